@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs Tessel, or builds it and runs its tests, on Debian 12.
+#   ./build.sh run    install what is missing, build, start the program
+#   ./build.sh test   install what is missing, build with the sanitizers, run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(build-essential cmake ninja-build pkg-config
+          qt6-base-dev qt6-serialport-dev libgl-dev
+          libgtest-dev libgmock-dev locales)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    if ((${#missing[@]})); then
+        echo "Installing missing packages: ${missing[*]}"
+        local sudo=""
+        [ "$(id -u)" -ne 0 ] && sudo="sudo"
+        $sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+    else
+        echo "All build packages are installed."
+    fi
+}
+
+# The tests prove that numbers keep their decimal point under a German locale.
+ensure_german_locale() {
+    if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+        echo "Generating the de_DE.UTF-8 locale for the locale tests..."
+        local sudo=""
+        [ "$(id -u)" -ne 0 ] && sudo="sudo"
+        $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
+    fi
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+case "${1:-run}" in
+run)
+    install_missing
+    echo "Building Tessel (build/release)..."
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_BUILD_TESTS=OFF
+    cmake --build build/release -j "$jobs"
+    echo "Starting Tessel..."
+    exec build/release/src/tessel "${@:2}"
+    ;;
+test)
+    install_missing
+    ensure_german_locale
+    werror=OFF
+    [ "${CI:-}" = "true" ] && werror=ON
+    echo "Building Tessel with AddressSanitizer and UndefinedBehaviorSanitizer (build/test)..."
+    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSEL_SANITIZE=ON -DTESSEL_WERROR=$werror
+    cmake --build build/test -j "$jobs"
+    echo "Running the tests..."
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    export QT_QPA_PLATFORM=offscreen
+    ctest --test-dir build/test --output-on-failure -j "$jobs"
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

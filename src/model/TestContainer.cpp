@@ -1,0 +1,133 @@
+#include "TestContainer.h"
+
+#include "BINTestObject.h"
+
+CTestContainer::~CTestContainer()
+{
+    DeleteAllTests();
+}
+
+bool CTestContainer::AddTestFromLine(const std::string &keyword, const std::string &line, int list)
+{
+    if (!validList(list) || GetCount(list) >= kMaxTestsPerList)
+        return false;
+    std::unique_ptr<CTestObject> step = CreateTestObject(keyword);
+    if (!step)
+        return false;
+    if (auto *bin = dynamic_cast<CBINTestObject *>(step.get())) {
+        // A BIN step sorts the tests before it: it learns their keywords first.
+        for (const auto &earlier : m_arTests[list])
+            bin->m_arTestNames.push_back(earlier->m_strKeyword);
+    }
+    if (!step->ReadLine(line))
+        return false;
+    m_arTests[list].push_back(std::move(step));
+    return true;
+}
+
+bool CTestContainer::AddTest(std::unique_ptr<CTestObject> step, int list)
+{
+    if (!step || !validList(list) || GetCount(list) >= kMaxTestsPerList)
+        return false;
+    m_arTests[list].push_back(std::move(step));
+    return true;
+}
+
+bool CTestContainer::InsertTest(int position, std::unique_ptr<CTestObject> step, int list)
+{
+    if (!step || !validList(list) || GetCount(list) >= kMaxTestsPerList || position < 0
+        || position > GetCount(list))
+        return false;
+    m_arTests[list].insert(m_arTests[list].begin() + position, std::move(step));
+    return true;
+}
+
+bool CTestContainer::GetTestLine(int position, std::string &line, int list) const
+{
+    line.clear();
+    const CTestObject *step = GetTest(position, list);
+    if (!step)
+        return false;
+    step->WriteLine(line);
+    return true;
+}
+
+bool CTestContainer::GetTestListing(int position, std::string &out, int list) const
+{
+    out.clear();
+    const CTestObject *step = GetTest(position, list);
+    if (!step)
+        return false;
+    step->GetListing(position, out);
+    return true;
+}
+
+int CTestContainer::GetCount(int list) const
+{
+    return validList(list) ? static_cast<int>(m_arTests[list].size()) : 0;
+}
+
+int CTestContainer::GetTotalCount() const
+{
+    int total = 0;
+    for (const auto &tests : m_arTests)
+        total += static_cast<int>(tests.size());
+    return total;
+}
+
+CTestObject *CTestContainer::GetTest(int position, int list) const
+{
+    if (!validList(list) || position < 0 || position >= GetCount(list))
+        return nullptr;
+    return m_arTests[list][static_cast<size_t>(position)].get();
+}
+
+float CTestContainer::GetTestFrequency(int position, int list) const
+{
+    const CTestObject *step = GetTest(position, list);
+    return step ? step->GetFrequency() : 0.0f;
+}
+
+std::string CTestContainer::GetTestKeyword(int position, int list) const
+{
+    const CTestObject *step = GetTest(position, list);
+    return step ? std::string(step->GetKeyword()) : std::string();
+}
+
+void CTestContainer::DeleteAllTests()
+{
+    for (auto &tests : m_arTests)
+        tests.clear();
+}
+
+bool CTestContainer::removeOne(int position, int list)
+{
+    if (!GetTest(position, list))
+        return false;
+    m_arRemoved[list].push_back(std::to_string(position));
+    m_arTests[list].erase(m_arTests[list].begin() + position);
+    return true;
+}
+
+bool CTestContainer::RemoveTest(int position, int list)
+{
+    if (!removeOne(position, list))
+        return false;
+    // A TRIM step belongs to the step before it and goes with it.
+    const CTestObject *next = GetTest(position, list);
+    if (next && next->m_strKeyword == "TRIM")
+        removeOne(position, list);
+    return true;
+}
+
+const std::vector<std::string> &CTestContainer::RemovedLog(int list) const
+{
+    static const std::vector<std::string> empty;
+    return validList(list) ? m_arRemoved[list] : empty;
+}
+
+void CTestContainer::ClearRemovedLog(int list)
+{
+    if (validList(list))
+        m_arRemoved[list].clear();
+}

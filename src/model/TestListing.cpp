@@ -1,0 +1,98 @@
+#include "TestListing.h"
+
+#include "EngNumber.h"
+#include "LanguagePack.h"
+#include "PercentValue.h"
+#include "TestObject.h"
+
+namespace {
+// Listing strings of the terminal table.
+constexpr int kTerminalsHeading = 61261;
+constexpr int kHighColumn = 61262;
+constexpr int kLowColumn = 61263;
+
+std::string cell(const std::string &name)
+{
+    std::string c = name;
+    if (c.size() < 8)
+        c.append(8 - c.size(), ' ');
+    return c;
+}
+} // namespace
+
+CTestListing::CTestListing(const CTestObject &step, int index, int titleId)
+    : m_step(step)
+{
+    m_text = std::to_string(index + 1) + ".\t" + LoadString(titleId) + "\n";
+}
+
+std::string CTestListing::ValueText(float value) const
+{
+    return m_step.FormatValueUnit(CEngNumber(value).GetText());
+}
+
+CTestListing &CTestListing::Value(int labelId, float value, const char *unit)
+{
+    m_text += "\t" + LoadString(labelId) + ": " + ValueText(value) + unit + "\n";
+    return *this;
+}
+
+CTestListing &CTestListing::Values(
+    int label1, float v1, const char *unit1, int label2, float v2, const char *unit2)
+{
+    m_text += "\t" + LoadString(label1) + ": " + ValueText(v1) + unit1 + "\t" + LoadString(label2)
+              + ": " + ValueText(v2) + unit2 + "\n";
+    return *this;
+}
+
+CTestListing &CTestListing::Tolerances(int minusLabel, float minus, int plusLabel, float plus)
+{
+    m_text += "\t" + LoadString(minusLabel) + ": -" + CPercentValue(minus).GetText() + "%\t"
+              + LoadString(plusLabel) + ": " + CPercentValue(plus).GetText() + "%\n";
+    return *this;
+}
+
+CTestListing &CTestListing::Setting(int labelId, int textId)
+{
+    return Text(labelId, LoadString(textId));
+}
+
+CTestListing &CTestListing::Text(int labelId, const std::string &text)
+{
+    m_text += "\t" + LoadString(labelId) + ": " + text + "\n";
+    return *this;
+}
+
+CTestListing &CTestListing::UserOffset(const char *unit)
+{
+    m_text += m_step.FormatUserOffset(unit);
+    return *this;
+}
+
+CTestListing &CTestListing::Terminals(const CStringArray &high, const CStringArray &low)
+{
+    m_text += TerminalTable(high, low);
+    return *this;
+}
+
+CTestListing &CTestListing::Raw(const std::string &text)
+{
+    m_text += text;
+    return *this;
+}
+
+std::string TerminalTable(const CStringArray &high, const CStringArray &low)
+{
+    std::string out = "\t" + LoadString(kTerminalsHeading) + ":\n\t  " + LoadString(kHighColumn)
+                      + ":\t" + LoadString(kLowColumn) + ":\n";
+    for (size_t row = 0; row * 4 < high.size() || row * 4 < low.size(); ++row) {
+        out += "\t  ";
+        for (size_t k = row * 4; k < row * 4 + 4; ++k)
+            out += k < high.size() ? cell(high[k]) : std::string(8, ' ');
+        out += "\t";
+        for (size_t k = row * 4; k < row * 4 + 4 && k < low.size(); ++k)
+            out += cell(low[k]);
+        out += "\n";
+    }
+    return out;
+}

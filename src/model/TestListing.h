@@ -1,0 +1,45 @@
+#pragma once
+
+#include "StringArrays.h"
+
+#include <string>
+
+class CTestObject;
+
+// Builds one numbered listing entry: the title line, then one line per
+// setting, each ending in "\n". Labels and titles are language-pack strings.
+class CTestListing
+{
+public:
+    // "<index+1>.\t<title>\n"
+    CTestListing(const CTestObject &step, int index, int titleId);
+
+    // "\t<label>: <value> <unit>\n"
+    CTestListing &Value(int labelId, float value, const char *unit);
+    // Two values on one line: "\t<l1>: <v1> <u1>\t<l2>: <v2> <u2>\n"
+    CTestListing &Values(int label1, float v1, const char *unit1, int label2, float v2, const char *unit2);
+    // "\t<minus label>: -<pct>%\t<plus label>: <pct>%\n"
+    CTestListing &Tolerances(int minusLabel, float minus, int plusLabel, float plus);
+    // "\t<label>: <string textId>\n"
+    CTestListing &Setting(int labelId, int textId);
+    // "\t<label>: <text>\n"
+    CTestListing &Text(int labelId, const std::string &text);
+    // The user-offset line with `unit`.
+    CTestListing &UserOffset(const char *unit);
+    // The terminal table with a high and a low column.
+    CTestListing &Terminals(const CStringArray &high, const CStringArray &low);
+    CTestListing &Raw(const std::string &text);
+
+    // A value's text ready for its unit, as the lines above show it.
+    std::string ValueText(float value) const;
+
+    const std::string &Str() const { return m_text; }
+
+private:
+    const CTestObject &m_step;
+    std::string m_text;
+};
+
+// The terminal table of a listing entry: a heading, the column labels and
+// rows of four names per column.
+std::string TerminalTable(const CStringArray &high, const CStringArray &low);

@@ -1,0 +1,93 @@
+#include "TestObject.h"
+
+#include "AppContext.h"
+#include "CompensationTable.h"
+#include "EngNumber.h"
+
+int CTestObject::GetCompensationNeeds() const
+{
+    return CompensationNeeds(TypeKeyword(), TheApp().m_strTesterType);
+}
+
+const char *CTestObject::TypeKeyword() const
+{
+    const CRuntimeClass *record = GetRuntimeClass();
+    return record && record->m_lpszKeyword ? record->m_lpszKeyword : "";
+}
+
+std::string CTestObject::FormatValueUnit(const std::string &text) const
+{
+    if (text.empty())
+        return " ";
+    const char last = text.back();
+    if (last >= '0' && last <= '9')
+        return text + " ";
+    return text.substr(0, text.size() - 1) + " " + last;
+}
+
+std::string CTestObject::WriteUserOffset(bool forced) const
+{
+    if (m_cUserOffsetMode == 'A' || forced)
+        return CEngNumber(m_fUserOffset).GetText() + ", ";
+    return std::string();
+}
+
+void CTestObject::ParseUserOffset(const std::string &text)
+{
+    m_fUserOffset = m_cUserOffsetMode == 'A' ? CEngNumber(text).GetValue() : 0.0f;
+}
+
+bool CTestObject::IsUserOffsetInRange(float min, float max) const
+{
+    return !(min > m_fUserOffset || m_fUserOffset > max);
+}
+
+std::string CTestObject::FormatUserOffset(const std::string &unit) const
+{
+    return "\tUser Offset: " + FormatValueUnit(CEngNumber(m_fUserOffset).GetText()) + unit + "\n";
+}
+
+std::string CTestObject::WriteLoadCompensation(bool forced) const
+{
+    if (m_fLoadCompensation != 0.0f || forced)
+        return CEngNumber(m_fLoadCompensation).GetText() + ", ";
+    return std::string();
+}
+
+void CTestObject::ParseLoadCompensation(const std::string &text)
+{
+    m_fLoadCompensation = CEngNumber(text).GetValue();
+}
+
+bool CTestObject::IsLoadCompensationInRange(float min, float max) const
+{
+    return !(min > m_fLoadCompensation || m_fLoadCompensation > max);
+}
+
+std::string CTestObject::FormatLoadCompensation(const std::string &unit) const
+{
+    if (m_fLoadCompensation == 0.0f)
+        return "\tLoad Compensation: None\n";
+    return "\tLoad Compensation: " + FormatValueUnit(CEngNumber(m_fLoadCompensation).GetText())
+           + unit + "\n";
+}
+
+void CTestObject::ParseTerminalList(CStringArray &out, const std::string &text)
+{
+    // A first list is read from right after its comma and keeps the blank
+    // that follows it, so an empty list written as "*" comes back as " *".
+    const size_t first = text.find_first_not_of(' ');
+    const size_t last = text.find_last_not_of(' ');
+    if (text == "*" || (first != std::string::npos && first == last && text[first] == '*')) {
+        out.clear();
+        return;
+    }
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t blank = text.find(' ', pos);
+        const size_t end = blank == std::string::npos ? text.size() : blank;
+        if (end > pos)
+            out.push_back(text.substr(pos, end - pos));
+        pos = end + 1;
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+// Message boxes, reached by the model and the link through this one
+// interface. The application shows them in a window; tests answer them from
+// a script.
+
+enum class MsgIcon { None, Error, Warning, Question, Information };
+
+// The buttons a message box offers.
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+
+// Answers, numbered as the dialog results of the original program.
+enum MsgAnswer { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
+
+class IMessageService
+{
+public:
+    virtual ~IMessageService() = default;
+
+    // Shows string `id` of the language pack. `extra` fills the string's
+    // placeholder when it has one and is otherwise shown below it. With id 0
+    // `extra` is the whole text. Returns the button the user chose.
+    virtual int Show(int id, MsgIcon icon, MsgButtons buttons, const std::string &extra) = 0;
+};
+
+// The service in use. Until one is installed, messages go to the standard
+// error stream and are answered with the first button.
+IMessageService &MessageService();
+// Installs `service` (not owned; null restores the default) and returns the previous one.
+IMessageService *SetMessageService(IMessageService *service);
+
+// Shorthands as the program uses them.
+int ShowMessage(int id, MsgIcon icon = MsgIcon::Warning, MsgButtons buttons = MsgButtons::Ok,
+                const std::string &extra = std::string());
+
+// The text a message box shows for `id` and `extra` (see IMessageService::Show).
+std::string MessageText(int id, const std::string &extra);

@@ -1,0 +1,46 @@
+#include "ScriptedMessageService.h"
+
+ScriptedMessageService::ScriptedMessageService()
+{
+    m_previous = SetMessageService(this);
+}
+
+ScriptedMessageService::~ScriptedMessageService()
+{
+    SetMessageService(m_previous);
+}
+
+void ScriptedMessageService::Plan(std::initializer_list<int> answers)
+{
+    m_answers.insert(m_answers.end(), answers.begin(), answers.end());
+}
+
+int ScriptedMessageService::Show(int id, MsgIcon icon, MsgButtons buttons, const std::string &extra)
+{
+    m_shown.push_back({id, icon, buttons, extra});
+    if (!m_answers.empty()) {
+        const int answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    }
+    switch (buttons) {
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel:
+        return IDNO;
+    case MsgButtons::RetryCancel:
+    case MsgButtons::OkCancel:
+        return IDCANCEL;
+    case MsgButtons::AbortRetryIgnore:
+        return IDABORT;
+    default:
+        return IDOK;
+    }
+}
+
+std::vector<int> ScriptedMessageService::Ids() const
+{
+    std::vector<int> ids;
+    for (const Shown &s : m_shown)
+        ids.push_back(s.id);
+    return ids;
+}

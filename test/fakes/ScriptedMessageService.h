@@ -1,0 +1,39 @@
+#pragma once
+
+#include "MessageService.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+// Answers message boxes from a script and records every one shown.
+// Installs itself for its lifetime.
+class ScriptedMessageService : public IMessageService
+{
+public:
+    struct Shown
+    {
+        int id;
+        MsgIcon icon;
+        MsgButtons buttons;
+        std::string extra;
+    };
+
+    ScriptedMessageService();
+    ~ScriptedMessageService() override;
+
+    // Answers for the next boxes, in order; past the script, boxes are
+    // answered IDOK (or IDNO for a question, IDCANCEL for retry/cancel).
+    void Plan(std::initializer_list<int> answers);
+
+    int Show(int id, MsgIcon icon, MsgButtons buttons, const std::string &extra) override;
+
+    const std::vector<Shown> &Messages() const { return m_shown; }
+    std::vector<int> Ids() const;
+    void Clear() { m_shown.clear(); }
+
+private:
+    std::deque<int> m_answers;
+    std::vector<Shown> m_shown;
+    IMessageService *m_previous = nullptr;
+};
