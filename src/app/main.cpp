@@ -1,5 +1,5 @@
-#include "LanguagePack.h"
 #include "AppContext.h"
+#include "LanguagePack.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -13,7 +13,8 @@ int main(int argc, char *argv[])
     // Qt takes the user's locale; numbers in files and on the line never do.
     std::setlocale(LC_NUMERIC, "C");
 
-    const std::string languages = QCoreApplication::applicationDirPath().toStdString() + "/Languages";
+    const std::string languages
+        = QCoreApplication::applicationDirPath().toStdString() + "/Languages";
     TheApp().m_strLanguagesPath = languages;
     CLanguagePack::Current().LoadFromFolder(languages, "English");
 

@@ -181,8 +181,8 @@ int ScanFields(std::string_view in, std::string_view fmt, std::initializer_list<
             }
             const int base = conv == 'd' ? 10 : 16;
             if (base == 16 && k + 1 < field.size() && field[k] == '0'
-                && (field[k + 1] == 'x' || field[k + 1] == 'X')
-                && k + 2 < field.size() && std::isxdigit(static_cast<unsigned char>(field[k + 2])))
+                && (field[k + 1] == 'x' || field[k + 1] == 'X') && k + 2 < field.size()
+                && std::isxdigit(static_cast<unsigned char>(field[k + 2])))
                 k += 2;
             const size_t digitsStart = k;
             unsigned long long magnitude = 0;
@@ -196,7 +196,8 @@ int ScanFields(std::string_view in, std::string_view fmt, std::initializer_list<
                 else
                     break;
                 if (magnitude < (1ULL << 40))
-                    magnitude = magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
+                    magnitude
+                        = magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
                 ++k;
             }
             if (k == digitsStart)

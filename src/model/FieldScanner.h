@@ -23,4 +23,6 @@
 // mismatch or failed conversion. Input after the last directive is ignored.
 using ScanTarget = std::variant<std::string *, char *, int *, unsigned *, float *, double *>;
 
-int ScanFields(std::string_view input, std::string_view format, std::initializer_list<ScanTarget> targets);
+int ScanFields(std::string_view input,
+               std::string_view format,
+               std::initializer_list<ScanTarget> targets);

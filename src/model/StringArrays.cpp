@@ -35,7 +35,6 @@ void RemoveStringsInArray(CStringArray &from, const CStringArray &which)
 
 bool AnyStringInBoth(const CStringArray &a, const CStringArray &b)
 {
-    return std::any_of(a.begin(), a.end(), [&](const std::string &s) {
-        return IsStringInArray(s, b);
-    });
+    return std::any_of(
+        a.begin(), a.end(), [&](const std::string &s) { return IsStringInArray(s, b); });
 }

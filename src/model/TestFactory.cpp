@@ -2,6 +2,8 @@
 
 #include "ACRTTestObject.h"
 #include "BINTestObject.h"
+#include "CTYTestObject.h"
+#include "OUTTestObject.h"
 #include "TRIMTestObject.h"
 
 #include <string_view>
@@ -22,7 +24,7 @@ struct FactoryRow
 // Keyword to step class, for every keyword the program knows. A row without
 // a class creates no step.
 constexpr FactoryRow kFactory[] = {
-    {"CTY", nullptr},
+    {"CTY", make<CCTYTestObject>},
     {"R", nullptr},
     {"LS", nullptr},
     {"LP", nullptr},
@@ -61,7 +63,7 @@ constexpr FactoryRow kFactory[] = {
     {"LSBX", nullptr},
     {"LPBX", nullptr},
     {"BIN", make<CBINTestObject>},
-    {"OUT", nullptr},
+    {"OUT", make<COUTTestObject>},
     {"RLOS", nullptr},
     {"ILOS", nullptr},
     {"LBAL", nullptr},

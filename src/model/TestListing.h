@@ -17,7 +17,8 @@ public:
     // "\t<label>: <value> <unit>\n"
     CTestListing &Value(int labelId, float value, const char *unit);
     // Two values on one line: "\t<l1>: <v1> <u1>\t<l2>: <v2> <u2>\n"
-    CTestListing &Values(int label1, float v1, const char *unit1, int label2, float v2, const char *unit2);
+    CTestListing &Values(
+        int label1, float v1, const char *unit1, int label2, float v2, const char *unit2);
     // "\t<minus label>: -<pct>%\t<plus label>: <pct>%\n"
     CTestListing &Tolerances(int minusLabel, float minus, int plusLabel, float plus);
     // "\t<label>: <string textId>\n"

@@ -12,7 +12,15 @@ enum class MsgIcon { None, Error, Warning, Question, Information };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 
 // Answers, numbered as the dialog results of the original program.
-enum MsgAnswer { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
+enum MsgAnswer {
+    IDOK = 1,
+    IDCANCEL = 2,
+    IDABORT = 3,
+    IDRETRY = 4,
+    IDIGNORE = 5,
+    IDYES = 6,
+    IDNO = 7
+};
 
 class IMessageService
 {
@@ -32,7 +40,9 @@ IMessageService &MessageService();
 IMessageService *SetMessageService(IMessageService *service);
 
 // Shorthands as the program uses them.
-int ShowMessage(int id, MsgIcon icon = MsgIcon::Warning, MsgButtons buttons = MsgButtons::Ok,
+int ShowMessage(int id,
+                MsgIcon icon = MsgIcon::Warning,
+                MsgButtons buttons = MsgButtons::Ok,
                 const std::string &extra = std::string());
 
 // The text a message box shows for `id` and `extra` (see IMessageService::Show).

@@ -41,7 +41,8 @@ bool CACRTTestObject::ReadLine(const std::string &line)
     m_cUserOffsetMode = code[1];
 
     std::string voltage, frequency, time, high, low, offset, limit, stars;
-    if (ScanFields(line, kFormat, {&voltage, &frequency, &time, &high, &low, &offset, &limit, &stars})
+    if (ScanFields(
+            line, kFormat, {&voltage, &frequency, &time, &high, &low, &offset, &limit, &stars})
         != 8)
         return false;
     ParseTerminalList(m_arHighTerminals, high);
@@ -56,7 +57,8 @@ bool CACRTTestObject::ReadLine(const std::string &line)
 
 bool CACRTTestObject::CheckLimits(const CTestContainer *c) const
 {
-    return range::InPair(c, kFirstPair, m_fVoltage) && range::InPair(c, kFirstPair + 1, m_fFrequency)
+    return range::InPair(c, kFirstPair, m_fVoltage)
+           && range::InPair(c, kFirstPair + 1, m_fFrequency)
            && range::InPair(c, kFirstPair + 2, m_fTime)
            && range::UserOffsetInPair(*this, c, kFirstPair + 4)
            && range::InPairWidened(c, kFirstPair + 3, m_fCurrentLimit);

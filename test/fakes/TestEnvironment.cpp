@@ -7,7 +7,8 @@ namespace testenv {
 
 bool LoadEnglish()
 {
-    static const bool loaded = CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, "English");
+    static const bool loaded
+        = CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, "English");
     TheApp().m_strLanguagesPath = TESSEL_LANGUAGES_DIR;
     return loaded;
 }

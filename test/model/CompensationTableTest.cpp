@@ -12,8 +12,18 @@ TEST(CompensationTable, AnswersPerTesterType)
         int km4100;
     };
     const Case cases[] = {
-        {"ACRT", 2, 0}, {"C", 3, 2},    {"C2", 3, 2}, {"LS", 3, 3},   {"GBAL", 3, 0}, {"IR", 2, 2},
-        {"CTY", 1, 0},  {"LLU", 1, 1},  {"BIN", 0, 0}, {"SURG", 0, 0}, {"TR", 3, 0},  {"VOCX", 2, 0},
+        {"ACRT", 2, 0},
+        {"C", 3, 2},
+        {"C2", 3, 2},
+        {"LS", 3, 3},
+        {"GBAL", 3, 0},
+        {"IR", 2, 2},
+        {"CTY", 1, 0},
+        {"LLU", 1, 1},
+        {"BIN", 0, 0},
+        {"SURG", 0, 0},
+        {"TR", 3, 0},
+        {"VOCX", 2, 0},
     };
     for (const Case &k : cases) {
         EXPECT_EQ(CompensationNeeds(k.keyword, "KM7100"), k.km7100) << k.keyword;

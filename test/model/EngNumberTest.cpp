@@ -15,43 +15,43 @@ struct FormatCase
 };
 
 class EngNumberFormat : public testing::TestWithParam<FormatCase>
-{};
+{
+};
 
 TEST_P(EngNumberFormat, GivesFiveDigitsAndPrefix)
 {
     EXPECT_EQ(CEngNumber(GetParam().value).GetText(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples,
-    EngNumberFormat,
-    testing::Values(FormatCase{0.0f, "0.0000"},
-                    FormatCase{1.0f, "1.0000"},
-                    FormatCase{5.0f, "5.0000"},
-                    FormatCase{50.0f, "50.000"},
-                    FormatCase{250.0f, "250.00"},
-                    FormatCase{9.99996f, "10.000"},
-                    FormatCase{999.99f, "999.99"},
-                    FormatCase{1000.0f, "1.0000k"},
-                    FormatCase{1234.5f, "1.2345k"},
-                    FormatCase{12345.0f, "12.345k"},
-                    FormatCase{123450.0f, "123.45k"},
-                    FormatCase{99999.5f, "100.00k"},
-                    FormatCase{0.2f, "200.00m"},
-                    FormatCase{0.1f, "100.00m"},
-                    FormatCase{0.001f, "1.0000m"},
-                    FormatCase{0.0001f, "100.00u"},
-                    FormatCase{3e-5f, "30.000u"},
-                    FormatCase{4.7e-6f, "4.7000u"},
-                    FormatCase{1e-10f, "100.00p"},
-                    FormatCase{2.5e-9f, "2.5000n"},
-                    FormatCase{-2.5e-9f, "-2.5000n"},
-                    FormatCase{-47.0f, "-47.000"},
-                    FormatCase{-1234.5f, "-1.2345k"},
-                    FormatCase{1e-20f, "1.0000a"},
-                    FormatCase{-1e-20f, "-1.0000a"},
-                    FormatCase{1e20f, "1.0000E"},
-                    FormatCase{999999.0f, "1.0000M"}));
+INSTANTIATE_TEST_SUITE_P(WorkedExamples,
+                         EngNumberFormat,
+                         testing::Values(FormatCase{0.0f, "0.0000"},
+                                         FormatCase{1.0f, "1.0000"},
+                                         FormatCase{5.0f, "5.0000"},
+                                         FormatCase{50.0f, "50.000"},
+                                         FormatCase{250.0f, "250.00"},
+                                         FormatCase{9.99996f, "10.000"},
+                                         FormatCase{999.99f, "999.99"},
+                                         FormatCase{1000.0f, "1.0000k"},
+                                         FormatCase{1234.5f, "1.2345k"},
+                                         FormatCase{12345.0f, "12.345k"},
+                                         FormatCase{123450.0f, "123.45k"},
+                                         FormatCase{99999.5f, "100.00k"},
+                                         FormatCase{0.2f, "200.00m"},
+                                         FormatCase{0.1f, "100.00m"},
+                                         FormatCase{0.001f, "1.0000m"},
+                                         FormatCase{0.0001f, "100.00u"},
+                                         FormatCase{3e-5f, "30.000u"},
+                                         FormatCase{4.7e-6f, "4.7000u"},
+                                         FormatCase{1e-10f, "100.00p"},
+                                         FormatCase{2.5e-9f, "2.5000n"},
+                                         FormatCase{-2.5e-9f, "-2.5000n"},
+                                         FormatCase{-47.0f, "-47.000"},
+                                         FormatCase{-1234.5f, "-1.2345k"},
+                                         FormatCase{1e-20f, "1.0000a"},
+                                         FormatCase{-1e-20f, "-1.0000a"},
+                                         FormatCase{1e20f, "1.0000E"},
+                                         FormatCase{999999.0f, "1.0000M"}));
 
 struct ParseCase
 {
@@ -60,7 +60,8 @@ struct ParseCase
 };
 
 class EngNumberParse : public testing::TestWithParam<ParseCase>
-{};
+{
+};
 
 TEST_P(EngNumberParse, ReadsValueAndKeepsNoText)
 {

@@ -1,6 +1,6 @@
+#include "TestContainer.h"
 #include "BINTestObject.h"
 #include "StepTestHelpers.h"
-#include "TestContainer.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -67,7 +67,10 @@ TEST(SafeFormat, TranslatedTextsCannotMisuseTheirArguments)
 
 TEST(CodePage, DegreeAndPlusMinusAreSingleBytes)
 {
-    EXPECT_EQ(codepage::utf8ToAnsi("90\xC2\xB0 \xC2\xB1" "5 \xE2\x82\xAC"), "90\xB0 \xB1" "5 \x80");
+    EXPECT_EQ(codepage::utf8ToAnsi("90\xC2\xB0 \xC2\xB1"
+                                   "5 \xE2\x82\xAC"),
+              "90\xB0 \xB1"
+              "5 \x80");
     EXPECT_EQ(codepage::ansiToUtf8("\xB0\xB1\x80"), "\xC2\xB0\xC2\xB1\xE2\x82\xAC");
     EXPECT_EQ(codepage::utf8ToAnsi("\xE6\x97\xA5"), "?");
     EXPECT_EQ(codepage::utf8ToAnsi("cut \xC3"), "cut ?");
@@ -79,13 +82,16 @@ TEST(LanguagePack, LoadsNumberedTextsAndReportsBadLines)
     {
         std::ofstream out(file, std::ios::binary);
         out << "# comment\r\n61245\tTest Voltage\r\n70001\tTwo\\nlines\\tand tab\n"
-            << "bad line\n61245\tduplicate\n61300\t\xC2\xB0" "C\n";
+            << "bad line\n61245\tduplicate\n61300\t\xC2\xB0"
+               "C\n";
     }
     CLanguagePack pack;
     ASSERT_TRUE(pack.Load(file));
     EXPECT_EQ(pack.GetString(61245), "Test Voltage");
     EXPECT_EQ(pack.GetString(70001), "Two\nlines\tand tab");
-    EXPECT_EQ(pack.GetString(61300), "\xB0" "C");
+    EXPECT_EQ(pack.GetString(61300),
+              "\xB0"
+              "C");
     EXPECT_EQ(pack.GetString(1), "");
     EXPECT_EQ(pack.Problems().size(), 2u);
     std::filesystem::remove(file);

@@ -24,7 +24,8 @@ float floatAtLeast(double bound)
     return double(f) < bound ? std::nextafter(f, 1.0f) : f;
 }
 
-const std::string kLine = "ACRT, XN, 1.5000k, 50.000, 2.0000, 1 2 , 3 , 0.0000, 5.0000m, **********";
+const std::string kLine
+    = "ACRT, XN, 1.5000k, 50.000, 2.0000, 1 2 , 3 , 0.0000, 5.0000m, **********";
 
 TEST(ACRT, WritesTheLineOfItsValues)
 {
@@ -62,20 +63,25 @@ TEST(ACRT, EmptyTerminalListsAreWrittenAsAStarAndReadBack)
     step->GetTerminals(terminals);
     EXPECT_TRUE(terminals.empty());
     EXPECT_EQ(steptest::Write(*step), line);
-    EXPECT_EQ(RoundTrip("ACRT", steptest::Write(CACRTTestObject())), steptest::Write(CACRTTestObject()));
+    EXPECT_EQ(RoundTrip("ACRT", steptest::Write(CACRTTestObject())),
+              steptest::Write(CACRTTestObject()));
 }
 
 TEST(ACRT, UserOffsetIsReadOnlyWhenApplied)
 {
-    const auto applied = Read("ACRT", "ACRT, XA, 1.5000k, 50.000, 2.0000, 1 , 3 , 12.000, 5.0000m, **********");
-    const auto none = Read("ACRT", "ACRT, XN, 1.5000k, 50.000, 2.0000, 1 , 3 , 12.000, 5.0000m, **********");
-    const auto odd = Read("ACRT", "ACRT, XZ, 1.5000k, 50.000, 2.0000, 1 , 3 , 12.000, 5.0000m, **********");
+    const auto applied
+        = Read("ACRT", "ACRT, XA, 1.5000k, 50.000, 2.0000, 1 , 3 , 12.000, 5.0000m, **********");
+    const auto none
+        = Read("ACRT", "ACRT, XN, 1.5000k, 50.000, 2.0000, 1 , 3 , 12.000, 5.0000m, **********");
+    const auto odd
+        = Read("ACRT", "ACRT, XZ, 1.5000k, 50.000, 2.0000, 1 , 3 , 12.000, 5.0000m, **********");
     ASSERT_TRUE(applied && none && odd);
     EXPECT_EQ(applied->m_fUserOffset, 12.0f);
     EXPECT_EQ(none->m_fUserOffset, 0.0f);
     EXPECT_EQ(odd->m_fUserOffset, 0.0f);
     EXPECT_EQ(odd->m_cUserOffsetMode, 'Z');
-    EXPECT_EQ(steptest::Write(*odd), "ACRT, XZ, 1.5000k, 50.000, 2.0000, 1 , 3 , 0.0000, 5.0000m, **********");
+    EXPECT_EQ(steptest::Write(*odd),
+              "ACRT, XZ, 1.5000k, 50.000, 2.0000, 1 , 3 , 0.0000, 5.0000m, **********");
 }
 
 TEST(ACRT, RefusedLines)
@@ -96,8 +102,9 @@ TEST(ACRT, RefusedLines)
     for (const std::string &line : refused)
         EXPECT_EQ(Read("ACRT", line), nullptr) << line;
     // 140 characters is the widest list.
-    EXPECT_NE(Read("ACRT", "ACRT, XN, 1.5000k, 50.000, 2.0000," + std::string(140, 'A')
-                               + ", 3 , 0.0000, 5.0000m, **********"),
+    EXPECT_NE(Read("ACRT",
+                   "ACRT, XN, 1.5000k, 50.000, 2.0000," + std::string(140, 'A')
+                       + ", 3 , 0.0000, 5.0000m, **********"),
               nullptr);
 }
 
@@ -159,9 +166,10 @@ TEST(ACRT, CompensationFollowsTheTesterType)
 TEST(ACRT, Listing)
 {
     testenv::LoadEnglish();
-    const auto step = Read("ACRT",
-                           "ACRT, XN, 1.5000k, 50.000, 2.0000, H1 H2 H3 H4 H5 , L1 , 0.0000, 5.0000m, "
-                           "**********");
+    const auto step
+        = Read("ACRT",
+               "ACRT, XN, 1.5000k, 50.000, 2.0000, H1 H2 H3 H4 H5 , L1 , 0.0000, 5.0000m, "
+               "**********");
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(steptest::Listing(*step, 2),
               "3.\tAC Withstand Test\n"
@@ -184,9 +192,10 @@ TEST(ACRT, TerminalTableRowsOfFour)
     step.m_arHighTerminals = {"A", "B", "C"};
     step.m_arLowTerminals = {"1", "2", "3", "4", "5", "6"};
     const std::string listing = steptest::Listing(step);
-    EXPECT_NE(listing.find("\t  A       B       C               \t1       2       3       4       \n"
-                           "\t                                  \t5       6       \n"),
-              std::string::npos)
+    EXPECT_NE(
+        listing.find("\t  A       B       C               \t1       2       3       4       \n"
+                     "\t                                  \t5       6       \n"),
+        std::string::npos)
         << listing;
 }
 

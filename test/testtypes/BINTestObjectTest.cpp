@@ -23,7 +23,8 @@ TEST(BIN, ReadsBinsAndWritesThemBack)
     EXPECT_EQ(bin->m_arBins, (CStringArray{"0", "1", "-1", "2"}));
     EXPECT_EQ(steptest::Write(*bin), "BIN, X, 1, 2, , 3, E, **********");
 
-    const std::string lines[] = {"BIN, X, E, **********", "BIN, X, 1, 2, , 3, , E, **********",
+    const std::string lines[] = {"BIN, X, E, **********",
+                                 "BIN, X, 1, 2, , 3, , E, **********",
                                  "BIN, X, 9, , E, **********"};
     for (const std::string &line : lines)
         EXPECT_EQ(steptest::RoundTrip("BIN", line), line);
@@ -33,8 +34,12 @@ TEST(BIN, ReadsBinsAndWritesThemBack)
 
 TEST(BIN, RefusesBinsAboveNineAndLinesWithoutTheirEnd)
 {
-    for (const char *line : {"BIN, X, 12, E, **********", "BIN, X, 1, 2", "BIN, X, 1, E",
-                             "BIN, X, ", "BIN", "BIN, X, 99999999999999999999, E, **"})
+    for (const char *line : {"BIN, X, 12, E, **********",
+                             "BIN, X, 1, 2",
+                             "BIN, X, 1, E",
+                             "BIN, X, ",
+                             "BIN",
+                             "BIN, X, 99999999999999999999, E, **"})
         EXPECT_EQ(readBin(line), nullptr) << line;
 }
 
@@ -56,11 +61,12 @@ TEST(BIN, ListingPairsTheTestsAndRealignsStaleBins)
 {
     testenv::LoadEnglish();
     const auto bin = readBin("BIN, X, 1, 2, , E, **", {"ACRT", "IR", "OUT"});
-    EXPECT_EQ(steptest::Listing(*bin, 3),
-              "4.\tBin Sort Output\n\tOverall Pass:      Bin 0\n\tOverall Fail:      The Lowest bin "
-              "number for a failing test"
-              "\n\t  Test 1   ACRT:   BIN 1\tTest 2   IR:     BIN 2"
-              "\n\t  Test 3   OUT:    \n");
+    EXPECT_EQ(
+        steptest::Listing(*bin, 3),
+        "4.\tBin Sort Output\n\tOverall Pass:      Bin 0\n\tOverall Fail:      The Lowest bin "
+        "number for a failing test"
+        "\n\t  Test 1   ACRT:   BIN 1\tTest 2   IR:     BIN 2"
+        "\n\t  Test 3   OUT:    \n");
 
     const auto stale = readBin("BIN, X, 1, 2, E, **", {"ACRT", "IR", "OUT"});
     const std::string listing = steptest::Listing(*stale);
