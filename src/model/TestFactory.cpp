@@ -1,7 +1,14 @@
 #include "TestContainer.h"
 
 #include "ACRTTestObject.h"
+#include "ACVBTestObject.h"
 #include "BINTestObject.h"
+#include "DCRTTestObject.h"
+#include "DCVBTestObject.h"
+#include "HPACTestObject.h"
+#include "HPDCTestObject.h"
+#include "ILKTestObject.h"
+#include "IRTestObject.h"
 #include "TRIMTestObject.h"
 
 #include <string_view>
@@ -43,13 +50,13 @@ constexpr FactoryRow kFactory[] = {
     {"MAGI", nullptr},
     {"WATT", nullptr},
     {"VOC", nullptr},
-    {"IR", nullptr},
-    {"HPDC", nullptr},
-    {"HPAC", nullptr},
-    {"DCRT", nullptr},
+    {"IR", make<CIRTestObject>},
+    {"HPDC", make<CHPDCTestObject>},
+    {"HPAC", make<CHPACTestObject>},
+    {"DCRT", make<CDCRTTestObject>},
     {"ACRT", make<CACRTTestObject>},
-    {"DCVB", nullptr},
-    {"ACVB", nullptr},
+    {"DCVB", make<CDCVBTestObject>},
+    {"ACVB", make<CACVBTestObject>},
     {"STRW", nullptr},
     {"R2", nullptr},
     {"L2", nullptr},
@@ -68,7 +75,7 @@ constexpr FactoryRow kFactory[] = {
     {"GBAL", nullptr},
     {"Z", nullptr},
     {"ANGL", nullptr},
-    {"ILK", nullptr},
+    {"ILK", make<CILKTestObject>},
     {"THDN", nullptr},
     {"RESP", nullptr},
     {"WATX", nullptr},
