@@ -1,8 +1,15 @@
 #include "TestContainer.h"
 
 #include "ACRTTestObject.h"
+#include "ACVBTestObject.h"
 #include "BINTestObject.h"
 #include "CTYTestObject.h"
+#include "DCRTTestObject.h"
+#include "DCVBTestObject.h"
+#include "HPACTestObject.h"
+#include "HPDCTestObject.h"
+#include "ILKTestObject.h"
+#include "IRTestObject.h"
 #include "OUTTestObject.h"
 #include "TRIMTestObject.h"
 
@@ -45,13 +52,13 @@ constexpr FactoryRow kFactory[] = {
     {"MAGI", nullptr},
     {"WATT", nullptr},
     {"VOC", nullptr},
-    {"IR", nullptr},
-    {"HPDC", nullptr},
-    {"HPAC", nullptr},
-    {"DCRT", nullptr},
+    {"IR", make<CIRTestObject>},
+    {"HPDC", make<CHPDCTestObject>},
+    {"HPAC", make<CHPACTestObject>},
+    {"DCRT", make<CDCRTTestObject>},
     {"ACRT", make<CACRTTestObject>},
-    {"DCVB", nullptr},
-    {"ACVB", nullptr},
+    {"DCVB", make<CDCVBTestObject>},
+    {"ACVB", make<CACVBTestObject>},
     {"STRW", nullptr},
     {"R2", nullptr},
     {"L2", nullptr},
@@ -70,7 +77,7 @@ constexpr FactoryRow kFactory[] = {
     {"GBAL", nullptr},
     {"Z", nullptr},
     {"ANGL", nullptr},
-    {"ILK", nullptr},
+    {"ILK", make<CILKTestObject>},
     {"THDN", nullptr},
     {"RESP", nullptr},
     {"WATX", nullptr},

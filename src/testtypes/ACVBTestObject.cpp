@@ -1,0 +1,65 @@
+#include "ACVBTestObject.h"
+
+IMPLEMENT_TESTOBJECT(CACVBTestObject, "ACVB")
+
+namespace {
+using T = CACVBTestObject;
+using F = CWithstandTestObject::LineField;
+using R = CWithstandTestObject::RangeItem;
+using L = CWithstandTestObject::ListingLine;
+
+constexpr auto kCurrent = T::Member(&T::m_fCurrent);
+constexpr auto kFrequency = T::Member(&T::m_fFrequency);
+constexpr auto kTime = T::Member(&T::m_fTime);
+
+constexpr F kLine[] = {
+    {F::Value, kCurrent},
+    {F::Value, kFrequency},
+    {F::Value, kTime},
+    {F::HighList},
+    {F::LowList},
+    {F::UserOffset},
+    {F::Limits},
+};
+
+constexpr R kChecks[] = {
+    {R::Value, 100, kCurrent},
+    {R::Value, 98, kFrequency},
+    {R::Value, 99, kTime},
+    {R::UserOffset, 101},
+    {R::Limits, 97},
+};
+
+constexpr L kListing[] = {
+    {L::Value, 61246, kCurrent, {"A"}},
+    {L::Value, 61247, kFrequency, {"Hz"}},
+    {L::Value, 61285, kTime, {"s"}},
+    {L::UserOffset},
+    {L::Terminals},
+    {L::Limits},
+};
+
+constexpr CWithstandTestObject::LimitMembers kLimits = {
+    T::Member(&T::m_cLimitMode),
+    T::Member(&T::m_fLowerLimit),
+    T::Member(&T::m_fUpperLimit),
+    T::Member(&T::m_fNominal),
+    T::Member(&T::m_fMinusTolerance),
+    T::Member(&T::m_fPlusTolerance),
+};
+
+constexpr CWithstandTestObject::Layout kLayout = {
+    .title = 61398,
+    .readsOlderVersion = false,
+    .line = kLine,
+    .checks = kChecks,
+    .listing = kListing,
+    .userOffsetUnit = {"V"},
+    .limits = kLimits,
+};
+} // namespace
+
+const CWithstandTestObject::Layout &CACVBTestObject::GetLayout() const
+{
+    return kLayout;
+}

@@ -1,0 +1,61 @@
+#include "DCVBTestObject.h"
+
+IMPLEMENT_TESTOBJECT(CDCVBTestObject, "DCVB")
+
+namespace {
+using T = CDCVBTestObject;
+using F = CWithstandTestObject::LineField;
+using R = CWithstandTestObject::RangeItem;
+using L = CWithstandTestObject::ListingLine;
+
+constexpr auto kCurrent = T::Member(&T::m_fCurrent);
+constexpr auto kTime = T::Member(&T::m_fTime);
+
+constexpr F kLine[] = {
+    {F::Value, kCurrent},
+    {F::Value, kTime},
+    {F::HighList},
+    {F::LowList},
+    {F::UserOffset},
+    {F::Limits},
+};
+
+constexpr R kChecks[] = {
+    {R::Value, 95, kCurrent},
+    {R::Value, 94, kTime},
+    {R::UserOffset, 96},
+    {R::Limits, 93},
+};
+
+constexpr L kListing[] = {
+    {L::Value, 61246, kCurrent, {"A"}},
+    {L::Value, 61285, kTime, {"s"}},
+    {L::UserOffset},
+    {L::Terminals},
+    {L::Limits},
+};
+
+constexpr CWithstandTestObject::LimitMembers kLimits = {
+    T::Member(&T::m_cLimitMode),
+    T::Member(&T::m_fLowerLimit),
+    T::Member(&T::m_fUpperLimit),
+    T::Member(&T::m_fNominal),
+    T::Member(&T::m_fMinusTolerance),
+    T::Member(&T::m_fPlusTolerance),
+};
+
+constexpr CWithstandTestObject::Layout kLayout = {
+    .title = 61397,
+    .readsOlderVersion = false,
+    .line = kLine,
+    .checks = kChecks,
+    .listing = kListing,
+    .userOffsetUnit = {"V"},
+    .limits = kLimits,
+};
+} // namespace
+
+const CWithstandTestObject::Layout &CDCVBTestObject::GetLayout() const
+{
+    return kLayout;
+}

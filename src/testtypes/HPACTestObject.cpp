@@ -1,0 +1,60 @@
+#include "HPACTestObject.h"
+
+IMPLEMENT_TESTOBJECT(CHPACTestObject, "HPAC")
+
+namespace {
+using T = CHPACTestObject;
+using F = CWithstandTestObject::LineField;
+using R = CWithstandTestObject::RangeItem;
+using L = CWithstandTestObject::ListingLine;
+
+constexpr auto kVoltage = T::Member(&T::m_fVoltage);
+constexpr auto kFrequency = T::Member(&T::m_fFrequency);
+constexpr auto kFirstTime = T::Member(&T::m_fFirstTime);
+constexpr auto kSecondTime = T::Member(&T::m_fSecondTime);
+constexpr auto kCurrentLimit = T::Member(&T::m_fCurrentLimit);
+
+constexpr F kLine[] = {
+    {F::Value, kVoltage},
+    {F::Value, kFrequency},
+    {F::Value, kFirstTime},
+    {F::Value, kSecondTime},
+    {F::HighList},
+    {F::LowList},
+    {F::UserOffset},
+    {F::Value, kCurrentLimit},
+};
+
+constexpr R kChecks[] = {
+    {R::Value, 78, kVoltage},
+    {R::Value, 79, kFrequency},
+    {R::Value, 80, kFirstTime},
+    {R::Value, 81, kSecondTime},
+    {R::UserOffset, 83},
+    {R::Value, 82, kCurrentLimit, R::OnBoth},
+};
+
+constexpr L kListing[] = {
+    {L::Value, 61245, kVoltage, {"V"}},
+    {L::Value, 61247, kFrequency, {"Hz"}},
+    {L::Value, 61285, kFirstTime, {"s"}},
+    {L::Value, 61286, kSecondTime, {"s"}},
+    {L::UserOffset},
+    {L::Terminals},
+    {L::Value, 61288, kCurrentLimit, {"A"}},
+};
+
+constexpr CWithstandTestObject::Layout kLayout = {
+    .title = 61284,
+    .readsOlderVersion = true,
+    .line = kLine,
+    .checks = kChecks,
+    .listing = kListing,
+    .userOffsetUnit = {"A"},
+};
+} // namespace
+
+const CWithstandTestObject::Layout &CHPACTestObject::GetLayout() const
+{
+    return kLayout;
+}

@@ -1,0 +1,54 @@
+#include "IRTestObject.h"
+
+IMPLEMENT_TESTOBJECT(CIRTestObject, "IR")
+
+namespace {
+using T = CIRTestObject;
+using F = CWithstandTestObject::LineField;
+using R = CWithstandTestObject::RangeItem;
+using L = CWithstandTestObject::ListingLine;
+
+constexpr auto kVoltage = T::Member(&T::m_fVoltage);
+constexpr auto kResistanceLimit = T::Member(&T::m_fResistanceLimit);
+constexpr auto kIntegration = T::Member(&T::m_cIntegration);
+
+// The resistance limit and the user offset are shown in the pack's unit text.
+constexpr CWithstandTestObject::Unit kOhm = {.id = 61345};
+
+constexpr F kLine[] = {
+    {F::Value, kVoltage},
+    {.kind = F::Character, .letter = kIntegration, .accepted = "LMS"},
+    {F::HighList},
+    {F::LowList},
+    {F::UserOffset},
+    {F::Value, kResistanceLimit},
+};
+
+constexpr R kChecks[] = {
+    {R::Value, 70, kVoltage},
+    {R::Value, 71, kResistanceLimit},
+    {R::UserOffset, 72},
+};
+
+constexpr L kListing[] = {
+    {L::Value, 61245, kVoltage, {"V"}},
+    {.kind = L::Integration, .letter = kIntegration},
+    {L::Terminals},
+    {L::UserOffset},
+    {L::Value, 61298, kResistanceLimit, kOhm},
+};
+
+constexpr CWithstandTestObject::Layout kLayout = {
+    .title = 61297,
+    .readsOlderVersion = true,
+    .line = kLine,
+    .checks = kChecks,
+    .listing = kListing,
+    .userOffsetUnit = kOhm,
+};
+} // namespace
+
+const CWithstandTestObject::Layout &CIRTestObject::GetLayout() const
+{
+    return kLayout;
+}
