@@ -2,6 +2,13 @@
 
 #include "ACRTTestObject.h"
 #include "BINTestObject.h"
+#include "DTestObject.h"
+#include "L2TestObject.h"
+#include "LPTestObject.h"
+#include "LSPBTestObject.h"
+#include "LSPBXTestObject.h"
+#include "LSTestObject.h"
+#include "QLTestObject.h"
 #include "TRIMTestObject.h"
 
 #include <string_view>
@@ -24,13 +31,13 @@ struct FactoryRow
 constexpr FactoryRow kFactory[] = {
     {"CTY", nullptr},
     {"R", nullptr},
-    {"LS", nullptr},
-    {"LP", nullptr},
-    {"QL", nullptr},
+    {"LS", make<CLSTestObject>},
+    {"LP", make<CLPTestObject>},
+    {"QL", make<CQLTestObject>},
     {"ZB", nullptr},
     {"ZBX", nullptr},
     {"LVOC", nullptr},
-    {"D", nullptr},
+    {"D", make<CDTestObject>},
     {"RLS", nullptr},
     {"RLP", nullptr},
     {"LL", nullptr},
@@ -52,14 +59,14 @@ constexpr FactoryRow kFactory[] = {
     {"ACVB", nullptr},
     {"STRW", nullptr},
     {"R2", nullptr},
-    {"L2", nullptr},
+    {"L2", make<CL2TestObject>},
     {"C2", nullptr},
     {"SURG", nullptr},
     {"TRIM", make<CTRIMTestObject>},
-    {"LSB", nullptr},
-    {"LPB", nullptr},
-    {"LSBX", nullptr},
-    {"LPBX", nullptr},
+    {"LSB", make<CLSPBTestObject>},
+    {"LPB", make<CLSPBTestObject>},
+    {"LSBX", make<CLSPBXTestObject>},
+    {"LPBX", make<CLSPBXTestObject>},
     {"BIN", make<CBINTestObject>},
     {"OUT", nullptr},
     {"RLOS", nullptr},
