@@ -6,11 +6,18 @@
 #include "CTYTestObject.h"
 #include "DCRTTestObject.h"
 #include "DCVBTestObject.h"
+#include "DTestObject.h"
 #include "HPACTestObject.h"
 #include "HPDCTestObject.h"
 #include "ILKTestObject.h"
 #include "IRTestObject.h"
+#include "L2TestObject.h"
+#include "LPTestObject.h"
+#include "LSPBTestObject.h"
+#include "LSPBXTestObject.h"
+#include "LSTestObject.h"
 #include "OUTTestObject.h"
+#include "QLTestObject.h"
 #include "TRIMTestObject.h"
 
 #include <string_view>
@@ -33,13 +40,13 @@ struct FactoryRow
 constexpr FactoryRow kFactory[] = {
     {"CTY", make<CCTYTestObject>},
     {"R", nullptr},
-    {"LS", nullptr},
-    {"LP", nullptr},
-    {"QL", nullptr},
+    {"LS", make<CLSTestObject>},
+    {"LP", make<CLPTestObject>},
+    {"QL", make<CQLTestObject>},
     {"ZB", nullptr},
     {"ZBX", nullptr},
     {"LVOC", nullptr},
-    {"D", nullptr},
+    {"D", make<CDTestObject>},
     {"RLS", nullptr},
     {"RLP", nullptr},
     {"LL", nullptr},
@@ -61,14 +68,14 @@ constexpr FactoryRow kFactory[] = {
     {"ACVB", make<CACVBTestObject>},
     {"STRW", nullptr},
     {"R2", nullptr},
-    {"L2", nullptr},
+    {"L2", make<CL2TestObject>},
     {"C2", nullptr},
     {"SURG", nullptr},
     {"TRIM", make<CTRIMTestObject>},
-    {"LSB", nullptr},
-    {"LPB", nullptr},
-    {"LSBX", nullptr},
-    {"LPBX", nullptr},
+    {"LSB", make<CLSPBTestObject>},
+    {"LPB", make<CLSPBTestObject>},
+    {"LSBX", make<CLSPBXTestObject>},
+    {"LPBX", make<CLSPBXTestObject>},
     {"BIN", make<CBINTestObject>},
     {"OUT", make<COUTTestObject>},
     {"RLOS", nullptr},

@@ -1,0 +1,23 @@
+#include "DTestObject.h"
+
+IMPLEMENT_TESTOBJECT(CDTestObject, "D")
+
+namespace {
+const DriveLevelType kType = {
+    .keyword = "D",
+    .titleId = 61275,
+    .unit = "",
+    .levelVoltagePair = 187,
+    .levelCurrentPair = 188,
+    .frequencyPair = 189,
+    .limitPair = 190,
+    .userOffsetPair = 191,
+    .plainLimitText = true,
+    .checkTolerances = false,
+    .unknownModeFails = true,
+};
+} // namespace
+
+CDTestObject::CDTestObject()
+    : CDriveLevelTestObject(kType)
+{}

@@ -1,0 +1,23 @@
+#include "LSTestObject.h"
+
+IMPLEMENT_TESTOBJECT(CLSTestObject, "LS")
+
+namespace {
+const DriveLevelType kType = {
+    .keyword = "LS",
+    .titleId = 61326,
+    .unit = "H",
+    .levelVoltagePair = 3,
+    .levelCurrentPair = 4,
+    .frequencyPair = 5,
+    .limitPair = 6,
+    .userOffsetPair = 7,
+    .plainLimitText = false,
+    .checkTolerances = true,
+    .unknownModeFails = false,
+};
+} // namespace
+
+CLSTestObject::CLSTestObject()
+    : CDriveLevelTestObject(kType)
+{}

@@ -1,0 +1,23 @@
+#include "QLTestObject.h"
+
+IMPLEMENT_TESTOBJECT(CQLTestObject, "QL")
+
+namespace {
+const DriveLevelType kType = {
+    .keyword = "QL",
+    .titleId = 61341,
+    .unit = "",
+    .levelVoltagePair = 13,
+    .levelCurrentPair = 14,
+    .frequencyPair = 15,
+    .limitPair = 16,
+    .userOffsetPair = 17,
+    .plainLimitText = true,
+    .checkTolerances = false,
+    .unknownModeFails = true,
+};
+} // namespace
+
+CQLTestObject::CQLTestObject()
+    : CDriveLevelTestObject(kType)
+{}
