@@ -2,6 +2,12 @@
 
 #include "ACRTTestObject.h"
 #include "BINTestObject.h"
+#include "LLOTestObject.h"
+#include "LLTestObject.h"
+#include "LLUTestObject.h"
+#include "LVOCTestObject.h"
+#include "MAGITestObject.h"
+#include "MAGXTestObject.h"
 #include "TRIMTestObject.h"
 
 #include <string_view>
@@ -29,18 +35,18 @@ constexpr FactoryRow kFactory[] = {
     {"QL", nullptr},
     {"ZB", nullptr},
     {"ZBX", nullptr},
-    {"LVOC", nullptr},
+    {"LVOC", make<CLVOCTestObject>},
     {"D", nullptr},
     {"RLS", nullptr},
     {"RLP", nullptr},
-    {"LL", nullptr},
-    {"LLO", nullptr},
-    {"LLU", nullptr},
+    {"LL", make<CLLTestObject>},
+    {"LLO", make<CLLOTestObject>},
+    {"LLU", make<CLLUTestObject>},
     {"C", nullptr},
     {"TR", nullptr},
     {"PHAS", nullptr},
     {"TRL", nullptr},
-    {"MAGI", nullptr},
+    {"MAGI", make<CMAGITestObject>},
     {"WATT", nullptr},
     {"VOC", nullptr},
     {"IR", nullptr},
@@ -74,7 +80,7 @@ constexpr FactoryRow kFactory[] = {
     {"WATX", nullptr},
     {"STRX", nullptr},
     {"VOCX", nullptr},
-    {"MAGX", nullptr},
+    {"MAGX", make<CMAGXTestObject>},
 };
 static_assert(std::size(kFactory) == 53);
 } // namespace
