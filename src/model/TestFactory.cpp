@@ -12,10 +12,16 @@
 #include "ILKTestObject.h"
 #include "IRTestObject.h"
 #include "L2TestObject.h"
+#include "LLOTestObject.h"
+#include "LLTestObject.h"
+#include "LLUTestObject.h"
 #include "LPTestObject.h"
 #include "LSPBTestObject.h"
 #include "LSPBXTestObject.h"
 #include "LSTestObject.h"
+#include "LVOCTestObject.h"
+#include "MAGITestObject.h"
+#include "MAGXTestObject.h"
 #include "OUTTestObject.h"
 #include "QLTestObject.h"
 #include "TRIMTestObject.h"
@@ -45,18 +51,18 @@ constexpr FactoryRow kFactory[] = {
     {"QL", make<CQLTestObject>},
     {"ZB", nullptr},
     {"ZBX", nullptr},
-    {"LVOC", nullptr},
+    {"LVOC", make<CLVOCTestObject>},
     {"D", make<CDTestObject>},
     {"RLS", nullptr},
     {"RLP", nullptr},
-    {"LL", nullptr},
-    {"LLO", nullptr},
-    {"LLU", nullptr},
+    {"LL", make<CLLTestObject>},
+    {"LLO", make<CLLOTestObject>},
+    {"LLU", make<CLLUTestObject>},
     {"C", nullptr},
     {"TR", nullptr},
     {"PHAS", nullptr},
     {"TRL", nullptr},
-    {"MAGI", nullptr},
+    {"MAGI", make<CMAGITestObject>},
     {"WATT", nullptr},
     {"VOC", nullptr},
     {"IR", make<CIRTestObject>},
@@ -90,7 +96,7 @@ constexpr FactoryRow kFactory[] = {
     {"WATX", nullptr},
     {"STRX", nullptr},
     {"VOCX", nullptr},
-    {"MAGX", nullptr},
+    {"MAGX", make<CMAGXTestObject>},
 };
 static_assert(std::size(kFactory) == 53);
 } // namespace

@@ -1,0 +1,3 @@
+#include "LLOTestObject.h"
+
+IMPLEMENT_TESTOBJECT(CLLOTestObject, "LLO")

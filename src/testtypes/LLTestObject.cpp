@@ -1,0 +1,3 @@
+#include "LLTestObject.h"
+
+IMPLEMENT_TESTOBJECT(CLLTestObject, "LL")

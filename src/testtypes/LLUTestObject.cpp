@@ -1,0 +1,144 @@
+#include "LLUTestObject.h"
+
+#include "FieldScanner.h"
+#include "TestLine.h"
+
+#include <array>
+#include <cstdio>
+
+IMPLEMENT_TESTOBJECT(CLLUTestObject, "LLU")
+
+namespace {
+// clang-format off
+//                                current voltage freq  ind  offset load  voltage unless C
+constexpr LeakageRules kRules = {39,      40,     41,   42,  43,    -1,   true};
+// clang-format on
+
+constexpr unsigned kLargestMask = 0xFF; // the most the two-digit field holds
+const std::string kEngConversion = "%8[^ \t,], ";
+
+std::string maskField(int mask)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02X", static_cast<unsigned>(mask));
+    return text;
+}
+
+const LeakageTexts &listingTexts()
+{
+    static const LeakageTexts texts = {"Leakage Inductance (User Port s/c)",
+                                       "Test Voltage",
+                                       "Test Current",
+                                       "Test Frequency",
+                                       "Integration",
+                                       "Short",
+                                       "Medium",
+                                       "Long",
+                                       "Minimum Inductance",
+                                       "Maximum Inductance",
+                                       "Nominal Inductance",
+                                       "Minimum Error",
+                                       "Maximum Error"};
+    return texts;
+}
+} // namespace
+
+CLLUTestObject::CLLUTestObject()
+    : CLeakageTestObject(kRules)
+{}
+
+void CLLUTestObject::GetTerminals(CStringArray &out) const
+{
+    out = {m_strPrimaryHigh, m_strPrimaryLow};
+    if (m_cSecondary == 'S') {
+        out.push_back(m_strSecondaryHigh);
+        out.push_back(m_strSecondaryLow);
+    }
+}
+
+void CLLUTestObject::WriteLine(std::string &line) const
+{
+    const std::string code{m_cDrive, m_cSecondary, m_cUserOffsetMode, m_cLimitMode};
+    CTestLine out = LineHead("LLU", code);
+    out.Text(m_strPrimaryHigh).Text(m_strPrimaryLow).Text(maskField(m_nRelayMask));
+    if (m_cSecondary == 'S')
+        out.Text(m_strSecondaryHigh).Text(m_strSecondaryLow);
+    out.Raw(WriteUserOffset(false));
+    WriteLimits(out);
+    line = out.End();
+}
+
+bool CLLUTestObject::ReadLine(const std::string &line)
+{
+    m_strKeyword = "LLU";
+    // Only the first four characters of the code count; a shorter code
+    // brings the comma or a blank into the mode letter, which no mode accepts.
+    ScanFields(
+        line, "%*[^,\t ], %c%c%c%c", {&m_cDrive, &m_cSecondary, &m_cUserOffsetMode, &m_cLimitMode});
+    if (!IsLimitMode(m_cLimitMode))
+        return false;
+
+    // The letters alone decide which fields the line carries.
+    const bool secondary = m_cSecondary == 'S';
+    const bool offsetField = IsUserOffsetApplied();
+    const std::string format = ScanHead("LLU") + "%6[^ \t,], %6[^ \t,], %x, "
+                               + (secondary ? "%6[^ \t,], %6[^ \t,], " : "")
+                               + (offsetField ? kEngConversion : "")
+                               + LimitConversions(m_cLimitMode, 8) + "%10s";
+    const int expected
+        = 6 + (secondary ? 2 : 0) + int(offsetField) + LimitFieldCount(m_cLimitMode) + 1;
+
+    std::string level, frequency;
+    unsigned mask = 0;
+    std::array<std::string, 8> tail; // secondary terminals, user offset, limits, stars
+    if (ScanFields(line,
+                   format,
+                   {&level,
+                    &frequency,
+                    &m_cIntegration,
+                    &m_strPrimaryHigh,
+                    &m_strPrimaryLow,
+                    &mask,
+                    &tail[0],
+                    &tail[1],
+                    &tail[2],
+                    &tail[3],
+                    &tail[4],
+                    &tail[5],
+                    &tail[6],
+                    &tail[7]})
+        != expected)
+        return false;
+    if (mask > kLargestMask)
+        return false;
+    m_nRelayMask = static_cast<int>(mask);
+
+    size_t next = 0;
+    if (secondary) {
+        m_strSecondaryHigh = tail[next++];
+        m_strSecondaryLow = tail[next++];
+    }
+    const std::string offset = offsetField ? tail[next++] : std::string();
+    if (!StoreSettings(level, frequency, offset))
+        return false;
+    StoreLimits(&tail[next]);
+    return true;
+}
+
+void CLLUTestObject::GetListing(int index, std::string &out) const
+{
+    out.clear();
+    if (m_strKeyword.empty())
+        return;
+    const LeakageTexts &texts = listingTexts();
+    out = ListingHead(index, texts);
+    out += "\tTerminals:\n\t  Primary High: " + m_strPrimaryHigh
+           + "\tPrimary Low: " + m_strPrimaryLow + "\n\t  Secondary High: " + m_strSecondaryHigh
+           + "\tSecondary Low: " + m_strSecondaryLow + "\n";
+    out += "\tSecondary Short Circuit:\n\t  Relay:    0     1     2     3     4     5\n\t  State:  "
+           " ";
+    for (int relay = 0; relay < kRelayCount; ++relay)
+        out += (m_nRelayMask & (1 << relay)) ? " On   " : "Off   ";
+    out += "\n";
+    out += ListingLimits(texts);
+}

@@ -1,0 +1,159 @@
+#include "LVOCTestObject.h"
+
+#include "FieldScanner.h"
+#include "IntegrationLetter.h"
+#include "LanguagePack.h"
+#include "RangeCheck.h"
+#include "TestLine.h"
+#include "TestListing.h"
+
+#include <array>
+
+IMPLEMENT_TESTOBJECT(CLVOCTestObject, "LVOC")
+
+namespace {
+constexpr const char *kHeadFormat = "LVOC, %*[^ \t,], %8[^ \t,], %8[^ \t,], %c, %6[^ \t,], "
+                                    "%6[^ \t,], %6[^ \t,], %6[^ \t,], ";
+// Level, frequency, integration letter, four terminals.
+constexpr int kHeadCount = 7;
+constexpr int kToleranceWidth = 7;
+
+constexpr int kLevelPair = 192;
+constexpr int kFrequencyPair = 193;
+constexpr int kTypeALimitsPair = 194;
+constexpr int kOtherLimitsPair = 195;
+constexpr int kUserOffsetPair = 196;
+
+int polarityTextId(char polarity)
+{
+    switch (polarity) {
+    case '+':
+        return 61331;
+    case '-':
+        return 61332;
+    default:
+        return 61381;
+    }
+}
+} // namespace
+
+void CLVOCTestObject::GetTerminals(CStringArray &out) const
+{
+    out = {m_strTerminal1, m_strTerminal2, m_strTerminal3, m_strTerminal4};
+}
+
+void CLVOCTestObject::GetSourceTerminals(CStringArray &out) const
+{
+    out = {m_strTerminal1, m_strTerminal2};
+}
+
+void CLVOCTestObject::WriteLine(std::string &line) const
+{
+    CTestLine out("LVOC", std::string{m_cMeasurementType, m_cLimitMode, m_cUserOffsetMode});
+    out.Eng(m_fLevel)
+        .Eng(m_fFrequency)
+        .Letter(m_cIntegration)
+        .Text(m_strTerminal1)
+        .Text(m_strTerminal2)
+        .Text(m_strTerminal3)
+        .Text(m_strTerminal4)
+        .Raw(WriteUserOffset(true));
+    WriteLimits(out);
+    out.Letter(m_cPolarity);
+    line = out.End();
+}
+
+bool CLVOCTestObject::ReadLine(const std::string &line)
+{
+    m_strKeyword = "LVOC";
+    const std::string code = ReadCode(line);
+    if (code.size() != 2 && code.size() != 3)
+        return false;
+    const bool currentVersion = code.size() == 3;
+    m_cUserOffsetMode = currentVersion ? code[2] : 'N';
+    m_cMeasurementType = code[0];
+    m_cLimitMode = code[1];
+    if (m_cMeasurementType != 'A' && m_cMeasurementType != 'D')
+        return false;
+    if (!IsLimitMode(m_cLimitMode))
+        return false;
+
+    const std::string format = kHeadFormat + std::string(currentVersion ? "%8[^ \t,], " : "")
+                               + LimitConversions(m_cLimitMode, kToleranceWidth) + "%c, %10s";
+    const int limitCount = LimitFieldCount(m_cLimitMode);
+    const int expected = kHeadCount + int(currentVersion) + limitCount + 2;
+
+    std::string level, frequency;
+    std::array<std::string, 6> tail; // user offset, limits, polarity, stars
+    if (ScanFields(line,
+                   format,
+                   {&level,
+                    &frequency,
+                    &m_cIntegration,
+                    &m_strTerminal1,
+                    &m_strTerminal2,
+                    &m_strTerminal3,
+                    &m_strTerminal4,
+                    &tail[0],
+                    &tail[1],
+                    &tail[2],
+                    &tail[3],
+                    &tail[4],
+                    &tail[5]})
+        != expected)
+        return false;
+
+    const size_t first = currentVersion ? 1 : 0;
+    StoreLimits(&tail[first]);
+    m_cPolarity = tail[first + static_cast<size_t>(limitCount)][0];
+    if (!integration::IsValid(m_cIntegration))
+        return false;
+    m_fLevel = EngValue(level);
+    m_fFrequency = EngValue(frequency);
+    ParseUserOffset(currentVersion ? tail[0] : std::string());
+    return true;
+}
+
+bool CLVOCTestObject::CheckLimits(const CTestContainer *c) const
+{
+    const int limitsPair = m_cMeasurementType == 'A' ? kTypeALimitsPair : kOtherLimitsPair;
+    return range::InPair(c, kLevelPair, m_fLevel) && range::InPair(c, kFrequencyPair, m_fFrequency)
+           && range::UserOffsetInPair(*this, c, kUserOffsetPair)
+           && LimitsInPair(c, limitsPair, false);
+}
+
+void CLVOCTestObject::GetListing(int index, std::string &out) const
+{
+    out.clear();
+    if (m_strKeyword.empty())
+        return;
+    CTestListing listing(*this, index, 61327);
+    // The level and frequency lines have a blank before their colon.
+    listing.Raw("\t" + LoadString(61245) + " : " + listing.ValueText(m_fLevel) + "V\n")
+        .Raw("\t" + LoadString(61247) + " : " + listing.ValueText(m_fFrequency) + "Hz\n")
+        .Text(61371, " " + LoadString(m_cMeasurementType == 'A' ? 61328 : 61329))
+        .Text(61248, " " + LoadString(integration::TextId(m_cIntegration)))
+        .Raw("\t" + LoadString(61261) + ":\n")
+        .Raw("\t  " + LoadString(61277) + ": " + m_strTerminal1 + "\t" + LoadString(61280) + ": "
+             + m_strTerminal2 + "\n")
+        .Raw("\t  " + LoadString(61281) + ": " + m_strTerminal3 + "\t" + LoadString(61282) + ": "
+             + m_strTerminal4 + "\n")
+        .UserOffset("V");
+    switch (m_cLimitMode) {
+    case 'V':
+        listing.Values(61254, m_fLowerLimit, "V", 61255, m_fUpperLimit, "V");
+        break;
+    case 'L':
+        listing.Value(61255, m_fUpperLimit, "V");
+        break;
+    case 'G':
+        listing.Value(61254, m_fLowerLimit, "V");
+        break;
+    default:
+        listing.Value(61256, m_fNominal, "V")
+            .Tolerances(61257, m_fMinusTolerance, 61258, m_fPlusTolerance);
+        break;
+    }
+    listing.Setting(61330, polarityTextId(m_cPolarity));
+    out = listing.Str();
+}

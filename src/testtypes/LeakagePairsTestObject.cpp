@@ -1,0 +1,201 @@
+#include "LeakagePairsTestObject.h"
+
+#include "FieldScanner.h"
+#include "LanguagePack.h"
+#include "TestLine.h"
+
+#include <array>
+
+namespace leakage {
+// clang-format off
+//                              keyword title  current voltage freq  ind  offset load  voltage unless C
+const LeakagePairsType kLLO = {"LLO",  61312, {34,     37,     35,   36,  38,    -1,   false},
+                               /*offsetLetterSecond*/ true, /*userOffsetAlwaysWritten*/ false,
+                               /*olderVersion*/ false, /*loadCompensation*/ false};
+const LeakagePairsType kLL = {"LL",    61321, {28,     31,     29,   30,  32,    33,   false},
+                              /*offsetLetterSecond*/ false, /*userOffsetAlwaysWritten*/ true,
+                              /*olderVersion*/ true, /*loadCompensation*/ true};
+// clang-format on
+} // namespace leakage
+
+namespace {
+const std::string kEngConversion = "%8[^ \t,], ";
+const std::string kTerminalConversions = "%6[^ \t,], %6[^ \t,], %6[^ \t,], %6[^ \t,],%140[^,], ";
+// Level, frequency, integration letter, four terminals, additional low terminals.
+constexpr int kHeadCount = 8;
+
+// Names written with a blank after each, the list's own form: an empty list
+// gives an empty field (one blank between the separators), which reads back
+// as no names.
+std::string additionalField(const CStringArray &names)
+{
+    std::string field;
+    for (const std::string &name : names)
+        field.append(name).append(" ");
+    return field;
+}
+} // namespace
+
+void CLeakagePairsTestObject::GetTerminals(CStringArray &out) const
+{
+    out = {m_strFirstTerminal, m_strSecondTerminal, m_strThirdTerminal, m_strFourthTerminal};
+    out.insert(out.end(), m_arAdditionalLowTerminals.begin(), m_arAdditionalLowTerminals.end());
+}
+
+void CLeakagePairsTestObject::WriteLine(std::string &line) const
+{
+    std::string code{m_cDrive, m_cLimitMode, m_cUserOffsetMode};
+    if (m_type->offsetLetterSecond)
+        code = {m_cDrive, m_cUserOffsetMode, m_cLimitMode};
+    CTestLine out = LineHead(m_type->keyword, code);
+    out.Text(m_strFirstTerminal)
+        .Text(m_strSecondTerminal)
+        .Text(m_strThirdTerminal)
+        .Text(m_strFourthTerminal)
+        .Text(additionalField(m_arAdditionalLowTerminals))
+        .Raw(WriteUserOffset(m_type->userOffsetAlwaysWritten));
+    WriteLimits(out);
+    if (m_type->loadCompensation)
+        out.Raw(WriteLoadCompensation(true));
+    line = out.End();
+}
+
+bool CLeakagePairsTestObject::ReadCodeLetters(const std::string &line, bool &currentVersion)
+{
+    currentVersion = true;
+    if (m_type->olderVersion) {
+        const std::string code = ReadCode(line);
+        if (code.size() != 2 && code.size() != 3)
+            return false;
+        currentVersion = code.size() == 3;
+        m_cDrive = code[0];
+        m_cLimitMode = code[1];
+        m_cUserOffsetMode = currentVersion ? code[2] : 'N';
+        return true;
+    }
+    // Only the first three characters count; a shorter code brings the
+    // comma or a blank into the last letter, which no mode accepts.
+    char letters[3] = {0, 0, 0};
+    ScanFields(line, "%*[^,\t ], %c%c%c", {&letters[0], &letters[1], &letters[2]});
+    m_cDrive = letters[0];
+    m_cUserOffsetMode = m_type->offsetLetterSecond ? letters[1] : letters[2];
+    m_cLimitMode = m_type->offsetLetterSecond ? letters[2] : letters[1];
+    return true;
+}
+
+bool CLeakagePairsTestObject::ReadLine(const std::string &line)
+{
+    m_strKeyword = m_type->keyword;
+    bool currentVersion = true;
+    if (!ReadCodeLetters(line, currentVersion) || !IsLimitMode(m_cLimitMode))
+        return false;
+
+    const bool offsetField
+        = m_type->userOffsetAlwaysWritten ? currentVersion : IsUserOffsetApplied();
+    const int limitCount = LimitFieldCount(m_cLimitMode);
+    const std::string head = ScanHead(m_type->keyword) + kTerminalConversions
+                             + (offsetField ? kEngConversion : "")
+                             + LimitConversions(m_cLimitMode, 8);
+
+    std::string level, frequency, additional;
+    std::array<std::string, 7> tail; // user offset, limits, load compensation, stars
+    auto scan = [&](bool loadCompensation) {
+        const std::string format = head + (loadCompensation ? kEngConversion : "") + "%10s";
+        const int expected = kHeadCount + int(offsetField) + limitCount + int(loadCompensation) + 1;
+        return ScanFields(line,
+                          format,
+                          {&level,
+                           &frequency,
+                           &m_cIntegration,
+                           &m_strFirstTerminal,
+                           &m_strSecondTerminal,
+                           &m_strThirdTerminal,
+                           &m_strFourthTerminal,
+                           &additional,
+                           &tail[0],
+                           &tail[1],
+                           &tail[2],
+                           &tail[3],
+                           &tail[4],
+                           &tail[5],
+                           &tail[6]})
+               == expected;
+    };
+    // A current line may end without its load compensation.
+    bool loadCompensation = m_type->loadCompensation && currentVersion;
+    if (!scan(loadCompensation)) {
+        if (!loadCompensation)
+            return false;
+        loadCompensation = false;
+        if (!scan(false))
+            return false;
+    }
+
+    if (!StoreSettings(level, frequency, offsetField ? tail[0] : std::string()))
+        return false;
+    StoreLimits(&tail[offsetField ? 1 : 0]);
+    m_fLoadCompensation = 0.0f;
+    if (loadCompensation)
+        ParseLoadCompensation(tail[(offsetField ? 1 : 0) + limitCount]);
+    StoreAdditionalLowTerminals(additional);
+    return true;
+}
+
+void CLeakagePairsTestObject::StoreAdditionalLowTerminals(const std::string &field)
+{
+    // The field is read from right after its comma: one blank is what an
+    // empty list writes, and only a bare "*" stands for none ("*" after the
+    // blank is a name).
+    m_arAdditionalLowTerminals.clear();
+    if (field == " " || field == "*")
+        return;
+    size_t pos = 0;
+    while (pos < field.size()) {
+        const size_t blank = field.find(' ', pos);
+        const size_t end = blank == std::string::npos ? field.size() : blank;
+        if (end > pos)
+            m_arAdditionalLowTerminals.push_back(field.substr(pos, end - pos));
+        pos = end + 1;
+    }
+}
+
+void CLeakagePairsTestObject::GetListing(int index, std::string &out) const
+{
+    out.clear();
+    if (m_strKeyword.empty())
+        return;
+    const LeakageTexts texts = {LoadString(m_type->titleId),
+                                LoadString(61245),
+                                LoadString(61246),
+                                LoadString(61247),
+                                LoadString(61248),
+                                LoadString(61249),
+                                LoadString(61250),
+                                LoadString(61251),
+                                LoadString(61318),
+                                LoadString(61319),
+                                LoadString(61320),
+                                LoadString(61257),
+                                LoadString(61258)};
+    out = ListingHead(index, texts);
+    out += "\t" + LoadString(61261) + ":\n\t  " + LoadString(61315) + ": " + m_strFirstTerminal
+           + "\t" + LoadString(61313) + ": " + m_strSecondTerminal + "\n\t  " + LoadString(61316)
+           + ": " + m_strThirdTerminal + "\t" + LoadString(61314) + ": " + m_strFourthTerminal
+           + "\n";
+
+    // Four names to a row, each but a row's last filled to eight characters.
+    out += "\t" + LoadString(61317) + ":\n";
+    const CStringArray &names = m_arAdditionalLowTerminals;
+    if (names.empty())
+        out += "\n";
+    for (size_t k = 0; k < names.size(); ++k) {
+        if (k % 4 == 0)
+            out += "\t  ";
+        out += names[k];
+        if (k + 1 == names.size() || k % 4 == 3)
+            out += "\n";
+        else if (names[k].size() < 8)
+            out.append(8 - names[k].size(), ' ');
+    }
+    out += ListingLimits(texts);
+}

@@ -1,0 +1,96 @@
+#include "LeakageTestObject.h"
+
+#include "EngNumber.h"
+#include "FieldScanner.h"
+#include "IntegrationLetter.h"
+#include "PercentValue.h"
+#include "RangeCheck.h"
+#include "TestContainer.h"
+#include "TestLine.h"
+
+bool CLeakageTestObject::CheckLimits(const CTestContainer *c) const
+{
+    if (!c)
+        return false;
+    const int levelPair = m_cDrive == 'C' ? m_rules->currentPair : m_rules->voltagePair;
+    if (!range::InPair(c, levelPair, m_fLevel)
+        || !range::InPair(c, m_rules->frequencyPair, m_fFrequency)
+        || !range::UserOffsetInPair(*this, c, m_rules->userOffsetPair))
+        return false;
+    if (m_rules->loadCompensationPair >= 0) {
+        const TesterRange &r = c->m_Limits.GetPair(m_rules->loadCompensationPair);
+        if (!IsLoadCompensationInRange(r.min, r.max))
+            return false;
+    }
+    return LimitsInPair(c, m_rules->inductancePair, true);
+}
+
+std::string CLeakageTestObject::ScanHead(const char *keyword)
+{
+    return std::string(keyword) + ", %*[^ \t,], %8[^ \t,], %8[^ \t,], %c, ";
+}
+
+CTestLine CLeakageTestObject::LineHead(const char *keyword, const std::string &code) const
+{
+    CTestLine line(keyword, code);
+    line.Eng(m_fLevel).Eng(m_fFrequency).Letter(m_cIntegration);
+    return line;
+}
+
+bool CLeakageTestObject::StoreSettings(const std::string &level,
+                                       const std::string &frequency,
+                                       const std::string &userOffset)
+{
+    if (!integration::IsValid(m_cIntegration))
+        return false;
+    m_fLevel = EngValue(level);
+    m_fFrequency = EngValue(frequency);
+    ParseUserOffset(userOffset);
+    return true;
+}
+
+std::string CLeakageTestObject::ValueText(float value) const
+{
+    return FormatValueUnit(CEngNumber(value).GetText());
+}
+
+std::string CLeakageTestObject::ListingHead(int index, const LeakageTexts &t) const
+{
+    const bool voltage = m_rules->voltageUnlessCurrent ? m_cDrive != 'C' : m_cDrive == 'V';
+    const std::string &integrationText = m_cIntegration == 'S'   ? t.shortText
+                                         : m_cIntegration == 'L' ? t.longText
+                                                                 : t.mediumText;
+    std::string out = std::to_string(index + 1) + ".\t" + t.title + "\n";
+    out += "\t" + (voltage ? t.voltage : t.current) + ": " + ValueText(m_fLevel)
+           + (voltage ? "V\n" : "A\n");
+    out += "\t" + t.frequency + ": " + ValueText(m_fFrequency) + "Hz\n";
+    out += "\t" + t.integration + ":  " + integrationText + "\n";
+    return out;
+}
+
+std::string CLeakageTestObject::ListingLimits(const LeakageTexts &t) const
+{
+    std::string out = FormatUserOffset("H");
+    if (m_rules->loadCompensationPair >= 0)
+        out += FormatLoadCompensation("H");
+    switch (m_cLimitMode) {
+    case 'V':
+        out += "\t" + t.lower + ": " + ValueText(m_fLowerLimit) + "H\t" + t.upper + ": "
+               + ValueText(m_fUpperLimit) + "H\n";
+        break;
+    case 'P':
+        out += "\t" + t.nominal + ": " + ValueText(m_fNominal) + "H\n";
+        out += "\t" + t.minusTolerance + ": -" + CPercentValue(m_fMinusTolerance).GetText() + "%\t"
+               + t.plusTolerance + ": " + CPercentValue(m_fPlusTolerance).GetText() + "%\n";
+        break;
+    case 'G':
+        out += "\t" + t.lower + ": " + ValueText(m_fLowerLimit) + "H\n";
+        break;
+    case 'L':
+        out += "\t" + t.upper + ": " + ValueText(m_fUpperLimit) + "H\n";
+        break;
+    default:
+        break;
+    }
+    return out;
+}

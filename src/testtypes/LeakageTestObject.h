@@ -1,0 +1,80 @@
+#pragma once
+
+#include "LimitModeTestObject.h"
+
+class CTestLine;
+
+// The tester-range pairs of one leakage-inductance type and how its
+// listing names the level.
+struct LeakageRules
+{
+    int currentPair;          // level with drive 'C' (A)
+    int voltagePair;          // level with any other drive letter (V)
+    int frequencyPair;        // Hz
+    int inductancePair;       // limits and nominal (H)
+    int userOffsetPair;       // H
+    int loadCompensationPair; // H; -1 for a type without load compensation
+    // The listing shows the level as a voltage for every drive letter but
+    // 'C'; otherwise only for 'V', and any other letter as a current.
+    bool voltageUnlessCurrent;
+};
+
+// The texts of one leakage type's listing entry.
+struct LeakageTexts
+{
+    std::string title;
+    std::string voltage;
+    std::string current;
+    std::string frequency;
+    std::string integration;
+    std::string shortText;
+    std::string mediumText;
+    std::string longText;
+    std::string lower;
+    std::string upper;
+    std::string nominal;
+    std::string minusTolerance;
+    std::string plusTolerance;
+};
+
+// Base of the leakage-inductance steps LLO, LL and LLU: a drive of a set
+// level and frequency, an integration letter, limits in henries in one of
+// the four limit modes and a user offset in henries.
+class CLeakageTestObject : public CLimitModeTestObject
+{
+public:
+    explicit CLeakageTestObject(const LeakageRules &rules)
+        : m_rules(&rules)
+    {}
+
+    float GetFrequency() const override { return m_fFrequency; }
+    bool CheckLimits(const CTestContainer *c) const override;
+
+    char m_cIntegration = 0;
+    char m_cDrive = 0;         // 'C': the level is a current in A; else a voltage in V
+    float m_fLevel = 0.0f;     // V or A, by the drive letter
+    float m_fFrequency = 0.0f; // Hz
+
+protected:
+    // Scan conversions of the line up to the integration letter: the
+    // keyword, the skipped code, the level, the frequency and the letter.
+    static std::string ScanHead(const char *keyword);
+    // The line up to the integration letter.
+    CTestLine LineHead(const char *keyword, const std::string &code) const;
+    // Checks the integration letter, then stores the level, the frequency
+    // and the user offset (0 unless applied); false for an unknown letter.
+    bool StoreSettings(const std::string &level,
+                       const std::string &frequency,
+                       const std::string &userOffset);
+
+    // The title line and the level, frequency and integration lines.
+    std::string ListingHead(int index, const LeakageTexts &texts) const;
+    // The user-offset line, the load-compensation line of the types that
+    // carry one, then the limits of the mode.
+    std::string ListingLimits(const LeakageTexts &texts) const;
+
+private:
+    std::string ValueText(float value) const;
+
+    const LeakageRules *m_rules;
+};

@@ -1,0 +1,3 @@
+#include "MAGITestObject.h"
+
+IMPLEMENT_TESTOBJECT(CMAGITestObject, "MAGI")

@@ -1,0 +1,3 @@
+#include "MAGXTestObject.h"
+
+IMPLEMENT_TESTOBJECT(CMAGXTestObject, "MAGX")

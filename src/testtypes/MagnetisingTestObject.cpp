@@ -1,0 +1,136 @@
+#include "MagnetisingTestObject.h"
+
+#include "FieldScanner.h"
+#include "IntegrationLetter.h"
+#include "LanguagePack.h"
+#include "RangeCheck.h"
+#include "TestLine.h"
+#include "TestListing.h"
+
+#include <array>
+#include <string_view>
+
+namespace magnetising {
+// clang-format off
+//                             keyword title  types first pair  lists type  reports voltage
+const MagnetisingType kMAGI = {"MAGI", 61333, "RM", 54,         true,       false};
+const MagnetisingType kMAGX = {"MAGX", 61336, "R",  233,        false,      true};
+// clang-format on
+} // namespace magnetising
+
+namespace {
+const std::string kEngConversion = "%8[^ \t,], ";
+// Test voltage, frequency, integration letter, high and low terminal.
+constexpr int kHeadCount = 5;
+} // namespace
+
+void CMagnetisingTestObject::GetTerminals(CStringArray &out) const
+{
+    out = {m_strHighTerminal, m_strLowTerminal};
+}
+
+float CMagnetisingTestObject::GetTestVoltage() const
+{
+    return m_type->reportsTestVoltage ? m_fVoltage : CTestObject::GetTestVoltage();
+}
+
+void CMagnetisingTestObject::WriteLine(std::string &line) const
+{
+    CTestLine out(m_type->keyword,
+                  std::string{m_cMeasurementType, m_cLimitMode, m_cUserOffsetMode});
+    out.Eng(m_fVoltage)
+        .Eng(m_fFrequency)
+        .Letter(m_cIntegration)
+        .Text(m_strHighTerminal)
+        .Text(m_strLowTerminal)
+        .Raw(WriteUserOffset(true));
+    if (m_cLimitMode == 'V')
+        out.Eng(m_fLowerLimit);
+    out.Eng(m_fUpperLimit);
+    line = out.End();
+}
+
+bool CMagnetisingTestObject::ReadLine(const std::string &line)
+{
+    m_strKeyword = m_type->keyword;
+    m_cMeasurementType = m_cIntegration = m_cLimitMode = 0;
+    m_fVoltage = m_fFrequency = m_fUpperLimit = m_fLowerLimit = 0.0f;
+
+    const std::string code = ReadCode(line);
+    if (code.size() != 2 && code.size() != 3)
+        return false;
+    const bool currentVersion = code.size() == 3;
+    m_cUserOffsetMode = currentVersion ? code[2] : 'N';
+    m_cMeasurementType = code[0];
+    m_cLimitMode = code[1];
+    if (std::string_view(m_type->measurementTypes).find(m_cMeasurementType)
+        == std::string_view::npos)
+        return false;
+    if (m_cLimitMode != 'V' && m_cLimitMode != 'L')
+        return false;
+
+    const bool lower = m_cLimitMode == 'V';
+    const std::string format = m_type->keyword
+                               + std::string(", %*[^ \t,], %8[^ \t,], %8[^ \t,], %c, %6[^ \t,], "
+                                             "%6[^ \t,], ")
+                               + (currentVersion ? kEngConversion : "")
+                               + (lower ? kEngConversion : "") + kEngConversion + "%10s";
+    const int expected = kHeadCount + int(currentVersion) + int(lower) + 1 + 1;
+
+    std::string voltage, frequency;
+    std::array<std::string, 4> tail; // user offset, lower limit, upper limit, stars
+    if (ScanFields(line,
+                   format,
+                   {&voltage,
+                    &frequency,
+                    &m_cIntegration,
+                    &m_strHighTerminal,
+                    &m_strLowTerminal,
+                    &tail[0],
+                    &tail[1],
+                    &tail[2],
+                    &tail[3]})
+        != expected)
+        return false;
+
+    size_t next = 0;
+    const std::string offset = currentVersion ? tail[next++] : std::string();
+    m_fVoltage = EngValue(voltage);
+    m_fFrequency = EngValue(frequency);
+    if (lower)
+        m_fLowerLimit = EngValue(tail[next++]);
+    m_fUpperLimit = EngValue(tail[next]);
+    ParseUserOffset(offset);
+    return integration::IsValid(m_cIntegration);
+}
+
+bool CMagnetisingTestObject::CheckLimits(const CTestContainer *c) const
+{
+    const int first = m_type->firstPair;
+    return range::InPair(c, first, m_fVoltage) && range::InPair(c, first + 1, m_fFrequency)
+           && range::UserOffsetInPair(*this, c, first + 3)
+           && (m_cLimitMode != 'V' || range::InPair(c, first + 2, m_fLowerLimit))
+           && range::InPair(c, first + 2, m_fUpperLimit);
+}
+
+void CMagnetisingTestObject::GetListing(int index, std::string &out) const
+{
+    out.clear();
+    if (m_strKeyword.empty())
+        return;
+    CTestListing listing(*this, index, m_type->titleId);
+    // The level and frequency lines have a blank before their colon.
+    listing.Raw("\t" + LoadString(61245) + " : " + listing.ValueText(m_fVoltage) + "V\n")
+        .Raw("\t" + LoadString(61247) + " : " + listing.ValueText(m_fFrequency) + "Hz\n");
+    if (m_type->listsMeasurementType)
+        listing.Setting(61371, m_cMeasurementType == 'R' ? 61334 : 61335);
+    listing.Text(61248, " " + LoadString(integration::TextId(m_cIntegration)))
+        .Raw("\t" + LoadString(61252) + ": " + m_strHighTerminal + "\t" + LoadString(61253) + ": "
+             + m_strLowTerminal + "\n")
+        .UserOffset("A");
+    if (m_cLimitMode == 'V')
+        listing.Values(61254, m_fLowerLimit, "A", 61255, m_fUpperLimit, "A");
+    else
+        listing.Value(61255, m_fUpperLimit, "A");
+    out = listing.Str();
+}
