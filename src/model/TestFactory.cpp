@@ -1,7 +1,14 @@
 #include "TestContainer.h"
 
 #include "ACRTTestObject.h"
+#include "ANGLTestObject.h"
 #include "BINTestObject.h"
+#include "C2TestObject.h"
+#include "CTestObject.h"
+#include "GBALTestObject.h"
+#include "ILOSTestObject.h"
+#include "LBALTestObject.h"
+#include "PHASTestObject.h"
 #include "TRIMTestObject.h"
 
 #include <string_view>
@@ -36,9 +43,9 @@ constexpr FactoryRow kFactory[] = {
     {"LL", nullptr},
     {"LLO", nullptr},
     {"LLU", nullptr},
-    {"C", nullptr},
+    {"C", make<CCTestObject>},
     {"TR", nullptr},
-    {"PHAS", nullptr},
+    {"PHAS", make<CPHASTestObject>},
     {"TRL", nullptr},
     {"MAGI", nullptr},
     {"WATT", nullptr},
@@ -53,7 +60,7 @@ constexpr FactoryRow kFactory[] = {
     {"STRW", nullptr},
     {"R2", nullptr},
     {"L2", nullptr},
-    {"C2", nullptr},
+    {"C2", make<CC2TestObject>},
     {"SURG", nullptr},
     {"TRIM", make<CTRIMTestObject>},
     {"LSB", nullptr},
@@ -63,11 +70,11 @@ constexpr FactoryRow kFactory[] = {
     {"BIN", make<CBINTestObject>},
     {"OUT", nullptr},
     {"RLOS", nullptr},
-    {"ILOS", nullptr},
-    {"LBAL", nullptr},
-    {"GBAL", nullptr},
+    {"ILOS", make<CILOSTestObject>},
+    {"LBAL", make<CLBALTestObject>},
+    {"GBAL", make<CGBALTestObject>},
     {"Z", nullptr},
-    {"ANGL", nullptr},
+    {"ANGL", make<CANGLTestObject>},
     {"ILK", nullptr},
     {"THDN", nullptr},
     {"RESP", nullptr},
