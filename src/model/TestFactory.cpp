@@ -2,16 +2,22 @@
 
 #include "ACRTTestObject.h"
 #include "ACVBTestObject.h"
+#include "ANGLTestObject.h"
 #include "BINTestObject.h"
+#include "C2TestObject.h"
 #include "CTYTestObject.h"
+#include "CTestObject.h"
 #include "DCRTTestObject.h"
 #include "DCVBTestObject.h"
 #include "DTestObject.h"
+#include "GBALTestObject.h"
 #include "HPACTestObject.h"
 #include "HPDCTestObject.h"
 #include "ILKTestObject.h"
+#include "ILOSTestObject.h"
 #include "IRTestObject.h"
 #include "L2TestObject.h"
+#include "LBALTestObject.h"
 #include "LLOTestObject.h"
 #include "LLTestObject.h"
 #include "LLUTestObject.h"
@@ -23,6 +29,7 @@
 #include "MAGITestObject.h"
 #include "MAGXTestObject.h"
 #include "OUTTestObject.h"
+#include "PHASTestObject.h"
 #include "QLTestObject.h"
 #include "TRIMTestObject.h"
 
@@ -58,9 +65,9 @@ constexpr FactoryRow kFactory[] = {
     {"LL", make<CLLTestObject>},
     {"LLO", make<CLLOTestObject>},
     {"LLU", make<CLLUTestObject>},
-    {"C", nullptr},
+    {"C", make<CCTestObject>},
     {"TR", nullptr},
-    {"PHAS", nullptr},
+    {"PHAS", make<CPHASTestObject>},
     {"TRL", nullptr},
     {"MAGI", make<CMAGITestObject>},
     {"WATT", nullptr},
@@ -75,7 +82,7 @@ constexpr FactoryRow kFactory[] = {
     {"STRW", nullptr},
     {"R2", nullptr},
     {"L2", make<CL2TestObject>},
-    {"C2", nullptr},
+    {"C2", make<CC2TestObject>},
     {"SURG", nullptr},
     {"TRIM", make<CTRIMTestObject>},
     {"LSB", make<CLSPBTestObject>},
@@ -85,11 +92,11 @@ constexpr FactoryRow kFactory[] = {
     {"BIN", make<CBINTestObject>},
     {"OUT", make<COUTTestObject>},
     {"RLOS", nullptr},
-    {"ILOS", nullptr},
-    {"LBAL", nullptr},
-    {"GBAL", nullptr},
+    {"ILOS", make<CILOSTestObject>},
+    {"LBAL", make<CLBALTestObject>},
+    {"GBAL", make<CGBALTestObject>},
     {"Z", nullptr},
-    {"ANGL", nullptr},
+    {"ANGL", make<CANGLTestObject>},
     {"ILK", make<CILKTestObject>},
     {"THDN", nullptr},
     {"RESP", nullptr},

@@ -83,8 +83,13 @@ CTestListing &CTestListing::Raw(const std::string &text)
 
 std::string TerminalTable(const CStringArray &high, const CStringArray &low)
 {
-    std::string out = "\t" + LoadString(kTerminalsHeading) + ":\n\t  " + LoadString(kHighColumn)
-                      + ":\t" + LoadString(kLowColumn) + ":\n";
+    return "\t" + LoadString(kTerminalsHeading) + ":\n\t  " + LoadString(kHighColumn) + ":\t"
+           + LoadString(kLowColumn) + ":\n" + TerminalRows(high, low);
+}
+
+std::string TerminalRows(const CStringArray &high, const CStringArray &low)
+{
+    std::string out;
     for (size_t row = 0; row * 4 < high.size() || row * 4 < low.size(); ++row) {
         out += "\t  ";
         for (size_t k = row * 4; k < row * 4 + 4; ++k)

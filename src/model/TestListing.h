@@ -44,3 +44,5 @@ private:
 // The terminal table of a listing entry: a heading, the column labels and
 // rows of four names per column.
 std::string TerminalTable(const CStringArray &high, const CStringArray &low);
+// The rows of that table alone, for steps whose tables carry their own headings.
+std::string TerminalRows(const CStringArray &high, const CStringArray &low);

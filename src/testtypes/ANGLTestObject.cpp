@@ -1,0 +1,99 @@
+#include "ANGLTestObject.h"
+
+#include "LineFields.h"
+#include "ListingLines.h"
+#include "RangeCheck.h"
+#include "TestLine.h"
+#include "TestListing.h"
+
+IMPLEMENT_TESTOBJECT(CANGLTestObject, "ANGL")
+
+namespace {
+// Voltage level, current level, frequency, limits, deviations, user offset.
+constexpr int kFirstPair = 181;
+constexpr int kCurrentPair = kFirstPair + 1;
+constexpr int kFrequencyPair = kFirstPair + 2;
+constexpr int kLimitPair = kFirstPair + 3;
+constexpr int kDeviationPair = kFirstPair + 4;
+constexpr int kUserOffsetPair = kFirstPair + 5;
+} // namespace
+
+void CANGLTestObject::GetTerminals(CStringArray &out) const
+{
+    out = {m_strHighTerminal, m_strLowTerminal};
+}
+
+void CANGLTestObject::WriteLine(std::string &line) const
+{
+    CTestLine l("ANGL", std::string{m_cDrive, m_Limits.m_cMode, m_cUserOffsetMode});
+    l.Eng(m_fLevel)
+        .Eng(m_fFrequency)
+        .Letter(m_cIntegration)
+        .Text(m_strHighTerminal)
+        .Text(m_strLowTerminal)
+        .Raw(WriteUserOffset(true));
+    m_Limits.Write(kAngleLimitModes, l);
+    line = l.End();
+}
+
+bool CANGLTestObject::ReadLine(const std::string &line)
+{
+    m_strKeyword = "ANGL";
+    const std::string code = ReadCode(line);
+    // A two-letter code is the line from before the user offset.
+    if (code.size() != 2 && code.size() != 3)
+        return false;
+    const bool withOffset = code.size() == 3;
+    if (code[0] != 'V' && code[0] != 'C')
+        return false;
+    m_Limits.m_cMode = code[1];
+    if (!m_Limits.Accepts(kAngleLimitModes))
+        return false;
+
+    CLineFields fields;
+    if (!fields.Scan(line,
+                     "ANGL, %*[^,\t ], ",
+                     std::string("eectt") + (withOffset ? "e" : "") + m_Limits.FieldKinds()))
+        return false;
+    const float level = fields.Eng();
+    const float frequency = fields.Eng();
+    const char integration = fields.Letter();
+    if (!IsIntegrationLetter(integration))
+        return false;
+    m_cDrive = code[0];
+    m_cUserOffsetMode = withOffset ? code[2] : 'N';
+    m_fLevel = level;
+    m_fFrequency = frequency;
+    m_cIntegration = integration;
+    m_strHighTerminal = fields.Text();
+    m_strLowTerminal = fields.Text();
+    ParseUserOffset(withOffset ? fields.Text() : std::string());
+    m_Limits.Read(fields);
+    return true;
+}
+
+bool CANGLTestObject::CheckLimits(const CTestContainer *c) const
+{
+    return range::InPair(c, m_cDrive == 'V' ? kFirstPair : kCurrentPair, m_fLevel)
+           && range::InPair(c, kFrequencyPair, m_fFrequency)
+           && range::UserOffsetInPair(*this, c, kUserOffsetPair)
+           && m_Limits.InRange(kAngleLimitModes, c, kLimitPair, kDeviationPair);
+}
+
+void CANGLTestObject::GetListing(int index, std::string &out) const
+{
+    out.clear();
+    if (m_strKeyword.empty())
+        return;
+    CTestListing listing(*this, index, 61259);
+    if (m_cDrive == 'V')
+        listing.Value(61245, m_fLevel, "V");
+    else
+        listing.Value(61246, m_fLevel, "A");
+    listing.Value(61247, m_fFrequency, "Hz")
+        .Raw(IntegrationLine(m_cIntegration))
+        .Raw(TerminalPairLine("\t", 61252, m_strHighTerminal, 61253, m_strLowTerminal))
+        .UserOffset(kAngleLimitModes.unit);
+    m_Limits.List(kAngleLimitModes, listing);
+    out = listing.Str();
+}

@@ -1,0 +1,106 @@
+#include "C2TestObject.h"
+
+#include "CLocale.h"
+#include "LanguagePack.h"
+#include "LineFields.h"
+#include "RangeCheck.h"
+#include "TestLine.h"
+#include "TestListing.h"
+
+IMPLEMENT_TESTOBJECT(CC2TestObject, "C2")
+
+namespace {
+constexpr int kFirstPair = 122; // voltage, frequency, nominal, user offset
+constexpr int kNominalPair = kFirstPair + 2;
+constexpr int kUserOffsetPair = kFirstPair + 3;
+
+void append(CStringArray &out, const CStringArray &names)
+{
+    out.insert(out.end(), names.begin(), names.end());
+}
+} // namespace
+
+void CC2TestObject::GetTerminals(CStringArray &out) const
+{
+    out.clear();
+    append(out, m_arHighTerminalsX);
+    append(out, m_arHighTerminalsY);
+    append(out, m_arLowTerminalsX);
+    append(out, m_arLowTerminalsY);
+}
+
+void CC2TestObject::WriteLine(std::string &line) const
+{
+    CTestLine l("C2", std::string{'X', m_cUserOffsetMode});
+    WriteSignal(l);
+    line = l.Terminals(m_arHighTerminalsX)
+               .Terminals(m_arLowTerminalsX)
+               .Terminals(m_arHighTerminalsY)
+               .Terminals(m_arLowTerminalsY)
+               .Raw(WriteUserOffset(true))
+               .Eng(m_fNominal)
+               .MinusPercent(m_fMinusTolerance)
+               .Percent(m_fPlusTolerance)
+               .End();
+}
+
+bool CC2TestObject::ReadLine(const std::string &line)
+{
+    m_strKeyword = "C2";
+    const std::string code = ReadCode(line);
+    if (code.size() != 1 && code.size() != 2)
+        return false;
+    // The line from before the user offset has the code X alone.
+    const bool withOffset = code.size() == 2;
+
+    CLineFields fields;
+    if (!fields.Scan(line,
+                     withOffset ? "C2, %*[^,\t ], " : "C2, X, ",
+                     std::string(kSignalKinds) + "llll" + (withOffset ? "eeee" : "eee")))
+        return false;
+    if (!ReadSignal(fields))
+        return false;
+    m_cUserOffsetMode = withOffset ? code[1] : 'N';
+    const std::string highX = fields.Text();
+    const std::string lowX = fields.Text();
+    const std::string highY = fields.Text();
+    const std::string lowY = fields.Text();
+    ParseTerminalList(m_arHighTerminalsX, highX);
+    ParseTerminalList(m_arLowTerminalsX, lowX);
+    ParseTerminalList(m_arHighTerminalsY, highY);
+    ParseTerminalList(m_arLowTerminalsY, lowY);
+    ParseUserOffset(withOffset ? fields.Text() : std::string());
+    m_fNominal = fields.Eng();
+    m_fMinusTolerance = fields.MinusPercent();
+    m_fPlusTolerance = fields.Percent();
+    return true;
+}
+
+bool CC2TestObject::CheckLimits(const CTestContainer *c) const
+{
+    // The tolerances are not checked.
+    return SignalInRange(c, kFirstPair) && range::UserOffsetInPair(*this, c, kUserOffsetPair)
+           && range::InPair(c, kNominalPair, m_fNominal);
+}
+
+void CC2TestObject::GetListing(int index, std::string &out) const
+{
+    out.clear();
+    if (m_strKeyword.empty())
+        return;
+    std::string nominal = clocale::format("%f", static_cast<double>(m_fNominal));
+    StripTrailingZeros(nominal);
+
+    CTestListing listing(*this, index, 61260);
+    ListSignal(listing);
+    out = listing
+              .Raw("\t" + LoadString(61261) + ":\n\t  " + LoadString(61264) + ":\t"
+                   + LoadString(61265) + ":\n"
+                   + TerminalRows(m_arHighTerminalsX, m_arLowTerminalsX))
+              .Raw("\t  " + LoadString(61267) + ":\t" + LoadString(61266) + ":\n"
+                   + TerminalRows(m_arHighTerminalsY, m_arLowTerminalsY))
+              .UserOffset("")
+              .Raw("\t" + LoadString(61268) + ": " + nominal + "\n")
+              .Tolerances(61257, m_fMinusTolerance, 61258, m_fPlusTolerance)
+              .Str();
+}

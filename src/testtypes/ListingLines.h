@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// Listing lines shared by the step types with an integration setting or
+// with single named terminals.
+
+// True for the integration letters 'S', 'M' and 'L'.
+bool IsIntegrationLetter(char c);
+// "\t<Integration>:  <name>\n": short for 'S', long for 'L', medium for any other letter.
+std::string IntegrationLine(char integration);
+// "<indent><label1>: <name1>\t<label2>: <name2>\n"
+std::string TerminalPairLine(
+    const char *indent, int label1, const std::string &name1, int label2, const std::string &name2);
