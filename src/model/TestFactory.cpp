@@ -2,7 +2,17 @@
 
 #include "ACRTTestObject.h"
 #include "BINTestObject.h"
+#include "RESPTestObject.h"
+#include "RLOSTestObject.h"
+#include "STRWTestObject.h"
+#include "STRXTestObject.h"
+#include "SURGTestObject.h"
+#include "THDNTestObject.h"
 #include "TRIMTestObject.h"
+#include "VOCTestObject.h"
+#include "VOCXTestObject.h"
+#include "WATTTestObject.h"
+#include "WATXTestObject.h"
 
 #include <string_view>
 
@@ -41,8 +51,8 @@ constexpr FactoryRow kFactory[] = {
     {"PHAS", nullptr},
     {"TRL", nullptr},
     {"MAGI", nullptr},
-    {"WATT", nullptr},
-    {"VOC", nullptr},
+    {"WATT", make<CWATTTestObject>},
+    {"VOC", make<CVOCTestObject>},
     {"IR", nullptr},
     {"HPDC", nullptr},
     {"HPAC", nullptr},
@@ -50,11 +60,11 @@ constexpr FactoryRow kFactory[] = {
     {"ACRT", make<CACRTTestObject>},
     {"DCVB", nullptr},
     {"ACVB", nullptr},
-    {"STRW", nullptr},
+    {"STRW", make<CSTRWTestObject>},
     {"R2", nullptr},
     {"L2", nullptr},
     {"C2", nullptr},
-    {"SURG", nullptr},
+    {"SURG", make<CSURGTestObject>},
     {"TRIM", make<CTRIMTestObject>},
     {"LSB", nullptr},
     {"LPB", nullptr},
@@ -62,18 +72,18 @@ constexpr FactoryRow kFactory[] = {
     {"LPBX", nullptr},
     {"BIN", make<CBINTestObject>},
     {"OUT", nullptr},
-    {"RLOS", nullptr},
+    {"RLOS", make<CRLOSTestObject>},
     {"ILOS", nullptr},
     {"LBAL", nullptr},
     {"GBAL", nullptr},
     {"Z", nullptr},
     {"ANGL", nullptr},
     {"ILK", nullptr},
-    {"THDN", nullptr},
-    {"RESP", nullptr},
-    {"WATX", nullptr},
-    {"STRX", nullptr},
-    {"VOCX", nullptr},
+    {"THDN", make<CTHDNTestObject>},
+    {"RESP", make<CRESPTestObject>},
+    {"WATX", make<CWATXTestObject>},
+    {"STRX", make<CSTRXTestObject>},
+    {"VOCX", make<CVOCXTestObject>},
     {"MAGX", nullptr},
 };
 static_assert(std::size(kFactory) == 53);
