@@ -31,7 +31,17 @@
 #include "OUTTestObject.h"
 #include "PHASTestObject.h"
 #include "QLTestObject.h"
+#include "RESPTestObject.h"
+#include "RLOSTestObject.h"
+#include "STRWTestObject.h"
+#include "STRXTestObject.h"
+#include "SURGTestObject.h"
+#include "THDNTestObject.h"
 #include "TRIMTestObject.h"
+#include "VOCTestObject.h"
+#include "VOCXTestObject.h"
+#include "WATTTestObject.h"
+#include "WATXTestObject.h"
 
 #include <string_view>
 
@@ -70,8 +80,8 @@ constexpr FactoryRow kFactory[] = {
     {"PHAS", make<CPHASTestObject>},
     {"TRL", nullptr},
     {"MAGI", make<CMAGITestObject>},
-    {"WATT", nullptr},
-    {"VOC", nullptr},
+    {"WATT", make<CWATTTestObject>},
+    {"VOC", make<CVOCTestObject>},
     {"IR", make<CIRTestObject>},
     {"HPDC", make<CHPDCTestObject>},
     {"HPAC", make<CHPACTestObject>},
@@ -79,11 +89,11 @@ constexpr FactoryRow kFactory[] = {
     {"ACRT", make<CACRTTestObject>},
     {"DCVB", make<CDCVBTestObject>},
     {"ACVB", make<CACVBTestObject>},
-    {"STRW", nullptr},
+    {"STRW", make<CSTRWTestObject>},
     {"R2", nullptr},
     {"L2", make<CL2TestObject>},
     {"C2", make<CC2TestObject>},
-    {"SURG", nullptr},
+    {"SURG", make<CSURGTestObject>},
     {"TRIM", make<CTRIMTestObject>},
     {"LSB", make<CLSPBTestObject>},
     {"LPB", make<CLSPBTestObject>},
@@ -91,18 +101,18 @@ constexpr FactoryRow kFactory[] = {
     {"LPBX", make<CLSPBXTestObject>},
     {"BIN", make<CBINTestObject>},
     {"OUT", make<COUTTestObject>},
-    {"RLOS", nullptr},
+    {"RLOS", make<CRLOSTestObject>},
     {"ILOS", make<CILOSTestObject>},
     {"LBAL", make<CLBALTestObject>},
     {"GBAL", make<CGBALTestObject>},
     {"Z", nullptr},
     {"ANGL", make<CANGLTestObject>},
     {"ILK", make<CILKTestObject>},
-    {"THDN", nullptr},
-    {"RESP", nullptr},
-    {"WATX", nullptr},
-    {"STRX", nullptr},
-    {"VOCX", nullptr},
+    {"THDN", make<CTHDNTestObject>},
+    {"RESP", make<CRESPTestObject>},
+    {"WATX", make<CWATXTestObject>},
+    {"STRX", make<CSTRXTestObject>},
+    {"VOCX", make<CVOCXTestObject>},
     {"MAGX", make<CMAGXTestObject>},
 };
 static_assert(std::size(kFactory) == 53);

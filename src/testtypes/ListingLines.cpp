@@ -14,10 +14,14 @@ bool IsIntegrationLetter(char c)
     return c == 'S' || c == 'M' || c == 'L';
 }
 
+std::string IntegrationText(char integration)
+{
+    return LoadString(integration == 'S' ? kShort : integration == 'L' ? kLong : kMedium);
+}
+
 std::string IntegrationLine(char integration)
 {
-    const int name = integration == 'S' ? kShort : integration == 'L' ? kLong : kMedium;
-    return "\t" + LoadString(kIntegrationLabel) + ":  " + LoadString(name) + "\n";
+    return "\t" + LoadString(kIntegrationLabel) + ":  " + IntegrationText(integration) + "\n";
 }
 
 std::string TerminalPairLine(

@@ -299,7 +299,7 @@ TEST(CurrentLimitWithstand, Listings)
          "\tTest Voltage: 3.0000 kV\n"
          "\tFrequency: 50.000 Hz\n"
          "\tTest Time: 1.0000 s\n"
-         "\tSecond Test Time: 5.0000 s\n"
+         "\tDwell Time: 5.0000 s\n"
          "\tUser Offset: 12.000 mA\n"
              + table + "\tCurrent Limit: 10.000 mA\n"},
         {kHPDC,
@@ -307,7 +307,7 @@ TEST(CurrentLimitWithstand, Listings)
          "10.\tHigh Potential DC Test\n"
          "\tTest Voltage: 5.0000 kV\n"
          "\tTest Time: 100.00 ms\n"
-         "\tSecond Test Time: 10.000 s\n"
+         "\tDwell Time: 10.000 s\n"
          "\tUser Offset: 0.0000 A\n"
              + table + "\tCurrent Limit: 1.0000 mA\n"},
         {"ILK, XA, 250.00, 50.000, M, 1 2 , 3 , 2.0000u, 100.00u, **********",

@@ -270,8 +270,8 @@ TEST(L2, ListingOfTheLevelsAndTheNominal)
         const char *expected;
     } cases[] = {
         {'C', 'V', 100.0f, "\tFirst Test Current: 0.0000 A\n\tSecond Test Voltage: 0.0000 V\n"},
-        {'V', 'A', 1.5f, "\tFirst Test Voltage: 0.0000 V\n\tSecond Level: Not Used\n"},
-        {'C', 'A', 0.0f, "\tFirst Test Current: 0.0000 A\n\tSecond Level: Not Used\n"},
+        {'V', 'A', 1.5f, "\tFirst Test Voltage: 0.0000 V\n\tSecond Level: None\n"},
+        {'C', 'A', 0.0f, "\tFirst Test Current: 0.0000 A\n\tSecond Level: None\n"},
     };
     for (const auto &k : cases) {
         CL2TestObject step;

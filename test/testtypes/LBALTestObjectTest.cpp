@@ -144,9 +144,9 @@ TEST(LBAL, Listing)
               "\tTest Voltage: 1.0000 V\n"
               "\tFrequency: 1.0000 kHz\n"
               "\tIntegration:  Medium\n"
-              "\tTerminal A: 1\tTerminal B: 2\n"
+              "\tHigh Input Terminal: 1\tLow Input Terminal: 2\n"
               "\tTerminal E: 5\n"
-              "\tTerminal C: 3\tTerminal D: 4\n"
+              "\tHigh Output Terminal: 3\tLow Output Terminal: 4\n"
               "\tUser Offset: 0.0000 dB\n"
               "\tLower Limit: 40.000 dB\tUpper Limit: 60.000 dB\n");
     EXPECT_EQ(steptest::Listing(CLBALTestObject()), "");

@@ -198,7 +198,7 @@ TEST(LVOC, Listing)
               "\tUser Offset: 0.0000 V\n"
               "\tNominal: 1.0000 V\n"
               "\tMinus Tolerance: -05.00%\tPlus Tolerance: 05.00%\n"
-              "\tPolarity: Not Checked\n");
+              "\tPolarity: Any\n");
     EXPECT_EQ(steptest::Listing(CLVOCTestObject()), "");
 }
 

@@ -1,0 +1,172 @@
+#include "RESPTestObject.h"
+
+#include "EngNumber.h"
+#include "LanguagePack.h"
+#include "LineScanner.h"
+#include "ListingLines.h"
+#include "RangeCheck.h"
+#include "TestLine.h"
+#include "TestListing.h"
+
+IMPLEMENT_TESTOBJECT(CRESPTestObject, "RESP")
+
+namespace {
+constexpr int kFirstPair = 214;
+constexpr int kTitle = 61346;
+constexpr int kVoltageLabel = 61245;
+constexpr int kFrequencyLabel = 61347;
+constexpr int kIntegrationLabel = 61248;
+constexpr int kHighInputLabel = 61291;
+constexpr int kLowInputLabel = 61292;
+constexpr int kHighOutputLabel = 61293;
+constexpr int kLowOutputLabel = 61294;
+constexpr int kOneFrequencyLabel = 61377;
+constexpr int kFrequenciesLabel = 61378;
+constexpr int kMinimumLabel = 61348;
+constexpr int kMaximumLabel = 61349;
+
+// Every list entry is followed by a blank. A list without entries is
+// written as "*": an empty field would refuse the whole line, and "*" has no
+// blank after it, so it reads back as no entries.
+constexpr const char *kEmptyList = "*";
+} // namespace
+
+int CRESPTestObject::FrequencyCount() const
+{
+    int n = 0;
+    while (n < kMaxFrequencies && m_afFrequencyList[n] > 0.0f)
+        ++n;
+    return n;
+}
+
+void CRESPTestObject::GetTerminals(CStringArray &out) const
+{
+    out = {m_strHighInputTerminal,
+           m_strLowInputTerminal,
+           m_strHighOutputTerminal,
+           m_strLowOutputTerminal};
+}
+
+void CRESPTestObject::GetSourceTerminals(CStringArray &out) const
+{
+    out = {m_strHighInputTerminal, m_strLowInputTerminal};
+}
+
+void CRESPTestObject::WriteLine(std::string &line) const
+{
+    std::string list;
+    for (int k = 0; k < FrequencyCount(); ++k)
+        list += CEngNumber(m_afFrequencyList[k]).GetText() + " ";
+    if (list.empty())
+        list = kEmptyList;
+    line = CTestLine("RESP", std::string("X") + m_cUserOffsetMode)
+               .Eng(m_fLevel)
+               .Eng(m_fFrequency)
+               .Text(list)
+               .Letter(m_cIntegration)
+               .Text(TerminalText(m_strHighInputTerminal))
+               .Text(TerminalText(m_strLowInputTerminal))
+               .Text(TerminalText(m_strHighOutputTerminal))
+               .Text(TerminalText(m_strLowOutputTerminal))
+               .Raw(WriteUserOffset(true))
+               .Eng(m_fLowerLimit)
+               .Eng(m_fUpperLimit)
+               .End();
+}
+
+bool CRESPTestObject::ReadLine(const std::string &line)
+{
+    m_strKeyword = "RESP";
+    // Code: 'X', then the user-offset mode; the older line has the 'X' alone
+    // and no user offset.
+    const std::string code = ReadCode(line);
+    if (code.size() != 1 && code.size() != 2)
+        return false;
+    const bool newest = code.size() == 2;
+    m_cUserOffsetMode = newest ? code[1] : 'N';
+    m_cSetting = code[0];
+    if (m_cSetting != 'X')
+        return false;
+
+    std::string list, offset;
+    CLineScanner scan("RESP");
+    // The list runs up to its comma, blanks included.
+    scan.Eng(m_fLevel)
+        .Eng(m_fFrequency)
+        .Text(list, "%199[^\t,]")
+        .Letter(m_cIntegration)
+        .Terminal(m_strHighInputTerminal)
+        .Terminal(m_strLowInputTerminal)
+        .Terminal(m_strHighOutputTerminal)
+        .Terminal(m_strLowOutputTerminal);
+    if (newest)
+        scan.Number(offset);
+    scan.Eng(m_fLowerLimit).Eng(m_fUpperLimit);
+    if (!scan.Scan(line))
+        return false;
+
+    // Each entry ends at a blank; a last piece without one is not taken, and
+    // entries past the last one taken keep their values.
+    size_t pos = 0;
+    for (int k = 0; k < kMaxFrequencies; ++k) {
+        const size_t blank = list.find(' ', pos);
+        if (blank == std::string::npos)
+            break;
+        m_afFrequencyList[k] = CEngNumber(list.substr(pos, blank - pos)).GetValue();
+        pos = blank + 1;
+    }
+    ParseUserOffset(offset);
+    return IsIntegrationLetter(m_cIntegration);
+}
+
+bool CRESPTestObject::CheckLimits(const CTestContainer *c) const
+{
+    if (!range::InPair(c, kFirstPair, m_fLevel) || !range::InPair(c, kFirstPair + 1, m_fFrequency)
+        || !range::UserOffsetInPair(*this, c, kFirstPair + 3)
+        || !range::InPair(c, kFirstPair + 2, m_fLowerLimit)
+        || !range::InPair(c, kFirstPair + 2, m_fUpperLimit))
+        return false;
+    for (int k = 0; k < FrequencyCount(); ++k) {
+        if (!range::InPair(c, kFirstPair + 1, m_afFrequencyList[k]))
+            return false;
+    }
+    return true;
+}
+
+void CRESPTestObject::GetListing(int index, std::string &out) const
+{
+    out.clear();
+    if (m_strKeyword.empty())
+        return;
+    const int n = FrequencyCount();
+    std::string list;
+    if (n == 1) {
+        list = "\t" + LoadString(kOneFrequencyLabel) + ": "
+               + CEngNumber(m_afFrequencyList[0]).GetText() + "Hz\n";
+    } else {
+        list = "\t" + LoadString(kFrequenciesLabel) + ": ";
+        for (int k = 0; k < n; ++k) {
+            if (k > 0)
+                list += "Hz, ";
+            // Five entries to a row.
+            if (k == 5 || k == 10 || k == 15)
+                list += "\n\t                  ";
+            list += CEngNumber(m_afFrequencyList[k]).GetText();
+        }
+        list += "Hz\n";
+    }
+    out = CTestListing(*this, index, kTitle)
+              .Value(kVoltageLabel, m_fLevel, "V")
+              .Value(kFrequencyLabel, m_fFrequency, "Hz")
+              .Text(kIntegrationLabel, " " + listing::SpeedText(m_cIntegration))
+              .Raw(listing::TerminalPair(
+                  kHighInputLabel, m_strHighInputTerminal, kLowInputLabel, m_strLowInputTerminal))
+              .Raw(listing::TerminalPair(kHighOutputLabel,
+                                         m_strHighOutputTerminal,
+                                         kLowOutputLabel,
+                                         m_strLowOutputTerminal))
+              .Raw(list)
+              .Values(kMinimumLabel, m_fLowerLimit, "dB", kMaximumLabel, m_fUpperLimit, "dB")
+              .UserOffset("dB")
+              .Str();
+}

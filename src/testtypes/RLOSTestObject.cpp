@@ -1,0 +1,111 @@
+#include "RLOSTestObject.h"
+
+#include "LanguagePack.h"
+#include "LineScanner.h"
+#include "ListingLines.h"
+#include "RangeCheck.h"
+#include "TestLine.h"
+#include "TestListing.h"
+
+IMPLEMENT_TESTOBJECT(CRLOSTestObject, "RLOS")
+
+namespace {
+constexpr int kFirstPair = 144;
+constexpr int kTitle = 61350;
+constexpr int kVoltageLabel = 61245;
+constexpr int kFrequencyLabel = 61247;
+constexpr int kIntegrationLabel = 61248;
+constexpr int kHighLabel = 61252;
+constexpr int kLowLabel = 61253;
+constexpr int kImpedance1Label = 61351;
+constexpr int kImpedance2Label = 61352;
+constexpr int kOhmUnit = 61345;
+} // namespace
+
+void CRLOSTestObject::GetTerminals(CStringArray &out) const
+{
+    out = {m_strHighTerminal, m_strLowTerminal};
+}
+
+void CRLOSTestObject::WriteLine(std::string &line) const
+{
+    CTestLine l("RLOS", std::string{m_cLimitMode, m_cUserOffsetMode});
+    l.Eng(m_fLevel)
+        .Eng(m_fFrequency)
+        .Letter(m_cIntegration)
+        .Text(TerminalText(m_strHighTerminal))
+        .Text(TerminalText(m_strLowTerminal))
+        .Eng(m_fImpedance1)
+        .Eng(m_fImpedance2)
+        .Raw(WriteUserOffset(true));
+    WriteLimits(l);
+    line = l.End();
+}
+
+bool CRLOSTestObject::ReadLine(const std::string &line)
+{
+    m_strKeyword = "RLOS";
+    // Code: limit mode, user-offset mode; the older line has the limit mode
+    // alone and no user offset.
+    const std::string code = ReadCode(line);
+    if (code.size() != 1 && code.size() != 2)
+        return false;
+    const bool newest = code.size() == 2;
+    m_cUserOffsetMode = newest ? code[1] : 'N';
+    m_cLimitMode = code[0];
+    if (!IsLimitMode(m_cLimitMode))
+        return false;
+
+    std::string offset;
+    CLineScanner scan("RLOS");
+    scan.Eng(m_fLevel)
+        .Eng(m_fFrequency)
+        .Letter(m_cIntegration)
+        .Terminal(m_strHighTerminal)
+        .Terminal(m_strLowTerminal)
+        .Eng(m_fImpedance1)
+        .Eng(m_fImpedance2);
+    if (newest)
+        scan.Number(offset);
+    ScanLimits(scan);
+    if (!scan.Scan(line))
+        return false;
+    ClearUnusedLimit();
+    ParseUserOffset(offset);
+    return IsIntegrationLetter(m_cIntegration);
+}
+
+bool CRLOSTestObject::CheckLimits(const CTestContainer *c) const
+{
+    return range::InPair(c, kFirstPair, m_fLevel) && range::InPair(c, kFirstPair + 1, m_fFrequency)
+           && range::InPair(c, kFirstPair + 2, m_fImpedance1)
+           && range::InPair(c, kFirstPair + 3, m_fImpedance2)
+           && range::UserOffsetInPair(*this, c, kFirstPair + 6)
+           && LimitsInRange(c, kFirstPair + 4, kFirstPair + 5);
+}
+
+void CRLOSTestObject::GetListing(int index, std::string &out) const
+{
+    out.clear();
+    if (m_strKeyword.empty())
+        return;
+    const std::string ohm = LoadString(kOhmUnit);
+    CTestListing l(*this, index, kTitle);
+    l.Value(kVoltageLabel, m_fLevel, "V")
+        .Value(kFrequencyLabel, m_fFrequency, "Hz")
+        .Text(kIntegrationLabel, " " + listing::SpeedText(m_cIntegration))
+        .Raw(listing::TerminalPair(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal))
+        .UserOffset("dB")
+        .Values(kImpedance1Label,
+                m_fImpedance1,
+                ohm.c_str(),
+                kImpedance2Label,
+                m_fImpedance2,
+                ohm.c_str());
+    out = l.Raw(LimitListing({LoadString(61254),
+                              LoadString(61255),
+                              LoadString(61256),
+                              LoadString(61257),
+                              LoadString(61258)}))
+              .Str();
+}

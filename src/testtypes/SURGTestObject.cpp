@@ -1,0 +1,170 @@
+#include "SURGTestObject.h"
+
+#include "CLocale.h"
+#include "LanguagePack.h"
+#include "LineScanner.h"
+#include "ListingLines.h"
+#include "RangeCheck.h"
+#include "TestLine.h"
+#include "TestListing.h"
+
+#include <cmath>
+
+IMPLEMENT_TESTOBJECT(CSURGTestObject, "SURG")
+
+namespace {
+constexpr int kFirstPair = 126;
+constexpr int kTitle = 61359;
+constexpr int kVoltageLabel = 61245;
+constexpr int kImpulsesLabel = 61360;
+constexpr int kInductanceLabel = 61361;
+constexpr int kNoInductance = 61305;
+constexpr int kHighLabel = 61252;
+constexpr int kLowLabel = 61253;
+constexpr int kLowerLabel = 61362;
+constexpr int kUpperLabel = 61363;
+constexpr int kNominalLabel = 61364;
+constexpr int kMinusLabel = 61257;
+constexpr int kPlusLabel = 61258;
+} // namespace
+
+void CSURGTestObject::GetTerminals(CStringArray &out) const
+{
+    out = {m_strHighTerminal, m_strLowTerminal};
+}
+
+void CSURGTestObject::WriteLine(std::string &line) const
+{
+    // The impulse count is written as a percent text (5 gives 05.00).
+    CTestLine l("SURG", std::string{m_cLimitMode, m_cUserOffsetMode});
+    l.Eng(m_fVoltage)
+        .Percent(m_fImpulseCount)
+        .Eng(m_fInductance)
+        .Text(TerminalText(m_strHighTerminal))
+        .Text(TerminalText(m_strLowTerminal))
+        .Raw(WriteUserOffset(true));
+    switch (m_cLimitMode) {
+    case 'V':
+        l.Eng(m_fLowerLimit).Eng(m_fUpperLimit);
+        break;
+    case 'G':
+        l.Eng(m_fLowerLimit);
+        break;
+    default:
+        l.Eng(m_fNominal).MinusPercent(m_fMinusTolerance).Percent(m_fPlusTolerance);
+        break;
+    }
+    line = l.Raw(WriteLoadCompensation(true)).End();
+}
+
+bool CSURGTestObject::ReadLine(const std::string &line)
+{
+    m_strKeyword = "SURG";
+    // Code: limit mode, user-offset mode. The older line has the limit mode
+    // alone, no user offset and no load compensation; the newest may stand
+    // without its load compensation.
+    const std::string code = ReadCode(line);
+    if (code.size() != 1 && code.size() != 2)
+        return false;
+    const bool newest = code.size() == 2;
+    m_cUserOffsetMode = newest ? code[1] : 'N';
+    m_cLimitMode = code[0];
+    if (m_cLimitMode != 'V' && m_cLimitMode != 'G' && m_cLimitMode != 'P')
+        return false;
+
+    // Each layout is tried with the load compensation and then without it;
+    // texts of a failed try are not kept.
+    for (const bool withCompensation : {true, false}) {
+        if (withCompensation && !newest)
+            continue;
+        std::string offset, compensation;
+        CLineScanner scan("SURG");
+        scan.Eng(m_fVoltage)
+            .Percent(m_fImpulseCount, 8)
+            .Eng(m_fInductance)
+            .Terminal(m_strHighTerminal)
+            .Terminal(m_strLowTerminal);
+        if (newest)
+            scan.Number(offset);
+        switch (m_cLimitMode) {
+        case 'V':
+            scan.Eng(m_fLowerLimit).Eng(m_fUpperLimit);
+            break;
+        case 'G':
+            scan.Eng(m_fLowerLimit);
+            break;
+        default:
+            scan.Eng(m_fNominal).MinusPercent(m_fMinusTolerance).Percent(m_fPlusTolerance);
+            break;
+        }
+        if (withCompensation)
+            scan.Number(compensation);
+        if (scan.Scan(line)) {
+            ParseUserOffset(offset);
+            ParseLoadCompensation(compensation);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CSURGTestObject::CheckLimits(const CTestContainer *c) const
+{
+    // Neither the tolerances nor the load compensation are checked.
+    if (!range::InPair(c, kFirstPair, m_fVoltage)
+        || !range::InPair(c, kFirstPair + 1, m_fImpulseCount)
+        || (m_fInductance != 0.0f && !range::InPair(c, kFirstPair + 2, m_fInductance))
+        || !range::UserOffsetInPair(*this, c, kFirstPair + 4))
+        return false;
+    switch (m_cLimitMode) {
+    case 'V':
+        return range::InPair(c, kFirstPair + 3, m_fLowerLimit)
+               && range::InPair(c, kFirstPair + 3, m_fUpperLimit);
+    case 'G':
+        return range::InPair(c, kFirstPair + 3, m_fLowerLimit);
+    case 'P':
+        return range::InPair(c, kFirstPair + 3, m_fNominal);
+    default:
+        return true;
+    }
+}
+
+std::string CSURGTestObject::ImpulseCountText() const
+{
+    // Any whole part is shown in full; the listing never cuts it to a field.
+    const double whole = std::trunc(static_cast<double>(m_fImpulseCount));
+    if (std::isnan(whole))
+        return "0";
+    if (std::fabs(whole) < 1e15)
+        return std::to_string(static_cast<long long>(whole));
+    return clocale::format("%.0f", whole);
+}
+
+void CSURGTestObject::GetListing(int index, std::string &out) const
+{
+    out.clear();
+    if (m_strKeyword.empty())
+        return;
+    CTestListing l(*this, index, kTitle);
+    l.Value(kVoltageLabel, m_fVoltage, "V").Text(kImpulsesLabel, ImpulseCountText());
+    if (m_fInductance != 0.0f)
+        l.Value(kInductanceLabel, m_fInductance, "H");
+    else
+        l.Setting(kInductanceLabel, kNoInductance);
+    l.Raw(listing::TerminalPair(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal))
+        .UserOffset("Vs")
+        .Raw(FormatLoadCompensation("Vs"));
+    switch (m_cLimitMode) {
+    case 'V':
+        l.Values(kLowerLabel, m_fLowerLimit, "Vs", kUpperLabel, m_fUpperLimit, "Vs");
+        break;
+    case 'G':
+        l.Value(kLowerLabel, m_fLowerLimit, "Vs");
+        break;
+    default:
+        l.Value(kNominalLabel, m_fNominal, "Vs")
+            .Tolerances(kMinusLabel, m_fMinusTolerance, kPlusLabel, m_fPlusTolerance);
+        break;
+    }
+    out = l.Str();
+}

@@ -1,0 +1,86 @@
+#include "StressTestObject.h"
+
+#include "LineScanner.h"
+#include "ListingLines.h"
+#include "RangeCheck.h"
+#include "TestLine.h"
+#include "TestListing.h"
+
+namespace {
+constexpr int kVoltageLabel = 61245;
+constexpr int kFrequencyLabel = 61247;
+constexpr int kTimeLabel = 61286;
+constexpr int kHighLabel = 61252;
+constexpr int kLowLabel = 61253;
+constexpr int kMaxPowerLabel = 61357;
+} // namespace
+
+void CStressTestObject::GetTerminals(CStringArray &out) const
+{
+    out = {m_strHighTerminal, m_strLowTerminal};
+}
+
+void CStressTestObject::WriteLine(std::string &line) const
+{
+    line = CTestLine(m_pData->keyword, std::string("X") + m_cUserOffsetMode)
+               .Eng(m_fVoltage)
+               .Eng(m_fFrequency)
+               .Eng(m_fTime)
+               .Text(TerminalText(m_strHighTerminal))
+               .Text(TerminalText(m_strLowTerminal))
+               .Raw(WriteUserOffset(true))
+               .Eng(m_fMaxPower)
+               .End();
+}
+
+bool CStressTestObject::ReadLine(const std::string &line)
+{
+    m_strKeyword = m_pData->keyword;
+    // The older line has the code "X" alone and no user offset. The code's
+    // first letter is not examined.
+    const std::string code = ReadCode(line);
+    if (code.size() != 1 && code.size() != 2)
+        return false;
+    const bool newest = code.size() == 2;
+    m_cUserOffsetMode = newest ? code[1] : 'N';
+
+    std::string offset;
+    // The terminal names run up to their commas, blanks included.
+    CLineScanner scan(m_pData->keyword);
+    scan.Eng(m_fVoltage)
+        .Eng(m_fFrequency)
+        .Eng(m_fTime)
+        .TerminalToComma(m_strHighTerminal)
+        .TerminalToComma(m_strLowTerminal);
+    if (newest)
+        scan.Number(offset);
+    scan.Eng(m_fMaxPower);
+    if (!scan.Scan(line))
+        return false;
+    ParseUserOffset(offset);
+    return true;
+}
+
+bool CStressTestObject::CheckLimits(const CTestContainer *c) const
+{
+    const int p = m_pData->firstPair;
+    return range::InPair(c, p, m_fVoltage) && range::InPair(c, p + 1, m_fFrequency)
+           && range::InPair(c, p + 2, m_fTime) && range::UserOffsetInPair(*this, c, p + 4)
+           && range::InPairWidened(c, p + 3, m_fMaxPower);
+}
+
+void CStressTestObject::GetListing(int index, std::string &out) const
+{
+    out.clear();
+    if (m_strKeyword.empty())
+        return;
+    out = CTestListing(*this, index, m_pData->titleId)
+              .Value(kVoltageLabel, m_fVoltage, "V")
+              .Value(kFrequencyLabel, m_fFrequency, "Hz")
+              .Value(kTimeLabel, m_fTime, "s")
+              .Raw(
+                  listing::TerminalPair(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal))
+              .UserOffset("W")
+              .Value(kMaxPowerLabel, m_fMaxPower, "W")
+              .Str();
+}

@@ -1,0 +1,11 @@
+#include "VOCTestObject.h"
+
+IMPLEMENT_TESTOBJECT(CVOCTestObject, "VOC")
+
+namespace {
+const VoltageTypeData kData = {"VOC", 61370, true, 63, 64, 65, 66, 69};
+}
+
+CVOCTestObject::CVOCTestObject()
+    : CVoltageTestObject(kData)
+{}
