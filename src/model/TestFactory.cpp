@@ -2,7 +2,16 @@
 
 #include "ACRTTestObject.h"
 #include "BINTestObject.h"
+#include "R2TestObject.h"
+#include "RLPTestObject.h"
+#include "RLSTestObject.h"
+#include "RTestObject.h"
 #include "TRIMTestObject.h"
+#include "TRLTestObject.h"
+#include "TRTestObject.h"
+#include "ZBTestObject.h"
+#include "ZBXTestObject.h"
+#include "ZTestObject.h"
 
 #include <string_view>
 
@@ -23,23 +32,23 @@ struct FactoryRow
 // a class creates no step.
 constexpr FactoryRow kFactory[] = {
     {"CTY", nullptr},
-    {"R", nullptr},
+    {"R", make<CRTestObject>},
     {"LS", nullptr},
     {"LP", nullptr},
     {"QL", nullptr},
-    {"ZB", nullptr},
-    {"ZBX", nullptr},
+    {"ZB", make<CZBTestObject>},
+    {"ZBX", make<CZBXTestObject>},
     {"LVOC", nullptr},
     {"D", nullptr},
-    {"RLS", nullptr},
-    {"RLP", nullptr},
+    {"RLS", make<CRLSTestObject>},
+    {"RLP", make<CRLPTestObject>},
     {"LL", nullptr},
     {"LLO", nullptr},
     {"LLU", nullptr},
     {"C", nullptr},
-    {"TR", nullptr},
+    {"TR", make<CTRTestObject>},
     {"PHAS", nullptr},
-    {"TRL", nullptr},
+    {"TRL", make<CTRLTestObject>},
     {"MAGI", nullptr},
     {"WATT", nullptr},
     {"VOC", nullptr},
@@ -51,7 +60,7 @@ constexpr FactoryRow kFactory[] = {
     {"DCVB", nullptr},
     {"ACVB", nullptr},
     {"STRW", nullptr},
-    {"R2", nullptr},
+    {"R2", make<CR2TestObject>},
     {"L2", nullptr},
     {"C2", nullptr},
     {"SURG", nullptr},
@@ -66,7 +75,7 @@ constexpr FactoryRow kFactory[] = {
     {"ILOS", nullptr},
     {"LBAL", nullptr},
     {"GBAL", nullptr},
-    {"Z", nullptr},
+    {"Z", make<CZTestObject>},
     {"ANGL", nullptr},
     {"ILK", nullptr},
     {"THDN", nullptr},
