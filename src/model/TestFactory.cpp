@@ -31,17 +31,26 @@
 #include "OUTTestObject.h"
 #include "PHASTestObject.h"
 #include "QLTestObject.h"
+#include "R2TestObject.h"
 #include "RESPTestObject.h"
 #include "RLOSTestObject.h"
+#include "RLPTestObject.h"
+#include "RLSTestObject.h"
+#include "RTestObject.h"
 #include "STRWTestObject.h"
 #include "STRXTestObject.h"
 #include "SURGTestObject.h"
 #include "THDNTestObject.h"
 #include "TRIMTestObject.h"
+#include "TRLTestObject.h"
+#include "TRTestObject.h"
 #include "VOCTestObject.h"
 #include "VOCXTestObject.h"
 #include "WATTTestObject.h"
 #include "WATXTestObject.h"
+#include "ZBTestObject.h"
+#include "ZBXTestObject.h"
+#include "ZTestObject.h"
 
 #include <string_view>
 
@@ -62,23 +71,23 @@ struct FactoryRow
 // a class creates no step.
 constexpr FactoryRow kFactory[] = {
     {"CTY", make<CCTYTestObject>},
-    {"R", nullptr},
+    {"R", make<CRTestObject>},
     {"LS", make<CLSTestObject>},
     {"LP", make<CLPTestObject>},
     {"QL", make<CQLTestObject>},
-    {"ZB", nullptr},
-    {"ZBX", nullptr},
+    {"ZB", make<CZBTestObject>},
+    {"ZBX", make<CZBXTestObject>},
     {"LVOC", make<CLVOCTestObject>},
     {"D", make<CDTestObject>},
-    {"RLS", nullptr},
-    {"RLP", nullptr},
+    {"RLS", make<CRLSTestObject>},
+    {"RLP", make<CRLPTestObject>},
     {"LL", make<CLLTestObject>},
     {"LLO", make<CLLOTestObject>},
     {"LLU", make<CLLUTestObject>},
     {"C", make<CCTestObject>},
-    {"TR", nullptr},
+    {"TR", make<CTRTestObject>},
     {"PHAS", make<CPHASTestObject>},
-    {"TRL", nullptr},
+    {"TRL", make<CTRLTestObject>},
     {"MAGI", make<CMAGITestObject>},
     {"WATT", make<CWATTTestObject>},
     {"VOC", make<CVOCTestObject>},
@@ -90,7 +99,7 @@ constexpr FactoryRow kFactory[] = {
     {"DCVB", make<CDCVBTestObject>},
     {"ACVB", make<CACVBTestObject>},
     {"STRW", make<CSTRWTestObject>},
-    {"R2", nullptr},
+    {"R2", make<CR2TestObject>},
     {"L2", make<CL2TestObject>},
     {"C2", make<CC2TestObject>},
     {"SURG", make<CSURGTestObject>},
@@ -105,7 +114,7 @@ constexpr FactoryRow kFactory[] = {
     {"ILOS", make<CILOSTestObject>},
     {"LBAL", make<CLBALTestObject>},
     {"GBAL", make<CGBALTestObject>},
-    {"Z", nullptr},
+    {"Z", make<CZTestObject>},
     {"ANGL", make<CANGLTestObject>},
     {"ILK", make<CILKTestObject>},
     {"THDN", make<CTHDNTestObject>},

@@ -42,6 +42,11 @@ CTestLine &CTestLine::Terminals(const CStringArray &names)
     return Text(TerminalField(names));
 }
 
+CTestLine &CTestLine::Terminal(const std::string &name)
+{
+    return Text(name.empty() ? std::string("*") : name);
+}
+
 CTestLine &CTestLine::Raw(std::string_view text)
 {
     m_line.append(text);
@@ -84,4 +89,25 @@ float PercentField(const std::string &field)
 float MinusPercentField(const std::string &field)
 {
     return std::fabs(CPercentValue(field).GetValue());
+}
+
+std::string TerminalName(const std::string &field)
+{
+    return field == "*" ? std::string() : field;
+}
+
+bool IsIntegrationLetter(char c)
+{
+    return c == 'S' || c == 'M' || c == 'L';
+}
+
+std::vector<std::string> ScanTextFields(const std::string &line, const std::string &format)
+{
+    std::vector<std::string> f(20);
+    const int count
+        = ScanFields(line, format, {&f[0],  &f[1],  &f[2],  &f[3],  &f[4],  &f[5],  &f[6],
+                                    &f[7],  &f[8],  &f[9],  &f[10], &f[11], &f[12], &f[13],
+                                    &f[14], &f[15], &f[16], &f[17], &f[18], &f[19]});
+    f.resize(static_cast<size_t>(count));
+    return f;
 }

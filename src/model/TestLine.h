@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Builds one program-file line: keyword, ", ", code, ", ", then each field
 // followed by ", ", then the ten stars.
@@ -20,6 +21,8 @@ public:
     // Every name followed by one blank; "*" for an empty list, which the
     // readers take as no names (an empty field would be refused on reading).
     CTestLine &Terminals(const CStringArray &names);
+    // A single terminal name; "*" for an empty one, as for an empty list.
+    CTestLine &Terminal(const std::string &name);
     // Text that carries its own ", " (the user offset and load compensation writers).
     CTestLine &Raw(std::string_view text);
 
@@ -42,3 +45,12 @@ float EngValue(const std::string &field);
 // The value of a percent field; the absolute value for a minus tolerance.
 float PercentField(const std::string &field);
 float MinusPercentField(const std::string &field);
+
+// A single terminal-name field as read: "*" stands for no name.
+std::string TerminalName(const std::string &field);
+// The integration (measuring speed) letters: 'S', 'M' or 'L'.
+bool IsIntegrationLetter(char c);
+// Scans `line` with `format` into text fields, one per conversion (%c and
+// the text conversions); the result holds the fields that converted, so its
+// size is the conversion count. At most 20 conversions.
+std::vector<std::string> ScanTextFields(const std::string &line, const std::string &format);

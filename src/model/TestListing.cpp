@@ -1,5 +1,6 @@
 #include "TestListing.h"
 
+#include "CLocale.h"
 #include "EngNumber.h"
 #include "LanguagePack.h"
 #include "PercentValue.h"
@@ -10,6 +11,11 @@ namespace {
 constexpr int kTerminalsHeading = 61261;
 constexpr int kHighColumn = 61262;
 constexpr int kLowColumn = 61263;
+// Integration label and its three speeds.
+constexpr int kIntegration = 61248;
+constexpr int kShort = 61249;
+constexpr int kMedium = 61250;
+constexpr int kLong = 61251;
 
 std::string cell(const std::string &name)
 {
@@ -63,6 +69,31 @@ CTestListing &CTestListing::Text(int labelId, const std::string &text)
     return *this;
 }
 
+CTestListing &CTestListing::Texts(int label1,
+                                  const std::string &t1,
+                                  int label2,
+                                  const std::string &t2)
+{
+    m_text += "\t" + LoadString(label1) + ": " + t1 + "\t" + LoadString(label2) + ": " + t2 + "\n";
+    return *this;
+}
+
+CTestListing &CTestListing::Integration(char letter)
+{
+    const int speed = letter == 'S' ? kShort : letter == 'L' ? kLong : kMedium;
+    return Text(kIntegration, " " + LoadString(speed));
+}
+
+CTestListing &CTestListing::TerminalPairs(const std::vector<int> &labels, const CStringArray &names)
+{
+    m_text += "\t" + LoadString(kTerminalsHeading) + ":\n";
+    for (size_t k = 0; k + 1 < labels.size() && k + 1 < names.size(); k += 2) {
+        m_text += "\t  " + LoadString(labels[k]) + ": " + names[k] + "\t"
+                  + LoadString(labels[k + 1]) + ": " + names[k + 1] + "\n";
+    }
+    return *this;
+}
+
 CTestListing &CTestListing::UserOffset(const char *unit)
 {
     m_text += m_step.FormatUserOffset(unit);
@@ -100,4 +131,11 @@ std::string TerminalRows(const CStringArray &high, const CStringArray &low)
         out += "\n";
     }
     return out;
+}
+
+std::string PlainDecimal(float value)
+{
+    std::string text = clocale::format("%f", static_cast<double>(value));
+    StripTrailingZeros(text);
+    return text;
 }

@@ -3,6 +3,7 @@
 #include "StringArrays.h"
 
 #include <string>
+#include <vector>
 
 class CTestObject;
 
@@ -25,6 +26,14 @@ public:
     CTestListing &Setting(int labelId, int textId);
     // "\t<label>: <text>\n"
     CTestListing &Text(int labelId, const std::string &text);
+    // "\t<l1>: <t1>\t<l2>: <t2>\n"
+    CTestListing &Texts(int label1, const std::string &t1, int label2, const std::string &t2);
+    // The integration line: "\t<label>:  <Short|Medium|Long>\n" (Medium for
+    // any letter but 'S' and 'L').
+    CTestListing &Integration(char letter);
+    // Terminals named in pairs: the heading, then one row per two names,
+    // "\t  <label>: <name>\t<label>: <name>\n"; one label per name.
+    CTestListing &TerminalPairs(const std::vector<int> &labels, const CStringArray &names);
     // The user-offset line with `unit`.
     CTestListing &UserOffset(const char *unit);
     // The terminal table with a high and a low column.
@@ -46,3 +55,7 @@ private:
 std::string TerminalTable(const CStringArray &high, const CStringArray &low);
 // The rows of that table alone, for steps whose tables carry their own headings.
 std::string TerminalRows(const CStringArray &high, const CStringArray &low);
+
+// A number as a plain decimal without trailing zeros ("%f", then
+// StripTrailingZeros): 10 gives 10, 2.5 gives 2.5.
+std::string PlainDecimal(float value);

@@ -9,11 +9,6 @@ constexpr int kMedium = 61250;
 constexpr int kLong = 61251;
 } // namespace
 
-bool IsIntegrationLetter(char c)
-{
-    return c == 'S' || c == 'M' || c == 'L';
-}
-
 std::string IntegrationText(char integration)
 {
     return LoadString(integration == 'S' ? kShort : integration == 'L' ? kLong : kMedium);

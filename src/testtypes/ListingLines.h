@@ -1,12 +1,12 @@
 #pragma once
 
+#include "TestLine.h"
+
 #include <string>
 
 // Listing lines shared by the step types with an integration setting or
 // with single named terminals.
 
-// True for the integration letters 'S', 'M' and 'L'.
-bool IsIntegrationLetter(char c);
 // The name of an integration letter: short for 'S', long for 'L', medium for any other letter.
 std::string IntegrationText(char integration);
 // "\t<Integration>:  <name>\n"

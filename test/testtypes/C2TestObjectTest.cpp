@@ -137,7 +137,7 @@ TEST(C2, Listing)
               "\t  High Y:\tLow Y:\n"
               "\t  7                               \t8       9       \n"
               "\tUser Offset: 250.00 m\n"
-              "\tNominal Ratio: 12.5\n"
+              "\tRatio: 12.5\n"
               "\tMinus Tolerance: -05.00%\tPlus Tolerance: 07.50%\n");
     EXPECT_EQ(steptest::Listing(CC2TestObject()), "");
 }
@@ -152,7 +152,7 @@ TEST(C2, ListingShowsTheNominalWithoutTrailingZeros)
                                  std::pair{0.0000001f, "0"},
                                  std::pair{-2.25f, "-2.25"}}) {
         step.m_fNominal = nominal;
-        EXPECT_NE(steptest::Listing(step).find(std::string("\tNominal Ratio: ") + text + "\n"),
+        EXPECT_NE(steptest::Listing(step).find(std::string("\tRatio: ") + text + "\n"),
                   std::string::npos)
             << text;
     }

@@ -254,7 +254,7 @@ TEST(L2, Listing)
               "\t  First Pair High: 1\tFirst Pair Low: 2\n"
               "\t  Second Pair High: 3\tSecond Pair Low: 4\n"
               "\tUser Offset: 2.5000 m\n"
-              "\tNominal Ratio: 0.25\n"
+              "\tRatio: 0.25\n"
               "\tMinus Tolerance: -05.00%\tPlus Tolerance: 07.50%\n");
     EXPECT_EQ(steptest::Listing(CL2TestObject()), "");
 }
@@ -270,8 +270,8 @@ TEST(L2, ListingOfTheLevelsAndTheNominal)
         const char *expected;
     } cases[] = {
         {'C', 'V', 100.0f, "\tFirst Test Current: 0.0000 A\n\tSecond Test Voltage: 0.0000 V\n"},
-        {'V', 'A', 1.5f, "\tFirst Test Voltage: 0.0000 V\n\tSecond Level: None\n"},
-        {'C', 'A', 0.0f, "\tFirst Test Current: 0.0000 A\n\tSecond Level: None\n"},
+        {'V', 'A', 1.5f, "\tFirst Test Voltage: 0.0000 V\n\tSecond Level: Automatic\n"},
+        {'C', 'A', 0.0f, "\tFirst Test Current: 0.0000 A\n\tSecond Level: Automatic\n"},
     };
     for (const auto &k : cases) {
         CL2TestObject step;
@@ -282,7 +282,7 @@ TEST(L2, ListingOfTheLevelsAndTheNominal)
         const std::string listing = steptest::Listing(step);
         EXPECT_NE(listing.find(k.expected), std::string::npos) << listing;
         const std::string nominal = k.nominal == 100.0f ? "100" : k.nominal == 1.5f ? "1.5" : "0";
-        EXPECT_NE(listing.find("\tNominal Ratio: " + nominal + "\n"), std::string::npos) << listing;
+        EXPECT_NE(listing.find("\tRatio: " + nominal + "\n"), std::string::npos) << listing;
     }
 }
 

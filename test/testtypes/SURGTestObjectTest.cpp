@@ -94,7 +94,7 @@ TEST(SURG, Listing)
               "1.\tSurge Test\n"
               "\tTest Voltage: 1.0000 kV\n"
               "\tImpulses: 5\n"
-              "\tInductance: None\n"
+              "\tInductance: Automatic\n"
               "\tHigh Terminal: 1\tLow Terminal: 2\n"
               "\tUser Offset: 0.0000 Vs\n"
               "\tLoad Compensation: None\n"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "DrivenLimitTestObject.h"
+
+// An impedance measured while a DC bias current flows (ZB, ZBX).
+class CBiasImpedanceTestObject : public CDrivenLimitTestObject
+{
+public:
+    float GetBiasCurrent() const override { return m_fBiasCurrent; }
+
+    float m_fBiasCurrent = 0.0f; // A
+
+protected:
+    const float *Bias() const override { return &m_fBiasCurrent; }
+    float *Bias() override { return &m_fBiasCurrent; }
+};

@@ -1,0 +1,113 @@
+#include "DrivenLimitTestObject.h"
+
+#include "LanguagePack.h"
+#include "RangeCheck.h"
+#include "TestLine.h"
+#include "TestListing.h"
+
+namespace {
+constexpr int kOhm = 61345;
+constexpr int kVoltageLevel = 61245;
+constexpr int kCurrentLevel = 61246;
+constexpr int kFrequency = 61247;
+constexpr int kBiasCurrent = 61325;
+} // namespace
+
+void CDrivenLimitTestObject::WriteLine(std::string &line) const
+{
+    const Type &type = GetType();
+    CTestLine out(type.keyword, std::string{m_cSourceType, m_cLimitMode, m_cUserOffsetMode});
+    out.Eng(m_fLevel).Eng(m_fFrequency);
+    if (const float *bias = Bias())
+        out.Eng(*bias);
+    out.Letter(m_cIntegration)
+        .Terminal(m_strHighTerminal)
+        .Terminal(m_strLowTerminal)
+        .Raw(WriteUserOffset(true));
+    WriteLimits(out, type.otherMode);
+    line = out.End();
+}
+
+bool CDrivenLimitTestObject::ReadLine(const std::string &line)
+{
+    const Type &type = GetType();
+    m_strKeyword = type.keyword;
+    const std::string code = ReadCode(line);
+    if (code.size() != 2 && code.size() != 3)
+        return false;
+    const bool newest = code.size() == 3;
+    m_cUserOffsetMode = newest ? code[2] : 'N';
+    m_cSourceType = code[0];
+    m_cLimitMode = code[1];
+    if (m_cSourceType != 'V' && m_cSourceType != 'C')
+        return false;
+    const char *limits = LimitFormat(m_cLimitMode);
+    if (!limits)
+        return false;
+
+    float *bias = Bias();
+    const std::string format = std::string(type.keyword) + ", %*[^,\t ], %8[^ \t,], %8[^ \t,], "
+                               + (bias ? "%8[^ \t,], " : "") + "%c, %6[^ \t,], %6[^ \t,], "
+                               + (newest ? "%8[^ \t,], " : "") + limits + "%10s";
+    const std::vector<std::string> f = ScanTextFields(line, format);
+    // level, frequency, [bias], integration, two terminals, [user offset], limits, stars
+    const size_t expected = 6 + (bias ? 1 : 0) + (newest ? 1 : 0) + LimitFieldCount(m_cLimitMode);
+    if (f.size() != expected)
+        return false;
+
+    size_t k = 0;
+    const std::string &level = f[k++];
+    const std::string &frequency = f[k++];
+    const std::string *biasText = bias ? &f[k++] : nullptr;
+    m_cIntegration = f[k++][0];
+    m_strHighTerminal = TerminalName(f[k++]);
+    m_strLowTerminal = TerminalName(f[k++]);
+    const std::string offset = newest ? f[k++] : std::string();
+    StoreLimits(f, k, true);
+    m_fLevel = EngValue(level);
+    m_fFrequency = EngValue(frequency);
+    if (bias)
+        *bias = EngValue(*biasText);
+    ParseUserOffset(offset);
+    return IsIntegrationLetter(m_cIntegration);
+}
+
+bool CDrivenLimitTestObject::CheckLimits(const CTestContainer *c) const
+{
+    const Type &type = GetType();
+    const int first = type.firstPair;
+    const float *bias = Bias();
+    // The limits and the user offset follow the bias pair where there is one.
+    const int limitsPair = first + (bias ? 4 : 3);
+    const int offsetPair = limitsPair + 1;
+    return range::InPair(c, m_cSourceType == 'V' ? first : first + 1, m_fLevel)
+           && range::InPair(c, first + 2, m_fFrequency)
+           && (!bias || range::InPair(c, first + 3, *bias))
+           && range::UserOffsetInPair(*this, c, offsetPair)
+           && LimitsInRange(c, limitsPair, false, type.otherMode);
+}
+
+void CDrivenLimitTestObject::GetListing(int index, std::string &out) const
+{
+    out.clear();
+    if (m_strKeyword.empty())
+        return;
+    const Type &type = GetType();
+    const std::string ohm = LoadString(kOhm);
+    CTestListing listing(*this, index, type.title);
+    if (m_cSourceType == 'V')
+        listing.Value(kVoltageLevel, m_fLevel, "V");
+    else
+        listing.Value(kCurrentLevel, m_fLevel, "A");
+    listing.Value(kFrequency, m_fFrequency, "Hz");
+    if (const float *bias = Bias())
+        listing.Value(kBiasCurrent, *bias, "A");
+    ListTerminals(listing);
+    if (type.integrationAfterOffset) {
+        listing.UserOffset(ohm.c_str()).Integration(m_cIntegration);
+    } else {
+        listing.Integration(m_cIntegration).UserOffset(ohm.c_str());
+    }
+    ListLimits(listing, ohm, type.otherMode);
+    out = listing.Str();
+}

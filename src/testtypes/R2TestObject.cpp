@@ -1,0 +1,113 @@
+#include "R2TestObject.h"
+
+#include "LanguagePack.h"
+#include "RangeCheck.h"
+#include "TestLine.h"
+#include "TestListing.h"
+
+IMPLEMENT_TESTOBJECT(CR2TestObject, "R2")
+
+namespace {
+constexpr int kTitle = 61342;
+constexpr int kOhm = 61345;
+constexpr int kResistance1 = 61343;
+constexpr int kResistance2 = 61344;
+constexpr int kRatio = 61268;
+constexpr int kMinusTolerance = 61257;
+constexpr int kPlusTolerance = 61258;
+const std::vector<int> kTerminalLabels = {61306, 61307, 61308, 61309};
+
+constexpr int kRatioPair = 114;
+constexpr int kResistancePair = 115;
+constexpr int kOffsetPair = 116;
+
+// Blanks are accepted before the separators that follow the fields, not
+// after the keyword or the code.
+constexpr const char *kOlderFormat
+    = "R2 , %*[^,\t ], %c , %6[^ \t,] , %6[^ \t,] , %6[^ \t,] , %6[^ \t,] , %8[^ \t,] , "
+      "%8[^ \t,] , %7[^ \t,] , %7[^ \t,] , %10s";
+constexpr const char *kNewestFormat
+    = "R2 , %*[^,\t ], %c , %6[^ \t,] , %6[^ \t,] , %6[^ \t,] , %6[^ \t,] , %8[^ \t,] , "
+      "%8[^ \t,] , %8[^ \t,] , %7[^ \t,] , %7[^ \t,] , %10s";
+} // namespace
+
+void CR2TestObject::GetTerminals(CStringArray &out) const
+{
+    out = {m_strTerminal1, m_strTerminal2, m_strTerminal3, m_strTerminal4};
+}
+
+void CR2TestObject::WriteLine(std::string &line) const
+{
+    line = CTestLine("R2", std::string{'X', m_cUserOffsetMode})
+               .Letter(m_cIntegration)
+               .Terminal(m_strTerminal1)
+               .Terminal(m_strTerminal2)
+               .Terminal(m_strTerminal3)
+               .Terminal(m_strTerminal4)
+               .Raw(WriteUserOffset(true))
+               .Eng(m_fResistance1)
+               .Eng(m_fResistance2)
+               .MinusPercent(m_fMinusTolerance)
+               .Percent(m_fPlusTolerance)
+               .End();
+}
+
+bool CR2TestObject::ReadLine(const std::string &line)
+{
+    m_strKeyword = "R2";
+    // The code's first letter is not examined.
+    const std::string code = ReadCode(line);
+    if (code.size() != 1 && code.size() != 2)
+        return false;
+    const bool newest = code.size() == 2;
+    m_cUserOffsetMode = newest ? code[1] : 'N';
+
+    const std::vector<std::string> f = ScanTextFields(line, newest ? kNewestFormat : kOlderFormat);
+    if (f.size() != (newest ? 11u : 10u))
+        return false;
+    size_t k = 0;
+    m_cIntegration = f[k++][0];
+    m_strTerminal1 = TerminalName(f[k++]);
+    m_strTerminal2 = TerminalName(f[k++]);
+    m_strTerminal3 = TerminalName(f[k++]);
+    m_strTerminal4 = TerminalName(f[k++]);
+    const std::string offset = newest ? f[k++] : std::string();
+    m_fResistance1 = EngValue(f[k++]);
+    m_fResistance2 = EngValue(f[k++]);
+    ParseUserOffset(offset);
+    m_fRatio = m_fResistance2 != 0.0f ? m_fResistance1 / m_fResistance2 : 0.0f;
+    m_fMinusTolerance = MinusPercentField(f[k++]);
+    m_fPlusTolerance = PercentField(f[k++]);
+    return IsIntegrationLetter(m_cIntegration);
+}
+
+bool CR2TestObject::CheckLimits(const CTestContainer *c) const
+{
+    // The tolerances are not checked.
+    return range::InPair(c, kResistancePair, m_fResistance1)
+           && range::InPair(c, kResistancePair, m_fResistance2)
+           && range::UserOffsetInPair(*this, c, kOffsetPair)
+           && range::InPair(c, kRatioPair, m_fRatio);
+}
+
+void CR2TestObject::GetListing(int index, std::string &out) const
+{
+    out.clear();
+    if (m_strKeyword.empty())
+        return;
+    const std::string ohm = LoadString(kOhm);
+    out = CTestListing(*this, index, kTitle)
+              .Integration(m_cIntegration)
+              .TerminalPairs(kTerminalLabels,
+                             {m_strTerminal1, m_strTerminal2, m_strTerminal3, m_strTerminal4})
+              .Values(kResistance1,
+                      m_fResistance1,
+                      ohm.c_str(),
+                      kResistance2,
+                      m_fResistance2,
+                      ohm.c_str())
+              .UserOffset("")
+              .Text(kRatio, PlainDecimal(m_fRatio))
+              .Tolerances(kMinusTolerance, m_fMinusTolerance, kPlusTolerance, m_fPlusTolerance)
+              .Str();
+}

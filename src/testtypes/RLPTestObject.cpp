@@ -1,0 +1,9 @@
+#include "RLPTestObject.h"
+
+IMPLEMENT_TESTOBJECT(CRLPTestObject, "RLP")
+
+const CDrivenLimitTestObject::Type &CRLPTestObject::GetType() const
+{
+    static constexpr Type type = {"RLP", 61353, 23, true, OtherMode::UpperAndEmpty};
+    return type;
+}

@@ -1,0 +1,77 @@
+#include "RTestObject.h"
+
+#include "LanguagePack.h"
+#include "RangeCheck.h"
+#include "TestLine.h"
+#include "TestListing.h"
+
+IMPLEMENT_TESTOBJECT(CRTestObject, "R")
+
+namespace {
+constexpr int kTitle = 61355;
+constexpr int kOhm = 61345;
+constexpr int kLimitsPair = 1;
+constexpr int kOffsetPair = 2;
+} // namespace
+
+void CRTestObject::WriteLine(std::string &line) const
+{
+    CTestLine out("R", std::string{m_cLimitMode, m_cUserOffsetMode});
+    // Only a known speed is written; the field and its separator go together.
+    if (IsIntegrationLetter(m_cIntegration))
+        out.Letter(m_cIntegration);
+    out.Terminal(m_strHighTerminal).Terminal(m_strLowTerminal).Raw(WriteUserOffset(true));
+    WriteLimits(out, OtherMode::Nothing);
+    line = out.End();
+}
+
+bool CRTestObject::ReadLine(const std::string &line)
+{
+    m_strKeyword = "R";
+    const std::string code = ReadCode(line);
+    if (code.size() != 1 && code.size() != 2)
+        return false;
+    const bool newest = code.size() == 2;
+    m_cUserOffsetMode = newest ? code[1] : 'N';
+    m_cLimitMode = code[0];
+    const char *limits = LimitFormat(m_cLimitMode);
+    if (!limits)
+        return false;
+
+    const std::string format = std::string("R, %*[^,\t ], %c, %6[^ \t,], %6[^ \t,], ")
+                               + (newest ? "%8[^ \t,], " : "") + limits + "%10s";
+    const std::vector<std::string> f = ScanTextFields(line, format);
+    // integration, two terminals, [user offset], limits, stars
+    const size_t expected = (newest ? 5 : 4) + LimitFieldCount(m_cLimitMode);
+    if (f.size() != expected)
+        return false;
+
+    size_t k = 0;
+    m_cIntegration = f[k++][0];
+    m_strHighTerminal = TerminalName(f[k++]);
+    m_strLowTerminal = TerminalName(f[k++]);
+    const std::string offset = newest ? f[k++] : std::string();
+    StoreLimits(f, k, false);
+    ParseUserOffset(offset);
+    return IsIntegrationLetter(m_cIntegration);
+}
+
+bool CRTestObject::CheckLimits(const CTestContainer *c) const
+{
+    return range::UserOffsetInPair(*this, c, kOffsetPair)
+           && LimitsInRange(c, kLimitsPair, true, OtherMode::Nothing);
+}
+
+void CRTestObject::GetListing(int index, std::string &out) const
+{
+    out.clear();
+    if (m_strKeyword.empty())
+        return;
+    const std::string ohm = LoadString(kOhm);
+    CTestListing listing(*this, index, kTitle);
+    listing.Integration(m_cIntegration);
+    ListTerminals(listing);
+    listing.UserOffset(ohm.c_str());
+    ListLimits(listing, ohm, OtherMode::Nothing);
+    out = listing.Str();
+}
