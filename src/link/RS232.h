@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QObject>
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct SerialPort;
+
+// One serial port: opened by name at 8 data bits, no parity and one stop bit,
+// read by polling into a receive buffer that hands out whole reply lines, and
+// written line by line with a limit on the transmit queue.
+//
+// Built with its window, the object also stands for the port's hidden window
+// of timers: from the first open it is named after the port and runs the
+// timers of the line protocol and the firmware conversations (SetTimer,
+// OnTimer), measured on the serial clock. The port dialog uses an object
+// without a window to list, test and open ports.
+class CRS232 : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Window { With, Without };
+
+    explicit CRS232(Window window = Window::With);
+    ~CRS232() override;
+
+    // Stores the terminator, reads the baud text as a decimal number and
+    // opens the port named `portName` (a device path, or an old "COMn"
+    // name). False for an empty name or when the port does not open.
+    bool OpenPort(const std::string &portName,
+                  const std::string &baudText,
+                  const std::string &terminator);
+    // Opens the stored port at the stored baud rate.
+    bool Open();
+    // Closes the port and opens `portName` with the same baud and terminator.
+    bool Reopen(const std::string &portName);
+    // Flushes and closes the port; false (port kept) when the close failed.
+    bool Close();
+    // Discards what has arrived and what is buffered; clears the line status.
+    void Flush();
+    // Moves what has arrived into the receive buffer.
+    void Poll();
+    // The next reply line without its line end, or an empty text.
+    std::string ReadLine();
+    // Sends `text` and the line end byte by byte; the number of bytes sent,
+    // 0 when the transmit queue did not move or a byte could not be sent.
+    // `length` (-1: the text's) is what the room in the queue is judged by.
+    int SendLine(const std::string &text, int length = -1);
+    // Sends `text` as it is (status code).
+    int SendRaw(const std::string &text);
+    // Sends one byte; a failure is shown to the user and returns false.
+    bool PutChar(int byte);
+
+    // The serial ports of this machine that open at 9600 baud, in order,
+    // and always this object's own port. `deviceFolder` is where the devices
+    // are looked for (/dev; tests point it elsewhere).
+    std::vector<std::string> ListPorts(const std::string &deviceFolder = "/dev") const;
+    // True when the port opens (it is closed again at once).
+    static bool TestPort(const std::string &portName, const std::string &baudText);
+    // Keeps RTS as it is after opening (the firmware download wants it so).
+    void ClearAssertRts() { m_bAssertRts = false; }
+
+    // Why the last open failed: the status code and the platform error
+    // number, and a text for the user (empty after a successful open).
+    int OpenStatus() const { return m_nOpenStatus; }
+    int OpenOsError() const { return m_nOpenOsError; }
+    int OpenFailureMessage() const;
+    std::string OpenFailureText() const;
+
+    // Timers of the port window, periods in milliseconds of the serial
+    // clock. SetTimer returns `id`, or 0 when there is no window (no port
+    // opened yet, or an object without a window) or `id` is 0.
+    int SetTimer(int id, int periodMs);
+    bool KillTimer(int id);
+
+    SerialPort *Port() const { return m_pPort; }
+    const std::string &PortName() const { return m_strPortName; }
+    int Baud() const { return m_nBaud; }
+    bool IsLineReady() const { return m_bLineReady; }
+    const std::string &ReceiveBuffer() const { return m_strReceive; }
+
+    // Most characters the receive buffer holds.
+    static constexpr size_t kReceiveLimit = 8191;
+
+protected:
+    // A timer of this window has fired.
+    virtual void OnTimer(int id);
+
+    bool m_bLineReady = false;
+    bool m_bAssertRts = true;
+    bool m_bWithWindow;
+    std::string m_strPortName;
+    int m_nBaud = 0;
+    SerialPort *m_pPort = nullptr;
+    std::string m_strTerminator;
+    std::string m_strReceive;
+
+private:
+    void AppendReceived(const char *data, size_t length);
+
+    bool m_bWindowCreated = false;
+    int m_nOpenStatus = 0;
+    int m_nOpenOsError = 0;
+    struct Timer
+    {
+        QObject *timer;
+        quint64 serial; // tells a timer from an earlier one of the same id
+    };
+    std::map<int, Timer> m_timers;
+    quint64 m_nTimerSerial = 0;
+};

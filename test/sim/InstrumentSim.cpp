@@ -1,0 +1,247 @@
+#include "InstrumentSim.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+CInstrumentSim::CInstrumentSim() = default;
+
+CInstrumentSim::~CInstrumentSim()
+{
+    Hangup();
+}
+
+bool CInstrumentSim::Start()
+{
+    if (m_master >= 0)
+        return true;
+    termios raw{};
+    ::cfmakeraw(&raw);
+    raw.c_cflag |= CLOCAL | CREAD;
+    char name[128] = {};
+    // Raw from the start: a slave in cooked mode would echo what the
+    // simulator sends back to it as if the port had sent it.
+    if (::openpty(&m_master, &m_slave, name, &raw, nullptr) != 0)
+        return false;
+    m_slavePath = name;
+    ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+    ::fcntl(m_master, F_SETFD, FD_CLOEXEC);
+    ::fcntl(m_slave, F_SETFD, FD_CLOEXEC);
+    if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+        Hangup();
+        return false;
+    }
+    m_stop = false;
+    m_thread = std::thread([this] { Run(); });
+    return true;
+}
+
+void CInstrumentSim::Stop()
+{
+    if (m_thread.joinable()) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        const char c = 0;
+        [[maybe_unused]] ssize_t n = ::write(m_wake[1], &c, 1);
+        m_thread.join();
+    }
+}
+
+void CInstrumentSim::Hangup()
+{
+    Stop();
+    for (int *fd : {&m_master, &m_slave, &m_wake[0], &m_wake[1]}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+}
+
+void CInstrumentSim::On(const std::string &request, Handler handler)
+{
+    std::lock_guard lock(m_mutex);
+    m_rows.push_back({request, std::move(handler)});
+}
+
+void CInstrumentSim::On(const std::string &request, const std::string &reply)
+{
+    On(request, [reply](const std::string &) { return reply; });
+}
+
+void CInstrumentSim::ClearHandlers()
+{
+    std::lock_guard lock(m_mutex);
+    m_rows.clear();
+}
+
+void CInstrumentSim::SetSilent(bool silent)
+{
+    std::lock_guard lock(m_mutex);
+    m_silent = silent;
+}
+
+void CInstrumentSim::SetReplyDelay(int milliseconds)
+{
+    std::lock_guard lock(m_mutex);
+    m_delayMs = milliseconds;
+}
+
+void CInstrumentSim::SetReading(bool reading)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_reading = reading;
+    }
+    const char c = 0;
+    [[maybe_unused]] ssize_t n = ::write(m_wake[1], &c, 1);
+}
+
+void CInstrumentSim::Send(const std::string &bytes)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_pending.push_back({Clock::now(), bytes});
+    }
+    const char c = 0;
+    [[maybe_unused]] ssize_t n = ::write(m_wake[1], &c, 1);
+}
+
+std::string CInstrumentSim::Received() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_received;
+}
+
+std::vector<std::string> CInstrumentSim::ReceivedLines() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_lines;
+}
+
+void CInstrumentSim::ClearReceived()
+{
+    std::lock_guard lock(m_mutex);
+    m_received.clear();
+    m_lines.clear();
+    m_partial.clear();
+}
+
+bool CInstrumentSim::WaitForReceived(size_t bytes, int milliseconds) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(
+        lock, std::chrono::milliseconds(milliseconds), [&] { return m_received.size() >= bytes; });
+}
+
+bool CInstrumentSim::WaitUntilSent(int milliseconds) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(
+        lock, std::chrono::milliseconds(milliseconds), [&] { return m_pending.empty(); });
+}
+
+void CInstrumentSim::Run()
+{
+    for (;;) {
+        int timeout = 50;
+        bool reading;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_stop)
+                return;
+            reading = m_reading;
+            if (!m_pending.empty()) {
+                const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    m_pending.front().due - Clock::now());
+                timeout = int(std::clamp<long long>(wait.count(), 0, 50));
+            }
+        }
+        pollfd fds[2] = {{m_wake[0], POLLIN, 0}, {m_master, short(reading ? POLLIN : 0), 0}};
+        ::poll(fds, 2, timeout);
+        if (fds[0].revents & POLLIN) {
+            char scratch[64];
+            while (::read(m_wake[0], scratch, sizeof scratch) > 0) {
+            }
+        }
+        if (reading && (fds[1].revents & POLLIN)) {
+            char buffer[4096];
+            const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+            if (n > 0)
+                Receive(buffer, size_t(n));
+        }
+        WriteDue();
+    }
+}
+
+void CInstrumentSim::Receive(const char *data, size_t length)
+{
+    std::vector<std::string> complete;
+    {
+        std::lock_guard lock(m_mutex);
+        m_received.append(data, length);
+        for (size_t i = 0; i < length; ++i) {
+            if (data[i] == '\n') {
+                if (!m_partial.empty() && m_partial.back() == '\r')
+                    m_partial.pop_back();
+                m_lines.push_back(m_partial);
+                complete.push_back(m_partial);
+                m_partial.clear();
+            } else {
+                m_partial += data[i];
+            }
+        }
+    }
+    m_changed.notify_all();
+    for (const std::string &line : complete)
+        Answer(line);
+}
+
+void CInstrumentSim::Answer(const std::string &line)
+{
+    Handler handler;
+    int delay;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_silent)
+            return;
+        for (const Row &row : m_rows) {
+            if (line.compare(0, row.request.size(), row.request) == 0) {
+                handler = row.handler;
+                break;
+            }
+        }
+        delay = m_delayMs;
+    }
+    if (!handler)
+        return;
+    const std::string reply = handler(line);
+    if (reply.empty())
+        return;
+    std::lock_guard lock(m_mutex);
+    m_pending.push_back({Clock::now() + std::chrono::milliseconds(delay), reply});
+}
+
+void CInstrumentSim::WriteDue()
+{
+    std::unique_lock lock(m_mutex);
+    while (!m_pending.empty() && m_pending.front().due <= Clock::now()) {
+        std::string &bytes = m_pending.front().bytes;
+        const ssize_t n = ::write(m_master, bytes.data(), bytes.size());
+        if (n < 0)
+            break; // the port is not reading; try again on the next turn
+        bytes.erase(0, size_t(n));
+        if (!bytes.empty())
+            break;
+        m_pending.pop_front();
+    }
+    const bool drained = m_pending.empty();
+    lock.unlock();
+    if (drained)
+        m_changed.notify_all();
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// The instrument's side of the serial line, on a pseudo-terminal pair: the
+// simulator holds the master side and a thread answers what arrives there;
+// the link opens the slave side (SlavePath) as its port.
+//
+// What arrives is split into lines at LF (a CR before it is dropped) and each
+// line is looked up in a table of request handlers: the first handler whose
+// request the line begins with answers it. The table is what the line
+// protocol is taught with; in its simplest use it holds scripted replies.
+class CInstrumentSim
+{
+public:
+    // Answers one request line (without its line end) with the bytes to
+    // send back, line ends included; empty: no answer.
+    using Handler = std::function<std::string(const std::string &line)>;
+
+    CInstrumentSim();
+    ~CInstrumentSim();
+    CInstrumentSim(const CInstrumentSim &) = delete;
+    CInstrumentSim &operator=(const CInstrumentSim &) = delete;
+
+    // Opens the pseudo-terminal pair and starts answering; false when no
+    // pseudo-terminal could be had.
+    bool Start();
+    // Stops answering and closes the master side: the port sees a hang-up.
+    void Hangup();
+
+    // Path of the slave side, the port to open ("/dev/pts/N").
+    const std::string &SlavePath() const { return m_slavePath; }
+    // The simulator's own descriptor of the slave side (it keeps the
+    // terminal in being while the port is closed).
+    int SlaveDescriptor() const { return m_slave; }
+
+    // Adds a row to the request table (rows are tried in the order added).
+    void On(const std::string &request, Handler handler);
+    // A scripted reply: a line beginning with `request` is answered `reply`.
+    void On(const std::string &request, const std::string &reply);
+    void ClearHandlers();
+
+    // Answers nothing while silent; what arrives is still recorded.
+    void SetSilent(bool silent);
+    // Answers `milliseconds` after the request arrived.
+    void SetReplyDelay(int milliseconds);
+    // Stops reading the line (the port's output then backs up) or goes on.
+    void SetReading(bool reading);
+
+    // Sends bytes to the port now, unasked.
+    void Send(const std::string &bytes);
+
+    // Everything received, as bytes, and as lines.
+    std::string Received() const;
+    std::vector<std::string> ReceivedLines() const;
+    void ClearReceived();
+    // Waits (real time) until `bytes` bytes have been received in all.
+    bool WaitForReceived(size_t bytes, int milliseconds) const;
+    // Waits (real time) until everything queued for the port has been written.
+    bool WaitUntilSent(int milliseconds) const;
+
+    // Adds CR LF, as the instrument ends its lines.
+    static std::string Line(const std::string &text) { return text + "\r\n"; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Pending
+    {
+        Clock::time_point due;
+        std::string bytes;
+    };
+    struct Row
+    {
+        std::string request;
+        Handler handler;
+    };
+
+    void Run();
+    void Receive(const char *data, size_t length);
+    void Answer(const std::string &line);
+    void WriteDue();
+    void Stop();
+
+    int m_master = -1;
+    int m_slave = -1;
+    int m_wake[2] = {-1, -1};
+    std::string m_slavePath;
+    std::thread m_thread;
+    bool m_stop = false;
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    std::vector<Row> m_rows;
+    bool m_silent = false;
+    bool m_reading = true;
+    int m_delayMs = 0;
+    std::string m_received;
+    std::vector<std::string> m_lines;
+    std::string m_partial;
+    std::deque<Pending> m_pending;
+};
