@@ -8,7 +8,17 @@
 #include <termios.h>
 #include <unistd.h>
 
-CInstrumentSim::CInstrumentSim() = default;
+namespace {
+long long steadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+} // namespace
+
+CInstrumentSim::CInstrumentSim()
+    : m_now(steadyMs)
+{}
 
 CInstrumentSim::~CInstrumentSim()
 {
@@ -98,18 +108,77 @@ void CInstrumentSim::SetReading(bool reading)
         std::lock_guard lock(m_mutex);
         m_reading = reading;
     }
+    Wake();
+}
+
+void CInstrumentSim::SetClock(std::function<long long()> nowMs)
+{
+    std::lock_guard lock(m_mutex);
+    m_now = nowMs ? std::move(nowMs) : std::function<long long()>(steadyMs);
+}
+
+long long CInstrumentSim::Now() const
+{
+    std::function<long long()> now;
+    {
+        std::lock_guard lock(m_mutex);
+        now = m_now;
+    }
+    return now();
+}
+
+void CInstrumentSim::Wake()
+{
+    if (m_wake[1] < 0)
+        return;
     const char c = 0;
     [[maybe_unused]] ssize_t n = ::write(m_wake[1], &c, 1);
 }
 
+// Keeps the queue in the order things fall due; equal times keep the order
+// they were queued in.
+void CInstrumentSim::Queue(long long due, const std::string &bytes)
+{
+    auto at = std::upper_bound(m_pending.begin(),
+                               m_pending.end(),
+                               due,
+                               [](long long t, const Pending &p) { return t < p.due; });
+    m_pending.insert(at, {due, bytes});
+}
+
 void CInstrumentSim::Send(const std::string &bytes)
+{
+    SendAt(Now(), bytes);
+}
+
+void CInstrumentSim::SendAt(long long atMs, const std::string &bytes)
 {
     {
         std::lock_guard lock(m_mutex);
-        m_pending.push_back({Clock::now(), bytes});
+        Queue(atMs, bytes);
     }
-    const char c = 0;
-    [[maybe_unused]] ssize_t n = ::write(m_wake[1], &c, 1);
+    Wake();
+}
+
+bool CInstrumentSim::IsSettled(size_t received)
+{
+    const long long now = Now();
+    bool settled;
+    {
+        std::lock_guard lock(m_mutex);
+        const bool listening = m_reading && m_master >= 0 && !m_stop;
+        settled = (!listening || m_handled >= received)
+                  && (m_master < 0 || m_pending.empty() || m_pending.front().due > now);
+    }
+    if (!settled)
+        Wake();
+    return settled;
+}
+
+size_t CInstrumentSim::BytesWritten() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_written;
 }
 
 std::string CInstrumentSim::Received() const
@@ -151,17 +220,19 @@ void CInstrumentSim::Run()
     for (;;) {
         int timeout = 50;
         bool reading;
+        long long firstDue = 0;
+        bool anyPending;
         {
             std::lock_guard lock(m_mutex);
             if (m_stop)
                 return;
             reading = m_reading;
-            if (!m_pending.empty()) {
-                const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
-                    m_pending.front().due - Clock::now());
-                timeout = int(std::clamp<long long>(wait.count(), 0, 50));
-            }
+            anyPending = !m_pending.empty();
+            if (anyPending)
+                firstDue = m_pending.front().due;
         }
+        if (anyPending)
+            timeout = int(std::clamp<long long>(firstDue - Now(), 0, 50));
         pollfd fds[2] = {{m_wake[0], POLLIN, 0}, {m_master, short(reading ? POLLIN : 0), 0}};
         ::poll(fds, 2, timeout);
         if (fds[0].revents & POLLIN) {
@@ -181,6 +252,21 @@ void CInstrumentSim::Run()
 
 void CInstrumentSim::Receive(const char *data, size_t length)
 {
+    // Bytes count as handled only once their lines have been answered, so
+    // that IsSettled never sees a request that is still being worked on.
+    struct Handled
+    {
+        CInstrumentSim *sim;
+        size_t length;
+        ~Handled()
+        {
+            {
+                std::lock_guard lock(sim->m_mutex);
+                sim->m_handled += length;
+            }
+            sim->m_changed.notify_all();
+        }
+    } handled{this, length};
     std::vector<std::string> complete;
     {
         std::lock_guard lock(m_mutex);
@@ -206,6 +292,7 @@ void CInstrumentSim::Answer(const std::string &line)
 {
     Handler handler;
     int delay;
+    const long long now = Now();
     {
         std::lock_guard lock(m_mutex);
         if (m_silent)
@@ -224,17 +311,19 @@ void CInstrumentSim::Answer(const std::string &line)
     if (reply.empty())
         return;
     std::lock_guard lock(m_mutex);
-    m_pending.push_back({Clock::now() + std::chrono::milliseconds(delay), reply});
+    Queue(now + delay, reply);
 }
 
 void CInstrumentSim::WriteDue()
 {
+    const long long now = Now();
     std::unique_lock lock(m_mutex);
-    while (!m_pending.empty() && m_pending.front().due <= Clock::now()) {
+    while (!m_pending.empty() && m_pending.front().due <= now) {
         std::string &bytes = m_pending.front().bytes;
         const ssize_t n = ::write(m_master, bytes.data(), bytes.size());
         if (n < 0)
             break; // the port is not reading; try again on the next turn
+        m_written += size_t(n);
         bytes.erase(0, size_t(n));
         if (!bytes.empty())
             break;

@@ -49,13 +49,27 @@ public:
 
     // Answers nothing while silent; what arrives is still recorded.
     void SetSilent(bool silent);
-    // Answers `milliseconds` after the request arrived.
+    // Answers `milliseconds` (of the simulator's clock) after the request arrived.
     void SetReplyDelay(int milliseconds);
+
+    // The simulator's clock, in milliseconds: real time unless the test puts
+    // in its own (called from the simulator's thread; it must be safe there).
+    void SetClock(std::function<long long()> nowMs);
+    long long Now() const;
     // Stops reading the line (the port's output then backs up) or goes on.
     void SetReading(bool reading);
 
     // Sends bytes to the port now, unasked.
     void Send(const std::string &bytes);
+    // Sends bytes to the port when the simulator's clock reaches `atMs`.
+    void SendAt(long long atMs, const std::string &bytes);
+
+    // Whether the simulator has caught up: the first `received` bytes have
+    // arrived and been answered (unless it is not reading), and nothing due
+    // by its clock is left to write. Wakes the simulator to look again.
+    bool IsSettled(size_t received);
+    // Bytes written to the port so far.
+    size_t BytesWritten() const;
 
     // Everything received, as bytes, and as lines.
     std::string Received() const;
@@ -70,10 +84,9 @@ public:
     static std::string Line(const std::string &text) { return text + "\r\n"; }
 
 private:
-    using Clock = std::chrono::steady_clock;
     struct Pending
     {
-        Clock::time_point due;
+        long long due;
         std::string bytes;
     };
     struct Row
@@ -87,6 +100,8 @@ private:
     void Answer(const std::string &line);
     void WriteDue();
     void Stop();
+    void Wake();
+    void Queue(long long due, const std::string &bytes);
 
     int m_master = -1;
     int m_slave = -1;
@@ -101,6 +116,9 @@ private:
     bool m_silent = false;
     bool m_reading = true;
     int m_delayMs = 0;
+    std::function<long long()> m_now;
+    size_t m_handled = 0;
+    size_t m_written = 0;
     std::string m_received;
     std::vector<std::string> m_lines;
     std::string m_partial;

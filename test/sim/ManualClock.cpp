@@ -12,7 +12,7 @@ public:
         : QObject(owner)
         , m_clock(clock)
         , m_period(std::max(periodMs, 1))
-        , m_due(clock->m_now + m_period)
+        , m_due(clock->m_now.load() + m_period)
         , m_onTimeout(std::move(onTimeout))
     {
         clock->m_timers.push_back(this);
@@ -49,9 +49,13 @@ qint64 CManualClock::NowMs()
 void CManualClock::WaitForInput(int fd, int)
 {
     ++m_pauses;
+    if (m_pauseHook)
+        m_pauseHook();
+    // A hook that lets the other side catch up has already waited for
+    // what is on its way; without one, give input a moment to arrive.
     if (fd >= 0) {
         pollfd p{fd, POLLIN, 0};
-        ::poll(&p, 1, 1);
+        ::poll(&p, 1, m_pauseHook ? 0 : 1);
     }
     Advance(m_pauseStepMs);
 }
@@ -63,7 +67,7 @@ QObject *CManualClock::StartTimer(QObject *owner, int periodMs, std::function<vo
 
 void CManualClock::Advance(qint64 ms)
 {
-    const qint64 target = m_now + std::max<qint64>(ms, 0);
+    const qint64 target = m_now.load() + std::max<qint64>(ms, 0);
     for (;;) {
         Timer *next = nullptr;
         for (Timer *timer : m_timers) {

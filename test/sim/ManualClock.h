@@ -2,6 +2,8 @@
 
 #include "SerialClock.h"
 
+#include <atomic>
+#include <functional>
 #include <vector>
 
 // A serial clock that moves only when told: by Advance, and by a fixed step
@@ -24,11 +26,17 @@ public:
     void Advance(qint64 ms);
     // Idle pauses taken so far.
     int Pauses() const { return m_pauses; }
+    // Called at the start of every idle pause, before the clock moves: a
+    // test lets the simulator catch up there, so that the clock never runs
+    // ahead of an answer that is on its way.
+    void SetPauseHook(std::function<void()> hook) { m_pauseHook = std::move(hook); }
 
 private:
     class Timer;
 
-    qint64 m_now = 0;
+    // Read by the simulator's thread as its clock.
+    std::atomic<qint64> m_now = 0;
+    std::function<void()> m_pauseHook;
     int m_pauseStepMs;
     int m_pauses = 0;
     std::vector<Timer *> m_timers;

@@ -1,0 +1,785 @@
+#include "TesselLink.h"
+
+#include "AppContext.h"
+#include "CLocale.h"
+#include "FieldScanner.h"
+#include "LinkProgress.h"
+#include "MessageService.h"
+#include "ProgressSink.h"
+#include "SerialClock.h"
+#include "TermiosPort.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace {
+
+// String numbers of the link's messages and status texts.
+constexpr int IDS_PROGRAM_SENDING = 10;
+constexpr int IDS_CONTROL_REFUSED = 22;
+constexpr int IDS_RUN_NO_PROGRAM = 23;
+constexpr int IDS_COMPENSATE_NOTHING = 26;
+constexpr int IDS_TIMER_FAILED = 27;
+constexpr int IDS_FETCH_INSTRUMENT = 77;
+constexpr int IDS_MEASURING = 78;
+constexpr int IDS_COMPENSATING = 79;
+constexpr int IDS_MEASURE_FAILED = 86;
+constexpr int IDS_FETCH_SERVER = 88;
+constexpr int IDS_FETCH_NOT_FOUND = 89;
+constexpr int IDS_FETCH_INVALID = 90;
+constexpr int IDS_NO_IDENTITY = 101;
+constexpr int IDS_PORT_NOT_OPENED = 115;
+constexpr int IDS_RUN_NO_ANSWER = 116;
+constexpr int IDS_NO_CONDITIONS = 117;
+constexpr int IDS_FIRMWARE_TOO_OLD = 147;
+constexpr int IDS_INSTRUMENT_ERROR_1 = 288;
+constexpr int IDS_FIRMWARE_BELOW_REQUIRED = 304;
+
+constexpr const char *kLineTerminator = "\n";
+// The pause between two turns of a wait: short enough that the timers keep
+// their pace, long enough that a wait does not spin at full CPU.
+constexpr int kIdlePauseMs = 5;
+// Ticks of the identity and frequency queries.
+constexpr int kShortTicks = 4;
+// Longest password the program server may have.
+constexpr size_t kMaxServerPassword = 29;
+
+bool contains(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+bool startsWith(const std::string &text, const char *prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+// What a wait needs to know of the events the event loop hands out: whether
+// the application has been asked to quit, and the mouse clicks to hold off.
+// One filter on the application object serves every link; it lives as long
+// as the application object.
+class WaitEventFilter : public QObject
+{
+public:
+    static WaitEventFilter *Get()
+    {
+        static QPointer<WaitEventFilter> filter;
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app)
+            return nullptr;
+        if (!filter) {
+            filter = new WaitEventFilter(app);
+            app->installEventFilter(filter);
+        }
+        return filter;
+    }
+
+    bool QuitRequested() const { return m_bQuit; }
+    void ForgetQuit() { m_bQuit = false; }
+    void HoldClicks(bool hold) { m_nHoldClicks += hold ? 1 : -1; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Quit:
+            // Noted and passed on: the application's own loop ends on it
+            // once the wait has returned, as it would have without the wait.
+            m_bQuit = true;
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            // A click during a transaction could start another command on
+            // the same line; it is dropped, not handled later.
+            return m_nHoldClicks > 0;
+        default:
+            return false;
+        }
+    }
+
+private:
+    explicit WaitEventFilter(QObject *parent)
+        : QObject(parent)
+    {}
+
+    bool m_bQuit = false;
+    int m_nHoldClicks = 0;
+};
+
+// Links alive: a quit noted during one command is forgotten when the next
+// command builds its first link.
+int g_liveLinks = 0;
+
+class ClickHold
+{
+public:
+    ClickHold(WaitEventFilter *filter, bool hold)
+        : m_filter(hold ? filter : nullptr)
+    {
+        if (m_filter)
+            m_filter->HoldClicks(true);
+    }
+    ~ClickHold()
+    {
+        if (m_filter)
+            m_filter->HoldClicks(false);
+    }
+    ClickHold(const ClickHold &) = delete;
+    ClickHold &operator=(const ClickHold &) = delete;
+
+private:
+    QPointer<WaitEventFilter> m_filter;
+};
+
+} // namespace
+
+TesselLink::TesselLink()
+    : CRS232(Window::With)
+{
+    if (g_liveLinks++ == 0) {
+        if (WaitEventFilter *filter = WaitEventFilter::Get())
+            filter->ForgetQuit();
+    }
+}
+
+TesselLink::~TesselLink()
+{
+    KillPollTimer();
+    KillTickTimer();
+    if (m_nOpenCount > 0)
+        CRS232::Close();
+    --g_liveLinks;
+}
+
+bool TesselLink::Open()
+{
+    if (!OpenPort(TheApp().m_strComPort, "9600", kLineTerminator)) {
+        ShowMessage(IDS_PORT_NOT_OPENED, MsgIcon::Error, MsgButtons::Ok, OpenFailureText());
+        return false;
+    }
+    ++m_nOpenCount;
+    StartPollTimer();
+    return true;
+}
+
+void TesselLink::Close()
+{
+    if (m_nOpenCount > 0)
+        --m_nOpenCount;
+    KillPollTimer();
+    CRS232::Close();
+}
+
+void TesselLink::StartPollTimer()
+{
+    m_nPollTimerId = SetTimer(kPollTimerId, kPollPeriodMs);
+    if (m_nPollTimerId == 0)
+        ShowMessage(IDS_TIMER_FAILED, MsgIcon::Warning);
+}
+
+void TesselLink::KillPollTimer()
+{
+    if (m_nPollTimerId != 0) {
+        KillTimer(m_nPollTimerId);
+        m_nPollTimerId = 0;
+    }
+}
+
+void TesselLink::KillTickTimer()
+{
+    if (m_nTickTimerId != 0) {
+        KillTimer(m_nTickTimerId);
+        m_nTickTimerId = 0;
+    }
+}
+
+void TesselLink::DetachProgress(IProgressSink *window)
+{
+    if (m_pProgress == window)
+        m_pProgress = nullptr;
+}
+
+bool TesselLink::Transact(const std::optional<std::string> &command,
+                          const std::optional<std::string> &expected,
+                          int ticks)
+{
+    if (!expected) {
+        if (command)
+            SendLine(*command);
+        return true;
+    }
+    m_nTickTimerId = SetTimer(kTickTimerId, kTickPeriodMs);
+    if (m_nTickTimerId == 0) {
+        ShowMessage(IDS_TIMER_FAILED, MsgIcon::Warning);
+        return false;
+    }
+    // "A_NO_PROG_E" and "A_ERROR_E" leave the poll timer stopped; a later
+    // transaction on the same link (a retried compensation, a second run)
+    // would then never hear its reply. What arrived meanwhile is stale, as
+    // the running poll timer would have found it.
+    if (m_nPollTimerId == 0 && m_pPort) {
+        Flush();
+        StartPollTimer();
+    }
+    m_strExpected = *expected;
+    m_nTicks = ticks;
+    if (command)
+        SendLine(*command);
+    if (contains(m_strExpected, "_ACK_PROG_E"))
+        return WaitSingleLine();
+    if (contains(m_strExpected, "A_RES_E") || contains(m_strExpected, "_PROG_E"))
+        return WaitMultiLine();
+    return WaitSingleLine();
+}
+
+bool TesselLink::WaitSingleLine()
+{
+    return Wait(SingleLine);
+}
+
+bool TesselLink::WaitMultiLine()
+{
+    return Wait(MultiLine);
+}
+
+bool TesselLink::Wait(int state)
+{
+    m_nState = state;
+    WaitEventFilter *filter = WaitEventFilter::Get();
+    if (!filter) {
+        // No event loop to run: no timer could ever end the wait.
+        KillTickTimer();
+        return false;
+    }
+    // In a multi-line wait of a query the clicks go through.
+    const ClickHold hold(filter, state == SingleLine || !m_bQuery);
+    while (m_nTicks > 0 && m_nState == state) {
+        if (filter->QuitRequested()) {
+            KillTickTimer();
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (m_nTicks > 0 && m_nState == state && !filter->QuitRequested())
+            SerialClock().WaitForInput(TermiosPortIdleDescriptor(m_pPort), kIdlePauseMs);
+    }
+    KillTickTimer();
+    return m_nState == Idle;
+}
+
+void TesselLink::OnTimer(int id)
+{
+    if (id == m_nPollTimerId)
+        Receive();
+    else if (id == m_nTickTimerId)
+        --m_nTicks;
+    if (m_pProgress)
+        m_pProgress->StepBy(5, true);
+}
+
+void TesselLink::Receive()
+{
+    if (m_nState == Idle) {
+        Flush();
+        return;
+    }
+    std::string line = ReadLine();
+    if (line.empty())
+        return;
+    KillPollTimer();
+    if (contains(line, "A_NO_PROG_E")) {
+        m_nState = Idle;
+        m_bProgramPresent = false;
+        m_strExpected.clear();
+        return;
+    }
+    if (contains(line, "A_ERROR_E")) {
+        m_replyLines = {line};
+        m_nState = Idle;
+        return;
+    }
+    if (contains(line, "A_BUSY_E")) {
+        m_nTicks = kDefaultTicks;
+    } else if (m_nState == SingleLine) {
+        if (contains(line, m_strExpected)) {
+            m_nState = Idle;
+            static const char *const keptLines[]
+                = {"A_CONDS_E", "A_SCOMP_E", "A_OCOMP_E", "A_XY_E"};
+            static const char *const keptTags[]
+                = {"TARQUEN", "A_MAX_FREQ_E", "A_HARDWARE_E", "A_MAX_BIAS_E", "S_RQ_PW_E"};
+            const bool keep
+                = std::any_of(std::begin(keptLines),
+                              std::end(keptLines),
+                              [&](const char *tag) { return contains(line, tag); })
+                  || std::any_of(std::begin(keptTags), std::end(keptTags), [&](const char *tag) {
+                         return contains(m_strExpected, tag);
+                     });
+            if (keep)
+                m_replyLines = {line};
+        } else if (contains(line, "A_STAT")) {
+            m_nState = Aborted;
+        }
+    } else if (m_nState == MultiLine) {
+        for (;;) {
+            const size_t at = line.find(m_strExpected);
+            if (at != std::string::npos) {
+                m_replyLines.push_back(line.substr(at));
+                m_nTicks = kDefaultTicks;
+                if (contains(line, m_strExpected + ",2") || contains(line, m_strExpected + ",3"))
+                    m_nState = Idle;
+            }
+            if (!IsLineReady())
+                break;
+            line = ReadLine();
+            if (m_nState != MultiLine)
+                break;
+        }
+    }
+    StartPollTimer();
+}
+
+bool TesselLink::CheckLineFlag(int flag, int &last)
+{
+    if (flag == 1 || flag == 3) {
+        if (last != -1)
+            return false;
+        last = (flag & 2) ? 2 : 1;
+        return true;
+    }
+    if (flag == 0 || flag == 2) {
+        if (last != 0 && last != 1)
+            return false;
+        last = flag;
+        return true;
+    }
+    return false;
+}
+
+size_t TesselLink::SplitFlagLine(int &flag, const std::string &line)
+{
+    const size_t first = line.find(',');
+    if (first == std::string::npos)
+        return std::string::npos;
+    const size_t second = line.find(',', first + 1);
+    if (second == std::string::npos)
+        return std::string::npos;
+    flag = std::atoi(line.substr(first + 1, second - first - 1).c_str());
+    size_t text = second + 1;
+    while (text < line.size() && line[text] == ' ')
+        ++text;
+    return text;
+}
+
+std::string TesselLink::KeepIdentifierChars(const std::string &text)
+{
+    auto isIdentifier
+        = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; };
+    const auto begin = std::find_if(text.begin(), text.end(), isIdentifier);
+    const auto end = std::find_if_not(begin, text.end(), isIdentifier);
+    return std::string(begin, end);
+}
+
+std::string TesselLink::ReplyLine0() const
+{
+    return m_replyLines.empty() ? std::string() : m_replyLines.front();
+}
+
+// --- Queries -----------------------------------------------------------------
+
+bool TesselLink::AskIdentity(const char *query)
+{
+    return Transact(query, "TARQUEN", kShortTicks);
+}
+
+bool TesselLink::GetModel(std::string &model)
+{
+    m_bQuery = true;
+    SendEmptyLine();
+    m_replyLines.clear();
+    if (!AskIdentity("$IDN") && !AskIdentity("*IDN?")) {
+        model = "KM7100";
+        return false;
+    }
+    model.clear();
+    ScanFields(ReplyLine0(), "TARQUEN, %6[^,]", {&model});
+    return true;
+}
+
+bool TesselLink::GetVersion(std::string &version, bool useStarIdn)
+{
+    m_bQuery = true;
+    SendEmptyLine();
+    m_replyLines.clear();
+    if (!AskIdentity(useStarIdn ? "*IDN?" : "$IDN")) {
+        version = "NONE";
+        return false;
+    }
+    version.clear();
+    ScanFields(ReplyLine0(), "TARQUEN, %*[^,], %*[^,], %9s", {&version});
+    return true;
+}
+
+bool TesselLink::GetMaxFrequency(float &frequency)
+{
+    m_bQuery = true;
+    SendEmptyLine();
+    m_replyLines.clear();
+    if (!Transact("E_MAX_FREQ_A", "A_MAX_FREQ_E", kShortTicks)) {
+        frequency = 1000000.0f;
+        return false;
+    }
+    std::string text;
+    ScanFields(ReplyLine0(), "A_MAX_FREQ_E, %9s", {&text});
+    frequency = float(clocale::atof(text));
+    return true;
+}
+
+bool TesselLink::GetHardwareRevision(int &revision)
+{
+    m_bQuery = true;
+    SendEmptyLine();
+    m_replyLines.clear();
+    if (!Transact("E_HARDWARE_A", "A_HARDWARE_E", kDefaultTicks)) {
+        revision = 99;
+        return false;
+    }
+    std::string text;
+    ScanFields(ReplyLine0(), "A_HARDWARE_E, %9s", {&text});
+    revision = int(std::strtol(text.c_str(), nullptr, 10));
+    return true;
+}
+
+bool TesselLink::GetMaxBias(float &bias)
+{
+    m_bQuery = true;
+    SendEmptyLine();
+    m_replyLines.clear();
+    if (!Transact("E_MAX_BIAS_A", "A_MAX_BIAS_E", kDefaultTicks)) {
+        bias = 0.4f;
+        return false;
+    }
+    std::string text;
+    ScanFields(ReplyLine0(), "A_MAX_BIAS_E, %9s", {&text});
+    bias = float(clocale::atof(text));
+    return true;
+}
+
+bool TesselLink::TakeControl()
+{
+    return Transact("E_RQ_CTRL", "A_STAT,0,0", kDefaultTicks);
+}
+
+bool TesselLink::CheckTesterVersion(float minimum, char kind)
+{
+    std::string text;
+    while (!GetVersion(text, false)) {
+        if (ShowMessage(IDS_NO_IDENTITY, MsgIcon::Warning, MsgButtons::RetryCancel) != IDRETRY)
+            return false;
+    }
+    const float version = float(clocale::atof(text));
+    if (minimum > version) {
+        ShowMessage(IDS_FIRMWARE_TOO_OLD, MsgIcon::Warning);
+        return false;
+    }
+    if (kind == 'M' && TheApp().GetRequiredFirmwareVersion() > version
+        && ShowMessage(IDS_FIRMWARE_BELOW_REQUIRED, MsgIcon::Warning, MsgButtons::YesNo) != IDYES)
+        return false;
+    return true;
+}
+
+// --- Conditions and trial measurement ------------------------------------------
+
+bool TesselLink::GetConditions(const std::string &command, float &c1, float &c2, float &c3)
+{
+    CLinkProgress progress(*this, IDS_MEASURING, true);
+    SendEmptyLine();
+    if (!TakeControl()) {
+        progress.End();
+        ShowMessage(IDS_NO_CONDITIONS, MsgIcon::Warning);
+        return false;
+    }
+    c1 = c2 = c3 = 0.0f;
+    if (Transact(command, "A_CONDS_E", kDefaultTicks))
+        ScanFields(ReplyLine0(), "A_CONDS_E, %f, %f, %f", {&c1, &c2, &c3});
+    else
+        ShowMessage(IDS_NO_CONDITIONS, MsgIcon::Warning);
+    progress.End();
+    m_replyLines.clear();
+    return true;
+}
+
+bool TesselLink::GetXY(float &x, float &y)
+{
+    CLinkProgress progress(*this, IDS_MEASURING, true);
+    SendEmptyLine();
+    if (!TakeControl()) {
+        progress.End();
+        ShowMessage(IDS_NO_CONDITIONS, MsgIcon::Warning);
+        return false;
+    }
+    x = y = 0.0f;
+    if (Transact("E_XY_A", "A_XY_E", kDefaultTicks))
+        ScanFields(ReplyLine0(), "A_XY_E, %f, %f", {&x, &y});
+    else
+        ShowMessage(IDS_NO_CONDITIONS, MsgIcon::Warning);
+    progress.End();
+    m_replyLines.clear();
+    return true;
+}
+
+namespace {
+// The number of an error line ("A_ERROR_E, 3"), wherever the tag stands.
+int errorNumber(const std::string &line)
+{
+    int code = 0;
+    const size_t at = line.find("A_ERROR_E");
+    if (at != std::string::npos)
+        ScanFields(std::string_view(line).substr(at), "A_ERROR_E, %d", {&code});
+    return code;
+}
+} // namespace
+
+bool TesselLink::MeasureTest(const std::string &testLine, int &errorCode)
+{
+    errorCode = 0;
+    SendEmptyLine();
+    // The acknowledgement is not kept: an error line left by an earlier
+    // transaction must not pass for this one's answer.
+    m_replyLines.clear();
+    if (!Transact("E_MEAS_TEST_A," + testLine, "A_ACK_MEAS_E", kDefaultTicks))
+        return false;
+    const std::string line = ReplyLine0();
+    if (contains(line, "A_ERROR_E")) {
+        errorCode = errorNumber(line);
+        return false;
+    }
+    return true;
+}
+
+bool TesselLink::MeasureCurrent(
+    int &errorCode, std::string &result, float &c1, float &c2, float &c3)
+{
+    errorCode = 0;
+    CLinkProgress progress(*this, IDS_MEASURING, true);
+    SendEmptyLine();
+    m_replyLines.clear();
+    const bool answered = Transact("E_CMEAS_A", "A_RES_E", kDefaultTicks);
+    if (answered && m_replyLines.size() == 3) {
+        result.clear();
+        ScanFields(m_replyLines[1], "A_RES_E,0,%99s", {&result});
+        c1 = c2 = c3 = 0.0f;
+        if (Transact("E_RQ_COND_A", "A_CONDS_E", kDefaultTicks))
+            ScanFields(ReplyLine0(), "A_CONDS_E, %f, %f, %f", {&c1, &c2, &c3});
+        else
+            ShowMessage(IDS_NO_CONDITIONS, MsgIcon::Warning);
+        progress.End();
+        m_replyLines.clear();
+        return true;
+    }
+    progress.End();
+    for (const std::string &line : m_replyLines) {
+        if (contains(line, "A_ERROR_E")) {
+            errorCode = errorNumber(line);
+            return false;
+        }
+    }
+    const bool errorOne
+        = std::any_of(m_replyLines.begin(), m_replyLines.end(), [](const std::string &line) {
+              return contains(line, "A_RES_E,3,ERROR,1");
+          });
+    if (errorOne)
+        ShowMessage(IDS_INSTRUMENT_ERROR_1, MsgIcon::None, MsgButtons::Ok);
+    else
+        ShowMessage(IDS_MEASURE_FAILED, MsgIcon::Warning);
+    return false;
+}
+
+// --- Compensation and run ------------------------------------------------------
+
+bool TesselLink::MeasureCompensation(const char *command, const char *tag, bool programForm)
+{
+    CLinkProgress progress(*this, IDS_COMPENSATING, false);
+    SendEmptyLine();
+    m_replyLines.clear();
+    if (programForm)
+        m_bProgramPresent = true;
+    if (!Transact(command, tag, kDefaultTicks))
+        return false;
+    const std::string line = ReplyLine0();
+    // Nothing to compensate is no compensation done: the caller must not
+    // report success.
+    if ((programForm && !m_bProgramPresent) || (!programForm && contains(line, "A_NO_TEST_E"))) {
+        progress.End();
+        ShowMessage(IDS_COMPENSATE_NOTHING, MsgIcon::Warning);
+        return false;
+    }
+    const size_t first = line.find(',');
+    const size_t second = first == std::string::npos ? first : line.find(',', first + 1);
+    if (second == std::string::npos)
+        return false;
+    return KeepIdentifierChars(line.substr(0, first)) == tag
+           && KeepIdentifierChars(line.substr(first + 1, second - first - 1)) == "3"
+           && KeepIdentifierChars(line.substr(second + 1)) == "PASS";
+}
+
+bool TesselLink::MeasureProgramCompensation(bool shortCircuit)
+{
+    return shortCircuit ? MeasureCompensation("E_SCOMP_A", "A_SCOMP_E", true)
+                        : MeasureCompensation("E_OCOMP_A", "A_OCOMP_E", true);
+}
+
+bool TesselLink::MeasureTestCompensation(bool shortCircuit)
+{
+    return shortCircuit ? MeasureCompensation("E_MEAS_SCOMP_A", "A_SCOMP_E", false)
+                        : MeasureCompensation("E_MEAS_OCOMP_A", "A_OCOMP_E", false);
+}
+
+bool TesselLink::Run(CStringArray &results, float &totalTime)
+{
+    results.clear();
+    SendEmptyLine();
+    m_replyLines.clear();
+    m_bProgramPresent = true;
+    if (!Transact("E_RUN", "A_RES_E", kDefaultTicks)) {
+        ShowMessage(IDS_RUN_NO_ANSWER, MsgIcon::Warning);
+        return false;
+    }
+    if (!m_bProgramPresent) {
+        ShowMessage(IDS_RUN_NO_PROGRAM, MsgIcon::Warning);
+        return false;
+    }
+    int last = -1;
+    for (size_t i = 0; i < m_replyLines.size(); ++i) {
+        const std::string &line = m_replyLines[i];
+        int flag = 0;
+        std::string text;
+        ScanFields(line, "A_RES_E,%d,%255[^\n]", {&flag, &text});
+        // An instrument that cannot run answers with an error line in place
+        // of the first line; that is a failed run, not an empty one.
+        const bool errorLine = flag == 3 || (i == 0 && contains(line, "A_ERROR_E"));
+        if (errorLine) {
+            int number = 0;
+            ScanFields(text, "ERROR, %d", {&number});
+            if (number == 1)
+                ShowMessage(IDS_INSTRUMENT_ERROR_1, MsgIcon::None, MsgButtons::Ok);
+            results.clear();
+            return false;
+        }
+        if (i == 0)
+            flag = 1; // the first line opens the reply whatever its flag says
+        if (!CheckLineFlag(flag, last)) {
+            results.clear();
+            return false;
+        }
+        if (flag == 0)
+            results.push_back(text);
+        else if (flag == 2)
+            ScanFields(text, " %f", {&totalTime});
+    }
+    m_replyLines.clear();
+    return true;
+}
+
+void TesselLink::SetPassword(const std::string &password)
+{
+    SendEmptyLine();
+    Transact("E_PW_A," + password, std::nullopt, 0);
+}
+
+// --- Program transfer ------------------------------------------------------------
+
+bool TesselLink::SendProgram(const CStringArray &lines, const std::string &tag)
+{
+    if (lines.empty())
+        return false;
+    CLinkProgress progress(*this, IDS_PROGRAM_SENDING, true);
+    SendEmptyLine();
+    const bool toInstrument = tag == "E_PROG_A";
+    if (toInstrument && !TakeControl()) {
+        progress.End();
+        ShowMessage(IDS_CONTROL_REFUSED, MsgIcon::Warning);
+        return false;
+    }
+    const size_t n = lines.size();
+    for (size_t i = 0; i + 1 < n; ++i)
+        Transact(tag + (i == 0 ? ",1," : ",0,") + lines[i], std::nullopt, 0);
+    // The acknowledgement is not kept, so an error line among the reply
+    // lines, or the program flag gone, tells an answer that is none.
+    m_replyLines.clear();
+    m_bProgramPresent = true;
+    // A program of one line is a message of one line.
+    const std::string lastLine = tag + (n == 1 ? ",3," : ",2,") + lines.back();
+    const int ticks = int(std::clamp<size_t>(n, kDefaultTicks, 1000000));
+    const bool answered = Transact(lastLine, toInstrument ? "A_ACK_PROG_E" : "S_ACK_PROG_E", ticks);
+    progress.End();
+    return answered && m_replyLines.empty() && m_bProgramPresent;
+}
+
+bool TesselLink::ReceiveProgram(CStringArray &lines,
+                                const std::string &request,
+                                const std::string &tag)
+{
+    lines.clear();
+    CLinkProgress progress(
+        *this, startsWith(request, "E_RQ_PROG_S") ? IDS_FETCH_SERVER : IDS_FETCH_INSTRUMENT, true);
+    SendEmptyLine();
+    m_replyLines.clear();
+    if (!Transact(request, tag, kDefaultTicks))
+        return false;
+    if (m_replyLines.size() == 1) {
+        progress.End();
+        int flag = 0;
+        const size_t at = SplitFlagLine(flag, m_replyLines.front());
+        const std::string text
+            = at == std::string::npos ? std::string() : m_replyLines.front().substr(at);
+        if (text == "NOT FOUND")
+            ShowMessage(IDS_FETCH_NOT_FOUND, MsgIcon::Warning);
+        else if (text == "INVALID")
+            ShowMessage(IDS_FETCH_INVALID, MsgIcon::Warning);
+        return false;
+    }
+    int last = -1;
+    for (const std::string &line : m_replyLines) {
+        int flag = 0;
+        const size_t at = SplitFlagLine(flag, line);
+        if (at == std::string::npos)
+            continue;
+        if (!CheckLineFlag(flag, last)) {
+            lines.clear();
+            return false;
+        }
+        lines.push_back(line.substr(at));
+    }
+    Transact(tag == "A_PROG_E" ? "E_ACK_PROG_A" : "E_ACK_PROG_S", std::nullopt, 0);
+    return true;
+}
+
+bool TesselLink::GetServerPassword(std::string &password)
+{
+    password.clear();
+    m_bQuery = true;
+    SendEmptyLine();
+    m_replyLines.clear();
+    const bool answered = Transact("E_RQ_PW_S", "S_RQ_PW_E", kDefaultTicks);
+    m_bQuery = false;
+    if (!answered)
+        return false;
+    // "S_RQ_PW_E," alone is a server without a password. Anything else that
+    // is not one word of at most 29 characters after the tag is no answer:
+    // taken as "no password" it would let a download go on unasked.
+    const std::string line = ReplyLine0();
+    if (!startsWith(line, "S_RQ_PW_E,"))
+        return false;
+    const size_t begin = line.find_first_not_of(" \t", 10);
+    if (begin == std::string::npos)
+        return true;
+    const size_t end = std::min(line.find_first_of(" \t", begin), line.size());
+    if (end - begin > kMaxServerPassword || line.find_first_not_of(" \t", end) != std::string::npos)
+        return false;
+    password = line.substr(begin, end - begin);
+    return true;
+}

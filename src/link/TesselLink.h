@@ -1,0 +1,157 @@
+#pragma once
+
+#include "RS232.h"
+#include "StringArrays.h"
+
+#include <optional>
+#include <string>
+
+class IProgressSink;
+
+// One conversation with the instrument, or with the program server that
+// answers on the same line: open, request/reply transactions, close.
+//
+// A transaction sends one command line and waits, running the event loop
+// itself, until a reply line carrying the expected tag arrives, a status line
+// aborts the wait, the application quits, or a number of 500 ms ticks has run
+// out. Two timers of the port window drive it: the poll timer reads and sorts
+// the reply lines, the tick timer counts the time-out down.
+//
+// Every command builds a link on the stack, opens it, runs its transactions
+// and closes it. The firmware conversations derive from it.
+class TesselLink : public CRS232
+{
+    Q_OBJECT
+
+public:
+    // Conversation states.
+    enum State { Idle = 0, SingleLine = 1, MultiLine = 2, Aborted = 3 };
+
+    static constexpr int kPollTimerId = 3198;
+    static constexpr int kPollPeriodMs = 100;
+    static constexpr int kTickTimerId = 1;
+    static constexpr int kTickPeriodMs = 500;
+    // Ticks of most waits, and what "A_BUSY_E" and every line of a
+    // multi-line reply renew the time-out to (about 15 s).
+    static constexpr int kDefaultTicks = 30;
+
+    TesselLink();
+    ~TesselLink() override;
+
+    // Opens the port of the application's settings at 9600 baud and starts
+    // polling. A port that does not open is reported (message 115) and
+    // gives false.
+    bool Open();
+    // Stops polling and closes the port.
+    void Close();
+
+    // Sends `command` (none: nothing is sent) and waits up to `ticks` ticks
+    // for a line containing `expected`. With no expected tag the line is
+    // only sent and the result is true at once. True when the reply came;
+    // false on time-out, on a status line in place of a single reply, when
+    // the application quits, or when the tick timer cannot be set.
+    bool Transact(const std::optional<std::string> &command,
+                  const std::optional<std::string> &expected,
+                  int ticks);
+
+    void StartPollTimer();
+    void KillPollTimer();
+
+    // Framed lines: tag, ",", flag, ",", text. The order check of the flags
+    // of one message (`last` starts at -1): 1 or 3 only first, 0 and 2 only
+    // after 1 or 0. A refused flag leaves `last` as it was.
+    static bool CheckLineFlag(int flag, int &last);
+    // The flag (the number after the first comma) and the position of the
+    // text (after the second comma and the blanks that follow it); npos when
+    // the line lacks either comma.
+    static size_t SplitFlagLine(int &flag, const std::string &line);
+    // The first run of capital letters, digits and underscores in `text`.
+    static std::string KeepIdentifierChars(const std::string &text);
+
+    // Instrument queries (each sends an empty line first). Without an
+    // answer they give their default and false: model "KM7100", version
+    // "NONE", frequency 1000000 Hz, hardware revision 99, bias 0.4 A.
+    bool GetModel(std::string &model);
+    bool GetVersion(std::string &version, bool useStarIdn = false);
+    bool GetMaxFrequency(float &frequency);
+    bool GetHardwareRevision(int &revision);
+    bool GetMaxBias(float &bias);
+    // "E_RQ_CTRL", answered "A_STAT,0,0" when the instrument hands control over.
+    bool TakeControl();
+    // Asks for the firmware version until it is answered or the user
+    // cancels (message 101); a version below `minimum` is refused (147);
+    // kind 'M' also asks (304) when it is below the model's required version.
+    bool CheckTesterVersion(float minimum, char kind);
+
+    // Measured conditions after the command `command`, and the X/Y values;
+    // 0 where unanswered. False only when control was refused (117).
+    bool GetConditions(const std::string &command, float &c1, float &c2, float &c3);
+    bool GetXY(float &x, float &y);
+    // Loads one test for a trial measurement. False when unanswered (error
+    // code 0) or refused with an error line (its number in `errorCode`).
+    bool MeasureTest(const std::string &testLine, int &errorCode);
+    // Measures the loaded test: the result line and the conditions.
+    bool MeasureCurrent(int &errorCode, std::string &result, float &c1, float &c2, float &c3);
+    // Open- or short-circuit compensation of the stored program, or of the
+    // loaded test; true when the instrument reports a pass.
+    bool MeasureProgramCompensation(bool shortCircuit);
+    bool MeasureTestCompensation(bool shortCircuit);
+    // Runs the stored program: one text per result row, and the total time
+    // in seconds. False (results empty) when it did not run or reported an
+    // error; messages 116, 23 and 288 are shown here.
+    bool Run(CStringArray &results, float &totalTime);
+    // Sends the instrument's new password; nothing is awaited.
+    void SetPassword(const std::string &password);
+
+    // Program transfer. `tag` "E_PROG_A" sends to the instrument (control
+    // is taken first), "E_PROG_S" to the program server. True only when the
+    // acknowledgement arrived.
+    bool SendProgram(const CStringArray &lines, const std::string &tag);
+    // Fetches a program: request "E_RQ_PROG_A" with tag "A_PROG_E", or
+    // "E_RQ_PROG_S,3," and a part name with tag "S_PROG_E".
+    bool ReceiveProgram(CStringArray &lines, const std::string &request, const std::string &tag);
+    // The program server's password: true with it (empty when the server
+    // has none); false with an empty text when the server did not answer or
+    // answered something that is no password.
+    bool GetServerPassword(std::string &password);
+
+    // The progress window stepped by every timer message (not owned).
+    void AttachProgress(IProgressSink *window) { m_pProgress = window; }
+    void DetachProgress(IProgressSink *window);
+
+    // What callers read after a transaction.
+    int GetState() const { return m_nState; }
+    const CStringArray &ReplyLines() const { return m_replyLines; }
+    bool IsProgramPresent() const { return m_bProgramPresent; }
+    int TicksLeft() const { return m_nTicks; }
+    bool IsPolling() const { return m_nPollTimerId != 0; }
+    int OpenCount() const { return m_nOpenCount; }
+
+protected:
+    void OnTimer(int id) override;
+    // Reads and sorts what has arrived (on every poll timer message).
+    void Receive();
+    bool WaitSingleLine();
+    bool WaitMultiLine();
+    void KillTickTimer();
+    // The first line of the reply, or an empty text when none was kept.
+    std::string ReplyLine0() const;
+
+    IProgressSink *m_pProgress = nullptr;
+    std::string m_strExpected;
+    int m_nState = Idle;
+    bool m_bProgramPresent = false;
+    bool m_bQuery = false;
+    CStringArray m_replyLines;
+    int m_nTicks = 0;
+    int m_nTickTimerId = 0;
+    int m_nPollTimerId = 0;
+    int m_nOpenCount = 0;
+
+private:
+    bool Wait(int state);
+    bool AskIdentity(const char *query);
+    bool MeasureCompensation(const char *command, const char *tag, bool programForm);
+    // An empty line: the instrument drops whatever it had half received.
+    void SendEmptyLine() { Transact(std::string(), std::nullopt, 0); }
+};

@@ -1,0 +1,90 @@
+#include "LinkFixture.h"
+
+#include "AppContext.h"
+#include "TermiosPort.h"
+#include "TestEnvironment.h"
+
+#include <chrono>
+#include <sys/ioctl.h>
+#include <thread>
+
+namespace {
+
+class RecordedWindow : public IProgressSink
+{
+public:
+    explicit RecordedWindow(CRecordingProgress &owner)
+        : m_owner(owner)
+    {
+        ++m_owner.open;
+    }
+    ~RecordedWindow() override { --m_owner.open; }
+    void StepBy(int, bool) override { ++m_owner.steps; }
+
+private:
+    CRecordingProgress &m_owner;
+};
+
+} // namespace
+
+CRecordingProgress::CRecordingProgress()
+    : m_previous(SetProgressService(this))
+{}
+
+CRecordingProgress::~CRecordingProgress()
+{
+    SetProgressService(m_previous);
+}
+
+std::unique_ptr<IProgressSink> CRecordingProgress::OpenProgress(int textId)
+{
+    opened.push_back(textId);
+    return std::make_unique<RecordedWindow>(*this);
+}
+
+LinkFixture::LinkFixture()
+    : m_written0(TermiosBytesWritten())
+    , m_read0(TermiosBytesRead())
+{
+    testenv::LoadEnglish();
+    testenv::ResetApp();
+    EXPECT_TRUE(sim.Start());
+    TheApp().m_strComPort = sim.SlavePath();
+    sim.SetClock([this] { return clock.NowMs(); });
+    clock.SetPauseHook([this] { Settle(); });
+}
+
+LinkFixture::~LinkFixture()
+{
+    clock.SetPauseHook(nullptr);
+    sim.Hangup();
+    testenv::ResetApp();
+}
+
+void LinkFixture::Settle()
+{
+    using namespace std::chrono;
+    const auto until = steady_clock::now() + milliseconds(2000);
+    for (;;) {
+        const auto written = size_t(TermiosBytesWritten() - m_written0);
+        long long onTheWay = 0;
+        if (sim.SlaveDescriptor() >= 0) {
+            int atPort = 0;
+            ::ioctl(sim.SlaveDescriptor(), FIONREAD, &atPort);
+            onTheWay = (long long)sim.BytesWritten() - (TermiosBytesRead() - m_read0) - atPort;
+        }
+        if ((sim.IsSettled(written) && onTheWay <= 0) || steady_clock::now() > until)
+            return;
+        std::this_thread::sleep_for(microseconds(50));
+    }
+}
+
+std::vector<std::string> LinkFixture::ReceivedWith(const std::string &prefix) const
+{
+    std::vector<std::string> lines;
+    for (const std::string &line : sim.ReceivedLines()) {
+        if (line.compare(0, prefix.size(), prefix) == 0)
+            lines.push_back(line);
+    }
+    return lines;
+}

@@ -1,0 +1,424 @@
+#include "KMSeriesSim.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+struct ModelLimits
+{
+    const char *model;
+    const char *maxFrequency;
+    const char *hardware;
+    const char *maxBias;
+};
+
+// The limits each model reports (the KM7100 is never asked its revision).
+const ModelLimits kModels[] = {
+    {"KM7100", "1000000", "200", "1.0"},
+    {"KM4100", "300000", "100", "0.4"},
+    {"KM2100", "100000", "99", "0.4"},
+    {"KMe", "100000", "100", "0.2"},
+};
+
+bool startsWith(const std::string &text, const std::string &prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// A name the server can file a program under: letters, digits and the few
+// signs a part name may hold.
+bool validPartName(const std::string &name)
+{
+    if (name.empty() || name.size() > 20)
+        return false;
+    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || std::strchr("()/-. _", c) != nullptr;
+    });
+}
+
+// The part name of a program: the first non-empty line after "[Part]".
+std::string partNameOf(const CKMSeriesSim::Lines &program)
+{
+    const auto part = std::find(program.begin(), program.end(), "[Part]");
+    for (auto it = part == program.end() ? part : part + 1; it != program.end(); ++it) {
+        if (!it->empty())
+            return it->front() == '[' ? std::string() : *it;
+    }
+    return {};
+}
+
+} // namespace
+
+CKMSeriesSim::CKMSeriesSim(const std::string &model)
+{
+    SetModel(model);
+    On("", [this](const std::string &line) { return Dispatch(line); });
+}
+
+CKMSeriesSim::~CKMSeriesSim()
+{
+    // The handlers use this object's state: stop the thread before it goes.
+    Hangup();
+}
+
+void CKMSeriesSim::SetModel(const std::string &model)
+{
+    std::lock_guard lock(m_state);
+    m_model = model;
+    for (const ModelLimits &limits : kModels) {
+        if (model == limits.model) {
+            m_maxFrequency = limits.maxFrequency;
+            m_hardware = limits.hardware;
+            m_maxBias = limits.maxBias;
+        }
+    }
+}
+
+void CKMSeriesSim::SetVersion(const std::string &version)
+{
+    std::lock_guard lock(m_state);
+    m_version = version;
+}
+
+void CKMSeriesSim::AnswerIdentity(bool dollarIdn, bool starIdn)
+{
+    std::lock_guard lock(m_state);
+    m_dollarIdn = dollarIdn;
+    m_starIdn = starIdn;
+}
+
+void CKMSeriesSim::SetMaxFrequency(const std::string &text)
+{
+    std::lock_guard lock(m_state);
+    m_maxFrequency = text;
+}
+
+void CKMSeriesSim::SetHardwareRevision(const std::string &text)
+{
+    std::lock_guard lock(m_state);
+    m_hardware = text;
+}
+
+void CKMSeriesSim::SetMaxBias(const std::string &text)
+{
+    std::lock_guard lock(m_state);
+    m_maxBias = text;
+}
+
+void CKMSeriesSim::GrantControl(bool granted)
+{
+    std::lock_guard lock(m_state);
+    m_controlGranted = granted;
+}
+
+void CKMSeriesSim::SetProgram(std::optional<Lines> program)
+{
+    std::lock_guard lock(m_state);
+    m_program = std::move(program);
+}
+
+std::optional<CKMSeriesSim::Lines> CKMSeriesSim::Program() const
+{
+    std::lock_guard lock(m_state);
+    return m_program;
+}
+
+void CKMSeriesSim::SetServer(bool present, const std::string &password)
+{
+    std::lock_guard lock(m_state);
+    m_serverPresent = present;
+    m_serverPassword = password;
+}
+
+void CKMSeriesSim::SetServerProgram(const std::string &partName, const Lines &program)
+{
+    std::lock_guard lock(m_state);
+    m_serverPrograms[partName] = program;
+}
+
+std::optional<CKMSeriesSim::Lines> CKMSeriesSim::ServerProgram(const std::string &partName) const
+{
+    std::lock_guard lock(m_state);
+    const auto it = m_serverPrograms.find(partName);
+    if (it == m_serverPrograms.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void CKMSeriesSim::SetMeasureError(int error)
+{
+    std::lock_guard lock(m_state);
+    m_measureError = error;
+}
+
+void CKMSeriesSim::SetMeasurement(const std::string &result, const std::string &conditions)
+{
+    std::lock_guard lock(m_state);
+    m_measureResult = result;
+    m_conditions = conditions;
+}
+
+void CKMSeriesSim::SetXY(const std::string &text)
+{
+    std::lock_guard lock(m_state);
+    m_xy = text;
+}
+
+void CKMSeriesSim::SetCompensation(const std::string &shortResult, const std::string &openResult)
+{
+    std::lock_guard lock(m_state);
+    m_shortResult = shortResult;
+    m_openResult = openResult;
+}
+
+void CKMSeriesSim::SetRun(const Lines &rows, const std::string &totalTime)
+{
+    std::lock_guard lock(m_state);
+    m_runRows = rows;
+    m_runTime = totalTime;
+}
+
+std::string CKMSeriesSim::InstrumentPassword() const
+{
+    std::lock_guard lock(m_state);
+    return m_instrumentPassword;
+}
+
+int CKMSeriesSim::ProgramAcks() const
+{
+    std::lock_guard lock(m_state);
+    return m_programAcks;
+}
+
+void CKMSeriesSim::Script(const std::string &request, const Lines &reply)
+{
+    std::lock_guard lock(m_state);
+    m_scripts.emplace_back(request, reply);
+}
+
+void CKMSeriesSim::SetFault(const std::string &request, const Fault &fault)
+{
+    std::lock_guard lock(m_state);
+    m_faults.emplace_back(request, fault);
+}
+
+void CKMSeriesSim::ClearFaults()
+{
+    std::lock_guard lock(m_state);
+    m_faults.clear();
+    m_scripts.clear();
+}
+
+CKMSeriesSim::Lines CKMSeriesSim::Frame(const std::string &tag, const Lines &lines)
+{
+    Lines framed;
+    if (lines.size() == 1)
+        framed.push_back(tag + ",3," + lines.front());
+    for (size_t i = 0; lines.size() > 1 && i < lines.size(); ++i) {
+        const char *flag = i == 0 ? ",1," : i + 1 == lines.size() ? ",2," : ",0,";
+        framed.push_back(tag + flag + lines[i]);
+    }
+    return framed;
+}
+
+std::string CKMSeriesSim::Dispatch(const std::string &line)
+{
+    Lines reply;
+    {
+        std::lock_guard lock(m_state);
+        reply = Answer(line);
+    }
+    return Deliver(line, std::move(reply));
+}
+
+// Called with the state locked.
+CKMSeriesSim::Lines CKMSeriesSim::Answer(const std::string &line)
+{
+    if (line.empty())
+        return {}; // the link's "forget what you had half received"
+    for (const auto &[request, reply] : m_scripts) {
+        if (startsWith(line, request))
+            return reply;
+    }
+    const std::string identity = "TARQUEN, " + m_model + ", 041207, " + m_version;
+    if (line == "$IDN")
+        return m_dollarIdn ? Lines{identity} : Lines{};
+    if (line == "*IDN?")
+        return m_starIdn ? Lines{identity} : Lines{};
+    if (line == "E_MAX_FREQ_A")
+        return {"A_MAX_FREQ_E, " + m_maxFrequency};
+    if (line == "E_HARDWARE_A")
+        return {"A_HARDWARE_E, " + m_hardware};
+    if (line == "E_MAX_BIAS_A")
+        return {"A_MAX_BIAS_E, " + m_maxBias};
+    if (line == "E_RQ_CTRL") {
+        m_control = m_controlGranted;
+        return {m_controlGranted ? "A_STAT,0,0" : "A_STAT,1,0"};
+    }
+    if (startsWith(line, "E_PROG_A,"))
+        return ReceiveFrame(line, false);
+    if (startsWith(line, "E_PROG_S,"))
+        return m_serverPresent ? ReceiveFrame(line, true) : Lines{};
+    if (line == "E_RQ_PROG_A")
+        return m_program ? Frame("A_PROG_E", *m_program) : Lines{"A_NO_PROG_E"};
+    if (startsWith(line, "E_RQ_PROG_S,")) {
+        if (!m_serverPresent)
+            return {};
+        const std::string name = startsWith(line, "E_RQ_PROG_S,3,") ? line.substr(14) : "";
+        if (!validPartName(name))
+            return {"S_PROG_E,3,INVALID"};
+        const auto it = m_serverPrograms.find(name);
+        return it == m_serverPrograms.end() ? Lines{"S_PROG_E,3,NOT FOUND"}
+                                            : Frame("S_PROG_E", it->second);
+    }
+    if (line == "E_ACK_PROG_A" || line == "E_ACK_PROG_S") {
+        ++m_programAcks;
+        return {};
+    }
+    if (line == "E_RQ_PW_S")
+        return m_serverPresent ? Lines{"S_RQ_PW_E," + m_serverPassword} : Lines{};
+    if (startsWith(line, "E_PW_A,")) {
+        m_instrumentPassword = line.substr(7);
+        return {};
+    }
+    if (startsWith(line, "E_MEAS_TEST_A,")) {
+        m_testLoaded = m_measureError == 0;
+        if (m_measureError != 0)
+            return {"A_ERROR_E, " + std::to_string(m_measureError)};
+        return {"A_ACK_MEAS_E"};
+    }
+    if (line == "E_CMEAS_A") {
+        if (!m_testLoaded)
+            return {"A_RES_E,3,ERROR,2"};
+        return Frame("A_RES_E", {"MEAS", m_measureResult, "0.35"});
+    }
+    if (startsWith(line, "E_RQ_COND") && line.size() >= 11
+        && line.compare(line.size() - 2, 2, "_A") == 0)
+        return {"A_CONDS_E, " + m_conditions};
+    if (line == "E_XY_A")
+        return {"A_XY_E, " + m_xy};
+    if (line == "E_SCOMP_A" || line == "E_OCOMP_A") {
+        if (!m_program)
+            return {"A_NO_PROG_E"};
+        const bool shortCircuit = line == "E_SCOMP_A";
+        return {std::string(shortCircuit ? "A_SCOMP_E" : "A_OCOMP_E") + ",3,"
+                + (shortCircuit ? m_shortResult : m_openResult)};
+    }
+    if (line == "E_MEAS_SCOMP_A" || line == "E_MEAS_OCOMP_A") {
+        const std::string tag = line == "E_MEAS_SCOMP_A" ? "A_SCOMP_E" : "A_OCOMP_E";
+        if (!m_testLoaded)
+            return {tag + ",3,A_NO_TEST_E"};
+        return {tag + ",3," + (line == "E_MEAS_SCOMP_A" ? m_shortResult : m_openResult)};
+    }
+    if (line == "E_RUN") {
+        if (!m_program)
+            return {"A_NO_PROG_E"};
+        Lines reply = {"A_RES_E,1," + partNameOf(*m_program)};
+        for (const std::string &row : m_runRows)
+            reply.push_back("A_RES_E,0," + row);
+        reply.push_back("A_RES_E,2, " + m_runTime);
+        return reply;
+    }
+    return {};
+}
+
+// One line of a framed program on its way in. Called with the state locked.
+CKMSeriesSim::Lines CKMSeriesSim::ReceiveFrame(const std::string &line, bool server)
+{
+    const std::string tag = line.substr(0, 8);
+    const size_t second = line.find(',', 9);
+    if (second == std::string::npos)
+        return {"A_ERROR_E, 5"};
+    const int flag = std::atoi(line.substr(9, second - 9).c_str());
+    const std::string text = line.substr(second + 1);
+    Lines &frame = m_frames[tag];
+    int &last = m_lastFlag.try_emplace(tag, -1).first->second;
+    const bool opens = flag == 1 || flag == 3;
+    if (opens) {
+        frame = {text};
+    } else if ((flag == 0 || flag == 2) && (last == 0 || last == 1)) {
+        frame.push_back(text);
+    } else {
+        last = -1;
+        return {"A_ERROR_E, 5"};
+    }
+    last = flag;
+    if (flag == 0 || flag == 1)
+        return {};
+    last = -1;
+    if (server) {
+        m_serverPrograms[partNameOf(frame)] = frame;
+        return {"S_ACK_PROG_E"};
+    }
+    if (!m_control)
+        return {"A_ERROR_E, 4"};
+    m_program = frame;
+    m_control = false;
+    return {"A_ACK_PROG_E"};
+}
+
+std::string CKMSeriesSim::Deliver(const std::string &request, Lines reply)
+{
+    Fault fault;
+    bool faulted = false;
+    {
+        std::lock_guard lock(m_state);
+        for (auto &[prefix, f] : m_faults) {
+            if (f.times != 0 && startsWith(request, prefix)) {
+                fault = f;
+                faulted = true;
+                if (f.times > 0)
+                    --f.times;
+                break;
+            }
+        }
+    }
+    auto join = [](const Lines &lines) {
+        std::string bytes;
+        for (const std::string &line : lines)
+            bytes += Line(line);
+        return bytes;
+    };
+    if (!faulted)
+        return join(reply);
+
+    const std::string replyTag = startsWith(request, "E_RQ_PROG_S") ? "S_PROG_E" : "A_PROG_E";
+    const long long now = Now();
+    switch (fault.kind) {
+    case Fault::Silent:
+        return {};
+    case Fault::Late:
+        if (!reply.empty())
+            SendAt(now + fault.value, join(reply));
+        return {};
+    case Fault::Busy:
+        for (int i = 0; i < fault.value; ++i)
+            SendAt(now + static_cast<long long>(i) * fault.interval, Line("A_BUSY_E"));
+        if (!reply.empty())
+            SendAt(now + static_cast<long long>(fault.value) * fault.interval, join(reply));
+        return {};
+    case Fault::StatRefusal:
+        return Line("A_STAT,1,0");
+    case Fault::Error:
+        return Line("A_ERROR_E, " + std::to_string(fault.value));
+    case Fault::NotFound:
+        return Line(replyTag + ",3,NOT FOUND");
+    case Fault::Invalid:
+        return Line(replyTag + ",3,INVALID");
+    case Fault::Garbled:
+        for (std::string &line : reply) {
+            static const char noise[] = "#\x80%,\xff~\x01";
+            for (size_t i = line.size() / 2; i < line.size(); ++i)
+                line[i] = noise[i % (sizeof noise - 1)];
+        }
+        return join(reply);
+    case Fault::OverLong:
+        for (std::string &line : reply)
+            line += std::string(9000, 'X');
+        return join(reply);
+    }
+    return {};
+}

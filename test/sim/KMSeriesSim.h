@@ -1,0 +1,134 @@
+#pragma once
+
+#include "InstrumentSim.h"
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A KM Series instrument and the program server behind the simulator's line:
+// the whole line protocol, answered from a state the test sets and reads.
+//
+// The instrument answers its identity ("$IDN", "*IDN?"), its limits, takes
+// and refuses control, receives and sends a stored program (framed lines
+// with acknowledgement), loads and measures one test, reports conditions
+// and X/Y values, compensates, runs the stored program with result rows and
+// takes a new password. The program server keeps programs by part name
+// behind an optional password. Faults are put on requests on demand.
+class CKMSeriesSim : public CInstrumentSim
+{
+public:
+    using Lines = std::vector<std::string>;
+
+    // What a request gets in place of its proper answer.
+    struct Fault
+    {
+        enum Kind {
+            Silent,      // no answer at all
+            Late,        // the answer, `value` ms late
+            Busy,        // "A_BUSY_E" `value` times, `interval` ms apart, then the answer
+            StatRefusal, // "A_STAT,1,0"
+            Error,       // "A_ERROR_E, <value>"
+            NotFound,    // the reply tag, ",3,NOT FOUND"
+            Invalid,     // the reply tag, ",3,INVALID"
+            Garbled,     // the answer with the second half of each line turned to noise
+            OverLong,    // the answer with each line made longer than a receive buffer
+        };
+        Kind kind = Silent;
+        int value = 0;
+        int interval = 0;
+        int times = -1; // requests it hits; -1 every one
+    };
+
+    // The instrument of `model` ("KM7100", "KM4100", "KM2100", "KMe") with
+    // that model's limits.
+    explicit CKMSeriesSim(const std::string &model = "KM4100");
+    ~CKMSeriesSim();
+
+    // Identity: model (with its limits) and firmware version.
+    void SetModel(const std::string &model);
+    void SetVersion(const std::string &version);
+    // Which identity queries are answered.
+    void AnswerIdentity(bool dollarIdn, bool starIdn);
+    // Limit replies, as the texts after the tag.
+    void SetMaxFrequency(const std::string &text);
+    void SetHardwareRevision(const std::string &text);
+    void SetMaxBias(const std::string &text);
+
+    void GrantControl(bool granted);
+
+    // The program stored in the instrument (none: "A_NO_PROG_E").
+    void SetProgram(std::optional<Lines> program);
+    std::optional<Lines> Program() const;
+
+    // The program server: present or not, its password, its programs.
+    void SetServer(bool present, const std::string &password = std::string());
+    void SetServerProgram(const std::string &partName, const Lines &program);
+    std::optional<Lines> ServerProgram(const std::string &partName) const;
+
+    // Trial measurement: the error a test load is refused with (0: none),
+    // the result row and the conditions.
+    void SetMeasureError(int error);
+    void SetMeasurement(const std::string &result, const std::string &conditions);
+    void SetXY(const std::string &text);
+    // Compensation results ("PASS", "FAIL", ...), short and open.
+    void SetCompensation(const std::string &shortResult, const std::string &openResult);
+    // Result rows of a run and the total time text.
+    void SetRun(const Lines &rows, const std::string &totalTime);
+    // The last password set with "E_PW_A".
+    std::string InstrumentPassword() const;
+    // Acknowledgements of fetched programs received.
+    int ProgramAcks() const;
+
+    // Answers requests beginning with `request` with `reply` (lines without
+    // their line ends) in place of the protocol's answer.
+    void Script(const std::string &request, const Lines &reply);
+
+    // Puts `fault` on requests beginning with `request`.
+    void SetFault(const std::string &request, const Fault &fault);
+    void ClearFaults();
+
+    // The lines of a framed message: tag,1,first ... tag,2,last, or tag,3,
+    // line for one line.
+    static Lines Frame(const std::string &tag, const Lines &lines);
+
+private:
+    std::string Dispatch(const std::string &line);
+    // The reply lines of one request, before faults.
+    Lines Answer(const std::string &line);
+    Lines ReceiveFrame(const std::string &line, bool server);
+    std::string Deliver(const std::string &request, Lines reply);
+
+    mutable std::mutex m_state;
+    std::string m_model;
+    std::string m_version = "3.20";
+    bool m_dollarIdn = true;
+    bool m_starIdn = true;
+    std::string m_maxFrequency;
+    std::string m_hardware;
+    std::string m_maxBias;
+    bool m_controlGranted = true;
+    bool m_control = false;
+    std::optional<Lines> m_program;
+    bool m_serverPresent = true;
+    std::string m_serverPassword;
+    std::map<std::string, Lines> m_serverPrograms;
+    int m_measureError = 0;
+    bool m_testLoaded = false;
+    std::string m_measureResult = "1,R,0,0,PASS,1.2345E3,X";
+    std::string m_conditions = "1.5, 2.5, 3.5";
+    std::string m_xy = "0.25, -0.5";
+    std::string m_shortResult = "PASS";
+    std::string m_openResult = "PASS";
+    Lines m_runRows = {"1,R,0,0,PASS,1.2345E3,X", "2,C,0,2,FAIL,4.7E-9,X", "3,TR,0,1,PASS,2.0,+"};
+    std::string m_runTime = "12.5";
+    std::string m_instrumentPassword;
+    int m_programAcks = 0;
+    // Framed message being received, by tag.
+    std::map<std::string, Lines> m_frames;
+    std::map<std::string, int> m_lastFlag;
+    std::vector<std::pair<std::string, Fault>> m_faults;
+    std::vector<std::pair<std::string, Lines>> m_scripts;
+};
