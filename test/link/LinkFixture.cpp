@@ -65,16 +65,31 @@ void LinkFixture::Settle()
 {
     using namespace std::chrono;
     const auto until = steady_clock::now() + milliseconds(2000);
+    size_t handled = sim.BytesHandled();
+    auto progressed = steady_clock::now();
     for (;;) {
         const auto written = size_t(TermiosBytesWritten() - m_written0);
-        long long onTheWay = 0;
+        // Bytes the simulator wrote that the port can neither read yet nor
+        // has read. Once some are readable the port can go on by itself (a
+        // long answer may not fit into the terminal's buffer at once).
+        bool onTheWay = false;
         if (sim.SlaveDescriptor() >= 0) {
             int atPort = 0;
             ::ioctl(sim.SlaveDescriptor(), FIONREAD, &atPort);
-            onTheWay = (long long)sim.BytesWritten() - (TermiosBytesRead() - m_read0) - atPort;
+            onTheWay = atPort == 0 && (long long)sim.BytesWritten() > TermiosBytesRead() - m_read0;
         }
-        if ((sim.IsSettled(written) && onTheWay <= 0) || steady_clock::now() > until)
+        if ((sim.IsSettled(written) && !onTheWay) || steady_clock::now() > until)
             return;
+        // What a port wrote just before it closed may never arrive: the
+        // next open clears the line's transmit queue, as with a real port.
+        // Bytes that stop coming for a while are taken as lost.
+        const size_t nowHandled = sim.BytesHandled();
+        if (nowHandled != handled) {
+            handled = nowHandled;
+            progressed = steady_clock::now();
+        } else if (nowHandled < written && steady_clock::now() - progressed > milliseconds(50)) {
+            m_written0 += static_cast<long long>(written - nowHandled);
+        }
         std::this_thread::sleep_for(microseconds(50));
     }
 }

@@ -300,6 +300,9 @@ TEST_F(Engine, AWaitEndsWhenTheApplicationQuitsAndLeavesTheQuitToItsLoop)
     TestLink next;
     ASSERT_TRUE(next.Open());
     sim.SetSilent(false);
+    // The line the first link was sending when it closed may have been cut
+    // short; the empty line makes the instrument forget it.
+    EXPECT_TRUE(next.Transact(std::string(), std::nullopt, 0));
     EXPECT_TRUE(next.Transact("E_XY_A", "A_XY_E", 30));
 }
 

@@ -181,6 +181,12 @@ size_t CInstrumentSim::BytesWritten() const
     return m_written;
 }
 
+size_t CInstrumentSim::BytesHandled() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_handled;
+}
+
 std::string CInstrumentSim::Received() const
 {
     std::lock_guard lock(m_mutex);

@@ -68,8 +68,9 @@ public:
     // arrived and been answered (unless it is not reading), and nothing due
     // by its clock is left to write. Wakes the simulator to look again.
     bool IsSettled(size_t received);
-    // Bytes written to the port so far.
+    // Bytes written to the port so far, and bytes received and answered.
     size_t BytesWritten() const;
+    size_t BytesHandled() const;
 
     // Everything received, as bytes, and as lines.
     std::string Received() const;

@@ -1,0 +1,467 @@
+// Instrument queries, trial measurement, compensation, run and password.
+#include "TesselLink.h"
+
+#include "AppContext.h"
+#include "LinkFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Fault = CKMSeriesSim::Fault;
+
+class Commands : public LinkFixture
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(link.Open()); }
+
+    // Windows and cursors are all gone.
+    void ExpectNothingLeftShown()
+    {
+        EXPECT_EQ(progress.open, 0);
+        EXPECT_EQ(progress.cursors, 0);
+    }
+
+    TesselLink link;
+};
+
+struct IdentityCase
+{
+    const char *model;
+    const char *version;
+};
+
+class Identity : public Commands, public ::testing::WithParamInterface<IdentityCase>
+{
+};
+
+TEST_P(Identity, GivesModelAndVersionOfEachModel)
+{
+    sim.SetModel(GetParam().model);
+    sim.SetVersion(GetParam().version);
+    std::string model, version;
+    EXPECT_TRUE(link.GetModel(model));
+    EXPECT_EQ(model, GetParam().model);
+    EXPECT_TRUE(link.GetVersion(version));
+    EXPECT_EQ(version, GetParam().version);
+    EXPECT_TRUE(link.GetVersion(version, true));
+    EXPECT_EQ(ReceivedWith("$IDN").size(), 2u);
+    EXPECT_EQ(ReceivedWith("*IDN?").size(), 1u);
+    EXPECT_EQ(sim.ReceivedLines().front(), "") << "an empty line comes first";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models,
+                         Identity,
+                         ::testing::Values(IdentityCase{"KM7100", "1.0"},
+                                           IdentityCase{"KM4100", "2.51"},
+                                           IdentityCase{"KM2100", "3.05"},
+                                           IdentityCase{"KMe", "3.10"}),
+                         [](const auto &info) { return std::string(info.param.model); });
+
+TEST_F(Commands, TheModelIsAskedAgainWithTheOtherQuery)
+{
+    sim.AnswerIdentity(false, true);
+    sim.SetModel("KMe");
+    std::string model;
+    EXPECT_TRUE(link.GetModel(model));
+    EXPECT_EQ(model, "KMe");
+    EXPECT_GE(clock.NowMs(), 2000) << "one unanswered four-tick wait";
+    EXPECT_LT(clock.NowMs(), 2500);
+}
+
+TEST_F(Commands, NoInstrumentMeansKM7100AfterTwoShortWaits)
+{
+    sim.SetSilent(true);
+    std::string model = "x", version = "x";
+    EXPECT_FALSE(link.GetModel(model));
+    EXPECT_EQ(model, "KM7100");
+    EXPECT_EQ(clock.NowMs(), 4000);
+    EXPECT_FALSE(link.GetVersion(version));
+    EXPECT_EQ(version, "NONE");
+    EXPECT_TRUE(messages.Ids().empty());
+}
+
+TEST_F(Commands, AnIdentityFieldTooLongForItsPlaceReadsEmpty)
+{
+    sim.SetModel("KM41000");
+    sim.SetVersion("1234567890");
+    std::string model = "x", version = "x";
+    EXPECT_TRUE(link.GetModel(model));
+    EXPECT_EQ(model, "");
+    EXPECT_TRUE(link.GetVersion(version));
+    EXPECT_EQ(version, "");
+}
+
+TEST_F(Commands, AGarbledOrOverLongIdentityNeverPassesForAModel)
+{
+    sim.SetFault("$IDN", Fault{Fault::Garbled});
+    std::string model = "x";
+    EXPECT_TRUE(link.GetModel(model));
+    EXPECT_EQ(model, "") << "the tag came, the model did not";
+
+    sim.ClearFaults();
+    sim.SetFault("", Fault{Fault::OverLong});
+    EXPECT_FALSE(link.GetModel(model)) << "a line longer than the buffer is lost";
+    EXPECT_EQ(model, "KM7100");
+}
+
+struct LimitCase
+{
+    const char *name;
+    bool silent;
+    float frequency;
+    int revision;
+    float bias;
+    long long elapsedMs; // of the three queries together
+};
+
+class Limits : public Commands, public ::testing::WithParamInterface<LimitCase>
+{
+};
+
+TEST_P(Limits, AreAnsweredOrTakeTheirDefaults)
+{
+    const LimitCase &c = GetParam();
+    sim.SetMaxFrequency("3.0E+05");
+    sim.SetHardwareRevision("101");
+    sim.SetMaxBias("1.25");
+    sim.SetSilent(c.silent);
+    float frequency = -1, bias = -1;
+    int revision = -1;
+    EXPECT_EQ(link.GetMaxFrequency(frequency), !c.silent);
+    EXPECT_EQ(link.GetHardwareRevision(revision), !c.silent);
+    EXPECT_EQ(link.GetMaxBias(bias), !c.silent);
+    EXPECT_FLOAT_EQ(frequency, c.frequency);
+    EXPECT_EQ(revision, c.revision);
+    EXPECT_FLOAT_EQ(bias, c.bias);
+    EXPECT_GE(clock.NowMs(), c.elapsedMs);
+    EXPECT_LT(clock.NowMs(), c.elapsedMs + 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         Limits,
+                         ::testing::Values(LimitCase{"Answered", false, 300000.0f, 101, 1.25f, 0},
+                                           LimitCase{"Silent", true, 1000000.0f, 99, 0.4f, 32000}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Commands, ALimitThatDoesNotConvertIsZero)
+{
+    sim.SetMaxFrequency("lots");
+    sim.SetHardwareRevision("1234567890");
+    float frequency = -1;
+    int revision = -1;
+    EXPECT_TRUE(link.GetMaxFrequency(frequency));
+    EXPECT_EQ(frequency, 0.0f);
+    EXPECT_TRUE(link.GetHardwareRevision(revision));
+    EXPECT_EQ(revision, 0);
+}
+
+struct VersionCase
+{
+    const char *name;
+    const char *model;
+    const char *version;
+    char kind;
+    std::vector<int> answers;
+    bool result;
+    std::vector<int> messages;
+};
+
+class VersionCheck : public Commands, public ::testing::WithParamInterface<VersionCase>
+{
+};
+
+TEST_P(VersionCheck, RefusesOldFirmware)
+{
+    const VersionCase &c = GetParam();
+    TheApp().m_strTesterType = c.model;
+    sim.SetModel(c.model);
+    sim.SetVersion(c.version);
+    for (int answer : c.answers)
+        messages.Plan({answer});
+    EXPECT_EQ(link.CheckTesterVersion(2.46f, c.kind), c.result);
+    EXPECT_EQ(messages.Ids(), c.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    VersionCheck,
+    ::testing::Values(VersionCase{"BelowMinimum", "KM7100", "2.40", 'M', {}, false, {147}},
+                      VersionCase{"KM7100Enough", "KM7100", "2.50", 'M', {}, true, {}},
+                      VersionCase{"Exactly246", "KM7100", "2.46", 'C', {}, true, {}},
+                      VersionCase{"KM4100AskedYes", "KM4100", "2.50", 'M', {IDYES}, true, {304}},
+                      VersionCase{"KM4100AskedNo", "KM4100", "2.50", 'M', {IDNO}, false, {304}},
+                      VersionCase{"CompensationNotAsked", "KM4100", "2.50", 'C', {}, true, {}},
+                      VersionCase{"KMeNew", "KMe", "3.00", 'M', {}, true, {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Commands, AVersionCheckWithoutAnswerOffersRetry)
+{
+    sim.SetFault("$IDN", Fault{Fault::Silent, 0, 0, 1});
+    messages.Plan({IDRETRY});
+    EXPECT_TRUE(link.CheckTesterVersion(2.46f, 'C'));
+    EXPECT_EQ(messages.Ids(), std::vector<int>{101});
+    EXPECT_EQ(messages.Messages()[0].buttons, MsgButtons::RetryCancel);
+
+    messages.Clear();
+    sim.SetSilent(true);
+    EXPECT_FALSE(link.CheckTesterVersion(2.46f, 'C'));
+    EXPECT_EQ(messages.Ids(), std::vector<int>{101}) << "Cancel gives up";
+}
+
+TEST_F(Commands, ConditionsAndXYAreReadAfterControlIsTaken)
+{
+    float c1 = 0, c2 = 0, c3 = 0, x = 0, y = 0;
+    EXPECT_TRUE(link.GetConditions("E_RQ_COND2_A", c1, c2, c3));
+    EXPECT_FLOAT_EQ(c1, 1.5f);
+    EXPECT_FLOAT_EQ(c3, 3.5f);
+    EXPECT_TRUE(link.GetXY(x, y));
+    EXPECT_FLOAT_EQ(x, 0.25f);
+    EXPECT_FLOAT_EQ(y, -0.5f);
+    EXPECT_EQ(ReceivedWith("E_RQ_CTRL").size(), 2u);
+    EXPECT_EQ(progress.opened, (std::vector<int>{78, 78}));
+    EXPECT_TRUE(link.ReplyLines().empty());
+    ExpectNothingLeftShown();
+}
+
+TEST_F(Commands, ConditionsWithoutControlOrAnswerAreReported)
+{
+    float c1 = 9, c2 = 9, c3 = 9, x = 9, y = 9;
+    sim.GrantControl(false);
+    EXPECT_FALSE(link.GetConditions("E_RQ_COND_A", c1, c2, c3));
+    EXPECT_FALSE(link.GetXY(x, y));
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{117, 117}));
+    EXPECT_TRUE(ReceivedWith("E_XY_A").empty());
+    ExpectNothingLeftShown();
+
+    messages.Clear();
+    sim.GrantControl(true);
+    sim.SetFault("E_XY_A", Fault{Fault::Silent});
+    EXPECT_TRUE(link.GetXY(x, y));
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_EQ(y, 0.0f);
+    EXPECT_EQ(messages.Ids(), std::vector<int>{117});
+    ExpectNothingLeftShown();
+}
+
+TEST_F(Commands, ATrialMeasurementLoadsTheTestThenMeasures)
+{
+    int error = -1;
+    EXPECT_TRUE(link.MeasureTest("R, 1, 2, *", error));
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(ReceivedWith("E_MEAS_TEST_A"), std::vector<std::string>{"E_MEAS_TEST_A,R, 1, 2, *"});
+    std::string result;
+    float c1 = 0, c2 = 0, c3 = 0;
+    sim.SetMeasurement("1,R,0,0,PASS,1.5E3,X", "10.0, 0.1, 50.0");
+    EXPECT_TRUE(link.MeasureCurrent(error, result, c1, c2, c3));
+    EXPECT_EQ(result, "1,R,0,0,PASS,1.5E3,X");
+    EXPECT_FLOAT_EQ(c1, 10.0f);
+    EXPECT_FLOAT_EQ(c3, 50.0f);
+    EXPECT_TRUE(messages.Ids().empty());
+    ExpectNothingLeftShown();
+}
+
+TEST_F(Commands, ARefusedTestLoadGivesItsErrorNumberOnce)
+{
+    int error = -1;
+    sim.SetMeasureError(3);
+    EXPECT_FALSE(link.MeasureTest("R", error));
+    EXPECT_EQ(error, 3);
+    sim.SetMeasureError(0);
+    EXPECT_TRUE(link.MeasureTest("R", error)) << "the earlier error line is not this answer";
+    EXPECT_EQ(error, 0);
+    sim.SetSilent(true);
+    const long long start = clock.NowMs();
+    EXPECT_FALSE(link.MeasureTest("R", error));
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(Since(start), 15000);
+}
+
+struct CurrentCase
+{
+    const char *name;
+    std::vector<std::string> reply;
+    int error;
+    std::vector<int> messages;
+};
+
+class CurrentFailures : public Commands, public ::testing::WithParamInterface<CurrentCase>
+{
+};
+
+TEST_P(CurrentFailures, AreReportedByNumberOrMessage)
+{
+    const CurrentCase &c = GetParam();
+    sim.Script("E_CMEAS_A", c.reply);
+    int error = -1;
+    std::string result = "old";
+    float c1 = 0, c2 = 0, c3 = 0;
+    EXPECT_FALSE(link.MeasureCurrent(error, result, c1, c2, c3));
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(messages.Ids(), c.messages);
+    EXPECT_TRUE(ReceivedWith("E_RQ_COND_A").empty());
+    ExpectNothingLeftShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    CurrentFailures,
+    ::testing::Values(CurrentCase{"ErrorLine", {"A_ERROR_E, 4"}, 4, {}},
+                      CurrentCase{"ErrorOne", {"A_RES_E,1,M", "A_RES_E,3,ERROR,1"}, 0, {288}},
+                      CurrentCase{"ErrorTwo", {"A_RES_E,1,M", "A_RES_E,3,ERROR,2"}, 0, {86}},
+                      CurrentCase{"FourLines",
+                                  {"A_RES_E,1,M", "A_RES_E,0,A", "A_RES_E,0,B", "A_RES_E,2,T"},
+                                  0,
+                                  {86}},
+                      CurrentCase{"NoAnswer", {}, 0, {86}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Commands, ErrorOneIsAPlainBox)
+{
+    sim.Script("E_CMEAS_A", {"A_RES_E,1,M", "A_RES_E,3,ERROR,1"});
+    int error = 0;
+    std::string result;
+    float c = 0;
+    link.MeasureCurrent(error, result, c, c, c);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::None);
+    EXPECT_EQ(messages.Messages()[0].buttons, MsgButtons::Ok);
+}
+
+struct CompensationCase
+{
+    const char *name;
+    std::string reply; // empty: the simulator's own answer
+    bool shortCircuit;
+    bool result;
+};
+
+class Compensation : public Commands, public ::testing::WithParamInterface<CompensationCase>
+{
+};
+
+TEST_P(Compensation, PassesOnlyOnTagThreeAndPass)
+{
+    const CompensationCase &c = GetParam();
+    sim.SetProgram(CKMSeriesSim::Lines{"[Definition]"});
+    if (!c.reply.empty())
+        sim.Script(c.shortCircuit ? "E_SCOMP_A" : "E_OCOMP_A", {c.reply});
+    EXPECT_EQ(link.MeasureProgramCompensation(c.shortCircuit), c.result);
+    EXPECT_EQ(ReceivedWith("E_").back(), c.shortCircuit ? "E_SCOMP_A" : "E_OCOMP_A");
+    EXPECT_EQ(progress.opened, std::vector<int>{79});
+    EXPECT_EQ(progress.cursors, 0);
+    EXPECT_TRUE(messages.Ids().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    Compensation,
+    ::testing::Values(CompensationCase{"OpenPass", "A_OCOMP_E,3,PASS", false, true},
+                      CompensationCase{"ShortPass", "", true, true},
+                      CompensationCase{"Fail", "A_OCOMP_E,3,FAIL", false, false},
+                      CompensationCase{"FlagTwo", "A_OCOMP_E,2,PASS", false, false},
+                      CompensationCase{"LowerCase", "A_OCOMP_E,3,pass", false, false},
+                      CompensationCase{"Blanks", "A_OCOMP_E, 3, PASS ", false, true},
+                      CompensationCase{"OneField", "A_OCOMP_E", false, false},
+                      CompensationCase{"ErrorLine", "A_ERROR_E, 3", false, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Commands, CompensatingNoProgramOrNoTestFails)
+{
+    sim.SetProgram(std::nullopt);
+    EXPECT_FALSE(link.MeasureProgramCompensation(true));
+    EXPECT_EQ(messages.Ids(), std::vector<int>{26});
+    EXPECT_FALSE(link.MeasureTestCompensation(false));
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{26, 26}));
+    EXPECT_EQ(ReceivedWith("E_MEAS_OCOMP_A").size(), 1u) << "heard despite the stopped poll timer";
+
+    messages.Clear();
+    int error = 0;
+    ASSERT_TRUE(link.MeasureTest("R", error));
+    EXPECT_TRUE(link.MeasureTestCompensation(false));
+    sim.SetSilent(true);
+    EXPECT_FALSE(link.MeasureTestCompensation(true));
+    EXPECT_TRUE(messages.Ids().empty());
+    ExpectNothingLeftShown();
+}
+
+TEST_F(Commands, ARunGivesItsRowsAndTotalTime)
+{
+    sim.SetProgram(CKMSeriesSim::Lines{"[Part]", "", "TX1042"});
+    sim.SetRun({"1,R,0,0,PASS,1.0E3,X", "2,C,0,2,FAIL,4.7E-9,X", "3,TR,0,1,PASS,2.0,+"}, "12.5");
+    CStringArray results;
+    float total = 0;
+    EXPECT_TRUE(link.Run(results, total));
+    EXPECT_EQ(
+        results,
+        (CStringArray{"1,R,0,0,PASS,1.0E3,X", "2,C,0,2,FAIL,4.7E-9,X", "3,TR,0,1,PASS,2.0,+"}));
+    EXPECT_FLOAT_EQ(total, 12.5f);
+    EXPECT_TRUE(link.ReplyLines().empty());
+
+    // Run again on the same link.
+    sim.SetRun({}, "0.25");
+    EXPECT_TRUE(link.Run(results, total));
+    EXPECT_TRUE(results.empty());
+    EXPECT_FLOAT_EQ(total, 0.25f);
+}
+
+struct RunCase
+{
+    const char *name;
+    std::vector<std::string> reply;
+    std::vector<int> messages;
+};
+
+class RunFailures : public Commands, public ::testing::WithParamInterface<RunCase>
+{
+};
+
+TEST_P(RunFailures, EmptyTheResults)
+{
+    sim.SetProgram(CKMSeriesSim::Lines{"[Part]"});
+    sim.Script("E_RUN", GetParam().reply);
+    CStringArray results = {"old"};
+    float total = 0;
+    EXPECT_FALSE(link.Run(results, total));
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(messages.Ids(), GetParam().messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    RunFailures,
+    ::testing::Values(
+        RunCase{"ErrorOne", {"A_RES_E,1,P", "A_RES_E,3,ERROR, 1"}, {288}},
+        RunCase{"ErrorTwo", {"A_RES_E,1,P", "A_RES_E,3,ERROR, 2"}, {}},
+        RunCase{"UnknownFlag", {"A_RES_E,1,P", "A_RES_E,5,ROW", "A_RES_E,2, 1.0"}, {}},
+        RunCase{"TwoFirstLines", {"A_RES_E,1,P", "A_RES_E,1,P", "A_RES_E,2, 1.0"}, {}},
+        RunCase{"FirstLineAnError", {"A_RES_E,3,ERROR, 1"}, {288}},
+        RunCase{"ErrorLineAlone", {"A_ERROR_E, 6"}, {}},
+        RunCase{"NoAnswer", {}, {116}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Commands, ARunWithoutProgramIsReportedAndARetryIsHeard)
+{
+    sim.SetProgram(std::nullopt);
+    CStringArray results;
+    float total = 0;
+    EXPECT_FALSE(link.Run(results, total));
+    EXPECT_EQ(messages.Ids(), std::vector<int>{23});
+    sim.SetProgram(CKMSeriesSim::Lines{"[Part]"});
+    const long long start = clock.NowMs();
+    EXPECT_TRUE(link.Run(results, total));
+    EXPECT_LT(Since(start), 1000);
+    EXPECT_EQ(results.size(), 3u);
+}
+
+TEST_F(Commands, APasswordIsSentWithoutWaiting)
+{
+    link.SetPassword("SECRET");
+    link.SetPassword("");
+    Settle();
+    EXPECT_EQ(ReceivedWith("E_PW_A"), (std::vector<std::string>{"E_PW_A,SECRET", "E_PW_A,"}));
+    EXPECT_EQ(clock.NowMs(), 0);
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+} // namespace
