@@ -1,0 +1,316 @@
+// Programs to and from the instrument and the program server.
+#include "TesselLink.h"
+
+#include "LinkFixture.h"
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using Fault = CKMSeriesSim::Fault;
+using Lines = CKMSeriesSim::Lines;
+
+// A program of `n` lines, the part name in its fourth line.
+Lines program(size_t n, const std::string &part = "TX1042")
+{
+    Lines lines = {"[Definition]", "", "[Part]", part};
+    for (size_t i = lines.size(); i < n; ++i)
+        lines.push_back(i % 7 == 0 ? std::string() : "LINE " + std::to_string(i));
+    lines.resize(n);
+    return lines;
+}
+
+class Transfer : public LinkFixture
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(link.Open()); }
+
+    void ExpectNothingLeftShown()
+    {
+        EXPECT_EQ(progress.open, 0);
+        EXPECT_EQ(progress.cursors, 0);
+    }
+
+    TesselLink link;
+};
+
+TEST_F(Transfer, AProgramIsFramedAfterControlIsTaken)
+{
+    const Lines lines = program(5);
+    EXPECT_TRUE(link.SendProgram(lines, "E_PROG_A"));
+    EXPECT_EQ(sim.Program(), lines);
+    const std::vector<std::string> sent = ReceivedWith("E_");
+    const std::vector<std::string> expected = {"E_RQ_CTRL",
+                                               "E_PROG_A,1,[Definition]",
+                                               "E_PROG_A,0,",
+                                               "E_PROG_A,0,[Part]",
+                                               "E_PROG_A,0,TX1042",
+                                               "E_PROG_A,2,LINE 4"};
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(progress.opened, std::vector<int>{10});
+    ExpectNothingLeftShown();
+    EXPECT_TRUE(messages.Ids().empty());
+}
+
+TEST_F(Transfer, TwoLinesHaveNoMiddleLineAndOneLineIsAMessageOfOne)
+{
+    EXPECT_TRUE(link.SendProgram({"A", "B"}, "E_PROG_A"));
+    EXPECT_EQ(ReceivedWith("E_PROG_A"), (std::vector<std::string>{"E_PROG_A,1,A", "E_PROG_A,2,B"}));
+    sim.ClearReceived();
+    EXPECT_TRUE(link.SendProgram({"A"}, "E_PROG_A"));
+    EXPECT_EQ(ReceivedWith("E_PROG_A"), std::vector<std::string>{"E_PROG_A,3,A"});
+    EXPECT_FALSE(link.SendProgram({}, "E_PROG_A")) << "nothing to send";
+}
+
+struct AckCase
+{
+    size_t lines;
+    long long waitMs;
+};
+
+class AcknowledgementWait : public Transfer, public ::testing::WithParamInterface<AckCase>
+{
+};
+
+TEST_P(AcknowledgementWait, GrowsWithTheProgram)
+{
+    sim.SetFault("E_PROG_A,2", Fault{Fault::Silent});
+    const long long start = clock.NowMs();
+    EXPECT_FALSE(link.SendProgram(program(GetParam().lines), "E_PROG_A"));
+    EXPECT_GE(Since(start), GetParam().waitMs);
+    EXPECT_LT(Since(start), GetParam().waitMs + 500);
+    EXPECT_EQ(ReceivedWith("E_PROG_A").size(), GetParam().lines) << "nothing is sent twice";
+    ExpectNothingLeftShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         AcknowledgementWait,
+                         ::testing::Values(AckCase{10, 15000}, AckCase{80, 40000}));
+
+TEST_F(Transfer, RefusedControlSendsNothing)
+{
+    sim.GrantControl(false);
+    EXPECT_FALSE(link.SendProgram(program(5), "E_PROG_A"));
+    EXPECT_EQ(messages.Ids(), std::vector<int>{22});
+    EXPECT_TRUE(ReceivedWith("E_PROG_A").empty());
+    ExpectNothingLeftShown();
+
+    messages.Clear();
+    sim.SetSilent(true);
+    EXPECT_FALSE(link.SendProgram(program(5), "E_PROG_A"));
+    EXPECT_EQ(messages.Ids(), std::vector<int>{22}) << "no answer is refused too";
+}
+
+struct RefusalCase
+{
+    const char *name;
+    Fault fault;
+};
+
+class DownloadRefusals : public Transfer, public ::testing::WithParamInterface<RefusalCase>
+{
+};
+
+TEST_P(DownloadRefusals, AreNoSuccess)
+{
+    sim.SetFault("E_PROG_A,2", GetParam().fault);
+    EXPECT_FALSE(link.SendProgram(program(5), "E_PROG_A"));
+    ExpectNothingLeftShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         DownloadRefusals,
+                         ::testing::Values(RefusalCase{"Error", Fault{Fault::Error, 4}},
+                                           RefusalCase{"Garbled", Fault{Fault::Garbled}},
+                                           RefusalCase{"Late", Fault{Fault::Late, 20000}}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Transfer, ANoProgramAnswerInPlaceOfTheAcknowledgementIsNoSuccess)
+{
+    sim.Script("E_PROG_A,2", {"A_NO_PROG_E"});
+    EXPECT_FALSE(link.SendProgram(program(5), "E_PROG_A"));
+}
+
+TEST_F(Transfer, TheServerTakesAProgramWithoutControl)
+{
+    const Lines lines = program(6, "PT-7");
+    EXPECT_TRUE(link.SendProgram(lines, "E_PROG_S"));
+    EXPECT_TRUE(ReceivedWith("E_RQ_CTRL").empty());
+    EXPECT_EQ(sim.ServerProgram("PT-7"), lines);
+    EXPECT_EQ(ReceivedWith("E_PROG_S").size(), 6u);
+}
+
+TEST_F(Transfer, AProgramIsFetchedAndAcknowledged)
+{
+    const Lines lines = program(12);
+    sim.SetProgram(lines);
+    Lines fetched = {"old"};
+    EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"));
+    EXPECT_EQ(fetched, lines);
+    Settle();
+    EXPECT_EQ(ReceivedWith("E_ACK_PROG"), std::vector<std::string>{"E_ACK_PROG_A"});
+    EXPECT_EQ(progress.opened, std::vector<int>{77});
+    ExpectNothingLeftShown();
+
+    sim.SetServerProgram("PT-7", program(3, "PT-7"));
+    EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_S,3,PT-7", "S_PROG_E"));
+    EXPECT_EQ(fetched, program(3, "PT-7"));
+    Settle();
+    EXPECT_EQ(ReceivedWith("E_ACK_PROG"),
+              (std::vector<std::string>{"E_ACK_PROG_A", "E_ACK_PROG_S"}));
+    EXPECT_EQ(progress.opened, (std::vector<int>{77, 88}));
+}
+
+struct FetchCase
+{
+    const char *name;
+    std::string request;
+    Lines reply; // empty: no answer
+    std::vector<int> messages;
+};
+
+class FetchFailures : public Transfer, public ::testing::WithParamInterface<FetchCase>
+{
+};
+
+TEST_P(FetchFailures, AreNotAcknowledged)
+{
+    const FetchCase &c = GetParam();
+    sim.Script(c.request, c.reply);
+    Lines fetched = {"old"};
+    EXPECT_FALSE(link.ReceiveProgram(
+        fetched, c.request, c.request == "E_RQ_PROG_A" ? "A_PROG_E" : "S_PROG_E"));
+    EXPECT_TRUE(fetched.empty());
+    EXPECT_EQ(messages.Ids(), c.messages);
+    Settle();
+    EXPECT_TRUE(ReceivedWith("E_ACK_PROG").empty());
+    ExpectNothingLeftShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    FetchFailures,
+    ::testing::Values(FetchCase{"NotFound", "E_RQ_PROG_S,3,PT", {"S_PROG_E,3,NOT FOUND"}, {89}},
+                      FetchCase{"Invalid", "E_RQ_PROG_S,3,PT", {"S_PROG_E,3,INVALID"}, {90}},
+                      FetchCase{"OtherSingleLine", "E_RQ_PROG_A", {"A_PROG_E,3,[Definition]"}, {}},
+                      FetchCase{"ErrorLine", "E_RQ_PROG_A", {"A_ERROR_E, 2"}, {}},
+                      FetchCase{"FlagsOutOfOrder",
+                                "E_RQ_PROG_A",
+                                {"A_PROG_E,1,A", "A_PROG_E,1,B", "A_PROG_E,2,C"},
+                                {}},
+                      FetchCase{"MiddleFirst", "E_RQ_PROG_A", {"A_PROG_E,0,A", "A_PROG_E,2,C"}, {}},
+                      FetchCase{"NoAnswer", "E_RQ_PROG_S,3,PT", {}, {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Transfer, TheSimulatorRefusesUnknownAndUnusableNames)
+{
+    Lines fetched;
+    EXPECT_FALSE(link.ReceiveProgram(fetched, "E_RQ_PROG_S,3,NOSUCH", "S_PROG_E"));
+    EXPECT_FALSE(link.ReceiveProgram(fetched, "E_RQ_PROG_S,3,", "S_PROG_E"));
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{89, 90}));
+}
+
+TEST_F(Transfer, AnInstrumentWithoutProgramGivesNoLines)
+{
+    sim.SetProgram(std::nullopt);
+    Lines fetched = {"old"};
+    EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"));
+    EXPECT_TRUE(fetched.empty());
+}
+
+TEST_F(Transfer, LinesWithoutTextArePassedOver)
+{
+    sim.Script("E_RQ_PROG_A", {"A_PROG_E,1,A", "A_PROG_E", "A_PROG_E,0,  B", "A_PROG_E,2,"});
+    Lines fetched;
+    EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"));
+    EXPECT_EQ(fetched, (Lines{"A", "B", ""}));
+}
+
+struct PasswordCase
+{
+    const char *name;
+    Lines reply; // empty: no answer
+    bool answered;
+    std::string password;
+};
+
+class ServerPassword : public Transfer, public ::testing::WithParamInterface<PasswordCase>
+{
+};
+
+TEST_P(ServerPassword, IsReadOnlyFromAWellFormedReply)
+{
+    const PasswordCase &c = GetParam();
+    sim.Script("E_RQ_PW_S", c.reply);
+    std::string password = "old";
+    EXPECT_EQ(link.GetServerPassword(password), c.answered);
+    EXPECT_EQ(password, c.password);
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    ServerPassword,
+    ::testing::Values(
+        PasswordCase{"None", {"S_RQ_PW_E,"}, true, ""},
+        PasswordCase{"Blanks", {"S_RQ_PW_E,   "}, true, ""},
+        PasswordCase{"Word", {"S_RQ_PW_E,SECRET"}, true, "SECRET"},
+        PasswordCase{"LeadingBlank", {"S_RQ_PW_E, SECRET "}, true, "SECRET"},
+        PasswordCase{"Longest", {"S_RQ_PW_E," + std::string(29, 'P')}, true, std::string(29, 'P')},
+        PasswordCase{"TooLong", {"S_RQ_PW_E," + std::string(30, 'P')}, false, ""},
+        PasswordCase{"CutAtABlank", {"S_RQ_PW_E,MY PASS"}, false, ""},
+        PasswordCase{"TagNotFirst", {"xS_RQ_PW_E,SECRET"}, false, ""},
+        PasswordCase{"NoComma", {"S_RQ_PW_E"}, false, ""},
+        PasswordCase{"ErrorLine", {"A_ERROR_E, 1"}, false, ""},
+        PasswordCase{"NoServer", {}, false, ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Transfer, NoServerIsKnownAfterFifteenSeconds)
+{
+    sim.SetServer(false);
+    std::string password = "old";
+    const long long start = clock.NowMs();
+    EXPECT_FALSE(link.GetServerPassword(password));
+    EXPECT_EQ(password, "");
+    EXPECT_EQ(Since(start), 15000);
+}
+
+TEST_F(Transfer, AGarbledPasswordIsNoAnswer)
+{
+    sim.SetServer(true, "SECRET");
+    sim.SetFault("E_RQ_PW_S", Fault{Fault::Garbled});
+    std::string password = "old";
+    EXPECT_FALSE(link.GetServerPassword(password));
+    EXPECT_EQ(password, "");
+}
+
+// One line per step type, as the program writes them.
+Lines allStepTypes()
+{
+    Lines lines = {"[Definition]", "", "01", "", "[Part]", "", "ALLTYPES", "", "[Listing]", ""};
+    std::ifstream in(testenv::DataPath("AllStepTypes.lines"), std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    lines.push_back("");
+    return lines;
+}
+
+TEST_F(Transfer, AProgramOfEveryStepTypeGoesThereAndBackUnchanged)
+{
+    const Lines lines = allStepTypes();
+    ASSERT_GT(lines.size(), 60u);
+    EXPECT_TRUE(link.SendProgram(lines, "E_PROG_A"));
+    EXPECT_EQ(sim.Program(), lines);
+    Lines fetched;
+    EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"));
+    EXPECT_EQ(fetched, lines);
+
+    EXPECT_TRUE(link.SendProgram(lines, "E_PROG_S"));
+    EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_S,3,ALLTYPES", "S_PROG_E"));
+    EXPECT_EQ(fetched, lines);
+}
+
+} // namespace
