@@ -1,6 +1,5 @@
 #include "Document.h"
 
-#include "ACRTTestObject.h"
 #include "AppContext.h"
 #include "BINTestObject.h"
 #include "DocumentDialogs.h"
@@ -9,6 +8,7 @@
 #include "IniFile.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
+#include "WithstandTestObject.h"
 
 #include <algorithm>
 #include <array>
@@ -40,22 +40,9 @@ constexpr int kLineTooLong = 70402; // the program was not saved
 constexpr std::array kExternalSourceKeywords
     = {"LSBX", "LPBX", "ZBX", "MAGX", "VOCX", "WATX", "STRX"};
 
-// The high-terminal list of each high-voltage step type. HPAC, HPDC, DCRT,
-// ACVB, DCVB and IR join this table with their classes.
-template<typename Step>
-const CStringArray *highTerminalsOf(const CTestObject &test)
-{
-    const auto *step = dynamic_cast<const Step *>(&test);
-    return step ? &step->m_arHighTerminals : nullptr;
-}
-struct HighVoltageStep
-{
-    const char *keyword;
-    const CStringArray *(*highTerminals)(const CTestObject &);
-};
-const HighVoltageStep kHighVoltageSteps[] = {
-    {"ACRT", highTerminalsOf<CACRTTestObject>},
-};
+// The high-voltage step types: the pins of their high terminals must not be
+// shared with an external source.
+constexpr std::array kHighVoltageKeywords = {"HPAC", "HPDC", "ACRT", "DCRT", "ACVB", "DCVB", "IR"};
 
 // The external-source tests, and their messages before saving and before a download.
 constexpr std::array kSourceTestKeywords = {"WATX", "STRX", "VOCX", "MAGX"};
@@ -350,11 +337,9 @@ bool Document::CheckProgram()
                 test.GetSourceTerminals(terminals);
                 markPins(m_Fixture, terminals, sourcePins);
             }
-            for (const HighVoltageStep &hv : kHighVoltageSteps) {
-                if (std::strcmp(hv.keyword, keyword) != 0)
-                    continue;
-                if (const CStringArray *high = hv.highTerminals(test))
-                    markPins(m_Fixture, *high, highVoltagePins);
+            if (isOneOf(keyword, kHighVoltageKeywords)) {
+                if (const auto *hv = dynamic_cast<const CWithstandTestObject *>(&test))
+                    markPins(m_Fixture, hv->m_arHighTerminals, highVoltagePins);
             }
         }
 

@@ -220,6 +220,32 @@ TEST_F(DocumentFixture, CheckFindsAPinSharedByASourceAndAHighVoltage)
     EXPECT_EQ(messages.Ids(), (std::vector<int>{341, 341}));
 }
 
+TEST_F(DocumentFixture, EveryHighVoltageTypeGuardsItsHighTerminals)
+{
+    // The same pin on a source terminal and on the high side of each type.
+    const std::pair<const char *, bool> cases[] = {
+        {"HPAC, XN, 3.0000k, 50.000, 1.0000, 5.0000, S , B , 0.0000, 10.000m, **********", true},
+        {"HPDC, XN, 5.0000k, 100.00m, 10.000, S , B , 0.0000, 1.0000m, **********", true},
+        {"DCRT, XN, 1.5000k, 1.0000, S , B , 0.0000, 1.0000m, **********", true},
+        {"ACVB, VN, 1.0000m, 50.000, 5.0000, S , B , 0.0000, 1.0000k, 3.0000k, **********", true},
+        {"DCVB, VN, 2.0000m, 1.0000, S , B , 0.0000, 1.0000k, 3.0000k, **********", true},
+        {"IR, XN, 500.00, M, S , B , 0.0000, 100.00M, **********", true},
+        // A leakage test is no high-voltage step.
+        {"ILK, XA, 250.00, 50.000, M, S , B , 0.0000, 100.00u, **********", false},
+    };
+    for (const auto &[line, conflicts] : cases) {
+        doc->DeleteContents();
+        complete();
+        doc->m_Fixture.AddConnection(2, "S", 'R', 5, 1);
+        addStub("VOCX").m_arSourceTerminals = {"S"};
+        add(line);
+        messages.Clear();
+        doc->CheckProgram();
+        const auto ids = messages.Ids();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 341), conflicts ? 1 : 0) << line;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Removing tests whose terminals left the schematic
 
