@@ -61,6 +61,15 @@ bool CFirmwareFile::Load(const std::string &path)
         m_eError = Error::CannotOpen;
         return false;
     }
+    return Read(in);
+}
+
+bool CFirmwareFile::Read(std::istream &in)
+{
+    m_arSections.clear();
+    m_strVersion.clear();
+    m_eError = Error::None;
+    m_nErrorLine = -1;
 
     std::vector<std::string> lines;
     std::string line;
