@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <thread>
 #include <unistd.h>
 
 namespace fwtest {
@@ -166,6 +167,23 @@ Conversation::Conversation()
     sim.Start();
     clock.Watch(sim);
     TheApp().m_strComPort = sim.SlavePath();
+}
+
+} // namespace fwtest
+
+namespace fwtest {
+
+void Settle(const CInstrumentSim &sim)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    size_t seen = sim.Received().size();
+    while (std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const size_t now = sim.Received().size();
+        if (!sim.IsBusy() && now == seen)
+            return;
+        seen = now;
+    }
 }
 
 } // namespace fwtest

@@ -95,6 +95,9 @@ private:
     std::vector<Section> m_sections;
 };
 
+// Waits (real time) until `sim` has taken and answered all that was sent to it.
+void Settle(const CInstrumentSim &sim);
+
 // A data line of 16 units counting up from `seed`.
 std::string DataLine(int seed, int units = 16);
 
@@ -104,6 +107,7 @@ std::string DataLine(int seed, int units = 16);
 struct Conversation
 {
     Conversation();
+    void Settle() { fwtest::Settle(sim); }
     CInstrumentSim sim;
     ScriptedMessageService messages;
     ProgressRecorder progress;

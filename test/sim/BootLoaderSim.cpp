@@ -15,9 +15,15 @@ constexpr uint8_t kControl = 2;
 } // namespace
 
 CBootLoaderSim::CBootLoaderSim(CInstrumentSim &sim, Settings settings)
-    : m_settings(std::move(settings))
+    : m_sim(sim)
+    , m_settings(std::move(settings))
 {
     sim.OnBytes([this](const std::string &bytes) { return Receive(bytes); });
+}
+
+CBootLoaderSim::~CBootLoaderSim()
+{
+    m_sim.Hangup();
 }
 
 void CBootLoaderSim::SilentOn(const std::string &prefix, int after)

@@ -40,6 +40,10 @@ public:
     static constexpr int kBootImage = 7302;
 
     CBootLoaderSim(CInstrumentSim &sim, Settings settings);
+    // Hangs up the simulator: it may not call this object afterwards.
+    ~CBootLoaderSim();
+    CBootLoaderSim(const CBootLoaderSim &) = delete;
+    CBootLoaderSim &operator=(const CBootLoaderSim &) = delete;
 
     // --- Faults ---
     // A command beginning with `prefix` gets no answer from its `after`-th
@@ -79,6 +83,7 @@ private:
     size_t PacketLength() const;
 
     mutable std::mutex m_mutex;
+    CInstrumentSim &m_sim;
     Settings m_settings;
     Mode m_mode = Mode::Application;
     std::string m_line;

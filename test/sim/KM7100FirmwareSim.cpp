@@ -20,8 +20,15 @@ CKM7100FirmwareSim::CKM7100FirmwareSim(bool bootLoaderRunning)
     : m_boot(bootLoaderRunning)
 {}
 
+CKM7100FirmwareSim::~CKM7100FirmwareSim()
+{
+    for (CInstrumentSim *sim : m_sims)
+        sim->Hangup();
+}
+
 void CKM7100FirmwareSim::Attach(CInstrumentSim &sim, int port)
 {
+    m_sims.push_back(&sim);
     // Every request line reaches the one handler.
     sim.On("", [this, port](const std::string &line) { return Answer(port, line); });
 }

@@ -26,6 +26,10 @@ public:
     };
 
     explicit CKM7100FirmwareSim(bool bootLoaderRunning = false);
+    // Hangs up the simulators it answers on: none may call it afterwards.
+    ~CKM7100FirmwareSim();
+    CKM7100FirmwareSim(const CKM7100FirmwareSim &) = delete;
+    CKM7100FirmwareSim &operator=(const CKM7100FirmwareSim &) = delete;
 
     // Answers on `sim` (port 0 is where it starts).
     void Attach(CInstrumentSim &sim, int port = 0);
@@ -61,6 +65,7 @@ private:
     void Flash(const std::string &line);
 
     mutable std::mutex m_mutex;
+    std::vector<CInstrumentSim *> m_sims;
     bool m_boot;
     bool m_allowed = false;
     bool m_otpWritten = false;
