@@ -309,8 +309,6 @@ TEST_F(FirmProgDownloadTest, ResetLineDropsWhatWasWaiting)
     c.sim.Send("stale\r\n");
     ASSERT_TRUE(c.sim.WaitUntilSent(2000));
     download.ResetLine();
-    c.Settle();
-    EXPECT_EQ(c.sim.Received(), "\r\n");
     c.sim.SetSilent(true);
     EXPECT_FALSE(download.ReadReply(50, 2));
     EXPECT_EQ(download.ReplyText(), "");

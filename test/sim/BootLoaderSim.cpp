@@ -230,6 +230,9 @@ std::string CBootLoaderSim::Packet(const std::vector<uint8_t> &packet)
                            | uint32_t(packet[packet.size() - 4]) << 8 | packet[packet.size() - 3];
     if (packet[0] == kControl) {
         m_controls.push_back(value);
+        // Lost on the way: the boot loader goes on receiving.
+        if (m_dropControl.count(value))
+            return {};
         if (value == 244) {
             if (m_mode == Mode::ReceivingFirmware) {
                 m_firmware = m_receiving;
@@ -239,7 +242,7 @@ std::string CBootLoaderSim::Packet(const std::vector<uint8_t> &packet)
             }
         }
         m_mode = Mode::UploadMode;
-        return m_dropControl.count(value) ? std::string() : std::string("d");
+        return "d";
     }
 
     const int number = ++m_packetsSeen;

@@ -8,6 +8,7 @@
 
 CSimClock::CSimClock(int pauseStepMs)
     : CManualClock(pauseStepMs)
+    , m_stepMs(pauseStepMs)
 {}
 
 void CSimClock::Watch(const CInstrumentSim &sim)
@@ -26,12 +27,14 @@ bool CSimClock::AnyBusy() const
         m_sims.begin(), m_sims.end(), [](const CInstrumentSim *sim) { return sim->IsBusy(); });
 }
 
-void CSimClock::WaitForInput(int fd, int ms)
+void CSimClock::WaitForInput(int fd, int)
 {
+    // A millisecond of real time first, so that what the port has just
+    // written reaches the simulator, then as long as it is busy with it.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kMaxHoldMs);
-    while (AnyBusy() && std::chrono::steady_clock::now() < until) {
+    do {
         pollfd p{fd, POLLIN, 0};
         ::poll(&p, fd >= 0 ? 1 : 0, 1);
-    }
-    CManualClock::WaitForInput(fd, ms);
+    } while (AnyBusy() && std::chrono::steady_clock::now() < until);
+    Advance(m_stepMs);
 }

@@ -28,5 +28,6 @@ public:
 private:
     bool AnyBusy() const;
 
+    int m_stepMs;
     std::vector<const CInstrumentSim *> m_sims;
 };
