@@ -1,7 +1,5 @@
 #include "BootPacket.h"
 
-#include <cctype>
-
 namespace {
 int hexDigit(char c)
 {

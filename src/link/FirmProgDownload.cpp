@@ -151,8 +151,7 @@ int g_liveObjects = 0;
 } // namespace
 
 CFirmProgDownload::CFirmProgDownload(int captionKind)
-    : CFirmProgDownloadBase(CRS232::Window::With)
-    , m_pProgress(CreateProgressWindow())
+    : m_pProgress(CreateProgressWindow())
 {
     if (g_liveObjects++ == 0) {
         if (IMainWindowAccess *window = MainWindowAccess())

@@ -32,11 +32,11 @@ TEST(BootPacket, DataPacketsFromS2Records)
     for (int i = 0; i < 60; ++i)
         sixty += "aa";
     sixty += "00";
-    for (const std::string bad : {std::string("S1050000aa00"),
-                                  std::string("S203000000"),
-                                  std::string("S2070000000102"),
-                                  std::string("S20700000001zz03ff"),
-                                  sixty}) {
+    for (const std::string &bad : {std::string("S1050000aa00"),
+                                   std::string("S203000000"),
+                                   std::string("S2070000000102"),
+                                   std::string("S20700000001zz03ff"),
+                                   sixty}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(CBootPacket::FromS2Record(bad, packet, address));
         EXPECT_TRUE(packet.empty());
