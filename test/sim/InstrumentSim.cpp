@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -78,6 +79,25 @@ void CInstrumentSim::ClearHandlers()
 {
     std::lock_guard lock(m_mutex);
     m_rows.clear();
+}
+
+void CInstrumentSim::OnBytes(ByteHandler handler)
+{
+    std::lock_guard lock(m_mutex);
+    m_byteHandler = std::move(handler);
+}
+
+bool CInstrumentSim::IsBusy() const
+{
+    // In this order: bytes leave the line before the flag drops, and the
+    // flag drops only once the answer is queued or written.
+    int waiting = 0;
+    if (m_master >= 0 && ::ioctl(m_master, FIONREAD, &waiting) == 0 && waiting > 0)
+        return true;
+    if (m_busy)
+        return true;
+    std::lock_guard lock(m_mutex);
+    return !m_pending.empty();
 }
 
 void CInstrumentSim::SetSilent(bool silent)
@@ -170,20 +190,24 @@ void CInstrumentSim::Run()
             }
         }
         if (reading && (fds[1].revents & POLLIN)) {
+            m_busy = true;
             char buffer[4096];
             const ssize_t n = ::read(m_master, buffer, sizeof buffer);
             if (n > 0)
                 Receive(buffer, size_t(n));
         }
         WriteDue();
+        m_busy = false;
     }
 }
 
 void CInstrumentSim::Receive(const char *data, size_t length)
 {
     std::vector<std::string> complete;
+    ByteHandler byteHandler;
     {
         std::lock_guard lock(m_mutex);
+        byteHandler = m_byteHandler;
         m_received.append(data, length);
         for (size_t i = 0; i < length; ++i) {
             if (data[i] == '\n') {
@@ -198,6 +222,13 @@ void CInstrumentSim::Receive(const char *data, size_t length)
         }
     }
     m_changed.notify_all();
+    if (byteHandler) {
+        const std::string reply = byteHandler(std::string(data, length));
+        std::lock_guard lock(m_mutex);
+        if (!reply.empty() && !m_silent)
+            m_pending.push_back({Clock::now() + std::chrono::milliseconds(m_delayMs), reply});
+        return;
+    }
     for (const std::string &line : complete)
         Answer(line);
 }
