@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs Tessel, or builds it and runs its tests, on Debian 12.
 #   ./build.sh run    install what is missing, build, start the program
-#   ./build.sh test   install what is missing, build with the sanitizers, run every test
+#   ./build.sh test   install what is missing, build with the sanitizers, run every test,
+#                     then run each fuzz target for a short, fixed time
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-serialport-dev libgl-dev
-          libgtest-dev libgmock-dev locales)
+          libgtest-dev libgmock-dev locales
+          clang libclang-rt-14-dev)
 
 install_missing() {
     local missing=()
@@ -59,6 +61,25 @@ test)
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+    echo "Building the fuzz targets with clang and libFuzzer (build/fuzz)..."
+    CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_FUZZ=ON
+    cmake --build build/fuzz -j "$jobs"
+    for target in build/fuzz/test/fuzz/fuzz_*; do
+        [ -x "$target" ] || continue
+        name=$(basename "$target")
+        # A scratch corpus seeded from the source tree: what the run finds stays out of it.
+        corpus=build/fuzz/corpus/${name#fuzz_}
+        rm -rf "$corpus" && mkdir -p "$corpus"
+        cp test/fuzz/corpus/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
+        echo "Fuzzing ${name#fuzz_} for 20 seconds..."
+        if ! "$target" -max_total_time=20 -print_final_stats=1 "$corpus" >"$corpus.log" 2>&1; then
+            tail -n 60 "$corpus.log"
+            echo "Fuzz target $name found a fault (log: $corpus.log)" >&2
+            exit 1
+        fi
+        tail -n 3 "$corpus.log"
+    done
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -3,7 +3,9 @@
 #include "FieldScanner.h"
 #include "MessageService.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <fstream>
 
 namespace {
@@ -61,6 +63,15 @@ bool CFirmwareFile::Load(const std::string &path)
         m_eError = Error::CannotOpen;
         return false;
     }
+    return Read(in);
+}
+
+bool CFirmwareFile::Read(std::istream &in)
+{
+    m_arSections.clear();
+    m_strVersion.clear();
+    m_eError = Error::None;
+    m_nErrorLine = -1;
 
     std::vector<std::string> lines;
     std::string line;
@@ -83,6 +94,10 @@ bool CFirmwareFile::Load(const std::string &path)
         if (!lines[n].empty() && lines[n][0] == '-') {
             auto section = std::make_unique<CFirmwareSection>();
             if (!section->ParseHeader(lines[n]))
+                return fail(Error::BadHeader, static_cast<int>(n));
+            // A section that reaches the end of the address space would
+            // need no data and erase blocks without end.
+            if (uint64_t(section->m_nAddress) + section->m_nLength >= 0x100000000ull)
                 return fail(Error::BadHeader, static_cast<int>(n));
             m_arSections.push_back(std::move(section));
         }
@@ -132,16 +147,17 @@ CFirmwareSection *CFirmwareFile::GetSection(int index) const
 
 int CFirmwareFile::GetChunkCount() const
 {
-    int count = 0;
+    long long count = 0;
     for (const auto &section : m_arSections)
-        count += static_cast<int>(section->m_arChunks.size());
-    return count;
+        count += static_cast<long long>(section->m_arChunks.size());
+    return static_cast<int>(std::min<long long>(count, INT_MAX));
 }
 
 int CFirmwareFile::GetBlockCount() const
 {
-    int count = 0;
+    // Many sections of far-apart blocks must not overflow the total.
+    long long count = 0;
     for (const auto &section : m_arSections)
-        count += section->m_nLastBlock - section->m_nFirstBlock + 1;
-    return count;
+        count += static_cast<long long>(section->m_nLastBlock) - section->m_nFirstBlock + 1;
+    return static_cast<int>(std::clamp<long long>(count, INT_MIN, INT_MAX));
 }

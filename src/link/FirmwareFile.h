@@ -2,6 +2,7 @@
 
 #include "FirmwareSection.h"
 
+#include <istream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ public:
     // A file that cannot be opened is reported with a message box; every
     // other failure only through the result and LastError().
     bool Load(const std::string &path = std::string());
+    // Builds the model from text already open, with the checks of Load.
+    bool Read(std::istream &in);
 
     CFirmwareSection *FindSection(const std::string &name) const;
     int GetSectionCount() const { return static_cast<int>(m_arSections.size()); }

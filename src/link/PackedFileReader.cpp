@@ -31,6 +31,14 @@ CPackedFileReader::Status CPackedFileReader::CheckFirmware(std::istream &file,
             return Status::Damaged;
         if (!knownType(packer.LastType()))
             return Status::BadType;
+        if (packer.LastType() == '2') {
+            // Three address bytes and the checksum byte frame the data.
+            const size_t count = packer.LastBytes().size();
+            if (count < 4)
+                return Status::Damaged;
+            if (count - 4 > kMaxDataBytes)
+                return Status::TooLong;
+        }
     }
 }
 
@@ -65,6 +73,9 @@ CPackedFileReader::Status CPackedFileReader::ReadBootImage(std::istream &file,
             return Status::Damaged;
         const uint32_t address = address24(bytes);
         const std::vector<uint8_t> data(bytes.begin() + 3, bytes.end() - 1);
+        // The boot loader takes the image in packets: a longer record cannot go over.
+        if (data.size() > kMaxDataBytes)
+            return Status::TooLong;
         if (address == 0x000600 && data.size() >= 4) {
             versionAddress = address24({data[1], data[2], data[3]});
             versionAddressFound = true;

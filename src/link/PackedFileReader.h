@@ -17,6 +17,7 @@ public:
         BadType,      // a record type other than 0, 2, 5 and 8
         OutsideImage, // a boot-image record that reaches outside the image
         NoVersion,    // a boot image without its version text
+        TooLong,      // a data record with more bytes than one upload packet carries
     };
 
     // Called before each record with the record counter (from 0), so the
@@ -24,7 +25,8 @@ public:
     using Progress = std::function<void(int record)>;
 
     // The file reads record by record to its end mark, holds only the types
-    // 0, 2, 5 and 8, and its sum is right.
+    // 0, 2, 5 and 8, each data record fits one upload packet, and its sum is
+    // right.
     static Status CheckFirmware(std::istream &file, const Progress &progress = {});
 
     // Assembles a boot-loader image. `version` receives the version text (at
@@ -38,4 +40,6 @@ public:
                                 const Progress &progress = {});
 
     static constexpr size_t kMaxVersionLength = 9;
+    // Data bytes one packet of the boot loader's upload carries.
+    static constexpr size_t kMaxDataBytes = 59;
 };

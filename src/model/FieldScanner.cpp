@@ -52,6 +52,17 @@ bool parseSet(std::string_view fmt, size_t &pos, CharSet &set)
     return false;
 }
 
+// The first character of a text field; clang instantiates the branch that
+// uses it for every field type, so it must compile for numbers too.
+template<typename T>
+char firstChar(const T &value)
+{
+    if constexpr (std::is_same_v<T, std::string>)
+        return value.empty() ? '\0' : value[0];
+    else
+        return '\0';
+}
+
 template<typename T>
 bool store(const ScanTarget *target, const T &value)
 {
@@ -66,7 +77,7 @@ bool store(const ScanTarget *target, const T &value)
                 *p = value;
                 return true;
             } else if constexpr (std::is_same_v<P, char> && std::is_same_v<T, std::string>) {
-                *p = value.empty() ? '\0' : value[0];
+                *p = firstChar(value);
                 return true;
             } else if constexpr (std::is_arithmetic_v<P> && std::is_arithmetic_v<T>) {
                 *p = static_cast<P>(value);

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace {
 
 std::string writeFile(const std::string &name, const std::string &text)
 {
-    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    const std::string path = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name)).string();
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
@@ -112,6 +114,8 @@ TEST(FirmwareFile, DamagedFilesFailBeforeAnythingIsSent)
         {head + "-MAIN: 1 0 20 0 99\n", CFirmwareFile::Error::MissingDataLine},
         {head + "-MAIN: 1 0 20 0 3\n" + kLine64 + "\n", CFirmwareFile::Error::MissingDataLine},
         {head + "-MAIN: 1 0 10 0 3\n12345678 ZZ\n", CFirmwareFile::Error::BadData},
+        // Past the end of the address space: no data needed, blocks without end.
+        {head + "-EXT: 1 00100000 FFF00000 0 0\n", CFirmwareFile::Error::BadHeader},
     };
     for (const Case &k : cases) {
         CFirmwareFile file;

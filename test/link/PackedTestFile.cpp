@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 PackedTestFile &PackedTestFile::Record(char type, const std::vector<uint8_t> &bytes)
 {
     m_body.push_back(static_cast<uint8_t>(type));
@@ -47,7 +49,7 @@ std::string PackedTestFile::Bytes(bool endMark, int32_t sumError) const
 
 std::string PackedTestFile::WriteTo(const std::string &name, bool endMark, int32_t sumError) const
 {
-    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    const std::string path = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name)).string();
     std::ofstream(path, std::ios::binary) << Bytes(endMark, sumError);
     return path;
 }

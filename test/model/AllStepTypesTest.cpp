@@ -1,4 +1,8 @@
+#include "AppContext.h"
+#include "Document.h"
+#include "ScriptedMessageService.h"
 #include "StepTestHelpers.h"
+#include "TempFolder.h"
 #include "TestContainer.h"
 #include "TestEnvironment.h"
 
@@ -53,9 +57,49 @@ TEST(AllStepTypes, AListOfEveryTypeWritesBackUnchanged)
         EXPECT_TRUE(c.GetTestLine(i, written, 0));
         EXPECT_EQ(written.substr(0, written.find(',')), c.GetTestKeyword(i, 0));
         EXPECT_TRUE(c.GetTestListing(i, listing, 0));
-        EXPECT_EQ(listing.substr(0, std::to_string(i + 1).size() + 2), std::to_string(i + 1) + ".\t")
+        EXPECT_EQ(listing.substr(0, std::to_string(i + 1).size() + 2),
+                  std::to_string(i + 1) + ".\t")
             << listing;
     }
 }
+
+class AllStepTypesProgram : public testing::TestWithParam<const char *>
+{
+};
+
+// A program holding a step of every keyword is saved, opened and saved
+// again without a byte changing, on either kind of tester.
+TEST_P(AllStepTypesProgram, SavesLoadsAndSavesBackByteForByte)
+{
+    testenv::LoadEnglish();
+    testenv::ResetApp();
+    TheApp().m_strTesterType = GetParam();
+    ScriptedMessageService messages;
+    TempFolder folder;
+
+    Document doc;
+    doc.OnNewDocument();
+    doc.m_strPartName = "ALLTYPES";
+    doc.m_strFixture = "ADAPTER";
+    doc.m_Fixture.AddConnection(1, "1", 'L', 1, 1);
+    doc.m_Fixture.AddConnection(1, "2", 'L', 2, 1);
+    for (const auto &[keyword, line] : sampleLines())
+        ASSERT_TRUE(doc.m_TestContainer.AddTestFromLine(keyword, line, 0)) << line;
+    ASSERT_TRUE(doc.m_TestContainer.AddTestFromLine("TRIM", "TRIM, X, **********", 1));
+    ASSERT_TRUE(doc.m_TestContainer.AddTestFromLine("OUT", "OUT, X, 3F, **********", 2));
+
+    ASSERT_TRUE(doc.SaveProgramFile(folder.File("first.kmp")));
+    Document again;
+    again.OnNewDocument();
+    ASSERT_TRUE(again.OnOpenDocument(folder.File("first.kmp")));
+    EXPECT_EQ(again.m_TestContainer.GetCount(0), 53);
+    ASSERT_TRUE(again.SaveProgramFile(folder.File("second.kmp")));
+    EXPECT_EQ(folder.Read("second.kmp"), folder.Read("first.kmp"));
+    const bool km7100 = std::string(GetParam()) == "KM7100";
+    EXPECT_EQ(again.m_TestContainer.GetCount(1), km7100 ? 1 : 0);
+    testenv::ResetApp();
+}
+
+INSTANTIATE_TEST_SUITE_P(Testers, AllStepTypesProgram, testing::Values("KM7100", "KM4100"));
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -88,6 +89,25 @@ void CInstrumentSim::ClearHandlers()
 {
     std::lock_guard lock(m_mutex);
     m_rows.clear();
+}
+
+void CInstrumentSim::OnBytes(ByteHandler handler)
+{
+    std::lock_guard lock(m_mutex);
+    m_byteHandler = std::move(handler);
+}
+
+bool CInstrumentSim::IsBusy() const
+{
+    // In this order: bytes leave the line before the flag drops, and the
+    // flag drops only once the answer is queued or written.
+    int waiting = 0;
+    if (m_master >= 0 && ::ioctl(m_master, FIONREAD, &waiting) == 0 && waiting > 0)
+        return true;
+    if (m_busy)
+        return true;
+    std::lock_guard lock(m_mutex);
+    return !m_pending.empty();
 }
 
 void CInstrumentSim::SetSilent(bool silent)
@@ -247,12 +267,14 @@ void CInstrumentSim::Run()
             }
         }
         if (reading && (fds[1].revents & POLLIN)) {
+            m_busy = true;
             char buffer[4096];
             const ssize_t n = ::read(m_master, buffer, sizeof buffer);
             if (n > 0)
                 Receive(buffer, size_t(n));
         }
         WriteDue();
+        m_busy = false;
     }
 }
 
@@ -274,8 +296,10 @@ void CInstrumentSim::Receive(const char *data, size_t length)
         }
     } handled{this, length};
     std::vector<std::string> complete;
+    ByteHandler byteHandler;
     {
         std::lock_guard lock(m_mutex);
+        byteHandler = m_byteHandler;
         m_received.append(data, length);
         for (size_t i = 0; i < length; ++i) {
             if (data[i] == '\n') {
@@ -290,6 +314,14 @@ void CInstrumentSim::Receive(const char *data, size_t length)
         }
     }
     m_changed.notify_all();
+    if (byteHandler) {
+        const std::string reply = byteHandler(std::string(data, length));
+        const long long now = Now();
+        std::lock_guard lock(m_mutex);
+        if (!reply.empty() && !m_silent)
+            Queue(now + m_delayMs, reply);
+        return;
+    }
     for (const std::string &line : complete)
         Answer(line);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -46,6 +47,17 @@ public:
     // A scripted reply: a line beginning with `request` is answered `reply`.
     void On(const std::string &request, const std::string &reply);
     void ClearHandlers();
+
+    // Takes every byte that arrives in place of the request table, for
+    // conversations that are not lines (binary packets); returns the bytes to
+    // send back. What arrives is still recorded, lines included.
+    using ByteHandler = std::function<std::string(const std::string &bytes)>;
+    void OnBytes(ByteHandler handler);
+
+    // True while the simulator has something in hand: bytes waiting on its
+    // side of the line, a request being answered, or an answer not yet
+    // written. A test clock holds still meanwhile (see CSimClock).
+    bool IsBusy() const;
 
     // Answers nothing while silent; what arrives is still recorded.
     void SetSilent(bool silent);
@@ -114,6 +126,8 @@ private:
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
     std::vector<Row> m_rows;
+    ByteHandler m_byteHandler;
+    std::atomic<bool> m_busy{false};
     bool m_silent = false;
     bool m_reading = true;
     int m_delayMs = 0;

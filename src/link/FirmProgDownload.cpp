@@ -1,0 +1,1010 @@
+#include "FirmProgDownload.h"
+
+#include "AppContext.h"
+#include "BootImage.h"
+#include "BootPacket.h"
+#include "CLocale.h"
+#include "FirmwareFile.h"
+#include "FirmwarePacker.h"
+#include "LanguagePack.h"
+#include "MainWindowAccess.h"
+#include "MessageService.h"
+#include "PackedFileReader.h"
+#include "SafeFormat.h"
+#include "SerialClock.h"
+#include "SerialPort.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+// String numbers of this class's messages and status texts.
+enum : int {
+    IDS_CAPTION_FIRMWARE = 91,
+    IDS_PREPARING = 92,
+    IDS_FILE_UNREADABLE = 93,
+    IDS_ENTERING_BOOT = 94,
+    IDS_BOOT_SILENT = 95,
+    IDS_ERASING = 96,
+    IDS_ERASE_FAILED = 97,
+    IDS_RESTARTING = 98,
+    IDS_RECORD_DAMAGED = 99,
+    IDS_PACKET_FAILED = 101,
+    IDS_WRITING = 102,
+    IDS_TIMER_FAILED = 103,
+    IDS_NO_ANSWER = 108,
+    IDS_BAD_ANSWER = 109,
+    IDS_CHECKING_FILE = 111,
+    IDS_CANNOT_OPEN = 112,
+    IDS_CHECKING_RECORD = 113,
+    IDS_READING_BOOT_FILE = 192,
+    IDS_BOOT_FILE_NO_VERSION = 194,
+    IDS_BOOT_SAME_VERSION = 199,
+    IDS_PREPARING_BOOT = 200,
+    IDS_BOOT_FILE_UNREADABLE = 201,
+    IDS_SENDING_BOOT = 202,
+    IDS_CHECKING_BOOT = 203,
+    IDS_COPYING_BOOT = 204,
+    IDS_COPYING_BOOT_KME = 205,
+    IDS_READING_BOOT_VERSION = 206,
+    IDS_READING_BOOT_RECORD = 207,
+    IDS_BOOT_NEWER = 208,
+    IDS_RECOVERING = 209,
+    IDS_BAD_REVISION = 252,
+    IDS_BAD_CUSTOMER = 253,
+    IDS_NO_APPLICATION = 263,
+    IDS_BAD_SERIAL = 264,
+    IDS_PLEASE_WAIT = 266,
+    IDS_BOOT_FILE_DAMAGED = 302,
+    IDS_FIRMWARE_FILE_DAMAGED = 303,
+    IDS_CAPTION_SELF_TEST = 329,
+    // Why a KM7100 firmware file is refused before anything is sent.
+    IDS_FILE_BAD_HEADER = 70500,
+    IDS_FILE_BAD_DATA = 70501,
+    IDS_FILE_MISSING_LINE = 70502,
+    IDS_FILE_NOT_FIRMWARE = 70503,
+    IDS_FILE_NO_SECTION = 70504,
+    IDS_FILE_LINE_TOO_LONG = 70505,
+    IDS_NOT_READY = 70506,
+};
+
+// Limits of the status texts (the sizes of the buffers they were made in).
+constexpr size_t kBlockStatusLimit = 59;
+constexpr size_t kChunkStatusLimit = 99;
+constexpr size_t kRecordStatusLimit = 59;
+constexpr size_t kCheckStatusLimit = 19;
+constexpr size_t kBootRecordStatusLimit = 34;
+
+// Field limits of the identity and query replies.
+constexpr size_t kSerialLimit = 12;
+constexpr size_t kRevisionLimit = 3;
+constexpr size_t kCustomerLimit = 28;
+constexpr size_t kBootVersionCopy = 9;
+
+// Longest ":MEM:FLA" command the instrument takes.
+constexpr size_t kMaxFlashCommand = 499;
+constexpr int kPacketAckMs = 5000;
+constexpr int kReadBlockMs = 50;
+// A wait's own safety margin beyond its timer, on the serial clock.
+constexpr qint64 kWaitMarginMs = 5000;
+
+// The sections the KM7100's download writes by name.
+const char *const kRequiredSections[] = {"OTP", "MAIN", "GUI", "EXTMAIN"};
+
+std::string limited(std::string text, size_t limit)
+{
+    if (text.size() > limit)
+        text.resize(limit);
+    return text;
+}
+
+std::string hexAddress(uint32_t address)
+{
+    return clocale::format("%06X", address);
+}
+
+std::string flashCommand(const CFirmwareChunk &chunk)
+{
+    return clocale::format(
+               ":MEM:FLA %u, %u, ", unsigned(chunk.m_nLength), unsigned(chunk.m_nAddress))
+           + chunk.m_strData + "\n";
+}
+
+// Position just after the n-th comma of `text`, or npos.
+size_t afterComma(const std::string &text, int n)
+{
+    size_t at = 0;
+    for (int i = 0; i < n; ++i) {
+        at = text.find(',', at);
+        if (at == std::string::npos)
+            return at;
+        ++at;
+    }
+    return at;
+}
+
+bool isAlnum(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+
+bool isDigit(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// Up to `limit` characters from `at` that are none of `stops`.
+std::string fieldUntil(const std::string &text, size_t at, const char *stops, size_t limit)
+{
+    const size_t end = std::min(text.find_first_of(stops, at), text.size());
+    return limited(text.substr(at, end - at), limit);
+}
+
+// Live objects: the main window is disabled from the first to the last.
+int g_liveObjects = 0;
+
+} // namespace
+
+CFirmProgDownload::CFirmProgDownload(int captionKind)
+    : m_pProgress(CreateProgressWindow())
+{
+    if (g_liveObjects++ == 0) {
+        if (IMainWindowAccess *window = MainWindowAccess())
+            window->EnableMainWindow(false);
+    }
+    m_pProgress->SetCaption(
+        LoadString(captionKind != 0 ? IDS_CAPTION_SELF_TEST : IDS_CAPTION_FIRMWARE));
+    m_pProgress->SetStatusText(LoadString(IDS_PLEASE_WAIT));
+    m_pProgress->HideProgress();
+}
+
+CFirmProgDownload::~CFirmProgDownload()
+{
+    StopTickTimer();
+    if (--g_liveObjects == 0) {
+        if (IMainWindowAccess *window = MainWindowAccess())
+            window->EnableMainWindow(true);
+    }
+    m_pProgress.reset();
+    Close();
+}
+
+// --- The conversation ----------------------------------------------------
+
+bool CFirmProgDownload::OpenPort()
+{
+    ClearAssertRts();
+    return CRS232::OpenPort(TheApp().m_strComPort, "9600", "");
+}
+
+void CFirmProgDownload::OnTimer(int id)
+{
+    if (m_nProgressMarker >= 0)
+        m_pProgress->StepBy(5, true);
+    if (id == m_nTickTimer && m_nTickTimer != 0)
+        --m_nSecondsLeft;
+}
+
+bool CFirmProgDownload::StartTickTimer()
+{
+    for (;;) {
+        m_nTickTimer = SetTimer(kTickTimerId, 1000);
+        if (m_nTickTimer != 0)
+            return true;
+        if (ShowMessage(IDS_TIMER_FAILED, MsgIcon::Warning, MsgButtons::RetryCancel) != IDRETRY)
+            return false;
+    }
+}
+
+void CFirmProgDownload::StopTickTimer()
+{
+    if (m_nTickTimer != 0)
+        KillTimer(m_nTickTimer);
+    m_nTickTimer = 0;
+}
+
+void CFirmProgDownload::IdleTurn()
+{
+    SerialIdle(m_pPort);
+}
+
+void CFirmProgDownload::DispatchPending()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool CFirmProgDownload::WaitSeconds(int seconds)
+{
+    if (!StartTickTimer())
+        return false;
+    m_nSecondsLeft = seconds;
+    // The timer counts the wait; the clock only guards against a timer that
+    // never fires.
+    const qint64 limit
+        = SerialClock().NowMs() + qint64(std::max(seconds, 0)) * 1000 + kWaitMarginMs;
+    while (m_nSecondsLeft > 0 && SerialClock().NowMs() < limit)
+        IdleTurn();
+    StopTickTimer();
+    return true;
+}
+
+bool CFirmProgDownload::ReadReply(int count, int seconds)
+{
+    m_nReplyCapacity = unsigned(std::max(count, 0));
+    m_reply.assign(m_nReplyCapacity, '\0');
+    m_nReplyLength = 0;
+    if (!m_pPort || !StartTickTimer())
+        return false;
+    m_bLineOpen = true;
+    m_nSecondsLeft = seconds;
+    const qint64 limit
+        = SerialClock().NowMs() + qint64(std::max(seconds, 0)) * 1000 + kWaitMarginMs;
+    while (m_nReplyLength < m_nReplyCapacity && m_nSecondsLeft > 0
+           && SerialClock().NowMs() < limit) {
+        const unsigned before = m_nReplyLength;
+        const int result = SerialReadBlockTimed(
+            m_pPort, m_reply.data() + before, int(m_nReplyCapacity - before), kReadBlockMs);
+        if (result != 0) {
+            m_pPort->ops.ClearLineStatus(m_pPort);
+            m_pPort->ops.ClearStatus(m_pPort);
+        }
+        const unsigned arrived
+            = unsigned(std::clamp(m_pPort->count, 0, int(m_nReplyCapacity - before)));
+        for (unsigned i = 0; i < arrived; ++i) {
+            ++m_nReplyLength;
+            if (m_reply[before + i] == '\n') {
+                // Whatever came after the line feed stays behind it, unread.
+                m_bLineOpen = false;
+                break;
+            }
+        }
+        DispatchPending();
+        if (!m_bLineOpen)
+            break;
+    }
+    StopTickTimer();
+    return m_nSecondsLeft > 0 && (!m_bLineOpen || m_nReplyLength >= m_nReplyCapacity);
+}
+
+bool CFirmProgDownload::ReadLineSlow(int count, int tries)
+{
+    m_nReplyCapacity = unsigned(std::max(count, 0));
+    m_reply.assign(m_nReplyCapacity + 1, '\0');
+    m_nReplyLength = 0;
+    m_bLineOpen = true;
+    int triesLeft = tries;
+    if (!m_pPort)
+        return false;
+    while (m_nReplyLength < m_nReplyCapacity && triesLeft > 0) {
+        const int byte = m_pPort->ops.ReadChar(m_pPort);
+        if (byte >= 0 && byte <= 127) {
+            m_reply[m_nReplyLength++] = char(byte);
+            triesLeft = tries;
+            if (byte == '\n')
+                m_bLineOpen = false;
+        } else {
+            // Nothing yet, an error, or a byte no text holds (dropped).
+            if (!WaitSeconds(1))
+                return false;
+            --triesLeft;
+        }
+        DispatchPending();
+        if (!m_bLineOpen)
+            break;
+    }
+    return triesLeft > 0;
+}
+
+std::string CFirmProgDownload::ReplyText() const
+{
+    return m_reply.substr(0, std::min(m_reply.find('\0'), size_t(m_nReplyCapacity)));
+}
+
+void CFirmProgDownload::Send(const std::string &text)
+{
+    SendLine(text);
+}
+
+void CFirmProgDownload::Drain()
+{
+    if (m_pPort)
+        SerialDrainInput(m_pPort);
+}
+
+void CFirmProgDownload::ResetLine()
+{
+    Send("\r\n");
+    WaitSeconds(1);
+    if (!m_pPort)
+        return;
+    m_pPort->ops.ClearTx(m_pPort);
+    SerialDrainInput(m_pPort);
+    m_pPort->ops.ClearLineStatus(m_pPort);
+    m_pPort->ops.ClearStatus(m_pPort);
+}
+
+int CFirmProgDownload::Identify(bool reportFailure, const std::string &model)
+{
+    Send("\r\n");
+    WaitSeconds(1);
+    Drain();
+    const bool newest = model == "KM7100";
+    Send(newest ? "*IDN?\r\n" : "$IDN\r\n");
+    if (!ReadReply(50, 10)) {
+        if (reportFailure)
+            ShowMessage(IDS_NO_ANSWER, MsgIcon::Warning);
+        return 0;
+    }
+    const std::string reply = ReplyText();
+    if (newest) {
+        // A reply that begins with the word is not the boot loader's.
+        const size_t at = reply.find("BOOTLOADER");
+        return at != std::string::npos && at > 0 ? -1 : 1;
+    }
+    size_t at = afterComma(reply, 3);
+    if (at == std::string::npos) {
+        if (reportFailure)
+            ShowMessage(IDS_BAD_ANSWER, MsgIcon::Warning);
+        return 0;
+    }
+    while (at < reply.size() && !isAlnum(reply[at]))
+        ++at;
+    return reply.compare(at, 4, "boot") == 0 ? -1 : 1;
+}
+
+bool CFirmProgDownload::ReadSerialNumber()
+{
+    Send("\r\n");
+    WaitSeconds(1);
+    Drain();
+    Send("$IDN\r\n");
+    if (!ReadReply(50, 10)) {
+        ShowMessage(IDS_NO_ANSWER, MsgIcon::Warning);
+        return false;
+    }
+    const std::string reply = ReplyText();
+    size_t at = afterComma(reply, 2);
+    if (at != std::string::npos) {
+        while (at < reply.size() && !isDigit(reply[at]))
+            ++at;
+    }
+    if (at == std::string::npos || at + 1 >= reply.size() || !isDigit(reply[at])
+        || !isDigit(reply[at + 1])) {
+        ShowMessage(IDS_BAD_SERIAL, MsgIcon::Warning);
+        return false;
+    }
+    m_strSerialNumber = fieldUntil(reply, at, ",", kSerialLimit);
+    return true;
+}
+
+bool CFirmProgDownload::GetSerialNumberText(std::string &text)
+{
+    const bool ok = ReadSerialNumber();
+    text = m_strSerialNumber;
+    return ok;
+}
+
+bool CFirmProgDownload::AllowHardwareAccess()
+{
+    const std::string command = ":HAL:ALLOW " + std::to_string(kHardwareGuard) + "\n";
+    return SendLine(command) == int(command.size());
+}
+
+bool CFirmProgDownload::ReadHardwareRevision(bool newestModel)
+{
+    if (!newestModel) {
+        Send("\r\n");
+        WaitSeconds(1);
+    }
+    Drain();
+    if (newestModel) {
+        AllowHardwareAccess();
+        Send(":HW:CPU:REV?\n");
+    } else {
+        Send("E_HARDWARE_A\r\n");
+    }
+    if (!ReadReply(50, 10)) {
+        ShowMessage(IDS_NO_ANSWER, MsgIcon::Warning);
+        return false;
+    }
+    const std::string reply = ReplyText();
+    if (newestModel) {
+        m_strHardwareRevision = fieldUntil(reply, 0, "\r\n", kRevisionLimit);
+        return true;
+    }
+    const size_t comma = reply.find(',');
+    if (reply.compare(0, 12, "A_HARDWARE_E") != 0 || comma == std::string::npos) {
+        ShowMessage(IDS_BAD_ANSWER, MsgIcon::Warning);
+        return false;
+    }
+    size_t at = comma + 1;
+    while (at < reply.size() && !isDigit(reply[at]))
+        ++at;
+    if (at >= reply.size()) {
+        ShowMessage(IDS_BAD_REVISION, MsgIcon::Warning);
+        return false;
+    }
+    // The digit and at most two more, unless the line ends first.
+    for (size_t i = at + 1; i < at + 3 && i < reply.size(); ++i) {
+        const char c = reply[i];
+        if (c == '\r' || c == '\n')
+            break;
+        if (!isDigit(c)) {
+            ShowMessage(IDS_BAD_REVISION, MsgIcon::Warning);
+            return false;
+        }
+    }
+    m_strHardwareRevision = fieldUntil(reply, at, "\r\n", kRevisionLimit);
+    return true;
+}
+
+bool CFirmProgDownload::GetHardwareRevisionText(std::string &text, bool newestModel)
+{
+    const bool ok = ReadHardwareRevision(newestModel);
+    text = m_strHardwareRevision;
+    return ok;
+}
+
+bool CFirmProgDownload::ReadCustomerName(std::string &text)
+{
+    Send("\r\n");
+    WaitSeconds(1);
+    Drain();
+    Send("$IDN\r\n");
+    if (!ReadReply(50, 10)) {
+        ShowMessage(IDS_NO_ANSWER, MsgIcon::Warning);
+        return false;
+    }
+    const std::string identity = ReplyText();
+    const size_t comma = identity.rfind(',');
+    if (comma == std::string::npos)
+        return false;
+    const float version = float(clocale::strtod(identity.c_str() + comma + 1, nullptr));
+    if (version < 2.32f)
+        return true; // firmware without a customer name
+    Send("E_CUSTOMER_A\r\n");
+    if (!ReadReply(50, 10)) {
+        ShowMessage(IDS_NO_ANSWER, MsgIcon::Warning);
+        return false;
+    }
+    const std::string reply = ReplyText();
+    const size_t at = reply.find(',');
+    if (reply.compare(0, 12, "A_CUSTOMER_E") != 0 || at == std::string::npos) {
+        ShowMessage(IDS_BAD_CUSTOMER, MsgIcon::Warning);
+        return false;
+    }
+    size_t start = at + 1;
+    while (start < reply.size() && !std::isgraph(static_cast<unsigned char>(reply[start])))
+        ++start;
+    const std::string name = fieldUntil(reply, start, "\r", kCustomerLimit);
+    // An empty name field keeps the name read before, as the scan always did.
+    if (!name.empty())
+        m_strCustomerName = name;
+    text = m_strCustomerName;
+    return true;
+}
+
+void CFirmProgDownload::SetStatusText(const std::string &text)
+{
+    m_pProgress->SetStatusText(text);
+}
+
+void CFirmProgDownload::ShowStatus(int id)
+{
+    SetStatusText(LoadString(id));
+}
+
+void CFirmProgDownload::ResetProgress()
+{
+    m_pProgress->ShowProgress();
+    m_nProgressMarker = 0;
+}
+
+// --- KM7100: sectioned firmware file ----------------------------------------
+
+namespace {
+
+// Why a firmware file that loaded still cannot be sent, or an empty text.
+std::string sendingProblem(const CFirmwareFile &file)
+{
+    for (const char *name : kRequiredSections) {
+        if (!file.FindSection(name))
+            return SafeFormat(LoadString(IDS_FILE_NO_SECTION), {Arg(name)});
+    }
+    for (int i = 0; i < file.GetSectionCount(); ++i) {
+        const CFirmwareSection *section = file.GetSection(i);
+        for (const auto &chunk : section->m_arChunks) {
+            if (flashCommand(*chunk).size() > kMaxFlashCommand) {
+                return SafeFormat(LoadString(IDS_FILE_LINE_TOO_LONG),
+                                  {Arg(section->m_strName), Arg(hexAddress(chunk->m_nAddress))});
+            }
+        }
+    }
+    return {};
+}
+
+// What a firmware file that did not load lacks.
+std::string loadProblem(const CFirmwareFile &file)
+{
+    switch (file.LastError()) {
+    case CFirmwareFile::Error::NotFirmwareFile:
+        return LoadString(IDS_FILE_NOT_FIRMWARE);
+    case CFirmwareFile::Error::BadHeader:
+        return SafeFormat(LoadString(IDS_FILE_BAD_HEADER), {Arg(file.ErrorLine() + 1)});
+    case CFirmwareFile::Error::BadData:
+        return SafeFormat(LoadString(IDS_FILE_BAD_DATA), {Arg(file.ErrorLine() + 1)});
+    case CFirmwareFile::Error::MissingDataLine:
+        return SafeFormat(LoadString(IDS_FILE_MISSING_LINE), {Arg(file.ErrorLine() + 1)});
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+bool CFirmProgDownload::DownloadSections(const std::string &path)
+{
+    ShowStatus(IDS_PREPARING);
+    // The whole file is read and checked before anything is sent.
+    CFirmwareFile file;
+    if (!file.Load(path)) {
+        // A file that does not open has been reported by the loader.
+        if (file.LastError() != CFirmwareFile::Error::CannotOpen)
+            ShowMessage(IDS_FILE_UNREADABLE,
+                        MsgIcon::Warning,
+                        MsgButtons::Ok,
+                        path + "\n" + loadProblem(file));
+        return false;
+    }
+    if (const std::string problem = sendingProblem(file); !problem.empty()) {
+        ShowMessage(IDS_FILE_UNREADABLE, MsgIcon::Warning, MsgButtons::Ok, path + "\n" + problem);
+        return false;
+    }
+
+    const int answer = Identify(true, "KM7100");
+    if (answer == 0)
+        return false;
+    const bool bootLoaderAtStart = answer == -1;
+
+    m_pProgress->SetRange(0, file.GetChunkCount() + file.GetBlockCount());
+    m_pProgress->ShowProgress();
+    if (!bootLoaderAtStart && !ProgramAppSections(file))
+        return false;
+
+    ShowStatus(IDS_ENTERING_BOOT);
+    const std::vector<std::string> portsBefore = ListPorts(m_strDeviceFolder);
+    Send(":SYS:PC:JMP:BOOT\n");
+    WaitSeconds(15);
+    Send(":OTP:VER\n");
+    if (!ReadReply(50, 10)) {
+        // The boot loader may come up as a port of its own (a USB device
+        // that enumerates anew): the first port that was not there before.
+        bool answered = false;
+        const std::vector<std::string> portsAfter = ListPorts(m_strDeviceFolder);
+        const auto fresh
+            = std::find_if(portsAfter.begin(), portsAfter.end(), [&](const std::string &p) {
+                  return std::find(portsBefore.begin(), portsBefore.end(), p) == portsBefore.end();
+              });
+        if (fresh != portsAfter.end() && Reopen(*fresh)) {
+            Send(":OTP:VER\n");
+            answered = ReadReply(50, 10);
+        }
+        if (!answered) {
+            ShowMessage(IDS_BOOT_SILENT, MsgIcon::Error);
+            return false;
+        }
+    }
+    if (ReplyText().compare(0, 1, "1") != 0 && !FlashSection(*file.FindSection("OTP")))
+        return false;
+    const CFirmwareSection &main = *file.FindSection("MAIN");
+    if (!EraseSection(main) || !FlashSection(main))
+        return false;
+
+    ShowStatus(IDS_RESTARTING);
+    Send(":RESET\n");
+    WaitSeconds(15);
+    if (bootLoaderAtStart && !ProgramAppSections(file))
+        return false;
+    return true;
+}
+
+bool CFirmProgDownload::ProgramAppSections(const CFirmwareFile &file)
+{
+    AllowHardwareAccess();
+    for (int i = file.GetSectionCount() - 1; i >= 0; --i) {
+        const CFirmwareSection &section = *file.GetSection(i);
+        if (section.m_bEnabled && (!EraseSection(section) || !FlashSection(section)))
+            return false;
+    }
+    const CFirmwareSection *gui = file.FindSection("GUI");
+    const CFirmwareSection *extMain = file.FindSection("EXTMAIN");
+    if (!gui || !extMain)
+        return false; // refused before anything was sent; a caller of its own is told here
+    Send(":CHK:SEC 2\n");
+    Send(clocale::format(
+        ":CHK:SEC:REC 0, %u, %u, %u\n", gui->m_nAddress, gui->m_nLength, gui->m_nChecksum));
+    Send(clocale::format(":CHK:SEC:REC 1, %u, %u, %u\n",
+                         extMain->m_nAddress,
+                         extMain->m_nLength,
+                         extMain->m_nChecksum));
+    return true;
+}
+
+bool CFirmProgDownload::EraseSection(const CFirmwareSection &section)
+{
+    if (section.m_strName == "MAIN") {
+        ShowStatus(IDS_ERASING);
+        Send(":MEM:FLASH:ERASE:INT\n");
+        if (ReadReply(50, 35) && ReplyText().compare(0, 1, "1") == 0) {
+            m_pProgress->StepBy(1, false);
+            return true;
+        }
+    } else {
+        const int blocks = section.m_nLastBlock - section.m_nFirstBlock + 1;
+        bool erased = true;
+        for (int block = section.m_nFirstBlock; block <= section.m_nLastBlock; ++block) {
+            Send(clocale::format(":MEM:FLASH:ERASE:EXT:SECT %d\n", block));
+            if (!ReadReply(50, 10) || ReplyText().compare(0, 1, "1") != 0) {
+                erased = false;
+                break;
+            }
+            m_pProgress->StepBy(1, false);
+            SetStatusText(
+                limited(LoadString(IDS_ERASING)
+                            + clocale::format("\n\n%d / %d", block - section.m_nFirstBlock, blocks),
+                        kBlockStatusLimit));
+        }
+        if (erased)
+            return true;
+    }
+    ShowMessage(IDS_ERASE_FAILED, MsgIcon::Error);
+    return false;
+}
+
+bool CFirmProgDownload::FlashSection(const CFirmwareSection &section)
+{
+    const int count = int(section.m_arChunks.size());
+    for (int i = 0; i < count; ++i) {
+        const CFirmwareChunk &chunk = *section.m_arChunks[size_t(i)];
+        Send(flashCommand(chunk));
+        if (!ReadReply(50, 10)) {
+            ShowMessage(IDS_NO_ANSWER, MsgIcon::Error);
+            return false;
+        }
+        m_pProgress->StepBy(1, false);
+        SetStatusText(limited(section.m_strName + "\n\n"
+                                  + SafeFormat(LoadString(IDS_WRITING),
+                                               {Arg(hexAddress(chunk.m_nAddress)), Arg(count - i)}),
+                              kChunkStatusLimit));
+    }
+    return true;
+}
+
+// --- KM4100 and KMe: boot-loader upload -------------------------------------
+
+bool CFirmProgDownload::SendPacket(const std::vector<uint8_t> &packet, char acknowledgement)
+{
+    if (!m_pPort)
+        return false;
+    for (uint8_t b : packet) {
+        if (!PutChar(b))
+            return false;
+    }
+    for (uint8_t b : CBootPacket::Trailer(packet)) {
+        if (!PutChar(b))
+            return false;
+    }
+    const int reply = SerialReadCharTimed(m_pPort, kPacketAckMs);
+    return reply >= 0 && reply == static_cast<unsigned char>(acknowledgement);
+}
+
+bool CFirmProgDownload::SendPacketRetry(const std::vector<uint8_t> &packet, char acknowledgement)
+{
+    m_nTries = m_bFastMode ? 1 : 3;
+    for (int i = 0; i < m_nTries; ++i) {
+        if (SendPacket(packet, acknowledgement))
+            return true;
+    }
+    return false;
+}
+
+bool CFirmProgDownload::SendControlPacket(uint32_t value)
+{
+    return SendPacketRetry(CBootPacket::Control(value), 'd');
+}
+
+bool CFirmProgDownload::SendS2Record(const std::string &record)
+{
+    std::vector<uint8_t> packet;
+    uint32_t address = 0;
+    if (!CBootPacket::FromS2Record(record, packet, address))
+        return false;
+    SetStatusText(limited(
+        SafeFormat(LoadString(IDS_WRITING), {Arg(hexAddress(address)), Arg(m_nRecordCounter)}),
+        kRecordStatusLimit));
+    return SendPacketRetry(packet, 'K');
+}
+
+int CFirmProgDownload::SendAbsFile(std::istream &file)
+{
+    return SendRecords(file, true, true);
+}
+
+int CFirmProgDownload::SendAbsFileEx(std::istream &file, bool sendEnd)
+{
+    return SendRecords(file, sendEnd, false);
+}
+
+int CFirmProgDownload::SendRecords(std::istream &file, bool sendEnd, bool recoverAfterFailure)
+{
+    CFirmwarePacker packer;
+    Send("\r\n");
+    WaitSeconds(1);
+    Drain();
+    m_bFastMode = true;
+
+    SendFailure failure = SendFailure::None;
+    for (;;) {
+        std::string record;
+        const int result = packer.ReadRecord(file, record);
+        if (result == CFirmwarePacker::Record) {
+            --m_nRecordCounter;
+            if (packer.LastType() == '2') {
+                std::vector<uint8_t> packet;
+                uint32_t address = 0;
+                // A record no packet can carry is a damaged file, not a silent instrument.
+                if (!CBootPacket::FromS2Record(record, packet, address)) {
+                    failure = SendFailure::Damaged;
+                    break;
+                }
+                if (!SendS2Record(record)) {
+                    failure = SendFailure::NotAcknowledged;
+                    break;
+                }
+            }
+            DispatchPending();
+            continue;
+        }
+        if (result == CFirmwarePacker::EndMark) {
+            m_bFastMode = false;
+            if (sendEnd)
+                return SendControlPacket(CBootPacket::kEndTransfer) ? UploadDone : UploadFailed;
+            return UploadDone;
+        }
+        // A file that ends before its end mark is as damaged as a record cut
+        // short: what was sent is abandoned, never reported as complete.
+        failure = SendFailure::Damaged;
+        break;
+    }
+
+    const int answer = ShowMessage(failure == SendFailure::NotAcknowledged ? IDS_PACKET_FAILED
+                                                                           : IDS_RECORD_DAMAGED,
+                                   MsgIcon::Error,
+                                   MsgButtons::RetryCancel);
+    const bool again = answer == IDRETRY;
+    if (recoverAfterFailure) {
+        Recover();
+    } else if (!again) {
+        SendControlPacket(CBootPacket::kAbortTransfer);
+    }
+    if (!again)
+        return UploadFailed;
+    m_nRecordCounter = 0;
+    return UploadAgain;
+}
+
+void CFirmProgDownload::Recover()
+{
+    ShowStatus(IDS_RECOVERING);
+    SendControlPacket(CBootPacket::kAbortTransfer);
+    WaitSeconds(5);
+    ReadReply(50, 10);
+    Send(clocale::format("$UPL %d\r\n", kBootImageCode));
+    WaitSeconds(10);
+    ReadReply(1, 10);
+    Send("$RUN\r\n");
+    WaitSeconds(30);
+}
+
+bool CFirmProgDownload::EnterUploadMode()
+{
+    for (int tries = 0; tries < kMaxUploadModeTries; ++tries) {
+        Send(clocale::format("$UPL %d\r\n", kUploadModeCode));
+        if (!ReadReply(1, 10)) {
+            ShowMessage(IDS_BOOT_SILENT, MsgIcon::Error);
+            return false;
+        }
+        if (ReplyText().compare(0, 1, "0") == 0)
+            return true;
+    }
+    ShowMessage(IDS_NOT_READY, MsgIcon::Error);
+    return false;
+}
+
+int CFirmProgDownload::RunApplication(bool reportFailure)
+{
+    ShowStatus(IDS_RESTARTING);
+    WaitSeconds(2);
+    Send("$RUN\r\n");
+    WaitSeconds(5);
+    return Identify(reportFailure, "");
+}
+
+int CFirmProgDownload::DownloadAbs(const std::string &path)
+{
+    if (!ReadSerialNumber())
+        return UploadFailed;
+    ShowStatus(IDS_PREPARING);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        ShowMessage(IDS_FILE_UNREADABLE, MsgIcon::Warning, MsgButtons::Ok, path);
+        return UploadFailed;
+    }
+    ShowStatus(IDS_ENTERING_BOOT);
+    if (!EnterUploadMode())
+        return UploadFailed;
+    ShowStatus(IDS_ERASING);
+    Send(clocale::format("$UPL %d\r\n", kFirmwareCode));
+    WaitSeconds(5);
+    ReadReply(1, 10);
+    Drain();
+    const int result = SendAbsFileEx(file, true);
+    file.close();
+    if (result != UploadDone)
+        return result;
+    if (RunApplication(true) == 1)
+        return UploadDone;
+    ShowMessage(IDS_NO_APPLICATION, MsgIcon::Warning);
+    return UploadFailed;
+}
+
+int CFirmProgDownload::UploadWithBootUpdate(const std::string &path)
+{
+    ShowStatus(IDS_PREPARING_BOOT);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        ShowMessage(IDS_BOOT_FILE_UNREADABLE, MsgIcon::Warning, MsgButtons::Ok, path);
+        return UploadFailed;
+    }
+    ShowStatus(IDS_SENDING_BOOT);
+    Send(clocale::format("$UPL %d\r\n", kBootImageCode));
+    WaitSeconds(5);
+    ReadReply(1, 10);
+    Drain();
+    const int result = SendAbsFile(file);
+    file.close();
+    if (result != UploadDone)
+        return result;
+    if (RunApplication(true) < 1) {
+        ShowMessage(IDS_NO_APPLICATION, MsgIcon::Warning);
+        return UploadFailed;
+    }
+    return UploadDone;
+}
+
+bool CFirmProgDownload::CopyBootSector(uint32_t checksum, const std::string &model)
+{
+    ShowStatus(IDS_CHECKING_BOOT);
+    Send(clocale::format("$BSC %u\r\n", checksum));
+    WaitSeconds(2);
+    if (!ReadReply(50, 10))
+        return false;
+    // The caller reports a refused image.
+    const std::string reply = ReplyText();
+    if (reply.substr(0, reply.find('\n') + 1) == "Invalid checksum\r\n")
+        return false;
+    Drain();
+    const bool kme = model == "KMe";
+    ShowStatus(kme ? IDS_COPYING_BOOT_KME : IDS_COPYING_BOOT);
+    Send(clocale::format("$UPL %d\r\n", kUploadModeCode));
+    WaitSeconds(kme ? 450 : 20);
+    if (!ReadReply(1, 10)) {
+        ShowMessage(IDS_BOOT_SILENT, MsgIcon::Error);
+        return false;
+    }
+    if (RunApplication(true) > 0)
+        return true;
+    ShowMessage(IDS_NO_APPLICATION, MsgIcon::Warning);
+    return false;
+}
+
+void CFirmProgDownload::ReadBootVersion(std::string &text)
+{
+    Send("\r\n");
+    WaitSeconds(1);
+    Drain();
+    ShowStatus(IDS_READING_BOOT_VERSION);
+    if (!EnterUploadMode())
+        return;
+    Send("$IDN\r\n");
+    if (!ReadReply(50, 10))
+        return;
+    const std::string reply = ReplyText();
+    size_t at = afterComma(reply, 3);
+    if (at == std::string::npos)
+        return;
+    while (at < reply.size() && !isAlnum(reply[at]))
+        ++at;
+    // The field with its line end, which is cut off.
+    std::string field = limited(reply.substr(at), kBootVersionCopy);
+    field.resize(field.size() >= 2 ? field.size() - 2 : 0);
+    text = field;
+}
+
+bool CFirmProgDownload::RunAfterUpload()
+{
+    if (RunApplication(false) == 1)
+        return true;
+    ShowMessage(IDS_NO_APPLICATION, MsgIcon::Warning);
+    return false;
+}
+
+// --- Checks of packed files ---------------------------------------------------
+
+bool CFirmProgDownload::CheckFirmwareFile(const std::string &path)
+{
+    ShowStatus(IDS_CHECKING_FILE);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        ShowMessage(IDS_CANNOT_OPEN, MsgIcon::Warning, MsgButtons::Ok, path);
+        return false;
+    }
+    const auto status = CPackedFileReader::CheckFirmware(file, [this](int) {
+        DispatchPending();
+        SetStatusText(limited(SafeFormat(LoadString(IDS_CHECKING_RECORD), {Arg(m_nRecordCounter)}),
+                              kCheckStatusLimit));
+        ++m_nRecordCounter;
+    });
+    if (status == CPackedFileReader::Status::Ok)
+        return true;
+    ShowMessage(IDS_FIRMWARE_FILE_DAMAGED, MsgIcon::Warning, MsgButtons::Ok, path);
+    return false;
+}
+
+bool CFirmProgDownload::ReadBootImage(const std::string &path,
+                                      std::string &version,
+                                      uint32_t &checksum)
+{
+    version.clear();
+    ShowStatus(IDS_READING_BOOT_FILE);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        SetStatusText(SafeFormat(LoadString(IDS_CANNOT_OPEN), {Arg(path)}));
+        return false;
+    }
+    CBootImage image;
+    const auto status
+        = CPackedFileReader::ReadBootImage(file, m_bPadOdd, image, version, checksum, [this](int) {
+              DispatchPending();
+              SetStatusText(
+                  limited(SafeFormat(LoadString(IDS_READING_BOOT_RECORD), {Arg(m_nRecordCounter)}),
+                          kBootRecordStatusLimit));
+              ++m_nRecordCounter;
+          });
+    switch (status) {
+    case CPackedFileReader::Status::Ok:
+        return true;
+    case CPackedFileReader::Status::NoVersion:
+        ShowStatus(IDS_BOOT_FILE_NO_VERSION);
+        return false;
+    default:
+        version.clear();
+        ShowMessage(IDS_BOOT_FILE_DAMAGED, MsgIcon::Warning, MsgButtons::Ok, path);
+        return false;
+    }
+}
+
+bool CFirmProgDownload::CompareVersions(float newVersion, float oldVersion)
+{
+    if (newVersion < oldVersion || newVersion == oldVersion) {
+        ShowStatus(newVersion < oldVersion ? IDS_BOOT_NEWER : IDS_BOOT_SAME_VERSION);
+        WaitSeconds(5);
+    }
+    return newVersion > oldVersion;
+}

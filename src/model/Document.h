@@ -1,0 +1,56 @@
+#pragma once
+
+#include "KM4100TestProgramDocument.h"
+#include "Part.h"
+
+class CTestObject;
+
+// The document of the program window: the life cycle (new, save, save as,
+// the save question and the file-name prompt), the program check, the
+// removal of tests whose terminals left the schematic and the checks of
+// external-source tests. Its constructor loads the stored external sources
+// from the settings file.
+class Document : public CKM4100TestProgramDocument
+{
+public:
+    Document();
+    ~Document() override;
+
+    // Reads the test-type list file and sets up an empty program with the
+    // default tester ranges. Always true; a missing list is reported.
+    bool OnNewDocument();
+    bool OnSaveDocument(const std::string &path);
+    // Writes the program to `path`; the old file is replaced only by a
+    // complete new one. False, with a message, when nothing was written.
+    bool SaveProgramFile(const std::string &path);
+    // Saves to `path`, or (empty path) asks for a file name first. With
+    // `replace` the document takes the path written as its own.
+    bool DoSave(const std::string &path, bool replace);
+    // Asks for the file name; its title becomes the part name.
+    bool PromptFileName(CPart &part);
+    // Offers to save a modified document; false when the user cancelled.
+    bool SaveModified();
+    // 1 to 20 capital letters, digits, blanks and "/().-".
+    static bool IsValidPartName(const std::string &name);
+
+    // The check before a download and after a load; reports what fails.
+    bool CheckProgram() override;
+    // Removes every test that uses one of `names` (and a TRIM after it).
+    void RemoveTestsUsingTerminals(const CStringArray &names);
+
+    // Checks one test against the selected source. `letter` picks the
+    // messages: 'S'/'s' before saving, 'D'/'d' before a download.
+    bool CheckExternalSourceTest(const CTestObject &test, char letter);
+    // The save check of every test of the three lists; false at the first failure.
+    bool CheckAllExternalSourceTests();
+
+    // The Save and Save As commands and when they are offered.
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    bool CanSave() const { return IsModified(); }
+    bool CanSaveAs() const { return !m_Fixture.IsEmpty(); }
+
+private:
+    void loadExternalSources();
+    void readTestTypeList();
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// What the document asks of the windows that show it. The application's main
+// window implements it; a document without views uses a silent one.
+class IDocumentViews
+{
+public:
+    virtual ~IDocumentViews() = default;
+
+    // Every view redraws from the document.
+    virtual void UpdateAllViews() = 0;
+    // The main window's title.
+    virtual void SetWindowTitle(const std::string &title) = 0;
+    // The wait cursor, shown during a file write; calls come in pairs.
+    virtual void BeginWaitCursor() = 0;
+    virtual void EndWaitCursor() = 0;
+};

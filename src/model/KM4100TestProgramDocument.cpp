@@ -1,0 +1,704 @@
+#include "KM4100TestProgramDocument.h"
+
+#include "AppContext.h"
+#include "CLocale.h"
+#include "DocumentDialogs.h"
+#include "DocumentViews.h"
+#include "FieldScanner.h"
+#include "FileIO.h"
+#include "IniFile.h"
+#include "LanguagePack.h"
+#include "MessageService.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+// Messages.
+constexpr int kFileNotFound = 18; // "%s" does not exist
+constexpr int kFileError = 19;    // "%s" could not be read
+constexpr int kProgramCheckFailed = 61237;
+constexpr int kSectionFailed = 61238; // followed by "- " and the section's name
+constexpr int kBadNameChar = 61387;   // format with the bad character
+
+// Section names, in the order a failure is looked for.
+constexpr int kDefinitionName = 61239;
+constexpr int kPartName = 61240;
+constexpr int kFixtureName = 61241;
+constexpr int kSchematicName = 61219;
+constexpr int kHeaderName = 61242;
+constexpr int kBinsName = 61243;
+constexpr int kTestsName = 61244;
+constexpr int kExternalSourceName = 61235;
+
+const char *const kHeaders[] = {"[Part]",
+                                "[Fixture]",
+                                "[Schematic]",
+                                "[Header]",
+                                "[Bins]",
+                                "[Listing]",
+                                "[Audit]",
+                                "[Diagnostic]",
+                                "[Custom Text]",
+                                "[External Source]"};
+
+// Custom-text lines are read in a section that an empty line ends; a line of
+// exactly kMaxReadPiece characters leaves its line end behind as an empty
+// piece, which would end the section early.
+constexpr size_t kMaxCustomTextLine = CKM4100TestProgramDocument::kMaxReadPiece - 1;
+
+// Stands in for the windows while the document has none.
+class NoViews : public IDocumentViews
+{
+public:
+    void UpdateAllViews() override {}
+    void SetWindowTitle(const std::string &) override {}
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+};
+
+// Without dialogs nothing is prompted and nothing is changed. A source
+// conflict is settled in favour of the stored source, so the settings file
+// keeps what the user entered there.
+class NoDialogs : public IDocumentDialogs
+{
+public:
+    bool PromptSaveFileName(const std::string &, std::string &, std::string &) override
+    {
+        return false;
+    }
+    int EditConfiguration(CKM4100TestProgramDocument &) override { return IDCANCEL; }
+    int EditExternalSources(CKM4100TestProgramDocument &) override { return IDCANCEL; }
+    int ResolveExternalSourceConflict(ExternalSource &loaded,
+                                      int index,
+                                      CKM4100TestProgramDocument &doc) override
+    {
+        loaded = *doc.m_arExternalSources[static_cast<size_t>(index)];
+        doc.m_nSelectedSource = index;
+        doc.SetModifiedIfNotEmpty();
+        return kPickedStoredSource;
+    }
+};
+
+std::string upper(std::string text)
+{
+    for (char &c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+int leadingInt(const std::string &text)
+{
+    const long v = std::strtol(text.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
+}
+
+bool stopsAt(const CStringArray &lines, size_t pos, const char *header)
+{
+    return pos >= lines.size() || lines[pos] == header;
+}
+
+} // namespace
+
+CKM4100TestProgramDocument::CKM4100TestProgramDocument()
+{
+    auto none = std::make_unique<ExternalSource>();
+    none->m_strName = "None";
+    m_arExternalSources.push_back(std::move(none));
+}
+
+CKM4100TestProgramDocument::~CKM4100TestProgramDocument() = default;
+
+IDocumentViews &CKM4100TestProgramDocument::Views() const
+{
+    static NoViews none;
+    return m_pViews ? *m_pViews : none;
+}
+
+IDocumentDialogs &CKM4100TestProgramDocument::Dialogs() const
+{
+    static NoDialogs none;
+    return m_pDialogs ? *m_pDialogs : none;
+}
+
+void CKM4100TestProgramDocument::UpdateAllViews()
+{
+    Views().UpdateAllViews();
+}
+
+void CKM4100TestProgramDocument::SetPathName(const std::string &path)
+{
+    m_strPathName = path;
+    m_strTitle = fileio::FileNameOf(path);
+}
+
+bool CKM4100TestProgramDocument::InitTesterLimits()
+{
+    m_TestContainer.m_Limits.SetDefaults();
+    return true;
+}
+
+void CKM4100TestProgramDocument::SetModifiedIfNotEmpty()
+{
+    if (m_TestContainer.GetTotalCount() > 0 || !m_Fixture.IsEmpty())
+        SetModifiedFlag(true);
+}
+
+void CKM4100TestProgramDocument::DeleteContents()
+{
+    m_TestContainer.DeleteAllTests();
+    m_Fixture.RemoveAll();
+    m_bLoaded = false;
+    m_strFixture.clear();
+    m_strPartName.clear();
+    m_strFileName.clear();
+    m_strPathName.clear();
+    m_strHeaderOptions = kDefaultHeaderOptions;
+    m_arCustomText.clear();
+    m_bCustomText = false;
+    m_strHeader2 = kDefaultHeader2;
+    m_strAudit = kDefaultAudit;
+    SetModifiedFlag(false);
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+
+bool CKM4100TestProgramDocument::WriteProgram(CStringArray &lines, std::string *overlong) const
+{
+    bool readable = true;
+    auto put = [&](std::string line, size_t limit = kMaxReadPiece) {
+        if (readable && line.size() > limit) {
+            readable = false;
+            if (overlong)
+                *overlong = line;
+        }
+        lines.push_back(std::move(line));
+    };
+
+    put("[Definition]");
+    put("");
+    put("01");
+    put("");
+    put("[Part]");
+    put("");
+    put(m_strPartName);
+    put("");
+    put("[Fixture]");
+    put("");
+    put(m_strFixture);
+    put("");
+    put("[Schematic]");
+    put("");
+    for (int i = 0; i < m_Fixture.GetSize(); ++i) {
+        const CConnection &c = *m_Fixture.GetAt(i);
+        put("1, " + std::string(1, c.m_cSide) + ", " + std::to_string(c.m_nElement) + ", "
+            + upper(c.m_strName) + ", " + std::to_string(c.m_nPin));
+    }
+    put("");
+    put("[Header]");
+    put("");
+    put(m_strHeaderOptions);
+    // A string shorter than nine characters (only a file can hold one) has no second line.
+    if (m_strHeaderOptions.size() > 8 && m_strHeaderOptions[8] == '1')
+        put(m_strHeader2);
+    put("");
+    put("[Bins]");
+    put("");
+    put("[Listing]");
+    put("");
+
+    // The Audit and Diagnostic lists exist on the KM7100 only: on any other
+    // model the first list that holds tests is the whole program.
+    const bool allLists = TheApp().m_strTesterType == "KM7100";
+    for (int list = 0; list < CTestContainer::kListCount; ++list) {
+        const int count = m_TestContainer.GetCount(list);
+        if (count == 0)
+            continue;
+        if (list == 1) {
+            put("[Audit]");
+            put("");
+            put(m_strAudit);
+            put("");
+        } else if (list == 2) {
+            put("[Diagnostic]");
+            put("");
+        }
+        for (int i = 0; i < count; ++i) {
+            std::string line;
+            m_TestContainer.GetTestLine(i, line, list);
+            put(std::move(line));
+        }
+        put("");
+        if (!allLists)
+            break;
+    }
+
+    put("[Custom Text]");
+    put("");
+    put(m_bCustomText ? "TRUE" : "FALSE");
+    put("");
+    for (const std::string &text : m_arCustomText)
+        put(text.empty() ? "*" : StripLine(text), kMaxCustomTextLine);
+
+    if (const ExternalSource *source = GetSelectedSource()) {
+        put("");
+        put("[External Source]");
+        put("");
+        put(source->ProgramLine());
+        put("");
+    }
+    return readable;
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+CStringArray CKM4100TestProgramDocument::SplitIntoPieces(std::string_view text)
+{
+    std::string normal;
+    normal.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        normal += text[i];
+    }
+    CStringArray pieces;
+    size_t start = 0;
+    while (start < normal.size()) {
+        const size_t lf = normal.find('\n', start);
+        size_t end = lf == std::string::npos ? normal.size() : lf + 1;
+        end = std::min(end, start + kMaxReadPiece);
+        pieces.push_back(normal.substr(start, end - start));
+        start = end;
+    }
+    return pieces;
+}
+
+std::string CKM4100TestProgramDocument::StripLine(std::string_view text)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ';' || c == '\r' || c == '\n' || c == '\0')
+            return std::string(text.substr(0, i));
+        if (c == ']')
+            return std::string(text.substr(0, i + 1));
+    }
+    return std::string(text);
+}
+
+bool CKM4100TestProgramDocument::IsAllowedChar(char c)
+{
+    static constexpr std::string_view allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789()/-.\r\n ";
+    const char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return allowed.find(u) != std::string_view::npos;
+}
+
+bool CKM4100TestProgramDocument::CheckNameChars(const std::string &text)
+{
+    for (const char c : text) {
+        if (!IsAllowedChar(c)) {
+            ShowMessage(kBadNameChar, MsgIcon::Warning, MsgButtons::Ok, std::string(1, c));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CKM4100TestProgramDocument::IsValidSide(const std::string &side)
+{
+    return !side.empty() && (side[0] == 'L' || side[0] == 'R');
+}
+
+bool CKM4100TestProgramDocument::IsValidElement(int element)
+{
+    return element >= 1 && element <= 20;
+}
+
+bool CKM4100TestProgramDocument::IsValidTerminalName(const std::string &name)
+{
+    return !name.empty() && name.size() <= 6
+           && std::all_of(name.begin(), name.end(), IsAllowedChar);
+}
+
+bool CKM4100TestProgramDocument::IsValidPin(int pin)
+{
+    return pin >= 0 && pin <= 20;
+}
+
+bool CKM4100TestProgramDocument::OnOpenDocument(const std::string &path)
+{
+    DeleteContents();
+    return LoadProgramFile(path);
+}
+
+bool CKM4100TestProgramDocument::LoadProgramFile(const std::string &path)
+{
+    std::string content;
+    switch (fileio::ReadFile(path, content)) {
+    case fileio::ReadStatus::NotFound:
+        ShowMessage(kFileNotFound, MsgIcon::Error, MsgButtons::Ok, path);
+        return false;
+    case fileio::ReadStatus::Error:
+        ShowMessage(kFileError, MsgIcon::Error, MsgButtons::Ok, path);
+        return false;
+    case fileio::ReadStatus::Ok:
+        break;
+    }
+    CStringArray lines;
+    for (const std::string &piece : SplitIntoPieces(content))
+        lines.push_back(StripLine(piece));
+    if (lines.empty())
+        return false;
+    m_strFileName = fileio::FileNameOf(path);
+    return ParseProgram(lines);
+}
+
+bool CKM4100TestProgramDocument::ParseProgram(const CStringArray &lines)
+{
+    m_nSelectedSource = 0;
+    struct Flag
+    {
+        int name;
+        bool ok;
+    };
+    Flag definition{kDefinitionName, false}, part{kPartName, false}, fixture{kFixtureName, false},
+        schematic{kSchematicName, false}, header{kHeaderName, false}, bins{kBinsName, false},
+        tests{kTestsName, false}, external{kExternalSourceName, true};
+
+    size_t pos = std::find(lines.begin(), lines.end(), "[Definition]") - lines.begin();
+    if (pos < lines.size()) {
+        definition.ok = readDefinitionSection(lines, pos);
+        for (const char *name : kHeaders) {
+            if (pos >= lines.size())
+                break;
+            if (lines[pos] != name)
+                continue;
+            const std::string_view h = name;
+            if (h == "[Part]")
+                part.ok = readPartSection(lines, pos);
+            else if (h == "[Fixture]")
+                fixture.ok = readFixtureSection(lines, pos);
+            else if (h == "[Schematic]")
+                schematic.ok = readSchematicSection(lines, pos);
+            else if (h == "[Header]")
+                header.ok = readHeaderSection(lines, pos);
+            else if (h == "[Bins]")
+                bins.ok = readBinsSection(lines, pos);
+            else if (h == "[Listing]")
+                tests.ok = readTestSection(lines, pos, 0);
+            else if (h == "[Audit]")
+                tests.ok = readAuditSection(lines, pos);
+            else if (h == "[Diagnostic]")
+                tests.ok = readTestSection(lines, pos, 2);
+            else if (h == "[Custom Text]")
+                readCustomTextSection(lines, pos);
+            else
+                external.ok = readExternalSourceSection(lines, pos);
+        }
+    }
+
+    const Flag *flags[]
+        = {&definition, &part, &fixture, &schematic, &header, &bins, &tests, &external};
+    bool ok = std::all_of(std::begin(flags), std::end(flags), [](const Flag *f) { return f->ok; });
+    if (ok && !m_Fixture.IsContiguous()) {
+        schematic.ok = false;
+        ok = false;
+    }
+    if (ok) {
+        UpdateAllViews();
+        if (!CheckProgram())
+            ShowMessage(kProgramCheckFailed, MsgIcon::Warning);
+        m_bLoaded = true;
+        return true;
+    }
+
+    DeleteContents();
+    int failed = kDefinitionName;
+    for (const Flag *f : flags) {
+        if (!f->ok)
+            failed = f->name;
+    }
+    ShowMessage(kSectionFailed, MsgIcon::Error, MsgButtons::Ok, "- " + LoadString(failed));
+    return false;
+}
+
+bool CKM4100TestProgramDocument::readDefinitionSection(const CStringArray &lines, size_t &pos)
+{
+    bool any = false;
+    for (++pos; !stopsAt(lines, pos, "[Part]"); ++pos)
+        any = any || !lines[pos].empty();
+    return any;
+}
+
+bool CKM4100TestProgramDocument::readPartSection(const CStringArray &lines, size_t &pos)
+{
+    int count = 0;
+    for (++pos; !stopsAt(lines, pos, "[Fixture]"); ++pos) {
+        if (!lines[pos].empty()) {
+            m_strPartName = lines[pos];
+            ++count;
+        }
+    }
+    return count == 1;
+}
+
+bool CKM4100TestProgramDocument::readFixtureSection(const CStringArray &lines, size_t &pos)
+{
+    int count = 0;
+    for (++pos; !stopsAt(lines, pos, "[Schematic]"); ++pos) {
+        if (!lines[pos].empty()) {
+            m_strFixture = lines[pos];
+            ++count;
+        }
+    }
+    return count <= 1;
+}
+
+bool CKM4100TestProgramDocument::readSchematicSection(const CStringArray &lines, size_t &pos)
+{
+    for (++pos; !stopsAt(lines, pos, "[Header]"); ++pos) {
+        if (!lines[pos].empty())
+            readSchematicLine(lines[pos]);
+    }
+    return true;
+}
+
+void CKM4100TestProgramDocument::readSchematicLine(const std::string &line)
+{
+    std::string side, name;
+    int element = 0, pin = 0;
+    if (ScanFields(line, "%*d, %3[^ \t,], %d, %9[^ \t,], %d", {&side, &element, &name, &pin}) != 4)
+        return;
+    // A line that fails is dropped; a gap it leaves fails the contiguity check.
+    if (IsValidSide(side) && IsValidElement(element) && IsValidTerminalName(name)
+        && IsValidPin(pin))
+        m_Fixture.AddConnection(element, name, side[0], pin, 1);
+}
+
+bool CKM4100TestProgramDocument::readHeaderSection(const CStringArray &lines, size_t &pos)
+{
+    m_strHeaderOptions.clear();
+    m_strHeader2 = kDefaultHeader2;
+    bool any = false;
+    for (++pos; !stopsAt(lines, pos, "[Bins]"); ++pos) {
+        if (lines[pos].empty())
+            continue;
+        if (!any)
+            m_strHeaderOptions = lines[pos];
+        else
+            m_strHeader2 = lines[pos];
+        any = true;
+    }
+    return any;
+}
+
+bool CKM4100TestProgramDocument::readBinsSection(const CStringArray &lines, size_t &pos)
+{
+    for (++pos; !stopsAt(lines, pos, "[Listing]"); ++pos) {
+    }
+    return true;
+}
+
+bool CKM4100TestProgramDocument::readTestSection(const CStringArray &lines, size_t &pos, int list)
+{
+    pos = std::min(pos + 1, lines.size());
+    bool ok = true;
+    while (ok && pos < lines.size()) {
+        const std::string &line = lines[pos];
+        if (line.find_first_of("[]") != std::string::npos)
+            return true;
+        if (!line.empty())
+            ok = addTestFromLine(line, list);
+        ++pos;
+    }
+    if (!ok)
+        pos = lines.size(); // a refused test line ends the reading: the load fails
+    return ok;
+}
+
+bool CKM4100TestProgramDocument::readAuditSection(const CStringArray &lines, size_t &pos)
+{
+    const size_t header = pos;
+    if (header + 2 >= lines.size()) {
+        // The file ends before the audit parameter line: it was cut short.
+        pos = lines.size();
+        return false;
+    }
+    m_strAudit = lines[header + 2];
+    pos = header + 3;
+    return readTestSection(lines, pos, 1);
+}
+
+bool CKM4100TestProgramDocument::addTestFromLine(const std::string &line, int list)
+{
+    std::string keyword;
+    if (ScanFields(line, "%15[^ \t,]", {&keyword}) != 1)
+        keyword.clear();
+    return m_TestContainer.AddTestFromLine(keyword, line, list);
+}
+
+void CKM4100TestProgramDocument::readCustomTextSection(const CStringArray &lines, size_t &pos)
+{
+    m_arCustomText.clear();
+    m_bCustomText = false;
+    for (pos += 2; pos < lines.size(); pos += 2) {
+        const std::string &line = lines[pos];
+        const bool isTrue = line.find("TRUE") != std::string::npos;
+        if (isTrue || line.find("FALSE") != std::string::npos) {
+            m_bCustomText = isTrue;
+            pos += 2;
+            break;
+        }
+    }
+    while (pos < lines.size()) {
+        const std::string &line = lines[pos++];
+        if (line.empty())
+            break;
+        m_arCustomText.push_back(line == "*" ? std::string() : line);
+    }
+}
+
+bool CKM4100TestProgramDocument::readExternalSourceSection(const CStringArray &lines, size_t &pos)
+{
+    bool ok = false;
+    for (++pos; pos < lines.size(); ++pos) {
+        if (lines[pos].empty())
+            continue;
+        std::string line = lines[pos];
+        // An older program line ends after the four values: a current drive of 20.
+        if (std::count(line.begin(), line.end(), ',') == 5)
+            line += ",C,20";
+        ok = MergeExternalSource(line, 8);
+    }
+    return ok;
+}
+
+// ---------------------------------------------------------------------------
+// External sources
+
+std::string CKM4100TestProgramDocument::SourceKey(int n)
+{
+    return "Source" + std::to_string(n);
+}
+
+const ExternalSource *CKM4100TestProgramDocument::GetSelectedSource() const
+{
+    if (m_nSelectedSource <= 0 || m_nSelectedSource >= static_cast<int>(m_arExternalSources.size()))
+        return nullptr;
+    return m_arExternalSources[static_cast<size_t>(m_nSelectedSource)].get();
+}
+
+bool CKM4100TestProgramDocument::ParseExternalSourceLine(const std::string &line,
+                                                         ExternalSource &record,
+                                                         int fieldCount)
+{
+    CStringArray pieces;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = line.find(',', start);
+        pieces.push_back(
+            line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    // The name, type, four values, drive letter and one number are always read.
+    if (pieces.size() < 8 || pieces[6].empty())
+        return false;
+    const char drive = pieces[6][0];
+    const bool tenFields = fieldCount >= 10;
+    if (tenFields && drive == 'C' && pieces.size() < 9)
+        return false;
+
+    ExternalSource s;
+    s.m_strName = pieces[0];
+    s.m_bEnabled = false;
+    s.m_nType = leadingInt(pieces[1]);
+    s.m_fValue1 = static_cast<float>(clocale::atof(pieces[2]));
+    s.m_fValue2 = static_cast<float>(clocale::atof(pieces[3]));
+    s.m_fValue3 = static_cast<float>(clocale::atof(pieces[4]));
+    s.m_fValue4 = static_cast<float>(clocale::atof(pieces[5]));
+    s.m_cDrive = drive;
+    const float number = static_cast<float>(clocale::atof(pieces[7]));
+    if (drive == 'C') {
+        if (tenFields) {
+            s.m_fDivisor = number;
+            s.m_fValueC = static_cast<float>(clocale::atof(pieces[8]));
+        } else {
+            // A program line carries the effective value only.
+            s.m_fDivisor = 1.0f;
+            s.m_fValueC = number;
+        }
+    } else {
+        s.m_fValue = number;
+    }
+    if (tenFields && pieces.size() > 9)
+        s.m_bEnabled = pieces[9].empty() || pieces[9][0] != '0';
+    record = s;
+    return true;
+}
+
+bool CKM4100TestProgramDocument::AddExternalSource(const std::string &line, int fieldCount)
+{
+    auto source = std::make_unique<ExternalSource>();
+    if (!ParseExternalSourceLine(line, *source, fieldCount))
+        return false;
+    m_arExternalSources.push_back(std::move(source));
+    return true;
+}
+
+bool CKM4100TestProgramDocument::MergeExternalSource(const std::string &line, int fieldCount)
+{
+    ExternalSource loaded;
+    if (!ParseExternalSourceLine(line, loaded, fieldCount))
+        return false;
+
+    size_t i = 0;
+    while (i < m_arExternalSources.size()) {
+        const ExternalSource &stored = *m_arExternalSources[i];
+        if (stored.m_strName != loaded.m_strName) {
+            ++i;
+            continue;
+        }
+        if (i == 0 || stored.SameAs(loaded)) {
+            m_nSelectedSource = static_cast<int>(i);
+            return true;
+        }
+        // Let the loaded program show behind the question.
+        if (m_Fixture.IsContiguous())
+            UpdateAllViews();
+        const int result
+            = Dialogs().ResolveExternalSourceConflict(loaded, static_cast<int>(i), *this);
+        // Kept: the stored source now equals the loaded one. Picked: the
+        // loaded record is a copy of the chosen source. Asked again otherwise.
+        if (result != IDocumentDialogs::kKeepLoadedSource)
+            i = 0;
+    }
+
+    if (!AddExternalSource(line, fieldCount))
+        return false;
+    const int n = static_cast<int>(m_arExternalSources.size()) - 1;
+    profile::WriteString(TheApp().m_strIniPath,
+                         kSourcesSection,
+                         SourceKey(n),
+                         m_arExternalSources.back()->SettingsEntry(false));
+    m_nSelectedSource = n;
+    return true;
+}
+
+bool CKM4100TestProgramDocument::StoreExternalSource(int index, const ExternalSource &source)
+{
+    const int count = static_cast<int>(m_arExternalSources.size());
+    if (index < 1 || index > count)
+        return false;
+    if (index == count)
+        m_arExternalSources.push_back(std::make_unique<ExternalSource>(source));
+    else
+        *m_arExternalSources[static_cast<size_t>(index)] = source;
+    return profile::WriteString(
+        TheApp().m_strIniPath, kSourcesSection, SourceKey(index), source.SettingsEntry(true));
+}

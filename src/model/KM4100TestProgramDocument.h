@@ -1,0 +1,151 @@
+#pragma once
+
+#include "ExternalSource.h"
+#include "Fixture.h"
+#include "StringArrays.h"
+#include "TestContainer.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class IDocumentDialogs;
+class IDocumentViews;
+
+// The data of one test program and its ".kmp" file form: the writer
+// (WriteProgram), the reader (LoadProgramFile, ParseProgram with one reader
+// per section) and the external sources a program may name. Document adds the
+// life cycle, the checks and the instrument commands.
+//
+// Program files are 8-bit text with CR LF line ends on every platform. They
+// are read in pieces of at most 255 characters; ";" starts a comment and
+// everything after the first "]" of a line is dropped; section headers and
+// keywords compare exactly.
+class CKM4100TestProgramDocument
+{
+public:
+    static constexpr const char *kDefaultHeaderOptions = "00000000000010";
+    static constexpr const char *kDefaultHeader2 = "0,0,0,0";
+    static constexpr const char *kDefaultAudit = "10";
+    // The reader takes at most this many characters of a line at once; the
+    // rest of a longer line becomes a line of its own.
+    static constexpr size_t kMaxReadPiece = 255;
+
+    CKM4100TestProgramDocument();
+    virtual ~CKM4100TestProgramDocument();
+    CKM4100TestProgramDocument(const CKM4100TestProgramDocument &) = delete;
+    CKM4100TestProgramDocument &operator=(const CKM4100TestProgramDocument &) = delete;
+
+    // The windows and dialogs the document talks to (not owned; null for none).
+    void SetViews(IDocumentViews *views) { m_pViews = views; }
+    void SetDialogs(IDocumentDialogs *dialogs) { m_pDialogs = dialogs; }
+    IDocumentViews &Views() const;
+    IDocumentDialogs &Dialogs() const;
+    void UpdateAllViews();
+
+    // The framework's document state.
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    const std::string &GetPathName() const { return m_strPathName; }
+    // Sets the path and makes its file name the document's title.
+    void SetPathName(const std::string &path);
+    const std::string &GetTitle() const { return m_strTitle; }
+    void SetTitle(const std::string &title) { m_strTitle = title; }
+
+    // Appends the program's lines (no line ends) to `lines`. False when a line
+    // could not be read back as written (see kMaxReadPiece); `overlong` then
+    // receives the first such line. The lines are complete either way.
+    bool WriteProgram(CStringArray &lines, std::string *overlong = nullptr) const;
+    // Empties the document, then loads the file. The application's Open
+    // sets the path name after a successful open, as the framework did.
+    bool OnOpenDocument(const std::string &path);
+    // True when the file was read and its program loaded. A file that cannot
+    // be read is reported; an empty one gives false without a message.
+    bool LoadProgramFile(const std::string &path);
+    // Rebuilds the document from program lines (a file's or an upload's). On
+    // failure the document is emptied and the failed section reported.
+    bool ParseProgram(const CStringArray &lines);
+    // Back to an empty program. The sources, the selected source, the
+    // removed-position logs and the tester-range table stay.
+    virtual void DeleteContents();
+    // The program check run after a successful parse; the document class gives it.
+    virtual bool CheckProgram() { return false; }
+    // Fills the tester-range table with its defaults.
+    bool InitTesterLimits();
+    // Marks the document modified when it holds a test or a connection.
+    void SetModifiedIfNotEmpty();
+
+    // Splits file text into the pieces a 256-byte line reader would return:
+    // each ends after its line end (CR LF counts as one LF) or after 255 characters.
+    static CStringArray SplitIntoPieces(std::string_view text);
+    // The text up to the first ";", CR, LF or NUL, or up to and including the first "]".
+    static std::string StripLine(std::string_view text);
+    // True when every character is allowed; otherwise reports the first bad one.
+    static bool CheckNameChars(const std::string &text);
+    static bool IsAllowedChar(char c);
+    static bool IsValidSide(const std::string &side);
+    static bool IsValidElement(int element);
+    static bool IsValidTerminalName(const std::string &name);
+    static bool IsValidPin(int pin);
+
+    // External sources. `fieldCount` is 8 for a program-file line, 10 for a settings entry.
+    static bool ParseExternalSourceLine(const std::string &line,
+                                        ExternalSource &record,
+                                        int fieldCount);
+    bool AddExternalSource(const std::string &line, int fieldCount);
+    // Finds, adds or reconciles a program's source and selects it.
+    bool MergeExternalSource(const std::string &line, int fieldCount);
+    // The external-source dialogs' store: `source` becomes source `index`
+    // (1 to the number of sources; the number appends) and its settings entry
+    // is written in the ten-field form. False when the index is out of range
+    // or the settings file could not be written (the array is updated all the same).
+    bool StoreExternalSource(int index, const ExternalSource &source);
+    // The selected source, or null for none.
+    const ExternalSource *GetSelectedSource() const;
+
+    // The program.
+    CTestContainer m_TestContainer;
+    CFixture m_Fixture;
+    std::string m_strPartName;
+    std::string m_strFixture;
+    std::string m_strHeaderOptions
+        = kDefaultHeaderOptions; // option characters; index 8 "1" writes m_strHeader2
+    std::string m_strHeader2 = kDefaultHeader2;
+    std::string m_strAudit = kDefaultAudit;
+    bool m_bCustomText = false;
+    CStringArray m_arCustomText;
+    // Element 0 is the placeholder "None"; the document owns the records.
+    std::vector<std::unique_ptr<ExternalSource>> m_arExternalSources;
+    int m_nSelectedSource = 0; // 0 = no source
+    bool m_bLoaded = false;
+    // The file name of the path last loaded or saved (after its last "/" or "\").
+    std::string m_strFileName;
+    // One line per test type, each beginning with its keyword (the program pane's chooser).
+    CStringArray m_arTestTypes;
+
+protected:
+    // The settings file's section of the external sources, and its keys.
+    static constexpr const char *kSourcesSection = "External Sources";
+    static std::string SourceKey(int n);
+
+private:
+    bool addTestFromLine(const std::string &line, int list);
+    bool readDefinitionSection(const CStringArray &lines, size_t &pos);
+    bool readPartSection(const CStringArray &lines, size_t &pos);
+    bool readFixtureSection(const CStringArray &lines, size_t &pos);
+    bool readSchematicSection(const CStringArray &lines, size_t &pos);
+    bool readHeaderSection(const CStringArray &lines, size_t &pos);
+    bool readBinsSection(const CStringArray &lines, size_t &pos);
+    bool readTestSection(const CStringArray &lines, size_t &pos, int list);
+    bool readAuditSection(const CStringArray &lines, size_t &pos);
+    void readCustomTextSection(const CStringArray &lines, size_t &pos);
+    bool readExternalSourceSection(const CStringArray &lines, size_t &pos);
+    void readSchematicLine(const std::string &line);
+
+    bool m_bModified = false;
+    std::string m_strPathName;
+    std::string m_strTitle;
+    IDocumentViews *m_pViews = nullptr;
+    IDocumentDialogs *m_pDialogs = nullptr;
+};

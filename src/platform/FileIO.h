@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Whole-file reading and writing for program and settings files.
+namespace fileio {
+
+enum class ReadStatus { Ok, NotFound, Error };
+
+// Reads the file's bytes into `content` (emptied first).
+ReadStatus ReadFile(const std::string &path, std::string &content);
+
+// Replaces the file at `path` with `content` so that a failure at any point
+// leaves the old file exactly as it was: the bytes go to a temporary file in
+// the same folder, every write is checked and flushed to disk, and only then
+// is the temporary file renamed over the target. A new file gets the usual
+// permissions, an existing one keeps its own. On failure `error` (when given)
+// says why.
+bool WriteFileAtomically(const std::string &path,
+                         std::string_view content,
+                         std::string *error = nullptr);
+
+// True when `path` names a regular file that this process may read and write.
+bool IsReadWriteFile(const std::string &path);
+
+// The part of `path` after its last "/" or "\" (the whole path when it has neither).
+std::string FileNameOf(const std::string &path);
+
+} // namespace fileio

@@ -1,0 +1,3 @@
+#include "StubTestObject.h"
+
+IMPLEMENT_TESTOBJECT(CStubTestObject, "")

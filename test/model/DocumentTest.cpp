@@ -1,0 +1,430 @@
+#include "Document.h"
+#include "ACRTTestObject.h"
+#include "AppContext.h"
+#include "LanguagePack.h"
+#include "RecordingDocumentViews.h"
+#include "ScriptedDocumentDialogs.h"
+#include "ScriptedMessageService.h"
+#include "StubTestObject.h"
+#include "TempFolder.h"
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+namespace {
+
+const std::string kTrim = "TRIM, X, **********";
+
+// An ACRT line on the given terminal lists.
+std::string acrt(const std::string &high, const std::string &low)
+{
+    return "ACRT, XN, 1.5000k, 50.000, 2.0000, " + high + " , " + low
+           + " , 0.0000, 5.0000m, **********";
+}
+
+class DocumentFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(testenv::LoadEnglish());
+        testenv::ResetApp();
+        TheApp().m_strIniPath = folder.File("Tessel.ini");
+        doc = std::make_unique<Document>();
+        doc->SetViews(&views);
+        doc->SetDialogs(&dialogs);
+        doc->OnNewDocument();
+        messages.Clear();
+    }
+    void TearDown() override { testenv::ResetApp(); }
+
+    void add(const std::string &line, int list = 0)
+    {
+        const std::string keyword = line.substr(0, line.find(','));
+        ASSERT_TRUE(doc->m_TestContainer.AddTestFromLine(keyword, line, list)) << line;
+    }
+    CStubTestObject &addStub(const std::string &keyword, int list = 0)
+    {
+        auto stub = std::make_unique<CStubTestObject>(keyword);
+        CStubTestObject &ref = *stub;
+        doc->m_TestContainer.AddTest(std::move(stub), list);
+        return ref;
+    }
+    // Part name, fixture line and a wired winding A-B on pins 1 and 2.
+    void complete()
+    {
+        doc->m_strPartName = "TX1";
+        doc->m_strFixture = "ADAPTER";
+        doc->m_Fixture.AddConnection(1, "A", 'L', 1, 1);
+        doc->m_Fixture.AddConnection(1, "B", 'L', 2, 1);
+    }
+
+    TempFolder folder;
+    ScriptedMessageService messages;
+    ScriptedDocumentDialogs dialogs;
+    RecordingDocumentViews views;
+    std::unique_ptr<Document> doc;
+};
+
+// ---------------------------------------------------------------------------
+// New
+
+TEST_F(DocumentFixture, NewDocumentReadsTheEnglishTestTypeList)
+{
+    EXPECT_TRUE(messages.Ids().empty());
+    ASSERT_EQ(doc->m_arTestTypes.size(), 53u);
+    std::set<std::string> keywords;
+    std::vector<std::string> inOrder;
+    for (const std::string &line : doc->m_arTestTypes) {
+        const std::string keyword = line.substr(0, line.find_first_of("\t ,"));
+        keywords.insert(keyword);
+        inOrder.push_back(keyword);
+    }
+    const std::vector<std::string> factory = CTestContainer::FactoryKeywords();
+    EXPECT_EQ(keywords, std::set<std::string>(factory.begin(), factory.end()));
+    EXPECT_TRUE(std::is_sorted(inOrder.begin(), inOrder.end()));
+    EXPECT_EQ(doc->GetTitle(), LoadString(61443));
+    EXPECT_EQ(doc->m_TestContainer.m_Limits.GetPair(88).min, CTesterLimits::Defaults()[88].min);
+}
+
+TEST_F(DocumentFixture, TestTypeListLinesKeepAllButTheirLineFeed)
+{
+    TheApp().m_strLanguagesPath = folder.Path();
+    folder.Write(LoadString(61206),
+                 "ACRT\tAC withstand \r\nBIN, sorting\n" + std::string(300, 'x') + "\nTRIM last");
+    doc->OnNewDocument();
+    EXPECT_EQ(doc->m_arTestTypes,
+              (CStringArray{"ACRT\tAC withstand ",
+                            "BIN, sorting",
+                            std::string(255, 'x'),
+                            std::string(45, 'x'),
+                            "TRIM last"}));
+}
+
+TEST_F(DocumentFixture, AMissingTestTypeListIsReportedAndTheDocumentIsUsable)
+{
+    TheApp().m_strLanguagesPath = folder.Path();
+    add(kTrim);
+    doc->m_nSelectedSource = 3;
+    doc->m_TestContainer.m_Limits.SetPair(88, 0, 0);
+    EXPECT_TRUE(doc->OnNewDocument());
+    ASSERT_EQ(messages.Ids(), (std::vector<int>{18}));
+    EXPECT_EQ(messages.Messages()[0].extra, folder.File(LoadString(61206)));
+    EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Error);
+    EXPECT_TRUE(doc->m_arTestTypes.empty());
+    EXPECT_EQ(doc->m_TestContainer.GetTotalCount(), 0);
+    EXPECT_EQ(doc->m_nSelectedSource, 0);
+    EXPECT_EQ(doc->m_TestContainer.m_Limits.GetPair(88).max, CTesterLimits::Defaults()[88].max);
+
+    // A list that exists but cannot be read.
+    std::filesystem::create_directory(folder.File(LoadString(61206)));
+    messages.Clear();
+    doc->OnNewDocument();
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{19}));
+}
+
+// ---------------------------------------------------------------------------
+// Program check
+
+TEST_F(DocumentFixture, CheckOfACompleteProgramPasses)
+{
+    complete();
+    add(acrt("A", "B"));
+    add(kTrim);
+    add(acrt("B", "A"), 2);
+    EXPECT_TRUE(doc->CheckProgram());
+    EXPECT_TRUE(messages.Ids().empty());
+}
+
+TEST_F(DocumentFixture, CheckOfAnEmptyProgramStopsAtOnce)
+{
+    EXPECT_FALSE(doc->CheckProgram());
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{13}));
+}
+
+TEST_F(DocumentFixture, CheckStopsAtABinStepThatIsNotUpToDate)
+{
+    // One bin for a test that is not there.
+    add("BIN, X, 1, E, **********");
+    EXPECT_FALSE(doc->CheckProgram());
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{70001}));
+}
+
+TEST_F(DocumentFixture, CheckNamesAMissingPartNameAndFixtureLine)
+{
+    add(kTrim);
+    EXPECT_FALSE(doc->CheckProgram());
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{134, 135}));
+}
+
+TEST_F(DocumentFixture, CheckFindsTerminalsWithoutAPin)
+{
+    complete();
+    doc->m_Fixture.AddConnection(2, "C", 'R', 0, 1);
+    doc->m_Fixture.AddConnection(2, "D", 'R', 0, 1);
+    add(acrt("A", "B"));
+    add(acrt("A", "D"));
+    add(acrt("C", "B"), 1);
+    EXPECT_FALSE(doc->CheckProgram());
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{15})); // once, whatever the lists
+
+    // With no schematic at all there is nothing to find.
+    doc->m_Fixture.RemoveAll();
+    messages.Clear();
+    EXPECT_TRUE(doc->CheckProgram());
+}
+
+TEST_F(DocumentFixture, CheckListsRangeFailuresWithTheirPositions)
+{
+    complete();
+    for (int i = 0; i < 5; ++i)
+        add(acrt("A", "B"));
+    add(acrt("A", "B"), 1);
+    static_cast<CACRTTestObject *>(doc->m_TestContainer.GetTest(1, 0))->m_fVoltage = 99;
+    static_cast<CACRTTestObject *>(doc->m_TestContainer.GetTest(4, 0))->m_fVoltage = 99;
+    EXPECT_FALSE(doc->CheckProgram());
+    ASSERT_EQ(messages.Ids(), (std::vector<int>{16, 16}));
+    EXPECT_EQ(messages.Messages()[0].extra, "2, 5");
+    // Shown again after every later list that holds tests, with every position found so far.
+    EXPECT_EQ(messages.Messages()[1].extra, "2, 5");
+    EXPECT_EQ(MessageText(16, "2, 5"), "These tests are outside the tester's ranges: 2, 5");
+
+    static_cast<CACRTTestObject *>(doc->m_TestContainer.GetTest(0, 1))->m_fVoltage = 99;
+    messages.Clear();
+    doc->CheckProgram();
+    ASSERT_EQ(messages.Ids(), (std::vector<int>{16, 16}));
+    EXPECT_EQ(messages.Messages()[1].extra, "2, 5, 1");
+}
+
+TEST_F(DocumentFixture, CheckFindsAPinSharedByASourceAndAHighVoltage)
+{
+    complete();
+    doc->m_Fixture.AddConnection(2, "S", 'R', 5, 1);
+    doc->m_Fixture.AddConnection(2, "T", 'R', 6, 1);
+    CStubTestObject &vocx = addStub("VOCX");
+    vocx.m_arSourceTerminals = {"S"};
+    // Not high-voltage steps or not the high side: no conflict.
+    addStub("ZB").m_arSourceTerminals = {"T"};
+    add(acrt("A", "S"));
+    EXPECT_TRUE(doc->CheckProgram());
+
+    // An ACRT test in a later list with S on its high side.
+    TheApp().m_strTesterType = "KM4100"; // the model does not matter to the check
+    add(acrt("S", "B"), 1);
+    add(kTrim, 2);
+    EXPECT_FALSE(doc->CheckProgram());
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{341, 341}));
+}
+
+TEST_F(DocumentFixture, EveryHighVoltageTypeGuardsItsHighTerminals)
+{
+    // The same pin on a source terminal and on the high side of each type.
+    const std::pair<const char *, bool> cases[] = {
+        {"HPAC, XN, 3.0000k, 50.000, 1.0000, 5.0000, S , B , 0.0000, 10.000m, **********", true},
+        {"HPDC, XN, 5.0000k, 100.00m, 10.000, S , B , 0.0000, 1.0000m, **********", true},
+        {"DCRT, XN, 1.5000k, 1.0000, S , B , 0.0000, 1.0000m, **********", true},
+        {"ACVB, VN, 1.0000m, 50.000, 5.0000, S , B , 0.0000, 1.0000k, 3.0000k, **********", true},
+        {"DCVB, VN, 2.0000m, 1.0000, S , B , 0.0000, 1.0000k, 3.0000k, **********", true},
+        {"IR, XN, 500.00, M, S , B , 0.0000, 100.00M, **********", true},
+        // A leakage test is no high-voltage step.
+        {"ILK, XA, 250.00, 50.000, M, S , B , 0.0000, 100.00u, **********", false},
+    };
+    for (const auto &[line, conflicts] : cases) {
+        doc->DeleteContents();
+        complete();
+        doc->m_Fixture.AddConnection(2, "S", 'R', 5, 1);
+        addStub("VOCX").m_arSourceTerminals = {"S"};
+        add(line);
+        messages.Clear();
+        doc->CheckProgram();
+        const auto ids = messages.Ids();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 341), conflicts ? 1 : 0) << line;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Removing tests whose terminals left the schematic
+
+TEST_F(DocumentFixture, RemovingTestsThatUseAName)
+{
+    add(acrt("A", "B"));
+    add(kTrim);
+    add(acrt("C", "B"));
+    add(acrt("B", "A"));
+    add(kTrim);
+    add(acrt("C", "A"), 1);
+    add(kTrim, 2);
+    doc->RemoveTestsUsingTerminals({"A", "X"});
+    ASSERT_EQ(doc->m_TestContainer.GetCount(0), 1);
+    EXPECT_EQ(static_cast<CACRTTestObject *>(doc->m_TestContainer.GetTest(0, 0))->m_arHighTerminals,
+              (CStringArray{"C"}));
+    EXPECT_EQ(doc->m_TestContainer.RemovedLog(0), (CStringArray{"0", "0", "1", "1"}));
+    EXPECT_EQ(doc->m_TestContainer.GetCount(1), 0);
+    EXPECT_EQ(doc->m_TestContainer.GetCount(2), 1);
+    doc->RemoveTestsUsingTerminals({"a"}); // names compare exactly
+    EXPECT_EQ(doc->m_TestContainer.GetCount(0), 1);
+}
+
+TEST_F(DocumentFixture, ModifiedOnlyWhenThereIsSomethingToSave)
+{
+    doc->SetModifiedIfNotEmpty();
+    EXPECT_FALSE(doc->IsModified());
+    doc->m_Fixture.AddCore("CORE1", 'L');
+    doc->SetModifiedIfNotEmpty();
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(doc->CanSave());
+    EXPECT_TRUE(doc->CanSaveAs());
+    doc->m_Fixture.RemoveAll();
+    EXPECT_FALSE(doc->CanSaveAs());
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+TEST_F(DocumentFixture, SavingUnderALowerCaseNameSetsThePartName)
+{
+    complete();
+    add(kTrim);
+    doc->SetModifiedFlag(true);
+    const std::string path = folder.File("tx1042b.kmp");
+    dialogs.PlanSave(path, "tx1042b");
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    EXPECT_EQ(dialogs.m_arProposals, (std::vector<std::string>{"Untitled.kmp"}));
+    EXPECT_EQ(doc->m_strPartName, "TX1042B");
+    EXPECT_NE(folder.Read("tx1042b.kmp").find("[Part]\r\n\r\nTX1042B\r\n"), std::string::npos);
+    EXPECT_EQ(doc->GetPathName(), path);
+    EXPECT_EQ(doc->GetTitle(), "tx1042b.kmp");
+    EXPECT_EQ(doc->m_strFileName, "tx1042b.kmp");
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(views.m_arTitles, (std::vector<std::string>{"Part :- TX1042B, File :- " + path}));
+    EXPECT_EQ(views.m_nWaitCursors, 1);
+    EXPECT_EQ(views.m_nWaitDepth, 0);
+
+    // Save writes to the document's own file without asking.
+    add(kTrim);
+    doc->SetModifiedFlag(true);
+    ASSERT_TRUE(doc->OnFileSave());
+    EXPECT_EQ(dialogs.m_arProposals.size(), 1u);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(views.m_arTitles.size(), 1u); // the title stays
+}
+
+TEST_F(DocumentFixture, FileNamesThatAreNotPartNamesAreRefused)
+{
+    complete();
+    doc->SetModifiedFlag(true);
+    for (const char *title : {"ABCDEFGHIJKLMNOPQRSTU", "TX_1042", ""}) {
+        messages.Clear();
+        dialogs.PlanSave(folder.File(std::string(title) + ".kmp"), title);
+        EXPECT_FALSE(doc->DoSave("", true)) << title;
+        EXPECT_EQ(messages.Ids(), (std::vector<int>{36})) << title;
+    }
+    EXPECT_EQ(folder.FileCount(), 0);
+    EXPECT_EQ(doc->m_strPartName, "TX1");
+    EXPECT_EQ(doc->GetPathName(), "");
+    EXPECT_TRUE(doc->IsModified());
+
+    // Cancel writes nothing and says nothing.
+    messages.Clear();
+    dialogs.PlanSaveCancel();
+    EXPECT_FALSE(doc->DoSave("", true));
+    EXPECT_TRUE(messages.Ids().empty());
+    EXPECT_EQ(folder.FileCount(), 0);
+}
+
+TEST(DocumentPartName, Rule)
+{
+    for (const char *good : {"A", "TX1042", "ABCDEFGHIJKLMNOPQRST", "(A)/B-C.D 9"})
+        EXPECT_TRUE(Document::IsValidPartName(good)) << good;
+    for (const char *bad : {"", "ABCDEFGHIJKLMNOPQRSTU", "tx1042", "TX_1", "TX;1", "TX,1"})
+        EXPECT_FALSE(Document::IsValidPartName(bad)) << bad;
+}
+
+TEST_F(DocumentFixture, TheProposedFileNameComesFromTheTitle)
+{
+    struct Case
+    {
+        const char *title;
+        const char *proposal;
+    };
+    for (const Case &c : {Case{"AB CDEF", "AB.kmp"},
+                          Case{"ABCDEFGHIJ", "ABCDEFGH.kmp"},
+                          Case{"A#B", "A.kmp"},
+                          Case{"ABCDEFG/H", "ABCDEFG.kmp"},
+                          Case{"", ".kmp"}}) {
+        doc->SetTitle(c.title);
+        dialogs.m_arProposals.clear();
+        doc->DoSave("", true);
+        EXPECT_EQ(dialogs.m_arProposals, (std::vector<std::string>{c.proposal})) << c.title;
+    }
+    // A document with a file proposes it; without replace nothing is made up.
+    doc->SetTitle("TITLE");
+    dialogs.m_arProposals.clear();
+    doc->DoSave("", false);
+    doc->SetPathName(folder.File("TX9.kmp"));
+    doc->DoSave("", true);
+    EXPECT_EQ(dialogs.m_arProposals, (std::vector<std::string>{"", folder.File("TX9.kmp")}));
+}
+
+TEST_F(DocumentFixture, SaveQuestion)
+{
+    EXPECT_TRUE(doc->SaveModified()); // not modified: nothing asked
+    EXPECT_TRUE(messages.Ids().empty());
+
+    complete();
+    doc->SetModifiedFlag(true);
+    messages.Plan({IDCANCEL});
+    EXPECT_FALSE(doc->SaveModified());
+    ASSERT_EQ(messages.Ids(), (std::vector<int>{61699}));
+    EXPECT_EQ(messages.Messages()[0].extra, "Untitled");
+    EXPECT_EQ(messages.Messages()[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(MessageText(61699, "Untitled"), "Save changes to Untitled?");
+
+    messages.Plan({IDNO});
+    EXPECT_TRUE(doc->SaveModified());
+    EXPECT_TRUE(doc->IsModified());
+
+    // Yes without a file asks for one.
+    messages.Plan({IDYES});
+    dialogs.PlanSave(folder.File("TX1.kmp"), "TX1");
+    EXPECT_TRUE(doc->SaveModified());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(dialogs.m_arProposals.size(), 1u);
+
+    // Yes with a file saves to it.
+    doc->SetModifiedFlag(true);
+    messages.Clear();
+    messages.Plan({IDYES});
+    EXPECT_TRUE(doc->SaveModified());
+    EXPECT_EQ(messages.Messages()[0].extra, folder.File("TX1.kmp"));
+    EXPECT_EQ(dialogs.m_arProposals.size(), 1u);
+    EXPECT_FALSE(doc->IsModified());
+
+    // Yes and then Cancel in the file dialog keeps the document open.
+    doc->SetPathName("");
+    doc->SetTitle("");
+    doc->SetModifiedFlag(true);
+    messages.Clear();
+    messages.Plan({IDYES});
+    dialogs.PlanSaveCancel();
+    EXPECT_FALSE(doc->SaveModified());
+    EXPECT_EQ(messages.Messages()[0].extra, "Untitled");
+}
+
+TEST_F(DocumentFixture, SaveToAFolderThatIsGoneKeepsTheDocumentModified)
+{
+    complete();
+    doc->SetModifiedFlag(true);
+    EXPECT_FALSE(doc->DoSave(folder.File("gone/TX1.kmp"), true));
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{70401}));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->GetPathName(), "");
+    EXPECT_TRUE(views.m_arTitles.empty());
+    EXPECT_EQ(views.m_nWaitDepth, 0);
+}
+
+} // namespace

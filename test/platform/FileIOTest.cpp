@@ -1,0 +1,81 @@
+#include "FileIO.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+TEST(FileIO, FileNameIsThePartAfterTheLastSeparator)
+{
+    EXPECT_EQ(fileio::FileNameOf("/home/eng/programs/TX1042.kmp"), "TX1042.kmp");
+    EXPECT_EQ(fileio::FileNameOf("C:\\Programs\\TX1042.kmp"), "TX1042.kmp");
+    EXPECT_EQ(fileio::FileNameOf("mixed\\folder/TX.kmp"), "TX.kmp");
+    EXPECT_EQ(fileio::FileNameOf("TX.kmp"), "TX.kmp");
+    EXPECT_EQ(fileio::FileNameOf("folder/"), "");
+}
+
+TEST(FileIO, ReplacesAFileAndKeepsItsPermissions)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("p.kmp", "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    ASSERT_TRUE(fileio::WriteFileAtomically(path, std::string("new\r\n\0bytes", 12)));
+    EXPECT_EQ(folder.Read("p.kmp"), std::string("new\r\n\0bytes", 12));
+    struct stat st
+    {
+    };
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(folder.FileCount(), 1); // no temporary file is left
+}
+
+TEST(FileIO, AFailedWriteLeavesTheOldFileAsItWas)
+{
+    TempFolder folder;
+    const std::string old(4096, 'o');
+    const std::string path = folder.Write("p.kmp", old);
+
+    // Files may grow to 1 KiB only: the write of the new content fails part way.
+    void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string error;
+    const bool written = fileio::WriteFileAtomically(path, std::string(8192, 'n'), &error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(folder.Read("p.kmp"), old);
+    EXPECT_EQ(folder.FileCount(), 1);
+}
+
+TEST(FileIO, WritingIntoAMissingFolderFails)
+{
+    TempFolder folder;
+    EXPECT_FALSE(fileio::WriteFileAtomically(folder.File("missing/p.kmp"), "x"));
+}
+
+TEST(FileIO, ReadTellsAMissingFileFromAnUnreadableOne)
+{
+    TempFolder folder;
+    std::string content = "stale";
+    EXPECT_EQ(fileio::ReadFile(folder.File("missing.kmp"), content), fileio::ReadStatus::NotFound);
+    EXPECT_TRUE(content.empty());
+    EXPECT_EQ(fileio::ReadFile(folder.Path(), content), fileio::ReadStatus::Error);
+    folder.Write("a.kmp", "abc");
+    EXPECT_EQ(fileio::ReadFile(folder.File("a.kmp"), content), fileio::ReadStatus::Ok);
+    EXPECT_EQ(content, "abc");
+    EXPECT_TRUE(fileio::IsReadWriteFile(folder.File("a.kmp")));
+    EXPECT_FALSE(fileio::IsReadWriteFile(folder.Path()));
+    EXPECT_FALSE(fileio::IsReadWriteFile(folder.File("missing.kmp")));
+}
+
+} // namespace

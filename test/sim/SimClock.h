@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ManualClock.h"
+
+#include <vector>
+
+class CInstrumentSim;
+
+// A manual clock for conversations with simulators: it holds still while a
+// watched simulator is busy answering, so that an answer takes no time on it
+// however slowly the machine runs, and otherwise moves on by a whole step at
+// every idle pause. Long waits (15 s, 450 s) then pass in moments, and a
+// time-out is reached only when the simulator truly stays silent.
+class CSimClock : public CManualClock
+{
+public:
+    explicit CSimClock(int pauseStepMs = 1000);
+
+    // `sim` must outlive the clock or be unwatched first.
+    void Watch(const CInstrumentSim &sim);
+    void Unwatch(const CInstrumentSim &sim);
+
+    void WaitForInput(int fd, int ms) override;
+
+    // Longest a pause holds the clock for a busy simulator (real time).
+    static constexpr int kMaxHoldMs = 3000;
+
+private:
+    bool AnyBusy() const;
+
+    int m_stepMs;
+    std::vector<const CInstrumentSim *> m_sims;
+};
