@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ProgressWindow.h"
-#include "RS232.h"
+#include "TesselLink.h"
 
 #include <cstdint>
 #include <istream>
@@ -12,10 +12,10 @@
 class CFirmwareFile;
 class CFirmwareSection;
 
-// Stands for the line-protocol link, which the firmware conversations derive
-// from. They use none of its framing or reply collection: only the port and
-// the timers of its window.
-using CFirmProgDownloadBase = CRS232;
+// The firmware conversations derive from the line-protocol link but use none
+// of its framing or reply collection: only the port and the timers of its
+// window.
+using CFirmProgDownloadBase = TesselLink;
 
 // Every conversation with the instrument below the line protocol: the
 // sectioned firmware download of the KM7100, the boot-loader upload of the

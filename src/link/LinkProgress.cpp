@@ -1,18 +1,21 @@
 #include "LinkProgress.h"
 
-#include "ProgressService.h"
-#include "ProgressSink.h"
+#include "LanguagePack.h"
+#include "ProgressWindow.h"
 #include "TesselLink.h"
+#include "WaitCursor.h"
 
-CLinkProgress::CLinkProgress(TesselLink &link, int textId, bool waitCursor)
+CLinkProgress::CLinkProgress(TesselLink &link, int statusTextId, bool waitCursor)
     : m_link(link)
-    , m_bWaitCursor(waitCursor)
+    , m_bWaitCursor(waitCursor && WaitCursor())
 {
     if (m_bWaitCursor)
-        ProgressService().BeginWaitCursor();
-    m_window = ProgressService().OpenProgress(textId);
-    if (m_window)
+        WaitCursor()->BeginWaitCursor();
+    m_window = CreateProgressWindow();
+    if (m_window) {
+        m_window->SetStatusText(LoadString(statusTextId));
         m_link.AttachProgress(m_window.get());
+    }
 }
 
 CLinkProgress::~CLinkProgress()
@@ -27,7 +30,8 @@ void CLinkProgress::End()
         m_window.reset();
     }
     if (m_bWaitCursor) {
-        ProgressService().EndWaitCursor();
+        if (IWaitCursor *cursor = WaitCursor())
+            cursor->EndWaitCursor();
         m_bWaitCursor = false;
     }
 }

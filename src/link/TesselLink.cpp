@@ -5,7 +5,7 @@
 #include "FieldScanner.h"
 #include "LinkProgress.h"
 #include "MessageService.h"
-#include "ProgressSink.h"
+#include "ProgressWindow.h"
 #include "SerialClock.h"
 #include "TermiosPort.h"
 
@@ -198,10 +198,10 @@ void TesselLink::KillTickTimer()
     }
 }
 
-void TesselLink::DetachProgress(IProgressSink *window)
+void TesselLink::DetachProgress(IProgressWindow *window)
 {
-    if (m_pProgress == window)
-        m_pProgress = nullptr;
+    if (m_pProgressWindow == window)
+        m_pProgressWindow = nullptr;
 }
 
 bool TesselLink::Transact(const std::optional<std::string> &command,
@@ -277,8 +277,8 @@ void TesselLink::OnTimer(int id)
         Receive();
     else if (id == m_nTickTimerId)
         --m_nTicks;
-    if (m_pProgress)
-        m_pProgress->StepBy(5, true);
+    if (m_pProgressWindow)
+        m_pProgressWindow->StepBy(5, true);
 }
 
 void TesselLink::Receive()

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-class IProgressSink;
+class IProgressWindow;
 
 // One conversation with the instrument, or with the program server that
 // answers on the same line: open, request/reply transactions, close.
@@ -116,8 +116,8 @@ public:
     bool GetServerPassword(std::string &password);
 
     // The progress window stepped by every timer message (not owned).
-    void AttachProgress(IProgressSink *window) { m_pProgress = window; }
-    void DetachProgress(IProgressSink *window);
+    void AttachProgress(IProgressWindow *window) { m_pProgressWindow = window; }
+    void DetachProgress(IProgressWindow *window);
 
     // What callers read after a transaction.
     int GetState() const { return m_nState; }
@@ -137,7 +137,7 @@ protected:
     // The first line of the reply, or an empty text when none was kept.
     std::string ReplyLine0() const;
 
-    IProgressSink *m_pProgress = nullptr;
+    IProgressWindow *m_pProgressWindow = nullptr;
     std::string m_strExpected;
     int m_nState = Idle;
     bool m_bProgramPresent = false;

@@ -1,6 +1,7 @@
 #include "LinkFixture.h"
 
 #include "AppContext.h"
+#include "LanguagePack.h"
 #include "TermiosPort.h"
 #include "TestEnvironment.h"
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-class RecordedWindow : public IProgressSink
+class RecordedWindow : public IProgressWindow
 {
 public:
     explicit RecordedWindow(CRecordingProgress &owner)
@@ -19,7 +20,12 @@ public:
         ++m_owner.open;
     }
     ~RecordedWindow() override { --m_owner.open; }
+    void SetCaption(const std::string &) override {}
+    void SetStatusText(const std::string &text) override { m_owner.opened.push_back(text); }
+    void SetRange(int, int) override {}
     void StepBy(int, bool) override { ++m_owner.steps; }
+    void ShowProgress() override {}
+    void HideProgress() override {}
 
 private:
     CRecordingProgress &m_owner;
@@ -28,18 +34,23 @@ private:
 } // namespace
 
 CRecordingProgress::CRecordingProgress()
-    : m_previous(SetProgressService(this))
+    : m_previousFactory(SetProgressWindowFactory(
+        [this] { return std::unique_ptr<IProgressWindow>(new RecordedWindow(*this)); }))
+    , m_previousCursor(SetWaitCursor(this))
 {}
 
 CRecordingProgress::~CRecordingProgress()
 {
-    SetProgressService(m_previous);
+    SetProgressWindowFactory(std::move(m_previousFactory));
+    SetWaitCursor(m_previousCursor);
 }
 
-std::unique_ptr<IProgressSink> CRecordingProgress::OpenProgress(int textId)
+std::vector<std::string> CRecordingProgress::Texts(std::initializer_list<int> ids)
 {
-    opened.push_back(textId);
-    return std::make_unique<RecordedWindow>(*this);
+    std::vector<std::string> texts;
+    for (int id : ids)
+        texts.push_back(LoadString(id));
+    return texts;
 }
 
 LinkFixture::LinkFixture()

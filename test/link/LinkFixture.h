@@ -2,9 +2,9 @@
 
 #include "KMSeriesSim.h"
 #include "ManualClock.h"
-#include "ProgressService.h"
-#include "ProgressSink.h"
+#include "ProgressWindow.h"
 #include "ScriptedMessageService.h"
+#include "WaitCursor.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +14,26 @@
 
 // Records the progress windows and wait cursors the link shows.
 // Installs itself for its lifetime.
-class CRecordingProgress : public IProgressService
+class CRecordingProgress : public IWaitCursor
 {
 public:
     CRecordingProgress();
     ~CRecordingProgress() override;
 
-    std::unique_ptr<IProgressSink> OpenProgress(int textId) override;
     void BeginWaitCursor() override { ++cursors; }
     void EndWaitCursor() override { --cursors; }
 
-    std::vector<int> opened; // status texts of the windows opened, in order
-    int open = 0;            // windows open now
-    int cursors = 0;         // wait cursors begun and not ended
-    int steps = 0;           // StepBy calls on all windows
+    // Language-pack texts of `ids`, to compare with `opened`.
+    static std::vector<std::string> Texts(std::initializer_list<int> ids);
+
+    std::vector<std::string> opened; // status texts of the windows opened, in order
+    int open = 0;                    // windows open now
+    int cursors = 0;                 // wait cursors begun and not ended
+    int steps = 0;                   // StepBy calls on all windows
 
 private:
-    IProgressService *m_previous;
+    ProgressWindowFactory m_previousFactory;
+    IWaitCursor *m_previousCursor;
 };
 
 // A link test: the KM Series simulator on a pseudo-terminal as the

@@ -226,15 +226,20 @@ TEST_F(Engine, TimersRunOnTheirIdsAndPeriods)
     EXPECT_TRUE(link.timers.empty());
 }
 
-class CountingSink : public IProgressSink
+class CountingWindow : public IProgressWindow
 {
 public:
+    void SetCaption(const std::string &) override {}
+    void SetStatusText(const std::string &) override {}
+    void SetRange(int, int) override {}
     void StepBy(int amount, bool wrap) override
     {
         EXPECT_EQ(amount, 5);
         EXPECT_TRUE(wrap);
         ++steps;
     }
+    void ShowProgress() override {}
+    void HideProgress() override {}
     int steps = 0;
 };
 
@@ -242,7 +247,7 @@ TEST_F(Engine, EveryTimerMessageStepsTheProgressWindow)
 {
     TestLink link;
     ASSERT_TRUE(link.Open());
-    CountingSink window;
+    CountingWindow window;
     link.AttachProgress(&window);
     sim.SetSilent(true);
     link.Transact("E_XY_A", "A_XY_E", 2);
