@@ -44,6 +44,30 @@ public:
     // The save check of every test of the three lists; false at the first failure.
     bool CheckAllExternalSourceTests();
 
+    // Instrument commands. Each builds its own link for the command; they are
+    // built with the link library (DocumentInstrumentCommands.cpp), so only
+    // programs that link it may call them.
+    //
+    // Checks the program against the connected instrument, then sends it.
+    bool OnDownloadChecked();
+    // Sends the program to the program server (after its password).
+    bool OnDownloadToServer();
+    // Fetch a program from the instrument, or from the program server by a
+    // part name the user enters, into the document.
+    bool OnUploadFromInstrument();
+    bool OnUploadFromServer();
+    // Open- and short-circuit compensation of the program in the instrument.
+    void OnMeasureCompensation();
+    // Runs the program stored in the instrument and shows the results.
+    void OnRunAndShowResults();
+    // Sends the program's lines with `tag`: "E_PROG_A" (kind 'A', the
+    // instrument) or "E_PROG_S" (kind 'S', the server). Reports the outcome.
+    bool DownloadProgram(const std::string &tag, char kind);
+    // Fetches a program with `request` and its reply `tag` and loads it.
+    bool UploadProgram(const std::string &request, const std::string &tag);
+    // One compensation run: 1 short circuit, 2 open circuit.
+    bool MeasureCompensation(int which);
+
     // The Save and Save As commands and when they are offered.
     bool OnFileSave();
     bool OnFileSaveAs();

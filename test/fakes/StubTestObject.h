@@ -17,8 +17,15 @@ public:
     float GetFrequency() const override { return m_fFrequency; }
     float GetTestVoltage() const override { return m_fVoltage; }
     char GetPolarity() const override { return m_cPolarity; }
+    float GetResistanceLimit() const override { return m_fResistanceLimit; }
+    float GetBiasCurrent() const override { return m_fBiasCurrent; }
     bool CheckLimits(const CTestContainer *) const override { return m_bInRange; }
     bool ReadLine(const std::string &) override { return true; }
+    float GetLimitMinimum() const override { return m_fLimitMinimum; }
+    float GetLimitMaximum() const override { return m_fLimitMaximum; }
+    float GetLimitNominal() const override { return m_fLimitNominal; }
+    float GetLimitPlusTolerance() const override { return m_fLimitPlusTolerance; }
+    char GetMeasureType() const override { return m_cMeasureType; }
 
     CStringArray m_arTerminals;
     CStringArray m_arSourceTerminals;
@@ -26,4 +33,12 @@ public:
     float m_fVoltage = 100.0f;
     char m_cPolarity = 'X';
     bool m_bInRange = true;
+    // As the base answers until a test sets them.
+    float m_fResistanceLimit = -1.0f;
+    float m_fBiasCurrent = -1.0f;
+    float m_fLimitMinimum = -1.0f;
+    float m_fLimitMaximum = -1.0f;
+    float m_fLimitNominal = -1.0f;
+    float m_fLimitPlusTolerance = -1.0f;
+    char m_cMeasureType = '?';
 };

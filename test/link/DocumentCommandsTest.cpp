@@ -1,0 +1,641 @@
+// The document's instrument commands against the simulator.
+#include "Document.h"
+
+#include "AppContext.h"
+#include "LanguagePack.h"
+#include "LinkFixture.h"
+#include "RS232.h"
+#include "RecordingDocumentViews.h"
+#include "ScriptedDocumentDialogs.h"
+#include "ScriptedLinkDialogs.h"
+#include "StubTestObject.h"
+#include "TempFolder.h"
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+namespace {
+
+using Fault = CKMSeriesSim::Fault;
+using Lines = CKMSeriesSim::Lines;
+
+// Steps that need both compensations, the short circuit only, the open circuit only.
+const std::string kBoth
+    = "LS, VPN, 1.0000, 1.0000k, M, A, B, 0.0000, 10.000m, -05.00, 05.00, **********";
+const std::string kShortOnly = "R, VA, M, A, B, 1.0000, 10.000, 20.000, **********";
+const std::string kOpenOnly
+    = "ACRT, XN, 1.5000k, 50.000, 2.0000, A , B , 0.0000, 5.0000m, **********";
+
+class DocumentCommands : public LinkFixture
+{
+protected:
+    void SetUp() override
+    {
+        TheApp().m_strIniPath = folder.File("Tessel.ini");
+        doc = std::make_unique<Document>();
+        doc->SetViews(&views);
+        doc->SetDialogs(&dialogs);
+        doc->OnNewDocument();
+        doc->m_strPartName = "TX1";
+        doc->m_strFixture = "ADAPTER";
+        doc->m_Fixture.AddConnection(1, "A", 'L', 1, 1);
+        doc->m_Fixture.AddConnection(1, "B", 'L', 2, 1);
+        messages.Clear();
+    }
+
+    CStubTestObject &Stub(const std::string &keyword, int list = 0)
+    {
+        auto stub = std::make_unique<CStubTestObject>(keyword);
+        CStubTestObject &ref = *stub;
+        doc->m_TestContainer.AddTest(std::move(stub), list);
+        return ref;
+    }
+    void Add(const std::string &line, int list = 0)
+    {
+        const std::string keyword = line.substr(0, line.find(','));
+        ASSERT_TRUE(doc->m_TestContainer.AddTestFromLine(keyword, line, list)) << line;
+    }
+    Lines Written() const
+    {
+        Lines lines;
+        doc->WriteProgram(lines);
+        return lines;
+    }
+    // What the instrument was asked, in order, without the program lines.
+    std::vector<std::string> Requests() const
+    {
+        std::vector<std::string> requests;
+        for (const std::string &line : sim.ReceivedLines()) {
+            if (!line.empty() && line.rfind("E_PROG_", 0) != 0)
+                requests.push_back(line);
+        }
+        return requests;
+    }
+
+    TempFolder folder;
+    RecordingDocumentViews views;
+    ScriptedDocumentDialogs dialogs;
+    ScriptedLinkDialogs linkDialogs;
+    std::unique_ptr<Document> doc;
+};
+
+// --- Download with checks ----------------------------------------------------
+
+TEST_F(DocumentCommands, AProgramThatPassesItsChecksIsSent)
+{
+    sim.SetModel("KM4100");
+    sim.SetVersion("3.20");
+    Stub("LS").m_fFrequency = 100000.0f;
+    Stub("TRIM");
+    EXPECT_TRUE(doc->OnDownloadChecked());
+    EXPECT_EQ(TheApp().m_strTesterType, "KM4100");
+    EXPECT_EQ(messages.Ids(), std::vector<int>{11});
+    EXPECT_EQ(sim.Program(), Written());
+    const std::vector<std::string> expected
+        = {"$IDN", "$IDN", "E_MAX_FREQ_A", "E_HARDWARE_A", "E_MAX_BIAS_A", "E_RQ_CTRL"};
+    EXPECT_EQ(Requests(), expected);
+    EXPECT_GE(views.m_nUpdates, 1);
+    EXPECT_EQ(progress.open, 0);
+    EXPECT_EQ(progress.cursors, 0);
+}
+
+TEST_F(DocumentCommands, NoIdentityMeansKM7100AndNothingSent)
+{
+    TheApp().m_strTesterType = "KMe";
+    sim.SetSilent(true);
+    Stub("TRIM");
+    EXPECT_FALSE(doc->OnDownloadChecked());
+    EXPECT_EQ(TheApp().m_strTesterType, "KM7100");
+    ASSERT_EQ(messages.Ids(), std::vector<int>{120});
+    EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Error);
+    EXPECT_FALSE(sim.Program());
+    EXPECT_TRUE(CRS232::TestPort(sim.SlavePath(), "9600")) << "the link was closed";
+}
+
+TEST_F(DocumentCommands, APortThatDoesNotOpenEndsEveryCommand)
+{
+    TheApp().m_strComPort = "/dev/tessel-no-such-port";
+    Stub("TRIM");
+    EXPECT_FALSE(doc->OnDownloadChecked());
+    EXPECT_FALSE(doc->OnDownloadToServer());
+    EXPECT_FALSE(doc->OnUploadFromInstrument());
+    EXPECT_FALSE(doc->MeasureCompensation(1));
+    doc->OnRunAndShowResults();
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{115, 115, 115, 115, 115}));
+    EXPECT_TRUE(linkDialogs.resultsShownFor.empty());
+    EXPECT_EQ(views.m_nWaitDepth, 0);
+}
+
+struct FirmwareCase
+{
+    const char *name;
+    const char *model;
+    const char *version;
+    std::vector<int> answers;
+    std::vector<int> messages;
+    bool sent;
+};
+
+class DownloadFirmware : public DocumentCommands, public ::testing::WithParamInterface<FirmwareCase>
+{
+};
+
+TEST_P(DownloadFirmware, IsCheckedAgainstTheModel)
+{
+    const FirmwareCase &c = GetParam();
+    sim.SetModel(c.model);
+    sim.SetVersion(c.version);
+    // A test beyond every instrument: it shows whether the tests were examined.
+    Stub("LS").m_fFrequency = 1.0e9f;
+    for (int answer : c.answers)
+        messages.Plan({answer});
+    EXPECT_FALSE(doc->OnDownloadChecked());
+    EXPECT_EQ(messages.Ids(), c.messages);
+    EXPECT_FALSE(sim.Program());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    DownloadFirmware,
+    ::testing::Values(FirmwareCase{"KM7100Version1", "KM7100", "1.0", {}, {178}, false},
+                      FirmwareCase{"KM4100OldNo", "KM4100", "2.9", {IDNO}, {304}, false},
+                      FirmwareCase{"KM4100OldYes", "KM4100", "2.9", {IDYES}, {304, 178}, false},
+                      FirmwareCase{"NoVersionIsZero", "KMe", "NONE", {IDNO}, {304}, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DocumentCommands, TestsAboveTheHighestFrequencyAreNamed)
+{
+    sim.SetModel("KM7100");
+    sim.SetVersion("2.50");
+    sim.SetMaxFrequency("1000");
+    for (int i = 1; i <= 8; ++i)
+        Stub("LS").m_fFrequency = (i == 2 || i == 7) ? 2000.0f : 1000.0f;
+    EXPECT_FALSE(doc->OnDownloadChecked());
+    ASSERT_EQ(messages.Ids(), std::vector<int>{178});
+    EXPECT_EQ(messages.Messages()[0].extra, "tests 2 and 7");
+    EXPECT_EQ(
+        MessageText(178, messages.Messages()[0].extra).rfind("The frequency of tests 2 and 7 ", 0),
+        0u);
+    EXPECT_TRUE(ReceivedWith("E_HARDWARE_A").empty()) << "a KM7100 counts as revision 200";
+}
+
+TEST_F(DocumentCommands, OlderHardwareGetsItsOwnFrequencyMessage)
+{
+    sim.SetModel("KM4100");
+    sim.SetMaxFrequency("1000");
+    sim.SetHardwareRevision("99");
+    Stub("LS").m_fFrequency = 2000.0f;
+    Stub("LS", 1).m_fFrequency = 500.0f;
+    Stub("LS", 2).m_fFrequency = 3000.0f;
+    Stub("LS", 2).m_fFrequency = 3000.0f;
+    Stub("LS", 2).m_fFrequency = 3000.0f;
+    EXPECT_FALSE(doc->OnDownloadChecked());
+    ASSERT_EQ(messages.Ids(), std::vector<int>{179});
+    EXPECT_EQ(messages.Messages()[0].extra, "tests 1, 1, 2 and 3") << "positions in their lists";
+}
+
+TEST_F(DocumentCommands, UnansweredLimitsRefuseNothing)
+{
+    sim.SetModel("KM4100");
+    sim.SetFault("E_MAX_FREQ_A", Fault{Fault::Silent});
+    sim.SetFault("E_MAX_BIAS_A", Fault{Fault::Silent});
+    sim.SetFault("E_HARDWARE_A", Fault{Fault::Silent});
+    Stub("LS").m_fFrequency = 999999.0f;
+    Stub("LSB").m_fBiasCurrent = 0.4f;
+    EXPECT_TRUE(doc->OnDownloadChecked());
+    EXPECT_EQ(messages.Ids(), std::vector<int>{11});
+}
+
+struct TestCheckCase
+{
+    const char *name;
+    const char *model;
+    const char *keyword;
+    float voltage;
+    float resistance;
+    char type;
+    float nominal;
+    float plus;
+    float bias;
+    std::vector<int> messages;
+};
+
+class DownloadTestChecks : public DocumentCommands,
+                           public ::testing::WithParamInterface<TestCheckCase>
+{
+};
+
+TEST_P(DownloadTestChecks, RefuseWhatTheModelCannotRun)
+{
+    const TestCheckCase &c = GetParam();
+    sim.SetModel(c.model);
+    sim.SetMaxBias("0.5");
+    CStubTestObject &test = Stub(c.keyword);
+    test.m_fVoltage = c.voltage;
+    test.m_fResistanceLimit = c.resistance;
+    test.m_cMeasureType = c.type;
+    test.m_fLimitNominal = c.nominal;
+    test.m_fLimitPlusTolerance = c.plus;
+    test.m_fBiasCurrent = c.bias;
+    // A later test that would be refused too: the check stops at the first.
+    Stub("IR").m_fVoltage = 5000.0f;
+    EXPECT_FALSE(doc->OnDownloadChecked());
+    EXPECT_EQ(messages.Ids(), c.messages);
+    EXPECT_FALSE(sim.Program());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    DownloadTestChecks,
+    ::testing::Values(
+        TestCheckCase{"IR500OnKM2100", "KM2100", "IR", 500.1f, 1e9f, '?', -1, -1, -1, {168}},
+        TestCheckCase{"IRResistanceOnKMe", "KMe", "IR", 100.0f, 2e10f, '?', -1, -1, -1, {171}},
+        TestCheckCase{"LVOCAcOnKMe", "KMe", "LVOC", -1, -1, 'A', 4.0f, 30.0f, -1, {188}},
+        TestCheckCase{"LSBAboveBias", "KM4100", "LSB", -1, -1, '?', -1, -1, 0.6f, {184}},
+        TestCheckCase{"LPBAboveBias", "KM4100", "LPB", -1, -1, '?', -1, -1, 0.6f, {184}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DocumentCommands, WhatTheModelCanRunPasses)
+{
+    struct Case
+    {
+        const char *model;
+        const char *keyword;
+        float voltage;
+        float resistance;
+        char type;
+        float bias;
+    };
+    const Case cases[] = {
+        {"KM2100", "IR", 500.0f, 1e10f, '?', -1},
+        {"KM4100", "IR", 5000.0f, 1e12f, '?', -1},
+        {"KMe", "LVOC", -1, -1, 'D', -1},
+        {"KM4100", "LSBX", -1, -1, '?', 5.0f},
+        {"KM4100", "LSB", -1, -1, '?', 0.5f},
+    };
+    for (const Case &c : cases) {
+        doc->m_TestContainer.DeleteAllTests();
+        sim.SetModel(c.model);
+        sim.SetMaxBias("0.5");
+        CStubTestObject &test = Stub(c.keyword);
+        test.m_fVoltage = c.voltage;
+        test.m_fResistanceLimit = c.resistance;
+        test.m_cMeasureType = c.type;
+        test.m_fLimitNominal = 4.0f;
+        test.m_fLimitPlusTolerance = 30.0f;
+        test.m_fBiasCurrent = c.bias;
+        messages.Clear();
+        EXPECT_TRUE(doc->OnDownloadChecked()) << c.model << " " << c.keyword;
+        EXPECT_EQ(messages.Ids(), std::vector<int>{11}) << c.model << " " << c.keyword;
+    }
+}
+
+TEST_F(DocumentCommands, AProgramThatFailsItsOwnCheckIsNotSent)
+{
+    Stub("TRIM");
+    doc->m_strPartName.clear();
+    EXPECT_FALSE(doc->OnDownloadChecked());
+    EXPECT_EQ(messages.Ids(), std::vector<int>{134});
+    EXPECT_FALSE(sim.Program());
+
+    messages.Clear();
+    doc->m_TestContainer.DeleteAllTests();
+    doc->m_strPartName = "TX1";
+    Stub("TRIM").m_bInRange = false;
+    EXPECT_FALSE(doc->OnDownloadChecked());
+    EXPECT_EQ(messages.Ids(), std::vector<int>{16});
+}
+
+TEST_F(DocumentCommands, ARefusalOfTheInstrumentIsReported)
+{
+    Stub("TRIM");
+    sim.GrantControl(false);
+    EXPECT_FALSE(doc->OnDownloadChecked());
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{22, 12}));
+    EXPECT_EQ(messages.Messages()[1].icon, MsgIcon::Information);
+
+    messages.Clear();
+    sim.GrantControl(true);
+    sim.SetFault("E_PROG_A,2", Fault{Fault::Error, 4});
+    EXPECT_FALSE(doc->OnDownloadChecked());
+    EXPECT_EQ(messages.Ids(), std::vector<int>{12}) << "an error in place of the acknowledgement";
+}
+
+// --- Program server ------------------------------------------------------------
+
+TEST_F(DocumentCommands, AServerWithoutPasswordTakesTheProgramUnasked)
+{
+    Stub("TRIM");
+    sim.SetServer(true, "");
+    EXPECT_TRUE(doc->OnDownloadToServer());
+    EXPECT_EQ(linkDialogs.passwordAsked, 0);
+    EXPECT_EQ(sim.ServerProgram("TX1"), Written());
+    EXPECT_EQ(messages.Ids(), std::vector<int>{11});
+    EXPECT_TRUE(ReceivedWith("E_RQ_CTRL").empty());
+    EXPECT_TRUE(ReceivedWith("$IDN").empty()) << "no check against the instrument";
+}
+
+struct ServerCase
+{
+    const char *name;
+    std::string serverPassword;
+    std::optional<std::string> entry;
+    std::vector<int> messages;
+    bool sent;
+};
+
+class ServerDownload : public DocumentCommands, public ::testing::WithParamInterface<ServerCase>
+{
+};
+
+TEST_P(ServerDownload, AsksForThePasswordTheServerHas)
+{
+    const ServerCase &c = GetParam();
+    Stub("TRIM");
+    sim.SetServer(true, c.serverPassword);
+    linkDialogs.password = c.entry;
+    EXPECT_EQ(doc->OnDownloadToServer(), c.sent);
+    EXPECT_EQ(linkDialogs.passwordAsked, 1);
+    EXPECT_EQ(messages.Ids(), c.messages);
+    EXPECT_EQ(sim.ServerProgram("TX1").has_value(), c.sent);
+    for (const auto &m : messages.Messages())
+        EXPECT_EQ(m.extra.find(c.serverPassword), std::string::npos) << "a password is never shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    ServerDownload,
+    ::testing::Values(ServerCase{"Right", "SECRET", "SECRET", {11}, true},
+                      ServerCase{"Wrong", "SECRET", "SECRE", {315}, false},
+                      ServerCase{"CaseMatters", "Secret", "SECRET", {315}, false},
+                      ServerCase{"Cancelled", "SECRET", std::nullopt, {}, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DocumentCommands, AServerThatDoesNotAnswerOrAnswersBadlyGetsNothing)
+{
+    Stub("TRIM");
+    linkDialogs.password = "";
+    sim.SetServer(false);
+    EXPECT_FALSE(doc->OnDownloadToServer());
+    EXPECT_EQ(messages.Ids(), std::vector<int>{314});
+
+    // A password too long for its field is no "no password".
+    messages.Clear();
+    sim.SetServer(true, std::string(30, 'P'));
+    EXPECT_FALSE(doc->OnDownloadToServer());
+    EXPECT_EQ(messages.Ids(), std::vector<int>{314});
+    EXPECT_EQ(linkDialogs.passwordAsked, 0);
+    EXPECT_TRUE(ReceivedWith("E_PROG_S").empty());
+}
+
+TEST_F(DocumentCommands, AnExternalSourceTestWithoutSourceIsNotSentToTheServer)
+{
+    Stub("VOCX");
+    EXPECT_FALSE(doc->OnDownloadToServer());
+    EXPECT_EQ(messages.Ids(), std::vector<int>{282});
+    EXPECT_TRUE(sim.ReceivedLines().empty());
+}
+
+// --- Fetching ----------------------------------------------------------------
+
+TEST_F(DocumentCommands, AProgramFetchedFromTheInstrumentReplacesTheDocument)
+{
+    ASSERT_TRUE(doc->LoadProgramFile(testenv::DataPath("TX1042.kmp")));
+    const Lines stored = Written();
+    sim.SetProgram(stored);
+    doc->OnNewDocument();
+    messages.Clear();
+    EXPECT_TRUE(doc->OnUploadFromInstrument());
+    EXPECT_EQ(Written(), stored);
+    EXPECT_EQ(doc->m_strPartName, "TX1042");
+    EXPECT_TRUE(doc->IsModified());
+    ASSERT_FALSE(views.m_arTitles.empty());
+    EXPECT_EQ(views.m_arTitles.back(),
+              "Part :- TX1042, " + LoadString(61213) + " :- " + LoadString(61214));
+    EXPECT_EQ(ReceivedWith("E_ACK_PROG"), std::vector<std::string>{"E_ACK_PROG_A"});
+    EXPECT_TRUE(messages.Ids().empty());
+}
+
+TEST_F(DocumentCommands, NothingFetchedLeavesTheDocument)
+{
+    Stub("TRIM");
+    const Lines before = Written();
+    sim.SetProgram(std::nullopt);
+    EXPECT_FALSE(doc->OnUploadFromInstrument());
+    ASSERT_EQ(messages.Ids(), std::vector<int>{9});
+    EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Error);
+    EXPECT_EQ(Written(), before);
+}
+
+TEST_F(DocumentCommands, AFetchWaitsForTheUserToSaveFirst)
+{
+    Stub("TRIM");
+    doc->SetModifiedFlag(true);
+    sim.SetProgram(Lines{"[Definition]"});
+    messages.Plan({IDCANCEL});
+    EXPECT_FALSE(doc->OnUploadFromInstrument());
+    EXPECT_TRUE(ReceivedWith("E_RQ_PROG").empty());
+    EXPECT_EQ(doc->m_TestContainer.GetTotalCount(), 1);
+}
+
+TEST_F(DocumentCommands, AFetchedProgramThatDoesNotParseLeavesANewDocument)
+{
+    Stub("TRIM");
+    sim.SetProgram(
+        Lines{"[Definition]", "", "01", "", "[Part]", "", "X", "", "[Listing]", "", "NOSUCH, 1"});
+    EXPECT_TRUE(doc->OnUploadFromInstrument());
+    EXPECT_EQ(messages.Ids(), std::vector<int>{61238}) << "the parser's report";
+    EXPECT_EQ(doc->m_TestContainer.GetTotalCount(), 0);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->GetTitle(), LoadString(61443));
+}
+
+TEST_F(DocumentCommands, AProgramIsFetchedFromTheServerByPartName)
+{
+    ASSERT_TRUE(doc->LoadProgramFile(testenv::DataPath("TX1042.kmp")));
+    const Lines stored = Written();
+    doc->OnNewDocument();
+    messages.Clear();
+    sim.SetServerProgram("TX1042", stored);
+    linkDialogs.partName = "TX1042";
+    EXPECT_TRUE(doc->OnUploadFromServer());
+    EXPECT_EQ(Written(), stored);
+    EXPECT_EQ(ReceivedWith("E_RQ_PROG_S"), std::vector<std::string>{"E_RQ_PROG_S,3,TX1042"});
+
+    doc->SetModifiedFlag(false);
+    messages.Clear();
+    linkDialogs.partName = "NOSUCH";
+    EXPECT_FALSE(doc->OnUploadFromServer());
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{89, 9}));
+
+    messages.Clear();
+    sim.ClearReceived();
+    linkDialogs.partName = std::nullopt;
+    EXPECT_FALSE(doc->OnUploadFromServer());
+    EXPECT_TRUE(sim.ReceivedLines().empty()) << "cancelled: no link at all";
+}
+
+TEST_F(DocumentCommands, APartNameCannotBreakTheRequestLine)
+{
+    for (const std::string &name :
+         std::vector<std::string>{"TX,1", "TX\r1", "TX\n1", std::string("TX\0", 3)}) {
+        messages.Clear();
+        sim.ClearReceived();
+        linkDialogs.partName = name;
+        EXPECT_FALSE(doc->OnUploadFromServer());
+        EXPECT_EQ(messages.Ids(), std::vector<int>{70300});
+        EXPECT_TRUE(sim.ReceivedLines().empty());
+    }
+}
+
+// --- Compensation ------------------------------------------------------------
+
+struct CompensationCase
+{
+    const char *name;
+    int needs; // 1 short, 2 open, 3 both
+    std::vector<int> answers;
+    std::vector<int> messages;
+    std::vector<std::string> commands;
+};
+
+class DocumentCompensation : public DocumentCommands,
+                             public ::testing::WithParamInterface<CompensationCase>
+{
+};
+
+TEST_P(DocumentCompensation, AsksForEachKindItNeeds)
+{
+    const CompensationCase &c = GetParam();
+    Add(c.needs == 3 ? kBoth : c.needs == 1 ? kShortOnly : kOpenOnly);
+    ASSERT_EQ(doc->m_TestContainer.GetCount(0), 1);
+    ASSERT_EQ(doc->m_TestContainer.GetTest(0, 0)->GetCompensationNeeds(), c.needs);
+    sim.SetProgram(Lines{"[Definition]"});
+    sim.SetVersion("2.46");
+    for (int answer : c.answers)
+        messages.Plan({answer});
+    doc->OnMeasureCompensation();
+    EXPECT_EQ(messages.Ids(), c.messages);
+    std::vector<std::string> commands = ReceivedWith("E_SCOMP_A");
+    for (const std::string &open : ReceivedWith("E_OCOMP_A"))
+        commands.push_back(open);
+    EXPECT_EQ(commands, c.commands);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    DocumentCompensation,
+    ::testing::Values(
+        CompensationCase{"BothYes", 3, {IDYES, IDYES}, {138, 137, 25}, {"E_SCOMP_A", "E_OCOMP_A"}},
+        CompensationCase{"BothNo", 3, {IDNO, IDNO}, {138, 137, 146}, {}},
+        CompensationCase{"ShortOnlyDone", 3, {IDYES, IDNO}, {138, 137, 25}, {"E_SCOMP_A"}},
+        CompensationCase{"OpenOnly", 2, {IDYES}, {137, 25}, {"E_OCOMP_A"}},
+        CompensationCase{"ShortNeededOnly", 1, {IDYES}, {138, 25}, {"E_SCOMP_A"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DocumentCommands, NoTestNeedingCompensationSaysSo)
+{
+    Stub("TRIM");
+    doc->OnMeasureCompensation();
+    ASSERT_EQ(messages.Ids(), std::vector<int>{136});
+    EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Information);
+    EXPECT_TRUE(sim.ReceivedLines().empty());
+}
+
+TEST_F(DocumentCommands, AFailedCompensationIsOfferedAgain)
+{
+    Add(kBoth);
+    sim.SetProgram(Lines{"[Definition]"});
+    sim.SetCompensation("FAIL", "PASS");
+    // Short: Yes, fails, Retry, fails, Cancel; open: Yes, passes.
+    messages.Plan({IDYES, IDRETRY, IDCANCEL, IDYES});
+    doc->OnMeasureCompensation();
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{138, 149, 149, 137, 25}));
+    EXPECT_EQ(ReceivedWith("E_SCOMP_A").size(), 2u);
+
+    // A short circuit alone that fails ends without a further message.
+    messages.Clear();
+    doc->m_TestContainer.DeleteAllTests();
+    Add(kShortOnly);
+    messages.Plan({IDYES, IDCANCEL});
+    doc->OnMeasureCompensation();
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{138, 149}));
+}
+
+TEST_F(DocumentCommands, CompensationNeedsFirmware246)
+{
+    Add(kShortOnly);
+    sim.SetProgram(Lines{"[Definition]"});
+    sim.SetVersion("2.45");
+    messages.Plan({IDYES});
+    doc->OnMeasureCompensation();
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{138, 147}));
+    EXPECT_TRUE(ReceivedWith("E_SCOMP_A").empty());
+}
+
+TEST_F(DocumentCommands, CompensatingAnEmptyInstrumentIsNoSuccess)
+{
+    Add(kShortOnly);
+    sim.SetProgram(std::nullopt);
+    messages.Plan({IDYES, IDCANCEL});
+    doc->OnMeasureCompensation();
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{138, 26, 149}));
+}
+
+// --- Run ---------------------------------------------------------------------
+
+TEST_F(DocumentCommands, TheResultsDialogRunsOnAnOpenLink)
+{
+    sim.SetProgram(Lines{"[Part]", "", "TX1"});
+    sim.SetRun({"1,R,0,0,PASS,1.0E3,X"}, "2.5");
+    doc->OnRunAndShowResults();
+    EXPECT_EQ(linkDialogs.resultsShownFor, std::vector<std::string>{"TX1"});
+    EXPECT_TRUE(linkDialogs.linkWasOpen);
+    EXPECT_TRUE(linkDialogs.runResult);
+    EXPECT_EQ(linkDialogs.results, CStringArray{"1,R,0,0,PASS,1.0E3,X"});
+    EXPECT_FLOAT_EQ(linkDialogs.totalTime, 2.5f);
+    EXPECT_EQ(views.m_nWaitCursors, 2);
+    EXPECT_EQ(views.m_nWaitDepth, 0);
+    EXPECT_TRUE(CRS232::TestPort(sim.SlavePath(), "9600")) << "closed after the dialog";
+}
+
+// --- A program of every step type ------------------------------------------------
+
+TEST_F(DocumentCommands, AProgramOfEveryStepTypeGoesThereAndBackByteForByte)
+{
+    TheApp().m_strTesterType = "KM7100";
+    sim.SetModel("KM7100");
+    sim.SetVersion("2.50");
+    doc->m_strPartName = "ALLTYPES";
+    doc->m_Fixture.RemoveAll();
+    doc->m_Fixture.AddConnection(1, "1", 'L', 1, 1);
+    doc->m_Fixture.AddConnection(1, "2", 'L', 2, 1);
+    std::ifstream in(testenv::DataPath("AllStepTypes.lines"), std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+        Add(line);
+    Add("TRIM, X, **********", 1);
+    Add("OUT, X, 3F, **********", 2);
+    ASSERT_EQ(doc->m_TestContainer.GetCount(0), 53);
+    const Lines program = Written();
+
+    // Straight to the instrument: the checks of the download are not the point.
+    EXPECT_TRUE(doc->DownloadProgram("E_PROG_A", 'A'));
+    EXPECT_EQ(sim.Program(), program);
+    EXPECT_TRUE(doc->DownloadProgram("E_PROG_S", 'S'));
+    EXPECT_EQ(sim.ServerProgram("ALLTYPES"), program);
+
+    doc->OnNewDocument();
+    EXPECT_TRUE(doc->OnUploadFromInstrument());
+    EXPECT_EQ(Written(), program);
+    doc->OnNewDocument();
+    linkDialogs.partName = "ALLTYPES";
+    EXPECT_TRUE(doc->OnUploadFromServer());
+    EXPECT_EQ(Written(), program);
+    EXPECT_EQ(doc->m_TestContainer.GetCount(1), 1);
+    EXPECT_EQ(doc->m_TestContainer.GetCount(2), 1);
+}
+
+} // namespace
