@@ -1,12 +1,15 @@
-// tessel-sim: the instrument's side of the serial line on a pseudo-terminal.
-// Prints the path of the port to open, then answers until interrupted.
+// tessel-sim: a KM Series instrument and the program server on a
+// pseudo-terminal. Prints the path of the port to open, then answers the line
+// protocol until interrupted.
 //
-//   tessel-sim [--reply REQUEST=REPLY]... [--silent] [--delay MS]
+//   tessel-sim [--model M] [--version V] [--server-password P] [--no-server]
+//              [--reply REQUEST=REPLY]... [--silent] [--delay MS]
 //
-// A line that begins with REQUEST is answered with REPLY and CR LF; every
-// line received is shown on the standard error stream.
+// A line that begins with REQUEST is answered with REPLY and CR LF in place
+// of the protocol's answer; every line received is shown on the standard
+// error stream (passwords masked).
 
-#include "InstrumentSim.h"
+#include "KMSeriesSim.h"
 
 #include <cerrno>
 #include <csignal>
@@ -26,38 +29,53 @@ void onSignal(int)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: tessel-sim [--reply REQUEST=REPLY]... [--silent] [--delay MS]\n");
+    std::fprintf(stderr,
+                 "usage: tessel-sim [--model M] [--version V] [--server-password P] "
+                 "[--no-server] [--reply REQUEST=REPLY]... [--silent] [--delay MS]\n");
     return 2;
+}
+
+std::string shown(const std::string &line)
+{
+    for (const char *tag : {"E_PW_A,", "S_RQ_PW_E,"}) {
+        if (line.rfind(tag, 0) == 0)
+            return std::string(tag) + "***";
+    }
+    return line;
 }
 } // namespace
 
 int main(int argc, char **argv)
 {
-    CInstrumentSim sim;
+    CKMSeriesSim sim;
+    std::string password;
+    bool server = true;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
         if (arg == "--silent") {
             sim.SetSilent(true);
-        } else if (arg == "--delay" && i + 1 < argc) {
+        } else if (arg == "--no-server") {
+            server = false;
+        } else if (arg == "--delay" && hasValue) {
             sim.SetReplyDelay(std::atoi(argv[++i]));
-        } else if (arg == "--reply" && i + 1 < argc) {
+        } else if (arg == "--model" && hasValue) {
+            sim.SetModel(argv[++i]);
+        } else if (arg == "--version" && hasValue) {
+            sim.SetVersion(argv[++i]);
+        } else if (arg == "--server-password" && hasValue) {
+            password = argv[++i];
+        } else if (arg == "--reply" && hasValue) {
             const std::string row = argv[++i];
             const size_t equals = row.find('=');
             if (equals == std::string::npos)
                 return usage();
-            const std::string reply = CInstrumentSim::Line(row.substr(equals + 1));
-            sim.On(row.substr(0, equals), [reply](const std::string &line) {
-                std::fprintf(stderr, "received: %s\n", line.c_str());
-                return reply;
-            });
+            sim.Script(row.substr(0, equals), {row.substr(equals + 1)});
         } else {
             return usage();
         }
     }
-    sim.On("", [](const std::string &line) {
-        std::fprintf(stderr, "received: %s\n", line.c_str());
-        return std::string();
-    });
+    sim.SetServer(server, password);
     if (!sim.Start()) {
         std::fprintf(stderr, "tessel-sim: no pseudo-terminal: %s\n", std::strerror(errno));
         return 1;
@@ -66,7 +84,12 @@ int main(int argc, char **argv)
     std::signal(SIGTERM, onSignal);
     std::printf("%s\n", sim.SlavePath().c_str());
     std::fflush(stdout);
-    while (!g_stop)
+    size_t shownLines = 0;
+    while (!g_stop) {
         ::usleep(100000);
+        const auto lines = sim.ReceivedLines();
+        for (; shownLines < lines.size(); ++shownLines)
+            std::fprintf(stderr, "received: %s\n", shown(lines[shownLines]).c_str());
+    }
     return 0;
 }

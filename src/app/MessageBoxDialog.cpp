@@ -1,0 +1,85 @@
+#include "MessageBoxDialog.h"
+
+#include "CodePage.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+int to16Bit(int value)
+{
+    return std::clamp(
+        value, int(std::numeric_limits<short>::min()), int(std::numeric_limits<short>::max()));
+}
+} // namespace
+
+CMessageBoxDialog::CMessageBoxDialog(QWidget *parent)
+    : QDialog(parent)
+    , m_pStatus(new QLabel(this))
+    , m_pBar(new QProgressBar(this))
+    , m_pCompanion(new QLabel(this))
+{
+    setObjectName(QString::number(kTemplateId));
+    m_pStatus->setObjectName(QString::number(kStatusTextId));
+    m_pBar->setObjectName(QString::number(kProgressBarId));
+    m_pCompanion->setObjectName(QString::number(kProgressCompanionId));
+    m_pStatus->setWordWrap(true);
+    m_pStatus->setMinimumWidth(300);
+    m_pBar->setTextVisible(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_pStatus);
+    layout->addWidget(m_pBar);
+    layout->addWidget(m_pCompanion);
+
+    setModal(false);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    m_pBar->setRange(0, 100);
+    m_pBar->setValue(0);
+    show();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+CMessageBoxDialog::~CMessageBoxDialog() = default;
+
+void CMessageBoxDialog::SetCaption(const std::string &text)
+{
+    setWindowTitle(QString::fromStdString(codepage::ansiToUtf8(text)));
+}
+
+void CMessageBoxDialog::SetStatusText(const std::string &text)
+{
+    m_pStatus->setText(QString::fromStdString(codepage::ansiToUtf8(text)));
+}
+
+void CMessageBoxDialog::SetRange(int lower, int upper)
+{
+    m_pBar->setRange(to16Bit(lower), to16Bit(upper));
+}
+
+void CMessageBoxDialog::StepBy(int amount, bool wrap)
+{
+    m_nPosition += amount;
+    if (m_nPosition > m_pBar->maximum())
+        m_nPosition = wrap ? m_pBar->minimum() : m_pBar->maximum();
+    m_pBar->setValue(m_nPosition);
+}
+
+void CMessageBoxDialog::ShowProgress()
+{
+    m_pBar->show();
+    m_pCompanion->show();
+}
+
+void CMessageBoxDialog::HideProgress()
+{
+    m_pBar->hide();
+    m_pCompanion->hide();
+}
