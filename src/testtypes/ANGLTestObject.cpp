@@ -1,7 +1,6 @@
 #include "ANGLTestObject.h"
 
 #include "LineFields.h"
-#include "ListingLines.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -91,8 +90,8 @@ void CANGLTestObject::GetListing(int index, std::string &out) const
     else
         listing.Value(61246, m_fLevel, "A");
     listing.Value(61247, m_fFrequency, "Hz")
-        .Raw(IntegrationLine(m_cIntegration))
-        .Raw(TerminalPairLine("\t", 61252, m_strHighTerminal, 61253, m_strLowTerminal))
+        .Integration(m_cIntegration)
+        .Texts(61252, m_strHighTerminal, 61253, m_strLowTerminal)
         .UserOffset(kAngleLimitModes.unit);
     m_Limits.List(kAngleLimitModes, listing);
     out = listing.Str();

@@ -1,6 +1,5 @@
 #include "C2TestObject.h"
 
-#include "CLocale.h"
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
@@ -88,9 +87,6 @@ void CC2TestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    std::string nominal = clocale::format("%f", static_cast<double>(m_fNominal));
-    StripTrailingZeros(nominal);
-
     CTestListing listing(*this, index, 61260);
     ListSignal(listing);
     out = listing
@@ -100,7 +96,7 @@ void CC2TestObject::GetListing(int index, std::string &out) const
               .Raw("\t  " + LoadString(61267) + ":\t" + LoadString(61266) + ":\n"
                    + TerminalRows(m_arHighTerminalsY, m_arLowTerminalsY))
               .UserOffset("")
-              .Raw("\t" + LoadString(61268) + ": " + nominal + "\n")
+              .Text(61268, PlainDecimal(m_fNominal))
               .Tolerances(61257, m_fMinusTolerance, 61258, m_fPlusTolerance)
               .Str();
 }

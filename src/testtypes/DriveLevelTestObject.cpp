@@ -12,7 +12,6 @@ namespace {
 constexpr int kVoltageLevel = 61245;
 constexpr int kCurrentLevel = 61246;
 constexpr int kFrequency = 61247;
-constexpr int kIntegration = 61248;
 constexpr int kHighTerminal = 61252;
 constexpr int kLowTerminal = 61253;
 constexpr int kLowerLimit = 61254;
@@ -34,28 +33,6 @@ const char *limitFormat(char mode)
     }
 }
 } // namespace
-
-int CDriveLevelTestObject::IntegrationTextId(char c)
-{
-    switch (c) {
-    case 'S':
-        return 61249;
-    case 'L':
-        return 61251;
-    default:
-        return 61250;
-    }
-}
-
-std::string CDriveLevelTestObject::TerminalText(const std::string &name)
-{
-    return name.empty() ? std::string("*") : name;
-}
-
-std::string CDriveLevelTestObject::TerminalName(const std::string &field)
-{
-    return field == "*" ? std::string() : field;
-}
 
 void CDriveLevelTestObject::GetTerminals(CStringArray &out) const
 {
@@ -158,8 +135,8 @@ std::string CDriveLevelTestObject::Compose(std::string_view keyword,
     if (bias)
         line.Eng(*bias);
     line.Letter(m_cIntegration)
-        .Text(TerminalText(m_strHighTerminal))
-        .Text(TerminalText(m_strLowTerminal))
+        .Terminal(m_strHighTerminal)
+        .Terminal(m_strLowTerminal)
         .Raw(WriteUserOffset(true));
     switch (m_cLimitMode) {
     case 'V':
@@ -264,9 +241,8 @@ std::string CDriveLevelTestObject::Listing(int index,
         listing.Value(kCurrentLevel, m_fLevel, "A");
     listing.Value(kFrequency, m_fFrequency, "Hz")
         .Raw(afterFrequency)
-        .Text(kIntegration, " " + LoadString(IntegrationTextId(m_cIntegration)))
-        .Raw("\t" + LoadString(kHighTerminal) + ": " + m_strHighTerminal + "\t"
-             + LoadString(kLowTerminal) + ": " + m_strLowTerminal + "\n")
+        .Integration(m_cIntegration)
+        .Texts(kHighTerminal, m_strHighTerminal, kLowTerminal, m_strLowTerminal)
         .UserOffset(m_type->unit);
     ListLimits(listing);
     return listing.Str();

@@ -48,17 +48,6 @@ public:
 
     const DriveLevelType &Type() const { return *m_type; }
 
-    // Shared with the other steps that carry an integration letter and
-    // single terminal names.
-    static bool IsIntegrationLetter(char c) { return c == 'S' || c == 'M' || c == 'L'; }
-    // The listing text of an integration letter.
-    static int IntegrationTextId(char c);
-    // A single terminal name as written: "*" for no name, which would
-    // otherwise leave an empty field that no reader accepts.
-    static std::string TerminalText(const std::string &name);
-    // A terminal-name field as read: "*" stands for no name.
-    static std::string TerminalName(const std::string &field);
-
     char m_cDrive = 0;         // 'V': level in V; 'C': level in A
     char m_cLimitMode = 0;     // 'V', 'P', 'G' or 'L'
     char m_cIntegration = 0;   // 'S' short, 'M' medium, 'L' long

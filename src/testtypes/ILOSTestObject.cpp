@@ -2,7 +2,6 @@
 
 #include "LanguagePack.h"
 #include "LineFields.h"
-#include "ListingLines.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -91,8 +90,8 @@ void CILOSTestObject::GetListing(int index, std::string &out) const
         return;
     CTestListing listing(*this, index, 61290);
     ListSignal(listing);
-    listing.Raw(TerminalPairLine("\t", 61291, m_strTerminalA, 61292, m_strTerminalB))
-        .Raw(TerminalPairLine("\t", 61293, m_strTerminalC, 61294, m_strTerminalD))
+    listing.Texts(61291, m_strTerminalA, 61292, m_strTerminalB)
+        .Texts(61293, m_strTerminalC, 61294, m_strTerminalD)
         .Raw("\t" + LoadString(61295) + ": " + listing.ValueText(m_fFirstResistance) + "Ohms\t"
              + LoadString(61296) + ": " + listing.ValueText(m_fSecondResistance) + LoadString(61345)
              + "\n")

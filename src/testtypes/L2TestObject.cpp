@@ -1,9 +1,6 @@
 #include "L2TestObject.h"
 
-#include "CLocale.h"
-#include "DriveLevelTestObject.h"
 #include "FieldScanner.h"
-#include "LanguagePack.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -44,7 +41,7 @@ void CL2TestObject::WriteLine(std::string &line) const
         l.Eng(m_fSecondLevel);
     l.Eng(m_fFrequency).Letter(m_cIntegration);
     for (const std::string &name : m_strTerminals)
-        l.Text(CDriveLevelTestObject::TerminalText(name));
+        l.Terminal(name);
     line = l.Raw(WriteUserOffset(true))
                .Eng(m_fNominal)
                .MinusPercent(m_fMinusTolerance)
@@ -102,12 +99,12 @@ bool CL2TestObject::ReadLine(const std::string &line)
     m_fFrequency = EngValue(*next++);
     m_cIntegration = (*next++)[0];
     for (std::string &name : m_strTerminals)
-        name = CDriveLevelTestObject::TerminalName(*next++);
+        name = TerminalName(*next++);
     ParseUserOffset(withOffset ? *next++ : std::string());
     m_fNominal = EngValue(*next++);
     m_fMinusTolerance = MinusPercentField(*next++);
     m_fPlusTolerance = PercentField(*next);
-    return CDriveLevelTestObject::IsIntegrationLetter(m_cIntegration);
+    return IsIntegrationLetter(m_cIntegration);
 }
 
 bool CL2TestObject::CheckLimits(const CTestContainer *c) const
@@ -140,17 +137,12 @@ void CL2TestObject::GetListing(int index, std::string &out) const
     else
         listing.Setting(61304, 61305);
     listing.Value(61247, m_fFrequency, "Hz")
-        .Text(61248, " " + LoadString(CDriveLevelTestObject::IntegrationTextId(m_cIntegration)))
-        .Raw("\t" + LoadString(61261) + ":\n");
-    const auto &t = m_strTerminals;
-    listing.Raw("\t  " + LoadString(61306) + ": " + t[0] + "\t" + LoadString(61307) + ": " + t[1]
-                + "\n\t  " + LoadString(61308) + ": " + t[2] + "\t" + LoadString(61309) + ": "
-                + t[3] + "\n");
-    listing.UserOffset("");
-    // The nominal without trailing zeros: 1.5, 10, 0.25.
-    std::string nominal = clocale::format("%f", static_cast<double>(m_fNominal));
-    StripTrailingZeros(nominal);
-    listing.Raw("\t" + LoadString(61268) + ": " + nominal + "\n")
+        .Integration(m_cIntegration)
+        .TerminalPairs({61306, 61307, 61308, 61309},
+                       CStringArray(m_strTerminals.begin(), m_strTerminals.end()))
+        .UserOffset("")
+        // The nominal without trailing zeros: 1.5, 10, 0.25.
+        .Text(61268, PlainDecimal(m_fNominal))
         .Tolerances(61257, m_fMinusTolerance, 61258, m_fPlusTolerance);
     out = listing.Str();
 }

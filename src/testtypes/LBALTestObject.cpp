@@ -2,7 +2,6 @@
 
 #include "LanguagePack.h"
 #include "LineFields.h"
-#include "ListingLines.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -90,9 +89,9 @@ void CLBALTestObject::GetListing(int index, std::string &out) const
         return;
     CTestListing listing(*this, index, 61310);
     ListSignal(listing);
-    listing.Raw(TerminalPairLine("\t", 61291, m_strTerminalA, 61292, m_strTerminalB))
+    listing.Texts(61291, m_strTerminalA, 61292, m_strTerminalB)
         .Raw("\t" + LoadString(61311) + ": " + m_strTerminalE + "\n")
-        .Raw(TerminalPairLine("\t", 61293, m_strTerminalC, 61294, m_strTerminalD))
+        .Texts(61293, m_strTerminalC, 61294, m_strTerminalD)
         .UserOffset("dB");
     m_Limits.List(kDecibelLimitModes, listing);
     out = listing.Str();

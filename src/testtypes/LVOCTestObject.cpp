@@ -1,7 +1,6 @@
 #include "LVOCTestObject.h"
 
 #include "FieldScanner.h"
-#include "IntegrationLetter.h"
 #include "LanguagePack.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
@@ -106,7 +105,7 @@ bool CLVOCTestObject::ReadLine(const std::string &line)
     const size_t first = currentVersion ? 1 : 0;
     StoreLimits(&tail[first]);
     m_cPolarity = tail[first + static_cast<size_t>(limitCount)][0];
-    if (!integration::IsValid(m_cIntegration))
+    if (!IsIntegrationLetter(m_cIntegration))
         return false;
     m_fLevel = EngValue(level);
     m_fFrequency = EngValue(frequency);
@@ -132,12 +131,9 @@ void CLVOCTestObject::GetListing(int index, std::string &out) const
     listing.Raw("\t" + LoadString(61245) + " : " + listing.ValueText(m_fLevel) + "V\n")
         .Raw("\t" + LoadString(61247) + " : " + listing.ValueText(m_fFrequency) + "Hz\n")
         .Text(61371, " " + LoadString(m_cMeasurementType == 'A' ? 61328 : 61329))
-        .Text(61248, " " + LoadString(integration::TextId(m_cIntegration)))
-        .Raw("\t" + LoadString(61261) + ":\n")
-        .Raw("\t  " + LoadString(61277) + ": " + m_strTerminal1 + "\t" + LoadString(61280) + ": "
-             + m_strTerminal2 + "\n")
-        .Raw("\t  " + LoadString(61281) + ": " + m_strTerminal3 + "\t" + LoadString(61282) + ": "
-             + m_strTerminal4 + "\n")
+        .Integration(m_cIntegration)
+        .TerminalPairs({61277, 61280, 61281, 61282},
+                       {m_strTerminal1, m_strTerminal2, m_strTerminal3, m_strTerminal4})
         .UserOffset("V");
     switch (m_cLimitMode) {
     case 'V':

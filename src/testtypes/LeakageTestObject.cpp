@@ -2,7 +2,6 @@
 
 #include "EngNumber.h"
 #include "FieldScanner.h"
-#include "IntegrationLetter.h"
 #include "PercentValue.h"
 #include "RangeCheck.h"
 #include "TestContainer.h"
@@ -41,7 +40,7 @@ bool CLeakageTestObject::StoreSettings(const std::string &level,
                                        const std::string &frequency,
                                        const std::string &userOffset)
 {
-    if (!integration::IsValid(m_cIntegration))
+    if (!IsIntegrationLetter(m_cIntegration))
         return false;
     m_fLevel = EngValue(level);
     m_fFrequency = EngValue(frequency);

@@ -120,9 +120,3 @@ bool CLineScanner::Scan(std::string_view line) const
     }
     return true;
 }
-
-std::string TerminalText(const std::string &name)
-{
-    return name.empty() ? std::string("*") : name;
-}
-

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ListingLines.h"
-
 #include <string>
 #include <string_view>
 #include <variant>
@@ -64,8 +62,3 @@ private:
     std::string m_separator;
     std::vector<Field> m_fields;
 };
-
-// The text a single terminal name is written as: "*" for no name, which
-// reads back as none (an empty field would refuse the whole line).
-std::string TerminalText(const std::string &name);
-

@@ -1,7 +1,6 @@
 #include "MagnetisingTestObject.h"
 
 #include "FieldScanner.h"
-#include "IntegrationLetter.h"
 #include "LanguagePack.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
@@ -101,7 +100,7 @@ bool CMagnetisingTestObject::ReadLine(const std::string &line)
         m_fLowerLimit = EngValue(tail[next++]);
     m_fUpperLimit = EngValue(tail[next]);
     ParseUserOffset(offset);
-    return integration::IsValid(m_cIntegration);
+    return IsIntegrationLetter(m_cIntegration);
 }
 
 bool CMagnetisingTestObject::CheckLimits(const CTestContainer *c) const
@@ -124,9 +123,8 @@ void CMagnetisingTestObject::GetListing(int index, std::string &out) const
         .Raw("\t" + LoadString(61247) + " : " + listing.ValueText(m_fFrequency) + "Hz\n");
     if (m_type->listsMeasurementType)
         listing.Setting(61371, m_cMeasurementType == 'R' ? 61334 : 61335);
-    listing.Text(61248, " " + LoadString(integration::TextId(m_cIntegration)))
-        .Raw("\t" + LoadString(61252) + ": " + m_strHighTerminal + "\t" + LoadString(61253) + ": "
-             + m_strLowTerminal + "\n")
+    listing.Integration(m_cIntegration)
+        .Texts(61252, m_strHighTerminal, 61253, m_strLowTerminal)
         .UserOffset("A");
     if (m_cLimitMode == 'V')
         listing.Values(61254, m_fLowerLimit, "A", 61255, m_fUpperLimit, "A");

@@ -1,8 +1,6 @@
 #include "PHASTestObject.h"
 
-#include "LanguagePack.h"
 #include "LineFields.h"
-#include "ListingLines.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -14,9 +12,6 @@ constexpr int kFirstPair = 176; // voltage, frequency, limits, deviations, user 
 constexpr int kLimitPair = kFirstPair + 2;
 constexpr int kDeviationPair = kFirstPair + 3;
 constexpr int kUserOffsetPair = kFirstPair + 4;
-
-// The listing labels of the first and second terminal of each pair.
-constexpr int kPairLabels[3][2] = {{61277, 61280}, {61315, 61313}, {61316, 61314}};
 } // namespace
 
 CPHASTestObject::CPHASTestObject()
@@ -87,13 +82,8 @@ void CPHASTestObject::GetListing(int index, std::string &out) const
         return;
     CTestListing listing(*this, index, 61340);
     ListSignal(listing);
-    listing.Raw("\t" + LoadString(61261) + ":\n");
-    for (int pair = 0; pair < 3; ++pair)
-        listing.Raw(TerminalPairLine("\t  ",
-                                     kPairLabels[pair][0],
-                                     m_strTerminals[2 * pair],
-                                     kPairLabels[pair][1],
-                                     m_strTerminals[2 * pair + 1]));
+    listing.TerminalPairs({61277, 61280, 61315, 61313, 61316, 61314},
+                          CStringArray(m_strTerminals.begin(), m_strTerminals.end()));
     listing.UserOffset(kAngleLimitModes.unit);
     m_Limits.List(kAngleLimitModes, listing);
     out = listing.Str();

@@ -3,14 +3,12 @@
 #include "DriveLevels.h"
 #include "LanguagePack.h"
 #include "LineScanner.h"
-#include "ListingLines.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
 namespace {
 constexpr int kFrequencyLabel = 61247;
-constexpr int kIntegrationLabel = 61248;
 constexpr int kHighLabel = 61252;
 constexpr int kLowLabel = 61253;
 constexpr int kLowerLabel = 61254;
@@ -35,8 +33,8 @@ void CPowerTestObject::WriteLine(std::string &line) const
         l.Eng(m_fSecondLevel);
     l.Eng(m_fFrequency)
         .Letter(m_cIntegration)
-        .Text(TerminalText(m_strHighTerminal))
-        .Text(TerminalText(m_strLowTerminal))
+        .Terminal(m_strHighTerminal)
+        .Terminal(m_strLowTerminal)
         .Raw(WriteUserOffset(true));
     if (m_cLimitMode == 'V')
         l.Eng(m_fLowerLimit);
@@ -118,8 +116,8 @@ void CPowerTestObject::GetListing(int index, std::string &out) const
     CTestListing l(*this, index, m_pData->titleId);
     l.Raw(drive::Listing(l, m_pData->fromInstrument, m_cSourceType, m_fLevel, m_fSecondLevel))
         .Raw("\t" + LoadString(kFrequencyLabel) + " : " + l.ValueText(m_fFrequency) + "Hz\n")
-        .Text(kIntegrationLabel, " " + listing::SpeedText(m_cIntegration))
-        .Raw(listing::TerminalPair(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal))
+        .Integration(m_cIntegration)
+        .Texts(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal)
         .UserOffset("W");
     if (m_cLimitMode == 'V')
         l.Values(kLowerLabel, m_fLowerLimit, "W", kUpperLabel, m_fUpperLimit, "W");

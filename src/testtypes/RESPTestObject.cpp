@@ -3,7 +3,6 @@
 #include "EngNumber.h"
 #include "LanguagePack.h"
 #include "LineScanner.h"
-#include "ListingLines.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -15,7 +14,6 @@ constexpr int kFirstPair = 214;
 constexpr int kTitle = 61346;
 constexpr int kVoltageLabel = 61245;
 constexpr int kFrequencyLabel = 61347;
-constexpr int kIntegrationLabel = 61248;
 constexpr int kHighInputLabel = 61291;
 constexpr int kLowInputLabel = 61292;
 constexpr int kHighOutputLabel = 61293;
@@ -64,10 +62,10 @@ void CRESPTestObject::WriteLine(std::string &line) const
                .Eng(m_fFrequency)
                .Text(list)
                .Letter(m_cIntegration)
-               .Text(TerminalText(m_strHighInputTerminal))
-               .Text(TerminalText(m_strLowInputTerminal))
-               .Text(TerminalText(m_strHighOutputTerminal))
-               .Text(TerminalText(m_strLowOutputTerminal))
+               .Terminal(m_strHighInputTerminal)
+               .Terminal(m_strLowInputTerminal)
+               .Terminal(m_strHighOutputTerminal)
+               .Terminal(m_strLowOutputTerminal)
                .Raw(WriteUserOffset(true))
                .Eng(m_fLowerLimit)
                .Eng(m_fUpperLimit)
@@ -158,13 +156,12 @@ void CRESPTestObject::GetListing(int index, std::string &out) const
     out = CTestListing(*this, index, kTitle)
               .Value(kVoltageLabel, m_fLevel, "V")
               .Value(kFrequencyLabel, m_fFrequency, "Hz")
-              .Text(kIntegrationLabel, " " + listing::SpeedText(m_cIntegration))
-              .Raw(listing::TerminalPair(
-                  kHighInputLabel, m_strHighInputTerminal, kLowInputLabel, m_strLowInputTerminal))
-              .Raw(listing::TerminalPair(kHighOutputLabel,
-                                         m_strHighOutputTerminal,
-                                         kLowOutputLabel,
-                                         m_strLowOutputTerminal))
+              .Integration(m_cIntegration)
+              .Texts(kHighInputLabel, m_strHighInputTerminal, kLowInputLabel, m_strLowInputTerminal)
+              .Texts(kHighOutputLabel,
+                     m_strHighOutputTerminal,
+                     kLowOutputLabel,
+                     m_strLowOutputTerminal)
               .Raw(list)
               .Values(kMinimumLabel, m_fLowerLimit, "dB", kMaximumLabel, m_fUpperLimit, "dB")
               .UserOffset("dB")

@@ -2,7 +2,6 @@
 
 #include "LanguagePack.h"
 #include "LineScanner.h"
-#include "ListingLines.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -14,7 +13,6 @@ constexpr int kFirstPair = 144;
 constexpr int kTitle = 61350;
 constexpr int kVoltageLabel = 61245;
 constexpr int kFrequencyLabel = 61247;
-constexpr int kIntegrationLabel = 61248;
 constexpr int kHighLabel = 61252;
 constexpr int kLowLabel = 61253;
 constexpr int kImpedance1Label = 61351;
@@ -33,8 +31,8 @@ void CRLOSTestObject::WriteLine(std::string &line) const
     l.Eng(m_fLevel)
         .Eng(m_fFrequency)
         .Letter(m_cIntegration)
-        .Text(TerminalText(m_strHighTerminal))
-        .Text(TerminalText(m_strLowTerminal))
+        .Terminal(m_strHighTerminal)
+        .Terminal(m_strLowTerminal)
         .Eng(m_fImpedance1)
         .Eng(m_fImpedance2)
         .Raw(WriteUserOffset(true));
@@ -93,8 +91,8 @@ void CRLOSTestObject::GetListing(int index, std::string &out) const
     CTestListing l(*this, index, kTitle);
     l.Value(kVoltageLabel, m_fLevel, "V")
         .Value(kFrequencyLabel, m_fFrequency, "Hz")
-        .Text(kIntegrationLabel, " " + listing::SpeedText(m_cIntegration))
-        .Raw(listing::TerminalPair(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal))
+        .Integration(m_cIntegration)
+        .Texts(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal)
         .UserOffset("dB")
         .Values(kImpedance1Label,
                 m_fImpedance1,

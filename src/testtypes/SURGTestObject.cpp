@@ -1,9 +1,7 @@
 #include "SURGTestObject.h"
 
 #include "CLocale.h"
-#include "LanguagePack.h"
 #include "LineScanner.h"
-#include "ListingLines.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -40,8 +38,8 @@ void CSURGTestObject::WriteLine(std::string &line) const
     l.Eng(m_fVoltage)
         .Percent(m_fImpulseCount)
         .Eng(m_fInductance)
-        .Text(TerminalText(m_strHighTerminal))
-        .Text(TerminalText(m_strLowTerminal))
+        .Terminal(m_strHighTerminal)
+        .Terminal(m_strLowTerminal)
         .Raw(WriteUserOffset(true));
     switch (m_cLimitMode) {
     case 'V':
@@ -151,7 +149,7 @@ void CSURGTestObject::GetListing(int index, std::string &out) const
         l.Value(kInductanceLabel, m_fInductance, "H");
     else
         l.Setting(kInductanceLabel, kNoInductance);
-    l.Raw(listing::TerminalPair(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal))
+    l.Texts(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal)
         .UserOffset("Vs")
         .Raw(FormatLoadCompensation("Vs"));
     switch (m_cLimitMode) {

@@ -1,7 +1,6 @@
 #include "StressTestObject.h"
 
 #include "LineScanner.h"
-#include "ListingLines.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -26,8 +25,8 @@ void CStressTestObject::WriteLine(std::string &line) const
                .Eng(m_fVoltage)
                .Eng(m_fFrequency)
                .Eng(m_fTime)
-               .Text(TerminalText(m_strHighTerminal))
-               .Text(TerminalText(m_strLowTerminal))
+               .Terminal(m_strHighTerminal)
+               .Terminal(m_strLowTerminal)
                .Raw(WriteUserOffset(true))
                .Eng(m_fMaxPower)
                .End();
@@ -78,8 +77,7 @@ void CStressTestObject::GetListing(int index, std::string &out) const
               .Value(kVoltageLabel, m_fVoltage, "V")
               .Value(kFrequencyLabel, m_fFrequency, "Hz")
               .Value(kTimeLabel, m_fTime, "s")
-              .Raw(
-                  listing::TerminalPair(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal))
+              .Texts(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal)
               .UserOffset("W")
               .Value(kMaxPowerLabel, m_fMaxPower, "W")
               .Str();

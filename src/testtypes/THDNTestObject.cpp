@@ -31,10 +31,10 @@ void CTHDNTestObject::WriteLine(std::string &line) const
     l.Eng(m_fLevel)
         .Eng(m_fFrequency)
         .Letter(m_cIntegration)
-        .Text(TerminalText(m_strHighInputTerminal))
-        .Text(TerminalText(m_strLowInputTerminal))
-        .Text(TerminalText(m_strHighOutputTerminal))
-        .Text(TerminalText(m_strLowOutputTerminal));
+        .Terminal(m_strHighInputTerminal)
+        .Terminal(m_strLowInputTerminal)
+        .Terminal(m_strHighOutputTerminal)
+        .Terminal(m_strLowOutputTerminal);
     WriteLimits(l);
     line = l.End();
 }

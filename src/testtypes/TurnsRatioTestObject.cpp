@@ -1,7 +1,6 @@
 #include "TurnsRatioTestObject.h"
 
 #include "EngNumber.h"
-#include "LanguagePack.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"

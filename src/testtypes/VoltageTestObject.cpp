@@ -3,7 +3,6 @@
 #include "DriveLevels.h"
 #include "LanguagePack.h"
 #include "LineScanner.h"
-#include "ListingLines.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -12,13 +11,11 @@
 
 namespace {
 constexpr int kFrequencyLabel = 61247;
-constexpr int kIntegrationLabel = 61248;
 constexpr int kLowerLabel = 61254;
 constexpr int kUpperLabel = 61255;
 constexpr int kNominalLabel = 61256;
 constexpr int kMinusLabel = 61257;
 constexpr int kPlusLabel = 61258;
-constexpr int kTerminalsLabel = 61261;
 constexpr int kTerminal1Label = 61277;
 constexpr int kTerminal2Label = 61280;
 constexpr int kTerminal3Label = 61281;
@@ -60,10 +57,10 @@ void CVoltageTestObject::WriteLine(std::string &line) const
         l.Eng(m_fSecondLevel);
     l.Eng(m_fFrequency)
         .Letter(m_cIntegration)
-        .Text(TerminalText(m_strTerminal1))
-        .Text(TerminalText(m_strTerminal2))
-        .Text(TerminalText(m_strTerminal3))
-        .Text(TerminalText(m_strTerminal4))
+        .Terminal(m_strTerminal1)
+        .Terminal(m_strTerminal2)
+        .Terminal(m_strTerminal3)
+        .Terminal(m_strTerminal4)
         .Raw(WriteUserOffset(true));
     switch (m_cLimitMode) {
     case 'V':
@@ -182,12 +179,9 @@ void CVoltageTestObject::GetListing(int index, std::string &out) const
     l.Raw(drive::Listing(l, m_pData->fromInstrument, m_cSourceType, m_fLevel, m_fSecondLevel))
         .Raw("\t" + LoadString(kFrequencyLabel) + " : " + l.ValueText(m_fFrequency) + "Hz\n")
         .Text(kMeasureTypeLabel, " " + LoadString(measureTypeText(m_cMeasureType)))
-        .Text(kIntegrationLabel, " " + listing::SpeedText(m_cIntegration))
-        .Raw("\t" + LoadString(kTerminalsLabel) + ":\n")
-        .Raw(listing::TerminalPair(
-            kTerminal1Label, m_strTerminal1, kTerminal2Label, m_strTerminal2, "\t  "))
-        .Raw(listing::TerminalPair(
-            kTerminal3Label, m_strTerminal3, kTerminal4Label, m_strTerminal4, "\t  "))
+        .Integration(m_cIntegration)
+        .TerminalPairs({kTerminal1Label, kTerminal2Label, kTerminal3Label, kTerminal4Label},
+                       {m_strTerminal1, m_strTerminal2, m_strTerminal3, m_strTerminal4})
         .UserOffset("V");
     switch (m_cLimitMode) {
     case 'V':

@@ -15,11 +15,7 @@ constexpr const char *kEngField = "%8[^ \t,]";
 constexpr const char *kPercentField = "%7[^ \t,]";
 constexpr const char *kListField = "%140[^,]";
 
-// Listing strings of the integration letter and of the limits.
-constexpr int kIntegrationLabel = 61248;
-constexpr int kShort = 61249;
-constexpr int kMedium = 61250;
-constexpr int kLong = 61251;
+// Listing strings of the limits.
 constexpr int kLowerLimit = 61254;
 constexpr int kUpperLimit = 61255;
 constexpr int kNominal = 61256;
@@ -263,12 +259,9 @@ void CWithstandTestObject::GetListing(int index, std::string &out) const
                 listing.Value(entry.label, this->*entry.value, unit.c_str());
             break;
         }
-        case ListingLine::Integration: {
-            const char c = this->*entry.letter;
-            const int text = c == 'S' ? kShort : c == 'L' ? kLong : kMedium;
-            listing.Text(kIntegrationLabel, " " + LoadString(text));
+        case ListingLine::Integration:
+            listing.Integration(this->*entry.letter);
             break;
-        }
         case ListingLine::UserOffset:
             listing.Raw(FormatUserOffset(unitText(layout.userOffsetUnit)));
             break;
