@@ -50,7 +50,3 @@ float MinusPercentField(const std::string &field);
 std::string TerminalName(const std::string &field);
 // The integration (measuring speed) letters: 'S', 'M' or 'L'.
 bool IsIntegrationLetter(char c);
-// Scans `line` with `format` into text fields, one per conversion (%c and
-// the text conversions); the result holds the fields that converted, so its
-// size is the conversion count. At most 20 conversions.
-std::vector<std::string> ScanTextFields(const std::string &line, const std::string &format);

@@ -1,7 +1,7 @@
 #include "DecibelLimitTestObject.h"
 
 #include "EngNumber.h"
-#include "LineScanner.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 
@@ -28,30 +28,33 @@ void CDecibelLimitTestObject::WriteLimits(CTestLine &line) const
     }
 }
 
-void CDecibelLimitTestObject::ScanLimits(CLineScanner &scan)
+const char *CDecibelLimitTestObject::LimitKinds() const
+{
+    return m_cLimitMode == 'V' ? "ee" : m_cLimitMode == 'D' ? "eee" : "e";
+}
+
+void CDecibelLimitTestObject::ReadLimits(CLineFields &fields)
 {
     switch (m_cLimitMode) {
     case 'V':
-        scan.Eng(m_fLowerLimit).Eng(m_fUpperLimit);
+        m_fLowerLimit = fields.Eng();
+        m_fUpperLimit = fields.Eng();
         break;
     case 'D':
-        scan.Eng(m_fNominal).Eng(m_fMinusTolerance).Eng(m_fPlusTolerance);
+        m_fNominal = fields.Eng();
+        m_fMinusTolerance = fields.Eng();
+        m_fPlusTolerance = fields.Eng();
         break;
     case 'G':
-        scan.Eng(m_fLowerLimit);
+        m_fLowerLimit = fields.Eng();
+        m_fUpperLimit = 0.0f;
         break;
     default:
-        scan.Eng(m_fUpperLimit);
+        m_fUpperLimit = fields.Eng();
+        if (m_cLimitMode == 'L')
+            m_fLowerLimit = 0.0f;
         break;
     }
-}
-
-void CDecibelLimitTestObject::ClearUnusedLimit()
-{
-    if (m_cLimitMode == 'G')
-        m_fUpperLimit = 0.0f;
-    else if (m_cLimitMode == 'L')
-        m_fLowerLimit = 0.0f;
 }
 
 bool CDecibelLimitTestObject::LimitsInRange(const CTestContainer *c,

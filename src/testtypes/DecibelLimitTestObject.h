@@ -2,7 +2,7 @@
 
 #include "TestObject.h"
 
-class CLineScanner;
+class CLineFields;
 class CTestLine;
 
 // Base of the decibel measurements with limits in one of four modes: 'V'
@@ -30,11 +30,11 @@ protected:
     // The limit fields of the mode: values as engineering text, the
     // deviations as percent text without a sign.
     void WriteLimits(CTestLine &line) const;
+    // The field kinds of the mode's limits (see CLineFields).
+    const char *LimitKinds() const;
     // The limit fields of the mode, every one read as engineering text (the
-    // minus deviation as it stands).
-    void ScanLimits(CLineScanner &scan);
-    // After a line was read: 'G' has no maximum and 'L' no minimum.
-    void ClearUnusedLimit();
+    // minus deviation as it stands); 'G' then has no maximum and 'L' no minimum.
+    void ReadLimits(CLineFields &fields);
     // The limits against `limitPair`, the deviations against `deviationPair`.
     bool LimitsInRange(const CTestContainer *c, int limitPair, int deviationPair) const;
 

@@ -1,8 +1,8 @@
 #include "DriveLevelTestObject.h"
 
 #include "EngNumber.h"
-#include "FieldScanner.h"
 #include "LanguagePack.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -19,19 +19,6 @@ constexpr int kUpperLimit = 61255;
 constexpr int kNominal = 61256;
 constexpr int kMinusTolerance = 61257;
 constexpr int kPlusTolerance = 61258;
-
-// The limit part of the reader's format, by limit mode.
-const char *limitFormat(char mode)
-{
-    switch (mode) {
-    case 'V':
-        return "%8[^ \t,], %8[^ \t,], ";
-    case 'P':
-        return "%8[^ \t,], %7[^ \t,], %7[^ \t,], ";
-    default:
-        return "%8[^ \t,], ";
-    }
-}
 } // namespace
 
 void CDriveLevelTestObject::GetTerminals(CStringArray &out) const
@@ -49,39 +36,39 @@ bool CDriveLevelTestObject::TakeCode(const std::string &code)
     return m_cDrive == 'V' || m_cDrive == 'C';
 }
 
-int CDriveLevelTestObject::LimitFieldCount() const
+const char *CDriveLevelTestObject::LimitKinds() const
 {
     switch (m_cLimitMode) {
     case 'V':
-        return 2;
+        return "ee";
     case 'P':
-        return 3;
+        return "epp";
     case 'G':
     case 'L':
-        return 1;
+        return "e";
     default:
-        return -1;
+        return nullptr;
     }
 }
 
-void CDriveLevelTestObject::TakeLimits(const std::string *fields)
+void CDriveLevelTestObject::TakeLimits(CLineFields &fields)
 {
     switch (m_cLimitMode) {
     case 'V':
-        m_fLowerLimit = EngValue(fields[0]);
-        m_fUpperLimit = EngValue(fields[1]);
+        m_fLowerLimit = fields.Eng();
+        m_fUpperLimit = fields.Eng();
         break;
     case 'P':
-        m_fNominal = EngValue(fields[0]);
-        m_fMinusTolerance = MinusPercentField(fields[1]);
-        m_fPlusTolerance = PercentField(fields[2]);
+        m_fNominal = fields.Eng();
+        m_fMinusTolerance = fields.MinusPercent();
+        m_fPlusTolerance = fields.Percent();
         break;
     case 'G':
-        m_fLowerLimit = EngValue(fields[0]);
+        m_fLowerLimit = fields.Eng();
         m_fUpperLimit = 0.0f;
         break;
     case 'L':
-        m_fUpperLimit = EngValue(fields[0]);
+        m_fUpperLimit = fields.Eng();
         m_fLowerLimit = 0.0f;
         break;
     default:
@@ -95,34 +82,25 @@ bool CDriveLevelTestObject::ReadLine(const std::string &line)
     const std::string code = ReadCode(line);
     if (!TakeCode(code))
         return false;
-    const int limitCount = LimitFieldCount();
-    if (limitCount < 0)
+    const char *limits = LimitKinds();
+    if (!limits)
         return false;
     const bool withOffset = code.size() == 3;
 
-    std::string format = std::string(m_type->keyword)
-                         + ", %*[^,\t ], %8[^ \t,], %8[^ \t,], %c, %6[^ \t,], %6[^ \t,], ";
-    if (withOffset)
-        format += "%8[^ \t,], ";
-    format += limitFormat(m_cLimitMode);
-    format += "%10s";
-
     // Level, frequency, integration, high, low, then the user offset (current
-    // version), the limits and the stars.
-    std::string f[10];
-    const int expected = 5 + (withOffset ? 1 : 0) + limitCount + 1;
-    if (ScanFields(
-            line, format, {&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8], &f[9]})
-        != expected)
+    // version) and the limits.
+    CLineFields f;
+    if (!f.Scan(line,
+                CLineFields::Head(m_type->keyword),
+                std::string("eectt") + (withOffset ? "e" : "") + limits))
         return false;
-
-    m_fLevel = EngValue(f[0]);
-    m_fFrequency = EngValue(f[1]);
-    m_cIntegration = f[2][0];
-    m_strHighTerminal = TerminalName(f[3]);
-    m_strLowTerminal = TerminalName(f[4]);
-    ParseUserOffset(withOffset ? f[5] : std::string());
-    TakeLimits(&f[withOffset ? 6 : 5]);
+    m_fLevel = f.Eng();
+    m_fFrequency = f.Eng();
+    m_cIntegration = f.Letter();
+    m_strHighTerminal = f.Terminal();
+    m_strLowTerminal = f.Terminal();
+    ParseUserOffset(withOffset ? f.Text() : std::string());
+    TakeLimits(f);
     return IsIntegrationLetter(m_cIntegration);
 }
 

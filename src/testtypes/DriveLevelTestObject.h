@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+class CLineFields;
 class CTestListing;
 
 // What sets one step type of the drive-level family apart from the others.
@@ -70,10 +71,11 @@ protected:
     // Takes the settings of a two-letter (older, without user offset) or a
     // three-letter code; false for any other length or an unknown drive.
     bool TakeCode(const std::string &code);
-    // The number of limit fields the limit mode carries; -1 for an unknown mode.
-    int LimitFieldCount() const;
-    // Stores the limit fields of the limit mode, in the order of the line.
-    void TakeLimits(const std::string *fields);
+    // The field kinds of the limit mode's fields (see CLineFields); null for
+    // an unknown mode.
+    const char *LimitKinds() const;
+    // Takes the limit fields of the limit mode, in the order of the line.
+    void TakeLimits(CLineFields &fields);
 
     // The line with `keyword` at its head and, when given, the bias current
     // after the frequency.

@@ -1,6 +1,7 @@
 #include "DrivenLimitTestObject.h"
 
 #include "LanguagePack.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -41,33 +42,26 @@ bool CDrivenLimitTestObject::ReadLine(const std::string &line)
     m_cLimitMode = code[1];
     if (m_cSourceType != 'V' && m_cSourceType != 'C')
         return false;
-    const char *limits = LimitFormat(m_cLimitMode);
+    const char *limits = LimitKinds(m_cLimitMode);
     if (!limits)
         return false;
 
+    // Level, frequency, [bias,] integration, two terminals, [user offset,] limits.
     float *bias = Bias();
-    const std::string format = std::string(type.keyword) + ", %*[^,\t ], %8[^ \t,], %8[^ \t,], "
-                               + (bias ? "%8[^ \t,], " : "") + "%c, %6[^ \t,], %6[^ \t,], "
-                               + (newest ? "%8[^ \t,], " : "") + limits + "%10s";
-    const std::vector<std::string> f = ScanTextFields(line, format);
-    // level, frequency, [bias], integration, two terminals, [user offset], limits, stars
-    const size_t expected = 6 + (bias ? 1 : 0) + (newest ? 1 : 0) + LimitFieldCount(m_cLimitMode);
-    if (f.size() != expected)
+    CLineFields f;
+    if (!f.Scan(line,
+                CLineFields::Head(type.keyword),
+                std::string(bias ? "eee" : "ee") + "ctt" + (newest ? "e" : "") + limits))
         return false;
-
-    size_t k = 0;
-    const std::string &level = f[k++];
-    const std::string &frequency = f[k++];
-    const std::string *biasText = bias ? &f[k++] : nullptr;
-    m_cIntegration = f[k++][0];
-    m_strHighTerminal = TerminalName(f[k++]);
-    m_strLowTerminal = TerminalName(f[k++]);
-    const std::string offset = newest ? f[k++] : std::string();
-    StoreLimits(f, k, true);
-    m_fLevel = EngValue(level);
-    m_fFrequency = EngValue(frequency);
+    m_fLevel = f.Eng();
+    m_fFrequency = f.Eng();
     if (bias)
-        *bias = EngValue(*biasText);
+        *bias = f.Eng();
+    m_cIntegration = f.Letter();
+    m_strHighTerminal = f.Terminal();
+    m_strLowTerminal = f.Terminal();
+    const std::string offset = newest ? f.Text() : std::string();
+    ReadLimits(f, true);
     ParseUserOffset(offset);
     return IsIntegrationLetter(m_cIntegration);
 }

@@ -1,6 +1,6 @@
 #include "L2TestObject.h"
 
-#include "FieldScanner.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -16,10 +16,8 @@ constexpr int kNominalPair = kFirstPair + 3;
 constexpr int kUserOffsetPair = kFirstPair + 4;
 
 // Every separator of the line may carry blanks before its comma.
-constexpr const char *kLevel = "%8[^ \t,] , ";
-constexpr const char *kTerminals = "%8[^ \t,] , %c , %6[^ \t,] , %6[^ \t,] , %6[^ \t,] , "
-                                   "%6[^ \t,] , ";
-constexpr const char *kLimits = "%8[^ \t,] , %8[^ \t,] , %8[^ \t,] , %10s";
+constexpr const char *kHead = "L2 , %*[^,\t ] , ";
+constexpr const char *kSeparator = " , ";
 
 bool isLevelLetter(char c)
 {
@@ -62,48 +60,26 @@ bool CL2TestObject::ReadLine(const std::string &line)
     if (!isLevelLetter(m_cDrive) || !(isLevelLetter(m_cSecondLevel) || m_cSecondLevel == 'A'))
         return false;
 
-    std::string format = std::string("L2 , %*[^,\t ] , ") + kLevel;
-    if (HasSecondLevel())
-        format += kLevel;
-    format += kTerminals;
-    if (withOffset)
-        format += "%8[^ \t,] , ";
-    format += kLimits;
-
     // First level, [second level,] frequency, integration, four terminals,
-    // [user offset,] nominal, tolerances, stars.
-    std::string f[13];
-    const int expected = 11 + (HasSecondLevel() ? 1 : 0) + (withOffset ? 1 : 0);
-    if (ScanFields(line,
-                   format,
-                   {&f[0],
-                    &f[1],
-                    &f[2],
-                    &f[3],
-                    &f[4],
-                    &f[5],
-                    &f[6],
-                    &f[7],
-                    &f[8],
-                    &f[9],
-                    &f[10],
-                    &f[11],
-                    &f[12]})
-        != expected)
+    // [user offset,] nominal, tolerances.
+    CLineFields f;
+    if (!f.Scan(line,
+                kHead,
+                std::string(HasSecondLevel() ? "ee" : "e") + "ectttt" + (withOffset ? "e" : "")
+                    + "eee",
+                kSeparator))
         return false;
-
-    const std::string *next = f;
-    m_fLevel = EngValue(*next++);
+    m_fLevel = f.Eng();
     if (HasSecondLevel())
-        m_fSecondLevel = EngValue(*next++);
-    m_fFrequency = EngValue(*next++);
-    m_cIntegration = (*next++)[0];
+        m_fSecondLevel = f.Eng();
+    m_fFrequency = f.Eng();
+    m_cIntegration = f.Letter();
     for (std::string &name : m_strTerminals)
-        name = TerminalName(*next++);
-    ParseUserOffset(withOffset ? *next++ : std::string());
-    m_fNominal = EngValue(*next++);
-    m_fMinusTolerance = MinusPercentField(*next++);
-    m_fPlusTolerance = PercentField(*next);
+        name = f.Terminal();
+    ParseUserOffset(withOffset ? f.Text() : std::string());
+    m_fNominal = f.Eng();
+    m_fMinusTolerance = f.MinusPercent();
+    m_fPlusTolerance = f.Percent();
     return IsIntegrationLetter(m_cIntegration);
 }
 

@@ -1,22 +1,14 @@
 #include "LVOCTestObject.h"
 
-#include "FieldScanner.h"
 #include "LanguagePack.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
-#include <array>
-
 IMPLEMENT_TESTOBJECT(CLVOCTestObject, "LVOC")
 
 namespace {
-constexpr const char *kHeadFormat = "LVOC, %*[^ \t,], %8[^ \t,], %8[^ \t,], %c, %6[^ \t,], "
-                                    "%6[^ \t,], %6[^ \t,], %6[^ \t,], ";
-// Level, frequency, integration letter, four terminals.
-constexpr int kHeadCount = 7;
-constexpr int kToleranceWidth = 7;
-
 constexpr int kLevelPair = 192;
 constexpr int kFrequencyPair = 193;
 constexpr int kTypeALimitsPair = 194;
@@ -77,40 +69,25 @@ bool CLVOCTestObject::ReadLine(const std::string &line)
     if (!IsLimitMode(m_cLimitMode))
         return false;
 
-    const std::string format = kHeadFormat + std::string(currentVersion ? "%8[^ \t,], " : "")
-                               + LimitConversions(m_cLimitMode, kToleranceWidth) + "%c, %10s";
-    const int limitCount = LimitFieldCount(m_cLimitMode);
-    const int expected = kHeadCount + int(currentVersion) + limitCount + 2;
-
-    std::string level, frequency;
-    std::array<std::string, 6> tail; // user offset, limits, polarity, stars
-    if (ScanFields(line,
-                   format,
-                   {&level,
-                    &frequency,
-                    &m_cIntegration,
-                    &m_strTerminal1,
-                    &m_strTerminal2,
-                    &m_strTerminal3,
-                    &m_strTerminal4,
-                    &tail[0],
-                    &tail[1],
-                    &tail[2],
-                    &tail[3],
-                    &tail[4],
-                    &tail[5]})
-        != expected)
+    // Level, frequency, integration, four terminals, [user offset,] limits,
+    // polarity.
+    CLineFields f;
+    if (!f.Scan(line,
+                CLineFields::Head("LVOC"),
+                "eectttt" + std::string(currentVersion ? "e" : "") + LimitKinds(m_cLimitMode, 'p')
+                    + "c"))
         return false;
-
-    const size_t first = currentVersion ? 1 : 0;
-    StoreLimits(&tail[first]);
-    m_cPolarity = tail[first + static_cast<size_t>(limitCount)][0];
-    if (!IsIntegrationLetter(m_cIntegration))
-        return false;
-    m_fLevel = EngValue(level);
-    m_fFrequency = EngValue(frequency);
-    ParseUserOffset(currentVersion ? tail[0] : std::string());
-    return true;
+    m_fLevel = f.Eng();
+    m_fFrequency = f.Eng();
+    m_cIntegration = f.Letter();
+    m_strTerminal1 = f.Text();
+    m_strTerminal2 = f.Text();
+    m_strTerminal3 = f.Text();
+    m_strTerminal4 = f.Text();
+    ParseUserOffset(currentVersion ? f.Text() : std::string());
+    ReadLimits(f);
+    m_cPolarity = f.Letter();
+    return IsIntegrationLetter(m_cIntegration);
 }
 
 bool CLVOCTestObject::CheckLimits(const CTestContainer *c) const

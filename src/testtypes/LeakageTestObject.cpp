@@ -1,7 +1,7 @@
 #include "LeakageTestObject.h"
 
 #include "EngNumber.h"
-#include "FieldScanner.h"
+#include "LineFields.h"
 #include "PercentValue.h"
 #include "RangeCheck.h"
 #include "TestContainer.h"
@@ -24,11 +24,6 @@ bool CLeakageTestObject::CheckLimits(const CTestContainer *c) const
     return LimitsInPair(c, m_rules->inductancePair, true);
 }
 
-std::string CLeakageTestObject::ScanHead(const char *keyword)
-{
-    return std::string(keyword) + ", %*[^ \t,], %8[^ \t,], %8[^ \t,], %c, ";
-}
-
 CTestLine CLeakageTestObject::LineHead(const char *keyword, const std::string &code) const
 {
     CTestLine line(keyword, code);
@@ -36,16 +31,11 @@ CTestLine CLeakageTestObject::LineHead(const char *keyword, const std::string &c
     return line;
 }
 
-bool CLeakageTestObject::StoreSettings(const std::string &level,
-                                       const std::string &frequency,
-                                       const std::string &userOffset)
+void CLeakageTestObject::ReadHead(CLineFields &fields)
 {
-    if (!IsIntegrationLetter(m_cIntegration))
-        return false;
-    m_fLevel = EngValue(level);
-    m_fFrequency = EngValue(frequency);
-    ParseUserOffset(userOffset);
-    return true;
+    m_fLevel = fields.Eng();
+    m_fFrequency = fields.Eng();
+    m_cIntegration = fields.Letter();
 }
 
 std::string CLeakageTestObject::ValueText(float value) const

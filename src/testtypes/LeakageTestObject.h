@@ -2,6 +2,7 @@
 
 #include "LimitModeTestObject.h"
 
+class CLineFields;
 class CTestLine;
 
 // The tester-range pairs of one leakage-inductance type and how its
@@ -56,16 +57,13 @@ public:
     float m_fFrequency = 0.0f; // Hz
 
 protected:
-    // Scan conversions of the line up to the integration letter: the
-    // keyword, the skipped code, the level, the frequency and the letter.
-    static std::string ScanHead(const char *keyword);
+    // The field kinds of the line up to the integration letter: the level,
+    // the frequency and the letter.
+    static constexpr const char *kHeadKinds = "eec";
     // The line up to the integration letter.
     CTestLine LineHead(const char *keyword, const std::string &code) const;
-    // Checks the integration letter, then stores the level, the frequency
-    // and the user offset (0 unless applied); false for an unknown letter.
-    bool StoreSettings(const std::string &level,
-                       const std::string &frequency,
-                       const std::string &userOffset);
+    // Takes the level, the frequency and the integration letter.
+    void ReadHead(CLineFields &fields);
 
     // The title line and the level, frequency and integration lines.
     std::string ListingHead(int index, const LeakageTexts &texts) const;

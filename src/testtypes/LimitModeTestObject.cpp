@@ -1,45 +1,27 @@
 #include "LimitModeTestObject.h"
 
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
-
-namespace {
-const std::string kEngConversion = "%8[^ \t,], ";
-
-std::string textConversion(int width)
-{
-    return "%" + std::to_string(width) + "[^ \t,], ";
-}
-} // namespace
 
 bool CLimitModeTestObject::IsLimitMode(char mode)
 {
     return mode == 'V' || mode == 'P' || mode == 'G' || mode == 'L';
 }
 
-int CLimitModeTestObject::LimitFieldCount(char mode)
+std::string CLimitModeTestObject::LimitKinds(char mode, char tolerance)
 {
     switch (mode) {
     case 'V':
-        return 2;
+        return "ee";
     case 'P':
-        return 3;
+        return std::string("e") + tolerance + tolerance;
     case 'G':
     case 'L':
-        return 1;
+        return "e";
     default:
-        return 0;
+        return std::string();
     }
-}
-
-std::string CLimitModeTestObject::LimitConversions(char mode, int toleranceWidth)
-{
-    if (mode == 'P')
-        return kEngConversion + textConversion(toleranceWidth) + textConversion(toleranceWidth);
-    std::string conversions;
-    for (int k = 0; k < LimitFieldCount(mode); ++k)
-        conversions += kEngConversion;
-    return conversions;
 }
 
 void CLimitModeTestObject::WriteLimits(CTestLine &line) const
@@ -62,23 +44,23 @@ void CLimitModeTestObject::WriteLimits(CTestLine &line) const
     }
 }
 
-void CLimitModeTestObject::StoreLimits(const std::string *texts)
+void CLimitModeTestObject::ReadLimits(CLineFields &fields)
 {
     switch (m_cLimitMode) {
     case 'V':
-        m_fLowerLimit = EngValue(texts[0]);
-        m_fUpperLimit = EngValue(texts[1]);
+        m_fLowerLimit = fields.Eng();
+        m_fUpperLimit = fields.Eng();
         break;
     case 'P':
-        m_fNominal = EngValue(texts[0]);
-        m_fMinusTolerance = MinusPercentField(texts[1]);
-        m_fPlusTolerance = PercentField(texts[2]);
+        m_fNominal = fields.Eng();
+        m_fMinusTolerance = fields.MinusPercent();
+        m_fPlusTolerance = fields.Percent();
         break;
     case 'G':
-        m_fLowerLimit = EngValue(texts[0]);
+        m_fLowerLimit = fields.Eng();
         break;
     case 'L':
-        m_fUpperLimit = EngValue(texts[0]);
+        m_fUpperLimit = fields.Eng();
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 
 #include "TestObject.h"
 
+class CLineFields;
 class CTestLine;
 
 // Base of the steps that judge their result in one of the limit modes
@@ -21,15 +22,14 @@ public:
 
 protected:
     static bool IsLimitMode(char mode);
-    // The number of limit fields the mode carries (none for an unknown letter).
-    static int LimitFieldCount(char mode);
-    // Scan conversions for the mode's limit fields, each followed by ", ".
-    static std::string LimitConversions(char mode, int toleranceWidth);
+    // The field kinds of the mode's limit fields (see CLineFields), a
+    // tolerance of kind `tolerance`; none for an unknown letter.
+    static std::string LimitKinds(char mode, char tolerance);
 
     // Appends the mode's limit fields; an unknown letter writes none.
     void WriteLimits(CTestLine &line) const;
-    // Stores the mode's limit texts, given in line order.
-    void StoreLimits(const std::string *texts);
+    // Takes the mode's limit fields, in line order.
+    void ReadLimits(CLineFields &fields);
     // The limits the mode uses against `pair`, then the tolerances against
     // 0..99.99 when `checkTolerances`; an unknown letter passes.
     bool LimitsInPair(const CTestContainer *c, int pair, bool checkTolerances) const;

@@ -1,12 +1,11 @@
 #include "MagnetisingTestObject.h"
 
-#include "FieldScanner.h"
 #include "LanguagePack.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
-#include <array>
 #include <string_view>
 
 namespace magnetising {
@@ -16,12 +15,6 @@ const MagnetisingType kMAGI = {"MAGI", 61333, "RM", 54,         true,       fals
 const MagnetisingType kMAGX = {"MAGX", 61336, "R",  233,        false,      true};
 // clang-format on
 } // namespace magnetising
-
-namespace {
-const std::string kEngConversion = "%8[^ \t,], ";
-// Test voltage, frequency, integration letter, high and low terminal.
-constexpr int kHeadCount = 5;
-} // namespace
 
 void CMagnetisingTestObject::GetTerminals(CStringArray &out) const
 {
@@ -68,38 +61,23 @@ bool CMagnetisingTestObject::ReadLine(const std::string &line)
     if (m_cLimitMode != 'V' && m_cLimitMode != 'L')
         return false;
 
+    // Test voltage, frequency, integration, high and low terminal, [user
+    // offset,] [lower limit,] upper limit.
     const bool lower = m_cLimitMode == 'V';
-    const std::string format = m_type->keyword
-                               + std::string(", %*[^ \t,], %8[^ \t,], %8[^ \t,], %c, %6[^ \t,], "
-                                             "%6[^ \t,], ")
-                               + (currentVersion ? kEngConversion : "")
-                               + (lower ? kEngConversion : "") + kEngConversion + "%10s";
-    const int expected = kHeadCount + int(currentVersion) + int(lower) + 1 + 1;
-
-    std::string voltage, frequency;
-    std::array<std::string, 4> tail; // user offset, lower limit, upper limit, stars
-    if (ScanFields(line,
-                   format,
-                   {&voltage,
-                    &frequency,
-                    &m_cIntegration,
-                    &m_strHighTerminal,
-                    &m_strLowTerminal,
-                    &tail[0],
-                    &tail[1],
-                    &tail[2],
-                    &tail[3]})
-        != expected)
+    CLineFields f;
+    if (!f.Scan(line,
+                CLineFields::Head(m_type->keyword),
+                std::string("eectt") + (currentVersion ? "e" : "") + (lower ? "ee" : "e")))
         return false;
-
-    size_t next = 0;
-    const std::string offset = currentVersion ? tail[next++] : std::string();
-    m_fVoltage = EngValue(voltage);
-    m_fFrequency = EngValue(frequency);
+    m_fVoltage = f.Eng();
+    m_fFrequency = f.Eng();
+    m_cIntegration = f.Letter();
+    m_strHighTerminal = f.Text();
+    m_strLowTerminal = f.Text();
+    ParseUserOffset(currentVersion ? f.Text() : std::string());
     if (lower)
-        m_fLowerLimit = EngValue(tail[next++]);
-    m_fUpperLimit = EngValue(tail[next]);
-    ParseUserOffset(offset);
+        m_fLowerLimit = f.Eng();
+    m_fUpperLimit = f.Eng();
     return IsIntegrationLetter(m_cIntegration);
 }
 

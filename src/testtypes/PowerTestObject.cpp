@@ -2,7 +2,7 @@
 
 #include "DriveLevels.h"
 #include "LanguagePack.h"
-#include "LineScanner.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -70,23 +70,28 @@ bool CPowerTestObject::ReadLine(const std::string &line)
         return false;
     const bool older = m_pData->fromInstrument ? m_cUserOffsetMode == 'E' : code.size() == 1;
 
-    std::string offset;
-    CLineScanner scan(m_pData->keyword, m_pData->fromInstrument ? " , " : ", ");
-    scan.Eng(m_fLevel);
-    if (m_pData->fromInstrument && !older)
-        scan.Eng(m_fSecondLevel);
-    scan.Eng(m_fFrequency)
-        .Letter(m_cIntegration)
-        .Terminal(m_strHighTerminal)
-        .Terminal(m_strLowTerminal);
-    if (!older)
-        scan.Number(offset);
-    if (m_cLimitMode == 'V')
-        scan.Eng(m_fLowerLimit);
-    scan.Eng(m_fUpperLimit);
-    if (!scan.Scan(line))
+    // Level, [second level,] frequency, integration, two terminals, [user
+    // offset,] [lower limit,] upper limit.
+    const bool second = m_pData->fromInstrument && !older;
+    const char *separator = m_pData->fromInstrument ? " , " : ", ";
+    CLineFields f;
+    if (!f.Scan(line,
+                CLineFields::Head(m_pData->keyword, separator),
+                std::string(second ? "eee" : "ee") + "ctt" + (older ? "" : "e")
+                    + (m_cLimitMode == 'V' ? "ee" : "e"),
+                separator))
         return false;
-    ParseUserOffset(offset);
+    m_fLevel = f.Eng();
+    if (second)
+        m_fSecondLevel = f.Eng();
+    m_fFrequency = f.Eng();
+    m_cIntegration = f.Letter();
+    m_strHighTerminal = f.Terminal();
+    m_strLowTerminal = f.Terminal();
+    ParseUserOffset(older ? std::string() : f.Text());
+    if (m_cLimitMode == 'V')
+        m_fLowerLimit = f.Eng();
+    m_fUpperLimit = f.Eng();
     if (m_pData->fromInstrument && m_cUserOffsetMode == 'E')
         m_cUserOffsetMode = 'N';
     return IsIntegrationLetter(m_cIntegration);

@@ -2,7 +2,7 @@
 
 #include "EngNumber.h"
 #include "LanguagePack.h"
-#include "LineScanner.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -86,22 +86,25 @@ bool CRESPTestObject::ReadLine(const std::string &line)
     if (m_cSetting != 'X')
         return false;
 
-    std::string list, offset;
-    CLineScanner scan("RESP");
-    // The list runs up to its comma, blanks included.
-    scan.Eng(m_fLevel)
-        .Eng(m_fFrequency)
-        .Text(list, "%199[^\t,]")
-        .Letter(m_cIntegration)
-        .Terminal(m_strHighInputTerminal)
-        .Terminal(m_strLowInputTerminal)
-        .Terminal(m_strHighOutputTerminal)
-        .Terminal(m_strLowOutputTerminal);
-    if (newest)
-        scan.Number(offset);
-    scan.Eng(m_fLowerLimit).Eng(m_fUpperLimit);
-    if (!scan.Scan(line))
+    // Level, frequency, the list (up to its comma, blanks included),
+    // integration, four terminals, [user offset,] minimum and maximum, stars.
+    const std::string format = CLineFields::Head("RESP") + CLineFields::Conversions("ee")
+                               + "%199[^\t,], "
+                               + CLineFields::Conversions(newest ? "ctttteee" : "cttttee") + "%10s";
+    CLineFields f;
+    if (!f.ScanFormat(line, format, newest ? 12 : 11))
         return false;
+    m_fLevel = f.Eng();
+    m_fFrequency = f.Eng();
+    const std::string list = f.Text();
+    m_cIntegration = f.Letter();
+    m_strHighInputTerminal = f.Terminal();
+    m_strLowInputTerminal = f.Terminal();
+    m_strHighOutputTerminal = f.Terminal();
+    m_strLowOutputTerminal = f.Terminal();
+    const std::string offset = newest ? f.Text() : std::string();
+    m_fLowerLimit = f.Eng();
+    m_fUpperLimit = f.Eng();
 
     // Each entry ends at a blank; a last piece without one is not taken, and
     // entries past the last one taken keep their values.

@@ -1,7 +1,7 @@
 #include "RLOSTestObject.h"
 
 #include "LanguagePack.h"
-#include "LineScanner.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -54,22 +54,22 @@ bool CRLOSTestObject::ReadLine(const std::string &line)
     if (!IsLimitMode(m_cLimitMode))
         return false;
 
-    std::string offset;
-    CLineScanner scan("RLOS");
-    scan.Eng(m_fLevel)
-        .Eng(m_fFrequency)
-        .Letter(m_cIntegration)
-        .Terminal(m_strHighTerminal)
-        .Terminal(m_strLowTerminal)
-        .Eng(m_fImpedance1)
-        .Eng(m_fImpedance2);
-    if (newest)
-        scan.Number(offset);
-    ScanLimits(scan);
-    if (!scan.Scan(line))
+    // Level, frequency, integration, two terminals, two impedances, [user
+    // offset,] limits.
+    CLineFields f;
+    if (!f.Scan(line,
+                CLineFields::Head("RLOS"),
+                std::string(newest ? "eectteee" : "eecttee") + LimitKinds()))
         return false;
-    ClearUnusedLimit();
-    ParseUserOffset(offset);
+    m_fLevel = f.Eng();
+    m_fFrequency = f.Eng();
+    m_cIntegration = f.Letter();
+    m_strHighTerminal = f.Terminal();
+    m_strLowTerminal = f.Terminal();
+    m_fImpedance1 = f.Eng();
+    m_fImpedance2 = f.Eng();
+    ParseUserOffset(newest ? f.Text() : std::string());
+    ReadLimits(f);
     return IsIntegrationLetter(m_cIntegration);
 }
 

@@ -1,6 +1,7 @@
 #include "RTestObject.h"
 
 #include "LanguagePack.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -34,24 +35,19 @@ bool CRTestObject::ReadLine(const std::string &line)
     const bool newest = code.size() == 2;
     m_cUserOffsetMode = newest ? code[1] : 'N';
     m_cLimitMode = code[0];
-    const char *limits = LimitFormat(m_cLimitMode);
+    const char *limits = LimitKinds(m_cLimitMode);
     if (!limits)
         return false;
 
-    const std::string format = std::string("R, %*[^,\t ], %c, %6[^ \t,], %6[^ \t,], ")
-                               + (newest ? "%8[^ \t,], " : "") + limits + "%10s";
-    const std::vector<std::string> f = ScanTextFields(line, format);
-    // integration, two terminals, [user offset], limits, stars
-    const size_t expected = (newest ? 5 : 4) + LimitFieldCount(m_cLimitMode);
-    if (f.size() != expected)
+    // Integration, two terminals, [user offset,] limits.
+    CLineFields f;
+    if (!f.Scan(line, CLineFields::Head("R"), std::string("ctt") + (newest ? "e" : "") + limits))
         return false;
-
-    size_t k = 0;
-    m_cIntegration = f[k++][0];
-    m_strHighTerminal = TerminalName(f[k++]);
-    m_strLowTerminal = TerminalName(f[k++]);
-    const std::string offset = newest ? f[k++] : std::string();
-    StoreLimits(f, k, false);
+    m_cIntegration = f.Letter();
+    m_strHighTerminal = f.Terminal();
+    m_strLowTerminal = f.Terminal();
+    const std::string offset = newest ? f.Text() : std::string();
+    ReadLimits(f, false);
     ParseUserOffset(offset);
     return IsIntegrationLetter(m_cIntegration);
 }

@@ -1,7 +1,7 @@
 #include "SURGTestObject.h"
 
 #include "CLocale.h"
-#include "LineScanner.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -70,40 +70,39 @@ bool CSURGTestObject::ReadLine(const std::string &line)
     if (m_cLimitMode != 'V' && m_cLimitMode != 'G' && m_cLimitMode != 'P')
         return false;
 
-    // Each layout is tried with the load compensation and then without it;
-    // texts of a failed try are not kept.
-    for (const bool withCompensation : {true, false}) {
-        if (withCompensation && !newest)
-            continue;
-        std::string offset, compensation;
-        CLineScanner scan("SURG");
-        scan.Eng(m_fVoltage)
-            .Percent(m_fImpulseCount, 8)
-            .Eng(m_fInductance)
-            .Terminal(m_strHighTerminal)
-            .Terminal(m_strLowTerminal);
-        if (newest)
-            scan.Number(offset);
-        switch (m_cLimitMode) {
-        case 'V':
-            scan.Eng(m_fLowerLimit).Eng(m_fUpperLimit);
-            break;
-        case 'G':
-            scan.Eng(m_fLowerLimit);
-            break;
-        default:
-            scan.Eng(m_fNominal).MinusPercent(m_fMinusTolerance).Percent(m_fPlusTolerance);
-            break;
-        }
-        if (withCompensation)
-            scan.Number(compensation);
-        if (scan.Scan(line)) {
-            ParseUserOffset(offset);
-            ParseLoadCompensation(compensation);
-            return true;
-        }
+    // Voltage, impulse count, inductance, two terminals, [user offset,]
+    // limits, [load compensation]. The newest layout is tried with the load
+    // compensation and then without it.
+    const std::string kinds = std::string("eeett") + (newest ? "e" : "")
+                              + (m_cLimitMode == 'V'   ? "ee"
+                                 : m_cLimitMode == 'G' ? "e"
+                                                       : "epp");
+    CLineFields f;
+    const bool withCompensation = newest && f.Scan(line, CLineFields::Head("SURG"), kinds + "e");
+    if (!withCompensation && !f.Scan(line, CLineFields::Head("SURG"), kinds))
+        return false;
+    m_fVoltage = f.Eng();
+    m_fImpulseCount = f.Percent();
+    m_fInductance = f.Eng();
+    m_strHighTerminal = f.Terminal();
+    m_strLowTerminal = f.Terminal();
+    ParseUserOffset(newest ? f.Text() : std::string());
+    switch (m_cLimitMode) {
+    case 'V':
+        m_fLowerLimit = f.Eng();
+        m_fUpperLimit = f.Eng();
+        break;
+    case 'G':
+        m_fLowerLimit = f.Eng();
+        break;
+    default:
+        m_fNominal = f.Eng();
+        m_fMinusTolerance = f.MinusPercent();
+        m_fPlusTolerance = f.Percent();
+        break;
     }
-    return false;
+    ParseLoadCompensation(withCompensation ? f.Text() : std::string());
+    return true;
 }
 
 bool CSURGTestObject::CheckLimits(const CTestContainer *c) const

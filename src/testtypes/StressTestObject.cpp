@@ -1,6 +1,6 @@
 #include "StressTestObject.h"
 
-#include "LineScanner.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -43,20 +43,17 @@ bool CStressTestObject::ReadLine(const std::string &line)
     const bool newest = code.size() == 2;
     m_cUserOffsetMode = newest ? code[1] : 'N';
 
-    std::string offset;
     // The terminal names run up to their commas, blanks included.
-    CLineScanner scan(m_pData->keyword);
-    scan.Eng(m_fVoltage)
-        .Eng(m_fFrequency)
-        .Eng(m_fTime)
-        .TerminalToComma(m_strHighTerminal)
-        .TerminalToComma(m_strLowTerminal);
-    if (newest)
-        scan.Number(offset);
-    scan.Eng(m_fMaxPower);
-    if (!scan.Scan(line))
+    CLineFields f;
+    if (!f.Scan(line, CLineFields::Head(m_pData->keyword), newest ? "eeeTTee" : "eeeTTe"))
         return false;
-    ParseUserOffset(offset);
+    m_fVoltage = f.Eng();
+    m_fFrequency = f.Eng();
+    m_fTime = f.Eng();
+    m_strHighTerminal = f.Terminal();
+    m_strLowTerminal = f.Terminal();
+    ParseUserOffset(newest ? f.Text() : std::string());
+    m_fMaxPower = f.Eng();
     return true;
 }
 

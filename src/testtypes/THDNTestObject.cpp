@@ -2,7 +2,7 @@
 
 #include "EngNumber.h"
 #include "FieldScanner.h"
-#include "LineScanner.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 
@@ -47,18 +47,18 @@ bool CTHDNTestObject::ReadLine(const std::string &line)
     if (ScanFields(line, "THDN, %c", {&m_cLimitMode}) != 1 || !IsLimitMode(m_cLimitMode))
         return false;
 
-    CLineScanner scan("THDN");
-    scan.Eng(m_fLevel)
-        .Eng(m_fFrequency)
-        .Letter(m_cIntegration)
-        .Terminal(m_strHighInputTerminal)
-        .Terminal(m_strLowInputTerminal)
-        .Terminal(m_strHighOutputTerminal)
-        .Terminal(m_strLowOutputTerminal);
-    ScanLimits(scan);
-    if (!scan.Scan(line))
+    // Level, frequency, integration, four terminals, limits.
+    CLineFields f;
+    if (!f.Scan(line, CLineFields::Head("THDN"), std::string("eectttt") + LimitKinds()))
         return false;
-    ClearUnusedLimit();
+    m_fLevel = f.Eng();
+    m_fFrequency = f.Eng();
+    m_cIntegration = f.Letter();
+    m_strHighInputTerminal = f.Terminal();
+    m_strLowInputTerminal = f.Terminal();
+    m_strHighOutputTerminal = f.Terminal();
+    m_strLowOutputTerminal = f.Terminal();
+    ReadLimits(f);
     return IsIntegrationLetter(m_cIntegration);
 }
 

@@ -1,5 +1,6 @@
 #include "TwoTerminalLimitTestObject.h"
 
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -41,47 +42,40 @@ void CTwoTerminalLimitTestObject::WriteLimits(CTestLine &line, OtherMode other) 
     }
 }
 
-const char *CTwoTerminalLimitTestObject::LimitFormat(char mode)
+const char *CTwoTerminalLimitTestObject::LimitKinds(char mode)
 {
     switch (mode) {
     case 'V':
-        return "%8[^ \t,], %8[^ \t,], ";
+        return "ee";
     case 'P':
-        return "%8[^ \t,], %7[^ \t,], %7[^ \t,], ";
+        return "epp";
     case 'G':
     case 'L':
-        return "%8[^ \t,], ";
+        return "e";
     default:
         return nullptr;
     }
 }
 
-size_t CTwoTerminalLimitTestObject::LimitFieldCount(char mode)
-{
-    return mode == 'V' ? 2 : mode == 'P' ? 3 : mode == 'G' || mode == 'L' ? 1 : 0;
-}
-
-void CTwoTerminalLimitTestObject::StoreLimits(const std::vector<std::string> &fields,
-                                       size_t &k,
-                                       bool zeroUnused)
+void CTwoTerminalLimitTestObject::ReadLimits(CLineFields &fields, bool zeroUnused)
 {
     switch (m_cLimitMode) {
     case 'V':
-        m_fLowerLimit = EngValue(fields[k++]);
-        m_fUpperLimit = EngValue(fields[k++]);
+        m_fLowerLimit = fields.Eng();
+        m_fUpperLimit = fields.Eng();
         break;
     case 'P':
-        m_fNominal = EngValue(fields[k++]);
-        m_fMinusTolerance = MinusPercentField(fields[k++]);
-        m_fPlusTolerance = PercentField(fields[k++]);
+        m_fNominal = fields.Eng();
+        m_fMinusTolerance = fields.MinusPercent();
+        m_fPlusTolerance = fields.Percent();
         break;
     case 'G':
-        m_fLowerLimit = EngValue(fields[k++]);
+        m_fLowerLimit = fields.Eng();
         if (zeroUnused)
             m_fUpperLimit = 0.0f;
         break;
     case 'L':
-        m_fUpperLimit = EngValue(fields[k++]);
+        m_fUpperLimit = fields.Eng();
         if (zeroUnused)
             m_fLowerLimit = 0.0f;
         break;
@@ -91,8 +85,8 @@ void CTwoTerminalLimitTestObject::StoreLimits(const std::vector<std::string> &fi
 }
 
 void CTwoTerminalLimitTestObject::ListLimits(CTestListing &listing,
-                                      const std::string &unit,
-                                      OtherMode other) const
+                                             const std::string &unit,
+                                             OtherMode other) const
 {
     const char *u = unit.c_str();
     switch (m_cLimitMode) {
@@ -117,9 +111,9 @@ void CTwoTerminalLimitTestObject::ListLimits(CTestListing &listing,
 }
 
 bool CTwoTerminalLimitTestObject::LimitsInRange(const CTestContainer *c,
-                                         int pair,
-                                         bool widened,
-                                         OtherMode other) const
+                                                int pair,
+                                                bool widened,
+                                                OtherMode other) const
 {
     const auto in = [&](float value) {
         return widened ? range::InPairWidened(c, pair, value) : range::InPair(c, pair, value);

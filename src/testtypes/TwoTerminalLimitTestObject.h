@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class CLineFields;
 class CTestLine;
 class CTestListing;
 
@@ -37,15 +38,12 @@ protected:
 
     // The limit fields of the mode, each followed by ", ".
     void WriteLimits(CTestLine &line, OtherMode other) const;
-    // The scan conversions of the mode's limit fields; null for a mode
-    // without fields, which refuses the line.
-    static const char *LimitFormat(char mode);
-    // How many fields LimitFormat reads.
-    static size_t LimitFieldCount(char mode);
-    // Stores the limit fields read from fields[k...] and advances k. In modes
-    // G and L the unused limit becomes 0 when `zeroUnused` is set and keeps
-    // its value otherwise.
-    void StoreLimits(const std::vector<std::string> &fields, size_t &k, bool zeroUnused);
+    // The field kinds of the mode's limit fields (see CLineFields); null for
+    // a mode without fields, which refuses the line.
+    static const char *LimitKinds(char mode);
+    // Takes the limit fields of the mode. In modes G and L the unused limit
+    // becomes 0 when `zeroUnused` is set and keeps its value otherwise.
+    void ReadLimits(CLineFields &fields, bool zeroUnused);
     void ListLimits(CTestListing &listing, const std::string &unit, OtherMode other) const;
     // The limits of the mode against `pair` (widened or not), then the
     // percentage tolerances of mode P.

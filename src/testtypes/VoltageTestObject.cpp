@@ -2,7 +2,7 @@
 
 #include "DriveLevels.h"
 #include "LanguagePack.h"
-#include "LineScanner.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -105,40 +105,43 @@ bool CVoltageTestObject::ReadLine(const std::string &line)
     if (std::string_view("VPGL").find(m_cLimitMode) == std::string_view::npos)
         return false;
 
-    std::string offset;
-    float second = 0.0f;
-    CLineScanner scan(m_pData->keyword);
-    scan.Eng(m_fLevel);
-    if (m_pData->fromInstrument && newest)
-        scan.Eng(second);
-    scan.Eng(m_fFrequency)
-        .Letter(m_cIntegration)
-        .Terminal(m_strTerminal1)
-        .Terminal(m_strTerminal2)
-        .Terminal(m_strTerminal3)
-        .Terminal(m_strTerminal4);
-    if (newest)
-        scan.Number(offset);
+    // Level, [second level,] frequency, integration, four terminals, [user
+    // offset,] limits, polarity.
+    const bool second = m_pData->fromInstrument && newest;
+    const char *limits = m_cLimitMode == 'V' ? "ee" : m_cLimitMode == 'P' ? "epp" : "e";
+    CLineFields f;
+    if (!f.Scan(line,
+                CLineFields::Head(m_pData->keyword),
+                std::string(second ? "eee" : "ee") + "ctttt" + (newest ? "e" : "") + limits + "c"))
+        return false;
+    m_fLevel = f.Eng();
+    m_fSecondLevel = second ? f.Eng() : 0.0f;
+    m_fFrequency = f.Eng();
+    m_cIntegration = f.Letter();
+    m_strTerminal1 = f.Terminal();
+    m_strTerminal2 = f.Terminal();
+    m_strTerminal3 = f.Terminal();
+    m_strTerminal4 = f.Terminal();
+    ParseUserOffset(newest ? f.Text() : std::string());
     switch (m_cLimitMode) {
     case 'V':
-        scan.Eng(m_fLowerLimit).Eng(m_fUpperLimit);
+        m_fLowerLimit = f.Eng();
+        m_fUpperLimit = f.Eng();
         break;
     case 'P':
-        scan.Eng(m_fNominal).MinusPercent(m_fMinusTolerance).Percent(m_fPlusTolerance);
+        m_fNominal = f.Eng();
+        m_fMinusTolerance = f.MinusPercent();
+        m_fPlusTolerance = f.Percent();
         break;
     case 'G':
-        scan.Eng(m_fLowerLimit);
+        m_fLowerLimit = f.Eng();
         break;
     default:
-        scan.Eng(m_fUpperLimit);
+        m_fUpperLimit = f.Eng();
         break;
     }
-    scan.Letter(m_cPolarity);
-    if (!scan.Scan(line) || !IsIntegrationLetter(m_cIntegration))
-        return false;
-    m_fSecondLevel = second;
-    ParseUserOffset(offset);
-    return true;
+    m_cPolarity = f.Letter();
+    return IsIntegrationLetter(m_cIntegration);
 }
 
 bool CVoltageTestObject::CheckLimits(const CTestContainer *c) const

@@ -1,20 +1,15 @@
 #include "WithstandTestObject.h"
 
-#include "FieldScanner.h"
 #include "LanguagePack.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestContainer.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
-#include <array>
 #include <cstring>
 
 namespace {
-constexpr const char *kEngField = "%8[^ \t,]";
-constexpr const char *kPercentField = "%7[^ \t,]";
-constexpr const char *kListField = "%140[^,]";
-
 // Listing strings of the limits.
 constexpr int kLowerLimit = 61254;
 constexpr int kUpperLimit = 61255;
@@ -117,89 +112,67 @@ bool CWithstandTestObject::ReadLine(const std::string &line)
     }
     m_cUserOffsetMode = current ? code[1] : 'N';
 
-    // One scan format per version and limit mode, built from the line's fields.
-    std::string format = std::string(TypeKeyword()) + ", %*[^,\t ], ";
-    int conversions = 0;
-    auto add = [&](const char *conversion, bool keepsLeadingBlank = false) {
-        if (conversions > 0)
-            format += keepsLeadingBlank ? "," : ", ";
-        format += conversion;
-        ++conversions;
-    };
+    // The field kinds of this version and limit mode, from the line's fields.
+    std::string kinds;
     for (const LineField &field : layout.line) {
         switch (field.kind) {
         case LineField::Value:
-            add(kEngField);
+            kinds += 'e';
             break;
         case LineField::Character:
-            add("%c");
+            kinds += 'c';
             break;
         case LineField::HighList:
         case LineField::LowList:
-            add(kListField, field.keepsLeadingBlank);
+            kinds += field.keepsLeadingBlank ? 'L' : 'l';
             break;
         case LineField::UserOffset:
             if (current)
-                add(kEngField);
+                kinds += 'e';
             break;
         case LineField::Limits: {
             const char mode = this->*limits.mode;
-            add(kEngField);
-            if (mode == 'V') {
-                add(kEngField);
-            } else if (mode == 'P') {
-                add(kPercentField);
-                add(kPercentField);
-            }
+            kinds += mode == 'V' ? "ee" : mode == 'P' ? "epp" : "e";
             break;
         }
         }
     }
-    add("%10s");
-
-    std::array<std::string, 12> f;
-    if (conversions > static_cast<int>(f.size()))
-        return false;
-    const int read = ScanFields(
-        line,
-        format,
-        {&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8], &f[9], &f[10], &f[11]});
-    if (read != conversions)
+    CLineFields f;
+    if (!f.Scan(line, CLineFields::Head(TypeKeyword()), kinds))
         return false;
 
     bool lettersAccepted = true;
-    size_t next = 0;
     for (const LineField &field : layout.line) {
         switch (field.kind) {
         case LineField::Value:
-            this->*field.value = EngValue(f[next++]);
+            this->*field.value = f.Eng();
             break;
         case LineField::Character: {
-            const char c = f[next++][0];
+            const char c = f.Letter();
             this->*field.letter = c;
             lettersAccepted = lettersAccepted && accepts(field.accepted, c);
             break;
         }
         case LineField::HighList:
-            ParseTerminalList(m_arHighTerminals, f[next++]);
+            ParseTerminalList(m_arHighTerminals, f.Text());
             break;
         case LineField::LowList:
-            ParseTerminalList(m_arLowTerminals, f[next++]);
+            ParseTerminalList(m_arLowTerminals, f.Text());
             break;
         case LineField::UserOffset:
-            ParseUserOffset(current ? f[next++] : std::string());
+            ParseUserOffset(current ? f.Text() : std::string());
             break;
         case LineField::Limits: {
             const char mode = this->*limits.mode;
             if (mode == 'V') {
-                this->*limits.lower = EngValue(f[next++]);
-                this->*limits.upper = EngValue(f[next++]);
+                this->*limits.lower = f.Eng();
+                this->*limits.upper = f.Eng();
             } else if (mode == 'P') {
-                this->*limits.nominal = EngValue(f[next++]);
-                this->*limits.minus = MinusPercentField(f[next++]);
-                this->*limits.plus = PercentField(f[next++]);
+                this->*limits.nominal = f.Eng();
+                this->*limits.minus = f.MinusPercent();
+                this->*limits.plus = f.Percent();
             } else {
-                this->*limits.upper = EngValue(f[next++]);
+                this->*limits.upper = f.Eng();
             }
             break;
         }
