@@ -52,7 +52,8 @@ bool CANGLTestObject::ReadLine(const std::string &line)
     CLineFields fields;
     if (!fields.Scan(line,
                      "ANGL, %*[^,\t ], ",
-                     std::string("eectt") + (withOffset ? "e" : "") + m_Limits.FieldKinds()))
+                     std::string("eectt") + (withOffset ? "e" : "")
+                         + m_Limits.FieldKinds(kAngleLimitModes)))
         return false;
     const float level = fields.Eng();
     const float frequency = fields.Eng();
@@ -67,7 +68,7 @@ bool CANGLTestObject::ReadLine(const std::string &line)
     m_strHighTerminal = fields.Text();
     m_strLowTerminal = fields.Text();
     ParseUserOffset(withOffset ? fields.Text() : std::string());
-    m_Limits.Read(fields);
+    m_Limits.Read(kAngleLimitModes, fields);
     return true;
 }
 
@@ -93,6 +94,6 @@ void CANGLTestObject::GetListing(int index, std::string &out) const
         .Integration(m_cIntegration)
         .Texts(61252, m_strHighTerminal, 61253, m_strLowTerminal)
         .UserOffset(kAngleLimitModes.unit);
-    m_Limits.List(kAngleLimitModes, listing);
+    listing.Raw(m_Limits.List(kAngleLimitModes, *this));
     out = listing.Str();
 }

@@ -7,8 +7,6 @@
 #include "RangeCheck.h"
 #include "TestLine.h"
 
-#include <cstring>
-
 namespace {
 constexpr int kBiasCurrent = 61325;
 
@@ -25,9 +23,9 @@ bool CBiasInductanceTestObject::ReadLine(const std::string &line)
     m_strKeyword.clear();
     if (ScanFields(line, kHead, {&m_strKeyword, &code}) != 2 || !TakeCode(code))
         return false;
-    const char *limits = LimitKinds();
-    if (!limits)
+    if (!IsLimitMode(Type().limits))
         return false;
+    const std::string limits = LimitKinds(Type().limits);
     const bool withOffset = code.size() == 3;
 
     // Level, frequency, bias, integration, high, low, [user offset,] limits.
@@ -37,7 +35,7 @@ bool CBiasInductanceTestObject::ReadLine(const std::string &line)
           + (withOffset ? CLineFields::Conversions("e", kSeparator) : std::string())
           + CLineFields::Conversions(limits, m_cLimitMode == 'V' ? kSeparator : ", ") + "%10s";
     CLineFields f;
-    if (!f.ScanFormat(line, format, 6 + (withOffset ? 1 : 0) + std::strlen(limits) + 1))
+    if (!f.ScanFormat(line, format, 6 + (withOffset ? 1 : 0) + limits.size() + 1))
         return false;
     m_fLevel = f.Eng();
     m_fFrequency = f.Eng();
@@ -46,7 +44,7 @@ bool CBiasInductanceTestObject::ReadLine(const std::string &line)
     m_strHighTerminal = f.Terminal();
     m_strLowTerminal = f.Terminal();
     ParseUserOffset(withOffset ? f.Text() : std::string());
-    TakeLimits(f);
+    ReadLimits(Type().limits, f);
     return IsIntegrationLetter(m_cIntegration);
 }
 
@@ -58,7 +56,8 @@ void CBiasInductanceTestObject::WriteLine(std::string &line) const
 bool CBiasInductanceTestObject::CheckLimits(const CTestContainer *c) const
 {
     return LevelAndFrequencyInRange(c) && range::InPair(c, m_bias->biasPair, m_fBiasCurrent)
-           && range::UserOffsetInPair(*this, c, Type().userOffsetPair) && LimitsInRange(c);
+           && range::UserOffsetInPair(*this, c, Type().userOffsetPair)
+           && LimitsInRange(Type().limits, c, Type().limitPair);
 }
 
 void CBiasInductanceTestObject::GetListing(int index, std::string &out) const

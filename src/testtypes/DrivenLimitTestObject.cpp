@@ -25,7 +25,7 @@ void CDrivenLimitTestObject::WriteLine(std::string &line) const
         .Terminal(m_strHighTerminal)
         .Terminal(m_strLowTerminal)
         .Raw(WriteUserOffset(true));
-    WriteLimits(out, type.otherMode);
+    WriteLimits(type.limits, out);
     line = out.End();
 }
 
@@ -42,8 +42,7 @@ bool CDrivenLimitTestObject::ReadLine(const std::string &line)
     m_cLimitMode = code[1];
     if (m_cSourceType != 'V' && m_cSourceType != 'C')
         return false;
-    const char *limits = LimitKinds(m_cLimitMode);
-    if (!limits)
+    if (!IsLimitMode(type.limits))
         return false;
 
     // Level, frequency, [bias,] integration, two terminals, [user offset,] limits.
@@ -51,7 +50,8 @@ bool CDrivenLimitTestObject::ReadLine(const std::string &line)
     CLineFields f;
     if (!f.Scan(line,
                 CLineFields::Head(type.keyword),
-                std::string(bias ? "eee" : "ee") + "ctt" + (newest ? "e" : "") + limits))
+                std::string(bias ? "eee" : "ee") + "ctt" + (newest ? "e" : "")
+                    + LimitKinds(type.limits)))
         return false;
     m_fLevel = f.Eng();
     m_fFrequency = f.Eng();
@@ -61,7 +61,7 @@ bool CDrivenLimitTestObject::ReadLine(const std::string &line)
     m_strHighTerminal = f.Terminal();
     m_strLowTerminal = f.Terminal();
     const std::string offset = newest ? f.Text() : std::string();
-    ReadLimits(f, true);
+    ReadLimits(type.limits, f);
     ParseUserOffset(offset);
     return IsIntegrationLetter(m_cIntegration);
 }
@@ -78,7 +78,7 @@ bool CDrivenLimitTestObject::CheckLimits(const CTestContainer *c) const
            && range::InPair(c, first + 2, m_fFrequency)
            && (!bias || range::InPair(c, first + 3, *bias))
            && range::UserOffsetInPair(*this, c, offsetPair)
-           && LimitsInRange(c, limitsPair, false, type.otherMode);
+           && LimitsInRange(type.limits, c, limitsPair);
 }
 
 void CDrivenLimitTestObject::GetListing(int index, std::string &out) const
@@ -102,6 +102,6 @@ void CDrivenLimitTestObject::GetListing(int index, std::string &out) const
     } else {
         listing.Integration(m_cIntegration).UserOffset(ohm.c_str());
     }
-    ListLimits(listing, ohm, type.otherMode);
+    listing.Raw(LimitListing(type.limits, *this, LimitLabels::FromPack(), ohm));
     out = listing.Str();
 }

@@ -59,7 +59,7 @@ bool CILOSTestObject::ReadLine(const std::string &line)
     if (!fields.Scan(line,
                      "ILOS, %*[^,\t ], ",
                      std::string(kSignalKinds) + "ttttee" + (withOffset ? "e" : "")
-                         + m_Limits.FieldKinds()))
+                         + m_Limits.FieldKinds(kDecibelLimitModes)))
         return false;
     if (!ReadSignal(fields))
         return false;
@@ -71,7 +71,7 @@ bool CILOSTestObject::ReadLine(const std::string &line)
     m_fFirstResistance = fields.Eng();
     m_fSecondResistance = fields.Eng();
     ParseUserOffset(withOffset ? fields.Text() : std::string());
-    m_Limits.Read(fields);
+    m_Limits.Read(kDecibelLimitModes, fields);
     return true;
 }
 
@@ -96,6 +96,6 @@ void CILOSTestObject::GetListing(int index, std::string &out) const
              + LoadString(61296) + ": " + listing.ValueText(m_fSecondResistance) + LoadString(61345)
              + "\n")
         .UserOffset("dB");
-    m_Limits.List(kDecibelLimitModes, listing);
+    listing.Raw(m_Limits.List(kDecibelLimitModes, *this));
     out = listing.Str();
 }

@@ -61,7 +61,7 @@ bool CLBALTestObject::ReadLine(const std::string &line)
     if (!fields.Scan(line,
                      "LBAL, %*[^,\t ], ",
                      std::string(kSignalKinds) + "ttttt" + (withOffset ? "e" : "")
-                         + m_Limits.FieldKinds()))
+                         + m_Limits.FieldKinds(kDecibelLimitModes)))
         return false;
     if (!ReadSignal(fields))
         return false;
@@ -72,7 +72,7 @@ bool CLBALTestObject::ReadLine(const std::string &line)
     m_strTerminalC = fields.Text();
     m_strTerminalD = fields.Text();
     ParseUserOffset(withOffset ? fields.Text() : std::string());
-    m_Limits.Read(fields);
+    m_Limits.Read(kDecibelLimitModes, fields);
     return true;
 }
 
@@ -93,6 +93,6 @@ void CLBALTestObject::GetListing(int index, std::string &out) const
         .Raw("\t" + LoadString(61311) + ": " + m_strTerminalE + "\n")
         .Texts(61293, m_strTerminalC, 61294, m_strTerminalD)
         .UserOffset("dB");
-    m_Limits.List(kDecibelLimitModes, listing);
+    listing.Raw(m_Limits.List(kDecibelLimitModes, *this));
     out = listing.Str();
 }

@@ -33,11 +33,11 @@ const LeakageTexts &listingTexts()
                                        "Short",
                                        "Medium",
                                        "Long",
-                                       "Minimum Inductance",
-                                       "Maximum Inductance",
-                                       "Nominal Inductance",
-                                       "Minimum Error",
-                                       "Maximum Error"};
+                                       {"Minimum Inductance",
+                                        "Maximum Inductance",
+                                        "Nominal Inductance",
+                                        "Minimum Error",
+                                        "Maximum Error"}};
     return texts;
 }
 } // namespace
@@ -63,7 +63,7 @@ void CLLUTestObject::WriteLine(std::string &line) const
     if (m_cSecondary == 'S')
         out.Text(m_strSecondaryHigh).Text(m_strSecondaryLow);
     out.Raw(WriteUserOffset(false));
-    WriteLimits(out);
+    WriteLimits(leakage::kLimits, out);
     line = out.End();
 }
 
@@ -74,7 +74,7 @@ bool CLLUTestObject::ReadLine(const std::string &line)
     // brings the comma or a blank into the mode letter, which no mode accepts.
     ScanFields(
         line, "%*[^,\t ], %c%c%c%c", {&m_cDrive, &m_cSecondary, &m_cUserOffsetMode, &m_cLimitMode});
-    if (!IsLimitMode(m_cLimitMode))
+    if (!IsLimitMode(leakage::kLimits))
         return false;
 
     // The letters alone decide which fields the line carries.
@@ -86,7 +86,7 @@ bool CLLUTestObject::ReadLine(const std::string &line)
     if (!f.Scan(line,
                 CLineFields::Head("LLU"),
                 kHeadKinds + std::string("ttx") + (secondary ? "tt" : "") + (offsetField ? "e" : "")
-                    + LimitKinds(m_cLimitMode, 'e')))
+                    + LimitKinds(leakage::kLimits)))
         return false;
     ReadHead(f);
     m_strPrimaryHigh = f.Text();
@@ -100,7 +100,7 @@ bool CLLUTestObject::ReadLine(const std::string &line)
         m_strSecondaryLow = f.Text();
     }
     ParseUserOffset(offsetField ? f.Text() : std::string());
-    ReadLimits(f);
+    ReadLimits(leakage::kLimits, f);
     return IsIntegrationLetter(m_cIntegration);
 }
 

@@ -9,6 +9,14 @@
 IMPLEMENT_TESTOBJECT(CLVOCTestObject, "LVOC")
 
 namespace {
+// A letter outside the modes writes no limit field, lists as 'P' and passes
+// the range check; the tolerances are not checked.
+constexpr LimitRules kLimits = {.modes = "VPGL",
+                                .writeOther = LimitRules::kNothing,
+                                .listOther = 'P',
+                                .checkOther = LimitRules::kNothing,
+                                .checkTolerances = false};
+
 constexpr int kLevelPair = 192;
 constexpr int kFrequencyPair = 193;
 constexpr int kTypeALimitsPair = 194;
@@ -49,7 +57,7 @@ void CLVOCTestObject::WriteLine(std::string &line) const
         .Text(m_strTerminal3)
         .Text(m_strTerminal4)
         .Raw(WriteUserOffset(true));
-    WriteLimits(out);
+    WriteLimits(kLimits, out);
     out.Letter(m_cPolarity);
     line = out.End();
 }
@@ -66,7 +74,7 @@ bool CLVOCTestObject::ReadLine(const std::string &line)
     m_cLimitMode = code[1];
     if (m_cMeasurementType != 'A' && m_cMeasurementType != 'D')
         return false;
-    if (!IsLimitMode(m_cLimitMode))
+    if (!IsLimitMode(kLimits))
         return false;
 
     // Level, frequency, integration, four terminals, [user offset,] limits,
@@ -74,8 +82,7 @@ bool CLVOCTestObject::ReadLine(const std::string &line)
     CLineFields f;
     if (!f.Scan(line,
                 CLineFields::Head("LVOC"),
-                "eectttt" + std::string(currentVersion ? "e" : "") + LimitKinds(m_cLimitMode, 'p')
-                    + "c"))
+                "eectttt" + std::string(currentVersion ? "e" : "") + LimitKinds(kLimits) + "c"))
         return false;
     m_fLevel = f.Eng();
     m_fFrequency = f.Eng();
@@ -85,7 +92,7 @@ bool CLVOCTestObject::ReadLine(const std::string &line)
     m_strTerminal3 = f.Text();
     m_strTerminal4 = f.Text();
     ParseUserOffset(currentVersion ? f.Text() : std::string());
-    ReadLimits(f);
+    ReadLimits(kLimits, f);
     m_cPolarity = f.Letter();
     return IsIntegrationLetter(m_cIntegration);
 }
@@ -95,7 +102,7 @@ bool CLVOCTestObject::CheckLimits(const CTestContainer *c) const
     const int limitsPair = m_cMeasurementType == 'A' ? kTypeALimitsPair : kOtherLimitsPair;
     return range::InPair(c, kLevelPair, m_fLevel) && range::InPair(c, kFrequencyPair, m_fFrequency)
            && range::UserOffsetInPair(*this, c, kUserOffsetPair)
-           && LimitsInPair(c, limitsPair, false);
+           && LimitsInRange(kLimits, c, limitsPair);
 }
 
 void CLVOCTestObject::GetListing(int index, std::string &out) const
@@ -111,22 +118,8 @@ void CLVOCTestObject::GetListing(int index, std::string &out) const
         .Integration(m_cIntegration)
         .TerminalPairs({61277, 61280, 61281, 61282},
                        {m_strTerminal1, m_strTerminal2, m_strTerminal3, m_strTerminal4})
-        .UserOffset("V");
-    switch (m_cLimitMode) {
-    case 'V':
-        listing.Values(61254, m_fLowerLimit, "V", 61255, m_fUpperLimit, "V");
-        break;
-    case 'L':
-        listing.Value(61255, m_fUpperLimit, "V");
-        break;
-    case 'G':
-        listing.Value(61254, m_fLowerLimit, "V");
-        break;
-    default:
-        listing.Value(61256, m_fNominal, "V")
-            .Tolerances(61257, m_fMinusTolerance, 61258, m_fPlusTolerance);
-        break;
-    }
-    listing.Setting(61330, polarityTextId(m_cPolarity));
+        .UserOffset("V")
+        .Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(), "V"))
+        .Setting(61330, polarityTextId(m_cPolarity));
     out = listing.Str();
 }

@@ -48,7 +48,7 @@ void CLeakagePairsTestObject::WriteLine(std::string &line) const
         .Text(m_strFourthTerminal)
         .Text(additionalField(m_arAdditionalLowTerminals))
         .Raw(WriteUserOffset(m_type->userOffsetAlwaysWritten));
-    WriteLimits(out);
+    WriteLimits(leakage::kLimits, out);
     if (m_type->loadCompensation)
         out.Raw(WriteLoadCompensation(true));
     line = out.End();
@@ -81,7 +81,7 @@ bool CLeakagePairsTestObject::ReadLine(const std::string &line)
 {
     m_strKeyword = m_type->keyword;
     bool currentVersion = true;
-    if (!ReadCodeLetters(line, currentVersion) || !IsLimitMode(m_cLimitMode))
+    if (!ReadCodeLetters(line, currentVersion) || !IsLimitMode(leakage::kLimits))
         return false;
 
     const bool offsetField
@@ -90,7 +90,7 @@ bool CLeakagePairsTestObject::ReadLine(const std::string &line)
     // right after their comma, [user offset,] limits, [load compensation].
     const std::string head = CLineFields::Head(m_type->keyword);
     const std::string kinds = kHeadKinds + std::string("ttttL") + (offsetField ? "e" : "")
-                              + LimitKinds(m_cLimitMode, 'e');
+                              + LimitKinds(leakage::kLimits);
     // A current line may end without its load compensation.
     CLineFields f;
     const bool loadCompensation
@@ -105,7 +105,7 @@ bool CLeakagePairsTestObject::ReadLine(const std::string &line)
     m_strFourthTerminal = f.Text();
     const std::string additional = f.Text();
     ParseUserOffset(offsetField ? f.Text() : std::string());
-    ReadLimits(f);
+    ReadLimits(leakage::kLimits, f);
     m_fLoadCompensation = 0.0f;
     if (loadCompensation)
         ParseLoadCompensation(f.Text());
@@ -144,11 +144,7 @@ void CLeakagePairsTestObject::GetListing(int index, std::string &out) const
                                 LoadString(61249),
                                 LoadString(61250),
                                 LoadString(61251),
-                                LoadString(61318),
-                                LoadString(61319),
-                                LoadString(61320),
-                                LoadString(61257),
-                                LoadString(61258)};
+                                LimitLabels::FromPack(61318, 61319, 61320)};
     out = ListingHead(index, texts);
     out += "\t" + LoadString(61261) + ":\n\t  " + LoadString(61315) + ": " + m_strFirstTerminal
            + "\t" + LoadString(61313) + ": " + m_strSecondTerminal + "\n\t  " + LoadString(61316)

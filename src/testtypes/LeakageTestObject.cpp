@@ -2,7 +2,6 @@
 
 #include "EngNumber.h"
 #include "LineFields.h"
-#include "PercentValue.h"
 #include "RangeCheck.h"
 #include "TestContainer.h"
 #include "TestLine.h"
@@ -21,7 +20,7 @@ bool CLeakageTestObject::CheckLimits(const CTestContainer *c) const
         if (!IsLoadCompensationInRange(r.min, r.max))
             return false;
     }
-    return LimitsInPair(c, m_rules->inductancePair, true);
+    return LimitsInRange(leakage::kLimits, c, m_rules->inductancePair);
 }
 
 CTestLine CLeakageTestObject::LineHead(const char *keyword, const std::string &code) const
@@ -62,24 +61,5 @@ std::string CLeakageTestObject::ListingLimits(const LeakageTexts &t) const
     std::string out = FormatUserOffset("H");
     if (m_rules->loadCompensationPair >= 0)
         out += FormatLoadCompensation("H");
-    switch (m_cLimitMode) {
-    case 'V':
-        out += "\t" + t.lower + ": " + ValueText(m_fLowerLimit) + "H\t" + t.upper + ": "
-               + ValueText(m_fUpperLimit) + "H\n";
-        break;
-    case 'P':
-        out += "\t" + t.nominal + ": " + ValueText(m_fNominal) + "H\n";
-        out += "\t" + t.minusTolerance + ": -" + CPercentValue(m_fMinusTolerance).GetText() + "%\t"
-               + t.plusTolerance + ": " + CPercentValue(m_fPlusTolerance).GetText() + "%\n";
-        break;
-    case 'G':
-        out += "\t" + t.lower + ": " + ValueText(m_fLowerLimit) + "H\n";
-        break;
-    case 'L':
-        out += "\t" + t.upper + ": " + ValueText(m_fUpperLimit) + "H\n";
-        break;
-    default:
-        break;
-    }
-    return out;
+    return out + LimitListing(leakage::kLimits, *this, t.limits, "H");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "LimitModeTestObject.h"
+#include "LimitBlock.h"
+#include "TestObject.h"
 
 class CLineFields;
 class CTestLine;
@@ -31,17 +32,23 @@ struct LeakageTexts
     std::string shortText;
     std::string mediumText;
     std::string longText;
-    std::string lower;
-    std::string upper;
-    std::string nominal;
-    std::string minusTolerance;
-    std::string plusTolerance;
+    LimitLabels limits;
 };
+
+namespace leakage {
+// The limit modes of the leakage types: a letter outside them writes, lists
+// and checks no limits; the tolerance fields are read 8 characters wide.
+inline constexpr LimitRules kLimits = {.modes = "VPGL",
+                                       .writeOther = LimitRules::kNothing,
+                                       .listOther = LimitRules::kNothing,
+                                       .checkOther = LimitRules::kNothing,
+                                       .tolerance = 'e'};
+} // namespace leakage
 
 // Base of the leakage-inductance steps LLO, LL and LLU: a drive of a set
 // level and frequency, an integration letter, limits in henries in one of
 // the four limit modes and a user offset in henries.
-class CLeakageTestObject : public CLimitModeTestObject
+class CLeakageTestObject : public CTestObject, public CLimitBlock
 {
 public:
     explicit CLeakageTestObject(const LeakageRules &rules)

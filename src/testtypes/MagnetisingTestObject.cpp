@@ -36,9 +36,7 @@ void CMagnetisingTestObject::WriteLine(std::string &line) const
         .Text(m_strHighTerminal)
         .Text(m_strLowTerminal)
         .Raw(WriteUserOffset(true));
-    if (m_cLimitMode == 'V')
-        out.Eng(m_fLowerLimit);
-    out.Eng(m_fUpperLimit);
+    WriteLimits(kUpperLimits, out);
     line = out.End();
 }
 
@@ -58,16 +56,15 @@ bool CMagnetisingTestObject::ReadLine(const std::string &line)
     if (std::string_view(m_type->measurementTypes).find(m_cMeasurementType)
         == std::string_view::npos)
         return false;
-    if (m_cLimitMode != 'V' && m_cLimitMode != 'L')
+    if (!IsLimitMode(kUpperLimits))
         return false;
 
     // Test voltage, frequency, integration, high and low terminal, [user
     // offset,] [lower limit,] upper limit.
-    const bool lower = m_cLimitMode == 'V';
     CLineFields f;
     if (!f.Scan(line,
                 CLineFields::Head(m_type->keyword),
-                std::string("eectt") + (currentVersion ? "e" : "") + (lower ? "ee" : "e")))
+                std::string("eectt") + (currentVersion ? "e" : "") + LimitKinds(kUpperLimits)))
         return false;
     m_fVoltage = f.Eng();
     m_fFrequency = f.Eng();
@@ -75,9 +72,7 @@ bool CMagnetisingTestObject::ReadLine(const std::string &line)
     m_strHighTerminal = f.Text();
     m_strLowTerminal = f.Text();
     ParseUserOffset(currentVersion ? f.Text() : std::string());
-    if (lower)
-        m_fLowerLimit = f.Eng();
-    m_fUpperLimit = f.Eng();
+    ReadLimits(kUpperLimits, f);
     return IsIntegrationLetter(m_cIntegration);
 }
 
@@ -86,8 +81,7 @@ bool CMagnetisingTestObject::CheckLimits(const CTestContainer *c) const
     const int first = m_type->firstPair;
     return range::InPair(c, first, m_fVoltage) && range::InPair(c, first + 1, m_fFrequency)
            && range::UserOffsetInPair(*this, c, first + 3)
-           && (m_cLimitMode != 'V' || range::InPair(c, first + 2, m_fLowerLimit))
-           && range::InPair(c, first + 2, m_fUpperLimit);
+           && LimitsInRange(kUpperLimits, c, first + 2);
 }
 
 void CMagnetisingTestObject::GetListing(int index, std::string &out) const
@@ -104,9 +98,6 @@ void CMagnetisingTestObject::GetListing(int index, std::string &out) const
     listing.Integration(m_cIntegration)
         .Texts(61252, m_strHighTerminal, 61253, m_strLowTerminal)
         .UserOffset("A");
-    if (m_cLimitMode == 'V')
-        listing.Values(61254, m_fLowerLimit, "A", 61255, m_fUpperLimit, "A");
-    else
-        listing.Value(61255, m_fUpperLimit, "A");
+    listing.Raw(LimitListing(kUpperLimits, *this, LimitLabels::FromPack(), "A"));
     out = listing.Str();
 }

@@ -57,7 +57,7 @@ bool CPHASTestObject::ReadLine(const std::string &line)
     if (!fields.Scan(line,
                      "PHAS, %*[^,\t ], ",
                      std::string(kSignalKinds) + "tttttt" + (withOffset ? "e" : "")
-                         + m_Limits.FieldKinds()))
+                         + m_Limits.FieldKinds(kAngleLimitModes)))
         return false;
     if (!ReadSignal(fields))
         return false;
@@ -65,7 +65,7 @@ bool CPHASTestObject::ReadLine(const std::string &line)
     for (std::string &terminal : m_strTerminals)
         terminal = fields.Text();
     ParseUserOffset(withOffset ? fields.Text() : std::string());
-    m_Limits.Read(fields);
+    m_Limits.Read(kAngleLimitModes, fields);
     return true;
 }
 
@@ -85,6 +85,6 @@ void CPHASTestObject::GetListing(int index, std::string &out) const
     listing.TerminalPairs({61277, 61280, 61315, 61313, 61316, 61314},
                           CStringArray(m_strTerminals.begin(), m_strTerminals.end()));
     listing.UserOffset(kAngleLimitModes.unit);
-    m_Limits.List(kAngleLimitModes, listing);
+    listing.Raw(m_Limits.List(kAngleLimitModes, *this));
     out = listing.Str();
 }

@@ -11,8 +11,6 @@ namespace {
 constexpr int kFrequencyLabel = 61247;
 constexpr int kHighLabel = 61252;
 constexpr int kLowLabel = 61253;
-constexpr int kLowerLabel = 61254;
-constexpr int kUpperLabel = 61255;
 } // namespace
 
 void CPowerTestObject::GetTerminals(CStringArray &out) const
@@ -36,9 +34,8 @@ void CPowerTestObject::WriteLine(std::string &line) const
         .Terminal(m_strHighTerminal)
         .Terminal(m_strLowTerminal)
         .Raw(WriteUserOffset(true));
-    if (m_cLimitMode == 'V')
-        l.Eng(m_fLowerLimit);
-    line = l.Eng(m_fUpperLimit).End();
+    WriteLimits(kUpperLimits, l);
+    line = l.End();
 }
 
 bool CPowerTestObject::ReadLine(const std::string &line)
@@ -66,7 +63,7 @@ bool CPowerTestObject::ReadLine(const std::string &line)
         return false;
     }
     m_cLimitMode = code[0];
-    if (m_cLimitMode != 'V' && m_cLimitMode != 'L')
+    if (!IsLimitMode(kUpperLimits))
         return false;
     const bool older = m_pData->fromInstrument ? m_cUserOffsetMode == 'E' : code.size() == 1;
 
@@ -78,7 +75,7 @@ bool CPowerTestObject::ReadLine(const std::string &line)
     if (!f.Scan(line,
                 CLineFields::Head(m_pData->keyword, separator),
                 std::string(second ? "eee" : "ee") + "ctt" + (older ? "" : "e")
-                    + (m_cLimitMode == 'V' ? "ee" : "e"),
+                    + LimitKinds(kUpperLimits),
                 separator))
         return false;
     m_fLevel = f.Eng();
@@ -89,9 +86,7 @@ bool CPowerTestObject::ReadLine(const std::string &line)
     m_strHighTerminal = f.Terminal();
     m_strLowTerminal = f.Terminal();
     ParseUserOffset(older ? std::string() : f.Text());
-    if (m_cLimitMode == 'V')
-        m_fLowerLimit = f.Eng();
-    m_fUpperLimit = f.Eng();
+    ReadLimits(kUpperLimits, f);
     if (m_pData->fromInstrument && m_cUserOffsetMode == 'E')
         m_cUserOffsetMode = 'N';
     return IsIntegrationLetter(m_cIntegration);
@@ -109,8 +104,7 @@ bool CPowerTestObject::CheckLimits(const CTestContainer *c) const
                           d.currentPair)
            && range::InPair(c, d.frequencyPair, m_fFrequency)
            && range::UserOffsetInPair(*this, c, d.offsetPair)
-           && (m_cLimitMode != 'V' || range::InPair(c, d.limitPair, m_fLowerLimit))
-           && range::InPair(c, d.limitPair, m_fUpperLimit);
+           && LimitsInRange(kUpperLimits, c, d.limitPair);
 }
 
 void CPowerTestObject::GetListing(int index, std::string &out) const
@@ -124,9 +118,6 @@ void CPowerTestObject::GetListing(int index, std::string &out) const
         .Integration(m_cIntegration)
         .Texts(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal)
         .UserOffset("W");
-    if (m_cLimitMode == 'V')
-        l.Values(kLowerLabel, m_fLowerLimit, "W", kUpperLabel, m_fUpperLimit, "W");
-    else
-        l.Value(kUpperLabel, m_fUpperLimit, "W");
+    l.Raw(LimitListing(kUpperLimits, *this, LimitLabels::FromPack(), "W"));
     out = l.Str();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LimitBlock.h"
 #include "TestObject.h"
 
 // What tells a power step from its external-source twin.
@@ -24,7 +25,7 @@ struct PowerTypeData
 // upper limit ('V'). WATT and WATX (driven by an external source) share the
 // line and the listing and differ in their data; WATX never uses the drive
 // letter and second level. The user offset is in watts.
-class CPowerTestObject : public CTestObject
+class CPowerTestObject : public CTestObject, public CLimitBlock
 {
 public:
     void GetTerminals(CStringArray &out) const override;
@@ -39,11 +40,9 @@ public:
     float m_fLevel = 0.0f;       // V, or A with a current drive
     float m_fSecondLevel = 0.0f; // V, with a current drive only
     float m_fFrequency = 0.0f;   // Hz
-    float m_fUpperLimit = 0.0f;  // W
-    float m_fLowerLimit = 0.0f;  // W, mode 'V'
     char m_cIntegration = 0;     // 'S', 'M' or 'L'
-    char m_cLimitMode = 0;       // 'V' or 'L'
     char m_cSourceType = 'V';    // 'V' voltage, 'C' current
+    // The limits in W: modes 'V' and 'L' of kUpperLimits.
 
 protected:
     explicit CPowerTestObject(const PowerTypeData &data)

@@ -36,7 +36,7 @@ void CRLOSTestObject::WriteLine(std::string &line) const
         .Eng(m_fImpedance1)
         .Eng(m_fImpedance2)
         .Raw(WriteUserOffset(true));
-    WriteLimits(l);
+    WriteLimits(kLimits, l);
     line = l.End();
 }
 
@@ -51,7 +51,7 @@ bool CRLOSTestObject::ReadLine(const std::string &line)
     const bool newest = code.size() == 2;
     m_cUserOffsetMode = newest ? code[1] : 'N';
     m_cLimitMode = code[0];
-    if (!IsLimitMode(m_cLimitMode))
+    if (!IsLimitMode(kLimits))
         return false;
 
     // Level, frequency, integration, two terminals, two impedances, [user
@@ -59,7 +59,7 @@ bool CRLOSTestObject::ReadLine(const std::string &line)
     CLineFields f;
     if (!f.Scan(line,
                 CLineFields::Head("RLOS"),
-                std::string(newest ? "eectteee" : "eecttee") + LimitKinds()))
+                std::string(newest ? "eectteee" : "eecttee") + LimitKinds(kLimits)))
         return false;
     m_fLevel = f.Eng();
     m_fFrequency = f.Eng();
@@ -69,7 +69,7 @@ bool CRLOSTestObject::ReadLine(const std::string &line)
     m_fImpedance1 = f.Eng();
     m_fImpedance2 = f.Eng();
     ParseUserOffset(newest ? f.Text() : std::string());
-    ReadLimits(f);
+    ReadLimits(kLimits, f);
     return IsIntegrationLetter(m_cIntegration);
 }
 
@@ -79,7 +79,7 @@ bool CRLOSTestObject::CheckLimits(const CTestContainer *c) const
            && range::InPair(c, kFirstPair + 2, m_fImpedance1)
            && range::InPair(c, kFirstPair + 3, m_fImpedance2)
            && range::UserOffsetInPair(*this, c, kFirstPair + 6)
-           && LimitsInRange(c, kFirstPair + 4, kFirstPair + 5);
+           && LimitsInRange(kLimits, c, kFirstPair + 4, kFirstPair + 5);
 }
 
 void CRLOSTestObject::GetListing(int index, std::string &out) const
@@ -100,10 +100,5 @@ void CRLOSTestObject::GetListing(int index, std::string &out) const
                 kImpedance2Label,
                 m_fImpedance2,
                 ohm.c_str());
-    out = l.Raw(LimitListing({LoadString(61254),
-                              LoadString(61255),
-                              LoadString(61256),
-                              LoadString(61257),
-                              LoadString(61258)}))
-              .Str();
+    out = l.Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(), "dB")).Str();
 }

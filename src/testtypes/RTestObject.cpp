@@ -13,6 +13,13 @@ constexpr int kTitle = 61355;
 constexpr int kOhm = 61345;
 constexpr int kLimitsPair = 1;
 constexpr int kOffsetPair = 2;
+// A letter outside the modes writes, lists and checks no limits; the limits
+// are checked against the widened bounds.
+constexpr LimitRules kLimits = {.modes = "VPGL",
+                                .writeOther = LimitRules::kNothing,
+                                .listOther = LimitRules::kNothing,
+                                .checkOther = LimitRules::kNothing,
+                                .widened = true};
 } // namespace
 
 void CRTestObject::WriteLine(std::string &line) const
@@ -22,7 +29,7 @@ void CRTestObject::WriteLine(std::string &line) const
     if (IsIntegrationLetter(m_cIntegration))
         out.Letter(m_cIntegration);
     out.Terminal(m_strHighTerminal).Terminal(m_strLowTerminal).Raw(WriteUserOffset(true));
-    WriteLimits(out, OtherMode::Nothing);
+    WriteLimits(kLimits, out);
     line = out.End();
 }
 
@@ -35,27 +42,27 @@ bool CRTestObject::ReadLine(const std::string &line)
     const bool newest = code.size() == 2;
     m_cUserOffsetMode = newest ? code[1] : 'N';
     m_cLimitMode = code[0];
-    const char *limits = LimitKinds(m_cLimitMode);
-    if (!limits)
+    if (!IsLimitMode(kLimits))
         return false;
 
     // Integration, two terminals, [user offset,] limits.
     CLineFields f;
-    if (!f.Scan(line, CLineFields::Head("R"), std::string("ctt") + (newest ? "e" : "") + limits))
+    if (!f.Scan(line,
+                CLineFields::Head("R"),
+                std::string("ctt") + (newest ? "e" : "") + LimitKinds(kLimits)))
         return false;
     m_cIntegration = f.Letter();
     m_strHighTerminal = f.Terminal();
     m_strLowTerminal = f.Terminal();
     const std::string offset = newest ? f.Text() : std::string();
-    ReadLimits(f, false);
+    ReadLimits(kLimits, f);
     ParseUserOffset(offset);
     return IsIntegrationLetter(m_cIntegration);
 }
 
 bool CRTestObject::CheckLimits(const CTestContainer *c) const
 {
-    return range::UserOffsetInPair(*this, c, kOffsetPair)
-           && LimitsInRange(c, kLimitsPair, true, OtherMode::Nothing);
+    return range::UserOffsetInPair(*this, c, kOffsetPair) && LimitsInRange(kLimits, c, kLimitsPair);
 }
 
 void CRTestObject::GetListing(int index, std::string &out) const
@@ -68,6 +75,6 @@ void CRTestObject::GetListing(int index, std::string &out) const
     listing.Integration(m_cIntegration);
     ListTerminals(listing);
     listing.UserOffset(ohm.c_str());
-    ListLimits(listing, ohm, OtherMode::Nothing);
+    listing.Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(), ohm));
     out = listing.Str();
 }

@@ -19,11 +19,13 @@ constexpr int kInductanceLabel = 61361;
 constexpr int kNoInductance = 61305;
 constexpr int kHighLabel = 61252;
 constexpr int kLowLabel = 61253;
-constexpr int kLowerLabel = 61362;
-constexpr int kUpperLabel = 61363;
-constexpr int kNominalLabel = 61364;
-constexpr int kMinusLabel = 61257;
-constexpr int kPlusLabel = 61258;
+// Limits in volt-seconds: a letter outside the modes writes and lists as
+// 'P' and passes the range check; the tolerances are not checked.
+constexpr LimitRules kLimits = {.modes = "VGP",
+                                .writeOther = 'P',
+                                .listOther = 'P',
+                                .checkOther = LimitRules::kNothing,
+                                .checkTolerances = false};
 } // namespace
 
 void CSURGTestObject::GetTerminals(CStringArray &out) const
@@ -41,17 +43,7 @@ void CSURGTestObject::WriteLine(std::string &line) const
         .Terminal(m_strHighTerminal)
         .Terminal(m_strLowTerminal)
         .Raw(WriteUserOffset(true));
-    switch (m_cLimitMode) {
-    case 'V':
-        l.Eng(m_fLowerLimit).Eng(m_fUpperLimit);
-        break;
-    case 'G':
-        l.Eng(m_fLowerLimit);
-        break;
-    default:
-        l.Eng(m_fNominal).MinusPercent(m_fMinusTolerance).Percent(m_fPlusTolerance);
-        break;
-    }
+    WriteLimits(kLimits, l);
     line = l.Raw(WriteLoadCompensation(true)).End();
 }
 
@@ -67,16 +59,13 @@ bool CSURGTestObject::ReadLine(const std::string &line)
     const bool newest = code.size() == 2;
     m_cUserOffsetMode = newest ? code[1] : 'N';
     m_cLimitMode = code[0];
-    if (m_cLimitMode != 'V' && m_cLimitMode != 'G' && m_cLimitMode != 'P')
+    if (!IsLimitMode(kLimits))
         return false;
 
     // Voltage, impulse count, inductance, two terminals, [user offset,]
     // limits, [load compensation]. The newest layout is tried with the load
     // compensation and then without it.
-    const std::string kinds = std::string("eeett") + (newest ? "e" : "")
-                              + (m_cLimitMode == 'V'   ? "ee"
-                                 : m_cLimitMode == 'G' ? "e"
-                                                       : "epp");
+    const std::string kinds = std::string("eeett") + (newest ? "e" : "") + LimitKinds(kLimits);
     CLineFields f;
     const bool withCompensation = newest && f.Scan(line, CLineFields::Head("SURG"), kinds + "e");
     if (!withCompensation && !f.Scan(line, CLineFields::Head("SURG"), kinds))
@@ -87,43 +76,19 @@ bool CSURGTestObject::ReadLine(const std::string &line)
     m_strHighTerminal = f.Terminal();
     m_strLowTerminal = f.Terminal();
     ParseUserOffset(newest ? f.Text() : std::string());
-    switch (m_cLimitMode) {
-    case 'V':
-        m_fLowerLimit = f.Eng();
-        m_fUpperLimit = f.Eng();
-        break;
-    case 'G':
-        m_fLowerLimit = f.Eng();
-        break;
-    default:
-        m_fNominal = f.Eng();
-        m_fMinusTolerance = f.MinusPercent();
-        m_fPlusTolerance = f.Percent();
-        break;
-    }
+    ReadLimits(kLimits, f);
     ParseLoadCompensation(withCompensation ? f.Text() : std::string());
     return true;
 }
 
 bool CSURGTestObject::CheckLimits(const CTestContainer *c) const
 {
-    // Neither the tolerances nor the load compensation are checked.
-    if (!range::InPair(c, kFirstPair, m_fVoltage)
-        || !range::InPair(c, kFirstPair + 1, m_fImpulseCount)
-        || (m_fInductance != 0.0f && !range::InPair(c, kFirstPair + 2, m_fInductance))
-        || !range::UserOffsetInPair(*this, c, kFirstPair + 4))
-        return false;
-    switch (m_cLimitMode) {
-    case 'V':
-        return range::InPair(c, kFirstPair + 3, m_fLowerLimit)
-               && range::InPair(c, kFirstPair + 3, m_fUpperLimit);
-    case 'G':
-        return range::InPair(c, kFirstPair + 3, m_fLowerLimit);
-    case 'P':
-        return range::InPair(c, kFirstPair + 3, m_fNominal);
-    default:
-        return true;
-    }
+    // The load compensation is not checked.
+    return range::InPair(c, kFirstPair, m_fVoltage)
+           && range::InPair(c, kFirstPair + 1, m_fImpulseCount)
+           && (m_fInductance == 0.0f || range::InPair(c, kFirstPair + 2, m_fInductance))
+           && range::UserOffsetInPair(*this, c, kFirstPair + 4)
+           && LimitsInRange(kLimits, c, kFirstPair + 3);
 }
 
 std::string CSURGTestObject::ImpulseCountText() const
@@ -150,18 +115,7 @@ void CSURGTestObject::GetListing(int index, std::string &out) const
         l.Setting(kInductanceLabel, kNoInductance);
     l.Texts(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal)
         .UserOffset("Vs")
-        .Raw(FormatLoadCompensation("Vs"));
-    switch (m_cLimitMode) {
-    case 'V':
-        l.Values(kLowerLabel, m_fLowerLimit, "Vs", kUpperLabel, m_fUpperLimit, "Vs");
-        break;
-    case 'G':
-        l.Value(kLowerLabel, m_fLowerLimit, "Vs");
-        break;
-    default:
-        l.Value(kNominalLabel, m_fNominal, "Vs")
-            .Tolerances(kMinusLabel, m_fMinusTolerance, kPlusLabel, m_fPlusTolerance);
-        break;
-    }
+        .Raw(FormatLoadCompensation("Vs"))
+        .Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(61362, 61363, 61364), "Vs"));
     out = l.Str();
 }

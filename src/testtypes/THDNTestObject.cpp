@@ -35,7 +35,7 @@ void CTHDNTestObject::WriteLine(std::string &line) const
         .Terminal(m_strLowInputTerminal)
         .Terminal(m_strHighOutputTerminal)
         .Terminal(m_strLowOutputTerminal);
-    WriteLimits(l);
+    WriteLimits(kLimits, l);
     line = l.End();
 }
 
@@ -44,12 +44,12 @@ bool CTHDNTestObject::ReadLine(const std::string &line)
     m_strKeyword = "THDN";
     // A single version: the code is the limit mode; letters after the first
     // are skipped.
-    if (ScanFields(line, "THDN, %c", {&m_cLimitMode}) != 1 || !IsLimitMode(m_cLimitMode))
+    if (ScanFields(line, "THDN, %c", {&m_cLimitMode}) != 1 || !IsLimitMode(kLimits))
         return false;
 
     // Level, frequency, integration, four terminals, limits.
     CLineFields f;
-    if (!f.Scan(line, CLineFields::Head("THDN"), std::string("eectttt") + LimitKinds()))
+    if (!f.Scan(line, CLineFields::Head("THDN"), std::string("eectttt") + LimitKinds(kLimits)))
         return false;
     m_fLevel = f.Eng();
     m_fFrequency = f.Eng();
@@ -58,14 +58,14 @@ bool CTHDNTestObject::ReadLine(const std::string &line)
     m_strLowInputTerminal = f.Terminal();
     m_strHighOutputTerminal = f.Terminal();
     m_strLowOutputTerminal = f.Terminal();
-    ReadLimits(f);
+    ReadLimits(kLimits, f);
     return IsIntegrationLetter(m_cIntegration);
 }
 
 bool CTHDNTestObject::CheckLimits(const CTestContainer *c) const
 {
     return range::InPair(c, kFirstPair, m_fLevel) && range::InPair(c, kFirstPair + 1, m_fFrequency)
-           && LimitsInRange(c, kFirstPair + 2, kFirstPair + 3);
+           && LimitsInRange(kLimits, c, kFirstPair + 2, kFirstPair + 3);
 }
 
 void CTHDNTestObject::GetListing(int index, std::string &out) const
@@ -80,9 +80,9 @@ void CTHDNTestObject::GetListing(int index, std::string &out) const
           + m_strHighInputTerminal + "\tLow Input Terminal: " + m_strLowInputTerminal + "\n"
           + "\tHigh Output Terminal: " + m_strHighOutputTerminal
           + "\tLow Output Terminal: " + m_strLowOutputTerminal + "\n"
-          + LimitListing({"Minimum Value",
-                          "Maximum Value",
-                          "Nominal Value",
-                          "Minimum Error",
-                          "Maximum Error"});
+          + LimitListing(
+              kLimits,
+              *this,
+              {"Minimum Value", "Maximum Value", "Nominal Value", "Minimum Error", "Maximum Error"},
+              "dB");
 }

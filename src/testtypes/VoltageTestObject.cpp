@@ -11,17 +11,20 @@
 
 namespace {
 constexpr int kFrequencyLabel = 61247;
-constexpr int kLowerLabel = 61254;
-constexpr int kUpperLabel = 61255;
-constexpr int kNominalLabel = 61256;
-constexpr int kMinusLabel = 61257;
-constexpr int kPlusLabel = 61258;
 constexpr int kTerminal1Label = 61277;
 constexpr int kTerminal2Label = 61280;
 constexpr int kTerminal3Label = 61281;
 constexpr int kTerminal4Label = 61282;
 constexpr int kPolarityLabel = 61330;
 constexpr int kMeasureTypeLabel = 61371;
+
+// Limits in volts: a letter outside the modes writes the upper limit, lists
+// as 'P' and passes the range check; the tolerances are not checked.
+constexpr LimitRules kLimits = {.modes = "VPGL",
+                                .writeOther = 'L',
+                                .listOther = 'P',
+                                .checkOther = LimitRules::kNothing,
+                                .checkTolerances = false};
 
 int measureTypeText(char type)
 {
@@ -62,20 +65,7 @@ void CVoltageTestObject::WriteLine(std::string &line) const
         .Terminal(m_strTerminal3)
         .Terminal(m_strTerminal4)
         .Raw(WriteUserOffset(true));
-    switch (m_cLimitMode) {
-    case 'V':
-        l.Eng(m_fLowerLimit).Eng(m_fUpperLimit);
-        break;
-    case 'P':
-        l.Eng(m_fNominal).MinusPercent(m_fMinusTolerance).Percent(m_fPlusTolerance);
-        break;
-    case 'G':
-        l.Eng(m_fLowerLimit);
-        break;
-    default:
-        l.Eng(m_fUpperLimit);
-        break;
-    }
+    WriteLimits(kLimits, l);
     line = l.Letter(m_cPolarity).End();
 }
 
@@ -102,17 +92,17 @@ bool CVoltageTestObject::ReadLine(const std::string &line)
     m_cLimitMode = code[1];
     if (std::string_view("ADR").find(m_cMeasureType) == std::string_view::npos)
         return false;
-    if (std::string_view("VPGL").find(m_cLimitMode) == std::string_view::npos)
+    if (!IsLimitMode(kLimits))
         return false;
 
     // Level, [second level,] frequency, integration, four terminals, [user
     // offset,] limits, polarity.
     const bool second = m_pData->fromInstrument && newest;
-    const char *limits = m_cLimitMode == 'V' ? "ee" : m_cLimitMode == 'P' ? "epp" : "e";
     CLineFields f;
     if (!f.Scan(line,
                 CLineFields::Head(m_pData->keyword),
-                std::string(second ? "eee" : "ee") + "ctttt" + (newest ? "e" : "") + limits + "c"))
+                std::string(second ? "eee" : "ee") + "ctttt" + (newest ? "e" : "")
+                    + LimitKinds(kLimits) + "c"))
         return false;
     m_fLevel = f.Eng();
     m_fSecondLevel = second ? f.Eng() : 0.0f;
@@ -123,23 +113,7 @@ bool CVoltageTestObject::ReadLine(const std::string &line)
     m_strTerminal3 = f.Terminal();
     m_strTerminal4 = f.Terminal();
     ParseUserOffset(newest ? f.Text() : std::string());
-    switch (m_cLimitMode) {
-    case 'V':
-        m_fLowerLimit = f.Eng();
-        m_fUpperLimit = f.Eng();
-        break;
-    case 'P':
-        m_fNominal = f.Eng();
-        m_fMinusTolerance = f.MinusPercent();
-        m_fPlusTolerance = f.Percent();
-        break;
-    case 'G':
-        m_fLowerLimit = f.Eng();
-        break;
-    default:
-        m_fUpperLimit = f.Eng();
-        break;
-    }
+    ReadLimits(kLimits, f);
     m_cPolarity = f.Letter();
     return IsIntegrationLetter(m_cIntegration);
 }
@@ -147,30 +121,16 @@ bool CVoltageTestObject::ReadLine(const std::string &line)
 bool CVoltageTestObject::CheckLimits(const CTestContainer *c) const
 {
     const VoltageTypeData &d = *m_pData;
-    if (!drive::InRange(c,
-                        d.fromInstrument,
-                        m_cSourceType,
-                        m_fLevel,
-                        m_fSecondLevel,
-                        d.voltagePair,
-                        d.currentPair)
-        || !range::InPair(c, d.frequencyPair, m_fFrequency)
-        || !range::UserOffsetInPair(*this, c, d.offsetPair))
-        return false;
-    // The tolerances are not checked.
-    switch (m_cLimitMode) {
-    case 'V':
-        return range::InPair(c, d.limitPair, m_fLowerLimit)
-               && range::InPair(c, d.limitPair, m_fUpperLimit);
-    case 'P':
-        return range::InPair(c, d.limitPair, m_fNominal);
-    case 'G':
-        return range::InPair(c, d.limitPair, m_fLowerLimit);
-    case 'L':
-        return range::InPair(c, d.limitPair, m_fUpperLimit);
-    default:
-        return true;
-    }
+    return drive::InRange(c,
+                          d.fromInstrument,
+                          m_cSourceType,
+                          m_fLevel,
+                          m_fSecondLevel,
+                          d.voltagePair,
+                          d.currentPair)
+           && range::InPair(c, d.frequencyPair, m_fFrequency)
+           && range::UserOffsetInPair(*this, c, d.offsetPair)
+           && LimitsInRange(kLimits, c, d.limitPair);
 }
 
 void CVoltageTestObject::GetListing(int index, std::string &out) const
@@ -185,21 +145,7 @@ void CVoltageTestObject::GetListing(int index, std::string &out) const
         .Integration(m_cIntegration)
         .TerminalPairs({kTerminal1Label, kTerminal2Label, kTerminal3Label, kTerminal4Label},
                        {m_strTerminal1, m_strTerminal2, m_strTerminal3, m_strTerminal4})
-        .UserOffset("V");
-    switch (m_cLimitMode) {
-    case 'V':
-        l.Values(kLowerLabel, m_fLowerLimit, "V", kUpperLabel, m_fUpperLimit, "V");
-        break;
-    case 'L':
-        l.Value(kUpperLabel, m_fUpperLimit, "V");
-        break;
-    case 'G':
-        l.Value(kLowerLabel, m_fLowerLimit, "V");
-        break;
-    default:
-        l.Value(kNominalLabel, m_fNominal, "V")
-            .Tolerances(kMinusLabel, m_fMinusTolerance, kPlusLabel, m_fPlusTolerance);
-        break;
-    }
+        .UserOffset("V")
+        .Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(), "V"));
     out = l.Setting(kPolarityLabel, polarityText(m_cPolarity)).Str();
 }

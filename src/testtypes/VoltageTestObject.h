@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LimitBlock.h"
 #include "TestObject.h"
 
 // What tells a voltage step from its external-source twin.
@@ -24,7 +25,7 @@ struct VoltageTypeData
 // VOCX (driven by an external source) share the line and the listing and
 // differ in their data; VOCX never uses the drive letter and second level.
 // Values in volts; the user offset too.
-class CVoltageTestObject : public CTestObject
+class CVoltageTestObject : public CTestObject, public CLimitBlock
 {
 public:
     void GetTerminals(CStringArray &out) const override;
@@ -43,16 +44,10 @@ public:
     float m_fLevel = 0.0f;       // V, or A with a current drive
     float m_fSecondLevel = 0.0f; // V, with a current drive only
     float m_fFrequency = 0.0f;   // Hz
-    float m_fLowerLimit = 0.0f;
-    float m_fUpperLimit = 0.0f;
-    float m_fNominal = 0.0f;
-    float m_fMinusTolerance = 0.0f; // percent, not negative
-    float m_fPlusTolerance = 0.0f;  // percent
-    char m_cPolarity = 0;           // '+', '-' or 'X'
-    char m_cIntegration = 0;        // 'S', 'M' or 'L'
-    char m_cLimitMode = 0;          // 'V', 'P', 'G' or 'L'
-    char m_cMeasureType = 0;        // 'A', 'D' or 'R'
-    char m_cSourceType = 'V';       // 'V' voltage, 'C' current
+    char m_cPolarity = 0;        // '+', '-' or 'X'
+    char m_cIntegration = 0;     // 'S', 'M' or 'L'
+    char m_cMeasureType = 0;     // 'A', 'D' or 'R'
+    char m_cSourceType = 'V';    // 'V' voltage, 'C' current
 
 protected:
     explicit CVoltageTestObject(const VoltageTypeData &data)

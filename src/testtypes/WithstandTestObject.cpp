@@ -10,12 +10,14 @@
 #include <cstring>
 
 namespace {
-// Listing strings of the limits.
-constexpr int kLowerLimit = 61254;
-constexpr int kUpperLimit = 61255;
-constexpr int kNominal = 61256;
-constexpr int kMinusTolerance = 61257;
-constexpr int kPlusTolerance = 61258;
+// The breakdown types' limits in volts: a letter outside the modes writes
+// the upper limit, lists as 'P' and passes the range check; the tolerances
+// are not checked.
+constexpr LimitRules kLimitRules = {.modes = "VPL",
+                                    .writeOther = 'L',
+                                    .listOther = 'P',
+                                    .checkOther = LimitRules::kNothing,
+                                    .checkTolerances = false};
 
 std::string unitText(const CWithstandTestObject::Unit &unit)
 {
@@ -52,6 +54,29 @@ void CWithstandTestObject::GetTerminals(CStringArray &out) const
     out.insert(out.end(), m_arLowTerminals.begin(), m_arLowTerminals.end());
 }
 
+CLimitBlock CWithstandTestObject::Limits() const
+{
+    const LimitMembers &l = GetLayout().limits;
+    CLimitBlock block;
+    block.m_cLimitMode = this->*l.mode;
+    block.m_fLowerLimit = this->*l.lower;
+    block.m_fUpperLimit = this->*l.upper;
+    block.m_fNominal = this->*l.nominal;
+    block.m_fMinusTolerance = this->*l.minus;
+    block.m_fPlusTolerance = this->*l.plus;
+    return block;
+}
+
+void CWithstandTestObject::SetLimits(const CLimitBlock &block)
+{
+    const LimitMembers &l = GetLayout().limits;
+    this->*l.lower = block.m_fLowerLimit;
+    this->*l.upper = block.m_fUpperLimit;
+    this->*l.nominal = block.m_fNominal;
+    this->*l.minus = block.m_fMinusTolerance;
+    this->*l.plus = block.m_fPlusTolerance;
+}
+
 char CWithstandTestObject::CodeLetter() const
 {
     const LimitMembers &limits = GetLayout().limits;
@@ -79,17 +104,9 @@ void CWithstandTestObject::WriteLine(std::string &line) const
         case LineField::UserOffset:
             out.Raw(WriteUserOffset(true));
             break;
-        case LineField::Limits: {
-            const LimitMembers &l = layout.limits;
-            const char mode = this->*l.mode;
-            if (mode == 'V')
-                out.Eng(this->*l.lower).Eng(this->*l.upper);
-            else if (mode == 'P')
-                out.Eng(this->*l.nominal).MinusPercent(this->*l.minus).Percent(this->*l.plus);
-            else
-                out.Eng(this->*l.upper);
+        case LineField::Limits:
+            Limits().WriteLimits(kLimitRules, out);
             break;
-        }
         }
     }
     line = out.End();
@@ -106,9 +123,9 @@ bool CWithstandTestObject::ReadLine(const std::string &line)
         return false;
     const LimitMembers &limits = layout.limits;
     if (limits.mode) {
-        if (!accepts(layout.limitModes, code[0]))
-            return false;
         this->*limits.mode = code[0];
+        if (!Limits().IsLimitMode(kLimitRules))
+            return false;
     }
     m_cUserOffsetMode = current ? code[1] : 'N';
 
@@ -130,11 +147,9 @@ bool CWithstandTestObject::ReadLine(const std::string &line)
             if (current)
                 kinds += 'e';
             break;
-        case LineField::Limits: {
-            const char mode = this->*limits.mode;
-            kinds += mode == 'V' ? "ee" : mode == 'P' ? "epp" : "e";
+        case LineField::Limits:
+            kinds += Limits().LimitKinds(kLimitRules);
             break;
-        }
         }
     }
     CLineFields f;
@@ -163,17 +178,9 @@ bool CWithstandTestObject::ReadLine(const std::string &line)
             ParseUserOffset(current ? f.Text() : std::string());
             break;
         case LineField::Limits: {
-            const char mode = this->*limits.mode;
-            if (mode == 'V') {
-                this->*limits.lower = f.Eng();
-                this->*limits.upper = f.Eng();
-            } else if (mode == 'P') {
-                this->*limits.nominal = f.Eng();
-                this->*limits.minus = f.MinusPercent();
-                this->*limits.plus = f.Percent();
-            } else {
-                this->*limits.upper = f.Eng();
-            }
+            CLimitBlock block = Limits();
+            block.ReadLimits(kLimitRules, f);
+            SetLimits(block);
             break;
         }
         }
@@ -194,21 +201,10 @@ bool CWithstandTestObject::CheckLimits(const CTestContainer *c) const
             if (!range::UserOffsetInPair(*this, c, item.pair))
                 return false;
             break;
-        case RangeItem::Limits: {
-            // Only the limits the mode uses; the tolerances are not checked.
-            const LimitMembers &l = layout.limits;
-            const char mode = this->*l.mode;
-            bool ok = true;
-            if (mode == 'V')
-                ok = inPair(c, item.pair, this->*l.lower) && inPair(c, item.pair, this->*l.upper);
-            else if (mode == 'P')
-                ok = inPair(c, item.pair, this->*l.nominal);
-            else if (mode == 'L')
-                ok = inPair(c, item.pair, this->*l.upper);
-            if (!ok)
+        case RangeItem::Limits:
+            if (!Limits().LimitsInRange(kLimitRules, c, item.pair))
                 return false;
             break;
-        }
         }
     }
     return true;
@@ -241,25 +237,9 @@ void CWithstandTestObject::GetListing(int index, std::string &out) const
         case ListingLine::Terminals:
             listing.Terminals(m_arHighTerminals, m_arLowTerminals);
             break;
-        case ListingLine::Limits: {
-            const LimitMembers &l = layout.limits;
-            const std::string unit = unitText(layout.limitUnit);
-            const char mode = this->*l.mode;
-            if (mode == 'V') {
-                listing.Values(kLowerLimit,
-                               this->*l.lower,
-                               unit.c_str(),
-                               kUpperLimit,
-                               this->*l.upper,
-                               unit.c_str());
-            } else if (mode == 'L') {
-                listing.Value(kUpperLimit, this->*l.upper, unit.c_str());
-            } else {
-                listing.Value(kNominal, this->*l.nominal, unit.c_str())
-                    .Tolerances(kMinusTolerance, this->*l.minus, kPlusTolerance, this->*l.plus);
-            }
+        case ListingLine::Limits:
+            listing.Raw(Limits().LimitListing(kLimitRules, *this, LimitLabels::FromPack(), "V"));
             break;
-        }
         }
     }
     out = listing.Str();
