@@ -38,9 +38,9 @@ void CANGLTestObject::WriteLine(std::string &line) const
 bool CANGLTestObject::ReadLine(const std::string &line)
 {
     m_strKeyword = "ANGL";
-    const std::string code = ReadCode(line);
+    std::string code;
     // A two-letter code is the line from before the user offset.
-    if (code.size() != 2 && code.size() != 3)
+    if (!ReadVersionedCode(line, 2, code))
         return false;
     const bool withOffset = code.size() == 3;
     if (code[0] != 'V' && code[0] != 'C')
@@ -61,7 +61,6 @@ bool CANGLTestObject::ReadLine(const std::string &line)
     if (!IsIntegrationLetter(integration))
         return false;
     m_cDrive = code[0];
-    m_cUserOffsetMode = withOffset ? code[2] : 'N';
     m_fLevel = level;
     m_fFrequency = frequency;
     m_cIntegration = integration;

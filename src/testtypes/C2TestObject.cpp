@@ -46,8 +46,8 @@ void CC2TestObject::WriteLine(std::string &line) const
 bool CC2TestObject::ReadLine(const std::string &line)
 {
     m_strKeyword = "C2";
-    const std::string code = ReadCode(line);
-    if (code.size() != 1 && code.size() != 2)
+    std::string code;
+    if (!ReadVersionedCode(line, 1, code))
         return false;
     // The line from before the user offset has the code X alone.
     const bool withOffset = code.size() == 2;
@@ -59,7 +59,6 @@ bool CC2TestObject::ReadLine(const std::string &line)
         return false;
     if (!ReadSignal(fields))
         return false;
-    m_cUserOffsetMode = withOffset ? code[1] : 'N';
     const std::string highX = fields.Text();
     const std::string lowX = fields.Text();
     const std::string highY = fields.Text();

@@ -36,9 +36,9 @@ void CCTestObject::WriteLine(std::string &line) const
 bool CCTestObject::ReadLine(const std::string &line)
 {
     m_strKeyword = "C";
-    const std::string code = ReadCode(line);
+    std::string code;
     // A one-letter code is the line from before the user offset.
-    if (code.size() != 1 && code.size() != 2)
+    if (!ReadVersionedCode(line, 1, code))
         return false;
     const bool withOffset = code.size() == 2;
     m_cLimitMode = code[0];
@@ -53,7 +53,6 @@ bool CCTestObject::ReadLine(const std::string &line)
         return false;
     if (!ReadSignal(fields))
         return false;
-    m_cUserOffsetMode = withOffset ? code[1] : 'N';
     const std::string high = fields.Text();
     const std::string low = fields.Text();
     ParseTerminalList(m_arHighTerminals, high);

@@ -33,11 +33,10 @@ bool CDrivenLimitTestObject::ReadLine(const std::string &line)
 {
     const Type &type = GetType();
     m_strKeyword = type.keyword;
-    const std::string code = ReadCode(line);
-    if (code.size() != 2 && code.size() != 3)
+    std::string code;
+    if (!ReadVersionedCode(line, 2, code))
         return false;
     const bool newest = code.size() == 3;
-    m_cUserOffsetMode = newest ? code[2] : 'N';
     m_cSourceType = code[0];
     m_cLimitMode = code[1];
     if (m_cSourceType != 'V' && m_cSourceType != 'C')

@@ -50,11 +50,10 @@ void CL2TestObject::WriteLine(std::string &line) const
 bool CL2TestObject::ReadLine(const std::string &line)
 {
     m_strKeyword = "L2";
-    const std::string code = ReadCode(line);
-    if (code.size() != 2 && code.size() != 3)
+    std::string code;
+    if (!ReadVersionedCode(line, 2, code))
         return false;
     const bool withOffset = code.size() == 3;
-    m_cUserOffsetMode = withOffset ? code[2] : 'N';
     m_cDrive = code[0];
     m_cSecondLevel = code[1];
     if (!isLevelLetter(m_cDrive) || !(isLevelLetter(m_cSecondLevel) || m_cSecondLevel == 'A'))

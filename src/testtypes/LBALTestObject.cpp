@@ -48,9 +48,9 @@ void CLBALTestObject::WriteLine(std::string &line) const
 bool CLBALTestObject::ReadLine(const std::string &line)
 {
     m_strKeyword = "LBAL";
-    const std::string code = ReadCode(line);
+    std::string code;
     // A one-letter code is the line from before the user offset.
-    if (code.size() != 1 && code.size() != 2)
+    if (!ReadVersionedCode(line, 1, code))
         return false;
     const bool withOffset = code.size() == 2;
     m_Limits.m_cMode = code[0];
@@ -65,7 +65,6 @@ bool CLBALTestObject::ReadLine(const std::string &line)
         return false;
     if (!ReadSignal(fields))
         return false;
-    m_cUserOffsetMode = withOffset ? code[1] : 'N';
     m_strTerminalA = fields.Text();
     m_strTerminalB = fields.Text();
     m_strTerminalE = fields.Text();

@@ -65,11 +65,10 @@ void CLVOCTestObject::WriteLine(std::string &line) const
 bool CLVOCTestObject::ReadLine(const std::string &line)
 {
     m_strKeyword = "LVOC";
-    const std::string code = ReadCode(line);
-    if (code.size() != 2 && code.size() != 3)
+    std::string code;
+    if (!ReadVersionedCode(line, 2, code))
         return false;
     const bool currentVersion = code.size() == 3;
-    m_cUserOffsetMode = currentVersion ? code[2] : 'N';
     m_cMeasurementType = code[0];
     m_cLimitMode = code[1];
     if (m_cMeasurementType != 'A' && m_cMeasurementType != 'D')

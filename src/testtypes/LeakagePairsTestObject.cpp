@@ -58,13 +58,12 @@ bool CLeakagePairsTestObject::ReadCodeLetters(const std::string &line, bool &cur
 {
     currentVersion = true;
     if (m_type->olderVersion) {
-        const std::string code = ReadCode(line);
-        if (code.size() != 2 && code.size() != 3)
+        std::string code;
+        if (!ReadVersionedCode(line, 2, code))
             return false;
         currentVersion = code.size() == 3;
         m_cDrive = code[0];
         m_cLimitMode = code[1];
-        m_cUserOffsetMode = currentVersion ? code[2] : 'N';
         return true;
     }
     // Only the first three characters count; a shorter code brings the

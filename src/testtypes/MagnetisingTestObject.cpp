@@ -46,11 +46,10 @@ bool CMagnetisingTestObject::ReadLine(const std::string &line)
     m_cMeasurementType = m_cIntegration = m_cLimitMode = 0;
     m_fVoltage = m_fFrequency = m_fUpperLimit = m_fLowerLimit = 0.0f;
 
-    const std::string code = ReadCode(line);
-    if (code.size() != 2 && code.size() != 3)
+    std::string code;
+    if (!ReadVersionedCode(line, 2, code))
         return false;
     const bool currentVersion = code.size() == 3;
-    m_cUserOffsetMode = currentVersion ? code[2] : 'N';
     m_cMeasurementType = code[0];
     m_cLimitMode = code[1];
     if (std::string_view(m_type->measurementTypes).find(m_cMeasurementType)

@@ -44,9 +44,9 @@ void CPHASTestObject::WriteLine(std::string &line) const
 bool CPHASTestObject::ReadLine(const std::string &line)
 {
     m_strKeyword = "PHAS";
-    const std::string code = ReadCode(line);
+    std::string code;
     // A one-letter code is the line from before the user offset.
-    if (code.size() != 1 && code.size() != 2)
+    if (!ReadVersionedCode(line, 1, code))
         return false;
     const bool withOffset = code.size() == 2;
     m_Limits.m_cMode = code[0];
@@ -61,7 +61,6 @@ bool CPHASTestObject::ReadLine(const std::string &line)
         return false;
     if (!ReadSignal(fields))
         return false;
-    m_cUserOffsetMode = withOffset ? code[1] : 'N';
     for (std::string &terminal : m_strTerminals)
         terminal = fields.Text();
     ParseUserOffset(withOffset ? fields.Text() : std::string());

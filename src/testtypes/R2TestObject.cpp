@@ -53,11 +53,10 @@ bool CR2TestObject::ReadLine(const std::string &line)
 {
     m_strKeyword = "R2";
     // The code's first letter is not examined.
-    const std::string code = ReadCode(line);
-    if (code.size() != 1 && code.size() != 2)
+    std::string code;
+    if (!ReadVersionedCode(line, 1, code))
         return false;
     const bool newest = code.size() == 2;
-    m_cUserOffsetMode = newest ? code[1] : 'N';
 
     // Integration, four terminals, [user offset,] two resistances, tolerances.
     CLineFields f;

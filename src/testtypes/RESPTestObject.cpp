@@ -77,11 +77,10 @@ bool CRESPTestObject::ReadLine(const std::string &line)
     m_strKeyword = "RESP";
     // Code: 'X', then the user-offset mode; the older line has the 'X' alone
     // and no user offset.
-    const std::string code = ReadCode(line);
-    if (code.size() != 1 && code.size() != 2)
+    std::string code;
+    if (!ReadVersionedCode(line, 1, code))
         return false;
     const bool newest = code.size() == 2;
-    m_cUserOffsetMode = newest ? code[1] : 'N';
     m_cSetting = code[0];
     if (m_cSetting != 'X')
         return false;

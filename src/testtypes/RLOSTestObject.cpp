@@ -45,11 +45,10 @@ bool CRLOSTestObject::ReadLine(const std::string &line)
     m_strKeyword = "RLOS";
     // Code: limit mode, user-offset mode; the older line has the limit mode
     // alone and no user offset.
-    const std::string code = ReadCode(line);
-    if (code.size() != 1 && code.size() != 2)
+    std::string code;
+    if (!ReadVersionedCode(line, 1, code))
         return false;
     const bool newest = code.size() == 2;
-    m_cUserOffsetMode = newest ? code[1] : 'N';
     m_cLimitMode = code[0];
     if (!IsLimitMode(kLimits))
         return false;

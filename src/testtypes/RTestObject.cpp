@@ -36,11 +36,10 @@ void CRTestObject::WriteLine(std::string &line) const
 bool CRTestObject::ReadLine(const std::string &line)
 {
     m_strKeyword = "R";
-    const std::string code = ReadCode(line);
-    if (code.size() != 1 && code.size() != 2)
+    std::string code;
+    if (!ReadVersionedCode(line, 1, code))
         return false;
     const bool newest = code.size() == 2;
-    m_cUserOffsetMode = newest ? code[1] : 'N';
     m_cLimitMode = code[0];
     if (!IsLimitMode(kLimits))
         return false;

@@ -53,11 +53,10 @@ bool CSURGTestObject::ReadLine(const std::string &line)
     // Code: limit mode, user-offset mode. The older line has the limit mode
     // alone, no user offset and no load compensation; the newest may stand
     // without its load compensation.
-    const std::string code = ReadCode(line);
-    if (code.size() != 1 && code.size() != 2)
+    std::string code;
+    if (!ReadVersionedCode(line, 1, code))
         return false;
     const bool newest = code.size() == 2;
-    m_cUserOffsetMode = newest ? code[1] : 'N';
     m_cLimitMode = code[0];
     if (!IsLimitMode(kLimits))
         return false;

@@ -37,11 +37,10 @@ bool CStressTestObject::ReadLine(const std::string &line)
     m_strKeyword = m_pData->keyword;
     // The older line has the code "X" alone and no user offset. The code's
     // first letter is not examined.
-    const std::string code = ReadCode(line);
-    if (code.size() != 1 && code.size() != 2)
+    std::string code;
+    if (!ReadVersionedCode(line, 1, code))
         return false;
     const bool newest = code.size() == 2;
-    m_cUserOffsetMode = newest ? code[1] : 'N';
 
     // The terminal names run up to their commas, blanks included.
     CLineFields f;

@@ -181,12 +181,11 @@ bool CTurnsRatioTestObject::ReadLine(const std::string &line)
 {
     const Type &type = GetType();
     m_strKeyword = type.keyword;
-    const std::string code = ReadCode(line);
     const size_t letters = static_cast<size_t>(type.levelLetters);
-    if (code.size() != letters + 1 && code.size() != letters + 2)
+    std::string code;
+    if (!ReadVersionedCode(line, letters + 1, code))
         return false;
     const bool newest = code.size() == letters + 2;
-    m_cUserOffsetMode = newest ? code.back() : 'N';
     m_cLimitType = code[letters];
     if (letters != 0 && !ReadLevelLetter(code[0]))
         return false;

@@ -117,17 +117,16 @@ bool CWithstandTestObject::ReadLine(const std::string &line)
     const Layout &layout = GetLayout();
     m_strKeyword = TypeKeyword();
 
-    const std::string code = ReadCode(line);
-    const bool current = code.size() == 2;
-    if (!current && !(code.size() == 1 && layout.readsOlderVersion))
+    std::string code;
+    if (!ReadVersionedCode(line, 1, code) || (code.size() == 1 && !layout.readsOlderVersion))
         return false;
+    const bool current = code.size() == 2;
     const LimitMembers &limits = layout.limits;
     if (limits.mode) {
         this->*limits.mode = code[0];
         if (!Limits().IsLimitMode(kLimitRules))
             return false;
     }
-    m_cUserOffsetMode = current ? code[1] : 'N';
 
     // The field kinds of this version and limit mode, from the line's fields.
     std::string kinds;
