@@ -1,16 +1,13 @@
 #include "VoltageTestObject.h"
 
-#include "DriveLevels.h"
 #include "LanguagePack.h"
 #include "LineFields.h"
-#include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
 #include <string_view>
 
 namespace {
-constexpr int kFrequencyLabel = 61247;
 constexpr int kTerminal1Label = 61277;
 constexpr int kTerminal2Label = 61280;
 constexpr int kTerminal3Label = 61281;
@@ -50,17 +47,13 @@ void CVoltageTestObject::GetSourceTerminals(CStringArray &out) const
 void CVoltageTestObject::WriteLine(std::string &line) const
 {
     std::string code{m_cMeasureType, m_cLimitMode};
-    if (m_pData->fromInstrument)
+    if (Type().fromInstrument)
         code += m_cSourceType;
     code += m_cUserOffsetMode;
 
-    CTestLine l(m_pData->keyword, code);
-    l.Eng(m_fLevel);
-    if (m_pData->fromInstrument)
-        l.Eng(m_fSecondLevel);
-    l.Eng(m_fFrequency)
-        .Letter(m_cIntegration)
-        .Terminal(m_strTerminal1)
+    CTestLine l(Type().keyword, code);
+    WriteDrive(l);
+    l.Terminal(m_strTerminal1)
         .Terminal(m_strTerminal2)
         .Terminal(m_strTerminal3)
         .Terminal(m_strTerminal4)
@@ -71,17 +64,17 @@ void CVoltageTestObject::WriteLine(std::string &line) const
 
 bool CVoltageTestObject::ReadLine(const std::string &line)
 {
-    m_strKeyword = m_pData->keyword;
+    m_strKeyword = Type().keyword;
     // Code: measurement type, limit mode, [drive,] user-offset mode. The
     // older line has the first two letters alone, no second level and no
     // user offset.
     const std::string code = ReadCode(line);
-    const size_t newestLength = m_pData->fromInstrument ? 4 : 3;
+    const size_t newestLength = Type().fromInstrument ? 4 : 3;
     const bool newest = code.size() == newestLength;
     if (!newest && code.size() != 2)
         return false;
     if (newest) {
-        if (m_pData->fromInstrument)
+        if (Type().fromInstrument)
             m_cSourceType = code[2];
         m_cUserOffsetMode = code.back();
     } else {
@@ -97,17 +90,13 @@ bool CVoltageTestObject::ReadLine(const std::string &line)
 
     // Level, [second level,] frequency, integration, four terminals, [user
     // offset,] limits, polarity.
-    const bool second = m_pData->fromInstrument && newest;
+    const bool second = Type().fromInstrument && newest;
     CLineFields f;
     if (!f.Scan(line,
-                CLineFields::Head(m_pData->keyword),
-                std::string(second ? "eee" : "ee") + "ctttt" + (newest ? "e" : "")
-                    + LimitKinds(kLimits) + "c"))
+                CLineFields::Head(Type().keyword),
+                DriveKinds(second) + "tttt" + (newest ? "e" : "") + LimitKinds(kLimits) + "c"))
         return false;
-    m_fLevel = f.Eng();
-    m_fSecondLevel = second ? f.Eng() : 0.0f;
-    m_fFrequency = f.Eng();
-    m_cIntegration = f.Letter();
+    ReadDrive(f, second);
     m_strTerminal1 = f.Terminal();
     m_strTerminal2 = f.Terminal();
     m_strTerminal3 = f.Terminal();
@@ -120,17 +109,7 @@ bool CVoltageTestObject::ReadLine(const std::string &line)
 
 bool CVoltageTestObject::CheckLimits(const CTestContainer *c) const
 {
-    const VoltageTypeData &d = *m_pData;
-    return drive::InRange(c,
-                          d.fromInstrument,
-                          m_cSourceType,
-                          m_fLevel,
-                          m_fSecondLevel,
-                          d.voltagePair,
-                          d.currentPair)
-           && range::InPair(c, d.frequencyPair, m_fFrequency)
-           && range::UserOffsetInPair(*this, c, d.offsetPair)
-           && LimitsInRange(kLimits, c, d.limitPair);
+    return InRange(kLimits, c);
 }
 
 void CVoltageTestObject::GetListing(int index, std::string &out) const
@@ -138,10 +117,9 @@ void CVoltageTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing l(*this, index, m_pData->titleId);
-    l.Raw(drive::Listing(l, m_pData->fromInstrument, m_cSourceType, m_fLevel, m_fSecondLevel))
-        .Raw("\t" + LoadString(kFrequencyLabel) + " : " + l.ValueText(m_fFrequency) + "Hz\n")
-        .Text(kMeasureTypeLabel, " " + LoadString(measureTypeText(m_cMeasureType)))
+    CTestListing l(*this, index, Type().titleId);
+    ListDrive(l);
+    l.Text(kMeasureTypeLabel, " " + LoadString(measureTypeText(m_cMeasureType)))
         .Integration(m_cIntegration)
         .TerminalPairs({kTerminal1Label, kTerminal2Label, kTerminal3Label, kTerminal4Label},
                        {m_strTerminal1, m_strTerminal2, m_strTerminal3, m_strTerminal4})
