@@ -1,6 +1,6 @@
 #include "ANGLTestObject.h"
 #include "AppContext.h"
-#include "RangeCases.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using rangecases::Bound;
+using stepcases::Bound;
 using steptest::Read;
 using steptest::RoundTrip;
 
@@ -96,14 +96,14 @@ TEST(ANGL, RangeCheckAtAndPastEachBound)
         "minus", 185, [](CANGLTestObject &s, float v) { s.m_Limits.m_fMinusDeviation = v; }};
     const B plus{"plus", 185, [](CANGLTestObject &s, float v) { s.m_Limits.m_fPlusDeviation = v; }};
 
-    rangecases::ExpectBounds(step, {level, frequency, offset, lower, upper});
+    stepcases::ExpectBounds(step, {level, frequency, offset, lower, upper});
     step.m_cDrive = 'C';
-    rangecases::ExpectBounds(step, {B{"current", 182, level.set}});
+    stepcases::ExpectBounds(step, {B{"current", 182, level.set}});
     step.m_Limits.m_cMode = 'D';
-    rangecases::ExpectBounds(step, {nominal, minus, plus});
+    stepcases::ExpectBounds(step, {nominal, minus, plus});
     // Any letter other than V checks the nominal and the deviations.
     step.m_Limits.m_cMode = 'G';
-    rangecases::ExpectBounds(step, {nominal, minus, plus});
+    stepcases::ExpectBounds(step, {nominal, minus, plus});
 
     const steptest::DefaultContainer c;
     step.m_fLevel = 0.2f;

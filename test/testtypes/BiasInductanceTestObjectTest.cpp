@@ -1,12 +1,12 @@
 #include "LSPBTestObject.h"
 #include "LSPBXTestObject.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <cmath>
 
 // LSB/LPB and LSBX/LPBX: two classes, each serving two keywords.
 namespace {
@@ -273,19 +273,15 @@ TEST(BiasInductance, RangeCheckAtAndJustPastEachBound)
         std::vector<Bound> bounds(std::begin(shared), std::end(shared));
         bounds.push_back({&S::m_fBiasCurrent, 'V', 'V', biasMin, biasMax});
         for (const auto &b : bounds) {
-            const std::pair<float, bool> cases[] = {
-                {b.min, true},
-                {std::nextafter(b.min, -FLT_MAX), false},
-                {b.max, true},
-                {std::nextafter(b.max, FLT_MAX), false},
-            };
-            for (const auto &[value, passes] : cases) {
+            const auto passes = [&](float value) {
                 auto step = inRange(keyword, b.drive, b.mode);
-                auto &s = asBias(*step);
-                s.*b.member = value;
-                EXPECT_EQ(step->CheckLimits(&c), passes)
-                    << keyword << " drive " << b.drive << " mode " << b.mode << " value " << value;
-            }
+                asBias(*step).*b.member = value;
+                return step->CheckLimits(&c);
+            };
+            stepcases::ExpectAtAndPast(passes,
+                                       {b.min, b.max},
+                                       std::string(keyword) + " drive " + b.drive + " mode "
+                                           + b.mode);
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "C2TestObject.h"
 #include "AppContext.h"
-#include "RangeCases.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using rangecases::Bound;
+using stepcases::Bound;
 using steptest::Read;
 using steptest::RoundTrip;
 
@@ -103,7 +103,7 @@ TEST(C2, RangeCheckAtAndPastEachBound)
     ASSERT_NE(step, nullptr);
     const auto &c2 = static_cast<const CC2TestObject &>(*step);
     using B = Bound<CC2TestObject>;
-    rangecases::ExpectBounds(
+    stepcases::ExpectBounds(
         c2,
         {B{"voltage", 122, [](CC2TestObject &s, float v) { s.m_fVoltage = v; }},
          B{"frequency", 123, [](CC2TestObject &s, float v) { s.m_fFrequency = v; }},

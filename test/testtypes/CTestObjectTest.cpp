@@ -1,6 +1,6 @@
 #include "CTestObject.h"
 #include "AppContext.h"
-#include "RangeCases.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using rangecases::Bound;
+using stepcases::Bound;
 using steptest::Read;
 using steptest::RoundTrip;
 
@@ -157,18 +157,18 @@ TEST(C, RangeCheckAtAndPastEachBound)
     for (char mode : {'V', 'P', 'G', 'L'}) {
         step.m_cLimitMode = mode;
         for (const B &b : signal)
-            rangecases::ExpectBounds(step, {b});
+            stepcases::ExpectBounds(step, {b});
     }
     step.m_cLimitMode = 'V';
-    rangecases::ExpectBounds(step,
-                             {B{"lower", 46, set(&CCTestObject::m_fLowerLimit)},
-                              B{"upper", 46, set(&CCTestObject::m_fUpperLimit)}});
+    stepcases::ExpectBounds(step,
+                            {B{"lower", 46, set(&CCTestObject::m_fLowerLimit)},
+                             B{"upper", 46, set(&CCTestObject::m_fUpperLimit)}});
     step.m_cLimitMode = 'P';
-    rangecases::ExpectBounds(step, {B{"nominal", 46, set(&CCTestObject::m_fNominal)}});
+    stepcases::ExpectBounds(step, {B{"nominal", 46, set(&CCTestObject::m_fNominal)}});
     step.m_cLimitMode = 'G';
-    rangecases::ExpectBounds(step, {B{"lower", 46, set(&CCTestObject::m_fLowerLimit)}});
+    stepcases::ExpectBounds(step, {B{"lower", 46, set(&CCTestObject::m_fLowerLimit)}});
     step.m_cLimitMode = 'L';
-    rangecases::ExpectBounds(step, {B{"upper", 46, set(&CCTestObject::m_fUpperLimit)}});
+    stepcases::ExpectBounds(step, {B{"upper", 46, set(&CCTestObject::m_fUpperLimit)}});
 }
 
 TEST(C, RangeCheckUsesOnlyTheLimitsOfItsMode)
@@ -253,7 +253,7 @@ TEST(C, ListingOfEachLimitMode)
          "\tUpper Limit: 20.000 nF\n"},
     };
     for (const Case &k : cases)
-        steptest::ExpectListingTail("C", k.line, k.tail);
+        stepcases::ExpectListingTail("C", k.line, k.tail);
 }
 
 TEST(C, TerminalsAndCompensation)

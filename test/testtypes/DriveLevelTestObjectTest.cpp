@@ -3,13 +3,13 @@
 #include "LPTestObject.h"
 #include "LSTestObject.h"
 #include "QLTestObject.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <cmath>
 #include <cstring>
 
 // LS, LP, QL and D: one line shape, reader, range-check pattern and listing
@@ -321,23 +321,15 @@ TEST(DriveLevel, RangeCheckAtAndJustPastEachBound)
     };
     for (const auto &type : types) {
         for (const Bound &b : type.bounds) {
-            const struct
-            {
-                float value;
-                bool passes;
-            } cases[] = {
-                {b.min, true},
-                {std::nextafter(b.min, -FLT_MAX), false},
-                {b.max, true},
-                {std::nextafter(b.max, FLT_MAX), false},
-            };
-            for (const auto &k : cases) {
+            const auto passes = [&](float value) {
                 auto step = inRange(type.keyword, b.drive, b.mode);
-                asDriveLevel(*step).*b.member = k.value;
-                EXPECT_EQ(step->CheckLimits(&c), k.passes)
-                    << type.keyword << " drive " << b.drive << " mode " << b.mode << " value "
-                    << k.value;
-            }
+                asDriveLevel(*step).*b.member = value;
+                return step->CheckLimits(&c);
+            };
+            stepcases::ExpectAtAndPast(passes,
+                                       {b.min, b.max},
+                                       std::string(type.keyword) + " drive " + b.drive + " mode "
+                                           + b.mode);
         }
     }
 }

@@ -3,7 +3,7 @@
 #include "AppContext.h"
 #include "RLPTestObject.h"
 #include "RLSTestObject.h"
-#include "RangeBounds.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 #include "ZBTestObject.h"
@@ -17,8 +17,8 @@
 
 namespace {
 
-using rangebounds::ExpectBounds;
-using rangebounds::ExpectToleranceBounds;
+using stepcases::ExpectBounds;
+using stepcases::ExpectToleranceBounds;
 using steptest::Read;
 using steptest::RoundTrip;
 

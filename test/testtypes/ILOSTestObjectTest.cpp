@@ -1,6 +1,6 @@
 #include "ILOSTestObject.h"
 #include "AppContext.h"
-#include "RangeCases.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using rangecases::Bound;
+using stepcases::Bound;
 using steptest::Read;
 using steptest::RoundTrip;
 
@@ -107,7 +107,7 @@ TEST(ILOS, RangeCheckAtAndPastEachBound)
     using B = Bound<CILOSTestObject>;
     const B lower{"lower", 154, [](CILOSTestObject &s, float v) { s.m_Limits.m_fLower = v; }};
     const B upper{"upper", 154, [](CILOSTestObject &s, float v) { s.m_Limits.m_fUpper = v; }};
-    rangecases::ExpectBounds(
+    stepcases::ExpectBounds(
         step,
         {B{"voltage", 151, [](CILOSTestObject &s, float v) { s.m_fVoltage = v; }},
          B{"frequency", 152, [](CILOSTestObject &s, float v) { s.m_fFrequency = v; }},
@@ -120,11 +120,11 @@ TEST(ILOS, RangeCheckAtAndPastEachBound)
          B{"minus", 155, [](CILOSTestObject &s, float v) { s.m_Limits.m_fMinusDeviation = v; }},
          B{"plus", 155, [](CILOSTestObject &s, float v) { s.m_Limits.m_fPlusDeviation = v; }}});
     step.m_Limits.m_cMode = 'V';
-    rangecases::ExpectBounds(step, {lower, upper});
+    stepcases::ExpectBounds(step, {lower, upper});
     step.m_Limits.m_cMode = 'G';
-    rangecases::ExpectBounds(step, {lower});
+    stepcases::ExpectBounds(step, {lower});
     step.m_Limits.m_cMode = 'L';
-    rangecases::ExpectBounds(step, {upper});
+    stepcases::ExpectBounds(step, {upper});
 }
 
 TEST(ILOS, Listing)

@@ -1,6 +1,6 @@
 #include "LBALTestObject.h"
 #include "AppContext.h"
-#include "RangeCases.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using rangecases::Bound;
+using stepcases::Bound;
 using steptest::Read;
 using steptest::RoundTrip;
 
@@ -115,7 +115,7 @@ TEST(LBAL, RangeCheckAtAndPastEachBound)
     using B = Bound<CLBALTestObject>;
     const B lower{"lower", 159, [](CLBALTestObject &s, float v) { s.m_Limits.m_fLower = v; }};
     const B upper{"upper", 159, [](CLBALTestObject &s, float v) { s.m_Limits.m_fUpper = v; }};
-    rangecases::ExpectBounds(
+    stepcases::ExpectBounds(
         step,
         {B{"voltage", 157, [](CLBALTestObject &s, float v) { s.m_fVoltage = v; }},
          B{"frequency", 158, [](CLBALTestObject &s, float v) { s.m_fFrequency = v; }},
@@ -123,15 +123,15 @@ TEST(LBAL, RangeCheckAtAndPastEachBound)
          lower,
          upper});
     step.m_Limits.m_cMode = 'D';
-    rangecases::ExpectBounds(
+    stepcases::ExpectBounds(
         step,
         {B{"nominal", 159, [](CLBALTestObject &s, float v) { s.m_Limits.m_fNominal = v; }},
          B{"minus", 160, [](CLBALTestObject &s, float v) { s.m_Limits.m_fMinusDeviation = v; }},
          B{"plus", 160, [](CLBALTestObject &s, float v) { s.m_Limits.m_fPlusDeviation = v; }}});
     step.m_Limits.m_cMode = 'G';
-    rangecases::ExpectBounds(step, {lower});
+    stepcases::ExpectBounds(step, {lower});
     step.m_Limits.m_cMode = 'L';
-    rangecases::ExpectBounds(step, {upper});
+    stepcases::ExpectBounds(step, {upper});
 }
 
 TEST(LBAL, Listing)

@@ -1,6 +1,6 @@
 #include "AppContext.h"
 #include "EngNumber.h"
-#include "RangeBounds.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TRLTestObject.h"
 #include "TRTestObject.h"
@@ -14,8 +14,8 @@
 
 namespace {
 
-using rangebounds::ExpectBounds;
-using rangebounds::ExpectToleranceBounds;
+using stepcases::ExpectBounds;
+using stepcases::ExpectToleranceBounds;
 using steptest::Read;
 using steptest::RoundTrip;
 
