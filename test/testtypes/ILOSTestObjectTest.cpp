@@ -50,23 +50,12 @@ TEST(ILOS, LinesRoundTrip)
 TEST(ILOS, OlderLinesReadWithoutUserOffsetAndGainIt)
 {
     const std::string head = "ILOS, %, 1.0000, 1.0000k, M, 1, 2, 3, 4, 600.00, 600.00, ";
-    struct Case
-    {
-        char mode;
-        std::string limits;
-    };
-    for (const Case &k : {Case{'V', "-10.000, 10.000, "},
-                          Case{'D', "-3.0000, 00.50, 01.00, "},
-                          Case{'G', "-10.000, "},
-                          Case{'L', "10.000, "}}) {
-        std::string older = head;
-        older[6] = k.mode;
-        std::string current = older;
-        current.insert(7, "N");
-        EXPECT_EQ(RoundTrip("ILOS", older + k.limits + "**********"),
-                  current + "0.0000, " + k.limits + "**********")
-            << k.mode;
-    }
+    stepcases::ExpectOlderLinesGainUserOffset("ILOS",
+                                              head,
+                                              {{'V', "-10.000, 10.000, "},
+                                               {'D', "-3.0000, 00.50, 01.00, "},
+                                               {'G', "-10.000, "},
+                                               {'L', "10.000, "}});
 }
 
 TEST(ILOS, RefusedLines)

@@ -46,23 +46,12 @@ TEST(LBAL, LinesRoundTrip)
 TEST(LBAL, OlderLinesReadWithoutUserOffsetAndGainIt)
 {
     const std::string head = "LBAL, %, 1.0000, 1.0000k, M, 1, 2, 5, 3, 4, ";
-    struct Case
-    {
-        char mode;
-        std::string limits;
-    };
-    for (const Case &k : {Case{'V', "40.000, 60.000, "},
-                          Case{'D', "50.000, 01.50, 01.50, "},
-                          Case{'G', "40.000, "},
-                          Case{'L', "60.000, "}}) {
-        std::string older = head;
-        older[6] = k.mode;
-        std::string current = older;
-        current.insert(7, "N");
-        EXPECT_EQ(RoundTrip("LBAL", older + k.limits + "**********"),
-                  current + "0.0000, " + k.limits + "**********")
-            << k.mode;
-    }
+    stepcases::ExpectOlderLinesGainUserOffset("LBAL",
+                                              head,
+                                              {{'V', "40.000, 60.000, "},
+                                               {'D', "50.000, 01.50, 01.50, "},
+                                               {'G', "40.000, "},
+                                               {'L', "60.000, "}});
     const auto lower = Read("LBAL", "LBAL, G, 1.0000, 1.0000k, M, 1, 2, 5, 3, 4, 40.000, ***");
     ASSERT_NE(lower, nullptr);
     const auto &lbal = static_cast<const CLBALTestObject &>(*lower);

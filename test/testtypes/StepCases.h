@@ -53,6 +53,32 @@ inline void ExpectRefused(const std::string &keyword, const std::vector<std::str
         EXPECT_EQ(steptest::Read(keyword, line), nullptr) << line;
 }
 
+// The older line of a type whose code is the limit-mode letter alone:
+// `head` holds the keyword, "%" for the code and the fields before the user
+// offset. It is written back in the current form, with the user-offset
+// letter 'N' and a zero user offset before the limits.
+struct ModeLimits
+{
+    char mode;
+    std::string limits;
+};
+
+inline void ExpectOlderLinesGainUserOffset(const std::string &keyword,
+                                           const std::string &head,
+                                           std::initializer_list<ModeLimits> cases)
+{
+    const size_t code = keyword.size() + 2;
+    for (const ModeLimits &k : cases) {
+        std::string older = head;
+        older[code] = k.mode;
+        std::string current = older;
+        current.insert(code + 1, "N");
+        EXPECT_EQ(steptest::RoundTrip(keyword, older + k.limits + "**********"),
+                  current + "0.0000, " + k.limits + "**********")
+            << k.mode;
+    }
+}
+
 // The nearest float below and above `x`.
 inline float Below(float x)
 {
