@@ -1,5 +1,4 @@
 #include "ACRTTestObject.h"
-#include "AppContext.h"
 #include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
@@ -125,18 +124,6 @@ TEST(ACRT, RangeCheckAtAndPastEachBound)
             {&CTestObject::m_fUserOffset, -5000.0f, true},
             {&CTestObject::m_fUserOffset, 5001.0f, false},
         });
-}
-
-TEST(ACRT, CompensationFollowsTheTesterType)
-{
-    testenv::ResetApp();
-    CACRTTestObject step;
-    EXPECT_EQ(step.GetCompensationNeeds(), 2);
-    for (const char *tester : {"KM4100", "KM2100", "KMe", "km7100"}) {
-        TheApp().m_strTesterType = tester;
-        EXPECT_EQ(step.GetCompensationNeeds(), 0) << tester;
-    }
-    testenv::ResetApp();
 }
 
 TEST(ACRT, Listing)

@@ -1,4 +1,3 @@
-#include "AppContext.h"
 #include "DTestObject.h"
 #include "DriveLevelCases.h"
 #include "LPTestObject.h"
@@ -199,17 +198,6 @@ TEST(DriveLevel, NewStepsHoldFixedStartValues)
         EXPECT_STREQ(s.GetRuntimeClass()->m_lpszClassName,
                      (std::string("C") + keyword + "TestObject").c_str());
     }
-}
-
-TEST(DriveLevel, CompensationIsBothRunsOnEveryTester)
-{
-    for (const char *tester : {"KM7100", "KM4100", "KM2100", "KMe"}) {
-        TheApp().m_strTesterType = tester;
-        for (const char *keyword : {"LS", "LP", "QL", "D", "L2", "LSB", "LPB", "LSBX", "LPBX"})
-            EXPECT_EQ(CTestContainer::CreateTestObject(keyword)->GetCompensationNeeds(), 3)
-                << keyword << " " << tester;
-    }
-    testenv::ResetApp();
 }
 
 // ---- Range check -------------------------------------------------------

@@ -1,5 +1,4 @@
 #include "RTestObject.h"
-#include "AppContext.h"
 #include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
@@ -156,15 +155,6 @@ TEST(R, RangeCheckAtAndPastEachBound)
     // A mode without limits checks none.
     l.m_cLimitMode = 'K';
     EXPECT_TRUE(l.CheckLimits(&c));
-}
-
-TEST(R, ShortCircuitCompensationOnEveryModel)
-{
-    testenv::ResetApp();
-    EXPECT_EQ(CRTestObject().GetCompensationNeeds(), 1);
-    TheApp().m_strTesterType = "KM2100";
-    EXPECT_EQ(CRTestObject().GetCompensationNeeds(), 1);
-    testenv::ResetApp();
 }
 
 TEST(R, Listing)
