@@ -1,5 +1,4 @@
 #include "ANGLTestObject.h"
-#include "AppContext.h"
 #include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
@@ -145,7 +144,7 @@ TEST(ANGL, ListingOfAVoltageDriveWithDeviations)
               "\tMinus Tolerance: -2.5000\xB0\tPlus Tolerance: 90.000\xB0\n");
 }
 
-TEST(ANGL, TerminalsFrequencyAndCompensation)
+TEST(ANGL, TerminalsAndFrequency)
 {
     const auto step = Read("ANGL", kLine);
     ASSERT_NE(step, nullptr);
@@ -157,12 +156,6 @@ TEST(ANGL, TerminalsFrequencyAndCompensation)
     EXPECT_EQ(step->GetFrequency(), 1000.0f);
     EXPECT_EQ(step->GetTestVoltage(), -1.0f);
     EXPECT_EQ(step->GetMeasureType(), '?');
-
-    for (const char *tester : {"KM7100", "KM4100", "KM2100", "KMe"}) {
-        TheApp().m_strTesterType = tester;
-        EXPECT_EQ(step->GetCompensationNeeds(), 3) << tester;
-    }
-    testenv::ResetApp();
 }
 
 TEST(ANGL, UnsetLettersStartWithAFixedValue)

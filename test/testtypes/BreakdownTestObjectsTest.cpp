@@ -1,6 +1,5 @@
 // ACVB and DCVB: breakdown steps judged against voltage limits by limit mode.
 #include "ACVBTestObject.h"
-#include "AppContext.h"
 #include "DCVBTestObject.h"
 #include "StepCases.h"
 #include "StepTestHelpers.h"
@@ -198,7 +197,7 @@ TEST(Breakdown, RangeCheckAtAndPastEachBound)
     EXPECT_TRUE(dcvb.CheckLimits(&c));
 }
 
-TEST(Breakdown, FrequencyAndCompensation)
+TEST(Breakdown, Frequency)
 {
     const auto acvb = Read("ACVB",
                            "ACVB, VN, 1.0000m, 1.0000k, 5.0000, 1 , 3 , 0.0000, 1.0000k, "
@@ -209,14 +208,6 @@ TEST(Breakdown, FrequencyAndCompensation)
     EXPECT_EQ(acvb->GetFrequency(), 0.0f);
     EXPECT_EQ(static_cast<const CACVBTestObject &>(*acvb).m_fFrequency, 1000.0f);
     EXPECT_EQ(dcvb->GetFrequency(), 0.0f);
-
-    testenv::ResetApp();
-    EXPECT_EQ(acvb->GetCompensationNeeds(), 2);
-    EXPECT_EQ(dcvb->GetCompensationNeeds(), 2);
-    TheApp().m_strTesterType = "KM4100";
-    EXPECT_EQ(acvb->GetCompensationNeeds(), 0);
-    EXPECT_EQ(dcvb->GetCompensationNeeds(), 0);
-    testenv::ResetApp();
 }
 
 TEST(Breakdown, Listings)

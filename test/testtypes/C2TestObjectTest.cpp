@@ -1,5 +1,4 @@
 #include "C2TestObject.h"
-#include "AppContext.h"
 #include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
@@ -158,7 +157,7 @@ TEST(C2, ListingShowsTheNominalWithoutTrailingZeros)
     }
 }
 
-TEST(C2, TerminalsFrequencyAndCompensation)
+TEST(C2, TerminalsAndFrequency)
 {
     const auto step = Read("C2", kLine);
     ASSERT_NE(step, nullptr);
@@ -169,12 +168,6 @@ TEST(C2, TerminalsFrequencyAndCompensation)
     EXPECT_EQ(terminals, (CStringArray{"1", "3", "2", "4"}));
     EXPECT_EQ(step->GetFrequency(), 1000.0f);
     EXPECT_EQ(step->GetLimitNominal(), -1.0f);
-
-    testenv::ResetApp();
-    EXPECT_EQ(step->GetCompensationNeeds(), 3);
-    TheApp().m_strTesterType = "KMe";
-    EXPECT_EQ(step->GetCompensationNeeds(), 2);
-    testenv::ResetApp();
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "CTestObject.h"
-#include "AppContext.h"
 #include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
@@ -256,7 +255,7 @@ TEST(C, ListingOfEachLimitMode)
         stepcases::ExpectListingTail("C", k.line, k.tail);
 }
 
-TEST(C, TerminalsAndCompensation)
+TEST(C, TerminalsAndTestVoltage)
 {
     const auto step
         = Read("C", "C, VN, 1.0000, 1.0000k, S, H1 H2 , L1 , 0.0000, 10.000n, 20.000n, ***");
@@ -266,12 +265,6 @@ TEST(C, TerminalsAndCompensation)
     EXPECT_EQ(terminals, (CStringArray{"H1", "H2", "L1"}));
     step->GetSourceTerminals(terminals);
     EXPECT_EQ(terminals, (CStringArray{"H1", "H2", "L1"}));
-
-    testenv::ResetApp();
-    EXPECT_EQ(step->GetCompensationNeeds(), 3);
-    TheApp().m_strTesterType = "KM4100";
-    EXPECT_EQ(step->GetCompensationNeeds(), 2);
-    testenv::ResetApp();
     EXPECT_EQ(step->GetTestVoltage(), -1.0f);
 }
 

@@ -41,6 +41,21 @@ TEST(StepCompensation, NeedsFollowTheKeywordAndTheTesterType)
         {{"MAGI", "MAGX"}, {"KM4100", "KM2100", "KMe"}, 0},
         {{"LVOC"}, {"KM7100"}, 3},
         {{"LVOC"}, {"KM4100", "KM2100", "KMe"}, 0},
+        {{"ANGL"}, {"KM7100", "KM4100", "KM2100", "KMe"}, 3},
+        {{"C", "C2", "GBAL", "ILOS", "LBAL", "PHAS"}, {"KM7100"}, 3},
+        {{"C"}, {"KM4100"}, 2},
+        {{"C2"}, {"KMe"}, 2},
+        {{"GBAL"}, {"KM4100", "KM2100", "KMe"}, 0},
+        {{"ILOS"}, {"KM2100"}, 0},
+        {{"LBAL"}, {"KM4100"}, 0},
+        {{"PHAS"}, {"KMe"}, 0},
+        {{"ACVB", "DCVB", "DCRT", "HPAC", "HPDC", "ILK", "IR"}, {"KM7100"}, 2},
+        {{"ACVB", "DCVB", "DCRT", "HPAC", "HPDC"}, {"KM4100"}, 0},
+        {{"ILK"}, {"KM4100"}, 2},
+        {{"IR"}, {"KMe"}, 2},
+        {{"WATT", "WATX", "VOC", "VOCX"}, {"KM7100"}, 2},
+        {{"WATT", "WATX"}, {"KM2100"}, 0},
+        {{"VOC", "VOCX"}, {"KMe"}, 0},
     };
     for (const Row &row : rows) {
         for (const char *tester : row.testers) {

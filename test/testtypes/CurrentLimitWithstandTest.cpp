@@ -1,5 +1,4 @@
 // DCRT, HPAC, HPDC and ILK: withstand steps with a current limit.
-#include "AppContext.h"
 #include "DCRTTestObject.h"
 #include "HPACTestObject.h"
 #include "HPDCTestObject.h"
@@ -247,7 +246,7 @@ TEST(CurrentLimitWithstand, RangeCheckAtAndPastEachBound)
     EXPECT_FALSE(stepcases::CheckWith("ILK", kILK, ilkVoltage, 271.0f));
 }
 
-TEST(CurrentLimitWithstand, FrequencyAndCompensation)
+TEST(CurrentLimitWithstand, Frequency)
 {
     const auto dcrt = Read("DCRT", kDCRT);
     const auto hpac = Read("HPAC", kHPAC);
@@ -261,16 +260,6 @@ TEST(CurrentLimitWithstand, FrequencyAndCompensation)
     // They hold a test voltage, but the download check reads only IR's.
     EXPECT_EQ(dcrt->GetTestVoltage(), -1.0f);
     EXPECT_EQ(ilk->GetResistanceLimit(), -1.0f);
-
-    testenv::ResetApp();
-    for (const auto *step : {dcrt.get(), hpac.get(), hpdc.get(), ilk.get()})
-        EXPECT_EQ(step->GetCompensationNeeds(), 2) << step->GetKeyword();
-    TheApp().m_strTesterType = "KM4100";
-    EXPECT_EQ(dcrt->GetCompensationNeeds(), 0);
-    EXPECT_EQ(hpac->GetCompensationNeeds(), 0);
-    EXPECT_EQ(hpdc->GetCompensationNeeds(), 0);
-    EXPECT_EQ(ilk->GetCompensationNeeds(), 2);
-    testenv::ResetApp();
 }
 
 TEST(CurrentLimitWithstand, Listings)

@@ -1,5 +1,4 @@
 #include "GBALTestObject.h"
-#include "AppContext.h"
 #include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
@@ -181,7 +180,7 @@ TEST(GBAL, ListingOfEachLimitMode)
     stepcases::ExpectListingTail("GBAL", line('L', "60.000, "), "dB\n\tUpper Limit: 60.000 dB\n");
 }
 
-TEST(GBAL, TerminalsFrequencyAndCompensation)
+TEST(GBAL, TerminalsAndFrequency)
 {
     const auto step = Read("GBAL", kLine);
     ASSERT_NE(step, nullptr);
@@ -192,14 +191,6 @@ TEST(GBAL, TerminalsFrequencyAndCompensation)
     EXPECT_EQ(terminals, (CStringArray{"6", "1", "2", "3", "7"}));
     EXPECT_EQ(step->GetFrequency(), 1000.0f);
     EXPECT_EQ(step->GetTestVoltage(), -1.0f);
-
-    testenv::ResetApp();
-    EXPECT_EQ(step->GetCompensationNeeds(), 3);
-    for (const char *tester : {"KM4100", "KM2100", "KMe"}) {
-        TheApp().m_strTesterType = tester;
-        EXPECT_EQ(step->GetCompensationNeeds(), 0) << tester;
-    }
-    testenv::ResetApp();
 }
 
 TEST(GBAL, UnsetLettersStartWithAFixedValue)

@@ -1,5 +1,4 @@
 #include "ILOSTestObject.h"
-#include "AppContext.h"
 #include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
@@ -135,7 +134,7 @@ TEST(ILOS, Listing)
     EXPECT_EQ(steptest::Listing(CILOSTestObject()), "");
 }
 
-TEST(ILOS, TerminalsFrequencyAndCompensation)
+TEST(ILOS, TerminalsAndFrequency)
 {
     const auto step = Read("ILOS", kLine);
     ASSERT_NE(step, nullptr);
@@ -145,12 +144,6 @@ TEST(ILOS, TerminalsFrequencyAndCompensation)
     step->GetSourceTerminals(terminals);
     EXPECT_EQ(terminals, (CStringArray{"1", "2", "3", "4"}));
     EXPECT_EQ(step->GetFrequency(), 1000.0f);
-
-    testenv::ResetApp();
-    EXPECT_EQ(step->GetCompensationNeeds(), 3);
-    TheApp().m_strTesterType = "KM2100";
-    EXPECT_EQ(step->GetCompensationNeeds(), 0);
-    testenv::ResetApp();
 }
 
 TEST(ILOS, UnsetValuesStartFixed)

@@ -1,5 +1,4 @@
 #include "IRTestObject.h"
-#include "AppContext.h"
 #include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
@@ -107,12 +106,6 @@ TEST(IR, AnswersItsTestVoltageAndResistanceLimit)
     CStringArray terminals;
     step->GetTerminals(terminals);
     EXPECT_EQ(terminals, (CStringArray{"1", "2", "3"}));
-
-    testenv::ResetApp();
-    EXPECT_EQ(step->GetCompensationNeeds(), 2);
-    TheApp().m_strTesterType = "KMe";
-    EXPECT_EQ(step->GetCompensationNeeds(), 2);
-    testenv::ResetApp();
 }
 
 TEST(IR, Listing)

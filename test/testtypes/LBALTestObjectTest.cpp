@@ -1,5 +1,4 @@
 #include "LBALTestObject.h"
-#include "AppContext.h"
 #include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
@@ -141,7 +140,7 @@ TEST(LBAL, Listing)
     EXPECT_EQ(steptest::Listing(CLBALTestObject()), "");
 }
 
-TEST(LBAL, TerminalsFrequencyAndCompensation)
+TEST(LBAL, TerminalsAndFrequency)
 {
     const auto step = Read("LBAL", kLine);
     ASSERT_NE(step, nullptr);
@@ -151,12 +150,6 @@ TEST(LBAL, TerminalsFrequencyAndCompensation)
     step->GetSourceTerminals(terminals);
     EXPECT_EQ(terminals, (CStringArray{"1", "2"}));
     EXPECT_EQ(step->GetFrequency(), 1000.0f);
-
-    testenv::ResetApp();
-    EXPECT_EQ(step->GetCompensationNeeds(), 3);
-    TheApp().m_strTesterType = "KM4100";
-    EXPECT_EQ(step->GetCompensationNeeds(), 0);
-    testenv::ResetApp();
     EXPECT_EQ(CLBALTestObject().m_cIntegration, 'M');
 }
 

@@ -1,5 +1,4 @@
 #include "PHASTestObject.h"
-#include "AppContext.h"
 #include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
@@ -120,7 +119,7 @@ TEST(PHAS, Listing)
         "\tLower Limit: -10.000 \xB0\tUpper Limit: 10.000 \xB0\n");
 }
 
-TEST(PHAS, TerminalsFrequencyAndCompensation)
+TEST(PHAS, TerminalsAndFrequency)
 {
     const auto step = Read("PHAS", kLine);
     ASSERT_NE(step, nullptr);
@@ -130,12 +129,6 @@ TEST(PHAS, TerminalsFrequencyAndCompensation)
     step->GetSourceTerminals(terminals);
     EXPECT_EQ(terminals, (CStringArray{"1", "2"}));
     EXPECT_EQ(step->GetFrequency(), 1000.0f);
-
-    testenv::ResetApp();
-    EXPECT_EQ(step->GetCompensationNeeds(), 3);
-    TheApp().m_strTesterType = "KMe";
-    EXPECT_EQ(step->GetCompensationNeeds(), 0);
-    testenv::ResetApp();
     EXPECT_EQ(CPHASTestObject().m_cIntegration, 'M');
 }
 
