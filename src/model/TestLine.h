@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Builds one program-file line: keyword, ", ", code, ", ", then each field
 // followed by ", ", then the ten stars.
