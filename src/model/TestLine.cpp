@@ -100,14 +100,3 @@ bool IsIntegrationLetter(char c)
 {
     return c == 'S' || c == 'M' || c == 'L';
 }
-
-std::vector<std::string> ScanTextFields(const std::string &line, const std::string &format)
-{
-    std::vector<std::string> f(20);
-    const int count
-        = ScanFields(line, format, {&f[0],  &f[1],  &f[2],  &f[3],  &f[4],  &f[5],  &f[6],
-                                    &f[7],  &f[8],  &f[9],  &f[10], &f[11], &f[12], &f[13],
-                                    &f[14], &f[15], &f[16], &f[17], &f[18], &f[19]});
-    f.resize(static_cast<size_t>(count));
-    return f;
-}

@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Builds one program-file line: keyword, ", ", code, ", ", then each field
 // followed by ", ", then the ten stars.
@@ -50,7 +49,3 @@ float MinusPercentField(const std::string &field);
 std::string TerminalName(const std::string &field);
 // The integration (measuring speed) letters: 'S', 'M' or 'L'.
 bool IsIntegrationLetter(char c);
-// Scans `line` with `format` into text fields, one per conversion (%c and
-// the text conversions); the result holds the fields that converted, so its
-// size is the conversion count. At most 20 conversions.
-std::vector<std::string> ScanTextFields(const std::string &line, const std::string &format);

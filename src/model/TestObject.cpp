@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "CompensationTable.h"
 #include "EngNumber.h"
+#include "TestLine.h"
 
 int CTestObject::GetCompensationNeeds() const
 {
@@ -70,6 +71,15 @@ std::string CTestObject::FormatLoadCompensation(const std::string &unit) const
         return "\tLoad Compensation: None\n";
     return "\tLoad Compensation: " + FormatValueUnit(CEngNumber(m_fLoadCompensation).GetText())
            + unit + "\n";
+}
+
+bool CTestObject::ReadVersionedCode(const std::string &line, size_t letters, std::string &code)
+{
+    code = ReadCode(line);
+    if (code.size() != letters && code.size() != letters + 1)
+        return false;
+    m_cUserOffsetMode = code.size() > letters ? code[letters] : 'N';
+    return true;
 }
 
 void CTestObject::ParseTerminalList(CStringArray &out, const std::string &text)

@@ -88,6 +88,11 @@ public:
     bool HasLoadCompensation() const { return m_fLoadCompensation != 0.0f; }
     bool IsLoadCompensationInRange(float min, float max) const;
     std::string FormatLoadCompensation(const std::string &unit) const;
+    // Reads the setting code of `line` into `code`: `letters` letters, then,
+    // in the newest line, the user-offset mode letter, which it stores ('N'
+    // for the older line, which has the letters alone). False for a code of
+    // any other length.
+    bool ReadVersionedCode(const std::string &line, size_t letters, std::string &code);
     // Appends the names of a terminal-list field; "*" empties `out`.
     static void ParseTerminalList(CStringArray &out, const std::string &text);
 

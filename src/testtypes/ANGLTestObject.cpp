@@ -1,7 +1,6 @@
 #include "ANGLTestObject.h"
 
 #include "LineFields.h"
-#include "ListingLines.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -39,9 +38,9 @@ void CANGLTestObject::WriteLine(std::string &line) const
 bool CANGLTestObject::ReadLine(const std::string &line)
 {
     m_strKeyword = "ANGL";
-    const std::string code = ReadCode(line);
+    std::string code;
     // A two-letter code is the line from before the user offset.
-    if (code.size() != 2 && code.size() != 3)
+    if (!ReadVersionedCode(line, 2, code))
         return false;
     const bool withOffset = code.size() == 3;
     if (code[0] != 'V' && code[0] != 'C')
@@ -53,7 +52,8 @@ bool CANGLTestObject::ReadLine(const std::string &line)
     CLineFields fields;
     if (!fields.Scan(line,
                      "ANGL, %*[^,\t ], ",
-                     std::string("eectt") + (withOffset ? "e" : "") + m_Limits.FieldKinds()))
+                     std::string("eectt") + (withOffset ? "e" : "")
+                         + m_Limits.FieldKinds(kAngleLimitModes)))
         return false;
     const float level = fields.Eng();
     const float frequency = fields.Eng();
@@ -61,14 +61,13 @@ bool CANGLTestObject::ReadLine(const std::string &line)
     if (!IsIntegrationLetter(integration))
         return false;
     m_cDrive = code[0];
-    m_cUserOffsetMode = withOffset ? code[2] : 'N';
     m_fLevel = level;
     m_fFrequency = frequency;
     m_cIntegration = integration;
     m_strHighTerminal = fields.Text();
     m_strLowTerminal = fields.Text();
     ParseUserOffset(withOffset ? fields.Text() : std::string());
-    m_Limits.Read(fields);
+    m_Limits.Read(kAngleLimitModes, fields);
     return true;
 }
 
@@ -91,9 +90,9 @@ void CANGLTestObject::GetListing(int index, std::string &out) const
     else
         listing.Value(61246, m_fLevel, "A");
     listing.Value(61247, m_fFrequency, "Hz")
-        .Raw(IntegrationLine(m_cIntegration))
-        .Raw(TerminalPairLine("\t", 61252, m_strHighTerminal, 61253, m_strLowTerminal))
+        .Integration(m_cIntegration)
+        .Texts(61252, m_strHighTerminal, 61253, m_strLowTerminal)
         .UserOffset(kAngleLimitModes.unit);
-    m_Limits.List(kAngleLimitModes, listing);
+    listing.Raw(m_Limits.List(kAngleLimitModes, *this));
     out = listing.Str();
 }

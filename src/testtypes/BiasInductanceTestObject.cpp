@@ -3,34 +3,18 @@
 #include "EngNumber.h"
 #include "FieldScanner.h"
 #include "LanguagePack.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 
 namespace {
 constexpr int kBiasCurrent = 61325;
 
-// The line is read in three scans: keyword and code, the fields up to the
-// user offset, then the limits with everything before them skipped. A blank
-// before a comma lets the line carry blanks before that separator.
+// The line is read in two scans: the keyword (one class serves two) and the
+// code, then the fields. Blanks are accepted before most separators, not
+// after the integration letter nor between the limits of a mode other than V.
 constexpr const char *kHead = "%15[^ \t,], %15[^,\t ], ";
-constexpr const char *kFields = "%*[^ \t,] , %*[^ \t,] , %8[^ \t,] , %8[^ \t,] , %8[^ \t,] , %c, "
-                                "%6[^ \t,] , %6[^ \t,] , ";
-constexpr const char *kUserOffset = "%8[^ \t,] ,";
-constexpr const char *kSkipFields = "%*[^ \t,] , %*[^ \t,] , %*[^ \t,] , %*[^ \t,] , %*[^ \t,] , "
-                                    "%*c, %*[^ \t,] , %*[^ \t,] , ";
-constexpr const char *kSkipUserOffset = "%*[^ \t,] , ";
-
-const char *limitFormat(char mode)
-{
-    switch (mode) {
-    case 'V':
-        return "%8[^ \t,] , %8[^ \t,] , %10s";
-    case 'P':
-        return "%8[^ \t,], %7[^ \t,], %7[^ \t,], %10s";
-    default:
-        return "%8[^ \t,], %10s";
-    }
-}
+constexpr const char *kSeparator = " , ";
 } // namespace
 
 bool CBiasInductanceTestObject::ReadLine(const std::string &line)
@@ -39,32 +23,28 @@ bool CBiasInductanceTestObject::ReadLine(const std::string &line)
     m_strKeyword.clear();
     if (ScanFields(line, kHead, {&m_strKeyword, &code}) != 2 || !TakeCode(code))
         return false;
-    const int limitCount = LimitFieldCount();
-    if (limitCount < 0)
+    if (!IsLimitMode(Type().limits))
         return false;
+    const std::string limits = LimitKinds(Type().limits);
     const bool withOffset = code.size() == 3;
 
-    std::string level, frequency, bias, integration, high, low, offset;
-    const std::string fields = std::string(kFields) + (withOffset ? kUserOffset : "");
-    if (ScanFields(line, fields, {&level, &frequency, &bias, &integration, &high, &low, &offset})
-        != (withOffset ? 7 : 6))
+    // Level, frequency, bias, integration, high, low, [user offset,] limits.
+    const std::string format
+        = "%*[^ \t,] , %*[^ \t,] , " + CLineFields::Conversions("eee", kSeparator)
+          + CLineFields::Conversions("c") + CLineFields::Conversions("tt", kSeparator)
+          + (withOffset ? CLineFields::Conversions("e", kSeparator) : std::string())
+          + CLineFields::Conversions(limits, m_cLimitMode == 'V' ? kSeparator : ", ") + "%10s";
+    CLineFields f;
+    if (!f.ScanFormat(line, format, 6 + (withOffset ? 1 : 0) + limits.size() + 1))
         return false;
-
-    std::string limits[4];
-    const std::string limitFields = std::string(kSkipFields) + (withOffset ? kSkipUserOffset : "")
-                                    + limitFormat(m_cLimitMode);
-    if (ScanFields(line, limitFields, {&limits[0], &limits[1], &limits[2], &limits[3]})
-        != limitCount + 1)
-        return false;
-
-    m_fLevel = EngValue(level);
-    m_fFrequency = EngValue(frequency);
-    m_fBiasCurrent = EngValue(bias);
-    m_cIntegration = integration[0];
-    m_strHighTerminal = TerminalName(high);
-    m_strLowTerminal = TerminalName(low);
-    TakeLimits(limits);
-    ParseUserOffset(offset);
+    m_fLevel = f.Eng();
+    m_fFrequency = f.Eng();
+    m_fBiasCurrent = f.Eng();
+    m_cIntegration = f.Letter();
+    m_strHighTerminal = f.Terminal();
+    m_strLowTerminal = f.Terminal();
+    ParseUserOffset(withOffset ? f.Text() : std::string());
+    ReadLimits(Type().limits, f);
     return IsIntegrationLetter(m_cIntegration);
 }
 
@@ -76,7 +56,8 @@ void CBiasInductanceTestObject::WriteLine(std::string &line) const
 bool CBiasInductanceTestObject::CheckLimits(const CTestContainer *c) const
 {
     return LevelAndFrequencyInRange(c) && range::InPair(c, m_bias->biasPair, m_fBiasCurrent)
-           && range::UserOffsetInPair(*this, c, Type().userOffsetPair) && LimitsInRange(c);
+           && range::UserOffsetInPair(*this, c, Type().userOffsetPair)
+           && LimitsInRange(Type().limits, c, Type().limitPair);
 }
 
 void CBiasInductanceTestObject::GetListing(int index, std::string &out) const

@@ -1,6 +1,5 @@
 #include "C2TestObject.h"
 
-#include "CLocale.h"
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
@@ -47,8 +46,8 @@ void CC2TestObject::WriteLine(std::string &line) const
 bool CC2TestObject::ReadLine(const std::string &line)
 {
     m_strKeyword = "C2";
-    const std::string code = ReadCode(line);
-    if (code.size() != 1 && code.size() != 2)
+    std::string code;
+    if (!ReadVersionedCode(line, 1, code))
         return false;
     // The line from before the user offset has the code X alone.
     const bool withOffset = code.size() == 2;
@@ -60,7 +59,6 @@ bool CC2TestObject::ReadLine(const std::string &line)
         return false;
     if (!ReadSignal(fields))
         return false;
-    m_cUserOffsetMode = withOffset ? code[1] : 'N';
     const std::string highX = fields.Text();
     const std::string lowX = fields.Text();
     const std::string highY = fields.Text();
@@ -88,9 +86,6 @@ void CC2TestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    std::string nominal = clocale::format("%f", static_cast<double>(m_fNominal));
-    StripTrailingZeros(nominal);
-
     CTestListing listing(*this, index, 61260);
     ListSignal(listing);
     out = listing
@@ -100,7 +95,7 @@ void CC2TestObject::GetListing(int index, std::string &out) const
               .Raw("\t  " + LoadString(61267) + ":\t" + LoadString(61266) + ":\n"
                    + TerminalRows(m_arHighTerminalsY, m_arLowTerminalsY))
               .UserOffset("")
-              .Raw("\t" + LoadString(61268) + ": " + nominal + "\n")
+              .Text(61268, PlainDecimal(m_fNominal))
               .Tolerances(61257, m_fMinusTolerance, 61258, m_fPlusTolerance)
               .Str();
 }

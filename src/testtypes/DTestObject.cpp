@@ -12,9 +12,7 @@ const DriveLevelType kType = {
     .frequencyPair = 189,
     .limitPair = 190,
     .userOffsetPair = 191,
-    .plainLimitText = true,
-    .checkTolerances = false,
-    .unknownModeFails = true,
+    .limits = kFactorLimits,
 };
 } // namespace
 

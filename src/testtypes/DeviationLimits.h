@@ -1,39 +1,56 @@
 #pragma once
 
+#include "LimitBlock.h"
+
+#include <string>
+
 class CLineFields;
 class CTestContainer;
 class CTestLine;
-class CTestListing;
+class CTestObject;
 
-// The limit modes a step type accepts and how it shows its limits.
+// The limit modes a step type accepts and the unit of its limits.
 struct LimitModes
 {
-    const char *letters; // the accepted limit-mode letters
-    char otherAs;        // the mode whose limits any other letter lists and checks
-    const char *unit;    // the listing unit of every limit
+    LimitRules rules;
+    const char *unit; // the listing unit of every limit
 };
 
-// Decibel limits: lower and upper, nominal with deviations, lower only, upper only.
-inline constexpr LimitModes kDecibelLimitModes{"VDGL", 'L', "dB"};
+// Decibel limits: lower and upper, nominal with deviations, lower only,
+// upper only; another letter writes no field and lists and checks as 'L'.
+inline constexpr LimitModes kDecibelLimitModes{{.modes = "VDGL",
+                                                .writeOther = LimitRules::kNothing,
+                                                .listOther = 'L',
+                                                .checkOther = 'L',
+                                                .clearUnused = true},
+                                               "dB"};
 // Angle limits in degrees (the 0xB0 sign of the 8-bit code page): lower and
-// upper, or nominal with deviations.
-inline constexpr LimitModes kAngleLimitModes{"VD", 'D', "\xB0"};
+// upper, or nominal with deviations; another letter writes no field and
+// lists and checks as 'D'.
+inline constexpr LimitModes kAngleLimitModes{{.modes = "VD",
+                                              .writeOther = LimitRules::kNothing,
+                                              .listOther = 'D',
+                                              .checkOther = 'D',
+                                              .clearUnused = true},
+                                             "\xB0"};
 
 // The limit-mode block of the balance, loss, angle and phase steps: a
 // limit-mode letter with lower and upper limits ('V', 'G', 'L') or a nominal
 // with absolute deviations ('D'), all in the unit of the measured quantity.
+// The work is done by CLimitBlock.
 class CDeviationLimits
 {
 public:
     // True when the mode letter is one of `modes`.
     bool Accepts(const LimitModes &modes) const;
     // Field kinds of the limits of an accepted mode (see CLineFields).
-    const char *FieldKinds() const;
+    std::string FieldKinds(const LimitModes &modes) const;
     // Takes the limit fields of an accepted mode; a one-sided mode clears the other side.
-    void Read(CLineFields &fields);
+    void Read(const LimitModes &modes, CLineFields &fields);
     // The limit fields of the mode; none for a letter outside `modes`.
     void Write(const LimitModes &modes, CTestLine &line) const;
-    void List(const LimitModes &modes, CTestListing &listing) const;
+    // The listing lines of the limits, values shown as `step` shows them.
+    std::string List(const LimitModes &modes, const CTestObject &step) const;
     // Limits and nominal against `limitPair`, deviations against `deviationPair`.
     bool InRange(const LimitModes &modes,
                  const CTestContainer *c,
@@ -48,5 +65,5 @@ public:
     float m_fPlusDeviation = 0.0f;
 
 private:
-    char Effective(const LimitModes &modes) const;
+    CLimitBlock Block() const;
 };

@@ -1,8 +1,6 @@
 #include "DriveLevelTestObject.h"
 
-#include "EngNumber.h"
-#include "FieldScanner.h"
-#include "LanguagePack.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -12,50 +10,9 @@ namespace {
 constexpr int kVoltageLevel = 61245;
 constexpr int kCurrentLevel = 61246;
 constexpr int kFrequency = 61247;
-constexpr int kIntegration = 61248;
 constexpr int kHighTerminal = 61252;
 constexpr int kLowTerminal = 61253;
-constexpr int kLowerLimit = 61254;
-constexpr int kUpperLimit = 61255;
-constexpr int kNominal = 61256;
-constexpr int kMinusTolerance = 61257;
-constexpr int kPlusTolerance = 61258;
-
-// The limit part of the reader's format, by limit mode.
-const char *limitFormat(char mode)
-{
-    switch (mode) {
-    case 'V':
-        return "%8[^ \t,], %8[^ \t,], ";
-    case 'P':
-        return "%8[^ \t,], %7[^ \t,], %7[^ \t,], ";
-    default:
-        return "%8[^ \t,], ";
-    }
-}
 } // namespace
-
-int CDriveLevelTestObject::IntegrationTextId(char c)
-{
-    switch (c) {
-    case 'S':
-        return 61249;
-    case 'L':
-        return 61251;
-    default:
-        return 61250;
-    }
-}
-
-std::string CDriveLevelTestObject::TerminalText(const std::string &name)
-{
-    return name.empty() ? std::string("*") : name;
-}
-
-std::string CDriveLevelTestObject::TerminalName(const std::string &field)
-{
-    return field == "*" ? std::string() : field;
-}
 
 void CDriveLevelTestObject::GetTerminals(CStringArray &out) const
 {
@@ -72,80 +29,30 @@ bool CDriveLevelTestObject::TakeCode(const std::string &code)
     return m_cDrive == 'V' || m_cDrive == 'C';
 }
 
-int CDriveLevelTestObject::LimitFieldCount() const
-{
-    switch (m_cLimitMode) {
-    case 'V':
-        return 2;
-    case 'P':
-        return 3;
-    case 'G':
-    case 'L':
-        return 1;
-    default:
-        return -1;
-    }
-}
-
-void CDriveLevelTestObject::TakeLimits(const std::string *fields)
-{
-    switch (m_cLimitMode) {
-    case 'V':
-        m_fLowerLimit = EngValue(fields[0]);
-        m_fUpperLimit = EngValue(fields[1]);
-        break;
-    case 'P':
-        m_fNominal = EngValue(fields[0]);
-        m_fMinusTolerance = MinusPercentField(fields[1]);
-        m_fPlusTolerance = PercentField(fields[2]);
-        break;
-    case 'G':
-        m_fLowerLimit = EngValue(fields[0]);
-        m_fUpperLimit = 0.0f;
-        break;
-    case 'L':
-        m_fUpperLimit = EngValue(fields[0]);
-        m_fLowerLimit = 0.0f;
-        break;
-    default:
-        break;
-    }
-}
-
 bool CDriveLevelTestObject::ReadLine(const std::string &line)
 {
     m_strKeyword = m_type->keyword;
     const std::string code = ReadCode(line);
     if (!TakeCode(code))
         return false;
-    const int limitCount = LimitFieldCount();
-    if (limitCount < 0)
+    if (!IsLimitMode(m_type->limits))
         return false;
     const bool withOffset = code.size() == 3;
 
-    std::string format = std::string(m_type->keyword)
-                         + ", %*[^,\t ], %8[^ \t,], %8[^ \t,], %c, %6[^ \t,], %6[^ \t,], ";
-    if (withOffset)
-        format += "%8[^ \t,], ";
-    format += limitFormat(m_cLimitMode);
-    format += "%10s";
-
     // Level, frequency, integration, high, low, then the user offset (current
-    // version), the limits and the stars.
-    std::string f[10];
-    const int expected = 5 + (withOffset ? 1 : 0) + limitCount + 1;
-    if (ScanFields(
-            line, format, {&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8], &f[9]})
-        != expected)
+    // version) and the limits.
+    CLineFields f;
+    if (!f.Scan(line,
+                CLineFields::Head(m_type->keyword),
+                std::string("eectt") + (withOffset ? "e" : "") + LimitKinds(m_type->limits)))
         return false;
-
-    m_fLevel = EngValue(f[0]);
-    m_fFrequency = EngValue(f[1]);
-    m_cIntegration = f[2][0];
-    m_strHighTerminal = TerminalName(f[3]);
-    m_strLowTerminal = TerminalName(f[4]);
-    ParseUserOffset(withOffset ? f[5] : std::string());
-    TakeLimits(&f[withOffset ? 6 : 5]);
+    m_fLevel = f.Eng();
+    m_fFrequency = f.Eng();
+    m_cIntegration = f.Letter();
+    m_strHighTerminal = f.Terminal();
+    m_strLowTerminal = f.Terminal();
+    ParseUserOffset(withOffset ? f.Text() : std::string());
+    ReadLimits(m_type->limits, f);
     return IsIntegrationLetter(m_cIntegration);
 }
 
@@ -158,27 +65,10 @@ std::string CDriveLevelTestObject::Compose(std::string_view keyword,
     if (bias)
         line.Eng(*bias);
     line.Letter(m_cIntegration)
-        .Text(TerminalText(m_strHighTerminal))
-        .Text(TerminalText(m_strLowTerminal))
+        .Terminal(m_strHighTerminal)
+        .Terminal(m_strLowTerminal)
         .Raw(WriteUserOffset(true));
-    switch (m_cLimitMode) {
-    case 'V':
-        line.Eng(m_fLowerLimit).Eng(m_fUpperLimit);
-        break;
-    case 'P':
-        line.Eng(m_fNominal).MinusPercent(m_fMinusTolerance).Percent(m_fPlusTolerance);
-        break;
-    case 'G':
-        line.Eng(m_fLowerLimit);
-        break;
-    case 'L':
-        line.Eng(m_fUpperLimit);
-        break;
-    default:
-        // No limit field: the user offset's ", " is followed by ", " and the stars.
-        line.Text("");
-        break;
-    }
+    WriteLimits(m_type->limits, line);
     return line.End();
 }
 
@@ -194,63 +84,10 @@ bool CDriveLevelTestObject::LevelAndFrequencyInRange(const CTestContainer *c) co
            && range::InPair(c, m_type->frequencyPair, m_fFrequency);
 }
 
-bool CDriveLevelTestObject::LimitsInRange(const CTestContainer *c) const
-{
-    const int pair = m_type->limitPair;
-    switch (m_cLimitMode) {
-    case 'V':
-        return range::InPair(c, pair, m_fLowerLimit) && range::InPair(c, pair, m_fUpperLimit);
-    case 'P':
-        return range::InPair(c, pair, m_fNominal)
-               && (!m_type->checkTolerances
-                   || (range::ToleranceInRange(m_fMinusTolerance)
-                       && range::ToleranceInRange(m_fPlusTolerance)));
-    case 'G':
-        return range::InPair(c, pair, m_fLowerLimit);
-    case 'L':
-        return range::InPair(c, pair, m_fUpperLimit);
-    default:
-        return !m_type->unknownModeFails && range::InPair(c, pair, m_fUpperLimit);
-    }
-}
-
 bool CDriveLevelTestObject::CheckLimits(const CTestContainer *c) const
 {
     return LevelAndFrequencyInRange(c) && range::UserOffsetInPair(*this, c, m_type->userOffsetPair)
-           && LimitsInRange(c);
-}
-
-void CDriveLevelTestObject::ListLimits(CTestListing &listing) const
-{
-    const char *unit = m_type->unit;
-    auto plain = [](int label, float value, const char *end) {
-        return "\t" + LoadString(label) + ": " + CEngNumber(value).GetText() + end;
-    };
-    switch (m_cLimitMode) {
-    case 'V':
-        if (m_type->plainLimitText)
-            listing.Raw(plain(kLowerLimit, m_fLowerLimit, " ")
-                        + plain(kUpperLimit, m_fUpperLimit, "\n"));
-        else
-            listing.Values(kLowerLimit, m_fLowerLimit, unit, kUpperLimit, m_fUpperLimit, unit);
-        break;
-    case 'P':
-        listing.Value(kNominal, m_fNominal, unit)
-            .Tolerances(kMinusTolerance, m_fMinusTolerance, kPlusTolerance, m_fPlusTolerance);
-        break;
-    case 'G':
-        if (m_type->plainLimitText)
-            listing.Raw(plain(kLowerLimit, m_fLowerLimit, " \n"));
-        else
-            listing.Value(kLowerLimit, m_fLowerLimit, unit);
-        break;
-    default:
-        if (m_type->plainLimitText)
-            listing.Raw(plain(kUpperLimit, m_fUpperLimit, " \n"));
-        else
-            listing.Value(kUpperLimit, m_fUpperLimit, unit);
-        break;
-    }
+           && LimitsInRange(m_type->limits, c, m_type->limitPair);
 }
 
 std::string CDriveLevelTestObject::Listing(int index,
@@ -264,11 +101,10 @@ std::string CDriveLevelTestObject::Listing(int index,
         listing.Value(kCurrentLevel, m_fLevel, "A");
     listing.Value(kFrequency, m_fFrequency, "Hz")
         .Raw(afterFrequency)
-        .Text(kIntegration, " " + LoadString(IntegrationTextId(m_cIntegration)))
-        .Raw("\t" + LoadString(kHighTerminal) + ": " + m_strHighTerminal + "\t"
-             + LoadString(kLowTerminal) + ": " + m_strLowTerminal + "\n")
-        .UserOffset(m_type->unit);
-    ListLimits(listing);
+        .Integration(m_cIntegration)
+        .Texts(kHighTerminal, m_strHighTerminal, kLowTerminal, m_strLowTerminal)
+        .UserOffset(m_type->unit)
+        .Raw(LimitListing(m_type->limits, *this, LimitLabels::FromPack(), m_type->unit));
     return listing.Str();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LimitBlock.h"
 #include "TestObject.h"
 
 #include <optional>
@@ -20,15 +21,19 @@ struct DriveLevelType
     int frequencyPair;    // Hz
     int limitPair;        // lower and upper limit, nominal
     int userOffsetPair;
-    // Lower and upper limits are listed as their engineering text without
-    // a unit, where the inductance types list them with their unit.
-    bool plainLimitText;
-    // The percentage tolerances are checked against 0..99.99.
-    bool checkTolerances;
-    // A limit-mode letter other than V, P, G or L fails the range check
-    // (otherwise the upper limit is checked, as for mode L).
-    bool unknownModeFails;
+    // The inductance types follow kEmptyFieldLimits; QL and D list their
+    // lower and upper limits as bare engineering text, do not check their
+    // tolerances and fail the range check for a letter outside the modes.
+    LimitRules limits;
 };
+
+inline constexpr LimitRules kFactorLimits = {.modes = "VPGL",
+                                             .writeOther = LimitRules::kEmptyField,
+                                             .listOther = 'L',
+                                             .checkOther = LimitRules::kFails,
+                                             .checkTolerances = false,
+                                             .clearUnused = true,
+                                             .plainText = true};
 
 // A step that drives the part with a voltage or a current at a frequency
 // between a high and a low terminal, measures with a chosen integration and
@@ -36,7 +41,7 @@ struct DriveLevelType
 // upper, 'P' nominal with percentage tolerances, 'G' lower only, 'L' upper
 // only. The inductance, quality and dissipation tests share this shape and
 // differ only in their data.
-class CDriveLevelTestObject : public CTestObject
+class CDriveLevelTestObject : public CTestObject, public CLimitBlock
 {
 public:
     void GetTerminals(CStringArray &out) const override;
@@ -48,30 +53,13 @@ public:
 
     const DriveLevelType &Type() const { return *m_type; }
 
-    // Shared with the other steps that carry an integration letter and
-    // single terminal names.
-    static bool IsIntegrationLetter(char c) { return c == 'S' || c == 'M' || c == 'L'; }
-    // The listing text of an integration letter.
-    static int IntegrationTextId(char c);
-    // A single terminal name as written: "*" for no name, which would
-    // otherwise leave an empty field that no reader accepts.
-    static std::string TerminalText(const std::string &name);
-    // A terminal-name field as read: "*" stands for no name.
-    static std::string TerminalName(const std::string &field);
-
     char m_cDrive = 0;         // 'V': level in V; 'C': level in A
-    char m_cLimitMode = 0;     // 'V', 'P', 'G' or 'L'
     char m_cIntegration = 0;   // 'S' short, 'M' medium, 'L' long
     float m_fLevel = 0.0f;     // V or A by the drive letter
     float m_fFrequency = 0.0f; // Hz
     std::string m_strHighTerminal;
     std::string m_strLowTerminal;
-    // Limits in the type's unit.
-    float m_fUpperLimit = 0.0f;     // modes V and L
-    float m_fLowerLimit = 0.0f;     // modes V and G
-    float m_fNominal = 0.0f;        // mode P
-    float m_fMinusTolerance = 0.0f; // percent below the nominal, held positive; mode P
-    float m_fPlusTolerance = 0.0f;  // percent above the nominal; mode P
+    // The limits are in the type's unit.
 
 protected:
     explicit CDriveLevelTestObject(const DriveLevelType &type)
@@ -81,10 +69,6 @@ protected:
     // Takes the settings of a two-letter (older, without user offset) or a
     // three-letter code; false for any other length or an unknown drive.
     bool TakeCode(const std::string &code);
-    // The number of limit fields the limit mode carries; -1 for an unknown mode.
-    int LimitFieldCount() const;
-    // Stores the limit fields of the limit mode, in the order of the line.
-    void TakeLimits(const std::string *fields);
 
     // The line with `keyword` at its head and, when given, the bias current
     // after the frequency.
@@ -93,10 +77,6 @@ protected:
     // the frequency line.
     std::string Listing(int index, int titleId, const std::string &afterFrequency) const;
     bool LevelAndFrequencyInRange(const CTestContainer *c) const;
-    bool LimitsInRange(const CTestContainer *c) const;
-
-private:
-    void ListLimits(CTestListing &listing) const;
 
     const DriveLevelType *m_type;
 };

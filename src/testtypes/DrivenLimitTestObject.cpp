@@ -1,6 +1,7 @@
 #include "DrivenLimitTestObject.h"
 
 #include "LanguagePack.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -24,7 +25,7 @@ void CDrivenLimitTestObject::WriteLine(std::string &line) const
         .Terminal(m_strHighTerminal)
         .Terminal(m_strLowTerminal)
         .Raw(WriteUserOffset(true));
-    WriteLimits(out, type.otherMode);
+    WriteLimits(type.limits, out);
     line = out.End();
 }
 
@@ -32,42 +33,34 @@ bool CDrivenLimitTestObject::ReadLine(const std::string &line)
 {
     const Type &type = GetType();
     m_strKeyword = type.keyword;
-    const std::string code = ReadCode(line);
-    if (code.size() != 2 && code.size() != 3)
+    std::string code;
+    if (!ReadVersionedCode(line, 2, code))
         return false;
     const bool newest = code.size() == 3;
-    m_cUserOffsetMode = newest ? code[2] : 'N';
     m_cSourceType = code[0];
     m_cLimitMode = code[1];
     if (m_cSourceType != 'V' && m_cSourceType != 'C')
         return false;
-    const char *limits = LimitFormat(m_cLimitMode);
-    if (!limits)
+    if (!IsLimitMode(type.limits))
         return false;
 
+    // Level, frequency, [bias,] integration, two terminals, [user offset,] limits.
     float *bias = Bias();
-    const std::string format = std::string(type.keyword) + ", %*[^,\t ], %8[^ \t,], %8[^ \t,], "
-                               + (bias ? "%8[^ \t,], " : "") + "%c, %6[^ \t,], %6[^ \t,], "
-                               + (newest ? "%8[^ \t,], " : "") + limits + "%10s";
-    const std::vector<std::string> f = ScanTextFields(line, format);
-    // level, frequency, [bias], integration, two terminals, [user offset], limits, stars
-    const size_t expected = 6 + (bias ? 1 : 0) + (newest ? 1 : 0) + LimitFieldCount(m_cLimitMode);
-    if (f.size() != expected)
+    CLineFields f;
+    if (!f.Scan(line,
+                CLineFields::Head(type.keyword),
+                std::string(bias ? "eee" : "ee") + "ctt" + (newest ? "e" : "")
+                    + LimitKinds(type.limits)))
         return false;
-
-    size_t k = 0;
-    const std::string &level = f[k++];
-    const std::string &frequency = f[k++];
-    const std::string *biasText = bias ? &f[k++] : nullptr;
-    m_cIntegration = f[k++][0];
-    m_strHighTerminal = TerminalName(f[k++]);
-    m_strLowTerminal = TerminalName(f[k++]);
-    const std::string offset = newest ? f[k++] : std::string();
-    StoreLimits(f, k, true);
-    m_fLevel = EngValue(level);
-    m_fFrequency = EngValue(frequency);
+    m_fLevel = f.Eng();
+    m_fFrequency = f.Eng();
     if (bias)
-        *bias = EngValue(*biasText);
+        *bias = f.Eng();
+    m_cIntegration = f.Letter();
+    m_strHighTerminal = f.Terminal();
+    m_strLowTerminal = f.Terminal();
+    const std::string offset = newest ? f.Text() : std::string();
+    ReadLimits(type.limits, f);
     ParseUserOffset(offset);
     return IsIntegrationLetter(m_cIntegration);
 }
@@ -84,7 +77,7 @@ bool CDrivenLimitTestObject::CheckLimits(const CTestContainer *c) const
            && range::InPair(c, first + 2, m_fFrequency)
            && (!bias || range::InPair(c, first + 3, *bias))
            && range::UserOffsetInPair(*this, c, offsetPair)
-           && LimitsInRange(c, limitsPair, false, type.otherMode);
+           && LimitsInRange(type.limits, c, limitsPair);
 }
 
 void CDrivenLimitTestObject::GetListing(int index, std::string &out) const
@@ -108,6 +101,6 @@ void CDrivenLimitTestObject::GetListing(int index, std::string &out) const
     } else {
         listing.Integration(m_cIntegration).UserOffset(ohm.c_str());
     }
-    ListLimits(listing, ohm, type.otherMode);
+    listing.Raw(LimitListing(type.limits, *this, LimitLabels::FromPack(), ohm));
     out = listing.Str();
 }

@@ -28,7 +28,7 @@ protected:
         // RLP and RLS list the integration after the user offset, the Z
         // types before it.
         bool integrationAfterOffset;
-        OtherMode otherMode;
+        LimitRules limits;
     };
     virtual const Type &GetType() const = 0;
 

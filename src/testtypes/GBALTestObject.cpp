@@ -83,7 +83,7 @@ bool CGBALTestObject::ReadLine(const std::string &line)
     if (!fields.Scan(line,
                      "GBAL, %*[^,\t ], ",
                      std::string(kSignalKinds) + kGroupKinds + kGroupKinds + "e"
-                         + m_Limits.FieldKinds()))
+                         + m_Limits.FieldKinds(kDecibelLimitModes)))
         return false;
     if (!ReadSignal(fields))
         return false;
@@ -96,7 +96,7 @@ bool CGBALTestObject::ReadLine(const std::string &line)
     m_Group2.m_strB = fields.Text();
     m_Group2.m_strC = fields.Text();
     m_fDbSetting = fields.Eng();
-    m_Limits.Read(fields);
+    m_Limits.Read(kDecibelLimitModes, fields);
     ParseTerminalList(m_Group1.m_arTerminals, list1);
     ParseTerminalList(m_Group2.m_arTerminals, list2);
     return true;
@@ -118,6 +118,6 @@ void CGBALTestObject::GetListing(int index, std::string &out) const
     listing.Raw(listGroup(61278, m_Group1))
         .Raw(listGroup(61279, m_Group2))
         .Value(61283, m_fDbSetting, "dB");
-    m_Limits.List(kDecibelLimitModes, listing);
+    listing.Raw(m_Limits.List(kDecibelLimitModes, *this));
     out = listing.Str();
 }

@@ -1,9 +1,6 @@
 #include "L2TestObject.h"
 
-#include "CLocale.h"
-#include "DriveLevelTestObject.h"
-#include "FieldScanner.h"
-#include "LanguagePack.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -19,10 +16,8 @@ constexpr int kNominalPair = kFirstPair + 3;
 constexpr int kUserOffsetPair = kFirstPair + 4;
 
 // Every separator of the line may carry blanks before its comma.
-constexpr const char *kLevel = "%8[^ \t,] , ";
-constexpr const char *kTerminals = "%8[^ \t,] , %c , %6[^ \t,] , %6[^ \t,] , %6[^ \t,] , "
-                                   "%6[^ \t,] , ";
-constexpr const char *kLimits = "%8[^ \t,] , %8[^ \t,] , %8[^ \t,] , %10s";
+constexpr const char *kHead = "L2 , %*[^,\t ] , ";
+constexpr const char *kSeparator = " , ";
 
 bool isLevelLetter(char c)
 {
@@ -44,7 +39,7 @@ void CL2TestObject::WriteLine(std::string &line) const
         l.Eng(m_fSecondLevel);
     l.Eng(m_fFrequency).Letter(m_cIntegration);
     for (const std::string &name : m_strTerminals)
-        l.Text(CDriveLevelTestObject::TerminalText(name));
+        l.Terminal(name);
     line = l.Raw(WriteUserOffset(true))
                .Eng(m_fNominal)
                .MinusPercent(m_fMinusTolerance)
@@ -55,59 +50,36 @@ void CL2TestObject::WriteLine(std::string &line) const
 bool CL2TestObject::ReadLine(const std::string &line)
 {
     m_strKeyword = "L2";
-    const std::string code = ReadCode(line);
-    if (code.size() != 2 && code.size() != 3)
+    std::string code;
+    if (!ReadVersionedCode(line, 2, code))
         return false;
     const bool withOffset = code.size() == 3;
-    m_cUserOffsetMode = withOffset ? code[2] : 'N';
     m_cDrive = code[0];
     m_cSecondLevel = code[1];
     if (!isLevelLetter(m_cDrive) || !(isLevelLetter(m_cSecondLevel) || m_cSecondLevel == 'A'))
         return false;
 
-    std::string format = std::string("L2 , %*[^,\t ] , ") + kLevel;
-    if (HasSecondLevel())
-        format += kLevel;
-    format += kTerminals;
-    if (withOffset)
-        format += "%8[^ \t,] , ";
-    format += kLimits;
-
     // First level, [second level,] frequency, integration, four terminals,
-    // [user offset,] nominal, tolerances, stars.
-    std::string f[13];
-    const int expected = 11 + (HasSecondLevel() ? 1 : 0) + (withOffset ? 1 : 0);
-    if (ScanFields(line,
-                   format,
-                   {&f[0],
-                    &f[1],
-                    &f[2],
-                    &f[3],
-                    &f[4],
-                    &f[5],
-                    &f[6],
-                    &f[7],
-                    &f[8],
-                    &f[9],
-                    &f[10],
-                    &f[11],
-                    &f[12]})
-        != expected)
+    // [user offset,] nominal, tolerances.
+    CLineFields f;
+    if (!f.Scan(line,
+                kHead,
+                std::string(HasSecondLevel() ? "ee" : "e") + "ectttt" + (withOffset ? "e" : "")
+                    + "eee",
+                kSeparator))
         return false;
-
-    const std::string *next = f;
-    m_fLevel = EngValue(*next++);
+    m_fLevel = f.Eng();
     if (HasSecondLevel())
-        m_fSecondLevel = EngValue(*next++);
-    m_fFrequency = EngValue(*next++);
-    m_cIntegration = (*next++)[0];
+        m_fSecondLevel = f.Eng();
+    m_fFrequency = f.Eng();
+    m_cIntegration = f.Letter();
     for (std::string &name : m_strTerminals)
-        name = CDriveLevelTestObject::TerminalName(*next++);
-    ParseUserOffset(withOffset ? *next++ : std::string());
-    m_fNominal = EngValue(*next++);
-    m_fMinusTolerance = MinusPercentField(*next++);
-    m_fPlusTolerance = PercentField(*next);
-    return CDriveLevelTestObject::IsIntegrationLetter(m_cIntegration);
+        name = f.Terminal();
+    ParseUserOffset(withOffset ? f.Text() : std::string());
+    m_fNominal = f.Eng();
+    m_fMinusTolerance = f.MinusPercent();
+    m_fPlusTolerance = f.Percent();
+    return IsIntegrationLetter(m_cIntegration);
 }
 
 bool CL2TestObject::CheckLimits(const CTestContainer *c) const
@@ -140,17 +112,12 @@ void CL2TestObject::GetListing(int index, std::string &out) const
     else
         listing.Setting(61304, 61305);
     listing.Value(61247, m_fFrequency, "Hz")
-        .Text(61248, " " + LoadString(CDriveLevelTestObject::IntegrationTextId(m_cIntegration)))
-        .Raw("\t" + LoadString(61261) + ":\n");
-    const auto &t = m_strTerminals;
-    listing.Raw("\t  " + LoadString(61306) + ": " + t[0] + "\t" + LoadString(61307) + ": " + t[1]
-                + "\n\t  " + LoadString(61308) + ": " + t[2] + "\t" + LoadString(61309) + ": "
-                + t[3] + "\n");
-    listing.UserOffset("");
-    // The nominal without trailing zeros: 1.5, 10, 0.25.
-    std::string nominal = clocale::format("%f", static_cast<double>(m_fNominal));
-    StripTrailingZeros(nominal);
-    listing.Raw("\t" + LoadString(61268) + ": " + nominal + "\n")
+        .Integration(m_cIntegration)
+        .TerminalPairs({61306, 61307, 61308, 61309},
+                       CStringArray(m_strTerminals.begin(), m_strTerminals.end()))
+        .UserOffset("")
+        // The nominal without trailing zeros: 1.5, 10, 0.25.
+        .Text(61268, PlainDecimal(m_fNominal))
         .Tolerances(61257, m_fMinusTolerance, 61258, m_fPlusTolerance);
     out = listing.Str();
 }

@@ -2,25 +2,19 @@
 
 #include "LanguagePack.h"
 #include "LineFields.h"
-#include "ListingLines.h"
-#include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
 IMPLEMENT_TESTOBJECT(CLBALTestObject, "LBAL")
 
 namespace {
-constexpr int kFirstPair = 157; // voltage, frequency, limits, deviations, user offset
-constexpr int kLimitPair = kFirstPair + 2;
-constexpr int kDeviationPair = kFirstPair + 3;
-constexpr int kUserOffsetPair = kFirstPair + 4;
+// Five terminals in the order A, B, E, C, D.
+const DeviationSignalType kType = {"LBAL", 61310, &kDecibelLimitModes, "ttttt", 157, 0};
 } // namespace
 
 CLBALTestObject::CLBALTestObject()
-{
-    // A valid letter from the start, so a new step writes and lists a defined line.
-    m_cIntegration = 'M';
-}
+    : CDeviationSignalTestObject(kType)
+{}
 
 void CLBALTestObject::GetTerminals(CStringArray &out) const
 {
@@ -32,68 +26,27 @@ void CLBALTestObject::GetSourceTerminals(CStringArray &out) const
     out = {m_strTerminalA, m_strTerminalB};
 }
 
-void CLBALTestObject::WriteLine(std::string &line) const
+void CLBALTestObject::WriteOwn(CTestLine &line) const
 {
-    CTestLine l("LBAL", std::string{m_Limits.m_cMode, m_cUserOffsetMode});
-    WriteSignal(l);
-    l.Text(m_strTerminalA)
+    line.Text(m_strTerminalA)
         .Text(m_strTerminalB)
         .Text(m_strTerminalE)
         .Text(m_strTerminalC)
-        .Text(m_strTerminalD)
-        .Raw(WriteUserOffset(true));
-    m_Limits.Write(kDecibelLimitModes, l);
-    line = l.End();
+        .Text(m_strTerminalD);
 }
 
-bool CLBALTestObject::ReadLine(const std::string &line)
+void CLBALTestObject::ReadOwn(CLineFields &fields)
 {
-    m_strKeyword = "LBAL";
-    const std::string code = ReadCode(line);
-    // A one-letter code is the line from before the user offset.
-    if (code.size() != 1 && code.size() != 2)
-        return false;
-    const bool withOffset = code.size() == 2;
-    m_Limits.m_cMode = code[0];
-    if (!m_Limits.Accepts(kDecibelLimitModes))
-        return false;
-
-    CLineFields fields;
-    if (!fields.Scan(line,
-                     "LBAL, %*[^,\t ], ",
-                     std::string(kSignalKinds) + "ttttt" + (withOffset ? "e" : "")
-                         + m_Limits.FieldKinds()))
-        return false;
-    if (!ReadSignal(fields))
-        return false;
-    m_cUserOffsetMode = withOffset ? code[1] : 'N';
     m_strTerminalA = fields.Text();
     m_strTerminalB = fields.Text();
     m_strTerminalE = fields.Text();
     m_strTerminalC = fields.Text();
     m_strTerminalD = fields.Text();
-    ParseUserOffset(withOffset ? fields.Text() : std::string());
-    m_Limits.Read(fields);
-    return true;
 }
 
-bool CLBALTestObject::CheckLimits(const CTestContainer *c) const
+void CLBALTestObject::ListOwn(CTestListing &listing) const
 {
-    return SignalInRange(c, kFirstPair) && range::UserOffsetInPair(*this, c, kUserOffsetPair)
-           && m_Limits.InRange(kDecibelLimitModes, c, kLimitPair, kDeviationPair);
-}
-
-void CLBALTestObject::GetListing(int index, std::string &out) const
-{
-    out.clear();
-    if (m_strKeyword.empty())
-        return;
-    CTestListing listing(*this, index, 61310);
-    ListSignal(listing);
-    listing.Raw(TerminalPairLine("\t", 61291, m_strTerminalA, 61292, m_strTerminalB))
+    listing.Texts(61291, m_strTerminalA, 61292, m_strTerminalB)
         .Raw("\t" + LoadString(61311) + ": " + m_strTerminalE + "\n")
-        .Raw(TerminalPairLine("\t", 61293, m_strTerminalC, 61294, m_strTerminalD))
-        .UserOffset("dB");
-    m_Limits.List(kDecibelLimitModes, listing);
-    out = listing.Str();
+        .Texts(61293, m_strTerminalC, 61294, m_strTerminalD);
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "DeviationLimits.h"
-#include "SignalTestObject.h"
+#include "DeviationSignalTestObject.h"
 
 // A balance in decibels on five terminals: the source pair A, B, the second
 // pair C, D and a fifth terminal E, with a user offset in dB. Outside the
 // object the terminals always go in the order A, B, E, C, D.
-class CLBALTestObject : public CSignalTestObject
+class CLBALTestObject : public CDeviationSignalTestObject
 {
     DECLARE_TESTOBJECT(CLBALTestObject)
 public:
@@ -16,15 +15,15 @@ public:
     void GetTerminals(CStringArray &out) const override;
     // A, B.
     void GetSourceTerminals(CStringArray &out) const override;
-    void WriteLine(std::string &line) const override;
-    void GetListing(int index, std::string &out) const override;
-    bool CheckLimits(const CTestContainer *c) const override;
-    bool ReadLine(const std::string &line) override;
 
     std::string m_strTerminalA; // at most 6 characters each
     std::string m_strTerminalB;
     std::string m_strTerminalC;
     std::string m_strTerminalD;
     std::string m_strTerminalE;
-    CDeviationLimits m_Limits; // dB
+
+protected:
+    void WriteOwn(CTestLine &line) const override;
+    void ReadOwn(CLineFields &fields) override;
+    void ListOwn(CTestListing &listing) const override;
 };

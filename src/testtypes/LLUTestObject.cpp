@@ -1,9 +1,9 @@
 #include "LLUTestObject.h"
 
 #include "FieldScanner.h"
+#include "LineFields.h"
 #include "TestLine.h"
 
-#include <array>
 #include <cstdio>
 
 IMPLEMENT_TESTOBJECT(CLLUTestObject, "LLU")
@@ -15,7 +15,6 @@ constexpr LeakageRules kRules = {39,      40,     41,   42,  43,    -1,   true};
 // clang-format on
 
 constexpr unsigned kLargestMask = 0xFF; // the most the two-digit field holds
-const std::string kEngConversion = "%8[^ \t,], ";
 
 std::string maskField(int mask)
 {
@@ -34,11 +33,11 @@ const LeakageTexts &listingTexts()
                                        "Short",
                                        "Medium",
                                        "Long",
-                                       "Minimum Inductance",
-                                       "Maximum Inductance",
-                                       "Nominal Inductance",
-                                       "Minimum Error",
-                                       "Maximum Error"};
+                                       {"Minimum Inductance",
+                                        "Maximum Inductance",
+                                        "Nominal Inductance",
+                                        "Minimum Error",
+                                        "Maximum Error"}};
     return texts;
 }
 } // namespace
@@ -64,7 +63,7 @@ void CLLUTestObject::WriteLine(std::string &line) const
     if (m_cSecondary == 'S')
         out.Text(m_strSecondaryHigh).Text(m_strSecondaryLow);
     out.Raw(WriteUserOffset(false));
-    WriteLimits(out);
+    WriteLimits(leakage::kLimits, out);
     line = out.End();
 }
 
@@ -75,54 +74,34 @@ bool CLLUTestObject::ReadLine(const std::string &line)
     // brings the comma or a blank into the mode letter, which no mode accepts.
     ScanFields(
         line, "%*[^,\t ], %c%c%c%c", {&m_cDrive, &m_cSecondary, &m_cUserOffsetMode, &m_cLimitMode});
-    if (!IsLimitMode(m_cLimitMode))
+    if (!IsLimitMode(leakage::kLimits))
         return false;
 
     // The letters alone decide which fields the line carries.
     const bool secondary = m_cSecondary == 'S';
     const bool offsetField = IsUserOffsetApplied();
-    const std::string format = ScanHead("LLU") + "%6[^ \t,], %6[^ \t,], %x, "
-                               + (secondary ? "%6[^ \t,], %6[^ \t,], " : "")
-                               + (offsetField ? kEngConversion : "")
-                               + LimitConversions(m_cLimitMode, 8) + "%10s";
-    const int expected
-        = 6 + (secondary ? 2 : 0) + int(offsetField) + LimitFieldCount(m_cLimitMode) + 1;
-
-    std::string level, frequency;
-    unsigned mask = 0;
-    std::array<std::string, 8> tail; // secondary terminals, user offset, limits, stars
-    if (ScanFields(line,
-                   format,
-                   {&level,
-                    &frequency,
-                    &m_cIntegration,
-                    &m_strPrimaryHigh,
-                    &m_strPrimaryLow,
-                    &mask,
-                    &tail[0],
-                    &tail[1],
-                    &tail[2],
-                    &tail[3],
-                    &tail[4],
-                    &tail[5],
-                    &tail[6],
-                    &tail[7]})
-        != expected)
+    // The settings, the primary terminals, the relay mask, [the secondary
+    // terminals,] [user offset,] limits.
+    CLineFields f;
+    if (!f.Scan(line,
+                CLineFields::Head("LLU"),
+                kHeadKinds + std::string("ttx") + (secondary ? "tt" : "") + (offsetField ? "e" : "")
+                    + LimitKinds(leakage::kLimits)))
         return false;
+    ReadHead(f);
+    m_strPrimaryHigh = f.Text();
+    m_strPrimaryLow = f.Text();
+    const unsigned mask = f.Hex();
     if (mask > kLargestMask)
         return false;
     m_nRelayMask = static_cast<int>(mask);
-
-    size_t next = 0;
     if (secondary) {
-        m_strSecondaryHigh = tail[next++];
-        m_strSecondaryLow = tail[next++];
+        m_strSecondaryHigh = f.Text();
+        m_strSecondaryLow = f.Text();
     }
-    const std::string offset = offsetField ? tail[next++] : std::string();
-    if (!StoreSettings(level, frequency, offset))
-        return false;
-    StoreLimits(&tail[next]);
-    return true;
+    ParseUserOffset(offsetField ? f.Text() : std::string());
+    ReadLimits(leakage::kLimits, f);
+    return IsIntegrationLetter(m_cIntegration);
 }
 
 void CLLUTestObject::GetListing(int index, std::string &out) const

@@ -12,9 +12,7 @@ const DriveLevelType kType = {
     .frequencyPair = 10,
     .limitPair = 11,
     .userOffsetPair = 12,
-    .plainLimitText = false,
-    .checkTolerances = true,
-    .unknownModeFails = false,
+    .limits = kEmptyFieldLimits,
 };
 } // namespace
 

@@ -12,9 +12,7 @@ const DriveLevelType kType = {
     .frequencyPair = 5,
     .limitPair = 6,
     .userOffsetPair = 7,
-    .plainLimitText = false,
-    .checkTolerances = true,
-    .unknownModeFails = false,
+    .limits = kEmptyFieldLimits,
 };
 } // namespace
 

@@ -1,22 +1,21 @@
 #include "LVOCTestObject.h"
 
-#include "FieldScanner.h"
-#include "IntegrationLetter.h"
 #include "LanguagePack.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
-#include <array>
-
 IMPLEMENT_TESTOBJECT(CLVOCTestObject, "LVOC")
 
 namespace {
-constexpr const char *kHeadFormat = "LVOC, %*[^ \t,], %8[^ \t,], %8[^ \t,], %c, %6[^ \t,], "
-                                    "%6[^ \t,], %6[^ \t,], %6[^ \t,], ";
-// Level, frequency, integration letter, four terminals.
-constexpr int kHeadCount = 7;
-constexpr int kToleranceWidth = 7;
+// A letter outside the modes writes no limit field, lists as 'P' and passes
+// the range check; the tolerances are not checked.
+constexpr LimitRules kLimits = {.modes = "VPGL",
+                                .writeOther = LimitRules::kNothing,
+                                .listOther = 'P',
+                                .checkOther = LimitRules::kNothing,
+                                .checkTolerances = false};
 
 constexpr int kLevelPair = 192;
 constexpr int kFrequencyPair = 193;
@@ -58,7 +57,7 @@ void CLVOCTestObject::WriteLine(std::string &line) const
         .Text(m_strTerminal3)
         .Text(m_strTerminal4)
         .Raw(WriteUserOffset(true));
-    WriteLimits(out);
+    WriteLimits(kLimits, out);
     out.Letter(m_cPolarity);
     line = out.End();
 }
@@ -66,52 +65,35 @@ void CLVOCTestObject::WriteLine(std::string &line) const
 bool CLVOCTestObject::ReadLine(const std::string &line)
 {
     m_strKeyword = "LVOC";
-    const std::string code = ReadCode(line);
-    if (code.size() != 2 && code.size() != 3)
+    std::string code;
+    if (!ReadVersionedCode(line, 2, code))
         return false;
     const bool currentVersion = code.size() == 3;
-    m_cUserOffsetMode = currentVersion ? code[2] : 'N';
     m_cMeasurementType = code[0];
     m_cLimitMode = code[1];
     if (m_cMeasurementType != 'A' && m_cMeasurementType != 'D')
         return false;
-    if (!IsLimitMode(m_cLimitMode))
+    if (!IsLimitMode(kLimits))
         return false;
 
-    const std::string format = kHeadFormat + std::string(currentVersion ? "%8[^ \t,], " : "")
-                               + LimitConversions(m_cLimitMode, kToleranceWidth) + "%c, %10s";
-    const int limitCount = LimitFieldCount(m_cLimitMode);
-    const int expected = kHeadCount + int(currentVersion) + limitCount + 2;
-
-    std::string level, frequency;
-    std::array<std::string, 6> tail; // user offset, limits, polarity, stars
-    if (ScanFields(line,
-                   format,
-                   {&level,
-                    &frequency,
-                    &m_cIntegration,
-                    &m_strTerminal1,
-                    &m_strTerminal2,
-                    &m_strTerminal3,
-                    &m_strTerminal4,
-                    &tail[0],
-                    &tail[1],
-                    &tail[2],
-                    &tail[3],
-                    &tail[4],
-                    &tail[5]})
-        != expected)
+    // Level, frequency, integration, four terminals, [user offset,] limits,
+    // polarity.
+    CLineFields f;
+    if (!f.Scan(line,
+                CLineFields::Head("LVOC"),
+                "eectttt" + std::string(currentVersion ? "e" : "") + LimitKinds(kLimits) + "c"))
         return false;
-
-    const size_t first = currentVersion ? 1 : 0;
-    StoreLimits(&tail[first]);
-    m_cPolarity = tail[first + static_cast<size_t>(limitCount)][0];
-    if (!integration::IsValid(m_cIntegration))
-        return false;
-    m_fLevel = EngValue(level);
-    m_fFrequency = EngValue(frequency);
-    ParseUserOffset(currentVersion ? tail[0] : std::string());
-    return true;
+    m_fLevel = f.Eng();
+    m_fFrequency = f.Eng();
+    m_cIntegration = f.Letter();
+    m_strTerminal1 = f.Text();
+    m_strTerminal2 = f.Text();
+    m_strTerminal3 = f.Text();
+    m_strTerminal4 = f.Text();
+    ParseUserOffset(currentVersion ? f.Text() : std::string());
+    ReadLimits(kLimits, f);
+    m_cPolarity = f.Letter();
+    return IsIntegrationLetter(m_cIntegration);
 }
 
 bool CLVOCTestObject::CheckLimits(const CTestContainer *c) const
@@ -119,7 +101,7 @@ bool CLVOCTestObject::CheckLimits(const CTestContainer *c) const
     const int limitsPair = m_cMeasurementType == 'A' ? kTypeALimitsPair : kOtherLimitsPair;
     return range::InPair(c, kLevelPair, m_fLevel) && range::InPair(c, kFrequencyPair, m_fFrequency)
            && range::UserOffsetInPair(*this, c, kUserOffsetPair)
-           && LimitsInPair(c, limitsPair, false);
+           && LimitsInRange(kLimits, c, limitsPair);
 }
 
 void CLVOCTestObject::GetListing(int index, std::string &out) const
@@ -132,28 +114,11 @@ void CLVOCTestObject::GetListing(int index, std::string &out) const
     listing.Raw("\t" + LoadString(61245) + " : " + listing.ValueText(m_fLevel) + "V\n")
         .Raw("\t" + LoadString(61247) + " : " + listing.ValueText(m_fFrequency) + "Hz\n")
         .Text(61371, " " + LoadString(m_cMeasurementType == 'A' ? 61328 : 61329))
-        .Text(61248, " " + LoadString(integration::TextId(m_cIntegration)))
-        .Raw("\t" + LoadString(61261) + ":\n")
-        .Raw("\t  " + LoadString(61277) + ": " + m_strTerminal1 + "\t" + LoadString(61280) + ": "
-             + m_strTerminal2 + "\n")
-        .Raw("\t  " + LoadString(61281) + ": " + m_strTerminal3 + "\t" + LoadString(61282) + ": "
-             + m_strTerminal4 + "\n")
-        .UserOffset("V");
-    switch (m_cLimitMode) {
-    case 'V':
-        listing.Values(61254, m_fLowerLimit, "V", 61255, m_fUpperLimit, "V");
-        break;
-    case 'L':
-        listing.Value(61255, m_fUpperLimit, "V");
-        break;
-    case 'G':
-        listing.Value(61254, m_fLowerLimit, "V");
-        break;
-    default:
-        listing.Value(61256, m_fNominal, "V")
-            .Tolerances(61257, m_fMinusTolerance, 61258, m_fPlusTolerance);
-        break;
-    }
-    listing.Setting(61330, polarityTextId(m_cPolarity));
+        .Integration(m_cIntegration)
+        .TerminalPairs({61277, 61280, 61281, 61282},
+                       {m_strTerminal1, m_strTerminal2, m_strTerminal3, m_strTerminal4})
+        .UserOffset("V")
+        .Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(), "V"))
+        .Setting(61330, polarityTextId(m_cPolarity));
     out = listing.Str();
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "LimitModeTestObject.h"
+#include "LimitBlock.h"
+#include "TestObject.h"
 
 // Low-level voltage: a signal of a set voltage and frequency on the first
 // terminal pair, the voltage judged against limits in V, with a
 // measurement type ('A' or 'D') and an expected polarity. The one type that
 // reports its limits and measurement type to the document's model rules.
-class CLVOCTestObject : public CLimitModeTestObject
+class CLVOCTestObject : public CTestObject, public CLimitBlock
 {
     DECLARE_TESTOBJECT(CLVOCTestObject)
 public:

@@ -2,9 +2,8 @@
 
 #include "FieldScanner.h"
 #include "LanguagePack.h"
+#include "LineFields.h"
 #include "TestLine.h"
-
-#include <array>
 
 namespace leakage {
 // clang-format off
@@ -19,11 +18,6 @@ const LeakagePairsType kLL = {"LL",    61321, {28,     31,     29,   30,  32,   
 } // namespace leakage
 
 namespace {
-const std::string kEngConversion = "%8[^ \t,], ";
-const std::string kTerminalConversions = "%6[^ \t,], %6[^ \t,], %6[^ \t,], %6[^ \t,],%140[^,], ";
-// Level, frequency, integration letter, four terminals, additional low terminals.
-constexpr int kHeadCount = 8;
-
 // Names written with a blank after each, the list's own form: an empty list
 // gives an empty field (one blank between the separators), which reads back
 // as no names.
@@ -54,7 +48,7 @@ void CLeakagePairsTestObject::WriteLine(std::string &line) const
         .Text(m_strFourthTerminal)
         .Text(additionalField(m_arAdditionalLowTerminals))
         .Raw(WriteUserOffset(m_type->userOffsetAlwaysWritten));
-    WriteLimits(out);
+    WriteLimits(leakage::kLimits, out);
     if (m_type->loadCompensation)
         out.Raw(WriteLoadCompensation(true));
     line = out.End();
@@ -64,13 +58,12 @@ bool CLeakagePairsTestObject::ReadCodeLetters(const std::string &line, bool &cur
 {
     currentVersion = true;
     if (m_type->olderVersion) {
-        const std::string code = ReadCode(line);
-        if (code.size() != 2 && code.size() != 3)
+        std::string code;
+        if (!ReadVersionedCode(line, 2, code))
             return false;
         currentVersion = code.size() == 3;
         m_cDrive = code[0];
         m_cLimitMode = code[1];
-        m_cUserOffsetMode = currentVersion ? code[2] : 'N';
         return true;
     }
     // Only the first three characters count; a shorter code brings the
@@ -87,58 +80,36 @@ bool CLeakagePairsTestObject::ReadLine(const std::string &line)
 {
     m_strKeyword = m_type->keyword;
     bool currentVersion = true;
-    if (!ReadCodeLetters(line, currentVersion) || !IsLimitMode(m_cLimitMode))
+    if (!ReadCodeLetters(line, currentVersion) || !IsLimitMode(leakage::kLimits))
         return false;
 
     const bool offsetField
         = m_type->userOffsetAlwaysWritten ? currentVersion : IsUserOffsetApplied();
-    const int limitCount = LimitFieldCount(m_cLimitMode);
-    const std::string head = ScanHead(m_type->keyword) + kTerminalConversions
-                             + (offsetField ? kEngConversion : "")
-                             + LimitConversions(m_cLimitMode, 8);
-
-    std::string level, frequency, additional;
-    std::array<std::string, 7> tail; // user offset, limits, load compensation, stars
-    auto scan = [&](bool loadCompensation) {
-        const std::string format = head + (loadCompensation ? kEngConversion : "") + "%10s";
-        const int expected = kHeadCount + int(offsetField) + limitCount + int(loadCompensation) + 1;
-        return ScanFields(line,
-                          format,
-                          {&level,
-                           &frequency,
-                           &m_cIntegration,
-                           &m_strFirstTerminal,
-                           &m_strSecondTerminal,
-                           &m_strThirdTerminal,
-                           &m_strFourthTerminal,
-                           &additional,
-                           &tail[0],
-                           &tail[1],
-                           &tail[2],
-                           &tail[3],
-                           &tail[4],
-                           &tail[5],
-                           &tail[6]})
-               == expected;
-    };
+    // The settings, four terminals, the additional low terminals read from
+    // right after their comma, [user offset,] limits, [load compensation].
+    const std::string head = CLineFields::Head(m_type->keyword);
+    const std::string kinds = kHeadKinds + std::string("ttttL") + (offsetField ? "e" : "")
+                              + LimitKinds(leakage::kLimits);
     // A current line may end without its load compensation.
-    bool loadCompensation = m_type->loadCompensation && currentVersion;
-    if (!scan(loadCompensation)) {
-        if (!loadCompensation)
-            return false;
-        loadCompensation = false;
-        if (!scan(false))
-            return false;
-    }
-
-    if (!StoreSettings(level, frequency, offsetField ? tail[0] : std::string()))
+    CLineFields f;
+    const bool loadCompensation
+        = m_type->loadCompensation && currentVersion && f.Scan(line, head, kinds + "e");
+    if (!loadCompensation && !f.Scan(line, head, kinds))
         return false;
-    StoreLimits(&tail[offsetField ? 1 : 0]);
+
+    ReadHead(f);
+    m_strFirstTerminal = f.Text();
+    m_strSecondTerminal = f.Text();
+    m_strThirdTerminal = f.Text();
+    m_strFourthTerminal = f.Text();
+    const std::string additional = f.Text();
+    ParseUserOffset(offsetField ? f.Text() : std::string());
+    ReadLimits(leakage::kLimits, f);
     m_fLoadCompensation = 0.0f;
     if (loadCompensation)
-        ParseLoadCompensation(tail[(offsetField ? 1 : 0) + limitCount]);
+        ParseLoadCompensation(f.Text());
     StoreAdditionalLowTerminals(additional);
-    return true;
+    return IsIntegrationLetter(m_cIntegration);
 }
 
 void CLeakagePairsTestObject::StoreAdditionalLowTerminals(const std::string &field)
@@ -172,11 +143,7 @@ void CLeakagePairsTestObject::GetListing(int index, std::string &out) const
                                 LoadString(61249),
                                 LoadString(61250),
                                 LoadString(61251),
-                                LoadString(61318),
-                                LoadString(61319),
-                                LoadString(61320),
-                                LoadString(61257),
-                                LoadString(61258)};
+                                LimitLabels::FromPack(61318, 61319, 61320)};
     out = ListingHead(index, texts);
     out += "\t" + LoadString(61261) + ":\n\t  " + LoadString(61315) + ": " + m_strFirstTerminal
            + "\t" + LoadString(61313) + ": " + m_strSecondTerminal + "\n\t  " + LoadString(61316)

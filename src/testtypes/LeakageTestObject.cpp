@@ -1,9 +1,7 @@
 #include "LeakageTestObject.h"
 
 #include "EngNumber.h"
-#include "FieldScanner.h"
-#include "IntegrationLetter.h"
-#include "PercentValue.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestContainer.h"
 #include "TestLine.h"
@@ -22,12 +20,7 @@ bool CLeakageTestObject::CheckLimits(const CTestContainer *c) const
         if (!IsLoadCompensationInRange(r.min, r.max))
             return false;
     }
-    return LimitsInPair(c, m_rules->inductancePair, true);
-}
-
-std::string CLeakageTestObject::ScanHead(const char *keyword)
-{
-    return std::string(keyword) + ", %*[^ \t,], %8[^ \t,], %8[^ \t,], %c, ";
+    return LimitsInRange(leakage::kLimits, c, m_rules->inductancePair);
 }
 
 CTestLine CLeakageTestObject::LineHead(const char *keyword, const std::string &code) const
@@ -37,16 +30,11 @@ CTestLine CLeakageTestObject::LineHead(const char *keyword, const std::string &c
     return line;
 }
 
-bool CLeakageTestObject::StoreSettings(const std::string &level,
-                                       const std::string &frequency,
-                                       const std::string &userOffset)
+void CLeakageTestObject::ReadHead(CLineFields &fields)
 {
-    if (!integration::IsValid(m_cIntegration))
-        return false;
-    m_fLevel = EngValue(level);
-    m_fFrequency = EngValue(frequency);
-    ParseUserOffset(userOffset);
-    return true;
+    m_fLevel = fields.Eng();
+    m_fFrequency = fields.Eng();
+    m_cIntegration = fields.Letter();
 }
 
 std::string CLeakageTestObject::ValueText(float value) const
@@ -73,24 +61,5 @@ std::string CLeakageTestObject::ListingLimits(const LeakageTexts &t) const
     std::string out = FormatUserOffset("H");
     if (m_rules->loadCompensationPair >= 0)
         out += FormatLoadCompensation("H");
-    switch (m_cLimitMode) {
-    case 'V':
-        out += "\t" + t.lower + ": " + ValueText(m_fLowerLimit) + "H\t" + t.upper + ": "
-               + ValueText(m_fUpperLimit) + "H\n";
-        break;
-    case 'P':
-        out += "\t" + t.nominal + ": " + ValueText(m_fNominal) + "H\n";
-        out += "\t" + t.minusTolerance + ": -" + CPercentValue(m_fMinusTolerance).GetText() + "%\t"
-               + t.plusTolerance + ": " + CPercentValue(m_fPlusTolerance).GetText() + "%\n";
-        break;
-    case 'G':
-        out += "\t" + t.lower + ": " + ValueText(m_fLowerLimit) + "H\n";
-        break;
-    case 'L':
-        out += "\t" + t.upper + ": " + ValueText(m_fUpperLimit) + "H\n";
-        break;
-    default:
-        break;
-    }
-    return out;
+    return out + LimitListing(leakage::kLimits, *this, t.limits, "H");
 }

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "LimitModeTestObject.h"
+#include "LimitBlock.h"
+#include "TestObject.h"
 
+class CLineFields;
 class CTestLine;
 
 // The tester-range pairs of one leakage-inductance type and how its
@@ -30,17 +32,23 @@ struct LeakageTexts
     std::string shortText;
     std::string mediumText;
     std::string longText;
-    std::string lower;
-    std::string upper;
-    std::string nominal;
-    std::string minusTolerance;
-    std::string plusTolerance;
+    LimitLabels limits;
 };
+
+namespace leakage {
+// The limit modes of the leakage types: a letter outside them writes, lists
+// and checks no limits; the tolerance fields are read 8 characters wide.
+inline constexpr LimitRules kLimits = {.modes = "VPGL",
+                                       .writeOther = LimitRules::kNothing,
+                                       .listOther = LimitRules::kNothing,
+                                       .checkOther = LimitRules::kNothing,
+                                       .tolerance = 'e'};
+} // namespace leakage
 
 // Base of the leakage-inductance steps LLO, LL and LLU: a drive of a set
 // level and frequency, an integration letter, limits in henries in one of
 // the four limit modes and a user offset in henries.
-class CLeakageTestObject : public CLimitModeTestObject
+class CLeakageTestObject : public CTestObject, public CLimitBlock
 {
 public:
     explicit CLeakageTestObject(const LeakageRules &rules)
@@ -56,16 +64,13 @@ public:
     float m_fFrequency = 0.0f; // Hz
 
 protected:
-    // Scan conversions of the line up to the integration letter: the
-    // keyword, the skipped code, the level, the frequency and the letter.
-    static std::string ScanHead(const char *keyword);
+    // The field kinds of the line up to the integration letter: the level,
+    // the frequency and the letter.
+    static constexpr const char *kHeadKinds = "eec";
     // The line up to the integration letter.
     CTestLine LineHead(const char *keyword, const std::string &code) const;
-    // Checks the integration letter, then stores the level, the frequency
-    // and the user offset (0 unless applied); false for an unknown letter.
-    bool StoreSettings(const std::string &level,
-                       const std::string &frequency,
-                       const std::string &userOffset);
+    // Takes the level, the frequency and the integration letter.
+    void ReadHead(CLineFields &fields);
 
     // The title line and the level, frequency and integration lines.
     std::string ListingHead(int index, const LeakageTexts &texts) const;

@@ -1,13 +1,11 @@
 #include "MagnetisingTestObject.h"
 
-#include "FieldScanner.h"
-#include "IntegrationLetter.h"
 #include "LanguagePack.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
-#include <array>
 #include <string_view>
 
 namespace magnetising {
@@ -17,12 +15,6 @@ const MagnetisingType kMAGI = {"MAGI", 61333, "RM", 54,         true,       fals
 const MagnetisingType kMAGX = {"MAGX", 61336, "R",  233,        false,      true};
 // clang-format on
 } // namespace magnetising
-
-namespace {
-const std::string kEngConversion = "%8[^ \t,], ";
-// Test voltage, frequency, integration letter, high and low terminal.
-constexpr int kHeadCount = 5;
-} // namespace
 
 void CMagnetisingTestObject::GetTerminals(CStringArray &out) const
 {
@@ -44,9 +36,7 @@ void CMagnetisingTestObject::WriteLine(std::string &line) const
         .Text(m_strHighTerminal)
         .Text(m_strLowTerminal)
         .Raw(WriteUserOffset(true));
-    if (m_cLimitMode == 'V')
-        out.Eng(m_fLowerLimit);
-    out.Eng(m_fUpperLimit);
+    WriteLimits(kUpperLimits, out);
     line = out.End();
 }
 
@@ -56,52 +46,33 @@ bool CMagnetisingTestObject::ReadLine(const std::string &line)
     m_cMeasurementType = m_cIntegration = m_cLimitMode = 0;
     m_fVoltage = m_fFrequency = m_fUpperLimit = m_fLowerLimit = 0.0f;
 
-    const std::string code = ReadCode(line);
-    if (code.size() != 2 && code.size() != 3)
+    std::string code;
+    if (!ReadVersionedCode(line, 2, code))
         return false;
     const bool currentVersion = code.size() == 3;
-    m_cUserOffsetMode = currentVersion ? code[2] : 'N';
     m_cMeasurementType = code[0];
     m_cLimitMode = code[1];
     if (std::string_view(m_type->measurementTypes).find(m_cMeasurementType)
         == std::string_view::npos)
         return false;
-    if (m_cLimitMode != 'V' && m_cLimitMode != 'L')
+    if (!IsLimitMode(kUpperLimits))
         return false;
 
-    const bool lower = m_cLimitMode == 'V';
-    const std::string format = m_type->keyword
-                               + std::string(", %*[^ \t,], %8[^ \t,], %8[^ \t,], %c, %6[^ \t,], "
-                                             "%6[^ \t,], ")
-                               + (currentVersion ? kEngConversion : "")
-                               + (lower ? kEngConversion : "") + kEngConversion + "%10s";
-    const int expected = kHeadCount + int(currentVersion) + int(lower) + 1 + 1;
-
-    std::string voltage, frequency;
-    std::array<std::string, 4> tail; // user offset, lower limit, upper limit, stars
-    if (ScanFields(line,
-                   format,
-                   {&voltage,
-                    &frequency,
-                    &m_cIntegration,
-                    &m_strHighTerminal,
-                    &m_strLowTerminal,
-                    &tail[0],
-                    &tail[1],
-                    &tail[2],
-                    &tail[3]})
-        != expected)
+    // Test voltage, frequency, integration, high and low terminal, [user
+    // offset,] [lower limit,] upper limit.
+    CLineFields f;
+    if (!f.Scan(line,
+                CLineFields::Head(m_type->keyword),
+                std::string("eectt") + (currentVersion ? "e" : "") + LimitKinds(kUpperLimits)))
         return false;
-
-    size_t next = 0;
-    const std::string offset = currentVersion ? tail[next++] : std::string();
-    m_fVoltage = EngValue(voltage);
-    m_fFrequency = EngValue(frequency);
-    if (lower)
-        m_fLowerLimit = EngValue(tail[next++]);
-    m_fUpperLimit = EngValue(tail[next]);
-    ParseUserOffset(offset);
-    return integration::IsValid(m_cIntegration);
+    m_fVoltage = f.Eng();
+    m_fFrequency = f.Eng();
+    m_cIntegration = f.Letter();
+    m_strHighTerminal = f.Text();
+    m_strLowTerminal = f.Text();
+    ParseUserOffset(currentVersion ? f.Text() : std::string());
+    ReadLimits(kUpperLimits, f);
+    return IsIntegrationLetter(m_cIntegration);
 }
 
 bool CMagnetisingTestObject::CheckLimits(const CTestContainer *c) const
@@ -109,8 +80,7 @@ bool CMagnetisingTestObject::CheckLimits(const CTestContainer *c) const
     const int first = m_type->firstPair;
     return range::InPair(c, first, m_fVoltage) && range::InPair(c, first + 1, m_fFrequency)
            && range::UserOffsetInPair(*this, c, first + 3)
-           && (m_cLimitMode != 'V' || range::InPair(c, first + 2, m_fLowerLimit))
-           && range::InPair(c, first + 2, m_fUpperLimit);
+           && LimitsInRange(kUpperLimits, c, first + 2);
 }
 
 void CMagnetisingTestObject::GetListing(int index, std::string &out) const
@@ -124,13 +94,9 @@ void CMagnetisingTestObject::GetListing(int index, std::string &out) const
         .Raw("\t" + LoadString(61247) + " : " + listing.ValueText(m_fFrequency) + "Hz\n");
     if (m_type->listsMeasurementType)
         listing.Setting(61371, m_cMeasurementType == 'R' ? 61334 : 61335);
-    listing.Text(61248, " " + LoadString(integration::TextId(m_cIntegration)))
-        .Raw("\t" + LoadString(61252) + ": " + m_strHighTerminal + "\t" + LoadString(61253) + ": "
-             + m_strLowTerminal + "\n")
+    listing.Integration(m_cIntegration)
+        .Texts(61252, m_strHighTerminal, 61253, m_strLowTerminal)
         .UserOffset("A");
-    if (m_cLimitMode == 'V')
-        listing.Values(61254, m_fLowerLimit, "A", 61255, m_fUpperLimit, "A");
-    else
-        listing.Value(61255, m_fUpperLimit, "A");
+    listing.Raw(LimitListing(kUpperLimits, *this, LimitLabels::FromPack(), "A"));
     out = listing.Str();
 }

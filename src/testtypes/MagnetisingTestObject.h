@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LimitBlock.h"
 #include "TestObject.h"
 
 // What sets MAGI and MAGX apart: MAGX takes its signal from the program's
@@ -23,7 +24,7 @@ extern const MagnetisingType kMAGX;
 // Base of MAGI and MAGX: a test voltage at a frequency between a high and a
 // low terminal, with the magnetising current judged against a lower and
 // upper limit ('V') or an upper limit only ('L').
-class CMagnetisingTestObject : public CTestObject
+class CMagnetisingTestObject : public CTestObject, public CLimitBlock
 {
 public:
     explicit CMagnetisingTestObject(const MagnetisingType &type)
@@ -41,13 +42,11 @@ public:
 
     std::string m_strHighTerminal;
     std::string m_strLowTerminal;
-    float m_fVoltage = 0.0f;    // V
-    float m_fFrequency = 0.0f;  // Hz
-    float m_fUpperLimit = 0.0f; // A; both limit modes
-    float m_fLowerLimit = 0.0f; // A; limit mode 'V' only
+    float m_fVoltage = 0.0f;   // V
+    float m_fFrequency = 0.0f; // Hz
     char m_cMeasurementType = 0;
     char m_cIntegration = 0;
-    char m_cLimitMode = 0; // 'V' lower and upper, 'L' upper only
+    // The limits in A: modes 'V' and 'L' of kUpperLimits.
 
 private:
     const MagnetisingType *m_type;

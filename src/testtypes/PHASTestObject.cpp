@@ -1,29 +1,19 @@
 #include "PHASTestObject.h"
 
-#include "LanguagePack.h"
 #include "LineFields.h"
-#include "ListingLines.h"
-#include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
 IMPLEMENT_TESTOBJECT(CPHASTestObject, "PHAS")
 
 namespace {
-constexpr int kFirstPair = 176; // voltage, frequency, limits, deviations, user offset
-constexpr int kLimitPair = kFirstPair + 2;
-constexpr int kDeviationPair = kFirstPair + 3;
-constexpr int kUserOffsetPair = kFirstPair + 4;
-
-// The listing labels of the first and second terminal of each pair.
-constexpr int kPairLabels[3][2] = {{61277, 61280}, {61315, 61313}, {61316, 61314}};
+// Six terminals; limits in degrees, modes 'V' and 'D'.
+const DeviationSignalType kType = {"PHAS", 61340, &kAngleLimitModes, "tttttt", 176, 0};
 } // namespace
 
 CPHASTestObject::CPHASTestObject()
-{
-    // A valid letter from the start, so a new step writes and lists a defined line.
-    m_cIntegration = 'M';
-}
+    : CDeviationSignalTestObject(kType)
+{}
 
 void CPHASTestObject::GetTerminals(CStringArray &out) const
 {
@@ -35,66 +25,20 @@ void CPHASTestObject::GetSourceTerminals(CStringArray &out) const
     out = {m_strTerminals[0], m_strTerminals[1]};
 }
 
-void CPHASTestObject::WriteLine(std::string &line) const
+void CPHASTestObject::WriteOwn(CTestLine &line) const
 {
-    CTestLine l("PHAS", std::string{m_Limits.m_cMode, m_cUserOffsetMode});
-    WriteSignal(l);
     for (const std::string &terminal : m_strTerminals)
-        l.Text(terminal);
-    l.Raw(WriteUserOffset(true));
-    m_Limits.Write(kAngleLimitModes, l);
-    line = l.End();
+        line.Text(terminal);
 }
 
-bool CPHASTestObject::ReadLine(const std::string &line)
+void CPHASTestObject::ReadOwn(CLineFields &fields)
 {
-    m_strKeyword = "PHAS";
-    const std::string code = ReadCode(line);
-    // A one-letter code is the line from before the user offset.
-    if (code.size() != 1 && code.size() != 2)
-        return false;
-    const bool withOffset = code.size() == 2;
-    m_Limits.m_cMode = code[0];
-    if (!m_Limits.Accepts(kAngleLimitModes))
-        return false;
-
-    CLineFields fields;
-    if (!fields.Scan(line,
-                     "PHAS, %*[^,\t ], ",
-                     std::string(kSignalKinds) + "tttttt" + (withOffset ? "e" : "")
-                         + m_Limits.FieldKinds()))
-        return false;
-    if (!ReadSignal(fields))
-        return false;
-    m_cUserOffsetMode = withOffset ? code[1] : 'N';
     for (std::string &terminal : m_strTerminals)
         terminal = fields.Text();
-    ParseUserOffset(withOffset ? fields.Text() : std::string());
-    m_Limits.Read(fields);
-    return true;
 }
 
-bool CPHASTestObject::CheckLimits(const CTestContainer *c) const
+void CPHASTestObject::ListOwn(CTestListing &listing) const
 {
-    return SignalInRange(c, kFirstPair) && range::UserOffsetInPair(*this, c, kUserOffsetPair)
-           && m_Limits.InRange(kAngleLimitModes, c, kLimitPair, kDeviationPair);
-}
-
-void CPHASTestObject::GetListing(int index, std::string &out) const
-{
-    out.clear();
-    if (m_strKeyword.empty())
-        return;
-    CTestListing listing(*this, index, 61340);
-    ListSignal(listing);
-    listing.Raw("\t" + LoadString(61261) + ":\n");
-    for (int pair = 0; pair < 3; ++pair)
-        listing.Raw(TerminalPairLine("\t  ",
-                                     kPairLabels[pair][0],
-                                     m_strTerminals[2 * pair],
-                                     kPairLabels[pair][1],
-                                     m_strTerminals[2 * pair + 1]));
-    listing.UserOffset(kAngleLimitModes.unit);
-    m_Limits.List(kAngleLimitModes, listing);
-    out = listing.Str();
+    listing.TerminalPairs({61277, 61280, 61315, 61313, 61316, 61314},
+                          CStringArray(m_strTerminals.begin(), m_strTerminals.end()));
 }

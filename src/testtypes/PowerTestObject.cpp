@@ -1,20 +1,12 @@
 #include "PowerTestObject.h"
 
-#include "DriveLevels.h"
-#include "LanguagePack.h"
-#include "LineScanner.h"
-#include "ListingLines.h"
-#include "RangeCheck.h"
+#include "LineFields.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
 namespace {
-constexpr int kFrequencyLabel = 61247;
-constexpr int kIntegrationLabel = 61248;
 constexpr int kHighLabel = 61252;
 constexpr int kLowLabel = 61253;
-constexpr int kLowerLabel = 61254;
-constexpr int kUpperLabel = 61255;
 } // namespace
 
 void CPowerTestObject::GetTerminals(CStringArray &out) const
@@ -25,27 +17,20 @@ void CPowerTestObject::GetTerminals(CStringArray &out) const
 void CPowerTestObject::WriteLine(std::string &line) const
 {
     std::string code(1, m_cLimitMode);
-    if (m_pData->fromInstrument)
+    if (Type().fromInstrument)
         code += m_cSourceType;
     code += m_cUserOffsetMode;
 
-    CTestLine l(m_pData->keyword, code);
-    l.Eng(m_fLevel);
-    if (m_pData->fromInstrument)
-        l.Eng(m_fSecondLevel);
-    l.Eng(m_fFrequency)
-        .Letter(m_cIntegration)
-        .Text(TerminalText(m_strHighTerminal))
-        .Text(TerminalText(m_strLowTerminal))
-        .Raw(WriteUserOffset(true));
-    if (m_cLimitMode == 'V')
-        l.Eng(m_fLowerLimit);
-    line = l.Eng(m_fUpperLimit).End();
+    CTestLine l(Type().keyword, code);
+    WriteDrive(l);
+    l.Terminal(m_strHighTerminal).Terminal(m_strLowTerminal).Raw(WriteUserOffset(true));
+    WriteLimits(kUpperLimits, l);
+    line = l.End();
 }
 
 bool CPowerTestObject::ReadLine(const std::string &line)
 {
-    m_strKeyword = m_pData->keyword;
+    m_strKeyword = Type().keyword;
     m_cLimitMode = 0;
     m_cIntegration = 0;
     m_fLevel = m_fSecondLevel = m_fFrequency = m_fUpperLimit = m_fLowerLimit = 0.0f;
@@ -53,9 +38,9 @@ bool CPowerTestObject::ReadLine(const std::string &line)
     // Code: limit mode, [drive,] user-offset mode. The older line has the
     // limit mode alone, no second level and no user offset.
     const std::string code = ReadCode(line);
-    const size_t newestLength = m_pData->fromInstrument ? 3 : 2;
+    const size_t newestLength = Type().fromInstrument ? 3 : 2;
     if (code.size() == newestLength) {
-        if (m_pData->fromInstrument)
+        if (Type().fromInstrument)
             m_cSourceType = code[1];
         m_cUserOffsetMode = code.back();
     } else if (code.size() == 1) {
@@ -63,51 +48,38 @@ bool CPowerTestObject::ReadLine(const std::string &line)
         // user-offset letter 'E' while it reads, so a newest code ending in
         // 'E' selects the oldest layout too.
         m_cSourceType = 'V';
-        m_cUserOffsetMode = m_pData->fromInstrument ? 'E' : 'N';
+        m_cUserOffsetMode = Type().fromInstrument ? 'E' : 'N';
     } else {
         return false;
     }
     m_cLimitMode = code[0];
-    if (m_cLimitMode != 'V' && m_cLimitMode != 'L')
+    if (!IsLimitMode(kUpperLimits))
         return false;
-    const bool older = m_pData->fromInstrument ? m_cUserOffsetMode == 'E' : code.size() == 1;
+    const bool older = Type().fromInstrument ? m_cUserOffsetMode == 'E' : code.size() == 1;
 
-    std::string offset;
-    CLineScanner scan(m_pData->keyword, m_pData->fromInstrument ? " , " : ", ");
-    scan.Eng(m_fLevel);
-    if (m_pData->fromInstrument && !older)
-        scan.Eng(m_fSecondLevel);
-    scan.Eng(m_fFrequency)
-        .Letter(m_cIntegration)
-        .Terminal(m_strHighTerminal)
-        .Terminal(m_strLowTerminal);
-    if (!older)
-        scan.Number(offset);
-    if (m_cLimitMode == 'V')
-        scan.Eng(m_fLowerLimit);
-    scan.Eng(m_fUpperLimit);
-    if (!scan.Scan(line))
+    // Level, [second level,] frequency, integration, two terminals, [user
+    // offset,] [lower limit,] upper limit.
+    const bool second = Type().fromInstrument && !older;
+    const char *separator = Type().fromInstrument ? " , " : ", ";
+    CLineFields f;
+    if (!f.Scan(line,
+                CLineFields::Head(Type().keyword, separator),
+                DriveKinds(second) + "tt" + (older ? "" : "e") + LimitKinds(kUpperLimits),
+                separator))
         return false;
-    ParseUserOffset(offset);
-    if (m_pData->fromInstrument && m_cUserOffsetMode == 'E')
+    ReadDrive(f, second);
+    m_strHighTerminal = f.Terminal();
+    m_strLowTerminal = f.Terminal();
+    ParseUserOffset(older ? std::string() : f.Text());
+    ReadLimits(kUpperLimits, f);
+    if (Type().fromInstrument && m_cUserOffsetMode == 'E')
         m_cUserOffsetMode = 'N';
     return IsIntegrationLetter(m_cIntegration);
 }
 
 bool CPowerTestObject::CheckLimits(const CTestContainer *c) const
 {
-    const PowerTypeData &d = *m_pData;
-    return drive::InRange(c,
-                          d.fromInstrument,
-                          m_cSourceType,
-                          m_fLevel,
-                          m_fSecondLevel,
-                          d.voltagePair,
-                          d.currentPair)
-           && range::InPair(c, d.frequencyPair, m_fFrequency)
-           && range::UserOffsetInPair(*this, c, d.offsetPair)
-           && (m_cLimitMode != 'V' || range::InPair(c, d.limitPair, m_fLowerLimit))
-           && range::InPair(c, d.limitPair, m_fUpperLimit);
+    return InRange(kUpperLimits, c);
 }
 
 void CPowerTestObject::GetListing(int index, std::string &out) const
@@ -115,15 +87,11 @@ void CPowerTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing l(*this, index, m_pData->titleId);
-    l.Raw(drive::Listing(l, m_pData->fromInstrument, m_cSourceType, m_fLevel, m_fSecondLevel))
-        .Raw("\t" + LoadString(kFrequencyLabel) + " : " + l.ValueText(m_fFrequency) + "Hz\n")
-        .Text(kIntegrationLabel, " " + listing::SpeedText(m_cIntegration))
-        .Raw(listing::TerminalPair(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal))
+    CTestListing l(*this, index, Type().titleId);
+    ListDrive(l);
+    l.Integration(m_cIntegration)
+        .Texts(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal)
         .UserOffset("W");
-    if (m_cLimitMode == 'V')
-        l.Values(kLowerLabel, m_fLowerLimit, "W", kUpperLabel, m_fUpperLimit, "W");
-    else
-        l.Value(kUpperLabel, m_fUpperLimit, "W");
+    l.Raw(LimitListing(kUpperLimits, *this, LimitLabels::FromPack(), "W"));
     out = l.Str();
 }

@@ -12,9 +12,7 @@ const DriveLevelType kType = {
     .frequencyPair = 15,
     .limitPair = 16,
     .userOffsetPair = 17,
-    .plainLimitText = true,
-    .checkTolerances = false,
-    .unknownModeFails = true,
+    .limits = kFactorLimits,
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "R2TestObject.h"
 
 #include "LanguagePack.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -22,13 +23,9 @@ constexpr int kResistancePair = 115;
 constexpr int kOffsetPair = 116;
 
 // Blanks are accepted before the separators that follow the fields, not
-// after the keyword or the code.
-constexpr const char *kOlderFormat
-    = "R2 , %*[^,\t ], %c , %6[^ \t,] , %6[^ \t,] , %6[^ \t,] , %6[^ \t,] , %8[^ \t,] , "
-      "%8[^ \t,] , %7[^ \t,] , %7[^ \t,] , %10s";
-constexpr const char *kNewestFormat
-    = "R2 , %*[^,\t ], %c , %6[^ \t,] , %6[^ \t,] , %6[^ \t,] , %6[^ \t,] , %8[^ \t,] , "
-      "%8[^ \t,] , %8[^ \t,] , %7[^ \t,] , %7[^ \t,] , %10s";
+// after the code.
+constexpr const char *kHead = "R2 , %*[^,\t ], ";
+constexpr const char *kSeparator = " , ";
 } // namespace
 
 void CR2TestObject::GetTerminals(CStringArray &out) const
@@ -56,28 +53,27 @@ bool CR2TestObject::ReadLine(const std::string &line)
 {
     m_strKeyword = "R2";
     // The code's first letter is not examined.
-    const std::string code = ReadCode(line);
-    if (code.size() != 1 && code.size() != 2)
+    std::string code;
+    if (!ReadVersionedCode(line, 1, code))
         return false;
     const bool newest = code.size() == 2;
-    m_cUserOffsetMode = newest ? code[1] : 'N';
 
-    const std::vector<std::string> f = ScanTextFields(line, newest ? kNewestFormat : kOlderFormat);
-    if (f.size() != (newest ? 11u : 10u))
+    // Integration, four terminals, [user offset,] two resistances, tolerances.
+    CLineFields f;
+    if (!f.Scan(line, kHead, newest ? "ctttteeepp" : "ctttteepp", kSeparator))
         return false;
-    size_t k = 0;
-    m_cIntegration = f[k++][0];
-    m_strTerminal1 = TerminalName(f[k++]);
-    m_strTerminal2 = TerminalName(f[k++]);
-    m_strTerminal3 = TerminalName(f[k++]);
-    m_strTerminal4 = TerminalName(f[k++]);
-    const std::string offset = newest ? f[k++] : std::string();
-    m_fResistance1 = EngValue(f[k++]);
-    m_fResistance2 = EngValue(f[k++]);
+    m_cIntegration = f.Letter();
+    m_strTerminal1 = f.Terminal();
+    m_strTerminal2 = f.Terminal();
+    m_strTerminal3 = f.Terminal();
+    m_strTerminal4 = f.Terminal();
+    const std::string offset = newest ? f.Text() : std::string();
+    m_fResistance1 = f.Eng();
+    m_fResistance2 = f.Eng();
     ParseUserOffset(offset);
     m_fRatio = m_fResistance2 != 0.0f ? m_fResistance1 / m_fResistance2 : 0.0f;
-    m_fMinusTolerance = MinusPercentField(f[k++]);
-    m_fPlusTolerance = PercentField(f[k++]);
+    m_fMinusTolerance = f.MinusPercent();
+    m_fPlusTolerance = f.Percent();
     return IsIntegrationLetter(m_cIntegration);
 }
 

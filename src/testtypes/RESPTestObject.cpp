@@ -2,8 +2,7 @@
 
 #include "EngNumber.h"
 #include "LanguagePack.h"
-#include "LineScanner.h"
-#include "ListingLines.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -15,7 +14,6 @@ constexpr int kFirstPair = 214;
 constexpr int kTitle = 61346;
 constexpr int kVoltageLabel = 61245;
 constexpr int kFrequencyLabel = 61347;
-constexpr int kIntegrationLabel = 61248;
 constexpr int kHighInputLabel = 61291;
 constexpr int kLowInputLabel = 61292;
 constexpr int kHighOutputLabel = 61293;
@@ -64,10 +62,10 @@ void CRESPTestObject::WriteLine(std::string &line) const
                .Eng(m_fFrequency)
                .Text(list)
                .Letter(m_cIntegration)
-               .Text(TerminalText(m_strHighInputTerminal))
-               .Text(TerminalText(m_strLowInputTerminal))
-               .Text(TerminalText(m_strHighOutputTerminal))
-               .Text(TerminalText(m_strLowOutputTerminal))
+               .Terminal(m_strHighInputTerminal)
+               .Terminal(m_strLowInputTerminal)
+               .Terminal(m_strHighOutputTerminal)
+               .Terminal(m_strLowOutputTerminal)
                .Raw(WriteUserOffset(true))
                .Eng(m_fLowerLimit)
                .Eng(m_fUpperLimit)
@@ -79,31 +77,33 @@ bool CRESPTestObject::ReadLine(const std::string &line)
     m_strKeyword = "RESP";
     // Code: 'X', then the user-offset mode; the older line has the 'X' alone
     // and no user offset.
-    const std::string code = ReadCode(line);
-    if (code.size() != 1 && code.size() != 2)
+    std::string code;
+    if (!ReadVersionedCode(line, 1, code))
         return false;
     const bool newest = code.size() == 2;
-    m_cUserOffsetMode = newest ? code[1] : 'N';
     m_cSetting = code[0];
     if (m_cSetting != 'X')
         return false;
 
-    std::string list, offset;
-    CLineScanner scan("RESP");
-    // The list runs up to its comma, blanks included.
-    scan.Eng(m_fLevel)
-        .Eng(m_fFrequency)
-        .Text(list, "%199[^\t,]")
-        .Letter(m_cIntegration)
-        .Terminal(m_strHighInputTerminal)
-        .Terminal(m_strLowInputTerminal)
-        .Terminal(m_strHighOutputTerminal)
-        .Terminal(m_strLowOutputTerminal);
-    if (newest)
-        scan.Number(offset);
-    scan.Eng(m_fLowerLimit).Eng(m_fUpperLimit);
-    if (!scan.Scan(line))
+    // Level, frequency, the list (up to its comma, blanks included),
+    // integration, four terminals, [user offset,] minimum and maximum, stars.
+    const std::string format = CLineFields::Head("RESP") + CLineFields::Conversions("ee")
+                               + "%199[^\t,], "
+                               + CLineFields::Conversions(newest ? "ctttteee" : "cttttee") + "%10s";
+    CLineFields f;
+    if (!f.ScanFormat(line, format, newest ? 12 : 11))
         return false;
+    m_fLevel = f.Eng();
+    m_fFrequency = f.Eng();
+    const std::string list = f.Text();
+    m_cIntegration = f.Letter();
+    m_strHighInputTerminal = f.Terminal();
+    m_strLowInputTerminal = f.Terminal();
+    m_strHighOutputTerminal = f.Terminal();
+    m_strLowOutputTerminal = f.Terminal();
+    const std::string offset = newest ? f.Text() : std::string();
+    m_fLowerLimit = f.Eng();
+    m_fUpperLimit = f.Eng();
 
     // Each entry ends at a blank; a last piece without one is not taken, and
     // entries past the last one taken keep their values.
@@ -158,13 +158,12 @@ void CRESPTestObject::GetListing(int index, std::string &out) const
     out = CTestListing(*this, index, kTitle)
               .Value(kVoltageLabel, m_fLevel, "V")
               .Value(kFrequencyLabel, m_fFrequency, "Hz")
-              .Text(kIntegrationLabel, " " + listing::SpeedText(m_cIntegration))
-              .Raw(listing::TerminalPair(
-                  kHighInputLabel, m_strHighInputTerminal, kLowInputLabel, m_strLowInputTerminal))
-              .Raw(listing::TerminalPair(kHighOutputLabel,
-                                         m_strHighOutputTerminal,
-                                         kLowOutputLabel,
-                                         m_strLowOutputTerminal))
+              .Integration(m_cIntegration)
+              .Texts(kHighInputLabel, m_strHighInputTerminal, kLowInputLabel, m_strLowInputTerminal)
+              .Texts(kHighOutputLabel,
+                     m_strHighOutputTerminal,
+                     kLowOutputLabel,
+                     m_strLowOutputTerminal)
               .Raw(list)
               .Values(kMinimumLabel, m_fLowerLimit, "dB", kMaximumLabel, m_fUpperLimit, "dB")
               .UserOffset("dB")

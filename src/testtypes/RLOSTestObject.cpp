@@ -1,8 +1,7 @@
 #include "RLOSTestObject.h"
 
 #include "LanguagePack.h"
-#include "LineScanner.h"
-#include "ListingLines.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -14,7 +13,6 @@ constexpr int kFirstPair = 144;
 constexpr int kTitle = 61350;
 constexpr int kVoltageLabel = 61245;
 constexpr int kFrequencyLabel = 61247;
-constexpr int kIntegrationLabel = 61248;
 constexpr int kHighLabel = 61252;
 constexpr int kLowLabel = 61253;
 constexpr int kImpedance1Label = 61351;
@@ -33,12 +31,12 @@ void CRLOSTestObject::WriteLine(std::string &line) const
     l.Eng(m_fLevel)
         .Eng(m_fFrequency)
         .Letter(m_cIntegration)
-        .Text(TerminalText(m_strHighTerminal))
-        .Text(TerminalText(m_strLowTerminal))
+        .Terminal(m_strHighTerminal)
+        .Terminal(m_strLowTerminal)
         .Eng(m_fImpedance1)
         .Eng(m_fImpedance2)
         .Raw(WriteUserOffset(true));
-    WriteLimits(l);
+    WriteLimits(kLimits, l);
     line = l.End();
 }
 
@@ -47,31 +45,30 @@ bool CRLOSTestObject::ReadLine(const std::string &line)
     m_strKeyword = "RLOS";
     // Code: limit mode, user-offset mode; the older line has the limit mode
     // alone and no user offset.
-    const std::string code = ReadCode(line);
-    if (code.size() != 1 && code.size() != 2)
+    std::string code;
+    if (!ReadVersionedCode(line, 1, code))
         return false;
     const bool newest = code.size() == 2;
-    m_cUserOffsetMode = newest ? code[1] : 'N';
     m_cLimitMode = code[0];
-    if (!IsLimitMode(m_cLimitMode))
+    if (!IsLimitMode(kLimits))
         return false;
 
-    std::string offset;
-    CLineScanner scan("RLOS");
-    scan.Eng(m_fLevel)
-        .Eng(m_fFrequency)
-        .Letter(m_cIntegration)
-        .Terminal(m_strHighTerminal)
-        .Terminal(m_strLowTerminal)
-        .Eng(m_fImpedance1)
-        .Eng(m_fImpedance2);
-    if (newest)
-        scan.Number(offset);
-    ScanLimits(scan);
-    if (!scan.Scan(line))
+    // Level, frequency, integration, two terminals, two impedances, [user
+    // offset,] limits.
+    CLineFields f;
+    if (!f.Scan(line,
+                CLineFields::Head("RLOS"),
+                std::string(newest ? "eectteee" : "eecttee") + LimitKinds(kLimits)))
         return false;
-    ClearUnusedLimit();
-    ParseUserOffset(offset);
+    m_fLevel = f.Eng();
+    m_fFrequency = f.Eng();
+    m_cIntegration = f.Letter();
+    m_strHighTerminal = f.Terminal();
+    m_strLowTerminal = f.Terminal();
+    m_fImpedance1 = f.Eng();
+    m_fImpedance2 = f.Eng();
+    ParseUserOffset(newest ? f.Text() : std::string());
+    ReadLimits(kLimits, f);
     return IsIntegrationLetter(m_cIntegration);
 }
 
@@ -81,7 +78,7 @@ bool CRLOSTestObject::CheckLimits(const CTestContainer *c) const
            && range::InPair(c, kFirstPair + 2, m_fImpedance1)
            && range::InPair(c, kFirstPair + 3, m_fImpedance2)
            && range::UserOffsetInPair(*this, c, kFirstPair + 6)
-           && LimitsInRange(c, kFirstPair + 4, kFirstPair + 5);
+           && LimitsInRange(kLimits, c, kFirstPair + 4, kFirstPair + 5);
 }
 
 void CRLOSTestObject::GetListing(int index, std::string &out) const
@@ -93,8 +90,8 @@ void CRLOSTestObject::GetListing(int index, std::string &out) const
     CTestListing l(*this, index, kTitle);
     l.Value(kVoltageLabel, m_fLevel, "V")
         .Value(kFrequencyLabel, m_fFrequency, "Hz")
-        .Text(kIntegrationLabel, " " + listing::SpeedText(m_cIntegration))
-        .Raw(listing::TerminalPair(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal))
+        .Integration(m_cIntegration)
+        .Texts(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal)
         .UserOffset("dB")
         .Values(kImpedance1Label,
                 m_fImpedance1,
@@ -102,10 +99,5 @@ void CRLOSTestObject::GetListing(int index, std::string &out) const
                 kImpedance2Label,
                 m_fImpedance2,
                 ohm.c_str());
-    out = l.Raw(LimitListing({LoadString(61254),
-                              LoadString(61255),
-                              LoadString(61256),
-                              LoadString(61257),
-                              LoadString(61258)}))
-              .Str();
+    out = l.Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(), "dB")).Str();
 }

@@ -1,6 +1,7 @@
 #include "RTestObject.h"
 
 #include "LanguagePack.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -12,6 +13,13 @@ constexpr int kTitle = 61355;
 constexpr int kOhm = 61345;
 constexpr int kLimitsPair = 1;
 constexpr int kOffsetPair = 2;
+// A letter outside the modes writes, lists and checks no limits; the limits
+// are checked against the widened bounds.
+constexpr LimitRules kLimits = {.modes = "VPGL",
+                                .writeOther = LimitRules::kNothing,
+                                .listOther = LimitRules::kNothing,
+                                .checkOther = LimitRules::kNothing,
+                                .widened = true};
 } // namespace
 
 void CRTestObject::WriteLine(std::string &line) const
@@ -21,45 +29,39 @@ void CRTestObject::WriteLine(std::string &line) const
     if (IsIntegrationLetter(m_cIntegration))
         out.Letter(m_cIntegration);
     out.Terminal(m_strHighTerminal).Terminal(m_strLowTerminal).Raw(WriteUserOffset(true));
-    WriteLimits(out, OtherMode::Nothing);
+    WriteLimits(kLimits, out);
     line = out.End();
 }
 
 bool CRTestObject::ReadLine(const std::string &line)
 {
     m_strKeyword = "R";
-    const std::string code = ReadCode(line);
-    if (code.size() != 1 && code.size() != 2)
+    std::string code;
+    if (!ReadVersionedCode(line, 1, code))
         return false;
     const bool newest = code.size() == 2;
-    m_cUserOffsetMode = newest ? code[1] : 'N';
     m_cLimitMode = code[0];
-    const char *limits = LimitFormat(m_cLimitMode);
-    if (!limits)
+    if (!IsLimitMode(kLimits))
         return false;
 
-    const std::string format = std::string("R, %*[^,\t ], %c, %6[^ \t,], %6[^ \t,], ")
-                               + (newest ? "%8[^ \t,], " : "") + limits + "%10s";
-    const std::vector<std::string> f = ScanTextFields(line, format);
-    // integration, two terminals, [user offset], limits, stars
-    const size_t expected = (newest ? 5 : 4) + LimitFieldCount(m_cLimitMode);
-    if (f.size() != expected)
+    // Integration, two terminals, [user offset,] limits.
+    CLineFields f;
+    if (!f.Scan(line,
+                CLineFields::Head("R"),
+                std::string("ctt") + (newest ? "e" : "") + LimitKinds(kLimits)))
         return false;
-
-    size_t k = 0;
-    m_cIntegration = f[k++][0];
-    m_strHighTerminal = TerminalName(f[k++]);
-    m_strLowTerminal = TerminalName(f[k++]);
-    const std::string offset = newest ? f[k++] : std::string();
-    StoreLimits(f, k, false);
+    m_cIntegration = f.Letter();
+    m_strHighTerminal = f.Terminal();
+    m_strLowTerminal = f.Terminal();
+    const std::string offset = newest ? f.Text() : std::string();
+    ReadLimits(kLimits, f);
     ParseUserOffset(offset);
     return IsIntegrationLetter(m_cIntegration);
 }
 
 bool CRTestObject::CheckLimits(const CTestContainer *c) const
 {
-    return range::UserOffsetInPair(*this, c, kOffsetPair)
-           && LimitsInRange(c, kLimitsPair, true, OtherMode::Nothing);
+    return range::UserOffsetInPair(*this, c, kOffsetPair) && LimitsInRange(kLimits, c, kLimitsPair);
 }
 
 void CRTestObject::GetListing(int index, std::string &out) const
@@ -72,6 +74,6 @@ void CRTestObject::GetListing(int index, std::string &out) const
     listing.Integration(m_cIntegration);
     ListTerminals(listing);
     listing.UserOffset(ohm.c_str());
-    ListLimits(listing, ohm, OtherMode::Nothing);
+    listing.Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(), ohm));
     out = listing.Str();
 }

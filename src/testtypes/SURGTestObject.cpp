@@ -1,9 +1,7 @@
 #include "SURGTestObject.h"
 
 #include "CLocale.h"
-#include "LanguagePack.h"
-#include "LineScanner.h"
-#include "ListingLines.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -21,11 +19,13 @@ constexpr int kInductanceLabel = 61361;
 constexpr int kNoInductance = 61305;
 constexpr int kHighLabel = 61252;
 constexpr int kLowLabel = 61253;
-constexpr int kLowerLabel = 61362;
-constexpr int kUpperLabel = 61363;
-constexpr int kNominalLabel = 61364;
-constexpr int kMinusLabel = 61257;
-constexpr int kPlusLabel = 61258;
+// Limits in volt-seconds: a letter outside the modes writes and lists as
+// 'P' and passes the range check; the tolerances are not checked.
+constexpr LimitRules kLimits = {.modes = "VGP",
+                                .writeOther = 'P',
+                                .listOther = 'P',
+                                .checkOther = LimitRules::kNothing,
+                                .checkTolerances = false};
 } // namespace
 
 void CSURGTestObject::GetTerminals(CStringArray &out) const
@@ -40,20 +40,10 @@ void CSURGTestObject::WriteLine(std::string &line) const
     l.Eng(m_fVoltage)
         .Percent(m_fImpulseCount)
         .Eng(m_fInductance)
-        .Text(TerminalText(m_strHighTerminal))
-        .Text(TerminalText(m_strLowTerminal))
+        .Terminal(m_strHighTerminal)
+        .Terminal(m_strLowTerminal)
         .Raw(WriteUserOffset(true));
-    switch (m_cLimitMode) {
-    case 'V':
-        l.Eng(m_fLowerLimit).Eng(m_fUpperLimit);
-        break;
-    case 'G':
-        l.Eng(m_fLowerLimit);
-        break;
-    default:
-        l.Eng(m_fNominal).MinusPercent(m_fMinusTolerance).Percent(m_fPlusTolerance);
-        break;
-    }
+    WriteLimits(kLimits, l);
     line = l.Raw(WriteLoadCompensation(true)).End();
 }
 
@@ -63,70 +53,41 @@ bool CSURGTestObject::ReadLine(const std::string &line)
     // Code: limit mode, user-offset mode. The older line has the limit mode
     // alone, no user offset and no load compensation; the newest may stand
     // without its load compensation.
-    const std::string code = ReadCode(line);
-    if (code.size() != 1 && code.size() != 2)
+    std::string code;
+    if (!ReadVersionedCode(line, 1, code))
         return false;
     const bool newest = code.size() == 2;
-    m_cUserOffsetMode = newest ? code[1] : 'N';
     m_cLimitMode = code[0];
-    if (m_cLimitMode != 'V' && m_cLimitMode != 'G' && m_cLimitMode != 'P')
+    if (!IsLimitMode(kLimits))
         return false;
 
-    // Each layout is tried with the load compensation and then without it;
-    // texts of a failed try are not kept.
-    for (const bool withCompensation : {true, false}) {
-        if (withCompensation && !newest)
-            continue;
-        std::string offset, compensation;
-        CLineScanner scan("SURG");
-        scan.Eng(m_fVoltage)
-            .Percent(m_fImpulseCount, 8)
-            .Eng(m_fInductance)
-            .Terminal(m_strHighTerminal)
-            .Terminal(m_strLowTerminal);
-        if (newest)
-            scan.Number(offset);
-        switch (m_cLimitMode) {
-        case 'V':
-            scan.Eng(m_fLowerLimit).Eng(m_fUpperLimit);
-            break;
-        case 'G':
-            scan.Eng(m_fLowerLimit);
-            break;
-        default:
-            scan.Eng(m_fNominal).MinusPercent(m_fMinusTolerance).Percent(m_fPlusTolerance);
-            break;
-        }
-        if (withCompensation)
-            scan.Number(compensation);
-        if (scan.Scan(line)) {
-            ParseUserOffset(offset);
-            ParseLoadCompensation(compensation);
-            return true;
-        }
-    }
-    return false;
+    // Voltage, impulse count, inductance, two terminals, [user offset,]
+    // limits, [load compensation]. The newest layout is tried with the load
+    // compensation and then without it.
+    const std::string kinds = std::string("eeett") + (newest ? "e" : "") + LimitKinds(kLimits);
+    CLineFields f;
+    const bool withCompensation = newest && f.Scan(line, CLineFields::Head("SURG"), kinds + "e");
+    if (!withCompensation && !f.Scan(line, CLineFields::Head("SURG"), kinds))
+        return false;
+    m_fVoltage = f.Eng();
+    m_fImpulseCount = f.Percent();
+    m_fInductance = f.Eng();
+    m_strHighTerminal = f.Terminal();
+    m_strLowTerminal = f.Terminal();
+    ParseUserOffset(newest ? f.Text() : std::string());
+    ReadLimits(kLimits, f);
+    ParseLoadCompensation(withCompensation ? f.Text() : std::string());
+    return true;
 }
 
 bool CSURGTestObject::CheckLimits(const CTestContainer *c) const
 {
-    // Neither the tolerances nor the load compensation are checked.
-    if (!range::InPair(c, kFirstPair, m_fVoltage)
-        || !range::InPair(c, kFirstPair + 1, m_fImpulseCount)
-        || (m_fInductance != 0.0f && !range::InPair(c, kFirstPair + 2, m_fInductance))
-        || !range::UserOffsetInPair(*this, c, kFirstPair + 4))
-        return false;
-    switch (m_cLimitMode) {
-    case 'V':
-        return range::InPair(c, kFirstPair + 3, m_fLowerLimit)
-               && range::InPair(c, kFirstPair + 3, m_fUpperLimit);
-    case 'G':
-        return range::InPair(c, kFirstPair + 3, m_fLowerLimit);
-    case 'P':
-        return range::InPair(c, kFirstPair + 3, m_fNominal);
-    default:
-        return true;
-    }
+    // The load compensation is not checked.
+    return range::InPair(c, kFirstPair, m_fVoltage)
+           && range::InPair(c, kFirstPair + 1, m_fImpulseCount)
+           && (m_fInductance == 0.0f || range::InPair(c, kFirstPair + 2, m_fInductance))
+           && range::UserOffsetInPair(*this, c, kFirstPair + 4)
+           && LimitsInRange(kLimits, c, kFirstPair + 3);
 }
 
 std::string CSURGTestObject::ImpulseCountText() const
@@ -151,20 +112,9 @@ void CSURGTestObject::GetListing(int index, std::string &out) const
         l.Value(kInductanceLabel, m_fInductance, "H");
     else
         l.Setting(kInductanceLabel, kNoInductance);
-    l.Raw(listing::TerminalPair(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal))
+    l.Texts(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal)
         .UserOffset("Vs")
-        .Raw(FormatLoadCompensation("Vs"));
-    switch (m_cLimitMode) {
-    case 'V':
-        l.Values(kLowerLabel, m_fLowerLimit, "Vs", kUpperLabel, m_fUpperLimit, "Vs");
-        break;
-    case 'G':
-        l.Value(kLowerLabel, m_fLowerLimit, "Vs");
-        break;
-    default:
-        l.Value(kNominalLabel, m_fNominal, "Vs")
-            .Tolerances(kMinusLabel, m_fMinusTolerance, kPlusLabel, m_fPlusTolerance);
-        break;
-    }
+        .Raw(FormatLoadCompensation("Vs"))
+        .Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(61362, 61363, 61364), "Vs"));
     out = l.Str();
 }

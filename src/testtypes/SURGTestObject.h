@@ -1,11 +1,12 @@
 #pragma once
 
+#include "LimitBlock.h"
 #include "TestObject.h"
 
 // Surge test: impulses of a voltage between two terminals, optionally with an
 // inductance in circuit, judged in volt-seconds in limit mode 'V', 'G' or
 // 'P'. The user offset and the load compensation are in volt-seconds.
-class CSURGTestObject : public CTestObject
+class CSURGTestObject : public CTestObject, public CLimitBlock
 {
     DECLARE_TESTOBJECT(CSURGTestObject)
 public:
@@ -18,15 +19,10 @@ public:
     // The impulse count as listed: its whole part.
     std::string ImpulseCountText() const;
 
-    char m_cLimitMode = 0; // 'V', 'G' or 'P'
     std::string m_strHighTerminal;
     std::string m_strLowTerminal;
-    float m_fVoltage = 0.0f;        // V
-    float m_fImpulseCount = 0.0f;   // a whole number
-    float m_fInductance = 0.0f;     // H; 0 for none
-    float m_fUpperLimit = 0.0f;     // Vs, mode 'V'
-    float m_fLowerLimit = 0.0f;     // Vs, modes 'V' and 'G'
-    float m_fNominal = 0.0f;        // Vs, mode 'P'
-    float m_fMinusTolerance = 0.0f; // percent, not negative
-    float m_fPlusTolerance = 0.0f;  // percent
+    float m_fVoltage = 0.0f;      // V
+    float m_fImpulseCount = 0.0f; // a whole number
+    float m_fInductance = 0.0f;   // H; 0 for none
+    // The limits (modes 'V', 'G' and 'P') are in volt-seconds.
 };

@@ -1,7 +1,6 @@
 #include "SignalTestObject.h"
 
 #include "LineFields.h"
-#include "ListingLines.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -28,7 +27,7 @@ void CSignalTestObject::ListSignal(CTestListing &listing) const
 {
     listing.Value(61245, m_fVoltage, "V")
         .Value(61247, m_fFrequency, "Hz")
-        .Raw(IntegrationLine(m_cIntegration));
+        .Integration(m_cIntegration);
 }
 
 bool CSignalTestObject::SignalInRange(const CTestContainer *c, int firstPair) const

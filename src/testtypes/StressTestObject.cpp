@@ -1,7 +1,6 @@
 #include "StressTestObject.h"
 
-#include "LineScanner.h"
-#include "ListingLines.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -26,8 +25,8 @@ void CStressTestObject::WriteLine(std::string &line) const
                .Eng(m_fVoltage)
                .Eng(m_fFrequency)
                .Eng(m_fTime)
-               .Text(TerminalText(m_strHighTerminal))
-               .Text(TerminalText(m_strLowTerminal))
+               .Terminal(m_strHighTerminal)
+               .Terminal(m_strLowTerminal)
                .Raw(WriteUserOffset(true))
                .Eng(m_fMaxPower)
                .End();
@@ -38,26 +37,22 @@ bool CStressTestObject::ReadLine(const std::string &line)
     m_strKeyword = m_pData->keyword;
     // The older line has the code "X" alone and no user offset. The code's
     // first letter is not examined.
-    const std::string code = ReadCode(line);
-    if (code.size() != 1 && code.size() != 2)
+    std::string code;
+    if (!ReadVersionedCode(line, 1, code))
         return false;
     const bool newest = code.size() == 2;
-    m_cUserOffsetMode = newest ? code[1] : 'N';
 
-    std::string offset;
     // The terminal names run up to their commas, blanks included.
-    CLineScanner scan(m_pData->keyword);
-    scan.Eng(m_fVoltage)
-        .Eng(m_fFrequency)
-        .Eng(m_fTime)
-        .TerminalToComma(m_strHighTerminal)
-        .TerminalToComma(m_strLowTerminal);
-    if (newest)
-        scan.Number(offset);
-    scan.Eng(m_fMaxPower);
-    if (!scan.Scan(line))
+    CLineFields f;
+    if (!f.Scan(line, CLineFields::Head(m_pData->keyword), newest ? "eeeTTee" : "eeeTTe"))
         return false;
-    ParseUserOffset(offset);
+    m_fVoltage = f.Eng();
+    m_fFrequency = f.Eng();
+    m_fTime = f.Eng();
+    m_strHighTerminal = f.Terminal();
+    m_strLowTerminal = f.Terminal();
+    ParseUserOffset(newest ? f.Text() : std::string());
+    m_fMaxPower = f.Eng();
     return true;
 }
 
@@ -78,8 +73,7 @@ void CStressTestObject::GetListing(int index, std::string &out) const
               .Value(kVoltageLabel, m_fVoltage, "V")
               .Value(kFrequencyLabel, m_fFrequency, "Hz")
               .Value(kTimeLabel, m_fTime, "s")
-              .Raw(
-                  listing::TerminalPair(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal))
+              .Texts(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal)
               .UserOffset("W")
               .Value(kMaxPowerLabel, m_fMaxPower, "W")
               .Str();

@@ -2,7 +2,7 @@
 
 #include "EngNumber.h"
 #include "FieldScanner.h"
-#include "LineScanner.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 
@@ -31,11 +31,11 @@ void CTHDNTestObject::WriteLine(std::string &line) const
     l.Eng(m_fLevel)
         .Eng(m_fFrequency)
         .Letter(m_cIntegration)
-        .Text(TerminalText(m_strHighInputTerminal))
-        .Text(TerminalText(m_strLowInputTerminal))
-        .Text(TerminalText(m_strHighOutputTerminal))
-        .Text(TerminalText(m_strLowOutputTerminal));
-    WriteLimits(l);
+        .Terminal(m_strHighInputTerminal)
+        .Terminal(m_strLowInputTerminal)
+        .Terminal(m_strHighOutputTerminal)
+        .Terminal(m_strLowOutputTerminal);
+    WriteLimits(kLimits, l);
     line = l.End();
 }
 
@@ -44,28 +44,28 @@ bool CTHDNTestObject::ReadLine(const std::string &line)
     m_strKeyword = "THDN";
     // A single version: the code is the limit mode; letters after the first
     // are skipped.
-    if (ScanFields(line, "THDN, %c", {&m_cLimitMode}) != 1 || !IsLimitMode(m_cLimitMode))
+    if (ScanFields(line, "THDN, %c", {&m_cLimitMode}) != 1 || !IsLimitMode(kLimits))
         return false;
 
-    CLineScanner scan("THDN");
-    scan.Eng(m_fLevel)
-        .Eng(m_fFrequency)
-        .Letter(m_cIntegration)
-        .Terminal(m_strHighInputTerminal)
-        .Terminal(m_strLowInputTerminal)
-        .Terminal(m_strHighOutputTerminal)
-        .Terminal(m_strLowOutputTerminal);
-    ScanLimits(scan);
-    if (!scan.Scan(line))
+    // Level, frequency, integration, four terminals, limits.
+    CLineFields f;
+    if (!f.Scan(line, CLineFields::Head("THDN"), std::string("eectttt") + LimitKinds(kLimits)))
         return false;
-    ClearUnusedLimit();
+    m_fLevel = f.Eng();
+    m_fFrequency = f.Eng();
+    m_cIntegration = f.Letter();
+    m_strHighInputTerminal = f.Terminal();
+    m_strLowInputTerminal = f.Terminal();
+    m_strHighOutputTerminal = f.Terminal();
+    m_strLowOutputTerminal = f.Terminal();
+    ReadLimits(kLimits, f);
     return IsIntegrationLetter(m_cIntegration);
 }
 
 bool CTHDNTestObject::CheckLimits(const CTestContainer *c) const
 {
     return range::InPair(c, kFirstPair, m_fLevel) && range::InPair(c, kFirstPair + 1, m_fFrequency)
-           && LimitsInRange(c, kFirstPair + 2, kFirstPair + 3);
+           && LimitsInRange(kLimits, c, kFirstPair + 2, kFirstPair + 3);
 }
 
 void CTHDNTestObject::GetListing(int index, std::string &out) const
@@ -80,9 +80,9 @@ void CTHDNTestObject::GetListing(int index, std::string &out) const
           + m_strHighInputTerminal + "\tLow Input Terminal: " + m_strLowInputTerminal + "\n"
           + "\tHigh Output Terminal: " + m_strHighOutputTerminal
           + "\tLow Output Terminal: " + m_strLowOutputTerminal + "\n"
-          + LimitListing({"Minimum Value",
-                          "Maximum Value",
-                          "Nominal Value",
-                          "Minimum Error",
-                          "Maximum Error"});
+          + LimitListing(
+              kLimits,
+              *this,
+              {"Minimum Value", "Maximum Value", "Nominal Value", "Minimum Error", "Maximum Error"},
+              "dB");
 }

@@ -1,7 +1,7 @@
 #include "TurnsRatioTestObject.h"
 
 #include "EngNumber.h"
-#include "LanguagePack.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
 #include "TestListing.h"
@@ -120,11 +120,6 @@ bool shiftUp(std::string &text)
     text = join(p);
     return true;
 }
-
-std::string field(const char *conversion, const char *separator)
-{
-    return std::string(conversion) + separator;
-}
 } // namespace
 
 std::string TurnsRatioField(float n1, float n2)
@@ -186,12 +181,11 @@ bool CTurnsRatioTestObject::ReadLine(const std::string &line)
 {
     const Type &type = GetType();
     m_strKeyword = type.keyword;
-    const std::string code = ReadCode(line);
     const size_t letters = static_cast<size_t>(type.levelLetters);
-    if (code.size() != letters + 1 && code.size() != letters + 2)
+    std::string code;
+    if (!ReadVersionedCode(line, letters + 1, code))
         return false;
     const bool newest = code.size() == letters + 2;
-    m_cUserOffsetMode = newest ? code.back() : 'N';
     m_cLimitType = code[letters];
     if (letters != 0 && !ReadLevelLetter(code[0]))
         return false;
@@ -205,60 +199,48 @@ bool CTurnsRatioTestObject::ReadLine(const std::string &line)
     // the user offset (one voltage) or the polarity (two voltages).
     const char *afterOffset = newest && !ratio && !voltage2 ? ", " : sep;
     const char *afterPolarity = newest && !ratio && voltage2 ? ", " : sep;
-    std::string format = std::string(type.keyword) + ", " + field("%*[^,\t ]", sep);
-    format += field("%8[^ \t,]", sep);
-    if (voltage2)
-        format += field("%8[^ \t,]", sep);
-    format += field("%8[^ \t,]", sep) + field("%c", sep);
-    for (int i = 0; i < type.terminalCount; ++i)
-        format += field("%6[^ \t,]", sep);
+    const size_t terminals = static_cast<size_t>(type.terminalCount);
+    std::string format
+        = CLineFields::Head(type.keyword, sep)
+          + CLineFields::Conversions(
+              std::string(voltage2 ? "eee" : "ee") + "c" + std::string(terminals, 't'), sep);
     if (newest)
-        format += field("%8[^ \t,]", afterOffset);
-    if (ratio) {
-        format += field("%14[^ \t,]", sep) + field("%7[^ \t,]", sep) + field("%7[^ \t,]", sep);
-    } else {
-        for (int i = 0; i < 4; ++i)
-            format += field("%8[^ \t,]", sep);
-    }
-    format += field("%c", afterPolarity) + "%10s";
+        format += CLineFields::Conversions("e", afterOffset);
+    // The ratio field is as wide as TurnsRatioField writes it.
+    format += ratio ? "%14[^ \t,]" + std::string(sep) + CLineFields::Conversions("pp", sep)
+                    : CLineFields::Conversions("eeee", sep);
+    format += CLineFields::Conversions("c", afterPolarity) + "%10s";
 
-    const std::vector<std::string> f = ScanTextFields(line, format);
-    // voltage, [second voltage], frequency, integration, terminals,
-    // [user offset], three or four limits, polarity, stars
-    const size_t expected = 5 + (voltage2 ? 1 : 0) + static_cast<size_t>(type.terminalCount)
-                            + (newest ? 1 : 0) + (ratio ? 3 : 4);
-    if (f.size() != expected)
+    // Voltage, [second voltage,] frequency, integration, terminals, [user
+    // offset,] three or four limits, polarity, stars.
+    CLineFields f;
+    if (!f.ScanFormat(
+            line, format, 5 + (voltage2 ? 1 : 0) + terminals + (newest ? 1 : 0) + (ratio ? 3 : 4)))
         return false;
-
-    size_t k = 0;
-    const std::string &voltage = f[k++];
-    const std::string *voltage2Text = voltage2 ? &f[k++] : nullptr;
-    const std::string &frequency = f[k++];
-    m_cIntegration = f[k++][0];
+    m_fVoltage = f.Eng();
+    if (voltage2)
+        *voltage2 = f.Eng();
+    m_fFrequency = f.Eng();
+    m_cIntegration = f.Letter();
     CStringArray names;
-    for (int i = 0; i < type.terminalCount; ++i)
-        names.push_back(TerminalName(f[k++]));
+    for (size_t i = 0; i < terminals; ++i)
+        names.push_back(f.Terminal());
     SetTerminalNames(names);
-    const std::string offset = newest ? f[k++] : std::string();
+    ParseUserOffset(newest ? f.Text() : std::string());
     if (ratio) {
-        const std::string &text = f[k++];
+        const std::string &text = f.Text();
         const size_t colon = text.find(':');
         m_fRatioN1 = EngValue(text.substr(0, colon));
         m_fRatioN2 = colon == std::string::npos ? 1.0f : EngValue(text.substr(colon + 1));
-        m_fMinusTolerance = MinusPercentField(f[k++]);
-        m_fPlusTolerance = PercentField(f[k++]);
+        m_fMinusTolerance = f.MinusPercent();
+        m_fPlusTolerance = f.Percent();
     } else {
-        m_fTurns1 = EngValue(f[k++]);
-        m_fTurnsTolerance1 = EngValue(f[k++]);
-        m_fTurns2 = EngValue(f[k++]);
-        m_fTurnsTolerance2 = EngValue(f[k++]);
+        m_fTurns1 = f.Eng();
+        m_fTurnsTolerance1 = f.Eng();
+        m_fTurns2 = f.Eng();
+        m_fTurnsTolerance2 = f.Eng();
     }
-    m_cPolarity = f[k++][0];
-    m_fVoltage = EngValue(voltage);
-    if (voltage2)
-        *voltage2 = EngValue(*voltage2Text);
-    m_fFrequency = EngValue(frequency);
-    ParseUserOffset(offset);
+    m_cPolarity = f.Letter();
     return (m_cPolarity == '+' || m_cPolarity == '-' || m_cPolarity == 'X')
            && IsIntegrationLetter(m_cIntegration);
 }

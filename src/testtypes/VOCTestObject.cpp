@@ -3,7 +3,7 @@
 IMPLEMENT_TESTOBJECT(CVOCTestObject, "VOC")
 
 namespace {
-const VoltageTypeData kData = {"VOC", 61370, true, 63, 64, 65, 66, 69};
+const SourceDriveType kData = {"VOC", 61370, true, 63, 64, 65, 66, 69};
 }
 
 CVOCTestObject::CVOCTestObject()

@@ -1,30 +1,27 @@
 #include "VoltageTestObject.h"
 
-#include "DriveLevels.h"
 #include "LanguagePack.h"
-#include "LineScanner.h"
-#include "ListingLines.h"
-#include "RangeCheck.h"
+#include "LineFields.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
 #include <string_view>
 
 namespace {
-constexpr int kFrequencyLabel = 61247;
-constexpr int kIntegrationLabel = 61248;
-constexpr int kLowerLabel = 61254;
-constexpr int kUpperLabel = 61255;
-constexpr int kNominalLabel = 61256;
-constexpr int kMinusLabel = 61257;
-constexpr int kPlusLabel = 61258;
-constexpr int kTerminalsLabel = 61261;
 constexpr int kTerminal1Label = 61277;
 constexpr int kTerminal2Label = 61280;
 constexpr int kTerminal3Label = 61281;
 constexpr int kTerminal4Label = 61282;
 constexpr int kPolarityLabel = 61330;
 constexpr int kMeasureTypeLabel = 61371;
+
+// Limits in volts: a letter outside the modes writes the upper limit, lists
+// as 'P' and passes the range check; the tolerances are not checked.
+constexpr LimitRules kLimits = {.modes = "VPGL",
+                                .writeOther = 'L',
+                                .listOther = 'P',
+                                .checkOther = LimitRules::kNothing,
+                                .checkTolerances = false};
 
 int measureTypeText(char type)
 {
@@ -50,51 +47,34 @@ void CVoltageTestObject::GetSourceTerminals(CStringArray &out) const
 void CVoltageTestObject::WriteLine(std::string &line) const
 {
     std::string code{m_cMeasureType, m_cLimitMode};
-    if (m_pData->fromInstrument)
+    if (Type().fromInstrument)
         code += m_cSourceType;
     code += m_cUserOffsetMode;
 
-    CTestLine l(m_pData->keyword, code);
-    l.Eng(m_fLevel);
-    if (m_pData->fromInstrument)
-        l.Eng(m_fSecondLevel);
-    l.Eng(m_fFrequency)
-        .Letter(m_cIntegration)
-        .Text(TerminalText(m_strTerminal1))
-        .Text(TerminalText(m_strTerminal2))
-        .Text(TerminalText(m_strTerminal3))
-        .Text(TerminalText(m_strTerminal4))
+    CTestLine l(Type().keyword, code);
+    WriteDrive(l);
+    l.Terminal(m_strTerminal1)
+        .Terminal(m_strTerminal2)
+        .Terminal(m_strTerminal3)
+        .Terminal(m_strTerminal4)
         .Raw(WriteUserOffset(true));
-    switch (m_cLimitMode) {
-    case 'V':
-        l.Eng(m_fLowerLimit).Eng(m_fUpperLimit);
-        break;
-    case 'P':
-        l.Eng(m_fNominal).MinusPercent(m_fMinusTolerance).Percent(m_fPlusTolerance);
-        break;
-    case 'G':
-        l.Eng(m_fLowerLimit);
-        break;
-    default:
-        l.Eng(m_fUpperLimit);
-        break;
-    }
+    WriteLimits(kLimits, l);
     line = l.Letter(m_cPolarity).End();
 }
 
 bool CVoltageTestObject::ReadLine(const std::string &line)
 {
-    m_strKeyword = m_pData->keyword;
+    m_strKeyword = Type().keyword;
     // Code: measurement type, limit mode, [drive,] user-offset mode. The
     // older line has the first two letters alone, no second level and no
     // user offset.
     const std::string code = ReadCode(line);
-    const size_t newestLength = m_pData->fromInstrument ? 4 : 3;
+    const size_t newestLength = Type().fromInstrument ? 4 : 3;
     const bool newest = code.size() == newestLength;
     if (!newest && code.size() != 2)
         return false;
     if (newest) {
-        if (m_pData->fromInstrument)
+        if (Type().fromInstrument)
             m_cSourceType = code[2];
         m_cUserOffsetMode = code.back();
     } else {
@@ -105,72 +85,31 @@ bool CVoltageTestObject::ReadLine(const std::string &line)
     m_cLimitMode = code[1];
     if (std::string_view("ADR").find(m_cMeasureType) == std::string_view::npos)
         return false;
-    if (std::string_view("VPGL").find(m_cLimitMode) == std::string_view::npos)
+    if (!IsLimitMode(kLimits))
         return false;
 
-    std::string offset;
-    float second = 0.0f;
-    CLineScanner scan(m_pData->keyword);
-    scan.Eng(m_fLevel);
-    if (m_pData->fromInstrument && newest)
-        scan.Eng(second);
-    scan.Eng(m_fFrequency)
-        .Letter(m_cIntegration)
-        .Terminal(m_strTerminal1)
-        .Terminal(m_strTerminal2)
-        .Terminal(m_strTerminal3)
-        .Terminal(m_strTerminal4);
-    if (newest)
-        scan.Number(offset);
-    switch (m_cLimitMode) {
-    case 'V':
-        scan.Eng(m_fLowerLimit).Eng(m_fUpperLimit);
-        break;
-    case 'P':
-        scan.Eng(m_fNominal).MinusPercent(m_fMinusTolerance).Percent(m_fPlusTolerance);
-        break;
-    case 'G':
-        scan.Eng(m_fLowerLimit);
-        break;
-    default:
-        scan.Eng(m_fUpperLimit);
-        break;
-    }
-    scan.Letter(m_cPolarity);
-    if (!scan.Scan(line) || !IsIntegrationLetter(m_cIntegration))
+    // Level, [second level,] frequency, integration, four terminals, [user
+    // offset,] limits, polarity.
+    const bool second = Type().fromInstrument && newest;
+    CLineFields f;
+    if (!f.Scan(line,
+                CLineFields::Head(Type().keyword),
+                DriveKinds(second) + "tttt" + (newest ? "e" : "") + LimitKinds(kLimits) + "c"))
         return false;
-    m_fSecondLevel = second;
-    ParseUserOffset(offset);
-    return true;
+    ReadDrive(f, second);
+    m_strTerminal1 = f.Terminal();
+    m_strTerminal2 = f.Terminal();
+    m_strTerminal3 = f.Terminal();
+    m_strTerminal4 = f.Terminal();
+    ParseUserOffset(newest ? f.Text() : std::string());
+    ReadLimits(kLimits, f);
+    m_cPolarity = f.Letter();
+    return IsIntegrationLetter(m_cIntegration);
 }
 
 bool CVoltageTestObject::CheckLimits(const CTestContainer *c) const
 {
-    const VoltageTypeData &d = *m_pData;
-    if (!drive::InRange(c,
-                        d.fromInstrument,
-                        m_cSourceType,
-                        m_fLevel,
-                        m_fSecondLevel,
-                        d.voltagePair,
-                        d.currentPair)
-        || !range::InPair(c, d.frequencyPair, m_fFrequency)
-        || !range::UserOffsetInPair(*this, c, d.offsetPair))
-        return false;
-    // The tolerances are not checked.
-    switch (m_cLimitMode) {
-    case 'V':
-        return range::InPair(c, d.limitPair, m_fLowerLimit)
-               && range::InPair(c, d.limitPair, m_fUpperLimit);
-    case 'P':
-        return range::InPair(c, d.limitPair, m_fNominal);
-    case 'G':
-        return range::InPair(c, d.limitPair, m_fLowerLimit);
-    case 'L':
-        return range::InPair(c, d.limitPair, m_fUpperLimit);
-    default:
-        return true;
-    }
+    return InRange(kLimits, c);
 }
 
 void CVoltageTestObject::GetListing(int index, std::string &out) const
@@ -178,31 +117,13 @@ void CVoltageTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing l(*this, index, m_pData->titleId);
-    l.Raw(drive::Listing(l, m_pData->fromInstrument, m_cSourceType, m_fLevel, m_fSecondLevel))
-        .Raw("\t" + LoadString(kFrequencyLabel) + " : " + l.ValueText(m_fFrequency) + "Hz\n")
-        .Text(kMeasureTypeLabel, " " + LoadString(measureTypeText(m_cMeasureType)))
-        .Text(kIntegrationLabel, " " + listing::SpeedText(m_cIntegration))
-        .Raw("\t" + LoadString(kTerminalsLabel) + ":\n")
-        .Raw(listing::TerminalPair(
-            kTerminal1Label, m_strTerminal1, kTerminal2Label, m_strTerminal2, "\t  "))
-        .Raw(listing::TerminalPair(
-            kTerminal3Label, m_strTerminal3, kTerminal4Label, m_strTerminal4, "\t  "))
-        .UserOffset("V");
-    switch (m_cLimitMode) {
-    case 'V':
-        l.Values(kLowerLabel, m_fLowerLimit, "V", kUpperLabel, m_fUpperLimit, "V");
-        break;
-    case 'L':
-        l.Value(kUpperLabel, m_fUpperLimit, "V");
-        break;
-    case 'G':
-        l.Value(kLowerLabel, m_fLowerLimit, "V");
-        break;
-    default:
-        l.Value(kNominalLabel, m_fNominal, "V")
-            .Tolerances(kMinusLabel, m_fMinusTolerance, kPlusLabel, m_fPlusTolerance);
-        break;
-    }
+    CTestListing l(*this, index, Type().titleId);
+    ListDrive(l);
+    l.Text(kMeasureTypeLabel, " " + LoadString(measureTypeText(m_cMeasureType)))
+        .Integration(m_cIntegration)
+        .TerminalPairs({kTerminal1Label, kTerminal2Label, kTerminal3Label, kTerminal4Label},
+                       {m_strTerminal1, m_strTerminal2, m_strTerminal3, m_strTerminal4})
+        .UserOffset("V")
+        .Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(), "V"));
     out = l.Setting(kPolarityLabel, polarityText(m_cPolarity)).Str();
 }

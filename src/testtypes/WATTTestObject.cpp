@@ -3,7 +3,7 @@
 IMPLEMENT_TESTOBJECT(CWATTTestObject, "WATT")
 
 namespace {
-const PowerTypeData kData = {"WATT", 61373, true, 58, 59, 60, 61, 62};
+const SourceDriveType kData = {"WATT", 61373, true, 58, 59, 60, 61, 62};
 }
 
 CWATTTestObject::CWATTTestObject()

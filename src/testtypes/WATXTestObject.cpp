@@ -4,7 +4,7 @@ IMPLEMENT_TESTOBJECT(CWATXTestObject, "WATX")
 
 namespace {
 // No current drive: the current pair is never read.
-const PowerTypeData kData = {"WATX", 61374, false, 218, -1, 219, 220, 221};
+const SourceDriveType kData = {"WATX", 61374, false, 218, -1, 219, 220, 221};
 } // namespace
 
 CWATXTestObject::CWATXTestObject()

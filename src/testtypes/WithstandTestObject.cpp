@@ -1,30 +1,23 @@
 #include "WithstandTestObject.h"
 
-#include "FieldScanner.h"
 #include "LanguagePack.h"
+#include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestContainer.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
-#include <array>
 #include <cstring>
 
 namespace {
-constexpr const char *kEngField = "%8[^ \t,]";
-constexpr const char *kPercentField = "%7[^ \t,]";
-constexpr const char *kListField = "%140[^,]";
-
-// Listing strings of the integration letter and of the limits.
-constexpr int kIntegrationLabel = 61248;
-constexpr int kShort = 61249;
-constexpr int kMedium = 61250;
-constexpr int kLong = 61251;
-constexpr int kLowerLimit = 61254;
-constexpr int kUpperLimit = 61255;
-constexpr int kNominal = 61256;
-constexpr int kMinusTolerance = 61257;
-constexpr int kPlusTolerance = 61258;
+// The breakdown types' limits in volts: a letter outside the modes writes
+// the upper limit, lists as 'P' and passes the range check; the tolerances
+// are not checked.
+constexpr LimitRules kLimitRules = {.modes = "VPL",
+                                    .writeOther = 'L',
+                                    .listOther = 'P',
+                                    .checkOther = LimitRules::kNothing,
+                                    .checkTolerances = false};
 
 std::string unitText(const CWithstandTestObject::Unit &unit)
 {
@@ -61,6 +54,29 @@ void CWithstandTestObject::GetTerminals(CStringArray &out) const
     out.insert(out.end(), m_arLowTerminals.begin(), m_arLowTerminals.end());
 }
 
+CLimitBlock CWithstandTestObject::Limits() const
+{
+    const LimitMembers &l = GetLayout().limits;
+    CLimitBlock block;
+    block.m_cLimitMode = this->*l.mode;
+    block.m_fLowerLimit = this->*l.lower;
+    block.m_fUpperLimit = this->*l.upper;
+    block.m_fNominal = this->*l.nominal;
+    block.m_fMinusTolerance = this->*l.minus;
+    block.m_fPlusTolerance = this->*l.plus;
+    return block;
+}
+
+void CWithstandTestObject::SetLimits(const CLimitBlock &block)
+{
+    const LimitMembers &l = GetLayout().limits;
+    this->*l.lower = block.m_fLowerLimit;
+    this->*l.upper = block.m_fUpperLimit;
+    this->*l.nominal = block.m_fNominal;
+    this->*l.minus = block.m_fMinusTolerance;
+    this->*l.plus = block.m_fPlusTolerance;
+}
+
 char CWithstandTestObject::CodeLetter() const
 {
     const LimitMembers &limits = GetLayout().limits;
@@ -88,17 +104,9 @@ void CWithstandTestObject::WriteLine(std::string &line) const
         case LineField::UserOffset:
             out.Raw(WriteUserOffset(true));
             break;
-        case LineField::Limits: {
-            const LimitMembers &l = layout.limits;
-            const char mode = this->*l.mode;
-            if (mode == 'V')
-                out.Eng(this->*l.lower).Eng(this->*l.upper);
-            else if (mode == 'P')
-                out.Eng(this->*l.nominal).MinusPercent(this->*l.minus).Percent(this->*l.plus);
-            else
-                out.Eng(this->*l.upper);
+        case LineField::Limits:
+            Limits().WriteLimits(kLimitRules, out);
             break;
-        }
         }
     }
     line = out.End();
@@ -109,102 +117,69 @@ bool CWithstandTestObject::ReadLine(const std::string &line)
     const Layout &layout = GetLayout();
     m_strKeyword = TypeKeyword();
 
-    const std::string code = ReadCode(line);
-    const bool current = code.size() == 2;
-    if (!current && !(code.size() == 1 && layout.readsOlderVersion))
+    std::string code;
+    if (!ReadVersionedCode(line, 1, code) || (code.size() == 1 && !layout.readsOlderVersion))
         return false;
+    const bool current = code.size() == 2;
     const LimitMembers &limits = layout.limits;
     if (limits.mode) {
-        if (!accepts(layout.limitModes, code[0]))
-            return false;
         this->*limits.mode = code[0];
+        if (!Limits().IsLimitMode(kLimitRules))
+            return false;
     }
-    m_cUserOffsetMode = current ? code[1] : 'N';
 
-    // One scan format per version and limit mode, built from the line's fields.
-    std::string format = std::string(TypeKeyword()) + ", %*[^,\t ], ";
-    int conversions = 0;
-    auto add = [&](const char *conversion, bool keepsLeadingBlank = false) {
-        if (conversions > 0)
-            format += keepsLeadingBlank ? "," : ", ";
-        format += conversion;
-        ++conversions;
-    };
+    // The field kinds of this version and limit mode, from the line's fields.
+    std::string kinds;
     for (const LineField &field : layout.line) {
         switch (field.kind) {
         case LineField::Value:
-            add(kEngField);
+            kinds += 'e';
             break;
         case LineField::Character:
-            add("%c");
+            kinds += 'c';
             break;
         case LineField::HighList:
         case LineField::LowList:
-            add(kListField, field.keepsLeadingBlank);
+            kinds += field.keepsLeadingBlank ? 'L' : 'l';
             break;
         case LineField::UserOffset:
             if (current)
-                add(kEngField);
+                kinds += 'e';
             break;
-        case LineField::Limits: {
-            const char mode = this->*limits.mode;
-            add(kEngField);
-            if (mode == 'V') {
-                add(kEngField);
-            } else if (mode == 'P') {
-                add(kPercentField);
-                add(kPercentField);
-            }
+        case LineField::Limits:
+            kinds += Limits().LimitKinds(kLimitRules);
             break;
-        }
         }
     }
-    add("%10s");
-
-    std::array<std::string, 12> f;
-    if (conversions > static_cast<int>(f.size()))
-        return false;
-    const int read = ScanFields(
-        line,
-        format,
-        {&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8], &f[9], &f[10], &f[11]});
-    if (read != conversions)
+    CLineFields f;
+    if (!f.Scan(line, CLineFields::Head(TypeKeyword()), kinds))
         return false;
 
     bool lettersAccepted = true;
-    size_t next = 0;
     for (const LineField &field : layout.line) {
         switch (field.kind) {
         case LineField::Value:
-            this->*field.value = EngValue(f[next++]);
+            this->*field.value = f.Eng();
             break;
         case LineField::Character: {
-            const char c = f[next++][0];
+            const char c = f.Letter();
             this->*field.letter = c;
             lettersAccepted = lettersAccepted && accepts(field.accepted, c);
             break;
         }
         case LineField::HighList:
-            ParseTerminalList(m_arHighTerminals, f[next++]);
+            ParseTerminalList(m_arHighTerminals, f.Text());
             break;
         case LineField::LowList:
-            ParseTerminalList(m_arLowTerminals, f[next++]);
+            ParseTerminalList(m_arLowTerminals, f.Text());
             break;
         case LineField::UserOffset:
-            ParseUserOffset(current ? f[next++] : std::string());
+            ParseUserOffset(current ? f.Text() : std::string());
             break;
         case LineField::Limits: {
-            const char mode = this->*limits.mode;
-            if (mode == 'V') {
-                this->*limits.lower = EngValue(f[next++]);
-                this->*limits.upper = EngValue(f[next++]);
-            } else if (mode == 'P') {
-                this->*limits.nominal = EngValue(f[next++]);
-                this->*limits.minus = MinusPercentField(f[next++]);
-                this->*limits.plus = PercentField(f[next++]);
-            } else {
-                this->*limits.upper = EngValue(f[next++]);
-            }
+            CLimitBlock block = Limits();
+            block.ReadLimits(kLimitRules, f);
+            SetLimits(block);
             break;
         }
         }
@@ -225,21 +200,10 @@ bool CWithstandTestObject::CheckLimits(const CTestContainer *c) const
             if (!range::UserOffsetInPair(*this, c, item.pair))
                 return false;
             break;
-        case RangeItem::Limits: {
-            // Only the limits the mode uses; the tolerances are not checked.
-            const LimitMembers &l = layout.limits;
-            const char mode = this->*l.mode;
-            bool ok = true;
-            if (mode == 'V')
-                ok = inPair(c, item.pair, this->*l.lower) && inPair(c, item.pair, this->*l.upper);
-            else if (mode == 'P')
-                ok = inPair(c, item.pair, this->*l.nominal);
-            else if (mode == 'L')
-                ok = inPair(c, item.pair, this->*l.upper);
-            if (!ok)
+        case RangeItem::Limits:
+            if (!Limits().LimitsInRange(kLimitRules, c, item.pair))
                 return false;
             break;
-        }
         }
     }
     return true;
@@ -263,37 +227,18 @@ void CWithstandTestObject::GetListing(int index, std::string &out) const
                 listing.Value(entry.label, this->*entry.value, unit.c_str());
             break;
         }
-        case ListingLine::Integration: {
-            const char c = this->*entry.letter;
-            const int text = c == 'S' ? kShort : c == 'L' ? kLong : kMedium;
-            listing.Text(kIntegrationLabel, " " + LoadString(text));
+        case ListingLine::Integration:
+            listing.Integration(this->*entry.letter);
             break;
-        }
         case ListingLine::UserOffset:
             listing.Raw(FormatUserOffset(unitText(layout.userOffsetUnit)));
             break;
         case ListingLine::Terminals:
             listing.Terminals(m_arHighTerminals, m_arLowTerminals);
             break;
-        case ListingLine::Limits: {
-            const LimitMembers &l = layout.limits;
-            const std::string unit = unitText(layout.limitUnit);
-            const char mode = this->*l.mode;
-            if (mode == 'V') {
-                listing.Values(kLowerLimit,
-                               this->*l.lower,
-                               unit.c_str(),
-                               kUpperLimit,
-                               this->*l.upper,
-                               unit.c_str());
-            } else if (mode == 'L') {
-                listing.Value(kUpperLimit, this->*l.upper, unit.c_str());
-            } else {
-                listing.Value(kNominal, this->*l.nominal, unit.c_str())
-                    .Tolerances(kMinusTolerance, this->*l.minus, kPlusTolerance, this->*l.plus);
-            }
+        case ListingLine::Limits:
+            listing.Raw(Limits().LimitListing(kLimitRules, *this, LimitLabels::FromPack(), "V"));
             break;
-        }
         }
     }
     out = listing.Str();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LimitBlock.h"
 #include "TestObject.h"
 
 #include <span>
@@ -102,8 +103,6 @@ public:
         // Set for the types whose code starts with the limit-mode letter;
         // the others write "X" there and never examine it on reading.
         LimitMembers limits{};
-        const char *limitModes = "VPL";
-        Unit limitUnit{"V", 0};
     };
 
 protected:
@@ -111,4 +110,7 @@ protected:
 
 private:
     char CodeLetter() const;
+    // The limits of a breakdown type, and storing them back.
+    CLimitBlock Limits() const;
+    void SetLimits(const CLimitBlock &block);
 };

@@ -4,6 +4,6 @@ IMPLEMENT_TESTOBJECT(CZTestObject, "Z")
 
 const CDrivenLimitTestObject::Type &CZTestObject::GetType() const
 {
-    static constexpr Type type = {"Z", 61376, 167, false, OtherMode::UpperLimit};
+    static constexpr Type type = {"Z", 61376, 167, false, kNoFieldLimits};
     return type;
 }

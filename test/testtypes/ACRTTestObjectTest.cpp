@@ -1,28 +1,16 @@
 #include "ACRTTestObject.h"
-#include "AppContext.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace {
 
+using stepcases::FloatAtLeast;
+using stepcases::FloatAtMost;
 using steptest::Read;
 using steptest::RoundTrip;
-
-// The float nearest a widened bound on its inner side.
-float floatAtMost(double bound)
-{
-    float f = static_cast<float>(bound);
-    return double(f) > bound ? std::nextafter(f, 0.0f) : f;
-}
-float floatAtLeast(double bound)
-{
-    float f = static_cast<float>(bound);
-    return double(f) < bound ? std::nextafter(f, 1.0f) : f;
-}
 
 const std::string kLine
     = "ACRT, XN, 1.5000k, 50.000, 2.0000, 1 2 , 3 , 0.0000, 5.0000m, **********";
@@ -110,57 +98,32 @@ TEST(ACRT, RefusedLines)
 
 TEST(ACRT, RangeCheckAtAndPastEachBound)
 {
-    steptest::DefaultContainer c;
     const auto base = Read("ACRT", kLine);
     ASSERT_NE(base, nullptr);
-    auto &acrt = static_cast<CACRTTestObject &>(*base);
-    ASSERT_TRUE(acrt.CheckLimits(&c));
-
-    struct Case
-    {
-        float CACRTTestObject::*member;
-        float value;
-        bool passes;
-    };
-    const Case cases[] = {
-        {&CACRTTestObject::m_fVoltage, 100.0f, true},
-        {&CACRTTestObject::m_fVoltage, 99.9f, false},
-        {&CACRTTestObject::m_fVoltage, 5000.0f, true},
-        {&CACRTTestObject::m_fVoltage, 5000.5f, false},
-        {&CACRTTestObject::m_fFrequency, 50.0f, true},
-        {&CACRTTestObject::m_fFrequency, 49.9f, false},
-        {&CACRTTestObject::m_fFrequency, 1000.0f, true},
-        {&CACRTTestObject::m_fFrequency, 1001.0f, false},
-        {&CACRTTestObject::m_fTime, 1.0f, true},
-        {&CACRTTestObject::m_fTime, 0.9f, false},
-        {&CACRTTestObject::m_fTime, 30.0f, true},
-        {&CACRTTestObject::m_fTime, 30.1f, false},
-        {&CACRTTestObject::m_fCurrentLimit, 0.005f, true},
-        {&CACRTTestObject::m_fCurrentLimit, floatAtMost(double(0.005f) * 1.000001), true},
-        {&CACRTTestObject::m_fCurrentLimit, floatAtLeast(double(1e-5f) * 0.999999), true},
-        {&CACRTTestObject::m_fCurrentLimit, 0.0051f, false},
-        {&CACRTTestObject::m_fCurrentLimit, 0.98e-5f, false},
-        {&CTestObject::m_fUserOffset, 5000.0f, true},
-        {&CTestObject::m_fUserOffset, -5000.0f, true},
-        {&CTestObject::m_fUserOffset, 5001.0f, false},
-    };
-    for (const Case &k : cases) {
-        CACRTTestObject step = acrt;
-        step.*k.member = k.value;
-        EXPECT_EQ(step.CheckLimits(&c), k.passes) << k.value;
-    }
-}
-
-TEST(ACRT, CompensationFollowsTheTesterType)
-{
-    testenv::ResetApp();
-    CACRTTestObject step;
-    EXPECT_EQ(step.GetCompensationNeeds(), 2);
-    for (const char *tester : {"KM4100", "KM2100", "KMe", "km7100"}) {
-        TheApp().m_strTesterType = tester;
-        EXPECT_EQ(step.GetCompensationNeeds(), 0) << tester;
-    }
-    testenv::ResetApp();
+    stepcases::ExpectRangeCases<CACRTTestObject>(
+        static_cast<CACRTTestObject &>(*base),
+        {
+            {&CACRTTestObject::m_fVoltage, 100.0f, true},
+            {&CACRTTestObject::m_fVoltage, 99.9f, false},
+            {&CACRTTestObject::m_fVoltage, 5000.0f, true},
+            {&CACRTTestObject::m_fVoltage, 5000.5f, false},
+            {&CACRTTestObject::m_fFrequency, 50.0f, true},
+            {&CACRTTestObject::m_fFrequency, 49.9f, false},
+            {&CACRTTestObject::m_fFrequency, 1000.0f, true},
+            {&CACRTTestObject::m_fFrequency, 1001.0f, false},
+            {&CACRTTestObject::m_fTime, 1.0f, true},
+            {&CACRTTestObject::m_fTime, 0.9f, false},
+            {&CACRTTestObject::m_fTime, 30.0f, true},
+            {&CACRTTestObject::m_fTime, 30.1f, false},
+            {&CACRTTestObject::m_fCurrentLimit, 0.005f, true},
+            {&CACRTTestObject::m_fCurrentLimit, FloatAtMost(double(0.005f) * 1.000001), true},
+            {&CACRTTestObject::m_fCurrentLimit, FloatAtLeast(double(1e-5f) * 0.999999), true},
+            {&CACRTTestObject::m_fCurrentLimit, 0.0051f, false},
+            {&CACRTTestObject::m_fCurrentLimit, 0.98e-5f, false},
+            {&CTestObject::m_fUserOffset, 5000.0f, true},
+            {&CTestObject::m_fUserOffset, -5000.0f, true},
+            {&CTestObject::m_fUserOffset, 5001.0f, false},
+        });
 }
 
 TEST(ACRT, Listing)

@@ -1,6 +1,5 @@
 #include "ANGLTestObject.h"
-#include "AppContext.h"
-#include "RangeCases.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 
@@ -8,7 +7,7 @@
 
 namespace {
 
-using rangecases::Bound;
+using stepcases::Bound;
 using steptest::Read;
 using steptest::RoundTrip;
 
@@ -96,14 +95,14 @@ TEST(ANGL, RangeCheckAtAndPastEachBound)
         "minus", 185, [](CANGLTestObject &s, float v) { s.m_Limits.m_fMinusDeviation = v; }};
     const B plus{"plus", 185, [](CANGLTestObject &s, float v) { s.m_Limits.m_fPlusDeviation = v; }};
 
-    rangecases::ExpectBounds(step, {level, frequency, offset, lower, upper});
+    stepcases::ExpectBounds(step, {level, frequency, offset, lower, upper});
     step.m_cDrive = 'C';
-    rangecases::ExpectBounds(step, {B{"current", 182, level.set}});
+    stepcases::ExpectBounds(step, {B{"current", 182, level.set}});
     step.m_Limits.m_cMode = 'D';
-    rangecases::ExpectBounds(step, {nominal, minus, plus});
+    stepcases::ExpectBounds(step, {nominal, minus, plus});
     // Any letter other than V checks the nominal and the deviations.
     step.m_Limits.m_cMode = 'G';
-    rangecases::ExpectBounds(step, {nominal, minus, plus});
+    stepcases::ExpectBounds(step, {nominal, minus, plus});
 
     const steptest::DefaultContainer c;
     step.m_fLevel = 0.2f;
@@ -145,7 +144,7 @@ TEST(ANGL, ListingOfAVoltageDriveWithDeviations)
               "\tMinus Tolerance: -2.5000\xB0\tPlus Tolerance: 90.000\xB0\n");
 }
 
-TEST(ANGL, TerminalsFrequencyAndCompensation)
+TEST(ANGL, TerminalsAndFrequency)
 {
     const auto step = Read("ANGL", kLine);
     ASSERT_NE(step, nullptr);
@@ -157,12 +156,6 @@ TEST(ANGL, TerminalsFrequencyAndCompensation)
     EXPECT_EQ(step->GetFrequency(), 1000.0f);
     EXPECT_EQ(step->GetTestVoltage(), -1.0f);
     EXPECT_EQ(step->GetMeasureType(), '?');
-
-    for (const char *tester : {"KM7100", "KM4100", "KM2100", "KMe"}) {
-        TheApp().m_strTesterType = tester;
-        EXPECT_EQ(step->GetCompensationNeeds(), 3) << tester;
-    }
-    testenv::ResetApp();
 }
 
 TEST(ANGL, UnsetLettersStartWithAFixedValue)

@@ -1,16 +1,18 @@
+#include "DriveLevelCases.h"
 #include "LSPBTestObject.h"
 #include "LSPBXTestObject.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <cmath>
 
 // LSB/LPB and LSBX/LPBX: two classes, each serving two keywords.
 namespace {
 
+using drivelevelcases::InRange;
 using steptest::Read;
 using steptest::RoundTrip;
 
@@ -21,19 +23,7 @@ CBiasInductanceTestObject &asBias(CTestObject &step)
     return dynamic_cast<CBiasInductanceTestObject &>(step);
 }
 
-std::string limitFields(char mode)
-{
-    switch (mode) {
-    case 'V':
-        return "1.0000m, 2.0000m, ";
-    case 'P':
-        return "10.000m, -05.00, 10.00, ";
-    default:
-        return "1.5000m, ";
-    }
-}
-
-// A line; an empty `offsetMode` gives the older version without user offset.
+// A line with the bias current 500 mA.
 std::string makeLine(const std::string &keyword,
                      char drive,
                      char mode,
@@ -41,30 +31,13 @@ std::string makeLine(const std::string &keyword,
                      char integration,
                      const std::string &offset)
 {
-    return keyword + ", " + drive + mode + offsetMode + ", " + (drive == 'V' ? "1.0000" : "10.000m")
-           + ", 1.0000k, 500.00m, " + integration + ", H1, L1, "
-           + (offsetMode.empty() ? "" : offset + ", ") + limitFields(mode) + "**********";
+    return drivelevelcases::MakeLine(
+        keyword, drive, mode, offsetMode, integration, offset, "500.00m, ");
 }
 
 TEST(BiasInductance, EveryKeywordVersionModeAndLetterRoundTrips)
 {
-    for (const char *keyword : kKeywords) {
-        for (char drive : {'V', 'C'}) {
-            for (char mode : {'V', 'P', 'G', 'L'}) {
-                for (char integration : {'S', 'M', 'L'}) {
-                    for (const char *offsetMode : {"N", "A", "X"}) {
-                        const std::string offset = offsetMode[0] == 'A' ? "-2.5000m" : "0.0000";
-                        const std::string line
-                            = makeLine(keyword, drive, mode, offsetMode, integration, offset);
-                        EXPECT_EQ(RoundTrip(keyword, line), line);
-                    }
-                    EXPECT_EQ(
-                        RoundTrip(keyword, makeLine(keyword, drive, mode, "", integration, "")),
-                        makeLine(keyword, drive, mode, "N", integration, "0.0000"));
-                }
-            }
-        }
-    }
+    drivelevelcases::ExpectEveryVersionModeAndLetterRoundTrips(kKeywords, "500.00m, ");
 }
 
 TEST(BiasInductance, KeepsTheKeywordOfTheLineItReads)
@@ -219,25 +192,6 @@ TEST(BiasInductance, StepWithoutKeywordWritesAnEmptyKeywordAndListsNothing)
 
 // ---- Range check -------------------------------------------------------
 
-std::unique_ptr<CTestObject> inRange(const std::string &keyword, char drive, char mode)
-{
-    auto step = CTestContainer::CreateTestObject(keyword);
-    auto &s = asBias(*step);
-    s.m_strKeyword = keyword;
-    s.m_cDrive = drive;
-    s.m_cLimitMode = mode;
-    s.m_cIntegration = 'M';
-    s.m_fLevel = drive == 'V' ? 1.0f : 0.01f;
-    s.m_fFrequency = 1000.0f;
-    s.m_fBiasCurrent = 0.5f;
-    s.m_fLowerLimit = 0.01f;
-    s.m_fUpperLimit = 0.02f;
-    s.m_fNominal = 0.015f;
-    s.m_fMinusTolerance = 5.0f;
-    s.m_fPlusTolerance = 5.0f;
-    return step;
-}
-
 struct Bound
 {
     float CBiasInductanceTestObject::*member;
@@ -273,19 +227,15 @@ TEST(BiasInductance, RangeCheckAtAndJustPastEachBound)
         std::vector<Bound> bounds(std::begin(shared), std::end(shared));
         bounds.push_back({&S::m_fBiasCurrent, 'V', 'V', biasMin, biasMax});
         for (const auto &b : bounds) {
-            const std::pair<float, bool> cases[] = {
-                {b.min, true},
-                {std::nextafter(b.min, -FLT_MAX), false},
-                {b.max, true},
-                {std::nextafter(b.max, FLT_MAX), false},
+            const auto passes = [&](float value) {
+                auto step = InRange(keyword, b.drive, b.mode);
+                asBias(*step).*b.member = value;
+                return step->CheckLimits(&c);
             };
-            for (const auto &[value, passes] : cases) {
-                auto step = inRange(keyword, b.drive, b.mode);
-                auto &s = asBias(*step);
-                s.*b.member = value;
-                EXPECT_EQ(step->CheckLimits(&c), passes)
-                    << keyword << " drive " << b.drive << " mode " << b.mode << " value " << value;
-            }
+            stepcases::ExpectAtAndPast(passes,
+                                       {b.min, b.max},
+                                       std::string(keyword) + " drive " + b.drive + " mode "
+                                           + b.mode);
         }
     }
 }
@@ -309,12 +259,12 @@ TEST(BiasInductance, BiasCurrentRangeDependsOnTheClass)
         {"LPBX", 0.05f, false},
     };
     for (const auto &k : cases) {
-        auto step = inRange(k.keyword, 'V', 'V');
+        auto step = InRange(k.keyword, 'V', 'V');
         asBias(*step).m_fBiasCurrent = k.bias;
         EXPECT_EQ(step->CheckLimits(&c), k.passes) << k.keyword << " " << k.bias;
     }
     for (const char *keyword : kKeywords) {
-        auto step = inRange(keyword, 'V', 'V');
+        auto step = InRange(keyword, 'V', 'V');
         asBias(*step).m_fUpperLimit = 2000.0f;
         EXPECT_FALSE(step->CheckLimits(&c)) << keyword;
     }
@@ -332,7 +282,7 @@ TEST(BiasInductance, RangeCheckReadsTheClassesOwnPairs)
                 c.m_Limits.SetPair(pair, FLT_MAX, FLT_MAX);
                 const int unused = drive == 'V' ? first + 1 : first;
                 const bool passes = pair < first || pair > first + 5 || pair == unused;
-                EXPECT_EQ(inRange(keyword, drive, 'V')->CheckLimits(&c), passes)
+                EXPECT_EQ(InRange(keyword, drive, 'V')->CheckLimits(&c), passes)
                     << keyword << " drive " << drive << " pair " << pair;
             }
         }

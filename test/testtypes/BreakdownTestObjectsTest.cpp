@@ -1,18 +1,17 @@
 // ACVB and DCVB: breakdown steps judged against voltage limits by limit mode.
 #include "ACVBTestObject.h"
-#include "AppContext.h"
 #include "DCVBTestObject.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
-#include "WithstandTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using stepcases::CheckWith;
 using steptest::Read;
 using steptest::RoundTrip;
-using withstandtest::checkWith;
 using T = CWithstandTestObject;
 
 const std::string kACVBV
@@ -152,40 +151,40 @@ TEST(Breakdown, RefusedLines)
 
 TEST(Breakdown, RangeCheckAtAndPastEachBound)
 {
-    using withstandtest::expectBounds;
+    using stepcases::ExpectBounds;
     const auto current = T::Member(&CACVBTestObject::m_fCurrent);
     for (const std::string &line : {kACVBV, kACVBP, kACVBL}) {
-        ASSERT_TRUE(checkWith("ACVB", line, current, 1e-3f)) << line;
-        expectBounds("ACVB", line, {current, 100});
-        expectBounds("ACVB", line, {T::Member(&CACVBTestObject::m_fFrequency), 98});
-        expectBounds("ACVB", line, {T::Member(&CACVBTestObject::m_fTime), 99});
-        expectBounds("ACVB", line, {&T::m_fUserOffset, 101});
+        ASSERT_TRUE(CheckWith("ACVB", line, current, 1e-3f)) << line;
+        ExpectBounds("ACVB", line, {current, 100});
+        ExpectBounds("ACVB", line, {T::Member(&CACVBTestObject::m_fFrequency), 98});
+        ExpectBounds("ACVB", line, {T::Member(&CACVBTestObject::m_fTime), 99});
+        ExpectBounds("ACVB", line, {&T::m_fUserOffset, 101});
     }
-    expectBounds("ACVB", kACVBV, {T::Member(&CACVBTestObject::m_fLowerLimit), 97});
-    expectBounds("ACVB", kACVBV, {T::Member(&CACVBTestObject::m_fUpperLimit), 97});
-    expectBounds("ACVB", kACVBP, {T::Member(&CACVBTestObject::m_fNominal), 97});
-    expectBounds("ACVB", kACVBL, {T::Member(&CACVBTestObject::m_fUpperLimit), 97});
+    ExpectBounds("ACVB", kACVBV, {T::Member(&CACVBTestObject::m_fLowerLimit), 97});
+    ExpectBounds("ACVB", kACVBV, {T::Member(&CACVBTestObject::m_fUpperLimit), 97});
+    ExpectBounds("ACVB", kACVBP, {T::Member(&CACVBTestObject::m_fNominal), 97});
+    ExpectBounds("ACVB", kACVBL, {T::Member(&CACVBTestObject::m_fUpperLimit), 97});
 
     for (const std::string &line : {kDCVBV, kDCVBP, kDCVBL}) {
-        ASSERT_TRUE(checkWith("DCVB", line, T::Member(&CDCVBTestObject::m_fCurrent), 1e-3f));
-        expectBounds("DCVB", line, {T::Member(&CDCVBTestObject::m_fCurrent), 95});
-        expectBounds("DCVB", line, {T::Member(&CDCVBTestObject::m_fTime), 94});
-        expectBounds("DCVB", line, {&T::m_fUserOffset, 96});
+        ASSERT_TRUE(CheckWith("DCVB", line, T::Member(&CDCVBTestObject::m_fCurrent), 1e-3f));
+        ExpectBounds("DCVB", line, {T::Member(&CDCVBTestObject::m_fCurrent), 95});
+        ExpectBounds("DCVB", line, {T::Member(&CDCVBTestObject::m_fTime), 94});
+        ExpectBounds("DCVB", line, {&T::m_fUserOffset, 96});
     }
-    expectBounds("DCVB", kDCVBV, {T::Member(&CDCVBTestObject::m_fLowerLimit), 93});
-    expectBounds("DCVB", kDCVBV, {T::Member(&CDCVBTestObject::m_fUpperLimit), 93});
-    expectBounds("DCVB", kDCVBP, {T::Member(&CDCVBTestObject::m_fNominal), 93});
-    expectBounds("DCVB", kDCVBL, {T::Member(&CDCVBTestObject::m_fUpperLimit), 93});
+    ExpectBounds("DCVB", kDCVBV, {T::Member(&CDCVBTestObject::m_fLowerLimit), 93});
+    ExpectBounds("DCVB", kDCVBV, {T::Member(&CDCVBTestObject::m_fUpperLimit), 93});
+    ExpectBounds("DCVB", kDCVBP, {T::Member(&CDCVBTestObject::m_fNominal), 93});
+    ExpectBounds("DCVB", kDCVBL, {T::Member(&CDCVBTestObject::m_fUpperLimit), 93});
 
     // Limits the mode does not use are not checked, nor are the tolerances,
     // nor whether the lower limit lies below the upper.
-    EXPECT_TRUE(checkWith("ACVB", kACVBL, T::Member(&CACVBTestObject::m_fLowerLimit), 1e9f));
-    EXPECT_TRUE(checkWith("ACVB", kACVBP, T::Member(&CACVBTestObject::m_fUpperLimit), 1e9f));
-    EXPECT_TRUE(checkWith("ACVB", kACVBP, T::Member(&CACVBTestObject::m_fMinusTolerance), 150.0f));
-    EXPECT_TRUE(checkWith("ACVB", kACVBP, T::Member(&CACVBTestObject::m_fPlusTolerance), 150.0f));
-    EXPECT_FALSE(checkWith("ACVB", kACVBP, T::Member(&CACVBTestObject::m_fNominal), 6000.0f));
-    EXPECT_TRUE(checkWith("DCVB", kDCVBV, T::Member(&CDCVBTestObject::m_fLowerLimit), 5000.0f));
-    EXPECT_FALSE(checkWith("DCVB", kDCVBL, T::Member(&CDCVBTestObject::m_fTime), 3.0f));
+    EXPECT_TRUE(CheckWith("ACVB", kACVBL, T::Member(&CACVBTestObject::m_fLowerLimit), 1e9f));
+    EXPECT_TRUE(CheckWith("ACVB", kACVBP, T::Member(&CACVBTestObject::m_fUpperLimit), 1e9f));
+    EXPECT_TRUE(CheckWith("ACVB", kACVBP, T::Member(&CACVBTestObject::m_fMinusTolerance), 150.0f));
+    EXPECT_TRUE(CheckWith("ACVB", kACVBP, T::Member(&CACVBTestObject::m_fPlusTolerance), 150.0f));
+    EXPECT_FALSE(CheckWith("ACVB", kACVBP, T::Member(&CACVBTestObject::m_fNominal), 6000.0f));
+    EXPECT_TRUE(CheckWith("DCVB", kDCVBV, T::Member(&CDCVBTestObject::m_fLowerLimit), 5000.0f));
+    EXPECT_FALSE(CheckWith("DCVB", kDCVBL, T::Member(&CDCVBTestObject::m_fTime), 3.0f));
 
     // A mode letter the reader never gives checks no limit at all.
     const auto step = Read("DCVB", kDCVBV);
@@ -198,7 +197,7 @@ TEST(Breakdown, RangeCheckAtAndPastEachBound)
     EXPECT_TRUE(dcvb.CheckLimits(&c));
 }
 
-TEST(Breakdown, FrequencyAndCompensation)
+TEST(Breakdown, Frequency)
 {
     const auto acvb = Read("ACVB",
                            "ACVB, VN, 1.0000m, 1.0000k, 5.0000, 1 , 3 , 0.0000, 1.0000k, "
@@ -209,14 +208,6 @@ TEST(Breakdown, FrequencyAndCompensation)
     EXPECT_EQ(acvb->GetFrequency(), 0.0f);
     EXPECT_EQ(static_cast<const CACVBTestObject &>(*acvb).m_fFrequency, 1000.0f);
     EXPECT_EQ(dcvb->GetFrequency(), 0.0f);
-
-    testenv::ResetApp();
-    EXPECT_EQ(acvb->GetCompensationNeeds(), 2);
-    EXPECT_EQ(dcvb->GetCompensationNeeds(), 2);
-    TheApp().m_strTesterType = "KM4100";
-    EXPECT_EQ(acvb->GetCompensationNeeds(), 0);
-    EXPECT_EQ(dcvb->GetCompensationNeeds(), 0);
-    testenv::ResetApp();
 }
 
 TEST(Breakdown, Listings)

@@ -1,6 +1,5 @@
 #include "C2TestObject.h"
-#include "AppContext.h"
-#include "RangeCases.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 
@@ -8,7 +7,7 @@
 
 namespace {
 
-using rangecases::Bound;
+using stepcases::Bound;
 using steptest::Read;
 using steptest::RoundTrip;
 
@@ -103,7 +102,7 @@ TEST(C2, RangeCheckAtAndPastEachBound)
     ASSERT_NE(step, nullptr);
     const auto &c2 = static_cast<const CC2TestObject &>(*step);
     using B = Bound<CC2TestObject>;
-    rangecases::ExpectBounds(
+    stepcases::ExpectBounds(
         c2,
         {B{"voltage", 122, [](CC2TestObject &s, float v) { s.m_fVoltage = v; }},
          B{"frequency", 123, [](CC2TestObject &s, float v) { s.m_fFrequency = v; }},
@@ -158,7 +157,7 @@ TEST(C2, ListingShowsTheNominalWithoutTrailingZeros)
     }
 }
 
-TEST(C2, TerminalsFrequencyAndCompensation)
+TEST(C2, TerminalsAndFrequency)
 {
     const auto step = Read("C2", kLine);
     ASSERT_NE(step, nullptr);
@@ -169,12 +168,6 @@ TEST(C2, TerminalsFrequencyAndCompensation)
     EXPECT_EQ(terminals, (CStringArray{"1", "3", "2", "4"}));
     EXPECT_EQ(step->GetFrequency(), 1000.0f);
     EXPECT_EQ(step->GetLimitNominal(), -1.0f);
-
-    testenv::ResetApp();
-    EXPECT_EQ(step->GetCompensationNeeds(), 3);
-    TheApp().m_strTesterType = "KMe";
-    EXPECT_EQ(step->GetCompensationNeeds(), 2);
-    testenv::ResetApp();
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "CTestObject.h"
-#include "AppContext.h"
-#include "RangeCases.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 
@@ -8,7 +7,7 @@
 
 namespace {
 
-using rangecases::Bound;
+using stepcases::Bound;
 using steptest::Read;
 using steptest::RoundTrip;
 
@@ -157,18 +156,18 @@ TEST(C, RangeCheckAtAndPastEachBound)
     for (char mode : {'V', 'P', 'G', 'L'}) {
         step.m_cLimitMode = mode;
         for (const B &b : signal)
-            rangecases::ExpectBounds(step, {b});
+            stepcases::ExpectBounds(step, {b});
     }
     step.m_cLimitMode = 'V';
-    rangecases::ExpectBounds(step,
-                             {B{"lower", 46, set(&CCTestObject::m_fLowerLimit)},
-                              B{"upper", 46, set(&CCTestObject::m_fUpperLimit)}});
+    stepcases::ExpectBounds(step,
+                            {B{"lower", 46, set(&CCTestObject::m_fLowerLimit)},
+                             B{"upper", 46, set(&CCTestObject::m_fUpperLimit)}});
     step.m_cLimitMode = 'P';
-    rangecases::ExpectBounds(step, {B{"nominal", 46, set(&CCTestObject::m_fNominal)}});
+    stepcases::ExpectBounds(step, {B{"nominal", 46, set(&CCTestObject::m_fNominal)}});
     step.m_cLimitMode = 'G';
-    rangecases::ExpectBounds(step, {B{"lower", 46, set(&CCTestObject::m_fLowerLimit)}});
+    stepcases::ExpectBounds(step, {B{"lower", 46, set(&CCTestObject::m_fLowerLimit)}});
     step.m_cLimitMode = 'L';
-    rangecases::ExpectBounds(step, {B{"upper", 46, set(&CCTestObject::m_fUpperLimit)}});
+    stepcases::ExpectBounds(step, {B{"upper", 46, set(&CCTestObject::m_fUpperLimit)}});
 }
 
 TEST(C, RangeCheckUsesOnlyTheLimitsOfItsMode)
@@ -253,10 +252,10 @@ TEST(C, ListingOfEachLimitMode)
          "\tUpper Limit: 20.000 nF\n"},
     };
     for (const Case &k : cases)
-        steptest::ExpectListingTail("C", k.line, k.tail);
+        stepcases::ExpectListingTail("C", k.line, k.tail);
 }
 
-TEST(C, TerminalsAndCompensation)
+TEST(C, TerminalsAndTestVoltage)
 {
     const auto step
         = Read("C", "C, VN, 1.0000, 1.0000k, S, H1 H2 , L1 , 0.0000, 10.000n, 20.000n, ***");
@@ -266,12 +265,6 @@ TEST(C, TerminalsAndCompensation)
     EXPECT_EQ(terminals, (CStringArray{"H1", "H2", "L1"}));
     step->GetSourceTerminals(terminals);
     EXPECT_EQ(terminals, (CStringArray{"H1", "H2", "L1"}));
-
-    testenv::ResetApp();
-    EXPECT_EQ(step->GetCompensationNeeds(), 3);
-    TheApp().m_strTesterType = "KM4100";
-    EXPECT_EQ(step->GetCompensationNeeds(), 2);
-    testenv::ResetApp();
     EXPECT_EQ(step->GetTestVoltage(), -1.0f);
 }
 

@@ -1,20 +1,19 @@
 // DCRT, HPAC, HPDC and ILK: withstand steps with a current limit.
-#include "AppContext.h"
 #include "DCRTTestObject.h"
 #include "HPACTestObject.h"
 #include "HPDCTestObject.h"
 #include "ILKTestObject.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
-#include "WithstandTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using stepcases::PairBound;
 using steptest::Read;
 using steptest::RoundTrip;
-using withstandtest::PairBound;
 
 const std::string kDCRT = "DCRT, XN, 1.5000k, 1.0000, 1 2 , 3 , 0.0000, 1.0000m, **********";
 const std::string kHPAC
@@ -227,27 +226,27 @@ TEST(CurrentLimitWithstand, RangeCheckAtAndPastEachBound)
         {&T::m_fUserOffset, 175},
     };
     for (const PairBound &b : dcrt)
-        withstandtest::expectBounds("DCRT", kDCRT, b);
+        stepcases::ExpectBounds("DCRT", kDCRT, b);
     for (const PairBound &b : hpac)
-        withstandtest::expectBounds("HPAC", kHPAC, b);
+        stepcases::ExpectBounds("HPAC", kHPAC, b);
     for (const PairBound &b : hpdc)
-        withstandtest::expectBounds("HPDC", kHPDC, b);
+        stepcases::ExpectBounds("HPDC", kHPDC, b);
     for (const PairBound &b : ilk)
-        withstandtest::expectBounds("ILK", kILK, b);
+        stepcases::ExpectBounds("ILK", kILK, b);
 
     // The cases the dialogs meet: a widened bound is one-sided where only
     // the minimum carries a factor.
     const auto dcrtLimit = T::Member(&CDCRTTestObject::m_fCurrentLimit);
-    EXPECT_TRUE(withstandtest::checkWith("DCRT", kDCRT, dcrtLimit, 0.9999995e-6f));
-    EXPECT_FALSE(withstandtest::checkWith("DCRT", kDCRT, dcrtLimit, std::nextafter(0.003f, 1.0f)));
+    EXPECT_TRUE(stepcases::CheckWith("DCRT", kDCRT, dcrtLimit, 0.9999995e-6f));
+    EXPECT_FALSE(stepcases::CheckWith("DCRT", kDCRT, dcrtLimit, std::nextafter(0.003f, 1.0f)));
     const auto hpacLimit = T::Member(&CHPACTestObject::m_fCurrentLimit);
-    EXPECT_TRUE(withstandtest::checkWith("HPAC", kHPAC, hpacLimit, 0.03000002f));
+    EXPECT_TRUE(stepcases::CheckWith("HPAC", kHPAC, hpacLimit, 0.03000002f));
     const auto ilkVoltage = T::Member(&CILKTestObject::m_fVoltage);
-    EXPECT_TRUE(withstandtest::checkWith("ILK", kILK, ilkVoltage, 270.0002f));
-    EXPECT_FALSE(withstandtest::checkWith("ILK", kILK, ilkVoltage, 271.0f));
+    EXPECT_TRUE(stepcases::CheckWith("ILK", kILK, ilkVoltage, 270.0002f));
+    EXPECT_FALSE(stepcases::CheckWith("ILK", kILK, ilkVoltage, 271.0f));
 }
 
-TEST(CurrentLimitWithstand, FrequencyAndCompensation)
+TEST(CurrentLimitWithstand, Frequency)
 {
     const auto dcrt = Read("DCRT", kDCRT);
     const auto hpac = Read("HPAC", kHPAC);
@@ -261,16 +260,6 @@ TEST(CurrentLimitWithstand, FrequencyAndCompensation)
     // They hold a test voltage, but the download check reads only IR's.
     EXPECT_EQ(dcrt->GetTestVoltage(), -1.0f);
     EXPECT_EQ(ilk->GetResistanceLimit(), -1.0f);
-
-    testenv::ResetApp();
-    for (const auto *step : {dcrt.get(), hpac.get(), hpdc.get(), ilk.get()})
-        EXPECT_EQ(step->GetCompensationNeeds(), 2) << step->GetKeyword();
-    TheApp().m_strTesterType = "KM4100";
-    EXPECT_EQ(dcrt->GetCompensationNeeds(), 0);
-    EXPECT_EQ(hpac->GetCompensationNeeds(), 0);
-    EXPECT_EQ(hpdc->GetCompensationNeeds(), 0);
-    EXPECT_EQ(ilk->GetCompensationNeeds(), 2);
-    testenv::ResetApp();
 }
 
 TEST(CurrentLimitWithstand, Listings)

@@ -1,57 +1,28 @@
-#include "AppContext.h"
 #include "DTestObject.h"
+#include "DriveLevelCases.h"
 #include "LPTestObject.h"
 #include "LSTestObject.h"
 #include "QLTestObject.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <cmath>
 #include <cstring>
 
 // LS, LP, QL and D: one line shape, reader, range-check pattern and listing
 // layout; they differ in keyword, pairs, title and the form of the limits.
 namespace {
 
+using drivelevelcases::AsDriveLevel;
+using drivelevelcases::InRange;
+using drivelevelcases::MakeLine;
 using steptest::Read;
 using steptest::RoundTrip;
 
 const char *const kKeywords[] = {"LS", "LP", "QL", "D"};
-
-CDriveLevelTestObject &asDriveLevel(CTestObject &step)
-{
-    return dynamic_cast<CDriveLevelTestObject &>(step);
-}
-
-// The limit fields of a line in each mode.
-std::string limitFields(char mode)
-{
-    switch (mode) {
-    case 'V':
-        return "1.0000m, 2.0000m, ";
-    case 'P':
-        return "10.000m, -05.00, 10.00, ";
-    default:
-        return "1.5000m, ";
-    }
-}
-
-// A line of the family; an empty `offsetMode` gives the older version,
-// which has a two-letter code and no user-offset field.
-std::string makeLine(const std::string &keyword,
-                     char drive,
-                     char mode,
-                     const std::string &offsetMode,
-                     char integration,
-                     const std::string &offset)
-{
-    return keyword + ", " + drive + mode + offsetMode + ", " + (drive == 'V' ? "1.0000" : "10.000m")
-           + ", 1.0000k, " + integration + ", H1, L1, " + (offsetMode.empty() ? "" : offset + ", ")
-           + limitFields(mode) + "**********";
-}
 
 std::string replaceKeyword(const std::string &line, const std::string &keyword)
 {
@@ -61,32 +32,14 @@ std::string replaceKeyword(const std::string &line, const std::string &keyword)
 
 TEST(DriveLevel, EveryVersionModeAndLetterRoundTrips)
 {
-    for (const char *keyword : kKeywords) {
-        for (char drive : {'V', 'C'}) {
-            for (char mode : {'V', 'P', 'G', 'L'}) {
-                for (char integration : {'S', 'M', 'L'}) {
-                    // The user-offset letter is kept as read, even one that is neither N nor A.
-                    for (const char *offsetMode : {"N", "A", "X"}) {
-                        const std::string offset = offsetMode[0] == 'A' ? "-2.5000m" : "0.0000";
-                        const std::string line
-                            = makeLine(keyword, drive, mode, offsetMode, integration, offset);
-                        EXPECT_EQ(RoundTrip(keyword, line), line);
-                    }
-                    // The older version is written back in the current one.
-                    EXPECT_EQ(
-                        RoundTrip(keyword, makeLine(keyword, drive, mode, "", integration, "")),
-                        makeLine(keyword, drive, mode, "N", integration, "0.0000"));
-                }
-            }
-        }
-    }
+    drivelevelcases::ExpectEveryVersionModeAndLetterRoundTrips(kKeywords);
 }
 
 TEST(DriveLevel, ReadsTheFieldsItsModeCarries)
 {
     const auto v = Read("LS", "LS, VVA, 1.0000, 1.0000k, M, 1, 2, 3.0000m, 1.0000m, 2.0000m, **");
     ASSERT_NE(v, nullptr);
-    const auto &ls = asDriveLevel(*v);
+    const auto &ls = AsDriveLevel(*v);
     EXPECT_EQ(ls.m_strKeyword, "LS");
     EXPECT_EQ(ls.m_cDrive, 'V');
     EXPECT_EQ(ls.m_cLimitMode, 'V');
@@ -109,7 +62,7 @@ TEST(DriveLevel, ReadsTheFieldsItsModeCarries)
                              "D, CP, 10.000m, 1.0000k, S, 1, 2, 20.000m, 10.00, 12.50, **"}) {
         const auto p = Read("D", line);
         ASSERT_NE(p, nullptr) << line;
-        const auto &d = asDriveLevel(*p);
+        const auto &d = AsDriveLevel(*p);
         EXPECT_EQ(d.m_cUserOffsetMode, 'N');
         EXPECT_FLOAT_EQ(d.m_fNominal, 0.02f);
         EXPECT_EQ(d.m_fMinusTolerance, 10.0f);
@@ -120,10 +73,10 @@ TEST(DriveLevel, ReadsTheFieldsItsModeCarries)
     const auto g = Read("QL", "QL, VGN, 1.0000, 1.0000k, S, 1, 2, 0.0000, 5.0000, **");
     const auto l = Read("QL", "QL, VLN, 1.0000, 1.0000k, S, 1, 2, 0.0000, 5.0000, **");
     ASSERT_TRUE(g && l);
-    EXPECT_EQ(asDriveLevel(*g).m_fLowerLimit, 5.0f);
-    EXPECT_EQ(asDriveLevel(*g).m_fUpperLimit, 0.0f);
-    EXPECT_EQ(asDriveLevel(*l).m_fUpperLimit, 5.0f);
-    EXPECT_EQ(asDriveLevel(*l).m_fLowerLimit, 0.0f);
+    EXPECT_EQ(AsDriveLevel(*g).m_fLowerLimit, 5.0f);
+    EXPECT_EQ(AsDriveLevel(*g).m_fUpperLimit, 0.0f);
+    EXPECT_EQ(AsDriveLevel(*l).m_fUpperLimit, 5.0f);
+    EXPECT_EQ(AsDriveLevel(*l).m_fLowerLimit, 0.0f);
 
     // The user offset is taken only when applied.
     const auto n = Read("LP", "LP, VVN, 1.0000, 1.0000k, M, 1, 2, 3.0000m, 1.0000m, 2.0000m, **");
@@ -203,7 +156,7 @@ TEST(DriveLevel, EmptyTerminalNamesAreWrittenAsAStarAndReadBack)
     for (const char *keyword : kKeywords) {
         auto step = CTestContainer::CreateTestObject(keyword);
         ASSERT_NE(step, nullptr);
-        auto &s = asDriveLevel(*step);
+        auto &s = AsDriveLevel(*step);
         s.m_cDrive = 'V';
         s.m_cLimitMode = 'G';
         s.m_cIntegration = 'S';
@@ -224,7 +177,7 @@ TEST(DriveLevel, StepOutsideTheKnownModesWritesAnEmptyLimitField)
 {
     auto step = Read("D", "D, VVN, 1.0000, 1.0000k, M, 1, 2, 0.0000, 1.0000m, 2.0000m, **");
     ASSERT_NE(step, nullptr);
-    asDriveLevel(*step).m_cLimitMode = 'Z';
+    AsDriveLevel(*step).m_cLimitMode = 'Z';
     EXPECT_EQ(steptest::Write(*step), "D, VZN, 1.0000, 1.0000k, M, 1, 2, 0.0000, , **********");
 }
 
@@ -233,7 +186,7 @@ TEST(DriveLevel, NewStepsHoldFixedStartValues)
     for (const char *keyword : kKeywords) {
         const auto step = CTestContainer::CreateTestObject(keyword);
         ASSERT_NE(step, nullptr);
-        const auto &s = asDriveLevel(*step);
+        const auto &s = AsDriveLevel(*step);
         EXPECT_TRUE(s.m_strKeyword.empty());
         EXPECT_EQ(s.m_cDrive, 0);
         EXPECT_EQ(s.m_cLimitMode, 0);
@@ -247,37 +200,7 @@ TEST(DriveLevel, NewStepsHoldFixedStartValues)
     }
 }
 
-TEST(DriveLevel, CompensationIsBothRunsOnEveryTester)
-{
-    for (const char *tester : {"KM7100", "KM4100", "KM2100", "KMe"}) {
-        TheApp().m_strTesterType = tester;
-        for (const char *keyword : {"LS", "LP", "QL", "D", "L2", "LSB", "LPB", "LSBX", "LPBX"})
-            EXPECT_EQ(CTestContainer::CreateTestObject(keyword)->GetCompensationNeeds(), 3)
-                << keyword << " " << tester;
-    }
-    testenv::ResetApp();
-}
-
 // ---- Range check -------------------------------------------------------
-
-// A step of `keyword` whose values all lie in the default pairs.
-std::unique_ptr<CTestObject> inRange(const std::string &keyword, char drive, char mode)
-{
-    auto step = CTestContainer::CreateTestObject(keyword);
-    auto &s = asDriveLevel(*step);
-    s.m_strKeyword = keyword;
-    s.m_cDrive = drive;
-    s.m_cLimitMode = mode;
-    s.m_cIntegration = 'M';
-    s.m_fLevel = drive == 'V' ? 1.0f : 0.01f;
-    s.m_fFrequency = 1000.0f;
-    s.m_fLowerLimit = 0.01f;
-    s.m_fUpperLimit = 0.02f;
-    s.m_fNominal = 0.015f;
-    s.m_fMinusTolerance = 5.0f;
-    s.m_fPlusTolerance = 5.0f;
-    return step;
-}
 
 struct Bound
 {
@@ -321,23 +244,15 @@ TEST(DriveLevel, RangeCheckAtAndJustPastEachBound)
     };
     for (const auto &type : types) {
         for (const Bound &b : type.bounds) {
-            const struct
-            {
-                float value;
-                bool passes;
-            } cases[] = {
-                {b.min, true},
-                {std::nextafter(b.min, -FLT_MAX), false},
-                {b.max, true},
-                {std::nextafter(b.max, FLT_MAX), false},
+            const auto passes = [&](float value) {
+                auto step = InRange(type.keyword, b.drive, b.mode);
+                AsDriveLevel(*step).*b.member = value;
+                return step->CheckLimits(&c);
             };
-            for (const auto &k : cases) {
-                auto step = inRange(type.keyword, b.drive, b.mode);
-                asDriveLevel(*step).*b.member = k.value;
-                EXPECT_EQ(step->CheckLimits(&c), k.passes)
-                    << type.keyword << " drive " << b.drive << " mode " << b.mode << " value "
-                    << k.value;
-            }
+            stepcases::ExpectAtAndPast(passes,
+                                       {b.min, b.max},
+                                       std::string(type.keyword) + " drive " + b.drive + " mode "
+                                           + b.mode);
         }
     }
 }
@@ -382,8 +297,8 @@ TEST(DriveLevel, RangeCheckOfTheLimitModes)
         {"D", 'Z', &S::m_fUpperLimit, 0.02f, false},
     };
     for (const auto &k : cases) {
-        auto step = inRange(k.keyword, 'V', k.mode);
-        asDriveLevel(*step).*k.member = k.value;
+        auto step = InRange(k.keyword, 'V', k.mode);
+        AsDriveLevel(*step).*k.member = k.value;
         EXPECT_EQ(step->CheckLimits(&c), k.passes) << k.keyword << " " << k.mode << " " << k.value;
     }
 }
@@ -403,7 +318,7 @@ TEST(DriveLevel, RangeCheckReadsTheTypesOwnPairs)
                 c.m_Limits.SetPair(pair, FLT_MAX, FLT_MAX);
                 const int unused = drive == 'V' ? type.first + 1 : type.first;
                 const bool passes = pair < type.first || pair > type.first + 4 || pair == unused;
-                EXPECT_EQ(inRange(type.keyword, drive, 'V')->CheckLimits(&c), passes)
+                EXPECT_EQ(InRange(type.keyword, drive, 'V')->CheckLimits(&c), passes)
                     << type.keyword << " drive " << drive << " pair " << pair;
             }
         }
@@ -486,7 +401,7 @@ TEST(DriveLevel, ListingLimitLinesByMode)
     };
     for (const auto &k : cases) {
         auto step = CTestContainer::CreateTestObject(k.keyword);
-        auto &s = asDriveLevel(*step);
+        auto &s = AsDriveLevel(*step);
         s.m_strKeyword = k.keyword;
         s.m_cDrive = 'C';
         s.m_cLimitMode = k.mode;

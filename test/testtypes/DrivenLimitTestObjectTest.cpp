@@ -1,9 +1,8 @@
 // RLP, RLS, Z, ZB and ZBX: one line, reader, listing and range check,
 // differing in the data of their row.
-#include "AppContext.h"
 #include "RLPTestObject.h"
 #include "RLSTestObject.h"
-#include "RangeBounds.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 #include "ZBTestObject.h"
@@ -17,8 +16,8 @@
 
 namespace {
 
-using rangebounds::ExpectBounds;
-using rangebounds::ExpectToleranceBounds;
+using stepcases::ExpectBounds;
+using stepcases::ExpectToleranceBounds;
 using steptest::Read;
 using steptest::RoundTrip;
 
@@ -306,18 +305,6 @@ TEST(DrivenLimit, DefaultStretchesInUnits)
         ASSERT_NE(step, nullptr) << k.line;
         EXPECT_EQ(step->CheckLimits(&c), k.passes) << k.line;
     }
-}
-
-TEST(DrivenLimit, CompensationOnEveryModel)
-{
-    testenv::ResetApp();
-    for (const char *tester : {"KM7100", "KM4100", "KMe"}) {
-        TheApp().m_strTesterType = tester;
-        for (const char *kw : {"RLP", "RLS", "Z", "ZB", "ZBX"})
-            EXPECT_EQ(CTestContainer::CreateTestObject(kw)->GetCompensationNeeds(), 3)
-                << kw << tester;
-    }
-    testenv::ResetApp();
 }
 
 TEST(DrivenLimit, FactoryStepsStartEmpty)

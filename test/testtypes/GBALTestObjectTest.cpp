@@ -1,6 +1,5 @@
 #include "GBALTestObject.h"
-#include "AppContext.h"
-#include "RangeCases.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 
@@ -8,7 +7,7 @@
 
 namespace {
 
-using rangecases::Bound;
+using stepcases::Bound;
 using steptest::Read;
 using steptest::RoundTrip;
 
@@ -125,17 +124,17 @@ TEST(GBAL, RangeCheckAtAndPastEachBound)
     const B plus{"plus", 165, [](CGBALTestObject &s, float v) { s.m_Limits.m_fPlusDeviation = v; }};
 
     for (const B &b : signal)
-        rangecases::ExpectBounds(step, {b});
-    rangecases::ExpectBounds(step, {lower, upper});
+        stepcases::ExpectBounds(step, {b});
+    stepcases::ExpectBounds(step, {lower, upper});
     step.m_Limits.m_cMode = 'D';
-    rangecases::ExpectBounds(step, {nominal, minus, plus});
+    stepcases::ExpectBounds(step, {nominal, minus, plus});
     step.m_Limits.m_cMode = 'G';
-    rangecases::ExpectBounds(step, {lower});
+    stepcases::ExpectBounds(step, {lower});
     step.m_Limits.m_cMode = 'L';
-    rangecases::ExpectBounds(step, {upper});
+    stepcases::ExpectBounds(step, {upper});
     // Any other letter checks the upper limit.
     step.m_Limits.m_cMode = 'X';
-    rangecases::ExpectBounds(step, {upper});
+    stepcases::ExpectBounds(step, {upper});
 }
 
 TEST(GBAL, Listing)
@@ -170,18 +169,18 @@ TEST(GBAL, ListingOfEachLimitMode)
         l[6] = mode;
         return l + limits + "**********";
     };
-    steptest::ExpectListingTail("GBAL",
-                                line('D', "-12.000, 00.50, 02.00, "),
-                                "\t  Source High: \n\t  Source Low: 7\n"
-                                "\t  Measure High: 8\tMeasure Low: 9\n"
-                                "\tdB Setting: 0.0000 dB\n"
-                                "\tNominal: -12.000 dB\n"
-                                "\tMinus Tolerance: -500.00mdB\tPlus Tolerance: 2.0000dB\n");
-    steptest::ExpectListingTail("GBAL", line('G', "40.000, "), "dB\n\tLower Limit: 40.000 dB\n");
-    steptest::ExpectListingTail("GBAL", line('L', "60.000, "), "dB\n\tUpper Limit: 60.000 dB\n");
+    stepcases::ExpectListingTail("GBAL",
+                                 line('D', "-12.000, 00.50, 02.00, "),
+                                 "\t  Source High: \n\t  Source Low: 7\n"
+                                 "\t  Measure High: 8\tMeasure Low: 9\n"
+                                 "\tdB Setting: 0.0000 dB\n"
+                                 "\tNominal: -12.000 dB\n"
+                                 "\tMinus Tolerance: -500.00mdB\tPlus Tolerance: 2.0000dB\n");
+    stepcases::ExpectListingTail("GBAL", line('G', "40.000, "), "dB\n\tLower Limit: 40.000 dB\n");
+    stepcases::ExpectListingTail("GBAL", line('L', "60.000, "), "dB\n\tUpper Limit: 60.000 dB\n");
 }
 
-TEST(GBAL, TerminalsFrequencyAndCompensation)
+TEST(GBAL, TerminalsAndFrequency)
 {
     const auto step = Read("GBAL", kLine);
     ASSERT_NE(step, nullptr);
@@ -192,14 +191,6 @@ TEST(GBAL, TerminalsFrequencyAndCompensation)
     EXPECT_EQ(terminals, (CStringArray{"6", "1", "2", "3", "7"}));
     EXPECT_EQ(step->GetFrequency(), 1000.0f);
     EXPECT_EQ(step->GetTestVoltage(), -1.0f);
-
-    testenv::ResetApp();
-    EXPECT_EQ(step->GetCompensationNeeds(), 3);
-    for (const char *tester : {"KM4100", "KM2100", "KMe"}) {
-        TheApp().m_strTesterType = tester;
-        EXPECT_EQ(step->GetCompensationNeeds(), 0) << tester;
-    }
-    testenv::ResetApp();
 }
 
 TEST(GBAL, UnsetLettersStartWithAFixedValue)

@@ -1,6 +1,5 @@
 #include "ILOSTestObject.h"
-#include "AppContext.h"
-#include "RangeCases.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 
@@ -8,7 +7,7 @@
 
 namespace {
 
-using rangecases::Bound;
+using stepcases::Bound;
 using steptest::Read;
 using steptest::RoundTrip;
 
@@ -50,23 +49,12 @@ TEST(ILOS, LinesRoundTrip)
 TEST(ILOS, OlderLinesReadWithoutUserOffsetAndGainIt)
 {
     const std::string head = "ILOS, %, 1.0000, 1.0000k, M, 1, 2, 3, 4, 600.00, 600.00, ";
-    struct Case
-    {
-        char mode;
-        std::string limits;
-    };
-    for (const Case &k : {Case{'V', "-10.000, 10.000, "},
-                          Case{'D', "-3.0000, 00.50, 01.00, "},
-                          Case{'G', "-10.000, "},
-                          Case{'L', "10.000, "}}) {
-        std::string older = head;
-        older[6] = k.mode;
-        std::string current = older;
-        current.insert(7, "N");
-        EXPECT_EQ(RoundTrip("ILOS", older + k.limits + "**********"),
-                  current + "0.0000, " + k.limits + "**********")
-            << k.mode;
-    }
+    stepcases::ExpectOlderLinesGainUserOffset("ILOS",
+                                              head,
+                                              {{'V', "-10.000, 10.000, "},
+                                               {'D', "-3.0000, 00.50, 01.00, "},
+                                               {'G', "-10.000, "},
+                                               {'L', "10.000, "}});
 }
 
 TEST(ILOS, RefusedLines)
@@ -107,7 +95,7 @@ TEST(ILOS, RangeCheckAtAndPastEachBound)
     using B = Bound<CILOSTestObject>;
     const B lower{"lower", 154, [](CILOSTestObject &s, float v) { s.m_Limits.m_fLower = v; }};
     const B upper{"upper", 154, [](CILOSTestObject &s, float v) { s.m_Limits.m_fUpper = v; }};
-    rangecases::ExpectBounds(
+    stepcases::ExpectBounds(
         step,
         {B{"voltage", 151, [](CILOSTestObject &s, float v) { s.m_fVoltage = v; }},
          B{"frequency", 152, [](CILOSTestObject &s, float v) { s.m_fFrequency = v; }},
@@ -120,11 +108,11 @@ TEST(ILOS, RangeCheckAtAndPastEachBound)
          B{"minus", 155, [](CILOSTestObject &s, float v) { s.m_Limits.m_fMinusDeviation = v; }},
          B{"plus", 155, [](CILOSTestObject &s, float v) { s.m_Limits.m_fPlusDeviation = v; }}});
     step.m_Limits.m_cMode = 'V';
-    rangecases::ExpectBounds(step, {lower, upper});
+    stepcases::ExpectBounds(step, {lower, upper});
     step.m_Limits.m_cMode = 'G';
-    rangecases::ExpectBounds(step, {lower});
+    stepcases::ExpectBounds(step, {lower});
     step.m_Limits.m_cMode = 'L';
-    rangecases::ExpectBounds(step, {upper});
+    stepcases::ExpectBounds(step, {upper});
 }
 
 TEST(ILOS, Listing)
@@ -146,7 +134,7 @@ TEST(ILOS, Listing)
     EXPECT_EQ(steptest::Listing(CILOSTestObject()), "");
 }
 
-TEST(ILOS, TerminalsFrequencyAndCompensation)
+TEST(ILOS, TerminalsAndFrequency)
 {
     const auto step = Read("ILOS", kLine);
     ASSERT_NE(step, nullptr);
@@ -156,12 +144,6 @@ TEST(ILOS, TerminalsFrequencyAndCompensation)
     step->GetSourceTerminals(terminals);
     EXPECT_EQ(terminals, (CStringArray{"1", "2", "3", "4"}));
     EXPECT_EQ(step->GetFrequency(), 1000.0f);
-
-    testenv::ResetApp();
-    EXPECT_EQ(step->GetCompensationNeeds(), 3);
-    TheApp().m_strTesterType = "KM2100";
-    EXPECT_EQ(step->GetCompensationNeeds(), 0);
-    testenv::ResetApp();
 }
 
 TEST(ILOS, UnsetValuesStartFixed)

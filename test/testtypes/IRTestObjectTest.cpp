@@ -1,8 +1,7 @@
 #include "IRTestObject.h"
-#include "AppContext.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
-#include "WithstandTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -81,20 +80,20 @@ TEST(IR, RefusedLines)
 TEST(IR, RangeCheckAtAndPastEachBound)
 {
     using T = CWithstandTestObject;
-    const withstandtest::PairBound pairs[] = {
+    const stepcases::PairBound pairs[] = {
         {T::Member(&CIRTestObject::m_fVoltage), 70},
         {T::Member(&CIRTestObject::m_fResistanceLimit), 71},
         {&T::m_fUserOffset, 72},
     };
     for (const auto &b : pairs)
-        withstandtest::expectBounds("IR", kLine, b);
+        stepcases::ExpectBounds("IR", kLine, b);
 
     const auto limit = T::Member(&CIRTestObject::m_fResistanceLimit);
     const auto voltage = T::Member(&CIRTestObject::m_fVoltage);
-    EXPECT_TRUE(withstandtest::checkWith("IR", kLine, limit, 1e11f));
-    EXPECT_FALSE(withstandtest::checkWith("IR", kLine, limit, 999999.0f));
-    EXPECT_FALSE(withstandtest::checkWith("IR", kLine, voltage, 99.0f));
-    EXPECT_TRUE(withstandtest::checkWith("IR", kLine, voltage, 7000.0f));
+    EXPECT_TRUE(stepcases::CheckWith("IR", kLine, limit, 1e11f));
+    EXPECT_FALSE(stepcases::CheckWith("IR", kLine, limit, 999999.0f));
+    EXPECT_FALSE(stepcases::CheckWith("IR", kLine, voltage, 99.0f));
+    EXPECT_TRUE(stepcases::CheckWith("IR", kLine, voltage, 7000.0f));
 }
 
 TEST(IR, AnswersItsTestVoltageAndResistanceLimit)
@@ -107,12 +106,6 @@ TEST(IR, AnswersItsTestVoltageAndResistanceLimit)
     CStringArray terminals;
     step->GetTerminals(terminals);
     EXPECT_EQ(terminals, (CStringArray{"1", "2", "3"}));
-
-    testenv::ResetApp();
-    EXPECT_EQ(step->GetCompensationNeeds(), 2);
-    TheApp().m_strTesterType = "KMe";
-    EXPECT_EQ(step->GetCompensationNeeds(), 2);
-    testenv::ResetApp();
 }
 
 TEST(IR, Listing)

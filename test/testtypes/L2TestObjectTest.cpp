@@ -1,11 +1,11 @@
 #include "L2TestObject.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <cmath>
 
 namespace {
 
@@ -191,18 +191,13 @@ TEST(L2, RangeCheckAtAndJustPastEachBound)
         {&S::m_fNominal, 'V', 'C', 0.0001f, 10000.0f},
     };
     for (const auto &b : bounds) {
-        const std::pair<float, bool> cases[] = {
-            {b.min, true},
-            {std::nextafter(b.min, -FLT_MAX), false},
-            {b.max, true},
-            {std::nextafter(b.max, FLT_MAX), false},
-        };
-        for (const auto &[value, passes] : cases) {
+        const auto passes = [&](float value) {
             auto step = inRange(b.drive, b.second);
             (*step).*b.member = value;
-            EXPECT_EQ(step->CheckLimits(&c), passes)
-                << "drive " << b.drive << " second " << b.second << " value " << value;
-        }
+            return step->CheckLimits(&c);
+        };
+        stepcases::ExpectAtAndPast(
+            passes, {b.min, b.max}, std::string("drive ") + b.drive + " second " + b.second);
     }
 
     // Without a second level its value is not checked; the tolerances never are.

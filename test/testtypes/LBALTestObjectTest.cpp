@@ -1,6 +1,5 @@
 #include "LBALTestObject.h"
-#include "AppContext.h"
-#include "RangeCases.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 
@@ -8,7 +7,7 @@
 
 namespace {
 
-using rangecases::Bound;
+using stepcases::Bound;
 using steptest::Read;
 using steptest::RoundTrip;
 
@@ -46,23 +45,12 @@ TEST(LBAL, LinesRoundTrip)
 TEST(LBAL, OlderLinesReadWithoutUserOffsetAndGainIt)
 {
     const std::string head = "LBAL, %, 1.0000, 1.0000k, M, 1, 2, 5, 3, 4, ";
-    struct Case
-    {
-        char mode;
-        std::string limits;
-    };
-    for (const Case &k : {Case{'V', "40.000, 60.000, "},
-                          Case{'D', "50.000, 01.50, 01.50, "},
-                          Case{'G', "40.000, "},
-                          Case{'L', "60.000, "}}) {
-        std::string older = head;
-        older[6] = k.mode;
-        std::string current = older;
-        current.insert(7, "N");
-        EXPECT_EQ(RoundTrip("LBAL", older + k.limits + "**********"),
-                  current + "0.0000, " + k.limits + "**********")
-            << k.mode;
-    }
+    stepcases::ExpectOlderLinesGainUserOffset("LBAL",
+                                              head,
+                                              {{'V', "40.000, 60.000, "},
+                                               {'D', "50.000, 01.50, 01.50, "},
+                                               {'G', "40.000, "},
+                                               {'L', "60.000, "}});
     const auto lower = Read("LBAL", "LBAL, G, 1.0000, 1.0000k, M, 1, 2, 5, 3, 4, 40.000, ***");
     ASSERT_NE(lower, nullptr);
     const auto &lbal = static_cast<const CLBALTestObject &>(*lower);
@@ -115,7 +103,7 @@ TEST(LBAL, RangeCheckAtAndPastEachBound)
     using B = Bound<CLBALTestObject>;
     const B lower{"lower", 159, [](CLBALTestObject &s, float v) { s.m_Limits.m_fLower = v; }};
     const B upper{"upper", 159, [](CLBALTestObject &s, float v) { s.m_Limits.m_fUpper = v; }};
-    rangecases::ExpectBounds(
+    stepcases::ExpectBounds(
         step,
         {B{"voltage", 157, [](CLBALTestObject &s, float v) { s.m_fVoltage = v; }},
          B{"frequency", 158, [](CLBALTestObject &s, float v) { s.m_fFrequency = v; }},
@@ -123,15 +111,15 @@ TEST(LBAL, RangeCheckAtAndPastEachBound)
          lower,
          upper});
     step.m_Limits.m_cMode = 'D';
-    rangecases::ExpectBounds(
+    stepcases::ExpectBounds(
         step,
         {B{"nominal", 159, [](CLBALTestObject &s, float v) { s.m_Limits.m_fNominal = v; }},
          B{"minus", 160, [](CLBALTestObject &s, float v) { s.m_Limits.m_fMinusDeviation = v; }},
          B{"plus", 160, [](CLBALTestObject &s, float v) { s.m_Limits.m_fPlusDeviation = v; }}});
     step.m_Limits.m_cMode = 'G';
-    rangecases::ExpectBounds(step, {lower});
+    stepcases::ExpectBounds(step, {lower});
     step.m_Limits.m_cMode = 'L';
-    rangecases::ExpectBounds(step, {upper});
+    stepcases::ExpectBounds(step, {upper});
 }
 
 TEST(LBAL, Listing)
@@ -152,7 +140,7 @@ TEST(LBAL, Listing)
     EXPECT_EQ(steptest::Listing(CLBALTestObject()), "");
 }
 
-TEST(LBAL, TerminalsFrequencyAndCompensation)
+TEST(LBAL, TerminalsAndFrequency)
 {
     const auto step = Read("LBAL", kLine);
     ASSERT_NE(step, nullptr);
@@ -162,12 +150,6 @@ TEST(LBAL, TerminalsFrequencyAndCompensation)
     step->GetSourceTerminals(terminals);
     EXPECT_EQ(terminals, (CStringArray{"1", "2"}));
     EXPECT_EQ(step->GetFrequency(), 1000.0f);
-
-    testenv::ResetApp();
-    EXPECT_EQ(step->GetCompensationNeeds(), 3);
-    TheApp().m_strTesterType = "KM4100";
-    EXPECT_EQ(step->GetCompensationNeeds(), 0);
-    testenv::ResetApp();
     EXPECT_EQ(CLBALTestObject().m_cIntegration, 'M');
 }
 

@@ -1,7 +1,6 @@
 #include "LLUTestObject.h"
 #include "StepCases.h"
 #include "StepTestHelpers.h"
-#include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 

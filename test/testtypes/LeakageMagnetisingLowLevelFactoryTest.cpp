@@ -1,4 +1,3 @@
-#include "AppContext.h"
 #include "LLOTestObject.h"
 #include "LLTestObject.h"
 #include "LLUTestObject.h"
@@ -6,11 +5,9 @@
 #include "MAGITestObject.h"
 #include "MAGXTestObject.h"
 #include "StepTestHelpers.h"
-#include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 namespace {
 
@@ -32,35 +29,6 @@ TEST(LeakageMagnetisingLowLevel, FactoryMakesEmptyStepsOfEachKeyword)
     const CLLUTestObject llu;
     EXPECT_EQ(llu.m_cSecondary, 0);
     EXPECT_EQ(llu.m_nRelayMask, 0);
-}
-
-TEST(LeakageMagnetisingLowLevel, CompensationNeedsFollowTheTesterType)
-{
-    struct Case
-    {
-        const char *keyword;
-        int km7100;
-        int other;
-    };
-    const Case cases[] = {
-        {"LLO", 3, 3},
-        {"LL", 3, 3},
-        {"LLU", 1, 1},
-        {"MAGI", 2, 0},
-        {"MAGX", 2, 0},
-        {"LVOC", 3, 0},
-    };
-    for (const Case &k : cases) {
-        const auto step = CTestContainer::CreateTestObject(k.keyword);
-        ASSERT_NE(step, nullptr);
-        testenv::ResetApp();
-        EXPECT_EQ(step->GetCompensationNeeds(), k.km7100) << k.keyword;
-        for (const char *tester : {"KM4100", "KM2100", "KMe"}) {
-            TheApp().m_strTesterType = tester;
-            EXPECT_EQ(step->GetCompensationNeeds(), k.other) << k.keyword << " on " << tester;
-        }
-    }
-    testenv::ResetApp();
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "AppContext.h"
 #include "MAGITestObject.h"
 #include "MAGXTestObject.h"
 #include "StepCases.h"

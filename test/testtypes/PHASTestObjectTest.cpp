@@ -1,6 +1,5 @@
 #include "PHASTestObject.h"
-#include "AppContext.h"
-#include "RangeCases.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 
@@ -8,7 +7,7 @@
 
 namespace {
 
-using rangecases::Bound;
+using stepcases::Bound;
 using steptest::Read;
 using steptest::RoundTrip;
 
@@ -79,7 +78,7 @@ TEST(PHAS, RangeCheckAtAndPastEachBound)
     step.m_fFrequency = 1000;
     step.m_Limits = {'V', 10, -10, -90, 5, 5};
     using B = Bound<CPHASTestObject>;
-    rangecases::ExpectBounds(
+    stepcases::ExpectBounds(
         step,
         {B{"voltage", 176, [](CPHASTestObject &s, float v) { s.m_fVoltage = v; }},
          B{"frequency", 177, [](CPHASTestObject &s, float v) { s.m_fFrequency = v; }},
@@ -91,9 +90,9 @@ TEST(PHAS, RangeCheckAtAndPastEachBound)
            B{"minus", 179, [](CPHASTestObject &s, float v) { s.m_Limits.m_fMinusDeviation = v; }},
            B{"plus", 179, [](CPHASTestObject &s, float v) { s.m_Limits.m_fPlusDeviation = v; }}};
     step.m_Limits.m_cMode = 'D';
-    rangecases::ExpectBounds(step, deviationBounds);
+    stepcases::ExpectBounds(step, deviationBounds);
     step.m_Limits.m_cMode = 'L';
-    rangecases::ExpectBounds(step, deviationBounds);
+    stepcases::ExpectBounds(step, deviationBounds);
 }
 
 TEST(PHAS, Listing)
@@ -114,13 +113,13 @@ TEST(PHAS, Listing)
               "\tNominal: -90.000 \xB0\n"
               "\tMinus Tolerance: -5.0000\xB0\tPlus Tolerance: 5.0000\xB0\n");
     EXPECT_EQ(steptest::Listing(CPHASTestObject()), "");
-    steptest::ExpectListingTail(
+    stepcases::ExpectListingTail(
         "PHAS",
         "PHAS, VN, 1.0000, 1.0000k, M, 1, 2, 3, 4, 5, 6, 0.0000, -10.000, 10.000, **",
         "\tLower Limit: -10.000 \xB0\tUpper Limit: 10.000 \xB0\n");
 }
 
-TEST(PHAS, TerminalsFrequencyAndCompensation)
+TEST(PHAS, TerminalsAndFrequency)
 {
     const auto step = Read("PHAS", kLine);
     ASSERT_NE(step, nullptr);
@@ -130,12 +129,6 @@ TEST(PHAS, TerminalsFrequencyAndCompensation)
     step->GetSourceTerminals(terminals);
     EXPECT_EQ(terminals, (CStringArray{"1", "2"}));
     EXPECT_EQ(step->GetFrequency(), 1000.0f);
-
-    testenv::ResetApp();
-    EXPECT_EQ(step->GetCompensationNeeds(), 3);
-    TheApp().m_strTesterType = "KMe";
-    EXPECT_EQ(step->GetCompensationNeeds(), 0);
-    testenv::ResetApp();
     EXPECT_EQ(CPHASTestObject().m_cIntegration, 'M');
 }
 

@@ -1,4 +1,3 @@
-#include "AppContext.h"
 #include "StepCases.h"
 #include "TestEnvironment.h"
 #include "WATTTestObject.h"
@@ -119,14 +118,6 @@ TEST(WATX, AnswersTheTestVoltageForTheSourceCheck)
     CStringArray source;
     watx->GetSourceTerminals(source);
     EXPECT_EQ(source, (CStringArray{"1", "2"}));
-
-    testenv::ResetApp();
-    EXPECT_EQ(watt->GetCompensationNeeds(), 2);
-    EXPECT_EQ(watx->GetCompensationNeeds(), 2);
-    TheApp().m_strTesterType = "KM2100";
-    EXPECT_EQ(watt->GetCompensationNeeds(), 0);
-    EXPECT_EQ(watx->GetCompensationNeeds(), 0);
-    testenv::ResetApp();
 }
 
 TEST(WATT, Listing)

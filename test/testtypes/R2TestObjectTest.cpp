@@ -1,6 +1,5 @@
 #include "R2TestObject.h"
-#include "AppContext.h"
-#include "RangeBounds.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 
@@ -8,7 +7,7 @@
 
 namespace {
 
-using rangebounds::ExpectBounds;
+using stepcases::ExpectBounds;
 using steptest::Read;
 using steptest::RoundTrip;
 

@@ -1,5 +1,4 @@
 #include "RESPTestObject.h"
-#include "AppContext.h"
 #include "StepCases.h"
 #include "TestEnvironment.h"
 
@@ -168,16 +167,6 @@ TEST(RESP, RangeCheckAtAndPastEachBound)
     list.m_afFrequencyList[2] = 0.0f;
     list.m_afFrequencyList[3] = 10.0f;
     EXPECT_TRUE(list.CheckLimits(&c));
-}
-
-TEST(RESP, CompensationOnTheKM7100Only)
-{
-    testenv::ResetApp();
-    CRESPTestObject step;
-    EXPECT_EQ(step.GetCompensationNeeds(), 3);
-    TheApp().m_strTesterType = "KM4100";
-    EXPECT_EQ(step.GetCompensationNeeds(), 0);
-    testenv::ResetApp();
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "RLOSTestObject.h"
-#include "AppContext.h"
 #include "StepCases.h"
 #include "TestEnvironment.h"
 
@@ -183,16 +182,6 @@ TEST(RLOS, RangeCheckAtAndPastEachBound)
                             {&S::m_fPlusTolerance, 20.5f, false},
                             {&S::m_fUpperLimit, 500.0f, true},
                         });
-}
-
-TEST(RLOS, NeedsBothCompensationsOnEveryModel)
-{
-    testenv::ResetApp();
-    CRLOSTestObject step;
-    EXPECT_EQ(step.GetCompensationNeeds(), 3);
-    TheApp().m_strTesterType = "KM4100";
-    EXPECT_EQ(step.GetCompensationNeeds(), 3);
-    testenv::ResetApp();
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "RTestObject.h"
-#include "AppContext.h"
-#include "RangeBounds.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
 
@@ -8,8 +7,8 @@
 
 namespace {
 
-using rangebounds::ExpectBounds;
-using rangebounds::ExpectToleranceBounds;
+using stepcases::ExpectBounds;
+using stepcases::ExpectToleranceBounds;
 using steptest::Read;
 using steptest::RoundTrip;
 
@@ -156,15 +155,6 @@ TEST(R, RangeCheckAtAndPastEachBound)
     // A mode without limits checks none.
     l.m_cLimitMode = 'K';
     EXPECT_TRUE(l.CheckLimits(&c));
-}
-
-TEST(R, ShortCircuitCompensationOnEveryModel)
-{
-    testenv::ResetApp();
-    EXPECT_EQ(CRTestObject().GetCompensationNeeds(), 1);
-    TheApp().m_strTesterType = "KM2100";
-    EXPECT_EQ(CRTestObject().GetCompensationNeeds(), 1);
-    testenv::ResetApp();
 }
 
 TEST(R, Listing)

@@ -1,5 +1,4 @@
 #include "SURGTestObject.h"
-#include "AppContext.h"
 #include "StepCases.h"
 #include "TestEnvironment.h"
 

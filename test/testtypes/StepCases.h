@@ -1,16 +1,21 @@
 #pragma once
 
 #include "StepTestHelpers.h"
+#include "TestContainer.h"
+#include "WithstandTestObject.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-// Helpers for the step-type tests that read a step of a known class and
-// walk its range check over the bounds of its pairs.
+// Helpers for the step-type tests: reading a step of a known class, and
+// walking its range check over the bounds of its tester-range pairs.
 namespace stepcases {
 
 // The step of class `Step` read from `line`; fails the test when refused.
@@ -23,42 +28,6 @@ Step ReadAs(const std::string &keyword, const std::string &line)
     EXPECT_NE(typed, nullptr) << line;
     return typed ? *typed : Step();
 }
-
-// Changes one value of a step that passes its range check and expects the
-// check's answer; the container holds the default pairs.
-template<typename Step>
-class BoundCheck
-{
-public:
-    explicit BoundCheck(const Step &valid)
-        : m_valid(valid)
-    {
-        EXPECT_TRUE(m_valid.CheckLimits(&m_container)) << steptest::Write(m_valid);
-    }
-
-    // The value at each bound passes; the nearest float past it fails.
-    void AtAndPast(float Step::*member, float min, float max, const char *what)
-    {
-        Expect(member, min, true, what);
-        Expect(member, std::nextafter(min, -INFINITY), false, what);
-        Expect(member, max, true, what);
-        Expect(member, std::nextafter(max, INFINITY), false, what);
-    }
-
-    void Expect(float Step::*member, float value, bool passes, const char *what)
-    {
-        Step step = m_valid;
-        step.*member = value;
-        EXPECT_EQ(step.CheckLimits(&m_container), passes)
-            << what << " = " << value << " in " << steptest::Write(m_valid);
-    }
-
-private:
-    steptest::DefaultContainer m_container;
-    Step m_valid;
-};
-
-
 
 // A line and what the step writes after reading it; an empty `written`
 // means the line itself.
@@ -84,7 +53,230 @@ inline void ExpectRefused(const std::string &keyword, const std::vector<std::str
         EXPECT_EQ(steptest::Read(keyword, line), nullptr) << line;
 }
 
-// One value set on a step that otherwise passes its range check.
+// The older line of a type whose code is the limit-mode letter alone:
+// `head` holds the keyword, "%" for the code and the fields before the user
+// offset. It is written back in the current form, with the user-offset
+// letter 'N' and a zero user offset before the limits.
+struct ModeLimits
+{
+    char mode;
+    std::string limits;
+};
+
+inline void ExpectOlderLinesGainUserOffset(const std::string &keyword,
+                                           const std::string &head,
+                                           std::initializer_list<ModeLimits> cases)
+{
+    const size_t code = keyword.size() + 2;
+    for (const ModeLimits &k : cases) {
+        std::string older = head;
+        older[code] = k.mode;
+        std::string current = older;
+        current.insert(code + 1, "N");
+        EXPECT_EQ(steptest::RoundTrip(keyword, older + k.limits + "**********"),
+                  current + "0.0000, " + k.limits + "**********")
+            << k.mode;
+    }
+}
+
+// The nearest float below and above `x`.
+inline float Below(float x)
+{
+    return std::nextafter(x, -std::numeric_limits<float>::infinity());
+}
+inline float Above(float x)
+{
+    return std::nextafter(x, std::numeric_limits<float>::infinity());
+}
+
+// The float nearest a widened bound on its inner side.
+inline float FloatAtMost(double bound)
+{
+    const float f = static_cast<float>(bound);
+    return double(f) > bound ? Below(f) : f;
+}
+inline float FloatAtLeast(double bound)
+{
+    const float f = static_cast<float>(bound);
+    return double(f) < bound ? Above(f) : f;
+}
+
+// The inclusive bounds of a value.
+struct Bounds
+{
+    float min;
+    float max;
+};
+
+// The bounds of tester-range pair `pair` of `c`; where widened, the
+// minimum x 0.999999 and the maximum x 1.000001, as the widened checks take them.
+inline Bounds PairBounds(const CTestContainer &c,
+                         int pair,
+                         bool widenMin = false,
+                         bool widenMax = false)
+{
+    const TesterRange &r = c.m_Limits.GetPair(pair);
+    return {widenMin ? FloatAtLeast(double(r.min) * 0.999999) : r.min,
+            widenMax ? FloatAtMost(double(r.max) * 1.000001) : r.max};
+}
+
+// Every bound check comes down to this: `passes(value)` answers the range
+// check with the value set; it passes at each bound and fails at the
+// nearest float past it.
+template<typename Passes>
+void ExpectAtAndPast(Passes passes, Bounds b, const std::string &what)
+{
+    EXPECT_TRUE(passes(b.min)) << what << " at its minimum " << b.min;
+    EXPECT_FALSE(passes(Below(b.min))) << what << " below " << b.min;
+    EXPECT_TRUE(passes(b.max)) << what << " at its maximum " << b.max;
+    EXPECT_FALSE(passes(Above(b.max))) << what << " above " << b.max;
+}
+
+// The range check of a copy of `base` with `member` set to the value.
+template<typename Step>
+std::function<bool(float)> CheckWith(const Step &base,
+                                     std::type_identity_t<float Step::*> member,
+                                     const CTestContainer &c)
+{
+    return [&base, member, &c](float value) {
+        Step step = base;
+        step.*member = value;
+        return step.CheckLimits(&c);
+    };
+}
+
+// Changes one value of a step that passes its range check and expects the
+// check's answer; the container holds the default pairs.
+template<typename Step>
+class BoundCheck
+{
+public:
+    explicit BoundCheck(const Step &valid)
+        : m_valid(valid)
+    {
+        EXPECT_TRUE(m_valid.CheckLimits(&m_container)) << steptest::Write(m_valid);
+    }
+
+    // The value at each bound passes; the nearest float past it fails.
+    void AtAndPast(float Step::*member, float min, float max, const char *what)
+    {
+        ExpectAtAndPast(CheckWith(m_valid, member, m_container),
+                        {min, max},
+                        std::string(what) + " in " + steptest::Write(m_valid));
+    }
+
+    void Expect(float Step::*member, float value, bool passes, const char *what)
+    {
+        EXPECT_EQ(CheckWith(m_valid, member, m_container)(value), passes)
+            << what << " = " << value << " in " << steptest::Write(m_valid);
+    }
+
+private:
+    steptest::DefaultContainer m_container;
+    Step m_valid;
+};
+
+// One value of a step, the tester-range pair it is checked against and how
+// to set it.
+template<typename T>
+struct Bound
+{
+    const char *what;
+    int pair;
+    std::function<void(T &, float)> set;
+};
+
+// At and just past the bounds of each value's pair; and raising the pair's
+// minimum in the table makes the value fail, which shows that the value is
+// checked against that very pair.
+template<typename T>
+void ExpectBounds(const T &base, std::initializer_list<Bound<T>> bounds)
+{
+    const steptest::DefaultContainer c;
+    ASSERT_TRUE(base.CheckLimits(&c));
+    for (const Bound<T> &b : bounds) {
+        auto passes = [&](float value, const CTestContainer &container) {
+            T step = base;
+            b.set(step, value);
+            return step.CheckLimits(&container);
+        };
+        const std::string what = b.what + std::string(" in pair ") + std::to_string(b.pair);
+        ExpectAtAndPast([&](float value) { return passes(value, c); }, PairBounds(c, b.pair), what);
+        steptest::DefaultContainer narrowed;
+        const TesterRange r = c.m_Limits.GetPair(b.pair);
+        narrowed.m_Limits.SetPair(b.pair, Above(r.min), r.max);
+        EXPECT_FALSE(passes(r.min, narrowed)) << what << " is not checked against its pair";
+    }
+}
+
+// At and just past the bounds of `pair` (the widened bounds with `widened`)
+// for `member` of a copy of `step`.
+template<typename Step>
+void ExpectBounds(const Step &step,
+                  std::type_identity_t<float Step::*> member,
+                  int pair,
+                  const CTestContainer &c,
+                  bool widened = false)
+{
+    ExpectAtAndPast(CheckWith(step, member, c),
+                    PairBounds(c, pair, widened, widened),
+                    "pair " + std::to_string(pair));
+}
+
+// The percentage tolerances: 0 and 99.99 pass, 100 and a negative one fail.
+template<typename Step>
+void ExpectToleranceBounds(const Step &step,
+                           std::type_identity_t<float Step::*> member,
+                           const CTestContainer &c)
+{
+    const auto passes = CheckWith(step, member, c);
+    EXPECT_TRUE(passes(0.0f));
+    EXPECT_TRUE(passes(99.99f));
+    EXPECT_FALSE(passes(100.0f));
+    EXPECT_FALSE(passes(-0.01f));
+}
+
+// One tester-range pair a withstand-family value is checked against, with
+// the factors that widen its bounds (minimum x 0.999999, maximum x 1.000001).
+struct PairBound
+{
+    CWithstandTestObject::Number member;
+    int pair;
+    bool widenMinimum = false;
+    bool widenMaximum = false;
+};
+
+// The range check of the step read from `line` (which passes as it stands)
+// with one value changed; false for a refused line.
+template<typename Base>
+bool CheckWith(const std::string &keyword,
+               const std::string &line,
+               float Base::*member,
+               float value)
+{
+    const steptest::DefaultContainer c;
+    const auto step = steptest::Read(keyword, line);
+    Base *base = dynamic_cast<Base *>(step.get());
+    if (!base)
+        return false;
+    base->*member = value;
+    return step->CheckLimits(&c);
+}
+
+// The pair's bounds pass, and so do the widened ones where a factor
+// applies; the nearest value beyond those fails.
+inline void ExpectBounds(const std::string &keyword, const std::string &line, const PairBound &b)
+{
+    const steptest::DefaultContainer c;
+    SCOPED_TRACE(keyword + " pair " + std::to_string(b.pair));
+    const auto passes = [&](float value) { return CheckWith(keyword, line, b.member, value); };
+    const TesterRange &r = c.m_Limits.GetPair(b.pair);
+    EXPECT_TRUE(passes(r.min));
+    EXPECT_TRUE(passes(r.max));
+    ExpectAtAndPast(passes, PairBounds(c, b.pair, b.widenMinimum, b.widenMaximum), line);
+}
+
+// One value set on a step that otherwise passes its range check, and the answer.
 template<typename T>
 struct RangeCase
 {
@@ -98,23 +290,20 @@ void ExpectRangeCases(const T &passing, const std::vector<RangeCase<T>> &cases)
 {
     steptest::DefaultContainer c;
     ASSERT_TRUE(passing.CheckLimits(&c));
-    for (const RangeCase<T> &k : cases) {
-        T step = passing;
-        step.*k.member = k.value;
-        EXPECT_EQ(step.CheckLimits(&c), k.passes) << k.value;
-    }
+    for (const RangeCase<T> &k : cases)
+        EXPECT_EQ(CheckWith(passing, k.member, c)(k.value), k.passes) << k.value;
 }
 
-// The float nearest a widened bound on its inner side.
-inline float FloatAtMost(double bound)
+// The listing of the step read from `line` ends with `tail`.
+inline void ExpectListingTail(const std::string &keyword,
+                              const std::string &line,
+                              const std::string &tail)
 {
-    const float f = static_cast<float>(bound);
-    return double(f) > bound ? std::nextafter(f, 0.0f) : f;
-}
-inline float FloatAtLeast(double bound)
-{
-    const float f = static_cast<float>(bound);
-    return double(f) < bound ? std::nextafter(f, 1e30f) : f;
+    const auto step = steptest::Read(keyword, line);
+    ASSERT_NE(step, nullptr) << line;
+    const std::string listing = steptest::Listing(*step);
+    ASSERT_GE(listing.size(), tail.size()) << listing;
+    EXPECT_EQ(listing.substr(listing.size() - tail.size()), tail) << listing;
 }
 
 } // namespace stepcases

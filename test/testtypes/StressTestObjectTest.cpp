@@ -1,4 +1,3 @@
-#include "AppContext.h"
 #include "STRWTestObject.h"
 #include "STRXTestObject.h"
 #include "StepCases.h"
@@ -92,16 +91,6 @@ TEST_P(StressLines, EmptyTerminalNamesAreWrittenAsAStarAndReadBack)
     step->GetTerminals(terminals);
     EXPECT_EQ(terminals, (CStringArray{"", ""}));
     EXPECT_EQ(steptest::Write(*step), written);
-}
-
-TEST_P(StressLines, CompensationOnTheKM7100Only)
-{
-    testenv::ResetApp();
-    const auto step = CTestContainer::CreateTestObject(kw());
-    EXPECT_EQ(step->GetCompensationNeeds(), 2);
-    TheApp().m_strTesterType = "KM4100";
-    EXPECT_EQ(step->GetCompensationNeeds(), 0);
-    testenv::ResetApp();
 }
 
 INSTANTIATE_TEST_SUITE_P(Twins, StressLines, testing::Values("STRW", "STRX"));

@@ -1,5 +1,4 @@
 #include "THDNTestObject.h"
-#include "AppContext.h"
 #include "StepCases.h"
 #include "TestEnvironment.h"
 

@@ -1,6 +1,5 @@
-#include "AppContext.h"
 #include "EngNumber.h"
-#include "RangeBounds.h"
+#include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TRLTestObject.h"
 #include "TRTestObject.h"
@@ -14,8 +13,8 @@
 
 namespace {
 
-using rangebounds::ExpectBounds;
-using rangebounds::ExpectToleranceBounds;
+using stepcases::ExpectBounds;
+using stepcases::ExpectToleranceBounds;
 using steptest::Read;
 using steptest::RoundTrip;
 
@@ -364,17 +363,6 @@ TEST(TurnsRatio, RangeCheckAtAndPastEachBound)
     o.m_fRatioN1 = 0.0001f;
     EXPECT_TRUE(p.CheckLimits(&c));
     EXPECT_FALSE(o.CheckLimits(&c));
-}
-
-TEST(TurnsRatio, CompensationOfTROnlyOnTheNewestModel)
-{
-    testenv::ResetApp();
-    EXPECT_EQ(CTRTestObject().GetCompensationNeeds(), 3);
-    EXPECT_EQ(CTRLTestObject().GetCompensationNeeds(), 3);
-    TheApp().m_strTesterType = "KM4100";
-    EXPECT_EQ(CTRTestObject().GetCompensationNeeds(), 0);
-    EXPECT_EQ(CTRLTestObject().GetCompensationNeeds(), 3);
-    testenv::ResetApp();
 }
 
 TEST(TurnsRatio, Listings)

@@ -1,4 +1,3 @@
-#include "AppContext.h"
 #include "StepCases.h"
 #include "TestEnvironment.h"
 #include "VOCTestObject.h"
@@ -190,14 +189,6 @@ TEST(VOCX, AnswersTestVoltageAndPolarityForTheSourceCheck)
     EXPECT_EQ(source, (CStringArray{"1", "2"}));
     EXPECT_EQ(voc->GetTestVoltage(), -1.0f);
     EXPECT_EQ(voc->GetPolarity(), static_cast<char>(0xFF));
-
-    testenv::ResetApp();
-    EXPECT_EQ(voc->GetCompensationNeeds(), 2);
-    EXPECT_EQ(vocx->GetCompensationNeeds(), 2);
-    TheApp().m_strTesterType = "KMe";
-    EXPECT_EQ(voc->GetCompensationNeeds(), 0);
-    EXPECT_EQ(vocx->GetCompensationNeeds(), 0);
-    testenv::ResetApp();
 }
 
 TEST(VOC, Listing)

@@ -1,0 +1,60 @@
+#include "SourceDriveTestObject.h"
+
+#include "LanguagePack.h"
+#include "LineFields.h"
+#include "RangeCheck.h"
+#include "TestLine.h"
+#include "TestListing.h"
+
+namespace {
+constexpr int kVoltageLabel = 61245;
+constexpr int kCurrentLabel = 61246;
+constexpr int kFrequencyLabel = 61247;
+constexpr int kSecondLevelLabel = 61386;
+} // namespace
+
+void CSourceDriveTestObject::WriteDrive(CTestLine &line) const
+{
+    line.Eng(m_fLevel);
+    if (m_pData->fromInstrument)
+        line.Eng(m_fSecondLevel);
+    line.Eng(m_fFrequency).Letter(m_cIntegration);
+}
+
+std::string CSourceDriveTestObject::DriveKinds(bool second)
+{
+    return second ? "eeec" : "eec";
+}
+
+void CSourceDriveTestObject::ReadDrive(CLineFields &fields, bool second)
+{
+    m_fLevel = fields.Eng();
+    m_fSecondLevel = second ? fields.Eng() : 0.0f;
+    m_fFrequency = fields.Eng();
+    m_cIntegration = fields.Letter();
+}
+
+void CSourceDriveTestObject::ListDrive(CTestListing &listing) const
+{
+    if (!m_pData->fromInstrument) {
+        listing.Raw("\t" + LoadString(kVoltageLabel) + " : " + listing.ValueText(m_fLevel) + "V\n");
+    } else if (m_cSourceType == 'V') {
+        listing.Value(kVoltageLabel, m_fLevel, "V");
+    } else {
+        listing.Value(kCurrentLabel, m_fLevel, "A").Value(kSecondLevelLabel, m_fSecondLevel, "V");
+    }
+    listing.Raw("\t" + LoadString(kFrequencyLabel) + " : " + listing.ValueText(m_fFrequency)
+                + "Hz\n");
+}
+
+bool CSourceDriveTestObject::InRange(const LimitRules &rules, const CTestContainer *c) const
+{
+    const SourceDriveType &d = *m_pData;
+    const bool drive = m_pData->fromInstrument && m_cSourceType == 'C'
+                           ? range::InPair(c, d.currentPair, m_fLevel)
+                                 && range::InPair(c, d.voltagePair, m_fSecondLevel)
+                           : range::InPair(c, d.voltagePair, m_fLevel);
+    return drive && range::InPair(c, d.frequencyPair, m_fFrequency)
+           && range::UserOffsetInPair(*this, c, d.offsetPair)
+           && LimitsInRange(rules, c, d.limitPair);
+}
