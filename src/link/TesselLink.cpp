@@ -422,47 +422,47 @@ bool TesselLink::GetVersion(std::string &version, bool useStarIdn)
     return true;
 }
 
-bool TesselLink::GetMaxFrequency(float &frequency)
+bool TesselLink::QueryField(const char *request, const char *reply, int ticks, std::string &field)
 {
     m_bQuery = true;
     SendEmptyLine();
     m_replyLines.clear();
-    if (!Transact("E_MAX_FREQ_A", "A_MAX_FREQ_E", kShortTicks)) {
+    if (!Transact(request, reply, ticks))
+        return false;
+    field.clear();
+    ScanFields(ReplyLine0(), std::string(reply) + ", %9s", {&field});
+    return true;
+}
+
+bool TesselLink::GetMaxFrequency(float &frequency)
+{
+    std::string text;
+    if (!QueryField("E_MAX_FREQ_A", "A_MAX_FREQ_E", kShortTicks, text)) {
         frequency = 1000000.0f;
         return false;
     }
-    std::string text;
-    ScanFields(ReplyLine0(), "A_MAX_FREQ_E, %9s", {&text});
     frequency = float(clocale::atof(text));
     return true;
 }
 
 bool TesselLink::GetHardwareRevision(int &revision)
 {
-    m_bQuery = true;
-    SendEmptyLine();
-    m_replyLines.clear();
-    if (!Transact("E_HARDWARE_A", "A_HARDWARE_E", kDefaultTicks)) {
+    std::string text;
+    if (!QueryField("E_HARDWARE_A", "A_HARDWARE_E", kDefaultTicks, text)) {
         revision = 99;
         return false;
     }
-    std::string text;
-    ScanFields(ReplyLine0(), "A_HARDWARE_E, %9s", {&text});
     revision = int(std::strtol(text.c_str(), nullptr, 10));
     return true;
 }
 
 bool TesselLink::GetMaxBias(float &bias)
 {
-    m_bQuery = true;
-    SendEmptyLine();
-    m_replyLines.clear();
-    if (!Transact("E_MAX_BIAS_A", "A_MAX_BIAS_E", kDefaultTicks)) {
+    std::string text;
+    if (!QueryField("E_MAX_BIAS_A", "A_MAX_BIAS_E", kDefaultTicks, text)) {
         bias = 0.4f;
         return false;
     }
-    std::string text;
-    ScanFields(ReplyLine0(), "A_MAX_BIAS_E, %9s", {&text});
     bias = float(clocale::atof(text));
     return true;
 }

@@ -136,6 +136,9 @@ protected:
     void KillTickTimer();
     // The first line of the reply, or an empty text when none was kept.
     std::string ReplyLine0() const;
+    // Sends `request` after an empty line and takes the field after `reply`
+    // (at most 9 characters; empty when longer); false without an answer.
+    bool QueryField(const char *request, const char *reply, int ticks, std::string &field);
 
     IProgressWindow *m_pProgressWindow = nullptr;
     std::string m_strExpected;
