@@ -827,6 +827,15 @@ bool CFirmProgDownload::EnterUploadMode()
     return false;
 }
 
+void CFirmProgDownload::StartUpload(int code)
+{
+    // The boot loader erases before it answers; what it says is not examined.
+    Send(clocale::format("$UPL %d\r\n", code));
+    WaitSeconds(5);
+    ReadReply(1, 10);
+    Drain();
+}
+
 int CFirmProgDownload::RunApplication(bool reportFailure)
 {
     ShowStatus(IDS_RESTARTING);
@@ -850,10 +859,7 @@ int CFirmProgDownload::DownloadAbs(const std::string &path)
     if (!EnterUploadMode())
         return UploadFailed;
     ShowStatus(IDS_ERASING);
-    Send(clocale::format("$UPL %d\r\n", kFirmwareCode));
-    WaitSeconds(5);
-    ReadReply(1, 10);
-    Drain();
+    StartUpload(kFirmwareCode);
     const int result = SendAbsFileEx(file, true);
     file.close();
     if (result != UploadDone)
@@ -873,10 +879,7 @@ int CFirmProgDownload::UploadWithBootUpdate(const std::string &path)
         return UploadFailed;
     }
     ShowStatus(IDS_SENDING_BOOT);
-    Send(clocale::format("$UPL %d\r\n", kBootImageCode));
-    WaitSeconds(5);
-    ReadReply(1, 10);
-    Drain();
+    StartUpload(kBootImageCode);
     const int result = SendAbsFile(file);
     file.close();
     if (result != UploadDone)

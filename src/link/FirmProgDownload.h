@@ -161,6 +161,8 @@ private:
     void ShowStatus(int id);
     // Sends the upload-mode code until the boot loader says it is ready.
     bool EnterUploadMode();
+    // Asks the boot loader to take a file of kind `code` and waits out its erase.
+    void StartUpload(int code);
     // "$RUN", then whether the application answers.
     int RunApplication(bool reportFailure);
     int SendRecords(std::istream &file, bool sendEnd, bool recoverAfterFailure);

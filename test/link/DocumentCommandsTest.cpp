@@ -65,10 +65,10 @@ protected:
         return lines;
     }
     // What the instrument was asked, in order, without the program lines.
-    std::vector<std::string> Requests() const
+    std::vector<std::string> Requests()
     {
         std::vector<std::string> requests;
-        for (const std::string &line : sim.ReceivedLines()) {
+        for (const std::string &line : Received()) {
             if (!line.empty() && line.rfind("E_PROG_", 0) != 0)
                 requests.push_back(line);
         }

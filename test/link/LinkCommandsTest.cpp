@@ -47,7 +47,7 @@ TEST_P(Identity, GivesModelAndVersionOfEachModel)
     EXPECT_TRUE(link.GetVersion(version, true));
     EXPECT_EQ(ReceivedWith("$IDN").size(), 2u);
     EXPECT_EQ(ReceivedWith("*IDN?").size(), 1u);
-    EXPECT_EQ(sim.ReceivedLines().front(), "") << "an empty line comes first";
+    EXPECT_EQ(Received().front(), "") << "an empty line comes first";
 }
 
 INSTANTIATE_TEST_SUITE_P(Models,

@@ -105,10 +105,16 @@ void LinkFixture::Settle()
     }
 }
 
-std::vector<std::string> LinkFixture::ReceivedWith(const std::string &prefix) const
+std::vector<std::string> LinkFixture::Received()
+{
+    Settle();
+    return sim.ReceivedLines();
+}
+
+std::vector<std::string> LinkFixture::ReceivedWith(const std::string &prefix)
 {
     std::vector<std::string> lines;
-    for (const std::string &line : sim.ReceivedLines()) {
+    for (const std::string &line : Received()) {
         if (line.compare(0, prefix.size(), prefix) == 0)
             lines.push_back(line);
     }

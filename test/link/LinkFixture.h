@@ -52,8 +52,11 @@ protected:
     // Lets the simulator catch up: what the port wrote has been answered,
     // what is due has been written and has reached the port.
     void Settle();
+    // The lines the simulator received, once it has caught up with what the
+    // port wrote (its thread may still be reading the last line of a command).
+    std::vector<std::string> Received();
     // The lines the simulator received that begin with `prefix`.
-    std::vector<std::string> ReceivedWith(const std::string &prefix) const;
+    std::vector<std::string> ReceivedWith(const std::string &prefix);
 
     CManualClock clock;
     CKMSeriesSim sim;
