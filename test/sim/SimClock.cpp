@@ -13,28 +13,59 @@ CSimClock::CSimClock(int pauseStepMs)
 
 void CSimClock::Watch(const CInstrumentSim &sim)
 {
-    m_sims.push_back(&sim);
+    m_sims.push_back({&sim, sim.BytesWritten()});
 }
 
 void CSimClock::Unwatch(const CInstrumentSim &sim)
 {
-    std::erase(m_sims, &sim);
+    std::erase_if(m_sims, [&](const Watched &w) { return w.sim == &sim; });
 }
 
 bool CSimClock::AnyBusy() const
 {
     return std::any_of(
-        m_sims.begin(), m_sims.end(), [](const CInstrumentSim *sim) { return sim->IsBusy(); });
+        m_sims.begin(), m_sims.end(), [](const Watched &w) { return w.sim->IsBusy(); });
+}
+
+bool CSimClock::AnyOnTheWay() const
+{
+    return std::any_of(m_sims.begin(), m_sims.end(), [](const Watched &w) {
+        return w.sim->BytesWritten() > w.seen;
+    });
+}
+
+void CSimClock::MarkSeen()
+{
+    for (Watched &w : m_sims)
+        w.seen = w.sim->BytesWritten();
 }
 
 void CSimClock::WaitForInput(int fd, int)
 {
     // A millisecond of real time first, so that what the port has just
-    // written reaches the simulator, then as long as it is busy with it.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kMaxHoldMs);
-    do {
+    // written reaches the simulator, then as long as it is busy with it and
+    // until its answer has reached the port.
+    const auto start = std::chrono::steady_clock::now();
+    const auto until = start + std::chrono::milliseconds(kMaxHoldMs);
+    const auto arrivalLimit = start + std::chrono::milliseconds(kMaxArrivalMs);
+    for (;;) {
         pollfd p{fd, POLLIN, 0};
-        ::poll(&p, fd >= 0 ? 1 : 0, 1);
-    } while (AnyBusy() && std::chrono::steady_clock::now() < until);
+        const bool input = ::poll(&p, fd >= 0 ? 1 : 0, 1) > 0 && (p.revents & POLLIN);
+        if (input)
+            MarkSeen();
+        const auto now = std::chrono::steady_clock::now();
+        if (!AnyBusy() && (input || !AnyOnTheWay()))
+            break;
+        if (!AnyBusy() && now >= arrivalLimit) {
+            // An answer that does not arrive was cut off with the port.
+            MarkSeen();
+            break;
+        }
+        if (now >= until) {
+            // Bytes the port never gets (it closed, or the line was cut) are lost.
+            MarkSeen();
+            break;
+        }
+    }
     Advance(m_stepMs);
 }

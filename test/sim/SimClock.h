@@ -24,10 +24,22 @@ public:
 
     // Longest a pause holds the clock for a busy simulator (real time).
     static constexpr int kMaxHoldMs = 3000;
+    // Longest a pause waits for an answer to reach the port (real time).
+    static constexpr int kMaxArrivalMs = 250;
 
 private:
+    struct Watched
+    {
+        const CInstrumentSim *sim;
+        size_t seen; // bytes it had written when the port last had input
+    };
+
     bool AnyBusy() const;
+    // An answer written by a simulator that has not reached the port yet:
+    // the terminal hands bytes on in its own time, later under load.
+    bool AnyOnTheWay() const;
+    void MarkSeen();
 
     int m_stepMs;
-    std::vector<const CInstrumentSim *> m_sims;
+    std::vector<Watched> m_sims;
 };
