@@ -25,12 +25,16 @@ int hexByte(const std::string &text, size_t at)
 
 std::vector<uint8_t> CBootPacket::Data(uint32_t address, const std::vector<uint8_t> &data)
 {
-    std::vector<uint8_t> packet{kDataType,
-                                static_cast<uint8_t>(data.size()),
-                                static_cast<uint8_t>(address >> 16),
-                                static_cast<uint8_t>(address >> 8),
-                                static_cast<uint8_t>(address)};
-    packet.insert(packet.end(), data.begin(), data.end());
+    std::vector<uint8_t> packet;
+    packet.reserve(5 + data.size());
+    for (const uint8_t b : {kDataType,
+                            static_cast<uint8_t>(data.size()),
+                            static_cast<uint8_t>(address >> 16),
+                            static_cast<uint8_t>(address >> 8),
+                            static_cast<uint8_t>(address)})
+        packet.push_back(b);
+    for (const uint8_t b : data)
+        packet.push_back(b);
     return packet;
 }
 

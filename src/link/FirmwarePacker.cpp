@@ -18,7 +18,7 @@ uint8_t CFirmwarePacker::UnscrambleByte(std::string &text, uint8_t byte)
 
 int CFirmwarePacker::ReadRecord(std::istream &file, std::string &text)
 {
-    text = "S";
+    text.assign(1, 'S');
     m_buffer.clear();
     std::string hex;
     char raw;

@@ -361,8 +361,9 @@ int g_room = 0;
 std::string g_taken;
 int limitedWriteBlock(SerialPort *port, const char *data, int length)
 {
-    port->count = std::min(length, g_room);
-    g_taken.append(data, size_t(port->count));
+    port->count = std::max(0, std::min(length, g_room));
+    for (int i = 0; i < port->count; ++i)
+        g_taken.push_back(data[i]);
     if (port->count < length) {
         port->status = SERIAL_TX_INCOMPLETE;
         return SERIAL_TX_INCOMPLETE;
