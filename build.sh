@@ -60,7 +60,8 @@ test)
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     export QT_QPA_PLATFORM=offscreen
-    ctest --test-dir build/test --output-on-failure -j "$jobs"
+    ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
+    summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' build/test/ctest.log | tail -n 1)
 
     echo "Building the fuzz targets with clang and libFuzzer (build/fuzz)..."
     CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_FUZZ=ON
@@ -80,6 +81,10 @@ test)
         fi
         tail -n 3 "$corpus.log"
     done
+    # The test summary once more, last, for whoever reads only the end.
+    total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
+    failed=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<<"$summary")
+    echo "ctest: $((total - failed)) passed, $failed failed"
     ;;
 *)
     echo "usage: $0 run|test" >&2
