@@ -774,8 +774,11 @@ bool TesselLink::GetServerPassword(std::string &password)
     if (!startsWith(line, "S_RQ_PW_E,"))
         return false;
     const size_t begin = line.find_first_not_of(" \t", 10);
-    if (begin == std::string::npos)
-        return true;
+    if (begin == std::string::npos) {
+        // Only the bare tag and comma say "no password"; blanks may be what
+        // is left of a password lost on the line.
+        return line.size() == 10;
+    }
     const size_t end = std::min(line.find_first_of(" \t", begin), line.size());
     if (end - begin > kMaxServerPassword || line.find_first_not_of(" \t", end) != std::string::npos)
         return false;

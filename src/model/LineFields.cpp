@@ -21,7 +21,8 @@ const char *conversion(char kind)
     case 'c':
         return "%c";
     case 'x':
-        return "%x";
+        // A blank may stand between a hexadecimal field and its comma.
+        return "%x ";
     default:
         return nullptr;
     }

@@ -17,7 +17,7 @@
 //   'L' the same list read from right after its comma, so that a blank
 //       before it stays part of it;
 //   'c' one letter;
-//   'x' a hexadecimal number.
+//   'x' a hexadecimal number, blanks after it allowed.
 // Every field is followed by the separator (", " unless the reader gives
 // another) and the stars close the line (1 to 10 characters without blanks).
 // A field longer than its width, an empty field or missing stars make the

@@ -83,10 +83,13 @@ bool CLLUTestObject::ReadLine(const std::string &line)
     // The settings, the primary terminals, the relay mask, [the secondary
     // terminals,] [user offset,] limits.
     CLineFields f;
+    // Lines in the lower-and-upper mode may hold blanks before their commas.
+    const std::string_view separator = m_cLimitMode == 'V' ? " , " : ", ";
     if (!f.Scan(line,
-                CLineFields::Head("LLU"),
+                CLineFields::Head("LLU", separator),
                 kHeadKinds + std::string("ttx") + (secondary ? "tt" : "") + (offsetField ? "e" : "")
-                    + LimitKinds(leakage::kLimits)))
+                    + LimitKinds(leakage::kLimits),
+                separator))
         return false;
     ReadHead(f);
     m_strPrimaryHigh = f.Text();

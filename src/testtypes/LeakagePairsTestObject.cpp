@@ -87,14 +87,16 @@ bool CLeakagePairsTestObject::ReadLine(const std::string &line)
         = m_type->userOffsetAlwaysWritten ? currentVersion : IsUserOffsetApplied();
     // The settings, four terminals, the additional low terminals read from
     // right after their comma, [user offset,] limits, [load compensation].
-    const std::string head = CLineFields::Head(m_type->keyword);
+    // Lines in the lower-and-upper mode may hold blanks before their commas.
+    const std::string_view separator = m_cLimitMode == 'V' ? " , " : ", ";
+    const std::string head = CLineFields::Head(m_type->keyword, separator);
     const std::string kinds = kHeadKinds + std::string("ttttL") + (offsetField ? "e" : "")
                               + LimitKinds(leakage::kLimits);
     // A current line may end without its load compensation.
     CLineFields f;
     const bool loadCompensation
-        = m_type->loadCompensation && currentVersion && f.Scan(line, head, kinds + "e");
-    if (!loadCompensation && !f.Scan(line, head, kinds))
+        = m_type->loadCompensation && currentVersion && f.Scan(line, head, kinds + "e", separator);
+    if (!loadCompensation && !f.Scan(line, head, kinds, separator))
         return false;
 
     ReadHead(f);

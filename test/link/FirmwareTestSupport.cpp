@@ -175,14 +175,20 @@ namespace fwtest {
 
 void Settle(const CInstrumentSim &sim)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    // Quiet for a while: the terminal may hand the last bytes on late under load.
+    using namespace std::chrono;
+    const auto until = steady_clock::now() + seconds(3);
     size_t seen = sim.Received().size();
-    while (std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    auto quietSince = steady_clock::now();
+    while (steady_clock::now() < until) {
+        std::this_thread::sleep_for(milliseconds(5));
         const size_t now = sim.Received().size();
-        if (!sim.IsBusy() && now == seen)
+        if (sim.IsBusy() || now != seen) {
+            seen = now;
+            quietSince = steady_clock::now();
+        } else if (steady_clock::now() - quietSince >= milliseconds(60)) {
             return;
-        seen = now;
+        }
     }
 }
 

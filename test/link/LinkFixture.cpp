@@ -98,7 +98,7 @@ void LinkFixture::Settle()
         if (nowHandled != handled) {
             handled = nowHandled;
             progressed = steady_clock::now();
-        } else if (nowHandled < written && steady_clock::now() - progressed > milliseconds(50)) {
+        } else if (nowHandled < written && steady_clock::now() - progressed > milliseconds(250)) {
             m_written0 += static_cast<long long>(written - nowHandled);
         }
         std::this_thread::sleep_for(microseconds(50));

@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
     ServerPassword,
     ::testing::Values(
         PasswordCase{"None", {"S_RQ_PW_E,"}, true, ""},
-        PasswordCase{"Blanks", {"S_RQ_PW_E,   "}, true, ""},
+        PasswordCase{"BlanksAreNoAnswer", {"S_RQ_PW_E,   "}, false, ""},
         PasswordCase{"Word", {"S_RQ_PW_E,SECRET"}, true, "SECRET"},
         PasswordCase{"LeadingBlank", {"S_RQ_PW_E, SECRET "}, true, "SECRET"},
         PasswordCase{"Longest", {"S_RQ_PW_E," + std::string(29, 'P')}, true, std::string(29, 'P')},

@@ -1,6 +1,7 @@
 #include "SimClock.h"
 
 #include "InstrumentSim.h"
+#include "TermiosPort.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,11 +14,23 @@ CSimClock::CSimClock(int pauseStepMs)
 
 void CSimClock::Watch(const CInstrumentSim &sim)
 {
+    if (m_sims.empty())
+        m_writtenElsewhere = TermiosBytesWritten();
     m_sims.push_back({&sim, sim.BytesWritten()});
+    m_writtenElsewhere -= static_cast<long long>(sim.BytesHandled());
+}
+
+long long CSimClock::RequestBytesOnTheWay() const
+{
+    long long handled = 0;
+    for (const Watched &w : m_sims)
+        handled += static_cast<long long>(w.sim->BytesHandled());
+    return TermiosBytesWritten() - m_writtenElsewhere - handled;
 }
 
 void CSimClock::Unwatch(const CInstrumentSim &sim)
 {
+    m_writtenElsewhere += static_cast<long long>(sim.BytesHandled());
     std::erase_if(m_sims, [&](const Watched &w) { return w.sim == &sim; });
 }
 
@@ -54,11 +67,15 @@ void CSimClock::WaitForInput(int fd, int)
         if (input)
             MarkSeen();
         const auto now = std::chrono::steady_clock::now();
-        if (!AnyBusy() && (input || !AnyOnTheWay()))
+        const long long request = RequestBytesOnTheWay();
+        if (!AnyBusy() && request <= 0 && (input || !AnyOnTheWay()))
             break;
         if (!AnyBusy() && now >= arrivalLimit) {
-            // An answer that does not arrive was cut off with the port.
+            // A request or an answer that does not arrive was cut off with
+            // its port, or goes to a simulator that no longer reads.
             MarkSeen();
+            if (request > 0)
+                m_writtenElsewhere += request;
             break;
         }
         if (now >= until) {

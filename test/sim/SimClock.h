@@ -35,6 +35,8 @@ private:
     };
 
     bool AnyBusy() const;
+    // A request the port wrote that no simulator has taken yet.
+    long long RequestBytesOnTheWay() const;
     // An answer written by a simulator that has not reached the port yet:
     // the terminal hands bytes on in its own time, later under load.
     bool AnyOnTheWay() const;
@@ -42,4 +44,7 @@ private:
 
     int m_stepMs;
     std::vector<Watched> m_sims;
+    // Bytes the ports wrote that are not meant for the watched simulators
+    // (written before they were watched, or lost with a closed port).
+    long long m_writtenElsewhere = 0;
 };

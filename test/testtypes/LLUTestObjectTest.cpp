@@ -269,3 +269,31 @@ TEST(LLU, ListingOfEachModeDriveAndMask)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LeakageReaders, LowerAndUpperLinesMayHoldBlanksBeforeTheirCommas)
+{
+    // As written by hand; the program writes them back in its own form.
+    const std::pair<std::string, std::string> cases[] = {
+        {"LLU, CNNV , 10.000m , 1.0000k , M , 1 , 2 , 2A , 1.0000u , 2.0000u , **********",
+         "LLU, CNNV, 10.000m, 1.0000k, M, 1, 2, 2A, 1.0000u, 2.0000u, **********"},
+        {"LLU, CNNG, 10.000m, 1.0000k, M, 1, 2, 2A , 1.0000u, **********",
+         "LLU, CNNG, 10.000m, 1.0000k, M, 1, 2, 2A, 1.0000u, **********"},
+        {"LLO, VNV , 1.0000 , 1.0000k , M , 1 , 2 , 3 , 4 ,5 6 , 1.0000u , 2.0000u , **********",
+         "LLO, VNV, 1.0000, 1.0000k, M, 1, 2, 3, 4, 5 6 , 1.0000u, 2.0000u, **********"},
+        {"LL, VVN , 1.0000 , 1.0000k , M , 1 , 2 , 3 , 4 ,5 6 , 0.0000 , 1.0000u , 2.0000u, "
+         "0.0000, **********",
+         "LL, VVN, 1.0000, 1.0000k, M, 1, 2, 3, 4, 5 6 , 0.0000, 1.0000u, 2.0000u, 0.0000, "
+         "**********"},
+    };
+    for (const auto &[line, written] : cases)
+        EXPECT_EQ(steptest::RoundTrip(steptest::KeywordOf(line), line), written) << line;
+    // Outside the lower-and-upper mode a blank before a comma is refused, as before.
+    EXPECT_EQ(
+        steptest::RoundTrip(
+            "LLO", "LLO, VNP , 1.0000, 1.0000k, M, 1, 2, 3, 4, 5 6 , 1.0000u, -05.00, 05.00, **"),
+        "");
+}
+
+} // namespace
