@@ -21,8 +21,7 @@ const char *conversion(char kind)
     case 'c':
         return "%c";
     case 'x':
-        // A blank may stand between a hexadecimal field and its comma.
-        return "%x ";
+        return "%x";
     default:
         return nullptr;
     }
@@ -40,7 +39,11 @@ bool appendConversions(std::string &format, std::string_view kinds, std::string_
             while (!format.empty() && format.back() == ' ')
                 format.pop_back();
         }
-        format.append(conv).append(separator);
+        format.append(conv);
+        // A blank may stand between a hexadecimal field and its comma.
+        if (kind == 'x' && !separator.empty() && separator.front() != ' ')
+            format.append(" ");
+        format.append(separator);
     }
     return true;
 }
