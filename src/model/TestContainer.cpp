@@ -2,6 +2,8 @@
 
 #include "BINTestObject.h"
 
+#include <cstdlib>
+
 CTestContainer::~CTestContainer()
 {
     DeleteAllTests();
@@ -130,4 +132,22 @@ void CTestContainer::ClearRemovedLog(int list)
 {
     if (validList(list))
         m_arRemoved[list].clear();
+}
+
+void CTestContainer::ApplyRemovedLog(int list)
+{
+    if (!validList(list))
+        return;
+    auto &tests = m_arTests[list];
+    auto *bin = tests.empty() ? nullptr : dynamic_cast<CBINTestObject *>(tests.back().get());
+    if (bin && tests.size() == 1) {
+        tests.clear();
+    } else if (bin) {
+        for (const std::string &logged : m_arRemoved[list]) {
+            const long position = std::strtol(logged.c_str(), nullptr, 10);
+            if (position >= 0 && static_cast<size_t>(position) < bin->m_arBins.size())
+                bin->m_arBins.erase(bin->m_arBins.begin() + position);
+        }
+    }
+    m_arRemoved[list].clear();
 }

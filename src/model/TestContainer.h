@@ -54,6 +54,11 @@ public:
     // Removes one step, and a TRIM step that then stands at its place.
     bool RemoveTest(int position, int list);
 
+    // Brings a trailing BIN step in line with the removals logged since the
+    // last call, as the program pane does when it refills a list: each logged
+    // position, in order, removes that entry of the step's bins. A BIN step
+    // left alone in its list is deleted. The log is emptied.
+    void ApplyRemovedLog(int list);
     // The removed-position log of a list, and emptying it (the program pane).
     const std::vector<std::string> &RemovedLog(int list) const;
     void ClearRemovedLog(int list);

@@ -168,3 +168,35 @@ TEST(TrimStep, IsParameterless)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TestContainer, ATrailingBinFollowsTheLoggedRemovals)
+{
+    CTestContainer c;
+    fill(c, {"ACRT", "LS", "DCRT", "TRIM", "IR"});
+    ASSERT_TRUE(c.AddTestFromLine("BIN", "BIN, X, 1, 2, 3, , 4, E, **********", 0));
+    c.RemoveTest(2, 0); // DCRT and the TRIM after it: "2" logged twice
+    c.RemoveTest(0, 0); // ACRT
+    c.ApplyRemovedLog(0);
+    const auto *bin = dynamic_cast<CBINTestObject *>(c.GetTest(c.GetCount(0) - 1, 0));
+    ASSERT_NE(bin, nullptr);
+    // LS keeps bin 2 (entry "1"), IR keeps bin 4 (entry "3").
+    EXPECT_EQ(bin->m_arBins, (CStringArray{"1", "3"}));
+    EXPECT_TRUE(c.RemovedLog(0).empty());
+
+    // Without a trailing BIN the log is only emptied; a BIN left alone goes.
+    CTestContainer d;
+    fill(d, {"ACRT", "LS"});
+    d.RemoveTest(0, 0);
+    d.ApplyRemovedLog(0);
+    EXPECT_TRUE(d.RemovedLog(0).empty());
+    EXPECT_EQ(d.GetCount(0), 1);
+    ASSERT_TRUE(d.AddTestFromLine("BIN", "BIN, X, 1, E, **********", 0));
+    d.RemoveTest(0, 0);
+    d.ApplyRemovedLog(0);
+    EXPECT_EQ(d.GetCount(0), 0);
+    EXPECT_TRUE(d.RemovedLog(0).empty());
+}
+
+} // namespace
