@@ -11,6 +11,18 @@ packages=(build-essential cmake ninja-build pkg-config
           libgtest-dev libgmock-dev locales
           clang libclang-rt-14-dev)
 
+# Runs a command as root: directly when we are root, else through sudo.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        echo "Installing needs root: run this script as root, or install sudo." >&2
+        exit 1
+    fi
+}
+
 install_missing() {
     local missing=()
     for p in "${packages[@]}"; do
@@ -18,10 +30,8 @@ install_missing() {
     done
     if ((${#missing[@]})); then
         echo "Installing missing packages: ${missing[*]}"
-        local sudo=""
-        [ "$(id -u)" -ne 0 ] && sudo="sudo"
-        $sudo apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+        as_root apt-get update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
     else
         echo "All build packages are installed."
     fi
@@ -31,9 +41,7 @@ install_missing() {
 ensure_german_locale() {
     if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
         echo "Generating the de_DE.UTF-8 locale for the locale tests..."
-        local sudo=""
-        [ "$(id -u)" -ne 0 ] && sudo="sudo"
-        $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
+        as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
     fi
 }
 
