@@ -57,6 +57,7 @@ QString CTemplateDialog::text(int textId)
 
 CTemplateDialog::CTemplateDialog(DialogTemplate table, int titleId, QWidget *parent)
     : QDialog(parent)
+    , m_table(table)
 {
     setWindowTitle(text(titleId));
     auto *top = new QGridLayout(this);
