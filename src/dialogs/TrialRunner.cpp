@@ -88,7 +88,12 @@ int CTrialRunner::ErrorMessage(int errorNumber)
 
 bool CTrialRunner::ParseResult(const std::string &text, unsigned &status, float &value, char &unit)
 {
-    return ScanFields(text, "%*d, %*[^ ,] , %*c, %u, %f, %c", {&status, &value, &unit}) >= 3;
+    // The status is read as %d: the reader's unsigned conversion is the
+    // same digits, and a status never reaches the sign bit.
+    int word = 0;
+    const int fields = ScanFields(text, "%*d, %*[^ ,] , %*c, %d, %f, %c", {&word, &value, &unit});
+    status = static_cast<unsigned>(word);
+    return fields >= 3;
 }
 
 bool CTrialRunner::RunCompensation(int kind, TesselLink &link)
