@@ -49,7 +49,7 @@ float RoundFiveDigits(float value);
 // The "%6.4E" text of a value (C locale), e.g. "1.2345E-03".
 std::string FiveDigitText(float value);
 
-// The text an edit shows for a mantissa: up to six significant digits,
+// The text an edit shows for a mantissa: up to five significant digits,
 // C locale, no exponent for everyday magnitudes ("100", "1.5", "0.001").
 std::string MantissaText(float mantissa);
 

@@ -61,8 +61,12 @@ QString DialogHarness::Text(int editId) const
 
 void DialogHarness::Click(int id)
 {
-    if (auto *button = Control<QAbstractButton>(id))
-        QTest::mouseClick(button, Qt::LeftButton);
+    // click() as the user's click would, wherever the button's label ends
+    // (a click at the middle of a stretched radio falls beside its text);
+    // nothing happens to a disabled or hidden button.
+    auto *button = Control<QAbstractButton>(id);
+    if (button && button->isVisible())
+        button->click();
 }
 
 void DialogHarness::Choose(int comboId, const QString &name)
