@@ -136,9 +136,8 @@ void CSchematicEditDialog::updateScrollRange()
     const int needed = drawn + 3 * (height / 30);
     const int available = height - m_nButtonHeight;
     // An empty schematic has no scroll step and needs no scrolling.
-    m_nScrollMax = needed > available && step > 0
-                       ? (originTop() - available + needed) / step + 2
-                       : 0;
+    m_nScrollMax
+        = needed > available && step > 0 ? (originTop() - available + needed) / step + 2 : 0;
     int target = m_nScrollPos;
     if (m_nScrollMax > m_nPreviousScrollMax)
         target = m_nScrollMax; // a schematic that grows scrolls to its end
@@ -228,8 +227,8 @@ void CSchematicEditDialog::paintEvent(QPaintEvent *)
                              .adjusted(-1, -1, 0, 0));
     }
     if (m_chMarkerSide != 0) {
-        const int marker = m_chMarkerSide == 'L' ? m_display.m_nBmpMarkerL
-                                                 : m_display.m_nBmpMarkerR;
+        const int marker
+            = m_chMarkerSide == 'L' ? m_display.m_nBmpMarkerL : m_display.m_nBmpMarkerR;
         const QSize size = CSchematicSymbols::Size(marker);
         const int offset = m_display.MarkerOffset();
         const int x = m_chMarkerSide == 'L' ? area.width() / 2 - size.width() - offset
@@ -531,14 +530,13 @@ void CSchematicEditDialog::dragTo(const QPoint &point)
     if (fixture().CountElementConnections(m_nDragElement) == 1)
         return;
     // A click that trembles is no drag.
-    if (!m_bDragMoved
-        && (point - m_ptStart).manhattanLength() < QApplication::startDragDistance())
+    if (!m_bDragMoved && (point - m_ptStart).manhattanLength() < QApplication::startDragDistance())
         return;
     if (DrawingRect().contains(point)) {
         // The outline keeps the point where the element was taken.
         const CWindingBitmap *p = m_display.PlacementOf(m_nDragElement);
-        const QPoint grab = p ? m_ptStart - (m_display.m_ptOrigin + QPoint(p->m_x, p->m_y))
-                              : QPoint();
+        const QPoint grab
+            = p ? m_ptStart - (m_display.m_ptOrigin + QPoint(p->m_x, p->m_y)) : QPoint();
         m_ptMouse = point - grab;
         updateDropMarker(point);
     }
@@ -552,7 +550,8 @@ void CSchematicEditDialog::updateDropMarker(const QPoint &point)
     const std::vector<int> &marks = side == 'L' ? m_leftSlots : m_rightSlots;
     const int scrolled = m_nScrollPos * m_nScrollStep;
     int k = 0;
-    while (k < static_cast<int>(marks.size()) && point.y() + scrolled >= marks[static_cast<size_t>(k)])
+    while (k < static_cast<int>(marks.size())
+           && point.y() + scrolled >= marks[static_cast<size_t>(k)])
         ++k;
     if (k == m_nMarkerSlot && side == m_chMarkerSide)
         return;

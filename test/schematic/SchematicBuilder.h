@@ -38,3 +38,21 @@ inline void BuildSchematic(CFixture &fixture, const std::string &text)
         }
     }
 }
+
+// The schematic in the form BuildSchematic reads, pins given where wired.
+inline std::string DescribeSchematic(const CFixture &fixture)
+{
+    std::string out;
+    for (int i = 0; i < fixture.GetSize(); ++i) {
+        const CConnection &c = *fixture.GetAt(i);
+        const bool opens = i == 0 || fixture.GetAt(i - 1)->m_nElement != c.m_nElement;
+        if (opens)
+            out += (out.empty() ? "" : ";") + std::string(1, c.m_cSide) + ":";
+        else
+            out += ",";
+        out += c.m_strName;
+        if (c.m_nPin != 0)
+            out += "=" + std::to_string(c.m_nPin);
+    }
+    return out;
+}
