@@ -202,6 +202,8 @@ void CSchematicEditDialog::paintEvent(QPaintEvent *)
     const QRect area = DrawingRect();
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgb(kBackground));
+    // A scrolled schematic passes under the strip, never over its hint.
+    painter.setClipRect(QRect(0, m_nButtonHeight, area.width(), area.height() - m_nButtonHeight));
     m_display.DrawPinsInRect(painter, area);
     const QPoint origin = m_display.m_ptOrigin;
     m_display.Draw(painter, origin.x(), origin.y());
@@ -422,6 +424,8 @@ void CSchematicEditDialog::mousePressEvent(QMouseEvent *event)
     PlaceDrawing();
     const QPoint point = event->position().toPoint();
     m_ptMouse = point;
+    if (m_bLinking)
+        return; // one gesture at a time
     if (event->button() == Qt::LeftButton) {
         if (IsPlacing()) {
             placeElement(point);

@@ -91,6 +91,10 @@ private slots:
             << "L:A,B;L:SCRN1;L:SCRN2;R:SCRN3"
             << "-82,0,103 -35,120,206 -43,80,207 12,120,205"
             << "" << 160;
+        QTest::newRow("a screen first in the model still counts")
+            << "L:SCRN1;L:SCRN2;L:A,B"
+            << "-35,120,206 -43,80,207 -82,0,103"
+            << "" << 160;
         QTest::newRow("two cores at the foot of their lines") << "L:A,B;L:CORE1;R:CORE2"
                                                               << "-82,0,103 -27,80,169 3,80,170"
                                                               << "" << 80;

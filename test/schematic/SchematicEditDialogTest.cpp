@@ -151,8 +151,20 @@ private slots:
         QCOMPARE(p.pane->m_nSelected, 2);
         QVERIFY(p.pane->CanEditWinding());
         SaveScreenshot(*p.pane, "schematic-pane-transformer.png");
+        // The selection frame is painted state: there with the selection, gone without.
+        const QRect box = p.display.PlacementOf(2)->Placed().translated(p.display.m_ptOrigin);
+        auto framed = [&] {
+            const QImage image = p.pane->grab().toImage();
+            for (int x = box.left(); x < box.right(); ++x) {
+                if (image.pixelColor(x, box.top() - 1) == QColor(0, 0, 160))
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(framed());
         p.click(p.on(2));
         QCOMPARE(p.pane->m_nSelected, 0);
+        QVERIFY(!framed());
         p.click(p.on(1));
         p.click(QPoint(p.pane->width() / 2, p.pane->height() - 20));
         QCOMPARE(p.pane->m_nSelected, 0);
@@ -205,6 +217,28 @@ private slots:
                      p.fixture().GetElementName(p.pane->m_nDragElement, 0));
             QCOMPARE(p.display.GetSize(), p.fixture().m_nHighestElement);
         }
+    }
+
+    void aDragFromEmptySpaceMovesNothing()
+    {
+        Pane p("L:A,B;L:C,D");
+        p.click(p.on(2)); // the last element taken
+        p.leftDrag(QPoint(p.pane->width() / 2, p.pane->height() - 200), p.slot(0, 'L'));
+        QCOMPARE(p.schematic(), std::string("L:A,B;L:C,D"));
+        QVERIFY(!p.doc->IsModified());
+    }
+
+    void renderedAtTwiceTheDevicePixels()
+    {
+        Pane p(kTransformer);
+        QImage image(p.pane->size() * 2, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(2);
+        p.pane->render(&image);
+        image.save(QCoreApplication::applicationDirPath()
+                   + "/../screenshots/schematic-pane-transformer-hidpi.png");
+        // The core lines stand where they do at one device pixel per pixel.
+        const QPoint line = p.display.m_ptOrigin + QPoint(-p.display.m_nCoreGap, 30);
+        QCOMPARE(image.pixelColor(line * 2).value() < 60, true);
     }
 
     void draggedWindingIsSavedInItsNewPlace()

@@ -22,8 +22,8 @@ private slots:
 
     void templateHoldsItsControls()
     {
-        static constexpr int required[] = {CTerminalEntryDialog::kStartEditId,
-                                           CTerminalEntryDialog::kFinishEditId, 1, 2};
+        static constexpr int required[]
+            = {CTerminalEntryDialog::kStartEditId, CTerminalEntryDialog::kFinishEditId, 1, 2};
         const auto problems = CheckDialogTemplate(CTerminalEntryDialog::Template(), required);
         QVERIFY2(problems.empty(), problems.empty() ? "" : problems.front().c_str());
     }
@@ -38,34 +38,56 @@ private slots:
         QTest::addColumn<int>("message");
 
         const QString two = "L:A,C";
-        QTest::newRow("new names") << two << 0 << "L" << "X" << "Y" << 0;
-        QTest::newRow("one shared name on the same side") << two << 0 << "L" << "A" << "B" << 0;
-        QTest::newRow("both names in use") << two << 0 << "L" << "A" << "C"
-                                           << IDS_TERMINAL_NONE_OWN;
-        QTest::newRow("a name of the other side") << two << 0 << "R" << "A" << "D"
-                                                  << IDS_TERMINAL_OTHER_SIDE;
-        QTest::newRow("CORE3 is reserved") << two << 0 << "L" << "CORE3" << "X"
-                                           << IDS_TERMINAL_RESERVED;
-        QTest::newRow("SCRN1 is reserved") << two << 0 << "L" << "X" << "SCRN1"
-                                           << IDS_TERMINAL_RESERVED;
-        QTest::newRow("SCRN4 is reserved") << two << 0 << "L" << "SCRN4" << "X"
-                                           << IDS_TERMINAL_RESERVED;
-        QTest::newRow("reserved names compare exactly") << two << 0 << "L" << "core3" << "scrn1"
-                                                        << 0;
-        QTest::newRow("a name missing") << two << 0 << "L" << "" << "X"
-                                        << IDS_TERMINAL_NAME_MISSING;
-        QTest::newRow("equal names") << two << 0 << "L" << "X" << "X" << IDS_TERMINAL_NAMES_EQUAL;
+        QTest::newRow("new names") << two << 0 << "L"
+                                   << "X"
+                                   << "Y" << 0;
+        QTest::newRow("one shared name on the same side") << two << 0 << "L"
+                                                          << "A"
+                                                          << "B" << 0;
+        QTest::newRow("both names in use") << two << 0 << "L"
+                                           << "A"
+                                           << "C" << IDS_TERMINAL_NONE_OWN;
+        QTest::newRow("a name of the other side") << two << 0 << "R"
+                                                  << "A"
+                                                  << "D" << IDS_TERMINAL_OTHER_SIDE;
+        QTest::newRow("CORE3 is reserved") << two << 0 << "L"
+                                           << "CORE3"
+                                           << "X" << IDS_TERMINAL_RESERVED;
+        QTest::newRow("SCRN1 is reserved") << two << 0 << "L"
+                                           << "X"
+                                           << "SCRN1" << IDS_TERMINAL_RESERVED;
+        QTest::newRow("SCRN4 is reserved") << two << 0 << "L"
+                                           << "SCRN4"
+                                           << "X" << IDS_TERMINAL_RESERVED;
+        QTest::newRow("reserved names compare exactly") << two << 0 << "L"
+                                                        << "core3"
+                                                        << "scrn1" << 0;
+        QTest::newRow("a name missing") << two << 0 << "L"
+                                        << ""
+                                        << "X" << IDS_TERMINAL_NAME_MISSING;
+        QTest::newRow("equal names") << two << 0 << "L"
+                                     << "X"
+                                     << "X" << IDS_TERMINAL_NAMES_EQUAL;
         const QString sixUses = "L:A,B1;L:A,B2;L:A,B3;L:A,B4;L:A,B5;L:A,B6";
-        QTest::newRow("a name used six times") << sixUses << 0 << "L" << "A" << "N" << 0;
-        QTest::newRow("a name used seven times")
-            << sixUses + ";L:A,B7" << 0 << "L" << "A" << "N" << IDS_TERMINAL_TOO_MANY_USES;
-        QTest::newRow("edit to unused names") << "L:A,B;L:B,C" << 1 << "L" << "X" << "Y" << 0;
+        QTest::newRow("a name used six times") << sixUses << 0 << "L"
+                                               << "A"
+                                               << "N" << 0;
+        QTest::newRow("a name used seven times") << sixUses + ";L:A,B7" << 0 << "L"
+                                                 << "A"
+                                                 << "N" << IDS_TERMINAL_TOO_MANY_USES;
+        QTest::newRow("edit to unused names") << "L:A,B;L:B,C" << 1 << "L"
+                                              << "X"
+                                              << "Y" << 0;
         QTest::newRow("edit leaves a later winding without its own")
-            << "L:A,B;L:B,C" << 1 << "L" << "B" << "C" << IDS_TERMINAL_LEAVES_NONE_OWN;
-        QTest::newRow("edit to names of earlier windings")
-            << "L:A,B;L:C,D;L:E,F" << 3 << "L" << "A" << "C" << IDS_TERMINAL_NONE_OWN;
-        QTest::newRow("edit keeping its own names")
-            << "L:A,B;L:B,C" << 2 << "L" << "B" << "C" << 0;
+            << "L:A,B;L:B,C" << 1 << "L"
+            << "B"
+            << "C" << IDS_TERMINAL_LEAVES_NONE_OWN;
+        QTest::newRow("edit to names of earlier windings") << "L:A,B;L:C,D;L:E,F" << 3 << "L"
+                                                           << "A"
+                                                           << "C" << IDS_TERMINAL_NONE_OWN;
+        QTest::newRow("edit keeping its own names") << "L:A,B;L:B,C" << 2 << "L"
+                                                    << "B"
+                                                    << "C" << 0;
     }
 
     void namingRules()
@@ -78,9 +100,10 @@ private slots:
         QFETCH(int, message);
         CFixture fixture;
         BuildSchematic(fixture, schematic.toStdString());
-        QCOMPARE(CTerminalEntryDialog::CheckNames(fixture, element, side.at(0).toLatin1(),
-                                                  start.toStdString(), finish.toStdString()),
-                 message);
+        QCOMPARE(
+            CTerminalEntryDialog::CheckNames(
+                fixture, element, side.at(0).toLatin1(), start.toStdString(), finish.toStdString()),
+            message);
     }
 
     void characterCheck_data()
