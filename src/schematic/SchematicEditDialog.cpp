@@ -132,6 +132,7 @@ void CSchematicEditDialog::updateScrollRange()
     const int height = DrawingRect().height();
     const CWindingBitmap *first = m_display.GetAt(0);
     const int step = first ? first->m_rcBitmap.height() : 0;
+    m_nRangeHeight = m_display.m_nTotalHeight;
     const int drawn = std::max(m_display.m_nTotalHeight, 0);
     const int needed = drawn + 3 * (height / 30);
     const int available = height - m_nButtonHeight;
@@ -196,7 +197,7 @@ void CSchematicEditDialog::resizeEvent(QResizeEvent *event)
 
 void CSchematicEditDialog::paintEvent(QPaintEvent *)
 {
-    if (m_nScrollMax == 0 && m_display.m_nTotalHeight > 0)
+    if (m_display.m_nTotalHeight != m_nRangeHeight)
         updateScrollRange(); // the view laid the schematic out again
     PlaceDrawing();
     const QRect area = DrawingRect();

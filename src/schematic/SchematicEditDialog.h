@@ -127,7 +127,8 @@ private:
     int m_nScrollMin = 0;
     int m_nScrollMax = 0;
     int m_nPreviousScrollMax = 0;
-    int m_nScrollStep = 0; // pixels per scroll position
+    int m_nScrollStep = 0;  // pixels per scroll position
+    int m_nRangeHeight = 0; // schematic height the scroll range was computed for
     int m_nButtonHeight = 0;
 
     bool m_bPlaceWinding = false;

@@ -58,7 +58,15 @@ CTerminalEntryDialog::CTerminalEntryDialog(char side, CFixture *fixture, QWidget
         auto *edit = control<QLineEdit>(id);
         edit->setMaxLength(kMaxNameLength);
         // Only what the user types is checked; filling the fields is not.
-        connect(edit, &QLineEdit::textEdited, this, [this, id] {
+        connect(edit, &QLineEdit::textEdited, this, [this, edit, id](const QString &text) {
+            // The program file holds terminal names in capitals: names are
+            // entered so, and "a" and "A" never become two terminals that
+            // one name in the file would merge.
+            if (const QString upper = text.toUpper(); upper != text) {
+                const int cursor = edit->cursorPosition();
+                edit->setText(upper);
+                edit->setCursorPosition(cursor);
+            }
             control<QPushButton>(1)->setEnabled(CheckCharacters(id));
         });
     }
@@ -88,8 +96,8 @@ void CTerminalEntryDialog::toControls()
 
 void CTerminalEntryDialog::fromControls()
 {
-    m_strStart = fromText(control<QLineEdit>(kStartEditId)->text());
-    m_strFinish = fromText(control<QLineEdit>(kFinishEditId)->text());
+    m_strStart = fromText(control<QLineEdit>(kStartEditId)->text().toUpper());
+    m_strFinish = fromText(control<QLineEdit>(kFinishEditId)->text().toUpper());
 }
 
 void CTerminalEntryDialog::showEvent(QShowEvent *event)

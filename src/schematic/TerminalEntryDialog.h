@@ -8,9 +8,10 @@
 class CFixture;
 
 // The two terminal names of a winding (template 106): asked for when a
-// winding is added and when a winding gets new names. OK closes the dialog
-// only when the names keep the schematic's naming rules; nothing reaches the
-// model here, the caller writes the names.
+// winding is added and when a winding gets new names. Names are taken in
+// capitals, as the program file holds them. OK closes the dialog only when
+// the names keep the schematic's naming rules; nothing reaches the model
+// here, the caller writes the names.
 class CTerminalEntryDialog : public CTemplateDialog
 {
     Q_OBJECT

@@ -421,11 +421,12 @@ private slots:
             QTest::mouseClick(dialog.control<QPushButton>(1), Qt::LeftButton);
         });
         p.click(QPoint(p.pane->width() / 2 - 150, 300));
-        QCOMPARE(p.schematic(), std::string("L:A=1,B;L:s1,A=1"));
+        QCOMPARE(p.schematic(), std::string("L:A=1,B;L:S1,A=1"));
         const auto *test = dynamic_cast<CCTYTestObject *>(p.doc->m_TestContainer.GetTest(0, 0));
-        QCOMPARE(test->m_arStartNames, (CStringArray{"A", "s1"}));
+        QCOMPARE(test->m_arStartNames, (CStringArray{"A", "S1"}));
         QCOMPARE(test->m_arFinishNames, (CStringArray{"B", "A"}));
         QVERIFY(p.doc->IsModified());
+        QVERIFY(p.savedSchematic().contains("1, L, 2, S1, 0\r\n1, L, 2, A, 1\r\n"));
 
         // Cancelled, nothing changes.
         p.doc->SetModifiedFlag(false);
@@ -462,6 +463,28 @@ private slots:
         QCOMPARE(p.doc->m_TestContainer.GetCount(0), 0);
         QVERIFY(p.doc->IsModified());
         QVERIFY(p.savedSchematic().contains("1, R, 2, C2, 0"));
+    }
+
+    void cancelledRenamingChangesNothing()
+    {
+        Pane p("L:A=1,B;R:C,D");
+        const std::string line
+            = "ACRT, XN, 1.5000k, 50.000, 2.0000, A B , C D , 0.0000, 5.0000m, **********";
+        QVERIFY(p.doc->m_TestContainer.AddTestFromLine("ACRT", line, 0));
+        p.click(p.on(1));
+        // No to the question, then Cancel in the dialog.
+        p.messages.Plan({IDNO});
+        p.pane->OnEditWinding();
+        p.messages.Plan({IDYES});
+        whenDialogOpens([](CTerminalEntryDialog &dialog) {
+            typeNames(dialog, "X", "Y");
+            QTest::mouseClick(dialog.control<QPushButton>(2), Qt::LeftButton);
+        });
+        p.pane->OnEditWinding();
+        QCOMPARE(p.schematic(), std::string("L:A=1,B;R:C,D"));
+        QCOMPARE(p.doc->m_TestContainer.GetCount(0), 1);
+        QVERIFY(!p.doc->IsModified());
+        QCOMPARE(p.views.m_nUpdates, 0);
     }
 
     void escapeCancelsPlacing()

@@ -59,9 +59,6 @@ private slots:
         QTest::newRow("SCRN4 is reserved") << two << 0 << "L"
                                            << "SCRN4"
                                            << "X" << IDS_TERMINAL_RESERVED;
-        QTest::newRow("reserved names compare exactly") << two << 0 << "L"
-                                                        << "core3"
-                                                        << "scrn1" << 0;
         QTest::newRow("a name missing") << two << 0 << "L"
                                         << ""
                                         << "X" << IDS_TERMINAL_NAME_MISSING;
@@ -145,7 +142,7 @@ private slots:
         QVERIFY(ok->isEnabled());
     }
 
-    void okWritesTheNamesAsTyped()
+    void okTakesTheNamesInCapitals()
     {
         ScriptedMessageService messages;
         CFixture fixture;
@@ -154,15 +151,51 @@ private slots:
         display.SetFixture(&fixture);
         CTerminalEntryDialog dialog('L', &fixture);
         dialog.show();
-        QTest::keyClicks(dialog.control<QLineEdit>(CTerminalEntryDialog::kStartEditId), "a");
-        QTest::keyClicks(dialog.control<QLineEdit>(CTerminalEntryDialog::kFinishEditId), "A");
+        auto *start = dialog.control<QLineEdit>(CTerminalEntryDialog::kStartEditId);
+        QTest::keyClicks(start, "s1");
+        QCOMPARE(start->text(), QStringLiteral("S1"));
+        QTest::keyClicks(dialog.control<QLineEdit>(CTerminalEntryDialog::kFinishEditId), "a");
         SaveScreenshot(dialog, "dialog-terminal-entry.png");
         QTest::mouseClick(dialog.control<QPushButton>(1), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         display.AppendWinding('L', dialog.m_strStart, dialog.m_strFinish);
-        // "a" is a name of its own; "A" brings its pin.
-        QCOMPARE(DescribeSchematic(fixture), std::string("L:A=3,B;L:a,A=3"));
+        // "S1" is a name of its own; "A" brings its pin.
+        QCOMPARE(DescribeSchematic(fixture), std::string("L:A=3,B;L:S1,A=3"));
         QVERIFY(messages.Ids().empty());
+    }
+
+    // The file holds names in capitals: "a" next to "A", or "core1", would
+    // come back from it as one terminal or as a core.
+    void namesDifferingInCaseOnlyAreOneName_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("finish");
+        QTest::addColumn<int>("message");
+        QTest::newRow("a and A") << "a"
+                                 << "A" << IDS_TERMINAL_NAMES_EQUAL;
+        QTest::newRow("core1") << "core1"
+                               << "X" << IDS_TERMINAL_RESERVED;
+        QTest::newRow("scrn2") << "Y"
+                               << "scrn2" << IDS_TERMINAL_RESERVED;
+        QTest::newRow("b next to B of the schematic") << "b"
+                                                      << "C" << IDS_TERMINAL_NONE_OWN;
+    }
+
+    void namesDifferingInCaseOnlyAreOneName()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, finish);
+        QFETCH(int, message);
+        ScriptedMessageService messages;
+        CFixture fixture;
+        BuildSchematic(fixture, "L:B,C");
+        CTerminalEntryDialog dialog('L', &fixture);
+        dialog.show();
+        QTest::keyClicks(dialog.control<QLineEdit>(CTerminalEntryDialog::kStartEditId), start);
+        QTest::keyClicks(dialog.control<QLineEdit>(CTerminalEntryDialog::kFinishEditId), finish);
+        QTest::mouseClick(dialog.control<QPushButton>(1), Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(messages.Ids(), std::vector<int>{message});
     }
 
     void editShowsTheWindingsNames()
