@@ -332,6 +332,47 @@ private slots:
         QCOMPARE(laid.fixture.FindElementConnection(element, 1)->m_nPin, finishPin);
     }
 
+    // Models no editing produces (gaps, lone terminals, unknown sides, stray
+    // pins, elements out of order) are laid out, drawn and hit without harm.
+    void oddModelsNeverBreakTheLayout()
+    {
+        const char *names[] = {"A", "B", "C", "CORE1", "CORE2", "SCRN1", "SCRN3", "D", ""};
+        const char sides[] = {'L', 'R', 'X', 0};
+        QImage image(600, 500, QImage::Format_ARGB32);
+        quint32 seed = 12345;
+        auto next = [&seed](int n) {
+            seed = seed * 1103515245u + 12345u;
+            return static_cast<int>((seed >> 8) % static_cast<quint32>(n));
+        };
+        for (int round = 0; round < 100; ++round) {
+            CFixture fixture;
+            const int count = next(40);
+            for (int i = 0; i < count; ++i)
+                fixture.AddConnection(
+                    next(30) - 2, names[next(9)], sides[next(4)], next(30) - 5, 1);
+            CFixtureDisplay display;
+            display.SetFixture(&fixture);
+            display.Layout();
+            QPainter painter(&image);
+            display.DrawPinsInRect(painter, image.rect());
+            display.Draw(painter, 300, 20);
+            display.DrawLeads(painter);
+            for (int e = 0; e < 32; ++e)
+                display.DrawFocus(painter, e);
+            for (int y = 0; y < 500; y += 13) {
+                for (int x = 0; x < 600; x += 17) {
+                    display.TerminalAt(x, y);
+                    display.PinAt(x, y);
+                }
+            }
+            std::vector<int> left, right;
+            display.CollectDropSlots(0, left, right);
+            for (int k = 0; k < 4; ++k)
+                display.SlotY(k, 'L');
+            QVERIFY(display.m_nTotalHeight >= 0);
+        }
+    }
+
     void drawingReturnsTheHeightAndDrawsTheCoreLines()
     {
         QImage image(400, 300, QImage::Format_ARGB32);
