@@ -221,10 +221,12 @@ bool TesselLink::Transact(const std::optional<std::string> &command,
     // transaction on the same link (a retried compensation, a second run)
     // would then never hear its reply. What arrived meanwhile is stale, as
     // the running poll timer would have found it.
-    if (m_nPollTimerId == 0 && m_pPort) {
-        Flush();
+    if (m_nPollTimerId == 0 && m_pPort)
         StartPollTimer();
-    }
+    // Whatever is buffered or waiting belongs to no answer of this request:
+    // the head of a line cut short, or a reply that came after its wait gave
+    // up, would otherwise be glued to the answer.
+    DiscardInput();
     m_strExpected = *expected;
     m_nTicks = ticks;
     if (command)
@@ -290,7 +292,13 @@ void TesselLink::Receive()
     if (line.empty())
         return;
     KillPollTimer();
-    if (contains(line, "A_NO_PROG_E")) {
+    // A line of the multi-line reply being collected is a reply line, whatever
+    // its text holds: program lines are opaque, and a note naming a status
+    // tag must neither end nor cut the transfer.
+    const bool replyLine = m_nState == MultiLine && contains(line, m_strExpected);
+    if (replyLine) {
+        // Collected below.
+    } else if (contains(line, "A_NO_PROG_E")) {
         m_nState = Idle;
         m_bProgramPresent = false;
         m_strExpected.clear();
@@ -301,7 +309,7 @@ void TesselLink::Receive()
         m_nState = Idle;
         return;
     }
-    if (contains(line, "A_BUSY_E")) {
+    if (!replyLine && contains(line, "A_BUSY_E")) {
         m_nTicks = kDefaultTicks;
     } else if (m_nState == SingleLine) {
         if (contains(line, m_strExpected)) {
@@ -328,7 +336,11 @@ void TesselLink::Receive()
             if (at != std::string::npos) {
                 m_replyLines.push_back(line.substr(at));
                 m_nTicks = kDefaultTicks;
-                if (contains(line, m_strExpected + ",2") || contains(line, m_strExpected + ",3"))
+                // The flag right after the tag ends the message, not a tag
+                // and flag quoted further on in the line's text.
+                const std::string &kept = m_replyLines.back();
+                if (startsWith(kept, (m_strExpected + ",2").c_str())
+                    || startsWith(kept, (m_strExpected + ",3").c_str()))
                     m_nState = Idle;
             }
             if (!IsLineReady())
@@ -403,8 +415,14 @@ bool TesselLink::GetModel(std::string &model)
         model = "KM7100";
         return false;
     }
-    model.clear();
-    ScanFields(ReplyLine0(), "TARQUEN, %6[^,]", {&model});
+    std::string reported;
+    ScanFields(ReplyLine0(), "TARQUEN, %6[^,]", {&reported});
+    // A reply spoilt on the line must not pass for an identity: taken as the
+    // tester type it would decide which lists a program keeps.
+    static const char *const kModels[] = {"KM7100", "KM4100", "KM2100", "KMe"};
+    if (std::find(std::begin(kModels), std::end(kModels), reported) == std::end(kModels))
+        return false;
+    model = reported;
     return true;
 }
 
@@ -752,6 +770,12 @@ bool TesselLink::ReceiveProgram(CStringArray &lines,
             return false;
         }
         lines.push_back(line.substr(at));
+    }
+    // A program that did not end with its last line was cut short: a part of
+    // it must not pass for the whole.
+    if (!m_replyLines.empty() && last != 2) {
+        lines.clear();
+        return false;
     }
     Transact(tag == "A_PROG_E" ? "E_ACK_PROG_A" : "E_ACK_PROG_S", std::nullopt, 0);
     return true;

@@ -71,6 +71,8 @@ public:
     // Instrument queries (each sends an empty line first). Without an
     // answer they give their default and false: model "KM7100", version
     // "NONE", frequency 1000000 Hz, hardware revision 99, bias 0.4 A.
+    // A reply whose model is none of "KM7100", "KM4100", "KM2100" and "KMe"
+    // is no identity either: false, and `model` is left as it was.
     bool GetModel(std::string &model);
     bool GetVersion(std::string &version, bool useStarIdn = false);
     bool GetMaxFrequency(float &frequency);
@@ -108,7 +110,8 @@ public:
     // acknowledgement arrived.
     bool SendProgram(const CStringArray &lines, const std::string &tag);
     // Fetches a program: request "E_RQ_PROG_A" with tag "A_PROG_E", or
-    // "E_RQ_PROG_S,3," and a part name with tag "S_PROG_E".
+    // "E_RQ_PROG_S,3," and a part name with tag "S_PROG_E". False (no lines,
+    // no acknowledgement) when the flags do not end with a last line.
     bool ReceiveProgram(CStringArray &lines, const std::string &request, const std::string &tag);
     // The program server's password: true with it (empty when the server
     // has none); false with an empty text when the server did not answer or
