@@ -26,26 +26,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const std::string &piece : CKM4100TestProgramDocument::SplitIntoPieces(text))
         lines.push_back(CKM4100TestProgramDocument::StripLine(piece));
 
-    static Document *doc = [] {
-        auto *d = new Document;
-        d->InitTesterLimits();
-        return d;
-    }();
-    doc->DeleteContents();
-    if (!doc->ParseProgram(lines))
+    Document doc;
+    doc.InitTesterLimits();
+    if (!doc.ParseProgram(lines))
         return 0;
     CStringArray written;
     std::string overlong;
     CKM4100TestProgramDocument::UnreadableStep unreadable;
-    doc->WriteProgram(written, &overlong, &unreadable);
-    doc->CheckProgram();
+    doc.WriteProgram(written, &overlong, &unreadable);
+    doc.CheckProgram();
     for (int list = 0; list < CTestContainer::kListCount; ++list) {
-        for (int i = 0; i < doc->m_TestContainer.GetCount(list); ++i) {
+        for (int i = 0; i < doc.m_TestContainer.GetCount(list); ++i) {
             std::string listing;
-            doc->m_TestContainer.GetTestListing(i, listing, list);
-            doc->m_TestContainer.GetTest(i, list)->CheckLimits(&doc->m_TestContainer);
+            doc.m_TestContainer.GetTestListing(i, listing, list);
+            doc.m_TestContainer.GetTest(i, list)->CheckLimits(&doc.m_TestContainer);
         }
-        doc->m_TestContainer.ApplyRemovedLog(list);
+        doc.m_TestContainer.ApplyRemovedLog(list);
     }
     return 0;
 }
