@@ -296,15 +296,13 @@ void TesselLink::Receive()
     // its text holds: program lines are opaque, and a note naming a status
     // tag must neither end nor cut the transfer.
     const bool replyLine = m_nState == MultiLine && contains(line, m_strExpected);
-    if (replyLine) {
-        // Collected below.
-    } else if (contains(line, "A_NO_PROG_E")) {
+    if (!replyLine && contains(line, "A_NO_PROG_E")) {
         m_nState = Idle;
         m_bProgramPresent = false;
         m_strExpected.clear();
         return;
     }
-    if (contains(line, "A_ERROR_E")) {
+    if (!replyLine && contains(line, "A_ERROR_E")) {
         m_replyLines = {line};
         m_nState = Idle;
         return;

@@ -227,6 +227,16 @@ TEST_F(Transfer, ProgramLinesNamingStatusTagsComeBackByteForByte)
     fetched.clear();
     EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_S,3,PT-7", "S_PROG_E"));
     EXPECT_EQ(fetched, lines);
+
+    // Each line on its own, so that every one is the first a poll finds.
+    sim.Script("E_RQ_PROG_A", {});
+    const Lines framed = CKMSeriesSim::Frame("A_PROG_E", lines);
+    for (size_t i = 0; i < framed.size(); ++i)
+        sim.SendAt(clock.NowMs() + 300 * static_cast<long long>(i + 1),
+                   CInstrumentSim::Line(framed[i]));
+    fetched.clear();
+    EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"));
+    EXPECT_EQ(fetched, lines);
     EXPECT_TRUE(messages.Ids().empty());
 }
 
