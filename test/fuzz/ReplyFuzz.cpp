@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes, as the instrument or the program server would send
-// them, through the receive rules of the line protocol while each kind of
-// reply is awaited, then through every reply parser: the kept reply lines
-// and each line of the input on its own. The first byte sets how many bytes
-// one read of the port hands over, so that lines arrive split anywhere.
+// them, through the receive rules of the line protocol while a reply is
+// awaited, then through every reply parser: the kept reply lines and each
+// line of the input on its own. The first byte chooses the awaited reply and
+// how many bytes one read of the port hands over, so that lines arrive split
+// anywhere.
 #include "MessageService.h"
 #include "SerialPort.h"
 #include "TesselLink.h"
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -119,7 +121,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     SetMessageService(&messages);
     if (size == 0)
         return 0;
-    const size_t chunk = data[0] == 0 ? 8192 : data[0];
+    // The first byte: which reply is awaited (low four bits) and how many
+    // bytes one read hands over (high four bits).
+    static_assert(std::size(kAwaited) == 16);
+    static constexpr size_t kChunks[16]
+        = {1, 2, 3, 5, 7, 11, 16, 23, 32, 64, 100, 255, 256, 1000, 4096, 8192};
+    const Awaited &awaited = kAwaited[data[0] & 0x0F];
     const std::string_view stream(reinterpret_cast<const char *>(data) + 1, size - 1);
 
     SerialPort port;
@@ -129,9 +136,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     port.ops.Close = nothing;
 
     [[maybe_unused]] static volatile size_t sink;
-    for (const Awaited &awaited : kAwaited) {
-        g_feed = stream;
-        g_chunk = chunk;
+    g_feed = stream;
+    g_chunk = kChunks[data[0] >> 4];
+    {
         FuzzLink link(port);
         link.Await(awaited.tag, awaited.state);
         // Every read takes at least one byte, so the feed runs dry.
