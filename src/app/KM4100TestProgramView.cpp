@@ -281,15 +281,9 @@ void CKM4100TestProgramView::drawSchematic(QPainter &painter, const SchematicPri
     painter.drawImage(QRectF(block), mono);
 }
 
-void CKM4100TestProgramView::PrintProgramData(QPainter &painter)
+std::vector<std::pair<int, std::string>> CKM4100TestProgramView::ProgramDataRows(
+    const CKM4100TestProgramDocument &doc)
 {
-    const CKM4100TestProgramDocument &doc = *m_pDocument;
-    SelectFont(painter, F4);
-    m_fPrintY = 38.705555;
-    TextOutMM(painter, 36, m_fPrintY, LoadString(IDS_PRINT_PROGRAM_DATA));
-    m_fPrintY += 5.6444445;
-    SelectFont(painter, F0);
-
     const std::string &options = doc.m_strHeaderOptions;
     const auto option
         = [&options](size_t k) -> char { return k < options.size() ? options[k] : '\0'; };
@@ -307,12 +301,12 @@ void CKM4100TestProgramView::PrintProgramData(QPainter &painter)
     float fourth = 0;
     ScanFields(doc.m_strHeader2, "%d,%d,%d,%f", {&first, &second, &third, &fourth});
     std::string source;
-    if (doc.m_nSelectedSource >= 0
-        && doc.m_nSelectedSource < static_cast<int>(doc.m_arExternalSources.size())
-        && doc.m_arExternalSources[static_cast<size_t>(doc.m_nSelectedSource)])
-        source = doc.m_arExternalSources[static_cast<size_t>(doc.m_nSelectedSource)]->m_strName;
+    const int selected = doc.m_nSelectedSource;
+    if (selected >= 0 && selected < static_cast<int>(doc.m_arExternalSources.size())
+        && doc.m_arExternalSources[static_cast<size_t>(selected)])
+        source = doc.m_arExternalSources[static_cast<size_t>(selected)]->m_strName;
 
-    const std::pair<int, std::string> rows[] = {
+    return {
         {IDS_PRINT_FAIL_MODE,
          LoadString(option(4) == '0'   ? IDS_PRINT_OFF
                     : option(4) == '1' ? IDS_PRINT_FAIL_MODE_1
@@ -332,12 +326,21 @@ void CKM4100TestProgramView::PrintProgramData(QPainter &painter)
         {IDS_PRINT_EXTERNAL_SOURCE, source},
         {IDS_PRINT_CUSTOM_TEXT, LoadString(doc.m_bCustomText ? IDS_PRINT_ON : IDS_PRINT_OFF)},
     };
-    for (const auto &[labelId, value] : rows) {
+}
+
+void CKM4100TestProgramView::PrintProgramData(QPainter &painter)
+{
+    SelectFont(painter, F4);
+    m_fPrintY = 38.705555;
+    TextOutMM(painter, 36, m_fPrintY, LoadString(IDS_PRINT_PROGRAM_DATA));
+    m_fPrintY += 5.6444445;
+    SelectFont(painter, F0);
+    for (const auto &[labelId, value] : ProgramDataRows(*m_pDocument)) {
         TextOutMM(painter, 36, m_fPrintY, label(labelId));
         TextOutMM(painter, 120, m_fPrintY, value);
         m_fPrintY += labelId == IDS_PRINT_CUSTOM_TEXT ? 7.7611113 : 3.8805556;
     }
-    for (const std::string &line : doc.m_arCustomText) {
+    for (const std::string &line : m_pDocument->m_arCustomText) {
         TextOutMM(painter, 67, m_fPrintY, line);
         m_fPrintY += 3.8805556;
     }

@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CKM4100TestProgramDocument;
 class QPainter;
@@ -90,6 +92,9 @@ public:
     float ScaleX() const { return m_fScaleX; }
     float ScaleY() const { return m_fScaleY; }
 
+    // The rows of page 2's program data block: label string and value.
+    static std::vector<std::pair<int, std::string>> ProgramDataRows(
+        const CKM4100TestProgramDocument &document);
     // The page text "Page n of m".
     static std::string PageText(int page, int count);
 
