@@ -93,7 +93,9 @@ bool CPrintCommands::PrintFile(const std::string &path,
                                const std::string &printHeader,
                                QPrinter &printer)
 {
+    // As at start-up: a new document (tester ranges, test types), then the file.
     Document document;
+    document.OnNewDocument();
     if (!document.OnOpenDocument(path))
         return false;
     document.SetPathName(path);
