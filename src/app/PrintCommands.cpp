@@ -59,7 +59,9 @@ std::unique_ptr<QPrintPreviewDialog> CPrintCommands::CreatePreview(
                      &QPrintPreviewDialog::paintRequested,
                      dialog.get(),
                      [this, doc](QPrinter *printer) {
-                         // The preview pages every time, as printing does.
+                         // The preview pages every time, as printing does,
+                         // and shows every page whatever range was printed last.
+                         printer->setPrintRange(QPrinter::AllPages);
                          m_view.OnPreparePrinting(*doc);
                          m_view.PrintDocument(*printer);
                      });

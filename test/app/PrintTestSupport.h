@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QRegularExpression>
 
 #include <memory>
@@ -83,6 +84,16 @@ inline int DarkPixels(const QImage &image, QRect area = QRect())
         }
     }
     return dark;
+}
+
+// A printer that writes an A4 PDF file to `path`.
+inline std::unique_ptr<QPrinter> PdfPrinter(const std::string &path)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(path));
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    return printer;
 }
 
 // The pages of a PDF file, by its page objects.

@@ -25,15 +25,6 @@ using printtest::RenderPage;
 
 namespace {
 
-std::unique_ptr<QPrinter> pdfPrinter(const std::string &path)
-{
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString(path));
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    return printer;
-}
-
 // Device pixels of a page area given in millimetres, on a RenderPage picture.
 QRect areaMm(double left, double top, double right, double bottom, double dpi = 100)
 {
@@ -181,7 +172,7 @@ private slots:
         QVERIFY(pages >= 2);
 
         const std::string pdf = m_folder.File("program.pdf");
-        auto printer = pdfPrinter(pdf);
+        auto printer = printtest::PdfPrinter(pdf);
         QVERIFY(view.PrintDocument(*printer));
         QCOMPARE(PdfPageCount(QString::fromStdString(pdf)), pages);
 
@@ -204,7 +195,7 @@ private slots:
         CKM4100TestProgramView view;
         QCOMPARE(view.OnPreparePrinting(document), 5);
         const std::string pdf = m_folder.File("range.pdf");
-        auto printer = pdfPrinter(pdf);
+        auto printer = printtest::PdfPrinter(pdf);
         printer->setPrintRange(QPrinter::PageRange);
         printer->setFromTo(2, 3);
         QVERIFY(view.PrintDocument(*printer));
@@ -316,7 +307,7 @@ private slots:
         const std::string path = CPrintCommands::PrintSwitchFile(
             {"tessel", "/p", QString::fromStdString(testenv::DataPath("TX7100.kmp"))});
         const std::string pdf = m_folder.File("switch.pdf");
-        auto printer = pdfPrinter(pdf);
+        auto printer = printtest::PdfPrinter(pdf);
         QVERIFY(CPrintCommands::PrintFile(path, "HEADER", *printer));
 
         auto document = loadSample();
@@ -327,7 +318,7 @@ private slots:
     void thePrintSwitchOnAMissingFilePrintsNothing()
     {
         const std::string pdf = m_folder.File("missing.pdf");
-        auto printer = pdfPrinter(pdf);
+        auto printer = printtest::PdfPrinter(pdf);
         QVERIFY(!CPrintCommands::PrintFile(m_folder.File("none.kmp"), "", *printer));
         QVERIFY(!QFile::exists(QString::fromStdString(pdf)));
         QVERIFY(!m_messages->Ids().empty());

@@ -44,15 +44,6 @@ const CKMSeriesSim::Lines kFirstRun = {"1,R,0,0,PASS,1.2345E3,X",
 const CKMSeriesSim::Lines kSecondRun = {"1,R,0,4,LOW,980.0,X"};
 const std::string kPartName = "TX \"A\" 7100";
 
-std::unique_ptr<QPrinter> pdfPrinter(const std::string &path)
-{
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString(path));
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    return printer;
-}
-
 QPushButton *button(QDialog &dialog, int id)
 {
     return dialog.findChild<QPushButton *>(QString::number(id));
@@ -168,7 +159,7 @@ private slots:
 
         // The printout: one page for this much.
         const std::string pdf = m_folder->File("results.pdf");
-        auto printer = pdfPrinter(pdf);
+        auto printer = printtest::PdfPrinter(pdf);
         QVERIFY(dialog.PrintTo(*printer));
         QCOMPARE(printtest::PdfPageCount(QString::fromStdString(pdf)), 1);
     }
@@ -222,7 +213,7 @@ private slots:
         QCOMPARE(dialog.ResultsControl()->verticalScrollBar()->value(), 304);
 
         const std::string pdf = m_folder->File("long.pdf");
-        auto printer = pdfPrinter(pdf);
+        auto printer = printtest::PdfPrinter(pdf);
         QVERIFY(dialog.PrintTo(*printer));
         const int pages = printtest::PdfPageCount(QString::fromStdString(pdf));
         QVERIFY2(pages >= 10 && pages <= 16, qPrintable(QString::number(pages)));
@@ -234,7 +225,7 @@ private slots:
         QVERIFY(link.Open());
         CTestResultsDialog dialog(&link, "TX1");
         QVERIFY(dialog.OnInitDialog());
-        auto printer = pdfPrinter(m_folder->File("none/x.pdf"));
+        auto printer = printtest::PdfPrinter(m_folder->File("none/x.pdf"));
         QVERIFY(!dialog.PrintTo(*printer));
     }
 

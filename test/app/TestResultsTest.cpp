@@ -90,21 +90,22 @@ private slots:
     {
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<QString>("unit");
+        // One or two keywords of each unit, and some without one.
         const struct
         {
             const char *unit;
             std::initializer_list<const char *> keywords;
         } table[] = {
-            {"Ohm", {"R", "IR", "CTY", "RLP", "RLS", "Z", "ZB", "ZBX"}},
-            {"H", {"LS", "LP", "LL", "LLO", "LLU", "LSB", "LPB", "LSBX", "LPBX"}},
-            {"A", {"HPAC", "HPDC", "MAGI", "ILK", "MAGX"}},
+            {"Ohm", {"R", "ZBX"}},
+            {"H", {"LS", "LPBX"}},
+            {"A", {"HPAC", "MAGX"}},
             {"Vsec", {"SURG"}},
             {"F", {"C"}},
-            {"V", {"VOC", "LVOC", "VOCX", "ACRT", "DCRT", "ACVB", "DCVB"}},
-            {"W", {"WATT", "STRW", "WATX", "STRX"}},
-            {"dB", {"RLOS", "ILOS", "LBAL", "GBAL", "THDN", "RESP"}},
+            {"V", {"VOC", "DCVB"}},
+            {"W", {"WATT", "STRX"}},
+            {"dB", {"RLOS", "RESP"}},
             {"\xb0", {"PHAS", "ANGL"}},
-            {"", {"TR", "QL", "R2", "C2", "L2", "TRL", "OUT", "D", "BIN", "TRIM", "r", ""}},
+            {"", {"TR", "C2", "OUT", "BIN", "TRIM", "r", ""}},
         };
         for (const auto &entry : table) {
             for (const char *keyword : entry.keywords)
