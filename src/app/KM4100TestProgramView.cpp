@@ -255,9 +255,10 @@ void CKM4100TestProgramView::drawSchematic(QPainter &painter, const SchematicPri
     if (!m_schematicPainter)
         return;
     // The schematic is drawn into a one-bit picture at the printer's
-    // resolution, then stretched onto the page: the block between the
-    // header and the rule above the program data.
-    const QRect block(ToLogical(30.5, 38), ToLogical(194.5, 136));
+    // resolution, then copied onto the page: the block inside the frame
+    // from just below the title (the schematic starts at its origin, 42.6
+    // mm down) to just below the lowest pin row.
+    const QRect block(ToLogical(30.5, 42.2), ToLogical(194.5, 136));
     const double dpiX = std::min(m_device.dpiX, kMaxPictureDpi);
     const double dpiY = std::min(m_device.dpiY, kMaxPictureDpi);
     const QSize size(std::max(1, static_cast<int>(block.width() * dpiX / 254.0)),

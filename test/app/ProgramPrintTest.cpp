@@ -217,6 +217,8 @@ private slots:
             painter.drawRect(area.pinArea);
         });
         const QImage page = RenderPage(view, 1);
+        // The title stays readable above the picture.
+        QVERIFY(DarkPixels(page, areaMm(36, 38, 60, 42)) > 20);
         QCOMPARE(seen.origin, view.ToLogical(113, 42.644443));
         QCOMPARE(seen.pinArea, QRect(view.ToLogical(43, 40.880554), view.ToLogical(182, 134)));
         QVERIFY(DarkPixels(page, areaMm(50, 50, 170, 120)) > 0.9 * (120 * 70 / 25.4 / 25.4 * 1e4));
