@@ -68,8 +68,10 @@ public:
                          const std::string &partName,
                          const std::tm &when);
 
-protected:
+    // Escape and the window's close box wait for a run to end.
     void reject() override;
+
+protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -180,6 +180,46 @@ private slots:
         QCOMPARE(dialog.Results().LineCount(), 11);
     }
 
+    // A run waits for the instrument while events go on; the window must
+    // not start a second run or close on the link meanwhile.
+    void nothingElseStartsWhileARunWaits()
+    {
+        TesselLink link;
+        QVERIFY(link.Open());
+        CTestResultsDialog dialog(&link, "TX1");
+        QVERIFY(dialog.OnInitDialog());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        m_sim->SetReplyDelay(800);
+        bool disabled = false;
+        QTimer::singleShot(200, &dialog, [&] {
+            disabled = !button(dialog, CTestResultsDialog::kRunAgainId)->isEnabled()
+                       && !button(dialog, CTestResultsDialog::kCloseId)->isEnabled();
+            dialog.reject();
+            dialog.OnRunAgain();
+        });
+        dialog.OnRunAgain();
+        QVERIFY(disabled);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.Results().LineCount(), 2 * 11);
+        QVERIFY(button(dialog, CTestResultsDialog::kRunAgainId)->isEnabled());
+        QCOMPARE(int(m_sim->ReceivedLines().size()), 4); // two runs, each after an empty line
+    }
+
+    void aDoubleClickSelectsNothing()
+    {
+        TesselLink link;
+        QVERIFY(link.Open());
+        CTestResultsDialog dialog(&link, "TX1");
+        QVERIFY(dialog.OnInitDialog());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QPlainTextEdit *text = dialog.ResultsControl();
+        QTest::mouseDClick(text->viewport(), Qt::LeftButton, {}, QPoint(30, 8));
+        QVERIFY(!text->textCursor().hasSelection());
+    }
+
     void aFailedFirstRunEndsTheWindowBeforeItShows()
     {
         m_sim->SetProgram(std::nullopt);
