@@ -252,8 +252,6 @@ void CKM4100TestProgramView::PrintFixtureDiagram(QPainter &painter)
 
 void CKM4100TestProgramView::drawSchematic(QPainter &painter, const SchematicPrintArea &area)
 {
-    if (!m_schematicPainter)
-        return;
     // The schematic is drawn into a one-bit picture at the printer's
     // resolution, then copied onto the page: the block inside the frame
     // from just below the title (the schematic starts at its origin, 42.6
@@ -273,10 +271,13 @@ void CKM4100TestProgramView::drawSchematic(QPainter &painter, const SchematicPri
         imagePainter.translate(-block.topLeft());
         imagePainter.setFont(painter.font());
         imagePainter.setPen(QPen(Qt::black, 0));
-        SchematicPrintArea onPicture = area;
-        onPicture.dpiX = static_cast<int>(dpiX);
-        onPicture.dpiY = static_cast<int>(dpiY);
-        m_schematicPainter(imagePainter, onPicture);
+        if (m_schematicPainter) {
+            m_schematicPainter(imagePainter, area);
+        } else {
+            // Layout and drawing only read the model.
+            m_fixturePrint.SetFixture(const_cast<CFixture *>(&m_pDocument->m_Fixture));
+            m_fixturePrint.Print(imagePainter, area);
+        }
     }
     const QImage mono = picture.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
     painter.drawImage(QRectF(block), mono);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixturePrint.h"
 #include "ProgramPagination.h"
 #include "SchematicPrintArea.h"
 
@@ -52,7 +53,8 @@ public:
     // The application's print header, printed at the top of every page.
     void SetPrintHeader(const std::string &header) { m_strPrintHeader = header; }
     const std::string &PrintHeader() const { return m_strPrintHeader; }
-    // Until one is set, page 1 holds the title alone.
+    // Draws page 1's schematic in place of the document's (for tests and
+    // other pictures); none restores the document's.
     void SetSchematicPainter(SchematicPainter painter) { m_schematicPainter = std::move(painter); }
     // The date and time the header shows; unset, the time of printing.
     void SetPrintTime(const QDateTime &time) { m_printTime = time; }
@@ -112,6 +114,7 @@ protected:
     float m_fFontScaleY = 1.0f;
     int m_nPageCount = 0;
     CProgramPagination m_pagination;
+    CFixturePrint m_fixturePrint; // printer layout of the document's schematic
     QFont m_fonts[FontCount];
     double m_fPrintY = 0; // mm from the top of the paper
     int m_nTabStops[2] = {0, 0};

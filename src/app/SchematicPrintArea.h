@@ -10,26 +10,8 @@
 class SchematicPrintArea
 {
 public:
-    QPoint origin; // top of the schematic's centre line
-    QRect pinArea; // the 20 fixture pins: odd ones on the left edge, even on the right
-    float scaleX = 1.0f;
+    QPoint origin;       // top of the schematic's centre line
+    QRect pinArea;       // the 20 fixture pins: odd ones on the left edge, even on the right
+    float scaleX = 1.0f; // the page scale
     float scaleY = 1.0f;
-    int dpiX = 600; // pixels per inch of the surface being drawn on
-    int dpiY = 600;
-
-    // A schematic layout value (units of 1/360 inch) in page units: through
-    // the surface's pixels as the printed layout counts it, each step
-    // truncated, then scaled.
-    int ToPrinterX(int units) const { return convert(units, dpiX, scaleX); }
-    int ToPrinterY(int units) const { return convert(units, dpiY, scaleY); }
-
-private:
-    static int convert(int units, int dpi, float scale)
-    {
-        if (dpi <= 0)
-            return 0;
-        const int pixels = units * dpi / 360;
-        const int tenths = pixels * 254 / dpi;
-        return static_cast<int>(tenths * scale);
-    }
 };

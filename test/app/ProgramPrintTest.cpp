@@ -4,6 +4,7 @@
 
 #include "AppContext.h"
 #include "Document.h"
+#include "FixturePrint.h"
 #include "LanguagePack.h"
 #include "PrintCommands.h"
 #include "PrintTestSupport.h"
@@ -202,14 +203,43 @@ private slots:
         QCOMPARE(PdfPageCount(QString::fromStdString(pdf)), 2);
     }
 
-    void theSchematicIsDrawnInItsBlockOnPageOne()
+    // The 20 pins fill ten rows from 134 mm up, odd ones at 43 mm, even at 182 mm.
+    void anEmptySchematicPrintsThePinsOnly()
     {
         Document document;
         CKM4100TestProgramView view;
         view.OnPreparePrinting(document);
-        const QRect block = areaMm(40, 44, 185, 135);
-        QCOMPARE(DarkPixels(RenderPage(view, 1), block), 0);
+        const QImage page = RenderPage(view, 1, 200);
+        QCOMPARE(DarkPixels(page, areaMm(50, 44, 175, 135, 200)), 0);
+        for (int row = 0; row < 10; ++row) {
+            const double bottom = 134 - row * 9.3;
+            QVERIFY2(DarkPixels(page, areaMm(41, bottom - 3, 45, bottom, 200)) > 20,
+                     qPrintable(QString::number(row)));
+            QVERIFY(DarkPixels(page, areaMm(180, bottom - 3, 184, bottom, 200)) > 20);
+        }
+        QCOMPARE(DarkPixels(page, areaMm(41, 134.5, 45, 140, 200)), 0);
+    }
 
+    void aWiredSchematicPrintsItsWindingsAndLeads()
+    {
+        auto document = loadSample();
+        QVERIFY(document);
+        QVERIFY(!document->m_Fixture.IsEmpty());
+        CKM4100TestProgramView view;
+        view.OnPreparePrinting(*document);
+        const QImage page = RenderPage(view, 1, 200);
+        // Windings either side of the centre line, leads across to the pins.
+        QVERIFY(DarkPixels(page, areaMm(95, 43, 131, 80, 200)) > 500);
+        QVERIFY(DarkPixels(page, areaMm(50, 44, 90, 134, 200)) > 50);
+        QVERIFY(DarkPixels(page, areaMm(136, 44, 175, 134, 200)) > 50);
+        QCOMPARE(DarkPixels(page, areaMm(31, 140, 194, 260, 200)), 0);
+    }
+
+    void aSchematicPainterDrawsInTheBlock()
+    {
+        Document document;
+        CKM4100TestProgramView view;
+        view.OnPreparePrinting(document);
         SchematicPrintArea seen;
         view.SetSchematicPainter([&seen](QPainter &painter, const SchematicPrintArea &area) {
             seen = area;
@@ -222,34 +252,16 @@ private slots:
         QCOMPARE(seen.origin, view.ToLogical(113, 42.644443));
         QCOMPARE(seen.pinArea, QRect(view.ToLogical(43, 40.880554), view.ToLogical(182, 134)));
         QVERIFY(DarkPixels(page, areaMm(50, 50, 170, 120)) > 0.9 * (120 * 70 / 25.4 / 25.4 * 1e4));
+        view.SetSchematicPainter(nullptr);
         QCOMPARE(DarkPixels(page, areaMm(31, 140, 194, 260)), 0);
         page.save(printtest::ScreenshotPath(QStringLiteral("print-page1-schematic-seam.png")));
     }
 
-    // 36 layout units are a tenth of an inch, a little short after truncating.
-    void aLayoutValueConvertsToPrinterUnits_data()
+    // 36/360 inch, 18 layout units, print as 2.54 mm at page scale 1.
+    void aLayoutUnitIsTwo360thsOfAnInch()
     {
-        QTest::addColumn<int>("dpi");
-        QTest::addColumn<float>("scale");
-        QTest::addColumn<int>("units");
-        QTest::addColumn<int>("tenths");
-        QTest::newRow("600 dpi") << 600 << 1.0f << 36 << 25;
-        QTest::newRow("300 dpi") << 300 << 1.0f << 36 << 25;
-        QTest::newRow("scaled") << 600 << 0.5f << 36 << 12;
-        QTest::newRow("no resolution") << 0 << 1.0f << 36 << 0;
-    }
-
-    void aLayoutValueConvertsToPrinterUnits()
-    {
-        QFETCH(int, dpi);
-        QFETCH(float, scale);
-        QFETCH(int, units);
-        QFETCH(int, tenths);
-        SchematicPrintArea area;
-        area.dpiX = area.dpiY = dpi;
-        area.scaleX = area.scaleY = scale;
-        QCOMPARE(area.ToPrinterX(units), tenths);
-        QCOMPARE(area.ToPrinterY(units), tenths);
+        QCOMPARE(18 * CFixturePrint::PageUnitsPerLayoutUnit(1.0f), 25.4);
+        QCOMPARE(18 * CFixturePrint::PageUnitsPerLayoutUnit(0.5f), 12.7);
     }
 
     void thePreviewShowsThePagesOfThePrintout()
