@@ -1,6 +1,8 @@
 #include "DialogFactory.h"
 
+#include "ANGLDialog.h"
 #include "DriveLevelDialog.h"
+#include "PHASDialog.h"
 
 namespace {
 template<const DriveLevelDialogType &type>
@@ -9,10 +11,18 @@ std::unique_ptr<CTestDialog> driveLevel()
     return std::make_unique<CDriveLevelDialog>(type);
 }
 
+template<class Dialog>
+std::unique_ptr<CTestDialog> signalDialog()
+{
+    return std::make_unique<Dialog>();
+}
+
 // One row per keyword; each dialog adds its rows here.
 constexpr CDialogFactory::Entry kTable[] = {
+    {"ANGL", &signalDialog<CANGLDialog>},
     {"LP", &driveLevel<kLPDialog>},
     {"LS", &driveLevel<kLSDialog>},
+    {"PHAS", &signalDialog<CPHASDialog>},
 };
 } // namespace
 
