@@ -1,6 +1,7 @@
 #include "DialogFactory.h"
 
 #include "ANGLDialog.h"
+#include "DecibelLimitDialog.h"
 #include "DriveLevelDialog.h"
 #include "PHASDialog.h"
 
@@ -17,12 +18,20 @@ std::unique_ptr<CTestDialog> signalDialog()
     return std::make_unique<Dialog>();
 }
 
+template<const DecibelLimitDialogType &type>
+std::unique_ptr<CTestDialog> decibelLimit()
+{
+    return std::make_unique<CDecibelLimitDialog>(type);
+}
+
 // One row per keyword; each dialog adds its rows here.
 constexpr CDialogFactory::Entry kTable[] = {
     {"ANGL", &signalDialog<CANGLDialog>},
     {"LP", &driveLevel<kLPDialog>},
     {"LS", &driveLevel<kLSDialog>},
     {"PHAS", &signalDialog<CPHASDialog>},
+    {"RLOS", &decibelLimit<kRLOSDialog>},
+    {"THDN", &decibelLimit<kTHDNDialog>},
 };
 } // namespace
 
