@@ -3,6 +3,9 @@
 #include "ANGLDialog.h"
 #include "DecibelLimitDialog.h"
 #include "DriveLevelDialog.h"
+#include "GBALDialog.h"
+#include "ILOSDialog.h"
+#include "LBALDialog.h"
 #include "PHASDialog.h"
 
 namespace {
@@ -27,6 +30,9 @@ std::unique_ptr<CTestDialog> decibelLimit()
 // One row per keyword; each dialog adds its rows here.
 constexpr CDialogFactory::Entry kTable[] = {
     {"ANGL", &signalDialog<CANGLDialog>},
+    {"GBAL", &signalDialog<CGBALDialog>},
+    {"ILOS", &signalDialog<CILOSDialog>},
+    {"LBAL", &signalDialog<CLBALDialog>},
     {"LP", &driveLevel<kLPDialog>},
     {"LS", &driveLevel<kLSDialog>},
     {"PHAS", &signalDialog<CPHASDialog>},
