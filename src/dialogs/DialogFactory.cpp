@@ -6,6 +6,7 @@
 #include "GBALDialog.h"
 #include "ILOSDialog.h"
 #include "LBALDialog.h"
+#include "MagnetisingDialog.h"
 #include "PHASDialog.h"
 
 namespace {
@@ -27,6 +28,12 @@ std::unique_ptr<CTestDialog> decibelLimit()
     return std::make_unique<CDecibelLimitDialog>(type);
 }
 
+template<const MagnetisingDialogType &type>
+std::unique_ptr<CTestDialog> magnetising()
+{
+    return std::make_unique<CMagnetisingDialog>(type);
+}
+
 // One row per keyword; each dialog adds its rows here.
 constexpr CDialogFactory::Entry kTable[] = {
     {"ANGL", &signalDialog<CANGLDialog>},
@@ -35,6 +42,8 @@ constexpr CDialogFactory::Entry kTable[] = {
     {"LBAL", &signalDialog<CLBALDialog>},
     {"LP", &driveLevel<kLPDialog>},
     {"LS", &driveLevel<kLSDialog>},
+    {"MAGI", &magnetising<kMAGIDialog>},
+    {"MAGX", &magnetising<kMAGXDialog>},
     {"PHAS", &signalDialog<CPHASDialog>},
     {"RLOS", &decibelLimit<kRLOSDialog>},
     {"THDN", &decibelLimit<kTHDNDialog>},
