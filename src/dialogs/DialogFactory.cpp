@@ -6,6 +6,7 @@
 #include "GBALDialog.h"
 #include "ILOSDialog.h"
 #include "LBALDialog.h"
+#include "LVOCDialog.h"
 #include "MagnetisingDialog.h"
 #include "PHASDialog.h"
 
@@ -42,6 +43,7 @@ constexpr CDialogFactory::Entry kTable[] = {
     {"LBAL", &signalDialog<CLBALDialog>},
     {"LP", &driveLevel<kLPDialog>},
     {"LS", &driveLevel<kLSDialog>},
+    {"LVOC", &signalDialog<CLVOCDialog>},
     {"MAGI", &magnetising<kMAGIDialog>},
     {"MAGX", &magnetising<kMAGXDialog>},
     {"PHAS", &signalDialog<CPHASDialog>},
