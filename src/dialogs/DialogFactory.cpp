@@ -9,6 +9,7 @@
 #include "LVOCDialog.h"
 #include "MagnetisingDialog.h"
 #include "PHASDialog.h"
+#include "RESPDialog.h"
 
 namespace {
 template<const DriveLevelDialogType &type>
@@ -47,6 +48,7 @@ constexpr CDialogFactory::Entry kTable[] = {
     {"MAGI", &magnetising<kMAGIDialog>},
     {"MAGX", &magnetising<kMAGXDialog>},
     {"PHAS", &signalDialog<CPHASDialog>},
+    {"RESP", &signalDialog<CRESPDialog>},
     {"RLOS", &decibelLimit<kRLOSDialog>},
     {"THDN", &decibelLimit<kTHDNDialog>},
 };
