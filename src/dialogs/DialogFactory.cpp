@@ -10,6 +10,7 @@
 #include "MagnetisingDialog.h"
 #include "PHASDialog.h"
 #include "RESPDialog.h"
+#include "SURGDialog.h"
 
 namespace {
 template<const DriveLevelDialogType &type>
@@ -50,6 +51,7 @@ constexpr CDialogFactory::Entry kTable[] = {
     {"PHAS", &signalDialog<CPHASDialog>},
     {"RESP", &signalDialog<CRESPDialog>},
     {"RLOS", &decibelLimit<kRLOSDialog>},
+    {"SURG", &signalDialog<CSURGDialog>},
     {"THDN", &decibelLimit<kTHDNDialog>},
 };
 } // namespace

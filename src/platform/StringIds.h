@@ -295,6 +295,20 @@ inline constexpr int IDS_RESP_ADD = 84082;
 inline constexpr int IDS_RESP_DELETE = 84083;
 inline constexpr int IDS_RESP_LIST_FULL = 189;
 inline constexpr int IDS_RESP_DUPLICATE = 190;
+inline constexpr int IDS_SURG_VOLTAGE = 84090;
+inline constexpr int IDS_SURG_IMPULSES = 84091;
+inline constexpr int IDS_SURG_INDUCTANCE = 84092;
+inline constexpr int IDS_SURG_NO_INDUCTANCE = 84093;
+inline constexpr int IDS_SURG_LOAD_COMPENSATION = 84094;
+inline constexpr int IDS_SURG_UNIT_KV = 84095;
+inline constexpr int IDS_SURG_UNIT_MVS = 84096;
+inline constexpr int IDS_SURG_UNIT_VS = 84097;
+inline constexpr int IDS_SURG_UNIT_KVS = 84098;
+inline constexpr int IDS_SURG_SIGNAL_NEEDED = 84099;
+inline constexpr int IDS_SURG_WHOLE_NUMBER = 84100;
+inline constexpr int IDS_SURG_IMPULSES_RANGE = 61;
+inline constexpr int IDS_SURG_LIMIT_RANGE = 62;
+inline constexpr int IDS_SURG_LIMIT_ORDER = 63;
 
 // ---- Dialogs TR, TRL, VOC, VOCX, WATT, WATX, STRW, STRX, OUT, TRIM (84500-84999) --
 
