@@ -67,10 +67,21 @@ CCmTrLmDialog::CCmTrLmDialog(DialogTemplate table,
     : CCmTrDialog(table, titleId, pairs, lists, parent)
     , m_layout(layout)
 {
-    for (const auto &entry : kModeRadios) {
+    const struct
+    {
+        int radio;
+        void (CCmTrLmDialog::*handler)();
+    } handlers[] = {
+        {kModePercent, &CCmTrLmDialog::OnModeNominalPercent},
+        {kModeLowerUpper, &CCmTrLmDialog::OnModeLowerUpper},
+        {kModeLowerOnly, &CCmTrLmDialog::OnModeLowerOnly},
+        {kModeUpperOnly, &CCmTrLmDialog::OnModeUpperOnly},
+        {kModeDeviation, &CCmTrLmDialog::OnModeNominalAbsolute},
+    };
+    for (const auto &entry : handlers) {
         if (auto *radio = control<QRadioButton>(entry.radio)) {
-            const int mode = entry.mode;
-            connect(radio, &QRadioButton::clicked, this, [this, mode] { SetLimitMode(mode); });
+            const auto handler = entry.handler;
+            connect(radio, &QRadioButton::clicked, this, [this, handler] { (this->*handler)(); });
         }
     }
     auto watch = [this](int id, void (CCmTrLmDialog::*handler)()) {
