@@ -87,7 +87,6 @@ inline constexpr int IDS_DLG_NO_ACKNOWLEDGEMENT = 81012;
 inline constexpr int IDS_DLG_ASK_COMPENSATE = 81013;
 inline constexpr int IDS_DLG_UPPER_BEYOND_RANGE = 81014;
 inline constexpr int IDS_DLG_LOWER_BEYOND_RANGE = 81015;
-inline constexpr int IDS_DLG_PARAMETER_ERROR = 81016;
 inline constexpr int IDS_DLG_ASK_SHORT_COMPENSATION = 138;
 inline constexpr int IDS_DLG_ASK_OPEN_COMPENSATION = 137;
 inline constexpr int IDS_DLG_NO_COMPENSATION = 146;
