@@ -4,6 +4,7 @@
 #include "MessageService.h"
 #include "StringIds.h"
 
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -171,6 +172,14 @@ void CCmTrLmDialog::ShowLimitControls(int lower, int upper, int nominal)
     apply(m_layout.lowerControls, lower);
     apply(m_layout.upperControls, upper);
     apply(m_layout.nominalControls, nominal);
+    // The dialog fits the entries of the mode, with no gap where hidden rows were.
+    // The frames' own layouts first: they tell the dialog's layout their new size.
+    for (QLayout *inner : findChildren<QLayout *>())
+        inner->activate();
+    if (layout()) {
+        layout()->activate();
+        adjustSize();
+    }
     UpdateControls();
 }
 
