@@ -12,6 +12,10 @@
 #include <set>
 
 namespace {
+// Set when the last of the 53 dialogs lands: the table then holds exactly
+// the factory's keywords.
+constexpr bool kEveryDialogLanded = false;
+
 // One program line per keyword (test/data/AllStepTypes.lines).
 std::map<std::string, std::string> sampleLines()
 {
@@ -44,6 +48,8 @@ private slots:
             QVERIFY2(seen.insert(keyword).second, keyword.c_str());
         }
         QVERIFY(seen.count("LS") && seen.count("LP"));
+        if (kEveryDialogLanded)
+            QCOMPARE(seen, known);
         QVERIFY(!CDialogFactory::Create("XX"));
         QVERIFY(!CDialogFactory::Create("ls"));
     }
