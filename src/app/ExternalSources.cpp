@@ -140,6 +140,7 @@ CExternalSources::CExternalSources(CKM4100TestProgramDocument &doc, QWidget *par
     auto *drive = control<QComboBox>(kDrive);
     drive->addItems({text(IDS_SOURCES_DRIVE_CURRENT), text(IDS_SOURCES_DRIVE_VOLTAGE)});
 
+    control<QLabel>(kListLabel)->setBuddy(control<QListWidget>(kSourceList));
     connect(control<QListWidget>(kSourceList), &QListWidget::currentRowChanged, this, [this] {
         onSelectionChanged();
     });
