@@ -254,7 +254,7 @@ private slots:
         testenv::LoadEnglish();
         ScriptedMessageService messages;
         CPartNameDialog dialog;
-        QTest::keyClicks(dialog.control<QLineEdit>(CPartNameDialog::kName), name);
+        dialog.control<QLineEdit>(CPartNameDialog::kName)->insert(name);
         if (accepted) {
             dialog.show();
             apptest::SaveScreenshot(dialog, "part-name");
