@@ -24,7 +24,9 @@ inline bool SaveScreenshot(QWidget &widget, const QString &name)
 // Runs `act` on the next modal dialog that opens (from inside its exec()).
 inline void WhenModal(std::function<void(QDialog &)> act)
 {
-    auto *timer = new QTimer;
+    // Owned by the application, so that a dialog that never comes leaks nothing.
+    auto *timer = new QTimer(QCoreApplication::instance());
+    timer->setObjectName(QStringLiteral("whenModal"));
     timer->setInterval(5);
     auto action = std::make_shared<std::function<void(QDialog &)>>(std::move(act));
     QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
@@ -36,6 +38,14 @@ inline void WhenModal(std::function<void(QDialog &)> act)
         (*action)(*dialog);
     });
     timer->start();
+}
+
+// Drops the WhenModal actions still waiting for a dialog that did not come.
+inline void ForgetModal()
+{
+    for (QTimer *timer : QCoreApplication::instance()->findChildren<QTimer *>(QStringLiteral("whenModal"),
+                                                                             Qt::FindDirectChildrenOnly))
+        delete timer;
 }
 
 } // namespace apptest
