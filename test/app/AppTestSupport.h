@@ -16,7 +16,8 @@ namespace apptest {
 inline bool SaveScreenshot(QWidget &widget, const QString &name)
 {
     widget.adjustSize();
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
+    const QString folder
+        = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
     QDir().mkpath(folder);
     return widget.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
@@ -43,8 +44,8 @@ inline void WhenModal(std::function<void(QDialog &)> act)
 // Drops the WhenModal actions still waiting for a dialog that did not come.
 inline void ForgetModal()
 {
-    for (QTimer *timer : QCoreApplication::instance()->findChildren<QTimer *>(QStringLiteral("whenModal"),
-                                                                             Qt::FindDirectChildrenOnly))
+    for (QTimer *timer : QCoreApplication::instance()->findChildren<QTimer *>(
+             QStringLiteral("whenModal"), Qt::FindDirectChildrenOnly))
         delete timer;
 }
 

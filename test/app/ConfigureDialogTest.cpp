@@ -1,6 +1,6 @@
 // The program options and the part-name entry.
-#include "AppTestSupport.h"
 #include "ConfigureDialog.h"
+#include "AppTestSupport.h"
 #include "PartNameDialog.h"
 
 #include "KM4100TestProgramDocument.h"
@@ -123,12 +123,18 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<int>("message");
         QTest::addColumn<QString>("line");
-        QTest::newRow("30000 and 0.001") << "30000" << "0.001" << 0 << "1,30000,1,0.001000";
-        QTest::newRow("50") << "0" << "50" << 0 << "1,0,1,50.000000";
-        QTest::newRow("30001") << "30001" << "1" << IDS_HEADER_COUNT_RANGE << "";
-        QTest::newRow("not a count") << "12a" << "1" << IDS_HEADER_COUNT_RANGE << "";
-        QTest::newRow("50.01") << "1" << "50.01" << IDS_HEADER_NUMBER_RANGE << "";
-        QTest::newRow("0.0009") << "1" << "0.0009" << IDS_HEADER_NUMBER_RANGE << "";
+        QTest::newRow("30000 and 0.001") << "30000"
+                                         << "0.001" << 0 << "1,30000,1,0.001000";
+        QTest::newRow("50") << "0"
+                            << "50" << 0 << "1,0,1,50.000000";
+        QTest::newRow("30001") << "30001"
+                               << "1" << IDS_HEADER_COUNT_RANGE << "";
+        QTest::newRow("not a count") << "12a"
+                                     << "1" << IDS_HEADER_COUNT_RANGE << "";
+        QTest::newRow("50.01") << "1"
+                               << "50.01" << IDS_HEADER_NUMBER_RANGE << "";
+        QTest::newRow("0.0009") << "1"
+                                << "0.0009" << IDS_HEADER_NUMBER_RANGE << "";
     }
 
     void secondLineValuesAreCheckedInTheirRanges()
@@ -232,8 +238,7 @@ private slots:
         o.ok();
         QCOMPARE(o.doc.m_nSelectedSource, 1);
         QVERIFY(o.doc.m_bCustomText);
-        QCOMPARE(o.doc.m_arCustomText,
-                 (CStringArray{"LINE ONE", "", "THIRD", "", "", "", ""}));
+        QCOMPARE(o.doc.m_arCustomText, (CStringArray{"LINE ONE", "", "THIRD", "", "", "", ""}));
     }
 
     // --- Part name ----------------------------------------------------------------

@@ -1,7 +1,7 @@
 // The external-source list and the conflict dialog.
+#include "ExternalSources.h"
 #include "AppTestSupport.h"
 #include "ExternalSourceConflict.h"
-#include "ExternalSources.h"
 
 #include "AppContext.h"
 #include "IniFile.h"
@@ -33,9 +33,10 @@ struct Sources
         testenv::LoadEnglish();
         testenv::ResetApp();
         TheApp().m_strIniPath = folder.File("Tessel.ini");
-        for (const char *line : {"ALPHA,0,0.000000,0.000000,0.000000,50.000000,C,1.000000,20.000000,0",
-                                 "BETA,1,10.000000,0.000000,0.000000,0.000000,V,5.000000,0.000000,1",
-                                 "GAMMA,2,0.000000,2.000000,3.000000,0.000000,C,2.000000,40.000000,0"}) {
+        for (const char *line :
+             {"ALPHA,0,0.000000,0.000000,0.000000,50.000000,C,1.000000,20.000000,0",
+              "BETA,1,10.000000,0.000000,0.000000,0.000000,V,5.000000,0.000000,1",
+              "GAMMA,2,0.000000,2.000000,3.000000,0.000000,C,2.000000,40.000000,0"}) {
             doc.AddExternalSource(line, 10);
             profile::WriteString(TheApp().m_strIniPath,
                                  "External Sources",
@@ -47,7 +48,8 @@ struct Sources
 
     std::string Key(int n) const
     {
-        return profile::GetString(TheApp().m_strIniPath, "External Sources", "Source" + std::to_string(n), "", 200);
+        return profile::GetString(
+            TheApp().m_strIniPath, "External Sources", "Source" + std::to_string(n), "", 200);
     }
 
     TempFolder folder;
@@ -104,7 +106,8 @@ private slots:
         QCOMPARE(s.doc.m_arExternalSources.size(), size_t(5));
         QCOMPARE(s.doc.m_arExternalSources[4]->m_strName, std::string("HV  RACK 2"));
         QCOMPARE(s.Key(4),
-                 std::string("HV  RACK 2,0,0.000000,0.000000,0.000000,50.000000,C,1.000000,20.000000,0"));
+                 std::string(
+                     "HV  RACK 2,0,0.000000,0.000000,0.000000,50.000000,C,1.000000,20.000000,0"));
         QCOMPARE(d.control<QListWidget>(D::kSourceList)->currentRow(), 4);
         QVERIFY(d.control<QPushButton>(1)->isEnabled());
         apptest::SaveScreenshot(d, "external-sources");
@@ -153,16 +156,26 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("second");
         QTest::addColumn<int>("message"); // 0: accepted
-        QTest::newRow("percentage 3") << 0 << "3" << "" << 0;
-        QTest::newRow("percentage 100") << 0 << "100" << "" << 0;
-        QTest::newRow("percentage 2.9") << 0 << "2.9" << "" << IDS_SOURCE_PERCENT_RANGE;
-        QTest::newRow("percentage 100.5") << 0 << "100.5" << "" << IDS_SOURCE_PERCENT_RANGE;
-        QTest::newRow("factor 1") << 1 << "1" << "" << 0;
-        QTest::newRow("factor 1000") << 1 << "1000" << "" << 0;
-        QTest::newRow("factor 0.9") << 1 << "0.9" << "" << IDS_SOURCE_FACTOR_RANGE;
-        QTest::newRow("ratio 2 : 3") << 2 << "2" << "3" << 0;
-        QTest::newRow("ratio 0 : 3") << 2 << "0" << "3" << IDS_SOURCE_RATIO_VALUES;
-        QTest::newRow("ratio 2 : 0") << 2 << "2" << "0" << IDS_SOURCE_RATIO_VALUES;
+        QTest::newRow("percentage 3") << 0 << "3"
+                                      << "" << 0;
+        QTest::newRow("percentage 100") << 0 << "100"
+                                        << "" << 0;
+        QTest::newRow("percentage 2.9") << 0 << "2.9"
+                                        << "" << IDS_SOURCE_PERCENT_RANGE;
+        QTest::newRow("percentage 100.5") << 0 << "100.5"
+                                          << "" << IDS_SOURCE_PERCENT_RANGE;
+        QTest::newRow("factor 1") << 1 << "1"
+                                  << "" << 0;
+        QTest::newRow("factor 1000") << 1 << "1000"
+                                     << "" << 0;
+        QTest::newRow("factor 0.9") << 1 << "0.9"
+                                    << "" << IDS_SOURCE_FACTOR_RANGE;
+        QTest::newRow("ratio 2 : 3") << 2 << "2"
+                                     << "3" << 0;
+        QTest::newRow("ratio 0 : 3") << 2 << "0"
+                                     << "3" << IDS_SOURCE_RATIO_VALUES;
+        QTest::newRow("ratio 2 : 0") << 2 << "2"
+                                     << "0" << IDS_SOURCE_RATIO_VALUES;
     }
 
     void typeValuesAreCheckedByType()
@@ -217,7 +230,9 @@ private slots:
         QVERIFY(d.control<QLineEdit>(D::kDriveSecond)->isHidden());
         typeInto(d, D::kDriveFirst, "7.5");
         click(d, D::kApply);
-        QCOMPARE(s.Key(4), std::string("VDRIVE,0,0.000000,0.000000,0.000000,10.000000,V,7.500000,0.000000,0"));
+        QCOMPARE(
+            s.Key(4),
+            std::string("VDRIVE,0,0.000000,0.000000,0.000000,10.000000,V,7.500000,0.000000,0"));
     }
 
     void deletingTheSecondOfThreeClosesUpTheKeys()
@@ -354,7 +369,9 @@ private slots:
         click(conflict, CExternalSourceConflict::kKeepLoaded);
         QCOMPARE(conflict.result(), CExternalSourceConflict::kKeepLoaded);
         QCOMPARE(s.doc.m_arExternalSources[1]->m_fValue4, 75.0f);
-        QCOMPARE(s.Key(1), std::string("ALPHA,0,0.000000,0.000000,0.000000,75.000000,C,1.000000,20.000000,0"));
+        QCOMPARE(
+            s.Key(1),
+            std::string("ALPHA,0,0.000000,0.000000,0.000000,75.000000,C,1.000000,20.000000,0"));
     }
 
     void escapeDoesNotCloseTheConflict()
@@ -414,9 +431,8 @@ private slots:
         QCOMPARE(loaded.m_strName, before.m_strName);
         QCOMPARE(s.doc.m_nSelectedSource, 0);
         // Cancelling the pick leaves it open as well.
-        conflict.SetBeforePick([](QDialog &) {
-            apptest::WhenModal([](QDialog &shown) { click(shown, 2); });
-        });
+        conflict.SetBeforePick(
+            [](QDialog &) { apptest::WhenModal([](QDialog &shown) { click(shown, 2); }); });
         click(conflict, CExternalSourceConflict::kPickStored);
         QVERIFY(conflict.isVisible());
         QCOMPARE(loaded.m_fValue4, before.m_fValue4);

@@ -66,12 +66,14 @@ struct Commands
 {
     explicit Commands(const std::string &path)
     {
-        commands.SetOpenChooser([this, path](const QString &, const QString &, const QString &filter) {
-            filters << filter;
-            return path;
-        });
+        commands.SetOpenChooser(
+            [this, path](const QString &, const QString &, const QString &filter) {
+                filters << filter;
+                return path;
+            });
         commands.SetSaveChooser(
-            [this, path](const QString &, const QString &proposal, const QString &filter, const QString &) {
+            [this, path](
+                const QString &, const QString &proposal, const QString &filter, const QString &) {
                 proposals << proposal;
                 filters << filter;
                 return path;
@@ -96,13 +98,20 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("KM4100") << "/fw/km410312.abs" << "KM4100" << true;
-        QTest::newRow("KM4100 in capitals") << "/FW/KM410312.ABS" << "KM4100" << true;
-        QTest::newRow("KM4100 three digits") << "/fw/km41031.abs" << "KM4100" << false;
-        QTest::newRow("KM4100 letter among digits") << "/fw/km4103a2.abs" << "KM4100" << false;
-        QTest::newRow("KM4100 given a KMe file") << "/fw/kme0312.abs" << "KM4100" << false;
-        QTest::newRow("KMe") << "/fw/kme0312.abs" << "KMe" << true;
-        QTest::newRow("KMe other suffix") << "/fw/kme0312.abx" << "KMe" << false;
+        QTest::newRow("KM4100") << "/fw/km410312.abs"
+                                << "KM4100" << true;
+        QTest::newRow("KM4100 in capitals") << "/FW/KM410312.ABS"
+                                            << "KM4100" << true;
+        QTest::newRow("KM4100 three digits") << "/fw/km41031.abs"
+                                             << "KM4100" << false;
+        QTest::newRow("KM4100 letter among digits") << "/fw/km4103a2.abs"
+                                                    << "KM4100" << false;
+        QTest::newRow("KM4100 given a KMe file") << "/fw/kme0312.abs"
+                                                 << "KM4100" << false;
+        QTest::newRow("KMe") << "/fw/kme0312.abs"
+                             << "KMe" << true;
+        QTest::newRow("KMe other suffix") << "/fw/kme0312.abx"
+                                          << "KMe" << false;
     }
 
     void numberedFileNames()
@@ -181,7 +190,8 @@ private slots:
         Commands cmd(path);
         cmd.commands.OnDownloadFirmware();
         c.Settle();
-        QCOMPARE(c.messages.Ids(), (std::vector<int>{IDS_FIRMWARE_DONE, IDS_ASK_BOOT_UPDATE, IDS_FIRMWARE_DONE}));
+        QCOMPARE(c.messages.Ids(),
+                 (std::vector<int>{IDS_FIRMWARE_DONE, IDS_ASK_BOOT_UPDATE, IDS_FIRMWARE_DONE}));
         QCOMPARE(c.messages.Messages()[0].icon, MsgIcon::Warning);
         QVERIFY(instrument.Errors().empty());
         QCOMPARE(instrument.AppVersion(), std::string("3.20"));
@@ -233,7 +243,8 @@ private slots:
         cmd.commands.OnDownloadFirmware();
         cmd.commands.OnSelfTestResults();
         c.Settle();
-        QCOMPARE(c.messages.Ids(), (std::vector<int>{IDS_FIRMWARE_NO_MODEL, IDS_SELF_TEST_NO_MODEL}));
+        QCOMPARE(c.messages.Ids(),
+                 (std::vector<int>{IDS_FIRMWARE_NO_MODEL, IDS_SELF_TEST_NO_MODEL}));
         QVERIFY(cmd.filters.isEmpty());
         QVERIFY(c.mainWindow.enabled);
     }
@@ -243,7 +254,6 @@ private slots:
     void aTextReportGetsItsHeaderAndTheInstrumentsText()
     {
         Conversation c;
-        CKMSeriesSim::Lines none;
         CKMSeriesSim sim("KM4100");
         sim.Start();
         TheApp().m_strComPort = sim.SlavePath();
@@ -255,14 +265,16 @@ private slots:
         cmd.commands.OnSelfTestResults();
         fwtest::Settle(sim);
         c.clock.Unwatch(sim);
-        QCOMPARE(c.messages.Ids(), (std::vector<int>{IDS_SELF_TEST_STARTING, IDS_SELF_TEST_PASSED}));
+        QCOMPARE(c.messages.Ids(),
+                 (std::vector<int>{IDS_SELF_TEST_STARTING, IDS_SELF_TEST_PASSED}));
         QCOMPARE(cmd.proposals, QStringList{"SelfTest.txt"});
         const std::string report = readAll(path);
         QVERIFY(report.starts_with("Tarquen Self-test Results File\r\nDate & Time: "));
         QVERIFY(report.find("Unit Type: KM4100, Serial Number: 041207\r\n") != std::string::npos);
         QVERIFY(report.find("Firmware Version: 3.20\r\n") != std::string::npos);
         QVERIFY(report.find("Customer Name: Acme Windings\r\n") != std::string::npos);
-        QVERIFY(report.find("Relay check ... PASS\r\n$TXT Self-Test PASS\r\n") != std::string::npos);
+        QVERIFY(report.find("Relay check ... PASS\r\n$TXT Self-Test PASS\r\n")
+                != std::string::npos);
         QVERIFY(c.mainWindow.enabled);
     }
 
@@ -280,7 +292,8 @@ private slots:
         cmd.commands.OnSelfTestResults();
         fwtest::Settle(sim);
         c.clock.Unwatch(sim);
-        QCOMPARE(c.messages.Ids(), (std::vector<int>{IDS_SELF_TEST_STARTING, IDS_SELF_TEST_NOT_READ}));
+        QCOMPARE(c.messages.Ids(),
+                 (std::vector<int>{IDS_SELF_TEST_STARTING, IDS_SELF_TEST_NOT_READ}));
         const std::string report = readAll(path);
         QVERIFY(report.ends_with("Relay check ... PASS\r\nError reading test results"));
     }
@@ -299,12 +312,14 @@ private slots:
         QFETCH(int, message);
         Conversation c;
         int polls = 0;
-        c.sim.On("*IDN?", [](const std::string &) { return std::string("TARQUEN, KM7100, 71000042, 2.61\r\n"); });
+        c.sim.On("*IDN?", [](const std::string &) {
+            return std::string("TARQUEN, KM7100, 71000042, 2.61\r\n");
+        });
         c.sim.On(":SLF:TST:STAT", [&polls](const std::string &) {
             return std::string(++polls < 3 ? "1\n" : "0\n"); // running twice, then done
         });
-        const std::string xml = "<selftest>\n<overallpass>" + verdict.toStdString()
-                                + "</overallpass>\n</selftest>\n";
+        const std::string xml
+            = "<selftest>\n<overallpass>" + verdict.toStdString() + "</overallpass>\n</selftest>\n";
         c.sim.On(":SLF:TST:XML", [xml](const std::string &) { return xml; });
         const std::string path = c.folder.Path("SelfTest.xml");
         Commands cmd(path);
@@ -313,14 +328,17 @@ private slots:
         QCOMPARE(c.messages.Ids(), (std::vector<int>{IDS_SELF_TEST_STARTING, message}));
         QCOMPARE(cmd.proposals, QStringList{"SelfTest.xml"});
         QCOMPARE(readAll(path),
-                 "<selftest>\r\n<overallpass>" + verdict.toStdString() + "</overallpass>\r\n</selftest>\r\n");
+                 "<selftest>\r\n<overallpass>" + verdict.toStdString()
+                     + "</overallpass>\r\n</selftest>\r\n");
         QCOMPARE(polls, 3);
     }
 
     void aReportFileThatCannotBeCreatedIsReported()
     {
         Conversation c;
-        c.sim.On("*IDN?", [](const std::string &) { return std::string("TARQUEN, KM7100, 71000042, 2.61\r\n"); });
+        c.sim.On("*IDN?", [](const std::string &) {
+            return std::string("TARQUEN, KM7100, 71000042, 2.61\r\n");
+        });
         Commands cmd(c.folder.Path("no-such-folder/SelfTest.xml"));
         cmd.commands.OnSelfTestResults();
         c.Settle();

@@ -1,8 +1,8 @@
 // The link's windows and the application's link commands, against the
 // simulated instrument and program server on a pseudo-terminal.
+#include "LinkCommands.h"
 #include "AppTestSupport.h"
 #include "GetServerPasswordDialog.h"
-#include "LinkCommands.h"
 #include "LinkWindows.h"
 #include "MessageBoxDialog.h"
 #include "PartNameDialog.h"
@@ -17,8 +17,8 @@
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
 #include "TempFolder.h"
-#include "TestEnvironment.h"
 #include "TesselLink.h"
+#include "TestEnvironment.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -43,7 +43,8 @@ void typeInto(QDialog &dialog, int id, const QString &text)
 
 void ok(QDialog &dialog)
 {
-    QTest::mouseClick(static_cast<CTemplateDialog &>(dialog).control<QPushButton>(1), Qt::LeftButton);
+    QTest::mouseClick(static_cast<CTemplateDialog &>(dialog).control<QPushButton>(1),
+                      Qt::LeftButton);
 }
 
 // Watches the progress windows and the wait cursor while a command runs.
@@ -106,7 +107,8 @@ struct Bench
         doc.m_strFixture = "ADAPTER";
         doc.m_Fixture.AddConnection(1, "A", 'L', 1, 1);
         doc.m_Fixture.AddConnection(1, "B", 'L', 2, 1);
-        doc.m_TestContainer.AddTestFromLine("R", "R, VA, M, A, B, 1.0000, 10.000, 20.000, **********", 0);
+        doc.m_TestContainer.AddTestFromLine(
+            "R", "R, VA, M, A, B, 1.0000, 10.000, 20.000, **********", 0);
         window.show();
     }
     ~Bench()
@@ -117,8 +119,8 @@ struct Bench
     // After a command: nothing of the link is left on the screen.
     bool Usable() const
     {
-        return window.isEnabled() && openProgressWindows() == 0 && !QGuiApplication::overrideCursor()
-               && !TheApp().m_bLinkBusy;
+        return window.isEnabled() && openProgressWindows() == 0
+               && !QGuiApplication::overrideCursor() && !TheApp().m_bLinkBusy;
     }
 
     TempFolder folder;
@@ -220,7 +222,8 @@ private slots:
             ok(dialog);
         });
         const bool fetched = b.doc.OnUploadFromServer();
-        QVERIFY2(fetched, qPrintable(QString::number(b.messages.Ids().empty() ? 0 : b.messages.Ids()[0])));
+        QVERIFY2(fetched,
+                 qPrintable(QString::number(b.messages.Ids().empty() ? 0 : b.messages.Ids()[0])));
         QCOMPARE(b.doc.m_strPartName, std::string("COIL 7"));
         QVERIFY(b.Usable());
     }

@@ -110,7 +110,8 @@ private slots:
         click(d, 1);
         QCOMPARE(p.messages.Ids(), std::vector<int>{IDS_PORT_NONE_CHOSEN});
         p.messages.Clear();
-        d.control<QComboBox>(CCommsDialog::kPortList)->setEditText(QString::fromStdString(p.sim.SlavePath()));
+        d.control<QComboBox>(CCommsDialog::kPortList)
+            ->setEditText(QString::fromStdString(p.sim.SlavePath()));
         click(d, CCommsDialog::kTest);
         QCOMPARE(p.messages.Ids(), std::vector<int>{IDS_PORT_OPENS});
         click(d, 1);
@@ -122,7 +123,8 @@ private slots:
         Ports p;
         std::string target = TheApp().m_strComPort;
         CCommsDialog d(&target, nullptr, p.folder.Path());
-        d.control<QComboBox>(CCommsDialog::kPortList)->setEditText(QStringLiteral("/dev/nonexistent-port"));
+        d.control<QComboBox>(CCommsDialog::kPortList)
+            ->setEditText(QStringLiteral("/dev/nonexistent-port"));
         click(d, 1);
         click(d, 2);
         QCOMPARE(TheApp().m_strComPort, std::string("/dev/nonexistent-port"));
@@ -135,7 +137,8 @@ private slots:
         TheApp().m_bLinkBusy = true;
         std::string target;
         CCommsDialog d(&target, nullptr, p.folder.Path());
-        d.control<QComboBox>(CCommsDialog::kPortList)->setEditText(QStringLiteral("/dev/nonexistent-port"));
+        d.control<QComboBox>(CCommsDialog::kPortList)
+            ->setEditText(QStringLiteral("/dev/nonexistent-port"));
         click(d, 1);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY(p.messages.Ids().empty());
@@ -162,8 +165,9 @@ private slots:
         }
         {
             CCompensateDialog d;
-            apptest::WhenModal(
-                [](QDialog &shown) { click(static_cast<CCompensateDialog &>(shown), CCompensateDialog::kDontAskAgain); });
+            apptest::WhenModal([](QDialog &shown) {
+                click(static_cast<CCompensateDialog &>(shown), CCompensateDialog::kDontAskAgain);
+            });
             QCOMPARE(d.Ask(), 0);
             QVERIFY(!TheApp().m_bMeasureCompensation);
         }
@@ -215,18 +219,18 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::newRow("25 allowed") << QString("abcdefghijklmnopqrstuvw/.") << QList<int>{}
                                     << QList<int>{} << true << "ABCDEFGHIJKLMNOPQRSTUVW/.";
-        QTest::newRow("26") << QString(26, 'A') << QList<int>{}
-                            << QList<int>{IDS_PASSWORD_TOO_LONG} << false << "";
+        QTest::newRow("26") << QString(26, 'A') << QList<int>{} << QList<int>{IDS_PASSWORD_TOO_LONG}
+                            << false << "";
         QTest::newRow("comma") << "AB,C" << QList<int>{}
                                << QList<int>{IDS_PASSWORD_CHAR_NOT_ALLOWED} << false << "";
         QTest::newRow("accented") << QString::fromUtf8("caf\u00e9") << QList<int>{}
                                   << QList<int>{IDS_PASSWORD_CHAR_NOT_ALLOWED} << false << "";
         QTest::newRow("sharp s") << QString::fromUtf8("stra\u00dfe") << QList<int>{}
                                  << QList<int>{IDS_PASSWORD_CHAR_NOT_ALLOWED} << false << "";
-        QTest::newRow("empty, yes") << "" << QList<int>{IDYES}
-                                    << QList<int>{IDS_PASSWORD_ASK_EMPTY} << true << "";
-        QTest::newRow("empty, no") << "" << QList<int>{IDNO}
-                                   << QList<int>{IDS_PASSWORD_ASK_EMPTY} << false << "";
+        QTest::newRow("empty, yes")
+            << "" << QList<int>{IDYES} << QList<int>{IDS_PASSWORD_ASK_EMPTY} << true << "";
+        QTest::newRow("empty, no")
+            << "" << QList<int>{IDNO} << QList<int>{IDS_PASSWORD_ASK_EMPTY} << false << "";
     }
 
     void thePasswordRules()
