@@ -83,6 +83,34 @@ struct Commands
     QStringList filters;
     QStringList proposals;
 };
+
+// The self-test command on a KM4100 whose "$TST" is answered `reply`.
+struct TextSelfTest
+{
+    explicit TextSelfTest(const CKMSeriesSim::Lines &reply)
+    {
+        Conversation c;
+        CKMSeriesSim sim("KM4100");
+        sim.Start();
+        TheApp().m_strComPort = sim.SlavePath();
+        c.clock.Watch(sim);
+        sim.Script("E_CUSTOMER_A", {"A_CUSTOMER_E, Acme Windings"});
+        sim.Script("$TST", reply);
+        const std::string path = c.folder.Path("SelfTest.txt");
+        Commands cmd(path);
+        cmd.commands.OnSelfTestResults();
+        fwtest::Settle(sim);
+        c.clock.Unwatch(sim);
+        messages = c.messages.Ids();
+        proposals = cmd.proposals;
+        report = readAll(path);
+        mainWindowEnabled = c.mainWindow.enabled;
+    }
+    std::vector<int> messages;
+    QStringList proposals;
+    std::string report;
+    bool mainWindowEnabled = false;
+};
 } // namespace
 
 class FirmwareCommandsTest : public QObject
@@ -253,49 +281,23 @@ private slots:
 
     void aTextReportGetsItsHeaderAndTheInstrumentsText()
     {
-        Conversation c;
-        CKMSeriesSim sim("KM4100");
-        sim.Start();
-        TheApp().m_strComPort = sim.SlavePath();
-        c.clock.Watch(sim);
-        sim.Script("E_CUSTOMER_A", {"A_CUSTOMER_E, Acme Windings"});
-        sim.Script("$TST", {"Relay check ... PASS", "$TXT All tests PASS"});
-        const std::string path = c.folder.Path("SelfTest.txt");
-        Commands cmd(path);
-        cmd.commands.OnSelfTestResults();
-        fwtest::Settle(sim);
-        c.clock.Unwatch(sim);
-        QCOMPARE(c.messages.Ids(),
-                 (std::vector<int>{IDS_SELF_TEST_STARTING, IDS_SELF_TEST_PASSED}));
-        QCOMPARE(cmd.proposals, QStringList{"SelfTest.txt"});
-        const std::string report = readAll(path);
-        QVERIFY(report.starts_with("Tarquen Self-test Results File\r\nDate & Time: "));
-        QVERIFY(report.find("Unit Type: KM4100, Serial Number: 041207\r\n") != std::string::npos);
-        QVERIFY(report.find("Firmware Version: 3.20\r\n") != std::string::npos);
-        QVERIFY(report.find("Customer Name: Acme Windings\r\n") != std::string::npos);
-        QVERIFY(report.find("Relay check ... PASS\r\n$TXT Self-Test PASS\r\n")
-                != std::string::npos);
-        QVERIFY(c.mainWindow.enabled);
+        const TextSelfTest t({"Relay check ... PASS", "$TXT All tests PASS"});
+        QCOMPARE(t.messages, (std::vector<int>{IDS_SELF_TEST_STARTING, IDS_SELF_TEST_PASSED}));
+        QCOMPARE(t.proposals, QStringList{"SelfTest.txt"});
+        QVERIFY(t.report.starts_with("Tarquen Self-test Results File\r\nDate & Time: "));
+        for (const char *line : {"Unit Type: KM4100, Serial Number: 041207\r\n",
+                                 "Firmware Version: 3.20\r\n",
+                                 "Customer Name: Acme Windings\r\n",
+                                 "Relay check ... PASS\r\n$TXT Self-Test PASS\r\n"})
+            QVERIFY2(t.report.find(line) != std::string::npos, line);
+        QVERIFY(t.mainWindowEnabled);
     }
 
     void aTextReportThatNeverEndsIsReportedAsNotRead()
     {
-        Conversation c;
-        CKMSeriesSim sim("KM4100");
-        sim.Start();
-        TheApp().m_strComPort = sim.SlavePath();
-        c.clock.Watch(sim);
-        sim.Script("E_CUSTOMER_A", {"A_CUSTOMER_E, Acme Windings"});
-        sim.Script("$TST", {"Relay check ... PASS"});
-        const std::string path = c.folder.Path("SelfTest.txt");
-        Commands cmd(path);
-        cmd.commands.OnSelfTestResults();
-        fwtest::Settle(sim);
-        c.clock.Unwatch(sim);
-        QCOMPARE(c.messages.Ids(),
-                 (std::vector<int>{IDS_SELF_TEST_STARTING, IDS_SELF_TEST_NOT_READ}));
-        const std::string report = readAll(path);
-        QVERIFY(report.ends_with("Relay check ... PASS\r\nError reading test results"));
+        const TextSelfTest t({"Relay check ... PASS"});
+        QCOMPARE(t.messages, (std::vector<int>{IDS_SELF_TEST_STARTING, IDS_SELF_TEST_NOT_READ}));
+        QVERIFY(t.report.ends_with("Relay check ... PASS\r\nError reading test results"));
     }
 
     void anXmlReportIsKeptAsSentAndItsVerdictRead_data()
