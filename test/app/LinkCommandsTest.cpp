@@ -35,6 +35,13 @@ namespace {
 constexpr int kProgramSent = 11;
 constexpr int kServerSaysNotFound = 89;
 constexpr int kWrongPassword = 315;
+constexpr int kSendingStatus = 10;
+constexpr int kProgramNotSent = 12;
+constexpr int kControlRefused = 22;
+constexpr int kCompensationDone = 25;
+constexpr int kFetchingStatus = 77;
+constexpr int kCompensatingStatus = 79;
+constexpr int kAskShortCompensation = 138;
 
 void typeInto(QDialog &dialog, int id, const QString &text)
 {
@@ -237,6 +244,51 @@ private slots:
         });
         QVERIFY(!b.doc.OnUploadFromServer());
         QCOMPARE(b.messages.Ids().front(), kServerSaysNotFound);
+        QVERIFY(b.Usable());
+    }
+
+    void everyInstrumentCommandShowsItsProgressAndLeavesTheWindowUsable_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("controlGranted");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::addColumn<int>("status");
+        QTest::newRow("download with checks")
+            << "download" << true << QList<int>{kProgramSent} << kSendingStatus;
+        QTest::newRow("download refused")
+            << "download" << false << QList<int>{kControlRefused, kProgramNotSent}
+            << kSendingStatus;
+        QTest::newRow("fetch from the instrument")
+            << "fetch" << true << QList<int>{} << kFetchingStatus;
+        QTest::newRow("compensate")
+            << "compensate" << true << QList<int>{kAskShortCompensation, kCompensationDone}
+            << kCompensatingStatus;
+    }
+
+    void everyInstrumentCommandShowsItsProgressAndLeavesTheWindowUsable()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, controlGranted);
+        QFETCH(QList<int>, messages);
+        QFETCH(int, status);
+        Bench b;
+        b.sim.GrantControl(controlGranted);
+        CStringArray stored;
+        b.doc.WriteProgram(stored);
+        b.sim.SetProgram(stored);
+        Watcher watcher;
+        if (command == "download") {
+            QCOMPARE(b.doc.OnDownloadChecked(), controlGranted);
+        } else if (command == "fetch") {
+            QVERIFY(b.doc.OnUploadFromInstrument());
+            QCOMPARE(b.doc.m_strPartName, std::string("TX1"));
+        } else {
+            b.messages.Plan({IDYES});
+            b.doc.OnMeasureCompensation();
+        }
+        const std::vector<int> ids = b.messages.Ids();
+        QCOMPARE(QList<int>(ids.begin(), ids.end()), messages);
+        QVERIFY(watcher.statuses.contains(CTemplateDialog::text(status)));
         QVERIFY(b.Usable());
     }
 
