@@ -84,7 +84,6 @@ inline constexpr int IDS_DLG_TITLE_LP = 81001;
 inline constexpr int IDS_DLG_ENTER_NUMBER = 81010;
 inline constexpr int IDS_DLG_ENTER_NUMBER_BETWEEN = 81011;
 inline constexpr int IDS_DLG_NO_ACKNOWLEDGEMENT = 81012;
-inline constexpr int IDS_DLG_ASK_COMPENSATE = 81013;
 inline constexpr int IDS_DLG_UPPER_BEYOND_RANGE = 81014;
 inline constexpr int IDS_DLG_LOWER_BEYOND_RANGE = 81015;
 inline constexpr int IDS_DLG_ASK_SHORT_COMPENSATION = 138;
