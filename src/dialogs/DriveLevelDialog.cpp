@@ -341,8 +341,8 @@ constexpr ControlSpec kTemplate[] = {
      .group = kLimitGroup,
      .row = 6,
      .column = 2},
-    {.id = 1, .kind = K::Button, .textId = IDS_DLG_OK, .row = 2, .column = 1},
-    {.id = 2, .kind = K::Button, .textId = IDS_DLG_CANCEL, .row = 3, .column = 1},
+    {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 1},
+    {.id = 2, .kind = K::Button, .textId = IDS_BUTTON_CANCEL, .row = 3, .column = 1},
     {.id = 1006, .kind = K::Button, .textId = IDS_DLG_MEASURE, .row = 4, .column = 1},
 };
 
