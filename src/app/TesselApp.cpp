@@ -178,12 +178,14 @@ void CTesselApp::readLanguage()
     m_bLanguageRead = true;
     if (m_strLanguage.empty() && !m_strIniPath.empty()) {
         // First start: the seed settings beside the program, never over a
-        // file that exists. The seed's language counts from the next start.
+        // file that exists. The seed's language counts from the next start,
+        // so shut-down leaves it as the seed has it.
         std::error_code error;
-        std::filesystem::copy_file(m_strAppDir + "Tessel.ini",
-                                   m_strIniPath,
-                                   std::filesystem::copy_options::skip_existing,
-                                   error);
+        if (std::filesystem::copy_file(m_strAppDir + "Tessel.ini",
+                                       m_strIniPath,
+                                       std::filesystem::copy_options::skip_existing,
+                                       error))
+            m_bLanguageRead = false;
     }
     if (contains(m_strLanguage, "English"))
         m_strLanguage = "English";
