@@ -375,15 +375,21 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent *event)
 
 void CMainFrame::dropEvent(QDropEvent *event)
 {
-    const QString path = DroppedProgramFile(event->mimeData()->urls());
+    if (OnDropFiles(event->mimeData()->urls()))
+        event->acceptProposedAction();
+}
+
+bool CMainFrame::OnDropFiles(const QList<QUrl> &urls)
+{
+    const QString path = DroppedProgramFile(urls);
     if (path.isEmpty())
-        return;
-    event->acceptProposedAction();
+        return false;
     activateWindow();
     // While the link is busy the program must not change under a transfer.
     if (m_app.m_bLinkBusy)
-        return;
+        return false;
     m_app.OpenDocumentFile(path.toStdString());
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -48,6 +48,8 @@ public:
 
     // The file a drop of `urls` would open; empty when the drop is ignored.
     static QString DroppedProgramFile(const QList<QUrl> &urls);
+    // Files dropped on the window: one program file opens. False when ignored.
+    bool OnDropFiles(const QList<QUrl> &urls);
 
     // IDocumentViews
     void UpdateAllViews() override;

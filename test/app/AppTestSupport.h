@@ -51,6 +51,8 @@ public:
         fs::copy(fs::path(TESSEL_RESOURCES_DIR) / "Help",
                  root / "app" / "Help",
                  fs::copy_options::recursive);
+        fs::copy(fs::path(TESSEL_RESOURCES_DIR) / "desktop" / "tessel.png",
+                 root / "app" / "tessel.png");
         if (!seed.empty())
             writeFile(m_appDir + "Tessel.ini", seed);
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root / "data").string()));
