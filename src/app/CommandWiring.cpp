@@ -140,14 +140,9 @@ void WireCommands(CTesselApp &app, CMainFrame &frame, View &view)
     t.Register(
         ID_MEASURE_COMPENSATION, [&doc] { doc.OnMeasureCompensation(); }, {}, F::UsesLink);
     t.Register(
-        ID_RUN_PROGRAM, [&doc] { doc.OnRunAndShowResults(); }, {}, F::UsesLink);
-    t.Register(
         ID_DOWNLOAD_TO_SERVER, [&doc] { doc.OnDownloadToServer(); }, {}, F::UsesLink);
-    t.Register(
-        ID_UPLOAD_FROM_SERVER,
-        [&doc] { doc.OnUploadFromServer(); },
-        {},
-        F::UsesLink | F::ChangesDocument);
+    // Run (32821) and the fetch from the program server (32774) join when the
+    // results window and the part-name dialog are installed as link dialogs.
     t.Register(
         ID_SET_PASSWORD, [&app] { app.OnSetPassword(); }, {}, F::UsesLink);
 

@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 
 #include "Document.h"
+#include "KMSeriesSim.h"
 #include "LanguagePack.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
@@ -35,9 +36,7 @@ constexpr int kAlwaysOn[] = {ID_FILE_NEW,
                              ID_DOWNLOAD_CHECKED,
                              ID_UPLOAD_FROM_INSTRUMENT,
                              ID_MEASURE_COMPENSATION,
-                             ID_RUN_PROGRAM,
                              ID_DOWNLOAD_TO_SERVER,
-                             ID_UPLOAD_FROM_SERVER,
                              ID_SET_PASSWORD,
                              ID_PREFERENCES,
                              ID_LANGUAGE,
@@ -47,24 +46,12 @@ constexpr int kAlwaysOn[] = {ID_FILE_NEW,
                              ID_APP_ABOUT};
 // Commands whose handlers this build does not have, and the commands of
 // the placeholder panes.
-constexpr int kOff[] = {ID_FILE_PRINT,
-                        ID_FILE_PRINT_PREVIEW,
-                        ID_FILE_PRINT_SETUP,
-                        ID_CONFIGURE,
-                        ID_EXTERNAL_SOURCES,
-                        ID_COM_PORT,
-                        ID_SELF_TEST_RESULTS,
-                        ID_DOWNLOAD_FIRMWARE,
-                        ID_NEW_TEST,
-                        ID_EDIT_TEST,
-                        ID_DELETE_TEST,
-                        ID_ADD_WINDING,
-                        ID_EDIT_WINDING,
-                        ID_DELETE_WINDING,
-                        ID_ADD_CORE,
-                        ID_DELETE_CORE,
-                        ID_ADD_SCREEN,
-                        ID_DELETE_SCREEN};
+constexpr int kOff[]
+    = {ID_FILE_PRINT,        ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_CONFIGURE,
+       ID_EXTERNAL_SOURCES,  ID_COM_PORT,           ID_RUN_PROGRAM,      ID_UPLOAD_FROM_SERVER,
+       ID_SELF_TEST_RESULTS, ID_DOWNLOAD_FIRMWARE,  ID_NEW_TEST,         ID_EDIT_TEST,
+       ID_DELETE_TEST,       ID_ADD_WINDING,        ID_EDIT_WINDING,     ID_DELETE_WINDING,
+       ID_ADD_CORE,          ID_DELETE_CORE,        ID_ADD_SCREEN,       ID_DELETE_SCREEN};
 // Off while the link is busy.
 constexpr int kOffWhileBusy[] = {ID_FILE_NEW,
                                  ID_FILE_OPEN,
@@ -194,6 +181,39 @@ private slots:
         s.box.App().m_bLinkBusy = false;
         s.box.App().GetDocument()->SetModifiedFlag(false);
         QVERIFY(s.enabled(ID_FILE_NEW));
+    }
+
+    void fetchProgramRunsOnTheSimulatorWithTheLinkMarkedBusy()
+    {
+        CKMSeriesSim sim("KM4100");
+        QVERIFY(sim.Start());
+        CKMSeriesSim::Lines program;
+        std::istringstream in(apptest::readFile(testenv::DataPath("TX1042.kmp")));
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            program.push_back(line);
+        }
+        sim.SetProgram(program);
+        Sandbox box;
+        box.clock.Watch(sim);
+        box.WriteIni("[Language]\nDll=English\n[Serial Communications]\nCOM Port=" + sim.SlavePath()
+                     + "\n");
+        QVERIFY(box.Start());
+        CTesselApp &app = box.App();
+        bool busySeen = false;
+        QObject::connect(app.MainFrame()->Action(ID_FILE_OPEN), &QAction::changed, [&] {
+            busySeen = busySeen || app.m_bLinkBusy;
+        });
+        QVERIFY(app.MainFrame()->RunCommand(ID_UPLOAD_FROM_INSTRUMENT));
+        QVERIFY(busySeen);
+        QVERIFY(!app.m_bLinkBusy);
+        QCOMPARE(app.GetDocument()->m_strPartName, std::string("TX1042"));
+        QVERIFY(app.GetDocument()->IsModified());
+        QVERIFY(app.MainFrame()->Action(ID_FILE_OPEN)->isEnabled());
+        app.GetDocument()->SetModifiedFlag(false);
+        box.Stop();
+        box.clock.Unwatch(sim);
     }
 
     void aDropOpensOneProgramFileOnly_data()

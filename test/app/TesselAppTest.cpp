@@ -99,6 +99,25 @@ private slots:
         testenv::LoadEnglish();
     }
 
+    void packsComeFromTheProgramFolderNeverFromTheCurrentOne()
+    {
+        Sandbox box;
+        box.WriteIni(iniWith("English", kNoPort));
+        // A folder of look-alikes to start from.
+        const std::string here = box.Folder() + "/here";
+        std::filesystem::create_directories(here + "/Languages");
+        apptest::writeFile(here + "/Languages/English.txt",
+                           std::to_string(IDS_MENU_FILE) + "\tPLANTED\n");
+        const std::filesystem::path before = std::filesystem::current_path();
+        std::filesystem::current_path(here);
+        const bool started = box.Start();
+        std::filesystem::current_path(before);
+        QVERIFY(started);
+        QCOMPARE(LoadString(IDS_MENU_FILE), std::string("&File"));
+        QCOMPARE(box.App().m_strLanguagesPath, box.Folder() + "/app/Languages");
+        box.Stop();
+    }
+
     void aPortPathLongerThanSevenCharactersIsKept()
     {
         const std::string port = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A600xyz-if00-port0";
