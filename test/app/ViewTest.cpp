@@ -219,12 +219,19 @@ private slots:
         QCOMPARE(f.fixture().GetAt(f.fixture().GetSize() - 1)->m_cSide, 'R');
     }
 
-    void fourScreensAreTheMost()
+    void fourScreensAreTheMostAndASelectedScreenMayGo()
     {
         Fixture f;
         for (const char *name : {"SCRN1", "SCRN2", "SCRN3", "SCRN4"})
             f.fixture().AddScreen(name, 'L');
         QVERIFY(!f.view->CanAddScreen().enabled);
+        f.schematic->selected = 3;
+        QVERIFY(f.view->CanDeleteScreen().enabled);
+        QVERIFY(!f.view->CanDeleteCore().enabled);
+        f.messages.Plan({IDYES});
+        f.view->OnDeleteScreen();
+        QCOMPARE(f.fixture().CountScreens(), 3);
+        QVERIFY(f.view->CanAddScreen().enabled);
     }
 
     void deleteCoreWorksFromEitherPaneAfterTheQuestion()
@@ -260,6 +267,13 @@ private slots:
         Fixture f;
         f.schematic->selected = 1; // P1-P2, used by the ACRT (and its TRIM goes with it)
         QVERIFY(f.view->CanEditWinding().enabled);
+        QVERIFY(!f.view->CanDeleteCore().enabled && !f.view->CanDeleteScreen().enabled);
+        f.view->OnShowProgramPane();
+        QVERIFY(!f.view->CanEditWinding().enabled);
+        f.view->OnShowSchematicPane();
+        f.schematic->selected = 0;
+        QVERIFY(!f.view->CanEditWinding().enabled);
+        f.schematic->selected = 1;
         f.messages.Plan({IDYES});
         f.view->OnDeleteWinding();
         QCOMPARE(f.doc.m_TestContainer.GetCount(0), 0);
