@@ -27,7 +27,8 @@ CHeaderDlg::CHeaderDlg(const std::string &header, QWidget *parent)
     setObjectName(QString::number(kTemplateId));
     auto *edit = control<QLineEdit>(kHeaderEditId);
     edit->setMaxLength(kMaxLength);
-    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * (kMaxLength + 4));
+    edit->setMinimumWidth(
+        edit->fontMetrics().horizontalAdvance(QString(kMaxLength + 2, QLatin1Char('X'))));
     edit->setText(QString::fromStdString(codepage::ansiToUtf8(header)));
 }
 

@@ -7,15 +7,10 @@
 namespace {
 using K = ControlKind;
 constexpr ControlSpec kTemplate[] = {
-    {.id = 1527,
-     .kind = K::Label,
-     .textId = IDS_LANGUAGE_LABEL,
-     .row = 0,
-     .column = 0,
-     .columnSpan = 2},
-    {.id = CLanguageDialog::kListId, .kind = K::List, .row = 1, .column = 0, .columnSpan = 2},
-    {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 0},
-    {.id = 2, .kind = K::Button, .textId = IDS_BUTTON_CANCEL, .row = 2, .column = 1},
+    {.id = 1527, .kind = K::Label, .textId = IDS_LANGUAGE_LABEL, .row = 0, .column = 0},
+    {.id = CLanguageDialog::kListId, .kind = K::List, .row = 0, .column = 1, .columnSpan = 2},
+    {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 1, .column = 1},
+    {.id = 2, .kind = K::Button, .textId = IDS_BUTTON_CANCEL, .row = 1, .column = 2},
 };
 constexpr int kLanguageNames[] = {IDS_LANGUAGE_ENGLISH, IDS_LANGUAGE_GERMAN, IDS_LANGUAGE_ITALIAN};
 } // namespace
@@ -37,6 +32,7 @@ CLanguageDialog::CLanguageDialog(int selected, QWidget *parent)
     list->setCurrentRow(selected >= 0 && selected < list->count() ? selected : -1);
     if (selected < 0 || selected >= list->count())
         list->clearSelection();
+    list->setMaximumHeight(list->sizeHintForRow(0) * (list->count() + 1) + 2 * list->frameWidth());
     connect(list, &QListWidget::itemDoubleClicked, this, [this] { OnOK(); });
 }
 
