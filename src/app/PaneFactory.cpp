@@ -2,6 +2,7 @@
 #include "PaneFactory.h"
 
 #include "PlaceholderPane.h"
+#include "SchematicPaneAdapter.h"
 #include "StringIds.h"
 
 std::unique_ptr<IProgramPane> CreateProgramPane(View &, QWidget *parent)
@@ -9,7 +10,7 @@ std::unique_ptr<IProgramPane> CreateProgramPane(View &, QWidget *parent)
     return std::make_unique<CPlaceholderPane>(IDS_PROGRAM_PANE_PLACEHOLDER, parent);
 }
 
-std::unique_ptr<ISchematicPane> CreateSchematicPane(View &, QWidget *parent)
+std::unique_ptr<ISchematicPane> CreateSchematicPane(View &view, QWidget *parent)
 {
-    return std::make_unique<CPlaceholderPane>(IDS_SCHEMATIC_PANE_PLACEHOLDER, parent);
+    return std::make_unique<CSchematicPaneAdapter>(view, parent);
 }

@@ -7,6 +7,8 @@
 #include "SchematicPane.h"
 #include "StringIds.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +25,10 @@ View::View(Document &doc,
     , m_pStack(new QStackedWidget(this))
 {
     setObjectName(QStringLiteral("View"));
+    // The symbols and measures suit the screen the program starts on.
+    m_fixtureDisplay.SetFixture(&doc.m_Fixture);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_fixtureDisplay.ComputeLayout(screen->size().width(), screen->size().height());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pStack);
@@ -35,9 +41,11 @@ View::View(Document &doc,
 
 View::~View()
 {
-    // The panes go before the stack that shows their windows.
+    // The panes go before the stack that shows their windows, and the pane
+    // windows before the drawing object they use.
     m_pProgramPane.reset();
     m_pSchematicPane.reset();
+    delete m_pStack;
 }
 
 void View::OnInitialUpdate()
@@ -293,7 +301,7 @@ CStringArray View::selectedNames() const
 
 bool View::removeSelectedElement()
 {
-    if (ShowMessage(IDS_ASK_DELETE_ELEMENT, MsgIcon::Warning, MsgButtons::YesNo) != IDYES)
+    if (ShowMessage(IDS_SCHEMATIC_DELETE_ELEMENT, MsgIcon::Warning, MsgButtons::YesNo) != IDYES)
         return false;
     m_doc.RemoveTestsUsingTerminals(selectedNames());
     m_doc.m_Fixture.RemoveElement(m_pSchematicPane->Selected());
@@ -327,7 +335,7 @@ void View::OnEditWinding()
     const int selected = m_pSchematicPane->Selected();
     if (selected == 0 || m_doc.m_Fixture.CountElementConnections(selected) == 1)
         return;
-    if (ShowMessage(IDS_ASK_EDIT_WINDING, MsgIcon::Warning, MsgButtons::YesNo) != IDYES)
+    if (ShowMessage(IDS_SCHEMATIC_RENAME_WINDING, MsgIcon::Warning, MsgButtons::YesNo) != IDYES)
         return;
     const CStringArray oldNames = selectedNames();
     if (!m_pSchematicPane->EditWinding(selected, oldNames))

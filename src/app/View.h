@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandTable.h"
+#include "FixtureDisplay.h"
 #include "StringArrays.h"
 
 #include <QRect>
@@ -41,6 +42,8 @@ public:
     // What the panes read: where the visible pane lies and which it is.
     QRect m_rcPane;
     int m_nPane = kSchematicPane;
+    // Layout and drawing of the schematic, shared by both panes.
+    CFixtureDisplay m_fixtureDisplay;
 
     // First update: the visible pane shown and laid out.
     void OnInitialUpdate();

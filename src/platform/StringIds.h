@@ -22,8 +22,6 @@ inline constexpr int IDS_TITLE_PART = 61212;
 inline constexpr int IDS_TITLE_FILE = 61213;
 inline constexpr int IDS_UNTITLED = 61443;
 // Texts the Parts number.
-inline constexpr int IDS_ASK_DELETE_ELEMENT = 33;
-inline constexpr int IDS_ASK_EDIT_WINDING = 80;
 inline constexpr int IDS_PASSWORD_TOO_LONG = 311;
 inline constexpr int IDS_PASSWORD_EMPTY = 312;
 inline constexpr int IDS_PASSWORD_BAD_CHARACTER = 313;
@@ -124,7 +122,6 @@ inline constexpr int IDS_PROMPT_APP_ABOUT = 80091;
 inline constexpr int IDS_TOOLBAR_TITLE = 80092;
 inline constexpr int IDS_READY = 80093;
 inline constexpr int IDS_PROGRAM_PANE_PLACEHOLDER = 80094;
-inline constexpr int IDS_SCHEMATIC_PANE_PLACEHOLDER = 80095;
 inline constexpr int IDS_FILE_EMPTY = 80096;
 inline constexpr int IDS_FILTER_KMP = 80097;
 inline constexpr int IDS_BUTTON_OK = 80098;

@@ -25,7 +25,8 @@ std::string settings(const std::string &language)
 }
 
 // Every command of the menus, and which are on in the states below.
-constexpr int kAlwaysOn[] = {ID_FILE_NEW,
+constexpr int kAlwaysOn[] = {ID_ADD_WINDING,
+                             ID_FILE_NEW,
                              ID_FILE_OPEN,
                              ID_PRINT_HEADER,
                              ID_APP_EXIT,
@@ -44,16 +45,32 @@ constexpr int kAlwaysOn[] = {ID_FILE_NEW,
                              ID_HELP_INDEX,
                              ID_CONTEXT_HELP,
                              ID_APP_ABOUT};
-// Commands whose handlers this build does not have, and the commands of
-// the placeholder panes.
-constexpr int kOff[]
-    = {ID_FILE_PRINT,        ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_CONFIGURE,
-       ID_EXTERNAL_SOURCES,  ID_COM_PORT,           ID_RUN_PROGRAM,      ID_UPLOAD_FROM_SERVER,
-       ID_SELF_TEST_RESULTS, ID_DOWNLOAD_FIRMWARE,  ID_NEW_TEST,         ID_EDIT_TEST,
-       ID_DELETE_TEST,       ID_ADD_WINDING,        ID_EDIT_WINDING,     ID_DELETE_WINDING,
-       ID_ADD_CORE,          ID_DELETE_CORE,        ID_ADD_SCREEN,       ID_DELETE_SCREEN};
+// Commands whose handlers this build does not have, the commands of the
+// placeholder program pane, and the schematic commands that need an element
+// or connections (a new program has none).
+constexpr int kOff[] = {ID_FILE_PRINT,
+                        ID_FILE_PRINT_PREVIEW,
+                        ID_FILE_PRINT_SETUP,
+                        ID_CONFIGURE,
+                        ID_EXTERNAL_SOURCES,
+                        ID_COM_PORT,
+                        ID_RUN_PROGRAM,
+                        ID_UPLOAD_FROM_SERVER,
+                        ID_SELF_TEST_RESULTS,
+                        ID_DOWNLOAD_FIRMWARE,
+                        ID_NEW_TEST,
+                        ID_EDIT_TEST,
+                        ID_DELETE_TEST,
+                        ID_EDIT_WINDING,
+                        ID_DELETE_WINDING,
+                        ID_ADD_CORE,
+                        ID_DELETE_CORE,
+                        ID_ADD_SCREEN,
+                        ID_DELETE_SCREEN};
 // Off while the link is busy.
-constexpr int kOffWhileBusy[] = {ID_FILE_NEW,
+constexpr int kOffWhileBusy[] = {ID_ADD_WINDING,
+                                 ID_ADD_CORE,
+                                 ID_FILE_NEW,
                                  ID_FILE_OPEN,
                                  ID_FILE_SAVE,
                                  ID_FILE_SAVE_AS,

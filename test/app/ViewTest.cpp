@@ -8,10 +8,12 @@
 #include "SchematicPane.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
+#include "TemplateDialog.h"
 #include "TestEnvironment.h"
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -254,7 +256,7 @@ private slots:
         f.messages.Plan({IDYES});
         f.view->OnDeleteCore();
         QCOMPARE(f.messages.Ids(),
-                 (std::vector<int>{IDS_ASK_DELETE_ELEMENT, IDS_ASK_DELETE_ELEMENT}));
+                 (std::vector<int>{IDS_SCHEMATIC_DELETE_ELEMENT, IDS_SCHEMATIC_DELETE_ELEMENT}));
         QCOMPARE(f.fixture().CountCores(), 0);
         QCOMPARE(f.schematic->selected, 0);
         QCOMPARE(f.schematic->drag, 1);
@@ -289,7 +291,7 @@ private slots:
         f.schematic->renameAnswer = false;
         f.messages.Plan({IDYES});
         f.view->OnEditWinding();
-        QCOMPARE(f.messages.Ids(), std::vector<int>{IDS_ASK_EDIT_WINDING});
+        QCOMPARE(f.messages.Ids(), std::vector<int>{IDS_SCHEMATIC_RENAME_WINDING});
         QCOMPARE(f.schematic->oldNames, (CStringArray{"S1", "S2"}));
         QCOMPARE(f.doc.m_TestContainer.GetCount(0), 2);
 
@@ -385,19 +387,30 @@ private slots:
         QCOMPARE(f.program->enterEdits, 1);
     }
 
-    void placeholderPanesKeepTheirCommandsOff()
+    void theFactoryPanesWorkOnTheDocument()
     {
+        // The program pane is still a placeholder: its commands stay off.
+        // The schematic pane is the real one, drawn by the view's layout.
         testenv::LoadEnglish();
         ScriptedMessageService messages;
         Document doc;
         doc.OnOpenDocument(testenv::DataPath("TX1042.kmp"));
         View view(doc);
+        view.resize(900, 700);
         view.OnInitialUpdate();
-        QVERIFY(!view.CanAddWinding().enabled);
-        QVERIFY(!view.CanAddCore().enabled);
-        QVERIFY(!view.CanDeleteCore().enabled);
-        view.OnShowProgramPane();
+        QVERIFY(view.CanAddWinding().enabled);
+        QVERIFY(view.CanAddCore().enabled);
+        QCOMPARE(view.m_fixtureDisplay.GetSize(), 2); // both windings placed
+        view.SchematicPane().SetSelected(1);
+        QVERIFY(view.CanEditWinding().enabled);
+        // The pane's own button shows the program pane.
+        auto *button = view.findChild<QPushButton *>(CTemplateDialog::objectNameFor(1410));
+        QVERIFY(button);
+        button->click();
+        QCOMPARE(view.m_nPane, int('i'));
+        QVERIFY(view.ProgramPane().IsPlaceholder());
         QVERIFY(!view.CanEditTests().enabled);
+        QVERIFY(!view.CanEditWinding().enabled);
     }
 };
 
