@@ -1,13 +1,12 @@
 #pragma once
 
 #include "ProgramPane.h"
-#include "SchematicPane.h"
 
 class QLabel;
 
-// A pane that shows only a short note and edits nothing; it stands in for a
-// pane that this build does not have. The view keeps the pane's commands off.
-class CPlaceholderPane : public IProgramPane, public ISchematicPane
+// A program pane that shows only a short note and edits nothing; it stands in
+// until the program pane is built. The view keeps the pane's commands off.
+class CPlaceholderPane : public IProgramPane
 {
 public:
     // `noteId`: the language-pack text the pane shows.
@@ -30,16 +29,6 @@ public:
     bool IsListingBox(const QWidget *) const override { return false; }
     bool IsTestChooser(const QWidget *) const override { return false; }
     void Invalidate() override {}
-
-    int Selected() const override { return 0; }
-    void SetSelected(int) override {}
-    int DragElement() const override { return 1; }
-    void SetDragElement(int) override {}
-    void ArmAddWinding(int) override {}
-    void ArmAddCore() override {}
-    void ArmAddScreen() override {}
-    void RefreshLayout() override {}
-    bool EditWinding(int, const CStringArray &) override { return false; }
 
 private:
     QLabel *m_pNote;
