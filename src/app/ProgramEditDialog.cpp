@@ -228,6 +228,14 @@ void CProgramEditDialog::NewTest(int position)
         return;
     }
 
+    // Said before the dialog opens, so that no one fills in a test that has no room.
+    if (count >= CTestContainer::kMaxTestsPerList) {
+        ShowMessage(IDS_LIST_FULL,
+                    MsgIcon::Warning,
+                    MsgButtons::Ok,
+                    std::to_string(CTestContainer::kMaxTestsPerList));
+        return;
+    }
     std::unique_ptr<CTestObject> step = CTestContainer::CreateTestObject(keyword);
     if (!step) {
         refuse(IDS_UNKNOWN_TEST_TYPE);

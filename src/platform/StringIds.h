@@ -43,6 +43,7 @@ inline constexpr int IDS_PANE_TESTS_HEADING = 81503;
 inline constexpr int IDS_PANE_PREVIEW_TOGGLE_TIP = 81504;
 inline constexpr int IDS_PANE_CHOOSER_TOGGLE_TIP = 81505;
 inline constexpr int IDS_PANE_SHOW_SCHEMATIC_TIP = 81506;
+inline constexpr int IDS_LIST_FULL = 81507;
 
 // ---- Schematic (82000-82499) ----------------------------------------------------
 

@@ -297,6 +297,20 @@ private slots:
         QCOMPARE(p.keywords(), std::vector<std::string>({"LS"}));
     }
 
+    // The dialog does not open for a test that would have no room.
+    void aFullListTakesNoNewTest()
+    {
+        Pane p;
+        for (int i = 0; i < CTestContainer::kMaxTestsPerList; ++i)
+            p.add(kRLine);
+        p.refill();
+        p.choose("LS");
+        p.pane->OnChooserDblClk();
+        QCOMPARE(p.messages.Ids(), std::vector<int>({IDS_LIST_FULL}));
+        QVERIFY(p.edits.empty());
+        QCOMPARE(p.doc->m_TestContainer.GetCount(0), CTestContainer::kMaxTestsPerList);
+    }
+
     void aBinAddedToAnEmptyListIsGoneAfterTheRefill()
     {
         Pane p;
