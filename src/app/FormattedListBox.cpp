@@ -31,9 +31,11 @@ CFormattedListBox::CFormattedListBox(QWidget *parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Every line has the height of one text line; this keeps a listing of
-    // ten thousand lines quick to fill and to scroll.
+    // Every line has the size of the last one, a separator as wide as any
+    // listing line; this keeps a listing of ten thousand lines quick to fill
+    // and to scroll.
     setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideNone);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(this, &QListWidget::currentRowChanged, this, [this] { OnSelChange(); });
 }

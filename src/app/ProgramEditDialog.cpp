@@ -93,7 +93,8 @@ CProgramEditDialog::CProgramEditDialog(Document &doc, QWidget *parent, Services 
 
     m_tabs->CreateTabs();
     m_chooser->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_chooser->setUniformItemSizes(true);
+    // Long lines scroll sideways rather than lose their ends.
+    m_chooser->setTextElideMode(Qt::ElideNone);
 
     // The strips share the height of the preview's toggle button; the
     // buttons its width, wide enough for either of their texts.
