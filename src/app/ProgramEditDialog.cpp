@@ -92,6 +92,8 @@ CProgramEditDialog::CProgramEditDialog(Document &doc, QWidget *parent, Services 
         button->setFocusPolicy(Qt::NoFocus);
 
     m_tabs->CreateTabs();
+    m_chooser->setAccessibleName(m_chooserHeading->text());
+    m_chooserHeading->setBuddy(m_chooser);
     m_chooser->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Long lines scroll sideways rather than lose their ends.
     m_chooser->setTextElideMode(Qt::ElideNone);

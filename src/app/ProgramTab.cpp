@@ -29,7 +29,9 @@ void CProgramTab::CreateTabs()
         auto *box = new CFormattedListBox(this);
         box->setObjectName(QStringLiteral("c%1").arg(i + 1));
         m_boxes[i] = box;
-        addTab(box, QString::fromStdString(LoadString(kTabLabels[i])));
+        const QString label = QString::fromStdString(LoadString(kTabLabels[i]));
+        box->setAccessibleName(label);
+        addTab(box, label);
         connect(box, &QListWidget::itemDoubleClicked, this, [this] { OnListDblClk(); });
     }
     updateTabStrip();
