@@ -4,6 +4,7 @@
 #include "BINTestObject.h"
 #include "CodePage.h"
 #include "Document.h"
+#include "FixtureDisplay.h"
 #include "FormattedListBox.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
@@ -58,6 +59,15 @@ CProgramEditDialog::CProgramEditDialog(Document &doc, QWidget *parent, Services 
     , m_services(std::move(services))
 {
     setObjectName(QStringLiteral("programPane"));
+    if (CFixtureDisplay *display = m_services.fixtureDisplay) {
+        if (!m_services.previewHeight)
+            m_services.previewHeight = [display] { return display->m_nTotalHeight; };
+        if (!m_services.drawPreview) {
+            m_services.drawPreview = [display](QPainter &painter, QPoint origin) {
+                display->Draw(painter, origin.x(), origin.y());
+            };
+        }
+    }
     setAutoFillBackground(false);
 
     m_previewHeading = new QLabel(text(IDS_PANE_PREVIEW_HEADING), this);
@@ -131,6 +141,10 @@ CProgramEditDialog::CProgramEditDialog(Document &doc, QWidget *parent, Services 
     layoutChooser();
     layoutLower();
 }
+
+CProgramEditDialog::CProgramEditDialog(Document &doc, QWidget *parent)
+    : CProgramEditDialog(doc, parent, Services())
+{}
 
 CProgramEditDialog::~CProgramEditDialog()
 {

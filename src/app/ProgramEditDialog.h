@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+class CFixtureDisplay;
 class CProgramTab;
 class CTestObject;
 class Document;
@@ -52,10 +53,14 @@ public:
         std::function<void(QPainter &painter, QPoint origin)> drawPreview;
         // Runs the parameter dialog of `keyword` on `step` of `doc`; true on OK.
         std::function<bool(Document &doc, const std::string &keyword, CTestObject &step)> editStep;
+        // The view's schematic drawing object (not owned), laid out by the
+        // view; it draws the preview unless the two functions above are given.
+        CFixtureDisplay *fixtureDisplay = nullptr;
     };
 
     // The document is not owned and must outlive the pane.
-    CProgramEditDialog(Document &doc, QWidget *parent, Services services = {});
+    CProgramEditDialog(Document &doc, QWidget *parent, Services services);
+    CProgramEditDialog(Document &doc, QWidget *parent);
     ~CProgramEditDialog() override;
 
     // The active list (0 Listing, 1 Audit, 2 Diagnostic), its selected-test

@@ -7,8 +7,9 @@
 #include <QTabBar>
 
 namespace {
+// The tab labels are the lists' printed titles.
 constexpr int kTabLabels[CProgramTab::kListCount]
-    = {IDS_LISTING_TAB, IDS_AUDIT_TAB, IDS_DIAGNOSTIC_TAB};
+    = {IDS_PRINT_LISTING_TITLE, IDS_PRINT_AUDIT_TITLE, IDS_PRINT_DIAGNOSTIC_TITLE};
 } // namespace
 
 CProgramTab::CProgramTab(QWidget *parent)

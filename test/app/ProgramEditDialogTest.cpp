@@ -1,9 +1,11 @@
 // The program pane: listing tabs, adding, inserting, editing and deleting
 // steps under the BIN and TRIM rules, layout and preview scrolling.
 #include "ProgramEditDialog.h"
+#include "../schematic/SchematicBuilder.h"
 #include "AppContext.h"
 #include "BINTestObject.h"
 #include "Document.h"
+#include "FixtureDisplay.h"
 #include "FormattedListBox.h"
 #include "ProgramTab.h"
 #include "ScriptedMessageService.h"
@@ -24,6 +26,8 @@
 
 namespace {
 
+// A small transformer: three windings, a screen and a core, wired to pins.
+const char *const kTransformer = "L:1=1,2=2;R:3=3,4=4;R:5=5,6=6;L:SCRN1=7;R:CORE1=8";
 const char *const kTrimLine = "TRIM, X, **********";
 const char *const kLsLine
     = "LS, VPN, 1.0000, 1.0000k, M, 1, 2, 0.0000, 10.000m, -05.00, 05.00, **********";
@@ -47,7 +51,8 @@ void saveScreenshot(QWidget &widget, const QString &name)
 // parameter dialog that confirms (or cancels) every edit.
 struct Pane
 {
-    explicit Pane(const char *tester = "KM7100")
+    // Without a schematic drawing object the preview is as high as `previewHeight`.
+    explicit Pane(const char *tester = "KM7100", const char *schematic = nullptr)
     {
         testenv::LoadEnglish();
         testenv::ResetApp();
@@ -65,7 +70,15 @@ struct Pane
                 step.m_strKeyword = keyword;
             return true;
         };
-        services.previewHeight = [this] { return previewHeight; };
+        if (schematic) {
+            BuildSchematic(doc->m_Fixture, schematic);
+            display.SetFixture(&doc->m_Fixture);
+            display.ComputeLayout(1280, 1024);
+            display.Layout();
+            services.fixtureDisplay = &display;
+        } else {
+            services.previewHeight = [this] { return previewHeight; };
+        }
         services.showSchematicPane = [this] { ++schematicRequests; };
         pane = std::make_unique<CProgramEditDialog>(*doc, nullptr, services);
         pane->resize(900, 600);
@@ -125,6 +138,7 @@ struct Pane
     ScriptedMessageService messages;
     TempFolder folder;
     std::unique_ptr<Document> doc;
+    CFixtureDisplay display;
     std::unique_ptr<CProgramEditDialog> pane;
     std::vector<std::string> edits;
     bool confirm = true;
@@ -638,6 +652,22 @@ private slots:
         QCOMPARE(p.pane->ScrollPos(), -1);
     }
 
+    void thePreviewDrawsTheViewsSchematic()
+    {
+        std::string windings;
+        for (int i = 0; i < 12; ++i)
+            windings += std::string(i % 2 ? "R:" : "L:") + "S" + std::to_string(i) + ",F"
+                        + std::to_string(i) + ";";
+        Pane p("KM7100", windings.c_str());
+        QVERIFY(p.display.m_nTotalHeight > 2 * p.pane->height() / 3);
+        QVERIFY(!p.pane->PreviewScrollBar()->isHidden());
+        QCOMPARE(p.pane->ScrollPos(), p.pane->ScrollMax());
+        saveScreenshot(*p.pane, "program-pane-preview-scrolled.png");
+        p.pane->PreviewScrollBar()->setValue(0);
+        saveScreenshot(*p.pane, "program-pane-preview-top.png");
+        QCOMPARE(p.display.m_ptOrigin.x(), (p.pane->width() - p.pane->ChooserWidth()) / 2);
+    }
+
     // Once a fault: a pane lower than thirty pixels divided by a zero step.
     void aVeryLowPaneHasNothingToScroll()
     {
@@ -656,7 +686,7 @@ private slots:
 
     void aProgramOfEveryStepType()
     {
-        Pane p;
+        Pane p("KM7100", kTransformer);
         std::ifstream in(testenv::DataPath("AllStepTypes.lines"), std::ios::binary);
         std::string line, binLine;
         while (std::getline(in, line)) {
