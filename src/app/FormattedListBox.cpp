@@ -75,7 +75,10 @@ void CFormattedListBox::AddTestText(const std::string &text)
     static const QString separator(kSeparatorLength, QLatin1Char('_'));
     lines.append(separator);
     m_ranges.AddTest(static_cast<int>(lines.size()) - 1);
+    // A caret the view may place on new lines is no choice of the user's.
+    m_bSelecting = true;
     addItems(lines);
+    m_bSelecting = false;
 }
 
 void CFormattedListBox::ClearTests()
