@@ -145,6 +145,27 @@ inline constexpr int IDS_PASSWORD_CONFIRM = 80115;
 
 // ---- Program pane (81500-81999) -------------------------------------------------
 
+inline constexpr int IDS_DELETE_TEST_QUESTION = 7;
+inline constexpr int IDS_UNKNOWN_TEST_TYPE = 28;
+inline constexpr int IDS_NO_TEST_TYPE_CHOSEN = 34;
+inline constexpr int IDS_TRIM_NOT_ALLOWED_HERE = 139;
+inline constexpr int IDS_SECOND_BIN = 237;
+inline constexpr int IDS_DELETE_BEFORE_BIN_QUESTION = 238;
+inline constexpr int IDS_INSERT_BEFORE_BIN_QUESTION = 239;
+inline constexpr int IDS_BIN_ONLY_AT_END = 240;
+inline constexpr int IDS_NOTHING_BETWEEN_TEST_AND_TRIM = 241;
+// Texts of the toggle buttons of the preview and the test chooser.
+inline constexpr int IDS_TOGGLE_EXPAND = 317;
+inline constexpr int IDS_TOGGLE_COLLAPSE = 318;
+inline constexpr int IDS_PANE_TEST_TYPES_HEADING = 81500;
+inline constexpr int IDS_PANE_PREVIEW_HEADING = 81501;
+inline constexpr int IDS_PANE_SHOW_SCHEMATIC = 81502;
+inline constexpr int IDS_PANE_TESTS_HEADING = 81503;
+inline constexpr int IDS_PANE_PREVIEW_TOGGLE_TIP = 81504;
+inline constexpr int IDS_PANE_CHOOSER_TOGGLE_TIP = 81505;
+inline constexpr int IDS_PANE_SHOW_SCHEMATIC_TIP = 81506;
+inline constexpr int IDS_LIST_FULL = 81507;
+
 // ---- Schematic (82000-82499) ----------------------------------------------------
 // Messages of the schematic pane and the winding entry keep their historical numbers.
 inline constexpr int IDS_SCHEMATIC_DELETE_ELEMENT = 33;
