@@ -28,16 +28,12 @@ constexpr SignalLimitDialogType kType = {
     .extraCount = 0,
 };
 
-constexpr LimitStatics kStatics = {1301, 1302, 1304, 1305, 1307, 1474, 1475, 1476, 1477};
 constexpr auto kTemplate
     = join(signalRows<true>(),
            kButtons,
-           limitRows<false, true>(kStatics, IDS_SIGNAL_UNIT_DEGREE),
+           limitRows<false, true>(kAngleStatics, IDS_SIGNAL_UNIT_DEGREE),
            terminalRows<2>({1023, 1024}, {IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL}));
 
-constexpr int kLowerControls[] = {1301, 1300, 1474};
-constexpr int kUpperControls[] = {1302, 1210, 1475};
-constexpr int kNominalControls[] = {1304, 1303, kNominalUnit, 1305, 1211, 1476, 1307, 1212, 1477};
 constexpr CCmTrDialog::PairIds kPairs[] = {{1023, 1024}};
 } // namespace
 
@@ -47,8 +43,7 @@ DialogTemplate CANGLDialog::Template()
 }
 
 CANGLDialog::CANGLDialog(QWidget *parent)
-    : CSignalLimitDialog(
-        kType, kTemplate, kPairs, kLowerControls, kUpperControls, kNominalControls, parent)
+    : CSignalLimitDialog(kType, kTemplate, kPairs, kAngleShowIds, parent)
 {}
 
 bool CANGLDialog::isStepClass(const CTestObject &step) const

@@ -10,7 +10,6 @@ using namespace signalrows;
 constexpr int kRLOSPairs = 144; // level, frequency, values 1 and 2, limits, deviations, offset
 constexpr int kTHDNPairs = 209; // level, frequency, limits, deviations
 
-constexpr LimitStatics kStatics = {1301, 1302, 1304, 1305, 1307, 1432, 1431, 1433, 1434};
 constexpr std::array<int, 2> kRLOSCombos = {1023, 1024};
 constexpr std::array<int, 4> kTHDNCombos = {1439, 1440, 1441, 1442};
 
@@ -19,76 +18,44 @@ constexpr auto kRLOSTemplate
            kButtons,
            extraRow(1, 1213, IDS_SIGNAL_FIRST_VALUE, 0, 3),
            extraRow(2, 1214, IDS_SIGNAL_SECOND_VALUE, 0, 4),
-           limitRows<true, true>(kStatics, IDS_SIGNAL_UNIT_DB),
+           limitRows<true, true>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
            terminalRows<2>(kRLOSCombos, {IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL}));
 constexpr auto kTHDNTemplate = join(signalRows<false>(),
                                     kButtons,
-                                    limitRows<true, false>(kStatics, IDS_SIGNAL_UNIT_DB),
+                                    limitRows<true, false>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
                                     terminalRows<4>(kTHDNCombos,
                                                     {IDS_SIGNAL_INPUT_HIGH,
                                                      IDS_SIGNAL_INPUT_LOW,
                                                      IDS_SIGNAL_OUTPUT_HIGH,
                                                      IDS_SIGNAL_OUTPUT_LOW}));
 
-constexpr int kLowerControls[] = {1301, 1300, 1432};
-constexpr int kUpperControls[] = {1302, 1210, 1431};
-constexpr int kNominalControls[] = {1304, 1303, kNominalUnit, 1305, 1211, 1433, 1307, 1212, 1434};
 constexpr CCmTrDialog::PairIds kRLOSPairIds[] = {{1023, 1024}};
 constexpr CCmTrDialog::PairIds kTHDNPairIds[] = {{1439, 1440}, {1441, 1442}};
 } // namespace
 
 const DecibelLimitDialogType kRLOSDialog = {
-    .signal = {.keyword = "RLOS",
-               .titleId = IDS_RLOS_TITLE,
-               .modes = "DVGL",
-               .levelUnit = 1,
-               .currentDrive = false,
-               .voltagePair = kRLOSPairs,
-               .currentPair = -1,
-               .frequencyPair = kRLOSPairs + 1,
-               .limitPair = kRLOSPairs + 4,
-               .deviationPair = kRLOSPairs + 5,
-               .offsetPair = kRLOSPairs + 6,
-               .rangeMessage = IDS_SIGNAL_DB_RANGE,
-               .orderMessage = IDS_SIGNAL_DB_ORDER,
-               .offsetUnit = "dB",
-               .automatic = SignalAuto::None,
-               .frequencyNeededMessage = 0,
-               .signalChecksFirst = false,
-               .extras = {{{.editId = 1213,
-                            .pair = kRLOSPairs + 2,
-                            .message = IDS_SIGNAL_VALUE_RANGE,
-                            .typed = true},
-                           {.editId = 1214,
-                            .pair = kRLOSPairs + 3,
-                            .message = IDS_SIGNAL_VALUE_RANGE,
-                            .allowNegative = true,
-                            .validWhenNew = true,
-                            .typed = true}}},
-               .extraCount = 2},
+    .signal =
+        [] {
+            SignalLimitDialogType type
+                = DecibelType("RLOS", IDS_RLOS_TITLE, kRLOSPairs, kRLOSPairs + 4, kRLOSPairs + 6);
+            type.extras = {{{.editId = 1213,
+                             .pair = kRLOSPairs + 2,
+                             .message = IDS_SIGNAL_VALUE_RANGE,
+                             .typed = true},
+                            {.editId = 1214,
+                             .pair = kRLOSPairs + 3,
+                             .message = IDS_SIGNAL_VALUE_RANGE,
+                             .allowNegative = true,
+                             .validWhenNew = true,
+                             .typed = true}}};
+            type.extraCount = 2;
+            return type;
+        }(),
     .inputOutput = false,
 };
 
 const DecibelLimitDialogType kTHDNDialog = {
-    .signal = {.keyword = "THDN",
-               .titleId = IDS_THDN_TITLE,
-               .modes = "DVGL",
-               .levelUnit = 1,
-               .currentDrive = false,
-               .voltagePair = kTHDNPairs,
-               .currentPair = -1,
-               .frequencyPair = kTHDNPairs + 1,
-               .limitPair = kTHDNPairs + 2,
-               .deviationPair = kTHDNPairs + 3,
-               .offsetPair = -1,
-               .rangeMessage = IDS_SIGNAL_DB_RANGE,
-               .orderMessage = IDS_SIGNAL_DB_ORDER,
-               .offsetUnit = "",
-               .automatic = SignalAuto::None,
-               .frequencyNeededMessage = 0,
-               .signalChecksFirst = false,
-               .extras = {},
-               .extraCount = 0},
+    .signal = DecibelType("THDN", IDS_THDN_TITLE, kTHDNPairs, kTHDNPairs + 2, -1),
     .inputOutput = true,
 };
 
@@ -104,9 +71,7 @@ CDecibelLimitDialog::CDecibelLimitDialog(const DecibelLimitDialogType &type, QWi
                          Template(type),
                          type.inputOutput ? std::span<const PairIds>(kTHDNPairIds)
                                           : std::span<const PairIds>(kRLOSPairIds),
-                         kLowerControls,
-                         kUpperControls,
-                         kNominalControls,
+                         kDecibelShowIds,
                          parent)
     , m_kind(type)
 {}

@@ -7,42 +7,26 @@ using namespace signalrows;
 
 constexpr int kPairs = 162; // level, frequency, limits, deviations, dB setting
 
-constexpr SignalLimitDialogType kType = {
-    .keyword = "GBAL",
-    .titleId = IDS_GBAL_TITLE,
-    .modes = "DVGL",
-    .levelUnit = 1,
-    .currentDrive = false,
-    .voltagePair = kPairs,
-    .currentPair = -1,
-    .frequencyPair = kPairs + 1,
-    .limitPair = kPairs + 2,
-    .deviationPair = kPairs + 3,
-    .offsetPair = -1,
-    .rangeMessage = IDS_SIGNAL_DB_RANGE,
-    .orderMessage = IDS_SIGNAL_DB_ORDER,
-    .offsetUnit = "",
-    .automatic = SignalAuto::None,
-    .frequencyNeededMessage = 0,
-    .signalChecksFirst = false,
-    .extras = {{{.editId = 1213,
-                 .pair = kPairs + 4,
-                 .message = IDS_SIGNAL_DB_SETTING_RANGE,
-                 .allowNegative = true,
-                 .validWhenNew = true}}},
-    .extraCount = 1,
-};
+constexpr SignalLimitDialogType kType = [] {
+    SignalLimitDialogType type = DecibelType("GBAL", IDS_GBAL_TITLE, kPairs, kPairs + 2, -1);
+    type.extras[0] = {.editId = 1213,
+                      .pair = kPairs + 4,
+                      .message = IDS_SIGNAL_DB_SETTING_RANGE,
+                      .allowNegative = true,
+                      .validWhenNew = true};
+    type.extraCount = 1;
+    return type;
+}();
 
 // Slots: 1 group-1 list head and 1a, 2 group-2 list head and 2a, 3 1b and
 // 1c, 4 2b and 2c, 5 the optional second list entries of groups 1 and 2.
 enum Slot { kHead1, kHead2, kSingles1, kSingles2, kSecond };
 constexpr std::array<int, 10> kCombos
     = {1444, 1025, 1028, 1033, 1445, 1026, 1029, 1034, 1027, 1030};
-constexpr LimitStatics kStatics = {1301, 1302, 1304, 1305, 1307, 1432, 1431, 1433, 1434};
 constexpr auto kTemplate = join(signalRows<false>(),
                                 kButtons,
                                 extraRow(1, 1213, IDS_SIGNAL_DB_SETTING, IDS_SIGNAL_UNIT_DB, 3),
-                                limitRows<true, false>(kStatics, IDS_SIGNAL_UNIT_DB),
+                                limitRows<true, false>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
                                 terminalRows<10>(kCombos,
                                                  {IDS_SIGNAL_GROUP1_FIRST,
                                                   IDS_SIGNAL_GROUP1_A,
@@ -55,9 +39,6 @@ constexpr auto kTemplate = join(signalRows<false>(),
                                                   IDS_SIGNAL_GROUP1_SECOND,
                                                   IDS_SIGNAL_GROUP2_SECOND}));
 
-constexpr int kLowerControls[] = {1301, 1300, 1432};
-constexpr int kUpperControls[] = {1302, 1210, 1431};
-constexpr int kNominalControls[] = {1304, 1303, kNominalUnit, 1305, 1211, 1433, 1307, 1212, 1434};
 constexpr CCmTrDialog::PairIds kPairIds[] = {
     {1444, 1025},
     {1028, 1033},
@@ -73,8 +54,7 @@ DialogTemplate CGBALDialog::Template()
 }
 
 CGBALDialog::CGBALDialog(QWidget *parent)
-    : CSignalStepDialog(
-        kType, kTemplate, kPairIds, kLowerControls, kUpperControls, kNominalControls, parent)
+    : CSignalStepDialog(kType, kTemplate, kPairIds, kDecibelShowIds, parent)
 {}
 
 void CGBALDialog::loadTerminals()

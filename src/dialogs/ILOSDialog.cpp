@@ -8,50 +8,30 @@ using namespace signalrows;
 constexpr int kPairs = 151; // level, frequency, resistances, limits, deviations, offset
 
 // The OK checks take the second resistance first.
-constexpr SignalLimitDialogType kType = {
-    .keyword = "ILOS",
-    .titleId = IDS_ILOS_TITLE,
-    .modes = "DVGL",
-    .levelUnit = 1,
-    .currentDrive = false,
-    .voltagePair = kPairs,
-    .currentPair = -1,
-    .frequencyPair = kPairs + 1,
-    .limitPair = kPairs + 3,
-    .deviationPair = kPairs + 4,
-    .offsetPair = kPairs + 5,
-    .rangeMessage = IDS_SIGNAL_DB_RANGE,
-    .orderMessage = IDS_SIGNAL_DB_ORDER,
-    .offsetUnit = "dB",
-    .automatic = SignalAuto::None,
-    .frequencyNeededMessage = 0,
-    .signalChecksFirst = false,
-    .extras
-    = {{{.editId = 1214, .pair = kPairs + 2, .message = IDS_SIGNAL_RESISTANCE_RANGE, .typed = true},
-        {.editId = 1213,
-         .pair = kPairs + 2,
-         .message = IDS_SIGNAL_RESISTANCE_RANGE,
-         .typed = true}}},
-    .extraCount = 2,
-};
+constexpr SignalLimitDialogType kType = [] {
+    SignalLimitDialogType type
+        = DecibelType("ILOS", IDS_ILOS_TITLE, kPairs, kPairs + 3, kPairs + 5);
+    const SignalExtraEntry resistance = {
+        .editId = 1214, .pair = kPairs + 2, .message = IDS_SIGNAL_RESISTANCE_RANGE, .typed = true};
+    type.extras = {resistance, resistance};
+    type.extras[1].editId = 1213;
+    type.extraCount = 2;
+    return type;
+}();
 
 constexpr std::array<int, 4> kCombos = {1439, 1440, 1441, 1442};
-constexpr LimitStatics kStatics = {1301, 1302, 1304, 1305, 1307, 1432, 1431, 1433, 1434};
 constexpr auto kTemplate
     = join(signalRows<false>(),
            kButtons,
            extraRow(1, 1213, IDS_SIGNAL_FIRST_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 3),
            extraRow(2, 1214, IDS_SIGNAL_SECOND_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 4),
-           limitRows<true, true>(kStatics, IDS_SIGNAL_UNIT_DB),
+           limitRows<true, true>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
            terminalRows<4>(kCombos,
                            {IDS_SIGNAL_FIRST_PAIR_HIGH,
                             IDS_SIGNAL_FIRST_PAIR_LOW,
                             IDS_SIGNAL_SECOND_PAIR_HIGH,
                             IDS_SIGNAL_SECOND_PAIR_LOW}));
 
-constexpr int kLowerControls[] = {1301, 1300, 1432};
-constexpr int kUpperControls[] = {1302, 1210, 1431};
-constexpr int kNominalControls[] = {1304, 1303, kNominalUnit, 1305, 1211, 1433, 1307, 1212, 1434};
 constexpr CCmTrDialog::PairIds kPairIds[] = {{1439, 1440}, {1441, 1442}};
 } // namespace
 
@@ -61,8 +41,7 @@ DialogTemplate CILOSDialog::Template()
 }
 
 CILOSDialog::CILOSDialog(QWidget *parent)
-    : CSignalStepDialog(
-        kType, kTemplate, kPairIds, kLowerControls, kUpperControls, kNominalControls, parent)
+    : CSignalStepDialog(kType, kTemplate, kPairIds, kDecibelShowIds, parent)
 {}
 
 void CILOSDialog::loadTerminals()

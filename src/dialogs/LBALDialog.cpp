@@ -7,33 +7,13 @@ using namespace signalrows;
 
 constexpr int kPairs = 157; // level, frequency, limits, deviations, offset
 
-constexpr SignalLimitDialogType kType = {
-    .keyword = "LBAL",
-    .titleId = IDS_LBAL_TITLE,
-    .modes = "DVGL",
-    .levelUnit = 1,
-    .currentDrive = false,
-    .voltagePair = kPairs,
-    .currentPair = -1,
-    .frequencyPair = kPairs + 1,
-    .limitPair = kPairs + 2,
-    .deviationPair = kPairs + 3,
-    .offsetPair = kPairs + 4,
-    .rangeMessage = IDS_SIGNAL_DB_RANGE,
-    .orderMessage = IDS_SIGNAL_DB_ORDER,
-    .offsetUnit = "dB",
-    .automatic = SignalAuto::None,
-    .frequencyNeededMessage = 0,
-    .signalChecksFirst = false,
-    .extras = {},
-    .extraCount = 0,
-};
+constexpr SignalLimitDialogType kType
+    = DecibelType("LBAL", IDS_LBAL_TITLE, kPairs, kPairs + 2, kPairs + 4);
 
 constexpr std::array<int, 5> kCombos = {1439, 1440, 1441, 1442, 1443};
-constexpr LimitStatics kStatics = {1301, 1302, 1304, 1305, 1307, 1432, 1431, 1433, 1434};
 constexpr auto kTemplate = join(signalRows<false>(),
                                 kButtons,
-                                limitRows<true, true>(kStatics, IDS_SIGNAL_UNIT_DB),
+                                limitRows<true, true>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
                                 terminalRows<5>(kCombos,
                                                 {IDS_SIGNAL_FIRST_PAIR_HIGH,
                                                  IDS_SIGNAL_FIRST_PAIR_LOW,
@@ -42,9 +22,6 @@ constexpr auto kTemplate = join(signalRows<false>(),
                                                  IDS_SIGNAL_FIFTH_TERMINAL}),
                                 std::array<ControlSpec, 1>{combo(1444, kTerminalGroup, 5, 1)});
 
-constexpr int kLowerControls[] = {1301, 1300, 1432};
-constexpr int kUpperControls[] = {1302, 1210, 1431};
-constexpr int kNominalControls[] = {1304, 1303, kNominalUnit, 1305, 1211, 1433, 1307, 1212, 1434};
 // The fifth terminal is the first end of a third slot whose other end
 // (1444, hidden) stays unused.
 constexpr CCmTrDialog::PairIds kPairIds[]
@@ -57,8 +34,7 @@ DialogTemplate CLBALDialog::Template()
 }
 
 CLBALDialog::CLBALDialog(QWidget *parent)
-    : CSignalStepDialog(
-        kType, kTemplate, kPairIds, kLowerControls, kUpperControls, kNominalControls, parent)
+    : CSignalStepDialog(kType, kTemplate, kPairIds, kDecibelShowIds, parent)
 {
     if (QWidget *unused = controlWidget(1444))
         unused->hide();

@@ -48,7 +48,7 @@ constexpr std::array<ControlSpec, 40> kRows = {{
     radio(1031, IDS_DLG_SPEED_SHORT, kSignalGroup, 4, 2, 0, 3),
     radio(1032, IDS_DLG_SPEED_MEDIUM, kSignalGroup, 4, 3, 1),
     radio(1035, IDS_DLG_SPEED_LONG, kSignalGroup, 4, 4, 2),
-    {.id = 1, .kind = K::Button, .textId = IDS_DLG_OK, .row = 2, .column = 1},
+    {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 1},
     kButtons[0],
     kButtons[1],
     kButtons[2],

@@ -60,7 +60,7 @@ constexpr std::array<ControlSpec, 36> kCommon = {{
     {.id = 1416, .kind = K::Check, .textId = IDS_DLG_USER_OFFSET, .group = kLimitGroup, .row = 3},
     edit(1529, kLimitGroup, 3, 1),
     label(kOffsetUnitLabel, IDS_DLG_UNIT_MA, kLimitGroup, 3, 2),
-    {.id = 1, .kind = K::Button, .textId = IDS_DLG_OK, .row = 2, .column = 1},
+    {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 1},
     kButtons[0],
     kButtons[1],
 }};

@@ -28,10 +28,9 @@ constexpr SignalLimitDialogType kType = {
 };
 
 constexpr std::array<int, 6> kCombos = {1080, 1094, 1206, 1207, 1070, 1074};
-constexpr LimitStatics kStatics = {1301, 1302, 1304, 1305, 1307, 1474, 1475, 1476, 1477};
 constexpr auto kTemplate = join(signalRows<false>(),
                                 kButtons,
-                                limitRows<false, true>(kStatics, IDS_SIGNAL_UNIT_DEGREE),
+                                limitRows<false, true>(kAngleStatics, IDS_SIGNAL_UNIT_DEGREE),
                                 terminalRows<6>(kCombos,
                                                 {IDS_SIGNAL_FIRST_PAIR_HIGH,
                                                  IDS_SIGNAL_FIRST_PAIR_LOW,
@@ -40,9 +39,6 @@ constexpr auto kTemplate = join(signalRows<false>(),
                                                  IDS_SIGNAL_THIRD_PAIR_HIGH,
                                                  IDS_SIGNAL_THIRD_PAIR_LOW}));
 
-constexpr int kLowerControls[] = {1301, 1300, 1474};
-constexpr int kUpperControls[] = {1302, 1210, 1475};
-constexpr int kNominalControls[] = {1304, 1303, kNominalUnit, 1305, 1211, 1476, 1307, 1212, 1477};
 constexpr CCmTrDialog::PairIds kPairs[] = {{1080, 1094}, {1206, 1207}, {1070, 1074}};
 } // namespace
 
@@ -52,8 +48,7 @@ DialogTemplate CPHASDialog::Template()
 }
 
 CPHASDialog::CPHASDialog(QWidget *parent)
-    : CSignalStepDialog(
-        kType, kTemplate, kPairs, kLowerControls, kUpperControls, kNominalControls, parent)
+    : CSignalStepDialog(kType, kTemplate, kPairs, kAngleShowIds, parent)
 {}
 
 void CPHASDialog::loadTerminals()

@@ -59,7 +59,7 @@ constexpr std::array<ControlSpec, 43> kRows = {{
      .group = kSignalGroup,
      .row = 3,
      .column = 1},
-    {.id = 1, .kind = K::Button, .textId = IDS_DLG_OK, .row = 2, .column = 1},
+    {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 1},
     kButtons[0],
     kButtons[1],
     kButtons[2],

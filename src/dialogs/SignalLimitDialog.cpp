@@ -14,15 +14,13 @@
 #include <cstring>
 
 namespace {
-CCmTrLmDialog::LimitLayout limitLayout(std::span<const int> lower,
-                                       std::span<const int> upper,
-                                       std::span<const int> nominal)
+CCmTrLmDialog::LimitLayout limitLayout(const signalrows::LimitShowIds &shown)
 {
     return {.base = 1.0f,
             .allowNegative = true,
-            .lowerControls = lower,
-            .upperControls = upper,
-            .nominalControls = nominal};
+            .lowerControls = shown.lower,
+            .upperControls = shown.upper,
+            .nominalControls = shown.nominal};
 }
 
 constexpr char kSpeeds[] = {'S', 'M', 'L'};
@@ -31,16 +29,9 @@ constexpr char kSpeeds[] = {'S', 'M', 'L'};
 CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
                                        DialogTemplate table,
                                        std::span<const PairIds> pairs,
-                                       std::span<const int> lowerControls,
-                                       std::span<const int> upperControls,
-                                       std::span<const int> nominalControls,
+                                       const signalrows::LimitShowIds &shown,
                                        QWidget *parent)
-    : CCmTrLmDialog(table,
-                    type.titleId,
-                    pairs,
-                    {},
-                    limitLayout(lowerControls, upperControls, nominalControls),
-                    parent)
+    : CCmTrLmDialog(table, type.titleId, pairs, {}, limitLayout(shown), parent)
     , m_type(type)
 {
     m_nLimitMode = CLimitModes::LowerUpper;

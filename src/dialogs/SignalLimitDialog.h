@@ -61,6 +61,78 @@ struct SignalLimitDialogType
     int extraCount;
 };
 
+namespace signalrows {
+// The ids of one template's limit statics: labels of lower, upper,
+// nominal, minus, plus and the unit labels beside lower, upper, minus, plus.
+struct LimitStatics
+{
+    int lowerLabel, upperLabel, nominalLabel, minusLabel, plusLabel;
+    int lowerUnit, upperUnit, minusUnit, plusUnit;
+};
+
+// The unit label beside the nominal; no code addresses it otherwise.
+inline constexpr int kNominalUnit = 30007;
+
+// The controls shown and hidden with the lower limit, the upper limit and
+// the nominal group.
+struct LimitShowIds
+{
+    std::array<int, 3> lower;
+    std::array<int, 3> upper;
+    std::array<int, 9> nominal;
+};
+
+constexpr LimitShowIds ShowIds(const LimitStatics &s)
+{
+    return {{s.lowerLabel, 1300, s.lowerUnit},
+            {s.upperLabel, 1210, s.upperUnit},
+            {s.nominalLabel,
+             1303,
+             kNominalUnit,
+             s.minusLabel,
+             1211,
+             s.minusUnit,
+             s.plusLabel,
+             1212,
+             s.plusUnit}};
+}
+
+// The two sets of the family: angles in degrees, and dB.
+inline constexpr LimitStatics kAngleStatics
+    = {1301, 1302, 1304, 1305, 1307, 1474, 1475, 1476, 1477};
+inline constexpr LimitStatics kDecibelStatics
+    = {1301, 1302, 1304, 1305, 1307, 1432, 1431, 1433, 1434};
+inline constexpr LimitShowIds kAngleShowIds = ShowIds(kAngleStatics);
+inline constexpr LimitShowIds kDecibelShowIds = ShowIds(kDecibelStatics);
+} // namespace signalrows
+
+// The descriptor of a dialog with dB limits in modes D, V, G and L and the
+// level in V: the pairs of level and limits, frequency and deviations
+// following each; offsetPair -1 for none.
+constexpr SignalLimitDialogType DecibelType(
+    const char *keyword, int titleId, int levelPair, int limitPair, int offsetPair)
+{
+    return {.keyword = keyword,
+            .titleId = titleId,
+            .modes = "DVGL",
+            .levelUnit = 1,
+            .currentDrive = false,
+            .voltagePair = levelPair,
+            .currentPair = -1,
+            .frequencyPair = levelPair + 1,
+            .limitPair = limitPair,
+            .deviationPair = limitPair + 1,
+            .offsetPair = offsetPair,
+            .rangeMessage = IDS_SIGNAL_DB_RANGE,
+            .orderMessage = IDS_SIGNAL_DB_ORDER,
+            .offsetUnit = offsetPair < 0 ? "" : "dB",
+            .automatic = SignalAuto::None,
+            .frequencyNeededMessage = 0,
+            .signalChecksFirst = false,
+            .extras = {},
+            .extraCount = 0};
+}
+
 // The parameter dialogs that drive a signal (level 1054 with group 1075,
 // frequency 1082 with group 1083, speed 1031) between terminal pairs and
 // judge an angle or a dB value against limits that may be negative, in
@@ -81,9 +153,7 @@ public:
     CSignalLimitDialog(const SignalLimitDialogType &type,
                        DialogTemplate table,
                        std::span<const PairIds> pairs,
-                       std::span<const int> lowerControls,
-                       std::span<const int> upperControls,
-                       std::span<const int> nominalControls,
+                       const signalrows::LimitShowIds &shown,
                        QWidget *parent = nullptr);
 
     // The trial measurement of the Measure button (1006).
@@ -192,8 +262,7 @@ enum : int {
     kLevelLabel,
     kFrequencyLabel,
     kSpeedLabel,
-    kNominalUnit,
-    kOffsetUnit,
+    kOffsetUnit = kNominalUnit + 1,
     kExtraLabel1,
     kExtraUnit1,
     kExtraLabel2,
@@ -268,23 +337,15 @@ constexpr auto signalRows()
     rows[i++] = radio(1031, IDS_DLG_SPEED_SHORT, kSignalGroup, 2, 2, 0, 3);
     rows[i++] = radio(1032, IDS_DLG_SPEED_MEDIUM, kSignalGroup, 2, 3, 1);
     rows[i++] = radio(1035, IDS_DLG_SPEED_LONG, kSignalGroup, 2, 4, 2);
-    rows[i++] = {.id = 1, .kind = K::Button, .textId = IDS_DLG_OK, .row = 2, .column = 1};
+    rows[i++] = {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 1};
     return rows;
 }
 
 constexpr std::array<ControlSpec, 3> kButtons = {{
-    {.id = 2, .kind = K::Button, .textId = IDS_DLG_CANCEL, .row = 3, .column = 1},
+    {.id = 2, .kind = K::Button, .textId = IDS_BUTTON_CANCEL, .row = 3, .column = 1},
     {.id = 1006, .kind = K::Button, .textId = IDS_DLG_MEASURE, .row = 4, .column = 1},
     {.id = kTerminalGroup, .kind = K::Group, .textId = IDS_DLG_TERMINALS, .row = 1, .column = 1},
 }};
-
-// The ids of one template's limit statics: labels of lower, upper,
-// nominal, minus, plus and the unit labels beside lower, upper, minus, plus.
-struct LimitStatics
-{
-    int lowerLabel, upperLabel, nominalLabel, minusLabel, plusLabel;
-    int lowerUnit, upperUnit, minusUnit, plusUnit;
-};
 
 // The limit group with the mode radios D, V (and G, L with `oneSided`),
 // the five entries with `unitText` beside them, and with `offset` the user
