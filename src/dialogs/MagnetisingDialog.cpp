@@ -115,6 +115,7 @@ CMagnetisingDialog::CMagnetisingDialog(const MagnetisingDialogType &type, QWidge
 {
     BindNumeric(kLevelEdit, false);
     BindNumeric(kFrequencyEdit, false);
+    WidenEntries(*this, {kLevelEdit, kFrequencyEdit, kLowerEdit, kUpperEdit, kOffsetEdit});
     if (QWidget *measure = controlWidget(kMeasure))
         connect(static_cast<QAbstractButton *>(measure), &QAbstractButton::clicked, this, [this] {
             OnMeasure();

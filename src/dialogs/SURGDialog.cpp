@@ -132,6 +132,14 @@ CSURGDialog::CSURGDialog(QWidget *parent)
     BindNumeric(kLevelEdit, false);
     BindNumeric(kImpulsesEdit, false);
     BindNumeric(kInductanceEdit, false);
+    WidenEntries(*this,
+                 {kLowerEdit,
+                  kUpperEdit,
+                  kNominalEdit,
+                  kMinusEdit,
+                  kPlusEdit,
+                  kOffsetEdit,
+                  kSecondValueEdit});
     if (auto *none = control<QAbstractButton>(kNoInductance))
         connect(none, &QAbstractButton::clicked, this, [this] {
             if (auto *edit = control<QLineEdit>(kInductanceEdit))

@@ -37,6 +37,15 @@ CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
     m_nLimitMode = CLimitModes::LowerUpper;
     BindNumeric(kLevelEdit, false);
     BindNumeric(kFrequencyEdit, false);
+    signalrows::WidenEntries(*this,
+                             {kLevelEdit,
+                              kFrequencyEdit,
+                              kLowerEdit,
+                              kUpperEdit,
+                              kNominalEdit,
+                              kMinusEdit,
+                              kPlusEdit,
+                              kOffsetEdit});
     for (int i = 0; i < m_type.extraCount; ++i)
         BindNumeric(m_type.extras[size_t(i)].editId, m_type.extras[size_t(i)].allowNegative);
     if (QWidget *measure = controlWidget(kMeasure))
@@ -419,5 +428,14 @@ void CSignalLimitDialog::showTrialResult(float value)
     if (CLimitModes::ShowsUpper(mode)) {
         WriteNumber(kUpperEdit, value);
         m_bUpperValid = true;
+    }
+}
+
+void signalrows::WidenEntries(const CTemplateDialog &dialog, std::initializer_list<int> ids)
+{
+    for (int id : ids) {
+        if (auto *edit = dialog.control<QLineEdit>(id))
+            edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000.000"))
+                                  + 12);
     }
 }

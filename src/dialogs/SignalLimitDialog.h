@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -399,6 +400,10 @@ constexpr auto terminalRows(const std::array<int, N> &ids, const std::array<int,
     }
     return rows;
 }
+
+// Gives the entries `ids` room for a value where long labels in their
+// group squeeze them.
+void WidenEntries(const CTemplateDialog &dialog, std::initializer_list<int> ids);
 
 // An extra entry in the signal group (row 3 or 4): label, edit, unit.
 constexpr std::array<ControlSpec, 3> extraRow(
