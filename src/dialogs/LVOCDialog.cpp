@@ -100,8 +100,7 @@ constexpr int kUpperControls[] = {1210, 1270, 1160, 1164, 1165};
 constexpr int kNominalControls[]
     = {1268, 1303, 1343, 1344, 1345, 1264, 1211, 1349, 1266, 1212, 1350};
 constexpr CCmTrDialog::PairIds kPairIds[] = {{1080, 1094}, {1111, 1112}};
-constexpr char kSpeeds[] = {'S', 'M', 'L'};
-constexpr char kPolarities[] = {'+', '-', 'X'};
+constexpr char kPolarities[] = "+-X";
 
 CCmTrLmDialog::LimitLayout limitLayout()
 {
@@ -160,7 +159,7 @@ void CLVOCDialog::loadFromStep()
     m_fLevel = s.m_fLevel;
     m_fFrequency = s.m_fFrequency;
     m_nType = indexOf("AD", s.m_cMeasurementType, 0);
-    m_nSpeed = indexOf(kSpeeds, s.m_cIntegration, 1);
+    m_nSpeed = speedletter::Index(s.m_cIntegration);
     m_nPolarity = indexOf(kPolarities, s.m_cPolarity, 2);
     const std::string names[]
         = {s.m_strTerminal1, s.m_strTerminal2, s.m_strTerminal3, s.m_strTerminal4};
@@ -271,7 +270,7 @@ void CLVOCDialog::storeToStep()
     s.m_strTerminal4 = m_strPairSecond[1];
     s.m_cPolarity = kPolarities[m_nPolarity >= 0 && m_nPolarity <= 2 ? m_nPolarity : 2];
     s.m_cMeasurementType = m_nType == 1 ? 'D' : 'A';
-    s.m_cIntegration = kSpeeds[m_nSpeed >= 0 && m_nSpeed <= 2 ? m_nSpeed : 1];
+    s.m_cIntegration = speedletter::Letter(m_nSpeed);
     // The fields the mode does not use are cleared.
     const int mode = LimitMode();
     s.m_cLimitMode = CLimitModes::Letter(mode);

@@ -88,7 +88,6 @@ constexpr auto kMAGXTemplate = join(kCommon,
 constexpr int kLowerControls[] = {1300, 1258, 1148, 1150, 1152, 1153};
 constexpr int kUpperControls[] = {1210, 1270, 1149, 1151, 1154, 1155};
 constexpr CCmTrDialog::PairIds kPairs[] = {{1023, 1024}};
-constexpr char kSpeeds[] = {'S', 'M', 'L'};
 
 CCmTrLmDialog::LimitLayout limitLayout()
 {
@@ -150,8 +149,7 @@ void CMagnetisingDialog::loadFromStep()
     m_fFrequency = s.m_fFrequency;
     if (s.m_cMeasurementType == 'R' || s.m_cMeasurementType == 'M')
         m_nType = s.m_cMeasurementType == 'M' ? 1 : 0;
-    if (const char *speed = std::strchr(kSpeeds, s.m_cIntegration); speed && *speed)
-        m_nSpeed = int(speed - kSpeeds);
+    m_nSpeed = speedletter::Index(s.m_cIntegration);
 }
 
 void CMagnetisingDialog::toControls()
@@ -267,7 +265,7 @@ void CMagnetisingDialog::storeToStep()
     s.m_strHighTerminal = m_strPairFirst[0];
     s.m_strLowTerminal = m_strPairSecond[0];
     s.m_cMeasurementType = m_type.external || m_nType == 0 ? 'R' : 'M';
-    s.m_cIntegration = kSpeeds[m_nSpeed >= 0 && m_nSpeed <= 2 ? m_nSpeed : 1];
+    s.m_cIntegration = speedletter::Letter(m_nSpeed);
 }
 
 bool CMagnetisingDialog::SourceValues(const ExternalSource &source,

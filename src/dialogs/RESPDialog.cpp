@@ -75,7 +75,6 @@ constexpr auto kTemplate = join(
     }});
 
 constexpr CCmTrDialog::PairIds kPairIds[] = {{1439, 1440}, {1441, 1442}};
-constexpr char kSpeeds[] = {'S', 'M', 'L'};
 } // namespace
 
 DialogTemplate CRESPDialog::Template()
@@ -160,8 +159,7 @@ void CRESPDialog::loadFromStep()
         m_bPairFirstValid[i] = !names[2 * i].empty();
         m_bPairSecondValid[i] = !names[2 * i + 1].empty();
     }
-    if (const char *speed = std::strchr(kSpeeds, s.m_cIntegration); speed && *speed)
-        m_nSpeed = int(speed - kSpeeds);
+    m_nSpeed = speedletter::Index(s.m_cIntegration);
     for (float frequency : s.m_afFrequencyList) {
         if (!(frequency > 0.0f))
             break;
@@ -329,5 +327,5 @@ void CRESPDialog::storeToStep()
     const int count = list() ? list()->count() : 0;
     for (int i = 0; i < CRESPTestObject::kMaxFrequencies; ++i)
         s.m_afFrequencyList[size_t(i)] = i < count ? GetListFrequency(i) : 0.0f;
-    s.m_cIntegration = kSpeeds[m_nSpeed >= 0 && m_nSpeed <= 2 ? m_nSpeed : 1];
+    s.m_cIntegration = speedletter::Letter(m_nSpeed);
 }

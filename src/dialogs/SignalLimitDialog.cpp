@@ -23,7 +23,6 @@ CCmTrLmDialog::LimitLayout limitLayout(const signalrows::LimitShowIds &shown)
             .nominalControls = shown.nominal};
 }
 
-constexpr char kSpeeds[] = {'S', 'M', 'L'};
 } // namespace
 
 CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
@@ -136,8 +135,7 @@ void CSignalLimitDialog::loadFromStep()
     m_signal = stepSignal();
     if (!m_type.currentDrive || m_signal.drive != 'C')
         m_signal.drive = 'V';
-    if (!std::strchr("SML", m_signal.speed) || m_signal.speed == 0)
-        m_signal.speed = 'M';
+    m_signal.speed = speedletter::Letter(speedletter::Index(m_signal.speed));
     m_loaded = stepLimits();
     loadTerminals();
     for (int i = 0; i < PairCount(); ++i) {
@@ -162,7 +160,7 @@ void CSignalLimitDialog::toControls()
     }
     if (existing)
         WriteScaledToEdit(m_signal.frequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
-    setRadioValue(kSpeedShort, int(std::strchr(kSpeeds, m_signal.speed) - kSpeeds));
+    setRadioValue(kSpeedShort, speedletter::Index(m_signal.speed));
     SetFieldValid(kLevelEdit, existing);
     SetFieldValid(kFrequencyEdit, existing);
     for (int i = 0; i < m_type.extraCount; ++i) {
@@ -195,8 +193,7 @@ bool CSignalLimitDialog::fromControls()
     m_signal.level
         = m_signal.drive == 'C' ? level / 1000.0f : level * ScaleByUnit(1e-3f, levelIndex);
     m_signal.frequency = frequency * ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
-    const int speed = UnitIndex(kSpeedShort);
-    m_signal.speed = kSpeeds[speed >= 0 && speed <= 2 ? speed : 1];
+    m_signal.speed = speedletter::Letter(UnitIndex(kSpeedShort));
     return true;
 }
 

@@ -62,6 +62,19 @@ struct SignalLimitDialogType
     int extraCount;
 };
 
+// The speed radios 1031, 1032, 1035 and the step's integration letter;
+// any other letter counts as 'M'.
+namespace speedletter {
+constexpr int Index(char letter)
+{
+    return letter == 'S' ? 0 : letter == 'L' ? 2 : 1;
+}
+constexpr char Letter(int index)
+{
+    return index == 0 ? 'S' : index == 2 ? 'L' : 'M';
+}
+} // namespace speedletter
+
 namespace signalrows {
 // The ids of one template's limit statics: labels of lower, upper,
 // nominal, minus, plus and the unit labels beside lower, upper, minus, plus.
