@@ -333,18 +333,6 @@ void CLVOCDialog::OnMeasure()
         return;
     setRadioValue(kPolarity, polarity == '+' ? 0 : polarity == '-' ? 1 : 2);
     value = dialogvalues::RoundFiveDigits(value + OffsetValue() * 0.001f);
-    const int mode = LimitMode();
-    if (CLimitModes::ShowsNominal(mode)) {
-        WriteScaledToEdit(value, kNominalEdit, kNominalUnits, 1e-3f);
-        m_bNominalValid = m_bMinusValid = m_bPlusValid = true;
-    }
-    if (CLimitModes::ShowsLower(mode)) {
-        WriteScaledToEdit(value, kLowerEdit, kLowerUnits, 1e-3f);
-        m_bLowerValid = true;
-    }
-    if (CLimitModes::ShowsUpper(mode)) {
-        WriteScaledToEdit(value, kUpperEdit, kUpperUnits, 1e-3f);
-        m_bUpperValid = true;
-    }
+    ShowMeasuredValue(value);
     UpdateControls();
 }

@@ -420,16 +420,6 @@ void CMagnetisingDialog::OnMeasure()
     if (MeasureOnTester(line, value, unit, test()->GetCompensationNeeds(), CTrialRunner::kRepeat)
         == CTrialRunner::kFailed)
         return;
-    showTrialResult(dialogvalues::RoundFiveDigits(value + OffsetValue() * 0.001f));
+    ShowMeasuredValue(dialogvalues::RoundFiveDigits(value + OffsetValue() * 0.001f));
     UpdateControls();
-}
-
-void CMagnetisingDialog::showTrialResult(float value)
-{
-    if (LimitMode() != CLimitModes::UpperOnly) {
-        WriteScaledToEdit(value, kLowerEdit, kLowerUnits, 1e-6f);
-        m_bLowerValid = true;
-    }
-    WriteScaledToEdit(value, kUpperEdit, kUpperUnits, 1e-6f);
-    m_bUpperValid = true;
 }

@@ -71,8 +71,6 @@ private:
     // Range checks of the trial: level, frequency; then the offset.
     bool checkTrialSignal(const std::string &level, const std::string &frequency);
     bool checkTrialOffset();
-    // The measured value into the limit entries of the mode.
-    void showTrialResult(float value);
     // The rest of the MAGX trial's checks and its line; empty when one fails.
     std::string externalLine(const ExternalSource &source,
                              int freePin,

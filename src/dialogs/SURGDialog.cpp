@@ -376,18 +376,6 @@ void CSURGDialog::OnMeasure()
                           1e-6f);
     }
     value = dialogvalues::RoundFiveDigits(value);
-    const int mode = LimitMode();
-    if (CLimitModes::ShowsNominal(mode)) {
-        WriteScaledToEdit(value, kNominalEdit, kNominalUnits, 1e-3f);
-        m_bNominalValid = true;
-    }
-    if (CLimitModes::ShowsLower(mode)) {
-        WriteScaledToEdit(value, kLowerEdit, kLowerUnits, 1e-3f);
-        m_bLowerValid = true;
-    }
-    if (CLimitModes::ShowsUpper(mode)) {
-        WriteScaledToEdit(value, kUpperEdit, kUpperUnits, 1e-3f);
-        m_bUpperValid = true;
-    }
+    ShowMeasuredValue(value);
     UpdateControls();
 }

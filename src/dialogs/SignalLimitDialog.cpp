@@ -407,25 +407,8 @@ void CSignalLimitDialog::OnMeasure()
         WriteScaledToEdit(
             Clamp(m_fCondFrequency, range.min, range.max), kFrequencyEdit, kFrequencyUnits, 1.0f);
     }
-    showTrialResult(dialogvalues::RoundFiveDigits(value));
+    ShowMeasuredValue(dialogvalues::RoundFiveDigits(value));
     UpdateControls();
-}
-
-void CSignalLimitDialog::showTrialResult(float value)
-{
-    const int mode = LimitMode();
-    if (CLimitModes::ShowsNominal(mode)) {
-        WriteNumber(kNominalEdit, value);
-        m_bNominalValid = true;
-    }
-    if (CLimitModes::ShowsLower(mode)) {
-        WriteNumber(kLowerEdit, value);
-        m_bLowerValid = true;
-    }
-    if (CLimitModes::ShowsUpper(mode)) {
-        WriteNumber(kUpperEdit, value);
-        m_bUpperValid = true;
-    }
 }
 
 void signalrows::WidenEntries(const CTemplateDialog &dialog, std::initializer_list<int> ids)

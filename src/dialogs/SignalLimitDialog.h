@@ -234,7 +234,6 @@ private:
     bool checkSignal();
     bool checkLimitValues();
     bool checkExtras();
-    void showTrialResult(float value);
     bool hasOffset() const { return m_type.offsetPair >= 0; }
 
     const SignalLimitDialogType &m_type;
