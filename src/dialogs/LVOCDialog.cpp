@@ -19,16 +19,7 @@ constexpr int kPairs = 192; // level, frequency, limits type A, limits type D, o
 
 enum : int { kLevelUnit = 30050, kFrequencyUnit, kTypeLabel, kPolarityLabel, kOffsetUnit };
 
-constexpr auto unitRun(int first, int second, int third, int row)
-{
-    return std::array<ControlSpec, 3>{{
-        radio(first, IDS_DLG_UNIT_MV, kLimitGroup, row, 2, 0, 3),
-        radio(second, IDS_DLG_UNIT_V, kLimitGroup, row, 3, 1),
-        radio(third, IDS_LVOC_UNIT_KV, kLimitGroup, row, 4, 2),
-    }};
-}
-
-constexpr std::array<ControlSpec, 40> kRows = {{
+constexpr std::array<ControlSpec, 23> kRows = {{
     {.id = 3, .kind = K::Logo, .textId = IDS_DLG_LOGO, .row = 0, .column = 0, .columnSpan = 2},
     {.id = kSignalGroup, .kind = K::Group, .textId = IDS_DLG_SIGNAL, .row = 1, .column = 0},
     label(kLevelLabel, IDS_DLG_LEVEL, kSignalGroup, 0, 0),
@@ -52,43 +43,24 @@ constexpr std::array<ControlSpec, 40> kRows = {{
     kButtons[0],
     kButtons[1],
     kButtons[2],
-    {.id = kLimitGroup,
-     .kind = K::Group,
-     .textId = IDS_DLG_LIMITS,
-     .row = 2,
-     .column = 0,
-     .rowSpan = 4},
-    radio(1263, IDS_DLG_MODE_PERCENT, kLimitGroup, 0, 0, 0, 4, 2),
-    radio(1260, IDS_DLG_MODE_LOWER_UPPER, kLimitGroup, 0, 2, 1, 0, 2),
-    radio(1261, IDS_DLG_MODE_LOWER, kLimitGroup, 0, 4, 2, 0, 2),
-    radio(1262, IDS_DLG_MODE_UPPER, kLimitGroup, 0, 6, 3, 0, 2),
-    label(1258, IDS_DLG_LOWER_LIMIT, kLimitGroup, 1, 0),
-    edit(1300, kLimitGroup, 1, 1),
-    label(1270, IDS_DLG_UPPER_LIMIT, kLimitGroup, 2, 0),
-    edit(1210, kLimitGroup, 2, 1),
-    label(1268, IDS_DLG_NOMINAL, kLimitGroup, 3, 0),
-    edit(1303, kLimitGroup, 3, 1),
-    label(1264, IDS_DLG_MINUS, kLimitGroup, 4, 0),
-    edit(1211, kLimitGroup, 4, 1),
-    label(1349, IDS_DLG_PERCENT, kLimitGroup, 4, 2),
-    label(1266, IDS_DLG_PLUS, kLimitGroup, 5, 0),
-    edit(1212, kLimitGroup, 5, 1),
-    label(1350, IDS_DLG_PERCENT, kLimitGroup, 5, 2),
 }};
 
+constexpr UnitLimitIds kLimitIds
+    = {.lowerLabel = 1258,
+       .upperLabel = 1270,
+       .nominalLabel = 1268,
+       .minusLabel = 1264,
+       .plusLabel = 1266,
+       .minusPercent = 1349,
+       .plusPercent = 1350,
+       .lowerUnits = {1159, 1161, 1163},
+       .upperUnits = {1160, 1164, 1165},
+       .nominalUnits = {1343, 1344, 1345},
+       .unitTexts = {IDS_DLG_UNIT_MV, IDS_DLG_UNIT_V, IDS_LVOC_UNIT_KV}};
+
 constexpr auto kTemplate = join(kRows,
-                                unitRun(1159, 1161, 1163, 1),
-                                unitRun(1160, 1164, 1165, 2),
-                                unitRun(1343, 1344, 1345, 3),
-                                std::array<ControlSpec, 3>{{
-                                    {.id = 1416,
-                                     .kind = K::Check,
-                                     .textId = IDS_DLG_USER_OFFSET,
-                                     .group = kLimitGroup,
-                                     .row = 6},
-                                    edit(1529, kLimitGroup, 6, 1),
-                                    label(kOffsetUnit, IDS_DLG_UNIT_MV, kLimitGroup, 6, 2),
-                                }},
+                                unitLimitRows<true>(kLimitIds),
+                                offsetRow(6, kOffsetUnit, IDS_DLG_UNIT_MV),
                                 terminalRows<4>({1080, 1094, 1111, 1112},
                                                 {IDS_SIGNAL_FIRST_PAIR_HIGH,
                                                  IDS_SIGNAL_FIRST_PAIR_LOW,

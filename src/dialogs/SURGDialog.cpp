@@ -30,16 +30,7 @@ enum : int {
     kLoadUnit,
 };
 
-constexpr auto unitRun(int first, int second, int third, int row)
-{
-    return std::array<ControlSpec, 3>{{
-        radio(first, IDS_SURG_UNIT_MVS, kLimitGroup, row, 2, 0, 3),
-        radio(second, IDS_SURG_UNIT_VS, kLimitGroup, row, 3, 1),
-        radio(third, IDS_SURG_UNIT_KVS, kLimitGroup, row, 4, 2),
-    }};
-}
-
-constexpr std::array<ControlSpec, 43> kRows = {{
+constexpr std::array<ControlSpec, 24> kRows = {{
     {.id = 3, .kind = K::Logo, .textId = IDS_DLG_LOGO, .row = 0, .column = 0, .columnSpan = 2},
     {.id = kSignalGroup, .kind = K::Group, .textId = IDS_DLG_SIGNAL, .row = 1, .column = 0},
     label(kVoltageLabel, IDS_SURG_VOLTAGE, kSignalGroup, 0, 0),
@@ -67,39 +58,27 @@ constexpr std::array<ControlSpec, 43> kRows = {{
     combo(1023, kTerminalGroup, 0, 1),
     label(kPairLabel1 + 1, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 1, 0),
     combo(1024, kTerminalGroup, 1, 1),
-    {.id = kLimitGroup,
-     .kind = K::Group,
-     .textId = IDS_DLG_LIMITS,
-     .row = 2,
-     .column = 0,
-     .rowSpan = 4},
-    radio(1263, IDS_DLG_MODE_PERCENT, kLimitGroup, 0, 0, 0, 3, 2),
-    radio(1260, IDS_DLG_MODE_LOWER_UPPER, kLimitGroup, 0, 2, 1, 0, 2),
-    radio(1261, IDS_DLG_MODE_LOWER, kLimitGroup, 0, 4, 2, 0, 2),
-    label(1337, IDS_DLG_LOWER_LIMIT, kLimitGroup, 1, 0),
-    edit(1300, kLimitGroup, 1, 1),
-    label(1338, IDS_DLG_UPPER_LIMIT, kLimitGroup, 2, 0),
-    edit(1210, kLimitGroup, 2, 1),
-    label(1339, IDS_DLG_NOMINAL, kLimitGroup, 3, 0),
-    edit(1303, kLimitGroup, 3, 1),
-    label(1049, IDS_DLG_MINUS, kLimitGroup, 4, 0),
-    edit(1211, kLimitGroup, 4, 1),
-    label(1015, IDS_DLG_PERCENT, kLimitGroup, 4, 2),
-    label(1052, IDS_DLG_PLUS, kLimitGroup, 5, 0),
-    edit(1212, kLimitGroup, 5, 1),
-    label(1014, IDS_DLG_PERCENT, kLimitGroup, 5, 2),
-    {.id = 1416, .kind = K::Check, .textId = IDS_DLG_USER_OFFSET, .group = kLimitGroup, .row = 6},
-    edit(1529, kLimitGroup, 6, 1),
-    label(kOffsetUnit, IDS_SURG_UNIT_MVS, kLimitGroup, 6, 2),
     label(kLoadLabel, IDS_SURG_LOAD_COMPENSATION, kLimitGroup, 7, 0),
     edit(1055, kLimitGroup, 7, 1),
 }};
 
+constexpr UnitLimitIds kLimitIds
+    = {.lowerLabel = 1337,
+       .upperLabel = 1338,
+       .nominalLabel = 1339,
+       .minusLabel = 1049,
+       .plusLabel = 1052,
+       .minusPercent = 1015,
+       .plusPercent = 1014,
+       .lowerUnits = {1193, 1194, 1195},
+       .upperUnits = {1197, 1198, 1199},
+       .nominalUnits = {1341, 1342, 1340},
+       .unitTexts = {IDS_SURG_UNIT_MVS, IDS_SURG_UNIT_VS, IDS_SURG_UNIT_KVS}};
+
 constexpr auto kTemplate
     = join(kRows,
-           unitRun(1193, 1194, 1195, 1),
-           unitRun(1197, 1198, 1199, 2),
-           unitRun(1341, 1342, 1340, 3),
+           unitLimitRows<false>(kLimitIds),
+           offsetRow(6, kOffsetUnit, IDS_SURG_UNIT_MVS),
            std::array<ControlSpec, 1>{label(kLoadUnit, IDS_DLG_UNIT_MH, kLimitGroup, 7, 2)});
 
 constexpr int kLowerControls[] = {1337, 1300, 1193, 1194, 1195};

@@ -360,6 +360,18 @@ constexpr std::array<ControlSpec, 3> kButtons = {{
     {.id = kTerminalGroup, .kind = K::Group, .textId = IDS_DLG_TERMINALS, .row = 1, .column = 1},
 }};
 
+// The user-offset row of a limit group: check box, entry, unit label.
+constexpr std::array<ControlSpec, 3> offsetRow(int row, int unitLabel, int unitText)
+{
+    return {{{.id = 1416,
+              .kind = K::Check,
+              .textId = IDS_DLG_USER_OFFSET,
+              .group = kLimitGroup,
+              .row = row},
+             edit(1529, kLimitGroup, row, 1),
+             label(unitLabel, unitText, kLimitGroup, row, 2)}};
+}
+
 // The limit group with the mode radios D, V (and G, L with `oneSided`),
 // the five entries with `unitText` beside them, and with `offset` the user
 // offset row.
@@ -393,11 +405,51 @@ constexpr auto limitRows(const LimitStatics &s, int unitText)
     rows[i++] = edit(1212, g, 5, 1);
     rows[i++] = label(s.plusUnit, unitText, g, 5, 2);
     if (offset) {
-        rows[i++]
-            = {.id = 1416, .kind = K::Check, .textId = IDS_DLG_USER_OFFSET, .group = g, .row = 6};
-        rows[i++] = edit(1529, g, 6, 1);
-        rows[i++] = label(kOffsetUnit, unitText, g, 6, 2);
+        for (const ControlSpec &row : offsetRow(6, kOffsetUnit, unitText))
+            rows[i++] = row;
     }
+    return rows;
+}
+
+// A limit group in modes P, V, G (and L with `upperOnly`) whose lower,
+// upper and nominal entries have three unit radios each: the ids of its
+// labels and radios, and the texts of the radios.
+struct UnitLimitIds
+{
+    int lowerLabel, upperLabel, nominalLabel, minusLabel, plusLabel, minusPercent, plusPercent;
+    std::array<int, 3> lowerUnits, upperUnits, nominalUnits;
+    std::array<int, 3> unitTexts;
+};
+
+template<bool upperOnly>
+constexpr auto unitLimitRows(const UnitLimitIds &ids)
+{
+    constexpr int g = kLimitGroup;
+    std::array<ControlSpec, 25 + (upperOnly ? 1 : 0)> rows{};
+    std::size_t i = 0;
+    rows[i++] = {.id = g, .kind = K::Group, .textId = IDS_DLG_LIMITS, .row = 2, .rowSpan = 4};
+    rows[i++] = radio(1263, IDS_DLG_MODE_PERCENT, g, 0, 0, 0, upperOnly ? 4 : 3, 2);
+    rows[i++] = radio(1260, IDS_DLG_MODE_LOWER_UPPER, g, 0, 2, 1, 0, 2);
+    rows[i++] = radio(1261, IDS_DLG_MODE_LOWER, g, 0, 4, 2, 0, 2);
+    if (upperOnly)
+        rows[i++] = radio(1262, IDS_DLG_MODE_UPPER, g, 0, 6, 3, 0, 2);
+    const std::array<int, 3> runs[] = {ids.lowerUnits, ids.upperUnits, ids.nominalUnits};
+    const int labels[] = {ids.lowerLabel, ids.upperLabel, ids.nominalLabel};
+    const int labelTexts[] = {IDS_DLG_LOWER_LIMIT, IDS_DLG_UPPER_LIMIT, IDS_DLG_NOMINAL};
+    const int edits[] = {1300, 1210, 1303};
+    for (int r = 0; r < 3; ++r) {
+        rows[i++] = label(labels[r], labelTexts[r], g, r + 1, 0);
+        rows[i++] = edit(edits[r], g, r + 1, 1);
+        for (int k = 0; k < 3; ++k)
+            rows[i++] = radio(
+                runs[r][size_t(k)], ids.unitTexts[size_t(k)], g, r + 1, 2 + k, k, k == 0 ? 3 : 0);
+    }
+    rows[i++] = label(ids.minusLabel, IDS_DLG_MINUS, g, 4, 0);
+    rows[i++] = edit(1211, g, 4, 1);
+    rows[i++] = label(ids.minusPercent, IDS_DLG_PERCENT, g, 4, 2);
+    rows[i++] = label(ids.plusLabel, IDS_DLG_PLUS, g, 5, 0);
+    rows[i++] = edit(1212, g, 5, 1);
+    rows[i++] = label(ids.plusPercent, IDS_DLG_PERCENT, g, 5, 2);
     return rows;
 }
 
