@@ -133,14 +133,7 @@ void CLVOCDialog::loadFromStep()
     m_nType = indexOf("AD", s.m_cMeasurementType, 0);
     m_nSpeed = speedletter::Index(s.m_cIntegration);
     m_nPolarity = indexOf(kPolarities, s.m_cPolarity, 2);
-    const std::string names[]
-        = {s.m_strTerminal1, s.m_strTerminal2, s.m_strTerminal3, s.m_strTerminal4};
-    for (size_t i = 0; i < 2; ++i) {
-        m_strPairFirst[i] = names[2 * i];
-        m_strPairSecond[i] = names[2 * i + 1];
-        m_bPairFirstValid[i] = !names[2 * i].empty();
-        m_bPairSecondValid[i] = !names[2 * i + 1].empty();
-    }
+    LoadPairNames(*this, {s.m_strTerminal1, s.m_strTerminal2, s.m_strTerminal3, s.m_strTerminal4});
 }
 
 void CLVOCDialog::toControls()

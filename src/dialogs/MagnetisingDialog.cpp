@@ -141,10 +141,7 @@ const TesterRange &CMagnetisingDialog::pair(int offset) const
 void CMagnetisingDialog::loadFromStep()
 {
     const CMagnetisingTestObject &s = step();
-    m_strPairFirst[0] = s.m_strHighTerminal;
-    m_strPairSecond[0] = s.m_strLowTerminal;
-    m_bPairFirstValid[0] = !s.m_strHighTerminal.empty();
-    m_bPairSecondValid[0] = !s.m_strLowTerminal.empty();
+    LoadPairNames(*this, {s.m_strHighTerminal, s.m_strLowTerminal});
     m_fLevel = s.m_fVoltage;
     m_fFrequency = s.m_fFrequency;
     if (s.m_cMeasurementType == 'R' || s.m_cMeasurementType == 'M')

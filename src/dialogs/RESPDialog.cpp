@@ -149,16 +149,11 @@ void CRESPDialog::loadFromStep()
     m_fFrequency = s.m_fFrequency;
     m_fLower = s.m_fLowerLimit;
     m_fUpper = s.m_fUpperLimit;
-    const std::string names[] = {s.m_strHighInputTerminal,
-                                 s.m_strLowInputTerminal,
-                                 s.m_strHighOutputTerminal,
-                                 s.m_strLowOutputTerminal};
-    for (size_t i = 0; i < 2; ++i) {
-        m_strPairFirst[i] = names[2 * i];
-        m_strPairSecond[i] = names[2 * i + 1];
-        m_bPairFirstValid[i] = !names[2 * i].empty();
-        m_bPairSecondValid[i] = !names[2 * i + 1].empty();
-    }
+    LoadPairNames(*this,
+                  {s.m_strHighInputTerminal,
+                   s.m_strLowInputTerminal,
+                   s.m_strHighOutputTerminal,
+                   s.m_strLowOutputTerminal});
     m_nSpeed = speedletter::Index(s.m_cIntegration);
     for (float frequency : s.m_afFrequencyList) {
         if (!(frequency > 0.0f))

@@ -161,10 +161,7 @@ void CSURGDialog::loadFromStep()
     m_fVoltage = s.m_fVoltage;
     m_fInductance = s.m_fInductance;
     m_fImpulses = std::trunc(s.m_fImpulseCount);
-    m_strPairFirst[0] = s.m_strHighTerminal;
-    m_strPairSecond[0] = s.m_strLowTerminal;
-    m_bPairFirstValid[0] = !s.m_strHighTerminal.empty();
-    m_bPairSecondValid[0] = !s.m_strLowTerminal.empty();
+    LoadPairNames(*this, {s.m_strHighTerminal, s.m_strLowTerminal});
 }
 
 void CSURGDialog::toControls()

@@ -419,3 +419,17 @@ void signalrows::WidenEntries(const CTemplateDialog &dialog, std::initializer_li
                                   + 12);
     }
 }
+
+void signalrows::LoadPairNames(CCmTrDialog &dialog, std::initializer_list<std::string> names)
+{
+    size_t i = 0;
+    for (const std::string &name : names) {
+        const size_t pair = i / 2;
+        if (pair >= dialog.m_strPairFirst.size())
+            break;
+        const bool second = i % 2 != 0;
+        (second ? dialog.m_strPairSecond : dialog.m_strPairFirst)[pair] = name;
+        (second ? dialog.m_bPairSecondValid : dialog.m_bPairFirstValid)[pair] = !name.empty();
+        ++i;
+    }
+}

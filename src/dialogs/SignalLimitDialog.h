@@ -465,6 +465,10 @@ constexpr auto terminalRows(const std::array<int, N> &ids, const std::array<int,
     return rows;
 }
 
+// A step's terminal names into the dialog's pairs, in pair order (first,
+// second, first, ...); a name counts as chosen when it is not empty.
+void LoadPairNames(CCmTrDialog &dialog, std::initializer_list<std::string> names);
+
 // Gives the entries `ids` room for a value where long labels in their
 // group squeeze them.
 void WidenEntries(const CTemplateDialog &dialog, std::initializer_list<int> ids);
