@@ -1,6 +1,7 @@
 #include "DialogFactory.h"
 
 #include "DriveLevelDialog.h"
+#include "SignalDialog.h"
 
 namespace {
 template<const DriveLevelDialogType &type>
@@ -9,10 +10,28 @@ std::unique_ptr<CTestDialog> driveLevel()
     return std::make_unique<CDriveLevelDialog>(type);
 }
 
+template<const SignalDialogType &type>
+std::unique_ptr<CTestDialog> signal()
+{
+    return std::make_unique<CSignalDialog>(type);
+}
+
 // One row per keyword; each dialog adds its rows here.
 constexpr CDialogFactory::Entry kTable[] = {
     {"LP", &driveLevel<kLPDialog>},
     {"LS", &driveLevel<kLSDialog>},
+    {"R", &signal<kRDialog>},
+    {"QL", &signal<kQLDialog>},
+    {"ZB", &signal<kZBDialog>},
+    {"ZBX", &signal<kZBXDialog>},
+    {"D", &signal<kDDialog>},
+    {"RLS", &signal<kRLSDialog>},
+    {"RLP", &signal<kRLPDialog>},
+    {"LSB", &signal<kLSBDialog>},
+    {"LPB", &signal<kLPBDialog>},
+    {"LSBX", &signal<kLSBXDialog>},
+    {"LPBX", &signal<kLPBXDialog>},
+    {"Z", &signal<kZDialog>},
 };
 } // namespace
 

@@ -1,0 +1,582 @@
+#include "SignalDialog.h"
+
+#include "BiasImpedanceTestObject.h"
+#include "BiasInductanceTestObject.h"
+#include "CLocale.h"
+#include "DialogValues.h"
+#include "Document.h"
+#include "EngNumber.h"
+#include "TemplateRows.h"
+#include "TrialRunner.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include <cstring>
+#include <map>
+
+namespace {
+
+// The fields of the step classes the dialog edits; null where a class has
+// no such field.
+struct StepFields
+{
+    char *drive = nullptr;
+    float *level = nullptr;
+    float *frequency = nullptr;
+    float *bias = nullptr;
+    char *speed = nullptr;
+    std::string *high = nullptr;
+    std::string *low = nullptr;
+    CLimitBlock *limits = nullptr;
+};
+
+StepFields fieldsOf(CTestObject *step)
+{
+    if (auto *s = dynamic_cast<CDriveLevelTestObject *>(step)) {
+        auto *bias = dynamic_cast<CBiasInductanceTestObject *>(step);
+        return {&s->m_cDrive,
+                &s->m_fLevel,
+                &s->m_fFrequency,
+                bias ? &bias->m_fBiasCurrent : nullptr,
+                &s->m_cIntegration,
+                &s->m_strHighTerminal,
+                &s->m_strLowTerminal,
+                s};
+    }
+    if (auto *s = dynamic_cast<CTwoTerminalLimitTestObject *>(step)) {
+        StepFields fields{.speed = &s->m_cIntegration,
+                          .high = &s->m_strHighTerminal,
+                          .low = &s->m_strLowTerminal,
+                          .limits = s};
+        if (auto *driven = dynamic_cast<CDrivenLimitTestObject *>(step)) {
+            fields.drive = &driven->m_cSourceType;
+            fields.level = &driven->m_fLevel;
+            fields.frequency = &driven->m_fFrequency;
+        }
+        if (auto *bias = dynamic_cast<CBiasImpedanceTestObject *>(step))
+            fields.bias = &bias->m_fBiasCurrent;
+        return fields;
+    }
+    return {};
+}
+
+constexpr RadioSpec kHenry[3][5] = {
+    {{1027, IDS_DLG_UNIT_NH},
+     {1028, IDS_DLG_UNIT_UH},
+     {1029, IDS_DLG_UNIT_MH},
+     {1060, IDS_DLG_UNIT_H},
+     {1063, IDS_DLG_UNIT_KH}},
+    {{1030, IDS_DLG_UNIT_NH},
+     {1033, IDS_DLG_UNIT_UH},
+     {1034, IDS_DLG_UNIT_MH},
+     {1066, IDS_DLG_UNIT_H},
+     {1079, IDS_DLG_UNIT_KH}},
+    {{1042, IDS_DLG_UNIT_NH},
+     {1045, IDS_DLG_UNIT_UH},
+     {1047, IDS_DLG_UNIT_MH},
+     {1086, IDS_DLG_UNIT_H},
+     {1088, IDS_DLG_UNIT_KH}},
+};
+constexpr RadioSpec kOhm[3][4] = {
+    {{1264, IDS_DLG_UNIT_MOHM},
+     {1265, IDS_DLG_UNIT_OHM},
+     {1266, IDS_DLG_UNIT_KOHM},
+     {1267, IDS_DLG_UNIT_MEGOHM}},
+    {{1268, IDS_DLG_UNIT_MOHM},
+     {1269, IDS_DLG_UNIT_OHM},
+     {1270, IDS_DLG_UNIT_KOHM},
+     {1271, IDS_DLG_UNIT_MEGOHM}},
+    {{1272, IDS_DLG_UNIT_MOHM},
+     {1273, IDS_DLG_UNIT_OHM},
+     {1274, IDS_DLG_UNIT_KOHM},
+     {1275, IDS_DLG_UNIT_MEGOHM}},
+};
+constexpr RadioSpec kResistance[3][4] = {
+    {{1046, IDS_DLG_UNIT_MOHM},
+     {1048, IDS_DLG_UNIT_OHM},
+     {1051, IDS_DLG_UNIT_KOHM},
+     {1078, IDS_DLG_UNIT_MEGOHM}},
+    {{1039, IDS_DLG_UNIT_MOHM},
+     {1041, IDS_DLG_UNIT_OHM},
+     {1044, IDS_DLG_UNIT_KOHM},
+     {1081, IDS_DLG_UNIT_MEGOHM}},
+    {{1047, IDS_DLG_UNIT_MOHM},
+     {1049, IDS_DLG_UNIT_OHM},
+     {1052, IDS_DLG_UNIT_KOHM},
+     {1079, IDS_DLG_UNIT_MEGOHM}},
+};
+
+// One look of the limit block: its template rows, the unit of its first
+// radios and the controls each entry shows and hides.
+struct LimitLook
+{
+    TemplateRows::LimitBlock rows;
+    float base;
+    int offsetUnitText;
+    std::vector<int> lower, upper, nominal;
+};
+
+std::vector<int> withRadios(std::initializer_list<int> ids, std::span<const RadioSpec> radios)
+{
+    std::vector<int> all(ids);
+    for (const RadioSpec &radio : radios)
+        all.push_back(radio.id);
+    return all;
+}
+
+const LimitLook &lookOf(SignalLimits limits)
+{
+    static const std::map<SignalLimits, LimitLook> looks = [] {
+        std::map<SignalLimits, LimitLook> m;
+        m[SignalLimits::Factor] = {{1258, 1270, 1268, 1264, 1296, 1266, 1295, {}, {}, {}},
+                                   1.0f,
+                                   0,
+                                   {1300, 1258},
+                                   {1210, 1270},
+                                   {1303, 1268, 1211, 1264, 1296, 1212, 1266, 1295}};
+        m[SignalLimits::Inductance]
+            = {{1021, 1022, 1038, 1049, 1015, 1052, 1014, kHenry[0], kHenry[1], kHenry[2]},
+               1e-9f,
+               IDS_DLG_UNIT_NH,
+               withRadios({1021, 1300}, kHenry[0]),
+               withRadios({1022, 1210}, kHenry[1]),
+               withRadios({1038, 1049, 1052, 1015, 1014, 1303, 1211, 1212}, kHenry[2])};
+        m[SignalLimits::Impedance]
+            = {{1301, 1302, 1304, 1305, 1306, 1308, 1309, kOhm[0], kOhm[1], kOhm[2]},
+               1e-3f,
+               IDS_DLG_UNIT_MOHM,
+               withRadios({1301, 1300}, kOhm[0]),
+               withRadios({1302, 1210}, kOhm[1]),
+               withRadios({1304, 1303, 1305, 1211, 1306, 1308, 1212, 1309}, kOhm[2])};
+        m[SignalLimits::Resistance]
+            = {{1258,
+                1270,
+                1268,
+                1264,
+                1266,
+                1265,
+                1267,
+                kResistance[0],
+                kResistance[1],
+                kResistance[2]},
+               1e-3f,
+               IDS_DLG_UNIT_MOHM,
+               withRadios({1300, 1258}, kResistance[0]),
+               withRadios({1210, 1270}, kResistance[1]),
+               withRadios({1303, 1211, 1212, 1268, 1264, 1266, 1265, 1267}, kResistance[2])};
+        return m;
+    }();
+    return looks.at(limits);
+}
+
+// The template of one look, with or without signal and bias rows. Built once
+// per kind and kept for the program's life, as the dialogs refer to it.
+DialogTemplate templateOf(const SignalDialogType &type)
+{
+    static std::map<std::tuple<SignalLimits, bool, bool>, std::vector<ControlSpec>> tables;
+    const bool bias = type.biasScale > 0.0f;
+    auto &table = tables[{type.limits, type.signal, bias}];
+    if (table.empty()) {
+        const LimitLook &look = lookOf(type.limits);
+        TemplateRows rows;
+        const int signal = rows.group(IDS_DLG_SIGNAL, 1, 0);
+        int speedRow = 0;
+        if (type.signal) {
+            rows.signal(signal, kVoltageLevelUnits);
+            speedRow = 2;
+        }
+        if (bias) {
+            rows.entry(signal, speedRow, 0, IDS_DLG_BIAS_CURRENT, CSignalDialog::kBiasEdit)
+                .label(
+                    signal, speedRow, 2, type.biasScale == 1.0f ? IDS_DLG_UNIT_A : IDS_DLG_UNIT_MA);
+            ++speedRow;
+        }
+        rows.speed(signal, speedRow);
+        const int terminals = rows.group(IDS_DLG_TERMINALS, 1, 1);
+        rows.pair(terminals,
+                  0,
+                  CSignalDialog::kHighCombo,
+                  CSignalDialog::kLowCombo,
+                  IDS_DLG_HIGH_TERMINAL,
+                  IDS_DLG_LOW_TERMINAL);
+        rows.limits(rows.group(IDS_DLG_LIMITS, 2, 0, 4),
+                    look.rows,
+                    true,
+                    type.offsetScale == 1.0f ? 0 : look.offsetUnitText);
+        rows.buttons(2, 1);
+        table = rows.take();
+    }
+    return table;
+}
+
+CCmTrLmDialog::LimitLayout layoutOf(const SignalDialogType &type)
+{
+    const LimitLook &look = lookOf(type.limits);
+    const bool units = !look.rows.lowerUnits.empty();
+    return {.base = look.base,
+            .lowerUnits = units ? look.rows.lowerUnits[0].id : -1,
+            .upperUnits = units ? look.rows.upperUnits[0].id : -1,
+            .nominalUnits = units ? look.rows.nominalUnits[0].id : -1,
+            .allowNegative = false,
+            .lowerControls = look.lower,
+            .upperControls = look.upper,
+            .nominalControls = look.nominal};
+}
+
+constexpr CCmTrDialog::PairIds kPairs[] = {{CSignalDialog::kHighCombo, CSignalDialog::kLowCombo}};
+constexpr char kSpeedLetters[] = {'S', 'M', 'L'};
+
+} // namespace
+
+CSignalDialog::CSignalDialog(const SignalDialogType &type, QWidget *parent)
+    : CCmTrLmDialog(templateOf(type), type.titleId, kPairs, {}, layoutOf(type), parent)
+    , m_type(type)
+{
+    if (type.signal) {
+        BindNumeric(kLevelEdit, false);
+        BindNumeric(kFrequencyEdit, false);
+    }
+    if (type.biasScale > 0.0f)
+        BindNumeric(kBiasEdit, false);
+    if (auto *measure = control<QAbstractButton>(kMeasure))
+        connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
+}
+
+std::vector<int> CSignalDialog::RequiredIds() const
+{
+    std::vector<int> ids = CCmTrLmDialog::RequiredIds();
+    ids.insert(ids.end(), {kMeasure, kSpeedShort, kOffsetCheck, kOffsetEdit});
+    if (m_type.signal)
+        ids.insert(
+            ids.end(),
+            {kLevelEdit, kVoltageUnits, kLevelCurrentCheck, kFrequencyEdit, kFrequencyUnits});
+    if (m_type.biasScale > 0.0f)
+        ids.push_back(kBiasEdit);
+    return ids;
+}
+
+bool CSignalDialog::acceptsStep(const CTestObject &step) const
+{
+    if (std::strcmp(step.GetRuntimeClass()->m_lpszKeyword, m_type.stepKeyword) != 0)
+        return false;
+    // A class that serves two keywords: the step must be new or of ours.
+    return step.m_strKeyword.empty() || step.m_strKeyword == m_type.keyword;
+}
+
+const TesterRange &CSignalDialog::pair(int position) const
+{
+    return document()->m_TestContainer.m_Limits.GetPair(m_type.firstPair + position);
+}
+
+void CSignalDialog::loadFromStep()
+{
+    const StepFields s = fieldsOf(test());
+    m_nSpeed = *s.speed == 'S' ? 0 : *s.speed == 'L' ? 2 : 1;
+    if (s.level) {
+        m_cDrive = *s.drive == 'V' ? 'V' : 'C';
+        m_fLevel = *s.level;
+        m_fFrequency = *s.frequency;
+    }
+    if (s.bias)
+        m_fBias = *s.bias;
+    m_strPairFirst[0] = *s.high;
+    m_strPairSecond[0] = *s.low;
+    m_bPairFirstValid[0] = m_bPairSecondValid[0] = true;
+}
+
+void CSignalDialog::showLevel(char kind, float value)
+{
+    if (kind == 'C') {
+        setRadioValue(kVoltageUnits, kMilliampIndex);
+        WriteNumber(kLevelEdit, value * 1000.0f);
+    } else {
+        // Only mV and V stand for voltages; the third radio is mA.
+        const auto shown = dialogvalues::SplitValueToUnit(value, 1e-3f, 1);
+        setRadioValue(kVoltageUnits, shown.index);
+        WriteNumber(kLevelEdit, shown.mantissa);
+    }
+}
+
+void CSignalDialog::toControls()
+{
+    const bool existing = !IsNewStep();
+    if (m_type.signal) {
+        showLevel(m_cDrive, m_fLevel);
+        WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
+        SetFieldValid(kLevelEdit, existing);
+        SetFieldValid(kFrequencyEdit, existing);
+    }
+    if (m_type.biasScale > 0.0f) {
+        WriteNumber(kBiasEdit, m_fBias * m_type.biasScale);
+        SetFieldValid(kBiasEdit, existing);
+    }
+    setRadioValue(kSpeedShort, m_nSpeed);
+    if (existing)
+        LoadLimits(*fieldsOf(test()).limits, "PVGL");
+    else
+        WriteLimits({});
+    InitOffsetFromTest(m_type.offsetScale, *test());
+}
+
+bool CSignalDialog::readBias(float &amperes)
+{
+    float mantissa = 0.0f;
+    if (!ReadNumber(kBiasEdit, mantissa))
+        return false;
+    amperes = mantissa / m_type.biasScale;
+    return true;
+}
+
+bool CSignalDialog::fromControls()
+{
+    if (m_type.signal) {
+        float level = 0.0f;
+        float frequency = 0.0f;
+        if (!ReadNumber(kLevelEdit, level) || !ReadNumber(kFrequencyEdit, frequency))
+            return false;
+        const int index = UnitIndex(kVoltageUnits);
+        m_cDrive = index == kMilliampIndex ? 'C' : 'V';
+        m_fLevel = m_cDrive == 'C' ? level / 1000.0f : level * ScaleByUnit(1e-3f, index);
+        m_fFrequency = frequency * ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
+    }
+    if (m_type.biasScale > 0.0f && !readBias(m_fBias))
+        return false;
+    if (!SaveOffset() || !ReadLimits(m_limits))
+        return false;
+    m_nSpeed = UnitIndex(kSpeedShort);
+    return true;
+}
+
+bool CSignalDialog::runCheckOf(SignalCheck check, double value, char kind)
+{
+    switch (check) {
+    case SignalCheck::Level: {
+        const bool current = kind == 'C';
+        const TesterRange &level = pair(current ? m_type.currentPair : m_type.voltagePair);
+        return !CheckRange(value,
+                           level.min,
+                           level.max,
+                           current ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE,
+                           kLevelEdit);
+    }
+    case SignalCheck::Frequency: {
+        const TesterRange &frequency = pair(m_type.frequencyPair);
+        return !CheckRange(
+            value, frequency.min, frequency.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit);
+    }
+    case SignalCheck::Bias: {
+        const TesterRange &bias = pair(m_type.biasPair);
+        return !CheckRange(value, bias.min, bias.max, IDS_DLG_BIAS_RANGE, kBiasEdit);
+    }
+    case SignalCheck::Offset: {
+        const TesterRange &offset = pair(m_type.offsetPair);
+        const std::string unit
+            = m_type.offsetUnitId ? text(m_type.offsetUnitId).toStdString() : std::string();
+        return !CheckOffset(float(value), offset.min, offset.max, unit);
+    }
+    default:
+        return runCheck(check);
+    }
+}
+
+bool CSignalDialog::runCheck(SignalCheck check)
+{
+    switch (check) {
+    case SignalCheck::Limits: {
+        const TesterRange &limits = pair(m_type.limitPair);
+        LimitCheck record;
+        record.Init(m_limits.lower,
+                    m_limits.upper,
+                    m_limits.nominal,
+                    m_limits.minus,
+                    m_limits.plus,
+                    limits.min,
+                    limits.max,
+                    LimitMode(),
+                    m_type.limitRangeMessage,
+                    m_type.limitOrderMessage);
+        return CheckLimits(record);
+    }
+    case SignalCheck::Level:
+        return runCheckOf(check, m_fLevel, m_cDrive);
+    case SignalCheck::Frequency:
+        return runCheckOf(check, m_fFrequency);
+    case SignalCheck::Bias:
+        return runCheckOf(check, m_fBias);
+    case SignalCheck::Offset:
+        return runCheckOf(check, OffsetValue() / m_type.offsetScale);
+    case SignalCheck::Terminals:
+        return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+    }
+    return true;
+}
+
+bool CSignalDialog::checkValues()
+{
+    for (SignalCheck check : m_type.checks) {
+        if (!runCheck(check))
+            return false;
+    }
+    return true;
+}
+
+void CSignalDialog::storeToStep()
+{
+    CTestObject &step = *test();
+    const StepFields s = fieldsOf(&step);
+    step.m_strKeyword = m_type.keyword;
+    if (s.level) {
+        *s.drive = m_cDrive;
+        *s.level = m_fLevel;
+        *s.frequency = m_fFrequency;
+    }
+    if (s.bias)
+        *s.bias = m_fBias;
+    step.m_fUserOffset = OffsetValue() / m_type.offsetScale;
+    step.m_cUserOffsetMode = OffsetFlagChar();
+    *s.high = m_strPairFirst[0];
+    *s.low = m_strPairSecond[0];
+    StoreLimits(*s.limits);
+    if (m_type.storeBothLimits && !CLimitModes::ShowsNominal(LimitMode())) {
+        s.limits->m_fLowerLimit = m_limits.lower;
+        s.limits->m_fUpperLimit = m_limits.upper;
+    }
+    *s.speed = kSpeedLetters[m_nSpeed >= 0 && m_nSpeed <= 2 ? m_nSpeed : 1];
+}
+
+std::string CSignalDialog::trialLine(char kind,
+                                     const std::string &level,
+                                     const std::string &frequency,
+                                     const std::string &bias,
+                                     int hi,
+                                     int lo) const
+{
+    if (!m_type.signal)
+        return clocale::format("%s,%c,%d,%d", m_type.keyword, GetSpeedChar(), hi, lo);
+    std::string line
+        = clocale::format("%s,%c,%s,%s", m_type.keyword, kind, level.c_str(), frequency.c_str());
+    if (m_type.biasScale > 0.0f)
+        line += "," + bias;
+    return line + clocale::format(",%c,%d,%d", GetSpeedChar(), hi, lo);
+}
+
+void CSignalDialog::OnMeasure()
+{
+    if (IsMeasuring() || !test())
+        return;
+    const int hi = GetTerminalNumber(kHighCombo);
+    if (hi == 0)
+        return;
+    const int lo = GetTerminalNumber(kLowCombo);
+    if (lo == 0 || !CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]))
+        return;
+    const bool withBias = m_type.biasScale > 0.0f;
+    if (withBias && !IsFieldValid(kBiasEdit)) {
+        ShowError(IDS_DLG_BIAS_NEEDED);
+        return;
+    }
+    std::string level;
+    std::string frequency;
+    std::string bias;
+    char kind = 'V';
+    if (m_type.signal && !trialSignal(kind, level, frequency))
+        return;
+    if (withBias) {
+        float amperes = 0.0f;
+        if (!readBias(amperes) || !runCheckOf(SignalCheck::Bias, amperes))
+            return;
+        bias = dialogvalues::EngineeringText(amperes);
+    }
+    if (!SaveOffset() || !runCheck(SignalCheck::Offset))
+        return;
+
+    float value = 0.0f;
+    char unit = 0;
+    const int needs = test()->GetCompensationNeeds();
+    // Without a level there is nothing the instrument could choose: an
+    // over-range reading is an error at once.
+    const int mode
+        = (withBias ? CTrialRunner::kBiasTest : 0) | (m_type.signal ? 0 : CTrialRunner::kRepeat);
+    int result = MeasureOnTester(
+        trialLine(kind, level, frequency, bias, hi, lo), value, unit, needs, mode);
+    if (result == CTrialRunner::kRepeatAutomatic) {
+        level = "*";
+        result = MeasureOnTester(trialLine(kind, level, frequency, bias, hi, lo),
+                                 value,
+                                 unit,
+                                 needs,
+                                 mode | CTrialRunner::kRepeat);
+    }
+    if (result == CTrialRunner::kFailed)
+        return;
+    value += OffsetValue() / m_type.offsetScale;
+    if (level == "*") {
+        const TesterRange &range = pair(kind == 'C' ? m_type.currentPair : m_type.voltagePair);
+        showLevel(kind, Clamp(kind == 'C' ? m_fCondCurrent : m_fCondVoltage, range.min, range.max));
+    }
+    if (frequency == "*") {
+        const TesterRange &range = pair(m_type.frequencyPair);
+        WriteScaledToEdit(
+            Clamp(m_fCondFrequency, range.min, range.max), kFrequencyEdit, kFrequencyUnits, 1.0f);
+    }
+    showReading(dialogvalues::RoundFiveDigits(value));
+    UpdateControls();
+}
+
+bool CSignalDialog::trialSignal(char &kind, std::string &level, std::string &frequency)
+{
+    ReadLevelVoltageFirst(level, kind);
+    frequency = ReadScaledEdit(kFrequencyEdit, kFrequencyUnits, 1.0f);
+    // A zero level (the only engineering text that starts with '0') lets
+    // the instrument choose it, and a zero frequency with it where the type
+    // allows. The bias inductance dialogs settle both before they check the
+    // level; the others check the level first.
+    const bool autoLevel = level.front() == '0';
+    const bool autoFirst = m_type.zeroFrequency == ZeroFrequency::AutoWithLevel;
+    if (!autoLevel && !autoFirst
+        && !runCheckOf(SignalCheck::Level, CEngNumber(level).GetValue(), kind))
+        return false;
+    if (frequency.front() == '0') {
+        if (m_type.zeroFrequency == ZeroFrequency::Refused || !autoLevel) {
+            ShowError(m_type.zeroFrequencyMessage);
+            return false;
+        }
+        frequency = "*";
+    } else if (!runCheckOf(SignalCheck::Frequency, CEngNumber(frequency).GetValue())) {
+        return false;
+    }
+    if (!autoLevel && autoFirst
+        && !runCheckOf(SignalCheck::Level, CEngNumber(level).GetValue(), kind))
+        return false;
+    if (autoLevel)
+        level = "*";
+    return true;
+}
+
+void CSignalDialog::showReading(float value)
+{
+    const LimitLook &look = lookOf(m_type.limits);
+    const int mode = LimitMode();
+    auto show = [&](int editId, int unitGroup) {
+        if (m_type.readingAsText) {
+            if (auto *edit = control<QLineEdit>(editId))
+                edit->setText(QString::fromStdString(dialogvalues::ReadingText(value)));
+        } else {
+            WriteScaledToEdit(value, editId, unitGroup, look.base);
+        }
+    };
+    const CCmTrLmDialog::LimitLayout &layout = Layout();
+    if (CLimitModes::ShowsNominal(mode)) {
+        show(kNominalEdit, layout.nominalUnits);
+        m_bNominalValid = true;
+    }
+    if (CLimitModes::ShowsLower(mode)) {
+        show(kLowerEdit, layout.lowerUnits);
+        m_bLowerValid = true;
+    }
+    if (CLimitModes::ShowsUpper(mode)) {
+        show(kUpperEdit, layout.upperUnits);
+        m_bUpperValid = true;
+    }
+}
