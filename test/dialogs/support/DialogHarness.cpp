@@ -8,10 +8,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QtTest>
 
 DialogHarness::DialogHarness()
@@ -61,8 +63,15 @@ QString DialogHarness::Text(int editId) const
 
 void DialogHarness::Click(int id)
 {
-    if (auto *button = Control<QAbstractButton>(id))
-        QTest::mouseClick(button, Qt::LeftButton);
+    auto *button = Control<QAbstractButton>(id);
+    if (!button)
+        return;
+    // A radio or check box stretched by its grid column takes clicks only on
+    // its indicator and text, not at its centre.
+    const bool indicator
+        = qobject_cast<QRadioButton *>(button) || qobject_cast<QCheckBox *>(button);
+    QTest::mouseClick(
+        button, Qt::LeftButton, {}, indicator ? QPoint(6, button->height() / 2) : QPoint());
 }
 
 void DialogHarness::Choose(int comboId, const QString &name)
