@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -174,9 +175,11 @@ const LimitLook &lookOf(SignalLimits limits)
 // per kind and kept for the program's life, as the dialogs refer to it.
 DialogTemplate templateOf(const SignalDialogType &type)
 {
-    static std::map<std::tuple<SignalLimits, bool, bool>, std::vector<ControlSpec>> tables;
+    // The bias row shows mA or A: 0 none, 1 mA, 2 A.
     const bool bias = type.biasScale > 0.0f;
-    auto &table = tables[{type.limits, type.signal, bias}];
+    const int biasUnit = !bias ? 0 : type.biasScale == 1.0f ? 2 : 1;
+    static std::map<std::tuple<SignalLimits, bool, int>, std::vector<ControlSpec>> tables;
+    auto &table = tables[{type.limits, type.signal, biasUnit}];
     if (table.empty()) {
         const LimitLook &look = lookOf(type.limits);
         TemplateRows rows;
@@ -189,7 +192,7 @@ DialogTemplate templateOf(const SignalDialogType &type)
         if (bias) {
             rows.entry(signal, speedRow, 0, IDS_DLG_BIAS_CURRENT, CSignalDialog::kBiasEdit)
                 .label(
-                    signal, speedRow, 2, type.biasScale == 1.0f ? IDS_DLG_UNIT_A : IDS_DLG_UNIT_MA);
+                    signal, speedRow, 2, biasUnit == 2 ? IDS_DLG_UNIT_A : IDS_DLG_UNIT_MA);
             ++speedRow;
         }
         rows.speed(signal, speedRow);

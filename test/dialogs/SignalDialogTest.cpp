@@ -2,6 +2,7 @@
 // fixture document, with trial measurements against the simulator.
 #include "SignalDialog.h"
 #include "AppContext.h"
+#include "DialogFactory.h"
 #include "DialogHarness.h"
 #include "SimSession.h"
 #include "StringIds.h"
@@ -55,6 +56,21 @@ QList<int> ids(const DialogHarness &h)
 {
     const std::vector<int> shown = h.messages.Ids();
     return QList<int>(shown.begin(), shown.end());
+}
+
+// The text of the unit label right of the bias edit.
+int biasUnitText(const DialogHarness &h)
+{
+    const DialogTemplate table = h.dialog->Table();
+    const auto bias = std::find_if(table.begin(), table.end(), [](const ControlSpec &spec) {
+        return spec.id == CSignalDialog::kBiasEdit;
+    });
+    for (const ControlSpec &spec : table) {
+        if (bias != table.end() && spec.group == bias->group && spec.row == bias->row
+            && spec.column == bias->column + 1)
+            return spec.textId;
+    }
+    return 0;
 }
 
 // A trial measurement without the compensation question. Made after the
@@ -430,6 +446,251 @@ private slots:
         QCOMPARE(
             ids(h),
             (QList<int>{IDS_DLG_SAME_TERMINAL, IDS_DLG_OFFSET_RANGE, IDS_DLG_DC_RESISTANCE_RANGE}));
+    }
+
+    // --- LSB, LPB, LSBX, LPBX, ZB, ZBX: a bias current -----------------------
+
+    // OK waits for the bias too; the bias edit holds mA or A by the type.
+    void biasNewStepWritesALineItsReaderTakes_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<int>("title");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("LSB") << "LSB" << IDS_DLG_TITLE_LSB
+                             << "LSB, VVN, 100.00m, 1.0000k, 100.00m, M, P1, P2, 0.0000, 90.000u, "
+                                "110.00u, **********";
+        QTest::newRow("LPB") << "LPB" << IDS_DLG_TITLE_LPB
+                             << "LPB, VVN, 100.00m, 1.0000k, 100.00m, M, P1, P2, 0.0000, 90.000u, "
+                                "110.00u, **********";
+        QTest::newRow("LSBX") << "LSBX" << IDS_DLG_TITLE_LSBX
+                              << "LSBX, VVN, 100.00m, 1.0000k, 100.00, M, P1, P2, 0.0000, 90.000u, "
+                                 "110.00u, **********";
+        QTest::newRow("LPBX") << "LPBX" << IDS_DLG_TITLE_LPBX
+                              << "LPBX, VVN, 100.00m, 1.0000k, 100.00, M, P1, P2, 0.0000, "
+                                 "90.000u, 110.00u, **********";
+        QTest::newRow("ZB") << "ZB" << IDS_DLG_TITLE_ZB
+                            << "ZB, VVN, 100.00m, 1.0000k, 100.00m, M, P1, P2, 0.0000, 90.000, "
+                               "110.00, **********";
+        QTest::newRow("ZBX") << "ZBX" << IDS_DLG_TITLE_ZBX
+                             << "ZBX, VVN, 100.00m, 1.0000k, 100.00, M, P1, P2, 0.0000, 90.000, "
+                                "110.00, **********";
+    }
+    void biasNewStepWritesALineItsReaderTakes()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(int, title);
+        QFETCH(QString, line);
+        DialogHarness h;
+        QVERIFY(h.Open(keyword.toStdString()));
+        QCOMPARE(h.dialog->windowTitle(), CTemplateDialog::text(title));
+        QCOMPARE(h.Text(1401), QStringLiteral("0"));
+        QCOMPARE(biasUnitText(h), keyword.endsWith('X') ? IDS_DLG_UNIT_A : IDS_DLG_UNIT_MA);
+        h.Snap(keyword, "new");
+        const bool henry = keyword.startsWith('L');
+        fillSignal(h);
+        fillTerminalsAndLimits(h, "90", "110");
+        h.Click(henry ? 1028 : 1265); // uH or Ohm
+        h.Click(henry ? 1033 : 1269);
+        QVERIFY(!h.OkEnabled());
+        h.Type(1401, "1E2");
+        QVERIFY(h.OkEnabled());
+        h.Snap(keyword, "mode-V");
+        QVERIFY(h.PressOk());
+        QCOMPARE(qs(h.StepLine()), line);
+        QVERIFY(readsBack(keyword.toStdString(), h.StepLine()));
+
+        // Reopened, the bias shows as typed.
+        DialogHarness again;
+        QVERIFY(again.Open(keyword.toStdString(), h.StepLine()));
+        QCOMPARE(again.Text(1401), QStringLiteral("100"));
+    }
+
+    void biasExistingStepLoadsAndCancelKeepsIt()
+    {
+        DialogHarness h;
+        const std::string line
+            = "LSBX, VPN, 1.0000, 1.0000k, 2.0000, L, S1, S2, 0.0000, 10.000m, -05.00, 10.00, "
+              "**********";
+        QVERIFY(h.Open("LSBX", line));
+        QCOMPARE(h.Text(1401), QStringLiteral("2"));
+        QCOMPARE(h.Text(1303), QStringLiteral("10"));
+        QVERIFY(h.IsChecked(1047) && h.IsChecked(1263) && h.IsChecked(1076));
+        QVERIFY(h.OkEnabled());
+        h.Snap("LSBX", "mode-P");
+        h.Type(1401, "3");
+        QVERIFY(h.PressCancel());
+        QCOMPARE(qs(h.StepLine()), qs(line));
+        // The other keyword of the class is not this dialog's step.
+        DialogHarness other;
+        other.dialog = CDialogFactory::Create("LPBX");
+        auto step = CTestContainer::CreateTestObject("LSBX");
+        QVERIFY(step->ReadLine(line));
+        QVERIFY(!other.dialog->Open(other.doc.get(), step.get()));
+    }
+
+    // LSB checks its limits first, ZB its level, frequency, bias and offset
+    // before the limits; both refuse a bias outside its pair.
+    void biasOkRefusals_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("LSB bias") << "LSB" << 1401 << "2000" << QList<int>{IDS_DLG_BIAS_RANGE}
+                                  << 1401;
+        QTest::newRow("LSBX bias")
+            << "LSBX" << 1401 << "0.01" << QList<int>{IDS_DLG_BIAS_RANGE} << 1401;
+        QTest::newRow("LSB limits before level")
+            << "LSB" << 1054 << "6000" << QList<int>{IDS_DLG_INDUCTANCE_RANGE} << 1210;
+        QTest::newRow("ZB level before limits")
+            << "ZB" << 1054 << "6000" << QList<int>{IDS_DLG_LEVEL_VOLTAGE_RANGE} << 1054;
+        QTest::newRow("ZB bias") << "ZB" << 1401 << "2000" << QList<int>{IDS_DLG_BIAS_RANGE}
+                                 << 1401;
+        QTest::newRow("ZBX offset")
+            << "ZBX" << 1529 << "2e14" << QList<int>{IDS_DLG_OFFSET_RANGE} << 1529;
+        QTest::newRow("ZB order") << "ZB" << 1300 << "300" << QList<int>{IDS_DLG_IMPEDANCE_ORDER}
+                                  << 1300;
+    }
+    void biasOkRefusals()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(int, edit);
+        QFETCH(QString, text);
+        QFETCH(QList<int>, messages);
+        QFETCH(int, focus);
+        DialogHarness h;
+        QVERIFY(h.Open(keyword.toStdString()));
+        const std::string untouched = h.StepLine();
+        fillSignal(h);
+        fillTerminalsAndLimits(h, "100", "200");
+        h.Type(1401, "500");
+        h.Click(1416);
+        h.Type(1529, "0");
+        h.Type(edit, text);
+        if (edit == 1054)
+            h.Type(1210, "1e30"); // limits out of range too
+        QVERIFY(!h.PressOk());
+        QCOMPARE(ids(h), messages);
+        QCOMPARE(h.FocusId(), focus);
+        QCOMPARE(qs(h.StepLine()), qs(untouched));
+    }
+
+    // The bias is read the same way on OK and in a trial: an exponent entry
+    // is a number, not an engineering prefix.
+    void biasExponentEntryMeansTheSameOnOkAndInATrial()
+    {
+        DialogHarness h;
+        Trial trial;
+        trial.session.Result("1,LPB,0,0,1.0E-4,H");
+        QVERIFY(h.Open("LPB"));
+        fillSignal(h);
+        fillTerminalsAndLimits(h, "1", "2");
+        h.Type(1401, "2.5E2");
+        h.Click(1006);
+        QCOMPARE(trialLines(trial.session), QStringList{"LPB,V,100.00m,1.0000k,250.00m,M,1,2"});
+        QCOMPARE(h.Text(1300), QStringLiteral("100"));
+        QVERIFY(h.IsChecked(1028)); // uH
+        h.Type(1210, "200");
+        QVERIFY(h.PressOk());
+        QVERIFY(qs(h.StepLine()).startsWith("LPB, VVN, 100.00m, 1.0000k, 250.00m,"));
+    }
+
+    // Zero entries: "*" for the level, and for the frequency only with it
+    // (LSB family) or never (ZB family); a bias must have been typed.
+    void biasTrialLines_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("bias");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("message");
+        QTest::newRow("LSB both auto") << "LSB"
+                                       << "0"
+                                       << "0"
+                                       << "100"
+                                       << "LSB,V,*,*,100.00m,M,1,2" << 0;
+        QTest::newRow("LSBX level auto") << "LSBX"
+                                         << "0"
+                                         << "1"
+                                         << "100"
+                                         << "LSBX,V,*,1.0000k,100.00,M,1,2" << 0;
+        QTest::newRow("LSB frequency alone") << "LSB"
+                                             << "100"
+                                             << "0"
+                                             << "100"
+                                             << "" << IDS_DLG_FREQUENCY_NOT_AUTO;
+        QTest::newRow("LSB no bias") << "LSB"
+                                     << "100"
+                                     << "1"
+                                     << ""
+                                     << "" << IDS_DLG_BIAS_NEEDED;
+        QTest::newRow("ZB level auto") << "ZB"
+                                       << "0"
+                                       << "1"
+                                       << "250"
+                                       << "ZB,V,*,1.0000k,250.00m,M,1,2" << 0;
+        QTest::newRow("ZBX frequency never auto") << "ZBX"
+                                                  << "0"
+                                                  << "0"
+                                                  << "250"
+                                                  << "" << IDS_DLG_FREQUENCY_REQUIRED;
+        QTest::newRow("ZB bias out of range") << "ZB"
+                                              << "100"
+                                              << "1"
+                                              << "5000"
+                                              << "" << IDS_DLG_BIAS_RANGE;
+    }
+    void biasTrialLines()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QString, level);
+        QFETCH(QString, frequency);
+        QFETCH(QString, bias);
+        QFETCH(QString, line);
+        QFETCH(int, message);
+        DialogHarness h;
+        Trial trial;
+        trial.session.Result("1,X,0,0,0.5,X", "1.25, 2500, 0.002");
+        QVERIFY(h.Open(keyword.toStdString()));
+        fillTerminalsAndLimits(h, "1", "2");
+        h.Type(1054, level);
+        h.Type(1082, frequency);
+        h.Click(1084);
+        h.Type(1401, bias);
+        h.Click(1006);
+        QCOMPARE(trialLines(trial.session), line.isEmpty() ? QStringList() : QStringList{line});
+        QCOMPARE(ids(h), message ? QList<int>{message} : QList<int>{});
+        if (message == 0) {
+            // The level the instrument chose, clamped to its pair.
+            QCOMPARE(h.Text(1054), QStringLiteral("1.25"));
+            QVERIFY(h.IsChecked(1076));
+            if (frequency == "0")
+                QCOMPARE(h.Text(1082), QStringLiteral("2.5"));
+        }
+    }
+
+    // An over-range reading asks to let the instrument choose the level and
+    // measures again with "*"; over range again, the bias test is refused
+    // (message 183) and the edits keep what they held.
+    void biasOverRangeRepeatsWithAutomaticLevel()
+    {
+        DialogHarness h;
+        Trial trial;
+        trial.session.Result("1,ZB,0,32,9.9E9,X");
+        QVERIFY(h.Open("ZB"));
+        fillSignal(h);
+        fillTerminalsAndLimits(h, "1", "2");
+        h.Type(1401, "250");
+        h.messages.Plan({IDYES});
+        h.Click(1006);
+        QCOMPARE(
+            trialLines(trial.session),
+            (QStringList{"ZB,V,100.00m,1.0000k,250.00m,M,1,2", "ZB,V,*,1.0000k,250.00m,M,1,2"}));
+        QCOMPARE(ids(h), (QList<int>{IDS_DLG_ASK_AUTO_LEVEL, IDS_DLG_BIAS_REJECTED}));
+        QCOMPARE(h.Text(1300), QStringLiteral("1"));
+        QCOMPARE(h.Text(1054), QStringLiteral("100"));
     }
 };
 
