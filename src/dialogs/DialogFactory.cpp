@@ -1,6 +1,7 @@
 #include "DialogFactory.h"
 
 #include "DriveLevelDialog.h"
+#include "R2Dialog.h"
 #include "SignalDialog.h"
 
 namespace {
@@ -16,6 +17,12 @@ std::unique_ptr<CTestDialog> signal()
     return std::make_unique<CSignalDialog>(type);
 }
 
+template<class Dialog>
+std::unique_ptr<CTestDialog> make()
+{
+    return std::make_unique<Dialog>();
+}
+
 // One row per keyword; each dialog adds its rows here.
 constexpr CDialogFactory::Entry kTable[] = {
     {"LP", &driveLevel<kLPDialog>},
@@ -27,6 +34,7 @@ constexpr CDialogFactory::Entry kTable[] = {
     {"D", &signal<kDDialog>},
     {"RLS", &signal<kRLSDialog>},
     {"RLP", &signal<kRLPDialog>},
+    {"R2", &make<CR2Dialog>},
     {"LSB", &signal<kLSBDialog>},
     {"LPB", &signal<kLPBDialog>},
     {"LSBX", &signal<kLSBXDialog>},

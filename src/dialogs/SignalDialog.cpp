@@ -191,8 +191,7 @@ DialogTemplate templateOf(const SignalDialogType &type)
         }
         if (bias) {
             rows.entry(signal, speedRow, 0, IDS_DLG_BIAS_CURRENT, CSignalDialog::kBiasEdit)
-                .label(
-                    signal, speedRow, 2, biasUnit == 2 ? IDS_DLG_UNIT_A : IDS_DLG_UNIT_MA);
+                .label(signal, speedRow, 2, biasUnit == 2 ? IDS_DLG_UNIT_A : IDS_DLG_UNIT_MA);
             ++speedRow;
         }
         rows.speed(signal, speedRow);

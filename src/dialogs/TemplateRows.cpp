@@ -97,8 +97,14 @@ TemplateRows &TemplateRows::limits(int group,
         entry(group, row, labelId, textId, editId).radios(group, row, 2, units);
         ++row;
     };
-    limit(block.lowerLabel, IDS_DLG_LOWER_LIMIT, 1300, block.lowerUnits);
-    limit(block.upperLabel, IDS_DLG_UPPER_LIMIT, 1210, block.upperUnits);
+    limit(block.lowerLabel,
+          block.lowerText ? block.lowerText : IDS_DLG_LOWER_LIMIT,
+          1300,
+          block.lowerUnits);
+    limit(block.upperLabel,
+          block.upperText ? block.upperText : IDS_DLG_UPPER_LIMIT,
+          1210,
+          block.upperUnits);
     if (block.nominalLabel)
         limit(block.nominalLabel, IDS_DLG_NOMINAL, 1303, block.nominalUnits);
     entry(group, row, block.minusLabel, IDS_DLG_MINUS, 1211)

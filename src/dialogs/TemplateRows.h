@@ -35,6 +35,9 @@ public:
         std::span<const RadioSpec> lowerUnits;
         std::span<const RadioSpec> upperUnits;
         std::span<const RadioSpec> nominalUnits;
+        // Labels of the lower and upper entries (0: the limit labels).
+        int lowerText = 0;
+        int upperText = 0;
     };
 
     // The logo above everything.
@@ -55,14 +58,15 @@ public:
         int group, int row, int column, std::span<const RadioSpec> run, int columnSpan = 1);
     // A plain label at (row, column).
     TemplateRows &label(int group, int row, int column, int textId, int id = 0);
-    // Level 1054 with its unit radios, frequency 1082 (Hz, kHz, MHz); the
-    // speed radios 1031 follow `speedRow`.
+    // Level 1054 with its unit radios, frequency 1082 (Hz, kHz, MHz), in
+    // rows 0 and 1; the speed radios 1031 in a row of their own.
     TemplateRows &signal(int group, std::span<const RadioSpec> levelUnits);
     TemplateRows &speed(int group, int row);
     // A high and a low terminal combo under the two labels.
     TemplateRows &pair(int group, int row, int first, int second, int firstText, int secondText);
     // Mode radios (1263 P, 1260 V, 1261 G, 1262 L) when `modes`, then
-    // lower 1300, upper 1210, nominal 1303, minus 1211 and plus 1212; the
+    // lower 1300, upper 1210, nominal 1303 (when it has a label), minus
+    // 1211 and plus 1212; the
     // offset check box 1416 and edit 1529 with its unit in the last row.
     TemplateRows &limits(int group, const LimitBlock &block, bool modes, int offsetUnitText);
     // OK, Cancel and, when `measure`, Measure in column `column` from `row`.

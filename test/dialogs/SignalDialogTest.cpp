@@ -1,27 +1,17 @@
 // The signal dialogs (D, QL, Z, RLP, RLS, R, the LSB family, ZB, ZBX) on the
 // fixture document, with trial measurements against the simulator.
 #include "SignalDialog.h"
-#include "AppContext.h"
+#include "DialogChecks.h"
 #include "DialogFactory.h"
-#include "DialogHarness.h"
 #include "SimSession.h"
 #include "StringIds.h"
 #include "TestContainer.h"
 
 #include <QtTest>
 
-namespace {
-// The line reads back through the step's own reader and writes itself again.
-bool readsBack(const std::string &keyword, const std::string &line)
-{
-    auto step = CTestContainer::CreateTestObject(keyword);
-    std::string again;
-    if (!step || !step->ReadLine(line))
-        return false;
-    step->WriteLine(again);
-    return again == line;
-}
+using namespace dialogchecks;
 
+namespace {
 // Terminals P1-P2 and the entries of mode V (lower, upper).
 void fillTerminalsAndLimits(DialogHarness &h, const QString &lower, const QString &upper)
 {
@@ -39,25 +29,6 @@ void fillSignal(DialogHarness &h)
     h.Click(1084);
 }
 
-QString qs(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-QStringList trialLines(const SimSession &session)
-{
-    QStringList lines;
-    for (const std::string &line : session.TrialLines())
-        lines << qs(line);
-    return lines;
-}
-
-QList<int> ids(const DialogHarness &h)
-{
-    const std::vector<int> shown = h.messages.Ids();
-    return QList<int>(shown.begin(), shown.end());
-}
-
 // The text of the unit label right of the bias edit.
 int biasUnitText(const DialogHarness &h)
 {
@@ -73,13 +44,6 @@ int biasUnitText(const DialogHarness &h)
     return 0;
 }
 
-// A trial measurement without the compensation question. Made after the
-// harness, which resets the application's port.
-struct Trial
-{
-    Trial() { TheApp().m_bMeasureCompensation = false; }
-    SimSession session;
-};
 } // namespace
 
 class SignalDialogTest : public QObject
