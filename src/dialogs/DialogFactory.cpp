@@ -1,6 +1,7 @@
 #include "DialogFactory.h"
 
 #include "DriveLevelDialog.h"
+#include "LeakageDialog.h"
 #include "R2Dialog.h"
 #include "SignalDialog.h"
 
@@ -15,6 +16,12 @@ template<const SignalDialogType &type>
 std::unique_ptr<CTestDialog> signal()
 {
     return std::make_unique<CSignalDialog>(type);
+}
+
+template<const LeakageDialogType &type>
+std::unique_ptr<CTestDialog> leakage()
+{
+    return std::make_unique<CLeakageDialog>(type);
 }
 
 template<class Dialog>
@@ -34,6 +41,9 @@ constexpr CDialogFactory::Entry kTable[] = {
     {"D", &signal<kDDialog>},
     {"RLS", &signal<kRLSDialog>},
     {"RLP", &signal<kRLPDialog>},
+    {"LL", &leakage<kLLDialog>},
+    {"LLO", &leakage<kLLODialog>},
+    {"LLU", &leakage<kLLUDialog>},
     {"R2", &make<CR2Dialog>},
     {"LSB", &signal<kLSBDialog>},
     {"LPB", &signal<kLPBDialog>},

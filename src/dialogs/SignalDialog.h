@@ -2,20 +2,13 @@
 
 #include "CmTrLmDialog.h"
 #include "StringIds.h"
+#include "TemplateRows.h"
 #include "TesterLimits.h"
 
 #include <span>
 
 // One check of a signal dialog's OK, run in the order its type lists them.
 enum class SignalCheck { Limits, Level, Frequency, Bias, Offset, Terminals };
-
-// The look of a signal dialog's limit block.
-enum class SignalLimits {
-    Factor,     // plain numbers, no unit radios (D, QL)
-    Inductance, // nH, uH, mH, H, kH (the bias inductance steps)
-    Impedance,  // mOhm, Ohm, kOhm, MOhm (Z, RLP, RLS, ZB, ZBX)
-    Resistance, // the same units on the resistance dialog's own radios (R)
-};
 
 // What a trial measurement does with a zero frequency entry.
 enum class ZeroFrequency {

@@ -1,10 +1,19 @@
 #pragma once
 
+#include "CmTrLmDialog.h"
 #include "DialogTemplate.h"
 #include "StringIds.h"
 
 #include <span>
 #include <vector>
+
+// The units of a limit block.
+enum class SignalLimits {
+    Factor,     // plain numbers, no unit radios (D, QL)
+    Inductance, // nH, uH, mH, H, kH (the bias inductance steps)
+    Impedance,  // mOhm, Ohm, kOhm, MOhm (Z, RLP, RLS, ZB, ZBX)
+    Resistance, // the same units on the resistance dialog's own radios (R)
+};
 
 // One radio of a unit, speed or mode run: its control id and its text.
 struct RadioSpec
@@ -39,6 +48,19 @@ public:
         int lowerText = 0;
         int upperText = 0;
     };
+
+    // One look of the limit block: its rows, the unit of its first radios,
+    // the offset unit label and the controls each entry shows and hides.
+    struct LimitLook
+    {
+        LimitBlock rows;
+        float base;
+        int offsetUnitText;
+        std::vector<int> lower, upper, nominal;
+    };
+    static const LimitLook &Look(SignalLimits limits);
+    // The limit block's layout of that look.
+    static CCmTrLmDialog::LimitLayout Layout(SignalLimits limits);
 
     // The logo above everything.
     TemplateRows();
