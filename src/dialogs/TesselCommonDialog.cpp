@@ -136,6 +136,19 @@ std::string CTesselCommonDialog::ReadScaledEdit(int editId, int firstRadioId, fl
     return dialogvalues::EngineeringText(ReadScaledValue(editId, firstRadioId, base));
 }
 
+void CTesselCommonDialog::WriteLevel(float value, bool otherKind, int firstRadioId, float base)
+{
+    if (otherKind) {
+        setRadioValue(firstRadioId, 2);
+        WriteNumber(kLevelEdit, value * 1000.0f);
+        return;
+    }
+    // Only the first two radios stand for this kind.
+    const UnitValue shown = dialogvalues::SplitValueToUnit(value, base, 1);
+    setRadioValue(firstRadioId, shown.index);
+    WriteNumber(kLevelEdit, shown.mantissa);
+}
+
 void CTesselCommonDialog::ReadLevelVoltageFirst(std::string &text, char &kind) const
 {
     auto *current = control<QAbstractButton>(kLevelCurrentCheck);

@@ -68,6 +68,11 @@ public:
     float ReadScaledValue(int editId, int firstRadioId, float base) const;
     // The checked radio's index of a unit group (0 when none is checked).
     int UnitIndex(int firstRadioId) const;
+    // Shows a level in edit 1054 on its group, whose first two radios are
+    // one kind from `base` and whose third is the other kind in thousandths
+    // (mA after mV and V, mV after uA and mA): `otherKind` puts value x 1000
+    // on the third radio.
+    void WriteLevel(float value, bool otherKind, int firstRadioId, float base);
     // Level entry 1054: kind 'C' (current, entry / 1000 in A) when 1176 is
     // checked, else 'V' (group 1075 from 1e-3 V); and the mirror image.
     void ReadLevelVoltageFirst(std::string &text, char &kind) const;
