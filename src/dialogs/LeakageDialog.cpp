@@ -199,24 +199,11 @@ void CLeakageDialog::loadFromStep()
     m_bPairFirstValid[1] = m_bPairSecondValid[1] = m_bSecondPair;
 }
 
-void CLeakageDialog::showLevel(char kind, float value)
-{
-    if (kind == 'V') {
-        setRadioValue(kCurrentUnits, kMillivoltIndex);
-        WriteNumber(kLevelEdit, value * 1000.0f);
-    } else {
-        // Only uA and mA stand for currents; the third radio is mV.
-        const auto shown = dialogvalues::SplitValueToUnit(value, 1e-6f, 1);
-        setRadioValue(kCurrentUnits, shown.index);
-        WriteNumber(kLevelEdit, shown.mantissa);
-    }
-}
-
 void CLeakageDialog::toControls()
 {
     const bool existing = !IsNewStep();
     if (existing) {
-        showLevel(m_cDrive, m_fLevel);
+        WriteLevel(m_fLevel, m_cDrive == 'V', kCurrentUnits, 1e-6f);
     } else {
         setRadioValue(kCurrentUnits, 1); // mA
         WriteNumber(kLevelEdit, 0.0f);
@@ -325,21 +312,9 @@ bool CLeakageDialog::runCheck(LeakageCheck check)
         const TesterRange &range = pair(m_type.loadCompensationPair);
         return !CheckSecondValue(GetSecondValue() * 1e-9f, range.min, range.max, "H");
     }
-    case LeakageCheck::Limits: {
-        const TesterRange &range = pair(m_type.limitPair);
-        LimitCheck record;
-        record.Init(m_limits.lower,
-                    m_limits.upper,
-                    m_limits.nominal,
-                    m_limits.minus,
-                    m_limits.plus,
-                    range.min,
-                    range.max,
-                    LimitMode(),
-                    IDS_DLG_INDUCTANCE_RANGE,
-                    IDS_DLG_INDUCTANCE_ORDER);
-        return CheckLimits(record);
-    }
+    case LeakageCheck::Limits:
+        return CheckLimits(
+            m_limits, pair(m_type.limitPair), IDS_DLG_INDUCTANCE_RANGE, IDS_DLG_INDUCTANCE_ORDER);
     case LeakageCheck::Terminals:
         if (m_type.userPort)
             return CheckLLUTerminals(m_strPairFirst[0],
@@ -500,27 +475,16 @@ void CLeakageDialog::OnMeasure()
     value += OffsetValue() * 1e-9f;
     if (putLevelBack) {
         const TesterRange &range = pair(kind == 'V' ? m_type.voltagePair : m_type.currentPair);
-        showLevel(kind, Clamp(kind == 'V' ? m_fCondVoltage : m_fCondCurrent, range.min, range.max));
+        WriteLevel(Clamp(kind == 'V' ? m_fCondVoltage : m_fCondCurrent, range.min, range.max),
+                   kind == 'V',
+                   kCurrentUnits,
+                   1e-6f);
     }
     if (frequency == "*") {
         const TesterRange &range = pair(m_type.frequencyPair);
         WriteScaledToEdit(
             Clamp(m_fCondFrequency, range.min, range.max), kFrequencyEdit, kFrequencyUnits, 1.0f);
     }
-    const float reading = dialogvalues::RoundFiveDigits(value);
-    const CCmTrLmDialog::LimitLayout &layout = Layout();
-    const int mode = LimitMode();
-    if (CLimitModes::ShowsNominal(mode)) {
-        WriteScaledToEdit(reading, kNominalEdit, layout.nominalUnits, layout.base);
-        m_bNominalValid = true;
-    }
-    if (CLimitModes::ShowsLower(mode)) {
-        WriteScaledToEdit(reading, kLowerEdit, layout.lowerUnits, layout.base);
-        m_bLowerValid = true;
-    }
-    if (CLimitModes::ShowsUpper(mode)) {
-        WriteScaledToEdit(reading, kUpperEdit, layout.upperUnits, layout.base);
-        m_bUpperValid = true;
-    }
+    ShowReading(dialogvalues::RoundFiveDigits(value));
     UpdateControls();
 }

@@ -97,7 +97,6 @@ private:
     bool levelInRange(char kind, double value);
     // No relay chosen: question 248; true to go on.
     bool confirmRelayMask(int mask);
-    void showLevel(char kind, float value);
 
     const LeakageDialogType &m_type;
     float m_fLevel = 0.0f;

@@ -165,24 +165,11 @@ void CSignalDialog::loadFromStep()
     m_bPairFirstValid[0] = m_bPairSecondValid[0] = true;
 }
 
-void CSignalDialog::showLevel(char kind, float value)
-{
-    if (kind == 'C') {
-        setRadioValue(kVoltageUnits, kMilliampIndex);
-        WriteNumber(kLevelEdit, value * 1000.0f);
-    } else {
-        // Only mV and V stand for voltages; the third radio is mA.
-        const auto shown = dialogvalues::SplitValueToUnit(value, 1e-3f, 1);
-        setRadioValue(kVoltageUnits, shown.index);
-        WriteNumber(kLevelEdit, shown.mantissa);
-    }
-}
-
 void CSignalDialog::toControls()
 {
     const bool existing = !IsNewStep();
     if (m_type.signal) {
-        showLevel(m_cDrive, m_fLevel);
+        WriteLevel(m_fLevel, m_cDrive == 'C', kVoltageUnits, 1e-3f);
         WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
         SetFieldValid(kLevelEdit, existing);
         SetFieldValid(kFrequencyEdit, existing);
@@ -263,21 +250,9 @@ bool CSignalDialog::runCheckOf(SignalCheck check, double value, char kind)
 bool CSignalDialog::runCheck(SignalCheck check)
 {
     switch (check) {
-    case SignalCheck::Limits: {
-        const TesterRange &limits = pair(m_type.limitPair);
-        LimitCheck record;
-        record.Init(m_limits.lower,
-                    m_limits.upper,
-                    m_limits.nominal,
-                    m_limits.minus,
-                    m_limits.plus,
-                    limits.min,
-                    limits.max,
-                    LimitMode(),
-                    m_type.limitRangeMessage,
-                    m_type.limitOrderMessage);
-        return CheckLimits(record);
-    }
+    case SignalCheck::Limits:
+        return CheckLimits(
+            m_limits, pair(m_type.limitPair), m_type.limitRangeMessage, m_type.limitOrderMessage);
     case SignalCheck::Level:
         return runCheckOf(check, m_fLevel, m_cDrive);
     case SignalCheck::Frequency:
@@ -393,14 +368,23 @@ void CSignalDialog::OnMeasure()
     value += OffsetValue() / m_type.offsetScale;
     if (level == "*") {
         const TesterRange &range = pair(kind == 'C' ? m_type.currentPair : m_type.voltagePair);
-        showLevel(kind, Clamp(kind == 'C' ? m_fCondCurrent : m_fCondVoltage, range.min, range.max));
+        WriteLevel(Clamp(kind == 'C' ? m_fCondCurrent : m_fCondVoltage, range.min, range.max),
+                   kind == 'C',
+                   kVoltageUnits,
+                   1e-3f);
     }
     if (frequency == "*") {
         const TesterRange &range = pair(m_type.frequencyPair);
         WriteScaledToEdit(
             Clamp(m_fCondFrequency, range.min, range.max), kFrequencyEdit, kFrequencyUnits, 1.0f);
     }
-    showReading(dialogvalues::RoundFiveDigits(value));
+    const float reading = dialogvalues::RoundFiveDigits(value);
+    if (m_type.readingAsText) {
+        const std::string text = dialogvalues::ReadingText(reading);
+        ShowReading(reading, &text);
+    } else {
+        ShowReading(reading);
+    }
     UpdateControls();
 }
 
@@ -432,31 +416,4 @@ bool CSignalDialog::trialSignal(char &kind, std::string &level, std::string &fre
     if (autoLevel)
         level = "*";
     return true;
-}
-
-void CSignalDialog::showReading(float value)
-{
-    const TemplateRows::LimitLook &look = TemplateRows::Look(m_type.limits);
-    const int mode = LimitMode();
-    auto show = [&](int editId, int unitGroup) {
-        if (m_type.readingAsText) {
-            if (auto *edit = control<QLineEdit>(editId))
-                edit->setText(QString::fromStdString(dialogvalues::ReadingText(value)));
-        } else {
-            WriteScaledToEdit(value, editId, unitGroup, look.base);
-        }
-    };
-    const CCmTrLmDialog::LimitLayout &layout = Layout();
-    if (CLimitModes::ShowsNominal(mode)) {
-        show(kNominalEdit, layout.nominalUnits);
-        m_bNominalValid = true;
-    }
-    if (CLimitModes::ShowsLower(mode)) {
-        show(kLowerEdit, layout.lowerUnits);
-        m_bLowerValid = true;
-    }
-    if (CLimitModes::ShowsUpper(mode)) {
-        show(kUpperEdit, layout.upperUnits);
-        m_bUpperValid = true;
-    }
 }

@@ -210,8 +210,6 @@ private:
                           const std::string &bias,
                           int hi,
                           int lo) const;
-    void showLevel(char kind, float value);
-    void showReading(float value);
 
     const SignalDialogType &m_type;
     // The values as loaded and as read back on OK (base units).
