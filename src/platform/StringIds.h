@@ -219,7 +219,6 @@ inline constexpr int IDS_DLG_RELAY_5 = 83070;
 inline constexpr int IDS_DLG_R1_VALUE = 83071;
 inline constexpr int IDS_DLG_R2_VALUE = 83072;
 inline constexpr int IDS_DLG_RESISTANCES = 83073;
-inline constexpr int IDS_DLG_RATIO_TOLERANCE = 83074;
 inline constexpr int IDS_DLG_SECOND_HIGH = 83075;
 inline constexpr int IDS_DLG_SECOND_LOW = 83076;
 inline constexpr int IDS_DLG_AVAILABLE = 83077;

@@ -165,10 +165,7 @@ private slots:
         } else {
             h.Type(edit, text);
         }
-        QVERIFY(!h.PressOk());
-        QCOMPARE(ids(h), QList<int>{message});
-        QCOMPARE(h.FocusId(), focus);
-        QCOMPARE(qs(h.StepLine()), qs(untouched));
+        expectRefused(h, message, focus, untouched);
     }
 
     // Zero level and frequency go as "*" and come back as reported; the

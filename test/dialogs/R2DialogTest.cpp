@@ -99,11 +99,7 @@ private slots:
             h.Choose(edit, text);
         else
             h.Type(edit, text);
-        QVERIFY(!h.PressOk());
-        QCOMPARE(ids(h), QList<int>{message});
-        if (focus > 0)
-            QCOMPARE(h.FocusId(), focus);
-        QCOMPARE(qs(h.StepLine()), qs(untouched));
+        expectRefused(h, message, focus, untouched);
     }
 
     // The instrument's X/Y reply fills both resistances, each clamped to

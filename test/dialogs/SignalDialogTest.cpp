@@ -105,48 +105,83 @@ private slots:
         QCOMPARE(qs(h.StepLine()), qs(line));
     }
 
-    // Each refusal of OK, its message and the control that gets the focus;
-    // D checks level, frequency, offset and terminals before its limits.
-    void factorOkRefusals_data()
+    // Each refusal of OK, its message and the control that gets the focus,
+    // in each type's order: D and QL check their limits last, Z and ZB
+    // before the terminals, LSB first. `also` puts a second fault in.
+    void okRefusals_data()
     {
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<int>("edit");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("also");
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("D voltage") << "D" << 1054 << "6000" << IDS_DLG_LEVEL_VOLTAGE_RANGE << 1054;
-        QTest::newRow("D frequency") << "D" << 1082 << "0.01" << IDS_DLG_FREQUENCY_RANGE << 1082;
-        QTest::newRow("D offset") << "D" << 1529 << "2000" << IDS_DLG_OFFSET_RANGE << 1529;
-        QTest::newRow("D same terminals") << "D" << 1024 << "P1" << IDS_DLG_SAME_TERMINAL << -1;
-        QTest::newRow("D limits") << "D" << 1210 << "5000" << IDS_DLG_DISSIPATION_RANGE << 1210;
-        QTest::newRow("D order") << "D" << 1300 << "0.3" << IDS_DLG_DISSIPATION_ORDER << 1300;
-        QTest::newRow("QL limits") << "QL" << 1300 << "0.0001" << IDS_DLG_QUALITY_RANGE << 1300;
-        QTest::newRow("QL order") << "QL" << 1300 << "0.3" << IDS_DLG_QUALITY_ORDER << 1300;
-        QTest::newRow("QL equal") << "QL" << 1300 << "0.2" << IDS_DLG_LIMITS_EQUAL << 1300;
+        auto row = [](const char *name,
+                      const char *keyword,
+                      int edit,
+                      const char *text,
+                      int also,
+                      int message,
+                      int focus) {
+            QTest::newRow(name) << keyword << edit << text << also << message << focus;
+        };
+        row("D voltage", "D", 1054, "6000", 1210, IDS_DLG_LEVEL_VOLTAGE_RANGE, 1054);
+        row("D frequency", "D", 1082, "0.01", 1210, IDS_DLG_FREQUENCY_RANGE, 1082);
+        row("D offset", "D", 1529, "2000", 1210, IDS_DLG_OFFSET_RANGE, 1529);
+        row("D same terminals", "D", 1024, "P1", 1210, IDS_DLG_SAME_TERMINAL, -1);
+        row("D limits", "D", 1210, "5000", 0, IDS_DLG_DISSIPATION_RANGE, 1210);
+        row("D order", "D", 1300, "0.3", 0, IDS_DLG_DISSIPATION_ORDER, 1300);
+        row("QL limits", "QL", 1300, "0.0001", 0, IDS_DLG_QUALITY_RANGE, 1300);
+        row("QL order", "QL", 1300, "0.3", 0, IDS_DLG_QUALITY_ORDER, 1300);
+        row("QL equal", "QL", 1300, "0.2", 0, IDS_DLG_LIMITS_EQUAL, 1300);
+        row("Z current", "Z", 1176, "200", 1210, IDS_DLG_LEVEL_CURRENT_RANGE, 1054);
+        row("Z frequency", "Z", 1082, "5000", 1210, IDS_DLG_FREQUENCY_RANGE, 1082);
+        row("Z offset", "Z", 1529, "2e14", 1210, IDS_DLG_OFFSET_RANGE, 1529);
+        row("Z limits", "Z", 1210, "1e15", 1024, IDS_DLG_IMPEDANCE_RANGE, 1210);
+        row("Z order", "Z", 1300, "300", 0, IDS_DLG_IMPEDANCE_ORDER, 1300);
+        row("Z same terminals", "Z", 1024, "P1", 0, IDS_DLG_SAME_TERMINAL, -1);
+        row("RLP limits", "RLP", 1300, "0.001", 0, IDS_DLG_RESISTANCE_RANGE, 1300);
+        row("RLS order", "RLS", 1300, "300", 0, IDS_DLG_RESISTANCE_ORDER, 1300);
+        row("LSB bias", "LSB", 1401, "2000", 0, IDS_DLG_BIAS_RANGE, 1401);
+        row("LSBX bias", "LSBX", 1401, "0.01", 0, IDS_DLG_BIAS_RANGE, 1401);
+        row("LSB limits before level", "LSB", 1054, "6000", 1210, IDS_DLG_INDUCTANCE_RANGE, 1210);
+        row("ZB level before limits", "ZB", 1054, "6000", 1210, IDS_DLG_LEVEL_VOLTAGE_RANGE, 1054);
+        row("ZB bias", "ZB", 1401, "2000", 1210, IDS_DLG_BIAS_RANGE, 1401);
+        row("ZBX offset", "ZBX", 1529, "2e14", 1210, IDS_DLG_OFFSET_RANGE, 1529);
+        row("ZB order", "ZB", 1300, "300", 0, IDS_DLG_IMPEDANCE_ORDER, 1300);
     }
-    void factorOkRefusals()
+    void okRefusals()
     {
         QFETCH(QString, keyword);
         QFETCH(int, edit);
         QFETCH(QString, text);
+        QFETCH(int, also);
         QFETCH(int, message);
         QFETCH(int, focus);
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString()));
         const std::string untouched = h.StepLine();
+        const bool factor = keyword == "D" || keyword == "QL";
         fillSignal(h);
-        fillTerminalsAndLimits(h, "0.05", "0.2");
+        fillTerminalsAndLimits(h, factor ? "0.05" : "100", factor ? "0.2" : "200");
+        h.Type(1401, "500");
         h.Click(1416);
         h.Type(1529, "0");
-        if (edit == 1024)
+        if (also == 1210)
+            h.Type(1210, "1e30"); // the limits out of range as well
+        else if (also == 1024)
+            h.Choose(1024, "P1"); // the terminals the same as well
+        if (edit == 1024) {
             h.Choose(edit, text);
-        else
+        } else if (edit == 1176) {
+            h.Click(1176);
+            h.Type(1054, text);
+        } else {
             h.Type(edit, text);
-        QVERIFY(!h.PressOk());
-        QCOMPARE(ids(h), QList<int>{message});
-        if (focus > 0)
-            QCOMPARE(h.FocusId(), focus);
-        QCOMPARE(qs(h.StepLine()), qs(untouched));
+        }
+        expectRefused(h, message, focus, untouched);
+        if (message == IDS_DLG_OFFSET_RANGE && !factor)
+            QVERIFY(qs(h.messages.Messages().back().extra).contains("Ohm"));
     }
 
     // The reading goes into the edits of the mode as a five-digit text, the
@@ -250,54 +285,6 @@ private slots:
         h.Type(1210, "1");
         QVERIFY(h.PressCancel());
         QCOMPARE(qs(h.StepLine()), qs(line));
-    }
-
-    // Z checks level, frequency and offset, then its limits, then the terminals.
-    void impedanceOkRefusals_data()
-    {
-        QTest::addColumn<QString>("keyword");
-        QTest::addColumn<int>("edit");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("message");
-        QTest::addColumn<int>("focus");
-        QTest::newRow("Z current") << "Z" << 1176 << "200" << IDS_DLG_LEVEL_CURRENT_RANGE << 1054;
-        QTest::newRow("Z frequency") << "Z" << 1082 << "5000" << IDS_DLG_FREQUENCY_RANGE << 1082;
-        QTest::newRow("Z offset") << "Z" << 1529 << "2e14" << IDS_DLG_OFFSET_RANGE << 1529;
-        QTest::newRow("Z limits") << "Z" << 1210 << "1e15" << IDS_DLG_IMPEDANCE_RANGE << 1210;
-        QTest::newRow("Z order") << "Z" << 1300 << "300" << IDS_DLG_IMPEDANCE_ORDER << 1300;
-        QTest::newRow("Z same terminals") << "Z" << 1024 << "P1" << IDS_DLG_SAME_TERMINAL << -1;
-        QTest::newRow("RLP limits") << "RLP" << 1300 << "0.001" << IDS_DLG_RESISTANCE_RANGE << 1300;
-        QTest::newRow("RLS order") << "RLS" << 1300 << "300" << IDS_DLG_RESISTANCE_ORDER << 1300;
-    }
-    void impedanceOkRefusals()
-    {
-        QFETCH(QString, keyword);
-        QFETCH(int, edit);
-        QFETCH(QString, text);
-        QFETCH(int, message);
-        QFETCH(int, focus);
-        DialogHarness h;
-        QVERIFY(h.Open(keyword.toStdString()));
-        const std::string untouched = h.StepLine();
-        fillSignal(h);
-        fillTerminalsAndLimits(h, "100", "200");
-        h.Click(1416);
-        h.Type(1529, "0");
-        if (edit == 1024) {
-            h.Choose(edit, text);
-        } else if (edit == 1176) {
-            h.Click(1176);
-            h.Type(1054, text);
-        } else {
-            h.Type(edit, text);
-        }
-        QVERIFY(!h.PressOk());
-        QCOMPARE(ids(h), QList<int>{message});
-        if (focus > 0)
-            QCOMPARE(h.FocusId(), focus);
-        if (message == IDS_DLG_OFFSET_RANGE)
-            QVERIFY(QString::fromStdString(h.messages.Messages().back().extra).contains("Ohm"));
-        QCOMPARE(qs(h.StepLine()), qs(untouched));
     }
 
     // The reading plus the offset in ohms, on the unit radio it needs.
@@ -490,54 +477,6 @@ private slots:
         auto step = CTestContainer::CreateTestObject("LSBX");
         QVERIFY(step->ReadLine(line));
         QVERIFY(!other.dialog->Open(other.doc.get(), step.get()));
-    }
-
-    // LSB checks its limits first, ZB its level, frequency, bias and offset
-    // before the limits; both refuse a bias outside its pair.
-    void biasOkRefusals_data()
-    {
-        QTest::addColumn<QString>("keyword");
-        QTest::addColumn<int>("edit");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QList<int>>("messages");
-        QTest::addColumn<int>("focus");
-        QTest::newRow("LSB bias") << "LSB" << 1401 << "2000" << QList<int>{IDS_DLG_BIAS_RANGE}
-                                  << 1401;
-        QTest::newRow("LSBX bias")
-            << "LSBX" << 1401 << "0.01" << QList<int>{IDS_DLG_BIAS_RANGE} << 1401;
-        QTest::newRow("LSB limits before level")
-            << "LSB" << 1054 << "6000" << QList<int>{IDS_DLG_INDUCTANCE_RANGE} << 1210;
-        QTest::newRow("ZB level before limits")
-            << "ZB" << 1054 << "6000" << QList<int>{IDS_DLG_LEVEL_VOLTAGE_RANGE} << 1054;
-        QTest::newRow("ZB bias") << "ZB" << 1401 << "2000" << QList<int>{IDS_DLG_BIAS_RANGE}
-                                 << 1401;
-        QTest::newRow("ZBX offset")
-            << "ZBX" << 1529 << "2e14" << QList<int>{IDS_DLG_OFFSET_RANGE} << 1529;
-        QTest::newRow("ZB order") << "ZB" << 1300 << "300" << QList<int>{IDS_DLG_IMPEDANCE_ORDER}
-                                  << 1300;
-    }
-    void biasOkRefusals()
-    {
-        QFETCH(QString, keyword);
-        QFETCH(int, edit);
-        QFETCH(QString, text);
-        QFETCH(QList<int>, messages);
-        QFETCH(int, focus);
-        DialogHarness h;
-        QVERIFY(h.Open(keyword.toStdString()));
-        const std::string untouched = h.StepLine();
-        fillSignal(h);
-        fillTerminalsAndLimits(h, "100", "200");
-        h.Type(1401, "500");
-        h.Click(1416);
-        h.Type(1529, "0");
-        h.Type(edit, text);
-        if (edit == 1054)
-            h.Type(1210, "1e30"); // limits out of range too
-        QVERIFY(!h.PressOk());
-        QCOMPARE(ids(h), messages);
-        QCOMPARE(h.FocusId(), focus);
-        QCOMPARE(qs(h.StepLine()), qs(untouched));
     }
 
     // The bias is read the same way on OK and in a trial: an exponent entry

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QtTest>
 
 #include <string>
 
@@ -44,6 +45,17 @@ inline QList<int> ids(const DialogHarness &h)
 {
     const std::vector<int> shown = h.messages.Ids();
     return QList<int>(shown.begin(), shown.end());
+}
+
+// OK refused: the one message shown, the focus on `focus` (-1: not
+// checked) and the step as it was.
+inline void expectRefused(DialogHarness &h, int message, int focus, const std::string &untouched)
+{
+    QVERIFY(!h.PressOk());
+    QCOMPARE(ids(h), QList<int>{message});
+    if (focus > 0)
+        QCOMPARE(h.FocusId(), focus);
+    QCOMPARE(qs(h.StepLine()), qs(untouched));
 }
 
 // A trial measurement without the compensation question. Made after the
