@@ -4,6 +4,7 @@
 #include "MessageService.h"
 #include "StringIds.h"
 
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -67,10 +68,21 @@ CCmTrLmDialog::CCmTrLmDialog(DialogTemplate table,
     : CCmTrDialog(table, titleId, pairs, lists, parent)
     , m_layout(layout)
 {
-    for (const auto &entry : kModeRadios) {
+    const struct
+    {
+        int radio;
+        void (CCmTrLmDialog::*handler)();
+    } handlers[] = {
+        {kModePercent, &CCmTrLmDialog::OnModeNominalPercent},
+        {kModeLowerUpper, &CCmTrLmDialog::OnModeLowerUpper},
+        {kModeLowerOnly, &CCmTrLmDialog::OnModeLowerOnly},
+        {kModeUpperOnly, &CCmTrLmDialog::OnModeUpperOnly},
+        {kModeDeviation, &CCmTrLmDialog::OnModeNominalAbsolute},
+    };
+    for (const auto &entry : handlers) {
         if (auto *radio = control<QRadioButton>(entry.radio)) {
-            const int mode = entry.mode;
-            connect(radio, &QRadioButton::clicked, this, [this, mode] { SetLimitMode(mode); });
+            const auto handler = entry.handler;
+            connect(radio, &QRadioButton::clicked, this, [this, handler] { (this->*handler)(); });
         }
     }
     auto watch = [this](int id, void (CCmTrLmDialog::*handler)()) {
@@ -160,6 +172,14 @@ void CCmTrLmDialog::ShowLimitControls(int lower, int upper, int nominal)
     apply(m_layout.lowerControls, lower);
     apply(m_layout.upperControls, upper);
     apply(m_layout.nominalControls, nominal);
+    // The dialog fits the entries of the mode, with no gap where hidden rows were.
+    // The frames' own layouts first: they tell the dialog's layout their new size.
+    for (QLayout *inner : findChildren<QLayout *>())
+        inner->activate();
+    if (layout()) {
+        layout()->activate();
+        adjustSize();
+    }
     UpdateControls();
 }
 

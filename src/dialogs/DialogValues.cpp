@@ -122,7 +122,9 @@ std::string MantissaText(float mantissa)
 {
     if (!std::isfinite(mantissa))
         return "0";
-    return clocale::format("%.6g", double(mantissa));
+    // Five significant digits, as the program file keeps them: a converted
+    // tolerance of 9.99999 shows as 10.
+    return clocale::format("%.5g", double(mantissa));
 }
 
 std::string EngineeringText(float value)

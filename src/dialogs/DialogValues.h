@@ -56,7 +56,7 @@ std::string FiveDigitText(float value);
 // cannot read back.
 std::string ReadingText(float value);
 
-// The text an edit shows for a mantissa: up to six significant digits,
+// The text an edit shows for a mantissa: up to five significant digits,
 // C locale, no exponent for everyday magnitudes ("100", "1.5", "0.001").
 std::string MantissaText(float mantissa);
 

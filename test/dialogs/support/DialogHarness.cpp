@@ -8,12 +8,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QRadioButton>
 #include <QtTest>
 
 DialogHarness::DialogHarness()
@@ -63,15 +61,12 @@ QString DialogHarness::Text(int editId) const
 
 void DialogHarness::Click(int id)
 {
+    // click() as the user's click would, wherever the button's label ends
+    // (a click at the middle of a stretched radio falls beside its text);
+    // nothing happens to a disabled or hidden button.
     auto *button = Control<QAbstractButton>(id);
-    if (!button)
-        return;
-    // A radio or check box stretched by its grid column takes clicks only on
-    // its indicator and text, not at its centre.
-    const bool indicator
-        = qobject_cast<QRadioButton *>(button) || qobject_cast<QCheckBox *>(button);
-    QTest::mouseClick(
-        button, Qt::LeftButton, {}, indicator ? QPoint(6, button->height() / 2) : QPoint());
+    if (button && button->isVisible())
+        button->click();
 }
 
 void DialogHarness::Choose(int comboId, const QString &name)
