@@ -11,6 +11,7 @@
 #include "StringIds.h"
 #include "TestContainer.h"
 #include "TestEnvironment.h"
+#include "TrialRunner.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -193,6 +194,18 @@ private slots:
         QVERIFY(!o.dialog.IdentifyTester(model));
         QCOMPARE(TheApp().m_strTesterType, std::string("KM7100"));
         QCOMPARE(o.messages.Ids().back(), IDS_DLG_NO_MODEL);
+    }
+
+    // The real compensation dialog is not shown while the preference is off.
+    void compensationDialogStaysAwayWhileSwitchedOff()
+    {
+        testenv::ResetApp();
+        auto previous = CTrialRunner::SetCompensationAsker(nullptr);
+        TheApp().m_bMeasureCompensation = false;
+        const bool asked = CTrialRunner::AskCompensation();
+        CTrialRunner::SetCompensationAsker(std::move(previous));
+        testenv::ResetApp();
+        QVERIFY(!asked);
     }
 
     // Range messages are formats from the pack: filled by the safe
