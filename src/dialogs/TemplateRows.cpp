@@ -238,8 +238,12 @@ TemplateRows &TemplateRows::limits(int group,
 
 TemplateRows &TemplateRows::buttons(int row, int column, bool measure)
 {
-    add({.id = 1, .kind = K::Button, .textId = IDS_DLG_OK, .row = row, .column = column});
-    add({.id = 2, .kind = K::Button, .textId = IDS_DLG_CANCEL, .row = row + 1, .column = column});
+    add({.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = row, .column = column});
+    add({.id = 2,
+         .kind = K::Button,
+         .textId = IDS_BUTTON_CANCEL,
+         .row = row + 1,
+         .column = column});
     if (measure)
         add({.id = 1006,
              .kind = K::Button,
