@@ -2,6 +2,7 @@
 // with trial measurements against the simulator.
 #include "LeakageDialog.h"
 #include "DialogChecks.h"
+#include "LeakagePairsTestObject.h"
 #include "StringIds.h"
 
 #include <QListWidget>
@@ -46,6 +47,22 @@ class LeakageDialogTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The dialogs read the tester-range pairs the step types check.
+    void stretchesAreTheStepTypes()
+    {
+        for (auto [dialog, model] : {std::pair{&kLLDialog, &leakage::kLL.rules},
+                                     std::pair{&kLLODialog, &leakage::kLLO.rules}}) {
+            QCOMPARE(dialog->firstPair + dialog->currentPair, model->currentPair);
+            QCOMPARE(dialog->firstPair + dialog->voltagePair, model->voltagePair);
+            QCOMPARE(dialog->firstPair + dialog->frequencyPair, model->frequencyPair);
+            QCOMPARE(dialog->firstPair + dialog->limitPair, model->inductancePair);
+            QCOMPARE(dialog->firstPair + dialog->offsetPair, model->userOffsetPair);
+            QCOMPARE(dialog->loadCompensation ? dialog->firstPair + dialog->loadCompensationPair
+                                              : -1,
+                     model->loadCompensationPair);
+        }
+    }
+
     // OK enables without additional low terminals (LL, LLO) or the second
     // pair (LLU); the mV radio writes a voltage drive.
     void newStepWritesALineItsReaderTakes_data()

@@ -3,6 +3,7 @@
 #include "SignalDialog.h"
 #include "DialogChecks.h"
 #include "DialogFactory.h"
+#include "DriveLevelTestObject.h"
 #include "SimSession.h"
 #include "StringIds.h"
 #include "TestContainer.h"
@@ -51,6 +52,20 @@ class SignalDialogTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The dialogs read the tester-range pairs the step types check.
+    void stretchesAreTheStepTypes()
+    {
+        for (const SignalDialogType *type : {&kDDialog, &kQLDialog, &kLSBDialog, &kLSBXDialog}) {
+            auto step = CTestContainer::CreateTestObject(type->keyword);
+            const DriveLevelType &model = dynamic_cast<CDriveLevelTestObject &>(*step).Type();
+            QCOMPARE(type->firstPair + type->voltagePair, model.levelVoltagePair);
+            QCOMPARE(type->firstPair + type->currentPair, model.levelCurrentPair);
+            QCOMPARE(type->firstPair + type->frequencyPair, model.frequencyPair);
+            QCOMPARE(type->firstPair + type->limitPair, model.limitPair);
+            QCOMPARE(type->firstPair + type->offsetPair, model.userOffsetPair);
+        }
+    }
+
     // --- D and QL: plain numbers, five-digit readings ------------------------
 
     void factorNewStepWritesALineItsReaderTakes_data()
