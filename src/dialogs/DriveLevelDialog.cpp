@@ -260,39 +260,15 @@ void CDriveLevelDialog::OnMeasure()
         return;
     const DriveLevelType &type = step().Type();
     std::string level;
+    std::string frequencyText;
     char kind = 'V';
-    ReadLevelVoltageFirst(level, kind);
-    const std::string frequency = ReadScaledEdit(kFrequencyEdit, kFrequencyUnits, 1.0f);
-    // A zero level (the only engineering text that starts with '0') lets
-    // the instrument choose it.
-    if (level.front() == '0') {
-        level = "*";
-    } else {
-        const TesterRange &range
-            = pair(kind == 'C' ? type.levelCurrentPair : type.levelVoltagePair);
-        if (CheckRange(CEngNumber(level).GetValue(),
-                       range.min,
-                       range.max,
-                       kind == 'C' ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE,
-                       kLevelEdit))
-            return;
-    }
-    std::string frequencyText = frequency;
-    if (frequency.front() == '0') {
-        if (level != "*") {
-            ShowError(IDS_DLG_FREQUENCY_NEEDED);
-            return;
-        }
-        frequencyText = "*";
-    } else {
-        const TesterRange &range = pair(type.frequencyPair);
-        if (CheckRange(CEngNumber(frequency).GetValue(),
-                       range.min,
-                       range.max,
-                       IDS_DLG_FREQUENCY_RANGE,
-                       kFrequencyEdit))
-            return;
-    }
+    if (!ReadTrialSignal({.voltage = pair(type.levelVoltagePair),
+                          .current = pair(type.levelCurrentPair),
+                          .frequency = pair(type.frequencyPair)},
+                         kind,
+                         level,
+                         frequencyText))
+        return;
     if (!SaveOffset())
         return;
     const TesterRange &offset = pair(type.userOffsetPair);
