@@ -393,30 +393,16 @@ void CLeakageDialog::OnMeasure()
     if (!m_type.userPort && (list = GetListTerminalNumbers(kSelectedList)).empty())
         return;
     std::string level;
+    std::string frequency;
     char kind = 'C';
-    ReadLevelCurrentFirst(level, kind);
-    std::string frequency = ReadScaledEdit(kFrequencyEdit, kFrequencyUnits, 1.0f);
-    // A zero level (the only engineering text that starts with '0') lets
-    // the instrument choose it, and then the frequency too.
-    if (level.front() == '0')
-        level = "*";
-    else if (!levelInRange(kind, CEngNumber(level).GetValue()))
+    if (!ReadTrialSignal({.currentFirst = true,
+                          .voltage = pair(m_type.voltagePair),
+                          .current = pair(m_type.currentPair),
+                          .frequency = pair(m_type.frequencyPair)},
+                         kind,
+                         level,
+                         frequency))
         return;
-    if (frequency.front() == '0') {
-        if (level != "*") {
-            ShowError(IDS_DLG_FREQUENCY_NEEDED);
-            return;
-        }
-        frequency = "*";
-    } else {
-        const TesterRange &range = pair(m_type.frequencyPair);
-        if (CheckRange(CEngNumber(frequency).GetValue(),
-                       range.min,
-                       range.max,
-                       IDS_DLG_FREQUENCY_RANGE,
-                       kFrequencyEdit))
-            return;
-    }
     if (!SaveOffset() || !runCheck(LeakageCheck::Offset))
         return;
     if (m_type.loadCompensation

@@ -10,7 +10,6 @@
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
-#include <QLineEdit>
 
 #include <cstring>
 #include <map>
@@ -335,7 +334,17 @@ void CSignalDialog::OnMeasure()
     std::string frequency;
     std::string bias;
     char kind = 'V';
-    if (m_type.signal && !trialSignal(kind, level, frequency))
+    const bool autoFirst = m_type.zeroFrequency == ZeroFrequency::AutoWithLevel;
+    if (m_type.signal
+        && !ReadTrialSignal({.voltage = pair(m_type.voltagePair),
+                             .current = pair(m_type.currentPair),
+                             .frequency = pair(m_type.frequencyPair),
+                             .autoFrequency = autoFirst,
+                             .zeroFrequencyMessage = m_type.zeroFrequencyMessage,
+                             .autoFirst = autoFirst},
+                            kind,
+                            level,
+                            frequency))
         return;
     if (withBias) {
         float amperes = 0.0f;
@@ -386,34 +395,4 @@ void CSignalDialog::OnMeasure()
         ShowReading(reading);
     }
     UpdateControls();
-}
-
-bool CSignalDialog::trialSignal(char &kind, std::string &level, std::string &frequency)
-{
-    ReadLevelVoltageFirst(level, kind);
-    frequency = ReadScaledEdit(kFrequencyEdit, kFrequencyUnits, 1.0f);
-    // A zero level (the only engineering text that starts with '0') lets
-    // the instrument choose it, and a zero frequency with it where the type
-    // allows. The bias inductance dialogs settle both before they check the
-    // level; the others check the level first.
-    const bool autoLevel = level.front() == '0';
-    const bool autoFirst = m_type.zeroFrequency == ZeroFrequency::AutoWithLevel;
-    if (!autoLevel && !autoFirst
-        && !runCheckOf(SignalCheck::Level, CEngNumber(level).GetValue(), kind))
-        return false;
-    if (frequency.front() == '0') {
-        if (m_type.zeroFrequency == ZeroFrequency::Refused || !autoLevel) {
-            ShowError(m_type.zeroFrequencyMessage);
-            return false;
-        }
-        frequency = "*";
-    } else if (!runCheckOf(SignalCheck::Frequency, CEngNumber(frequency).GetValue())) {
-        return false;
-    }
-    if (!autoLevel && autoFirst
-        && !runCheckOf(SignalCheck::Level, CEngNumber(level).GetValue(), kind))
-        return false;
-    if (autoLevel)
-        level = "*";
-    return true;
 }

@@ -198,9 +198,6 @@ private:
     // a trial (`kind` 'C' for a current level). True when it passes.
     bool runCheck(SignalCheck check);
     bool runCheckOf(SignalCheck check, double value, char kind = 'V');
-    // The level and frequency texts of a trial, "*" where the instrument
-    // is to choose; false after the message of a refused entry.
-    bool trialSignal(char &kind, std::string &level, std::string &frequency);
     // The bias entry in amperes, read alike on OK and in a trial; false
     // (message, focus) when it does not parse.
     bool readBias(float &amperes);

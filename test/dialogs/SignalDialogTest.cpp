@@ -334,6 +334,8 @@ private slots:
             << "0" << false << "0" << IDS_DLG_FREQUENCY_REQUIRED;
         QTest::newRow("voltage") << "6" << false << "1" << IDS_DLG_LEVEL_VOLTAGE_RANGE;
         QTest::newRow("current") << "200" << true << "1" << IDS_DLG_LEVEL_CURRENT_RANGE;
+        QTest::newRow("voltage before frequency")
+            << "6" << false << "0" << IDS_DLG_LEVEL_VOLTAGE_RANGE;
     }
     void impedanceTrialRefusals()
     {
@@ -539,6 +541,12 @@ private slots:
                                              << "0"
                                              << "100"
                                              << "" << IDS_DLG_FREQUENCY_NOT_AUTO;
+        // The LSB family settles the automatic fields before it checks the level.
+        QTest::newRow("LSB level out, frequency zero") << "LSB"
+                                                       << "6000"
+                                                       << "0"
+                                                       << "100"
+                                                       << "" << IDS_DLG_FREQUENCY_NOT_AUTO;
         QTest::newRow("LSB no bias") << "LSB"
                                      << "100"
                                      << "1"
