@@ -245,14 +245,9 @@ void CCmTrLmDialog::SetLimitMode(int mode)
 
 void CCmTrLmDialog::finishOpen()
 {
-    // The mode is set last, without conversion: it is the mode loaded.
-    const int mode = m_nLimitMode;
-    m_nLimitMode = -1;
-    ShowLimitControls(CLimitModes::ShowsLower(mode) ? kShow : kHide,
-                      CLimitModes::ShowsUpper(mode) ? kShow : kHide,
-                      CLimitModes::ShowsNominal(mode) ? kShow : kHide);
-    m_nLimitMode = mode;
-    SetLimitMode(mode);
+    // The mode is set last and unchanged, so nothing is converted: it shows
+    // the entries of the mode loaded.
+    SetLimitMode(m_nLimitMode);
     CCmTrDialog::finishOpen();
 }
 
