@@ -2,8 +2,11 @@
 // the line back as it was, Cancel after edits leaves it; and pictures of
 // the dialogs in German and Italian, to look at whether the longer texts fit.
 #include "DialogChecks.h"
+#include "DialogFactory.h"
 #include "LanguagePack.h"
+#include "TestEnvironment.h"
 
+#include <QMap>
 #include <QtTest>
 
 using namespace dialogchecks;
@@ -65,6 +68,43 @@ private slots:
         QVERIFY(h.PressOk());
         QCOMPARE(qs(h.StepLine()), line);
         QCOMPARE(ids(h), QList<int>{});
+    }
+
+    // Each Alt shortcut of a dialog reaches one control.
+    void shortcutsAreUnique()
+    {
+        testenv::LoadEnglish();
+        for (const char *keyword : {"D",
+                                    "QL",
+                                    "Z",
+                                    "RLP",
+                                    "RLS",
+                                    "R",
+                                    "R2",
+                                    "LSB",
+                                    "LPB",
+                                    "LSBX",
+                                    "LPBX",
+                                    "ZB",
+                                    "ZBX",
+                                    "LL",
+                                    "LLO",
+                                    "LLU"}) {
+            auto dialog = CDialogFactory::Create(keyword);
+            QMap<QChar, QString> seen;
+            for (const ControlSpec &spec : dialog->Table()) {
+                if (!spec.textId)
+                    continue;
+                const QString text = CTemplateDialog::text(spec.textId);
+                const qsizetype at = text.indexOf('&');
+                if (at < 0 || at + 1 >= text.size())
+                    continue;
+                const QChar key = text.at(at + 1).toLower();
+                QVERIFY2(!seen.contains(key),
+                         qPrintable(QString("%1: %2 and %3").arg(keyword, seen.value(key), text)));
+                seen.insert(key, text);
+            }
+        }
     }
 
     void translatedDialogs_data()
