@@ -7,10 +7,13 @@
 #include "ILOSDialog.h"
 #include "LBALDialog.h"
 #include "LVOCDialog.h"
+#include "LeakageDialog.h"
 #include "MagnetisingDialog.h"
 #include "PHASDialog.h"
+#include "R2Dialog.h"
 #include "RESPDialog.h"
 #include "SURGDialog.h"
+#include "SignalDialog.h"
 
 namespace {
 // A dialog of its own class.
@@ -27,8 +30,20 @@ std::unique_ptr<CTestDialog> driveLevel()
     return std::make_unique<CDriveLevelDialog>(type);
 }
 
+template<const SignalDialogType &type>
+std::unique_ptr<CTestDialog> signal()
+{
+    return std::make_unique<CSignalDialog>(type);
+}
+
+template<const LeakageDialogType &type>
+std::unique_ptr<CTestDialog> leakage()
+{
+    return std::make_unique<CLeakageDialog>(type);
+}
+
 template<class Dialog>
-std::unique_ptr<CTestDialog> signalDialog()
+std::unique_ptr<CTestDialog> make()
 {
     return std::make_unique<Dialog>();
 }
@@ -47,20 +62,36 @@ std::unique_ptr<CTestDialog> magnetising()
 
 // One row per keyword; each dialog adds its rows here.
 constexpr CDialogFactory::Entry kTable[] = {
-    {"ANGL", &signalDialog<CANGLDialog>},
-    {"GBAL", &signalDialog<CGBALDialog>},
-    {"ILOS", &signalDialog<CILOSDialog>},
-    {"LBAL", &signalDialog<CLBALDialog>},
+    {"ANGL", &create<CANGLDialog>},
+    {"GBAL", &create<CGBALDialog>},
+    {"ILOS", &create<CILOSDialog>},
+    {"LBAL", &create<CLBALDialog>},
     {"LP", &driveLevel<kLPDialog>},
     {"LS", &driveLevel<kLSDialog>},
-    {"LVOC", &signalDialog<CLVOCDialog>},
+    {"LVOC", &create<CLVOCDialog>},
     {"MAGI", &magnetising<kMAGIDialog>},
     {"MAGX", &magnetising<kMAGXDialog>},
-    {"PHAS", &signalDialog<CPHASDialog>},
-    {"RESP", &signalDialog<CRESPDialog>},
+    {"PHAS", &create<CPHASDialog>},
+    {"RESP", &create<CRESPDialog>},
     {"RLOS", &decibelLimit<kRLOSDialog>},
-    {"SURG", &signalDialog<CSURGDialog>},
+    {"SURG", &create<CSURGDialog>},
     {"THDN", &decibelLimit<kTHDNDialog>},
+    {"R", &signal<kRDialog>},
+    {"QL", &signal<kQLDialog>},
+    {"ZB", &signal<kZBDialog>},
+    {"ZBX", &signal<kZBXDialog>},
+    {"D", &signal<kDDialog>},
+    {"RLS", &signal<kRLSDialog>},
+    {"RLP", &signal<kRLPDialog>},
+    {"LL", &leakage<kLLDialog>},
+    {"LLO", &leakage<kLLODialog>},
+    {"LLU", &leakage<kLLUDialog>},
+    {"R2", &make<CR2Dialog>},
+    {"LSB", &signal<kLSBDialog>},
+    {"LPB", &signal<kLPBDialog>},
+    {"LSBX", &signal<kLSBXDialog>},
+    {"LPBX", &signal<kLPBXDialog>},
+    {"Z", &signal<kZDialog>},
 };
 } // namespace
 

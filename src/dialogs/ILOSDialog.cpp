@@ -12,7 +12,7 @@ constexpr SignalLimitDialogType kType = [] {
     SignalLimitDialogType type
         = DecibelType("ILOS", IDS_ILOS_TITLE, kPairs, kPairs + 3, kPairs + 5);
     const SignalExtraEntry resistance = {
-        .editId = 1214, .pair = kPairs + 2, .message = IDS_SIGNAL_RESISTANCE_RANGE, .typed = true};
+        .editId = 1214, .pair = kPairs + 2, .message = IDS_DLG_RESISTANCE_RANGE, .typed = true};
     type.extras = {resistance, resistance};
     type.extras[1].editId = 1213;
     type.extraCount = 2;

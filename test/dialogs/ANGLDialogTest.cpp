@@ -233,7 +233,7 @@ private slots:
         QVERIFY(h.IsChecked(1076));
         h.Type(1082, "0");
         h.Click(1006);
-        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_SIGNAL_FREQUENCY_GIVEN});
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_FREQUENCY_REQUIRED});
         QCOMPARE(sim.TrialLines().size(), size_t(1));
         h.Snap("ANGL", "measured");
     }

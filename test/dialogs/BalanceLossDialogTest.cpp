@@ -133,10 +133,10 @@ private slots:
         QTest::newRow("ILOS order")
             << "ILOS" << ilos << QStringList{"1300=0"} << IDS_SIGNAL_DB_ORDER << 1300;
         QTest::newRow("ILOS second resistance first")
-            << "ILOS" << ilos << QStringList{"1213=2e6", "1214=2e6"} << IDS_SIGNAL_RESISTANCE_RANGE
+            << "ILOS" << ilos << QStringList{"1213=2e6", "1214=2e6"} << IDS_DLG_RESISTANCE_RANGE
             << 1214;
         QTest::newRow("ILOS first resistance")
-            << "ILOS" << ilos << QStringList{"1213=0.0001"} << IDS_SIGNAL_RESISTANCE_RANGE << 1213;
+            << "ILOS" << ilos << QStringList{"1213=0.0001"} << IDS_DLG_RESISTANCE_RANGE << 1213;
         QTest::newRow("ILOS offset")
             << "ILOS" << ilos << QStringList{"1416=", "1529=101"} << IDS_DLG_OFFSET_RANGE << 1529;
         QTest::newRow("LBAL negative limit")
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(t.h.Text(1300), QStringLiteral("0"));
         t.h.Type(1213, "2M");
         t.h.Click(1006);
-        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_SIGNAL_RESISTANCE_RANGE});
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_RESISTANCE_RANGE});
         QCOMPARE(t.h.FocusId(), 1213);
         t.h.messages.Clear();
         for (const char *bad : {"1k;X", "k", "1 k", "1e"}) {
