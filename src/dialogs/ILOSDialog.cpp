@@ -11,8 +11,8 @@ constexpr int kPairs = 151; // level, frequency, resistances, limits, deviations
 constexpr SignalLimitDialogType kType = [] {
     SignalLimitDialogType type
         = DecibelType("ILOS", IDS_ILOS_TITLE, kPairs, kPairs + 3, kPairs + 5);
-    const SignalExtraEntry resistance = {
-        .editId = 1214, .pair = kPairs + 2, .message = IDS_DLG_RESISTANCE_RANGE, .typed = true};
+    const SignalExtraEntry resistance
+        = {.editId = 1214, .pair = kPairs + 2, .message = IDS_DLG_RESISTANCE_RANGE, .typed = true};
     type.extras = {resistance, resistance};
     type.extras[1].editId = 1213;
     type.extraCount = 2;

@@ -277,9 +277,7 @@ void CSignalLimitDialog::storeToStep()
         test()->m_cUserOffsetMode = OffsetFlagChar();
     }
     // Lower and upper go with every one-sided mode; mode D leaves them be.
-    CLimitBlock limits = m_loaded;
-    if (IsNewStep())
-        limits = stepLimits();
+    CLimitBlock limits = stepLimits();
     const CLimitModes::Values shown = CurrentLimits();
     limits.m_cLimitMode = CLimitModes::Letter(LimitMode());
     if (LimitMode() == CLimitModes::Deviation) {
