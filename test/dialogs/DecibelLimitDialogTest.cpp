@@ -177,6 +177,19 @@ private slots:
         QCOMPARE(t.sim.TrialLines().size(), size_t(1));
     }
 
+    // The entered level is always sent: over range is refused, not repeated.
+    void overRangeIsNotRepeated()
+    {
+        Trial t;
+        t.sim.Result("1,RLOS,P,32,0,B");
+        QVERIFY(t.h.Open("RLOS"));
+        fillRLOS(t.h);
+        t.h.Click(1006);
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_MEASURE_REJECTED});
+        QCOMPARE(t.sim.TrialLines().size(), size_t(1));
+        QCOMPARE(t.h.Text(1300), QStringLiteral("-30"));
+    }
+
     void newTHDNStep()
     {
         DialogHarness h;

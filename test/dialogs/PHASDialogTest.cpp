@@ -156,6 +156,26 @@ private slots:
         QCOMPARE(t.h.Text(1210), QStringLiteral("-12.3"));
     }
 
+    // Over range: the repeat lets the instrument choose the level and keeps
+    // the frequency as entered.
+    void overRangeRepeatsWithTheInstrumentsLevel()
+    {
+        Trial t;
+        t.sim.sim.QueueMeasurements({"1,PHAS,P,32,0,D"});
+        t.sim.Result("1,PHAS,P,0,7.5,D", "0.25, 2500, 0.001");
+        QVERIFY(t.h.Open("PHAS"));
+        fillNewStep(t.h);
+        t.h.messages.Plan({IDYES});
+        t.h.Click(1006);
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_ASK_AUTO_LEVEL});
+        QCOMPARE(t.sim.TrialLines(),
+                 (std::vector<std::string>{"PHAS,100.00m,1.0000k,M,1,2,3,4,5,6",
+                                           "PHAS,*,1.0000k,M,1,2,3,4,5,6"}));
+        QCOMPARE(t.h.Text(1054), QStringLiteral("250"));
+        QCOMPARE(t.h.Text(1082), QStringLiteral("1"));
+        QCOMPARE(t.h.Text(1300), QStringLiteral("7.5"));
+    }
+
     void trialStopsWithoutSending()
     {
         Trial t;
