@@ -1,6 +1,9 @@
 #include "DialogFactory.h"
 
 #include "DriveLevelDialog.h"
+#include "ILKDialog.h"
+#include "IRDialog.h"
+#include "WithstandDialog.h"
 
 namespace {
 template<const DriveLevelDialogType &type>
@@ -9,8 +12,26 @@ std::unique_ptr<CTestDialog> driveLevel()
     return std::make_unique<CDriveLevelDialog>(type);
 }
 
+template<class Dialog>
+std::unique_ptr<CTestDialog> create()
+{
+    return std::make_unique<Dialog>();
+}
+
+template<const WithstandDialogType &type>
+std::unique_ptr<CTestDialog> withstand()
+{
+    return std::make_unique<CWithstandDialog>(type);
+}
+
 // One row per keyword; each dialog adds its rows here.
 constexpr CDialogFactory::Entry kTable[] = {
+    {"ACRT", &withstand<kACRTDialog>},
+    {"DCRT", &withstand<kDCRTDialog>},
+    {"HPAC", &withstand<kHPACDialog>},
+    {"HPDC", &withstand<kHPDCDialog>},
+    {"ILK", &create<CILKDialog>},
+    {"IR", &create<CIRDialog>},
     {"LP", &driveLevel<kLPDialog>},
     {"LS", &driveLevel<kLSDialog>},
 };
