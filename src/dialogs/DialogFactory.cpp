@@ -1,5 +1,6 @@
 #include "DialogFactory.h"
 
+#include "BreakdownDialog.h"
 #include "DriveLevelDialog.h"
 #include "ILKDialog.h"
 #include "IRDialog.h"
@@ -18,6 +19,12 @@ std::unique_ptr<CTestDialog> create()
     return std::make_unique<Dialog>();
 }
 
+template<const BreakdownDialogType &type>
+std::unique_ptr<CTestDialog> breakdown()
+{
+    return std::make_unique<CBreakdownDialog>(type);
+}
+
 template<const WithstandDialogType &type>
 std::unique_ptr<CTestDialog> withstand()
 {
@@ -27,7 +34,9 @@ std::unique_ptr<CTestDialog> withstand()
 // One row per keyword; each dialog adds its rows here.
 constexpr CDialogFactory::Entry kTable[] = {
     {"ACRT", &withstand<kACRTDialog>},
+    {"ACVB", &breakdown<kACVBDialog>},
     {"DCRT", &withstand<kDCRTDialog>},
+    {"DCVB", &breakdown<kDCVBDialog>},
     {"HPAC", &withstand<kHPACDialog>},
     {"HPDC", &withstand<kHPDCDialog>},
     {"ILK", &create<CILKDialog>},

@@ -206,12 +206,15 @@ inline constexpr int IDS_WS_SECOND_TIME = 83533;
 inline constexpr int IDS_WS_MAX_CURRENT = 83534;
 inline constexpr int IDS_WS_TEST = 83535;
 inline constexpr int IDS_IR_MIN_RESISTANCE = 83536;
+inline constexpr int IDS_VB_TEST_CURRENT = 83537;
 inline constexpr int IDS_TITLE_ACRT = 83550;
 inline constexpr int IDS_TITLE_DCRT = 83551;
 inline constexpr int IDS_TITLE_HPAC = 83552;
 inline constexpr int IDS_TITLE_HPDC = 83553;
 inline constexpr int IDS_TITLE_ILK = 83554;
 inline constexpr int IDS_TITLE_IR = 83555;
+inline constexpr int IDS_TITLE_ACVB = 83556;
+inline constexpr int IDS_TITLE_DCVB = 83557;
 
 
 // ---- Dialogs ANGL, GBAL, ILOS, LBAL, LVOC, MAGI, MAGX, PHAS, RLOS, THDN, RESP, SURG (84000-84499)
