@@ -1,6 +1,8 @@
 #include "DialogFactory.h"
 
 #include "BreakdownDialog.h"
+#include "C2Dialog.h"
+#include "CDialog.h"
 #include "DriveLevelDialog.h"
 #include "ILKDialog.h"
 #include "IRDialog.h"
@@ -35,6 +37,8 @@ std::unique_ptr<CTestDialog> withstand()
 constexpr CDialogFactory::Entry kTable[] = {
     {"ACRT", &withstand<kACRTDialog>},
     {"ACVB", &breakdown<kACVBDialog>},
+    {"C", &create<CCDialog>},
+    {"C2", &create<CC2Dialog>},
     {"DCRT", &withstand<kDCRTDialog>},
     {"DCVB", &breakdown<kDCVBDialog>},
     {"HPAC", &withstand<kHPACDialog>},

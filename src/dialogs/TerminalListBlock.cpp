@@ -48,7 +48,11 @@ std::span<const CCmTrDialog::ListIds> CTerminalListBlock::Lists()
 std::vector<ControlSpec> CTerminalListBlock::Template(DialogTemplate own, int row, bool measure)
 {
     std::vector<ControlSpec> table(own.begin(), own.end());
-    table.push_back({kFrame, K::Group, IDS_DLG_TERMINALS, 0, row, 0});
+    // Beside the buttons, the frame spans their rows and one more.
+    ControlSpec frame{kFrame, K::Group, IDS_DLG_TERMINALS, 0, row, 0};
+    if (row == 1)
+        frame.rowSpan = 4;
+    table.push_back(frame);
     table.insert(table.end(), std::begin(kRows), std::end(kRows));
     table.push_back({CTestDialog::kOk, K::Button, IDS_DLG_OK, 0, 1, 1});
     table.push_back({CTestDialog::kCancel, K::Button, IDS_DLG_CANCEL, 0, 2, 1});

@@ -207,6 +207,8 @@ inline constexpr int IDS_WS_MAX_CURRENT = 83534;
 inline constexpr int IDS_WS_TEST = 83535;
 inline constexpr int IDS_IR_MIN_RESISTANCE = 83536;
 inline constexpr int IDS_VB_TEST_CURRENT = 83537;
+inline constexpr int IDS_C2_SECOND_SET = 83538;
+inline constexpr int IDS_C2_FIRST_SET = 83539;
 inline constexpr int IDS_TITLE_ACRT = 83550;
 inline constexpr int IDS_TITLE_DCRT = 83551;
 inline constexpr int IDS_TITLE_HPAC = 83552;
@@ -215,6 +217,9 @@ inline constexpr int IDS_TITLE_ILK = 83554;
 inline constexpr int IDS_TITLE_IR = 83555;
 inline constexpr int IDS_TITLE_ACVB = 83556;
 inline constexpr int IDS_TITLE_DCVB = 83557;
+inline constexpr int IDS_TITLE_C = 83558;
+inline constexpr int IDS_TITLE_C2 = 83559;
+inline constexpr int IDS_TITLE_C2SUB = 83560;
 
 
 // ---- Dialogs ANGL, GBAL, ILOS, LBAL, LVOC, MAGI, MAGX, PHAS, RLOS, THDN, RESP, SURG (84000-84499)
