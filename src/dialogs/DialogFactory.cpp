@@ -6,6 +6,7 @@
 #include "DriveLevelDialog.h"
 #include "ILKDialog.h"
 #include "IRDialog.h"
+#include "L2Dialog.h"
 #include "WithstandDialog.h"
 
 namespace {
@@ -45,6 +46,7 @@ constexpr CDialogFactory::Entry kTable[] = {
     {"HPDC", &withstand<kHPDCDialog>},
     {"ILK", &create<CILKDialog>},
     {"IR", &create<CIRDialog>},
+    {"L2", &create<CL2Dialog>},
     {"LP", &driveLevel<kLPDialog>},
     {"LS", &driveLevel<kLSDialog>},
 };

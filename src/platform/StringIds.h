@@ -209,6 +209,11 @@ inline constexpr int IDS_IR_MIN_RESISTANCE = 83536;
 inline constexpr int IDS_VB_TEST_CURRENT = 83537;
 inline constexpr int IDS_C2_SECOND_SET = 83538;
 inline constexpr int IDS_C2_FIRST_SET = 83539;
+inline constexpr int IDS_L2_FIRST_LEVEL = 83540;
+inline constexpr int IDS_L2_SECOND_LEVEL = 83541;
+inline constexpr int IDS_L2_NONE = 83542;
+inline constexpr int IDS_L2_FIRST_PAIR = 83543;
+inline constexpr int IDS_L2_SECOND_PAIR = 83544;
 inline constexpr int IDS_TITLE_ACRT = 83550;
 inline constexpr int IDS_TITLE_DCRT = 83551;
 inline constexpr int IDS_TITLE_HPAC = 83552;
@@ -220,6 +225,7 @@ inline constexpr int IDS_TITLE_DCVB = 83557;
 inline constexpr int IDS_TITLE_C = 83558;
 inline constexpr int IDS_TITLE_C2 = 83559;
 inline constexpr int IDS_TITLE_C2SUB = 83560;
+inline constexpr int IDS_TITLE_L2 = 83561;
 
 
 // ---- Dialogs ANGL, GBAL, ILOS, LBAL, LVOC, MAGI, MAGX, PHAS, RLOS, THDN, RESP, SURG (84000-84499)
