@@ -1,8 +1,10 @@
 #include "DialogFactory.h"
 
+#include "BINDialog.h"
 #include "BreakdownDialog.h"
 #include "C2Dialog.h"
 #include "CDialog.h"
+#include "CTYDialog.h"
 #include "DriveLevelDialog.h"
 #include "ILKDialog.h"
 #include "IRDialog.h"
@@ -38,8 +40,10 @@ std::unique_ptr<CTestDialog> withstand()
 constexpr CDialogFactory::Entry kTable[] = {
     {"ACRT", &withstand<kACRTDialog>},
     {"ACVB", &breakdown<kACVBDialog>},
+    {"BIN", &create<CBINDialog>},
     {"C", &create<CCDialog>},
     {"C2", &create<CC2Dialog>},
+    {"CTY", &create<CCTYDialog>},
     {"DCRT", &withstand<kDCRTDialog>},
     {"DCVB", &breakdown<kDCVBDialog>},
     {"HPAC", &withstand<kHPACDialog>},

@@ -214,6 +214,11 @@ inline constexpr int IDS_L2_SECOND_LEVEL = 83541;
 inline constexpr int IDS_L2_NONE = 83542;
 inline constexpr int IDS_L2_FIRST_PAIR = 83543;
 inline constexpr int IDS_L2_SECOND_PAIR = 83544;
+inline constexpr int IDS_CTY_THRESHOLD = 83545;
+inline constexpr int IDS_BIN_STEPS = 83546;
+inline constexpr int IDS_BIN_BIN_FRAME = 83547;
+inline constexpr int IDS_BIN_ROW_TEST = 83548;
+inline constexpr int IDS_BIN_ROW_BIN = 83549;
 inline constexpr int IDS_TITLE_ACRT = 83550;
 inline constexpr int IDS_TITLE_DCRT = 83551;
 inline constexpr int IDS_TITLE_HPAC = 83552;
@@ -226,6 +231,9 @@ inline constexpr int IDS_TITLE_C = 83558;
 inline constexpr int IDS_TITLE_C2 = 83559;
 inline constexpr int IDS_TITLE_C2SUB = 83560;
 inline constexpr int IDS_TITLE_L2 = 83561;
+inline constexpr int IDS_TITLE_CTY = 83562;
+inline constexpr int IDS_TITLE_BIN = 83563;
+inline constexpr int IDS_BIN_BUTTON = 83564;
 
 
 // ---- Dialogs ANGL, GBAL, ILOS, LBAL, LVOC, MAGI, MAGX, PHAS, RLOS, THDN, RESP, SURG (84000-84499)
