@@ -313,52 +313,43 @@ void CCmTrDialog::afterListMove(int list)
     UpdateControls();
 }
 
-void CCmTrDialog::OnAddToList(int list)
+void CCmTrDialog::moveNames(int list, bool toSelected, bool caretOnly)
 {
     if (list < 0 || list >= ListCount())
         return;
     const ListIds &ids = m_lists[size_t(list)];
-    moveSelectedItems(control<QListWidget>(ids.available),
-                      control<QListWidget>(ids.selected),
-                      m_strAvailable,
-                      m_selectedLists[size_t(list)]);
+    auto *available = control<QListWidget>(ids.available);
+    auto *selected = control<QListWidget>(ids.selected);
+    CStringArray &names = m_selectedLists[size_t(list)];
+    auto *from = toSelected ? available : selected;
+    auto *to = toSelected ? selected : available;
+    CStringArray &fromArray = toSelected ? m_strAvailable : names;
+    CStringArray &toArray = toSelected ? names : m_strAvailable;
+    if (caretOnly)
+        moveCaretItem(from, to, fromArray, toArray);
+    else
+        moveSelectedItems(from, to, fromArray, toArray);
     afterListMove(list);
+}
+
+void CCmTrDialog::OnAddToList(int list)
+{
+    moveNames(list, true, false);
 }
 
 void CCmTrDialog::OnRemoveFromList(int list)
 {
-    if (list < 0 || list >= ListCount())
-        return;
-    const ListIds &ids = m_lists[size_t(list)];
-    moveSelectedItems(control<QListWidget>(ids.selected),
-                      control<QListWidget>(ids.available),
-                      m_selectedLists[size_t(list)],
-                      m_strAvailable);
-    afterListMove(list);
+    moveNames(list, false, false);
 }
 
 void CCmTrDialog::OnAvailableDblClk(int list)
 {
-    if (list < 0 || list >= ListCount())
-        return;
-    const ListIds &ids = m_lists[size_t(list)];
-    moveCaretItem(control<QListWidget>(ids.available),
-                  control<QListWidget>(ids.selected),
-                  m_strAvailable,
-                  m_selectedLists[size_t(list)]);
-    afterListMove(list);
+    moveNames(list, true, true);
 }
 
 void CCmTrDialog::OnSelectedDblClk(int list)
 {
-    if (list < 0 || list >= ListCount())
-        return;
-    const ListIds &ids = m_lists[size_t(list)];
-    moveCaretItem(control<QListWidget>(ids.selected),
-                  control<QListWidget>(ids.available),
-                  m_selectedLists[size_t(list)],
-                  m_strAvailable);
-    afterListMove(list);
+    moveNames(list, false, true);
 }
 
 bool CCmTrDialog::FindJoinedTerminals(const CStringArray &a, const CStringArray &b, int listBoxId)

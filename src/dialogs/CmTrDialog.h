@@ -170,6 +170,9 @@ private:
                        QListWidget *to,
                        CStringArray &fromArray,
                        CStringArray &toArray);
+    // Moves names of list `list` to its selected box or back to the
+    // available box: the selected items, or the caret item (double-click).
+    void moveNames(int list, bool toSelected, bool caretOnly);
     void afterListMove(int list);
     void selectAlone(int listBoxId, int item);
     QString noneText() const;

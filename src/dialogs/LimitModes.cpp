@@ -42,6 +42,21 @@ CLimitModes::Values CLimitModes::Switch(int from, int to, const Values &current)
         out.minus = s.minus;
         out.plus = s.plus;
     };
+    // To P or D from G or L: remember the one limit, restore the nominal;
+    // between P and D the nominal and tolerances keep their numbers.
+    auto nominalFromOneLimitOrKept = [&] {
+        if (from == LowerOnly) {
+            s.lower = L;
+            restoreNominal();
+        } else if (from == UpperOnly) {
+            s.upper = U;
+            restoreNominal();
+        } else {
+            out.nominal = N;
+            out.minus = m;
+            out.plus = p;
+        }
+    };
     auto rememberNominal = [&] {
         s.nominal = N;
         s.minus = m;
@@ -92,16 +107,8 @@ CLimitModes::Values CLimitModes::Switch(int from, int to, const Values &current)
             } else {
                 restoreNominal();
             }
-        } else if (from == LowerOnly) {
-            s.lower = L;
-            restoreNominal();
-        } else if (from == UpperOnly) {
-            s.upper = U;
-            restoreNominal();
         } else {
-            out.nominal = N;
-            out.minus = m;
-            out.plus = p;
+            nominalFromOneLimitOrKept();
         }
         break;
     case LowerUpper:
@@ -147,16 +154,8 @@ CLimitModes::Values CLimitModes::Switch(int from, int to, const Values &current)
                 if (out.minus < 0.0f || out.plus < 0.0f)
                     centre(L, U, out);
             }
-        } else if (from == LowerOnly) {
-            s.lower = L;
-            restoreNominal();
-        } else if (from == UpperOnly) {
-            s.upper = U;
-            restoreNominal();
         } else {
-            out.nominal = N;
-            out.minus = m;
-            out.plus = p;
+            nominalFromOneLimitOrKept();
         }
         break;
     default:

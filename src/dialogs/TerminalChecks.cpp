@@ -185,66 +185,80 @@ Verdict CTerminalChecks::VOCTerminals(S a, S b, S c, S d) const
     return {};
 }
 
-Verdict CTerminalChecks::TwoPairs(S a, S b, S c, S d) const
+Verdict CTerminalChecks::pairsApart(S a, S b, S c, S d, const PairMessages &ids) const
 {
     if (a == b)
-        return error(IDS_DLG_FIRST_PAIR_SAME, 1207);
+        return error(ids.firstSame, 1207);
     if (c == d)
-        return error(IDS_DLG_SECOND_PAIR_SAME, 1074);
+        return error(ids.secondSame, 1074);
     if (!joined(a, b))
-        return question(IDS_DLG_FIRST_PAIR_NOT_JOINED, 1207);
+        return question(ids.firstNotJoined, 1207);
     if (!joined(c, d))
-        return question(IDS_DLG_SECOND_PAIR_NOT_JOINED, 1074);
+        return question(ids.secondNotJoined, 1074);
     if (samePair(a, b, c, d))
-        return question(IDS_DLG_TWO_PAIRS_SAME_Q, 1074);
+        return question(ids.samePairs, 1074);
     return {};
+}
+
+Verdict CTerminalChecks::TwoPairs(S a, S b, S c, S d) const
+{
+    return pairsApart(a,
+                      b,
+                      c,
+                      d,
+                      {IDS_DLG_FIRST_PAIR_SAME,
+                       IDS_DLG_SECOND_PAIR_SAME,
+                       IDS_DLG_FIRST_PAIR_NOT_JOINED,
+                       IDS_DLG_SECOND_PAIR_NOT_JOINED,
+                       IDS_DLG_TWO_PAIRS_SAME_Q});
 }
 
 Verdict CTerminalChecks::TRLTerminals(S a, S b, S c, S d) const
 {
-    if (a == b)
-        return error(IDS_DLG_PRIMARY_SAME, 1207);
-    if (c == d)
-        return error(IDS_DLG_SECONDARY_SAME, 1074);
-    if (!joined(a, b))
-        return question(IDS_DLG_PRIMARY_NOT_JOINED, 1207);
-    if (!joined(c, d))
-        return question(IDS_DLG_SECONDARY_NOT_JOINED, 1074);
-    if (samePair(a, b, c, d))
-        return question(IDS_DLG_PAIRS_SAME_Q, 1074);
-    return {};
+    return pairsApart(a,
+                      b,
+                      c,
+                      d,
+                      {IDS_DLG_PRIMARY_SAME,
+                       IDS_DLG_SECONDARY_SAME,
+                       IDS_DLG_PRIMARY_NOT_JOINED,
+                       IDS_DLG_SECONDARY_NOT_JOINED,
+                       IDS_DLG_PAIRS_SAME_Q});
+}
+
+std::pair<int, int> CTerminalChecks::FirstJoined(L high, L low) const
+{
+    for (size_t h = 0; h < high.size(); ++h) {
+        for (size_t l = 0; l < low.size(); ++l) {
+            if (joined(high[h], low[l]))
+                return {int(h), int(l)};
+        }
+    }
+    return {-1, -1};
 }
 
 Verdict CTerminalChecks::HighLowJoinedMeasure(L high, L low) const
 {
     if (high.empty() || low.empty())
         return {Verdict::Refuse};
-    for (size_t h = 0; h < high.size(); ++h) {
-        for (size_t l = 0; l < low.size(); ++l) {
-            if (joined(high[h], low[l])) {
-                Verdict v = question(IDS_DLG_HIGH_LOW_JOINED_MEASURE);
-                v.select1138 = int(h);
-                v.select1140 = int(l);
-                return v;
-            }
-        }
-    }
-    return {};
+    const auto [h, l] = FirstJoined(high, low);
+    if (h < 0)
+        return {};
+    Verdict v = question(IDS_DLG_HIGH_LOW_JOINED_MEASURE);
+    v.select1138 = h;
+    v.select1140 = l;
+    return v;
 }
 
 Verdict CTerminalChecks::HighLowLists(L high, L low) const
 {
     if (high.empty() || low.empty())
         return {Verdict::Refuse};
-    for (size_t h = 0; h < high.size(); ++h) {
-        for (size_t l = 0; l < low.size(); ++l) {
-            if (joined(high[h], low[l])) {
-                Verdict v = error(IDS_DLG_HIGH_LOW_JOINED);
-                v.select1138 = int(h);
-                v.select1140 = int(l);
-                return v;
-            }
-        }
+    if (const auto [h, l] = FirstJoined(high, low); h >= 0) {
+        Verdict v = error(IDS_DLG_HIGH_LOW_JOINED);
+        v.select1138 = h;
+        v.select1140 = l;
+        return v;
     }
     // A winding end alone in its list would leave the winding's other end
     // floating at a different potential.

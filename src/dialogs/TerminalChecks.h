@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The terminal validators of the parameter dialogs, free of widgets: each
 // looks at the chosen names and says what the dialog must show. The first
@@ -53,10 +55,24 @@ public:
     static Verdict C2Terminals(
         L a, L b, L c, L d, bool joinedAB, bool joinedCD, bool joinedAD, bool joinedCB);
 
+    // The positions of the first high name joined to a low name (in the
+    // high list's order, then the low list's); -1, -1 for none.
+    std::pair<int, int> FirstJoined(L high, L low) const;
     // The positions of A's entries joined to at least one entry of B.
     std::vector<int> JoinedPositions(L a, L b) const;
 
 private:
+    // Two pairs that must differ within themselves and from each other
+    // (TwoPairs and TRLTerminals differ only in their messages).
+    struct PairMessages
+    {
+        int firstSame;
+        int secondSame;
+        int firstNotJoined;
+        int secondNotJoined;
+        int samePairs;
+    };
+    Verdict pairsApart(S a, S b, S c, S d, const PairMessages &ids) const;
     bool joined(S a, S b) const { return m_joined(a, b); }
     Joined m_joined;
 };
