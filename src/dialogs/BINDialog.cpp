@@ -35,8 +35,8 @@ constexpr ControlSpec kTemplate[] = {
     {1398, K::Radio, 0, kBinGroup, 2, 0, 0, 6},
     {1399, K::Radio, 0, kBinGroup, 2, 1, 0, 7},
     {1400, K::Radio, 0, kBinGroup, 2, 2, 0, 8},
-    {1, K::Button, IDS_DLG_OK, 0, 1, 1},
-    {2, K::Button, IDS_DLG_CANCEL, 0, 2, 1},
+    {1, K::Button, IDS_BUTTON_OK, 0, 1, 1},
+    {2, K::Button, IDS_BUTTON_CANCEL, 0, 2, 1},
 };
 
 // Widths of the step, keyword and bin columns, in characters.

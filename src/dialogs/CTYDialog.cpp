@@ -22,8 +22,8 @@ constexpr ControlSpec kTemplate[] = {
     {1210, K::Edit, 0, kGroup, 0, 1},
     {1044, K::Radio, IDS_UNIT_KOHM, kGroup, 0, 2, 2, 0},
     {10441, K::Radio, IDS_UNIT_MOHM, kGroup, 0, 3, 0, 1},
-    {1, K::Button, IDS_DLG_OK, 0, 1, 1},
-    {2, K::Button, IDS_DLG_CANCEL, 0, 2, 1},
+    {1, K::Button, IDS_BUTTON_OK, 0, 1, 1},
+    {2, K::Button, IDS_BUTTON_CANCEL, 0, 2, 1},
 };
 } // namespace
 

@@ -26,12 +26,6 @@ std::unique_ptr<CTestDialog> driveLevel()
     return std::make_unique<CDriveLevelDialog>(type);
 }
 
-template<class Dialog>
-std::unique_ptr<CTestDialog> create()
-{
-    return std::make_unique<Dialog>();
-}
-
 template<const BreakdownDialogType &type>
 std::unique_ptr<CTestDialog> breakdown()
 {

@@ -80,8 +80,8 @@ constexpr ControlSpec kTemplate[] = {
     {kPlusLabel, K::Label, IDS_DLG_PLUS, kLimitGroup, 2, 0},
     {1212, K::Edit, 0, kLimitGroup, 2, 1},
     {kPlusUnit, K::Label, IDS_DLG_PERCENT, kLimitGroup, 2, 2},
-    {1, K::Button, IDS_DLG_OK, 0, 1, 1},
-    {2, K::Button, IDS_DLG_CANCEL, 0, 2, 1},
+    {1, K::Button, IDS_BUTTON_OK, 0, 1, 1},
+    {2, K::Button, IDS_BUTTON_CANCEL, 0, 2, 1},
     {1006, K::Button, IDS_DLG_MEASURE, 0, 3, 1},
 };
 

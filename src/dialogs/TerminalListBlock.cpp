@@ -54,8 +54,8 @@ std::vector<ControlSpec> CTerminalListBlock::Template(DialogTemplate own, int ro
         frame.rowSpan = 4;
     table.push_back(frame);
     table.insert(table.end(), std::begin(kRows), std::end(kRows));
-    table.push_back({CTestDialog::kOk, K::Button, IDS_DLG_OK, 0, 1, 1});
-    table.push_back({CTestDialog::kCancel, K::Button, IDS_DLG_CANCEL, 0, 2, 1});
+    table.push_back({CTestDialog::kOk, K::Button, IDS_BUTTON_OK, 0, 1, 1});
+    table.push_back({CTestDialog::kCancel, K::Button, IDS_BUTTON_CANCEL, 0, 2, 1});
     if (measure)
         table.push_back({CTestDialog::kMeasure, K::Button, IDS_DLG_MEASURE, 0, 3, 1});
     return table;
