@@ -207,6 +207,12 @@ private slots:
         h.Click(kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"C2,1.0000,1.0000k,M,1 2,3 4,5 6,7"});
         QCOMPARE(h.Text(1303), shown);
+        // A reading beyond the nominal's range is shown whole and refused on OK.
+        if (reading == QLatin1String("1.5E7")) {
+            QVERIFY(!h.PressOk());
+            QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_NOMINAL_RANGE});
+            QCOMPARE(h.FocusId(), 1303);
+        }
     }
 };
 

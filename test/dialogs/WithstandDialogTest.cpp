@@ -306,6 +306,21 @@ private slots:
         QVERIFY(h.OkEnabled());
     }
 
+    // A reading far beyond the current's range is shown and refused on OK.
+    void hugeReadingIsShownAndRefused()
+    {
+        DialogHarness h;
+        TheApp().m_bMeasureCompensation = false;
+        SimSession sim;
+        sim.Result("1,HPAC,P,0,1.5E4,A");
+        QVERIFY(h.Open("HPAC", kExisting.at("HPAC")));
+        h.Click(kMeasure);
+        QCOMPARE(h.Text(1210), QStringLiteral("1.5e+07"));
+        QVERIFY(!h.PressOk());
+        QCOMPARE(h.messages.Ids(), std::vector<int>{4});
+        QCOMPARE(h.FocusId(), 1210);
+    }
+
     void hpdcTrialAddsTheUserOffset()
     {
         DialogHarness h;
