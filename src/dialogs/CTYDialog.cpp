@@ -71,7 +71,7 @@ bool CCTYDialog::fromControls()
 bool CCTYDialog::checkValues()
 {
     const TesterRange &range = document()->m_TestContainer.m_Limits.GetPair(kThresholdPair);
-    return !CheckRange(m_fThreshold, range.min, range.max, IDS_CTY_THRESHOLD_RANGE, kThresholdEdit);
+    return !CheckRange(m_fThreshold, range.min, range.max, IDS_DLG_DC_RESISTANCE_RANGE, kThresholdEdit);
 }
 
 void CCTYDialog::storeToStep()

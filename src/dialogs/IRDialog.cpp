@@ -55,7 +55,7 @@ std::vector<ControlSpec> buildTemplate()
 
 std::string ohmUnit()
 {
-    return LoadString(IDS_OHM_UNIT);
+    return LoadString(IDS_DLG_OHM);
 }
 } // namespace
 
@@ -141,7 +141,7 @@ bool CIRDialog::checkValues()
     const TesterRange &resistance = pair(1);
     const TesterRange &voltage = pair(0);
     if (CheckRange(
-            m_fResistance, resistance.min, resistance.max, IDS_IR_RESISTANCE_RANGE, kResistanceEdit)
+            m_fResistance, resistance.min, resistance.max, IDS_DLG_RESISTANCE_RANGE, kResistanceEdit)
         || CheckRange(
             m_fVoltage, voltage.min, voltage.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kVoltageEdit)
         || !checkOffset())

@@ -45,7 +45,7 @@ private slots:
         h.Type(1210, "2000");
         h.Click(10441); // MOhm
         QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_CTY_THRESHOLD_RANGE});
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_DC_RESISTANCE_RANGE});
         QCOMPARE(h.FocusId(), 1210);
         h.Type(1210, "-1");
         QVERIFY(!h.OkEnabled());
