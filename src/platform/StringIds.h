@@ -412,6 +412,76 @@ inline constexpr int IDS_DLG_SECOND_LOW = 83076;
 inline constexpr int IDS_DLG_AVAILABLE = 83077;
 
 // ---- Dialogs BIN, CTY, withstand, ILK, IR, ACVB, DCVB, C, C2, L2 (83500-83999) ----
+// Messages of these dialogs keep their historical numbers.
+inline constexpr int IDS_C_CAPACITANCE_RANGE = 47;
+inline constexpr int IDS_WS_TIME_RANGE = 51;
+inline constexpr int IDS_WS_SECOND_TIME_RANGE = 52;
+inline constexpr int IDS_VB_LIMIT_ORDER = 67;
+inline constexpr int IDS_ACVB_LIMIT_RANGE = 68;
+inline constexpr int IDS_DCVB_LIMIT_RANGE = 69;
+inline constexpr int IDS_C_CAPACITANCE_ORDER = 106;
+inline constexpr int IDS_IR_VOLTAGE_NEEDED = 132;
+inline constexpr int IDS_WS_VALUES_NEEDED = 133;
+inline constexpr int IDS_NOMINAL_RANGE = 140;
+inline constexpr int IDS_C2_SECOND_SET_NEEDED = 164;
+inline constexpr int IDS_IR_ASK_HIGH_VOLTAGE = 167;
+inline constexpr int IDS_IR_HIGH_VOLTAGE = 169;
+inline constexpr int IDS_IR_ASK_HIGH_RESISTANCE = 170;
+inline constexpr int IDS_TLB_AVAILABLE = 83500;
+inline constexpr int IDS_TLB_SELECTED = 83501;
+inline constexpr int IDS_TLB_HIGH = 83502;
+inline constexpr int IDS_TLB_LOW = 83503;
+inline constexpr int IDS_TLB_ADD = 83504;
+inline constexpr int IDS_TLB_REMOVE = 83505;
+inline constexpr int IDS_TLB_LISTS_TOO_LONG = 83506;
+inline constexpr int IDS_TLB_TRIAL_LINE_TOO_LONG = 83507;
+inline constexpr int IDS_UNIT_KV = 83510;
+inline constexpr int IDS_UNIT_UA = 83511;
+inline constexpr int IDS_UNIT_S = 83512;
+inline constexpr int IDS_UNIT_MOHM = 83513;
+inline constexpr int IDS_UNIT_GOHM = 83514;
+inline constexpr int IDS_UNIT_KOHM = 83515;
+inline constexpr int IDS_UNIT_PF = 83516;
+inline constexpr int IDS_UNIT_NF = 83517;
+inline constexpr int IDS_UNIT_UF = 83518;
+inline constexpr int IDS_UNIT_MF = 83519;
+inline constexpr int IDS_UNIT_A = 83520;
+inline constexpr int IDS_WS_TEST_VOLTAGE = 83530;
+inline constexpr int IDS_WS_TIME = 83531;
+inline constexpr int IDS_WS_FIRST_TIME = 83532;
+inline constexpr int IDS_WS_SECOND_TIME = 83533;
+inline constexpr int IDS_WS_MAX_CURRENT = 83534;
+inline constexpr int IDS_WS_TEST = 83535;
+inline constexpr int IDS_IR_MIN_RESISTANCE = 83536;
+inline constexpr int IDS_VB_TEST_CURRENT = 83537;
+inline constexpr int IDS_C2_SECOND_SET = 83538;
+inline constexpr int IDS_C2_FIRST_SET = 83539;
+inline constexpr int IDS_L2_FIRST_LEVEL = 83540;
+inline constexpr int IDS_L2_SECOND_LEVEL = 83541;
+inline constexpr int IDS_L2_NONE = 83542;
+inline constexpr int IDS_L2_FIRST_PAIR = 83543;
+inline constexpr int IDS_L2_SECOND_PAIR = 83544;
+inline constexpr int IDS_CTY_THRESHOLD = 83545;
+inline constexpr int IDS_BIN_STEPS = 83546;
+inline constexpr int IDS_BIN_BIN_FRAME = 83547;
+inline constexpr int IDS_BIN_ROW_TEST = 83548;
+inline constexpr int IDS_BIN_ROW_BIN = 83549;
+inline constexpr int IDS_TITLE_ACRT = 83550;
+inline constexpr int IDS_TITLE_DCRT = 83551;
+inline constexpr int IDS_TITLE_HPAC = 83552;
+inline constexpr int IDS_TITLE_HPDC = 83553;
+inline constexpr int IDS_TITLE_ILK = 83554;
+inline constexpr int IDS_TITLE_IR = 83555;
+inline constexpr int IDS_TITLE_ACVB = 83556;
+inline constexpr int IDS_TITLE_DCVB = 83557;
+inline constexpr int IDS_TITLE_C = 83558;
+inline constexpr int IDS_TITLE_C2 = 83559;
+inline constexpr int IDS_TITLE_C2SUB = 83560;
+inline constexpr int IDS_TITLE_L2 = 83561;
+inline constexpr int IDS_TITLE_CTY = 83562;
+inline constexpr int IDS_TITLE_BIN = 83563;
+inline constexpr int IDS_BIN_BUTTON = 83564;
+
 
 // ---- Dialogs ANGL, GBAL, ILOS, LBAL, LVOC, MAGI, MAGX, PHAS, RLOS, THDN, RESP, SURG (84000-84499)
 
