@@ -1,10 +1,18 @@
 #include "DialogFactory.h"
 
 #include "ANGLDialog.h"
+#include "BINDialog.h"
+#include "BreakdownDialog.h"
+#include "C2Dialog.h"
+#include "CDialog.h"
+#include "CTYDialog.h"
 #include "DecibelLimitDialog.h"
 #include "DriveLevelDialog.h"
 #include "GBALDialog.h"
+#include "ILKDialog.h"
 #include "ILOSDialog.h"
+#include "IRDialog.h"
+#include "L2Dialog.h"
 #include "LBALDialog.h"
 #include "LVOCDialog.h"
 #include "LeakageDialog.h"
@@ -14,6 +22,7 @@
 #include "RESPDialog.h"
 #include "SURGDialog.h"
 #include "SignalDialog.h"
+#include "WithstandDialog.h"
 
 namespace {
 // A dialog of its own class.
@@ -30,6 +39,18 @@ std::unique_ptr<CTestDialog> driveLevel()
     return std::make_unique<CDriveLevelDialog>(type);
 }
 
+template<const BreakdownDialogType &type>
+std::unique_ptr<CTestDialog> breakdown()
+{
+    return std::make_unique<CBreakdownDialog>(type);
+}
+
+template<const WithstandDialogType &type>
+std::unique_ptr<CTestDialog> withstand()
+{
+    return std::make_unique<CWithstandDialog>(type);
+}
+
 template<const SignalDialogType &type>
 std::unique_ptr<CTestDialog> signal()
 {
@@ -40,12 +61,6 @@ template<const LeakageDialogType &type>
 std::unique_ptr<CTestDialog> leakage()
 {
     return std::make_unique<CLeakageDialog>(type);
-}
-
-template<class Dialog>
-std::unique_ptr<CTestDialog> make()
-{
-    return std::make_unique<Dialog>();
 }
 
 template<const DecibelLimitDialogType &type>
@@ -62,20 +77,21 @@ std::unique_ptr<CTestDialog> magnetising()
 
 // One row per keyword; each dialog adds its rows here.
 constexpr CDialogFactory::Entry kTable[] = {
-    {"ANGL", &create<CANGLDialog>},
-    {"GBAL", &create<CGBALDialog>},
-    {"ILOS", &create<CILOSDialog>},
-    {"LBAL", &create<CLBALDialog>},
+    {"ACRT", &withstand<kACRTDialog>},
+    {"ACVB", &breakdown<kACVBDialog>},
+    {"BIN", &create<CBINDialog>},
+    {"C", &create<CCDialog>},
+    {"C2", &create<CC2Dialog>},
+    {"CTY", &create<CCTYDialog>},
+    {"DCRT", &withstand<kDCRTDialog>},
+    {"DCVB", &breakdown<kDCVBDialog>},
+    {"HPAC", &withstand<kHPACDialog>},
+    {"HPDC", &withstand<kHPDCDialog>},
+    {"ILK", &create<CILKDialog>},
+    {"IR", &create<CIRDialog>},
+    {"L2", &create<CL2Dialog>},
     {"LP", &driveLevel<kLPDialog>},
     {"LS", &driveLevel<kLSDialog>},
-    {"LVOC", &create<CLVOCDialog>},
-    {"MAGI", &magnetising<kMAGIDialog>},
-    {"MAGX", &magnetising<kMAGXDialog>},
-    {"PHAS", &create<CPHASDialog>},
-    {"RESP", &create<CRESPDialog>},
-    {"RLOS", &decibelLimit<kRLOSDialog>},
-    {"SURG", &create<CSURGDialog>},
-    {"THDN", &decibelLimit<kTHDNDialog>},
     {"R", &signal<kRDialog>},
     {"QL", &signal<kQLDialog>},
     {"ZB", &signal<kZBDialog>},
@@ -86,12 +102,24 @@ constexpr CDialogFactory::Entry kTable[] = {
     {"LL", &leakage<kLLDialog>},
     {"LLO", &leakage<kLLODialog>},
     {"LLU", &leakage<kLLUDialog>},
-    {"R2", &make<CR2Dialog>},
+    {"R2", &create<CR2Dialog>},
     {"LSB", &signal<kLSBDialog>},
     {"LPB", &signal<kLPBDialog>},
     {"LSBX", &signal<kLSBXDialog>},
     {"LPBX", &signal<kLPBXDialog>},
     {"Z", &signal<kZDialog>},
+    {"ANGL", &create<CANGLDialog>},
+    {"GBAL", &create<CGBALDialog>},
+    {"ILOS", &create<CILOSDialog>},
+    {"LBAL", &create<CLBALDialog>},
+    {"LVOC", &create<CLVOCDialog>},
+    {"MAGI", &magnetising<kMAGIDialog>},
+    {"MAGX", &magnetising<kMAGXDialog>},
+    {"PHAS", &create<CPHASDialog>},
+    {"RESP", &create<CRESPDialog>},
+    {"RLOS", &decibelLimit<kRLOSDialog>},
+    {"SURG", &create<CSURGDialog>},
+    {"THDN", &decibelLimit<kTHDNDialog>},
 };
 } // namespace
 

@@ -209,8 +209,8 @@ bool CLVOCDialog::checkValues()
                limits.min,
                limits.max,
                LimitMode(),
-               typeA ? IDS_LVOC_RANGE_A : IDS_LVOC_RANGE_D,
-               IDS_LVOC_LIMIT_ORDER);
+               typeA ? IDS_ACVB_LIMIT_RANGE : IDS_DCVB_LIMIT_RANGE,
+               IDS_VB_LIMIT_ORDER);
     return CheckLimits(check) && checkTerminals();
 }
 
@@ -263,7 +263,7 @@ void CLVOCDialog::OnMeasure()
     const std::string frequency = ReadScaledEdit(kFrequencyEdit, -1, 1.0f);
     const char type = radioValue(kTypeA) == 1 ? 'D' : 'A';
     if (level.front() == '0' || frequency.front() == '0') {
-        ShowError(IDS_MAG_SIGNAL_NEEDED);
+        ShowError(IDS_WS_VALUES_NEEDED);
         return;
     }
     const TesterRange &levelRange = pair(0);

@@ -298,7 +298,7 @@ bool CMagnetisingDialog::readSignalTexts(std::string &level, std::string &freque
                                 : ReadScaledEdit(kFrequencyEdit, -1, 1.0f);
     // Neither is ever left to the instrument.
     if (level.front() == '0' || frequency.front() == '0') {
-        ShowError(IDS_MAG_SIGNAL_NEEDED);
+        ShowError(IDS_WS_VALUES_NEEDED);
         return false;
     }
     return true;

@@ -116,10 +116,10 @@ private slots:
         QTest::newRow("offset") << QStringList{"1529=1e6@1416"} << 0 << IDS_DLG_OFFSET_RANGE
                                 << 1529;
         QTest::newRow("type A range")
-            << QStringList{"1210=700@1164"} << 0 << IDS_LVOC_RANGE_A << 1210;
+            << QStringList{"1210=700@1164"} << 0 << IDS_ACVB_LIMIT_RANGE << 1210;
         QTest::newRow("type D range")
-            << QStringList{"1210=1@1165"} << 1157 << IDS_LVOC_RANGE_D << 1210;
-        QTest::newRow("order") << QStringList{"1300=3@1161"} << 0 << IDS_LVOC_LIMIT_ORDER << 1300;
+            << QStringList{"1210=1@1165"} << 1157 << IDS_DCVB_LIMIT_RANGE << 1210;
+        QTest::newRow("order") << QStringList{"1300=3@1161"} << 0 << IDS_VB_LIMIT_ORDER << 1300;
     }
     void checksOfOk()
     {
@@ -208,7 +208,7 @@ private slots:
         t.h.Snap("LVOC", "measured");
         t.h.Type(1054, "0");
         t.h.Click(1006);
-        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_MAG_SIGNAL_NEEDED});
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_WS_VALUES_NEEDED});
         QCOMPARE(t.sim.TrialLines().size(), size_t(1));
     }
 };

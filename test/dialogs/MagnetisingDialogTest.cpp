@@ -149,7 +149,7 @@ private slots:
         t.h.Snap("MAGI", "measured");
         t.h.Type(1082, "0");
         t.h.Click(1006);
-        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_MAG_SIGNAL_NEEDED});
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_WS_VALUES_NEEDED});
         QCOMPARE(t.sim.TrialLines().size(), size_t(1));
     }
 
@@ -215,7 +215,7 @@ private slots:
         QTest::newRow("drive not current")
             << 0 << 'V' << QStringList{} << false << IDS_MAG_SOURCE_NOT_CURRENT;
         QTest::newRow("zero level")
-            << 0 << 'C' << QStringList{"1054=0"} << false << IDS_MAG_SIGNAL_NEEDED;
+            << 0 << 'C' << QStringList{"1054=0"} << false << IDS_WS_VALUES_NEEDED;
     }
     void magxTrialRefused()
     {
