@@ -33,8 +33,9 @@ constexpr int kTitlePart = 61212;
 constexpr int kTitleFile = 61213;
 constexpr int kUntitled = 61443;
 constexpr int kAskToSave = 61699;
-constexpr int kSaveFailed = 70401;  // the file on disk is unchanged
-constexpr int kLineTooLong = 70402; // the program was not saved
+constexpr int kSaveFailed = 70401;      // the file on disk is unchanged
+constexpr int kLineTooLong = 70402;     // the program was not saved
+constexpr int kStepNotReadBack = 70403; // followed by the list, the step number and its line
 
 // Steps whose source terminals lead to an external source.
 constexpr std::array kExternalSourceKeywords
@@ -167,8 +168,19 @@ bool Document::SaveProgramFile(const std::string &path)
 {
     CStringArray lines;
     std::string overlong;
-    if (!WriteProgram(lines, &overlong)) {
-        ShowMessage(kLineTooLong, MsgIcon::Error, MsgButtons::Ok, overlong);
+    UnreadableStep unreadable;
+    if (!WriteProgram(lines, &overlong, &unreadable)) {
+        if (unreadable.list >= 0) {
+            // The list by its section header, the step by its place in it.
+            static const char *const sections[] = {"[Listing]", "[Audit]", "[Diagnostic]"};
+            ShowMessage(kStepNotReadBack,
+                        MsgIcon::Error,
+                        MsgButtons::Ok,
+                        std::string(sections[unreadable.list]) + " "
+                            + std::to_string(unreadable.position + 1) + ": " + unreadable.line);
+        } else {
+            ShowMessage(kLineTooLong, MsgIcon::Error, MsgButtons::Ok, overlong);
+        }
         return false;
     }
     std::string content;
