@@ -1,6 +1,8 @@
 #include "DialogFactory.h"
 
 #include "DriveLevelDialog.h"
+#include "OUTDialog.h"
+#include "TRIMDialog.h"
 
 namespace {
 template<const DriveLevelDialogType &type>
@@ -9,10 +11,25 @@ std::unique_ptr<CTestDialog> driveLevel()
     return std::make_unique<CDriveLevelDialog>(type);
 }
 
+template<class Dialog>
+std::unique_ptr<CTestDialog> create()
+{
+    return std::make_unique<Dialog>();
+}
+
+// A dialog class shared by several keywords, made with the keyword's descriptor.
+template<class Dialog, const auto &type>
+std::unique_ptr<CTestDialog> createTyped()
+{
+    return std::make_unique<Dialog>(type);
+}
+
 // One row per keyword; each dialog adds its rows here.
 constexpr CDialogFactory::Entry kTable[] = {
     {"LP", &driveLevel<kLPDialog>},
     {"LS", &driveLevel<kLSDialog>},
+    {"OUT", &create<COUTDialog>},
+    {"TRIM", &create<CTRIMDialog>},
 };
 } // namespace
 
