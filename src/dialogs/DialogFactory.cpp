@@ -2,6 +2,7 @@
 
 #include "DriveLevelDialog.h"
 #include "OUTDialog.h"
+#include "StressDialog.h"
 #include "TRIMDialog.h"
 
 namespace {
@@ -29,6 +30,8 @@ constexpr CDialogFactory::Entry kTable[] = {
     {"LP", &driveLevel<kLPDialog>},
     {"LS", &driveLevel<kLSDialog>},
     {"OUT", &create<COUTDialog>},
+    {"STRW", &createTyped<CStressDialog, kSTRWDialog>},
+    {"STRX", &createTyped<CStressDialog, kSTRXDialog>},
     {"TRIM", &create<CTRIMDialog>},
 };
 } // namespace
