@@ -2,8 +2,10 @@
 
 #include "DriveLevelDialog.h"
 #include "OUTDialog.h"
+#include "PowerDialog.h"
 #include "StressDialog.h"
 #include "TRIMDialog.h"
+#include "VoltageDialog.h"
 
 namespace {
 template<const DriveLevelDialogType &type>
@@ -33,6 +35,10 @@ constexpr CDialogFactory::Entry kTable[] = {
     {"STRW", &createTyped<CStressDialog, kSTRWDialog>},
     {"STRX", &createTyped<CStressDialog, kSTRXDialog>},
     {"TRIM", &create<CTRIMDialog>},
+    {"VOC", &createTyped<CVoltageDialog, kVOCDialog>},
+    {"VOCX", &createTyped<CVoltageDialog, kVOCXDialog>},
+    {"WATT", &createTyped<CPowerDialog, kWATTDialog>},
+    {"WATX", &createTyped<CPowerDialog, kWATXDialog>},
 };
 } // namespace
 
