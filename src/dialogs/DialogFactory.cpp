@@ -4,7 +4,9 @@
 #include "OUTDialog.h"
 #include "PowerDialog.h"
 #include "StressDialog.h"
+#include "TRDialog.h"
 #include "TRIMDialog.h"
+#include "TRLDialog.h"
 #include "VoltageDialog.h"
 
 namespace {
@@ -34,7 +36,9 @@ constexpr CDialogFactory::Entry kTable[] = {
     {"OUT", &create<COUTDialog>},
     {"STRW", &createTyped<CStressDialog, kSTRWDialog>},
     {"STRX", &createTyped<CStressDialog, kSTRXDialog>},
+    {"TR", &create<CTRDialog>},
     {"TRIM", &create<CTRIMDialog>},
+    {"TRL", &create<CTRLDialog>},
     {"VOC", &createTyped<CVoltageDialog, kVOCDialog>},
     {"VOCX", &createTyped<CVoltageDialog, kVOCXDialog>},
     {"WATT", &createTyped<CPowerDialog, kWATTDialog>},
