@@ -180,12 +180,7 @@ void CPowerDialog::OnMeasure()
     if (!m_type.externalSource) {
         if (!trialTerminals(high, low))
             return;
-        trialTexts(level, second, frequency);
-        if (zeroTextRefused(level, frequency)
-            || !checkDrive(CEngNumber(level).GetValue(),
-                           CEngNumber(second).GetValue(),
-                           CEngNumber(frequency).GetValue())
-            || !SaveOffset() || !checkOffsetRange())
+        if (!instrumentTrialTexts(level, second, frequency))
             return;
         measureAndShow(clocale::format("WATT,%s,%s,%s,%c,%d,%d",
                                        level.c_str(),

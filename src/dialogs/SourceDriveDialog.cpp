@@ -193,6 +193,18 @@ bool CSourceDriveDialog::zeroTextRefused(const std::string &level, const std::st
     return false;
 }
 
+bool CSourceDriveDialog::instrumentTrialTexts(std::string &level,
+                                              std::string &second,
+                                              std::string &frequency)
+{
+    trialTexts(level, second, frequency);
+    return !zeroTextRefused(level, frequency)
+           && checkDrive(CEngNumber(level).GetValue(),
+                         CEngNumber(second).GetValue(),
+                         CEngNumber(frequency).GetValue())
+           && SaveOffset() && checkOffsetRange();
+}
+
 const ExternalSource *CSourceDriveDialog::trialSource(int &freePin)
 {
     const ExternalSource *source = document()->GetSelectedSource();

@@ -82,6 +82,9 @@ protected:
     // True after message 133 when the level or the frequency is 0: these
     // tests never let the instrument choose them.
     bool zeroTextRefused(const std::string &level, const std::string &frequency);
+    // The texts of an instrument-driven trial after OK's checks of their
+    // values and of the offset; false after a message.
+    bool instrumentTrialTexts(std::string &level, std::string &second, std::string &frequency);
     // The selected source and the free pin for it; null after 280 or 279.
     const ExternalSource *trialSource(int &freePin);
     // The source's two values for the level; false after message 281.

@@ -3,6 +3,7 @@
 #include "Document.h"
 #include "ExternalSourceDrive.h"
 #include "StressTestObject.h"
+#include "TemplateParts.h"
 
 #include <cstring>
 
@@ -26,16 +27,13 @@ enum : int {
 
 constexpr int kPairPower = 3;
 
-// Template 293 (STRW): plain volts and hertz.
-constexpr ControlSpec kSTRWTemplate[] = {
+constexpr ControlSpec kCommonRows[] = {
     {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0, 0, 0, 1, 2},
     {kValuesGroup, K::Group, IDS_DLG_SIGNAL, 0, 1, 0, 0, 0, 3, 1},
     {kVoltageLabel, K::Label, IDS_DLG_LEVEL, kValuesGroup, 0, 0},
     {1054, K::Edit, 0, kValuesGroup, 0, 1},
-    {kVoltageUnit, K::Label, IDS_DLG_UNIT_VOLT_PLAIN, kValuesGroup, 0, 2},
     {kFrequencyLabel, K::Label, IDS_DLG_FREQUENCY, kValuesGroup, 1, 0},
     {1082, K::Edit, 0, kValuesGroup, 1, 1},
-    {kFrequencyUnit, K::Label, IDS_DLG_UNIT_HZ_PLAIN, kValuesGroup, 1, 2},
     {kTimeLabel, K::Label, IDS_DLG_TIME, kValuesGroup, 2, 0},
     {1121, K::Edit, 0, kValuesGroup, 2, 1},
     {kTimeUnit, K::Label, IDS_DLG_UNIT_S, kValuesGroup, 2, 2},
@@ -54,36 +52,23 @@ constexpr ControlSpec kSTRWTemplate[] = {
     {2, K::Button, IDS_DLG_CANCEL, 0, 3, 1},
 };
 
+// Template 293 (STRW): plain volts and hertz.
+constexpr ControlSpec kSTRWUnits[] = {
+    {kVoltageUnit, K::Label, IDS_DLG_UNIT_VOLT_PLAIN, kValuesGroup, 0, 2},
+    {kFrequencyUnit, K::Label, IDS_DLG_UNIT_HZ_PLAIN, kValuesGroup, 1, 2},
+};
+
 // Template 319 (STRX): voltage and frequency with unit groups.
-constexpr ControlSpec kSTRXTemplate[] = {
-    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0, 0, 0, 1, 2},
-    {kValuesGroup, K::Group, IDS_DLG_SIGNAL, 0, 1, 0, 0, 0, 3, 1},
-    {kVoltageLabel, K::Label, IDS_DLG_LEVEL, kValuesGroup, 0, 0},
-    {1054, K::Edit, 0, kValuesGroup, 0, 1},
+constexpr ControlSpec kSTRXUnits[] = {
     {1075, K::Radio, IDS_DLG_UNIT_MV, kValuesGroup, 0, 2, 2, 0},
     {1076, K::Radio, IDS_DLG_UNIT_V, kValuesGroup, 0, 3, 0, 1},
-    {kFrequencyLabel, K::Label, IDS_DLG_FREQUENCY, kValuesGroup, 1, 0},
-    {1082, K::Edit, 0, kValuesGroup, 1, 1},
     {1083, K::Radio, IDS_DLG_UNIT_HZ, kValuesGroup, 1, 2, 3, 0},
     {1084, K::Radio, IDS_DLG_UNIT_KHZ, kValuesGroup, 1, 3, 0, 1},
     {1085, K::Radio, IDS_DLG_UNIT_MHZ, kValuesGroup, 1, 4, 0, 2},
-    {kTimeLabel, K::Label, IDS_DLG_TIME, kValuesGroup, 2, 0},
-    {1121, K::Edit, 0, kValuesGroup, 2, 1},
-    {kTimeUnit, K::Label, IDS_DLG_UNIT_S, kValuesGroup, 2, 2},
-    {kPowerLabel, K::Label, IDS_DLG_MAX_POWER, kValuesGroup, 3, 0},
-    {1210, K::Edit, 0, kValuesGroup, 3, 1},
-    {kPowerUnit, K::Label, IDS_DLG_UNIT_W, kValuesGroup, 3, 2},
-    {1416, K::Check, IDS_DLG_USER_OFFSET, kValuesGroup, 4, 0},
-    {1529, K::Edit, 0, kValuesGroup, 4, 1},
-    {1417, K::Label, IDS_DLG_UNIT_W, kValuesGroup, 4, 2},
-    {kTerminalGroup, K::Group, IDS_DLG_TERMINALS, 0, 1, 1},
-    {kHighLabel, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 0, 0},
-    {1023, K::Combo, 0, kTerminalGroup, 0, 1},
-    {kLowLabel, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 1, 0},
-    {1024, K::Combo, 0, kTerminalGroup, 1, 1},
-    {1, K::Button, IDS_DLG_OK, 0, 2, 1},
-    {2, K::Button, IDS_DLG_CANCEL, 0, 3, 1},
 };
+
+constexpr auto kSTRWTemplate = JoinTemplates(kCommonRows, kSTRWUnits);
+constexpr auto kSTRXTemplate = JoinTemplates(kCommonRows, kSTRXUnits);
 
 constexpr CCmTrDialog::PairIds kPairs[] = {{1023, 1024}};
 } // namespace

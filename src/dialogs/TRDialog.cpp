@@ -48,6 +48,7 @@ constexpr auto kTemplate = JoinTemplates(ratiodialog::kCommonRows, kTerminalRows
 
 // In the order of the step's terminals and of the trial line.
 constexpr CCmTrDialog::PairIds kPairs[] = {{1080, 1094}, {1206, 1207}, {1070, 1074}};
+constexpr int kOffsetPosition = 5;
 constexpr int kFirstPair = 48; // TR's stretch of the tester's table
 } // namespace
 
@@ -57,7 +58,7 @@ DialogTemplate CTRDialog::Template()
 }
 
 CTRDialog::CTRDialog(QWidget *parent)
-    : CTR_LDialog(kTemplate, IDS_DLG_TITLE_TR, kPairs, parent)
+    : CTR_LDialog(kTemplate, IDS_DLG_TITLE_TR, kPairs, kFirstPair, kOffsetPosition, parent)
 {}
 
 bool CTRDialog::acceptsStep(const CTestObject &step) const
@@ -68,16 +69,6 @@ bool CTRDialog::acceptsStep(const CTestObject &step) const
 CTRTestObject &CTRDialog::step() const
 {
     return *static_cast<CTRTestObject *>(test());
-}
-
-CTR_LDialog::Ranges CTRDialog::LoadTesterRanges() const
-{
-    return {pair(kFirstPair),
-            pair(kFirstPair + 1),
-            pair(kFirstPair + 2),
-            pair(kFirstPair + 3),
-            pair(kFirstPair + 4),
-            pair(kFirstPair + 5)};
 }
 
 void CTRDialog::loadFromStep()
@@ -139,12 +130,8 @@ void CTRDialog::OnMeasure()
     if (IsMeasuring() || !test())
         return;
     int pins[6] = {};
-    const int ids[6] = {1080, 1094, 1206, 1207, 1070, 1074};
-    for (int i = 0; i < 6; ++i) {
-        if ((pins[i] = GetTerminalNumber(ids[i])) == 0)
-            return;
-    }
-    if (!checkPairs())
+    static constexpr int kCombos[6] = {1080, 1094, 1206, 1207, 1070, 1074};
+    if (!trialPins(kCombos, pins) || !checkPairs())
         return;
     std::string level = ReadScaledEdit(kLevelEdit, kVoltageUnits, 1e-3f);
     std::string frequency = ReadScaledEdit(kFrequencyEdit, kFrequencyUnits, 1.0f);

@@ -17,7 +17,6 @@ public:
 
 protected:
     bool acceptsStep(const CTestObject &step) const override;
-    Ranges LoadTesterRanges() const override;
     void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;

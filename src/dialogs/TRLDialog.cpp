@@ -50,6 +50,7 @@ constexpr ControlSpec kOwnRows[] = {
 constexpr auto kTemplate = JoinTemplates(ratiodialog::kCommonRows, kOwnRows);
 
 constexpr CCmTrDialog::PairIds kPairs[] = {{1206, 1207}, {1070, 1074}};
+constexpr int kOffsetPosition = 6;
 constexpr int kFirstPair = 107; // TRL's stretch of the tester's table
 } // namespace
 
@@ -59,7 +60,7 @@ DialogTemplate CTRLDialog::Template()
 }
 
 CTRLDialog::CTRLDialog(QWidget *parent)
-    : CTR_LDialog(kTemplate, IDS_DLG_TITLE_TRL, kPairs, parent)
+    : CTR_LDialog(kTemplate, IDS_DLG_TITLE_TRL, kPairs, kFirstPair, kOffsetPosition, parent)
 {
     if (auto *edit = control<QLineEdit>(kSecondEdit))
         connect(edit, &QLineEdit::textChanged, this, [this] { onSecondLevelChanged(); });
@@ -75,16 +76,6 @@ bool CTRLDialog::acceptsStep(const CTestObject &step) const
 CTRLTestObject &CTRLDialog::step() const
 {
     return *static_cast<CTRLTestObject *>(test());
-}
-
-CTR_LDialog::Ranges CTRLDialog::LoadTesterRanges() const
-{
-    return {pair(kFirstPair),
-            pair(kFirstPair + 1),
-            pair(kFirstPair + 2),
-            pair(kFirstPair + 3),
-            pair(kFirstPair + 4),
-            pair(kFirstPair + 6)};
 }
 
 void CTRLDialog::onSecondLevelChanged()
@@ -202,12 +193,8 @@ void CTRLDialog::OnMeasure()
     if (IsMeasuring() || !test())
         return;
     int pins[4] = {};
-    const int ids[4] = {1206, 1207, 1070, 1074};
-    for (int i = 0; i < 4; ++i) {
-        if ((pins[i] = GetTerminalNumber(ids[i])) == 0)
-            return;
-    }
-    if (!checkPairs())
+    static constexpr int kCombos[4] = {1206, 1207, 1070, 1074};
+    if (!trialPins(kCombos, pins) || !checkPairs())
         return;
     const bool automatic = radioValue(kSecondUnits) == kAutomatic;
     std::string level = ReadScaledEdit(kLevelEdit, kVoltageUnits, 1e-3f);

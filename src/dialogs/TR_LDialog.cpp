@@ -35,8 +35,12 @@ float *member(ratiolimits::Values &v, int index)
 CTR_LDialog::CTR_LDialog(DialogTemplate table,
                          int titleId,
                          std::span<const PairIds> pairs,
+                         int firstPair,
+                         int offsetPosition,
                          QWidget *parent)
     : CCmTrDialog(table, titleId, pairs, {}, parent)
+    , m_nFirstPair(firstPair)
+    , m_nOffsetPosition(offsetPosition)
 {
     BindNumeric(kLevelEdit, false);
     BindNumeric(kFrequencyEdit, false);
@@ -56,6 +60,26 @@ CTR_LDialog::CTR_LDialog(DialogTemplate table,
 const TesterRange &CTR_LDialog::pair(int index) const
 {
     return document()->m_TestContainer.m_Limits.GetPair(index);
+}
+
+CTR_LDialog::Ranges CTR_LDialog::LoadTesterRanges() const
+{
+    const int first = m_nFirstPair;
+    return {pair(first),
+            pair(first + 1),
+            pair(first + 2),
+            pair(first + 3),
+            pair(first + 4),
+            pair(first + m_nOffsetPosition)};
+}
+
+bool CTR_LDialog::trialPins(std::span<const int> comboIds, int *pins)
+{
+    for (size_t i = 0; i < comboIds.size(); ++i) {
+        if ((pins[i] = GetTerminalNumber(comboIds[i])) == 0)
+            return false;
+    }
+    return true;
 }
 
 void CTR_LDialog::onLimitEdit(int index)

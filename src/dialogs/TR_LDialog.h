@@ -44,9 +44,13 @@ public:
         TesterRange offset;
     };
 
+    // `firstPair` starts the step type's stretch of the tester's table;
+    // the offset pair lies `offsetPosition` pairs further.
     CTR_LDialog(DialogTemplate table,
                 int titleId,
                 std::span<const PairIds> pairs,
+                int firstPair,
+                int offsetPosition,
                 QWidget *parent = nullptr);
 
     // Switches the limit type (ratiolimits::kRatio or kTurns), converting
@@ -60,8 +64,11 @@ protected:
     bool isInputComplete() const override;
     void finishOpen() override;
 
-    virtual Ranges LoadTesterRanges() const = 0;
+    // The ranges of the step type's stretch, loaded when the dialog opens.
+    Ranges LoadTesterRanges() const;
     const TesterRange &pair(int index) const;
+    // The pins of the terminals chosen in `comboIds`; false after a message.
+    bool trialPins(std::span<const int> comboIds, int *pins);
 
     // The common part of the step's exchange.
     void loadCommon(const CTurnsRatioTestObject &step);
@@ -78,6 +85,8 @@ protected:
     void showReported(bool level, bool frequency);
     void showTrialResult(float ratio, char polarity);
 
+    const int m_nFirstPair;
+    const int m_nOffsetPosition;
     Ranges m_ranges{};
     float m_fLevel = 0.0f;     // V
     float m_fFrequency = 0.0f; // Hz

@@ -253,12 +253,7 @@ void CVoltageDialog::OnMeasure()
     if (!m_type.externalSource) {
         if (!trialTerminals(pins))
             return;
-        trialTexts(level, second, frequency);
-        if (zeroTextRefused(level, frequency)
-            || !checkDrive(CEngNumber(level).GetValue(),
-                           CEngNumber(second).GetValue(),
-                           CEngNumber(frequency).GetValue())
-            || !checkOffsetRange())
+        if (!instrumentTrialTexts(level, second, frequency))
             return;
         measure(clocale::format("VOC,%s,%s,%s,%c,%c,%d,%d,%d,%d",
                                 level.c_str(),

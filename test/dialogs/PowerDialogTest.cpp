@@ -1,6 +1,7 @@
 // The WATT and WATX dialogs on the fixture document, trials against the simulator.
 #include "AppContext.h"
 #include "DialogHarness.h"
+#include "EntryScript.h"
 #include "ExternalSourceFixture.h"
 #include "PowerTestObject.h"
 #include "SimSession.h"
@@ -29,16 +30,6 @@ void fill(DialogHarness &h, bool highTerminal = true)
         h.Choose(1023, "P1");
 }
 
-void apply(DialogHarness &h, const QStringList &edits)
-{
-    for (const QString &edit : edits) {
-        const QStringList parts = edit.split('=');
-        if (parts[1].isEmpty())
-            h.Click(parts[0].toInt());
-        else
-            h.Type(parts[0].toInt(), parts[1]);
-    }
-}
 } // namespace
 
 class PowerDialogTest : public QObject
@@ -141,7 +132,7 @@ private slots:
         sourcefixture::Select(*h.doc, 1, 'C');
         const std::string line = keyword == "WATT" ? kWATT : kWATX;
         QVERIFY(h.Open(keyword.toStdString(), line));
-        apply(h, edits);
+        ApplyEntries(h, edits);
         if (message == IDS_DLG_SAME_TERMINAL)
             h.Choose(1024, "P1");
         QVERIFY(!h.PressOk());
@@ -154,13 +145,13 @@ private slots:
     {
         DialogHarness watt;
         QVERIFY(watt.Open("WATT", kWATT));
-        apply(watt, {"1416=", "1529=500"});
+        ApplyEntries(watt, {"1416=", "1529=500"});
         QVERIFY(watt.PressOk());
         QCOMPARE(watt.step->m_fUserOffset, 0.5f);
         DialogHarness watx;
         sourcefixture::Select(*watx.doc, 1, 'C');
         QVERIFY(watx.Open("WATX", kWATX));
-        apply(watx, {"1416=", "1529=500"});
+        ApplyEntries(watx, {"1416=", "1529=500"});
         QVERIFY(watx.PressOk());
         QCOMPARE(watx.step->m_fUserOffset, 500.0f);
         const auto again = CTestContainer::CreateTestObject("WATX");
@@ -194,7 +185,7 @@ private slots:
         TheApp().m_bMeasureCompensation = false;
         sim.Result("1,WATT,P,0,1.5,W");
         QVERIFY(h.Open("WATT", kWATT));
-        apply(h, edits);
+        ApplyEntries(h, edits);
         h.Click(1006);
         QVERIFY(h.messages.Ids().empty());
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{line.toStdString()});

@@ -1,6 +1,7 @@
 // The TR and TRL dialogs on the fixture document, trials against the simulator.
 #include "AppContext.h"
 #include "DialogHarness.h"
+#include "EntryScript.h"
 #include "MessageService.h"
 #include "SimSession.h"
 #include "StringIds.h"
@@ -26,17 +27,6 @@ void fill(DialogHarness &h, bool tr, bool lastTerminal = true)
     const char *names[] = {"P1", "P2", "S1", "S2", "T1", "T2"};
     for (int i = tr ? 0 : 2; i < (lastTerminal ? 6 : 5); ++i)
         h.Choose(combos[i], names[tr ? i : i - 2]);
-}
-
-void apply(DialogHarness &h, const QStringList &edits)
-{
-    for (const QString &edit : edits) {
-        const QStringList parts = edit.split('=');
-        if (parts[1].isEmpty())
-            h.Click(parts[0].toInt());
-        else
-            h.Type(parts[0].toInt(), parts[1]);
-    }
 }
 
 QStringList texts(DialogHarness &h, std::initializer_list<int> ids)
@@ -73,7 +63,7 @@ private slots:
             QVERIFY(h.IsChecked(1370)); // automatic second level
         QVERIFY(!h.OkEnabled());
         h.Snap(keyword, "new");
-        apply(h, {"1095=10", "1091=1"});
+        ApplyEntries(h, {"1095=10", "1091=1"});
         fill(h, tr, false);
         QVERIFY(!h.OkEnabled()); // the last terminal unchosen
         h.Choose(1074, tr ? "T2" : "S2");
@@ -85,7 +75,7 @@ private slots:
         QCOMPARE(h.FocusId(), 1054);
         h.messages.Clear();
         h.Type(1054, "2");
-        apply(h, {"1096=1", "1092=1", "1102="});
+        ApplyEntries(h, {"1096=1", "1092=1", "1102="});
         QVERIFY(h.PressOk());
         QVERIFY(h.messages.Ids().empty());
         const std::string expected = tr ? kTR
@@ -159,7 +149,7 @@ private slots:
         QFETCH(bool, message);
         DialogHarness h;
         QVERIFY(h.Open("TR", kTR));
-        apply(h, edits);
+        ApplyEntries(h, edits);
         h.Click(1273);
         QCOMPARE(h.messages.Ids().size(), size_t(message ? 1 : 0));
         if (message) {
@@ -206,7 +196,7 @@ private slots:
         const std::string line = keyword == "TR" ? kTR : kTRL;
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString(), line));
-        apply(h, edits);
+        ApplyEntries(h, edits);
         if (edits.isEmpty())
             h.Choose(1094, "P1");
         QVERIFY(!h.PressOk());
@@ -225,7 +215,7 @@ private slots:
         DialogHarness h;
         h.doc->m_TestContainer.m_Limits.SetPair(51, 1e-4f, 1.0f);
         QVERIFY(h.Open("TR", kTR));
-        apply(h, {"1095=0.012345", "1091=0.012345"});
+        ApplyEntries(h, {"1095=0.012345", "1091=0.012345"});
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_RATIO_NOT_STORABLE});
         QCOMPARE(h.StepLine(), kTR);
@@ -254,7 +244,7 @@ private slots:
         h.Type(1367, "-");
         QVERIFY(h.IsChecked(1368));
         fill(h, false);
-        apply(h, {"1095=10", "1091=1"});
+        ApplyEntries(h, {"1095=10", "1091=1"});
         QVERIFY(!h.OkEnabled());
         h.Type(1367, "500");
         QVERIFY(h.OkEnabled());
@@ -289,7 +279,7 @@ private slots:
         TheApp().m_bMeasureCompensation = false;
         sim.Result(result.toStdString(), "1.5, 2500, 0.002");
         QVERIFY(h.Open("TR", kTR));
-        apply(h, edits);
+        ApplyEntries(h, edits);
         h.Click(1006);
         QVERIFY(h.messages.Ids().empty());
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{line.toStdString()});
@@ -349,7 +339,7 @@ private slots:
         DialogHarness h;
         SimSession sim;
         QVERIFY(h.Open("TRL", kTRL));
-        apply(h, edits);
+        ApplyEntries(h, edits);
         h.Click(1006);
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
         QVERIFY(sim.TrialLines().empty());

@@ -1,6 +1,7 @@
 // The VOC and VOCX dialogs on the fixture document, trials against the simulator.
 #include "AppContext.h"
 #include "DialogHarness.h"
+#include "EntryScript.h"
 #include "ExternalSourceFixture.h"
 #include "SimSession.h"
 #include "StringIds.h"
@@ -126,13 +127,7 @@ private slots:
         fill(h);
         h.Click(mode);
         h.Click(type);
-        for (const QString &edit : edits) {
-            const QStringList parts = edit.split('=');
-            if (parts[1].isEmpty())
-                h.Click(parts[0].toInt());
-            else
-                h.Type(parts[0].toInt(), parts[1]);
-        }
+        ApplyEntries(h, edits);
         QVERIFY(h.OkEnabled());
         QVERIFY(h.PressOk());
         QCOMPARE(QString::fromStdString(h.StepLine()), line);
@@ -169,13 +164,7 @@ private slots:
         QFETCH(int, focus);
         DialogHarness h;
         QVERIFY(h.Open("VOC", kVOC));
-        for (const QString &edit : edits) {
-            const QStringList parts = edit.split('=');
-            if (parts[1].isEmpty())
-                h.Click(parts[0].toInt());
-            else
-                h.Type(parts[0].toInt(), parts[1]);
-        }
+        ApplyEntries(h, edits);
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
         QCOMPARE(h.FocusId(), focus);
