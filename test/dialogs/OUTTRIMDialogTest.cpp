@@ -1,5 +1,7 @@
 // The OUT and TRIM dialogs on the fixture document.
+#include "AppContext.h"
 #include "DialogHarness.h"
+#include "LanguagePack.h"
 #include "OUTTestObject.h"
 
 #include <QtTest>
@@ -71,6 +73,23 @@ private slots:
         QVERIFY(cancelled.Open("TRIM", "TRIM, X, **********"));
         QVERIFY(cancelled.PressCancel());
         QCOMPARE(cancelled.StepLine(), std::string("TRIM, X, **********"));
+    }
+
+    // Pictures of every dialog of this family in German and Italian, to
+    // see that the longer texts fit.
+    void picturesInGermanAndItalian()
+    {
+        for (const char *language : {"German", "Italian"}) {
+            DialogHarness h;
+            QVERIFY(CLanguagePack::Current().LoadFromFolder(TheApp().m_strLanguagesPath, language));
+            for (const char *keyword :
+                 {"OUT", "TRIM", "STRW", "STRX", "VOC", "VOCX", "WATT", "WATX", "TR", "TRL"}) {
+                DialogHarness shown;
+                QVERIFY(shown.Open(keyword));
+                shown.Snap(keyword, QString("new-%1").arg(language));
+            }
+        }
+        QVERIFY(CLanguagePack::Current().LoadFromFolder(TheApp().m_strLanguagesPath, "English"));
     }
 };
 
