@@ -4,6 +4,7 @@
 #include "MessageService.h"
 #include "StringIds.h"
 
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -67,10 +68,21 @@ CCmTrLmDialog::CCmTrLmDialog(DialogTemplate table,
     : CCmTrDialog(table, titleId, pairs, lists, parent)
     , m_layout(layout)
 {
-    for (const auto &entry : kModeRadios) {
+    const struct
+    {
+        int radio;
+        void (CCmTrLmDialog::*handler)();
+    } handlers[] = {
+        {kModePercent, &CCmTrLmDialog::OnModeNominalPercent},
+        {kModeLowerUpper, &CCmTrLmDialog::OnModeLowerUpper},
+        {kModeLowerOnly, &CCmTrLmDialog::OnModeLowerOnly},
+        {kModeUpperOnly, &CCmTrLmDialog::OnModeUpperOnly},
+        {kModeDeviation, &CCmTrLmDialog::OnModeNominalAbsolute},
+    };
+    for (const auto &entry : handlers) {
         if (auto *radio = control<QRadioButton>(entry.radio)) {
-            const int mode = entry.mode;
-            connect(radio, &QRadioButton::clicked, this, [this, mode] { SetLimitMode(mode); });
+            const auto handler = entry.handler;
+            connect(radio, &QRadioButton::clicked, this, [this, handler] { (this->*handler)(); });
         }
     }
     auto watch = [this](int id, void (CCmTrLmDialog::*handler)()) {
@@ -160,6 +172,14 @@ void CCmTrLmDialog::ShowLimitControls(int lower, int upper, int nominal)
     apply(m_layout.lowerControls, lower);
     apply(m_layout.upperControls, upper);
     apply(m_layout.nominalControls, nominal);
+    // The dialog fits the entries of the mode, with no gap where hidden rows were.
+    // The frames' own layouts first: they tell the dialog's layout their new size.
+    for (QLayout *inner : findChildren<QLayout *>())
+        inner->activate();
+    if (layout()) {
+        layout()->activate();
+        adjustSize();
+    }
     UpdateControls();
 }
 
@@ -225,14 +245,9 @@ void CCmTrLmDialog::SetLimitMode(int mode)
 
 void CCmTrLmDialog::finishOpen()
 {
-    // The mode is set last, without conversion: it is the mode loaded.
-    const int mode = m_nLimitMode;
-    m_nLimitMode = -1;
-    ShowLimitControls(CLimitModes::ShowsLower(mode) ? kShow : kHide,
-                      CLimitModes::ShowsUpper(mode) ? kShow : kHide,
-                      CLimitModes::ShowsNominal(mode) ? kShow : kHide);
-    m_nLimitMode = mode;
-    SetLimitMode(mode);
+    // The mode is set last and unchanged, so nothing is converted: it shows
+    // the entries of the mode loaded.
+    SetLimitMode(m_nLimitMode);
     CCmTrDialog::finishOpen();
 }
 

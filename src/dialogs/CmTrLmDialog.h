@@ -127,6 +127,13 @@ protected:
     virtual void OnChangeLowerUpper();
     virtual void OnChangeNominal();
     virtual void OnChangeTolerances();
+    // The mode radios (1260, 1263, 1438, 1261, 1262); each switches to its
+    // mode. A dialog replaces one to do more (MAGI: lower-and-upper).
+    virtual void OnModeLowerUpper() { SetLimitMode(CLimitModes::LowerUpper); }
+    virtual void OnModeNominalPercent() { SetLimitMode(CLimitModes::Percent); }
+    virtual void OnModeNominalAbsolute() { SetLimitMode(CLimitModes::Deviation); }
+    virtual void OnModeLowerOnly() { SetLimitMode(CLimitModes::LowerOnly); }
+    virtual void OnModeUpperOnly() { SetLimitMode(CLimitModes::UpperOnly); }
 
     int m_nLimitMode = CLimitModes::LowerUpper;
     CLimitModes m_modes;

@@ -10,6 +10,14 @@
 #include "VoltageDialog.h"
 
 namespace {
+// A dialog of its own class.
+template<class Dialog>
+[[maybe_unused]] std::unique_ptr<CTestDialog> create()
+{
+    return std::make_unique<Dialog>();
+}
+
+// A dialog shared by several keywords, with the keyword's descriptor.
 template<const DriveLevelDialogType &type>
 std::unique_ptr<CTestDialog> driveLevel()
 {

@@ -1,7 +1,7 @@
 #include "TrialRunner.h"
 
-#include "AppContext.h"
 #include "CLocale.h"
+#include "CompensateDialog.h"
 #include "FieldScanner.h"
 #include "MessageService.h"
 #include "StringIds.h"
@@ -45,9 +45,8 @@ bool CTrialRunner::AskCompensation()
 {
     if (asker())
         return asker()();
-    if (!TheApp().m_bMeasureCompensation)
-        return false;
-    return ShowMessage(IDS_DLG_ASK_COMPENSATE, MsgIcon::Question, MsgButtons::YesNo) == IDYES;
+    CCompensateDialog dialog;
+    return dialog.Ask() == 1;
 }
 
 CTrialRunner::StatusAction CTrialRunner::DecodeStatus(unsigned status, int mode)

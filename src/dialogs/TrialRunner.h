@@ -67,10 +67,10 @@ public:
     // ("<n>,<keyword>,<c>,<status>,<value>,<unit>"); false with fewer than three.
     static bool ParseResult(const std::string &text, unsigned &status, float &value, char &unit);
 
-    // Whether the user wants to compensate before a trial measurement. The
-    // default asks (question 81013) while the application's Measure
-    // Compensation preference is on and answers false without asking when
-    // it is off. The application may put its own dialog in place.
+    // Whether the user wants to compensate before a trial measurement: the
+    // compensation dialog (CCompensateDialog::Ask; false without asking
+    // while the Measure Compensation preference is off). Tests put a
+    // scripted answer in its place.
     using CompensationAsker = std::function<bool()>;
     static CompensationAsker SetCompensationAsker(CompensationAsker asker);
     static bool AskCompensation();

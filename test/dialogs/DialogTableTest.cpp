@@ -5,6 +5,8 @@
 #include "TestContainer.h"
 #include "TestEnvironment.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 #include <fstream>
@@ -12,6 +14,10 @@
 #include <set>
 
 namespace {
+// Set when the last of the 53 dialogs lands: the table then holds exactly
+// the factory's keywords.
+constexpr bool kEveryDialogLanded = false;
+
 // One program line per keyword (test/data/AllStepTypes.lines).
 std::map<std::string, std::string> sampleLines()
 {
@@ -44,6 +50,8 @@ private slots:
             QVERIFY2(seen.insert(keyword).second, keyword.c_str());
         }
         QVERIFY(seen.count("LS") && seen.count("LP"));
+        if (kEveryDialogLanded)
+            QCOMPARE(seen, known);
         QVERIFY(!CDialogFactory::Create("XX"));
         QVERIFY(!CDialogFactory::Create("ls"));
     }
@@ -74,6 +82,27 @@ private slots:
             for (const ControlSpec &spec : dialog->Table())
                 QVERIFY2(spec.textId == 0 || !CTemplateDialog::text(spec.textId).isEmpty(),
                          (keyword + " " + std::to_string(spec.id)).c_str());
+        }
+    }
+
+    // The program pane's call: OK gives 1 with the step rewritten, Cancel 2.
+    void editModalReturnsOkOrCancel()
+    {
+        DialogHarness h;
+        auto step = CTestContainer::CreateTestObject("LS");
+        const std::string line
+            = "LS, VVN, 100.00m, 1.0000k, M, P1, P2, 0.0000, 90.000u, 110.00u, **********";
+        QVERIFY(step->ReadLine(line));
+        for (const int button : {2, 1}) {
+            auto dialog = CDialogFactory::Create("LS");
+            QTimer::singleShot(0, dialog.get(), [&dialog, button] {
+                dialog->control<QLineEdit>(1300)->setText("95");
+                dialog->control<QPushButton>(button)->click();
+            });
+            QCOMPARE(dialog->EditModal(h.doc.get(), step.get()), button);
+            std::string written;
+            step->WriteLine(written);
+            QCOMPARE(written.find("95.000u") != std::string::npos, button == 1);
         }
     }
 

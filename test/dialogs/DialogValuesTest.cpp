@@ -8,6 +8,7 @@
 
 #include <QtTest>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -158,6 +159,23 @@ private slots:
         QCOMPARE(EngineeringText(0.1f), std::string("100.00m"));
         QCOMPARE(EngineeringText(0.0f).front(), '0');
         QCOMPARE(ListingText(100.0f), std::string("100.00 "));
+    }
+
+    // A German desktop still shows and reads "1.5".
+    void numbersKeepTheirPointUnderAGermanLocale()
+    {
+        const std::string previous = std::setlocale(LC_ALL, nullptr);
+        if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+            QSKIP("no German locale on this machine");
+        const std::string shown = MantissaText(1.5f);
+        double read = 0.0;
+        const bool parsed = ParseNumber("1.5", read);
+        const std::string line = EngineeringText(1500.0f);
+        std::setlocale(LC_ALL, previous.c_str());
+        QCOMPARE(shown, std::string("1.5"));
+        QVERIFY(parsed);
+        QCOMPARE(read, 1.5);
+        QCOMPARE(line, std::string("1.5000k"));
     }
 
     // The ratio helpers end for every input.

@@ -11,8 +11,11 @@
 #include "StringIds.h"
 #include "TestContainer.h"
 #include "TestEnvironment.h"
+#include "TrialRunner.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QRadioButton>
@@ -35,6 +38,9 @@ constexpr ControlSpec kTemplate[] = {
     {.id = 1102, .kind = K::Radio, .row = 3, .column = 0, .runLength = 2, .value = 0},
     {.id = 1103, .kind = K::Radio, .row = 3, .column = 1, .value = 1},
     {.id = 1054, .kind = K::Edit, .row = 4, .column = 0},
+    {.id = 1175, .kind = K::Radio, .row = 4, .column = 1, .runLength = 2, .value = 0},
+    {.id = 1178, .kind = K::Radio, .row = 4, .column = 2, .value = 1},
+    {.id = 1177, .kind = K::Check, .row = 4, .column = 3},
     {.id = 1, .kind = K::Button, .row = 5, .column = 0},
     {.id = 2, .kind = K::Button, .row = 5, .column = 1},
 };
@@ -154,6 +160,31 @@ private slots:
         QCOMPARE(CTestDialog::Clamp(0.0f, 1.0f, 5.0f), 1.0f);
     }
 
+    void levelEntriesAsInstrumentText()
+    {
+        Opened o;
+        auto *level = o.dialog.control<QLineEdit>(1054);
+        level->setText("0");
+        o.dialog.setRadioValue(1175, -1); // no unit checked: a zero needs none
+        QCOMPARE(o.dialog.ReadScaledEdit(1054, 1175, 1e-6f), std::string("0.0000"));
+        level->setText("20");
+        o.dialog.setRadioValue(1175, 1); // mA
+        std::string text;
+        char kind = 0;
+        o.dialog.ReadLevelCurrentFirst(text, kind);
+        QCOMPARE(kind, 'C');
+        QCOMPARE(text, std::string("20.000m"));
+        level->setText("500");
+        o.dialog.control<QCheckBox>(1177)->setChecked(true); // the entry in mV
+        o.dialog.ReadLevelCurrentFirst(text, kind);
+        QCOMPARE(kind, 'V');
+        QCOMPARE(text, std::string("500.00m"));
+        level->setText("x");
+        o.dialog.control<QCheckBox>(1177)->setChecked(false);
+        o.dialog.ReadLevelCurrentFirst(text, kind);
+        QCOMPARE(text, std::string("0.0000")); // unreadable counts as zero
+    }
+
     void placeDialogKeepsItsSizeAtTheMainWindowsCorner()
     {
         Opened o;
@@ -193,6 +224,18 @@ private slots:
         QVERIFY(!o.dialog.IdentifyTester(model));
         QCOMPARE(TheApp().m_strTesterType, std::string("KM7100"));
         QCOMPARE(o.messages.Ids().back(), IDS_DLG_NO_MODEL);
+    }
+
+    // The real compensation dialog is not shown while the preference is off.
+    void compensationDialogStaysAwayWhileSwitchedOff()
+    {
+        testenv::ResetApp();
+        auto previous = CTrialRunner::SetCompensationAsker(nullptr);
+        TheApp().m_bMeasureCompensation = false;
+        const bool asked = CTrialRunner::AskCompensation();
+        CTrialRunner::SetCompensationAsker(std::move(previous));
+        testenv::ResetApp();
+        QVERIFY(!asked);
     }
 
     // Range messages are formats from the pack: filled by the safe

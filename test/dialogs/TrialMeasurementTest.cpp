@@ -258,11 +258,12 @@ private slots:
     {
         Trial t;
         TheApp().m_bMeasureCompensation = true;
-        t.h.messages.Plan({IDYES, IDYES, IDYES});
+        t.h.compensate = true;
+        t.h.messages.Plan({IDYES, IDYES});
         t.h.Click(kMeasure);
+        QCOMPARE(t.h.compensationAsked, 1);
         QCOMPARE(t.h.messages.Ids(),
-                 (std::vector<int>{IDS_DLG_ASK_COMPENSATE,
-                                   IDS_DLG_ASK_SHORT_COMPENSATION,
+                 (std::vector<int>{IDS_DLG_ASK_SHORT_COMPENSATION,
                                    IDS_DLG_ASK_OPEN_COMPENSATION,
                                    IDS_DLG_COMPENSATION_DONE}));
         const auto received = t.sim.sim.ReceivedLines();
@@ -276,11 +277,11 @@ private slots:
         Trial t;
         TheApp().m_bMeasureCompensation = true;
         t.sim.sim.SetCompensation("PASS", "FAIL");
-        t.h.messages.Plan({IDYES, IDNO, IDYES, IDCANCEL});
+        t.h.compensate = true;
+        t.h.messages.Plan({IDNO, IDYES, IDCANCEL});
         t.h.Click(kMeasure);
         QCOMPARE(t.h.messages.Ids(),
-                 (std::vector<int>{IDS_DLG_ASK_COMPENSATE,
-                                   IDS_DLG_ASK_SHORT_COMPENSATION,
+                 (std::vector<int>{IDS_DLG_ASK_SHORT_COMPENSATION,
                                    IDS_DLG_ASK_OPEN_COMPENSATION,
                                    IDS_DLG_OPEN_COMPENSATION_FAILED}));
         QCOMPARE(t.h.Text(1300), QStringLiteral("123.45"));
@@ -291,15 +292,28 @@ private slots:
         Trial t;
         TheApp().m_bMeasureCompensation = true;
         t.sim.sim.SetCompensation("FAIL", "FAIL");
-        t.h.messages.Plan({IDYES, IDYES, IDCANCEL, IDYES, IDCANCEL});
+        t.h.compensate = true;
+        t.h.messages.Plan({IDYES, IDCANCEL, IDYES, IDCANCEL});
         t.h.Click(kMeasure);
         QCOMPARE(t.h.messages.Ids(),
-                 (std::vector<int>{IDS_DLG_ASK_COMPENSATE,
-                                   IDS_DLG_ASK_SHORT_COMPENSATION,
+                 (std::vector<int>{IDS_DLG_ASK_SHORT_COMPENSATION,
                                    IDS_DLG_SHORT_COMPENSATION_FAILED,
                                    IDS_DLG_ASK_OPEN_COMPENSATION,
                                    IDS_DLG_OPEN_COMPENSATION_FAILED,
                                    IDS_DLG_NO_COMPENSATION}));
+    }
+
+    void compensationDeclinedOrSwitchedOffAsksNothing()
+    {
+        Trial t;
+        t.h.Click(kMeasure); // preference off: the dialog is not even shown
+        QCOMPARE(t.h.compensationAsked, 0);
+        TheApp().m_bMeasureCompensation = true;
+        t.h.Click(kMeasure); // asked, and measured without compensation
+        QCOMPARE(t.h.compensationAsked, 1);
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{});
+        const auto received = t.sim.sim.ReceivedLines();
+        QCOMPARE(std::count(received.begin(), received.end(), "E_MEAS_SCOMP_A"), 0);
     }
 
     void silentInstrumentEndsWithAMessage()

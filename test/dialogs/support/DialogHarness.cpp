@@ -19,11 +19,18 @@ DialogHarness::DialogHarness()
     testenv::LoadEnglish();
     testenv::ResetApp();
     doc = fixturedoc::Make();
+    m_previousAsker = CTrialRunner::SetCompensationAsker([this] {
+        if (!TheApp().m_bMeasureCompensation)
+            return false;
+        ++compensationAsked;
+        return compensate;
+    });
 }
 
 DialogHarness::~DialogHarness()
 {
     dialog.reset();
+    CTrialRunner::SetCompensationAsker(std::move(m_previousAsker));
     testenv::ResetApp();
 }
 

@@ -4,6 +4,7 @@
 #include "ScriptedMessageService.h"
 #include "TestDialog.h"
 #include "TestObject.h"
+#include "TrialRunner.h"
 
 #include <QString>
 
@@ -65,8 +66,16 @@ public:
     // in the build folder and returns its path.
     QString Snap(const QString &keyword, const QString &state) const;
 
+    // The compensation dialog of a trial measurement, scripted: asked only
+    // while the application's preference is on, answered `compensate`.
+    bool compensate = false;
+    int compensationAsked = 0;
+
     std::unique_ptr<Document> doc;
     std::unique_ptr<CTestObject> step;
     std::unique_ptr<CTestDialog> dialog;
     ScriptedMessageService messages;
+
+private:
+    CTrialRunner::CompensationAsker m_previousAsker;
 };
