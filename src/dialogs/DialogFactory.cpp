@@ -24,12 +24,6 @@ std::unique_ptr<CTestDialog> driveLevel()
     return std::make_unique<CDriveLevelDialog>(type);
 }
 
-template<class Dialog>
-std::unique_ptr<CTestDialog> create()
-{
-    return std::make_unique<Dialog>();
-}
-
 // A dialog class shared by several keywords, made with the keyword's descriptor.
 template<class Dialog, const auto &type>
 std::unique_ptr<CTestDialog> createTyped()

@@ -30,8 +30,8 @@ constexpr ControlSpec kTemplate[] = {
     {kLabel1 + 5, K::Label, IDS_DLG_OUTPUT_6, kOutputGroup, 5, 0},
     {1412, K::Radio, IDS_DLG_ON, kOutputGroup, 5, 1, 2, 1},
     {1413, K::Radio, IDS_DLG_OFF, kOutputGroup, 5, 2, 0, 0},
-    {1, K::Button, IDS_DLG_OK, 0, 2, 0},
-    {2, K::Button, IDS_DLG_CANCEL, 0, 2, 1},
+    {1, K::Button, IDS_BUTTON_OK, 0, 2, 0},
+    {2, K::Button, IDS_BUTTON_CANCEL, 0, 2, 1},
 };
 } // namespace
 

@@ -51,8 +51,8 @@ constexpr ControlSpec kCommon[] = {
     {1421, K::Radio, IDS_DLG_UNIT_W, kLimitGroup, 2, 3, 0, 1},
     {1416, K::Check, IDS_DLG_USER_OFFSET, kLimitGroup, 3, 0},
     {1529, K::Edit, 0, kLimitGroup, 3, 1},
-    {1, K::Button, IDS_DLG_OK, 0, 2, 1},
-    {2, K::Button, IDS_DLG_CANCEL, 0, 3, 1},
+    {1, K::Button, IDS_BUTTON_OK, 0, 2, 1},
+    {2, K::Button, IDS_BUTTON_CANCEL, 0, 3, 1},
     {1006, K::Button, IDS_DLG_MEASURE, 0, 4, 1},
 };
 

@@ -48,8 +48,8 @@ constexpr ControlSpec kCommonRows[] = {
     {1023, K::Combo, 0, kTerminalGroup, 0, 1},
     {kLowLabel, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 1, 0},
     {1024, K::Combo, 0, kTerminalGroup, 1, 1},
-    {1, K::Button, IDS_DLG_OK, 0, 2, 1},
-    {2, K::Button, IDS_DLG_CANCEL, 0, 3, 1},
+    {1, K::Button, IDS_BUTTON_OK, 0, 2, 1},
+    {2, K::Button, IDS_BUTTON_CANCEL, 0, 3, 1},
 };
 
 // Template 293 (STRW): plain volts and hertz.

@@ -12,8 +12,8 @@ enum : int { kNote = 30001 };
 constexpr ControlSpec kTemplate[] = {
     {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0, 0, 0, 1, 2},
     {kNote, K::Label, IDS_DLG_TRIM_NOTE, 0, 1, 0, 0, 0, 1, 2},
-    {1, K::Button, IDS_DLG_OK, 0, 2, 0},
-    {2, K::Button, IDS_DLG_CANCEL, 0, 2, 1},
+    {1, K::Button, IDS_BUTTON_OK, 0, 2, 0},
+    {2, K::Button, IDS_BUTTON_CANCEL, 0, 2, 1},
 };
 } // namespace
 

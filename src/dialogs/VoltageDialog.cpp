@@ -86,8 +86,8 @@ constexpr ControlSpec kCommon[] = {
     {1416, K::Check, IDS_DLG_USER_OFFSET, kLimitGroup, 6, 0},
     {1529, K::Edit, 0, kLimitGroup, 6, 1},
     {1417, K::Label, IDS_DLG_UNIT_MV, kLimitGroup, 6, 2},
-    {1, K::Button, IDS_DLG_OK, 0, 2, 1},
-    {2, K::Button, IDS_DLG_CANCEL, 0, 3, 1},
+    {1, K::Button, IDS_BUTTON_OK, 0, 2, 1},
+    {2, K::Button, IDS_BUTTON_CANCEL, 0, 3, 1},
     {1006, K::Button, IDS_DLG_MEASURE, 0, 4, 1},
 };
 
