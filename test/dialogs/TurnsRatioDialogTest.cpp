@@ -345,6 +345,43 @@ private slots:
         QVERIFY(sim.TrialLines().empty());
     }
 
+    // Over range with a given level: on Yes the level (and a given second
+    // level) goes to the instrument's choice, and what it chose comes back.
+    void overRangeRepeatsWithTheInstrumentsLevel_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("TR") << "TR"
+                            << QStringList{"TR,2.0000,1.0000k,M,1,2,3,4,5,6",
+                                           "TR,*,1.0000k,M,1,2,3,4,5,6"};
+        QTest::newRow("TRL") << "TRL"
+                             << QStringList{"TRL,S,2.0000,1.5000,1.0000k,M,1,2,3,4",
+                                            "TRL,S,*,*,1.0000k,M,1,2,3,4"};
+    }
+    void overRangeRepeatsWithTheInstrumentsLevel()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QStringList, lines);
+        DialogHarness h;
+        SimSession sim;
+        TheApp().m_bMeasureCompensation = false;
+        sim.sim.QueueMeasurements({"1,TR,P,32,0,+"});
+        sim.Result("1,TR,P,0,4,+", "0.25, 1000, 0.001");
+        QVERIFY(h.Open(keyword.toStdString(), keyword == "TR" ? kTR : kTRL));
+        h.messages.Plan({IDYES});
+        h.Click(1006);
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_ASK_AUTO_LEVEL});
+        std::vector<std::string> expected;
+        for (const QString &line : lines)
+            expected.push_back(line.toStdString());
+        QCOMPARE(sim.TrialLines(), expected);
+        QCOMPARE(h.Text(1054), QStringLiteral("250"));
+        QVERIFY(h.IsChecked(1075));
+        QCOMPARE(texts(h, {1095, 1091}), (QStringList{"4", "1"}));
+        if (keyword == "TRL")
+            QCOMPARE(h.Text(1367), QStringLiteral("250"));
+    }
+
     void trlAutomaticTrialLine()
     {
         DialogHarness h;
