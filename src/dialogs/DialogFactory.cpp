@@ -1,8 +1,11 @@
 #include "DialogFactory.h"
 
 #include "DriveLevelDialog.h"
+#include "LeakageDialog.h"
 #include "OUTDialog.h"
 #include "PowerDialog.h"
+#include "R2Dialog.h"
+#include "SignalDialog.h"
 #include "StressDialog.h"
 #include "TRDialog.h"
 #include "TRIMDialog.h"
@@ -31,20 +34,54 @@ std::unique_ptr<CTestDialog> createTyped()
     return std::make_unique<Dialog>(type);
 }
 
+template<const SignalDialogType &type>
+std::unique_ptr<CTestDialog> signal()
+{
+    return std::make_unique<CSignalDialog>(type);
+}
+
+template<const LeakageDialogType &type>
+std::unique_ptr<CTestDialog> leakage()
+{
+    return std::make_unique<CLeakageDialog>(type);
+}
+
+template<class Dialog>
+std::unique_ptr<CTestDialog> make()
+{
+    return std::make_unique<Dialog>();
+}
+
 // One row per keyword; each dialog adds its rows here.
 constexpr CDialogFactory::Entry kTable[] = {
     {"LP", &driveLevel<kLPDialog>},
     {"LS", &driveLevel<kLSDialog>},
-    {"OUT", &create<COUTDialog>},
-    {"STRW", &createTyped<CStressDialog, kSTRWDialog>},
-    {"STRX", &createTyped<CStressDialog, kSTRXDialog>},
-    {"TR", &create<CTRDialog>},
-    {"TRIM", &create<CTRIMDialog>},
-    {"TRL", &create<CTRLDialog>},
-    {"VOC", &createTyped<CVoltageDialog, kVOCDialog>},
-    {"VOCX", &createTyped<CVoltageDialog, kVOCXDialog>},
+    {"R", &signal<kRDialog>},
+    {"QL", &signal<kQLDialog>},
+    {"ZB", &signal<kZBDialog>},
+    {"ZBX", &signal<kZBXDialog>},
+    {"D", &signal<kDDialog>},
+    {"RLS", &signal<kRLSDialog>},
+    {"RLP", &signal<kRLPDialog>},
+    {"LL", &leakage<kLLDialog>},
+    {"LLO", &leakage<kLLODialog>},
+    {"LLU", &leakage<kLLUDialog>},
     {"WATT", &createTyped<CPowerDialog, kWATTDialog>},
+    {"VOC", &createTyped<CVoltageDialog, kVOCDialog>},
+    {"STRW", &createTyped<CStressDialog, kSTRWDialog>},
+    {"R2", &make<CR2Dialog>},
+    {"TRIM", &create<CTRIMDialog>},
+    {"LSB", &signal<kLSBDialog>},
+    {"LPB", &signal<kLPBDialog>},
+    {"LSBX", &signal<kLSBXDialog>},
+    {"OUT", &create<COUTDialog>},
+    {"Z", &signal<kZDialog>},
     {"WATX", &createTyped<CPowerDialog, kWATXDialog>},
+    {"STRX", &createTyped<CStressDialog, kSTRXDialog>},
+    {"VOCX", &createTyped<CVoltageDialog, kVOCXDialog>},
+    {"TR", &create<CTRDialog>},
+    {"TRL", &create<CTRLDialog>},
+    {"LPBX", &signal<kLPBXDialog>},
 };
 } // namespace
 
