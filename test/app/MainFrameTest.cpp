@@ -39,26 +39,25 @@ constexpr int kAlwaysOn[] = {ID_ADD_WINDING,
                              ID_MEASURE_COMPENSATION,
                              ID_DOWNLOAD_TO_SERVER,
                              ID_SET_PASSWORD,
+                             ID_RUN_PROGRAM,
+                             ID_UPLOAD_FROM_SERVER,
+                             ID_SELF_TEST_RESULTS,
+                             ID_DOWNLOAD_FIRMWARE,
+                             ID_FILE_PRINT,
+                             ID_FILE_PRINT_PREVIEW,
+                             ID_FILE_PRINT_SETUP,
+                             ID_CONFIGURE,
+                             ID_EXTERNAL_SOURCES,
+                             ID_COM_PORT,
                              ID_PREFERENCES,
                              ID_LANGUAGE,
                              ID_HELP,
                              ID_HELP_INDEX,
                              ID_CONTEXT_HELP,
                              ID_APP_ABOUT};
-// Commands whose handlers this build does not have, the commands of the
-// placeholder program pane, and the schematic commands that need an element
-// or connections (a new program has none).
-constexpr int kOff[] = {ID_FILE_PRINT,
-                        ID_FILE_PRINT_PREVIEW,
-                        ID_FILE_PRINT_SETUP,
-                        ID_CONFIGURE,
-                        ID_EXTERNAL_SOURCES,
-                        ID_COM_PORT,
-                        ID_RUN_PROGRAM,
-                        ID_UPLOAD_FROM_SERVER,
-                        ID_SELF_TEST_RESULTS,
-                        ID_DOWNLOAD_FIRMWARE,
-                        ID_NEW_TEST,
+// The test commands with the schematic pane in front, and the schematic
+// commands that need an element or connections (a new program has none).
+constexpr int kOff[] = {ID_NEW_TEST,
                         ID_EDIT_TEST,
                         ID_DELETE_TEST,
                         ID_EDIT_WINDING,
@@ -80,7 +79,11 @@ constexpr int kOffWhileBusy[] = {ID_ADD_WINDING,
                                  ID_RUN_PROGRAM,
                                  ID_DOWNLOAD_TO_SERVER,
                                  ID_UPLOAD_FROM_SERVER,
-                                 ID_SET_PASSWORD};
+                                 ID_SET_PASSWORD,
+                                 ID_SELF_TEST_RESULTS,
+                                 ID_DOWNLOAD_FIRMWARE,
+                                 ID_CONFIGURE,
+                                 ID_EXTERNAL_SOURCES};
 
 struct Started
 {
@@ -185,7 +188,13 @@ private slots:
         for (int id : kOffWhileBusy)
             QVERIFY2(!s.enabled(id), qPrintable(QString::number(id)));
         QVERIFY(!s.enabled(ID_FILE_MRU_FILE1));
-        for (int id : {ID_PREFERENCES, ID_LANGUAGE, ID_APP_ABOUT, ID_SHOW_PROGRAM_PANE, ID_HELP})
+        for (int id : {ID_PREFERENCES,
+                       ID_LANGUAGE,
+                       ID_APP_ABOUT,
+                       ID_SHOW_PROGRAM_PANE,
+                       ID_HELP,
+                       ID_COM_PORT,
+                       ID_FILE_PRINT})
             QVERIFY(s.enabled(id));
         // A command that reaches the table all the same does not run.
         QVERIFY(!s.frame().RunCommand(ID_FILE_NEW));

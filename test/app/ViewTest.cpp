@@ -389,8 +389,9 @@ private slots:
 
     void theFactoryPanesWorkOnTheDocument()
     {
-        // The program pane is still a placeholder: its commands stay off.
-        // The schematic pane is the real one, drawn by the view's layout.
+        // The real panes: the schematic drawn by the view's layout, the
+        // program pane listing the document's tests; each pane's button
+        // shows the other.
         testenv::LoadEnglish();
         ScriptedMessageService messages;
         Document doc;
@@ -404,13 +405,20 @@ private slots:
         view.SchematicPane().SetSelected(1);
         QVERIFY(view.CanEditWinding().enabled);
         // The pane's own button shows the program pane.
-        auto *button = view.findChild<QPushButton *>(CTemplateDialog::objectNameFor(1410));
+        auto *button = view.SchematicPane().widget()->findChild<QPushButton *>(
+            CTemplateDialog::objectNameFor(1410));
         QVERIFY(button);
         button->click();
         QCOMPARE(view.m_nPane, int('i'));
-        QVERIFY(view.ProgramPane().IsPlaceholder());
-        QVERIFY(!view.CanEditTests().enabled);
+        QCOMPARE(view.ProgramPane().TestCount(), doc.m_TestContainer.GetCount(0));
+        QVERIFY(view.ProgramPane().TestCount() > 0);
+        QCOMPARE(view.ProgramPane().KeywordAt(0), doc.m_TestContainer.GetTestKeyword(0, 0));
         QVERIFY(!view.CanEditWinding().enabled);
+        auto *back = view.ProgramPane().widget()->findChild<QPushButton *>(
+            CTemplateDialog::objectNameFor(1410));
+        QVERIFY(back);
+        back->click();
+        QCOMPARE(view.m_nPane, int('h'));
     }
 };
 
