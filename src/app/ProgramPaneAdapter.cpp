@@ -1,8 +1,11 @@
 #include "ProgramPaneAdapter.h"
 
+#include "DialogFactory.h"
 #include "FormattedListBox.h"
+#include "MessageService.h"
 #include "ProgramEditDialog.h"
 #include "ProgramTab.h"
+#include "TestDialog.h"
 #include "View.h"
 
 #include <QListWidget>
@@ -18,11 +21,14 @@ CProgramPaneAdapter::CProgramPaneAdapter(View &view, QWidget *parent)
 
 CProgramPaneAdapter::~CProgramPaneAdapter() = default;
 
-bool CProgramPaneAdapter::RunParameterDialog(Document &, const std::string &, CTestObject &)
+bool CProgramPaneAdapter::RunParameterDialog(Document &doc,
+                                             const std::string &keyword,
+                                             CTestObject &step)
 {
-    // No step type has its parameter dialog in this build: nothing is edited,
-    // so a new step is not inserted and an existing one stays as it is.
-    return false;
+    // A step type without a dialog is not edited: a new step is not
+    // inserted and an existing one stays as it is.
+    const std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create(keyword);
+    return dialog && dialog->EditModal(&doc, &step) == IDOK;
 }
 
 QWidget *CProgramPaneAdapter::widget()

@@ -3,12 +3,15 @@
 // view asks of them.
 #include "View.h"
 
+#include "AppTestSupport.h"
 #include "Document.h"
+#include "ProgramEditDialog.h"
 #include "ProgramPane.h"
 #include "SchematicPane.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
 #include "TemplateDialog.h"
+#include "TestDialog.h"
 #include "TestEnvironment.h"
 
 #include <QLineEdit>
@@ -419,6 +422,50 @@ private slots:
         QVERIFY(back);
         back->click();
         QCOMPARE(view.m_nPane, int('h'));
+    }
+
+    void aNewTestOpensTheParameterDialogOfItsType()
+    {
+        testenv::LoadEnglish();
+        ScriptedMessageService messages;
+        Document doc;
+        doc.OnNewDocument();
+        doc.OnOpenDocument(testenv::DataPath("TX1042.kmp"));
+        doc.SetModifiedFlag(false);
+        View view(doc);
+        view.resize(900, 700);
+        view.OnInitialUpdate();
+        view.OnShowProgramPane();
+        auto &pane = static_cast<CProgramEditDialog &>(*view.ProgramPane().widget());
+        const int count = doc.m_TestContainer.GetCount(0);
+        auto choose = [&pane](const std::string &keyword) {
+            QListWidget *chooser = pane.Chooser();
+            for (int row = 0; row < chooser->count(); ++row) {
+                if (CProgramEditDialog::ExtractKeyword(chooser->item(row)->text().toStdString())
+                    == keyword)
+                    chooser->setCurrentRow(row);
+            }
+            return CProgramEditDialog::ExtractKeyword(chooser->currentItem()->text().toStdString());
+        };
+
+        // A cancelled dialog inserts nothing.
+        QCOMPARE(choose("LS"), std::string("LS"));
+        bool opened = false;
+        apptest::WhenModal([&opened](QDialog &dialog) {
+            opened = qobject_cast<CTestDialog *>(&dialog) != nullptr;
+            dialog.reject();
+        });
+        view.ProgramPane().AppendChosenTest();
+        QVERIFY(opened);
+        QCOMPARE(doc.m_TestContainer.GetCount(0), count);
+        QVERIFY(!doc.IsModified());
+
+        // A type without its dialog yet opens nothing and inserts nothing.
+        QCOMPARE(choose("CTY"), std::string("CTY"));
+        view.ProgramPane().AppendChosenTest();
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(doc.m_TestContainer.GetCount(0), count);
+        QVERIFY(messages.Ids().empty());
     }
 };
 
