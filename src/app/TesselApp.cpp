@@ -246,7 +246,7 @@ bool CTesselApp::processCommandLine(const QStringList &arguments)
         m_setUpPrinter(m_pPrint->Printer());
     View &view = m_pFrame->GetView();
     view.SetPrintHeader(m_szPrintHeader);
-    m_pPrint->OnFilePrintDirect(*m_pDocument);
+    m_bPrintedBySwitch = m_pPrint->OnFilePrintDirect(*m_pDocument);
     return false;
 }
 

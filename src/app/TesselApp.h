@@ -67,6 +67,8 @@ public:
     std::string m_strLanguage;                // "English", "German" or "Italian"
     std::string m_strHelpDir;                 // the help pages of the language, ending in "/"
     std::vector<std::string> m_arRecentFiles; // newest first, at most kRecentFileCount
+    // True when start-up ended because the print switch printed the program.
+    bool m_bPrintedBySwitch = false;
     // False for a start that nobody watches (--quit-after-start): messages
     // go to the error stream instead of waiting in a window.
     bool m_bInteractive = true;

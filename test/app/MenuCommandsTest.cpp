@@ -356,6 +356,7 @@ private slots:
         };
         QVERIFY(!app.InitInstance({"/p", QString::fromStdString(testenv::DataPath("TX1042.kmp"))}));
         QCOMPARE(setUps, 1);
+        QVERIFY(app.m_bPrintedBySwitch);
         QVERIFY(printtest::PdfPageCount(QString::fromStdString(pdf)) >= 2);
         QVERIFY(box.messages.Ids().empty());
         box.Stop();
