@@ -3,8 +3,12 @@
 #include "AppSandbox.h"
 
 #include "Document.h"
+#include "FormattedListBox.h"
 #include "KMSeriesSim.h"
 #include "LanguagePack.h"
+#include "ProgramEditDialog.h"
+#include "ProgramPane.h"
+#include "ProgramTab.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
 #include "View.h"
@@ -285,6 +289,31 @@ private slots:
         QVERIFY(opened[0].toLocalFile().endsWith("/app/Help/Italian/program-pane.html"));
         QVERIFY(opened[1].toLocalFile().endsWith("/app/Help/Italian/index.html"));
         QVERIFY(QFile::exists(opened[0].toLocalFile()));
+    }
+
+    void deleteInTheProgramListsReachesTheViewsDeleteCommand()
+    {
+        Started s;
+        QVERIFY(s.box.App().OpenDocumentFile(testenv::DataPath("TX1042.kmp")));
+        s.frame().show();
+        s.frame().RunCommand(ID_SHOW_PROGRAM_PANE);
+        auto &pane = static_cast<CProgramEditDialog &>(*s.frame().GetView().ProgramPane().widget());
+        CFormattedListBox *box = pane.Tabs()->Box(0);
+        QVERIFY(box);
+        const int count = s.box.App().GetDocument()->m_TestContainer.GetCount(0);
+        QVERIFY(s.enabled(ID_DELETE_TEST)); // the first test is selected
+        // Answered No: the question came through the view, nothing went.
+        s.box.messages.Plan({IDNO});
+        QTest::keyClick(box, Qt::Key_Delete);
+        QCOMPARE(s.box.messages.Ids(), std::vector<int>{IDS_DELETE_TEST_QUESTION});
+        QCOMPARE(s.box.App().GetDocument()->m_TestContainer.GetCount(0), count);
+        s.box.messages.Plan({IDYES});
+        QVERIFY(s.frame().RunCommand(ID_DELETE_TEST));
+        // The test went with the trim step that belongs to it.
+        QCOMPARE(count, 2);
+        QCOMPARE(s.box.App().GetDocument()->m_TestContainer.GetCount(0), 0);
+        QVERIFY(s.box.App().GetDocument()->IsModified());
+        s.box.App().GetDocument()->SetModifiedFlag(false);
     }
 
     void pictures_data()
