@@ -1,6 +1,9 @@
 #include "DialogFactory.h"
 
 #include "DriveLevelDialog.h"
+#include "LeakageDialog.h"
+#include "R2Dialog.h"
+#include "SignalDialog.h"
 
 namespace {
 // A dialog of its own class.
@@ -17,10 +20,44 @@ std::unique_ptr<CTestDialog> driveLevel()
     return std::make_unique<CDriveLevelDialog>(type);
 }
 
+template<const SignalDialogType &type>
+std::unique_ptr<CTestDialog> signal()
+{
+    return std::make_unique<CSignalDialog>(type);
+}
+
+template<const LeakageDialogType &type>
+std::unique_ptr<CTestDialog> leakage()
+{
+    return std::make_unique<CLeakageDialog>(type);
+}
+
+template<class Dialog>
+std::unique_ptr<CTestDialog> make()
+{
+    return std::make_unique<Dialog>();
+}
+
 // One row per keyword; each dialog adds its rows here.
 constexpr CDialogFactory::Entry kTable[] = {
     {"LP", &driveLevel<kLPDialog>},
     {"LS", &driveLevel<kLSDialog>},
+    {"R", &signal<kRDialog>},
+    {"QL", &signal<kQLDialog>},
+    {"ZB", &signal<kZBDialog>},
+    {"ZBX", &signal<kZBXDialog>},
+    {"D", &signal<kDDialog>},
+    {"RLS", &signal<kRLSDialog>},
+    {"RLP", &signal<kRLPDialog>},
+    {"LL", &leakage<kLLDialog>},
+    {"LLO", &leakage<kLLODialog>},
+    {"LLU", &leakage<kLLUDialog>},
+    {"R2", &make<CR2Dialog>},
+    {"LSB", &signal<kLSBDialog>},
+    {"LPB", &signal<kLPBDialog>},
+    {"LSBX", &signal<kLSBXDialog>},
+    {"LPBX", &signal<kLPBXDialog>},
+    {"Z", &signal<kZDialog>},
 };
 } // namespace
 

@@ -347,6 +347,68 @@ inline constexpr int IDS_RESULTS_SAVE_TITLE = 82516;
 inline constexpr int IDS_RESULTS_SAVE_FAILED = 82517;
 
 // ---- Dialogs D, QL, LL, LLO, LLU, LSB family, Z, RLP, RLS, R, R2, ZB, ZBX (83000-83499)
+// Numbers below 83000 and the 61xxx titles and unit are the ones the dialogs
+// have always shown.
+inline constexpr int IDS_DLG_RESISTANCE_RANGE = 53;
+inline constexpr int IDS_DLG_DISSIPATION_RANGE = 56;
+inline constexpr int IDS_DLG_QUALITY_ORDER = 57;
+inline constexpr int IDS_DLG_RESISTANCE_ORDER = 59;
+inline constexpr int IDS_DLG_DC_RESISTANCE_RANGE = 60;
+inline constexpr int IDS_DLG_QUALITY_RANGE = 126;
+inline constexpr int IDS_DLG_FREQUENCY_REQUIRED = 131;
+inline constexpr int IDS_DLG_DISSIPATION_ORDER = 143;
+inline constexpr int IDS_DLG_IMPEDANCE_RANGE = 144;
+inline constexpr int IDS_DLG_IMPEDANCE_ORDER = 150;
+inline constexpr int IDS_DLG_BIAS_RANGE = 151;
+inline constexpr int IDS_DLG_NO_RELAY = 248;
+inline constexpr int IDS_DLG_RATIO_RANGE = 307;
+inline constexpr int IDS_DLG_R2_ZERO = 308;
+inline constexpr int IDS_DLG_TITLE_LSB = 61323;
+inline constexpr int IDS_DLG_TITLE_LPB = 61324;
+inline constexpr int IDS_DLG_OHM = 61345;
+inline constexpr int IDS_DLG_TITLE_LSBX = 61393;
+inline constexpr int IDS_DLG_TITLE_LPBX = 61394;
+inline constexpr int IDS_DLG_TITLE_D = 83000;
+inline constexpr int IDS_DLG_TITLE_QL = 83001;
+inline constexpr int IDS_DLG_TITLE_Z = 83002;
+inline constexpr int IDS_DLG_TITLE_RLP = 83003;
+inline constexpr int IDS_DLG_TITLE_RLS = 83004;
+inline constexpr int IDS_DLG_TITLE_R = 83005;
+inline constexpr int IDS_DLG_TITLE_R2 = 83006;
+inline constexpr int IDS_DLG_TITLE_ZB = 83007;
+inline constexpr int IDS_DLG_TITLE_ZBX = 83008;
+inline constexpr int IDS_DLG_TITLE_LL = 83009;
+inline constexpr int IDS_DLG_TITLE_LLO = 83010;
+inline constexpr int IDS_DLG_TITLE_LLU = 83011;
+inline constexpr int IDS_DLG_BIAS_NEEDED = 83020;
+inline constexpr int IDS_DLG_FREQUENCY_NOT_AUTO = 83021;
+inline constexpr int IDS_DLG_BIAS_CURRENT = 83050;
+inline constexpr int IDS_DLG_UNIT_A = 83051;
+inline constexpr int IDS_DLG_UNIT_UA = 83052;
+inline constexpr int IDS_DLG_UNIT_MOHM = 83053;
+inline constexpr int IDS_DLG_UNIT_OHM = 83054;
+inline constexpr int IDS_DLG_UNIT_KOHM = 83055;
+inline constexpr int IDS_DLG_UNIT_MEGOHM = 83056;
+inline constexpr int IDS_DLG_FIRST_PAIR = 83057;
+inline constexpr int IDS_DLG_SECOND_PAIR = 83058;
+inline constexpr int IDS_DLG_USE_SECOND_PAIR = 83059;
+inline constexpr int IDS_DLG_ADDITIONAL_LOW = 83060;
+inline constexpr int IDS_DLG_ADD = 83061;
+inline constexpr int IDS_DLG_REMOVE = 83062;
+inline constexpr int IDS_DLG_LOAD_COMPENSATION = 83063;
+inline constexpr int IDS_DLG_RELAYS = 83064;
+inline constexpr int IDS_DLG_RELAY_0 = 83065;
+inline constexpr int IDS_DLG_RELAY_1 = 83066;
+inline constexpr int IDS_DLG_RELAY_2 = 83067;
+inline constexpr int IDS_DLG_RELAY_3 = 83068;
+inline constexpr int IDS_DLG_RELAY_4 = 83069;
+inline constexpr int IDS_DLG_RELAY_5 = 83070;
+inline constexpr int IDS_DLG_R1_VALUE = 83071;
+inline constexpr int IDS_DLG_R2_VALUE = 83072;
+inline constexpr int IDS_DLG_RESISTANCES = 83073;
+inline constexpr int IDS_DLG_SECOND_HIGH = 83075;
+inline constexpr int IDS_DLG_SECOND_LOW = 83076;
+inline constexpr int IDS_DLG_AVAILABLE = 83077;
 
 // ---- Dialogs BIN, CTY, withstand, ILK, IR, ACVB, DCVB, C, C2, L2 (83500-83999) ----
 
