@@ -4,6 +4,7 @@
 #include "View.h"
 
 #include "AppTestSupport.h"
+#include "DialogFactory.h"
 #include "Document.h"
 #include "ProgramEditDialog.h"
 #include "ProgramPane.h"
@@ -461,11 +462,17 @@ private slots:
         QVERIFY(!doc.IsModified());
 
         // A type without its dialog yet opens nothing and inserts nothing.
-        QCOMPARE(choose("CTY"), std::string("CTY"));
-        view.ProgramPane().AppendChosenTest();
-        QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(doc.m_TestContainer.GetCount(0), count);
-        QVERIFY(messages.Ids().empty());
+        const std::vector<std::string> withDialog = CDialogFactory::Keywords();
+        for (const std::string &keyword : CTestContainer::FactoryKeywords()) {
+            if (std::find(withDialog.begin(), withDialog.end(), keyword) != withDialog.end()
+                || choose(keyword) != keyword)
+                continue;
+            view.ProgramPane().AppendChosenTest();
+            QVERIFY(!QApplication::activeModalWidget());
+            QCOMPARE(doc.m_TestContainer.GetCount(0), count);
+            QVERIFY(messages.Ids().empty());
+            break;
+        }
     }
 };
 
