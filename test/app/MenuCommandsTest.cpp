@@ -341,6 +341,39 @@ private slots:
         QVERIFY(s.Ids().empty());
     }
 
+    void aDialogCommandOpensItsWindowAndCancelChangesNothing_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("print preview") << ID_FILE_PRINT_PREVIEW << "QPrintPreviewDialog";
+        QTest::newRow("print setup") << ID_FILE_PRINT_SETUP << "QPageSetupDialog";
+        QTest::newRow("program options") << ID_CONFIGURE << "CConfigureDialog";
+        QTest::newRow("external sources") << ID_EXTERNAL_SOURCES << "CExternalSources";
+        QTest::newRow("serial port") << ID_COM_PORT << "CCommsDialog";
+    }
+
+    void aDialogCommandOpensItsWindowAndCancelChangesNothing()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, window);
+        CKMSeriesSim sim("KM4100");
+        QVERIFY(sim.Start());
+        Started s(sim);
+        s.Doc().SetModifiedFlag(false);
+        const std::string port = s.App().m_strComPort;
+        QString opened;
+        apptest::WhenModal([&opened](QDialog &dialog) {
+            opened = QString::fromLatin1(dialog.metaObject()->className());
+            dialog.reject();
+        });
+        QVERIFY(s.Run(command));
+        QCOMPARE(opened, window);
+        QVERIFY(!s.Doc().IsModified());
+        QCOMPARE(s.App().m_strComPort, port);
+        QVERIFY(s.Ids().empty());
+        QVERIFY(s.Usable());
+    }
+
     void thePrintSwitchPrintsOnceAndEnds()
     {
         TempFolder folder;
