@@ -138,10 +138,11 @@ bool CTesselApp::InitInstance(const QStringList &arguments)
     loadLanguagePack();
 
     // The empty program in the main window.
-    m_pDocumentDialogs = std::make_unique<CAppDocumentDialogs>();
     m_pDocument = std::make_unique<Document>();
-    m_pDocument->SetDialogs(m_pDocumentDialogs.get());
     m_pFrame = std::make_unique<CMainFrame>(*this, *m_pDocument);
+    // The document's dialogs open over the main window.
+    m_pDocumentDialogs = std::make_unique<CAppDocumentDialogs>(m_pFrame.get());
+    m_pDocument->SetDialogs(m_pDocumentDialogs.get());
     m_pDocument->SetViews(m_pFrame.get());
     m_pLinkWindows = std::make_unique<CLinkWindows>(m_pFrame.get());
     CMainFrame *frame = m_pFrame.get();
