@@ -119,7 +119,6 @@ inline constexpr int IDS_MENU_APP_ABOUT = 80090;
 inline constexpr int IDS_PROMPT_APP_ABOUT = 80091;
 inline constexpr int IDS_TOOLBAR_TITLE = 80092;
 inline constexpr int IDS_READY = 80093;
-inline constexpr int IDS_PROGRAM_PANE_PLACEHOLDER = 80094;
 inline constexpr int IDS_FILE_EMPTY = 80096;
 inline constexpr int IDS_FILTER_KMP = 80097;
 inline constexpr int IDS_BUTTON_OK = 80098;
