@@ -485,14 +485,9 @@ inline constexpr int IDS_BIN_BUTTON = 83564;
 // ---- Dialogs ANGL, GBAL, ILOS, LBAL, LVOC, MAGI, MAGX, PHAS, RLOS, THDN, RESP, SURG (84000-84499)
 
 // ---- Dialogs TR, TRL, VOC, VOCX, WATT, WATX, STRW, STRX, OUT, TRIM (84500-84999) --
-inline constexpr int IDS_DLG_TIME_RANGE = 52;
 inline constexpr int IDS_DLG_TURNS_RANGE = 66;
-inline constexpr int IDS_DLG_VOLTAGE_LIMIT_ORDER = 67;
-inline constexpr int IDS_DLG_VOLTAGE_LIMIT_RANGE_A = 68;
-inline constexpr int IDS_DLG_VOLTAGE_LIMIT_RANGE_D = 69;
 inline constexpr int IDS_DLG_TURNS_TOLERANCE_RANGE = 127;
 inline constexpr int IDS_DLG_RATIO_NUMBER_RANGE = 128;
-inline constexpr int IDS_DLG_LEVEL_AND_FREQUENCY_NEEDED = 133;
 inline constexpr int IDS_DLG_POWER_RANGE = 153;
 inline constexpr int IDS_DLG_POWER_ORDER = 154;
 inline constexpr int IDS_DLG_SECOND_LEVEL_NEEDS_LEVEL = 165;
