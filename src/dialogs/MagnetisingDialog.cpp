@@ -184,9 +184,9 @@ void CMagnetisingDialog::finishOpen()
         return;
     // Both are reminders: the step can be edited all the same.
     if (!document()->GetSelectedSource())
-        ShowError(IDS_MAGX_NO_SOURCE_SELECTED);
+        ShowError(IDS_DLG_NO_SOURCE_SELECTED);
     if (FreePin() == 0)
-        ShowError(IDS_MAGX_NO_FREE_PIN);
+        ShowError(IDS_DLG_NO_FREE_PIN);
 }
 
 int CMagnetisingDialog::FreePin() const
@@ -334,11 +334,11 @@ std::string CMagnetisingDialog::externalLine(const ExternalSource &source,
     float first = 0.0f;
     float second = 0.0f;
     if (!SourceValues(source, CEngNumber(level).GetValue(), first, second)) {
-        ShowError(IDS_MAGX_SOURCE_TOO_WEAK, kLevelEdit);
+        ShowError(IDS_DLG_SOURCE_LEVEL, kLevelEdit);
         return {};
     }
     if (source.m_nType == 2 && CEngNumber(frequency).GetValue() > 1500.0f) {
-        ShowError(IDS_MAGX_SOURCE_FREQUENCY, kFrequencyEdit);
+        ShowError(IDS_DLG_SOURCE_FREQUENCY, kFrequencyEdit);
         return {};
     }
     const int hi = GetTerminalNumber(kHighCombo);
@@ -380,12 +380,12 @@ void CMagnetisingDialog::OnMeasure()
         // The index is checked there: out of range is no source.
         const ExternalSource *source = document()->GetSelectedSource();
         if (!source) {
-            ShowError(IDS_MAGX_NO_SOURCE);
+            ShowError(IDS_DLG_MEASURE_NO_SOURCE);
             return;
         }
         const int freePin = FreePin();
         if (freePin == 0) {
-            ShowError(IDS_MAGX_NO_FREE_PIN);
+            ShowError(IDS_DLG_NO_FREE_PIN);
             return;
         }
         if (!readSignalTexts(level, frequency))

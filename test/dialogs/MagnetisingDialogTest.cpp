@@ -157,7 +157,7 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("MAGX"));
-        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_MAGX_NO_SOURCE_SELECTED});
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_NO_SOURCE_SELECTED});
         QVERIFY(h.IsChecked(1075) && h.IsChecked(1083));
         h.Snap("MAGX", "new");
         fillMAGX(h);
@@ -199,19 +199,18 @@ private slots:
         QTest::addColumn<QStringList>("edits");
         QTest::addColumn<bool>("allPinsWired");
         QTest::addColumn<int>("message");
-        QTest::newRow("no source") << -1 << 'C' << QStringList{} << false << IDS_MAGX_NO_SOURCE;
+        QTest::newRow("no source")
+            << -1 << 'C' << QStringList{} << false << IDS_DLG_MEASURE_NO_SOURCE;
         QTest::newRow("index out of range")
-            << 9 << 'C' << QStringList{} << false << IDS_MAGX_NO_SOURCE;
-        QTest::newRow("all pins wired")
-            << 1 << 'C' << QStringList{} << true << IDS_MAGX_NO_FREE_PIN;
+            << 9 << 'C' << QStringList{} << false << IDS_DLG_MEASURE_NO_SOURCE;
+        QTest::newRow("all pins wired") << 1 << 'C' << QStringList{} << true << IDS_DLG_NO_FREE_PIN;
         QTest::newRow("type 1 below level")
-            << 1 << 'C' << QStringList{"1054=60@1076"} << false << IDS_MAGX_SOURCE_TOO_WEAK;
+            << 1 << 'C' << QStringList{"1054=60@1076"} << false << IDS_DLG_SOURCE_LEVEL;
         QTest::newRow("type 2 below level")
-            << 2 << 'C' << QStringList{"1054=140"} << false << IDS_MAGX_SOURCE_TOO_WEAK;
+            << 2 << 'C' << QStringList{"1054=140"} << false << IDS_DLG_SOURCE_LEVEL;
         QTest::newRow("type 2 above 1500 Hz") << 2 << 'C' << QStringList{"1054=100", "1082=2@1084"}
-                                              << false << IDS_MAGX_SOURCE_FREQUENCY;
-        QTest::newRow("unknown type")
-            << 3 << 'C' << QStringList{} << false << IDS_MAGX_SOURCE_TOO_WEAK;
+                                              << false << IDS_DLG_SOURCE_FREQUENCY;
+        QTest::newRow("unknown type") << 3 << 'C' << QStringList{} << false << IDS_DLG_SOURCE_LEVEL;
         QTest::newRow("drive not current")
             << 0 << 'V' << QStringList{} << false << IDS_MAG_SOURCE_NOT_CURRENT;
         QTest::newRow("zero level")
