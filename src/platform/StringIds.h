@@ -21,7 +21,7 @@ inline constexpr int IDS_PORT_NOT_OPENED = 115;
 inline constexpr int IDS_TITLE_PART = 61212;
 inline constexpr int IDS_TITLE_FILE = 61213;
 inline constexpr int IDS_UNTITLED = 61443;
-// Texts the Parts number.
+// Texts with the instrument program's own numbers.
 inline constexpr int IDS_PASSWORD_TOO_LONG = 311;
 inline constexpr int IDS_LANGUAGE_NEXT_START = 319;
 inline constexpr int IDS_APP_TITLE = 57344;
