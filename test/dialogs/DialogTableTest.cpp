@@ -14,10 +14,6 @@
 #include <set>
 
 namespace {
-// Set when the last of the 53 dialogs lands: the table then holds exactly
-// the factory's keywords.
-constexpr bool kEveryDialogLanded = false;
-
 // One program line per keyword (test/data/AllStepTypes.lines).
 std::map<std::string, std::string> sampleLines()
 {
@@ -38,8 +34,8 @@ class DialogTableTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Until every dialog has landed the table holds a subset of the
-    // factory's keywords, each once; then the two are equal.
+    // Every keyword the factory creates has its dialog, each once, and the
+    // table names nothing else.
     void tableKeywordsAreFactoryKeywords()
     {
         const auto factory = CTestContainer::FactoryKeywords();
@@ -49,9 +45,8 @@ private slots:
             QVERIFY2(known.count(keyword), keyword.c_str());
             QVERIFY2(seen.insert(keyword).second, keyword.c_str());
         }
-        QVERIFY(seen.count("LS") && seen.count("LP"));
-        if (kEveryDialogLanded)
-            QCOMPARE(seen, known);
+        QCOMPARE(seen, known);
+        QCOMPARE(CDialogFactory::Keywords().size(), factory.size());
         QVERIFY(!CDialogFactory::Create("XX"));
         QVERIFY(!CDialogFactory::Create("ls"));
     }
