@@ -246,21 +246,7 @@ bool CSourceDriveDialog::measureAndShow(const std::string &line, char &reply)
     if (MeasureOnTester(line, value, reply, test()->GetCompensationNeeds(), CTrialRunner::kRepeat)
         == CTrialRunner::kFailed)
         return false;
-    value = dialogvalues::RoundFiveDigits(value + offsetInStepUnit());
-    const LimitLayout &limits = Layout();
-    const int mode = LimitMode();
-    if (CLimitModes::ShowsNominal(mode)) {
-        WriteScaledToEdit(value, kNominalEdit, limits.nominalUnits, kLimitBase);
-        m_bNominalValid = true;
-    }
-    if (CLimitModes::ShowsLower(mode)) {
-        WriteScaledToEdit(value, kLowerEdit, limits.lowerUnits, kLimitBase);
-        m_bLowerValid = true;
-    }
-    if (CLimitModes::ShowsUpper(mode)) {
-        WriteScaledToEdit(value, kUpperEdit, limits.upperUnits, kLimitBase);
-        m_bUpperValid = true;
-    }
+    ShowReading(dialogvalues::RoundFiveDigits(value + offsetInStepUnit()));
     UpdateControls();
     return true;
 }
