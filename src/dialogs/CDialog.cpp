@@ -107,7 +107,7 @@ CCTestObject &CCDialog::step() const
 
 const TesterRange &CCDialog::pair(int offset) const
 {
-    return document()->m_TestContainer.m_Limits.GetPair(kFirstPair + offset);
+    return TesterPair(kFirstPair + offset);
 }
 
 void CCDialog::loadFromStep()

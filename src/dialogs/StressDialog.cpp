@@ -100,7 +100,7 @@ CStressTestObject &CStressDialog::step() const
 
 const TesterRange &CStressDialog::pair(int offset) const
 {
-    return document()->m_TestContainer.m_Limits.GetPair(m_type.firstPair + offset);
+    return TesterPair(m_type.firstPair + offset);
 }
 
 void CStressDialog::prepareOpen()

@@ -127,7 +127,7 @@ void CTRLDialog::loadFromStep()
 void CTRLDialog::toControls()
 {
     commonToControls();
-    m_quotient = pair(kFirstPair + 5);
+    m_quotient = TesterPair(kFirstPair + 5);
     m_bWritingSecond = true;
     WriteNumber(kSecondEdit, m_fSecondMantissa);
     m_bWritingSecond = false;
