@@ -114,11 +114,6 @@ CWithstandTestObject &CBreakdownDialog::step() const
     return *static_cast<CWithstandTestObject *>(test());
 }
 
-const TesterRange &CBreakdownDialog::pair(int index) const
-{
-    return document()->m_TestContainer.m_Limits.GetPair(index);
-}
-
 CLimitBlock CBreakdownDialog::limits(const CWithstandTestObject &s) const
 {
     CLimitBlock block;
@@ -173,15 +168,15 @@ bool CBreakdownDialog::fromControls()
 
 bool CBreakdownDialog::checkValues()
 {
-    const TesterRange &current = pair(m_type.currentPair);
-    const TesterRange &time = pair(m_type.timePair);
-    const TesterRange &offset = pair(m_type.offsetPair);
-    const TesterRange &limit = pair(m_type.limitPair);
+    const TesterRange &current = TesterPair(m_type.currentPair);
+    const TesterRange &time = TesterPair(m_type.timePair);
+    const TesterRange &offset = TesterPair(m_type.offsetPair);
+    const TesterRange &limit = TesterPair(m_type.limitPair);
     if (CheckRange(m_fCurrent, current.min, current.max, IDS_DLG_LEVEL_CURRENT_RANGE, kCurrentEdit)
         || CheckRange(m_fTime, time.min, time.max, IDS_WS_TIME_RANGE, kTimeEdit))
         return false;
     if (m_type.frequency) {
-        const TesterRange &frequency = pair(m_type.frequencyPair);
+        const TesterRange &frequency = TesterPair(m_type.frequencyPair);
         if (CheckRange(m_fFrequency,
                        frequency.min,
                        frequency.max,

@@ -100,7 +100,6 @@ protected:
 
 private:
     CWithstandTestObject &step() const;
-    const TesterRange &pair(int index) const;
     CLimitBlock limits(const CWithstandTestObject &s) const;
     void storeInto(CWithstandTestObject &s) const;
 

@@ -96,7 +96,7 @@ CC2TestObject &CC2Dialog::step() const
 
 const TesterRange &CC2Dialog::pair(int offset) const
 {
-    return document()->m_TestContainer.m_Limits.GetPair(kFirstPair + offset);
+    return TesterPair(kFirstPair + offset);
 }
 
 void CC2Dialog::SetSecondSet(const CStringArray &high, const CStringArray &low)

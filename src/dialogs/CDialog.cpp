@@ -107,7 +107,7 @@ CCTestObject &CCDialog::step() const
 
 const TesterRange &CCDialog::pair(int offset) const
 {
-    return document()->m_TestContainer.m_Limits.GetPair(kFirstPair + offset);
+    return TesterPair(kFirstPair + offset);
 }
 
 void CCDialog::loadFromStep()
@@ -229,19 +229,6 @@ void CCDialog::OnMeasure()
         == CTrialRunner::kFailed)
         return;
     CSignalTrial::ShowReported(*this, level, frequency, pair(0), pair(1));
-    value = dialogvalues::RoundFiveDigits(value + OffsetValue() * kLimitBase);
-    const int mode = LimitMode();
-    if (CLimitModes::ShowsNominal(mode)) {
-        WriteScaledToEdit(value, kNominalEdit, kNominalUnits, kLimitBase);
-        m_bNominalValid = true;
-    }
-    if (CLimitModes::ShowsLower(mode)) {
-        WriteScaledToEdit(value, kLowerEdit, kLowerUnits, kLimitBase);
-        m_bLowerValid = true;
-    }
-    if (CLimitModes::ShowsUpper(mode)) {
-        WriteScaledToEdit(value, kUpperEdit, kUpperUnits, kLimitBase);
-        m_bUpperValid = true;
-    }
+    ShowReading(dialogvalues::RoundFiveDigits(value + OffsetValue() * kLimitBase));
     UpdateControls();
 }

@@ -70,8 +70,9 @@ bool CCTYDialog::fromControls()
 
 bool CCTYDialog::checkValues()
 {
-    const TesterRange &range = document()->m_TestContainer.m_Limits.GetPair(kThresholdPair);
-    return !CheckRange(m_fThreshold, range.min, range.max, IDS_DLG_DC_RESISTANCE_RANGE, kThresholdEdit);
+    const TesterRange &range = TesterPair(kThresholdPair);
+    return !CheckRange(
+        m_fThreshold, range.min, range.max, IDS_DLG_DC_RESISTANCE_RANGE, kThresholdEdit);
 }
 
 void CCTYDialog::storeToStep()

@@ -144,11 +144,6 @@ CDriveLevelTestObject &CDriveLevelDialog::step() const
     return *static_cast<CDriveLevelTestObject *>(test());
 }
 
-const TesterRange &CDriveLevelDialog::pair(int index) const
-{
-    return document()->m_TestContainer.m_Limits.GetPair(index);
-}
-
 void CDriveLevelDialog::loadFromStep()
 {
     const CDriveLevelTestObject &s = step();
@@ -196,22 +191,24 @@ bool CDriveLevelDialog::fromControls()
 bool CDriveLevelDialog::checkValues()
 {
     const DriveLevelType &type = step().Type();
-    if (!CheckLimits(
-            m_limits, pair(type.limitPair), m_type.limitRangeMessage, m_type.limitOrderMessage))
+    if (!CheckLimits(m_limits,
+                     TesterPair(type.limitPair),
+                     m_type.limitRangeMessage,
+                     m_type.limitOrderMessage))
         return false;
     const bool current = m_cDrive == 'C';
-    const TesterRange &level = pair(current ? type.levelCurrentPair : type.levelVoltagePair);
+    const TesterRange &level = TesterPair(current ? type.levelCurrentPair : type.levelVoltagePair);
     if (CheckRange(m_fLevel,
                    level.min,
                    level.max,
                    current ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE,
                    kLevelEdit))
         return false;
-    const TesterRange &frequency = pair(type.frequencyPair);
+    const TesterRange &frequency = TesterPair(type.frequencyPair);
     if (CheckRange(
             m_fFrequency, frequency.min, frequency.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit))
         return false;
-    const TesterRange &offset = pair(type.userOffsetPair);
+    const TesterRange &offset = TesterPair(type.userOffsetPair);
     if (CheckOffset(OffsetValue() / m_type.offsetScale, offset.min, offset.max, m_type.offsetUnit))
         return false;
     return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
@@ -262,16 +259,16 @@ void CDriveLevelDialog::OnMeasure()
     std::string level;
     std::string frequencyText;
     char kind = 'V';
-    if (!ReadTrialSignal({.voltage = pair(type.levelVoltagePair),
-                          .current = pair(type.levelCurrentPair),
-                          .frequency = pair(type.frequencyPair)},
+    if (!ReadTrialSignal({.voltage = TesterPair(type.levelVoltagePair),
+                          .current = TesterPair(type.levelCurrentPair),
+                          .frequency = TesterPair(type.frequencyPair)},
                          kind,
                          level,
                          frequencyText))
         return;
     if (!SaveOffset())
         return;
-    const TesterRange &offset = pair(type.userOffsetPair);
+    const TesterRange &offset = TesterPair(type.userOffsetPair);
     if (CheckOffset(OffsetValue() / m_type.offsetScale, offset.min, offset.max, m_type.offsetUnit))
         return;
 
@@ -293,14 +290,14 @@ void CDriveLevelDialog::OnMeasure()
     value += OffsetValue() / m_type.offsetScale;
     if (level == "*") {
         const TesterRange &range
-            = pair(kind == 'C' ? type.levelCurrentPair : type.levelVoltagePair);
+            = TesterPair(kind == 'C' ? type.levelCurrentPair : type.levelVoltagePair);
         WriteLevel(Clamp(kind == 'C' ? m_fCondCurrent : m_fCondVoltage, range.min, range.max),
                    kind == 'C',
                    kLevelUnits,
                    1e-3f);
     }
     if (frequencyText == "*") {
-        const TesterRange &range = pair(type.frequencyPair);
+        const TesterRange &range = TesterPair(type.frequencyPair);
         WriteScaledToEdit(
             Clamp(m_fCondFrequency, range.min, range.max), kFrequencyEdit, kFrequencyUnits, 1.0f);
     }

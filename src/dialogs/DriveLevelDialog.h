@@ -67,7 +67,6 @@ protected:
 
 private:
     CDriveLevelTestObject &step() const;
-    const TesterRange &pair(int index) const;
 
     const DriveLevelDialogType &m_type;
     // The values as loaded and as read back on OK (base units).

@@ -80,7 +80,7 @@ CILKTestObject &CILKDialog::step() const
 
 const TesterRange &CILKDialog::pair(int offset) const
 {
-    return document()->m_TestContainer.m_Limits.GetPair(kFirstPair + offset);
+    return TesterPair(kFirstPair + offset);
 }
 
 void CILKDialog::loadFromStep()

@@ -91,7 +91,7 @@ CIRTestObject &CIRDialog::step() const
 
 const TesterRange &CIRDialog::pair(int offset) const
 {
-    return document()->m_TestContainer.m_Limits.GetPair(kFirstPair + offset);
+    return TesterPair(kFirstPair + offset);
 }
 
 void CIRDialog::loadFromStep()
@@ -140,8 +140,11 @@ bool CIRDialog::checkValues()
 {
     const TesterRange &resistance = pair(1);
     const TesterRange &voltage = pair(0);
-    if (CheckRange(
-            m_fResistance, resistance.min, resistance.max, IDS_DLG_RESISTANCE_RANGE, kResistanceEdit)
+    if (CheckRange(m_fResistance,
+                   resistance.min,
+                   resistance.max,
+                   IDS_DLG_RESISTANCE_RANGE,
+                   kResistanceEdit)
         || CheckRange(
             m_fVoltage, voltage.min, voltage.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kVoltageEdit)
         || !checkOffset())

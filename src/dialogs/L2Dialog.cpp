@@ -132,7 +132,7 @@ CL2TestObject &CL2Dialog::step() const
 
 const TesterRange &CL2Dialog::pair(int offset) const
 {
-    return document()->m_TestContainer.m_Limits.GetPair(kFirstPair + offset);
+    return TesterPair(kFirstPair + offset);
 }
 
 void CL2Dialog::OnChangeSecondLevel()

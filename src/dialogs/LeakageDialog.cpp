@@ -162,7 +162,7 @@ CLeakageTestObject &CLeakageDialog::step() const
 
 const TesterRange &CLeakageDialog::pair(int position) const
 {
-    return document()->m_TestContainer.m_Limits.GetPair(m_type.firstPair + position);
+    return TesterPair(m_type.firstPair + position);
 }
 
 bool CLeakageDialog::secondPairOn() const

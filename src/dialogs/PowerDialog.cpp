@@ -5,7 +5,7 @@
 #include "EngNumber.h"
 #include "ExternalSource.h"
 #include "PowerTestObject.h"
-#include "TemplateParts.h"
+#include "TemplateRows.h"
 
 namespace {
 using K = ControlKind;
@@ -87,9 +87,6 @@ constexpr ControlSpec kWATXSignal[] = {
     {1417, K::Label, IDS_DLG_UNIT_W, kLimitGroup, 3, 2},
 };
 
-constexpr auto kWATTTemplate = JoinTemplates(kCommon, kWATTSignal);
-constexpr auto kWATXTemplate = JoinTemplates(kCommon, kWATXSignal);
-
 constexpr int kLowerControls[] = {1300, 1258, 1418, 1419};
 constexpr int kUpperControls[] = {1210, 1270, 1420, 1421};
 
@@ -107,9 +104,11 @@ constexpr CCmTrLmDialog::LimitLayout kLayout = {.base = CSourceDriveDialog::kLim
 
 DialogTemplate CPowerDialog::Template(const SourceDriveDialogType &type)
 {
+    static const std::vector<ControlSpec> own = TemplateRows::Join({kCommon, kWATTSignal});
+    static const std::vector<ControlSpec> external = TemplateRows::Join({kCommon, kWATXSignal});
     if (type.externalSource)
-        return kWATXTemplate;
-    return kWATTTemplate;
+        return external;
+    return own;
 }
 
 CPowerDialog::CPowerDialog(const SourceDriveDialogType &type, QWidget *parent)

@@ -113,7 +113,7 @@ CR2TestObject &CR2Dialog::step() const
 
 const TesterRange &CR2Dialog::pair(int position) const
 {
-    return document()->m_TestContainer.m_Limits.GetPair(kFirstPair + position);
+    return TesterPair(kFirstPair + position);
 }
 
 void CR2Dialog::loadFromStep()

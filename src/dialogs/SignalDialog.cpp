@@ -145,7 +145,7 @@ bool CSignalDialog::acceptsStep(const CTestObject &step) const
 
 const TesterRange &CSignalDialog::pair(int position) const
 {
-    return document()->m_TestContainer.m_Limits.GetPair(m_type.firstPair + position);
+    return TesterPair(m_type.firstPair + position);
 }
 
 void CSignalDialog::loadFromStep()

@@ -41,11 +41,6 @@ bool CSourceDriveDialog::acceptsStep(const CTestObject &step) const
            && std::strcmp(step.GetRuntimeClass()->m_lpszKeyword, m_type.keyword) == 0;
 }
 
-const TesterRange &CSourceDriveDialog::pair(int index) const
-{
-    return document()->m_TestContainer.m_Limits.GetPair(index);
-}
-
 void CSourceDriveDialog::prepareOpen()
 {
     if (m_type.externalSource)
@@ -119,30 +114,30 @@ bool CSourceDriveDialog::checkDrive(float level, float second, float frequency)
 {
     const int levelEdit = LevelEditId();
     if (CurrentDrive()) {
-        const TesterRange &current = pair(m_type.currentPair);
-        const TesterRange &voltage = pair(m_type.voltagePair);
+        const TesterRange &current = TesterPair(m_type.currentPair);
+        const TesterRange &voltage = TesterPair(m_type.voltagePair);
         if (CheckRange(level, current.min, current.max, IDS_DLG_LEVEL_CURRENT_RANGE, levelEdit)
             || CheckRange(
                 second, voltage.min, voltage.max, IDS_DLG_SECOND_VALUE_RANGE, kSecondValueEdit))
             return false;
     } else {
-        const TesterRange &voltage = pair(m_type.voltagePair);
+        const TesterRange &voltage = TesterPair(m_type.voltagePair);
         if (CheckRange(level, voltage.min, voltage.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, levelEdit))
             return false;
     }
-    const TesterRange &range = pair(m_type.frequencyPair);
+    const TesterRange &range = TesterPair(m_type.frequencyPair);
     return !CheckRange(frequency, range.min, range.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit);
 }
 
 bool CSourceDriveDialog::checkOffsetRange()
 {
-    const TesterRange &range = pair(m_type.offsetPair);
+    const TesterRange &range = TesterPair(m_type.offsetPair);
     return !CheckOffset(offsetInStepUnit(), range.min, range.max, m_type.offsetUnit);
 }
 
 bool CSourceDriveDialog::checkLimitValues(int limitPair, int rangeMessage, int orderMessage)
 {
-    const TesterRange &range = pair(limitPair);
+    const TesterRange &range = TesterPair(limitPair);
     LimitCheck check;
     check.Init(m_limits.lower,
                m_limits.upper,
@@ -246,21 +241,7 @@ bool CSourceDriveDialog::measureAndShow(const std::string &line, char &reply)
     if (MeasureOnTester(line, value, reply, test()->GetCompensationNeeds(), CTrialRunner::kRepeat)
         == CTrialRunner::kFailed)
         return false;
-    value = dialogvalues::RoundFiveDigits(value + offsetInStepUnit());
-    const LimitLayout &limits = Layout();
-    const int mode = LimitMode();
-    if (CLimitModes::ShowsNominal(mode)) {
-        WriteScaledToEdit(value, kNominalEdit, limits.nominalUnits, kLimitBase);
-        m_bNominalValid = true;
-    }
-    if (CLimitModes::ShowsLower(mode)) {
-        WriteScaledToEdit(value, kLowerEdit, limits.lowerUnits, kLimitBase);
-        m_bLowerValid = true;
-    }
-    if (CLimitModes::ShowsUpper(mode)) {
-        WriteScaledToEdit(value, kUpperEdit, limits.upperUnits, kLimitBase);
-        m_bUpperValid = true;
-    }
+    ShowReading(dialogvalues::RoundFiveDigits(value + offsetInStepUnit()));
     UpdateControls();
     return true;
 }

@@ -72,7 +72,6 @@ protected:
     // The limits, mode and range as the limit block checks them.
     bool checkLimitValues(int limitPair, int rangeMessage, int orderMessage);
     void storeDrive(CSourceDriveTestObject &step) const;
-    const TesterRange &pair(int index) const;
     float offsetInStepUnit() const { return OffsetValue() / m_type.offsetScale; }
 
     // --- Trial measurement -----------------------------------------------

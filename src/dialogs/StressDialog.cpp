@@ -3,7 +3,7 @@
 #include "Document.h"
 #include "ExternalSourceDrive.h"
 #include "StressTestObject.h"
-#include "TemplateParts.h"
+#include "TemplateRows.h"
 
 #include <cstring>
 
@@ -67,17 +67,16 @@ constexpr ControlSpec kSTRXUnits[] = {
     {1085, K::Radio, IDS_DLG_UNIT_MHZ, kValuesGroup, 1, 4, 0, 2},
 };
 
-constexpr auto kSTRWTemplate = JoinTemplates(kCommonRows, kSTRWUnits);
-constexpr auto kSTRXTemplate = JoinTemplates(kCommonRows, kSTRXUnits);
-
 constexpr CCmTrDialog::PairIds kPairs[] = {{1023, 1024}};
 } // namespace
 
 DialogTemplate CStressDialog::Template(const StressDialogType &type)
 {
+    static const std::vector<ControlSpec> own = TemplateRows::Join({kCommonRows, kSTRWUnits});
+    static const std::vector<ControlSpec> external = TemplateRows::Join({kCommonRows, kSTRXUnits});
     if (type.externalSource)
-        return kSTRXTemplate;
-    return kSTRWTemplate;
+        return external;
+    return own;
 }
 
 CStressDialog::CStressDialog(const StressDialogType &type, QWidget *parent)
@@ -101,7 +100,7 @@ CStressTestObject &CStressDialog::step() const
 
 const TesterRange &CStressDialog::pair(int offset) const
 {
-    return document()->m_TestContainer.m_Limits.GetPair(m_type.firstPair + offset);
+    return TesterPair(m_type.firstPair + offset);
 }
 
 void CStressDialog::prepareOpen()

@@ -5,7 +5,7 @@
 #include "EngNumber.h"
 #include "MessageService.h"
 #include "TRTestObject.h"
-#include "TemplateParts.h"
+#include "TemplateRows.h"
 #include "TrialRunner.h"
 
 #include <cmath>
@@ -44,8 +44,6 @@ constexpr ControlSpec kTerminalRows[] = {
     {1074, K::Combo, 0, kTerminalGroup, 8, 1},
 };
 
-constexpr auto kTemplate = JoinTemplates(ratiodialog::kCommonRows, kTerminalRows);
-
 // In the order of the step's terminals and of the trial line.
 constexpr CCmTrDialog::PairIds kPairs[] = {{1080, 1094}, {1206, 1207}, {1070, 1074}};
 constexpr int kOffsetPosition = 5;
@@ -54,11 +52,13 @@ constexpr int kFirstPair = 48; // TR's stretch of the tester's table
 
 DialogTemplate CTRDialog::Template()
 {
-    return kTemplate;
+    static const std::vector<ControlSpec> table
+        = TemplateRows::Join({ratiodialog::kCommonRows, kTerminalRows});
+    return table;
 }
 
 CTRDialog::CTRDialog(QWidget *parent)
-    : CTR_LDialog(kTemplate, IDS_DLG_TITLE_TR, kPairs, kFirstPair, kOffsetPosition, parent)
+    : CTR_LDialog(Template(), IDS_DLG_TITLE_TR, kPairs, kFirstPair, kOffsetPosition, parent)
 {}
 
 bool CTRDialog::acceptsStep(const CTestObject &step) const

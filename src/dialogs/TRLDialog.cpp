@@ -5,7 +5,7 @@
 #include "Document.h"
 #include "EngNumber.h"
 #include "TRLTestObject.h"
-#include "TemplateParts.h"
+#include "TemplateRows.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
@@ -47,8 +47,6 @@ constexpr ControlSpec kOwnRows[] = {
     {1074, K::Combo, 0, kTerminalGroup, 5, 1},
 };
 
-constexpr auto kTemplate = JoinTemplates(ratiodialog::kCommonRows, kOwnRows);
-
 constexpr CCmTrDialog::PairIds kPairs[] = {{1206, 1207}, {1070, 1074}};
 constexpr int kOffsetPosition = 6;
 constexpr int kFirstPair = 107; // TRL's stretch of the tester's table
@@ -56,11 +54,13 @@ constexpr int kFirstPair = 107; // TRL's stretch of the tester's table
 
 DialogTemplate CTRLDialog::Template()
 {
-    return kTemplate;
+    static const std::vector<ControlSpec> table
+        = TemplateRows::Join({ratiodialog::kCommonRows, kOwnRows});
+    return table;
 }
 
 CTRLDialog::CTRLDialog(QWidget *parent)
-    : CTR_LDialog(kTemplate, IDS_DLG_TITLE_TRL, kPairs, kFirstPair, kOffsetPosition, parent)
+    : CTR_LDialog(Template(), IDS_DLG_TITLE_TRL, kPairs, kFirstPair, kOffsetPosition, parent)
 {
     if (auto *edit = control<QLineEdit>(kSecondEdit))
         connect(edit, &QLineEdit::textChanged, this, [this] { onSecondLevelChanged(); });
@@ -127,7 +127,7 @@ void CTRLDialog::loadFromStep()
 void CTRLDialog::toControls()
 {
     commonToControls();
-    m_quotient = pair(kFirstPair + 5);
+    m_quotient = TesterPair(kFirstPair + 5);
     m_bWritingSecond = true;
     WriteNumber(kSecondEdit, m_fSecondMantissa);
     m_bWritingSecond = false;

@@ -57,20 +57,15 @@ CTR_LDialog::CTR_LDialog(DialogTemplate table,
     onClick(kMeasure, [this] { OnMeasure(); });
 }
 
-const TesterRange &CTR_LDialog::pair(int index) const
-{
-    return document()->m_TestContainer.m_Limits.GetPair(index);
-}
-
 CTR_LDialog::Ranges CTR_LDialog::LoadTesterRanges() const
 {
     const int first = m_nFirstPair;
-    return {pair(first),
-            pair(first + 1),
-            pair(first + 2),
-            pair(first + 3),
-            pair(first + 4),
-            pair(first + m_nOffsetPosition)};
+    return {TesterPair(first),
+            TesterPair(first + 1),
+            TesterPair(first + 2),
+            TesterPair(first + 3),
+            TesterPair(first + 4),
+            TesterPair(first + m_nOffsetPosition)};
 }
 
 bool CTR_LDialog::trialPins(std::span<const int> comboIds, int *pins)

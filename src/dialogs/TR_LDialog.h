@@ -66,7 +66,6 @@ protected:
 
     // The ranges of the step type's stretch, loaded when the dialog opens.
     Ranges LoadTesterRanges() const;
-    const TesterRange &pair(int index) const;
     // The pins of the terminals chosen in `comboIds`; false after a message.
     bool trialPins(std::span<const int> comboIds, int *pins);
 

@@ -125,6 +125,14 @@ TemplateRows::TemplateRows()
     add({.id = 3, .kind = K::Logo, .textId = IDS_DLG_LOGO, .row = 0, .column = 0, .columnSpan = 2});
 }
 
+std::vector<ControlSpec> TemplateRows::Join(std::initializer_list<DialogTemplate> parts)
+{
+    std::vector<ControlSpec> table;
+    for (DialogTemplate part : parts)
+        table.insert(table.end(), part.begin(), part.end());
+    return table;
+}
+
 TemplateRows &TemplateRows::add(const ControlSpec &row)
 {
     m_rows.push_back(row);

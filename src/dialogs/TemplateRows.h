@@ -4,6 +4,7 @@
 #include "DialogTemplate.h"
 #include "StringIds.h"
 
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -95,6 +96,11 @@ public:
     TemplateRows &buttons(int row, int column, bool measure = true);
 
     std::vector<ControlSpec> take() { return std::move(m_rows); }
+
+    // Fixed tables one after the other, for the variants of a dialog that
+    // write their rows out and share some of them. No logo is added: the
+    // parts carry their own.
+    static std::vector<ControlSpec> Join(std::initializer_list<DialogTemplate> parts);
 
 private:
     int nextId() { return m_nextId++; }

@@ -26,6 +26,11 @@ CTestDialog::CTestDialog(DialogTemplate table, int titleId, QWidget *parent)
 
 CTestDialog::~CTestDialog() = default;
 
+const TesterRange &CTestDialog::TesterPair(int index) const
+{
+    return m_pDocument->m_TestContainer.m_Limits.GetPair(index);
+}
+
 bool CTestDialog::IsNewStep() const
 {
     return m_pTest && m_pTest->m_strKeyword.empty();

@@ -9,6 +9,7 @@
 class Document;
 class CTestObject;
 class TesselLink;
+struct TesterRange;
 
 // Root of every test-parameter dialog: runs modally on one step of one
 // document and ends with OK (the step rewritten) or Cancel (the step as it
@@ -55,6 +56,9 @@ public:
     bool IsNewStep() const;
     Document *document() const { return m_pDocument; }
     CTestObject *test() const { return m_pTest; }
+    // The tester's range pair `index` of the document's limits: the one
+    // place dialogs reach into them for their range checks.
+    const TesterRange &TesterPair(int index) const;
 
     // Moves the dialog to the bottom right of the main window, keeping its size.
     void PlaceDialog();

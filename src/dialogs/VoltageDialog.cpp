@@ -4,7 +4,7 @@
 #include "Document.h"
 #include "EngNumber.h"
 #include "ExternalSource.h"
-#include "TemplateParts.h"
+#include "TemplateRows.h"
 #include "VoltageTestObject.h"
 
 #include <algorithm>
@@ -120,9 +120,6 @@ constexpr ControlSpec kVOCXSignal[] = {
     {1085, K::Radio, IDS_DLG_UNIT_MHZ, kSignalGroup, 3, 4, 0, 2},
 };
 
-constexpr auto kVOCTemplate = JoinTemplates(kCommon, kVOCSignal);
-constexpr auto kVOCXTemplate = JoinTemplates(kCommon, kVOCXSignal);
-
 constexpr int kLowerControls[] = {1300, 1258, 1159, 1356};
 constexpr int kUpperControls[] = {1210, 1270, 1160, 1355};
 constexpr int kNominalControls[] = {1268, 1303, 1343, 1353, 1264, 1211, 1349, 1266, 1212, 1350};
@@ -155,9 +152,11 @@ int indexOf(const char *letters, int count, char letter, int fallback)
 
 DialogTemplate CVoltageDialog::Template(const SourceDriveDialogType &type)
 {
+    static const std::vector<ControlSpec> own = TemplateRows::Join({kCommon, kVOCSignal});
+    static const std::vector<ControlSpec> external = TemplateRows::Join({kCommon, kVOCXSignal});
     if (type.externalSource)
-        return kVOCXTemplate;
-    return kVOCTemplate;
+        return external;
+    return own;
 }
 
 CVoltageDialog::CVoltageDialog(const SourceDriveDialogType &type, QWidget *parent)
@@ -207,8 +206,7 @@ bool CVoltageDialog::checkValues()
 {
     const int type = m_nType >= 0 && m_nType <= 2 ? m_nType : 0;
     return checkDrive(m_fLevel, m_fSecond, m_fFrequency) && checkOffsetRange()
-           && checkLimitValues(
-               m_type.limitPair + type, kRangeMessages[type], IDS_VB_LIMIT_ORDER)
+           && checkLimitValues(m_type.limitPair + type, kRangeMessages[type], IDS_VB_LIMIT_ORDER)
            && CheckVOCTerminals(
                   m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
                   != 0;

@@ -110,11 +110,6 @@ CWithstandTestObject &CWithstandDialog::step() const
     return *static_cast<CWithstandTestObject *>(test());
 }
 
-const TesterRange &CWithstandDialog::pair(int index) const
-{
-    return document()->m_TestContainer.m_Limits.GetPair(index);
-}
-
 void CWithstandDialog::loadFromStep()
 {
     const CWithstandTestObject &s = step();
@@ -166,23 +161,23 @@ bool CWithstandDialog::check(char item)
 {
     switch (item) {
     case 'V': {
-        const TesterRange &r = pair(m_type.voltagePair);
+        const TesterRange &r = TesterPair(m_type.voltagePair);
         return !CheckRange(m_fVoltage, r.min, r.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kVoltageEdit);
     }
     case 'F': {
-        const TesterRange &r = pair(m_type.frequencyPair);
+        const TesterRange &r = TesterPair(m_type.frequencyPair);
         return !CheckRange(m_fFrequency, r.min, r.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit);
     }
     case 'T': {
-        const TesterRange &r = pair(m_type.timePair);
+        const TesterRange &r = TesterPair(m_type.timePair);
         return !CheckRange(m_fTime, r.min, r.max, IDS_WS_TIME_RANGE, kTimeEdit);
     }
     case 'S': {
-        const TesterRange &r = pair(m_type.secondTimePair);
+        const TesterRange &r = TesterPair(m_type.secondTimePair);
         return !CheckRange(m_fSecondTime, r.min, r.max, IDS_WS_SECOND_TIME_RANGE, kSecondTimeEdit);
     }
     case 'C': {
-        const TesterRange &r = pair(m_type.currentPair);
+        const TesterRange &r = TesterPair(m_type.currentPair);
         const float max = m_type.widenCurrent ? r.max * 1.000001f : r.max;
         return !CheckRange(m_fCurrent / m_type.currentScale,
                            r.min,
@@ -191,7 +186,7 @@ bool CWithstandDialog::check(char item)
                            kCurrentEdit);
     }
     case 'O': {
-        const TesterRange &r = pair(m_type.offsetPair);
+        const TesterRange &r = TesterPair(m_type.offsetPair);
         return !CheckOffset(OffsetValue() / m_type.offsetScale, r.min, r.max, m_type.offsetUnit);
     }
     case 'L':
@@ -268,14 +263,14 @@ void CWithstandDialog::OnMeasure()
         }
     }
     for (size_t i = 0; i < fields.size(); ++i) {
-        const TesterRange &r = pair(fields[i].pairIndex);
+        const TesterRange &r = TesterPair(fields[i].pairIndex);
         if (CheckRange(
                 CEngNumber(texts[i]).GetValue(), r.min, r.max, fields[i].message, fields[i].edit))
             return;
     }
     if (!SaveOffset())
         return;
-    const TesterRange &offset = pair(m_type.offsetPair);
+    const TesterRange &offset = TesterPair(m_type.offsetPair);
     if (CheckOffset(OffsetValue() / m_type.offsetScale, offset.min, offset.max, m_type.offsetUnit))
         return;
 

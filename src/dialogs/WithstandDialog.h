@@ -169,7 +169,6 @@ protected:
 
 private:
     CWithstandTestObject &step() const;
-    const TesterRange &pair(int index) const;
     bool check(char item);
     void storeInto(CWithstandTestObject &s) const;
 

@@ -1,7 +1,9 @@
 // The LS and LP parameter dialogs on the fixture document.
 #include "DriveLevelDialog.h"
+#include "DialogChecks.h"
 #include "DialogHarness.h"
 #include "DriveLevelTestObject.h"
+#include "EntryScript.h"
 #include "MessageService.h"
 #include "StringIds.h"
 #include "TestContainer.h"
@@ -30,18 +32,6 @@ void fillNewStep(DialogHarness &h)
     h.Click(1028); // uH
     h.Type(1210, "110");
     h.Click(1033); // uH
-}
-
-// Types entries "edit=text" or "edit=text@unit radio".
-void typeEntries(DialogHarness &h, const QStringList &entries)
-{
-    for (const QString &entry : entries) {
-        const QStringList edit = entry.split(QLatin1Char('='));
-        const QStringList text = edit.value(1).split(QLatin1Char('@'));
-        h.Type(edit[0].toInt(), text[0]);
-        if (text.size() > 1)
-            h.Click(text[1].toInt());
-    }
 }
 } // namespace
 
@@ -150,16 +140,12 @@ private slots:
         h.Click(speed);
         h.Choose(1023, "P1");
         h.Choose(1024, "P2");
-        typeEntries(h, limits);
+        ApplyEntries(h, limits);
         QVERIFY(h.OkEnabled());
         QVERIFY(h.PressOk());
         QCOMPARE(QString::fromStdString(h.StepLine()), line);
         QVERIFY(h.messages.Ids().empty());
-        const auto reread = CTestContainer::CreateTestObject(keyword.toStdString());
-        QVERIFY(reread->ReadLine(h.StepLine()));
-        std::string again;
-        reread->WriteLine(again);
-        QCOMPARE(again, h.StepLine());
+        QCOMPARE(dialogchecks::rewritten(keyword.toStdString(), h.StepLine()), h.StepLine());
     }
 
     // Each check of OK in its order: the message and the focus on the
@@ -208,7 +194,7 @@ private slots:
         fillNewStep(h);
         if (click)
             h.Click(click);
-        typeEntries(h, edits);
+        ApplyEntries(h, edits);
         const std::string before = h.StepLine();
         QVERIFY(h.OkEnabled());
         QVERIFY(!h.PressOk());

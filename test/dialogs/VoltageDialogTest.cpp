@@ -1,5 +1,6 @@
 // The VOC and VOCX dialogs on the fixture document, trials against the simulator.
 #include "AppContext.h"
+#include "DialogChecks.h"
 #include "DialogHarness.h"
 #include "EntryScript.h"
 #include "ExternalSourceFixture.h"
@@ -30,15 +31,6 @@ void fill(DialogHarness &h, bool lastTerminal = true)
     h.Choose(1111, "S1");
     if (lastTerminal)
         h.Choose(1112, "S2");
-}
-
-void rereads(const std::string &keyword, const std::string &line)
-{
-    const auto again = CTestContainer::CreateTestObject(keyword);
-    QVERIFY(again->ReadLine(line));
-    std::string written;
-    again->WriteLine(written);
-    QCOMPARE(written, line);
 }
 } // namespace
 
@@ -132,7 +124,7 @@ private slots:
         QVERIFY(h.PressOk());
         QCOMPARE(QString::fromStdString(h.StepLine()), line);
         QVERIFY(h.messages.Ids().empty());
-        rereads(keyword.toStdString(), h.StepLine());
+        QCOMPARE(dialogchecks::rewritten(keyword.toStdString(), h.StepLine()), h.StepLine());
     }
 
     void eachCheckShowsItsMessage_data()
@@ -149,8 +141,7 @@ private slots:
         QTest::newRow("frequency") << QStringList{"1082=5000"} << IDS_DLG_FREQUENCY_RANGE << 1082;
         QTest::newRow("offset") << QStringList{"1416=", "1529=300000"} << IDS_DLG_OFFSET_RANGE
                                 << 1529;
-        QTest::newRow("limit type A")
-            << QStringList{"1210=700"} << IDS_ACVB_LIMIT_RANGE << 1210;
+        QTest::newRow("limit type A") << QStringList{"1210=700"} << IDS_ACVB_LIMIT_RANGE << 1210;
         QTest::newRow("limit type D 700 V passes, 1000 V not")
             << QStringList{"1165=", "1210=1000"} << IDS_DCVB_LIMIT_RANGE << 1210;
         QTest::newRow("limit type R")

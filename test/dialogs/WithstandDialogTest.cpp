@@ -1,5 +1,6 @@
 // The ACRT, DCRT, HPAC and HPDC parameter dialogs on the fixture document.
 #include "AppContext.h"
+#include "DialogChecks.h"
 #include "DialogHarness.h"
 #include "Document.h"
 #include "SimSession.h"
@@ -45,18 +46,6 @@ void fillNewStep(DialogHarness &h, const QString &keyword)
     h.Type(1210, keyword == QLatin1String("ACRT") || keyword == QLatin1String("HPAC") ? "2" : "20");
     h.AddToList(kHighAvailable, kHighAdd, {"P2", "P1"});
     h.AddToList(kLowAvailable, kLowAdd, {"CORE1", "S2", "S1"});
-}
-
-// The line read into a fresh step and written again.
-std::string readBack(const std::string &line)
-{
-    std::string keyword = line.substr(0, line.find(','));
-    auto copy = CTestContainer::CreateTestObject(keyword);
-    if (!copy || !copy->ReadLine(line))
-        return "(refused)";
-    std::string again;
-    copy->WriteLine(again);
-    return again;
 }
 
 // Adds windings W01A-W01B, W02A-W02B, ... on pins from `firstPin` to the fixture.
@@ -127,7 +116,7 @@ private slots:
         h.Snap(keyword, QStringLiteral("filled"));
         QVERIFY(h.PressOk());
         QCOMPARE(QString::fromStdString(h.StepLine()), line);
-        QCOMPARE(readBack(h.StepLine()), h.StepLine());
+        QCOMPARE(dialogchecks::rewritten(keyword.toStdString(), h.StepLine()), h.StepLine());
         QCOMPARE(h.messages.Ids(), std::vector<int>{});
     }
 
@@ -278,7 +267,7 @@ private slots:
         h.Select(kHighSelected, {"W14A", "W14B"});
         h.Click(kHighRemove);
         QVERIFY(h.PressOk());
-        QCOMPARE(readBack(h.StepLine()), h.StepLine());
+        QCOMPARE(dialogchecks::rewritten("ACRT", h.StepLine()), h.StepLine());
 
         DialogHarness low;
         addWindings(*low.doc, 14, 20);
@@ -288,7 +277,7 @@ private slots:
         low.Click(1136);
         low.AddToList(kLowAvailable, kLowAdd, windingNames(14));
         QVERIFY(low.PressOk());
-        QCOMPARE(readBack(low.StepLine()), low.StepLine());
+        QCOMPARE(dialogchecks::rewritten("ACRT", low.StepLine()), low.StepLine());
     }
 
     void hpacTrialPutsTheCurrentIntoTheCurrentEdit()

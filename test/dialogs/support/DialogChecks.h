@@ -22,15 +22,23 @@ inline QString qs(const std::string &text)
     return QString::fromStdString(text);
 }
 
+// The line read into a fresh step of `keyword` and written again, for a
+// comparison that shows both lines; "(refused)" when there is no such step
+// or its reader refuses the line.
+inline std::string rewritten(const std::string &keyword, const std::string &line)
+{
+    auto step = CTestContainer::CreateTestObject(keyword);
+    if (!step || !step->ReadLine(line))
+        return "(refused)";
+    std::string again;
+    step->WriteLine(again);
+    return again;
+}
+
 // The line reads back through the step's own reader and writes itself again.
 inline bool readsBack(const std::string &keyword, const std::string &line)
 {
-    auto step = CTestContainer::CreateTestObject(keyword);
-    std::string again;
-    if (!step || !step->ReadLine(line))
-        return false;
-    step->WriteLine(again);
-    return again == line;
+    return rewritten(keyword, line) == line;
 }
 
 inline QStringList trialLines(const SimSession &session)

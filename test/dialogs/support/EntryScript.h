@@ -5,14 +5,19 @@
 #include <QStringList>
 
 // Drives a dialog by a list of entries: "id=text" types the text into the
-// edit, "id=" clicks the button, radio or check box.
+// edit, "id=text@radio" then clicks the unit radio, "id=" clicks the button,
+// radio or check box.
 inline void ApplyEntries(DialogHarness &h, const QStringList &entries)
 {
     for (const QString &entry : entries) {
         const QStringList parts = entry.split(QLatin1Char('='));
-        if (parts.value(1).isEmpty())
+        if (parts.value(1).isEmpty()) {
             h.Click(parts[0].toInt());
-        else
-            h.Type(parts[0].toInt(), parts[1]);
+            continue;
+        }
+        const QStringList text = parts[1].split(QLatin1Char('@'));
+        h.Type(parts[0].toInt(), text[0]);
+        if (text.size() > 1)
+            h.Click(text[1].toInt());
     }
 }
