@@ -1,0 +1,181 @@
+#include "TemplateDialog.h"
+
+#include "CodePage.h"
+#include "LanguagePack.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+constexpr int kOkId = 1;
+constexpr int kCancelId = 2;
+
+QWidget *createControl(const ControlSpec &spec, const QString &label)
+{
+    switch (spec.kind) {
+    case ControlKind::Edit:
+        return new QLineEdit;
+    case ControlKind::Label:
+        return new QLabel(label);
+    case ControlKind::Radio:
+        return new QRadioButton(label);
+    case ControlKind::Check:
+        return new QCheckBox(label);
+    case ControlKind::Combo:
+        return new QComboBox;
+    case ControlKind::List:
+        return new QListWidget;
+    case ControlKind::Button:
+        return new QPushButton(label);
+    case ControlKind::Logo: {
+        auto *logo = new QLabel(label);
+        QFont font = logo->font();
+        font.setBold(true);
+        font.setPointSizeF(font.pointSizeF() * 1.6);
+        logo->setFont(font);
+        return logo;
+    }
+    case ControlKind::Group:
+        return new QGroupBox(label);
+    }
+    return new QWidget;
+}
+} // namespace
+
+QString CTemplateDialog::text(int textId)
+{
+    return textId ? QString::fromStdString(codepage::ansiToUtf8(LoadString(textId))) : QString();
+}
+
+CTemplateDialog::CTemplateDialog(DialogTemplate table, int titleId, QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(text(titleId));
+    auto *top = new QGridLayout(this);
+    m_groupLayouts[0] = top;
+
+    // Groups first, so that any row may name any group.
+    for (const ControlSpec &spec : table) {
+        if (spec.kind != ControlKind::Group)
+            continue;
+        auto *box = new QGroupBox(text(spec.textId));
+        box->setObjectName(objectNameFor(spec.id));
+        m_controls[spec.id] = box;
+        m_groupLayouts[spec.id] = new QGridLayout(box);
+    }
+    QButtonGroup *run = nullptr;
+    int runLeft = 0;
+    for (const ControlSpec &spec : table) {
+        QWidget *widget = nullptr;
+        if (spec.kind == ControlKind::Group) {
+            widget = m_controls[spec.id];
+        } else {
+            widget = createControl(spec, text(spec.textId));
+            widget->setObjectName(objectNameFor(spec.id));
+            m_controls[spec.id] = widget;
+        }
+        if (spec.kind == ControlKind::Radio) {
+            if (spec.runLength > 0) {
+                run = new QButtonGroup(this);
+                run->setObjectName(QStringLiteral("run%1").arg(spec.id));
+                m_radioGroups[spec.id] = run;
+                runLeft = spec.runLength;
+            }
+            if (run && runLeft > 0) {
+                run->addButton(static_cast<QRadioButton *>(widget), spec.value);
+                --runLeft;
+            }
+        }
+        if (spec.kind == ControlKind::Button) {
+            auto *button = static_cast<QPushButton *>(widget);
+            button->setAutoDefault(false);
+            if (spec.id == kOkId) {
+                button->setDefault(true);
+                connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
+            } else if (spec.id == kCancelId) {
+                connect(button, &QPushButton::clicked, this, [this] { reject(); });
+            }
+        }
+        if (QGridLayout *grid = layoutFor(spec.group))
+            grid->addWidget(widget, spec.row, spec.column, spec.rowSpan, spec.columnSpan);
+    }
+    // Each label names the control to its right, which takes its accessible
+    // name and its Alt shortcut from it.
+    for (const ControlSpec &spec : table) {
+        if (spec.kind != ControlKind::Label)
+            continue;
+        for (const ControlSpec &other : table) {
+            if (other.group == spec.group && other.row == spec.row
+                && other.column == spec.column + spec.columnSpan
+                && (other.kind == ControlKind::Edit || other.kind == ControlKind::Combo
+                    || other.kind == ControlKind::List)) {
+                auto *label = static_cast<QLabel *>(m_controls[spec.id]);
+                QWidget *buddy = m_controls[other.id];
+                label->setBuddy(buddy);
+                buddy->setAccessibleName(label->text().remove(QLatin1Char('&')));
+                break;
+            }
+        }
+    }
+}
+
+QGridLayout *CTemplateDialog::layoutFor(int group) const
+{
+    const auto it = m_groupLayouts.find(group);
+    return it == m_groupLayouts.end() ? m_groupLayouts.at(0) : it->second;
+}
+
+QWidget *CTemplateDialog::controlWidget(int id) const
+{
+    const auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+QButtonGroup *CTemplateDialog::radioGroup(int firstId) const
+{
+    const auto it = m_radioGroups.find(firstId);
+    return it == m_radioGroups.end() ? nullptr : it->second;
+}
+
+int CTemplateDialog::radioValue(int firstId) const
+{
+    QButtonGroup *group = radioGroup(firstId);
+    return group && group->checkedButton() ? group->checkedId() : -1;
+}
+
+void CTemplateDialog::setRadioValue(int firstId, int value)
+{
+    QButtonGroup *group = radioGroup(firstId);
+    if (!group)
+        return;
+    if (QAbstractButton *button = group->button(value)) {
+        button->setChecked(true);
+        return;
+    }
+    // No radio stands for the value: show none checked.
+    group->setExclusive(false);
+    for (QAbstractButton *button : group->buttons())
+        button->setChecked(false);
+    group->setExclusive(true);
+}
+
+void CTemplateDialog::reject()
+{
+    // Escape and the close button come here as well as button 2; a derived
+    // OnCancel that calls reject() again must not loop.
+    if (m_bInCancel) {
+        QDialog::reject();
+        return;
+    }
+    m_bInCancel = true;
+    OnCancel();
+    m_bInCancel = false;
+}

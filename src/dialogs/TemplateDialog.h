@@ -1,0 +1,60 @@
+#pragma once
+
+#include "DialogTemplate.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <map>
+
+class QAbstractButton;
+class QButtonGroup;
+class QGridLayout;
+
+// A dialog built from a template table (see DialogTemplate.h).
+//
+// Controls are found by their ids with control<T>(id). The radios of each run
+// form one button group, reached by the id of the run's first radio; a radio's
+// group id is the value its row gives. Buttons 1 and 2 call OnOK and OnCancel,
+// which derived dialogs override to check and store their values.
+class CTemplateDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Builds the controls of `table` under the title text `titleId`.
+    CTemplateDialog(DialogTemplate table, int titleId, QWidget *parent = nullptr);
+
+    template<class T>
+    T *control(int id) const
+    {
+        return qobject_cast<T *>(controlWidget(id));
+    }
+    QWidget *controlWidget(int id) const;
+
+    // The button group of the radio run whose first radio is `firstId`.
+    QButtonGroup *radioGroup(int firstId) const;
+    // The value of the checked radio of the run, -1 when none is checked.
+    int radioValue(int firstId) const;
+    // Checks the radio of the run that stands for `value`; none when no radio does.
+    void setRadioValue(int firstId, int value);
+
+    // Text of a language-pack string as the window shows it.
+    static QString text(int textId);
+
+    static QString objectNameFor(int id) { return QStringLiteral("c%1").arg(id); }
+
+protected:
+    virtual void OnOK() { accept(); }
+    virtual void OnCancel() { reject(); }
+    // Escape and the window's close button cancel like button 2.
+    void reject() override;
+
+private:
+    QGridLayout *layoutFor(int group) const;
+
+    std::map<int, QWidget *> m_controls;
+    std::map<int, QGridLayout *> m_groupLayouts;
+    std::map<int, QButtonGroup *> m_radioGroups;
+    bool m_bInCancel = false;
+};
