@@ -2,6 +2,7 @@
 
 #include "FieldScanner.h"
 #include "MessageService.h"
+#include "StringIds.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +10,6 @@
 #include <fstream>
 
 namespace {
-constexpr int kCannotOpen = 93;
 
 std::string trim(const std::string &s)
 {
@@ -59,7 +59,7 @@ bool CFirmwareFile::Load(const std::string &path)
     // Opened exactly as the user chose it: names are case-sensitive here.
     std::ifstream in(m_strFileName, std::ios::binary);
     if (!in) {
-        ShowMessage(kCannotOpen, MsgIcon::Warning, MsgButtons::Ok, m_strFileName);
+        ShowMessage(IDS_FILE_UNREADABLE, MsgIcon::Warning, MsgButtons::Ok, m_strFileName);
         m_eError = Error::CannotOpen;
         return false;
     }

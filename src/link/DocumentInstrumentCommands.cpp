@@ -2,6 +2,7 @@
 // They belong to Document but live with the link, which the model library
 // does not depend on.
 #include "Document.h"
+#include "StringIds.h"
 
 #include "AppContext.h"
 #include "CLocale.h"
@@ -16,32 +17,7 @@
 
 namespace {
 
-// Messages.
 constexpr int IDS_NOTHING_FETCHED = 9;
-constexpr int IDS_PROGRAM_SENT = 11;
-constexpr int IDS_PROGRAM_NOT_SENT = 12;
-constexpr int IDS_COMPENSATION_DONE = 25;
-constexpr int IDS_NO_IDENTITY = 120;
-constexpr int IDS_AND = 121;
-constexpr int IDS_NOTHING_TO_COMPENSATE = 136;
-constexpr int IDS_ASK_OPEN_COMPENSATION = 137;
-constexpr int IDS_ASK_SHORT_COMPENSATION = 138;
-constexpr int IDS_NO_COMPENSATION = 146;
-constexpr int IDS_OPEN_COMPENSATION_FAILED = 148;
-constexpr int IDS_SHORT_COMPENSATION_FAILED = 149;
-constexpr int IDS_IR_VOLTAGE = 168;
-constexpr int IDS_IR_RESISTANCE = 171;
-constexpr int IDS_FREQUENCY_NEW_HARDWARE = 178;
-constexpr int IDS_FREQUENCY_OLD_HARDWARE = 179;
-constexpr int IDS_BIAS = 184;
-constexpr int IDS_LVOC_RANGE = 188;
-constexpr int IDS_FIRMWARE_BELOW_REQUIRED = 304;
-constexpr int IDS_SERVER_NO_ANSWER = 314;
-constexpr int IDS_WRONG_PASSWORD = 315;
-constexpr int IDS_TITLE_PART = 61212;
-constexpr int IDS_TITLE_FILE = 61213;
-constexpr int IDS_TITLE_UPLOADED = 61214;
-constexpr int IDS_BAD_PART_NAME = 70300;
 
 // What the instrument can do, as the download check asks it.
 constexpr float kMinimumCompensationFirmware = 2.46f;

@@ -8,6 +8,7 @@
 #include "IniFile.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
+#include "StringIds.h"
 #include "WithstandTestObject.h"
 
 #include <algorithm>
@@ -16,25 +17,6 @@
 #include <cstring>
 
 namespace {
-
-// Messages.
-constexpr int kNoTests = 13;
-constexpr int kUnwiredTerminal = 15;
-constexpr int kRangeFailures = 16; // followed by the failed positions
-constexpr int kListFileNotFound = 18;
-constexpr int kListFileError = 19;
-constexpr int kBadFileName = 36;
-constexpr int kNoPartName = 134;
-constexpr int kNoFixture = 135;
-constexpr int kBadSourceEntry = 276;
-constexpr int kSharedPin = 341;
-constexpr int kTestTypeListName = 61206;
-constexpr int kTitlePart = 61212;
-constexpr int kTitleFile = 61213;
-constexpr int kUntitled = 61443;
-constexpr int kAskToSave = 61699;
-constexpr int kSaveFailed = 70401;  // the file on disk is unchanged
-constexpr int kLineTooLong = 70402; // the program was not saved
 
 // Steps whose source terminals lead to an external source.
 constexpr std::array kExternalSourceKeywords
@@ -51,12 +33,13 @@ struct SourceMessage
     int save;
     int download;
 };
-constexpr SourceMessage kNoSourceSelected{284, 282};
-constexpr SourceMessage kAllPinsWired{285, 283};
-constexpr SourceMessage kVoltageBeyondSource{287, 286};
-constexpr SourceMessage kFrequencyBeyondSource{294, 293};
-constexpr int kVoltageDriveNotAllowed = 299;
-constexpr int kPolarityNotAllowed = 290;
+constexpr SourceMessage kNoSourceSelected{IDS_NO_SOURCE_BEFORE_SAVE, IDS_NO_SOURCE_BEFORE_SEND};
+constexpr SourceMessage kAllPinsWired{IDS_ALL_PINS_WIRED_BEFORE_SAVE,
+                                      IDS_ALL_PINS_WIRED_BEFORE_SEND};
+constexpr SourceMessage kVoltageBeyondSource{IDS_VOLTAGE_BEYOND_SOURCE_BEFORE_SAVE,
+                                             IDS_VOLTAGE_BEYOND_SOURCE_BEFORE_SEND};
+constexpr SourceMessage kFrequencyBeyondSource{IDS_FREQUENCY_BEYOND_SOURCE_BEFORE_SAVE,
+                                               IDS_FREQUENCY_BEYOND_SOURCE_BEFORE_SEND};
 constexpr float kType2MaxFrequency = 1500.0f;
 
 bool isOneOf(const char *keyword, const auto &list)
@@ -105,7 +88,7 @@ void Document::loadExternalSources()
         if (completed)
             entry += ",C,1,20";
         if (!AddExternalSource(entry, 10)) {
-            ShowMessage(kBadSourceEntry, MsgIcon::Warning, MsgButtons::Ok);
+            ShowMessage(IDS_BAD_SOURCE_ENTRY, MsgIcon::Warning, MsgButtons::Ok);
             continue;
         }
         if (completed)
@@ -125,14 +108,14 @@ bool Document::OnNewDocument()
     InitTesterLimits();
     DeleteContents();
     m_nSelectedSource = 0;
-    SetTitle(LoadString(kUntitled));
+    SetTitle(LoadString(IDS_UNTITLED));
     return true;
 }
 
 void Document::readTestTypeList()
 {
     const std::string &folder = TheApp().m_strLanguagesPath;
-    std::string path = LoadString(kTestTypeListName);
+    std::string path = LoadString(IDS_TEST_TYPE_LIST_NAME);
     if (!folder.empty())
         path = folder + (folder.back() == '/' ? "" : "/") + path;
 
@@ -140,10 +123,10 @@ void Document::readTestTypeList()
     std::string content;
     switch (fileio::ReadFile(path, content)) {
     case fileio::ReadStatus::NotFound:
-        ShowMessage(kListFileNotFound, MsgIcon::Error, MsgButtons::Ok, path);
+        ShowMessage(IDS_FILE_NOT_FOUND, MsgIcon::Error, MsgButtons::Ok, path);
         return;
     case fileio::ReadStatus::Error:
-        ShowMessage(kListFileError, MsgIcon::Error, MsgButtons::Ok, path);
+        ShowMessage(IDS_FILE_ERROR, MsgIcon::Error, MsgButtons::Ok, path);
         return;
     case fileio::ReadStatus::Ok:
         break;
@@ -168,7 +151,7 @@ bool Document::SaveProgramFile(const std::string &path)
     CStringArray lines;
     std::string overlong;
     if (!WriteProgram(lines, &overlong)) {
-        ShowMessage(kLineTooLong, MsgIcon::Error, MsgButtons::Ok, overlong);
+        ShowMessage(IDS_LINE_TOO_LONG, MsgIcon::Error, MsgButtons::Ok, overlong);
         return false;
     }
     std::string content;
@@ -176,7 +159,7 @@ bool Document::SaveProgramFile(const std::string &path)
         content += line + "\r\n";
     std::string error;
     if (!fileio::WriteFileAtomically(path, content, &error)) {
-        ShowMessage(kSaveFailed, MsgIcon::Error, MsgButtons::Ok, path);
+        ShowMessage(IDS_SAVE_FAILED, MsgIcon::Error, MsgButtons::Ok, path);
         return false;
     }
     SetModifiedFlag(false);
@@ -211,8 +194,8 @@ bool Document::DoSave(const std::string &path, bool replace)
 
     if (replace) {
         SetPathName(target);
-        Views().SetWindowTitle(LoadString(kTitlePart) + " :- " + m_strPartName + ", "
-                               + LoadString(kTitleFile) + " :- " + target);
+        Views().SetWindowTitle(LoadString(IDS_TITLE_PART) + " :- " + m_strPartName + ", "
+                               + LoadString(IDS_TITLE_FILE) + " :- " + target);
     }
     return true;
 }
@@ -224,7 +207,7 @@ bool Document::PromptFileName(CPart &part)
         return false;
     const std::string name = upper(title);
     if (!IsValidPartName(name)) {
-        ShowMessage(kBadFileName, MsgIcon::Warning);
+        ShowMessage(IDS_BAD_FILE_NAME, MsgIcon::Warning);
         return false;
     }
     part.m_strPath = path;
@@ -248,8 +231,8 @@ bool Document::SaveModified()
     if (name.empty())
         name = GetTitle();
     if (name.empty())
-        name = LoadString(kUntitled);
-    switch (ShowMessage(kAskToSave, MsgIcon::Question, MsgButtons::YesNoCancel, name)) {
+        name = LoadString(IDS_UNTITLED);
+    switch (ShowMessage(IDS_ASK_TO_SAVE, MsgIcon::Question, MsgButtons::YesNoCancel, name)) {
     case IDCANCEL:
         return false;
     case IDNO:
@@ -284,7 +267,7 @@ bool Document::OnFileSaveAs()
 bool Document::CheckProgram()
 {
     if (m_TestContainer.GetTotalCount() == 0) {
-        ShowMessage(kNoTests, MsgIcon::Warning);
+        ShowMessage(IDS_NO_TESTS, MsgIcon::Warning);
         return false;
     }
 
@@ -313,7 +296,7 @@ bool Document::CheckProgram()
                 }
             }
             if (found) {
-                ShowMessage(kUnwiredTerminal, MsgIcon::Warning);
+                ShowMessage(IDS_UNWIRED_TERMINAL, MsgIcon::Warning);
                 unwiredReported = true;
                 ok = false;
             }
@@ -345,23 +328,23 @@ bool Document::CheckProgram()
 
         for (size_t pin = 1; pin <= 20; ++pin) {
             if (sourcePins[pin] && highVoltagePins[pin]) {
-                ShowMessage(kSharedPin, MsgIcon::Warning);
+                ShowMessage(IDS_SHARED_PIN, MsgIcon::Warning);
                 ok = false;
                 break;
             }
         }
         if (!failedPositions.empty()) {
-            ShowMessage(kRangeFailures, MsgIcon::Warning, MsgButtons::Ok, failedPositions);
+            ShowMessage(IDS_RANGE_FAILURES, MsgIcon::Warning, MsgButtons::Ok, failedPositions);
             ok = false;
         }
     }
 
     if (m_strPartName.empty()) {
-        ShowMessage(kNoPartName, MsgIcon::Warning);
+        ShowMessage(IDS_NO_PART_NAME, MsgIcon::Warning);
         ok = false;
     }
     if (m_strFixture.empty()) {
-        ShowMessage(kNoFixture, MsgIcon::Warning);
+        ShowMessage(IDS_NO_FIXTURE, MsgIcon::Warning);
         ok = false;
     }
     return ok;
@@ -407,7 +390,7 @@ bool Document::CheckExternalSourceTest(const CTestObject &test, char letter)
 
     const std::string keyword = test.GetKeyword();
     if ((keyword == "WATX" || keyword == "STRX") && source->m_cDrive == 'V') {
-        ShowMessage(kVoltageDriveNotAllowed, MsgIcon::Warning);
+        ShowMessage(IDS_VOLTAGE_DRIVE_NOT_ALLOWED, MsgIcon::Warning);
         return false;
     }
 
@@ -437,7 +420,7 @@ bool Document::CheckExternalSourceTest(const CTestObject &test, char letter)
 
     const char polarity = test.GetPolarity();
     if (keyword == "VOCX" && source->m_nType == 0 && (polarity == '+' || polarity == '-')) {
-        ShowMessage(kPolarityNotAllowed, MsgIcon::Warning);
+        ShowMessage(IDS_POLARITY_NOT_ALLOWED, MsgIcon::Warning);
         return false;
     }
     if (source->m_nType == 2 && test.GetFrequency() > kType2MaxFrequency)

@@ -1,5 +1,7 @@
 #include "ACRTTestObject.h"
 
+#include "StringIds.h"
+
 IMPLEMENT_TESTOBJECT(CACRTTestObject, "ACRT")
 
 namespace {
@@ -33,16 +35,16 @@ constexpr R kChecks[] = {
 };
 
 constexpr L kListing[] = {
-    {L::Value, 61245, kVoltage, {"V"}},
-    {L::Value, 61247, kFrequency, {"Hz"}},
-    {L::Value, 61285, kTime, {"s"}},
+    {L::Value, IDS_LABEL_TEST_VOLTAGE, kVoltage, {"V"}},
+    {L::Value, IDS_LABEL_FREQUENCY, kFrequency, {"Hz"}},
+    {L::Value, IDS_LABEL_TEST_TIME, kTime, {"s"}},
     {L::UserOffset},
     {L::Terminals},
-    {L::Value, 61288, kCurrentLimit, {"A"}},
+    {L::Value, IDS_LABEL_CURRENT_LIMIT, kCurrentLimit, {"A"}},
 };
 
 constexpr CWithstandTestObject::Layout kLayout = {
-    .title = 61396,
+    .title = IDS_TITLE_AC_WITHSTAND_TEST,
     .readsOlderVersion = false,
     .line = kLine,
     .checks = kChecks,

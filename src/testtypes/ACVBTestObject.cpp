@@ -1,5 +1,7 @@
 #include "ACVBTestObject.h"
 
+#include "StringIds.h"
+
 IMPLEMENT_TESTOBJECT(CACVBTestObject, "ACVB")
 
 namespace {
@@ -31,9 +33,9 @@ constexpr R kChecks[] = {
 };
 
 constexpr L kListing[] = {
-    {L::Value, 61246, kCurrent, {"A"}},
-    {L::Value, 61247, kFrequency, {"Hz"}},
-    {L::Value, 61285, kTime, {"s"}},
+    {L::Value, IDS_LABEL_TEST_CURRENT, kCurrent, {"A"}},
+    {L::Value, IDS_LABEL_FREQUENCY, kFrequency, {"Hz"}},
+    {L::Value, IDS_LABEL_TEST_TIME, kTime, {"s"}},
     {L::UserOffset},
     {L::Terminals},
     {L::Limits},
@@ -49,7 +51,7 @@ constexpr CWithstandTestObject::LimitMembers kLimits = {
 };
 
 constexpr CWithstandTestObject::Layout kLayout = {
-    .title = 61398,
+    .title = IDS_TITLE_AC_VOLTAGE_BREAKDOWN_TEST,
     .readsOlderVersion = false,
     .line = kLine,
     .checks = kChecks,

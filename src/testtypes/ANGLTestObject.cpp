@@ -2,6 +2,7 @@
 
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
@@ -84,14 +85,14 @@ void CANGLTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, 61259);
+    CTestListing listing(*this, index, IDS_TITLE_ANGLE_TEST);
     if (m_cDrive == 'V')
-        listing.Value(61245, m_fLevel, "V");
+        listing.Value(IDS_LABEL_TEST_VOLTAGE, m_fLevel, "V");
     else
-        listing.Value(61246, m_fLevel, "A");
-    listing.Value(61247, m_fFrequency, "Hz")
+        listing.Value(IDS_LABEL_TEST_CURRENT, m_fLevel, "A");
+    listing.Value(IDS_LABEL_FREQUENCY, m_fFrequency, "Hz")
         .Integration(m_cIntegration)
-        .Texts(61252, m_strHighTerminal, 61253, m_strLowTerminal)
+        .Texts(IDS_LABEL_HIGH_TERMINAL, m_strHighTerminal, IDS_LABEL_LOW_TERMINAL, m_strLowTerminal)
         .UserOffset(kAngleLimitModes.unit);
     listing.Raw(m_Limits.List(kAngleLimitModes, *this));
     out = listing.Str();

@@ -1,15 +1,13 @@
 #include "BINTestObject.h"
 
 #include "MessageService.h"
+#include "StringIds.h"
 
 #include <cctype>
 
 IMPLEMENT_TESTOBJECT(CBINTestObject, "BIN")
 
 namespace {
-// "The Bin test has not been updated to reflect the latest changes..."
-constexpr int kNotUpToDate = 70001;
-
 // The decimal number at the start of `field` after optional blanks; 0 when
 // there is none. Large numbers are held at a value past every bin.
 int leadingNumber(const std::string &field)
@@ -119,6 +117,6 @@ bool CBINTestObject::CheckUpToDate() const
             upToDate = false;
     }
     if (!upToDate)
-        ShowMessage(kNotUpToDate, MsgIcon::Error);
+        ShowMessage(IDS_BIN_NOT_UP_TO_DATE, MsgIcon::Error);
     return upToDate;
 }

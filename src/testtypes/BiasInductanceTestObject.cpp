@@ -5,10 +5,10 @@
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 
 namespace {
-constexpr int kBiasCurrent = 61325;
 
 // The line is read in two scans: the keyword (one class serves two) and the
 // code, then the fields. Blanks are accepted before most separators, not
@@ -68,6 +68,6 @@ void CBiasInductanceTestObject::GetListing(int index, std::string &out) const
     const int title = m_strKeyword == Type().keyword ? Type().titleId : m_bias->parallelTitleId;
     out = Listing(index,
                   title,
-                  "\t" + LoadString(kBiasCurrent) + ": "
+                  "\t" + LoadString(IDS_LABEL_BIAS_CURRENT) + ": "
                       + CEngNumber(m_fBiasCurrent).GetListingText() + "A\n");
 }

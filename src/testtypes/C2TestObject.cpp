@@ -3,6 +3,7 @@
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
@@ -86,16 +87,19 @@ void CC2TestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, 61260);
+    CTestListing listing(*this, index, IDS_TITLE_CAPACITANCE_RATIO_TEST);
     ListSignal(listing);
     out = listing
-              .Raw("\t" + LoadString(61261) + ":\n\t  " + LoadString(61264) + ":\t"
-                   + LoadString(61265) + ":\n"
+              .Raw("\t" + LoadString(IDS_LABEL_TERMINALS) + ":\n\t  " + LoadString(IDS_LABEL_HIGH_X)
+                   + ":\t" + LoadString(IDS_LABEL_LOW_X) + ":\n"
                    + TerminalRows(m_arHighTerminalsX, m_arLowTerminalsX))
-              .Raw("\t  " + LoadString(61267) + ":\t" + LoadString(61266) + ":\n"
-                   + TerminalRows(m_arHighTerminalsY, m_arLowTerminalsY))
+              .Raw("\t  " + LoadString(IDS_LABEL_HIGH_Y) + ":\t" + LoadString(IDS_LABEL_LOW_Y)
+                   + ":\n" + TerminalRows(m_arHighTerminalsY, m_arLowTerminalsY))
               .UserOffset("")
-              .Text(61268, PlainDecimal(m_fNominal))
-              .Tolerances(61257, m_fMinusTolerance, 61258, m_fPlusTolerance)
+              .Text(IDS_LABEL_RATIO, PlainDecimal(m_fNominal))
+              .Tolerances(IDS_LABEL_MINUS_TOLERANCE,
+                          m_fMinusTolerance,
+                          IDS_LABEL_PLUS_TOLERANCE,
+                          m_fPlusTolerance)
               .Str();
 }

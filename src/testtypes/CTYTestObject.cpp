@@ -5,6 +5,7 @@
 #include "LanguagePack.h"
 #include "PercentValue.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
@@ -12,9 +13,6 @@ IMPLEMENT_TESTOBJECT(CCTYTestObject, "CTY")
 
 namespace {
 constexpr int kPair = 0;
-constexpr int kTitle = 61273;
-constexpr int kValueLabel = 61274;
-constexpr int kOhmUnit = 61345;
 } // namespace
 
 void CCTYTestObject::GetTerminals(CStringArray &out) const
@@ -86,8 +84,8 @@ void CCTYTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, kTitle);
-    listing.Raw("\t" + LoadString(kValueLabel) + ": " + listing.ValueText(m_fValue)
-                + LoadString(kOhmUnit) + "\n");
+    CTestListing listing(*this, index, IDS_TITLE_WINDING_CONTINUITY_TEST);
+    listing.Raw("\t" + LoadString(IDS_LABEL_RESISTANCE_LIMIT) + ": " + listing.ValueText(m_fValue)
+                + LoadString(IDS_UNIT_OHM) + "\n");
     out = listing.Str();
 }

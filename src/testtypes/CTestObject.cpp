@@ -2,6 +2,7 @@
 
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
@@ -73,10 +74,15 @@ void CCTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, 61269);
+    CTestListing listing(*this, index, IDS_TITLE_CAPACITANCE_TEST);
     ListSignal(listing);
     out = listing.Terminals(m_arHighTerminals, m_arLowTerminals)
               .UserOffset("F")
-              .Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(61270, 61271, 61272), "F"))
+              .Raw(LimitListing(kLimits,
+                                *this,
+                                LimitLabels::FromPack(IDS_LABEL_CAPACITANCE_LOWER_LIMIT,
+                                                      IDS_LABEL_CAPACITANCE_UPPER_LIMIT,
+                                                      IDS_LABEL_NOMINAL_CAPACITANCE),
+                                "F"))
               .Str();
 }

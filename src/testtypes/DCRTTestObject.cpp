@@ -1,5 +1,7 @@
 #include "DCRTTestObject.h"
 
+#include "StringIds.h"
+
 IMPLEMENT_TESTOBJECT(CDCRTTestObject, "DCRT")
 
 namespace {
@@ -29,15 +31,15 @@ constexpr R kChecks[] = {
 };
 
 constexpr L kListing[] = {
-    {L::Value, 61245, kVoltage, {"V"}},
-    {L::Value, 61285, kTime, {"s"}},
+    {L::Value, IDS_LABEL_TEST_VOLTAGE, kVoltage, {"V"}},
+    {L::Value, IDS_LABEL_TEST_TIME, kTime, {"s"}},
     {L::UserOffset},
     {L::Terminals},
-    {L::Value, 61288, kCurrentLimit, {"A"}},
+    {L::Value, IDS_LABEL_CURRENT_LIMIT, kCurrentLimit, {"A"}},
 };
 
 constexpr CWithstandTestObject::Layout kLayout = {
-    .title = 61395,
+    .title = IDS_TITLE_DC_WITHSTAND_TEST,
     .readsOlderVersion = false,
     .line = kLine,
     .checks = kChecks,

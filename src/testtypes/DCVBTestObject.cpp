@@ -1,5 +1,7 @@
 #include "DCVBTestObject.h"
 
+#include "StringIds.h"
+
 IMPLEMENT_TESTOBJECT(CDCVBTestObject, "DCVB")
 
 namespace {
@@ -28,8 +30,8 @@ constexpr R kChecks[] = {
 };
 
 constexpr L kListing[] = {
-    {L::Value, 61246, kCurrent, {"A"}},
-    {L::Value, 61285, kTime, {"s"}},
+    {L::Value, IDS_LABEL_TEST_CURRENT, kCurrent, {"A"}},
+    {L::Value, IDS_LABEL_TEST_TIME, kTime, {"s"}},
     {L::UserOffset},
     {L::Terminals},
     {L::Limits},
@@ -45,7 +47,7 @@ constexpr CWithstandTestObject::LimitMembers kLimits = {
 };
 
 constexpr CWithstandTestObject::Layout kLayout = {
-    .title = 61397,
+    .title = IDS_TITLE_DC_VOLTAGE_BREAKDOWN_TEST,
     .readsOlderVersion = false,
     .line = kLine,
     .checks = kChecks,

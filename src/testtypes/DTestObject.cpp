@@ -1,11 +1,13 @@
 #include "DTestObject.h"
 
+#include "StringIds.h"
+
 IMPLEMENT_TESTOBJECT(CDTestObject, "D")
 
 namespace {
 const DriveLevelType kType = {
     .keyword = "D",
-    .titleId = 61275,
+    .titleId = IDS_TITLE_DISSIPATION_FACTOR_TEST,
     .unit = "",
     .levelVoltagePair = 187,
     .levelCurrentPair = 188,

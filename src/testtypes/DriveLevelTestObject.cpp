@@ -2,17 +2,9 @@
 
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
-
-namespace {
-// Listing labels shared by the family.
-constexpr int kVoltageLevel = 61245;
-constexpr int kCurrentLevel = 61246;
-constexpr int kFrequency = 61247;
-constexpr int kHighTerminal = 61252;
-constexpr int kLowTerminal = 61253;
-} // namespace
 
 void CDriveLevelTestObject::GetTerminals(CStringArray &out) const
 {
@@ -96,13 +88,13 @@ std::string CDriveLevelTestObject::Listing(int index,
 {
     CTestListing listing(*this, index, titleId);
     if (m_cDrive == 'V')
-        listing.Value(kVoltageLevel, m_fLevel, "V");
+        listing.Value(IDS_LABEL_TEST_VOLTAGE, m_fLevel, "V");
     else
-        listing.Value(kCurrentLevel, m_fLevel, "A");
-    listing.Value(kFrequency, m_fFrequency, "Hz")
+        listing.Value(IDS_LABEL_TEST_CURRENT, m_fLevel, "A");
+    listing.Value(IDS_LABEL_FREQUENCY, m_fFrequency, "Hz")
         .Raw(afterFrequency)
         .Integration(m_cIntegration)
-        .Texts(kHighTerminal, m_strHighTerminal, kLowTerminal, m_strLowTerminal)
+        .Texts(IDS_LABEL_HIGH_TERMINAL, m_strHighTerminal, IDS_LABEL_LOW_TERMINAL, m_strLowTerminal)
         .UserOffset(m_type->unit)
         .Raw(LimitListing(m_type->limits, *this, LimitLabels::FromPack(), m_type->unit));
     return listing.Str();

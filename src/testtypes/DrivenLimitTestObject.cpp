@@ -3,16 +3,11 @@
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
-namespace {
-constexpr int kOhm = 61345;
-constexpr int kVoltageLevel = 61245;
-constexpr int kCurrentLevel = 61246;
-constexpr int kFrequency = 61247;
-constexpr int kBiasCurrent = 61325;
-} // namespace
+namespace {} // namespace
 
 void CDrivenLimitTestObject::WriteLine(std::string &line) const
 {
@@ -86,15 +81,15 @@ void CDrivenLimitTestObject::GetListing(int index, std::string &out) const
     if (m_strKeyword.empty())
         return;
     const Type &type = GetType();
-    const std::string ohm = LoadString(kOhm);
+    const std::string ohm = LoadString(IDS_UNIT_OHM);
     CTestListing listing(*this, index, type.title);
     if (m_cSourceType == 'V')
-        listing.Value(kVoltageLevel, m_fLevel, "V");
+        listing.Value(IDS_LABEL_TEST_VOLTAGE, m_fLevel, "V");
     else
-        listing.Value(kCurrentLevel, m_fLevel, "A");
-    listing.Value(kFrequency, m_fFrequency, "Hz");
+        listing.Value(IDS_LABEL_TEST_CURRENT, m_fLevel, "A");
+    listing.Value(IDS_LABEL_FREQUENCY, m_fFrequency, "Hz");
     if (const float *bias = Bias())
-        listing.Value(kBiasCurrent, *bias, "A");
+        listing.Value(IDS_LABEL_BIAS_CURRENT, *bias, "A");
     ListTerminals(listing);
     if (type.integrationAfterOffset) {
         listing.UserOffset(ohm.c_str()).Integration(m_cIntegration);

@@ -4,6 +4,7 @@
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
@@ -28,9 +29,10 @@ std::string listGroup(int heading, const CGBALTestObject::Group &g)
     std::string names;
     for (const std::string &name : g.m_arTerminals)
         names += (names.empty() ? "" : ", ") + name;
-    return "\t" + LoadString(heading) + ":\n\t  " + LoadString(61277) + ": " + names + "\n\t  "
-           + LoadString(61280) + ": " + g.m_strA + "\n\t  " + LoadString(61281) + ": " + g.m_strB
-           + "\t" + LoadString(61282) + ": " + g.m_strC + "\n";
+    return "\t" + LoadString(heading) + ":\n\t  " + LoadString(IDS_LABEL_SOURCE_HIGH) + ": " + names
+           + "\n\t  " + LoadString(IDS_LABEL_SOURCE_LOW) + ": " + g.m_strA + "\n\t  "
+           + LoadString(IDS_LABEL_MEASURE_HIGH) + ": " + g.m_strB + "\t"
+           + LoadString(IDS_LABEL_MEASURE_LOW) + ": " + g.m_strC + "\n";
 }
 } // namespace
 
@@ -113,11 +115,11 @@ void CGBALTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, 61276);
+    CTestListing listing(*this, index, IDS_TITLE_GROUP_BALANCE_TEST);
     ListSignal(listing);
-    listing.Raw(listGroup(61278, m_Group1))
-        .Raw(listGroup(61279, m_Group2))
-        .Value(61283, m_fDbSetting, "dB");
+    listing.Raw(listGroup(IDS_LABEL_GROUP_1, m_Group1))
+        .Raw(listGroup(IDS_LABEL_GROUP_2, m_Group2))
+        .Value(IDS_LABEL_DB_SETTING, m_fDbSetting, "dB");
     listing.Raw(m_Limits.List(kDecibelLimitModes, *this));
     out = listing.Str();
 }

@@ -1,5 +1,7 @@
 #include "HPACTestObject.h"
 
+#include "StringIds.h"
+
 IMPLEMENT_TESTOBJECT(CHPACTestObject, "HPAC")
 
 namespace {
@@ -35,17 +37,17 @@ constexpr R kChecks[] = {
 };
 
 constexpr L kListing[] = {
-    {L::Value, 61245, kVoltage, {"V"}},
-    {L::Value, 61247, kFrequency, {"Hz"}},
-    {L::Value, 61285, kFirstTime, {"s"}},
-    {L::Value, 61286, kSecondTime, {"s"}},
+    {L::Value, IDS_LABEL_TEST_VOLTAGE, kVoltage, {"V"}},
+    {L::Value, IDS_LABEL_FREQUENCY, kFrequency, {"Hz"}},
+    {L::Value, IDS_LABEL_TEST_TIME, kFirstTime, {"s"}},
+    {L::Value, IDS_LABEL_DWELL_TIME, kSecondTime, {"s"}},
     {L::UserOffset},
     {L::Terminals},
-    {L::Value, 61288, kCurrentLimit, {"A"}},
+    {L::Value, IDS_LABEL_CURRENT_LIMIT, kCurrentLimit, {"A"}},
 };
 
 constexpr CWithstandTestObject::Layout kLayout = {
-    .title = 61284,
+    .title = IDS_TITLE_HIGH_POTENTIAL_AC_TEST,
     .readsOlderVersion = true,
     .line = kLine,
     .checks = kChecks,

@@ -1,5 +1,7 @@
 #include "HPDCTestObject.h"
 
+#include "StringIds.h"
+
 IMPLEMENT_TESTOBJECT(CHPDCTestObject, "HPDC")
 
 namespace {
@@ -32,16 +34,16 @@ constexpr R kChecks[] = {
 };
 
 constexpr L kListing[] = {
-    {L::Value, 61245, kVoltage, {"V"}},
-    {L::Value, 61285, kFirstTime, {"s"}},
-    {L::Value, 61286, kSecondTime, {"s"}},
+    {L::Value, IDS_LABEL_TEST_VOLTAGE, kVoltage, {"V"}},
+    {L::Value, IDS_LABEL_TEST_TIME, kFirstTime, {"s"}},
+    {L::Value, IDS_LABEL_DWELL_TIME, kSecondTime, {"s"}},
     {L::UserOffset},
     {L::Terminals},
-    {L::Value, 61288, kCurrentLimit, {"A"}},
+    {L::Value, IDS_LABEL_CURRENT_LIMIT, kCurrentLimit, {"A"}},
 };
 
 constexpr CWithstandTestObject::Layout kLayout = {
-    .title = 61287,
+    .title = IDS_TITLE_HIGH_POTENTIAL_DC_TEST,
     .readsOlderVersion = true,
     .line = kLine,
     .checks = kChecks,

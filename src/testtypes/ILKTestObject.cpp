@@ -1,5 +1,7 @@
 #include "ILKTestObject.h"
 
+#include "StringIds.h"
+
 IMPLEMENT_TESTOBJECT(CILKTestObject, "ILK")
 
 namespace {
@@ -36,11 +38,11 @@ constexpr L kListing[] = {
     {.kind = L::Integration, .letter = kIntegration},
     {L::Terminals},
     {L::UserOffset},
-    {L::Value, 61288, kCurrentLimit, {"A"}},
+    {L::Value, IDS_LABEL_CURRENT_LIMIT, kCurrentLimit, {"A"}},
 };
 
 constexpr CWithstandTestObject::Layout kLayout = {
-    .title = 61289,
+    .title = IDS_TITLE_LEAKAGE_CURRENT_TEST,
     .readsOlderVersion = true,
     .line = kLine,
     .checks = kChecks,

@@ -3,6 +3,7 @@
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
@@ -11,7 +12,8 @@ IMPLEMENT_TESTOBJECT(CILOSTestObject, "ILOS")
 namespace {
 // Four terminals and the two resistances, checked against the one pair after
 // the frequency's.
-const DeviationSignalType kType = {"ILOS", 61290, &kDecibelLimitModes, "ttttee", 151, 1};
+const DeviationSignalType kType
+    = {"ILOS", IDS_TITLE_INSERTION_LOSS_TEST, &kDecibelLimitModes, "ttttee", 151, 1};
 } // namespace
 
 CILOSTestObject::CILOSTestObject()
@@ -51,9 +53,17 @@ bool CILOSTestObject::OwnInRange(const CTestContainer *c, int firstOwnPair) cons
 
 void CILOSTestObject::ListOwn(CTestListing &listing) const
 {
-    listing.Texts(61291, m_strTerminalA, 61292, m_strTerminalB)
-        .Texts(61293, m_strTerminalC, 61294, m_strTerminalD)
-        .Raw("\t" + LoadString(61295) + ": " + listing.ValueText(m_fFirstResistance) + "Ohms\t"
-             + LoadString(61296) + ": " + listing.ValueText(m_fSecondResistance) + LoadString(61345)
-             + "\n");
+    listing
+        .Texts(IDS_LABEL_HIGH_INPUT_TERMINAL,
+               m_strTerminalA,
+               IDS_LABEL_LOW_INPUT_TERMINAL,
+               m_strTerminalB)
+        .Texts(IDS_LABEL_HIGH_OUTPUT_TERMINAL,
+               m_strTerminalC,
+               IDS_LABEL_LOW_OUTPUT_TERMINAL,
+               m_strTerminalD)
+        .Raw("\t" + LoadString(IDS_LABEL_SOURCE_RESISTANCE) + ": "
+             + listing.ValueText(m_fFirstResistance) + "Ohms\t"
+             + LoadString(IDS_LABEL_LOAD_RESISTANCE) + ": " + listing.ValueText(m_fSecondResistance)
+             + LoadString(IDS_UNIT_OHM) + "\n");
 }

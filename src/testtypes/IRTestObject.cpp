@@ -1,5 +1,7 @@
 #include "IRTestObject.h"
 
+#include "StringIds.h"
+
 IMPLEMENT_TESTOBJECT(CIRTestObject, "IR")
 
 namespace {
@@ -13,7 +15,7 @@ constexpr auto kResistanceLimit = T::Member(&T::m_fResistanceLimit);
 constexpr auto kIntegration = T::Member(&T::m_cIntegration);
 
 // The resistance limit and the user offset are shown in the pack's unit text.
-constexpr CWithstandTestObject::Unit kOhm = {.id = 61345};
+constexpr CWithstandTestObject::Unit kOhm = {.id = IDS_UNIT_OHM};
 
 constexpr F kLine[] = {
     {F::Value, kVoltage},
@@ -31,15 +33,15 @@ constexpr R kChecks[] = {
 };
 
 constexpr L kListing[] = {
-    {L::Value, 61245, kVoltage, {"V"}},
+    {L::Value, IDS_LABEL_TEST_VOLTAGE, kVoltage, {"V"}},
     {.kind = L::Integration, .letter = kIntegration},
     {L::Terminals},
     {L::UserOffset},
-    {L::Value, 61298, kResistanceLimit, kOhm},
+    {L::Value, IDS_LABEL_IR_RESISTANCE_LIMIT, kResistanceLimit, kOhm},
 };
 
 constexpr CWithstandTestObject::Layout kLayout = {
-    .title = 61297,
+    .title = IDS_TITLE_INSULATION_RESISTANCE_TEST,
     .readsOlderVersion = true,
     .line = kLine,
     .checks = kChecks,

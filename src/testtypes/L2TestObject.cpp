@@ -2,6 +2,7 @@
 
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
@@ -100,24 +101,30 @@ void CL2TestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, 61299);
+    CTestListing listing(*this, index, IDS_TITLE_INDUCTANCE_RATIO_TEST);
     if (m_cDrive == 'V')
-        listing.Value(61300, m_fLevel, "V");
+        listing.Value(IDS_LABEL_FIRST_TEST_VOLTAGE, m_fLevel, "V");
     else
-        listing.Value(61301, m_fLevel, "A");
+        listing.Value(IDS_LABEL_FIRST_TEST_CURRENT, m_fLevel, "A");
     if (m_cSecondLevel == 'V')
-        listing.Value(61302, m_fSecondLevel, "V");
+        listing.Value(IDS_LABEL_SECOND_TEST_VOLTAGE, m_fSecondLevel, "V");
     else if (m_cSecondLevel == 'C')
-        listing.Value(61303, m_fSecondLevel, "A");
+        listing.Value(IDS_LABEL_SECOND_TEST_CURRENT, m_fSecondLevel, "A");
     else
-        listing.Setting(61304, 61305);
-    listing.Value(61247, m_fFrequency, "Hz")
+        listing.Setting(IDS_LABEL_SECOND_LEVEL, IDS_SETTING_AUTOMATIC);
+    listing.Value(IDS_LABEL_FREQUENCY, m_fFrequency, "Hz")
         .Integration(m_cIntegration)
-        .TerminalPairs({61306, 61307, 61308, 61309},
+        .TerminalPairs({IDS_LABEL_FIRST_PAIR_HIGH,
+                        IDS_LABEL_FIRST_PAIR_LOW,
+                        IDS_LABEL_SECOND_PAIR_HIGH,
+                        IDS_LABEL_SECOND_PAIR_LOW},
                        CStringArray(m_strTerminals.begin(), m_strTerminals.end()))
         .UserOffset("")
         // The nominal without trailing zeros: 1.5, 10, 0.25.
-        .Text(61268, PlainDecimal(m_fNominal))
-        .Tolerances(61257, m_fMinusTolerance, 61258, m_fPlusTolerance);
+        .Text(IDS_LABEL_RATIO, PlainDecimal(m_fNominal))
+        .Tolerances(IDS_LABEL_MINUS_TOLERANCE,
+                    m_fMinusTolerance,
+                    IDS_LABEL_PLUS_TOLERANCE,
+                    m_fPlusTolerance);
     out = listing.Str();
 }

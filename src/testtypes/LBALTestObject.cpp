@@ -2,6 +2,7 @@
 
 #include "LanguagePack.h"
 #include "LineFields.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
@@ -9,7 +10,8 @@ IMPLEMENT_TESTOBJECT(CLBALTestObject, "LBAL")
 
 namespace {
 // Five terminals in the order A, B, E, C, D.
-const DeviationSignalType kType = {"LBAL", 61310, &kDecibelLimitModes, "ttttt", 157, 0};
+const DeviationSignalType kType
+    = {"LBAL", IDS_TITLE_LONGITUDINAL_BALANCE_TEST, &kDecibelLimitModes, "ttttt", 157, 0};
 } // namespace
 
 CLBALTestObject::CLBALTestObject()
@@ -46,7 +48,14 @@ void CLBALTestObject::ReadOwn(CLineFields &fields)
 
 void CLBALTestObject::ListOwn(CTestListing &listing) const
 {
-    listing.Texts(61291, m_strTerminalA, 61292, m_strTerminalB)
-        .Raw("\t" + LoadString(61311) + ": " + m_strTerminalE + "\n")
-        .Texts(61293, m_strTerminalC, 61294, m_strTerminalD);
+    listing
+        .Texts(IDS_LABEL_HIGH_INPUT_TERMINAL,
+               m_strTerminalA,
+               IDS_LABEL_LOW_INPUT_TERMINAL,
+               m_strTerminalB)
+        .Raw("\t" + LoadString(IDS_LABEL_TERMINAL_E) + ": " + m_strTerminalE + "\n")
+        .Texts(IDS_LABEL_HIGH_OUTPUT_TERMINAL,
+               m_strTerminalC,
+               IDS_LABEL_LOW_OUTPUT_TERMINAL,
+               m_strTerminalD);
 }

@@ -1,11 +1,13 @@
 #include "LPTestObject.h"
 
+#include "StringIds.h"
+
 IMPLEMENT_TESTOBJECT(CLPTestObject, "LP")
 
 namespace {
 const DriveLevelType kType = {
     .keyword = "LP",
-    .titleId = 61322,
+    .titleId = IDS_TITLE_PARALLEL_INDUCTANCE_TEST,
     .unit = "H",
     .levelVoltagePair = 8,
     .levelCurrentPair = 9,

@@ -1,5 +1,7 @@
 #include "LSPBTestObject.h"
 
+#include "StringIds.h"
+
 IMPLEMENT_TESTOBJECT(CLSPBTestObject, "LSB")
 
 namespace {
@@ -7,7 +9,7 @@ const BiasInductanceType kType = {
     .base =
         {
             .keyword = "LSB",
-            .titleId = 61323,
+            .titleId = IDS_TITLE_SERIES_INDUCTANCE_TEST_WITH_BIAS,
             .unit = "H",
             .levelVoltagePair = 132,
             .levelCurrentPair = 133,
@@ -16,7 +18,7 @@ const BiasInductanceType kType = {
             .userOffsetPair = 137,
             .limits = kEmptyFieldLimits,
         },
-    .parallelTitleId = 61324,
+    .parallelTitleId = IDS_TITLE_PARALLEL_INDUCTANCE_TEST_WITH_BIAS,
     .biasPair = 135,
 };
 } // namespace

@@ -1,5 +1,7 @@
 #include "LSPBXTestObject.h"
 
+#include "StringIds.h"
+
 IMPLEMENT_TESTOBJECT(CLSPBXTestObject, "LSBX")
 
 namespace {
@@ -7,7 +9,7 @@ const BiasInductanceType kType = {
     .base =
         {
             .keyword = "LSBX",
-            .titleId = 61393,
+            .titleId = IDS_TITLE_SERIES_INDUCTANCE_TEST_WITH_EXTERNAL_BIAS,
             .unit = "H",
             .levelVoltagePair = 138,
             .levelCurrentPair = 139,
@@ -16,7 +18,7 @@ const BiasInductanceType kType = {
             .userOffsetPair = 143,
             .limits = kEmptyFieldLimits,
         },
-    .parallelTitleId = 61394,
+    .parallelTitleId = IDS_TITLE_PARALLEL_INDUCTANCE_TEST_WITH_EXTERNAL_BIAS,
     .biasPair = 141,
 };
 } // namespace

@@ -1,11 +1,13 @@
 #include "LSTestObject.h"
 
+#include "StringIds.h"
+
 IMPLEMENT_TESTOBJECT(CLSTestObject, "LS")
 
 namespace {
 const DriveLevelType kType = {
     .keyword = "LS",
-    .titleId = 61326,
+    .titleId = IDS_TITLE_SERIES_INDUCTANCE_TEST,
     .unit = "H",
     .levelVoltagePair = 3,
     .levelCurrentPair = 4,

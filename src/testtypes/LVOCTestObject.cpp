@@ -3,6 +3,7 @@
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
@@ -27,11 +28,11 @@ int polarityTextId(char polarity)
 {
     switch (polarity) {
     case '+':
-        return 61331;
+        return IDS_SETTING_POSITIVE;
     case '-':
-        return 61332;
+        return IDS_SETTING_NEGATIVE;
     default:
-        return 61381;
+        return IDS_SETTING_ANY;
     }
 }
 } // namespace
@@ -109,16 +110,23 @@ void CLVOCTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, 61327);
+    CTestListing listing(*this, index, IDS_TITLE_LOW_LEVEL_VOLTAGE_TEST);
     // The level and frequency lines have a blank before their colon.
-    listing.Raw("\t" + LoadString(61245) + " : " + listing.ValueText(m_fLevel) + "V\n")
-        .Raw("\t" + LoadString(61247) + " : " + listing.ValueText(m_fFrequency) + "Hz\n")
-        .Text(61371, " " + LoadString(m_cMeasurementType == 'A' ? 61328 : 61329))
+    listing
+        .Raw("\t" + LoadString(IDS_LABEL_TEST_VOLTAGE) + " : " + listing.ValueText(m_fLevel)
+             + "V\n")
+        .Raw("\t" + LoadString(IDS_LABEL_FREQUENCY) + " : " + listing.ValueText(m_fFrequency)
+             + "Hz\n")
+        .Text(IDS_LABEL_MEASUREMENT_TYPE,
+              " " + LoadString(m_cMeasurementType == 'A' ? IDS_SETTING_AC : IDS_SETTING_DC))
         .Integration(m_cIntegration)
-        .TerminalPairs({61277, 61280, 61281, 61282},
+        .TerminalPairs({IDS_LABEL_SOURCE_HIGH,
+                        IDS_LABEL_SOURCE_LOW,
+                        IDS_LABEL_MEASURE_HIGH,
+                        IDS_LABEL_MEASURE_LOW},
                        {m_strTerminal1, m_strTerminal2, m_strTerminal3, m_strTerminal4})
         .UserOffset("V")
         .Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(), "V"))
-        .Setting(61330, polarityTextId(m_cPolarity));
+        .Setting(IDS_LABEL_POLARITY, polarityTextId(m_cPolarity));
     out = listing.Str();
 }

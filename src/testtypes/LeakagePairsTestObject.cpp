@@ -3,15 +3,16 @@
 #include "FieldScanner.h"
 #include "LanguagePack.h"
 #include "LineFields.h"
+#include "StringIds.h"
 #include "TestLine.h"
 
 namespace leakage {
 // clang-format off
 //                              keyword title  current voltage freq  ind  offset load  voltage unless C
-const LeakagePairsType kLLO = {"LLO",  61312, {34,     37,     35,   36,  38,    -1,   false},
+const LeakagePairsType kLLO = {"LLO",  IDS_TITLE_LEAKAGE_INDUCTANCE_TEST_NO_LOAD_COMPENSATION, {34,     37,     35,   36,  38,    -1,   false},
                                /*offsetLetterSecond*/ true, /*userOffsetAlwaysWritten*/ false,
                                /*olderVersion*/ false, /*loadCompensation*/ false};
-const LeakagePairsType kLL = {"LL",    61321, {28,     31,     29,   30,  32,    33,   false},
+const LeakagePairsType kLL = {"LL",    IDS_TITLE_LEAKAGE_INDUCTANCE_TEST, {28,     31,     29,   30,  32,    33,   false},
                               /*offsetLetterSecond*/ false, /*userOffsetAlwaysWritten*/ true,
                               /*olderVersion*/ true, /*loadCompensation*/ true};
 // clang-format on
@@ -138,22 +139,25 @@ void CLeakagePairsTestObject::GetListing(int index, std::string &out) const
     if (m_strKeyword.empty())
         return;
     const LeakageTexts texts = {LoadString(m_type->titleId),
-                                LoadString(61245),
-                                LoadString(61246),
-                                LoadString(61247),
-                                LoadString(61248),
-                                LoadString(61249),
-                                LoadString(61250),
-                                LoadString(61251),
-                                LimitLabels::FromPack(61318, 61319, 61320)};
+                                LoadString(IDS_LABEL_TEST_VOLTAGE),
+                                LoadString(IDS_LABEL_TEST_CURRENT),
+                                LoadString(IDS_LABEL_FREQUENCY),
+                                LoadString(IDS_LABEL_INTEGRATION),
+                                LoadString(IDS_SETTING_SHORT),
+                                LoadString(IDS_SETTING_MEDIUM),
+                                LoadString(IDS_SETTING_LONG),
+                                LimitLabels::FromPack(IDS_LABEL_MINIMUM_INDUCTANCE,
+                                                      IDS_LABEL_MAXIMUM_INDUCTANCE,
+                                                      IDS_LABEL_NOMINAL_INDUCTANCE)};
     out = ListingHead(index, texts);
-    out += "\t" + LoadString(61261) + ":\n\t  " + LoadString(61315) + ": " + m_strFirstTerminal
-           + "\t" + LoadString(61313) + ": " + m_strSecondTerminal + "\n\t  " + LoadString(61316)
-           + ": " + m_strThirdTerminal + "\t" + LoadString(61314) + ": " + m_strFourthTerminal
-           + "\n";
+    out += "\t" + LoadString(IDS_LABEL_TERMINALS) + ":\n\t  " + LoadString(IDS_LABEL_PRIMARY_HIGH)
+           + ": " + m_strFirstTerminal + "\t" + LoadString(IDS_LABEL_PRIMARY_LOW) + ": "
+           + m_strSecondTerminal + "\n\t  " + LoadString(IDS_LABEL_SECONDARY_HIGH) + ": "
+           + m_strThirdTerminal + "\t" + LoadString(IDS_LABEL_SECONDARY_LOW) + ": "
+           + m_strFourthTerminal + "\n";
 
     // Four names to a row, each but a row's last filled to eight characters.
-    out += "\t" + LoadString(61317) + ":\n";
+    out += "\t" + LoadString(IDS_LABEL_ADDITIONAL_LOW_TERMINALS) + ":\n";
     const CStringArray &names = m_arAdditionalLowTerminals;
     if (names.empty())
         out += "\n";

@@ -3,6 +3,7 @@
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
@@ -11,8 +12,8 @@
 namespace magnetising {
 // clang-format off
 //                             keyword title  types first pair  lists type  reports voltage
-const MagnetisingType kMAGI = {"MAGI", 61333, "RM", 54,         true,       false};
-const MagnetisingType kMAGX = {"MAGX", 61336, "R",  233,        false,      true};
+const MagnetisingType kMAGI = {"MAGI", IDS_TITLE_MAGNETISING_CURRENT_TEST, "RM", 54,         true,       false};
+const MagnetisingType kMAGX = {"MAGX", IDS_TITLE_MAGNETISING_CURRENT_TEST_EXTERNAL_SOURCE, "R",  233,        false,      true};
 // clang-format on
 } // namespace magnetising
 
@@ -90,12 +91,16 @@ void CMagnetisingTestObject::GetListing(int index, std::string &out) const
         return;
     CTestListing listing(*this, index, m_type->titleId);
     // The level and frequency lines have a blank before their colon.
-    listing.Raw("\t" + LoadString(61245) + " : " + listing.ValueText(m_fVoltage) + "V\n")
-        .Raw("\t" + LoadString(61247) + " : " + listing.ValueText(m_fFrequency) + "Hz\n");
+    listing
+        .Raw("\t" + LoadString(IDS_LABEL_TEST_VOLTAGE) + " : " + listing.ValueText(m_fVoltage)
+             + "V\n")
+        .Raw("\t" + LoadString(IDS_LABEL_FREQUENCY) + " : " + listing.ValueText(m_fFrequency)
+             + "Hz\n");
     if (m_type->listsMeasurementType)
-        listing.Setting(61371, m_cMeasurementType == 'R' ? 61334 : 61335);
+        listing.Setting(IDS_LABEL_MEASUREMENT_TYPE,
+                        m_cMeasurementType == 'R' ? IDS_SETTING_RMS : IDS_SETTING_MEAN);
     listing.Integration(m_cIntegration)
-        .Texts(61252, m_strHighTerminal, 61253, m_strLowTerminal)
+        .Texts(IDS_LABEL_HIGH_TERMINAL, m_strHighTerminal, IDS_LABEL_LOW_TERMINAL, m_strLowTerminal)
         .UserOffset("A");
     listing.Raw(LimitListing(kUpperLimits, *this, LimitLabels::FromPack(), "A"));
     out = listing.Str();

@@ -3,16 +3,11 @@
 #include "CLocale.h"
 #include "FieldScanner.h"
 #include "LanguagePack.h"
+#include "StringIds.h"
 
 IMPLEMENT_TESTOBJECT(COUTTestObject, "OUT")
 
-namespace {
-constexpr int kTitle = 61337;
-constexpr int kOutputLabel = 61338;
-constexpr int kStateLabel = 61339;
-constexpr int kOn = 61226;
-constexpr int kOff = 61222;
-} // namespace
+namespace {} // namespace
 
 int COUTTestObject::GetMask() const
 {
@@ -48,10 +43,11 @@ bool COUTTestObject::ReadLine(const std::string &line)
 
 void COUTTestObject::GetListing(int index, std::string &out) const
 {
-    out = std::to_string(index + 1) + ".\t" + LoadString(kTitle) + "\n";
-    out += "\t" + LoadString(kOutputLabel) + " :   0     1     2     3     4     5\n";
-    out += "\t" + LoadString(kStateLabel) + " :  ";
+    out = std::to_string(index + 1) + ".\t" + LoadString(IDS_TITLE_FIXTURE_OUTPUTS) + "\n";
+    out += "\t" + LoadString(IDS_LABEL_OUTPUT) + " :   0     1     2     3     4     5\n";
+    out += "\t" + LoadString(IDS_LABEL_STATE) + " :  ";
     for (int i = 0; i < kOutputs; ++i)
-        out += m_nOutput[i] ? " " + LoadString(kOn) + "   " : LoadString(kOff) + "   ";
+        out += m_nOutput[i] ? " " + LoadString(IDS_SETTING_ON) + "   "
+                            : LoadString(IDS_SETTING_OFF) + "   ";
     out += "\n";
 }

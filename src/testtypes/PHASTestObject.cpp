@@ -1,6 +1,7 @@
 #include "PHASTestObject.h"
 
 #include "LineFields.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
@@ -8,7 +9,8 @@ IMPLEMENT_TESTOBJECT(CPHASTestObject, "PHAS")
 
 namespace {
 // Six terminals; limits in degrees, modes 'V' and 'D'.
-const DeviationSignalType kType = {"PHAS", 61340, &kAngleLimitModes, "tttttt", 176, 0};
+const DeviationSignalType kType
+    = {"PHAS", IDS_TITLE_PHASE_TEST, &kAngleLimitModes, "tttttt", 176, 0};
 } // namespace
 
 CPHASTestObject::CPHASTestObject()
@@ -39,6 +41,11 @@ void CPHASTestObject::ReadOwn(CLineFields &fields)
 
 void CPHASTestObject::ListOwn(CTestListing &listing) const
 {
-    listing.TerminalPairs({61277, 61280, 61315, 61313, 61316, 61314},
+    listing.TerminalPairs({IDS_LABEL_SOURCE_HIGH,
+                           IDS_LABEL_SOURCE_LOW,
+                           IDS_LABEL_PRIMARY_HIGH,
+                           IDS_LABEL_PRIMARY_LOW,
+                           IDS_LABEL_SECONDARY_HIGH,
+                           IDS_LABEL_SECONDARY_LOW},
                           CStringArray(m_strTerminals.begin(), m_strTerminals.end()));
 }

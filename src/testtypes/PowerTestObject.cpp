@@ -1,13 +1,11 @@
 #include "PowerTestObject.h"
 
 #include "LineFields.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
-namespace {
-constexpr int kHighLabel = 61252;
-constexpr int kLowLabel = 61253;
-} // namespace
+namespace {} // namespace
 
 void CPowerTestObject::GetTerminals(CStringArray &out) const
 {
@@ -90,7 +88,7 @@ void CPowerTestObject::GetListing(int index, std::string &out) const
     CTestListing l(*this, index, Type().titleId);
     ListDrive(l);
     l.Integration(m_cIntegration)
-        .Texts(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal)
+        .Texts(IDS_LABEL_HIGH_TERMINAL, m_strHighTerminal, IDS_LABEL_LOW_TERMINAL, m_strLowTerminal)
         .UserOffset("W");
     l.Raw(LimitListing(kUpperLimits, *this, LimitLabels::FromPack(), "W"));
     out = l.Str();

@@ -1,11 +1,13 @@
 #include "QLTestObject.h"
 
+#include "StringIds.h"
+
 IMPLEMENT_TESTOBJECT(CQLTestObject, "QL")
 
 namespace {
 const DriveLevelType kType = {
     .keyword = "QL",
-    .titleId = 61341,
+    .titleId = IDS_TITLE_QUALITY_FACTOR_TEST,
     .unit = "",
     .levelVoltagePair = 13,
     .levelCurrentPair = 14,

@@ -3,20 +3,17 @@
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
 IMPLEMENT_TESTOBJECT(CR2TestObject, "R2")
 
 namespace {
-constexpr int kTitle = 61342;
-constexpr int kOhm = 61345;
-constexpr int kResistance1 = 61343;
-constexpr int kResistance2 = 61344;
-constexpr int kRatio = 61268;
-constexpr int kMinusTolerance = 61257;
-constexpr int kPlusTolerance = 61258;
-const std::vector<int> kTerminalLabels = {61306, 61307, 61308, 61309};
+const std::vector<int> kTerminalLabels = {IDS_LABEL_FIRST_PAIR_HIGH,
+                                          IDS_LABEL_FIRST_PAIR_LOW,
+                                          IDS_LABEL_SECOND_PAIR_HIGH,
+                                          IDS_LABEL_SECOND_PAIR_LOW};
 
 constexpr int kRatioPair = 114;
 constexpr int kResistancePair = 115;
@@ -91,19 +88,22 @@ void CR2TestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    const std::string ohm = LoadString(kOhm);
-    out = CTestListing(*this, index, kTitle)
+    const std::string ohm = LoadString(IDS_UNIT_OHM);
+    out = CTestListing(*this, index, IDS_TITLE_RESISTANCE_RATIO_TEST)
               .Integration(m_cIntegration)
               .TerminalPairs(kTerminalLabels,
                              {m_strTerminal1, m_strTerminal2, m_strTerminal3, m_strTerminal4})
-              .Values(kResistance1,
+              .Values(IDS_LABEL_RESISTANCE_1,
                       m_fResistance1,
                       ohm.c_str(),
-                      kResistance2,
+                      IDS_LABEL_RESISTANCE_2,
                       m_fResistance2,
                       ohm.c_str())
               .UserOffset("")
-              .Text(kRatio, PlainDecimal(m_fRatio))
-              .Tolerances(kMinusTolerance, m_fMinusTolerance, kPlusTolerance, m_fPlusTolerance)
+              .Text(IDS_LABEL_RATIO, PlainDecimal(m_fRatio))
+              .Tolerances(IDS_LABEL_MINUS_TOLERANCE,
+                          m_fMinusTolerance,
+                          IDS_LABEL_PLUS_TOLERANCE,
+                          m_fPlusTolerance)
               .Str();
 }

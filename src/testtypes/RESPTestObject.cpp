@@ -4,6 +4,7 @@
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
@@ -11,17 +12,6 @@ IMPLEMENT_TESTOBJECT(CRESPTestObject, "RESP")
 
 namespace {
 constexpr int kFirstPair = 214;
-constexpr int kTitle = 61346;
-constexpr int kVoltageLabel = 61245;
-constexpr int kFrequencyLabel = 61347;
-constexpr int kHighInputLabel = 61291;
-constexpr int kLowInputLabel = 61292;
-constexpr int kHighOutputLabel = 61293;
-constexpr int kLowOutputLabel = 61294;
-constexpr int kOneFrequencyLabel = 61377;
-constexpr int kFrequenciesLabel = 61378;
-constexpr int kMinimumLabel = 61348;
-constexpr int kMaximumLabel = 61349;
 
 // Every list entry is followed by a blank. A list without entries is
 // written as "*": an empty field would refuse the whole line, and "*" has no
@@ -141,10 +131,10 @@ void CRESPTestObject::GetListing(int index, std::string &out) const
     const int n = FrequencyCount();
     std::string list;
     if (n == 1) {
-        list = "\t" + LoadString(kOneFrequencyLabel) + ": "
+        list = "\t" + LoadString(IDS_LABEL_SWEEP_FREQUENCY) + ": "
                + CEngNumber(m_afFrequencyList[0]).GetText() + "Hz\n";
     } else {
-        list = "\t" + LoadString(kFrequenciesLabel) + ": ";
+        list = "\t" + LoadString(IDS_LABEL_SWEEP_FREQUENCIES) + ": ";
         for (int k = 0; k < n; ++k) {
             if (k > 0)
                 list += "Hz, ";
@@ -155,17 +145,21 @@ void CRESPTestObject::GetListing(int index, std::string &out) const
         }
         list += "Hz\n";
     }
-    out = CTestListing(*this, index, kTitle)
-              .Value(kVoltageLabel, m_fLevel, "V")
-              .Value(kFrequencyLabel, m_fFrequency, "Hz")
+    out = CTestListing(*this, index, IDS_TITLE_FREQUENCY_RESPONSE_TEST)
+              .Value(IDS_LABEL_TEST_VOLTAGE, m_fLevel, "V")
+              .Value(IDS_LABEL_TEST_FREQUENCY, m_fFrequency, "Hz")
               .Integration(m_cIntegration)
-              .Texts(kHighInputLabel, m_strHighInputTerminal, kLowInputLabel, m_strLowInputTerminal)
-              .Texts(kHighOutputLabel,
+              .Texts(IDS_LABEL_HIGH_INPUT_TERMINAL,
+                     m_strHighInputTerminal,
+                     IDS_LABEL_LOW_INPUT_TERMINAL,
+                     m_strLowInputTerminal)
+              .Texts(IDS_LABEL_HIGH_OUTPUT_TERMINAL,
                      m_strHighOutputTerminal,
-                     kLowOutputLabel,
+                     IDS_LABEL_LOW_OUTPUT_TERMINAL,
                      m_strLowOutputTerminal)
               .Raw(list)
-              .Values(kMinimumLabel, m_fLowerLimit, "dB", kMaximumLabel, m_fUpperLimit, "dB")
+              .Values(
+                  IDS_LABEL_MINIMUM, m_fLowerLimit, "dB", IDS_LABEL_MAXIMUM, m_fUpperLimit, "dB")
               .UserOffset("dB")
               .Str();
 }

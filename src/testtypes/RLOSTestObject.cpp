@@ -3,6 +3,7 @@
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
@@ -10,14 +11,6 @@ IMPLEMENT_TESTOBJECT(CRLOSTestObject, "RLOS")
 
 namespace {
 constexpr int kFirstPair = 144;
-constexpr int kTitle = 61350;
-constexpr int kVoltageLabel = 61245;
-constexpr int kFrequencyLabel = 61247;
-constexpr int kHighLabel = 61252;
-constexpr int kLowLabel = 61253;
-constexpr int kImpedance1Label = 61351;
-constexpr int kImpedance2Label = 61352;
-constexpr int kOhmUnit = 61345;
 } // namespace
 
 void CRLOSTestObject::GetTerminals(CStringArray &out) const
@@ -86,17 +79,17 @@ void CRLOSTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    const std::string ohm = LoadString(kOhmUnit);
-    CTestListing l(*this, index, kTitle);
-    l.Value(kVoltageLabel, m_fLevel, "V")
-        .Value(kFrequencyLabel, m_fFrequency, "Hz")
+    const std::string ohm = LoadString(IDS_UNIT_OHM);
+    CTestListing l(*this, index, IDS_TITLE_RETURN_LOSS_TEST);
+    l.Value(IDS_LABEL_TEST_VOLTAGE, m_fLevel, "V")
+        .Value(IDS_LABEL_FREQUENCY, m_fFrequency, "Hz")
         .Integration(m_cIntegration)
-        .Texts(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal)
+        .Texts(IDS_LABEL_HIGH_TERMINAL, m_strHighTerminal, IDS_LABEL_LOW_TERMINAL, m_strLowTerminal)
         .UserOffset("dB")
-        .Values(kImpedance1Label,
+        .Values(IDS_LABEL_IMPEDANCE_1,
                 m_fImpedance1,
                 ohm.c_str(),
-                kImpedance2Label,
+                IDS_LABEL_IMPEDANCE_2,
                 m_fImpedance2,
                 ohm.c_str());
     out = l.Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(), "dB")).Str();

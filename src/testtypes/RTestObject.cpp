@@ -3,14 +3,13 @@
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
 IMPLEMENT_TESTOBJECT(CRTestObject, "R")
 
 namespace {
-constexpr int kTitle = 61355;
-constexpr int kOhm = 61345;
 constexpr int kLimitsPair = 1;
 constexpr int kOffsetPair = 2;
 // A letter outside the modes writes, lists and checks no limits; the limits
@@ -69,8 +68,8 @@ void CRTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    const std::string ohm = LoadString(kOhm);
-    CTestListing listing(*this, index, kTitle);
+    const std::string ohm = LoadString(IDS_UNIT_OHM);
+    CTestListing listing(*this, index, IDS_TITLE_RESISTANCE_TEST);
     listing.Integration(m_cIntegration);
     ListTerminals(listing);
     listing.UserOffset(ohm.c_str());

@@ -1,9 +1,11 @@
 #include "STRWTestObject.h"
 
+#include "StringIds.h"
+
 IMPLEMENT_TESTOBJECT(CSTRWTestObject, "STRW")
 
 namespace {
-const StressTypeData kData = {"STRW", 61356, 102};
+const StressTypeData kData = {"STRW", IDS_TITLE_STRESS_TEST, 102};
 }
 
 CSTRWTestObject::CSTRWTestObject()

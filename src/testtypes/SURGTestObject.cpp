@@ -3,6 +3,7 @@
 #include "CLocale.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
@@ -12,13 +13,6 @@ IMPLEMENT_TESTOBJECT(CSURGTestObject, "SURG")
 
 namespace {
 constexpr int kFirstPair = 126;
-constexpr int kTitle = 61359;
-constexpr int kVoltageLabel = 61245;
-constexpr int kImpulsesLabel = 61360;
-constexpr int kInductanceLabel = 61361;
-constexpr int kNoInductance = 61305;
-constexpr int kHighLabel = 61252;
-constexpr int kLowLabel = 61253;
 // Limits in volt-seconds: a letter outside the modes writes and lists as
 // 'P' and passes the range check; the tolerances are not checked.
 constexpr LimitRules kLimits = {.modes = "VGP",
@@ -106,15 +100,20 @@ void CSURGTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing l(*this, index, kTitle);
-    l.Value(kVoltageLabel, m_fVoltage, "V").Text(kImpulsesLabel, ImpulseCountText());
+    CTestListing l(*this, index, IDS_TITLE_SURGE_TEST);
+    l.Value(IDS_LABEL_TEST_VOLTAGE, m_fVoltage, "V").Text(IDS_LABEL_IMPULSES, ImpulseCountText());
     if (m_fInductance != 0.0f)
-        l.Value(kInductanceLabel, m_fInductance, "H");
+        l.Value(IDS_LABEL_INDUCTANCE, m_fInductance, "H");
     else
-        l.Setting(kInductanceLabel, kNoInductance);
-    l.Texts(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal)
+        l.Setting(IDS_LABEL_INDUCTANCE, IDS_SETTING_AUTOMATIC);
+    l.Texts(IDS_LABEL_HIGH_TERMINAL, m_strHighTerminal, IDS_LABEL_LOW_TERMINAL, m_strLowTerminal)
         .UserOffset("Vs")
         .Raw(FormatLoadCompensation("Vs"))
-        .Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(61362, 61363, 61364), "Vs"));
+        .Raw(LimitListing(kLimits,
+                          *this,
+                          LimitLabels::FromPack(IDS_LABEL_SURGE_LOWER_LIMIT,
+                                                IDS_LABEL_SURGE_UPPER_LIMIT,
+                                                IDS_LABEL_SURGE_NOMINAL),
+                          "Vs"));
     out = l.Str();
 }

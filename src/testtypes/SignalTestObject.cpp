@@ -2,6 +2,7 @@
 
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
@@ -25,8 +26,8 @@ bool CSignalTestObject::ReadSignal(CLineFields &fields)
 
 void CSignalTestObject::ListSignal(CTestListing &listing) const
 {
-    listing.Value(61245, m_fVoltage, "V")
-        .Value(61247, m_fFrequency, "Hz")
+    listing.Value(IDS_LABEL_TEST_VOLTAGE, m_fVoltage, "V")
+        .Value(IDS_LABEL_FREQUENCY, m_fFrequency, "Hz")
         .Integration(m_cIntegration);
 }
 

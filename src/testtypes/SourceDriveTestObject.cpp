@@ -3,15 +3,11 @@
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
-namespace {
-constexpr int kVoltageLabel = 61245;
-constexpr int kCurrentLabel = 61246;
-constexpr int kFrequencyLabel = 61247;
-constexpr int kSecondLevelLabel = 61386;
-} // namespace
+namespace {} // namespace
 
 void CSourceDriveTestObject::WriteDrive(CTestLine &line) const
 {
@@ -37,13 +33,15 @@ void CSourceDriveTestObject::ReadDrive(CLineFields &fields, bool second)
 void CSourceDriveTestObject::ListDrive(CTestListing &listing) const
 {
     if (!m_pData->fromInstrument) {
-        listing.Raw("\t" + LoadString(kVoltageLabel) + " : " + listing.ValueText(m_fLevel) + "V\n");
+        listing.Raw("\t" + LoadString(IDS_LABEL_TEST_VOLTAGE) + " : " + listing.ValueText(m_fLevel)
+                    + "V\n");
     } else if (m_cSourceType == 'V') {
-        listing.Value(kVoltageLabel, m_fLevel, "V");
+        listing.Value(IDS_LABEL_TEST_VOLTAGE, m_fLevel, "V");
     } else {
-        listing.Value(kCurrentLabel, m_fLevel, "A").Value(kSecondLevelLabel, m_fSecondLevel, "V");
+        listing.Value(IDS_LABEL_TEST_CURRENT, m_fLevel, "A")
+            .Value(IDS_LABEL_VOLTAGE_LIMIT, m_fSecondLevel, "V");
     }
-    listing.Raw("\t" + LoadString(kFrequencyLabel) + " : " + listing.ValueText(m_fFrequency)
+    listing.Raw("\t" + LoadString(IDS_LABEL_FREQUENCY) + " : " + listing.ValueText(m_fFrequency)
                 + "Hz\n");
 }
 

@@ -2,17 +2,11 @@
 
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
-namespace {
-constexpr int kVoltageLabel = 61245;
-constexpr int kFrequencyLabel = 61247;
-constexpr int kTimeLabel = 61286;
-constexpr int kHighLabel = 61252;
-constexpr int kLowLabel = 61253;
-constexpr int kMaxPowerLabel = 61357;
-} // namespace
+namespace {} // namespace
 
 void CStressTestObject::GetTerminals(CStringArray &out) const
 {
@@ -70,11 +64,14 @@ void CStressTestObject::GetListing(int index, std::string &out) const
     if (m_strKeyword.empty())
         return;
     out = CTestListing(*this, index, m_pData->titleId)
-              .Value(kVoltageLabel, m_fVoltage, "V")
-              .Value(kFrequencyLabel, m_fFrequency, "Hz")
-              .Value(kTimeLabel, m_fTime, "s")
-              .Texts(kHighLabel, m_strHighTerminal, kLowLabel, m_strLowTerminal)
+              .Value(IDS_LABEL_TEST_VOLTAGE, m_fVoltage, "V")
+              .Value(IDS_LABEL_FREQUENCY, m_fFrequency, "Hz")
+              .Value(IDS_LABEL_DWELL_TIME, m_fTime, "s")
+              .Texts(IDS_LABEL_HIGH_TERMINAL,
+                     m_strHighTerminal,
+                     IDS_LABEL_LOW_TERMINAL,
+                     m_strLowTerminal)
               .UserOffset("W")
-              .Value(kMaxPowerLabel, m_fMaxPower, "W")
+              .Value(IDS_LABEL_MAXIMUM_POWER, m_fMaxPower, "W")
               .Str();
 }

@@ -1,12 +1,11 @@
 #include "TRIMTestObject.h"
 
 #include "LanguagePack.h"
+#include "StringIds.h"
 
 IMPLEMENT_TESTOBJECT(CTRIMTestObject, "TRIM")
 
-namespace {
-constexpr int kTitle = 61365;
-}
+namespace {}
 
 void CTRIMTestObject::WriteLine(std::string &line) const
 {
@@ -18,7 +17,7 @@ void CTRIMTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    out = std::to_string(index + 1) + ".\t" + LoadString(kTitle) + "\n";
+    out = std::to_string(index + 1) + ".\t" + LoadString(IDS_TITLE_TRIM) + "\n";
 }
 
 bool CTRIMTestObject::ReadLine(const std::string &)

@@ -1,19 +1,27 @@
 #include "TRLTestObject.h"
 
 #include "LanguagePack.h"
+#include "StringIds.h"
 #include "TestListing.h"
 
 IMPLEMENT_TESTOBJECT(CTRLTestObject, "TRL")
 
-namespace {
-constexpr int kSecondVoltage = 61380;
-constexpr int kAutomatic = 61305;
-} // namespace
+namespace {} // namespace
 
 const CTurnsRatioTestObject::Type &CTRLTestObject::GetType() const
 {
-    static constexpr Type type
-        = {"TRL", 61366, 107, 6, 61379, 4, {61315, 61313, 61316, 61314}, 1, true};
+    static constexpr Type type = {"TRL",
+                                  IDS_TITLE_TURNS_RATIO_TEST_TWO_PAIRS,
+                                  107,
+                                  6,
+                                  IDS_LABEL_TEST_VOLTAGE_1,
+                                  4,
+                                  {IDS_LABEL_PRIMARY_HIGH,
+                                   IDS_LABEL_PRIMARY_LOW,
+                                   IDS_LABEL_SECONDARY_HIGH,
+                                   IDS_LABEL_SECONDARY_LOW},
+                                  1,
+                                  true};
     return type;
 }
 
@@ -28,7 +36,8 @@ bool CTRLTestObject::ReadLevelLetter(char letter)
 void CTRLTestObject::ListSecondVoltage(CTestListing &listing) const
 {
     if (m_bOneVoltage)
-        listing.Raw("\t" + LoadString(kSecondVoltage) + ":" + LoadString(kAutomatic) + "\n");
+        listing.Raw("\t" + LoadString(IDS_LABEL_TEST_VOLTAGE_2) + ":"
+                    + LoadString(IDS_SETTING_AUTOMATIC) + "\n");
     else
-        listing.Value(kSecondVoltage, m_fVoltage2, "V");
+        listing.Value(IDS_LABEL_TEST_VOLTAGE_2, m_fVoltage2, "V");
 }

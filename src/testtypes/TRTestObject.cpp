@@ -1,11 +1,25 @@
 #include "TRTestObject.h"
 
+#include "StringIds.h"
+
 IMPLEMENT_TESTOBJECT(CTRTestObject, "TR")
 
 const CTurnsRatioTestObject::Type &CTRTestObject::GetType() const
 {
-    static constexpr Type type
-        = {"TR", 61367, 48, 5, 61245, 6, {61277, 61280, 61315, 61313, 61316, 61314}, 0, false};
+    static constexpr Type type = {"TR",
+                                  IDS_TITLE_TURNS_RATIO,
+                                  48,
+                                  5,
+                                  IDS_LABEL_TEST_VOLTAGE,
+                                  6,
+                                  {IDS_LABEL_SOURCE_HIGH,
+                                   IDS_LABEL_SOURCE_LOW,
+                                   IDS_LABEL_PRIMARY_HIGH,
+                                   IDS_LABEL_PRIMARY_LOW,
+                                   IDS_LABEL_SECONDARY_HIGH,
+                                   IDS_LABEL_SECONDARY_LOW},
+                                  0,
+                                  false};
     return type;
 }
 

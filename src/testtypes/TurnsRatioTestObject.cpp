@@ -3,6 +3,7 @@
 #include "EngNumber.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
@@ -10,16 +11,6 @@
 #include <cstring>
 
 namespace {
-constexpr int kFrequency = 61247;
-constexpr int kRatio = 61367;
-constexpr int kTurns1 = 61368;
-constexpr int kTurns2 = 61369;
-constexpr int kMinusTolerance = 61257;
-constexpr int kPlusTolerance = 61258;
-constexpr int kPolarity = 61330;
-constexpr int kInPhase = 61331;
-constexpr int kInverted = 61332;
-constexpr int kNotChecked = 61381;
 constexpr const char *kPlusMinus = " \xB1 ";
 
 constexpr size_t kRatioWidth = 14;
@@ -273,22 +264,28 @@ void CTurnsRatioTestObject::GetListing(int index, std::string &out) const
     CTestListing listing(*this, index, type.title);
     listing.Value(type.voltageLabel, m_fVoltage, "V");
     ListSecondVoltage(listing);
-    listing.Value(kFrequency, m_fFrequency, "Hz")
+    listing.Value(IDS_LABEL_FREQUENCY, m_fFrequency, "Hz")
         .Integration(m_cIntegration)
         .TerminalPairs(
             std::vector<int>(type.terminalLabels, type.terminalLabels + type.terminalCount),
             TerminalNames())
         .UserOffset("");
     if (m_cLimitType == 'P') {
-        listing.Text(kRatio, PlainDecimal(m_fRatioN1) + ":" + PlainDecimal(m_fRatioN2))
-            .Tolerances(kMinusTolerance, m_fMinusTolerance, kPlusTolerance, m_fPlusTolerance);
+        listing
+            .Text(IDS_TITLE_TURNS_RATIO, PlainDecimal(m_fRatioN1) + ":" + PlainDecimal(m_fRatioN2))
+            .Tolerances(IDS_LABEL_MINUS_TOLERANCE,
+                        m_fMinusTolerance,
+                        IDS_LABEL_PLUS_TOLERANCE,
+                        m_fPlusTolerance);
     } else {
         listing
-            .Text(kTurns1, PlainDecimal(m_fTurns1) + kPlusMinus + PlainDecimal(m_fTurnsTolerance1))
-            .Text(kTurns2, PlainDecimal(m_fTurns2) + kPlusMinus + PlainDecimal(m_fTurnsTolerance2));
+            .Text(IDS_LABEL_N1_TURNS,
+                  PlainDecimal(m_fTurns1) + kPlusMinus + PlainDecimal(m_fTurnsTolerance1))
+            .Text(IDS_LABEL_N2_TURNS,
+                  PlainDecimal(m_fTurns2) + kPlusMinus + PlainDecimal(m_fTurnsTolerance2));
     }
-    const int polarity = m_cPolarity == '+'   ? kInPhase
-                         : m_cPolarity == '-' ? kInverted
-                                              : kNotChecked;
-    out = listing.Setting(kPolarity, polarity).Str();
+    const int polarity = m_cPolarity == '+'   ? IDS_SETTING_POSITIVE
+                         : m_cPolarity == '-' ? IDS_SETTING_NEGATIVE
+                                              : IDS_SETTING_ANY;
+    out = listing.Setting(IDS_LABEL_POLARITY, polarity).Str();
 }

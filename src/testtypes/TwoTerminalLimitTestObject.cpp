@@ -1,11 +1,9 @@
 #include "TwoTerminalLimitTestObject.h"
 
+#include "StringIds.h"
 #include "TestListing.h"
 
-namespace {
-constexpr int kHighTerminal = 61252;
-constexpr int kLowTerminal = 61253;
-} // namespace
+namespace {} // namespace
 
 void CTwoTerminalLimitTestObject::GetTerminals(CStringArray &out) const
 {
@@ -14,5 +12,6 @@ void CTwoTerminalLimitTestObject::GetTerminals(CStringArray &out) const
 
 void CTwoTerminalLimitTestObject::ListTerminals(CTestListing &listing) const
 {
-    listing.Texts(kHighTerminal, m_strHighTerminal, kLowTerminal, m_strLowTerminal);
+    listing.Texts(
+        IDS_LABEL_HIGH_TERMINAL, m_strHighTerminal, IDS_LABEL_LOW_TERMINAL, m_strLowTerminal);
 }

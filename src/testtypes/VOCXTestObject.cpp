@@ -1,10 +1,13 @@
 #include "VOCXTestObject.h"
 
+#include "StringIds.h"
+
 IMPLEMENT_TESTOBJECT(CVOCXTestObject, "VOCX")
 
 namespace {
 // No current drive: the current pair is never read.
-const SourceDriveType kData = {"VOCX", 61372, false, 227, -1, 228, 229, 232};
+const SourceDriveType kData
+    = {"VOCX", IDS_TITLE_VOLTAGE_TEST_EXTERNAL_SOURCE, false, 227, -1, 228, 229, 232};
 } // namespace
 
 CVOCXTestObject::CVOCXTestObject()

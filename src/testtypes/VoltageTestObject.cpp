@@ -2,18 +2,13 @@
 
 #include "LanguagePack.h"
 #include "LineFields.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestListing.h"
 
 #include <string_view>
 
 namespace {
-constexpr int kTerminal1Label = 61277;
-constexpr int kTerminal2Label = 61280;
-constexpr int kTerminal3Label = 61281;
-constexpr int kTerminal4Label = 61282;
-constexpr int kPolarityLabel = 61330;
-constexpr int kMeasureTypeLabel = 61371;
 
 // Limits in volts: a letter outside the modes writes the upper limit, lists
 // as 'P' and passes the range check; the tolerances are not checked.
@@ -25,12 +20,14 @@ constexpr LimitRules kLimits = {.modes = "VPGL",
 
 int measureTypeText(char type)
 {
-    return type == 'A' ? 61328 : type == 'D' ? 61329 : 61335;
+    return type == 'A' ? IDS_SETTING_AC : type == 'D' ? IDS_SETTING_DC : IDS_SETTING_MEAN;
 }
 
 int polarityText(char polarity)
 {
-    return polarity == '+' ? 61331 : polarity == '-' ? 61332 : 61381;
+    return polarity == '+'   ? IDS_SETTING_POSITIVE
+           : polarity == '-' ? IDS_SETTING_NEGATIVE
+                             : IDS_SETTING_ANY;
 }
 } // namespace
 
@@ -119,11 +116,14 @@ void CVoltageTestObject::GetListing(int index, std::string &out) const
         return;
     CTestListing l(*this, index, Type().titleId);
     ListDrive(l);
-    l.Text(kMeasureTypeLabel, " " + LoadString(measureTypeText(m_cMeasureType)))
+    l.Text(IDS_LABEL_MEASUREMENT_TYPE, " " + LoadString(measureTypeText(m_cMeasureType)))
         .Integration(m_cIntegration)
-        .TerminalPairs({kTerminal1Label, kTerminal2Label, kTerminal3Label, kTerminal4Label},
+        .TerminalPairs({IDS_LABEL_SOURCE_HIGH,
+                        IDS_LABEL_SOURCE_LOW,
+                        IDS_LABEL_MEASURE_HIGH,
+                        IDS_LABEL_MEASURE_LOW},
                        {m_strTerminal1, m_strTerminal2, m_strTerminal3, m_strTerminal4})
         .UserOffset("V")
         .Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(), "V"));
-    out = l.Setting(kPolarityLabel, polarityText(m_cPolarity)).Str();
+    out = l.Setting(IDS_LABEL_POLARITY, polarityText(m_cPolarity)).Str();
 }
