@@ -72,6 +72,15 @@ std::string CLanguagePack::GetString(int id) const
     return it == m_strings.end() ? std::string() : it->second;
 }
 
+std::vector<int> CLanguagePack::Numbers() const
+{
+    std::vector<int> numbers;
+    numbers.reserve(m_strings.size());
+    for (const auto &entry : m_strings)
+        numbers.push_back(entry.first);
+    return numbers;
+}
+
 CLanguagePack &CLanguagePack::Current()
 {
     static CLanguagePack pack;

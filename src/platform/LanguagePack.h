@@ -22,6 +22,8 @@ public:
     std::string GetString(int id) const;
     bool Contains(int id) const { return m_strings.count(id) != 0; }
     size_t Size() const { return m_strings.size(); }
+    // The numbers the pack holds, in ascending order.
+    std::vector<int> Numbers() const;
 
     // Lines that could not be read (for the pack's own tests).
     const std::vector<std::string> &Problems() const { return m_problems; }
