@@ -2,14 +2,15 @@
 // They belong to Document but live with the link, which the model library
 // does not depend on.
 #include "Document.h"
-#include "StringIds.h"
 
 #include "AppContext.h"
 #include "CLocale.h"
 #include "DocumentViews.h"
+#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "LinkDialogs.h"
 #include "MessageService.h"
+#include "StringIds.h"
 #include "TesselLink.h"
 
 #include <cstring>
@@ -39,9 +40,12 @@ std::string positionsText(const std::vector<int> &positions)
     return text;
 }
 
-bool keywordIs(const CTestObject &test, const char *keyword)
+// What the download checks of a step's keyword are; none for a keyword the
+// table does not know.
+DownloadCheck downloadCheckOf(const CTestObject &test)
 {
-    return std::strcmp(test.GetKeyword(), keyword) == 0;
+    const KeywordRow *row = CKeywordTable::Find(test.GetKeyword());
+    return row ? row->downloadCheck : DownloadCheck::None;
 }
 
 // A part name that cannot break the request line it is sent in.
@@ -98,7 +102,8 @@ bool Document::OnDownloadChecked()
             const CTestObject &test = *m_TestContainer.GetTest(t, list);
             if (test.GetFrequency() > maxFrequency)
                 tooHighFrequency.push_back(t + 1);
-            if (smallModel && keywordIs(test, "IR")) {
+            const DownloadCheck check = downloadCheckOf(test);
+            if (smallModel && check == DownloadCheck::InsulationOnSmallModels) {
                 if (test.GetTestVoltage() > kSmallModelIrVoltage) {
                     ShowMessage(IDS_IR_VOLTAGE, MsgIcon::Warning);
                     return false;
@@ -108,7 +113,7 @@ bool Document::OnDownloadChecked()
                     return false;
                 }
             }
-            if (model == "KMe" && keywordIs(test, "LVOC")) {
+            if (model == "KMe" && check == DownloadCheck::LowLevelOnKMe) {
                 const char type = test.GetMeasureType();
                 if (type == 'A' || type == 'D') {
                     const float limit = type == 'A' ? kKMeAcLevel : kKMeDcLevel;
@@ -121,8 +126,7 @@ bool Document::OnDownloadChecked()
                     }
                 }
             }
-            if ((keywordIs(test, "LSB") || keywordIs(test, "LPB"))
-                && test.GetBiasCurrent() > maxBias)
+            if (check == DownloadCheck::BiasCurrent && test.GetBiasCurrent() > maxBias)
                 tooHighBias.push_back(t + 1);
             if (!CheckExternalSourceTest(test, 'D'))
                 return false;

@@ -6,6 +6,7 @@
 #include "DocumentViews.h"
 #include "FileIO.h"
 #include "IniFile.h"
+#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
 #include "StringIds.h"
@@ -18,16 +19,7 @@
 
 namespace {
 
-// Steps whose source terminals lead to an external source.
-constexpr std::array kExternalSourceKeywords
-    = {"LSBX", "LPBX", "ZBX", "MAGX", "VOCX", "WATX", "STRX"};
-
-// The high-voltage step types: the pins of their high terminals must not be
-// shared with an external source.
-constexpr std::array kHighVoltageKeywords = {"HPAC", "HPDC", "ACRT", "DCRT", "ACVB", "DCVB", "IR"};
-
-// The external-source tests, and their messages before saving and before a download.
-constexpr std::array kSourceTestKeywords = {"WATX", "STRX", "VOCX", "MAGX"};
+// The messages of the external-source tests before saving and before a download.
 struct SourceMessage
 {
     int save;
@@ -42,10 +34,13 @@ constexpr SourceMessage kFrequencyBeyondSource{IDS_FREQUENCY_BEYOND_SOURCE_BEFOR
                                                IDS_FREQUENCY_BEYOND_SOURCE_BEFORE_SEND};
 constexpr float kType2MaxFrequency = 1500.0f;
 
-bool isOneOf(const char *keyword, const auto &list)
+// The keyword-table row of a step; all flags clear for a keyword the table
+// does not know.
+const KeywordRow &rowOf(const CTestObject &test)
 {
-    return std::any_of(
-        list.begin(), list.end(), [&](const char *k) { return std::strcmp(k, keyword) == 0; });
+    static constexpr KeywordRow kUnknown{};
+    const KeywordRow *row = CKeywordTable::Find(test.GetKeyword());
+    return row ? *row : kUnknown;
 }
 
 std::string upper(std::string text)
@@ -314,13 +309,15 @@ bool Document::CheckProgram()
                     failedPositions += ", ";
                 failedPositions += std::to_string(t + 1);
             }
-            const char *keyword = test.GetKeyword();
-            if (isOneOf(keyword, kExternalSourceKeywords)) {
+            // The pins of high-voltage terminals must not be shared with an
+            // external source.
+            const KeywordRow &row = rowOf(test);
+            if (row.externalSource) {
                 CStringArray terminals;
                 test.GetSourceTerminals(terminals);
                 markPins(m_Fixture, terminals, sourcePins);
             }
-            if (isOneOf(keyword, kHighVoltageKeywords)) {
+            if (row.highVoltage) {
                 if (const auto *hv = dynamic_cast<const CWithstandTestObject *>(&test))
                     markPins(m_Fixture, hv->m_arHighTerminals, highVoltagePins);
             }
@@ -367,7 +364,8 @@ void Document::RemoveTestsUsingTerminals(const CStringArray &names)
 
 bool Document::CheckExternalSourceTest(const CTestObject &test, char letter)
 {
-    if (!isOneOf(test.GetKeyword(), kSourceTestKeywords))
+    const KeywordRow &row = rowOf(test);
+    if (!row.sourceTest)
         return true;
     const bool beforeSave = letter == 'S' || letter == 's';
     const bool beforeDownload = letter == 'D' || letter == 'd';
@@ -388,8 +386,7 @@ bool Document::CheckExternalSourceTest(const CTestObject &test, char letter)
     if (allWired)
         return fail(kAllPinsWired);
 
-    const std::string keyword = test.GetKeyword();
-    if ((keyword == "WATX" || keyword == "STRX") && source->m_cDrive == 'V') {
+    if (row.currentDriveOnly && source->m_cDrive == 'V') {
         ShowMessage(IDS_VOLTAGE_DRIVE_NOT_ALLOWED, MsgIcon::Warning);
         return false;
     }
@@ -419,7 +416,8 @@ bool Document::CheckExternalSourceTest(const CTestObject &test, char letter)
         return fail(kVoltageBeyondSource);
 
     const char polarity = test.GetPolarity();
-    if (keyword == "VOCX" && source->m_nType == 0 && (polarity == '+' || polarity == '-')) {
+    if (row.polarityNeedsSourceType && source->m_nType == 0
+        && (polarity == '+' || polarity == '-')) {
         ShowMessage(IDS_POLARITY_NOT_ALLOWED, MsgIcon::Warning);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "TestContainer.h"
 
 #include "BINTestObject.h"
+#include "KeywordTable.h"
 
 #include <cstdlib>
 
@@ -150,4 +151,17 @@ void CTestContainer::ApplyRemovedLog(int list)
         }
     }
     m_arRemoved[list].clear();
+}
+
+std::unique_ptr<CTestObject> CTestContainer::CreateTestObject(const std::string &keyword)
+{
+    return CKeywordTable::Create(keyword);
+}
+
+std::vector<std::string> CTestContainer::FactoryKeywords()
+{
+    std::vector<std::string> keywords;
+    for (const KeywordRow &row : CKeywordTable::kRows)
+        keywords.emplace_back(row.keyword);
+    return keywords;
 }

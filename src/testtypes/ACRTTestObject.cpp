@@ -1,5 +1,6 @@
 #include "ACRTTestObject.h"
 
+#include "KeywordTable.h"
 #include "StringIds.h"
 
 IMPLEMENT_TESTOBJECT(CACRTTestObject, "ACRT")
@@ -27,11 +28,11 @@ constexpr F kLine[] = {
 };
 
 constexpr R kChecks[] = {
-    {R::Value, 88, kVoltage},
-    {R::Value, 89, kFrequency},
-    {R::Value, 90, kTime},
-    {R::UserOffset, 92},
-    {R::Value, 91, kCurrentLimit, R::OnBoth},
+    {R::Value, CKeywordTable::Row("ACRT").firstPair, kVoltage},
+    {R::Value, CKeywordTable::Row("ACRT").firstPair + 1, kFrequency},
+    {R::Value, CKeywordTable::Row("ACRT").firstPair + 2, kTime},
+    {R::UserOffset, CKeywordTable::Row("ACRT").firstPair + 4},
+    {R::Value, CKeywordTable::Row("ACRT").firstPair + 3, kCurrentLimit, R::OnBoth},
 };
 
 constexpr L kListing[] = {
@@ -44,7 +45,7 @@ constexpr L kListing[] = {
 };
 
 constexpr CWithstandTestObject::Layout kLayout = {
-    .title = IDS_TITLE_AC_WITHSTAND_TEST,
+    .title = CKeywordTable::Row("ACRT").title,
     .readsOlderVersion = false,
     .line = kLine,
     .checks = kChecks,

@@ -1,5 +1,6 @@
 #include "ACVBTestObject.h"
 
+#include "KeywordTable.h"
 #include "StringIds.h"
 
 IMPLEMENT_TESTOBJECT(CACVBTestObject, "ACVB")
@@ -25,11 +26,11 @@ constexpr F kLine[] = {
 };
 
 constexpr R kChecks[] = {
-    {R::Value, 100, kCurrent},
-    {R::Value, 98, kFrequency},
-    {R::Value, 99, kTime},
-    {R::UserOffset, 101},
-    {R::Limits, 97},
+    {R::Value, CKeywordTable::Row("ACVB").firstPair + 3, kCurrent},
+    {R::Value, CKeywordTable::Row("ACVB").firstPair + 1, kFrequency},
+    {R::Value, CKeywordTable::Row("ACVB").firstPair + 2, kTime},
+    {R::UserOffset, CKeywordTable::Row("ACVB").firstPair + 4},
+    {R::Limits, CKeywordTable::Row("ACVB").firstPair},
 };
 
 constexpr L kListing[] = {
@@ -51,7 +52,7 @@ constexpr CWithstandTestObject::LimitMembers kLimits = {
 };
 
 constexpr CWithstandTestObject::Layout kLayout = {
-    .title = IDS_TITLE_AC_VOLTAGE_BREAKDOWN_TEST,
+    .title = CKeywordTable::Row("ACVB").title,
     .readsOlderVersion = false,
     .line = kLine,
     .checks = kChecks,

@@ -1,5 +1,6 @@
 #include "ANGLTestObject.h"
 
+#include "KeywordTable.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
 #include "StringIds.h"
@@ -10,7 +11,7 @@ IMPLEMENT_TESTOBJECT(CANGLTestObject, "ANGL")
 
 namespace {
 // Voltage level, current level, frequency, limits, deviations, user offset.
-constexpr int kFirstPair = 181;
+constexpr int kFirstPair = CKeywordTable::Row("ANGL").firstPair;
 constexpr int kCurrentPair = kFirstPair + 1;
 constexpr int kFrequencyPair = kFirstPair + 2;
 constexpr int kLimitPair = kFirstPair + 3;
@@ -85,7 +86,7 @@ void CANGLTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, IDS_TITLE_ANGLE_TEST);
+    CTestListing listing(*this, index, CKeywordTable::Row("ANGL").title);
     if (m_cDrive == 'V')
         listing.Value(IDS_LABEL_TEST_VOLTAGE, m_fLevel, "V");
     else

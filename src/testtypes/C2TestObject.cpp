@@ -1,5 +1,6 @@
 #include "C2TestObject.h"
 
+#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
@@ -10,7 +11,8 @@
 IMPLEMENT_TESTOBJECT(CC2TestObject, "C2")
 
 namespace {
-constexpr int kFirstPair = 122; // voltage, frequency, nominal, user offset
+constexpr int kFirstPair
+    = CKeywordTable::Row("C2").firstPair; // voltage, frequency, nominal, user offset
 constexpr int kNominalPair = kFirstPair + 2;
 constexpr int kUserOffsetPair = kFirstPair + 3;
 
@@ -87,7 +89,7 @@ void CC2TestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, IDS_TITLE_CAPACITANCE_RATIO_TEST);
+    CTestListing listing(*this, index, CKeywordTable::Row("C2").title);
     ListSignal(listing);
     out = listing
               .Raw("\t" + LoadString(IDS_LABEL_TERMINALS) + ":\n\t  " + LoadString(IDS_LABEL_HIGH_X)

@@ -2,6 +2,7 @@
 
 #include "EngNumber.h"
 #include "FieldScanner.h"
+#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "PercentValue.h"
 #include "RangeCheck.h"
@@ -12,7 +13,7 @@
 IMPLEMENT_TESTOBJECT(CCTYTestObject, "CTY")
 
 namespace {
-constexpr int kPair = 0;
+constexpr int kPair = CKeywordTable::Row("CTY").firstPair;
 } // namespace
 
 void CCTYTestObject::GetTerminals(CStringArray &out) const
@@ -84,7 +85,7 @@ void CCTYTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, IDS_TITLE_WINDING_CONTINUITY_TEST);
+    CTestListing listing(*this, index, CKeywordTable::Row("CTY").title);
     listing.Raw("\t" + LoadString(IDS_LABEL_RESISTANCE_LIMIT) + ": " + listing.ValueText(m_fValue)
                 + LoadString(IDS_UNIT_OHM) + "\n");
     out = listing.Str();

@@ -1,5 +1,6 @@
 #include "CTestObject.h"
 
+#include "KeywordTable.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
 #include "StringIds.h"
@@ -9,7 +10,8 @@
 IMPLEMENT_TESTOBJECT(CCTestObject, "C")
 
 namespace {
-constexpr int kFirstPair = 44; // voltage, frequency, limits, user offset
+constexpr int kFirstPair
+    = CKeywordTable::Row("C").firstPair; // voltage, frequency, limits, user offset
 constexpr int kLimitPair = kFirstPair + 2;
 constexpr int kUserOffsetPair = kFirstPair + 3;
 
@@ -74,7 +76,7 @@ void CCTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, IDS_TITLE_CAPACITANCE_TEST);
+    CTestListing listing(*this, index, CKeywordTable::Row("C").title);
     ListSignal(listing);
     out = listing.Terminals(m_arHighTerminals, m_arLowTerminals)
               .UserOffset("F")

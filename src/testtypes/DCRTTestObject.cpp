@@ -1,5 +1,6 @@
 #include "DCRTTestObject.h"
 
+#include "KeywordTable.h"
 #include "StringIds.h"
 
 IMPLEMENT_TESTOBJECT(CDCRTTestObject, "DCRT")
@@ -24,10 +25,10 @@ constexpr F kLine[] = {
 };
 
 constexpr R kChecks[] = {
-    {R::Value, 84, kVoltage},
-    {R::Value, 85, kTime},
-    {R::UserOffset, 87},
-    {R::Value, 86, kCurrentLimit, R::OnMinimum},
+    {R::Value, CKeywordTable::Row("DCRT").firstPair, kVoltage},
+    {R::Value, CKeywordTable::Row("DCRT").firstPair + 1, kTime},
+    {R::UserOffset, CKeywordTable::Row("DCRT").firstPair + 3},
+    {R::Value, CKeywordTable::Row("DCRT").firstPair + 2, kCurrentLimit, R::OnMinimum},
 };
 
 constexpr L kListing[] = {
@@ -39,7 +40,7 @@ constexpr L kListing[] = {
 };
 
 constexpr CWithstandTestObject::Layout kLayout = {
-    .title = IDS_TITLE_DC_WITHSTAND_TEST,
+    .title = CKeywordTable::Row("DCRT").title,
     .readsOlderVersion = false,
     .line = kLine,
     .checks = kChecks,

@@ -1,5 +1,6 @@
 #include "DCVBTestObject.h"
 
+#include "KeywordTable.h"
 #include "StringIds.h"
 
 IMPLEMENT_TESTOBJECT(CDCVBTestObject, "DCVB")
@@ -23,10 +24,10 @@ constexpr F kLine[] = {
 };
 
 constexpr R kChecks[] = {
-    {R::Value, 95, kCurrent},
-    {R::Value, 94, kTime},
-    {R::UserOffset, 96},
-    {R::Limits, 93},
+    {R::Value, CKeywordTable::Row("DCVB").firstPair + 2, kCurrent},
+    {R::Value, CKeywordTable::Row("DCVB").firstPair + 1, kTime},
+    {R::UserOffset, CKeywordTable::Row("DCVB").firstPair + 3},
+    {R::Limits, CKeywordTable::Row("DCVB").firstPair},
 };
 
 constexpr L kListing[] = {
@@ -47,7 +48,7 @@ constexpr CWithstandTestObject::LimitMembers kLimits = {
 };
 
 constexpr CWithstandTestObject::Layout kLayout = {
-    .title = IDS_TITLE_DC_VOLTAGE_BREAKDOWN_TEST,
+    .title = CKeywordTable::Row("DCVB").title,
     .readsOlderVersion = false,
     .line = kLine,
     .checks = kChecks,

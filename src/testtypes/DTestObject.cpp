@@ -1,19 +1,19 @@
 #include "DTestObject.h"
 
-#include "StringIds.h"
+#include "KeywordTable.h"
 
 IMPLEMENT_TESTOBJECT(CDTestObject, "D")
 
 namespace {
 const DriveLevelType kType = {
     .keyword = "D",
-    .titleId = IDS_TITLE_DISSIPATION_FACTOR_TEST,
+    .titleId = CKeywordTable::Row("D").title,
     .unit = "",
-    .levelVoltagePair = 187,
-    .levelCurrentPair = 188,
-    .frequencyPair = 189,
-    .limitPair = 190,
-    .userOffsetPair = 191,
+    .levelVoltagePair = CKeywordTable::Row("D").firstPair,
+    .levelCurrentPair = CKeywordTable::Row("D").firstPair + 1,
+    .frequencyPair = CKeywordTable::Row("D").firstPair + 2,
+    .limitPair = CKeywordTable::Row("D").firstPair + 3,
+    .userOffsetPair = CKeywordTable::Row("D").firstPair + 4,
     .limits = kFactorLimits,
 };
 } // namespace

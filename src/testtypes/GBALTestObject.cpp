@@ -1,6 +1,7 @@
 #include "GBALTestObject.h"
 
 #include "FieldScanner.h"
+#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
@@ -11,7 +12,8 @@
 IMPLEMENT_TESTOBJECT(CGBALTestObject, "GBAL")
 
 namespace {
-constexpr int kFirstPair = 162; // voltage, frequency, limits, deviations, dB setting
+constexpr int kFirstPair
+    = CKeywordTable::Row("GBAL").firstPair; // voltage, frequency, limits, deviations, dB setting
 constexpr int kLimitPair = kFirstPair + 2;
 constexpr int kDeviationPair = kFirstPair + 3;
 constexpr int kDbSettingPair = kFirstPair + 4;
@@ -115,7 +117,7 @@ void CGBALTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, IDS_TITLE_GROUP_BALANCE_TEST);
+    CTestListing listing(*this, index, CKeywordTable::Row("GBAL").title);
     ListSignal(listing);
     listing.Raw(listGroup(IDS_LABEL_GROUP_1, m_Group1))
         .Raw(listGroup(IDS_LABEL_GROUP_2, m_Group2))

@@ -1,5 +1,6 @@
 #include "HPACTestObject.h"
 
+#include "KeywordTable.h"
 #include "StringIds.h"
 
 IMPLEMENT_TESTOBJECT(CHPACTestObject, "HPAC")
@@ -28,12 +29,12 @@ constexpr F kLine[] = {
 };
 
 constexpr R kChecks[] = {
-    {R::Value, 78, kVoltage},
-    {R::Value, 79, kFrequency},
-    {R::Value, 80, kFirstTime},
-    {R::Value, 81, kSecondTime},
-    {R::UserOffset, 83},
-    {R::Value, 82, kCurrentLimit, R::OnBoth},
+    {R::Value, CKeywordTable::Row("HPAC").firstPair, kVoltage},
+    {R::Value, CKeywordTable::Row("HPAC").firstPair + 1, kFrequency},
+    {R::Value, CKeywordTable::Row("HPAC").firstPair + 2, kFirstTime},
+    {R::Value, CKeywordTable::Row("HPAC").firstPair + 3, kSecondTime},
+    {R::UserOffset, CKeywordTable::Row("HPAC").firstPair + 5},
+    {R::Value, CKeywordTable::Row("HPAC").firstPair + 4, kCurrentLimit, R::OnBoth},
 };
 
 constexpr L kListing[] = {
@@ -47,7 +48,7 @@ constexpr L kListing[] = {
 };
 
 constexpr CWithstandTestObject::Layout kLayout = {
-    .title = IDS_TITLE_HIGH_POTENTIAL_AC_TEST,
+    .title = CKeywordTable::Row("HPAC").title,
     .readsOlderVersion = true,
     .line = kLine,
     .checks = kChecks,

@@ -1,5 +1,6 @@
 #include "HPDCTestObject.h"
 
+#include "KeywordTable.h"
 #include "StringIds.h"
 
 IMPLEMENT_TESTOBJECT(CHPDCTestObject, "HPDC")
@@ -26,11 +27,11 @@ constexpr F kLine[] = {
 };
 
 constexpr R kChecks[] = {
-    {R::Value, 73, kVoltage},
-    {R::Value, 74, kFirstTime},
-    {R::Value, 75, kSecondTime},
-    {R::UserOffset, 77},
-    {R::Value, 76, kCurrentLimit, R::OnMinimum},
+    {R::Value, CKeywordTable::Row("HPDC").firstPair, kVoltage},
+    {R::Value, CKeywordTable::Row("HPDC").firstPair + 1, kFirstTime},
+    {R::Value, CKeywordTable::Row("HPDC").firstPair + 2, kSecondTime},
+    {R::UserOffset, CKeywordTable::Row("HPDC").firstPair + 4},
+    {R::Value, CKeywordTable::Row("HPDC").firstPair + 3, kCurrentLimit, R::OnMinimum},
 };
 
 constexpr L kListing[] = {
@@ -43,7 +44,7 @@ constexpr L kListing[] = {
 };
 
 constexpr CWithstandTestObject::Layout kLayout = {
-    .title = IDS_TITLE_HIGH_POTENTIAL_DC_TEST,
+    .title = CKeywordTable::Row("HPDC").title,
     .readsOlderVersion = true,
     .line = kLine,
     .checks = kChecks,

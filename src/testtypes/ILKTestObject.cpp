@@ -1,5 +1,6 @@
 #include "ILKTestObject.h"
 
+#include "KeywordTable.h"
 #include "StringIds.h"
 
 IMPLEMENT_TESTOBJECT(CILKTestObject, "ILK")
@@ -26,10 +27,10 @@ constexpr F kLine[] = {
 };
 
 constexpr R kChecks[] = {
-    {R::Value, 172, kVoltage, R::OnBoth},
-    {R::Value, 173, kFrequency, R::OnBoth},
-    {R::Value, 174, kCurrentLimit, R::OnBoth},
-    {R::UserOffset, 175},
+    {R::Value, CKeywordTable::Row("ILK").firstPair, kVoltage, R::OnBoth},
+    {R::Value, CKeywordTable::Row("ILK").firstPair + 1, kFrequency, R::OnBoth},
+    {R::Value, CKeywordTable::Row("ILK").firstPair + 2, kCurrentLimit, R::OnBoth},
+    {R::UserOffset, CKeywordTable::Row("ILK").firstPair + 3},
 };
 
 constexpr L kListing[] = {
@@ -42,7 +43,7 @@ constexpr L kListing[] = {
 };
 
 constexpr CWithstandTestObject::Layout kLayout = {
-    .title = IDS_TITLE_LEAKAGE_CURRENT_TEST,
+    .title = CKeywordTable::Row("ILK").title,
     .readsOlderVersion = true,
     .line = kLine,
     .checks = kChecks,

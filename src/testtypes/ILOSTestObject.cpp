@@ -1,5 +1,6 @@
 #include "ILOSTestObject.h"
 
+#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
@@ -12,8 +13,12 @@ IMPLEMENT_TESTOBJECT(CILOSTestObject, "ILOS")
 namespace {
 // Four terminals and the two resistances, checked against the one pair after
 // the frequency's.
-const DeviationSignalType kType
-    = {"ILOS", IDS_TITLE_INSERTION_LOSS_TEST, &kDecibelLimitModes, "ttttee", 151, 1};
+const DeviationSignalType kType = {.keyword = "ILOS",
+                                   .title = CKeywordTable::Row("ILOS").title,
+                                   .modes = &kDecibelLimitModes,
+                                   .kinds = "ttttee",
+                                   .firstPair = CKeywordTable::Row("ILOS").firstPair,
+                                   .ownPairs = 1};
 } // namespace
 
 CILOSTestObject::CILOSTestObject()

@@ -1,5 +1,6 @@
 #include "IRTestObject.h"
 
+#include "KeywordTable.h"
 #include "StringIds.h"
 
 IMPLEMENT_TESTOBJECT(CIRTestObject, "IR")
@@ -27,9 +28,9 @@ constexpr F kLine[] = {
 };
 
 constexpr R kChecks[] = {
-    {R::Value, 70, kVoltage},
-    {R::Value, 71, kResistanceLimit},
-    {R::UserOffset, 72},
+    {R::Value, CKeywordTable::Row("IR").firstPair, kVoltage},
+    {R::Value, CKeywordTable::Row("IR").firstPair + 1, kResistanceLimit},
+    {R::UserOffset, CKeywordTable::Row("IR").firstPair + 2},
 };
 
 constexpr L kListing[] = {
@@ -41,7 +42,7 @@ constexpr L kListing[] = {
 };
 
 constexpr CWithstandTestObject::Layout kLayout = {
-    .title = IDS_TITLE_INSULATION_RESISTANCE_TEST,
+    .title = CKeywordTable::Row("IR").title,
     .readsOlderVersion = true,
     .line = kLine,
     .checks = kChecks,

@@ -1,5 +1,6 @@
 #include "L2TestObject.h"
 
+#include "KeywordTable.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
 #include "StringIds.h"
@@ -9,7 +10,7 @@
 IMPLEMENT_TESTOBJECT(CL2TestObject, "L2")
 
 namespace {
-constexpr int kFirstPair = 117;
+constexpr int kFirstPair = CKeywordTable::Row("L2").firstPair;
 constexpr int kVoltageLevelPair = kFirstPair;
 constexpr int kCurrentLevelPair = kFirstPair + 1;
 constexpr int kFrequencyPair = kFirstPair + 2;
@@ -101,7 +102,7 @@ void CL2TestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, IDS_TITLE_INDUCTANCE_RATIO_TEST);
+    CTestListing listing(*this, index, CKeywordTable::Row("L2").title);
     if (m_cDrive == 'V')
         listing.Value(IDS_LABEL_FIRST_TEST_VOLTAGE, m_fLevel, "V");
     else

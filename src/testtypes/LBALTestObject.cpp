@@ -1,5 +1,6 @@
 #include "LBALTestObject.h"
 
+#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "StringIds.h"
@@ -10,8 +11,12 @@ IMPLEMENT_TESTOBJECT(CLBALTestObject, "LBAL")
 
 namespace {
 // Five terminals in the order A, B, E, C, D.
-const DeviationSignalType kType
-    = {"LBAL", IDS_TITLE_LONGITUDINAL_BALANCE_TEST, &kDecibelLimitModes, "ttttt", 157, 0};
+const DeviationSignalType kType = {.keyword = "LBAL",
+                                   .title = CKeywordTable::Row("LBAL").title,
+                                   .modes = &kDecibelLimitModes,
+                                   .kinds = "ttttt",
+                                   .firstPair = CKeywordTable::Row("LBAL").firstPair,
+                                   .ownPairs = 0};
 } // namespace
 
 CLBALTestObject::CLBALTestObject()

@@ -1,6 +1,7 @@
 #include "LLUTestObject.h"
 
 #include "FieldScanner.h"
+#include "KeywordTable.h"
 #include "LineFields.h"
 #include "TestLine.h"
 
@@ -9,10 +10,14 @@
 IMPLEMENT_TESTOBJECT(CLLUTestObject, "LLU")
 
 namespace {
-// clang-format off
-//                                current voltage freq  ind  offset load  voltage unless C
-constexpr LeakageRules kRules = {39,      40,     41,   42,  43,    -1,   true};
-// clang-format on
+constexpr int kFirstPair = CKeywordTable::Row("LLU").firstPair;
+constexpr LeakageRules kRules = {.currentPair = kFirstPair,
+                                 .voltagePair = kFirstPair + 1,
+                                 .frequencyPair = kFirstPair + 2,
+                                 .inductancePair = kFirstPair + 3,
+                                 .userOffsetPair = kFirstPair + 4,
+                                 .loadCompensationPair = -1,
+                                 .voltageUnlessCurrent = true};
 
 constexpr unsigned kLargestMask = 0xFF; // the most the two-digit field holds
 

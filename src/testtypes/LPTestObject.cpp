@@ -1,19 +1,19 @@
 #include "LPTestObject.h"
 
-#include "StringIds.h"
+#include "KeywordTable.h"
 
 IMPLEMENT_TESTOBJECT(CLPTestObject, "LP")
 
 namespace {
 const DriveLevelType kType = {
     .keyword = "LP",
-    .titleId = IDS_TITLE_PARALLEL_INDUCTANCE_TEST,
+    .titleId = CKeywordTable::Row("LP").title,
     .unit = "H",
-    .levelVoltagePair = 8,
-    .levelCurrentPair = 9,
-    .frequencyPair = 10,
-    .limitPair = 11,
-    .userOffsetPair = 12,
+    .levelVoltagePair = CKeywordTable::Row("LP").firstPair,
+    .levelCurrentPair = CKeywordTable::Row("LP").firstPair + 1,
+    .frequencyPair = CKeywordTable::Row("LP").firstPair + 2,
+    .limitPair = CKeywordTable::Row("LP").firstPair + 3,
+    .userOffsetPair = CKeywordTable::Row("LP").firstPair + 4,
     .limits = kEmptyFieldLimits,
 };
 } // namespace

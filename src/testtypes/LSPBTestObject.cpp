@@ -1,6 +1,6 @@
 #include "LSPBTestObject.h"
 
-#include "StringIds.h"
+#include "KeywordTable.h"
 
 IMPLEMENT_TESTOBJECT(CLSPBTestObject, "LSB")
 
@@ -9,17 +9,17 @@ const BiasInductanceType kType = {
     .base =
         {
             .keyword = "LSB",
-            .titleId = IDS_TITLE_SERIES_INDUCTANCE_TEST_WITH_BIAS,
+            .titleId = CKeywordTable::Row("LSB").title,
             .unit = "H",
-            .levelVoltagePair = 132,
-            .levelCurrentPair = 133,
-            .frequencyPair = 134,
-            .limitPair = 136,
-            .userOffsetPair = 137,
+            .levelVoltagePair = CKeywordTable::Row("LSB").firstPair,
+            .levelCurrentPair = CKeywordTable::Row("LSB").firstPair + 1,
+            .frequencyPair = CKeywordTable::Row("LSB").firstPair + 2,
+            .limitPair = CKeywordTable::Row("LSB").firstPair + 4,
+            .userOffsetPair = CKeywordTable::Row("LSB").firstPair + 5,
             .limits = kEmptyFieldLimits,
         },
-    .parallelTitleId = IDS_TITLE_PARALLEL_INDUCTANCE_TEST_WITH_BIAS,
-    .biasPair = 135,
+    .parallelTitleId = CKeywordTable::Row("LPB").title,
+    .biasPair = CKeywordTable::Row("LSB").firstPair + 3,
 };
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "LSPBXTestObject.h"
 
-#include "StringIds.h"
+#include "KeywordTable.h"
 
 IMPLEMENT_TESTOBJECT(CLSPBXTestObject, "LSBX")
 
@@ -9,17 +9,17 @@ const BiasInductanceType kType = {
     .base =
         {
             .keyword = "LSBX",
-            .titleId = IDS_TITLE_SERIES_INDUCTANCE_TEST_WITH_EXTERNAL_BIAS,
+            .titleId = CKeywordTable::Row("LSBX").title,
             .unit = "H",
-            .levelVoltagePair = 138,
-            .levelCurrentPair = 139,
-            .frequencyPair = 140,
-            .limitPair = 142,
-            .userOffsetPair = 143,
+            .levelVoltagePair = CKeywordTable::Row("LSBX").firstPair,
+            .levelCurrentPair = CKeywordTable::Row("LSBX").firstPair + 1,
+            .frequencyPair = CKeywordTable::Row("LSBX").firstPair + 2,
+            .limitPair = CKeywordTable::Row("LSBX").firstPair + 4,
+            .userOffsetPair = CKeywordTable::Row("LSBX").firstPair + 5,
             .limits = kEmptyFieldLimits,
         },
-    .parallelTitleId = IDS_TITLE_PARALLEL_INDUCTANCE_TEST_WITH_EXTERNAL_BIAS,
-    .biasPair = 141,
+    .parallelTitleId = CKeywordTable::Row("LPBX").title,
+    .biasPair = CKeywordTable::Row("LSBX").firstPair + 3,
 };
 } // namespace
 

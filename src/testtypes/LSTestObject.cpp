@@ -1,19 +1,19 @@
 #include "LSTestObject.h"
 
-#include "StringIds.h"
+#include "KeywordTable.h"
 
 IMPLEMENT_TESTOBJECT(CLSTestObject, "LS")
 
 namespace {
 const DriveLevelType kType = {
     .keyword = "LS",
-    .titleId = IDS_TITLE_SERIES_INDUCTANCE_TEST,
+    .titleId = CKeywordTable::Row("LS").title,
     .unit = "H",
-    .levelVoltagePair = 3,
-    .levelCurrentPair = 4,
-    .frequencyPair = 5,
-    .limitPair = 6,
-    .userOffsetPair = 7,
+    .levelVoltagePair = CKeywordTable::Row("LS").firstPair,
+    .levelCurrentPair = CKeywordTable::Row("LS").firstPair + 1,
+    .frequencyPair = CKeywordTable::Row("LS").firstPair + 2,
+    .limitPair = CKeywordTable::Row("LS").firstPair + 3,
+    .userOffsetPair = CKeywordTable::Row("LS").firstPair + 4,
     .limits = kEmptyFieldLimits,
 };
 } // namespace

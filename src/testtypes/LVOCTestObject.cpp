@@ -1,5 +1,6 @@
 #include "LVOCTestObject.h"
 
+#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
@@ -18,11 +19,11 @@ constexpr LimitRules kLimits = {.modes = "VPGL",
                                 .checkOther = LimitRules::kNothing,
                                 .checkTolerances = false};
 
-constexpr int kLevelPair = 192;
-constexpr int kFrequencyPair = 193;
-constexpr int kTypeALimitsPair = 194;
-constexpr int kOtherLimitsPair = 195;
-constexpr int kUserOffsetPair = 196;
+constexpr int kLevelPair = CKeywordTable::Row("LVOC").firstPair;
+constexpr int kFrequencyPair = CKeywordTable::Row("LVOC").firstPair + 1;
+constexpr int kTypeALimitsPair = CKeywordTable::Row("LVOC").firstPair + 2;
+constexpr int kOtherLimitsPair = CKeywordTable::Row("LVOC").firstPair + 3;
+constexpr int kUserOffsetPair = CKeywordTable::Row("LVOC").firstPair + 4;
 
 int polarityTextId(char polarity)
 {
@@ -110,7 +111,7 @@ void CLVOCTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, IDS_TITLE_LOW_LEVEL_VOLTAGE_TEST);
+    CTestListing listing(*this, index, CKeywordTable::Row("LVOC").title);
     // The level and frequency lines have a blank before their colon.
     listing
         .Raw("\t" + LoadString(IDS_LABEL_TEST_VOLTAGE) + " : " + listing.ValueText(m_fLevel)

@@ -1,21 +1,40 @@
 #include "LeakagePairsTestObject.h"
 
 #include "FieldScanner.h"
+#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "StringIds.h"
 #include "TestLine.h"
 
 namespace leakage {
-// clang-format off
-//                              keyword title  current voltage freq  ind  offset load  voltage unless C
-const LeakagePairsType kLLO = {"LLO",  IDS_TITLE_LEAKAGE_INDUCTANCE_TEST_NO_LOAD_COMPENSATION, {34,     37,     35,   36,  38,    -1,   false},
-                               /*offsetLetterSecond*/ true, /*userOffsetAlwaysWritten*/ false,
-                               /*olderVersion*/ false, /*loadCompensation*/ false};
-const LeakagePairsType kLL = {"LL",    IDS_TITLE_LEAKAGE_INDUCTANCE_TEST, {28,     31,     29,   30,  32,    33,   false},
-                              /*offsetLetterSecond*/ false, /*userOffsetAlwaysWritten*/ true,
-                              /*olderVersion*/ true, /*loadCompensation*/ true};
-// clang-format on
+const LeakagePairsType kLLO = {.keyword = "LLO",
+                               .titleId = CKeywordTable::Row("LLO").title,
+                               .rules = {.currentPair = CKeywordTable::Row("LLO").firstPair,
+                                         .voltagePair = CKeywordTable::Row("LLO").firstPair + 3,
+                                         .frequencyPair = CKeywordTable::Row("LLO").firstPair + 1,
+                                         .inductancePair = CKeywordTable::Row("LLO").firstPair + 2,
+                                         .userOffsetPair = CKeywordTable::Row("LLO").firstPair + 4,
+                                         .loadCompensationPair = -1,
+                                         .voltageUnlessCurrent = false},
+                               .offsetLetterSecond = true,
+                               .userOffsetAlwaysWritten = false,
+                               .olderVersion = false,
+                               .loadCompensation = false};
+const LeakagePairsType kLL
+    = {.keyword = "LL",
+       .titleId = CKeywordTable::Row("LL").title,
+       .rules = {.currentPair = CKeywordTable::Row("LL").firstPair,
+                 .voltagePair = CKeywordTable::Row("LL").firstPair + 3,
+                 .frequencyPair = CKeywordTable::Row("LL").firstPair + 1,
+                 .inductancePair = CKeywordTable::Row("LL").firstPair + 2,
+                 .userOffsetPair = CKeywordTable::Row("LL").firstPair + 4,
+                 .loadCompensationPair = CKeywordTable::Row("LL").firstPair + 5,
+                 .voltageUnlessCurrent = false},
+       .offsetLetterSecond = false,
+       .userOffsetAlwaysWritten = true,
+       .olderVersion = true,
+       .loadCompensation = true};
 } // namespace leakage
 
 namespace {

@@ -1,5 +1,6 @@
 #include "MagnetisingTestObject.h"
 
+#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
@@ -10,11 +11,18 @@
 #include <string_view>
 
 namespace magnetising {
-// clang-format off
-//                             keyword title  types first pair  lists type  reports voltage
-const MagnetisingType kMAGI = {"MAGI", IDS_TITLE_MAGNETISING_CURRENT_TEST, "RM", 54,         true,       false};
-const MagnetisingType kMAGX = {"MAGX", IDS_TITLE_MAGNETISING_CURRENT_TEST_EXTERNAL_SOURCE, "R",  233,        false,      true};
-// clang-format on
+const MagnetisingType kMAGI = {.keyword = "MAGI",
+                               .titleId = CKeywordTable::Row("MAGI").title,
+                               .measurementTypes = "RM",
+                               .firstPair = CKeywordTable::Row("MAGI").firstPair,
+                               .listsMeasurementType = true,
+                               .reportsTestVoltage = false};
+const MagnetisingType kMAGX = {.keyword = "MAGX",
+                               .titleId = CKeywordTable::Row("MAGX").title,
+                               .measurementTypes = "R",
+                               .firstPair = CKeywordTable::Row("MAGX").firstPair,
+                               .listsMeasurementType = false,
+                               .reportsTestVoltage = true};
 } // namespace magnetising
 
 void CMagnetisingTestObject::GetTerminals(CStringArray &out) const

@@ -2,6 +2,7 @@
 
 #include "CLocale.h"
 #include "FieldScanner.h"
+#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "StringIds.h"
 
@@ -43,7 +44,7 @@ bool COUTTestObject::ReadLine(const std::string &line)
 
 void COUTTestObject::GetListing(int index, std::string &out) const
 {
-    out = std::to_string(index + 1) + ".\t" + LoadString(IDS_TITLE_FIXTURE_OUTPUTS) + "\n";
+    out = std::to_string(index + 1) + ".\t" + LoadString(CKeywordTable::Row("OUT").title) + "\n";
     out += "\t" + LoadString(IDS_LABEL_OUTPUT) + " :   0     1     2     3     4     5\n";
     out += "\t" + LoadString(IDS_LABEL_STATE) + " :  ";
     for (int i = 0; i < kOutputs; ++i)

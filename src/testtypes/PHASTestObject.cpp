@@ -1,5 +1,6 @@
 #include "PHASTestObject.h"
 
+#include "KeywordTable.h"
 #include "LineFields.h"
 #include "StringIds.h"
 #include "TestLine.h"
@@ -9,8 +10,12 @@ IMPLEMENT_TESTOBJECT(CPHASTestObject, "PHAS")
 
 namespace {
 // Six terminals; limits in degrees, modes 'V' and 'D'.
-const DeviationSignalType kType
-    = {"PHAS", IDS_TITLE_PHASE_TEST, &kAngleLimitModes, "tttttt", 176, 0};
+const DeviationSignalType kType = {.keyword = "PHAS",
+                                   .title = CKeywordTable::Row("PHAS").title,
+                                   .modes = &kAngleLimitModes,
+                                   .kinds = "tttttt",
+                                   .firstPair = CKeywordTable::Row("PHAS").firstPair,
+                                   .ownPairs = 0};
 } // namespace
 
 CPHASTestObject::CPHASTestObject()

@@ -1,19 +1,19 @@
 #include "QLTestObject.h"
 
-#include "StringIds.h"
+#include "KeywordTable.h"
 
 IMPLEMENT_TESTOBJECT(CQLTestObject, "QL")
 
 namespace {
 const DriveLevelType kType = {
     .keyword = "QL",
-    .titleId = IDS_TITLE_QUALITY_FACTOR_TEST,
+    .titleId = CKeywordTable::Row("QL").title,
     .unit = "",
-    .levelVoltagePair = 13,
-    .levelCurrentPair = 14,
-    .frequencyPair = 15,
-    .limitPair = 16,
-    .userOffsetPair = 17,
+    .levelVoltagePair = CKeywordTable::Row("QL").firstPair,
+    .levelCurrentPair = CKeywordTable::Row("QL").firstPair + 1,
+    .frequencyPair = CKeywordTable::Row("QL").firstPair + 2,
+    .limitPair = CKeywordTable::Row("QL").firstPair + 3,
+    .userOffsetPair = CKeywordTable::Row("QL").firstPair + 4,
     .limits = kFactorLimits,
 };
 } // namespace

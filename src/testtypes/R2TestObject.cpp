@@ -1,5 +1,6 @@
 #include "R2TestObject.h"
 
+#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
@@ -15,9 +16,9 @@ const std::vector<int> kTerminalLabels = {IDS_LABEL_FIRST_PAIR_HIGH,
                                           IDS_LABEL_SECOND_PAIR_HIGH,
                                           IDS_LABEL_SECOND_PAIR_LOW};
 
-constexpr int kRatioPair = 114;
-constexpr int kResistancePair = 115;
-constexpr int kOffsetPair = 116;
+constexpr int kRatioPair = CKeywordTable::Row("R2").firstPair;
+constexpr int kResistancePair = CKeywordTable::Row("R2").firstPair + 1;
+constexpr int kOffsetPair = CKeywordTable::Row("R2").firstPair + 2;
 
 // Blanks are accepted before the separators that follow the fields, not
 // after the code.
@@ -89,7 +90,7 @@ void CR2TestObject::GetListing(int index, std::string &out) const
     if (m_strKeyword.empty())
         return;
     const std::string ohm = LoadString(IDS_UNIT_OHM);
-    out = CTestListing(*this, index, IDS_TITLE_RESISTANCE_RATIO_TEST)
+    out = CTestListing(*this, index, CKeywordTable::Row("R2").title)
               .Integration(m_cIntegration)
               .TerminalPairs(kTerminalLabels,
                              {m_strTerminal1, m_strTerminal2, m_strTerminal3, m_strTerminal4})

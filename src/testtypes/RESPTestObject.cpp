@@ -1,6 +1,7 @@
 #include "RESPTestObject.h"
 
 #include "EngNumber.h"
+#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
@@ -11,7 +12,7 @@
 IMPLEMENT_TESTOBJECT(CRESPTestObject, "RESP")
 
 namespace {
-constexpr int kFirstPair = 214;
+constexpr int kFirstPair = CKeywordTable::Row("RESP").firstPair;
 
 // Every list entry is followed by a blank. A list without entries is
 // written as "*": an empty field would refuse the whole line, and "*" has no
@@ -145,7 +146,7 @@ void CRESPTestObject::GetListing(int index, std::string &out) const
         }
         list += "Hz\n";
     }
-    out = CTestListing(*this, index, IDS_TITLE_FREQUENCY_RESPONSE_TEST)
+    out = CTestListing(*this, index, CKeywordTable::Row("RESP").title)
               .Value(IDS_LABEL_TEST_VOLTAGE, m_fLevel, "V")
               .Value(IDS_LABEL_TEST_FREQUENCY, m_fFrequency, "Hz")
               .Integration(m_cIntegration)

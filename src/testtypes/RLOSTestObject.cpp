@@ -1,5 +1,6 @@
 #include "RLOSTestObject.h"
 
+#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
@@ -10,7 +11,7 @@
 IMPLEMENT_TESTOBJECT(CRLOSTestObject, "RLOS")
 
 namespace {
-constexpr int kFirstPair = 144;
+constexpr int kFirstPair = CKeywordTable::Row("RLOS").firstPair;
 } // namespace
 
 void CRLOSTestObject::GetTerminals(CStringArray &out) const
@@ -80,7 +81,7 @@ void CRLOSTestObject::GetListing(int index, std::string &out) const
     if (m_strKeyword.empty())
         return;
     const std::string ohm = LoadString(IDS_UNIT_OHM);
-    CTestListing l(*this, index, IDS_TITLE_RETURN_LOSS_TEST);
+    CTestListing l(*this, index, CKeywordTable::Row("RLOS").title);
     l.Value(IDS_LABEL_TEST_VOLTAGE, m_fLevel, "V")
         .Value(IDS_LABEL_FREQUENCY, m_fFrequency, "Hz")
         .Integration(m_cIntegration)

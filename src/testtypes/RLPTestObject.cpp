@@ -1,12 +1,15 @@
 #include "RLPTestObject.h"
 
-#include "StringIds.h"
+#include "KeywordTable.h"
 
 IMPLEMENT_TESTOBJECT(CRLPTestObject, "RLP")
 
 const CDrivenLimitTestObject::Type &CRLPTestObject::GetType() const
 {
-    static constexpr Type type
-        = {"RLP", IDS_TITLE_EQUIVALENT_PARALLEL_RESISTANCE_TEST, 23, true, kEmptyFieldLimits};
+    static constexpr Type type = {.keyword = "RLP",
+                                  .title = CKeywordTable::Row("RLP").title,
+                                  .firstPair = CKeywordTable::Row("RLP").firstPair,
+                                  .integrationAfterOffset = true,
+                                  .limits = kEmptyFieldLimits};
     return type;
 }

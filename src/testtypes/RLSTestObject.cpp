@@ -1,12 +1,15 @@
 #include "RLSTestObject.h"
 
-#include "StringIds.h"
+#include "KeywordTable.h"
 
 IMPLEMENT_TESTOBJECT(CRLSTestObject, "RLS")
 
 const CDrivenLimitTestObject::Type &CRLSTestObject::GetType() const
 {
-    static constexpr Type type
-        = {"RLS", IDS_TITLE_EQUIVALENT_SERIES_RESISTANCE_TEST, 18, true, kEmptyFieldLimits};
+    static constexpr Type type = {.keyword = "RLS",
+                                  .title = CKeywordTable::Row("RLS").title,
+                                  .firstPair = CKeywordTable::Row("RLS").firstPair,
+                                  .integrationAfterOffset = true,
+                                  .limits = kEmptyFieldLimits};
     return type;
 }

@@ -1,5 +1,6 @@
 #include "RTestObject.h"
 
+#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
@@ -10,8 +11,8 @@
 IMPLEMENT_TESTOBJECT(CRTestObject, "R")
 
 namespace {
-constexpr int kLimitsPair = 1;
-constexpr int kOffsetPair = 2;
+constexpr int kLimitsPair = CKeywordTable::Row("R").firstPair;
+constexpr int kOffsetPair = CKeywordTable::Row("R").firstPair + 1;
 // A letter outside the modes writes, lists and checks no limits; the limits
 // are checked against the widened bounds.
 constexpr LimitRules kLimits = {.modes = "VPGL",
@@ -69,7 +70,7 @@ void CRTestObject::GetListing(int index, std::string &out) const
     if (m_strKeyword.empty())
         return;
     const std::string ohm = LoadString(IDS_UNIT_OHM);
-    CTestListing listing(*this, index, IDS_TITLE_RESISTANCE_TEST);
+    CTestListing listing(*this, index, CKeywordTable::Row("R").title);
     listing.Integration(m_cIntegration);
     ListTerminals(listing);
     listing.UserOffset(ohm.c_str());

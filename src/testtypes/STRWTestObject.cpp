@@ -1,11 +1,13 @@
 #include "STRWTestObject.h"
 
-#include "StringIds.h"
+#include "KeywordTable.h"
 
 IMPLEMENT_TESTOBJECT(CSTRWTestObject, "STRW")
 
 namespace {
-const StressTypeData kData = {"STRW", IDS_TITLE_STRESS_TEST, 102};
+const StressTypeData kData = {.keyword = "STRW",
+                              .titleId = CKeywordTable::Row("STRW").title,
+                              .firstPair = CKeywordTable::Row("STRW").firstPair};
 }
 
 CSTRWTestObject::CSTRWTestObject()

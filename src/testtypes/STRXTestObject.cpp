@@ -1,11 +1,13 @@
 #include "STRXTestObject.h"
 
-#include "StringIds.h"
+#include "KeywordTable.h"
 
 IMPLEMENT_TESTOBJECT(CSTRXTestObject, "STRX")
 
 namespace {
-const StressTypeData kData = {"STRX", IDS_TITLE_STRESS_TEST_EXTERNAL_SOURCE, 222};
+const StressTypeData kData = {.keyword = "STRX",
+                              .titleId = CKeywordTable::Row("STRX").title,
+                              .firstPair = CKeywordTable::Row("STRX").firstPair};
 }
 
 CSTRXTestObject::CSTRXTestObject()

@@ -1,6 +1,7 @@
 #include "SURGTestObject.h"
 
 #include "CLocale.h"
+#include "KeywordTable.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
 #include "StringIds.h"
@@ -12,7 +13,7 @@
 IMPLEMENT_TESTOBJECT(CSURGTestObject, "SURG")
 
 namespace {
-constexpr int kFirstPair = 126;
+constexpr int kFirstPair = CKeywordTable::Row("SURG").firstPair;
 // Limits in volt-seconds: a letter outside the modes writes and lists as
 // 'P' and passes the range check; the tolerances are not checked.
 constexpr LimitRules kLimits = {.modes = "VGP",
@@ -100,7 +101,7 @@ void CSURGTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing l(*this, index, IDS_TITLE_SURGE_TEST);
+    CTestListing l(*this, index, CKeywordTable::Row("SURG").title);
     l.Value(IDS_LABEL_TEST_VOLTAGE, m_fVoltage, "V").Text(IDS_LABEL_IMPULSES, ImpulseCountText());
     if (m_fInductance != 0.0f)
         l.Value(IDS_LABEL_INDUCTANCE, m_fInductance, "H");

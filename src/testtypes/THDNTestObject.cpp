@@ -2,6 +2,7 @@
 
 #include "EngNumber.h"
 #include "FieldScanner.h"
+#include "KeywordTable.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
 #include "TestLine.h"
@@ -9,7 +10,7 @@
 IMPLEMENT_TESTOBJECT(CTHDNTestObject, "THDN")
 
 namespace {
-constexpr int kFirstPair = 209;
+constexpr int kFirstPair = CKeywordTable::Row("THDN").firstPair;
 
 const char *speedText(char integration)
 {

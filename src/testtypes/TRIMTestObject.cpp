@@ -1,7 +1,7 @@
 #include "TRIMTestObject.h"
 
+#include "KeywordTable.h"
 #include "LanguagePack.h"
-#include "StringIds.h"
 
 IMPLEMENT_TESTOBJECT(CTRIMTestObject, "TRIM")
 
@@ -17,7 +17,7 @@ void CTRIMTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    out = std::to_string(index + 1) + ".\t" + LoadString(IDS_TITLE_TRIM) + "\n";
+    out = std::to_string(index + 1) + ".\t" + LoadString(CKeywordTable::Row("TRIM").title) + "\n";
 }
 
 bool CTRIMTestObject::ReadLine(const std::string &)

@@ -1,27 +1,26 @@
 #include "TRLTestObject.h"
 
+#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "StringIds.h"
 #include "TestListing.h"
 
 IMPLEMENT_TESTOBJECT(CTRLTestObject, "TRL")
 
-namespace {} // namespace
-
 const CTurnsRatioTestObject::Type &CTRLTestObject::GetType() const
 {
-    static constexpr Type type = {"TRL",
-                                  IDS_TITLE_TURNS_RATIO_TEST_TWO_PAIRS,
-                                  107,
-                                  6,
-                                  IDS_LABEL_TEST_VOLTAGE_1,
-                                  4,
-                                  {IDS_LABEL_PRIMARY_HIGH,
-                                   IDS_LABEL_PRIMARY_LOW,
-                                   IDS_LABEL_SECONDARY_HIGH,
-                                   IDS_LABEL_SECONDARY_LOW},
-                                  1,
-                                  true};
+    static constexpr Type type = {.keyword = "TRL",
+                                  .title = CKeywordTable::Row("TRL").title,
+                                  .firstPair = CKeywordTable::Row("TRL").firstPair,
+                                  .offsetPosition = 6,
+                                  .voltageLabel = IDS_LABEL_TEST_VOLTAGE_1,
+                                  .terminalCount = 4,
+                                  .terminalLabels = {IDS_LABEL_PRIMARY_HIGH,
+                                                     IDS_LABEL_PRIMARY_LOW,
+                                                     IDS_LABEL_SECONDARY_HIGH,
+                                                     IDS_LABEL_SECONDARY_LOW},
+                                  .levelLetters = 1,
+                                  .blanksBeforeCommas = true};
     return type;
 }
 

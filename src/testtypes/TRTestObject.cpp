@@ -1,25 +1,26 @@
 #include "TRTestObject.h"
 
+#include "KeywordTable.h"
 #include "StringIds.h"
 
 IMPLEMENT_TESTOBJECT(CTRTestObject, "TR")
 
 const CTurnsRatioTestObject::Type &CTRTestObject::GetType() const
 {
-    static constexpr Type type = {"TR",
-                                  IDS_TITLE_TURNS_RATIO,
-                                  48,
-                                  5,
-                                  IDS_LABEL_TEST_VOLTAGE,
-                                  6,
-                                  {IDS_LABEL_SOURCE_HIGH,
-                                   IDS_LABEL_SOURCE_LOW,
-                                   IDS_LABEL_PRIMARY_HIGH,
-                                   IDS_LABEL_PRIMARY_LOW,
-                                   IDS_LABEL_SECONDARY_HIGH,
-                                   IDS_LABEL_SECONDARY_LOW},
-                                  0,
-                                  false};
+    static constexpr Type type = {.keyword = "TR",
+                                  .title = CKeywordTable::Row("TR").title,
+                                  .firstPair = CKeywordTable::Row("TR").firstPair,
+                                  .offsetPosition = 5,
+                                  .voltageLabel = IDS_LABEL_TEST_VOLTAGE,
+                                  .terminalCount = 6,
+                                  .terminalLabels = {IDS_LABEL_SOURCE_HIGH,
+                                                     IDS_LABEL_SOURCE_LOW,
+                                                     IDS_LABEL_PRIMARY_HIGH,
+                                                     IDS_LABEL_PRIMARY_LOW,
+                                                     IDS_LABEL_SECONDARY_HIGH,
+                                                     IDS_LABEL_SECONDARY_LOW},
+                                  .levelLetters = 0,
+                                  .blanksBeforeCommas = false};
     return type;
 }
 

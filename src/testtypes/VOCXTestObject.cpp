@@ -1,13 +1,19 @@
 #include "VOCXTestObject.h"
 
-#include "StringIds.h"
+#include "KeywordTable.h"
 
 IMPLEMENT_TESTOBJECT(CVOCXTestObject, "VOCX")
 
 namespace {
 // No current drive: the current pair is never read.
-const SourceDriveType kData
-    = {"VOCX", IDS_TITLE_VOLTAGE_TEST_EXTERNAL_SOURCE, false, 227, -1, 228, 229, 232};
+const SourceDriveType kData = {.keyword = "VOCX",
+                               .titleId = CKeywordTable::Row("VOCX").title,
+                               .fromInstrument = false,
+                               .voltagePair = CKeywordTable::Row("VOCX").firstPair,
+                               .currentPair = -1,
+                               .frequencyPair = CKeywordTable::Row("VOCX").firstPair + 1,
+                               .limitPair = CKeywordTable::Row("VOCX").firstPair + 2,
+                               .offsetPair = CKeywordTable::Row("VOCX").firstPair + 5};
 } // namespace
 
 CVOCXTestObject::CVOCXTestObject()

@@ -1,13 +1,19 @@
 #include "WATXTestObject.h"
 
-#include "StringIds.h"
+#include "KeywordTable.h"
 
 IMPLEMENT_TESTOBJECT(CWATXTestObject, "WATX")
 
 namespace {
 // No current drive: the current pair is never read.
-const SourceDriveType kData
-    = {"WATX", IDS_TITLE_POWER_TEST_EXTERNAL_SOURCE, false, 218, -1, 219, 220, 221};
+const SourceDriveType kData = {.keyword = "WATX",
+                               .titleId = CKeywordTable::Row("WATX").title,
+                               .fromInstrument = false,
+                               .voltagePair = CKeywordTable::Row("WATX").firstPair,
+                               .currentPair = -1,
+                               .frequencyPair = CKeywordTable::Row("WATX").firstPair + 1,
+                               .limitPair = CKeywordTable::Row("WATX").firstPair + 2,
+                               .offsetPair = CKeywordTable::Row("WATX").firstPair + 3};
 } // namespace
 
 CWATXTestObject::CWATXTestObject()

@@ -1,12 +1,15 @@
 #include "ZBXTestObject.h"
 
-#include "StringIds.h"
+#include "KeywordTable.h"
 
 IMPLEMENT_TESTOBJECT(CZBXTestObject, "ZBX")
 
 const CDrivenLimitTestObject::Type &CZBXTestObject::GetType() const
 {
-    static constexpr Type type
-        = {"ZBX", IDS_TITLE_IMPEDANCE_TEST_WITH_EXTERNAL_BIAS, 203, false, kNoFieldLimits};
+    static constexpr Type type = {.keyword = "ZBX",
+                                  .title = CKeywordTable::Row("ZBX").title,
+                                  .firstPair = CKeywordTable::Row("ZBX").firstPair,
+                                  .integrationAfterOffset = false,
+                                  .limits = kNoFieldLimits};
     return type;
 }

@@ -1,11 +1,15 @@
 #include "ZTestObject.h"
 
-#include "StringIds.h"
+#include "KeywordTable.h"
 
 IMPLEMENT_TESTOBJECT(CZTestObject, "Z")
 
 const CDrivenLimitTestObject::Type &CZTestObject::GetType() const
 {
-    static constexpr Type type = {"Z", IDS_TITLE_IMPEDANCE_TEST, 167, false, kNoFieldLimits};
+    static constexpr Type type = {.keyword = "Z",
+                                  .title = CKeywordTable::Row("Z").title,
+                                  .firstPair = CKeywordTable::Row("Z").firstPair,
+                                  .integrationAfterOffset = false,
+                                  .limits = kNoFieldLimits};
     return type;
 }
