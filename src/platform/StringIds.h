@@ -300,6 +300,25 @@ inline constexpr int IDS_TITLE_AC_VOLTAGE_BREAKDOWN_TEST = 61398;
 // ---- Program pane (81500-81999) -------------------------------------------------
 
 // ---- Schematic (82000-82499) ----------------------------------------------------
+// Messages of the schematic pane and the winding entry keep their historical numbers.
+inline constexpr int IDS_SCHEMATIC_DELETE_ELEMENT = 33;
+inline constexpr int IDS_TERMINAL_NAME_MISSING = 37;
+inline constexpr int IDS_TERMINAL_NAMES_EQUAL = 38;
+inline constexpr int IDS_TERMINAL_BAD_CHARACTER = 40;
+inline constexpr int IDS_SCHEMATIC_RENAME_WINDING = 80;
+inline constexpr int IDS_TERMINAL_OTHER_SIDE = 81;
+inline constexpr int IDS_TERMINAL_LEAVES_NONE_OWN = 82;
+inline constexpr int IDS_TERMINAL_NONE_OWN = 83;
+inline constexpr int IDS_TERMINAL_TOO_MANY_USES = 85;
+inline constexpr int IDS_TERMINAL_RESERVED = 243;
+inline constexpr int IDS_TERMINAL_ENTRY_TITLE = 82000;
+inline constexpr int IDS_TERMINAL_START_LABEL = 82001;
+inline constexpr int IDS_TERMINAL_FINISH_LABEL = 82002;
+inline constexpr int IDS_SCHEMATIC_OK = 82003;
+inline constexpr int IDS_SCHEMATIC_CANCEL = 82004;
+inline constexpr int IDS_SCHEMATIC_HINT = 82005;
+inline constexpr int IDS_SCHEMATIC_SHOW_PROGRAM = 82006;
+inline constexpr int IDS_SCHEMATIC_PANE_NAME = 82007;
 
 // ---- Printing and results (82500-82999) ------------------------------------------
 

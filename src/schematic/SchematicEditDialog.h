@@ -1,0 +1,160 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class CFixture;
+class CFixtureDisplay;
+class Document;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+// The schematic pane: the 20 fixture pins, the schematic and the pin leads,
+// edited with the mouse.
+//
+// A click selects an element, a double click gives a winding new terminal
+// names; a winding is dragged to another slot or to the other side, with a
+// marker where it will land; a right-button drag from a terminal to a pin
+// (or back) lays a wire, and one from a wired terminal or pin picks the wire
+// up. After an add command the next click places the new winding, core or
+// screen. Every change goes into the document's schematic, is laid out again,
+// marks the document modified and asks the document's views to update.
+//
+// Everything the pane shows while the mouse works (selection frame, drag
+// outline, drop marker, rubber band, the element being placed) is state that
+// paintEvent draws.
+class CSchematicEditDialog : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kTemplateId = 104;
+    static constexpr int kShowProgramButtonId = 1410;
+    static constexpr int kHintId = 1409;
+    static constexpr int kBackground = 0xC0C0C0;
+
+    // The pane over `doc`'s schematic, drawn by `display` (both not owned;
+    // the display is the one the view shares with its program pane).
+    CSchematicEditDialog(Document &doc, CFixtureDisplay &display, QWidget *parent = nullptr);
+    ~CSchematicEditDialog() override;
+
+    // The next left click places a new winding (the argument is not used),
+    // core or screen on the side of the click.
+    void ArmAddWinding(int);
+    void ArmAddCore();
+    void ArmAddScreen();
+    bool IsPlacing() const { return m_bPlaceWinding || m_bPlaceCore || m_bPlaceScreen; }
+
+    // The view's schematic commands and when each applies.
+    bool CanEditWinding() const;
+    bool CanDeleteWinding() const { return CanEditWinding(); }
+    bool CanAddCore() const;
+    bool CanDeleteCore() const;
+    bool CanAddScreen() const;
+    bool CanDeleteScreen() const;
+    // The first core is placed by the mouse, the second added at once on the
+    // other side; screens are placed by the mouse until a side holds two.
+    void OnAddCore();
+    void OnAddScreen();
+    // Deletes the selected element after asking, and every test that used
+    // its terminals.
+    void OnDeleteElement();
+    // New names for the selected winding after asking; the tests that used
+    // the old names are deleted.
+    void OnEditWinding();
+
+    // Gives every CTY test one terminal pair per winding, in element order.
+    void UpdateCTYTests();
+    // Repaints the whole pane at once.
+    void Refresh();
+    // Places the pins and the schematic's origin for the pane's size and
+    // scroll position (paintEvent and every mouse event do it first).
+    void PlaceDrawing();
+
+    int ScrollPos() const { return m_nScrollPos; }
+    int ScrollMax() const { return m_nScrollMax; }
+    // The drawing area: the pane without its scroll bar.
+    QRect DrawingRect() const;
+
+    int m_nSelected = 0;    // selected element, 0 for none
+    int m_nDragElement = 0; // element taken by the last left press on an element
+
+signals:
+    // Button 1410: the view shows the program pane.
+    void showProgramPane();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    CFixture &fixture() const;
+    void changed();
+    void armPlacement(bool &flag, int ghostLeft, int ghostRight);
+    void placeElement(const QPoint &point);
+    void startDrag(const QPoint &point);
+    void dragTo(const QPoint &point);
+    void updateDropMarker(const QPoint &point);
+    void drop();
+    bool moveWinding(int element, char side, int target, int &landed);
+    void startLink(const QPoint &point);
+    void finishLink(const QPoint &point);
+    void autoScroll(const QPoint &point);
+    void scrollBy(int steps);
+    void updateScrollRange();
+    int originTop() const;
+    int windingOnSide(int k, char side) const;
+    std::vector<int> pins() const;
+
+    Document &m_doc;
+    CFixtureDisplay &m_display;
+    QLabel *m_pHint;
+    QPushButton *m_pShowProgram;
+    QScrollBar *m_pScrollBar;
+
+    int m_nScrollPos = 0;
+    int m_nScrollMin = 0;
+    int m_nScrollMax = 0;
+    int m_nPreviousScrollMax = 0;
+    int m_nScrollStep = 0;  // pixels per scroll position
+    int m_nRangeHeight = 0; // schematic height the scroll range was computed for
+    int m_nButtonHeight = 0;
+
+    bool m_bPlaceWinding = false;
+    bool m_bPlaceCore = false;
+    bool m_bPlaceScreen = false;
+    int m_nGhostBmpL = 0;
+    int m_nGhostBmpR = 0;
+    QRect m_rcGhost;
+    char m_chSide = 'L';
+
+    bool m_bDragArmed = false;
+    bool m_bDragMoved = false;
+    std::vector<int> m_leftSlots; // middle y (unscrolled) of every winding by side
+    std::vector<int> m_rightSlots;
+    int m_nMarkerY = 0; // unscrolled
+    int m_nMarkerSlot = 0;
+    char m_chMarkerSide = 0;
+
+    bool m_bLinking = false;
+    bool m_bFromPin = false;
+    bool m_bFromTerminal = false;
+    std::string m_strLinkName;
+    int m_nLinkPin = 0;
+    QPoint m_ptStart;
+    QPoint m_ptLast;
+    std::vector<int> m_pinsBeforeLink;
+
+    QPoint m_ptMouse;
+};
