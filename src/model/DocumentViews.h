@@ -1,10 +1,13 @@
 #pragma once
 
+#include "WaitCursor.h"
+
 #include <string>
 
 // What the document asks of the windows that show it. The application's main
-// window implements it; a document without views uses a silent one.
-class IDocumentViews
+// window implements it; a document without views uses a silent one. The wait
+// cursor, shown during a file write, is the one of the whole program.
+class IDocumentViews : public IWaitCursor
 {
 public:
     virtual ~IDocumentViews() = default;
@@ -13,7 +16,4 @@ public:
     virtual void UpdateAllViews() = 0;
     // The main window's title.
     virtual void SetWindowTitle(const std::string &title) = 0;
-    // The wait cursor, shown during a file write; calls come in pairs.
-    virtual void BeginWaitCursor() = 0;
-    virtual void EndWaitCursor() = 0;
 };
