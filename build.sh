@@ -86,10 +86,19 @@ test)
         corpus=build/fuzz/corpus/${name#fuzz_}
         rm -rf "$corpus" && mkdir -p "$corpus"
         cp test/fuzz/corpus/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
+        # What a fault leaves behind (crash-*, leak-*, timeout-*) goes under
+        # build/, never into the source tree the script runs in.
+        artifacts=build/fuzz/artifacts/${name#fuzz_}
+        mkdir -p "$artifacts"
+        # A program file reaches the limit of 999 steps only well above
+        # libFuzzer's default input length.
+        max_len=()
+        [ "$name" = fuzz_program_file ] && max_len=(-max_len=65536)
         echo "Fuzzing ${name#fuzz_} for 20 seconds..."
-        if ! "$target" -max_total_time=20 -print_final_stats=1 "$corpus" >"$corpus.log" 2>&1; then
+        if ! "$target" -max_total_time=20 -print_final_stats=1 "${max_len[@]}" \
+            -artifact_prefix="$artifacts/" "$corpus" >"$corpus.log" 2>&1; then
             tail -n 60 "$corpus.log"
-            echo "Fuzz target $name found a fault (log: $corpus.log)" >&2
+            echo "Fuzz target $name found a fault (log: $corpus.log, input under $artifacts/)" >&2
             exit 1
         fi
         tail -n 3 "$corpus.log"

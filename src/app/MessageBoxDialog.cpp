@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -39,6 +40,9 @@ CMessageBoxDialog::CMessageBoxDialog(QWidget *parent)
     layout->addWidget(m_pCompanion);
 
     setModal(false);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    // Closing the main window still ends the program (and with it the wait).
+    setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_pBar->setRange(0, 100);
     m_pBar->setValue(0);
@@ -48,6 +52,11 @@ CMessageBoxDialog::CMessageBoxDialog(QWidget *parent)
 }
 
 CMessageBoxDialog::~CMessageBoxDialog() = default;
+
+void CMessageBoxDialog::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}
 
 void CMessageBoxDialog::SetCaption(const std::string &text)
 {

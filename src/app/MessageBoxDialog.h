@@ -10,7 +10,8 @@ class QProgressBar;
 // The modeless progress window of the link's long operations (template 213):
 // a status text (control 1147) and a bar (1404) with a companion control
 // (1485) shown and hidden together with it. The link steps it through
-// IProgressWindow; it never takes the focus from the main window's work.
+// IProgressWindow; it never takes the focus from the main window's work and
+// offers no cancel.
 class CMessageBoxDialog : public QDialog, public IProgressWindow
 {
     Q_OBJECT
@@ -33,6 +34,13 @@ public:
     void HideProgress() override;
 
     int Position() const { return m_nPosition; }
+
+protected:
+    // The operations it shows cannot be cancelled half-way (a firmware
+    // download least of all), so neither Escape nor the title bar closes it:
+    // the window goes when its operation ends.
+    void reject() override {}
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     int m_nPosition = 0;

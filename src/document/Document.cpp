@@ -145,8 +145,19 @@ bool Document::SaveProgramFile(const std::string &path)
 {
     CStringArray lines;
     std::string overlong;
-    if (!WriteProgram(lines, &overlong)) {
-        ShowMessage(IDS_LINE_TOO_LONG, MsgIcon::Error, MsgButtons::Ok, overlong);
+    UnreadableStep unreadable;
+    if (!WriteProgram(lines, &overlong, &unreadable)) {
+        if (unreadable.list >= 0) {
+            // The list by its section header, the step by its place in it.
+            static const char *const sections[] = {"[Listing]", "[Audit]", "[Diagnostic]"};
+            ShowMessage(IDS_STEP_NOT_READ_BACK,
+                        MsgIcon::Error,
+                        MsgButtons::Ok,
+                        std::string(sections[unreadable.list]) + " "
+                            + std::to_string(unreadable.position + 1) + ": " + unreadable.line);
+        } else {
+            ShowMessage(IDS_LINE_TOO_LONG, MsgIcon::Error, MsgButtons::Ok, overlong);
+        }
         return false;
     }
     std::string content;

@@ -70,7 +70,9 @@ bool Document::OnDownloadChecked()
         TesselLink link;
         if (!link.Open())
             return false;
-        std::string model;
+        // A garbled identity leaves the tester type as it was; no answer at all
+        // makes it the KM7100.
+        std::string model = TheApp().m_strTesterType;
         const bool identified = link.GetModel(model);
         TheApp().m_strTesterType = model;
         if (!identified) {

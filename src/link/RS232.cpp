@@ -149,6 +149,12 @@ void CRS232::Flush()
     m_pPort->ops.ClearStatus(m_pPort);
 }
 
+void CRS232::DiscardInput()
+{
+    Flush();
+    m_bLineReady = false;
+}
+
 void CRS232::Poll()
 {
     if (!m_pPort)

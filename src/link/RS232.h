@@ -41,6 +41,8 @@ public:
     bool Close();
     // Discards what has arrived and what is buffered; clears the line status.
     void Flush();
+    // Flush, and no line is ready any more: the start of a new request.
+    void DiscardInput();
     // Moves what has arrived into the receive buffer.
     void Poll();
     // The next reply line without its line end, or an empty text.

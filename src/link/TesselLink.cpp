@@ -201,10 +201,12 @@ bool TesselLink::Transact(const std::optional<std::string> &command,
     // transaction on the same link (a retried compensation, a second run)
     // would then never hear its reply. What arrived meanwhile is stale, as
     // the running poll timer would have found it.
-    if (m_nPollTimerId == 0 && m_pPort) {
-        Flush();
+    if (m_nPollTimerId == 0 && m_pPort)
         StartPollTimer();
-    }
+    // Whatever is buffered or waiting belongs to no answer of this request:
+    // the head of a line cut short, or a reply that came after its wait gave
+    // up, would otherwise be glued to the answer.
+    DiscardInput();
     m_strExpected = *expected;
     m_nTicks = ticks;
     if (command)
@@ -270,18 +272,22 @@ void TesselLink::Receive()
     if (line.empty())
         return;
     KillPollTimer();
-    if (contains(line, "A_NO_PROG_E")) {
+    // A line of the multi-line reply being collected is a reply line, whatever
+    // its text holds: program lines are opaque, and a note naming a status
+    // tag must neither end nor cut the transfer.
+    const bool replyLine = m_nState == MultiLine && contains(line, m_strExpected);
+    if (!replyLine && contains(line, "A_NO_PROG_E")) {
         m_nState = Idle;
         m_bProgramPresent = false;
         m_strExpected.clear();
         return;
     }
-    if (contains(line, "A_ERROR_E")) {
+    if (!replyLine && contains(line, "A_ERROR_E")) {
         m_replyLines = {line};
         m_nState = Idle;
         return;
     }
-    if (contains(line, "A_BUSY_E")) {
+    if (!replyLine && contains(line, "A_BUSY_E")) {
         m_nTicks = kDefaultTicks;
     } else if (m_nState == SingleLine) {
         if (contains(line, m_strExpected)) {
@@ -308,7 +314,11 @@ void TesselLink::Receive()
             if (at != std::string::npos) {
                 m_replyLines.push_back(line.substr(at));
                 m_nTicks = kDefaultTicks;
-                if (contains(line, m_strExpected + ",2") || contains(line, m_strExpected + ",3"))
+                // The flag right after the tag ends the message, not a tag
+                // and flag quoted further on in the line's text.
+                const std::string &kept = m_replyLines.back();
+                if (startsWith(kept, (m_strExpected + ",2").c_str())
+                    || startsWith(kept, (m_strExpected + ",3").c_str()))
                     m_nState = Idle;
             }
             if (!IsLineReady())
@@ -383,8 +393,19 @@ bool TesselLink::GetModel(std::string &model)
         model = "KM7100";
         return false;
     }
-    model.clear();
-    ScanFields(ReplyLine0(), "TARQUEN, %6[^,]", {&model});
+    return ParseModel(ReplyLine0(), model);
+}
+
+bool TesselLink::ParseModel(const std::string &line, std::string &model)
+{
+    std::string reported;
+    ScanFields(line, "TARQUEN, %6[^,]", {&reported});
+    // A reply spoilt on the line must not pass for an identity: taken as the
+    // tester type it would decide which lists a program keeps.
+    static const char *const kModels[] = {"KM7100", "KM4100", "KM2100", "KMe"};
+    if (std::find(std::begin(kModels), std::end(kModels), reported) == std::end(kModels))
+        return false;
+    model = reported;
     return true;
 }
 
@@ -397,9 +418,15 @@ bool TesselLink::GetVersion(std::string &version, bool useStarIdn)
         version = "NONE";
         return false;
     }
-    version.clear();
-    ScanFields(ReplyLine0(), "TARQUEN, %*[^,], %*[^,], %9s", {&version});
+    version = ParseVersion(ReplyLine0());
     return true;
+}
+
+std::string TesselLink::ParseVersion(const std::string &line)
+{
+    std::string version;
+    ScanFields(line, "TARQUEN, %*[^,], %*[^,], %9s", {&version});
+    return version;
 }
 
 bool TesselLink::QueryField(const char *request, const char *reply, int ticks, std::string &field)
@@ -409,9 +436,15 @@ bool TesselLink::QueryField(const char *request, const char *reply, int ticks, s
     m_replyLines.clear();
     if (!Transact(request, reply, ticks))
         return false;
-    field.clear();
-    ScanFields(ReplyLine0(), std::string(reply) + ", %9s", {&field});
+    field = ParseField(ReplyLine0(), reply);
     return true;
+}
+
+std::string TesselLink::ParseField(const std::string &line, const std::string &reply)
+{
+    std::string field;
+    ScanFields(line, reply + ", %9s", {&field});
+    return field;
 }
 
 bool TesselLink::GetMaxFrequency(float &frequency)
@@ -484,7 +517,7 @@ bool TesselLink::GetConditions(const std::string &command, float &c1, float &c2,
     }
     c1 = c2 = c3 = 0.0f;
     if (Transact(command, "A_CONDS_E", kDefaultTicks))
-        ScanFields(ReplyLine0(), "A_CONDS_E, %f, %f, %f", {&c1, &c2, &c3});
+        ParseConditions(ReplyLine0(), c1, c2, c3);
     else
         ShowMessage(IDS_NO_CONDITIONS, MsgIcon::Warning);
     progress.End();
@@ -503,7 +536,7 @@ bool TesselLink::GetXY(float &x, float &y)
     }
     x = y = 0.0f;
     if (Transact("E_XY_A", "A_XY_E", kDefaultTicks))
-        ScanFields(ReplyLine0(), "A_XY_E, %f, %f", {&x, &y});
+        ParseXY(ReplyLine0(), x, y);
     else
         ShowMessage(IDS_NO_CONDITIONS, MsgIcon::Warning);
     progress.End();
@@ -511,9 +544,17 @@ bool TesselLink::GetXY(float &x, float &y)
     return true;
 }
 
-namespace {
-// The number of an error line ("A_ERROR_E, 3"), wherever the tag stands.
-int errorNumber(const std::string &line)
+void TesselLink::ParseConditions(const std::string &line, float &c1, float &c2, float &c3)
+{
+    ScanFields(line, "A_CONDS_E, %f, %f, %f", {&c1, &c2, &c3});
+}
+
+void TesselLink::ParseXY(const std::string &line, float &x, float &y)
+{
+    ScanFields(line, "A_XY_E, %f, %f", {&x, &y});
+}
+
+int TesselLink::ErrorNumber(const std::string &line)
 {
     int code = 0;
     const size_t at = line.find("A_ERROR_E");
@@ -521,7 +562,13 @@ int errorNumber(const std::string &line)
         ScanFields(std::string_view(line).substr(at), "A_ERROR_E, %d", {&code});
     return code;
 }
-} // namespace
+
+std::string TesselLink::ParseMeasureResult(const std::string &line)
+{
+    std::string result;
+    ScanFields(line, "A_RES_E,0,%99s", {&result});
+    return result;
+}
 
 bool TesselLink::MeasureTest(const std::string &testLine, int &errorCode)
 {
@@ -534,7 +581,7 @@ bool TesselLink::MeasureTest(const std::string &testLine, int &errorCode)
         return false;
     const std::string line = ReplyLine0();
     if (contains(line, "A_ERROR_E")) {
-        errorCode = errorNumber(line);
+        errorCode = ErrorNumber(line);
         return false;
     }
     return true;
@@ -549,11 +596,10 @@ bool TesselLink::MeasureCurrent(
     m_replyLines.clear();
     const bool answered = Transact("E_CMEAS_A", "A_RES_E", kDefaultTicks);
     if (answered && m_replyLines.size() == 3) {
-        result.clear();
-        ScanFields(m_replyLines[1], "A_RES_E,0,%99s", {&result});
+        result = ParseMeasureResult(m_replyLines[1]);
         c1 = c2 = c3 = 0.0f;
         if (Transact("E_RQ_COND_A", "A_CONDS_E", kDefaultTicks))
-            ScanFields(ReplyLine0(), "A_CONDS_E, %f, %f, %f", {&c1, &c2, &c3});
+            ParseConditions(ReplyLine0(), c1, c2, c3);
         else
             ShowMessage(IDS_NO_CONDITIONS, MsgIcon::Warning);
         progress.End();
@@ -563,7 +609,7 @@ bool TesselLink::MeasureCurrent(
     progress.End();
     for (const std::string &line : m_replyLines) {
         if (contains(line, "A_ERROR_E")) {
-            errorCode = errorNumber(line);
+            errorCode = ErrorNumber(line);
             return false;
         }
     }
@@ -597,6 +643,11 @@ bool TesselLink::MeasureCompensation(const char *command, const char *tag, bool 
         ShowMessage(IDS_COMPENSATE_NOTHING, MsgIcon::Warning);
         return false;
     }
+    return ParseCompensation(line, tag);
+}
+
+bool TesselLink::ParseCompensation(const std::string &line, const std::string &tag)
+{
     const size_t first = line.find(',');
     const size_t second = first == std::string::npos ? first : line.find(',', first + 1);
     if (second == std::string::npos)
@@ -632,9 +683,26 @@ bool TesselLink::Run(CStringArray &results, float &totalTime)
         ShowMessage(IDS_RUN_NO_PROGRAM, MsgIcon::Warning);
         return false;
     }
+    int error = 0;
+    if (!ParseRunReply(m_replyLines, results, totalTime, error)) {
+        if (error == 1)
+            ShowMessage(IDS_INSTRUMENT_ERROR_1, MsgIcon::None, MsgButtons::Ok);
+        return false;
+    }
+    m_replyLines.clear();
+    return true;
+}
+
+bool TesselLink::ParseRunReply(const CStringArray &lines,
+                               CStringArray &results,
+                               float &totalTime,
+                               int &error)
+{
+    results.clear();
+    error = 0;
     int last = -1;
-    for (size_t i = 0; i < m_replyLines.size(); ++i) {
-        const std::string &line = m_replyLines[i];
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string &line = lines[i];
         int flag = 0;
         std::string text;
         ScanFields(line, "A_RES_E,%d,%255[^\n]", {&flag, &text});
@@ -642,10 +710,7 @@ bool TesselLink::Run(CStringArray &results, float &totalTime)
         // of the first line; that is a failed run, not an empty one.
         const bool errorLine = flag == 3 || (i == 0 && contains(line, "A_ERROR_E"));
         if (errorLine) {
-            int number = 0;
-            ScanFields(text, "ERROR, %d", {&number});
-            if (number == 1)
-                ShowMessage(IDS_INSTRUMENT_ERROR_1, MsgIcon::None, MsgButtons::Ok);
+            ScanFields(text, "ERROR, %d", {&error});
             results.clear();
             return false;
         }
@@ -660,7 +725,6 @@ bool TesselLink::Run(CStringArray &results, float &totalTime)
         else if (flag == 2)
             ScanFields(text, " %f", {&totalTime});
     }
-    m_replyLines.clear();
     return true;
 }
 
@@ -722,8 +786,17 @@ bool TesselLink::ReceiveProgram(CStringArray &lines,
             ShowMessage(IDS_FETCH_INVALID, MsgIcon::Warning);
         return false;
     }
+    if (!ParseProgramReply(m_replyLines, lines))
+        return false;
+    Transact(tag == "A_PROG_E" ? "E_ACK_PROG_A" : "E_ACK_PROG_S", std::nullopt, 0);
+    return true;
+}
+
+bool TesselLink::ParseProgramReply(const CStringArray &replyLines, CStringArray &lines)
+{
+    lines.clear();
     int last = -1;
-    for (const std::string &line : m_replyLines) {
+    for (const std::string &line : replyLines) {
         int flag = 0;
         const size_t at = SplitFlagLine(flag, line);
         if (at == std::string::npos)
@@ -734,7 +807,12 @@ bool TesselLink::ReceiveProgram(CStringArray &lines,
         }
         lines.push_back(line.substr(at));
     }
-    Transact(tag == "A_PROG_E" ? "E_ACK_PROG_A" : "E_ACK_PROG_S", std::nullopt, 0);
+    // A program that did not end with its last line was cut short: a part of
+    // it must not pass for the whole.
+    if (!replyLines.empty() && last != 2) {
+        lines.clear();
+        return false;
+    }
     return true;
 }
 
@@ -748,10 +826,15 @@ bool TesselLink::GetServerPassword(std::string &password)
     m_bQuery = false;
     if (!answered)
         return false;
+    return ParseServerPassword(ReplyLine0(), password);
+}
+
+bool TesselLink::ParseServerPassword(const std::string &line, std::string &password)
+{
+    password.clear();
     // "S_RQ_PW_E," alone is a server without a password. Anything else that
     // is not one word of at most 29 characters after the tag is no answer:
     // taken as "no password" it would let a download go on unasked.
-    const std::string line = ReplyLine0();
     if (!startsWith(line, "S_RQ_PW_E,"))
         return false;
     const size_t begin = line.find_first_not_of(" \t", 10);

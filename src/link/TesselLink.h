@@ -68,9 +68,40 @@ public:
     // The first run of capital letters, digits and underscores in `text`.
     static std::string KeepIdentifierChars(const std::string &text);
 
+    // The reply parsers: what the operations below read from the kept reply
+    // line(s). None trusts its input; each gives what it could read.
+    // The model of an identity reply; false (model untouched) for none of
+    // the four models.
+    static bool ParseModel(const std::string &line, std::string &model);
+    // The firmware version of an identity reply; empty when it does not fit.
+    static std::string ParseVersion(const std::string &line);
+    // The field after `reply` and ", " (at most 9 characters; else empty).
+    static std::string ParseField(const std::string &line, const std::string &reply);
+    static void ParseConditions(const std::string &line, float &c1, float &c2, float &c3);
+    static void ParseXY(const std::string &line, float &x, float &y);
+    // The number of an error line ("A_ERROR_E, 3"), wherever its tag stands; 0 for none.
+    static int ErrorNumber(const std::string &line);
+    // The result row of a trial measurement ("A_RES_E,0," and the row).
+    static std::string ParseMeasureResult(const std::string &line);
+    // True when a compensation reply is the tag, "3" and "PASS".
+    static bool ParseCompensation(const std::string &line, const std::string &tag);
+    // The result rows and total time of a run; false (results empty) for an
+    // error line, whose number goes to `error`, or flags out of order.
+    static bool ParseRunReply(const CStringArray &lines,
+                              CStringArray &results,
+                              float &totalTime,
+                              int &error);
+    // The program lines of a framed reply; false (no lines) when the flags
+    // are out of order or do not end with a last line.
+    static bool ParseProgramReply(const CStringArray &replyLines, CStringArray &lines);
+    // The program server's password; false for a reply that is no password.
+    static bool ParseServerPassword(const std::string &line, std::string &password);
+
     // Instrument queries (each sends an empty line first). Without an
     // answer they give their default and false: model "KM7100", version
     // "NONE", frequency 1000000 Hz, hardware revision 99, bias 0.4 A.
+    // A reply whose model is none of "KM7100", "KM4100", "KM2100" and "KMe"
+    // is no identity either: false, and `model` is left as it was.
     bool GetModel(std::string &model);
     bool GetVersion(std::string &version, bool useStarIdn = false);
     bool GetMaxFrequency(float &frequency);
@@ -108,7 +139,8 @@ public:
     // acknowledgement arrived.
     bool SendProgram(const CStringArray &lines, const std::string &tag);
     // Fetches a program: request "E_RQ_PROG_A" with tag "A_PROG_E", or
-    // "E_RQ_PROG_S,3," and a part name with tag "S_PROG_E".
+    // "E_RQ_PROG_S,3," and a part name with tag "S_PROG_E". False (no lines,
+    // no acknowledgement) when the flags do not end with a last line.
     bool ReceiveProgram(CStringArray &lines, const std::string &request, const std::string &tag);
     // The program server's password: true with it (empty when the server
     // has none); false with an empty text when the server did not answer or

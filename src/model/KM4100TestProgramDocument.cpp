@@ -9,6 +9,7 @@
 #include "IniFile.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
+#include "SafeFormat.h"
 #include "StringIds.h"
 
 #include <algorithm>
@@ -151,7 +152,9 @@ void CKM4100TestProgramDocument::DeleteContents()
 // ---------------------------------------------------------------------------
 // Writing
 
-bool CKM4100TestProgramDocument::WriteProgram(CStringArray &lines, std::string *overlong) const
+bool CKM4100TestProgramDocument::WriteProgram(CStringArray &lines,
+                                              std::string *overlong,
+                                              UnreadableStep *unreadable) const
 {
     bool readable = true;
     auto put = [&](std::string line, size_t limit = kMaxReadPiece) {
@@ -214,6 +217,11 @@ bool CKM4100TestProgramDocument::WriteProgram(CStringArray &lines, std::string *
         for (int i = 0; i < count; ++i) {
             std::string line;
             m_TestContainer.GetTestLine(i, line, list);
+            if (unreadable && unreadable->list < 0 && readable
+                && !m_TestContainer.LineReadsBack(i, line, list)) {
+                readable = false;
+                *unreadable = {list, i, line};
+            }
             put(std::move(line));
         }
         put("");
@@ -225,8 +233,12 @@ bool CKM4100TestProgramDocument::WriteProgram(CStringArray &lines, std::string *
     put("");
     put(m_bCustomText ? "TRUE" : "FALSE");
     put("");
-    for (const std::string &text : m_arCustomText)
-        put(text.empty() ? "*" : StripLine(text), kMaxCustomTextLine);
+    for (const std::string &text : m_arCustomText) {
+        // A line that stripping empties (";note") is written as the empty
+        // line it now is: an empty line would end the section on reading.
+        const std::string stripped = StripLine(text);
+        put(stripped.empty() ? "*" : stripped, kMaxCustomTextLine);
+    }
 
     if (const ExternalSource *source = GetSelectedSource()) {
         put("");
@@ -344,6 +356,7 @@ bool CKM4100TestProgramDocument::LoadProgramFile(const std::string &path)
 bool CKM4100TestProgramDocument::ParseProgram(const CStringArray &lines)
 {
     m_nSelectedSource = 0;
+    m_bTestListFull = false;
     struct Flag
     {
         int name;
@@ -407,7 +420,11 @@ bool CKM4100TestProgramDocument::ParseProgram(const CStringArray &lines)
         if (!f->ok)
             failed = f->name;
     }
-    ShowMessage(IDS_SECTION_FAILED, MsgIcon::Error, MsgButtons::Ok, "- " + LoadString(failed));
+    std::string why = "- " + LoadString(failed);
+    if (failed == IDS_SECTION_TESTS && m_bTestListFull)
+        why += "\n"
+               + SafeFormat(LoadString(IDS_LIST_FULL), {Arg(CTestContainer::kMaxTestsPerList)});
+    ShowMessage(IDS_SECTION_FAILED, MsgIcon::Error, MsgButtons::Ok, why);
     return false;
 }
 
@@ -496,8 +513,11 @@ bool CKM4100TestProgramDocument::readTestSection(const CStringArray &lines, size
         const std::string &line = lines[pos];
         if (line.find_first_of("[]") != std::string::npos)
             return true;
-        if (!line.empty())
+        if (!line.empty()) {
+            if (m_TestContainer.GetCount(list) >= CTestContainer::kMaxTestsPerList)
+                m_bTestListFull = true;
             ok = addTestFromLine(line, list);
+        }
         ++pos;
     }
     if (!ok)

@@ -53,10 +53,22 @@ public:
     const std::string &GetTitle() const { return m_strTitle; }
     void SetTitle(const std::string &title) { m_strTitle = title; }
 
+    // A step whose line would not read back as written (see WriteProgram).
+    struct UnreadableStep
+    {
+        int list = -1;     // 0 Listing, 1 Audit, 2 Diagnostic; -1 for none
+        int position = -1; // from 0
+        std::string line;
+    };
     // Appends the program's lines (no line ends) to `lines`. False when a line
     // could not be read back as written (see kMaxReadPiece); `overlong` then
-    // receives the first such line. The lines are complete either way.
-    bool WriteProgram(CStringArray &lines, std::string *overlong = nullptr) const;
+    // receives the first such line. With `unreadable`, every step line is also
+    // read back by a new step of its type and written again; the first that
+    // does not come back identical makes the result false and is described
+    // there. The lines are complete either way.
+    bool WriteProgram(CStringArray &lines,
+                      std::string *overlong = nullptr,
+                      UnreadableStep *unreadable = nullptr) const;
     // Empties the document, then loads the file. The application's Open
     // sets the path name after a successful open, as the framework did.
     bool OnOpenDocument(const std::string &path);
@@ -144,6 +156,8 @@ private:
     void readSchematicLine(const std::string &line);
 
     bool m_bModified = false;
+    // Set while parsing when a test line found its list full.
+    bool m_bTestListFull = false;
     std::string m_strPathName;
     std::string m_strTitle;
     IDocumentViews *m_pViews = nullptr;

@@ -1,9 +1,58 @@
 #include "LineFields.h"
 
+#include "CLocale.h"
 #include "FieldScanner.h"
 #include "TestLine.h"
 
+#include <cctype>
+#include <cmath>
+#include <vector>
+
 namespace {
+// The conversions of the number fields (engineering, percent and deviation
+// texts), as opposed to names, lists and letters.
+bool isNumberConversion(std::string_view conversion)
+{
+    return conversion == "%8[^ \t,]" || conversion == "%7[^ \t,]";
+}
+
+// "nan", "inf" or a number too large for a float: such a text has no value
+// the step could write back, so the line is refused where it is read.
+bool isNonFinite(const std::string &text)
+{
+    return !std::isfinite(static_cast<float>(clocale::atof(text)));
+}
+
+// The conversions of `format` that store a field, in order.
+std::vector<std::string_view> storingConversions(std::string_view format)
+{
+    std::vector<std::string_view> conversions;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%')
+            continue;
+        const size_t start = i++;
+        if (i < format.size() && format[i] == '%')
+            continue;
+        const bool suppressed = i < format.size() && format[i] == '*';
+        while (i < format.size() && std::isdigit(static_cast<unsigned char>(format[i])))
+            ++i;
+        if (suppressed)
+            ++i;
+        while (i < format.size() && std::isdigit(static_cast<unsigned char>(format[i])))
+            ++i;
+        if (i < format.size() && format[i] == '[') {
+            // A set may begin with "]" or "^]", which then belongs to it.
+            i += 1 + (i + 1 < format.size() && format[i + 1] == '^');
+            if (i < format.size() && format[i] == ']')
+                ++i;
+            while (i < format.size() && format[i] != ']')
+                ++i;
+        }
+        if (!suppressed && i < format.size())
+            conversions.push_back(format.substr(start, i + 1 - start));
+    }
+    return conversions;
+}
 const char *conversion(char kind)
 {
     switch (kind) {
@@ -88,6 +137,10 @@ bool CLineFields::Scan(std::string_view line,
     static_assert(kMaxFields == 20);
     if (count != static_cast<int>(kinds.size() + 1))
         return false;
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        if ((kinds[k] == 'e' || kinds[k] == 'p') && isNonFinite(m_fields[k]))
+            return false;
+    }
     m_count = kinds.size();
     return true;
 }
@@ -105,6 +158,11 @@ bool CLineFields::ScanFormat(std::string_view line, std::string_view format, siz
                                     &f[14], &f[15], &f[16], &f[17], &f[18], &f[19]});
     if (read != static_cast<int>(count))
         return false;
+    const std::vector<std::string_view> conversions = storingConversions(format);
+    for (size_t k = 0; k < count && k < conversions.size(); ++k) {
+        if (isNumberConversion(conversions[k]) && isNonFinite(m_fields[k]))
+            return false;
+    }
     m_count = count;
     return true;
 }

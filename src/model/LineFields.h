@@ -21,7 +21,9 @@
 // Every field is followed by the separator (", " unless the reader gives
 // another) and the stars close the line (1 to 10 characters without blanks).
 // A field longer than its width, an empty field or missing stars make the
-// scan fall short.
+// scan fall short. A number field ('e', 'p', or a reader's own 7- or
+// 8-character field) whose text reads as "nan", "inf" or beyond a float's
+// range refuses the line: no value could be written back for it.
 class CLineFields
 {
 public:

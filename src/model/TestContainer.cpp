@@ -1,9 +1,11 @@
 #include "TestContainer.h"
 
 #include "BINTestObject.h"
+#include "FieldScanner.h"
 #include "KeywordTable.h"
 
 #include <cstdlib>
+#include <string_view>
 
 CTestContainer::~CTestContainer()
 {
@@ -17,15 +19,44 @@ bool CTestContainer::AddTestFromLine(const std::string &keyword, const std::stri
     std::unique_ptr<CTestObject> step = CreateTestObject(keyword);
     if (!step)
         return false;
-    if (auto *bin = dynamic_cast<CBINTestObject *>(step.get())) {
-        // A BIN step sorts the tests before it: it learns their keywords first.
-        for (const auto &earlier : m_arTests[list])
-            bin->m_arTestNames.push_back(earlier->m_strKeyword);
-    }
+    // A BIN step sorts the tests before it: it learns their keywords first.
+    setBinTestNames(*step, list, m_arTests[list].size());
     if (!step->ReadLine(line))
         return false;
     m_arTests[list].push_back(std::move(step));
     return true;
+}
+
+void CTestContainer::setBinTestNames(CTestObject &step, int list, size_t count) const
+{
+    auto *bin = dynamic_cast<CBINTestObject *>(&step);
+    if (!bin)
+        return;
+    bin->m_arTestNames.clear();
+    for (size_t i = 0; i < count && i < m_arTests[list].size(); ++i)
+        bin->m_arTestNames.push_back(m_arTests[list][i]->m_strKeyword);
+}
+
+bool CTestContainer::LineReadsBack(int position, const std::string &line, int list) const
+{
+    if (!GetTest(position, list))
+        return false;
+    // What the file reader would do with it: a comment sign, a bracket or a
+    // line end cuts or ends the line, and the keyword is its first token.
+    if (line.find_first_of(std::string_view(";[]\r\n\0", 6)) != std::string::npos)
+        return false;
+    std::string keyword;
+    if (ScanFields(line, "%15[^ \t,]", {&keyword}) != 1)
+        return false;
+    std::unique_ptr<CTestObject> copy = CreateTestObject(keyword);
+    if (!copy)
+        return false;
+    setBinTestNames(*copy, list, static_cast<size_t>(position));
+    if (!copy->ReadLine(line))
+        return false;
+    std::string again;
+    copy->WriteLine(again);
+    return again == line;
 }
 
 bool CTestContainer::AddTest(std::unique_ptr<CTestObject> step, int list)
@@ -149,6 +180,9 @@ void CTestContainer::ApplyRemovedLog(int list)
             if (position >= 0 && static_cast<size_t>(position) < bin->m_arBins.size())
                 bin->m_arBins.erase(bin->m_arBins.begin() + position);
         }
+        // The names must follow the bins, or the next listing would take the
+        // step for out of date and reset every bin.
+        setBinTestNames(*bin, list, tests.size() - 1);
     }
     m_arRemoved[list].clear();
 }

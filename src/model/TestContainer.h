@@ -41,6 +41,10 @@ public:
     bool InsertTest(int position, std::unique_ptr<CTestObject> step, int list);
 
     bool GetTestLine(int position, std::string &line, int list) const;
+    // True when `line`, the step's own line, is read back by a new step of
+    // its type (which knows the steps before it, as on loading) and written
+    // again unchanged: a line that fails would not open again.
+    bool LineReadsBack(int position, const std::string &line, int list) const;
     bool GetTestListing(int position, std::string &out, int list) const;
     int GetCount(int list) const;
     int GetTotalCount() const;
@@ -57,7 +61,8 @@ public:
     // Brings a trailing BIN step in line with the removals logged since the
     // last call, as the program pane does when it refills a list: each logged
     // position, in order, removes that entry of the step's bins. A BIN step
-    // left alone in its list is deleted. The log is emptied.
+    // left alone in its list is deleted. The log is emptied, and the step's
+    // test names are rebuilt from the steps now before it.
     void ApplyRemovedLog(int list);
     // The removed-position log of a list, and emptying it (the program pane).
     const std::vector<std::string> &RemovedLog(int list) const;
@@ -68,6 +73,8 @@ public:
 private:
     bool validList(int list) const { return list >= 0 && list < kListCount; }
     bool removeOne(int position, int list);
+    // A BIN step learns the keywords of the first `count` steps of `list`.
+    void setBinTestNames(CTestObject &step, int list, size_t count) const;
 
     std::vector<std::string> m_arRemoved[kListCount];
     std::vector<std::unique_ptr<CTestObject>> m_arTests[kListCount];

@@ -13,6 +13,7 @@ void CAppContext::ResetToDefaults()
     m_strComPort = "COM1";
     m_strIniPath.clear();
     m_bMeasureCompensation = true;
+    m_bLinkBusy = false;
 }
 
 CAppContext &TheApp()

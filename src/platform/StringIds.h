@@ -125,6 +125,8 @@ inline constexpr int IDS_PORT_FAILED = 70104;
 inline constexpr int IDS_BAD_PART_NAME = 70300;
 inline constexpr int IDS_SAVE_FAILED = 70401;
 inline constexpr int IDS_LINE_TOO_LONG = 70402;
+inline constexpr int IDS_STEP_NOT_READ_BACK = 70403;
+inline constexpr int IDS_LIST_FULL = 70404;
 inline constexpr int IDS_FILE_BAD_HEADER = 70500;
 inline constexpr int IDS_FILE_BAD_DATA = 70501;
 inline constexpr int IDS_FILE_MISSING_LINE = 70502;
@@ -322,6 +324,53 @@ inline constexpr int IDS_SCHEMATIC_PANE_NAME = 82007;
 
 // ---- Printing and results (82500-82999) ------------------------------------------
 
+// The printed program: list titles, header labels, the program data rows.
+inline constexpr int IDS_PRINT_LISTING_TITLE = 322;
+inline constexpr int IDS_PRINT_AUDIT_TITLE = 323;
+inline constexpr int IDS_PRINT_DIAGNOSTIC_TITLE = 324;
+inline constexpr int IDS_PRINT_AUDIT_LABEL = 325;
+inline constexpr int IDS_PRINT_PART_NAME = 61215;
+inline constexpr int IDS_PRINT_FIXTURE = 61216;
+inline constexpr int IDS_PRINT_PAGE = 61217;
+inline constexpr int IDS_PRINT_FILE = 61218;
+inline constexpr int IDS_PRINT_SCHEMATIC = IDS_SECTION_SCHEMATIC;
+inline constexpr int IDS_PRINT_PROGRAM_DATA = 61220;
+inline constexpr int IDS_PRINT_FAIL_MODE = 61221;
+inline constexpr int IDS_PRINT_OFF = IDS_SETTING_OFF;
+inline constexpr int IDS_PRINT_FAIL_MODE_1 = 61223;
+inline constexpr int IDS_PRINT_FAIL_MODE_OTHER = 61224;
+inline constexpr int IDS_PRINT_OPTION_0 = 61225;
+inline constexpr int IDS_PRINT_ON = IDS_SETTING_ON;
+inline constexpr int IDS_PRINT_OPTION_1 = 61227;
+inline constexpr int IDS_PRINT_OPTION_2 = 61228;
+inline constexpr int IDS_PRINT_OPTION_6 = 61229;
+inline constexpr int IDS_PRINT_OPTION_7 = 61230;
+inline constexpr int IDS_PRINT_OPTION_3 = 61231;
+inline constexpr int IDS_PRINT_OPTION_5 = 61232;
+inline constexpr int IDS_PRINT_HEADER2_FIRST = 61233;
+inline constexpr int IDS_PRINT_HEADER2_SECOND = 61234;
+inline constexpr int IDS_PRINT_EXTERNAL_SOURCE = IDS_SECTION_EXTERNAL_SOURCE;
+inline constexpr int IDS_PRINT_CUSTOM_TEXT = 61389;
+inline constexpr int IDS_PRINT_PAGE_OF = 82500;
+inline constexpr int IDS_PRINT_PRODUCT_LINE = 82501;
+inline constexpr int IDS_PRINT_START_FAILED = 82502;
+inline constexpr int IDS_PRINT_PREVIEW_TITLE = 82503;
+
+// The results window.
+inline constexpr int IDS_RESULTS_RUN_FAILED = 41;
+inline constexpr int IDS_RESULTS_PART = 61207;
+inline constexpr int IDS_RESULTS_TITLE = 61208;
+inline constexpr int IDS_RESULTS_PRINT_FAILED = 61209;
+inline constexpr int IDS_RESULTS_TOTAL_TIME = 61210;
+inline constexpr int IDS_RESULTS_CLOSE = 82510;
+inline constexpr int IDS_RESULTS_PRINT = 82511;
+inline constexpr int IDS_RESULTS_RUN_AGAIN = 82512;
+inline constexpr int IDS_RESULTS_SAVE_CSV = 82513;
+inline constexpr int IDS_RESULTS_CSV_FILTER = 82514;
+inline constexpr int IDS_RESULTS_ALL_FILTER = 82515;
+inline constexpr int IDS_RESULTS_SAVE_TITLE = 82516;
+inline constexpr int IDS_RESULTS_SAVE_FAILED = 82517;
+
 // ---- Dialogs D, QL, LL, LLO, LLU, LSB family, Z, RLP, RLS, R, R2, ZB, ZBX (83000-83499)
 
 // ---- Dialogs BIN, CTY, withstand, ILK, IR, ACVB, DCVB, C, C2, L2 (83500-83999) ----
@@ -331,3 +380,132 @@ inline constexpr int IDS_SCHEMATIC_PANE_NAME = 82007;
 // ---- Dialogs TR, TRL, VOC, VOCX, WATT, WATX, STRW, STRX, OUT, TRIM (84500-84999) --
 
 // ---- External sources, program options, link dialogs, firmware, self-test (85000-85999)
+
+// Messages the instrument program numbered.
+inline constexpr int IDS_FIXTURE_CHAR_NOT_ALLOWED = 35;
+inline constexpr int IDS_PART_NAME_NOT_ALLOWED = IDS_BAD_FILE_NAME;
+inline constexpr int IDS_REPORT_NOT_CREATED = 46;
+inline constexpr int IDS_SELF_TEST_NO_MODEL = IDS_NO_ANSWER;
+inline constexpr int IDS_FIRMWARE_DONE = 118;
+inline constexpr int IDS_FIRMWARE_FAILED = 119;
+inline constexpr int IDS_FIRMWARE_FILE_NAME = 191;
+inline constexpr int IDS_BOOT_UPDATE_FAILED = 196;
+inline constexpr int IDS_ASK_BOOT_UPDATE_KME = 197;
+inline constexpr int IDS_ASK_BOOT_UPDATE = 198;
+inline constexpr int IDS_FIRMWARE_NO_MODEL = 212;
+inline constexpr int IDS_SOURCE_RATIO_VALUES = 271;
+inline constexpr int IDS_SOURCE_NAME_EMPTY = 272;
+inline constexpr int IDS_SOURCE_PERCENT_RANGE = 273;
+inline constexpr int IDS_SOURCE_FACTOR_RANGE = 274;
+inline constexpr int IDS_SOURCE_ASK_DELETE = 275;
+inline constexpr int IDS_SOURCE_NAME_TAKEN = 277;
+inline constexpr int IDS_SOURCE_NAME_TOO_LONG = 291;
+inline constexpr int IDS_SOURCE_CURRENT_DRIVE_VALUES = 295;
+inline constexpr int IDS_SOURCE_VOLTAGE_DRIVE_VALUE = 296;
+inline constexpr int IDS_SOURCE_CURRENT_DRIVE = 297;
+inline constexpr int IDS_SOURCE_VOLTAGE_DRIVE = 298;
+inline constexpr int IDS_SOURCE_TESTS_NEED_CURRENT = 301;
+inline constexpr int IDS_HEADER_NUMBER_RANGE = 305;
+inline constexpr int IDS_HEADER_COUNT_RANGE = 309;
+inline constexpr int IDS_PASSWORD_TOO_LONG = 311;
+inline constexpr int IDS_PASSWORD_ASK_EMPTY = 312;
+inline constexpr int IDS_PASSWORD_CHAR_NOT_ALLOWED = 313;
+inline constexpr int IDS_AUDIT_RANGE = 321;
+inline constexpr int IDS_SELF_TEST_NOT_READ = 328;
+inline constexpr int IDS_SELF_TEST_PASSED = 339;
+inline constexpr int IDS_SELF_TEST_NOT_PASSED = 340;
+inline constexpr int IDS_SOURCE_PERCENT_LABEL = 61382;
+inline constexpr int IDS_SOURCE_FACTOR_LABEL = 61383;
+inline constexpr int IDS_SOURCE_FACTOR_UNIT = 61384;
+inline constexpr int IDS_SOURCE_RATIO_LABEL = 61385;
+inline constexpr int IDS_SELF_TEST_STARTING = 61399;
+
+// Window titles.
+inline constexpr int IDS_TITLE_PROGRAM_OPTIONS = 85000;
+inline constexpr int IDS_TITLE_PART_NAME = 85001;
+inline constexpr int IDS_TITLE_EXTERNAL_SOURCES = 85002;
+inline constexpr int IDS_TITLE_SOURCE_CONFLICT = 85003;
+inline constexpr int IDS_TITLE_SERIAL_PORT = 85004;
+inline constexpr int IDS_TITLE_COMPENSATION = 85005;
+inline constexpr int IDS_TITLE_SET_PASSWORD = 85006;
+inline constexpr int IDS_TITLE_SERVER_PASSWORD = 85007;
+inline constexpr int IDS_TITLE_FIRMWARE_SELECT = 85008;
+inline constexpr int IDS_TITLE_SAVE_PROGRAM = 85009;
+inline constexpr int IDS_TITLE_SAVE_SELF_TEST = 85010;
+
+// Buttons shared by the dialogs of this block.
+inline constexpr int IDS_BUTTON_OK = 85020;
+inline constexpr int IDS_BUTTON_CANCEL = 85021;
+
+// Program options.
+inline constexpr int IDS_OPTIONS_FIXTURE = 85100;
+inline constexpr int IDS_OPTIONS_HEADER_GROUP = 85101;
+inline constexpr int IDS_OPTIONS_HEADER_1 = 85102; // check boxes of positions 0 to 7 and 11
+inline constexpr int IDS_OPTIONS_HEADER_2 = 85103;
+inline constexpr int IDS_OPTIONS_HEADER_3 = 85104;
+inline constexpr int IDS_OPTIONS_HEADER_4 = 85105;
+inline constexpr int IDS_OPTIONS_HEADER_6 = 85106;
+inline constexpr int IDS_OPTIONS_HEADER_7 = 85107;
+inline constexpr int IDS_OPTIONS_HEADER_8 = 85108;
+inline constexpr int IDS_OPTIONS_HEADER_12 = 85109;
+inline constexpr int IDS_OPTIONS_RESULTS_GROUP = 85110;
+inline constexpr int IDS_OPTIONS_RESULTS_NONE = 85111;
+inline constexpr int IDS_OPTIONS_RESULTS_FAILED = 85112;
+inline constexpr int IDS_OPTIONS_RESULTS_ALL = 85113;
+inline constexpr int IDS_OPTIONS_FORMAT_GROUP = 85114;
+inline constexpr int IDS_OPTIONS_FORMAT_STANDARD = 85115;
+inline constexpr int IDS_OPTIONS_FORMAT_D = 85116;
+inline constexpr int IDS_OPTIONS_FORMAT_F = 85117;
+inline constexpr int IDS_OPTIONS_SECOND_LINE_GROUP = 85118;
+inline constexpr int IDS_OPTIONS_COUNT = 85119;
+inline constexpr int IDS_OPTIONS_NUMBER = 85120;
+inline constexpr int IDS_OPTIONS_AUDIT = 85121;
+inline constexpr int IDS_OPTIONS_SOURCE = 85122;
+inline constexpr int IDS_OPTIONS_EDIT_SOURCES = 85123;
+inline constexpr int IDS_OPTIONS_CUSTOM_TEXT = 85124;
+inline constexpr int IDS_PART_NAME_LABEL = 85125;
+
+// External sources.
+inline constexpr int IDS_SOURCES_LIST = 85200;
+inline constexpr int IDS_SOURCES_NAME = 85201;
+inline constexpr int IDS_SOURCES_TYPE = 85202;
+inline constexpr int IDS_SOURCES_TYPE_PERCENT = 85203;
+inline constexpr int IDS_SOURCES_TYPE_FACTOR = 85204;
+inline constexpr int IDS_SOURCES_TYPE_RATIO = 85205;
+inline constexpr int IDS_SOURCES_SECOND_VALUE = 85206;
+inline constexpr int IDS_SOURCES_DRIVE = 85207;
+inline constexpr int IDS_SOURCES_DRIVE_CURRENT = 85208;
+inline constexpr int IDS_SOURCES_DRIVE_VOLTAGE = 85209;
+inline constexpr int IDS_SOURCES_DRIVE_TO = 85210;
+inline constexpr int IDS_SOURCES_DRIVE_AMPERES = 85211;
+inline constexpr int IDS_SOURCES_DRIVE_VOLTS = 85212;
+inline constexpr int IDS_SOURCES_ENABLED = 85213;
+inline constexpr int IDS_SOURCES_NEW = 85214;
+inline constexpr int IDS_SOURCES_DELETE = 85215;
+inline constexpr int IDS_SOURCES_APPLY = 85216;
+inline constexpr int IDS_SOURCE_NOT_STORED = 85217;
+inline constexpr int IDS_CONFLICT_TEXT = 85220;
+inline constexpr int IDS_CONFLICT_KEEP_LOADED = 85221;
+inline constexpr int IDS_CONFLICT_PICK_STORED = 85222;
+
+// Link dialogs.
+inline constexpr int IDS_PORT_LABEL = 85300;
+inline constexpr int IDS_PORT_TEST = 85301;
+inline constexpr int IDS_PORT_OPENS = 85302;
+inline constexpr int IDS_PORT_NONE_CHOSEN = 85303;
+inline constexpr int IDS_COMPENSATE_QUESTION = 85310;
+inline constexpr int IDS_COMPENSATE_NO = 85311;
+inline constexpr int IDS_COMPENSATE_YES = 85312;
+inline constexpr int IDS_COMPENSATE_DONT_ASK = 85313;
+inline constexpr int IDS_PASSWORD_NEW = 85320;
+inline constexpr int IDS_PASSWORD_CONFIRM = 85321;
+inline constexpr int IDS_PASSWORD_SERVER = 85322;
+
+// Firmware and self-test.
+inline constexpr int IDS_FILTER_KM7100_FIRMWARE = 85400;
+inline constexpr int IDS_FILTER_KME_FIRMWARE = 85401;
+inline constexpr int IDS_FILTER_KM41_FIRMWARE = 85402;
+inline constexpr int IDS_FILTER_XML_REPORT = 85403;
+inline constexpr int IDS_FILTER_TEXT_REPORT = 85404;
+inline constexpr int IDS_FILTER_ALL_FILES = 85405;
+inline constexpr int IDS_FILTER_PROGRAM = 85406;

@@ -57,6 +57,15 @@ private slots:
         QVERIFY(!dialog.findChild<QProgressBar *>("1404")->isHidden());
         QVERIFY(!dialog.findChild<QLabel *>("1485")->isHidden());
     }
+
+    void theUserCannotCloseItWhileItsOperationRuns()
+    {
+        CMessageBoxDialog dialog;
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        dialog.close();
+        QVERIFY(dialog.isVisible());
+    }
 };
 
 QTEST_MAIN(MessageBoxDialogTest)

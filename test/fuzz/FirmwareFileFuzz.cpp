@@ -20,5 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             digits += chunk->m_strData.size() + size_t(chunk->m_nLength);
     }
     digits += size_t(file.GetChunkCount()) + size_t(file.GetBlockCount());
-    return file.FindSection("MAIN") && digits == 0 ? 1 : 0;
+    // Kept, so that the walk is not optimised away; libFuzzer takes only 0 or -1.
+    [[maybe_unused]] static volatile size_t sink;
+    sink = digits + (file.FindSection("MAIN") ? 1 : 0);
+    return 0;
 }

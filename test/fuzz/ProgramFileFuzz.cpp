@@ -1,7 +1,8 @@
-// Feeds arbitrary bytes to the program-file reader as a file would reach
-// it, then writes and lists whatever it accepted, as saving and the program
-// pane do.
-#include "KM4100TestProgramDocument.h"
+// Feeds arbitrary bytes to the program-file reader as a file would reach it,
+// through the whole document (so the program check runs after a good parse),
+// then writes, checks and lists whatever it accepted, as saving, the download
+// and the program pane do. Inputs up to 64 KiB reach the 999-step limit.
+#include "Document.h"
 #include "MessageService.h"
 
 #include <cstddef>
@@ -25,18 +26,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const std::string &piece : CKM4100TestProgramDocument::SplitIntoPieces(text))
         lines.push_back(CKM4100TestProgramDocument::StripLine(piece));
 
-    CKM4100TestProgramDocument doc;
+    Document doc;
     doc.InitTesterLimits();
     if (!doc.ParseProgram(lines))
         return 0;
     CStringArray written;
-    doc.WriteProgram(written);
+    std::string overlong;
+    CKM4100TestProgramDocument::UnreadableStep unreadable;
+    doc.WriteProgram(written, &overlong, &unreadable);
+    doc.CheckProgram();
     for (int list = 0; list < CTestContainer::kListCount; ++list) {
         for (int i = 0; i < doc.m_TestContainer.GetCount(list); ++i) {
             std::string listing;
             doc.m_TestContainer.GetTestListing(i, listing, list);
             doc.m_TestContainer.GetTest(i, list)->CheckLimits(&doc.m_TestContainer);
         }
+        doc.m_TestContainer.ApplyRemovedLog(list);
     }
     return 0;
 }

@@ -115,6 +115,21 @@ TEST_F(DocumentCommands, NoIdentityMeansKM7100AndNothingSent)
     EXPECT_TRUE(CRS232::TestPort(sim.SlavePath(), "9600")) << "the link was closed";
 }
 
+TEST_F(DocumentCommands, AGarbledModelIsNoIdentityAndKeepsTheTesterType)
+{
+    TheApp().m_strTesterType = "KM7100";
+    sim.SetModel("KM7100");
+    sim.Script("$IDN", {"TARQUEN, KM71#0, X, 3.20"});
+    sim.Script("*IDN?", {"TARQUEN, KM71#0, X, 3.20"});
+    Stub("TRIM");
+    Stub("TRIM", 1);
+    EXPECT_FALSE(doc->OnDownloadChecked());
+    EXPECT_EQ(TheApp().m_strTesterType, "KM7100") << "the Audit list is still written";
+    EXPECT_EQ(messages.Ids(), std::vector<int>{120});
+    EXPECT_FALSE(sim.Program());
+    EXPECT_TRUE(ReceivedWith("E_RQ_CTRL").empty());
+}
+
 TEST_F(DocumentCommands, APortThatDoesNotOpenEndsEveryCommand)
 {
     TheApp().m_strComPort = "/dev/tessel-no-such-port";

@@ -81,13 +81,13 @@ TEST_F(Commands, NoInstrumentMeansKM7100AfterTwoShortWaits)
     EXPECT_TRUE(messages.Ids().empty());
 }
 
-TEST_F(Commands, AnIdentityFieldTooLongForItsPlaceReadsEmpty)
+TEST_F(Commands, AnIdentityFieldTooLongForItsPlaceIsNoModel)
 {
     sim.SetModel("KM41000");
     sim.SetVersion("1234567890");
     std::string model = "x", version = "x";
-    EXPECT_TRUE(link.GetModel(model));
-    EXPECT_EQ(model, "");
+    EXPECT_FALSE(link.GetModel(model));
+    EXPECT_EQ(model, "x");
     EXPECT_TRUE(link.GetVersion(version));
     EXPECT_EQ(version, "");
 }
@@ -96,13 +96,62 @@ TEST_F(Commands, AGarbledOrOverLongIdentityNeverPassesForAModel)
 {
     sim.SetFault("$IDN", Fault{Fault::Garbled});
     std::string model = "x";
-    EXPECT_TRUE(link.GetModel(model));
-    EXPECT_EQ(model, "") << "the tag came, the model did not";
+    EXPECT_FALSE(link.GetModel(model)) << "the tag came, the model did not";
+    EXPECT_EQ(model, "x");
 
     sim.ClearFaults();
     sim.SetFault("", Fault{Fault::OverLong});
     EXPECT_FALSE(link.GetModel(model)) << "a line longer than the buffer is lost";
     EXPECT_EQ(model, "KM7100");
+}
+
+// One spoilt character, noise before the tag, or a model of another maker:
+// none of them names one of the four models.
+class GarbledModel : public Commands, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(GarbledModel, IsNoIdentityAndLeavesTheModelAlone)
+{
+    sim.Script("$IDN", {GetParam()});
+    sim.Script("*IDN?", {GetParam()});
+    std::string model = "KM4100";
+    EXPECT_FALSE(link.GetModel(model));
+    EXPECT_EQ(model, "KM4100");
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies,
+                         GarbledModel,
+                         ::testing::Values("TARQUEN, KM71#0, X, 3.20",
+                                           "#TARQUEN, KM7100, X, 3.20",
+                                           "TARQUEN, , X, 3.20",
+                                           "TARQUEN, km7100, X, 3.20",
+                                           "TARQUEN, KM9100, X, 3.20"));
+
+TEST_F(Commands, AReplyCutByAZeroByteDoesNotSpoilTheNextAnswer)
+{
+    using namespace std::string_literals;
+    // The zero byte drops the rest of the read with its line end; the head
+    // of the line must not be glued to the next command's answer.
+    sim.Script("E_HARDWARE_A",
+               {"A_HARDWARE_E, 1\0"s
+                "20"});
+    int revision = 0;
+    EXPECT_FALSE(link.GetHardwareRevision(revision));
+    EXPECT_EQ(revision, 99);
+
+    sim.ClearFaults();
+    sim.SetHardwareRevision("120");
+    EXPECT_TRUE(link.GetHardwareRevision(revision));
+    EXPECT_EQ(revision, 120);
+
+    sim.Script("$IDN",
+               {"TARQUEN, KM4\0"s
+                "100, X, 3.20"});
+    sim.SetModel("KM2100");
+    std::string model;
+    EXPECT_TRUE(link.GetModel(model)) << "the second query is answered whole";
+    EXPECT_EQ(model, "KM2100");
 }
 
 struct LimitCase

@@ -205,6 +205,55 @@ INSTANTIATE_TEST_SUITE_P(
                       FetchCase{"NoAnswer", "E_RQ_PROG_S,3,PT", {}, {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Program lines are opaque: a custom-text note may name any status tag, or
+// quote a reply tag with its end flag, and still comes back as it went.
+TEST_F(Transfer, ProgramLinesNamingStatusTagsComeBackByteForByte)
+{
+    Lines lines = program(10);
+    for (const char *note : {"NOTE A_BUSY_E",
+                             "A_NO_PROG_E",
+                             "A_ERROR_E, 3",
+                             "A_STAT,0,0",
+                             "SEE A_PROG_E,2,END",
+                             "S_PROG_E,3,NOT FOUND",
+                             "A_BUSY_E"})
+        lines.insert(lines.end() - 2, note);
+    sim.SetProgram(lines);
+    Lines fetched;
+    EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"));
+    EXPECT_EQ(fetched, lines);
+
+    sim.SetServerProgram("PT-7", lines);
+    fetched.clear();
+    EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_S,3,PT-7", "S_PROG_E"));
+    EXPECT_EQ(fetched, lines);
+
+    // Each line on its own, so that every one is the first a poll finds.
+    sim.Script("E_RQ_PROG_A", {});
+    const Lines framed = CKMSeriesSim::Frame("A_PROG_E", lines);
+    for (size_t i = 0; i < framed.size(); ++i)
+        sim.SendAt(clock.NowMs() + 300 * static_cast<long long>(i + 1),
+                   CInstrumentSim::Line(framed[i]));
+    fetched.clear();
+    EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"));
+    EXPECT_EQ(fetched, lines);
+    EXPECT_TRUE(messages.Ids().empty());
+}
+
+// A status line that ends the wait before the last line leaves a program
+// cut short: that is no fetch, and it is not acknowledged.
+TEST_F(Transfer, AProgramCutShortByAStatusLineIsNoSuccess)
+{
+    sim.Script("E_RQ_PROG_A", {"A_PROG_E,1,[Definition]", "A_PROG_E,0,01"});
+    sim.SendAt(clock.NowMs() + 2000, CInstrumentSim::Line("A_NO_PROG_E"));
+    Lines fetched = {"old"};
+    EXPECT_FALSE(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"));
+    EXPECT_TRUE(fetched.empty());
+    Settle();
+    EXPECT_TRUE(ReceivedWith("E_ACK_PROG").empty());
+    ExpectNothingLeftShown();
+}
+
 TEST_F(Transfer, TheSimulatorRefusesUnknownAndUnusableNames)
 {
     Lines fetched;

@@ -249,6 +249,39 @@ TEST_F(ProgramFile, CustomTextSection)
     EXPECT_EQ(CStringArray(out.end() - 3, out.end()), (CStringArray{"KEEP DRY", "[TAG]", "*"}));
 }
 
+// A line that stripping empties was written empty, and on reading an empty
+// line ends the custom text: the lines after it were lost.
+TEST_F(ProgramFile, CustomTextLineEmptiedByStrippingIsWrittenAsStar)
+{
+    buildExample();
+    doc->m_bCustomText = true;
+    doc->m_arCustomText = {"FIRST", "; only a comment", "LAST"};
+    const CStringArray out = written();
+    EXPECT_EQ(CStringArray(out.end() - 3, out.end()), (CStringArray{"FIRST", "*", "LAST"}));
+    ASSERT_TRUE(doc->SaveProgramFile(folder.File("TX1042.kmp")));
+    ASSERT_TRUE(doc->OnOpenDocument(folder.File("TX1042.kmp")));
+    EXPECT_EQ(doc->m_arCustomText, (CStringArray{"FIRST", "", "LAST"}));
+}
+
+// A list of 1000 steps failed the load with only "- Tests".
+TEST_F(ProgramFile, TheLoadMessageNamesTheLimitOf999StepsPerList)
+{
+    CStringArray lines(kExample.begin(), kExample.end() - 5);
+    lines.insert(lines.end(), 997, kTrim); // after the ACRT and TRIM steps of the example
+    const CStringArray tail(kExample.end() - 5, kExample.end());
+    CStringArray full = lines;
+    full.insert(full.end(), tail.begin(), tail.end());
+    ASSERT_TRUE(load(join(full)));
+    EXPECT_EQ(doc->m_TestContainer.GetCount(0), 999);
+
+    lines.push_back(kTrim);
+    lines.insert(lines.end(), tail.begin(), tail.end());
+    messages.Clear();
+    EXPECT_FALSE(load(join(lines)));
+    ASSERT_EQ(messages.Ids(), std::vector<int>{61238});
+    EXPECT_EQ(messages.Messages()[0].extra, "- Tests\nA test list holds at most 999 steps.");
+}
+
 struct LoadCase
 {
     const char *name;

@@ -171,6 +171,24 @@ TEST(TrimStep, IsParameterless)
 
 namespace {
 
+// The names were left as they were, so the next listing reset every bin to
+// "-1" and the up-to-date check failed.
+TEST(TestContainer, BinTestNamesStaleAfterTheRemovalLog)
+{
+    CTestContainer c;
+    fill(c, {"ACRT", "LS", "DCRT", "TRIM", "IR"});
+    ASSERT_TRUE(c.AddTestFromLine("BIN", "BIN, X, 1, 2, 3, , 4, E, **********", 0));
+    c.RemoveTest(2, 0);
+    c.ApplyRemovedLog(0);
+    auto *bin = dynamic_cast<CBINTestObject *>(c.GetTest(c.GetCount(0) - 1, 0));
+    ASSERT_NE(bin, nullptr);
+    EXPECT_EQ(bin->m_arTestNames, (CStringArray{"ACRT", "LS", "IR"}));
+    std::string listing;
+    c.GetTestListing(c.GetCount(0) - 1, listing, 0);
+    EXPECT_EQ(bin->m_arBins, (CStringArray{"0", "1", "3"})) << "the listing kept the bins";
+    EXPECT_TRUE(bin->CheckUpToDate());
+}
+
 TEST(TestContainer, ATrailingBinFollowsTheLoggedRemovals)
 {
     CTestContainer c;

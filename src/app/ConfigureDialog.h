@@ -1,0 +1,56 @@
+#pragma once
+
+#include "TemplateDialog.h"
+
+#include <array>
+#include <string>
+
+class CKM4100TestProgramDocument;
+
+// The program options (template 113): fixture line, header options, second
+// header line, audit value, custom text and the program's external source.
+// The document changes only on an OK whose checks all pass.
+class CConfigureDialog : public CTemplateDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kTemplateId = 113;
+    static constexpr int kFixture = 1214;
+    static constexpr int kNumber = 1210; // second header line, number
+    static constexpr int kCount = 1506;  // second header line, count
+    static constexpr int kAudit = 1212;
+    static constexpr int kCountOn = 1065;
+    static constexpr int kNumberOn = 1066;
+    static constexpr int kSource = 1487;
+    static constexpr int kEditSources = 1488;
+    static constexpr int kCustomTextOn = 1530;
+    static constexpr int kFirstCustomLine = 1531;
+    static constexpr int kCustomLines = 7;
+    static constexpr int kResultsRadio = 1067; // position 4: '0', '1', '3'
+    static constexpr int kFormatRadio = 1070;  // position 13: '0', 'D', 'F'
+    // Check boxes of the header positions 0 to 7 (4 is the radio run) and 11.
+    static constexpr std::array<int, 8> kPositionChecks
+        = {1211, 1057, 1061, 1215, 0, 1064, 1216, 1363};
+    static constexpr int kPosition11Check = 1068;
+
+    static constexpr int kFixtureLength = 20;
+    static constexpr int kCustomLineLength = 28;
+
+    CConfigureDialog(CKM4100TestProgramDocument &doc, QWidget *parent = nullptr);
+
+    // Loads the controls from the document and runs the dialog; IDOK or IDCANCEL.
+    int EditDocument();
+    // The same start without running it (tests and pictures).
+    void LoadFromDocument();
+
+protected:
+    void OnOK() override;
+
+private:
+    void fillSources();
+    void onEditSources();
+    void enableNumberEdits();
+
+    CKM4100TestProgramDocument &m_doc;
+};

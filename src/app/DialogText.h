@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CodePage.h"
+
+#include <QString>
+
+#include <string>
+
+// Model text is 8-bit (Windows-1252); the widgets hold Unicode. Dialogs
+// convert at their controls and nowhere else.
+namespace dialogtext {
+
+inline QString fromAnsi(const std::string &text)
+{
+    return QString::fromStdString(codepage::ansiToUtf8(text));
+}
+
+inline std::string toAnsi(const QString &text)
+{
+    return codepage::utf8ToAnsi(text.toStdString());
+}
+
+// Upper case as the ANSI code page has it, character for character: the
+// length never changes (Unicode would turn a sharp s into two letters).
+inline std::string upperAnsi(std::string text)
+{
+    for (char &c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u >= 'a' && u <= 'z')
+            c = static_cast<char>(u - 0x20);
+        else if (u >= 0xE0 && u <= 0xFE && u != 0xF7)
+            c = static_cast<char>(u - 0x20);
+        else if (u == 0x9A || u == 0x9C || u == 0x9E)
+            c = static_cast<char>(u - 0x10);
+        else if (u == 0xFF)
+            c = static_cast<char>(0x9F);
+    }
+    return text;
+}
+
+// Overwrites a secret before its memory is given back, so that a password
+// does not linger in freed memory after its command.
+inline void wipe(std::string &secret)
+{
+    volatile char *p = secret.data();
+    for (size_t i = 0; i < secret.size(); ++i)
+        p[i] = 0;
+    secret.clear();
+}
+
+} // namespace dialogtext

@@ -1,0 +1,35 @@
+#include "LinkCommands.h"
+
+#include "AppContext.h"
+#include "CommsDialog.h"
+#include "DialogText.h"
+#include "SetPasswordDlg.h"
+#include "TesselLink.h"
+
+void CLinkCommands::OnComPort(const std::string &deviceFolder)
+{
+    CCommsDialog dialog(&TheApp().m_strComPort, m_pParent, deviceFolder);
+    dialog.exec();
+}
+
+bool CLinkCommands::OnSetPassword()
+{
+    std::string password;
+    {
+        CSetPasswordDlg dialog(m_pParent);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        password = dialog.TakePassword();
+    }
+    TesselLink link;
+    if (!link.Open()) {
+        dialogtext::wipe(password);
+        return false;
+    }
+    TheApp().m_bLinkBusy = true;
+    link.SetPassword(password);
+    dialogtext::wipe(password);
+    link.Close();
+    TheApp().m_bLinkBusy = false;
+    return true;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "TemplateDialog.h"
+
+#include <string>
+
+// Asks for the part name of a program to fetch from the program server
+// (template 244). The name is kept as typed; OK refuses characters outside
+// the part-name set.
+class CPartNameDialog : public CTemplateDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kTemplateId = 244;
+    static constexpr int kName = 1209;
+    static constexpr int kMaxLength = 20;
+
+    explicit CPartNameDialog(QWidget *parent = nullptr);
+
+    const std::string &PartName() const { return m_strPartName; }
+    // Letters, digits, blanks and "()/-." (any case).
+    static bool IsPartNameChar(char c);
+
+protected:
+    void OnOK() override;
+
+private:
+    std::string m_strPartName;
+};

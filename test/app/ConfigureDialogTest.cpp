@@ -1,0 +1,279 @@
+// The program options and the part-name entry.
+#include "ConfigureDialog.h"
+#include "AppTestSupport.h"
+#include "PartNameDialog.h"
+
+#include "KM4100TestProgramDocument.h"
+#include "ScriptedMessageService.h"
+#include "StringIds.h"
+#include "TestEnvironment.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+using D = CConfigureDialog;
+
+struct Options
+{
+    Options() { testenv::LoadEnglish(); }
+
+    void typeInto(int id, const QString &text)
+    {
+        auto *edit = dialog.control<QLineEdit>(id);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    void check(int id, bool on)
+    {
+        auto *box = dialog.control<QCheckBox>(id);
+        if (box->isChecked() != on)
+            box->click();
+    }
+    void ok() { QTest::mouseClick(dialog.control<QPushButton>(1), Qt::LeftButton); }
+
+    CKM4100TestProgramDocument doc;
+    ScriptedMessageService messages;
+    D dialog{doc};
+};
+} // namespace
+
+class ConfigureDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theResultsRadioRoundTripsThroughPosition4_data()
+    {
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<int>("radio");
+        QTest::newRow("'0' first") << "00000000000010" << int('0');
+        QTest::newRow("'1' second") << "00001000000010" << int('1');
+        QTest::newRow("'3' third") << "00003000000010" << int('3');
+        QTest::newRow("'2' third") << "00002000000010" << int('3');
+    }
+
+    void theResultsRadioRoundTripsThroughPosition4()
+    {
+        QFETCH(QString, options);
+        QFETCH(int, radio);
+        Options o;
+        o.doc.m_strHeaderOptions = options.toStdString();
+        o.dialog.LoadFromDocument();
+        QCOMPARE(o.dialog.radioValue(D::kResultsRadio), radio);
+        o.ok();
+        QCOMPARE(o.doc.m_strHeaderOptions[4], char(radio));
+    }
+
+    void checkBoxesAndTheFormatRadioFollowTheirPositions()
+    {
+        Options o;
+        o.doc.m_strHeaderOptions = "1010X1010001D1"; // any character but '0' is on
+        o.dialog.LoadFromDocument();
+        QVERIFY(o.dialog.control<QCheckBox>(1211)->isChecked());
+        QVERIFY(!o.dialog.control<QCheckBox>(1057)->isChecked());
+        QVERIFY(o.dialog.control<QCheckBox>(1061)->isChecked());
+        QVERIFY(o.dialog.control<QCheckBox>(D::kPosition11Check)->isChecked());
+        QCOMPARE(o.dialog.radioValue(D::kFormatRadio), int('0'));
+        o.dialog.control<QRadioButton>(1072)->click();
+        o.ok();
+        QCOMPARE(o.doc.m_strHeaderOptions, std::string("1010310100011F"));
+    }
+
+    void aShortOptionStringReadsOffWhereItEnds()
+    {
+        Options o;
+        o.doc.m_strHeaderOptions = "111"; // from an older file
+        o.dialog.LoadFromDocument();
+        QVERIFY(o.dialog.control<QCheckBox>(1061)->isChecked());
+        QVERIFY(!o.dialog.control<QCheckBox>(1215)->isChecked());
+        QVERIFY(!o.dialog.control<QCheckBox>(1363)->isChecked());
+        QCOMPARE(o.dialog.radioValue(D::kResultsRadio), int('0'));
+        QCOMPARE(o.dialog.radioValue(D::kFormatRadio), int('0'));
+        o.ok();
+        QCOMPARE(o.doc.m_strHeaderOptions, std::string("11100000000010"));
+    }
+
+    void withBothSecondLineChecksOffTheLineIsZeros()
+    {
+        Options o;
+        o.doc.m_strHeader2 = "1,250,1,2.500000";
+        o.doc.m_strHeaderOptions = "00000000100010";
+        o.dialog.LoadFromDocument();
+        QCOMPARE(o.dialog.control<QLineEdit>(D::kCount)->text(), QStringLiteral("250"));
+        QCOMPARE(o.dialog.control<QLineEdit>(D::kNumber)->text(), QStringLiteral("2.5"));
+        o.check(D::kCountOn, false);
+        o.check(D::kNumberOn, false);
+        QVERIFY(!o.dialog.control<QLineEdit>(D::kCount)->isEnabled());
+        o.typeInto(D::kNumber, "junk");
+        o.ok();
+        QVERIFY(o.messages.Ids().empty());
+        QCOMPARE(o.doc.m_strHeader2, std::string("0,0,0,0"));
+        QCOMPARE(o.doc.m_strHeaderOptions[8], '0');
+    }
+
+    void secondLineValuesAreCheckedInTheirRanges_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("30000 and 0.001") << "30000"
+                                         << "0.001" << 0 << "1,30000,1,0.001000";
+        QTest::newRow("50") << "0"
+                            << "50" << 0 << "1,0,1,50.000000";
+        QTest::newRow("30001") << "30001"
+                               << "1" << IDS_HEADER_COUNT_RANGE << "";
+        QTest::newRow("not a count") << "12a"
+                                     << "1" << IDS_HEADER_COUNT_RANGE << "";
+        QTest::newRow("50.01") << "1"
+                               << "50.01" << IDS_HEADER_NUMBER_RANGE << "";
+        QTest::newRow("0.0009") << "1"
+                                << "0.0009" << IDS_HEADER_NUMBER_RANGE << "";
+    }
+
+    void secondLineValuesAreCheckedInTheirRanges()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, number);
+        QFETCH(int, message);
+        QFETCH(QString, line);
+        Options o;
+        o.dialog.LoadFromDocument();
+        o.check(D::kCountOn, true);
+        o.check(D::kNumberOn, true);
+        o.typeInto(D::kCount, count);
+        o.typeInto(D::kNumber, number);
+        o.ok();
+        if (message) {
+            QCOMPARE(o.messages.Ids(), std::vector<int>{message});
+            QCOMPARE(o.doc.m_strHeader2, std::string("0,0,0,0"));
+            QCOMPARE(o.dialog.result(), 0);
+        } else {
+            QVERIFY(o.messages.Ids().empty());
+            QCOMPARE(QString::fromStdString(o.doc.m_strHeader2), line);
+            QCOMPARE(o.doc.m_strHeaderOptions[8], '1');
+        }
+    }
+
+    void theAuditValueLiesFrom1To999_data()
+    {
+        QTest::addColumn<QString>("audit");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("1000") << "1000" << false; // the edit takes three digits
+        QTest::newRow("999") << "999" << true;
+        QTest::newRow("007") << "007" << true;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void theAuditValueLiesFrom1To999()
+    {
+        QFETCH(QString, audit);
+        QFETCH(bool, accepted);
+        Options o;
+        o.dialog.LoadFromDocument();
+        o.dialog.control<QLineEdit>(D::kAudit)->setMaxLength(4); // let 1000 through to the check
+        o.typeInto(D::kAudit, audit);
+        o.ok();
+        if (accepted) {
+            QVERIFY(o.messages.Ids().empty());
+            QCOMPARE(o.doc.m_strAudit, std::to_string(audit.toInt()));
+        } else {
+            QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_AUDIT_RANGE});
+            QCOMPARE(o.doc.m_strAudit, std::string("10"));
+            QVERIFY(o.dialog.control<QLineEdit>(D::kAudit)->hasFocus() || !o.dialog.isVisible());
+        }
+    }
+
+    void theFixtureLineTakesOnlyItsCharacterSet_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("all kinds") << "fx-12 (a/b). 3" << true;
+        QTest::newRow("comma") << "FX,12" << false;
+    }
+
+    void theFixtureLineTakesOnlyItsCharacterSet()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, accepted);
+        Options o;
+        o.doc.m_strFixture = "OLD";
+        o.dialog.LoadFromDocument();
+        o.typeInto(D::kFixture, fixture);
+        o.check(1211, true);
+        o.ok();
+        if (accepted) {
+            QCOMPARE(o.doc.m_strFixture, fixture.toStdString());
+        } else {
+            QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_FIXTURE_CHAR_NOT_ALLOWED});
+            QCOMPARE(o.messages.Messages()[0].extra, std::string(","));
+            // A refused OK changes nothing, and neither does Cancel after it.
+            QCOMPARE(o.doc.m_strFixture, std::string("OLD"));
+            QCOMPARE(o.doc.m_strHeaderOptions, std::string("00000000000010"));
+            QTest::mouseClick(o.dialog.control<QPushButton>(2), Qt::LeftButton);
+            QCOMPARE(o.doc.m_strFixture, std::string("OLD"));
+        }
+    }
+
+    void customTextAndTheSourceAreTakenOver()
+    {
+        Options o;
+        o.doc.AddExternalSource("ALPHA,0,0,0,0,50,C,1,20,0", 10);
+        o.doc.m_arCustomText = {"LINE ONE"};
+        o.dialog.LoadFromDocument();
+        QVERIFY(!o.dialog.control<QPushButton>(D::kEditSources)->isEnabled());
+        o.dialog.control<QComboBox>(D::kSource)->setCurrentIndex(1);
+        QVERIFY(o.dialog.control<QPushButton>(D::kEditSources)->isEnabled());
+        o.check(D::kCustomTextOn, true);
+        o.typeInto(D::kFirstCustomLine + 2, "THIRD");
+        o.dialog.show();
+        apptest::SaveScreenshot(o.dialog, "program-options");
+        o.ok();
+        QCOMPARE(o.doc.m_nSelectedSource, 1);
+        QVERIFY(o.doc.m_bCustomText);
+        QCOMPARE(o.doc.m_arCustomText, (CStringArray{"LINE ONE", "", "THIRD", "", "", "", ""}));
+    }
+
+    // --- Part name ----------------------------------------------------------------
+
+    void aPartNameIsKeptAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("lower case") << "coil-1 (a)" << true;
+        QTest::newRow("comma") << "COIL,1" << false;
+        QTest::newRow("accent") << "BOBINE\u00c9" << false;
+    }
+
+    void aPartNameIsKeptAsTyped()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        testenv::LoadEnglish();
+        ScriptedMessageService messages;
+        CPartNameDialog dialog;
+        dialog.control<QLineEdit>(CPartNameDialog::kName)->insert(name);
+        if (accepted) {
+            dialog.show();
+            apptest::SaveScreenshot(dialog, "part-name");
+        }
+        QTest::mouseClick(dialog.control<QPushButton>(1), Qt::LeftButton);
+        if (accepted) {
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(QString::fromStdString(dialog.PartName()), name);
+        } else {
+            QCOMPARE(messages.Ids(), std::vector<int>{IDS_PART_NAME_NOT_ALLOWED});
+            QCOMPARE(dialog.result(), 0);
+        }
+    }
+};
+
+QTEST_MAIN(ConfigureDialogTest)
+#include "ConfigureDialogTest.moc"

@@ -1,0 +1,357 @@
+// The firmware-download and self-test commands against the simulated
+// instruments.
+#include "FirmwareCommands.h"
+
+#include "AppContext.h"
+#include "BootLoaderSim.h"
+#include "FirmwareTestSupport.h"
+#include "KM7100FirmwareSim.h"
+#include "KMSeriesSim.h"
+#include "PackedTestFile.h"
+#include "SelfTestReport.h"
+#include "StringIds.h"
+#include "TestEnvironment.h"
+
+#include <QtTest>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+using fwtest::Conversation;
+
+// Header, six data records and the closing records of a KM4100 firmware file.
+PackedTestFile firmwareAbs()
+{
+    PackedTestFile file;
+    file.Record('0', {0x00, 0x00, 'k', 'm', 0x00});
+    for (uint32_t r = 0; r < 6; ++r) {
+        std::vector<uint8_t> bytes;
+        for (size_t i = 0; i < 16 + r; ++i)
+            bytes.push_back(uint8_t(r * 31 + i));
+        file.Data(0x010000 + r * 0x40, bytes);
+    }
+    file.Record('5', {0x00, 0x06, 0xF9});
+    file.Record('8', {0x01, 0x00, 0x00, 0xFE});
+    return file;
+}
+
+// A boot-loader image of version 5.4.
+PackedTestFile bootImage()
+{
+    std::vector<uint8_t> sixteen;
+    for (uint8_t i = 1; i <= 16; ++i)
+        sixteen.push_back(i);
+    PackedTestFile file;
+    file.Record('0', {0x00, 0x00, 0xFF})
+        .Data(0x000600, {0xA5, 0x00, 0x08, 0x00})
+        .Data(0x000800, {'b', 'o', 'o', 't', '5', '.', '4'})
+        .Data(0x001000, sixteen)
+        .Data(0x001100, {0xA, 0xB, 0xC})
+        .Record('8', {0x00, 0x00, 0x00, 0xFF});
+    return file;
+}
+
+std::string readAll(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Commands whose file dialogs answer `path`, recording the filters offered.
+struct Commands
+{
+    explicit Commands(const std::string &path)
+    {
+        commands.SetOpenChooser(
+            [this, path](const QString &, const QString &, const QString &filter) {
+                filters << filter;
+                return path;
+            });
+        commands.SetSaveChooser(
+            [this, path](
+                const QString &, const QString &proposal, const QString &filter, const QString &) {
+                proposals << proposal;
+                filters << filter;
+                return path;
+            });
+    }
+    CFirmwareCommands commands;
+    QStringList filters;
+    QStringList proposals;
+};
+
+// The self-test command on a KM4100 whose "$TST" is answered `reply`.
+struct TextSelfTest
+{
+    explicit TextSelfTest(const CKMSeriesSim::Lines &reply)
+    {
+        Conversation c;
+        CKMSeriesSim sim("KM4100");
+        sim.Start();
+        TheApp().m_strComPort = sim.SlavePath();
+        c.clock.Watch(sim);
+        sim.Script("E_CUSTOMER_A", {"A_CUSTOMER_E, Acme Windings"});
+        sim.Script("$TST", reply);
+        const std::string path = c.folder.Path("SelfTest.txt");
+        Commands cmd(path);
+        cmd.commands.OnSelfTestResults();
+        fwtest::Settle(sim);
+        c.clock.Unwatch(sim);
+        messages = c.messages.Ids();
+        proposals = cmd.proposals;
+        report = readAll(path);
+        mainWindowEnabled = c.mainWindow.enabled;
+    }
+    std::vector<int> messages;
+    QStringList proposals;
+    std::string report;
+    bool mainWindowEnabled = false;
+};
+} // namespace
+
+class FirmwareCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testenv::LoadEnglish(); }
+    void cleanup() { testenv::ResetApp(); }
+
+    void numberedFileNames_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("KM4100") << "/fw/km410312.abs"
+                                << "KM4100" << true;
+        QTest::newRow("KM4100 in capitals") << "/FW/KM410312.ABS"
+                                            << "KM4100" << true;
+        QTest::newRow("KM4100 three digits") << "/fw/km41031.abs"
+                                             << "KM4100" << false;
+        QTest::newRow("KM4100 letter among digits") << "/fw/km4103a2.abs"
+                                                    << "KM4100" << false;
+        QTest::newRow("KM4100 given a KMe file") << "/fw/kme0312.abs"
+                                                 << "KM4100" << false;
+        QTest::newRow("KMe") << "/fw/kme0312.abs"
+                             << "KMe" << true;
+        QTest::newRow("KMe other suffix") << "/fw/kme0312.abx"
+                                          << "KMe" << false;
+    }
+
+    void numberedFileNames()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, model);
+        QFETCH(bool, accepted);
+        QCOMPARE(CFirmwareCommands::IsNumberedFirmwareName(path.toStdString(), model.toStdString()),
+                 accepted);
+    }
+
+    void eachModelHasItsPathFilterAndBootImage()
+    {
+        using C = CFirmwareCommands;
+        QCOMPARE(C::DownloadPath("KM7100"), C::Path::Sections);
+        QCOMPARE(C::DownloadPath("KM2100"), C::Path::Sections);
+        QCOMPARE(C::DownloadPath("KM4100"), C::Path::BootLoaderUpload);
+        QCOMPARE(C::DownloadPath("KMe"), C::Path::BootLoaderUpload);
+        QVERIFY(C::FirmwareFilter("KM2100").contains("*.kmfw"));
+        QVERIFY(C::FirmwareFilter("KM4100").contains("km41*.abs"));
+        QVERIFY(C::FirmwareFilter("KMe").contains("kme*.abs"));
+        QCOMPARE(C::BootImagePath("/fw/km410312.abs", "KM4100"), std::string("/fw/bootkm41.abs"));
+        QCOMPARE(C::BootImagePath("/fw/kme0312.abs", "KMe"), std::string("/fw/bootkme.abs"));
+    }
+
+    void bootLoaderVersions_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<float>("version");
+        QTest::newRow("plain") << "boot5.3" << 5.3f;
+        QTest::newRow("letter cut") << "boot5.3b" << 5.3f;
+        QTest::newRow("no number") << "boot" << 0.0f;
+        QTest::newRow("empty") << "" << 0.0f;
+    }
+
+    void bootLoaderVersions()
+    {
+        QFETCH(QString, field);
+        QFETCH(float, version);
+        QCOMPARE(CFirmwareCommands::VersionAfterName(field.toStdString()), version);
+    }
+
+    void theKM7100TakesItsSectionedFile()
+    {
+        Conversation c;
+        CKM7100FirmwareSim instrument;
+        instrument.Attach(c.sim);
+        fwtest::KmfwWriter writer;
+        writer.Add({"OTP", 0, 0x0F0000, 0x11111111, {fwtest::DataLine(1)}})
+            .Add({"MAIN", 0, 0x000000, 0x22222222, {fwtest::DataLine(2)}})
+            .Add({"GUI", 1, 0x100000, 0x33333333, {fwtest::DataLine(4)}})
+            .Add({"EXTMAIN", 1, 0x1017F0, 0x44444444, {fwtest::DataLine(6)}});
+        Commands cmd(c.folder.Write("Main.KMFW", writer.Text()));
+        cmd.commands.OnDownloadFirmware();
+        c.Settle();
+        QCOMPARE(c.messages.Ids(), std::vector<int>{IDS_FIRMWARE_DONE});
+        QCOMPARE(c.messages.Messages()[0].icon, MsgIcon::Information);
+        QVERIFY(cmd.filters.value(0).contains("*.kmfw"));
+        // The identity is asked the line protocol's way first, which this
+        // model's firmware conversation does not know; nothing else went wrong.
+        for (const std::string &error : instrument.Errors())
+            QCOMPARE(error, std::string("unknown request: $IDN"));
+        QCOMPARE(instrument.Flash(), writer.Expected({"OTP", "MAIN", "GUI", "EXTMAIN"}));
+        QVERIFY(c.mainWindow.enabled);
+        QVERIFY(c.mainWindow.switches >= 2);
+    }
+
+    void theKM4100TakesItsFirmwareAndThenTheNewerBootLoader()
+    {
+        Conversation c;
+        CBootLoaderSim instrument(c.sim, {});
+        // Capitals in the name: the test of the name ignores them.
+        const std::string path = c.folder.Write("KM410312.ABS", firmwareAbs().Bytes());
+        c.folder.Write("bootkm41.abs", bootImage().Bytes());
+        c.messages.Plan({IDOK, IDYES});
+        Commands cmd(path);
+        cmd.commands.OnDownloadFirmware();
+        c.Settle();
+        QCOMPARE(c.messages.Ids(),
+                 (std::vector<int>{IDS_FIRMWARE_DONE, IDS_ASK_BOOT_UPDATE, IDS_FIRMWARE_DONE}));
+        QCOMPARE(c.messages.Messages()[0].icon, MsgIcon::Warning);
+        QVERIFY(instrument.Errors().empty());
+        QCOMPARE(instrument.AppVersion(), std::string("3.20"));
+        QVERIFY(instrument.BootSectorCopied());
+        QCOMPARE(TheApp().m_strTesterType, std::string("KM4100"));
+        QVERIFY(c.mainWindow.enabled);
+        QVERIFY(!TheApp().m_bLinkBusy);
+    }
+
+    void withoutABootImageTheCommandEndsAfterTheFirmware()
+    {
+        Conversation c;
+        CBootLoaderSim instrument(c.sim, {});
+        Commands cmd(c.folder.Write("km410312.abs", firmwareAbs().Bytes()));
+        cmd.commands.OnDownloadFirmware();
+        c.Settle();
+        QCOMPARE(c.messages.Ids(), std::vector<int>{IDS_FIRMWARE_DONE});
+        QVERIFY(!instrument.BootSectorCopied());
+    }
+
+    void aFileNotNamedForTheModelIsRefused()
+    {
+        Conversation c;
+        CBootLoaderSim instrument(c.sim, {});
+        Commands cmd(c.folder.Write("km41new.abs", firmwareAbs().Bytes()));
+        cmd.commands.OnDownloadFirmware();
+        c.Settle();
+        QCOMPARE(c.messages.Ids(), std::vector<int>{IDS_FIRMWARE_FILE_NAME});
+        QCOMPARE(instrument.DataPackets(), 0);
+        QVERIFY(c.mainWindow.enabled);
+    }
+
+    void aCancelledFileChoiceDoesNothing()
+    {
+        Conversation c;
+        CBootLoaderSim instrument(c.sim, {});
+        Commands cmd("");
+        cmd.commands.OnDownloadFirmware();
+        c.Settle();
+        QVERIFY(c.messages.Ids().empty());
+        QCOMPARE(cmd.filters.size(), 1);
+        QVERIFY(c.mainWindow.enabled);
+    }
+
+    void noModelAnswerEndsBothCommands()
+    {
+        Conversation c; // nothing answers
+        Commands cmd(c.folder.Path("never.kmfw"));
+        cmd.commands.OnDownloadFirmware();
+        cmd.commands.OnSelfTestResults();
+        c.Settle();
+        QCOMPARE(c.messages.Ids(),
+                 (std::vector<int>{IDS_FIRMWARE_NO_MODEL, IDS_SELF_TEST_NO_MODEL}));
+        QVERIFY(cmd.filters.isEmpty());
+        QVERIFY(c.mainWindow.enabled);
+    }
+
+    // --- Self-test ------------------------------------------------------------------
+
+    void aTextReportGetsItsHeaderAndTheInstrumentsText()
+    {
+        const TextSelfTest t({"Relay check ... PASS", "$TXT All tests PASS"});
+        QCOMPARE(t.messages, (std::vector<int>{IDS_SELF_TEST_STARTING, IDS_SELF_TEST_PASSED}));
+        QCOMPARE(t.proposals, QStringList{"SelfTest.txt"});
+        QVERIFY(t.report.starts_with("Tarquen Self-test Results File\r\nDate & Time: "));
+        for (const char *line : {"Unit Type: KM4100, Serial Number: 041207\r\n",
+                                 "Firmware Version: 3.20\r\n",
+                                 "Customer Name: Acme Windings\r\n",
+                                 "Relay check ... PASS\r\n$TXT Self-Test PASS\r\n"})
+            QVERIFY2(t.report.find(line) != std::string::npos, line);
+        QVERIFY(t.mainWindowEnabled);
+    }
+
+    void aTextReportThatNeverEndsIsReportedAsNotRead()
+    {
+        const TextSelfTest t({"Relay check ... PASS"});
+        QCOMPARE(t.messages, (std::vector<int>{IDS_SELF_TEST_STARTING, IDS_SELF_TEST_NOT_READ}));
+        QVERIFY(t.report.ends_with("Relay check ... PASS\r\nError reading test results"));
+    }
+
+    void anXmlReportIsKeptAsSentAndItsVerdictRead_data()
+    {
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<int>("message");
+        QTest::newRow("pass") << "Pass" << IDS_SELF_TEST_PASSED;
+        QTest::newRow("fail") << "Fail" << IDS_SELF_TEST_NOT_PASSED;
+    }
+
+    void anXmlReportIsKeptAsSentAndItsVerdictRead()
+    {
+        QFETCH(QString, verdict);
+        QFETCH(int, message);
+        Conversation c;
+        int polls = 0;
+        c.sim.On("*IDN?", [](const std::string &) {
+            return std::string("TARQUEN, KM7100, 71000042, 2.61\r\n");
+        });
+        c.sim.On(":SLF:TST:STAT", [&polls](const std::string &) {
+            return std::string(++polls < 3 ? "1\n" : "0\n"); // running twice, then done
+        });
+        const std::string xml
+            = "<selftest>\n<overallpass>" + verdict.toStdString() + "</overallpass>\n</selftest>\n";
+        c.sim.On(":SLF:TST:XML", [xml](const std::string &) { return xml; });
+        const std::string path = c.folder.Path("SelfTest.xml");
+        Commands cmd(path);
+        cmd.commands.OnSelfTestResults();
+        c.Settle();
+        QCOMPARE(c.messages.Ids(), (std::vector<int>{IDS_SELF_TEST_STARTING, message}));
+        QCOMPARE(cmd.proposals, QStringList{"SelfTest.xml"});
+        QCOMPARE(readAll(path),
+                 "<selftest>\r\n<overallpass>" + verdict.toStdString()
+                     + "</overallpass>\r\n</selftest>\r\n");
+        QCOMPARE(polls, 3);
+    }
+
+    void aReportFileThatCannotBeCreatedIsReported()
+    {
+        Conversation c;
+        c.sim.On("*IDN?", [](const std::string &) {
+            return std::string("TARQUEN, KM7100, 71000042, 2.61\r\n");
+        });
+        Commands cmd(c.folder.Path("no-such-folder/SelfTest.xml"));
+        cmd.commands.OnSelfTestResults();
+        c.Settle();
+        QCOMPARE(c.messages.Ids(), std::vector<int>{IDS_REPORT_NOT_CREATED});
+    }
+
+    void aTextFileEndsEveryLineWithCrLf()
+    {
+        QCOMPARE(CSelfTestReport::AsTextFile("a\nb\r\nc"), std::string("a\r\nb\r\nc"));
+    }
+};
+
+QTEST_MAIN(FirmwareCommandsTest)
+#include "FirmwareCommandsTest.moc"

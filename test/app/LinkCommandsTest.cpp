@@ -1,0 +1,331 @@
+// The link's windows and the application's link commands, against the
+// simulated instrument and program server on a pseudo-terminal.
+#include "LinkCommands.h"
+#include "AppTestSupport.h"
+#include "GetServerPasswordDialog.h"
+#include "LinkWindows.h"
+#include "MessageBoxDialog.h"
+#include "PartNameDialog.h"
+#include "SetPasswordDlg.h"
+
+#include "AppContext.h"
+#include "Document.h"
+#include "FirmProgDownload.h"
+#include "KMSeriesSim.h"
+#include "RecordingDocumentViews.h"
+#include "ScriptedDocumentDialogs.h"
+#include "ScriptedMessageService.h"
+#include "StringIds.h"
+#include "TempFolder.h"
+#include "TesselLink.h"
+#include "TestEnvironment.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Message numbers of the document's commands (the core's own).
+constexpr int kProgramSent = 11;
+constexpr int kServerSaysNotFound = 89;
+constexpr int kWrongPassword = 315;
+constexpr int kSendingStatus = 10;
+constexpr int kProgramNotSent = 12;
+constexpr int kControlRefused = 22;
+constexpr int kCompensationDone = 25;
+constexpr int kFetchingStatus = 77;
+constexpr int kCompensatingStatus = 79;
+constexpr int kAskShortCompensation = 138;
+
+void typeInto(QDialog &dialog, int id, const QString &text)
+{
+    static_cast<CTemplateDialog &>(dialog).control<QLineEdit>(id)->insert(text);
+}
+
+void ok(QDialog &dialog)
+{
+    QTest::mouseClick(static_cast<CTemplateDialog &>(dialog).control<QPushButton>(1),
+                      Qt::LeftButton);
+}
+
+// Watches the progress windows and the wait cursor while a command runs.
+class Watcher : public QObject
+{
+public:
+    Watcher()
+    {
+        m_timer.setInterval(2);
+        connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
+        m_timer.start();
+    }
+    void look()
+    {
+        if (QGuiApplication::overrideCursor())
+            sawWaitCursor = true;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<CMessageBoxDialog *>(window);
+            if (!progress || !progress->isVisible())
+                continue;
+            const QString status = progress->findChild<QLabel *>(QStringLiteral("1147"))->text();
+            if (status.isEmpty())
+                continue;
+            statuses << status;
+            if (!pictureTaken)
+                pictureTaken = apptest::SaveScreenshot(*progress, "progress-window");
+        }
+    }
+    QStringList statuses;
+    bool sawWaitCursor = false;
+    bool pictureTaken = false;
+
+private:
+    QTimer m_timer;
+};
+
+int openProgressWindows()
+{
+    int n = 0;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<CMessageBoxDialog *>(window) && window->isVisible())
+            ++n;
+    }
+    return n;
+}
+
+struct Bench
+{
+    Bench()
+    {
+        testenv::LoadEnglish();
+        testenv::ResetApp();
+        sim.Start();
+        TheApp().m_strComPort = sim.SlavePath();
+        TheApp().m_strIniPath = folder.File("Tessel.ini");
+        doc.SetViews(&views);
+        doc.SetDialogs(&dialogs);
+        doc.OnNewDocument();
+        doc.m_strPartName = "TX1";
+        doc.m_strFixture = "ADAPTER";
+        doc.m_Fixture.AddConnection(1, "A", 'L', 1, 1);
+        doc.m_Fixture.AddConnection(1, "B", 'L', 2, 1);
+        doc.m_TestContainer.AddTestFromLine(
+            "R", "R, VA, M, A, B, 1.0000, 10.000, 20.000, **********", 0);
+        window.show();
+    }
+    ~Bench()
+    {
+        sim.Hangup();
+        testenv::ResetApp();
+    }
+    // After a command: nothing of the link is left on the screen.
+    bool Usable() const
+    {
+        return window.isEnabled() && openProgressWindows() == 0
+               && !QGuiApplication::overrideCursor() && !TheApp().m_bLinkBusy;
+    }
+
+    TempFolder folder;
+    CKMSeriesSim sim{"KM4100"};
+    ScriptedMessageService messages;
+    QMainWindow window;
+    CLinkWindows linkWindows{&window};
+    RecordingDocumentViews views;
+    ScriptedDocumentDialogs dialogs;
+    Document doc;
+};
+} // namespace
+
+class LinkCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theNewInstrumentPasswordIsSentInCapitals()
+    {
+        Bench b;
+        apptest::WhenModal([](QDialog &dialog) {
+            typeInto(dialog, CSetPasswordDlg::kEntry, "line 4");
+            typeInto(dialog, CSetPasswordDlg::kConfirmation, "line 4");
+            ok(dialog);
+        });
+        CLinkCommands commands(&b.window);
+        QVERIFY(commands.OnSetPassword());
+        QTRY_COMPARE(b.sim.InstrumentPassword(), std::string("LINE 4"));
+        QVERIFY(b.Usable());
+    }
+
+    void aCancelledPasswordSendsNothing()
+    {
+        Bench b;
+        apptest::WhenModal([](QDialog &dialog) { dialog.reject(); });
+        QVERIFY(!CLinkCommands(&b.window).OnSetPassword());
+        QCOMPARE(b.sim.InstrumentPassword(), std::string());
+    }
+
+    void aProgramGoesToTheServerAfterItsPassword()
+    {
+        Bench b;
+        b.sim.SetServer(true, "SECRET");
+        apptest::WhenModal([](QDialog &dialog) {
+            QVERIFY(qobject_cast<CGetServerPasswordDialog *>(&dialog));
+            typeInto(dialog, CGetServerPasswordDialog::kEntry, "secret");
+            ok(dialog);
+        });
+        Watcher watcher;
+        QVERIFY(b.doc.OnDownloadToServer());
+        QVERIFY(b.sim.ServerProgram("TX1").has_value());
+        QCOMPARE(b.messages.Ids(), std::vector<int>{kProgramSent});
+        QVERIFY(watcher.sawWaitCursor);
+        QVERIFY(watcher.statuses.contains(CTemplateDialog::text(10)));
+        QVERIFY(b.Usable());
+    }
+
+    void aWrongServerPasswordSendsNothing()
+    {
+        Bench b;
+        b.sim.SetServer(true, "SECRET");
+        apptest::WhenModal([](QDialog &dialog) {
+            typeInto(dialog, CGetServerPasswordDialog::kEntry, "guess");
+            ok(dialog);
+        });
+        QVERIFY(!b.doc.OnDownloadToServer());
+        QCOMPARE(b.messages.Ids(), std::vector<int>{kWrongPassword});
+        QVERIFY(!b.sim.ServerProgram("TX1").has_value());
+        QVERIFY(b.Usable());
+    }
+
+    void aServerWithoutPasswordAsksNone()
+    {
+        Bench b;
+        b.sim.SetServer(true, "");
+        bool asked = false;
+        apptest::WhenModal([&asked](QDialog &dialog) {
+            asked = true;
+            dialog.reject();
+        });
+        QVERIFY(b.doc.OnDownloadToServer());
+        QVERIFY(!asked);
+        QVERIFY(b.sim.ServerProgram("TX1").has_value());
+        apptest::ForgetModal();
+    }
+
+    void aProgramIsFetchedFromTheServerByTheNameTyped()
+    {
+        Bench b;
+        CStringArray stored;
+        b.doc.m_strPartName = "COIL 7";
+        b.doc.WriteProgram(stored);
+        b.sim.SetServerProgram("COIL 7", stored);
+        b.doc.m_strPartName = "OTHER";
+        apptest::WhenModal([](QDialog &dialog) {
+            QVERIFY(qobject_cast<CPartNameDialog *>(&dialog));
+            typeInto(dialog, CPartNameDialog::kName, "COIL 7");
+            ok(dialog);
+        });
+        const bool fetched = b.doc.OnUploadFromServer();
+        QVERIFY2(fetched,
+                 qPrintable(QString::number(b.messages.Ids().empty() ? 0 : b.messages.Ids()[0])));
+        QCOMPARE(b.doc.m_strPartName, std::string("COIL 7"));
+        QVERIFY(b.Usable());
+    }
+
+    void aNameTheServerDoesNotHoldIsReported()
+    {
+        Bench b;
+        apptest::WhenModal([](QDialog &dialog) {
+            typeInto(dialog, CPartNameDialog::kName, "NO SUCH PART");
+            ok(dialog);
+        });
+        QVERIFY(!b.doc.OnUploadFromServer());
+        QCOMPARE(b.messages.Ids().front(), kServerSaysNotFound);
+        QVERIFY(b.Usable());
+    }
+
+    void everyInstrumentCommandShowsItsProgressAndLeavesTheWindowUsable_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("controlGranted");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::addColumn<int>("status");
+        QTest::newRow("download with checks")
+            << "download" << true << QList<int>{kProgramSent} << kSendingStatus;
+        QTest::newRow("download refused")
+            << "download" << false << QList<int>{kControlRefused, kProgramNotSent}
+            << kSendingStatus;
+        QTest::newRow("fetch from the instrument")
+            << "fetch" << true << QList<int>{} << kFetchingStatus;
+        QTest::newRow("compensate")
+            << "compensate" << true << QList<int>{kAskShortCompensation, kCompensationDone}
+            << kCompensatingStatus;
+    }
+
+    void everyInstrumentCommandShowsItsProgressAndLeavesTheWindowUsable()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, controlGranted);
+        QFETCH(QList<int>, messages);
+        QFETCH(int, status);
+        Bench b;
+        b.sim.GrantControl(controlGranted);
+        CStringArray stored;
+        b.doc.WriteProgram(stored);
+        b.sim.SetProgram(stored);
+        Watcher watcher;
+        if (command == "download") {
+            QCOMPARE(b.doc.OnDownloadChecked(), controlGranted);
+        } else if (command == "fetch") {
+            QVERIFY(b.doc.OnUploadFromInstrument());
+            QCOMPARE(b.doc.m_strPartName, std::string("TX1"));
+        } else {
+            b.messages.Plan({IDYES});
+            b.doc.OnMeasureCompensation();
+        }
+        const std::vector<int> ids = b.messages.Ids();
+        QCOMPARE(QList<int>(ids.begin(), ids.end()), messages);
+        QVERIFY(watcher.statuses.contains(CTemplateDialog::text(status)));
+        QVERIFY(b.Usable());
+    }
+
+    void theResultsWindowRunsOnTheOpenLink()
+    {
+        Bench b;
+        b.sim.SetProgram(CKMSeriesSim::Lines{"[Definition]"});
+        // Until the results window is installed a run shows nothing.
+        b.doc.OnRunAndShowResults();
+        QVERIFY(b.Usable());
+
+        CStringArray results;
+        bool wasOpen = false;
+        b.linkWindows.Dialogs().SetResultsWindow(
+            [&](TesselLink &link, const std::string &partName) {
+                QCOMPARE(partName, std::string("TX1"));
+                wasOpen = link.OpenCount() == 1;
+                float total = 0.0f;
+                link.Run(results, total);
+            });
+        b.doc.OnRunAndShowResults();
+        QVERIFY(wasOpen);
+        QCOMPARE(results.size(), size_t(3));
+        QVERIFY(b.Usable());
+    }
+
+    void theMainWindowIsDisabledWhileAFirmwareConversationLives()
+    {
+        Bench b;
+        {
+            CFirmProgDownload download(0);
+            QVERIFY(!b.window.isEnabled());
+            CFirmProgDownload second(0);
+        }
+        QVERIFY(b.window.isEnabled());
+    }
+};
+
+QTEST_MAIN(LinkCommandsTest)
+#include "LinkCommandsTest.moc"

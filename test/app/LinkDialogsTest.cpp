@@ -1,0 +1,267 @@
+// The port, compensation and password dialogs.
+#include "AppTestSupport.h"
+#include "CommsDialog.h"
+#include "CompensateDialog.h"
+#include "GetServerPasswordDialog.h"
+#include "SetPasswordDlg.h"
+
+#include "AppContext.h"
+#include "InstrumentSim.h"
+#include "RS232.h"
+#include "ScriptedMessageService.h"
+#include "StringIds.h"
+#include "TempFolder.h"
+#include "TestEnvironment.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <filesystem>
+
+namespace {
+
+void typeInto(CTemplateDialog &d, int id, const QString &text)
+{
+    auto *edit = d.control<QLineEdit>(id);
+    edit->clear();
+    edit->insert(text); // typed, as keyClicks cannot type letters beyond ASCII
+}
+
+void click(CTemplateDialog &d, int id)
+{
+    QTest::mouseClick(d.control<QPushButton>(id), Qt::LeftButton);
+}
+
+// A machine with one serial port that answers (the simulator's terminal,
+// seen as ttyUSB0) and one that does not (ttyS7).
+struct Ports
+{
+    Ports()
+    {
+        testenv::LoadEnglish();
+        testenv::ResetApp();
+        sim.Start();
+        std::filesystem::create_symlink(sim.SlavePath(), usb);
+        std::filesystem::create_symlink(folder.File("nothing-here"), folder.File("ttyS7"));
+    }
+    ~Ports() { testenv::ResetApp(); }
+
+    QStringList Listed(CCommsDialog &d) const
+    {
+        QStringList items;
+        auto *combo = d.control<QComboBox>(CCommsDialog::kPortList);
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items;
+    }
+
+    TempFolder folder;
+    CInstrumentSim sim;
+    std::string usb = folder.File("ttyUSB0");
+    ScriptedMessageService messages;
+};
+} // namespace
+
+class LinkDialogsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void thePortListHoldsThePortsThatOpenAndTheCurrentOne()
+    {
+        Ports p;
+        const std::string current = p.folder.File("ttyUSB9"); // unplugged
+        TheApp().m_strComPort = current;
+        std::string target = current;
+        CCommsDialog d(&target, nullptr, p.folder.Path());
+        QCOMPARE(p.Listed(d),
+                 (QStringList{QString::fromStdString(p.usb), QString::fromStdString(current)}));
+        QCOMPARE(d.control<QComboBox>(CCommsDialog::kPortList)->currentIndex(), 1);
+        d.show();
+        apptest::SaveScreenshot(d, "serial-port");
+
+        // A port that does not open keeps the dialog open and says why; the
+        // application's port has taken the choice all the same.
+        click(d, 1);
+        CRS232 missing(CRS232::Window::Without);
+        QVERIFY(!missing.OpenPort(current, "19200", "\n"));
+        QCOMPARE(p.messages.Ids(), std::vector<int>{missing.OpenFailureMessage()});
+        QCOMPARE(p.messages.Messages()[0].extra, current);
+        QVERIFY(d.isVisible());
+        QCOMPARE(TheApp().m_strComPort, current);
+        QCOMPARE(target, current);
+
+        d.control<QComboBox>(CCommsDialog::kPortList)->setCurrentIndex(0);
+        click(d, 1);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(target, p.usb);
+        QCOMPARE(TheApp().m_strComPort, p.usb);
+    }
+
+    void aTypedDevicePathIsTestedAndTaken()
+    {
+        Ports p;
+        std::string target;
+        CCommsDialog d(&target, nullptr, p.folder.Path());
+        QCOMPARE(d.control<QComboBox>(CCommsDialog::kPortList)->currentText(), QString());
+        click(d, 1);
+        QCOMPARE(p.messages.Ids(), std::vector<int>{IDS_PORT_NONE_CHOSEN});
+        p.messages.Clear();
+        d.control<QComboBox>(CCommsDialog::kPortList)
+            ->setEditText(QString::fromStdString(p.sim.SlavePath()));
+        click(d, CCommsDialog::kTest);
+        QCOMPARE(p.messages.Ids(), std::vector<int>{IDS_PORT_OPENS});
+        click(d, 1);
+        QCOMPARE(target, p.sim.SlavePath());
+    }
+
+    void cancelAfterAFailedOkKeepsTheChosenPort()
+    {
+        Ports p;
+        std::string target = TheApp().m_strComPort;
+        CCommsDialog d(&target, nullptr, p.folder.Path());
+        d.control<QComboBox>(CCommsDialog::kPortList)
+            ->setEditText(QStringLiteral("/dev/nonexistent-port"));
+        click(d, 1);
+        click(d, 2);
+        QCOMPARE(TheApp().m_strComPort, std::string("/dev/nonexistent-port"));
+        QCOMPARE(target, std::string("COM1"));
+    }
+
+    void whileTheLinkIsBusyOkStoresWithoutOpening()
+    {
+        Ports p;
+        TheApp().m_bLinkBusy = true;
+        std::string target;
+        CCommsDialog d(&target, nullptr, p.folder.Path());
+        d.control<QComboBox>(CCommsDialog::kPortList)
+            ->setEditText(QStringLiteral("/dev/nonexistent-port"));
+        click(d, 1);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QVERIFY(p.messages.Ids().empty());
+        QCOMPARE(TheApp().m_strComPort, std::string("/dev/nonexistent-port"));
+        QCOMPARE(target, std::string());
+    }
+
+    // --- Compensation question ------------------------------------------------------
+
+    void compensationIsAskedOnlyWhileThePreferenceIsOn()
+    {
+        testenv::LoadEnglish();
+        testenv::ResetApp();
+        {
+            CCompensateDialog d;
+            QVERIFY(d.control<QRadioButton>(CCompensateDialog::kWithout)->isChecked());
+            apptest::WhenModal([](QDialog &shown) {
+                auto &dialog = static_cast<CCompensateDialog &>(shown);
+                apptest::SaveScreenshot(dialog, "compensation");
+                dialog.control<QRadioButton>(CCompensateDialog::kCompensate)->click();
+                click(dialog, 2);
+            });
+            QCOMPARE(d.Ask(), 1); // chosen, even though cancelled
+        }
+        {
+            CCompensateDialog d;
+            apptest::WhenModal([](QDialog &shown) {
+                click(static_cast<CCompensateDialog &>(shown), CCompensateDialog::kDontAskAgain);
+            });
+            QCOMPARE(d.Ask(), 0);
+            QVERIFY(!TheApp().m_bMeasureCompensation);
+        }
+        CCompensateDialog d;
+        QCOMPARE(d.Ask(), 0); // not shown: nothing answers it
+        QVERIFY(!d.isVisible());
+        testenv::ResetApp();
+    }
+
+    // --- Passwords -----------------------------------------------------------------------
+
+    void theServerPasswordComesBackInCapitals()
+    {
+        testenv::LoadEnglish();
+        CGetServerPasswordDialog d;
+        auto *entry = d.control<QLineEdit>(CGetServerPasswordDialog::kEntry);
+        QCOMPARE(entry->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(entry, "secret 1");
+        d.show();
+        apptest::SaveScreenshot(d, "server-password");
+        click(d, 1);
+        QCOMPARE(d.TakePassword(), std::string("SECRET 1"));
+        QCOMPARE(d.TakePassword(), std::string()); // no copy stays behind
+        QVERIFY(entry->text().isEmpty());
+    }
+
+    void okWaitsForTwoEqualEntries()
+    {
+        testenv::LoadEnglish();
+        CSetPasswordDlg d;
+        QVERIFY(d.control<QPushButton>(1)->isEnabled()); // both empty
+        typeInto(d, CSetPasswordDlg::kEntry, "abc");
+        QVERIFY(!d.control<QPushButton>(1)->isEnabled());
+        typeInto(d, CSetPasswordDlg::kConfirmation, "ABC");
+        QVERIFY(!d.control<QPushButton>(1)->isEnabled()); // case counts here
+        typeInto(d, CSetPasswordDlg::kConfirmation, "abc");
+        QVERIFY(d.control<QPushButton>(1)->isEnabled());
+        QCOMPARE(d.control<QLineEdit>(CSetPasswordDlg::kEntry)->echoMode(), QLineEdit::Password);
+        d.show();
+        apptest::SaveScreenshot(d, "set-password");
+    }
+
+    void thePasswordRules_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("25 allowed") << QString("abcdefghijklmnopqrstuvw/.") << QList<int>{}
+                                    << QList<int>{} << true << "ABCDEFGHIJKLMNOPQRSTUVW/.";
+        QTest::newRow("26") << QString(26, 'A') << QList<int>{} << QList<int>{IDS_PASSWORD_TOO_LONG}
+                            << false << "";
+        QTest::newRow("comma") << "AB,C" << QList<int>{}
+                               << QList<int>{IDS_PASSWORD_CHAR_NOT_ALLOWED} << false << "";
+        QTest::newRow("accented") << QString::fromUtf8("caf\u00e9") << QList<int>{}
+                                  << QList<int>{IDS_PASSWORD_CHAR_NOT_ALLOWED} << false << "";
+        QTest::newRow("sharp s") << QString::fromUtf8("stra\u00dfe") << QList<int>{}
+                                 << QList<int>{IDS_PASSWORD_CHAR_NOT_ALLOWED} << false << "";
+        QTest::newRow("empty, yes")
+            << "" << QList<int>{IDYES} << QList<int>{IDS_PASSWORD_ASK_EMPTY} << true << "";
+        QTest::newRow("empty, no")
+            << "" << QList<int>{IDNO} << QList<int>{IDS_PASSWORD_ASK_EMPTY} << false << "";
+    }
+
+    void thePasswordRules()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QList<int>, answers);
+        QFETCH(QList<int>, messages);
+        QFETCH(bool, accepted);
+        QFETCH(QString, password);
+        testenv::LoadEnglish();
+        ScriptedMessageService shown;
+        for (int answer : answers)
+            shown.Plan({answer});
+        CSetPasswordDlg d;
+        typeInto(d, CSetPasswordDlg::kEntry, entry);
+        typeInto(d, CSetPasswordDlg::kConfirmation, entry);
+        click(d, 1);
+        const std::vector<int> ids = shown.Ids();
+        QCOMPARE(QList<int>(ids.begin(), ids.end()), messages);
+        QCOMPARE(d.result() == QDialog::Accepted, accepted);
+        if (accepted)
+            QCOMPARE(QString::fromStdString(d.TakePassword()), password);
+        if (!messages.isEmpty() && messages[0] == IDS_PASSWORD_CHAR_NOT_ALLOWED) {
+            QVERIFY(d.control<QLineEdit>(CSetPasswordDlg::kEntry)->text().isEmpty());
+            QVERIFY(d.control<QLineEdit>(CSetPasswordDlg::kConfirmation)->text().isEmpty());
+            QVERIFY(d.control<QPushButton>(1)->isEnabled());
+        }
+        if (!messages.isEmpty() && messages[0] == IDS_PASSWORD_TOO_LONG)
+            QCOMPARE(d.control<QLineEdit>(CSetPasswordDlg::kEntry)->text(), entry);
+    }
+};
+
+QTEST_MAIN(LinkDialogsTest)
+#include "LinkDialogsTest.moc"

@@ -1,0 +1,300 @@
+// The results window on a real link to the instrument simulator: the first
+// run, run again, the CSV file, the printout and the document's run command.
+#include "TestResultsDialog.h"
+
+#include "AppContext.h"
+#include "Document.h"
+#include "KMSeriesSim.h"
+#include "LinkDialogs.h"
+#include "PrintTestSupport.h"
+#include "ScriptedMessageService.h"
+#include "StringIds.h"
+#include "TempFolder.h"
+#include "TesselLink.h"
+#include "TestEnvironment.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+std::tm fixedTime()
+{
+    std::tm when{};
+    when.tm_year = 2026 - 1900;
+    when.tm_mon = 11;
+    when.tm_mday = 5;
+    when.tm_hour = 9;
+    when.tm_min = 7;
+    return when;
+}
+
+const CKMSeriesSim::Lines kFirstRun = {"1,R,0,0,PASS,1.2345E3,X",
+                                       "2,C,0,2,FAIL,4.7E-9,X",
+                                       "3,TR,0,1,PASS,2.0,+",
+                                       "4,PHAS,0,9,HI,-12.5,-",
+                                       "5,BIN,0,0,PASS,3,X"};
+const CKMSeriesSim::Lines kSecondRun = {"1,R,0,4,LOW,980.0,X"};
+const std::string kPartName = "TX \"A\" 7100";
+
+QPushButton *button(QDialog &dialog, int id)
+{
+    return dialog.findChild<QPushButton *>(QString::number(id));
+}
+
+// The results window the document's run command shows, closed once it is up.
+class ClosingResultsDialogs : public ILinkDialogs
+{
+public:
+    void RunTestResults(TesselLink &link, const std::string &partName) override
+    {
+        QTimer::singleShot(0, [this] { closeWhenShown(); });
+        ShowTestResults(link, partName, nullptr);
+    }
+    bool AskPartName(std::string &) override { return false; }
+    bool AskServerPassword(std::string &) override { return false; }
+
+    QString shownText;
+    bool shown = false;
+
+private:
+    void closeWhenShown()
+    {
+        auto *dialog = qobject_cast<CTestResultsDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, [this] { closeWhenShown(); });
+            return;
+        }
+        shown = true;
+        shownText = dialog->ResultsControl()->toPlainText();
+        button(*dialog, CTestResultsDialog::kCloseId)->click();
+    }
+};
+
+} // namespace
+
+class TestResultsDialogTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<CKMSeriesSim> m_sim;
+    std::unique_ptr<ScriptedMessageService> m_messages;
+    std::unique_ptr<TempFolder> m_folder;
+
+private slots:
+    void initTestCase() { QVERIFY(testenv::LoadEnglish()); }
+
+    void init()
+    {
+        testenv::ResetApp();
+        m_folder = std::make_unique<TempFolder>();
+        TheApp().m_strIniPath = m_folder->File("Tessel.ini");
+        m_messages = std::make_unique<ScriptedMessageService>();
+        m_sim = std::make_unique<CKMSeriesSim>("KM4100");
+        QVERIFY(m_sim->Start());
+        TheApp().m_strComPort = m_sim->SlavePath();
+        m_sim->SetProgram(CKMSeriesSim::Lines{"[Part]", "TX7100"});
+        m_sim->SetRun(kFirstRun, "12.5");
+    }
+
+    void cleanup()
+    {
+        m_sim->Hangup();
+        m_sim.reset();
+        const std::vector<int> shown = m_messages->Ids();
+        m_messages.reset();
+        m_folder.reset();
+        if (!QTest::currentTestFailed())
+            QCOMPARE(shown, std::vector<int>{});
+    }
+
+    void runsShowsRunsAgainExportsAndPrints()
+    {
+        TesselLink link;
+        QVERIFY(link.Open());
+        CTestResultsDialog dialog(&link, kPartName);
+        dialog.SetClock(fixedTime);
+        QVERIFY(dialog.OnInitDialog());
+        dialog.resize(640, 420);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        QPlainTextEdit *text = dialog.ResultsControl();
+        QCOMPARE(text->objectName(), QStringLiteral("1145"));
+        const QStringList lines = text->toPlainText().split('\n');
+        QCOMPARE(lines.value(0), QStringLiteral(" 1  R     1.2345 kOhm   PASS  PASS"));
+        QCOMPARE(lines.value(3), QStringLiteral("          POL +         FAIL"));
+        QCOMPARE(lines.value(4), QStringLiteral(" 4  PHAS  -12.500 \u00b0     FAIL  HI"));
+        QCOMPARE(lines.value(7), QString());
+        QCOMPARE(lines.value(8), QStringLiteral("Total Test Time  12.5 sec"));
+        QCOMPARE(dialog.Results().LineCount(), 7 + 4);
+        dialog.grab().save(printtest::ScreenshotPath(QStringLiteral("results-window.png")));
+
+        // Run again: appended, and scrolled to the new run's first row.
+        m_sim->SetRun(kSecondRun, "0.25");
+        text->verticalScrollBar()->setValue(0);
+        QTest::mouseClick(button(dialog, CTestResultsDialog::kRunAgainId), Qt::LeftButton);
+        QCOMPARE(dialog.Results().LineCount(), 11 + 1 + 4);
+        QVERIFY(text->toPlainText().contains(QStringLiteral(" 1  R     980.00 Ohm    FAIL  LOW")));
+        QVERIFY(text->toPlainText().contains(QStringLiteral("Total Test Time  250 msec")));
+        // As far as the text goes: all of it fits here.
+        QCOMPARE(text->verticalScrollBar()->value(),
+                 qMin(11, text->verticalScrollBar()->maximum()));
+        dialog.grab().save(
+            printtest::ScreenshotPath(QStringLiteral("results-window-run-again.png")));
+
+        // The CSV file holds both runs, byte for byte.
+        const std::string csv = m_folder->File("results.csv");
+        QVERIFY(dialog.SaveCsvTo(csv));
+        QFile expected(QString::fromStdString(testenv::DataPath("Results.csv")));
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        QCOMPARE(QByteArray::fromStdString(m_folder->Read("results.csv")), expected.readAll());
+
+        // The printout: one page for this much.
+        const std::string pdf = m_folder->File("results.pdf");
+        auto printer = printtest::PdfPrinter(pdf);
+        QVERIFY(dialog.PrintTo(*printer));
+        QCOMPARE(printtest::PdfPageCount(QString::fromStdString(pdf)), 1);
+    }
+
+    void aRunThatGivesNoTimeChangesNothing()
+    {
+        TesselLink link;
+        QVERIFY(link.Open());
+        CTestResultsDialog dialog(&link, "TX1");
+        QVERIFY(dialog.OnInitDialog());
+        const std::string before = dialog.Results().CsvRows();
+        m_sim->SetProgram(std::nullopt);
+        dialog.OnRunAgain();
+        // The link's own message that the instrument holds no program, and no other.
+        QCOMPARE(int(m_messages->Ids().size()), 1);
+        m_messages->Clear();
+        QCOMPARE(dialog.Results().CsvRows(), before);
+        QCOMPARE(dialog.Results().LineCount(), 11);
+    }
+
+    // A run waits for the instrument while events go on; the window must
+    // not start a second run or close on the link meanwhile.
+    void nothingElseStartsWhileARunWaits()
+    {
+        TesselLink link;
+        QVERIFY(link.Open());
+        CTestResultsDialog dialog(&link, "TX1");
+        QVERIFY(dialog.OnInitDialog());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        m_sim->SetReplyDelay(800);
+        bool disabled = false;
+        QTimer::singleShot(200, &dialog, [&] {
+            disabled = !button(dialog, CTestResultsDialog::kRunAgainId)->isEnabled()
+                       && !button(dialog, CTestResultsDialog::kCloseId)->isEnabled();
+            dialog.reject();
+            dialog.OnRunAgain();
+        });
+        dialog.OnRunAgain();
+        QVERIFY(disabled);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.Results().LineCount(), 2 * 11);
+        QVERIFY(button(dialog, CTestResultsDialog::kRunAgainId)->isEnabled());
+        QCOMPARE(int(m_sim->ReceivedLines().size()), 4); // two runs, each after an empty line
+    }
+
+    void aDoubleClickSelectsNothing()
+    {
+        TesselLink link;
+        QVERIFY(link.Open());
+        CTestResultsDialog dialog(&link, "TX1");
+        QVERIFY(dialog.OnInitDialog());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QPlainTextEdit *text = dialog.ResultsControl();
+        QTest::mouseDClick(text->viewport(), Qt::LeftButton, {}, QPoint(30, 8));
+        QVERIFY(!text->textCursor().hasSelection());
+    }
+
+    void aFailedFirstRunEndsTheWindowBeforeItShows()
+    {
+        m_sim->SetProgram(std::nullopt);
+        TesselLink link;
+        QVERIFY(link.Open());
+        CTestResultsDialog dialog(&link, "TX1");
+        QCOMPARE(dialog.DoModal(), CTestResultsDialog::kRunFailed);
+        QVERIFY(!dialog.isVisible());
+        // The link's message that the instrument holds no program, then the window's.
+        QCOMPARE(int(m_messages->Ids().size()), 2);
+        QCOMPARE(m_messages->Ids().back(), IDS_RESULTS_RUN_FAILED);
+        m_messages->Clear();
+    }
+
+    void aLongResultListPrintsOnNumberedPages()
+    {
+        CKMSeriesSim::Lines rows;
+        for (int i = 1; i <= 150; ++i)
+            rows.push_back(std::to_string(i) + ",TR,0,1,PASS,2.5,+");
+        m_sim->SetRun(rows, "30");
+        TesselLink link;
+        QVERIFY(link.Open());
+        CTestResultsDialog dialog(&link, "TX1");
+        QVERIFY(dialog.OnInitDialog());
+        QCOMPARE(dialog.Results().LineCount(), 300 + 4);
+
+        // A second run as long: its first row comes to the top.
+        dialog.ResultsControl()->verticalScrollBar()->setValue(0);
+        dialog.OnRunAgain();
+        QCOMPARE(dialog.Results().LineCount(), 2 * (300 + 4));
+        QCOMPARE(dialog.ResultsControl()->verticalScrollBar()->value(), 304);
+
+        const std::string pdf = m_folder->File("long.pdf");
+        auto printer = printtest::PdfPrinter(pdf);
+        QVERIFY(dialog.PrintTo(*printer));
+        const int pages = printtest::PdfPageCount(QString::fromStdString(pdf));
+        QVERIFY2(pages >= 10 && pages <= 16, qPrintable(QString::number(pages)));
+    }
+
+    void aPrinterThatCannotStartPrintsNothing()
+    {
+        TesselLink link;
+        QVERIFY(link.Open());
+        CTestResultsDialog dialog(&link, "TX1");
+        QVERIFY(dialog.OnInitDialog());
+        auto printer = printtest::PdfPrinter(m_folder->File("none/x.pdf"));
+        QVERIFY(!dialog.PrintTo(*printer));
+    }
+
+    void aCsvFileThatCannotBeWrittenIsReported()
+    {
+        TesselLink link;
+        QVERIFY(link.Open());
+        CTestResultsDialog dialog(&link, "TX1");
+        QVERIFY(dialog.OnInitDialog());
+        QVERIFY(!dialog.SaveCsvTo(m_folder->File("none/results.csv")));
+        QCOMPARE(m_messages->Ids(), std::vector<int>{IDS_RESULTS_SAVE_FAILED});
+        QVERIFY(!m_messages->Messages().front().extra.empty());
+        m_messages->Clear();
+        QCOMPARE(m_folder->FileCount(), 0);
+    }
+
+    void theDocumentsRunCommandShowsTheWindow()
+    {
+        ClosingResultsDialogs dialogs;
+        ILinkDialogs *previous = SetLinkDialogs(&dialogs);
+        Document document;
+        document.m_strPartName = "TX7100";
+        document.OnRunAndShowResults();
+        SetLinkDialogs(previous);
+        QVERIFY(dialogs.shown);
+        QVERIFY(dialogs.shownText.startsWith(QStringLiteral(" 1  R     1.2345 kOhm")));
+        QVERIFY(m_sim->ReceivedLines().size() >= 2);
+    }
+};
+
+QTEST_MAIN(TestResultsDialogTest)
+#include "TestResultsDialogTest.moc"

@@ -1,0 +1,161 @@
+// Feeds arbitrary bytes, as the instrument or the program server would send
+// them, through the receive rules of the line protocol while a reply is
+// awaited, then through every reply parser: the kept reply lines and each
+// line of the input on its own. The first byte chooses the awaited reply and
+// how many bytes one read of the port hands over, so that lines arrive split
+// anywhere.
+#include "MessageService.h"
+#include "SerialPort.h"
+#include "TesselLink.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <string_view>
+
+namespace {
+
+class SilentMessages : public IMessageService
+{
+public:
+    int Show(int, MsgIcon, MsgButtons, const std::string &) override { return IDNO; }
+};
+
+// What the port has still to hand over, and how much per read.
+std::string_view g_feed;
+size_t g_chunk = 1;
+
+int readBlock(SerialPort *port, char *buffer, int length)
+{
+    const size_t n = std::min({g_feed.size(), g_chunk, static_cast<size_t>(std::max(length, 0))});
+    std::memcpy(buffer, g_feed.data(), n);
+    g_feed.remove_prefix(n);
+    port->count = static_cast<int>(n);
+    return n > 0 ? 0 : SERIAL_TIMEOUT;
+}
+
+int nothing(SerialPort *)
+{
+    return 0;
+}
+
+// A link whose port is the input, waiting as a transaction would.
+class FuzzLink : public TesselLink
+{
+public:
+    explicit FuzzLink(SerialPort &port)
+    {
+        m_pPort = &port;
+        m_strTerminator = "\n";
+    }
+    ~FuzzLink() override { m_pPort = nullptr; }
+
+    void Await(const std::string &expected, int state)
+    {
+        m_strExpected = expected;
+        m_nState = state;
+        m_nTicks = kDefaultTicks;
+    }
+    using TesselLink::Receive;
+};
+
+struct Awaited
+{
+    const char *tag;
+    int state;
+};
+
+const Awaited kAwaited[] = {{"TARQUEN", TesselLink::SingleLine},
+                            {"A_MAX_FREQ_E", TesselLink::SingleLine},
+                            {"A_HARDWARE_E", TesselLink::SingleLine},
+                            {"A_MAX_BIAS_E", TesselLink::SingleLine},
+                            {"A_STAT,0,0", TesselLink::SingleLine},
+                            {"A_CONDS_E", TesselLink::SingleLine},
+                            {"A_XY_E", TesselLink::SingleLine},
+                            {"A_ACK_MEAS_E", TesselLink::SingleLine},
+                            {"A_SCOMP_E", TesselLink::SingleLine},
+                            {"A_OCOMP_E", TesselLink::SingleLine},
+                            {"A_ACK_PROG_E", TesselLink::SingleLine},
+                            {"S_ACK_PROG_E", TesselLink::SingleLine},
+                            {"S_RQ_PW_E", TesselLink::SingleLine},
+                            {"A_RES_E", TesselLink::MultiLine},
+                            {"A_PROG_E", TesselLink::MultiLine},
+                            {"S_PROG_E", TesselLink::MultiLine}};
+
+// Every parser on one line, and the framed parsers on `lines`.
+size_t parseAll(const std::string &line, const CStringArray &lines)
+{
+    size_t seen = 0;
+    std::string text;
+    seen += TesselLink::ParseModel(line, text) ? text.size() : 0;
+    seen += TesselLink::ParseVersion(line).size();
+    for (const char *tag : {"A_MAX_FREQ_E", "A_HARDWARE_E", "A_MAX_BIAS_E"})
+        seen += TesselLink::ParseField(line, tag).size();
+    float a = 0, b = 0, c = 0;
+    TesselLink::ParseConditions(line, a, b, c);
+    TesselLink::ParseXY(line, a, b);
+    seen += static_cast<size_t>(TesselLink::ErrorNumber(line) != 0);
+    seen += TesselLink::ParseMeasureResult(line).size();
+    seen += TesselLink::ParseCompensation(line, "A_SCOMP_E") ? 1 : 0;
+    seen += TesselLink::ParseServerPassword(line, text) ? text.size() : 0;
+    seen += TesselLink::KeepIdentifierChars(line).size();
+    int flag = 0;
+    seen += TesselLink::SplitFlagLine(flag, line) != std::string::npos ? 1 : 0;
+    int last = -1;
+    seen += TesselLink::CheckLineFlag(flag, last) ? 1 : 0;
+
+    CStringArray out;
+    int error = 0;
+    seen += TesselLink::ParseRunReply(lines, out, a, error) ? out.size() : 0;
+    seen += TesselLink::ParseProgramReply(lines, out) ? out.size() : 0;
+    return seen;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static SilentMessages messages;
+    SetMessageService(&messages);
+    if (size == 0)
+        return 0;
+    // The first byte: which reply is awaited (low four bits) and how many
+    // bytes one read hands over (high four bits).
+    static_assert(std::size(kAwaited) == 16);
+    static constexpr size_t kChunks[16]
+        = {1, 2, 3, 5, 7, 11, 16, 23, 32, 64, 100, 255, 256, 1000, 4096, 8192};
+    const Awaited &awaited = kAwaited[data[0] & 0x0F];
+    const std::string_view stream(reinterpret_cast<const char *>(data) + 1, size - 1);
+
+    SerialPort port;
+    port.ops.ReadBlock = readBlock;
+    port.ops.ClearLineStatus = nothing;
+    port.ops.ClearStatus = nothing;
+    port.ops.Close = nothing;
+
+    [[maybe_unused]] static volatile size_t sink;
+    g_feed = stream;
+    g_chunk = kChunks[data[0] >> 4];
+    {
+        FuzzLink link(port);
+        link.Await(awaited.tag, awaited.state);
+        // Every read takes at least one byte, so the feed runs dry.
+        for (int turn = 0; turn < 100000 && (!g_feed.empty() || link.IsLineReady()); ++turn)
+            link.Receive();
+        const CStringArray &kept = link.ReplyLines();
+        sink = parseAll(kept.empty() ? std::string() : kept.front(), kept);
+    }
+
+    CStringArray lines;
+    size_t start = 0;
+    while (start <= stream.size()) {
+        const size_t end = std::min(stream.find('\n', start), stream.size());
+        lines.emplace_back(stream.substr(start, end - start));
+        start = end + 1;
+    }
+    for (const std::string &line : lines)
+        sink = parseAll(line, lines);
+    return 0;
+}
