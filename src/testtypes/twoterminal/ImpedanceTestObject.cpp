@@ -1,4 +1,4 @@
-#include "DrivenLimitTestObject.h"
+#include "ImpedanceTestObject.h"
 
 #include "LanguagePack.h"
 #include "LineFields.h"
@@ -9,7 +9,7 @@
 
 namespace {} // namespace
 
-void CDrivenLimitTestObject::WriteLine(std::string &line) const
+void CImpedanceTestObject::WriteLine(std::string &line) const
 {
     const Type &type = GetType();
     CTestLine out(type.keyword, std::string{m_cSourceType, m_cLimitMode, m_cUserOffsetMode});
@@ -24,7 +24,7 @@ void CDrivenLimitTestObject::WriteLine(std::string &line) const
     line = out.End();
 }
 
-bool CDrivenLimitTestObject::ReadLine(const std::string &line)
+bool CImpedanceTestObject::ReadLine(const std::string &line)
 {
     const Type &type = GetType();
     m_strKeyword = type.keyword;
@@ -60,7 +60,7 @@ bool CDrivenLimitTestObject::ReadLine(const std::string &line)
     return IsIntegrationLetter(m_cIntegration);
 }
 
-bool CDrivenLimitTestObject::CheckLimits(const CTestContainer *c) const
+bool CImpedanceTestObject::CheckLimits(const CTestContainer *c) const
 {
     const Type &type = GetType();
     const int first = type.firstPair;
@@ -75,7 +75,7 @@ bool CDrivenLimitTestObject::CheckLimits(const CTestContainer *c) const
            && LimitsInRange(type.limits, c, limitsPair);
 }
 
-void CDrivenLimitTestObject::GetListing(int index, std::string &out) const
+void CImpedanceTestObject::GetListing(int index, std::string &out) const
 {
     out.clear();
     if (m_strKeyword.empty())

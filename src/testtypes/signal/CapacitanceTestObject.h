@@ -5,9 +5,9 @@
 
 // Capacitance between the high and the low terminals, at a signal voltage
 // and a frequency, judged in farads in one of four limit modes.
-class CCTestObject : public CSignalTestObject, public CLimitBlock
+class CCapacitanceTestObject : public CSignalTestObject, public CLimitBlock
 {
-    DECLARE_TESTOBJECT(CCTestObject)
+    DECLARE_TESTOBJECT(CCapacitanceTestObject)
 public:
     void GetTerminals(CStringArray &out) const override;
     void WriteLine(std::string &line) const override;
