@@ -71,6 +71,11 @@ test)
     ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
     summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' build/test/ctest.log | tail -n 1)
 
+    echo "Timing the program pane with a 999-step program (optimised build, build/bench)..."
+    cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_WERROR=OFF "${@:2}" >/dev/null
+    cmake --build build/bench -j "$jobs" --target program_pane_benchmark
+    build/bench/test/bench/program_pane_benchmark
+
     if [ "${TESSEL_SKIP_FUZZ:-}" = "1" ]; then
         echo "TESSEL_SKIP_FUZZ=1: the fuzz targets are left out."
         echo "ctest: $(sed -E 's/^[0-9]+% tests passed, //' <<<"$summary")"

@@ -29,6 +29,11 @@ constexpr ControlSpec kTemplate[] = {
 };
 } // namespace
 
+DialogTemplate CSetPasswordDlg::Template()
+{
+    return kTemplate;
+}
+
 CSetPasswordDlg::CSetPasswordDlg(QWidget *parent)
     : CTemplateDialog(kTemplate, IDS_TITLE_SET_PASSWORD, parent)
 {

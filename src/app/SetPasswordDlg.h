@@ -19,6 +19,7 @@ public:
 
     explicit CSetPasswordDlg(QWidget *parent = nullptr);
     ~CSetPasswordDlg() override;
+    static DialogTemplate Template();
 
     // Moves the accepted password out (the dialog keeps no copy).
     std::string TakePassword();

@@ -1,8 +1,6 @@
-#include "AppContext.h"
-#include "LanguagePack.h"
+#include "TesselApp.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QTimer>
 
 #include <clocale>
@@ -10,21 +8,25 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QString::fromLatin1(CTesselApp::kOrganisation));
+    QCoreApplication::setApplicationName(QStringLiteral("Tessel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSEL_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tessel"));
     // Qt takes the user's locale; numbers in files and on the line never do.
     std::setlocale(LC_NUMERIC, "C");
 
-    const std::string languages
-        = QCoreApplication::applicationDirPath().toStdString() + "/Languages";
-    TheApp().m_strLanguagesPath = languages;
-    CLanguagePack::Current().LoadFromFolder(languages, "English");
-
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tessel"));
-    window.resize(900, 650);
-    window.show();
-
+    CTesselApp tessel;
+    QStringList arguments = app.arguments();
+    arguments.removeFirst();
     // "--quit-after-start" lets scripts check that the program starts and ends cleanly.
-    if (app.arguments().contains(QStringLiteral("--quit-after-start")))
+    const bool quitAfterStart = arguments.removeAll(QStringLiteral("--quit-after-start")) > 0;
+    tessel.m_bInteractive = !quitAfterStart;
+    if (!tessel.InitInstance(arguments)) {
+        const int code = tessel.ExitInstance();
+        return code != 0 ? code : 1;
+    }
+    if (quitAfterStart)
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    return app.exec();
+    app.exec();
+    return tessel.ExitInstance();
 }

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "WaitCursor.h"
-
 #include <string>
 
 // What the document asks of the windows that show it. The application's main
-// window implements it; a document without views uses a silent one. The wait
-// cursor, shown during a file write, is the one of the whole program.
-class IDocumentViews : public IWaitCursor
+// window implements it; a document without views uses a silent one.
+class IDocumentViews
 {
 public:
     virtual ~IDocumentViews() = default;
@@ -16,4 +13,7 @@ public:
     virtual void UpdateAllViews() = 0;
     // The main window's title.
     virtual void SetWindowTitle(const std::string &title) = 0;
+    // The wait cursor, shown during a file write; calls come in pairs.
+    virtual void BeginWaitCursor() = 0;
+    virtual void EndWaitCursor() = 0;
 };

@@ -3,6 +3,7 @@
 #include "CLocale.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -78,11 +79,26 @@ std::string CEngNumber::Format(float v)
     if (negative)
         v = -v;
 
-    const std::string printed = clocale::format("%6.4E", static_cast<double>(v));
-    const size_t e = printed.find('E');
-    const std::string mantissaText = printed.substr(0, e);
-    const int exponent = e == std::string::npos ? 0 : std::atoi(printed.c_str() + e + 1);
-    const float m = static_cast<float>(clocale::atof(mantissaText));
+    // Five significant digits and the power of ten, as "%.4E" gives them
+    // ("d.dddde+XX"). std::to_chars promises printf's digits in the C locale
+    // and needs no locale switch.
+    char printed[32];
+    const auto result = std::to_chars(printed,
+                                      printed + sizeof printed,
+                                      static_cast<double>(v),
+                                      std::chars_format::scientific,
+                                      4);
+    const char *p = printed;
+    const bool minusZero = *p == '-'; // only -0.0 keeps a sign here
+    if (minusZero)
+        ++p;
+    const char digits[5] = {p[0], p[2], p[3], p[4], p[5]};
+    const char *e = p + 6; // "e+XX"
+    int exponent = 0;
+    for (const char *d = e + 2; d < result.ptr; ++d)
+        exponent = exponent * 10 + (*d - '0');
+    if (e[1] == '-')
+        exponent = -exponent;
 
     int k = exponent / 3;
     int r = exponent % 3;
@@ -91,16 +107,16 @@ std::string CEngNumber::Format(float v)
         r += 3;
     }
 
+    // The mantissa scaled by 1, 10 or 100 and printed with 4, 3 or 2
+    // decimals shows the same five digits with the point moved: a float holds
+    // them to within a part in ten million, far from any rounding boundary.
     std::string out;
-    if (r == 0)
-        out = clocale::format("%6.4f", static_cast<double>(m));
-    else if (r == 1)
-        out = clocale::format("%6.3f", static_cast<double>(m * 10.0f));
-    else
-        out = clocale::format("%6.2f", static_cast<double>(m * 100.0f));
+    if (negative || minusZero)
+        out += '-';
+    out.append(digits, static_cast<size_t>(r) + 1);
+    out += '.';
+    out.append(digits + r + 1, static_cast<size_t>(4 - r));
     if (k != 0 && k >= -6 && k <= 6)
         out += kWriteLetters[k + 6];
-    if (negative)
-        out.insert(out.begin(), '-');
     return out;
 }

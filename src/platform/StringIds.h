@@ -126,7 +126,7 @@ inline constexpr int IDS_BAD_PART_NAME = 70300;
 inline constexpr int IDS_SAVE_FAILED = 70401;
 inline constexpr int IDS_LINE_TOO_LONG = 70402;
 inline constexpr int IDS_STEP_NOT_READ_BACK = 70403;
-inline constexpr int IDS_LIST_FULL = 70404;
+inline constexpr int IDS_TEST_LIST_FULL = 70404;
 inline constexpr int IDS_FILE_BAD_HEADER = 70500;
 inline constexpr int IDS_FILE_BAD_DATA = 70501;
 inline constexpr int IDS_FILE_MISSING_LINE = 70502;
@@ -296,10 +296,152 @@ inline constexpr int IDS_TITLE_DC_VOLTAGE_BREAKDOWN_TEST = 61397;
 inline constexpr int IDS_TITLE_AC_VOLTAGE_BREAKDOWN_TEST = 61398;
 
 // ---- Application: menus, toolbar tips, status prompts, small dialogs (80000-80999)
+// Texts of the core that the application names: IDS_PORT_NOT_OPENED,
+// IDS_TITLE_PART, IDS_TITLE_FILE and IDS_UNTITLED in the core blocks.
+// Texts the Parts number.
+inline constexpr int IDS_PASSWORD_TOO_LONG = 311;
+inline constexpr int IDS_LANGUAGE_NEXT_START = 319;
+inline constexpr int IDS_APP_TITLE = 57344;
+// Menus, prompts, dialogs and messages of the application.
+inline constexpr int IDS_MENU_FILE = 80001;
+inline constexpr int IDS_MENU_TESTS = 80002;
+inline constexpr int IDS_MENU_SCHEMATIC = 80003;
+inline constexpr int IDS_MENU_VIEW = 80004;
+inline constexpr int IDS_MENU_PROGRAM = 80005;
+inline constexpr int IDS_MENU_INSTRUMENT = 80006;
+inline constexpr int IDS_MENU_SETTINGS = 80007;
+inline constexpr int IDS_MENU_HELP_TITLE = 80008;
+inline constexpr int IDS_MENU_FILE_NEW = 80009;
+inline constexpr int IDS_PROMPT_FILE_NEW = 80010;
+inline constexpr int IDS_MENU_FILE_OPEN = 80011;
+inline constexpr int IDS_PROMPT_FILE_OPEN = 80012;
+inline constexpr int IDS_MENU_FILE_SAVE = 80013;
+inline constexpr int IDS_PROMPT_FILE_SAVE = 80014;
+inline constexpr int IDS_MENU_FILE_SAVE_AS = 80015;
+inline constexpr int IDS_PROMPT_FILE_SAVE_AS = 80016;
+inline constexpr int IDS_MENU_FILE_PRINT = 80017;
+inline constexpr int IDS_PROMPT_FILE_PRINT = 80018;
+inline constexpr int IDS_MENU_FILE_PRINT_PREVIEW = 80019;
+inline constexpr int IDS_PROMPT_FILE_PRINT_PREVIEW = 80020;
+inline constexpr int IDS_MENU_FILE_PRINT_SETUP = 80021;
+inline constexpr int IDS_PROMPT_FILE_PRINT_SETUP = 80022;
+inline constexpr int IDS_MENU_PRINT_HEADER = 80023;
+inline constexpr int IDS_PROMPT_PRINT_HEADER = 80024;
+inline constexpr int IDS_PROMPT_FILE_MRU = 80025;
+inline constexpr int IDS_MENU_APP_EXIT = 80026;
+inline constexpr int IDS_PROMPT_APP_EXIT = 80027;
+inline constexpr int IDS_MENU_NEW_TEST = 80028;
+inline constexpr int IDS_PROMPT_NEW_TEST = 80029;
+inline constexpr int IDS_MENU_EDIT_TEST = 80030;
+inline constexpr int IDS_PROMPT_EDIT_TEST = 80031;
+inline constexpr int IDS_MENU_DELETE_TEST = 80032;
+inline constexpr int IDS_PROMPT_DELETE_TEST = 80033;
+inline constexpr int IDS_MENU_ADD_WINDING = 80034;
+inline constexpr int IDS_PROMPT_ADD_WINDING = 80035;
+inline constexpr int IDS_MENU_EDIT_WINDING = 80036;
+inline constexpr int IDS_PROMPT_EDIT_WINDING = 80037;
+inline constexpr int IDS_MENU_DELETE_WINDING = 80038;
+inline constexpr int IDS_PROMPT_DELETE_WINDING = 80039;
+inline constexpr int IDS_MENU_ADD_CORE = 80040;
+inline constexpr int IDS_PROMPT_ADD_CORE = 80041;
+inline constexpr int IDS_MENU_DELETE_CORE = 80042;
+inline constexpr int IDS_PROMPT_DELETE_CORE = 80043;
+inline constexpr int IDS_MENU_ADD_SCREEN = 80044;
+inline constexpr int IDS_PROMPT_ADD_SCREEN = 80045;
+inline constexpr int IDS_MENU_DELETE_SCREEN = 80046;
+inline constexpr int IDS_PROMPT_DELETE_SCREEN = 80047;
+inline constexpr int IDS_MENU_SHOW_PROGRAM = 80048;
+inline constexpr int IDS_PROMPT_SHOW_PROGRAM = 80049;
+inline constexpr int IDS_MENU_SHOW_SCHEMATIC = 80050;
+inline constexpr int IDS_PROMPT_SHOW_SCHEMATIC = 80051;
+inline constexpr int IDS_MENU_VIEW_TOOLBAR = 80052;
+inline constexpr int IDS_PROMPT_VIEW_TOOLBAR = 80053;
+inline constexpr int IDS_MENU_VIEW_STATUS_BAR = 80054;
+inline constexpr int IDS_PROMPT_VIEW_STATUS_BAR = 80055;
+inline constexpr int IDS_MENU_CONFIGURE = 80056;
+inline constexpr int IDS_PROMPT_CONFIGURE = 80057;
+inline constexpr int IDS_MENU_EXTERNAL_SOURCES = 80058;
+inline constexpr int IDS_PROMPT_EXTERNAL_SOURCES = 80059;
+inline constexpr int IDS_MENU_DOWNLOAD_CHECKED = 80060;
+inline constexpr int IDS_PROMPT_DOWNLOAD_CHECKED = 80061;
+inline constexpr int IDS_MENU_UPLOAD_INSTRUMENT = 80062;
+inline constexpr int IDS_PROMPT_UPLOAD_INSTRUMENT = 80063;
+inline constexpr int IDS_MENU_COMPENSATION = 80064;
+inline constexpr int IDS_PROMPT_COMPENSATION = 80065;
+inline constexpr int IDS_MENU_RUN_PROGRAM = 80066;
+inline constexpr int IDS_PROMPT_RUN_PROGRAM = 80067;
+inline constexpr int IDS_MENU_DOWNLOAD_SERVER = 80068;
+inline constexpr int IDS_PROMPT_DOWNLOAD_SERVER = 80069;
+inline constexpr int IDS_MENU_UPLOAD_SERVER = 80070;
+inline constexpr int IDS_PROMPT_UPLOAD_SERVER = 80071;
+inline constexpr int IDS_MENU_SET_PASSWORD = 80072;
+inline constexpr int IDS_PROMPT_SET_PASSWORD = 80073;
+inline constexpr int IDS_MENU_SELF_TEST = 80074;
+inline constexpr int IDS_PROMPT_SELF_TEST = 80075;
+inline constexpr int IDS_MENU_FIRMWARE = 80076;
+inline constexpr int IDS_PROMPT_FIRMWARE = 80077;
+inline constexpr int IDS_MENU_COM_PORT = 80078;
+inline constexpr int IDS_PROMPT_COM_PORT = 80079;
+inline constexpr int IDS_MENU_PREFERENCES = 80080;
+inline constexpr int IDS_PROMPT_PREFERENCES = 80081;
+inline constexpr int IDS_MENU_LANGUAGE = 80082;
+inline constexpr int IDS_PROMPT_LANGUAGE = 80083;
+inline constexpr int IDS_MENU_HELP = 80084;
+inline constexpr int IDS_PROMPT_HELP = 80085;
+inline constexpr int IDS_MENU_HELP_INDEX = 80086;
+inline constexpr int IDS_PROMPT_HELP_INDEX = 80087;
+inline constexpr int IDS_MENU_CONTEXT_HELP = 80088;
+inline constexpr int IDS_PROMPT_CONTEXT_HELP = 80089;
+inline constexpr int IDS_MENU_APP_ABOUT = 80090;
+inline constexpr int IDS_PROMPT_APP_ABOUT = 80091;
+inline constexpr int IDS_TOOLBAR_TITLE = 80092;
+inline constexpr int IDS_READY = 80093;
+inline constexpr int IDS_PROGRAM_PANE_PLACEHOLDER = 80094;
+inline constexpr int IDS_FILE_EMPTY = 80096;
+inline constexpr int IDS_FILTER_KMP = 80097;
+inline constexpr int IDS_BUTTON_OK = 80098;
+inline constexpr int IDS_BUTTON_CANCEL = 80099;
+inline constexpr int IDS_ABOUT_TITLE = 80100;
+inline constexpr int IDS_ABOUT_VERSION = 80101;
+inline constexpr int IDS_ABOUT_MAKER = 80102;
+inline constexpr int IDS_HEADER_TITLE = 80103;
+inline constexpr int IDS_HEADER_LABEL = 80104;
+inline constexpr int IDS_LANGUAGE_TITLE = 80105;
+inline constexpr int IDS_LANGUAGE_LABEL = 80106;
+inline constexpr int IDS_LANGUAGE_ENGLISH = 80107;
+inline constexpr int IDS_LANGUAGE_GERMAN = 80108;
+inline constexpr int IDS_LANGUAGE_ITALIAN = 80109;
+inline constexpr int IDS_PREFS_TITLE = 80110;
+inline constexpr int IDS_PREFS_COMPENSATION = 80111;
+inline constexpr int IDS_PREFS_DEFAULTS = 80112;
+inline constexpr int IDS_PASSWORD_TITLE = 80113;
+inline constexpr int IDS_PASSWORD_ENTRY = 80114;
+inline constexpr int IDS_PASSWORD_CONFIRM = 80115;
 
 // ---- Parameter-dialog framework, LS and LP (81000-81499) ----------------------
 
 // ---- Program pane (81500-81999) -------------------------------------------------
+
+inline constexpr int IDS_DELETE_TEST_QUESTION = 7;
+inline constexpr int IDS_UNKNOWN_TEST_TYPE = 28;
+inline constexpr int IDS_NO_TEST_TYPE_CHOSEN = 34;
+inline constexpr int IDS_TRIM_NOT_ALLOWED_HERE = 139;
+inline constexpr int IDS_SECOND_BIN = 237;
+inline constexpr int IDS_DELETE_BEFORE_BIN_QUESTION = 238;
+inline constexpr int IDS_INSERT_BEFORE_BIN_QUESTION = 239;
+inline constexpr int IDS_BIN_ONLY_AT_END = 240;
+inline constexpr int IDS_NOTHING_BETWEEN_TEST_AND_TRIM = 241;
+// Texts of the toggle buttons of the preview and the test chooser.
+inline constexpr int IDS_TOGGLE_EXPAND = 317;
+inline constexpr int IDS_TOGGLE_COLLAPSE = 318;
+inline constexpr int IDS_PANE_TEST_TYPES_HEADING = 81500;
+inline constexpr int IDS_PANE_PREVIEW_HEADING = 81501;
+inline constexpr int IDS_PANE_SHOW_SCHEMATIC = 81502;
+inline constexpr int IDS_PANE_TESTS_HEADING = 81503;
+inline constexpr int IDS_PANE_PREVIEW_TOGGLE_TIP = 81504;
+inline constexpr int IDS_PANE_CHOOSER_TOGGLE_TIP = 81505;
+inline constexpr int IDS_PANE_SHOW_SCHEMATIC_TIP = 81506;
+inline constexpr int IDS_LIST_FULL = 81507;
 
 // ---- Schematic (82000-82499) ----------------------------------------------------
 // Messages of the schematic pane and the winding entry keep their historical numbers.
@@ -407,7 +549,6 @@ inline constexpr int IDS_SOURCE_VOLTAGE_DRIVE = 298;
 inline constexpr int IDS_SOURCE_TESTS_NEED_CURRENT = 301;
 inline constexpr int IDS_HEADER_NUMBER_RANGE = 305;
 inline constexpr int IDS_HEADER_COUNT_RANGE = 309;
-inline constexpr int IDS_PASSWORD_TOO_LONG = 311;
 inline constexpr int IDS_PASSWORD_ASK_EMPTY = 312;
 inline constexpr int IDS_PASSWORD_CHAR_NOT_ALLOWED = 313;
 inline constexpr int IDS_AUDIT_RANGE = 321;
@@ -434,8 +575,6 @@ inline constexpr int IDS_TITLE_SAVE_PROGRAM = 85009;
 inline constexpr int IDS_TITLE_SAVE_SELF_TEST = 85010;
 
 // Buttons shared by the dialogs of this block.
-inline constexpr int IDS_BUTTON_OK = 85020;
-inline constexpr int IDS_BUTTON_CANCEL = 85021;
 
 // Program options.
 inline constexpr int IDS_OPTIONS_FIXTURE = 85100;
@@ -498,7 +637,6 @@ inline constexpr int IDS_COMPENSATE_NO = 85311;
 inline constexpr int IDS_COMPENSATE_YES = 85312;
 inline constexpr int IDS_COMPENSATE_DONT_ASK = 85313;
 inline constexpr int IDS_PASSWORD_NEW = 85320;
-inline constexpr int IDS_PASSWORD_CONFIRM = 85321;
 inline constexpr int IDS_PASSWORD_SERVER = 85322;
 
 // Firmware and self-test.

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+// How a command shows in the menus and the toolbar.
+struct CommandState
+{
+    bool enabled = true;
+    bool checked = false;
+};
+
+// The command table: for each command id its handler, its update rule (when
+// it is enabled and whether it is checked) and what it touches. A command
+// without a handler is disabled; so is one that talks to the instrument or
+// changes the document while the link is busy, so that an event the link
+// pumps cannot start a second conversation or edit the program under a
+// transfer.
+class CCommandTable
+{
+public:
+    // What a command touches, for the busy rule.
+    enum Flags {
+        None = 0,
+        UsesLink = 1,        // talks to the instrument or the program server
+        ChangesDocument = 2, // edits, replaces or reloads the program
+    };
+
+    using Handler = std::function<void()>;
+    using UpdateRule = std::function<CommandState()>;
+
+    // `busy` tells whether the link is busy now.
+    explicit CCommandTable(std::function<bool()> busy);
+
+    // Registers the handler of `id`; no rule: always enabled, never checked.
+    // A second registration of an id replaces the first.
+    void Register(int id, Handler handler, UpdateRule rule = {}, int flags = None);
+    bool IsRegistered(int id) const { return m_entries.count(id) != 0; }
+
+    // The state the menus show now.
+    CommandState State(int id) const;
+    // Runs the command when its state says it is enabled; false when it did not run.
+    bool Dispatch(int id);
+
+    // Runs around every command that uses the link (the application marks
+    // the link busy and refreshes the commands' states).
+    void SetLinkGuard(std::function<void(bool begin)> guard) { m_linkGuard = std::move(guard); }
+
+private:
+    struct Entry
+    {
+        Handler handler;
+        UpdateRule rule;
+        int flags = None;
+    };
+
+    std::map<int, Entry> m_entries;
+    std::function<bool()> m_busy;
+    std::function<void(bool)> m_linkGuard;
+};

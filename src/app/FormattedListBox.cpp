@@ -1,0 +1,146 @@
+#include "FormattedListBox.h"
+
+#include "CodePage.h"
+
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QStringList>
+
+namespace {
+// The box's tab stops in characters of its fixed-pitch font (25 and 165
+// dialog units); further tabs go to the next multiple of eight.
+constexpr size_t kFirstTabStop = 6;
+constexpr size_t kSecondTabStop = 41;
+constexpr size_t kLaterTabStops = 8;
+
+QString lineText(std::string_view line)
+{
+    return QString::fromStdString(codepage::ansiToUtf8(CFormattedListBox::ExpandTabs(line)));
+}
+} // namespace
+
+CFormattedListBox::CFormattedListBox(QWidget *parent)
+    : QListWidget(parent)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setFamilies({QStringLiteral("Courier New"), font.family()});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(12);
+    setFont(font);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Every line has the size of the last one, a separator as wide as any
+    // listing line; this keeps a listing of ten thousand lines quick to fill
+    // and to scroll.
+    setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideNone);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(this, &QListWidget::currentRowChanged, this, [this] { OnSelChange(); });
+}
+
+std::string CFormattedListBox::ExpandTabs(std::string_view line)
+{
+    std::string out;
+    out.reserve(line.size() + 32);
+    for (char c : line) {
+        if (c != '\t') {
+            out += c;
+            continue;
+        }
+        size_t stop;
+        if (out.size() < kFirstTabStop)
+            stop = kFirstTabStop;
+        else if (out.size() < kSecondTabStop)
+            stop = kSecondTabStop;
+        else
+            stop = (out.size() / kLaterTabStops + 1) * kLaterTabStops;
+        out.append(stop - out.size(), ' ');
+    }
+    return out;
+}
+
+void CFormattedListBox::AddTestText(const std::string &text)
+{
+    QStringList lines;
+    size_t start = 0;
+    for (size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', start)) {
+        std::string_view piece(text.data() + start, lf - start);
+        if (!piece.empty() && piece.back() == '\r')
+            piece.remove_suffix(1);
+        lines.append(lineText(piece));
+        start = lf + 1;
+    }
+    static const QString separator(kSeparatorLength, QLatin1Char('_'));
+    lines.append(separator);
+    m_ranges.AddTest(static_cast<int>(lines.size()) - 1);
+    // A caret the view may place on new lines is no choice of the user's.
+    m_bSelecting = true;
+    addItems(lines);
+    m_bSelecting = false;
+}
+
+void CFormattedListBox::ClearTests()
+{
+    m_bSelecting = true;
+    clear();
+    m_bSelecting = false;
+    m_ranges.Clear();
+}
+
+int CFormattedListBox::TestIndexOfLine(int line)
+{
+    return m_ranges.TestIndexOfLine(line);
+}
+
+void CFormattedListBox::SelectTestLines()
+{
+    if (count() == 0)
+        return;
+    const CTestStartEnd range = m_ranges.LocatedRange();
+    const int last = std::min(range.m_nEnd, count() - 1);
+    m_bSelecting = true;
+    QItemSelection lines(model()->index(range.m_nStart, 0), model()->index(last, 0));
+    selectionModel()->select(lines, QItemSelectionModel::ClearAndSelect);
+    if (m_nCaretLine >= 0 && m_nCaretLine < count()) {
+        const QModelIndex caret = model()->index(m_nCaretLine, 0);
+        selectionModel()->setCurrentIndex(caret, QItemSelectionModel::NoUpdate);
+        scrollTo(caret, QAbstractItemView::EnsureVisible);
+    }
+    m_bSelecting = false;
+}
+
+void CFormattedListBox::Reselect()
+{
+    if (GetTestCount() == 0)
+        return;
+    if (m_nSelectedTest < 0 || m_nSelectedTest >= GetTestCount()) {
+        m_nSelectedTest = 0;
+        m_nCaretLine = 0;
+    } else {
+        m_nCaretLine = m_ranges.GetRange(m_nSelectedTest).m_nEnd;
+    }
+    TestIndexOfLine(m_nCaretLine);
+    SelectTestLines();
+}
+
+void CFormattedListBox::OnSelChange()
+{
+    if (m_bSelecting)
+        return;
+    m_nCaretLine = CaretLine();
+    m_nSelectedTest = TestIndexOfLine(m_nCaretLine);
+    if (GetTestCount() > 0)
+        SelectTestLines();
+}
+
+void CFormattedListBox::mousePressEvent(QMouseEvent *event)
+{
+    QListWidget::mousePressEvent(event);
+    m_nCaretLine = CaretLine();
+    if (GetTestCount() > 0) {
+        TestIndexOfLine(m_nCaretLine);
+        SelectTestLines();
+    }
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "DocumentViews.h"
+#include "MainWindowAccess.h"
+#include "WaitCursor.h"
+
+#include <QMainWindow>
+
+#include <map>
+#include <string>
+
+class CTesselApp;
+class Document;
+class QAction;
+class QLabel;
+class QToolBar;
+class View;
+
+// The one top-level window: menus, the toolbar's seven slots, the status bar
+// with the command prompts, and the view. Every action carries its command
+// id; what an action does and when it is enabled come from the application's
+// command table. One ".kmp" file dropped on the window opens.
+class CMainFrame : public QMainWindow,
+                   public IDocumentViews,
+                   public IMainWindowAccess,
+                   public IWaitCursor
+{
+    Q_OBJECT
+
+public:
+    CMainFrame(CTesselApp &app, Document &doc);
+    ~CMainFrame() override;
+
+    View &GetView() const { return *m_pView; }
+
+    // The action of command `id`; null when no menu or toolbar slot has it.
+    QAction *Action(int id) const;
+    // Brings every action's enabled and checked state up to date.
+    void UpdateCommandUI();
+    // Runs command `id` as the menu would.
+    bool RunCommand(int id);
+    // The recent-file entries of the File menu.
+    void UpdateRecentFiles();
+    // "<program title> - Tessel".
+    void UpdateFrameTitle();
+    // Shown maximised, as the program starts.
+    void ShowFrame();
+
+    // The file a drop of `urls` would open; empty when the drop is ignored.
+    static QString DroppedProgramFile(const QList<QUrl> &urls);
+    // Files dropped on the window: one program file opens. False when ignored.
+    bool OnDropFiles(const QList<QUrl> &urls);
+
+    // IDocumentViews
+    void UpdateAllViews() override;
+    void SetWindowTitle(const std::string &title) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+    // IMainWindowAccess
+    void EnableMainWindow(bool enable) override;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    QAction *newAction(int id, int textId, int promptId);
+
+    CTesselApp &m_app;
+    Document &m_doc;
+    View *m_pView;
+    QToolBar *m_pToolBar = nullptr;
+    QLabel *m_pReady = nullptr;
+    std::map<int, QAction *> m_actions;
+    IMainWindowAccess *m_pPreviousAccess = nullptr;
+    IWaitCursor *m_pPreviousCursor = nullptr;
+    int m_nWaitDepth = 0;
+};

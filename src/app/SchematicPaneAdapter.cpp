@@ -1,0 +1,67 @@
+#include "SchematicPaneAdapter.h"
+
+#include "FixtureDisplay.h"
+#include "SchematicEditDialog.h"
+#include "View.h"
+
+CSchematicPaneAdapter::CSchematicPaneAdapter(View &view, QWidget *parent)
+    : m_display(view.m_fixtureDisplay)
+    , m_pPane(new CSchematicEditDialog(view.GetDocument(), view.m_fixtureDisplay, parent))
+{
+    QObject::connect(m_pPane, &CSchematicEditDialog::showProgramPane, &view, [&view] {
+        view.OnShowProgramPane();
+    });
+}
+
+CSchematicPaneAdapter::~CSchematicPaneAdapter() = default;
+
+QWidget *CSchematicPaneAdapter::widget()
+{
+    return m_pPane;
+}
+
+int CSchematicPaneAdapter::Selected() const
+{
+    return m_pPane->m_nSelected;
+}
+
+void CSchematicPaneAdapter::SetSelected(int element)
+{
+    m_pPane->m_nSelected = element;
+}
+
+int CSchematicPaneAdapter::DragElement() const
+{
+    return m_pPane->m_nDragElement;
+}
+
+void CSchematicPaneAdapter::SetDragElement(int element)
+{
+    m_pPane->m_nDragElement = element;
+}
+
+void CSchematicPaneAdapter::ArmAddWinding(int value)
+{
+    m_pPane->ArmAddWinding(value);
+}
+
+void CSchematicPaneAdapter::ArmAddCore()
+{
+    m_pPane->ArmAddCore();
+}
+
+void CSchematicPaneAdapter::ArmAddScreen()
+{
+    m_pPane->ArmAddScreen();
+}
+
+void CSchematicPaneAdapter::RefreshLayout()
+{
+    m_display.Layout();
+    m_pPane->Refresh();
+}
+
+bool CSchematicPaneAdapter::EditWinding(int element, const CStringArray &)
+{
+    return m_display.EditWinding(element, m_pPane) == 1;
+}

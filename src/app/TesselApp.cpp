@@ -1,0 +1,490 @@
+#include "TesselApp.h"
+
+#include "AboutDlg.h"
+#include "AppDocumentDialogs.h"
+#include "CodePage.h"
+#include "CommandIds.h"
+#include "CommandWiring.h"
+#include "Document.h"
+#include "HeaderDlg.h"
+#include "IniFile.h"
+#include "LanguageDialog.h"
+#include "LanguagePack.h"
+#include "LinkCommands.h"
+#include "MainFrame.h"
+#include "MessageBoxService.h"
+#include "PrefsDialog.h"
+#include "SetPasswordDlg.h"
+#include "StringIds.h"
+#include "TesselLink.h"
+#include "View.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+CTesselApp *g_instance = nullptr;
+
+// Longest port path kept: a device path, not the old 7-character "COMn".
+constexpr size_t kPortBuffer = 4096;
+constexpr size_t kLanguageBuffer = 40;
+
+bool contains(const std::string &text, const char *part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+QString qt(const std::string &ansi)
+{
+    return QString::fromStdString(codepage::ansiToUtf8(ansi));
+}
+
+std::string ansi(const QString &text)
+{
+    return codepage::utf8ToAnsi(text.toStdString());
+}
+
+// The program's title with the part name and the file.
+std::string partTitle(const std::string &title, const std::string &path)
+{
+    return LoadString(IDS_TITLE_PART) + " :- " + title + ", " + LoadString(IDS_TITLE_FILE) + " :- "
+           + path;
+}
+
+} // namespace
+
+CTesselApp::CTesselApp()
+    : m_commands([this] { return m_bLinkBusy; })
+{
+    g_instance = this;
+    SetTheApp(this);
+    m_commands.SetLinkGuard([this](bool begin) {
+        m_bLinkBusy = begin;
+        if (m_pFrame)
+            m_pFrame->UpdateCommandUI();
+    });
+}
+
+CTesselApp::~CTesselApp()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+    m_pFrame.reset();
+    m_pDocument.reset();
+    if (m_pMessages)
+        SetMessageService(m_pPreviousMessages);
+    SetTheApp(nullptr);
+    g_instance = nullptr;
+}
+
+CTesselApp *CTesselApp::Instance()
+{
+    return g_instance;
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+bool CTesselApp::InitInstance(const QStringList &arguments)
+{
+    // Message boxes: a service installed before us (a test's) stays, and a
+    // start without a user writes them to the error stream.
+    if (m_bInteractive) {
+        auto service = std::make_unique<CMessageBoxService>();
+        IMessageService *previous = SetMessageService(service.get());
+        if (previous) {
+            SetMessageService(previous);
+        } else {
+            m_pPreviousMessages = previous;
+            m_pMessages = std::move(service);
+        }
+    }
+    readRecentFiles();
+
+    // The program folder: packs, test-type lists, the seed settings and the
+    // help pages are found there, and never by a bare name in the current folder.
+    if (m_strAppDir.empty())
+        m_strAppDir = QCoreApplication::applicationDirPath().toStdString();
+    if (m_strAppDir.empty() || m_strAppDir.back() != '/')
+        m_strAppDir += '/';
+    m_strLanguagesPath = m_strAppDir + "Languages";
+
+    // The settings file.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!data.isEmpty()) {
+        const std::filesystem::path folder
+            = std::filesystem::path(data.toStdString()) / "Tarquen Instruments" / "KM Tessel";
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        m_strIniPath = (folder / "Tessel.ini").string();
+    }
+
+    readLanguage();
+    loadLanguagePack();
+
+    // The empty program in the main window.
+    m_pDocumentDialogs = std::make_unique<CAppDocumentDialogs>();
+    m_pDocument = std::make_unique<Document>();
+    m_pDocument->SetDialogs(m_pDocumentDialogs.get());
+    m_pFrame = std::make_unique<CMainFrame>(*this, *m_pDocument);
+    m_pDocument->SetViews(m_pFrame.get());
+    m_pDocument->OnNewDocument();
+    m_pDocument->SetModifiedFlag(false);
+    WireCommands(*this, *m_pFrame, m_pFrame->GetView());
+    qApp->installEventFilter(this);
+    m_pFrame->GetView().OnInitialUpdate();
+    m_pFrame->UpdateFrameTitle();
+    m_pFrame->ShowFrame();
+
+    if (!processCommandLine(arguments))
+        return false;
+
+    // The print header: a stored value too long for the header is no header.
+    {
+        QSettings store(kOrganisation, kPrintHeaderApplication);
+        const std::string header = ansi(store.value(kPrintHeaderKey).toString());
+        m_szPrintHeader = header.size() <= kMaxPrintHeader ? header : std::string();
+    }
+
+    m_strHelpDir = m_strAppDir + "Help/" + m_strLanguage + "/";
+
+    m_bLinkBusy = false;
+    m_strComPort = profile::GetString(m_strIniPath, kSerialSection, kPortKey, "COM1", kPortBuffer);
+    m_bMeasureCompensation
+        = profile::GetInt(m_strIniPath, kPreferencesSection, kCompensationKey, 1) != 0;
+    m_bPortRead = true;
+
+    identifyInstrument();
+
+    m_bInitialised = true;
+    m_pFrame->UpdateAllViews();
+    m_pFrame->update();
+    return true;
+}
+
+void CTesselApp::readLanguage()
+{
+    m_strLanguage = profile::GetString(
+        m_strIniPath, kLanguageSection, kLanguageKey, std::string(), kLanguageBuffer);
+    m_bLanguageRead = true;
+    if (m_strLanguage.empty() && !m_strIniPath.empty()) {
+        // First start: the seed settings beside the program, never over a
+        // file that exists. The seed's language counts from the next start,
+        // so shut-down leaves it as the seed has it.
+        std::error_code error;
+        if (std::filesystem::copy_file(m_strAppDir + "Tessel.ini",
+                                       m_strIniPath,
+                                       std::filesystem::copy_options::skip_existing,
+                                       error))
+            m_bLanguageRead = false;
+    }
+    if (contains(m_strLanguage, "English"))
+        m_strLanguage = "English";
+    else if (contains(m_strLanguage, "German"))
+        m_strLanguage = "German";
+    else if (contains(m_strLanguage, "Italian"))
+        m_strLanguage = "Italian";
+    else
+        m_strLanguage = "English";
+}
+
+void CTesselApp::loadLanguagePack()
+{
+    // A pack that cannot be read leaves the English one, so that the program
+    // still speaks.
+    CLanguagePack &pack = CLanguagePack::Current();
+    if (!pack.LoadFromFolder(m_strLanguagesPath, m_strLanguage))
+        pack.LoadFromFolder(m_strLanguagesPath, "English");
+}
+
+bool CTesselApp::processCommandLine(const QStringList &arguments)
+{
+    QString file;
+    bool print = false;
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--print") || argument == QLatin1String("/p"))
+            print = true;
+        else if (!argument.startsWith(QLatin1Char('-')) && file.isEmpty())
+            file = argument;
+    }
+    if (file.isEmpty())
+        return true;
+    // A relative name means the folder the program was started in.
+    const std::string path = std::filesystem::absolute(file.toStdString()).string();
+    if (!OpenDocumentFile(path))
+        return false;
+    if (print && m_commands.IsRegistered(ID_FILE_PRINT)) {
+        m_commands.Dispatch(ID_FILE_PRINT);
+        return false;
+    }
+    return true;
+}
+
+void CTesselApp::identifyInstrument()
+{
+    TesselLink link;
+    if (!link.Open())
+        return; // the link has shown message 115; the type stays as it was
+    m_bLinkBusy = true;
+    m_pFrame->UpdateCommandUI();
+    if (!link.GetModel(m_strTesterType))
+        m_strTesterType = "KM7100";
+    link.Close();
+    m_bLinkBusy = false;
+    m_pFrame->UpdateCommandUI();
+}
+
+// ---------------------------------------------------------------------------
+// Shut-down
+
+int CTesselApp::ExitInstance()
+{
+    // Only what start-up read goes back: a start-up that ended early must not
+    // write empty values over the user's port and preference.
+    if (m_bPortRead) {
+        profile::WriteString(m_strIniPath, kSerialSection, kPortKey, m_strComPort);
+        profile::WriteString(m_strIniPath,
+                             kPreferencesSection,
+                             kCompensationKey,
+                             std::to_string(m_bMeasureCompensation ? 1u : 0u));
+    }
+    if (m_bLanguageRead)
+        profile::WriteString(m_strIniPath, kLanguageSection, kLanguageKey, m_strLanguage);
+    writeRecentFiles();
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Recent files
+
+void CTesselApp::readRecentFiles()
+{
+    QSettings store(kOrganisation, kProfileApplication);
+    store.beginGroup(QStringLiteral("Recent File List"));
+    m_arRecentFiles.clear();
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        const QString file = store.value(QStringLiteral("File%1").arg(i)).toString();
+        if (!file.isEmpty())
+            m_arRecentFiles.push_back(file.toStdString());
+    }
+}
+
+void CTesselApp::writeRecentFiles() const
+{
+    QSettings store(kOrganisation, kProfileApplication);
+    store.beginGroup(QStringLiteral("Recent File List"));
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        const size_t n = static_cast<size_t>(i - 1);
+        const QString key = QStringLiteral("File%1").arg(i);
+        if (n < m_arRecentFiles.size())
+            store.setValue(key, QString::fromStdString(m_arRecentFiles[n]));
+        else
+            store.remove(key);
+    }
+}
+
+void CTesselApp::AddToRecentFileList(const std::string &path)
+{
+    std::erase(m_arRecentFiles, path);
+    m_arRecentFiles.insert(m_arRecentFiles.begin(), path);
+    if (m_arRecentFiles.size() > size_t(kRecentFileCount))
+        m_arRecentFiles.resize(kRecentFileCount);
+    if (m_pFrame)
+        m_pFrame->UpdateRecentFiles();
+}
+
+// ---------------------------------------------------------------------------
+// Documents
+
+bool CTesselApp::OpenDocumentFile(const std::string &path)
+{
+    Document &doc = *m_pDocument;
+    if (!doc.SaveModified())
+        return false;
+    std::error_code error;
+    const bool wasEmpty = std::filesystem::is_regular_file(path, error)
+                          && std::filesystem::file_size(path, error) == 0;
+    m_pFrame->BeginWaitCursor();
+    const bool opened = doc.OnOpenDocument(path);
+    m_pFrame->EndWaitCursor();
+    if (!opened) {
+        // The reader reports what it could not read; an empty file it does not.
+        if (wasEmpty)
+            ShowMessage(IDS_FILE_EMPTY, MsgIcon::Error, MsgButtons::Ok, path);
+        // The old program is gone: an empty one in its place.
+        doc.OnNewDocument();
+        doc.SetModifiedFlag(false);
+        m_pFrame->UpdateFrameTitle();
+        doc.UpdateAllViews();
+        return false;
+    }
+    doc.SetPathName(path);
+    doc.SetModifiedFlag(false);
+    AddToRecentFileList(path);
+    m_pFrame->UpdateFrameTitle();
+    doc.UpdateAllViews();
+    return true;
+}
+
+void CTesselApp::OnFileNew()
+{
+    Document &doc = *m_pDocument;
+    if (!doc.SaveModified())
+        return;
+    doc.OnNewDocument();
+    doc.SetPathName(std::string());
+    doc.SetTitle(LoadString(IDS_UNTITLED));
+    doc.SetModifiedFlag(false);
+    m_pFrame->UpdateFrameTitle();
+    doc.UpdateAllViews();
+}
+
+void CTesselApp::OnFileOpen()
+{
+    std::string path;
+    if (m_promptOpenFileName) {
+        path = m_promptOpenFileName();
+    } else {
+        path = QFileDialog::getOpenFileName(m_pFrame.get(),
+                                            QString(),
+                                            QString(),
+                                            qt(LoadString(IDS_FILTER_KMP)),
+                                            nullptr,
+                                            QFileDialog::DontUseNativeDialog)
+                   .toStdString();
+    }
+    if (path.empty())
+        return;
+    if (!OpenDocumentFile(path))
+        return;
+    const std::string title = std::filesystem::path(path).stem().string();
+    m_pFrame->SetWindowTitle(partTitle(title, path));
+}
+
+// ---------------------------------------------------------------------------
+// Small dialogs
+
+int CTesselApp::runDialog(QDialog &dialog)
+{
+    return m_runDialog ? m_runDialog(dialog) : dialog.exec();
+}
+
+void CTesselApp::OnAppAbout()
+{
+    CAboutDlg dialog;
+    runDialog(dialog);
+}
+
+void CTesselApp::OnPrintHeader()
+{
+    QSettings store(kOrganisation, kPrintHeaderApplication);
+    std::string header = ansi(store.value(kPrintHeaderKey).toString());
+    if (header.size() > kMaxPrintHeader)
+        header.clear();
+    CHeaderDlg dialog(header);
+    if (runDialog(dialog) != QDialog::Accepted)
+        return;
+    store.setValue(kPrintHeaderKey, qt(dialog.m_strHeader));
+    store.sync();
+    // Only a header that was stored is printed.
+    if (store.status() == QSettings::NoError)
+        m_szPrintHeader = dialog.m_strHeader;
+}
+
+void CTesselApp::OnLanguage()
+{
+    int index = contains(m_strLanguage, "English") ? 0 : 3;
+    if (contains(m_strLanguage, "German"))
+        index = 1;
+    if (contains(m_strLanguage, "Italian"))
+        index = 2;
+    CLanguageDialog dialog(index);
+    if (runDialog(dialog) != QDialog::Accepted)
+        return;
+    m_strLanguage = dialog.m_nSelected == 1   ? "German"
+                    : dialog.m_nSelected == 2 ? "Italian"
+                                              : "English";
+    profile::WriteString(m_strIniPath, kLanguageSection, kLanguageKey, m_strLanguage);
+    ShowMessage(IDS_LANGUAGE_NEXT_START, MsgIcon::Information);
+}
+
+void CTesselApp::OnPreferences()
+{
+    CPrefsDialog dialog(m_bMeasureCompensation);
+    if (runDialog(dialog) != QDialog::Accepted)
+        return;
+    m_bMeasureCompensation = dialog.m_bMeasureCompensation;
+}
+
+void CTesselApp::OnSetPassword()
+{
+    CLinkCommands(MainFrame()).OnSetPassword();
+}
+
+// ---------------------------------------------------------------------------
+// Help
+
+std::string CTesselApp::HelpPageFor(int context)
+{
+    struct Page
+    {
+        int context;
+        const char *page;
+    };
+    static constexpr Page kPages[] = {
+        {ID_SHOW_PROGRAM_PANE, "program-pane.html"},
+        {ID_SHOW_SCHEMATIC_PANE, "schematic-pane.html"},
+        {ID_HELP, "main-window.html"},
+        {CAboutDlg::kTemplateId, "about.html"},
+        {CHeaderDlg::kTemplateId, "print-header.html"},
+        {CLanguageDialog::kTemplateId, "language.html"},
+        {CPrefsDialog::kTemplateId, "preferences.html"},
+        {CSetPasswordDlg::kTemplateId, "set-password.html"},
+    };
+    for (const Page &page : kPages) {
+        if (page.context == context)
+            return page.page;
+    }
+    return "index.html";
+}
+
+void CTesselApp::WinHelp(int context)
+{
+    std::string dir = m_strHelpDir;
+    if (!std::filesystem::exists(dir + "index.html"))
+        dir = m_strAppDir + "Help/English/";
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(dir + HelpPageFor(context)));
+    if (m_openUrl)
+        m_openUrl(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+// ---------------------------------------------------------------------------
+// Keys
+
+bool CTesselApp::eventFilter(QObject *watched, QEvent *event)
+{
+    // Delete and Enter pressed in the program pane's lists (and Enter in its
+    // test chooser) belong to the view, whatever control has the focus.
+    if (event->type() == QEvent::KeyPress && m_pFrame && watched->isWidgetType()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        View &view = m_pFrame->GetView();
+        if ((key == Qt::Key_Delete || key == Qt::Key_Return || key == Qt::Key_Enter)
+            && view.TakesKeyFrom(static_cast<QWidget *>(watched), key)) {
+            view.OnKeyDown(key);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

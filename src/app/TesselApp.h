@@ -1,0 +1,122 @@
+#pragma once
+
+#include "AppContext.h"
+#include "CommandTable.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CMainFrame;
+class Document;
+class IDocumentDialogs;
+class IMessageService;
+class QUrl;
+
+// The application object: start-up, the settings it keeps, shut-down, the
+// commands that belong to no document or view, and the re-addressing of the
+// Delete and Enter keys from the program pane's lists to the view.
+//
+// main() owns the QApplication and one CTesselApp, which installs itself as
+// the application context the model and the link read.
+class CTesselApp : public QObject, public CAppContext
+{
+    Q_OBJECT
+
+public:
+    // The settings file's sections and keys.
+    static constexpr const char *kLanguageSection = "Language";
+    static constexpr const char *kLanguageKey = "Dll";
+    static constexpr const char *kSerialSection = "Serial Communications";
+    static constexpr const char *kPortKey = "COM Port";
+    static constexpr const char *kPreferencesSection = "Preferences";
+    static constexpr const char *kCompensationKey = "Measure Compensation";
+    // Organisation and applications of the stores kept through QSettings.
+    static constexpr const char *kOrganisation = "Tarquen Instruments";
+    static constexpr const char *kProfileApplication = "Tessel";
+    static constexpr const char *kPrintHeaderApplication = "KM Series Software";
+    static constexpr const char *kPrintHeaderKey = "PrintHeader";
+    static constexpr size_t kMaxPrintHeader = 40;
+    static constexpr int kRecentFileCount = 4;
+
+    CTesselApp();
+    ~CTesselApp() override;
+
+    static CTesselApp *Instance();
+
+    // Start-up: settings, language, the empty program in the main window,
+    // the command line (`arguments` without the program name), the print
+    // header, the port and the identification of the instrument. False when
+    // the program is to end (a file on the command line did not open, or it
+    // was printed).
+    bool InitInstance(const QStringList &arguments);
+    // Shut-down: writes back the settings that start-up read.
+    int ExitInstance();
+
+    // Settings other parts read and write.
+    std::string m_strAppDir;     // the program's folder, ending in "/"
+    std::string m_szPrintHeader; // at most kMaxPrintHeader characters
+    bool m_bLinkBusy = false;
+    std::string m_strLanguage;                // "English", "German" or "Italian"
+    std::string m_strHelpDir;                 // the help pages of the language, ending in "/"
+    std::vector<std::string> m_arRecentFiles; // newest first, at most kRecentFileCount
+    // False for a start that nobody watches (--quit-after-start): messages
+    // go to the error stream instead of waiting in a window.
+    bool m_bInteractive = true;
+
+    CMainFrame *MainFrame() const { return m_pFrame.get(); }
+    Document *GetDocument() const { return m_pDocument.get(); }
+    CCommandTable &Commands() { return m_commands; }
+
+    // Opens `path` into the document (the save question first); false when
+    // it was not opened. The usual title; the file joins the recent files.
+    bool OpenDocumentFile(const std::string &path);
+    void AddToRecentFileList(const std::string &path);
+
+    // Commands.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnAppAbout();
+    void OnPrintHeader();
+    void OnLanguage();
+    void OnPreferences();
+    void OnSetPassword();
+    // Opens the help page of `context` (0: the index).
+    void WinHelp(int context);
+    // The help page of a context number: a window's template or command id.
+    static std::string HelpPageFor(int context);
+
+    // What the commands ask of the outside world, replaceable by tests:
+    // the open dialog (full path; empty on Cancel) and the opening of a help page.
+    std::function<std::string()> m_promptOpenFileName;
+    std::function<void(const QUrl &)> m_openUrl;
+    // Runs a dialog modally; tests answer it in place of a user.
+    std::function<int(class QDialog &)> m_runDialog;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool processCommandLine(const QStringList &arguments);
+    void readLanguage();
+    void loadLanguagePack();
+    void identifyInstrument();
+    void readRecentFiles();
+    void writeRecentFiles() const;
+    int runDialog(QDialog &dialog);
+
+    CCommandTable m_commands;
+    std::unique_ptr<IMessageService> m_pMessages;
+    IMessageService *m_pPreviousMessages = nullptr;
+    std::unique_ptr<IDocumentDialogs> m_pDocumentDialogs;
+    std::unique_ptr<Document> m_pDocument;
+    std::unique_ptr<CMainFrame> m_pFrame;
+    // What start-up has read, and so what shut-down may write back.
+    bool m_bLanguageRead = false;
+    bool m_bPortRead = false;
+    bool m_bInitialised = false;
+};

@@ -1,0 +1,128 @@
+#pragma once
+
+// A sandbox for starting the application in a test: its own program folder
+// (with the language packs and, when asked, a seed settings file), its own
+// settings and profile folders, a serial clock that lets time-outs pass at
+// once, and scripted message boxes.
+
+#include "CommandIds.h"
+#include "MainFrame.h"
+#include "ScriptedMessageService.h"
+#include "SimClock.h"
+#include "TesselApp.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace apptest {
+
+inline std::string readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void writeFile(const std::string &path, const std::string &text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class Sandbox
+{
+public:
+    // `seed`: the settings file beside the program; none when empty.
+    explicit Sandbox(const std::string &seed = std::string())
+    {
+        namespace fs = std::filesystem;
+        const fs::path root = m_dir.path().toStdString();
+        m_appDir = (root / "app").string() + "/";
+        fs::create_directories(root / "app");
+        fs::copy(TESSEL_LANGUAGES_DIR, root / "app" / "Languages", fs::copy_options::recursive);
+        fs::copy(fs::path(TESSEL_RESOURCES_DIR) / "Help",
+                 root / "app" / "Help",
+                 fs::copy_options::recursive);
+        fs::copy(fs::path(TESSEL_RESOURCES_DIR) / "desktop" / "tessel.png",
+                 root / "app" / "tessel.png");
+        if (!seed.empty())
+            writeFile(m_appDir + "Tessel.ini", seed);
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root / "data").string()));
+        QSettings::setPath(QSettings::NativeFormat,
+                           QSettings::UserScope,
+                           QString::fromStdString((root / "config").string()));
+    }
+
+    ~Sandbox()
+    {
+        m_app.reset();
+        QSettings::setPath(
+            QSettings::NativeFormat, QSettings::UserScope, QDir::homePath() + "/.config");
+    }
+
+    // The user's settings file.
+    std::string IniPath() const
+    {
+        return m_dir.path().toStdString() + "/data/Tarquen Instruments/KM Tessel/Tessel.ini";
+    }
+    void WriteIni(const std::string &text) const
+    {
+        std::filesystem::create_directories(std::filesystem::path(IniPath()).parent_path());
+        writeFile(IniPath(), text);
+    }
+    std::string Ini() const { return readFile(IniPath()); }
+    std::string Folder() const { return m_dir.path().toStdString(); }
+
+    // A new application object that has not started yet.
+    CTesselApp &Create()
+    {
+        m_app.reset();
+        m_app = std::make_unique<CTesselApp>();
+        m_app->m_strAppDir = m_appDir;
+        return *m_app;
+    }
+    // Starts a new application object; the result of its start-up.
+    bool Start(const QStringList &arguments = {})
+    {
+        CTesselApp &app = Create();
+        const bool started = app.InitInstance(arguments);
+        if (app.MainFrame()) {
+            app.MainFrame()->showNormal();
+            app.MainFrame()->resize(1000, 700);
+        }
+        return started;
+    }
+    // Shuts the application down and ends it.
+    void Stop()
+    {
+        if (m_app)
+            m_app->ExitInstance();
+        m_app.reset();
+    }
+    CTesselApp &App() { return *m_app; }
+
+    ScriptedMessageService messages;
+    CSimClock clock;
+
+private:
+    QTemporaryDir m_dir;
+    std::string m_appDir;
+    std::unique_ptr<CTesselApp> m_app;
+};
+
+// Saves a picture of `widget` as build/test/screenshots/<name>.png.
+inline void saveScreenshot(QWidget &widget, const QString &name)
+{
+    QDir().mkpath(QStringLiteral(TESSEL_SCREENSHOT_DIR));
+    widget.grab().save(QStringLiteral(TESSEL_SCREENSHOT_DIR "/%1.png").arg(name));
+}
+
+} // namespace apptest

@@ -1,0 +1,317 @@
+// The main window: menus with their command ids, the enable rules of every
+// command, the busy link, dropped files, help, and pictures of the window.
+#include "AppSandbox.h"
+
+#include "Document.h"
+#include "KMSeriesSim.h"
+#include "LanguagePack.h"
+#include "StringIds.h"
+#include "TestEnvironment.h"
+#include "View.h"
+
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QtTest>
+
+using apptest::Sandbox;
+
+namespace {
+
+std::string settings(const std::string &language)
+{
+    return "[Language]\nDll=" + language
+           + "\n[Serial Communications]\nCOM Port=/nonexistent/ttyTESSEL\n";
+}
+
+// Every command of the menus, and which are on in the states below.
+constexpr int kAlwaysOn[] = {ID_ADD_WINDING,
+                             ID_FILE_NEW,
+                             ID_FILE_OPEN,
+                             ID_PRINT_HEADER,
+                             ID_APP_EXIT,
+                             ID_SHOW_PROGRAM_PANE,
+                             ID_SHOW_SCHEMATIC_PANE,
+                             ID_VIEW_TOOLBAR,
+                             ID_VIEW_STATUS_BAR,
+                             ID_DOWNLOAD_CHECKED,
+                             ID_UPLOAD_FROM_INSTRUMENT,
+                             ID_MEASURE_COMPENSATION,
+                             ID_DOWNLOAD_TO_SERVER,
+                             ID_SET_PASSWORD,
+                             ID_PREFERENCES,
+                             ID_LANGUAGE,
+                             ID_HELP,
+                             ID_HELP_INDEX,
+                             ID_CONTEXT_HELP,
+                             ID_APP_ABOUT};
+// Commands whose handlers this build does not have, the commands of the
+// placeholder program pane, and the schematic commands that need an element
+// or connections (a new program has none).
+constexpr int kOff[] = {ID_FILE_PRINT,
+                        ID_FILE_PRINT_PREVIEW,
+                        ID_FILE_PRINT_SETUP,
+                        ID_CONFIGURE,
+                        ID_EXTERNAL_SOURCES,
+                        ID_COM_PORT,
+                        ID_RUN_PROGRAM,
+                        ID_UPLOAD_FROM_SERVER,
+                        ID_SELF_TEST_RESULTS,
+                        ID_DOWNLOAD_FIRMWARE,
+                        ID_NEW_TEST,
+                        ID_EDIT_TEST,
+                        ID_DELETE_TEST,
+                        ID_EDIT_WINDING,
+                        ID_DELETE_WINDING,
+                        ID_ADD_CORE,
+                        ID_DELETE_CORE,
+                        ID_ADD_SCREEN,
+                        ID_DELETE_SCREEN};
+// Off while the link is busy.
+constexpr int kOffWhileBusy[] = {ID_ADD_WINDING,
+                                 ID_ADD_CORE,
+                                 ID_FILE_NEW,
+                                 ID_FILE_OPEN,
+                                 ID_FILE_SAVE,
+                                 ID_FILE_SAVE_AS,
+                                 ID_DOWNLOAD_CHECKED,
+                                 ID_UPLOAD_FROM_INSTRUMENT,
+                                 ID_MEASURE_COMPENSATION,
+                                 ID_RUN_PROGRAM,
+                                 ID_DOWNLOAD_TO_SERVER,
+                                 ID_UPLOAD_FROM_SERVER,
+                                 ID_SET_PASSWORD};
+
+struct Started
+{
+    explicit Started(const std::string &language = "English")
+    {
+        box.WriteIni(settings(language));
+        box.messages.Plan({IDOK});
+        box.Start();
+        box.messages.Clear();
+    }
+    ~Started() { testenv::LoadEnglish(); }
+    CMainFrame &frame() { return *box.App().MainFrame(); }
+    bool enabled(int id)
+    {
+        frame().UpdateCommandUI();
+        return frame().Action(id)->isEnabled();
+    }
+    Sandbox box;
+};
+
+} // namespace
+
+class MainFrameTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyActionCarriesItsCommandIdAndTexts()
+    {
+        Started s;
+        std::vector<int> ids(std::begin(kAlwaysOn), std::end(kAlwaysOn));
+        ids.insert(ids.end(), std::begin(kOff), std::end(kOff));
+        ids.insert(ids.end(), {ID_FILE_SAVE, ID_FILE_SAVE_AS});
+        for (int id : ids) {
+            QAction *action = s.frame().Action(id);
+            QVERIFY2(action, qPrintable(QString::number(id)));
+            QCOMPARE(action->data().toInt(), id);
+            QCOMPARE(action->objectName(), QStringLiteral("cmd%1").arg(id));
+            QVERIFY2(!action->text().isEmpty() && !action->statusTip().isEmpty(),
+                     qPrintable(QString::number(id)));
+        }
+        // The toolbar's seven slots.
+        const auto *bar = s.frame().findChild<QToolBar *>(QString::number(AFX_IDW_TOOLBAR));
+        QVERIFY(bar);
+        QList<int> toolSlots;
+        for (QAction *a : bar->actions())
+            toolSlots << (a->isSeparator() ? 0 : a->data().toInt());
+        QCOMPARE(toolSlots,
+                 (QList<int>{ID_FILE_NEW,
+                             ID_FILE_OPEN,
+                             ID_FILE_SAVE,
+                             0,
+                             ID_FILE_PRINT,
+                             ID_APP_ABOUT,
+                             ID_CONTEXT_HELP}));
+        QVERIFY(s.frame().findChild<QStatusBar *>(QString::number(AFX_IDW_STATUS_BAR)));
+        QCOMPARE(s.frame().Action(ID_FILE_NEW)->statusTip().toStdString(),
+                 LoadString(IDS_PROMPT_FILE_NEW));
+    }
+
+    void enableRulesOfANewProgram()
+    {
+        Started s;
+        for (int id : kAlwaysOn)
+            QVERIFY2(s.enabled(id), qPrintable(QString::number(id)));
+        for (int id : kOff)
+            QVERIFY2(!s.enabled(id), qPrintable(QString::number(id)));
+        QVERIFY(!s.enabled(ID_FILE_SAVE));    // nothing changed
+        QVERIFY(!s.enabled(ID_FILE_SAVE_AS)); // no schematic
+        QVERIFY(!s.frame().Action(ID_FILE_MRU_FILE1)->isVisible());
+        // The visible pane is checked.
+        QVERIFY(s.frame().Action(ID_SHOW_SCHEMATIC_PANE)->isChecked());
+        s.frame().RunCommand(ID_SHOW_PROGRAM_PANE);
+        QVERIFY(s.frame().Action(ID_SHOW_PROGRAM_PANE)->isChecked());
+        QVERIFY(!s.frame().Action(ID_SHOW_SCHEMATIC_PANE)->isChecked());
+        QVERIFY(s.frame().Action(ID_VIEW_TOOLBAR)->isChecked());
+        s.frame().RunCommand(ID_VIEW_TOOLBAR);
+        QVERIFY(!s.frame().Action(ID_VIEW_TOOLBAR)->isChecked());
+    }
+
+    void enableRulesOfAnOpenedAndChangedProgram()
+    {
+        Started s;
+        QVERIFY(s.box.App().OpenDocumentFile(testenv::DataPath("TX1042.kmp")));
+        QVERIFY(s.enabled(ID_FILE_SAVE_AS));
+        QVERIFY(!s.enabled(ID_FILE_SAVE));
+        s.box.App().GetDocument()->SetModifiedFlag(true);
+        QVERIFY(s.enabled(ID_FILE_SAVE));
+        QVERIFY(s.frame().Action(ID_FILE_MRU_FILE1)->isVisible());
+        QVERIFY(s.frame().Action(ID_FILE_MRU_FILE1)->text().contains("TX1042.kmp"));
+        QVERIFY(s.enabled(ID_FILE_MRU_FILE1));
+        QVERIFY(!s.frame().Action(ID_FILE_MRU_FILE1 + 1)->isVisible());
+        s.box.App().GetDocument()->SetModifiedFlag(false);
+    }
+
+    void aBusyLinkTurnsOffTheInstrumentAndDocumentCommands()
+    {
+        Started s;
+        QVERIFY(s.box.App().OpenDocumentFile(testenv::DataPath("TX1042.kmp")));
+        s.box.App().GetDocument()->SetModifiedFlag(true);
+        s.box.App().m_bLinkBusy = true;
+        for (int id : kOffWhileBusy)
+            QVERIFY2(!s.enabled(id), qPrintable(QString::number(id)));
+        QVERIFY(!s.enabled(ID_FILE_MRU_FILE1));
+        for (int id : {ID_PREFERENCES, ID_LANGUAGE, ID_APP_ABOUT, ID_SHOW_PROGRAM_PANE, ID_HELP})
+            QVERIFY(s.enabled(id));
+        // A command that reaches the table all the same does not run.
+        QVERIFY(!s.frame().RunCommand(ID_FILE_NEW));
+        QVERIFY(s.box.App().GetDocument()->IsModified());
+        // Nor does a drop, nor closing the window.
+        const QString other = QString::fromStdString(testenv::DataPath("TX7100.kmp"));
+        QVERIFY(!s.frame().OnDropFiles({QUrl::fromLocalFile(other)}));
+        QCOMPARE(s.box.App().GetDocument()->GetPathName(), testenv::DataPath("TX1042.kmp"));
+        QVERIFY(!s.frame().close());
+        s.box.App().m_bLinkBusy = false;
+        s.box.App().GetDocument()->SetModifiedFlag(false);
+        QVERIFY(s.enabled(ID_FILE_NEW));
+    }
+
+    void fetchProgramRunsOnTheSimulatorWithTheLinkMarkedBusy()
+    {
+        CKMSeriesSim sim("KM4100");
+        QVERIFY(sim.Start());
+        CKMSeriesSim::Lines program;
+        std::istringstream in(apptest::readFile(testenv::DataPath("TX1042.kmp")));
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            program.push_back(line);
+        }
+        sim.SetProgram(program);
+        Sandbox box;
+        box.clock.Watch(sim);
+        box.WriteIni("[Language]\nDll=English\n[Serial Communications]\nCOM Port=" + sim.SlavePath()
+                     + "\n");
+        QVERIFY(box.Start());
+        CTesselApp &app = box.App();
+        bool busySeen = false;
+        QObject::connect(app.MainFrame()->Action(ID_FILE_OPEN), &QAction::changed, [&] {
+            busySeen = busySeen || app.m_bLinkBusy;
+        });
+        QVERIFY(app.MainFrame()->RunCommand(ID_UPLOAD_FROM_INSTRUMENT));
+        QVERIFY(busySeen);
+        QVERIFY(!app.m_bLinkBusy);
+        QCOMPARE(app.GetDocument()->m_strPartName, std::string("TX1042"));
+        QVERIFY(app.GetDocument()->IsModified());
+        QVERIFY(app.MainFrame()->Action(ID_FILE_OPEN)->isEnabled());
+        app.GetDocument()->SetModifiedFlag(false);
+        box.Stop();
+        box.clock.Unwatch(sim);
+    }
+
+    void aDropOpensOneProgramFileOnly_data()
+    {
+        QTest::addColumn<QList<QUrl>>("dropped");
+        QTest::addColumn<bool>("opens");
+        const QUrl program
+            = QUrl::fromLocalFile(QString::fromStdString(testenv::DataPath("TX1042.kmp")));
+        QTest::newRow("one .kmp") << QList<QUrl>{program} << true;
+        QTest::newRow("two programs") << QList<QUrl>{program, program} << false;
+        QTest::newRow(".kmp before another extension")
+            << QList<QUrl>{QUrl::fromLocalFile("/tmp/TX.kmp.txt")} << false;
+        QTest::newRow("not a local file")
+            << QList<QUrl>{QUrl("https://example.com/TX.kmp")} << false;
+        QTest::newRow("nothing") << QList<QUrl>{} << false;
+    }
+
+    void aDropOpensOneProgramFileOnly()
+    {
+        QFETCH(QList<QUrl>, dropped);
+        QFETCH(bool, opens);
+        Started s;
+        QCOMPARE(s.frame().OnDropFiles(dropped), opens);
+        QCOMPARE(!s.box.App().GetDocument()->GetPathName().empty(), opens);
+        QVERIFY(s.box.messages.Ids().empty());
+    }
+
+    void anUpperCaseExtensionIsAProgramToo()
+    {
+        QCOMPARE(CMainFrame::DroppedProgramFile({QUrl::fromLocalFile("/data/COIL1.KMP")}),
+                 QStringLiteral("/data/COIL1.KMP"));
+    }
+
+    void helpOpensThePageOfThePaneInTheChosenLanguage()
+    {
+        Started s("Italian");
+        QList<QUrl> opened;
+        s.box.App().m_openUrl = [&](const QUrl &url) { opened << url; };
+        s.frame().RunCommand(ID_SHOW_PROGRAM_PANE);
+        s.frame().RunCommand(ID_HELP);
+        s.frame().RunCommand(ID_HELP_INDEX);
+        QCOMPARE(opened.size(), 2);
+        QVERIFY(opened[0].toLocalFile().endsWith("/app/Help/Italian/program-pane.html"));
+        QVERIFY(opened[1].toLocalFile().endsWith("/app/Help/Italian/index.html"));
+        QVERIFY(QFile::exists(opened[0].toLocalFile()));
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("English") << "English"
+                                 << "en";
+        QTest::newRow("German") << "German"
+                                << "de";
+        QTest::newRow("Italian") << "Italian"
+                                 << "it";
+    }
+
+    void pictures()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, suffix);
+        Started s(language.toStdString());
+        QVERIFY(s.box.App().OpenDocumentFile(testenv::DataPath("TX1042.kmp")));
+        s.frame().show();
+        s.frame().UpdateCommandUI();
+        apptest::saveScreenshot(s.frame(), "main-schematic-pane-" + suffix);
+        s.frame().RunCommand(ID_SHOW_PROGRAM_PANE);
+        apptest::saveScreenshot(s.frame(), "main-program-pane-" + suffix);
+        // An open menu, to show its texts.
+        QMenu *file = s.frame().menuBar()->actions().front()->menu();
+        file->popup(s.frame().mapToGlobal(QPoint(0, 20)));
+        apptest::saveScreenshot(*file, "main-file-menu-" + suffix);
+        file->hide();
+        QMenu *instrument = s.frame().menuBar()->actions().at(5)->menu();
+        instrument->popup(s.frame().mapToGlobal(QPoint(0, 20)));
+        apptest::saveScreenshot(*instrument, "main-instrument-menu-" + suffix);
+        instrument->hide();
+    }
+};
+
+QTEST_MAIN(MainFrameTest)
+#include "MainFrameTest.moc"

@@ -1,0 +1,265 @@
+// Start-up, settings and shut-down of the application.
+#include "AppSandbox.h"
+
+#include "Document.h"
+#include "KMSeriesSim.h"
+#include "LanguagePack.h"
+#include "StringIds.h"
+#include "TestEnvironment.h"
+
+#include <QtTest>
+
+using apptest::Sandbox;
+
+namespace {
+std::string iniWith(const std::string &language, const std::string &port, const char *extra = "")
+{
+    return "[Language]\nDll=" + language + "\n[Serial Communications]\nCOM Port=" + port
+           + "\n[Preferences]\nMeasure Compensation=0\n" + extra;
+}
+constexpr const char *kNoPort = "/nonexistent/ttyTESSEL";
+} // namespace
+
+class TesselAppTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartCopiesTheSeedAndKeepsItsLanguageForTheNextStart()
+    {
+        Sandbox box(
+            iniWith("German", kNoPort, "[External Sources]\nSource1=SRC,1,2,3,4,5,C,1,20,1\n"));
+        box.messages.Plan({IDOK});
+        QVERIFY(box.Start());
+        CTesselApp &app = box.App();
+        // This start speaks English; port, preference and sources came from the copy.
+        QCOMPARE(app.m_strLanguage, std::string("English"));
+        QCOMPARE(app.m_strComPort, std::string(kNoPort));
+        QCOMPARE(app.m_bMeasureCompensation, false);
+        QCOMPARE(app.GetDocument()->m_arExternalSources.size(), size_t(2));
+        QCOMPARE(box.messages.Ids(), std::vector<int>{IDS_PORT_NOT_OPENED});
+        box.Stop();
+        QVERIFY(box.Ini().find("Dll=German") != std::string::npos);
+
+        // The next start takes the copied language.
+        QVERIFY(box.Start());
+        QCOMPARE(box.App().m_strLanguage, std::string("German"));
+        QCOMPARE(box.App().m_strHelpDir, box.Folder() + "/app/Help/German/");
+        box.Stop();
+        testenv::LoadEnglish();
+    }
+
+    void firstStartWithoutSeedUsesTheDefaultsAndWritesThemAtShutDown()
+    {
+        Sandbox box;
+        box.messages.Plan({IDOK});
+        QVERIFY(box.Start());
+        QCOMPARE(box.App().m_strLanguage, std::string("English"));
+        QCOMPARE(box.App().m_strComPort, std::string("COM1"));
+        QCOMPARE(box.App().m_bMeasureCompensation, true);
+        QCOMPARE(box.App().m_strTesterType, std::string("KM7100"));
+        box.Stop();
+        const std::string ini = box.Ini();
+        QVERIFY(ini.find("COM Port=COM1") != std::string::npos);
+        QVERIFY(ini.find("Measure Compensation=1") != std::string::npos);
+        QVERIFY(ini.find("Dll=English") != std::string::npos);
+    }
+
+    void languageIsChosenByTheTextItHolds_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("German inside a longer text") << "german_German_pack"
+                                                     << "German";
+        QTest::newRow("lower case selects nothing") << "italian"
+                                                    << "English";
+        QTest::newRow("English wins over Italian") << "ItalianEnglish"
+                                                   << "English";
+        QTest::newRow("Italian") << "Italian"
+                                 << "Italian";
+        QTest::newRow("empty key in an existing file") << ""
+                                                       << "English";
+    }
+
+    void languageIsChosenByTheTextItHolds()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, chosen);
+        Sandbox box;
+        box.WriteIni(iniWith(stored.toStdString(), kNoPort));
+        QVERIFY(box.Start());
+        QCOMPARE(QString::fromStdString(box.App().m_strLanguage), chosen);
+        // The pack of that language is the one in use.
+        QCOMPARE(QString::fromStdString(LoadString(IDS_MENU_SETTINGS)),
+                 chosen == "German"    ? QStringLiteral("&Einstellungen")
+                 : chosen == "Italian" ? QStringLiteral("&Impostazioni")
+                                       : QStringLiteral("Se&ttings"));
+        box.Stop();
+        QVERIFY(box.Ini().find("Dll=" + chosen.toStdString() + "\n") != std::string::npos);
+        testenv::LoadEnglish();
+    }
+
+    void packsComeFromTheProgramFolderNeverFromTheCurrentOne()
+    {
+        Sandbox box;
+        box.WriteIni(iniWith("English", kNoPort));
+        // A folder of look-alikes to start from.
+        const std::string here = box.Folder() + "/here";
+        std::filesystem::create_directories(here + "/Languages");
+        apptest::writeFile(here + "/Languages/English.txt",
+                           std::to_string(IDS_MENU_FILE) + "\tPLANTED\n");
+        const std::filesystem::path before = std::filesystem::current_path();
+        std::filesystem::current_path(here);
+        const bool started = box.Start();
+        std::filesystem::current_path(before);
+        QVERIFY(started);
+        QCOMPARE(LoadString(IDS_MENU_FILE), std::string("&File"));
+        QCOMPARE(box.App().m_strLanguagesPath, box.Folder() + "/app/Languages");
+        box.Stop();
+    }
+
+    void aPortPathLongerThanSevenCharactersIsKept()
+    {
+        const std::string port = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A600xyz-if00-port0";
+        Sandbox box;
+        box.WriteIni(iniWith("English", port));
+        QVERIFY(box.Start());
+        QCOMPARE(box.App().m_strComPort, port);
+        box.Stop();
+        QVERIFY(box.Ini().find("COM Port=" + port + "\n") != std::string::npos);
+    }
+
+    void printHeaderLongerThanFortyCharactersIsNoHeader_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("header");
+        const QString forty(40, QLatin1Char('H'));
+        QTest::newRow("40 characters") << forty << forty;
+        QTest::newRow("41 characters") << forty + "X" << QString();
+        QTest::newRow("none") << QString() << QString();
+    }
+
+    void printHeaderLongerThanFortyCharactersIsNoHeader()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, header);
+        Sandbox box;
+        box.WriteIni(iniWith("English", kNoPort));
+        if (!stored.isEmpty())
+            QSettings(CTesselApp::kOrganisation, CTesselApp::kPrintHeaderApplication)
+                .setValue(CTesselApp::kPrintHeaderKey, stored);
+        QVERIFY(box.Start());
+        QCOMPARE(QString::fromStdString(box.App().m_szPrintHeader), header);
+        box.Stop();
+    }
+
+    void aFailedCommandLineOpenEndsStartUpAndLeavesTheSettingsAlone()
+    {
+        Sandbox box;
+        const std::string settings = iniWith("German", "/dev/ttyUSB7");
+        box.WriteIni(settings);
+        const std::string missing = box.Folder() + "/missing.kmp";
+        QVERIFY(!box.Start({QString::fromStdString(missing)}));
+        // The reader said why; nothing after the command line ran.
+        const auto &shown = box.messages.Messages();
+        QVERIFY(std::any_of(
+            shown.begin(), shown.end(), [&](const auto &m) { return m.extra == missing; }));
+        QVERIFY(box.messages.Ids().back() != IDS_PORT_NOT_OPENED);
+        box.Stop();
+        QCOMPARE(box.Ini(), settings);
+        QVERIFY(QSettings(CTesselApp::kOrganisation, CTesselApp::kProfileApplication)
+                    .allKeys()
+                    .isEmpty());
+        testenv::LoadEnglish();
+    }
+
+    void anEmptyProgramFileIsReportedAndEndsStartUp()
+    {
+        Sandbox box;
+        box.WriteIni(iniWith("English", kNoPort));
+        const std::string empty = box.Folder() + "/EMPTY.kmp";
+        apptest::writeFile(empty, "");
+        box.messages.Plan({IDOK});
+        QVERIFY(!box.Start({QString::fromStdString(empty)}));
+        QCOMPARE(box.messages.Ids(), std::vector<int>{IDS_FILE_EMPTY});
+        box.Stop();
+    }
+
+    void aFileOnTheCommandLineOpensAndJoinsTheRecentFiles()
+    {
+        Sandbox box;
+        box.WriteIni(iniWith("English", kNoPort));
+        box.messages.Plan({IDOK});
+        const std::string file = testenv::DataPath("TX1042.kmp");
+        QVERIFY(box.Start({QString::fromStdString(file)}));
+        Document &doc = *box.App().GetDocument();
+        QCOMPARE(doc.GetPathName(), file);
+        QVERIFY(doc.m_TestContainer.GetTotalCount() > 0);
+        QVERIFY(!doc.IsModified());
+        QCOMPARE(box.App().MainFrame()->windowTitle(), QStringLiteral("TX1042.kmp - Tessel"));
+        box.Stop();
+        QCOMPARE(QSettings(CTesselApp::kOrganisation, CTesselApp::kProfileApplication)
+                     .value("Recent File List/File1")
+                     .toString()
+                     .toStdString(),
+                 file);
+    }
+
+    void noInstrumentShowsMessage115OnceAndKeepsTheKM7100()
+    {
+        Sandbox box;
+        box.WriteIni(iniWith("English", kNoPort));
+        box.messages.Plan({IDOK});
+        QVERIFY(box.Start());
+        QCOMPARE(box.messages.Ids(), std::vector<int>{IDS_PORT_NOT_OPENED});
+        QCOMPARE(box.App().m_strTesterType, std::string("KM7100"));
+        QVERIFY(!box.App().m_bLinkBusy);
+        box.Stop();
+    }
+
+    void startUpIdentifiesTheInstrumentOnTheSimulator_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<QString>("identified");
+        QTest::newRow("KM4100") << "KM4100" << true << "KM4100";
+        QTest::newRow("KMe") << "KMe" << true << "KMe";
+        QTest::newRow("silent instrument") << "KM2100" << false << "KM7100";
+    }
+
+    void startUpIdentifiesTheInstrumentOnTheSimulator()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, answers);
+        QFETCH(QString, identified);
+        Sandbox box;
+        CKMSeriesSim sim(model.toStdString());
+        QVERIFY(sim.Start());
+        sim.AnswerIdentity(answers, answers);
+        box.clock.Watch(sim);
+        box.WriteIni(iniWith("English", sim.SlavePath()));
+        QVERIFY(box.Start());
+        QCOMPARE(QString::fromStdString(box.App().m_strTesterType), identified);
+        QVERIFY(box.messages.Ids().empty());
+        QVERIFY(!box.App().m_bLinkBusy);
+        box.Stop();
+        box.clock.Unwatch(sim);
+    }
+
+    void shutDownWritesBackWhatTheUserChanged()
+    {
+        Sandbox box;
+        box.WriteIni("; kept\n" + iniWith("English", kNoPort) + "[Other]\nKey=1\n");
+        QVERIFY(box.Start());
+        box.App().m_strComPort = "/dev/ttyACM0";
+        box.App().m_bMeasureCompensation = true;
+        box.Stop();
+        QCOMPARE(box.Ini(),
+                 std::string("; kept\n[Language]\nDll=English\n[Serial Communications]\n"
+                             "COM Port=/dev/ttyACM0\n[Preferences]\nMeasure Compensation=1\n"
+                             "[Other]\nKey=1\n"));
+    }
+};
+
+QTEST_MAIN(TesselAppTest)
+#include "TesselAppTest.moc"
