@@ -29,8 +29,13 @@ QWidget *createControl(const ControlSpec &spec, const QString &label)
         return new QRadioButton(label);
     case ControlKind::Check:
         return new QCheckBox(label);
-    case ControlKind::Combo:
-        return new QComboBox;
+    case ControlKind::Combo: {
+        // Wide enough for a terminal name (six characters) while still empty.
+        auto *combo = new QComboBox;
+        combo->setMinimumContentsLength(6);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        return combo;
+    }
     case ControlKind::List:
         return new QListWidget;
     case ControlKind::Button:
@@ -57,6 +62,7 @@ QString CTemplateDialog::text(int textId)
 
 CTemplateDialog::CTemplateDialog(DialogTemplate table, int titleId, QWidget *parent)
     : QDialog(parent)
+    , m_table(table)
 {
     setWindowTitle(text(titleId));
     auto *top = new QGridLayout(this);

@@ -44,6 +44,9 @@ public:
 
     static QString objectNameFor(int id) { return QStringLiteral("c%1").arg(id); }
 
+    // The table the dialog was built from.
+    DialogTemplate Table() const { return m_table; }
+
 protected:
     virtual void OnOK() { accept(); }
     virtual void OnCancel() { reject(); }
@@ -53,6 +56,7 @@ protected:
 private:
     QGridLayout *layoutFor(int group) const;
 
+    DialogTemplate m_table;
     std::map<int, QWidget *> m_controls;
     std::map<int, QGridLayout *> m_groupLayouts;
     std::map<int, QButtonGroup *> m_radioGroups;

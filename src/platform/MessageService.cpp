@@ -6,6 +6,8 @@
 #include <cstdio>
 
 namespace {
+constexpr char kArgSeparator = '\x1F';
+
 bool hasPlaceholder(const std::string &text)
 {
     for (size_t i = 0; i + 1 < text.size(); ++i) {
@@ -73,7 +75,28 @@ std::string MessageText(int id, const std::string &extra)
         text = "Message " + std::to_string(id);
     if (extra.empty())
         return hasPlaceholder(text) ? SafeFormat(text, {}) : text;
-    if (hasPlaceholder(text))
-        return SafeFormat(text, {Arg(extra)});
+    if (hasPlaceholder(text)) {
+        if (extra.find(kArgSeparator) == std::string::npos)
+            return SafeFormat(text, {Arg(extra)});
+        const size_t cut = extra.find(kArgSeparator);
+        const size_t cut2 = extra.find(kArgSeparator, cut + 1);
+        const std::string first = extra.substr(0, cut);
+        const std::string second
+            = extra.substr(cut + 1, cut2 == std::string::npos ? cut2 : cut2 - cut - 1);
+        const std::string third
+            = cut2 == std::string::npos ? std::string() : extra.substr(cut2 + 1);
+        return SafeFormat(text, {Arg(first), Arg(second), Arg(third)});
+    }
     return text + "\n" + extra;
+}
+
+std::string MessageArgs(std::initializer_list<std::string> values)
+{
+    std::string joined;
+    for (const std::string &value : values) {
+        if (&value != values.begin())
+            joined += kArgSeparator;
+        joined += value;
+    }
+    return joined;
 }

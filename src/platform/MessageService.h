@@ -2,6 +2,7 @@
 
 #include "Service.h"
 
+#include <initializer_list>
 #include <string>
 
 // Message boxes, reached by the model and the link through this one
@@ -51,4 +52,9 @@ int ShowMessage(int id,
                 const std::string &extra = std::string());
 
 // The text a message box shows for `id` and `extra` (see IMessageService::Show).
+// An `extra` made by MessageArgs fills the text's placeholders one by one.
 std::string MessageText(int id, const std::string &extra);
+
+// Several values for a text with several placeholders, carried in one
+// `extra` (joined by the unit separator 0x1F, which no text holds); up to three.
+std::string MessageArgs(std::initializer_list<std::string> values);

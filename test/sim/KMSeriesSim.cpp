@@ -161,6 +161,12 @@ void CKMSeriesSim::SetMeasurement(const std::string &result, const std::string &
     m_conditions = conditions;
 }
 
+void CKMSeriesSim::QueueMeasurements(const Lines &results)
+{
+    std::lock_guard lock(m_state);
+    m_measureQueue.insert(m_measureQueue.end(), results.begin(), results.end());
+}
+
 void CKMSeriesSim::SetXY(const std::string &text)
 {
     std::lock_guard lock(m_state);
@@ -293,7 +299,12 @@ CKMSeriesSim::Lines CKMSeriesSim::Answer(const std::string &line)
     if (line == "E_CMEAS_A") {
         if (!m_testLoaded)
             return {"A_RES_E,3,ERROR,2"};
-        return Frame("A_RES_E", {"MEAS", m_measureResult, "0.35"});
+        std::string result = m_measureResult;
+        if (!m_measureQueue.empty()) {
+            result = m_measureQueue.front();
+            m_measureQueue.pop_front();
+        }
+        return Frame("A_RES_E", {"MEAS", result, "0.35"});
     }
     if (startsWith(line, "E_RQ_COND") && line.size() >= 11
         && line.compare(line.size() - 2, 2, "_A") == 0)

@@ -2,6 +2,7 @@
 
 #include "InstrumentSim.h"
 
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -72,6 +73,8 @@ public:
     // the result row and the conditions.
     void SetMeasureError(int error);
     void SetMeasurement(const std::string &result, const std::string &conditions);
+    // Result rows for the next measurements, one each, before the one set above.
+    void QueueMeasurements(const Lines &results);
     void SetXY(const std::string &text);
     // Compensation results ("PASS", "FAIL", ...), short and open.
     void SetCompensation(const std::string &shortResult, const std::string &openResult);
@@ -118,6 +121,7 @@ private:
     int m_measureError = 0;
     bool m_testLoaded = false;
     std::string m_measureResult = "1,R,0,0,PASS,1.2345E3,X";
+    std::deque<std::string> m_measureQueue;
     std::string m_conditions = "1.5, 2.5, 3.5";
     std::string m_xy = "0.25, -0.5";
     std::string m_shortResult = "PASS";

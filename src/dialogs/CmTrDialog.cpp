@@ -1,0 +1,521 @@
+#include "CmTrDialog.h"
+
+#include "Document.h"
+#include "StringIds.h"
+#include "TestObject.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+#include <set>
+
+CCmTrDialog::CCmTrDialog(DialogTemplate table,
+                         int titleId,
+                         std::span<const PairIds> pairs,
+                         std::span<const ListIds> lists,
+                         QWidget *parent)
+    : CTesselCommonDialog(table, titleId, parent)
+    , m_pairs(pairs.begin(), pairs.begin() + std::min<size_t>(pairs.size(), kMaxPairs))
+    , m_lists(lists.begin(), lists.begin() + std::min<size_t>(lists.size(), kMaxLists))
+{
+    std::fill(std::begin(m_nPairFirstId), std::end(m_nPairFirstId), -1);
+    std::fill(std::begin(m_nPairSecondId), std::end(m_nPairSecondId), -1);
+    std::fill(std::begin(m_nAvailListId), std::end(m_nAvailListId), -1);
+    std::fill(std::begin(m_nSelListId), std::end(m_nSelListId), -1);
+    for (size_t i = 0; i < m_pairs.size(); ++i) {
+        m_nPairFirstId[i] = m_pairs[i].first;
+        m_nPairSecondId[i] = m_pairs[i].second;
+        for (int k = 0; k < 2; ++k) {
+            auto *combo = control<QComboBox>(k ? m_pairs[i].second : m_pairs[i].first);
+            if (!combo)
+                continue;
+            connect(combo, &QComboBox::currentIndexChanged, this, [this, i, k](int) {
+                if (!m_bFilling)
+                    OnPairChange(int(i), k == 1);
+            });
+        }
+    }
+    for (size_t j = 0; j < m_lists.size(); ++j) {
+        const ListIds &ids = m_lists[j];
+        m_nAvailListId[j] = ids.available;
+        m_nSelListId[j] = ids.selected;
+        const int list = int(j);
+        if (auto *add = control<QPushButton>(ids.addButton))
+            connect(add, &QPushButton::clicked, this, [this, list] { OnAddToList(list); });
+        if (auto *remove = control<QPushButton>(ids.removeButton))
+            connect(remove, &QPushButton::clicked, this, [this, list] { OnRemoveFromList(list); });
+        for (int id : {ids.available, ids.selected}) {
+            auto *box = control<QListWidget>(id);
+            if (!box)
+                continue;
+            box->setSelectionMode(QAbstractItemView::ExtendedSelection);
+            const bool available = id == ids.available;
+            connect(box, &QListWidget::itemDoubleClicked, this, [this, list, available] {
+                available ? OnAvailableDblClk(list) : OnSelectedDblClk(list);
+            });
+        }
+    }
+}
+
+std::vector<int> CCmTrDialog::RequiredIds() const
+{
+    std::vector<int> ids = CTesselCommonDialog::RequiredIds();
+    for (const PairIds &pair : m_pairs)
+        ids.insert(ids.end(), {pair.first, pair.second});
+    for (const ListIds &list : m_lists) {
+        ids.insert(ids.end(), {list.available, list.selected});
+        for (int button : {list.addButton, list.removeButton}) {
+            if (button)
+                ids.push_back(button);
+        }
+    }
+    return ids;
+}
+
+QString CCmTrDialog::noneText() const
+{
+    return text(IDS_DLG_NONE_ENTRY);
+}
+
+void CCmTrDialog::prepareOpen()
+{
+    m_strPairFirst.assign(m_pairs.size(), std::string());
+    m_strPairSecond.assign(m_pairs.size(), std::string());
+    m_selectedLists.assign(m_lists.size(), CStringArray());
+    m_terminalNames = document() ? document()->m_Fixture.GetTerminalNames() : CStringArray();
+    m_strAvailable = m_terminalNames;
+    CTesselCommonDialog::prepareOpen();
+}
+
+void CCmTrDialog::finishOpen()
+{
+    CTesselCommonDialog::finishOpen();
+    InitTerminalControls(test() ? test()->m_strKeyword : std::string());
+}
+
+bool CCmTrDialog::isInputComplete() const
+{
+    for (size_t i = 0; i < m_pairs.size(); ++i) {
+        if (!m_pairs[i].optional && !(m_bPairFirstValid[i] && m_bPairSecondValid[i]))
+            return false;
+    }
+    for (size_t j = 0; j < m_lists.size(); ++j) {
+        if (!m_lists[j].optional && !m_bListValid[j])
+            return false;
+    }
+    return CTesselCommonDialog::isInputComplete();
+}
+
+void CCmTrDialog::InitTerminalControls(const std::string &keyword)
+{
+    if (m_terminalNames.empty())
+        return;
+    fillPairCombos();
+    if (!keyword.empty()) {
+        selectSavedPairs();
+        RebuildAvailable();
+        for (size_t j = 0; j < m_lists.size(); ++j)
+            m_bListValid[j] = !m_selectedLists[j].empty();
+    }
+    refillLists();
+    UpdateControls();
+}
+
+void CCmTrDialog::fillPairCombos()
+{
+    m_bFilling = true;
+    for (const PairIds &pair : m_pairs) {
+        for (int id : {pair.first, pair.second}) {
+            auto *combo = control<QComboBox>(id);
+            if (!combo)
+                continue;
+            combo->clear();
+            if (pair.withNone)
+                combo->addItem(noneText());
+            for (const std::string &name : m_terminalNames)
+                combo->addItem(QString::fromStdString(name));
+            combo->setCurrentIndex(-1);
+        }
+    }
+    m_bFilling = false;
+}
+
+void CCmTrDialog::selectSavedPairs()
+{
+    m_bFilling = true;
+    for (size_t i = 0; i < m_pairs.size(); ++i) {
+        for (int k = 0; k < 2; ++k) {
+            auto *combo = control<QComboBox>(k ? m_pairs[i].second : m_pairs[i].first);
+            if (!combo)
+                continue;
+            const std::string &name = k ? m_strPairSecond[i] : m_strPairFirst[i];
+            const int at = combo->findText(QString::fromStdString(name),
+                                           Qt::MatchExactly | Qt::MatchCaseSensitive);
+            // "(none)" saved for an optional pair leaves it without a choice.
+            combo->setCurrentIndex(at >= 0 && combo->itemText(at) != noneText() ? at : -1);
+        }
+    }
+    m_bFilling = false;
+}
+
+void CCmTrDialog::OnPairChange(int pair, bool second)
+{
+    if (pair < 0 || pair >= PairCount())
+        return;
+    auto *combo
+        = control<QComboBox>(second ? m_pairs[size_t(pair)].second : m_pairs[size_t(pair)].first);
+    std::string &slot = second ? m_strPairSecond[size_t(pair)] : m_strPairFirst[size_t(pair)];
+    bool &valid = second ? m_bPairSecondValid[pair] : m_bPairFirstValid[pair];
+    if (combo && combo->currentIndex() >= 0) {
+        slot = combo->currentText().toStdString();
+        valid = true;
+        if (combo->currentText() == noneText()) {
+            m_bFilling = true;
+            combo->setCurrentIndex(-1);
+            m_bFilling = false;
+            valid = false;
+        }
+    }
+    UpdateControls();
+    RebuildAvailable();
+    refillLists();
+}
+
+void CCmTrDialog::RebuildAvailable()
+{
+    std::set<std::string> used;
+    for (size_t i = 0; i < m_pairs.size(); ++i) {
+        for (int k = 0; k < 2; ++k) {
+            auto *combo = control<QComboBox>(k ? m_pairs[i].second : m_pairs[i].first);
+            if (combo && combo->currentIndex() >= 0)
+                used.insert(k ? m_strPairSecond[i] : m_strPairFirst[i]);
+        }
+    }
+    m_strAvailable = m_terminalNames;
+    auto removeFrom = [](CStringArray &array, auto &&predicate) {
+        array.erase(std::remove_if(array.begin(), array.end(), predicate), array.end());
+    };
+    for (CStringArray &selected : m_selectedLists) {
+        if (selected.empty())
+            continue;
+        removeFrom(selected, [&](const std::string &n) { return used.count(n) > 0; });
+        removeFrom(m_strAvailable, [&](const std::string &n) {
+            return std::find(selected.begin(), selected.end(), n) != selected.end();
+        });
+    }
+    removeFrom(m_strAvailable, [&](const std::string &n) { return used.count(n) > 0; });
+}
+
+void CCmTrDialog::fill(QListWidget *box, const CStringArray &names)
+{
+    if (!box)
+        return;
+    box->clear();
+    for (const std::string &name : names)
+        box->addItem(QString::fromStdString(name));
+}
+
+void CCmTrDialog::refillLists()
+{
+    for (size_t j = 0; j < m_lists.size(); ++j) {
+        fill(control<QListWidget>(m_lists[j].available), m_strAvailable);
+        fill(control<QListWidget>(m_lists[j].selected), m_selectedLists[j]);
+    }
+}
+
+int CCmTrDialog::CompareSchematicOrder(const std::string &p, const std::string &q) const
+{
+    for (const std::string &name : m_terminalNames) {
+        if (name == p)
+            return -1;
+        if (name == q)
+            return 1;
+    }
+    return 0;
+}
+
+int CCmTrDialog::FindInsertPosition(int start,
+                                    const std::string &name,
+                                    const CStringArray &array) const
+{
+    if (start < 0)
+        return -1;
+    for (size_t i = size_t(start); i < array.size(); ++i) {
+        if (CompareSchematicOrder(name, array[i]) == -1)
+            return int(i);
+    }
+    return -1;
+}
+
+void CCmTrDialog::moveSelectedItems(QListWidget *from,
+                                    QListWidget *to,
+                                    CStringArray &fromArray,
+                                    CStringArray &toArray)
+{
+    if (!from || !to)
+        return;
+    std::vector<int> rows;
+    for (QListWidgetItem *item : from->selectedItems())
+        rows.push_back(from->row(item));
+    std::sort(rows.begin(), rows.end());
+    int position = 0;
+    // Each move removes a row, so the next selected row sits one lower.
+    for (size_t n = 0; n < rows.size(); ++n) {
+        const int k = rows[n] - int(n);
+        if (k < 0 || k >= int(fromArray.size()))
+            break;
+        const std::string name = fromArray[size_t(k)];
+        position = FindInsertPosition(position, name, toArray);
+        if (position < 0) {
+            to->addItem(QString::fromStdString(name));
+            toArray.push_back(name);
+        } else {
+            to->insertItem(position, QString::fromStdString(name));
+            toArray.insert(toArray.begin() + position, name);
+        }
+        fromArray.erase(fromArray.begin() + k);
+        delete from->takeItem(k);
+    }
+}
+
+void CCmTrDialog::moveCaretItem(QListWidget *from,
+                                QListWidget *to,
+                                CStringArray &fromArray,
+                                CStringArray &toArray)
+{
+    if (!from || !to)
+        return;
+    const int k = from->currentRow();
+    if (k < 0 || k >= int(fromArray.size()))
+        return;
+    const std::string name = fromArray[size_t(k)];
+    delete from->takeItem(k);
+    fromArray.erase(fromArray.begin() + k);
+    const int position = FindInsertPosition(0, name, toArray);
+    if (position < 0) {
+        to->addItem(QString::fromStdString(name));
+        toArray.push_back(name);
+    } else {
+        to->insertItem(position, QString::fromStdString(name));
+        toArray.insert(toArray.begin() + position, name);
+    }
+}
+
+void CCmTrDialog::afterListMove(int list)
+{
+    for (size_t j = 0; j < m_lists.size(); ++j) {
+        if (int(j) != list)
+            fill(control<QListWidget>(m_lists[j].available), m_strAvailable);
+    }
+    m_bListValid[list] = !m_selectedLists[size_t(list)].empty();
+    UpdateControls();
+}
+
+void CCmTrDialog::moveNames(int list, bool toSelected, bool caretOnly)
+{
+    if (list < 0 || list >= ListCount())
+        return;
+    const ListIds &ids = m_lists[size_t(list)];
+    auto *available = control<QListWidget>(ids.available);
+    auto *selected = control<QListWidget>(ids.selected);
+    CStringArray &names = m_selectedLists[size_t(list)];
+    auto *from = toSelected ? available : selected;
+    auto *to = toSelected ? selected : available;
+    CStringArray &fromArray = toSelected ? m_strAvailable : names;
+    CStringArray &toArray = toSelected ? names : m_strAvailable;
+    if (caretOnly)
+        moveCaretItem(from, to, fromArray, toArray);
+    else
+        moveSelectedItems(from, to, fromArray, toArray);
+    afterListMove(list);
+}
+
+void CCmTrDialog::OnAddToList(int list)
+{
+    moveNames(list, true, false);
+}
+
+void CCmTrDialog::OnRemoveFromList(int list)
+{
+    moveNames(list, false, false);
+}
+
+void CCmTrDialog::OnAvailableDblClk(int list)
+{
+    moveNames(list, true, true);
+}
+
+void CCmTrDialog::OnSelectedDblClk(int list)
+{
+    moveNames(list, false, true);
+}
+
+bool CCmTrDialog::FindJoinedTerminals(const CStringArray &a, const CStringArray &b, int listBoxId)
+{
+    auto *box = control<QListWidget>(listBoxId);
+    if (box)
+        box->clearSelection();
+    if (a.empty() || b.empty())
+        return false;
+    const std::vector<int> positions = Checks().JoinedPositions(a, b);
+    if (box) {
+        for (int i : positions) {
+            if (QListWidgetItem *item = box->item(i))
+                item->setSelected(true);
+        }
+    }
+    return !positions.empty();
+}
+
+CTerminalChecks CCmTrDialog::Checks() const
+{
+    const Document *doc = document();
+    return CTerminalChecks([doc](const std::string &a, const std::string &b) {
+        return doc && doc->m_Fixture.AreTerminalsJoined(a, b);
+    });
+}
+
+void CCmTrDialog::selectAlone(int listBoxId, int item)
+{
+    auto *box = control<QListWidget>(listBoxId);
+    if (!box || item < 0)
+        return;
+    box->clearSelection();
+    if (QListWidgetItem *entry = box->item(item))
+        entry->setSelected(true);
+}
+
+int CCmTrDialog::Present(const CTerminalChecks::Verdict &verdict)
+{
+    selectAlone(1138, verdict.select1138);
+    selectAlone(1140, verdict.select1140);
+    switch (verdict.kind) {
+    case CTerminalChecks::Verdict::Pass:
+        return 1;
+    case CTerminalChecks::Verdict::Refuse:
+        return 0;
+    case CTerminalChecks::Verdict::Error:
+        ShowError(verdict.messageId, verdict.focusId);
+        return 0;
+    case CTerminalChecks::Verdict::Question:
+        return AskYesNo(verdict.messageId, verdict.focusId) ? 1 : 0;
+    }
+    return 0;
+}
+
+int CCmTrDialog::CheckTerminalPair(const std::string &a, const std::string &b)
+{
+    return Present(Checks().TerminalPair(a, b));
+}
+int CCmTrDialog::CheckSURGTerminals(const std::string &a, const std::string &b)
+{
+    return Present(Checks().SURGTerminals(a, b));
+}
+int CCmTrDialog::CheckTwoPairsCommon(const std::string &a,
+                                     const std::string &b,
+                                     const std::string &c,
+                                     const std::string &d)
+{
+    return Present(Checks().TwoPairsCommon(a, b, c, d));
+}
+int CCmTrDialog::CheckLBALTerminals(const std::string &a,
+                                    const std::string &b,
+                                    const std::string &c,
+                                    const std::string &d,
+                                    const std::string &e)
+{
+    return Present(Checks().LBALTerminals(a, b, c, d, e));
+}
+int CCmTrDialog::CheckTHDNTerminals(const std::string &a,
+                                    const std::string &b,
+                                    const std::string &c,
+                                    const std::string &d)
+{
+    return Present(Checks().THDNTerminals(a, b, c, d));
+}
+int CCmTrDialog::CheckGBALTerminals(const std::string &a1,
+                                    const std::string &a2,
+                                    const std::string &b1,
+                                    const std::string &b2,
+                                    const std::string &a3,
+                                    const std::string &b3,
+                                    const std::string &a4,
+                                    const std::string &b4,
+                                    const std::string &a5,
+                                    const std::string &b5)
+{
+    return Present(Checks().GBALTerminals(a1, a2, b1, b2, a3, b3, a4, b4, a5, b5));
+}
+int CCmTrDialog::CheckLLTerminals(const std::string &a,
+                                  const std::string &b,
+                                  const std::string &c,
+                                  const std::string &d,
+                                  const CStringArray &list)
+{
+    return Present(Checks().LLTerminals(a, b, c, d, list));
+}
+int CCmTrDialog::CheckLLUTerminals(const std::string &a,
+                                   const std::string &b,
+                                   const std::string &c,
+                                   const std::string &d,
+                                   bool secondPair)
+{
+    return Present(Checks().LLUTerminals(a, b, c, d, secondPair));
+}
+int CCmTrDialog::CheckThreePairs(const std::string &a,
+                                 const std::string &b,
+                                 const std::string &c,
+                                 const std::string &d,
+                                 const std::string &e,
+                                 const std::string &f)
+{
+    return Present(Checks().ThreePairs(a, b, c, d, e, f));
+}
+int CCmTrDialog::CheckVOCTerminals(const std::string &a,
+                                   const std::string &b,
+                                   const std::string &c,
+                                   const std::string &d)
+{
+    return Present(Checks().VOCTerminals(a, b, c, d));
+}
+int CCmTrDialog::CheckTwoPairs(const std::string &a,
+                               const std::string &b,
+                               const std::string &c,
+                               const std::string &d)
+{
+    return Present(Checks().TwoPairs(a, b, c, d));
+}
+int CCmTrDialog::CheckTRLTerminals(const std::string &a,
+                                   const std::string &b,
+                                   const std::string &c,
+                                   const std::string &d)
+{
+    return Present(Checks().TRLTerminals(a, b, c, d));
+}
+int CCmTrDialog::CheckHighLowJoinedMeasure(const CStringArray &high, const CStringArray &low)
+{
+    return Present(Checks().HighLowJoinedMeasure(high, low));
+}
+int CCmTrDialog::CheckHighLowLists(const CStringArray &high, const CStringArray &low)
+{
+    return Present(Checks().HighLowLists(high, low));
+}
+int CCmTrDialog::CheckC2Terminals(const CStringArray &a,
+                                  const CStringArray &b,
+                                  const CStringArray &c,
+                                  const CStringArray &d)
+{
+    if (a.empty() || b.empty() || c.empty() || d.empty())
+        return 0;
+    const bool ab = FindJoinedTerminals(a, b, 1138);
+    const bool cd = FindJoinedTerminals(c, d, 1140);
+    bool ad = false;
+    bool cb = false;
+    if (!(ab && cd)) {
+        ad = FindJoinedTerminals(a, d, 1138);
+        cb = FindJoinedTerminals(c, b, 1140);
+    }
+    return Present(CTerminalChecks::C2Terminals(a, b, c, d, ab, cd, ad, cb));
+}

@@ -1,0 +1,359 @@
+#include "CmTrLmDialog.h"
+
+#include "LimitBlock.h"
+#include "MessageService.h"
+#include "StringIds.h"
+
+#include <QLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cstring>
+
+void LimitCheck::Init(float lower_,
+                      float upper_,
+                      float nominal_,
+                      float minus_,
+                      float plus_,
+                      float testerMin_,
+                      float testerMax_,
+                      int mode_,
+                      int rangeMessage_,
+                      int orderMessage_,
+                      int lowerId_,
+                      int upperId_,
+                      int nominalId_,
+                      int minusId_,
+                      int plusId_)
+{
+    *this = {lower_,
+             upper_,
+             nominal_,
+             minus_,
+             plus_,
+             testerMin_,
+             testerMax_,
+             mode_,
+             rangeMessage_,
+             orderMessage_,
+             lowerId_,
+             upperId_,
+             nominalId_,
+             minusId_,
+             plusId_};
+}
+
+namespace {
+constexpr int kShow = 5;
+constexpr int kHide = 0;
+constexpr struct
+{
+    int radio;
+    int mode;
+} kModeRadios[] = {
+    {CCmTrLmDialog::kModePercent, CLimitModes::Percent},
+    {CCmTrLmDialog::kModeLowerUpper, CLimitModes::LowerUpper},
+    {CCmTrLmDialog::kModeLowerOnly, CLimitModes::LowerOnly},
+    {CCmTrLmDialog::kModeUpperOnly, CLimitModes::UpperOnly},
+    {CCmTrLmDialog::kModeDeviation, CLimitModes::Deviation},
+};
+} // namespace
+
+CCmTrLmDialog::CCmTrLmDialog(DialogTemplate table,
+                             int titleId,
+                             std::span<const PairIds> pairs,
+                             std::span<const ListIds> lists,
+                             const LimitLayout &layout,
+                             QWidget *parent)
+    : CCmTrDialog(table, titleId, pairs, lists, parent)
+    , m_layout(layout)
+{
+    const struct
+    {
+        int radio;
+        void (CCmTrLmDialog::*handler)();
+    } handlers[] = {
+        {kModePercent, &CCmTrLmDialog::OnModeNominalPercent},
+        {kModeLowerUpper, &CCmTrLmDialog::OnModeLowerUpper},
+        {kModeLowerOnly, &CCmTrLmDialog::OnModeLowerOnly},
+        {kModeUpperOnly, &CCmTrLmDialog::OnModeUpperOnly},
+        {kModeDeviation, &CCmTrLmDialog::OnModeNominalAbsolute},
+    };
+    for (const auto &entry : handlers) {
+        if (auto *radio = control<QRadioButton>(entry.radio)) {
+            const auto handler = entry.handler;
+            connect(radio, &QRadioButton::clicked, this, [this, handler] { (this->*handler)(); });
+        }
+    }
+    auto watch = [this](int id, void (CCmTrLmDialog::*handler)()) {
+        if (auto *edit = control<QLineEdit>(id)) {
+            connect(edit, &QLineEdit::textChanged, this, [this, handler] {
+                if (!m_bWriting)
+                    (this->*handler)();
+            });
+        }
+    };
+    watch(kLowerEdit, &CCmTrLmDialog::OnChangeLowerUpper);
+    watch(kUpperEdit, &CCmTrLmDialog::OnChangeLowerUpper);
+    watch(kNominalEdit, &CCmTrLmDialog::OnChangeNominal);
+    watch(kMinusEdit, &CCmTrLmDialog::OnChangeTolerances);
+    watch(kPlusEdit, &CCmTrLmDialog::OnChangeTolerances);
+}
+
+std::vector<int> CCmTrLmDialog::RequiredIds() const
+{
+    std::vector<int> ids = CCmTrDialog::RequiredIds();
+    for (auto controls : {m_layout.lowerControls, m_layout.upperControls, m_layout.nominalControls})
+        ids.insert(ids.end(), controls.begin(), controls.end());
+    for (int group : {m_layout.lowerUnits, m_layout.upperUnits, m_layout.nominalUnits}) {
+        if (group > 0)
+            ids.push_back(group);
+    }
+    return ids;
+}
+
+bool CCmTrLmDialog::editValid(int id, bool allowNegative) const
+{
+    auto *edit = control<QLineEdit>(id);
+    return edit && IsNumericText(edit->text().toStdString(), allowNegative);
+}
+
+void CCmTrLmDialog::OnChangeLowerUpper()
+{
+    if (controlWidget(kLowerEdit))
+        m_bLowerValid = editValid(kLowerEdit, m_layout.allowNegative);
+    if (controlWidget(kUpperEdit))
+        m_bUpperValid = editValid(kUpperEdit, m_layout.allowNegative);
+    UpdateControls();
+}
+
+void CCmTrLmDialog::OnChangeNominal()
+{
+    m_bNominalValid = editValid(kNominalEdit, m_layout.allowNegative);
+    UpdateControls();
+}
+
+void CCmTrLmDialog::OnChangeTolerances()
+{
+    m_bPlusValid = editValid(kPlusEdit, false);
+    m_bMinusValid = editValid(kMinusEdit, false);
+    UpdateControls();
+}
+
+bool CCmTrLmDialog::isInputComplete() const
+{
+    bool limits = true;
+    switch (m_nLimitMode) {
+    case CLimitModes::Percent:
+    case CLimitModes::Deviation:
+        limits = m_bNominalValid && m_bMinusValid && m_bPlusValid;
+        break;
+    case CLimitModes::LowerUpper:
+        limits = m_bLowerValid && m_bUpperValid;
+        break;
+    case CLimitModes::LowerOnly:
+        limits = m_bLowerValid;
+        break;
+    case CLimitModes::UpperOnly:
+        limits = m_bUpperValid;
+        break;
+    }
+    return limits && CCmTrDialog::isInputComplete();
+}
+
+void CCmTrLmDialog::ShowLimitControls(int lower, int upper, int nominal)
+{
+    auto apply = [this](std::span<const int> ids, int command) {
+        for (int id : ids) {
+            if (QWidget *widget = controlWidget(id))
+                widget->setVisible(command != kHide);
+        }
+    };
+    apply(m_layout.lowerControls, lower);
+    apply(m_layout.upperControls, upper);
+    apply(m_layout.nominalControls, nominal);
+    // The dialog fits the entries of the mode, with no gap where hidden rows were.
+    // The frames' own layouts first: they tell the dialog's layout their new size.
+    for (QLayout *inner : findChildren<QLayout *>())
+        inner->activate();
+    if (layout()) {
+        layout()->activate();
+        adjustSize();
+    }
+    UpdateControls();
+}
+
+float CCmTrLmDialog::entryValue(int editId, int unitGroup) const
+{
+    // Without unit radios the entry shows value / base.
+    if (unitGroup < 0 || !radioGroup(unitGroup))
+        return ReadScaledValue(editId, -1, 1.0f) * m_layout.base;
+    return ReadScaledValue(editId, unitGroup, m_layout.base);
+}
+
+CLimitModes::Values CCmTrLmDialog::CurrentLimits() const
+{
+    CLimitModes::Values v;
+    v.lower = entryValue(kLowerEdit, m_layout.lowerUnits);
+    v.upper = entryValue(kUpperEdit, m_layout.upperUnits);
+    v.nominal = entryValue(kNominalEdit, m_layout.nominalUnits);
+    v.minus = ReadScaledValue(kMinusEdit, -1, 1.0f);
+    v.plus = ReadScaledValue(kPlusEdit, -1, 1.0f);
+    return v;
+}
+
+void CCmTrLmDialog::WriteLimits(const CLimitModes::Values &values)
+{
+    m_bWriting = true;
+    WriteScaledToEdit(values.lower, kLowerEdit, m_layout.lowerUnits, m_layout.base);
+    WriteScaledToEdit(values.upper, kUpperEdit, m_layout.upperUnits, m_layout.base);
+    WriteScaledToEdit(values.nominal, kNominalEdit, m_layout.nominalUnits, m_layout.base);
+    WriteNumber(kMinusEdit, values.minus);
+    WriteNumber(kPlusEdit, values.plus);
+    m_bWriting = false;
+}
+
+void CCmTrLmDialog::SetLimitMode(int mode)
+{
+    if (mode < 0 || mode >= CLimitModes::kModeCount)
+        return;
+    const int from = m_nLimitMode;
+    ShowLimitControls(CLimitModes::ShowsLower(mode) ? kShow : kHide,
+                      CLimitModes::ShowsUpper(mode) ? kShow : kHide,
+                      CLimitModes::ShowsNominal(mode) ? kShow : kHide);
+    if (mode != from) {
+        const CLimitModes::Values shown = m_modes.Switch(from, mode, CurrentLimits());
+        WriteLimits(shown);
+        // The new mode's entries hold numbers now; the hidden ones are 0.
+        m_bLowerValid = CLimitModes::ShowsLower(mode);
+        m_bUpperValid = CLimitModes::ShowsUpper(mode);
+        m_bNominalValid = m_bMinusValid = m_bPlusValid = CLimitModes::ShowsNominal(mode);
+        if (!CLimitModes::ShowsNominal(mode)) {
+            // The tolerances of a hidden nominal never hold OK back.
+            m_bMinusValid = m_bPlusValid = true;
+        }
+    }
+    m_nLimitMode = mode;
+    for (const auto &entry : kModeRadios) {
+        if (entry.mode == mode) {
+            if (auto *radio = control<QRadioButton>(entry.radio))
+                radio->setChecked(true);
+        }
+    }
+    UpdateControls();
+}
+
+void CCmTrLmDialog::finishOpen()
+{
+    // The mode is set last and unchanged, so nothing is converted: it shows
+    // the entries of the mode loaded.
+    SetLimitMode(m_nLimitMode);
+    CCmTrDialog::finishOpen();
+}
+
+void CCmTrLmDialog::LoadLimits(const CLimitBlock &step, const char *letters)
+{
+    const char letter = step.m_cLimitMode;
+    if (letter != 0 && std::strchr(letters, letter))
+        m_nLimitMode = CLimitModes::ModeOf(letter, m_nLimitMode);
+    CLimitModes::Values values;
+    if (CLimitModes::ShowsNominal(m_nLimitMode) && (letter == 'P' || letter == 'D')) {
+        values.nominal = step.m_fNominal;
+        values.minus = step.m_fMinusTolerance;
+        values.plus = step.m_fPlusTolerance;
+        m_bNominalValid = m_bMinusValid = m_bPlusValid = true;
+    } else {
+        values.lower = step.m_fLowerLimit;
+        values.upper = step.m_fUpperLimit;
+        m_bLowerValid = m_bUpperValid = true;
+    }
+    WriteLimits(values);
+}
+
+void CCmTrLmDialog::StoreLimits(CLimitBlock &step) const
+{
+    const CLimitModes::Values v = CurrentLimits();
+    step.m_cLimitMode = CLimitModes::Letter(m_nLimitMode);
+    switch (m_nLimitMode) {
+    case CLimitModes::Percent:
+    case CLimitModes::Deviation:
+        step.m_fNominal = v.nominal;
+        step.m_fMinusTolerance = v.minus;
+        step.m_fPlusTolerance = v.plus;
+        break;
+    case CLimitModes::LowerUpper:
+        step.m_fLowerLimit = v.lower;
+        step.m_fUpperLimit = v.upper;
+        break;
+    case CLimitModes::LowerOnly:
+        step.m_fLowerLimit = v.lower;
+        break;
+    case CLimitModes::UpperOnly:
+        step.m_fUpperLimit = v.upper;
+        break;
+    }
+}
+
+bool CCmTrLmDialog::ReadLimits(CLimitModes::Values &values)
+{
+    float number = 0.0f;
+    if (CLimitModes::ShowsNominal(m_nLimitMode)) {
+        if (!ReadNumber(kNominalEdit, number))
+            return false;
+        if (m_nLimitMode == CLimitModes::Percent) {
+            if (!ReadNumberInRange(kMinusEdit, 0.0f, 99.99f, number)
+                || !ReadNumberInRange(kPlusEdit, 0.0f, 99.99f, number))
+                return false;
+        } else if (!ReadNumber(kMinusEdit, number) || !ReadNumber(kPlusEdit, number)) {
+            return false;
+        }
+    }
+    if (CLimitModes::ShowsLower(m_nLimitMode) && !ReadNumber(kLowerEdit, number))
+        return false;
+    if (CLimitModes::ShowsUpper(m_nLimitMode) && !ReadNumber(kUpperEdit, number))
+        return false;
+    values = CurrentLimits();
+    return true;
+}
+
+bool CCmTrLmDialog::CheckLimits(const LimitCheck &r)
+{
+    auto outOfRange = [&](float value, int id) {
+        return CheckRange(value, r.testerMin, r.testerMax, r.rangeMessage, id);
+    };
+    switch (r.mode) {
+    case CLimitModes::Percent:
+        if (outOfRange(r.nominal, r.nominalId))
+            return false;
+        if (r.testerMax < (r.plus / 100.0f + 1.0f) * r.nominal) {
+            ShowError(IDS_DLG_UPPER_BEYOND_RANGE, r.plusId);
+            return false;
+        }
+        if (r.testerMin > (1.0f - r.minus / 100.0f) * r.nominal) {
+            ShowError(IDS_DLG_LOWER_BEYOND_RANGE, r.minusId);
+            return false;
+        }
+        return true;
+    case CLimitModes::LowerUpper:
+        if (outOfRange(r.lower, r.lowerId) || outOfRange(r.upper, r.upperId))
+            return false;
+        if (r.lower > r.upper) {
+            ShowError(r.orderMessage, r.lowerId);
+            return false;
+        }
+        if (r.lower == r.upper) {
+            ShowError(IDS_DLG_LIMITS_EQUAL, r.lowerId);
+            return false;
+        }
+        return true;
+    case CLimitModes::LowerOnly:
+        return !outOfRange(r.lower, r.lowerId);
+    case CLimitModes::UpperOnly:
+        return !outOfRange(r.upper, r.upperId);
+    case CLimitModes::Deviation:
+        return !outOfRange(r.nominal, r.nominalId) && !outOfRange(r.plus, r.plusId)
+               && !outOfRange(r.minus, r.minusId);
+    default:
+        return true;
+    }
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "CmTrDialog.h"
+#include "LimitModes.h"
+
+#include <span>
+#include <string>
+
+class CLimitBlock;
+
+// The limits a dialog checks on OK: values in base units, the tester's
+// range, the mode, the two messages and the controls that get the focus.
+struct LimitCheck
+{
+    float lower = 0.0f;
+    float upper = 0.0f;
+    float nominal = 0.0f;
+    float minus = 0.0f;
+    float plus = 0.0f;
+    float testerMin = 0.0f;
+    float testerMax = 0.0f;
+    int mode = CLimitModes::LowerUpper;
+    int rangeMessage = 0;
+    int orderMessage = 0;
+    int lowerId = 1300;
+    int upperId = 1210;
+    int nominalId = 1303;
+    int minusId = 1211;
+    int plusId = 1212;
+
+    void Init(float lower,
+              float upper,
+              float nominal,
+              float minus,
+              float plus,
+              float testerMin,
+              float testerMax,
+              int mode,
+              int rangeMessage,
+              int orderMessage,
+              int lowerId = 1300,
+              int upperId = 1210,
+              int nominalId = 1303,
+              int minusId = 1211,
+              int plusId = 1212);
+};
+
+// The dialogs with pass/fail limits: the limit block (lower 1300, upper
+// 1210, nominal 1303, minus 1211, plus 1212, the mode radios 1263 P, 1260 V,
+// 1261 G, 1262 L, 1438 D) with its mode switch, validity flags, exchange
+// with the step and the check against the tester's range.
+class CCmTrLmDialog : public CCmTrDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kLowerEdit = 1300;
+    static constexpr int kUpperEdit = 1210;
+    static constexpr int kNominalEdit = 1303;
+    static constexpr int kMinusEdit = 1211;
+    static constexpr int kPlusEdit = 1212;
+    static constexpr int kModePercent = 1263;
+    static constexpr int kModeLowerUpper = 1260;
+    static constexpr int kModeLowerOnly = 1261;
+    static constexpr int kModeUpperOnly = 1262;
+    static constexpr int kModeDeviation = 1438;
+
+    // How a dialog's limit block looks: the base unit of the first radio of
+    // the limit unit groups (-1: no group), whether lower, upper and nominal
+    // may be negative (dialogs with mode D), and the controls shown and
+    // hidden with each entry.
+    struct LimitLayout
+    {
+        float base = 1.0f;
+        int lowerUnits = -1;
+        int upperUnits = -1;
+        int nominalUnits = -1;
+        bool allowNegative = false;
+        std::span<const int> lowerControls;
+        std::span<const int> upperControls;
+        std::span<const int> nominalControls;
+    };
+
+    CCmTrLmDialog(DialogTemplate table,
+                  int titleId,
+                  std::span<const PairIds> pairs,
+                  std::span<const ListIds> lists,
+                  const LimitLayout &layout,
+                  QWidget *parent = nullptr);
+
+    // Switches to mode `mode` (0..4), converting the values entered.
+    void SetLimitMode(int mode);
+    int LimitMode() const { return m_nLimitMode; }
+    // Shows (5) or hides (0) the three groups, then updates OK.
+    virtual void ShowLimitControls(int lower, int upper, int nominal);
+    // True when the limits are acceptable; otherwise the first failure's
+    // message has been shown and its control focused.
+    bool CheckLimits(const LimitCheck &check);
+
+    // The step's limits into the block: the mode of its letter (`letters`
+    // lists the ones this dialog offers; others keep the current mode),
+    // then its values for that mode.
+    void LoadLimits(const CLimitBlock &step, const char *letters = "PVGL");
+    // The block's mode letter and the limit fields of that mode into the step.
+    void StoreLimits(CLimitBlock &step) const;
+    // The entries of the current mode as base-unit values; false (message,
+    // focus) when a shown entry does not parse or a percentage tolerance
+    // lies outside 0..99.99.
+    bool ReadLimits(CLimitModes::Values &values);
+    // Shows values (base units) in the entries.
+    void WriteLimits(const CLimitModes::Values &values);
+    // The entries as they stand, unparsable ones as 0.
+    CLimitModes::Values CurrentLimits() const;
+
+    const LimitLayout &Layout() const { return m_layout; }
+    std::vector<int> RequiredIds() const override;
+
+    bool m_bLowerValid = false;
+    bool m_bUpperValid = false;
+    bool m_bNominalValid = false;
+    bool m_bMinusValid = true;
+    bool m_bPlusValid = true;
+
+protected:
+    void finishOpen() override;
+    bool isInputComplete() const override;
+    virtual void OnChangeLowerUpper();
+    virtual void OnChangeNominal();
+    virtual void OnChangeTolerances();
+    // The mode radios (1260, 1263, 1438, 1261, 1262); each switches to its
+    // mode. A dialog replaces one to do more (MAGI: lower-and-upper).
+    virtual void OnModeLowerUpper() { SetLimitMode(CLimitModes::LowerUpper); }
+    virtual void OnModeNominalPercent() { SetLimitMode(CLimitModes::Percent); }
+    virtual void OnModeNominalAbsolute() { SetLimitMode(CLimitModes::Deviation); }
+    virtual void OnModeLowerOnly() { SetLimitMode(CLimitModes::LowerOnly); }
+    virtual void OnModeUpperOnly() { SetLimitMode(CLimitModes::UpperOnly); }
+
+    int m_nLimitMode = CLimitModes::LowerUpper;
+    CLimitModes m_modes;
+
+private:
+    bool editValid(int id, bool allowNegative) const;
+    float entryValue(int editId, int unitGroup) const;
+    LimitLayout m_layout;
+    bool m_bWriting = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class CTestDialog;
+
+// The keyword-to-dialog table: for every step keyword the parameter dialog
+// that edits it. One explicit table, beside the container's keyword factory;
+// the program pane creates a dialog here for one edit.
+class CDialogFactory
+{
+public:
+    using Creator = std::unique_ptr<CTestDialog> (*)();
+    struct Entry
+    {
+        const char *keyword;
+        Creator create;
+    };
+
+    // The table, in the factory's keyword order.
+    static std::span<const Entry> Table();
+    static std::vector<std::string> Keywords();
+    // A new dialog for `keyword` (exact, case-sensitive); null for a keyword
+    // without one.
+    static std::unique_ptr<CTestDialog> Create(const std::string &keyword);
+};

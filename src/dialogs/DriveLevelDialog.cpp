@@ -1,0 +1,374 @@
+#include "DriveLevelDialog.h"
+
+#include "CLocale.h"
+#include "DialogValues.h"
+#include "Document.h"
+#include "DriveLevelTestObject.h"
+#include "EngNumber.h"
+#include "TrialRunner.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <cstring>
+
+namespace {
+using K = ControlKind;
+
+// Ids of the labels and frames no code addresses.
+enum : int {
+    kSignalGroup = 30001,
+    kTerminalGroup,
+    kLimitGroup,
+    kLevelLabel,
+    kFrequencyLabel,
+    kSpeedLabel,
+    kHighLabel,
+    kLowLabel,
+    kOffsetUnitLabel,
+};
+
+// Templates 265 (LS) and 267 (LP): the same controls.
+// One row per control: {id, kind, text, group, row, column[, run length,
+// value[, row span, column span]]}.
+// clang-format off
+constexpr ControlSpec kTemplate[] = {
+    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0, 0, 0, 1, 2},
+    {kSignalGroup, K::Group, IDS_DLG_SIGNAL, 0, 1, 0},
+    {kLevelLabel, K::Label, IDS_DLG_LEVEL, kSignalGroup, 0, 0},
+    {1054, K::Edit, 0, kSignalGroup, 0, 1},
+    {1075, K::Radio, IDS_DLG_UNIT_MV, kSignalGroup, 0, 2, 3},
+    {1076, K::Radio, IDS_DLG_UNIT_V, kSignalGroup, 0, 3, 0, 1},
+    {1176, K::Radio, IDS_DLG_UNIT_MA, kSignalGroup, 0, 4, 0, 2},
+    {kFrequencyLabel, K::Label, IDS_DLG_FREQUENCY, kSignalGroup, 1, 0},
+    {1082, K::Edit, 0, kSignalGroup, 1, 1},
+    {1083, K::Radio, IDS_DLG_UNIT_HZ, kSignalGroup, 1, 2, 3},
+    {1084, K::Radio, IDS_DLG_UNIT_KHZ, kSignalGroup, 1, 3, 0, 1},
+    {1085, K::Radio, IDS_DLG_UNIT_MHZ, kSignalGroup, 1, 4, 0, 2},
+    {kSpeedLabel, K::Label, IDS_DLG_SPEED, kSignalGroup, 2, 0},
+    {1031, K::Radio, IDS_DLG_SPEED_SHORT, kSignalGroup, 2, 2, 3},
+    {1032, K::Radio, IDS_DLG_SPEED_MEDIUM, kSignalGroup, 2, 3, 0, 1},
+    {1035, K::Radio, IDS_DLG_SPEED_LONG, kSignalGroup, 2, 4, 0, 2},
+    {kTerminalGroup, K::Group, IDS_DLG_TERMINALS, 0, 1, 1},
+    {kHighLabel, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 0, 0},
+    {1023, K::Combo, 0, kTerminalGroup, 0, 1},
+    {kLowLabel, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 1, 0},
+    {1024, K::Combo, 0, kTerminalGroup, 1, 1},
+    {kLimitGroup, K::Group, IDS_DLG_LIMITS, 0, 2, 0, 0, 0, 4},
+    {1263, K::Radio, IDS_DLG_MODE_PERCENT, kLimitGroup, 0, 0, 4, 0, 1, 2},
+    {1260, K::Radio, IDS_DLG_MODE_LOWER_UPPER, kLimitGroup, 0, 2, 0, 1, 1, 2},
+    {1261, K::Radio, IDS_DLG_MODE_LOWER, kLimitGroup, 0, 4, 0, 2, 1, 2},
+    {1262, K::Radio, IDS_DLG_MODE_UPPER, kLimitGroup, 0, 6, 0, 3, 1, 2},
+    {1021, K::Label, IDS_DLG_LOWER_LIMIT, kLimitGroup, 1, 0},
+    {1300, K::Edit, 0, kLimitGroup, 1, 1},
+    {1027, K::Radio, IDS_DLG_UNIT_NH, kLimitGroup, 1, 2, 5},
+    {1028, K::Radio, IDS_DLG_UNIT_UH, kLimitGroup, 1, 3, 0, 1},
+    {1029, K::Radio, IDS_DLG_UNIT_MH, kLimitGroup, 1, 4, 0, 2},
+    {1060, K::Radio, IDS_DLG_UNIT_H, kLimitGroup, 1, 5, 0, 3},
+    {1063, K::Radio, IDS_DLG_UNIT_KH, kLimitGroup, 1, 6, 0, 4},
+    {1022, K::Label, IDS_DLG_UPPER_LIMIT, kLimitGroup, 2, 0},
+    {1210, K::Edit, 0, kLimitGroup, 2, 1},
+    {1030, K::Radio, IDS_DLG_UNIT_NH, kLimitGroup, 2, 2, 5},
+    {1033, K::Radio, IDS_DLG_UNIT_UH, kLimitGroup, 2, 3, 0, 1},
+    {1034, K::Radio, IDS_DLG_UNIT_MH, kLimitGroup, 2, 4, 0, 2},
+    {1066, K::Radio, IDS_DLG_UNIT_H, kLimitGroup, 2, 5, 0, 3},
+    {1079, K::Radio, IDS_DLG_UNIT_KH, kLimitGroup, 2, 6, 0, 4},
+    {1038, K::Label, IDS_DLG_NOMINAL, kLimitGroup, 3, 0},
+    {1303, K::Edit, 0, kLimitGroup, 3, 1},
+    {1042, K::Radio, IDS_DLG_UNIT_NH, kLimitGroup, 3, 2, 5},
+    {1045, K::Radio, IDS_DLG_UNIT_UH, kLimitGroup, 3, 3, 0, 1},
+    {1047, K::Radio, IDS_DLG_UNIT_MH, kLimitGroup, 3, 4, 0, 2},
+    {1086, K::Radio, IDS_DLG_UNIT_H, kLimitGroup, 3, 5, 0, 3},
+    {1088, K::Radio, IDS_DLG_UNIT_KH, kLimitGroup, 3, 6, 0, 4},
+    {1049, K::Label, IDS_DLG_MINUS, kLimitGroup, 4, 0},
+    {1211, K::Edit, 0, kLimitGroup, 4, 1},
+    {1015, K::Label, IDS_DLG_PERCENT, kLimitGroup, 4, 2},
+    {1052, K::Label, IDS_DLG_PLUS, kLimitGroup, 5, 0},
+    {1212, K::Edit, 0, kLimitGroup, 5, 1},
+    {1014, K::Label, IDS_DLG_PERCENT, kLimitGroup, 5, 2},
+    {1416, K::Check, IDS_DLG_USER_OFFSET, kLimitGroup, 6, 0},
+    {1529, K::Edit, 0, kLimitGroup, 6, 1},
+    {kOffsetUnitLabel, K::Label, IDS_DLG_UNIT_NH, kLimitGroup, 6, 2},
+    {1, K::Button, IDS_BUTTON_OK, 0, 2, 1},
+    {2, K::Button, IDS_BUTTON_CANCEL, 0, 3, 1},
+    {1006, K::Button, IDS_DLG_MEASURE, 0, 4, 1},
+};
+// clang-format on
+
+constexpr int kLowerControls[] = {1021, 1300, 1027, 1028, 1029, 1060, 1063};
+constexpr int kUpperControls[] = {1022, 1210, 1030, 1033, 1034, 1066, 1079};
+constexpr int kNominalControls[]
+    = {1038, 1049, 1052, 1015, 1014, 1303, 1042, 1045, 1047, 1086, 1088, 1211, 1212};
+
+constexpr CCmTrDialog::PairIds kPairs[] = {{1023, 1024}};
+
+CCmTrLmDialog::LimitLayout limitLayout(const DriveLevelDialogType &type)
+{
+    return {.base = type.limitBase,
+            .lowerUnits = CDriveLevelDialog::kLowerUnits,
+            .upperUnits = CDriveLevelDialog::kUpperUnits,
+            .nominalUnits = CDriveLevelDialog::kNominalUnits,
+            .allowNegative = false,
+            .lowerControls = kLowerControls,
+            .upperControls = kUpperControls,
+            .nominalControls = kNominalControls};
+}
+} // namespace
+
+DialogTemplate CDriveLevelDialog::Template()
+{
+    return kTemplate;
+}
+
+CDriveLevelDialog::CDriveLevelDialog(const DriveLevelDialogType &type, QWidget *parent)
+    : CCmTrLmDialog(kTemplate, type.titleId, kPairs, {}, limitLayout(type), parent)
+    , m_type(type)
+{
+    BindNumeric(kLevelEdit, false);
+    BindNumeric(kFrequencyEdit, false);
+    if (QWidget *measure = controlWidget(kMeasure))
+        connect(static_cast<QAbstractButton *>(measure), &QAbstractButton::clicked, this, [this] {
+            OnMeasure();
+        });
+}
+
+bool CDriveLevelDialog::acceptsStep(const CTestObject &step) const
+{
+    return dynamic_cast<const CDriveLevelTestObject *>(&step)
+           && std::strcmp(step.GetRuntimeClass()->m_lpszKeyword, m_type.keyword) == 0;
+}
+
+CDriveLevelTestObject &CDriveLevelDialog::step() const
+{
+    return *static_cast<CDriveLevelTestObject *>(test());
+}
+
+const TesterRange &CDriveLevelDialog::pair(int index) const
+{
+    return document()->m_TestContainer.m_Limits.GetPair(index);
+}
+
+void CDriveLevelDialog::loadFromStep()
+{
+    const CDriveLevelTestObject &s = step();
+    m_nSpeed = s.m_cIntegration == 'S' ? 0 : s.m_cIntegration == 'L' ? 2 : 1;
+    m_fFrequency = s.m_fFrequency;
+    m_cDrive = s.m_cDrive == 'V' ? 'V' : 'C';
+    m_fLevel = s.m_fLevel;
+    m_strPairFirst[0] = s.m_strHighTerminal;
+    m_strPairSecond[0] = s.m_strLowTerminal;
+    m_bPairFirstValid[0] = m_bPairSecondValid[0] = true;
+}
+
+void CDriveLevelDialog::toControls()
+{
+    const bool existing = !IsNewStep();
+    if (m_cDrive == 'C') {
+        setRadioValue(kLevelUnits, kMilliampIndex);
+        WriteNumber(kLevelEdit, m_fLevel * 1000.0f);
+    } else {
+        // Only mV and V stand for voltages; the third radio is mA.
+        const auto shown = dialogvalues::SplitValueToUnit(m_fLevel, 1e-3f, 1);
+        setRadioValue(kLevelUnits, shown.index);
+        WriteNumber(kLevelEdit, shown.mantissa);
+    }
+    WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
+    setRadioValue(kSpeedShort, m_nSpeed);
+    SetFieldValid(kLevelEdit, existing);
+    SetFieldValid(kFrequencyEdit, existing);
+    // A new step shows 0 everywhere and waits for its limits.
+    if (existing)
+        LoadLimits(step(), "PVGL");
+    else
+        WriteLimits({});
+    InitOffsetFromTest(m_type.offsetScale, step());
+}
+
+bool CDriveLevelDialog::fromControls()
+{
+    float levelMantissa = 0.0f;
+    float frequencyMantissa = 0.0f;
+    if (!ReadNumber(kLevelEdit, levelMantissa) || !ReadNumber(kFrequencyEdit, frequencyMantissa)
+        || !SaveOffset() || !ReadLimits(m_limits))
+        return false;
+    const int levelIndex = UnitIndex(kLevelUnits);
+    m_cDrive = levelIndex == kMilliampIndex ? 'C' : 'V';
+    m_fLevel = m_cDrive == 'C' ? levelMantissa / 1000.0f
+                               : levelMantissa * ScaleByUnit(1e-3f, levelIndex);
+    m_fFrequency = frequencyMantissa * ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
+    m_nSpeed = UnitIndex(kSpeedShort);
+    return true;
+}
+
+bool CDriveLevelDialog::checkValues()
+{
+    const DriveLevelType &type = step().Type();
+    const TesterRange &limits = pair(type.limitPair);
+    LimitCheck check;
+    check.Init(m_limits.lower,
+               m_limits.upper,
+               m_limits.nominal,
+               m_limits.minus,
+               m_limits.plus,
+               limits.min,
+               limits.max,
+               LimitMode(),
+               m_type.limitRangeMessage,
+               m_type.limitOrderMessage);
+    if (!CheckLimits(check))
+        return false;
+    const bool current = m_cDrive == 'C';
+    const TesterRange &level = pair(current ? type.levelCurrentPair : type.levelVoltagePair);
+    if (CheckRange(m_fLevel,
+                   level.min,
+                   level.max,
+                   current ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE,
+                   kLevelEdit))
+        return false;
+    const TesterRange &frequency = pair(type.frequencyPair);
+    if (CheckRange(
+            m_fFrequency, frequency.min, frequency.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit))
+        return false;
+    const TesterRange &offset = pair(type.userOffsetPair);
+    if (CheckOffset(OffsetValue() / m_type.offsetScale, offset.min, offset.max, m_type.offsetUnit))
+        return false;
+    return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+}
+
+void CDriveLevelDialog::storeToStep()
+{
+    CDriveLevelTestObject &s = step();
+    s.m_strKeyword = m_type.keyword;
+    s.m_fLevel = m_fLevel;
+    s.m_fFrequency = m_fFrequency;
+    s.m_fUserOffset = OffsetValue() / m_type.offsetScale;
+    s.m_cUserOffsetMode = OffsetFlagChar();
+    s.m_strHighTerminal = m_strPairFirst[0];
+    s.m_strLowTerminal = m_strPairSecond[0];
+    StoreLimits(s);
+    static constexpr char kSpeeds[] = {'S', 'M', 'L'};
+    s.m_cIntegration = kSpeeds[m_nSpeed >= 0 && m_nSpeed <= 2 ? m_nSpeed : 1];
+    s.m_cDrive = m_cDrive;
+}
+
+std::string CDriveLevelDialog::TrialLine(
+    char kind, const std::string &level, const std::string &frequency, int hi, int lo) const
+{
+    return clocale::format("%s,%c,%s,%s,%c,%d,%d",
+                           m_type.keyword,
+                           kind,
+                           level.c_str(),
+                           frequency.c_str(),
+                           GetSpeedChar(),
+                           hi,
+                           lo);
+}
+
+void CDriveLevelDialog::OnMeasure()
+{
+    if (IsMeasuring() || !test())
+        return;
+    const int hi = GetTerminalNumber(kHighCombo);
+    if (hi == 0)
+        return;
+    const int lo = GetTerminalNumber(kLowCombo);
+    if (lo == 0)
+        return;
+    if (!CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]))
+        return;
+    const DriveLevelType &type = step().Type();
+    std::string level;
+    char kind = 'V';
+    ReadLevelVoltageFirst(level, kind);
+    const std::string frequency = ReadScaledEdit(kFrequencyEdit, kFrequencyUnits, 1.0f);
+    // A zero level (the only engineering text that starts with '0') lets
+    // the instrument choose it.
+    if (level.front() == '0') {
+        level = "*";
+    } else {
+        const TesterRange &range
+            = pair(kind == 'C' ? type.levelCurrentPair : type.levelVoltagePair);
+        if (CheckRange(CEngNumber(level).GetValue(),
+                       range.min,
+                       range.max,
+                       kind == 'C' ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE,
+                       kLevelEdit))
+            return;
+    }
+    std::string frequencyText = frequency;
+    if (frequency.front() == '0') {
+        if (level != "*") {
+            ShowError(IDS_DLG_FREQUENCY_NEEDED);
+            return;
+        }
+        frequencyText = "*";
+    } else {
+        const TesterRange &range = pair(type.frequencyPair);
+        if (CheckRange(CEngNumber(frequency).GetValue(),
+                       range.min,
+                       range.max,
+                       IDS_DLG_FREQUENCY_RANGE,
+                       kFrequencyEdit))
+            return;
+    }
+    if (!SaveOffset())
+        return;
+    const TesterRange &offset = pair(type.userOffsetPair);
+    if (CheckOffset(OffsetValue() / m_type.offsetScale, offset.min, offset.max, m_type.offsetUnit))
+        return;
+
+    float value = 0.0f;
+    char unit = 0;
+    const int needs = test()->GetCompensationNeeds();
+    int result
+        = MeasureOnTester(TrialLine(kind, level, frequencyText, hi, lo), value, unit, needs, 0);
+    if (result == CTrialRunner::kRepeatAutomatic) {
+        level = "*";
+        result = MeasureOnTester(TrialLine(kind, level, frequencyText, hi, lo),
+                                 value,
+                                 unit,
+                                 needs,
+                                 CTrialRunner::kRepeat);
+    }
+    if (result == CTrialRunner::kFailed)
+        return;
+    value += OffsetValue() / m_type.offsetScale;
+    if (level == "*") {
+        if (kind == 'C') {
+            const TesterRange &range = pair(type.levelCurrentPair);
+            setRadioValue(kLevelUnits, kMilliampIndex);
+            WriteNumber(kLevelEdit, Clamp(m_fCondCurrent, range.min, range.max) * 1000.0f);
+        } else {
+            const TesterRange &range = pair(type.levelVoltagePair);
+            const auto shown = dialogvalues::SplitValueToUnit(
+                Clamp(m_fCondVoltage, range.min, range.max), 1e-3f, 1);
+            setRadioValue(kLevelUnits, shown.index);
+            WriteNumber(kLevelEdit, shown.mantissa);
+        }
+    }
+    if (frequencyText == "*") {
+        const TesterRange &range = pair(type.frequencyPair);
+        WriteScaledToEdit(
+            Clamp(m_fCondFrequency, range.min, range.max), kFrequencyEdit, kFrequencyUnits, 1.0f);
+    }
+    showTrialResult(dialogvalues::RoundFiveDigits(value));
+    UpdateControls();
+}
+
+void CDriveLevelDialog::showTrialResult(float value)
+{
+    const int mode = LimitMode();
+    if (CLimitModes::ShowsNominal(mode)) {
+        WriteScaledToEdit(value, kNominalEdit, kNominalUnits, m_type.limitBase);
+        m_bNominalValid = true;
+    }
+    if (CLimitModes::ShowsLower(mode)) {
+        WriteScaledToEdit(value, kLowerEdit, kLowerUnits, m_type.limitBase);
+        m_bLowerValid = true;
+    }
+    if (CLimitModes::ShowsUpper(mode)) {
+        WriteScaledToEdit(value, kUpperEdit, kUpperUnits, m_type.limitBase);
+        m_bUpperValid = true;
+    }
+}

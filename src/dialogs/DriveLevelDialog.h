@@ -1,0 +1,81 @@
+#pragma once
+
+#include "CmTrLmDialog.h"
+#include "StringIds.h"
+#include "TesterLimits.h"
+
+class CDriveLevelTestObject;
+
+// What sets one dialog of the drive-level family apart: LS and LP differ
+// only in these data (the step's DriveLevelType gives the tester-range
+// pairs).
+struct DriveLevelDialogType
+{
+    const char *keyword; // written into the step on OK; heads the trial line
+    int titleId;
+    float limitBase;        // unit of the first limit radio (1e-9: nH)
+    float offsetScale;      // the offset edit shows step offset x this (1e9: nH)
+    const char *offsetUnit; // after the upper bound of the offset's range message
+    int limitRangeMessage;
+    int limitOrderMessage;
+};
+
+inline constexpr DriveLevelDialogType kLSDialog = {
+    "LS", IDS_DLG_TITLE_LS, 1e-9f, 1e9f, "H", IDS_DLG_INDUCTANCE_RANGE, IDS_DLG_INDUCTANCE_ORDER};
+inline constexpr DriveLevelDialogType kLPDialog = {
+    "LP", IDS_DLG_TITLE_LP, 1e-9f, 1e9f, "H", IDS_DLG_INDUCTANCE_RANGE, IDS_DLG_INDUCTANCE_ORDER};
+
+// The parameter dialog of the steps that drive a voltage or a current at a
+// frequency between two terminals and judge the result in limit mode P, V,
+// G or L: LS and LP (templates 265 and 267).
+class CDriveLevelDialog : public CCmTrLmDialog
+{
+    Q_OBJECT
+
+public:
+    // Controls of the template.
+    static constexpr int kLevelUnits = 1075; // mV, V, mA (1176)
+    static constexpr int kFrequencyEdit = 1082;
+    static constexpr int kFrequencyUnits = 1083; // Hz, kHz, MHz
+    static constexpr int kHighCombo = 1023;
+    static constexpr int kLowCombo = 1024;
+    static constexpr int kLowerUnits = 1027; // nH ... kH
+    static constexpr int kUpperUnits = 1030;
+    static constexpr int kNominalUnits = 1042;
+    static constexpr int kMilliampIndex = 2;
+
+    explicit CDriveLevelDialog(const DriveLevelDialogType &type, QWidget *parent = nullptr);
+    // The template table (LS and LP share it).
+    static DialogTemplate Template();
+
+    // The trial measurement of the Measure button (1006).
+    virtual void OnMeasure();
+    // The trial line for the controls as they stand and the given level and
+    // frequency texts ("LS,V,100.00m,1.0000k,M,3,4").
+    std::string TrialLine(
+        char kind, const std::string &level, const std::string &frequency, int hi, int lo) const;
+
+    const DriveLevelDialogType &Type() const { return m_type; }
+
+protected:
+    bool acceptsStep(const CTestObject &step) const override;
+    void loadFromStep() override;
+    void toControls() override;
+    bool fromControls() override;
+    bool checkValues() override;
+    void storeToStep() override;
+
+private:
+    CDriveLevelTestObject &step() const;
+    const TesterRange &pair(int index) const;
+    // Shows the result of a trial measurement in the entries of the mode.
+    void showTrialResult(float value);
+
+    const DriveLevelDialogType &m_type;
+    // The values as loaded and as read back on OK (base units).
+    float m_fLevel = 0.0f;
+    char m_cDrive = 'V';
+    float m_fFrequency = 0.0f;
+    int m_nSpeed = 1; // 0 S, 1 M, 2 L
+    CLimitModes::Values m_limits;
+};

@@ -1,0 +1,258 @@
+#include "TesselCommonDialog.h"
+
+#include "CLocale.h"
+#include "MessageService.h"
+#include "StringIds.h"
+#include "TestObject.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using dialogvalues::UnitValue;
+
+CTesselCommonDialog::CTesselCommonDialog(DialogTemplate table, int titleId, QWidget *parent)
+    : CTestDialog(table, titleId, parent)
+{
+    if (auto *check = control<QCheckBox>(kOffsetCheck))
+        connect(check, &QCheckBox::clicked, this, [this] { OnOffsetCheck(); });
+}
+
+// --- Offset ---------------------------------------------------------------------
+
+void CTesselCommonDialog::InitOffsetFromTest(float scale, const CTestObject &step)
+{
+    m_bOffsetOn = step.m_cUserOffsetMode == 'A';
+    m_fOffset = m_bOffsetOn ? step.m_fUserOffset * scale : 0.0f;
+    showOffset();
+}
+
+void CTesselCommonDialog::showOffset()
+{
+    if (auto *check = control<QCheckBox>(kOffsetCheck))
+        check->setChecked(m_bOffsetOn);
+    if (auto *edit = control<QLineEdit>(kOffsetEdit)) {
+        edit->setEnabled(m_bOffsetOn);
+        edit->setText(QString::fromStdString(dialogvalues::MantissaText(m_fOffset)));
+    }
+    if (QWidget *companion = controlWidget(kOffsetCompanion))
+        companion->setEnabled(m_bOffsetOn);
+}
+
+void CTesselCommonDialog::OnOffsetCheck()
+{
+    auto *check = control<QCheckBox>(kOffsetCheck);
+    m_bOffsetOn = check && check->isChecked();
+    if (!m_bOffsetOn)
+        m_fOffset = 0.0f;
+    if (auto *edit = control<QLineEdit>(kOffsetEdit)) {
+        edit->setEnabled(m_bOffsetOn);
+        if (!m_bOffsetOn)
+            edit->setText(QStringLiteral("0"));
+    }
+    if (QWidget *companion = controlWidget(kOffsetCompanion))
+        companion->setEnabled(m_bOffsetOn);
+}
+
+bool CTesselCommonDialog::SaveOffset()
+{
+    if (!m_bOffsetOn) {
+        m_fOffset = 0.0f;
+        return true;
+    }
+    return ReadNumber(kOffsetEdit, m_fOffset);
+}
+
+bool CTesselCommonDialog::CheckOffset(float value, float lo, float hi, const std::string &unit)
+{
+    return CheckRange(value, lo, hi, IDS_DLG_OFFSET_RANGE, kOffsetEdit, unit);
+}
+
+// --- Load compensation ----------------------------------------------------------
+
+void CTesselCommonDialog::SetSecondValue(float scale, const CTestObject &step)
+{
+    m_fSecondValue = step.m_fLoadCompensation * scale;
+    WriteNumber(kSecondValueEdit, m_fSecondValue);
+}
+
+bool CTesselCommonDialog::SaveSecondValue()
+{
+    auto *edit = control<QLineEdit>(kSecondValueEdit);
+    if (!edit || edit->text().trimmed().isEmpty()) {
+        m_fSecondValue = 0.0f;
+        return true;
+    }
+    return ReadNumber(kSecondValueEdit, m_fSecondValue);
+}
+
+bool CTesselCommonDialog::CheckSecondValue(float value, float lo, float hi, const std::string &unit)
+{
+    return CheckRange(value, lo, hi, IDS_DLG_LOAD_COMPENSATION_RANGE, kSecondValueEdit, unit);
+}
+
+// --- Units ----------------------------------------------------------------------
+
+UnitValue CTesselCommonDialog::SplitValueToUnit(float value, int firstRadioId, float base) const
+{
+    QButtonGroup *group = radioGroup(firstRadioId);
+    if (!group)
+        return {value / base, -1};
+    return dialogvalues::SplitValueToUnit(value, base, int(group->buttons().size()) - 1);
+}
+
+int CTesselCommonDialog::UnitIndex(int firstRadioId) const
+{
+    const int index = radioValue(firstRadioId);
+    return index < 0 ? 0 : index;
+}
+
+void CTesselCommonDialog::WriteScaledToEdit(float value, int editId, int firstRadioId, float base)
+{
+    if (firstRadioId == -1 || !radioGroup(firstRadioId)) {
+        WriteNumber(editId, value / base);
+        return;
+    }
+    const UnitValue shown = SplitValueToUnit(value, firstRadioId, base);
+    setRadioValue(firstRadioId, shown.index);
+    WriteNumber(editId, shown.mantissa);
+}
+
+float CTesselCommonDialog::ReadScaledValue(int editId, int firstRadioId, float base) const
+{
+    auto *edit = control<QLineEdit>(editId);
+    double number = 0.0;
+    if (!edit || !ParseNumber(edit->text().left(64).toStdString(), number))
+        number = 0.0;
+    if (number != 0.0 && firstRadioId > 0 && radioGroup(firstRadioId))
+        number *= ScaleByUnit(base, UnitIndex(firstRadioId));
+    return float(number);
+}
+
+std::string CTesselCommonDialog::ReadScaledEdit(int editId, int firstRadioId, float base) const
+{
+    return dialogvalues::EngineeringText(ReadScaledValue(editId, firstRadioId, base));
+}
+
+void CTesselCommonDialog::ReadLevelVoltageFirst(std::string &text, char &kind) const
+{
+    auto *current = control<QAbstractButton>(kLevelCurrentCheck);
+    if (current && current->isChecked()) {
+        kind = 'C';
+        text = dialogvalues::EngineeringText(ReadScaledValue(kLevelEdit, 0, 1.0f) / 1000.0f);
+        return;
+    }
+    kind = 'V';
+    text = ReadScaledEdit(kLevelEdit, kVoltageUnits, 1e-3f);
+}
+
+void CTesselCommonDialog::ReadLevelCurrentFirst(std::string &text, char &kind) const
+{
+    auto *voltage = control<QAbstractButton>(kLevelVoltageCheck);
+    if (voltage && voltage->isChecked()) {
+        kind = 'V';
+        text = dialogvalues::EngineeringText(ReadScaledValue(kLevelEdit, 0, 1.0f) / 1000.0f);
+        return;
+    }
+    kind = 'C';
+    text = ReadScaledEdit(kLevelEdit, kCurrentUnits, 1e-6f);
+}
+
+// --- Entries ----------------------------------------------------------------------
+
+void CTesselCommonDialog::BindNumeric(int editId, bool allowNegative)
+{
+    auto *edit = control<QLineEdit>(editId);
+    if (!edit)
+        return;
+    m_valid[editId] = IsNumericText(edit->text().toStdString(), allowNegative);
+    connect(
+        edit, &QLineEdit::textChanged, this, [this, editId, allowNegative](const QString &text) {
+            m_valid[editId] = IsNumericText(text.toStdString(), allowNegative);
+            UpdateControls();
+        });
+}
+
+bool CTesselCommonDialog::IsFieldValid(int editId) const
+{
+    const auto it = m_valid.find(editId);
+    return it != m_valid.end() && it->second;
+}
+
+void CTesselCommonDialog::SetFieldValid(int editId, bool valid)
+{
+    m_valid[editId] = valid;
+}
+
+bool CTesselCommonDialog::isInputComplete() const
+{
+    for (const auto &[id, valid] : m_valid) {
+        if (!valid)
+            return false;
+    }
+    return CTestDialog::isInputComplete();
+}
+
+bool CTesselCommonDialog::ReadNumber(int editId, float &out)
+{
+    auto *edit = control<QLineEdit>(editId);
+    double number = 0.0;
+    if (!edit || !ParseNumber(edit->text().toStdString(), number)) {
+        ShowError(IDS_DLG_ENTER_NUMBER, editId);
+        return false;
+    }
+    out = float(number);
+    return true;
+}
+
+bool CTesselCommonDialog::ReadNumberInRange(int editId, float lo, float hi, float &out)
+{
+    float number = 0.0f;
+    if (!ReadNumber(editId, number))
+        return false;
+    if (number < lo || number > hi) {
+        ShowMessage(IDS_DLG_ENTER_NUMBER_BETWEEN,
+                    MsgIcon::Warning,
+                    MsgButtons::Ok,
+                    MessageArgs({dialogvalues::MantissaText(lo), dialogvalues::MantissaText(hi)}));
+        FocusControl(editId);
+        return false;
+    }
+    out = number;
+    return true;
+}
+
+void CTesselCommonDialog::WriteNumber(int editId, float value)
+{
+    if (auto *edit = control<QLineEdit>(editId))
+        edit->setText(QString::fromStdString(dialogvalues::MantissaText(value)));
+}
+
+bool CTesselCommonDialog::CheckRange(
+    double value, float lo, float hi, int messageId, int controlId, const std::string &unit)
+{
+    if (!dialogvalues::IsOutOfRange(value, lo, hi))
+        return false;
+    ShowMessage(messageId,
+                MsgIcon::Warning,
+                MsgButtons::Ok,
+                MessageArgs({dialogvalues::ListingText(lo), dialogvalues::ListingText(hi) + unit}));
+    FocusControl(controlId);
+    return true;
+}
+
+bool CTesselCommonDialog::CheckRangePlain(
+    double value, float lo, float hi, int messageId, int controlId)
+{
+    if (!dialogvalues::IsOutOfRangePlain(value, lo, hi))
+        return false;
+    ShowMessage(
+        messageId,
+        MsgIcon::Warning,
+        MsgButtons::Ok,
+        MessageArgs({clocale::format("%g", double(lo)), clocale::format("%g", double(hi))}));
+    FocusControl(controlId);
+    return true;
+}

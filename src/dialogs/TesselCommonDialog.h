@@ -1,0 +1,137 @@
+#pragma once
+
+#include "DialogValues.h"
+#include "StringArrays.h"
+#include "TestDialog.h"
+
+#include <map>
+#include <string>
+
+// The dialogs with numeric entries: values shown as a mantissa with a unit
+// radio group (radio i = base x 1000^i), the user offset (check box 1416,
+// edit 1529, optional 1417), the load-compensation value (edit 1055), the
+// numeric-text rule that sets an entry's validity flag on every change, and
+// range checks with the tester's range widened by one part per million.
+//
+// Every range check and message goes through here, so that no dialog
+// converts units or formats a range message by hand.
+class CTesselCommonDialog : public CTestDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kOffsetCheck = 1416;
+    static constexpr int kOffsetEdit = 1529;
+    static constexpr int kOffsetCompanion = 1417;
+    static constexpr int kSecondValueEdit = 1055;
+    static constexpr int kLevelEdit = 1054;
+    static constexpr int kLevelCurrentCheck = 1176; // the mA radio of group 1075
+    static constexpr int kLevelVoltageCheck = 1177;
+    static constexpr int kVoltageUnits = 1075;
+    static constexpr int kCurrentUnits = 1175;
+
+    CTesselCommonDialog(DialogTemplate table, int titleId, QWidget *parent = nullptr);
+
+    // --- User offset (shown in the dialog's unit: step value x scale) -----
+    void InitOffsetFromTest(float scale, const CTestObject &step);
+    void OnOffsetCheck();
+    // Reads edit 1529 while the offset is on; false (message, focus) when it
+    // does not parse.
+    bool SaveOffset();
+    float OffsetValue() const { return m_bOffsetOn ? m_fOffset : 0.0f; }
+    char OffsetFlagChar() const { return m_bOffsetOn ? 'A' : 'N'; }
+    // CheckRange with message 244 on edit 1529.
+    bool CheckOffset(float value, float lo, float hi, const std::string &unit);
+
+    // --- Load compensation (edit 1055) -------------------------------------
+    void SetSecondValue(float scale, const CTestObject &step);
+    float GetSecondValue() const { return m_fSecondValue; }
+    // An empty edit gives 0; false (message, focus) when the text does not parse.
+    bool SaveSecondValue();
+    bool CheckSecondValue(float value, float lo, float hi, const std::string &unit);
+
+    // --- Units ---------------------------------------------------------------
+    static float ScaleByUnit(float base, int index)
+    {
+        return dialogvalues::ScaleByUnit(base, index);
+    }
+    // The mantissa and radio index of `value` for the radio group that
+    // starts at `firstRadioId` (index -1 when the dialog has no such group).
+    dialogvalues::UnitValue SplitValueToUnit(float value, int firstRadioId, float base) const;
+    // Shows a base-unit value: mantissa in the edit, its unit radio checked;
+    // without a group (-1) the edit shows value / base.
+    void WriteScaledToEdit(float value, int editId, int firstRadioId, float base);
+    // The edit's number x the checked unit as engineering text (instrument
+    // lines); an unreadable entry counts as 0. No group: firstRadioId 0 or -1.
+    std::string ReadScaledEdit(int editId, int firstRadioId, float base) const;
+    // The same as a value in base units.
+    float ReadScaledValue(int editId, int firstRadioId, float base) const;
+    // The checked radio's index of a unit group (0 when none is checked).
+    int UnitIndex(int firstRadioId) const;
+    // Level entry 1054: kind 'C' (current, entry / 1000 in A) when 1176 is
+    // checked, else 'V' (group 1075 from 1e-3 V); and the mirror image.
+    void ReadLevelVoltageFirst(std::string &text, char &kind) const;
+    void ReadLevelCurrentFirst(std::string &text, char &kind) const;
+
+    // --- Entries ---------------------------------------------------------------
+    // The EN_CHANGE rule: every change of the edit's text sets its validity
+    // flag by IsNumericText and updates OK.
+    void BindNumeric(int editId, bool allowNegative);
+    bool IsFieldValid(int editId) const;
+    void SetFieldValid(int editId, bool valid);
+    // The edit's number (DDX): false after "Enter a number." with the focus
+    // on the edit when it does not parse.
+    bool ReadNumber(int editId, float &out);
+    // The same, and the number must lie in lo..hi (the exchange's range
+    // validation), else "Enter a number between lo and hi.".
+    bool ReadNumberInRange(int editId, float lo, float hi, float &out);
+    void WriteNumber(int editId, float value);
+
+    static bool IsNumericText(std::string_view text, bool allowNegative)
+    {
+        return dialogvalues::IsNumericText(text, allowNegative);
+    }
+    static bool ParseNumber(std::string_view text, double &out)
+    {
+        return dialogvalues::ParseNumber(text, out);
+    }
+
+    // True when the value is OUT of range: the range message (the text of
+    // `messageId` with the listing texts of lo and hi, `unit` right after
+    // hi) has been shown and the control focused. False when it passes.
+    bool CheckRange(double value,
+                    float lo,
+                    float hi,
+                    int messageId,
+                    int controlId,
+                    const std::string &unit = {});
+    // The same with exact bounds and the bounds as plain numbers.
+    bool CheckRangePlain(double value, float lo, float hi, int messageId, int controlId);
+
+    // Turns-ratio helpers (see dialogvalues).
+    static void FitIntegerRatio(float &n, float &d, float ratio)
+    {
+        dialogvalues::FitIntegerRatio(n, d, ratio);
+    }
+    static float SmallestIntegerRatio(float a, float b)
+    {
+        return dialogvalues::SmallestIntegerRatio(a, b);
+    }
+    static void RoundClamp99999(float &value) { dialogvalues::RoundClamp99999(value); }
+    static void CopyStringArray(CStringArray &destination, const CStringArray &source)
+    {
+        destination = source;
+    }
+
+    float m_fOffset = 0.0f;
+    bool m_bOffsetOn = false;
+    float m_fSecondValue = 0.0f;
+
+protected:
+    bool isInputComplete() const override;
+    // Offset check box and edit as the members say.
+    void showOffset();
+
+private:
+    std::map<int, bool> m_valid;
+};

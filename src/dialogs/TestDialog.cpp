@@ -1,0 +1,317 @@
+#include "TestDialog.h"
+
+#include "AppContext.h"
+#include "DialogValues.h"
+#include "Document.h"
+#include "MessageService.h"
+#include "StringIds.h"
+#include "TesselLink.h"
+#include "TestObject.h"
+#include "TrialRunner.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+CTestDialog::CTestDialog(DialogTemplate table, int titleId, QWidget *parent)
+    : CTemplateDialog(table, titleId, parent)
+{}
+
+CTestDialog::~CTestDialog() = default;
+
+bool CTestDialog::IsNewStep() const
+{
+    return m_pTest && m_pTest->m_strKeyword.empty();
+}
+
+bool CTestDialog::Open(Document *document, CTestObject *step)
+{
+    if (!document || !step || !acceptsStep(*step))
+        return false;
+    m_pDocument = document;
+    m_pTest = step;
+    prepareOpen();
+    if (!IsNewStep())
+        loadFromStep();
+    toControls();
+    PlaceDialog();
+    finishOpen();
+    UpdateControls();
+    return true;
+}
+
+int CTestDialog::EditModal(Document *document, CTestObject *step)
+{
+    if (!Open(document, step))
+        return IDCANCEL;
+    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+void CTestDialog::UpdateControls()
+{
+    if (auto *ok = control<QPushButton>(kOk))
+        ok->setEnabled(!m_bMeasuring && isInputComplete());
+}
+
+void CTestDialog::OnOK()
+{
+    if (m_bMeasuring || !m_pTest || !isInputComplete())
+        return;
+    if (!fromControls() || !checkValues())
+        return;
+    storeToStep();
+    accept();
+}
+
+void CTestDialog::OnCancel()
+{
+    // The link is still talking to the instrument: the dialog must not go
+    // away under it.
+    if (m_bMeasuring)
+        return;
+    CTemplateDialog::OnCancel();
+}
+
+void CTestDialog::closeEvent(QCloseEvent *event)
+{
+    if (m_bMeasuring) {
+        event->ignore();
+        return;
+    }
+    CTemplateDialog::closeEvent(event);
+}
+
+void CTestDialog::PlaceDialog()
+{
+    const QMainWindow *main = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if ((main = qobject_cast<const QMainWindow *>(widget)) && main->isVisible())
+            break;
+        main = nullptr;
+    }
+    if (!main)
+        return;
+    adjustSize();
+    const QRect client = main->geometry();
+    move(client.right() + 1 - frameGeometry().width(),
+         client.bottom() + 1 - frameGeometry().height());
+}
+
+float CTestDialog::Clamp(float value, float lo, float hi)
+{
+    return dialogvalues::Clamp(value, lo, hi);
+}
+
+void CTestDialog::FocusControl(int controlId)
+{
+    QWidget *widget = controlWidget(controlId);
+    if (!widget)
+        return;
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        edit->selectAll();
+    }
+}
+
+void CTestDialog::ShowError(int messageId, int controlId)
+{
+    ShowMessage(messageId, MsgIcon::Warning, MsgButtons::Ok);
+    if (controlId != -1)
+        FocusControl(controlId);
+}
+
+bool CTestDialog::AskYesNo(int messageId, int controlId)
+{
+    const int answer = ShowMessage(messageId, MsgIcon::Warning, MsgButtons::YesNo);
+    if (controlId != -1)
+        FocusControl(controlId);
+    return answer != IDYES;
+}
+
+int CTestDialog::GetTerminalNumber(int comboId)
+{
+    auto *combo = control<QComboBox>(comboId);
+    if (!combo || combo->currentIndex() < 0) {
+        ShowError(IDS_DLG_NO_TERMINAL);
+        return 0;
+    }
+    const QString name = combo->currentText();
+    if (name == text(IDS_DLG_NONE_ENTRY))
+        return -1;
+    const int pin = m_pDocument ? m_pDocument->m_Fixture.GetPinOfName(name.toStdString()) : 0;
+    if (pin == 0) {
+        ShowError(IDS_DLG_TERMINAL_UNWIRED);
+        return 0;
+    }
+    return pin;
+}
+
+std::string CTestDialog::GetArrayTerminalNumbers(const CStringArray &names)
+{
+    if (names.empty())
+        return "*";
+    std::string pins;
+    for (const std::string &name : names) {
+        const int pin = m_pDocument ? m_pDocument->m_Fixture.GetPinOfName(name) : 0;
+        if (pin == 0) {
+            ShowError(IDS_DLG_TERMINAL_UNWIRED);
+            return std::string();
+        }
+        if (!pins.empty())
+            pins += ' ';
+        pins += std::to_string(pin);
+    }
+    return pins;
+}
+
+std::string CTestDialog::GetListTerminalNumbers(int listBoxId)
+{
+    CStringArray names;
+    if (auto *list = control<QListWidget>(listBoxId)) {
+        for (int i = 0; i < list->count(); ++i)
+            names.push_back(list->item(i)->text().toStdString());
+    }
+    return GetArrayTerminalNumbers(names);
+}
+
+char CTestDialog::GetSpeedChar() const
+{
+    auto checked = [this](int id) {
+        auto *radio = control<QRadioButton>(id);
+        return radio && radio->isChecked();
+    };
+    if (checked(kSpeedShort))
+        return 'S';
+    if (checked(kSpeedLong))
+        return 'L';
+    return 'M';
+}
+
+char CTestDialog::GetPolarityChar() const
+{
+    auto checked = [this](int id) {
+        auto *radio = control<QRadioButton>(id);
+        return radio && radio->isChecked();
+    };
+    if (checked(kPolarityPlus))
+        return '+';
+    if (checked(kPolarityMinus))
+        return '-';
+    return '\'';
+}
+
+std::string CTestDialog::GetTesterType() const
+{
+    return TheApp().m_strTesterType;
+}
+
+bool CTestDialog::IdentifyTester(std::string &model)
+{
+    TesselLink link;
+    if (!link.Open()) {
+        ShowError(IDS_DLG_LINK_NOT_OPENED);
+        return false;
+    }
+    std::string answer;
+    const bool answered = link.GetModel(answer);
+    link.Close();
+    if (!answered) {
+        TheApp().m_strTesterType = "KM7100";
+        ShowError(IDS_DLG_NO_MODEL);
+        return false;
+    }
+    TheApp().m_strTesterType = answer;
+    model = answer;
+    return true;
+}
+
+namespace {
+// Measure, OK and Cancel stay disabled while a conversation runs, so the
+// dialog can be neither closed nor entered twice.
+class BusyScope
+{
+public:
+    BusyScope(CTestDialog &dialog, bool &flag)
+        : m_dialog(dialog)
+        , m_flag(flag)
+    {
+        m_flag = true;
+        setEnabled(false);
+    }
+    ~BusyScope()
+    {
+        m_flag = false;
+        setEnabled(true);
+        m_dialog.UpdateControls();
+    }
+
+private:
+    void setEnabled(bool enabled)
+    {
+        for (int id : {CTestDialog::kMeasure, CTestDialog::kOk, CTestDialog::kCancel}) {
+            if (QWidget *widget = m_dialog.controlWidget(id))
+                widget->setEnabled(enabled);
+        }
+    }
+    CTestDialog &m_dialog;
+    bool &m_flag;
+};
+} // namespace
+
+int CTestDialog::MeasureOnTester(
+    const std::string &line, float &value, char &unit, int needs, int mode)
+{
+    if (m_bMeasuring)
+        return CTrialRunner::kFailed;
+    BusyScope busy(*this, m_bMeasuring);
+    CTrialRunner runner;
+    const int result = runner.Measure(line, value, unit, needs, mode);
+    if (result != CTrialRunner::kFailed) {
+        m_nCondRequest = 2;
+        m_fCondVoltage = runner.conditions().voltage;
+        m_fCondFrequency = runner.conditions().frequency;
+        m_fCondCurrent = runner.conditions().current;
+    }
+    return result;
+}
+
+bool CTestDialog::RunCompensation(int kind, TesselLink &link)
+{
+    return CTrialRunner::RunCompensation(kind, link);
+}
+
+bool CTestDialog::RequestConditions()
+{
+    if (m_bMeasuring)
+        return false;
+    BusyScope busy(*this, m_bMeasuring);
+    CTrialRunner runner;
+    const bool ok = runner.RequestConditions(m_nCondRequest++);
+    if (ok) {
+        m_fCondVoltage = runner.conditions().voltage;
+        m_fCondFrequency = runner.conditions().frequency;
+        m_fCondCurrent = runner.conditions().current;
+    }
+    return ok;
+}
+
+bool CTestDialog::RequestXY()
+{
+    if (m_bMeasuring)
+        return false;
+    BusyScope busy(*this, m_bMeasuring);
+    CTrialRunner runner;
+    const bool ok = runner.RequestXY();
+    if (ok) {
+        m_fX = runner.x();
+        m_fY = runner.y();
+    }
+    return ok;
+}

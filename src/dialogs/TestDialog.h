@@ -1,0 +1,139 @@
+#pragma once
+
+#include "StringArrays.h"
+#include "TemplateDialog.h"
+
+#include <string>
+#include <vector>
+
+class Document;
+class CTestObject;
+class TesselLink;
+
+// Root of every test-parameter dialog: runs modally on one step of one
+// document and ends with OK (the step rewritten) or Cancel (the step as it
+// was). It owns the life cycle and the small services every dialog shares:
+// placement, terminal-to-pin conversion, the speed and polarity letters, the
+// instrument model and the trial measurement.
+//
+// Life cycle (Open): loadFromStep for an existing step, toControls,
+// PlaceDialog, finishOpen, UpdateControls. OK: fromControls (a text that does
+// not parse stays, with a message), checkValues (the dialog's checks in
+// order; the first failure shows its message and focuses its control),
+// storeToStep, accept. Cancel leaves the step alone.
+class CTestDialog : public CTemplateDialog
+{
+    Q_OBJECT
+
+public:
+    // Control ids every parameter dialog shares.
+    static constexpr int kOk = 1;
+    static constexpr int kCancel = 2;
+    static constexpr int kLogo = 3;
+    static constexpr int kMeasure = 1006;
+    static constexpr int kSpeedShort = 1031;
+    static constexpr int kSpeedLong = 1035;
+    static constexpr int kPolarityPlus = 1102;
+    static constexpr int kPolarityMinus = 1103;
+
+    CTestDialog(DialogTemplate table, int titleId, QWidget *parent = nullptr);
+    ~CTestDialog() override;
+
+    // Runs the dialog modally on `step` of `document` (neither owned).
+    // Returns 1 (OK, the step rewritten) or 2 (Cancel, or a step this
+    // dialog does not edit).
+    int EditModal(Document *document, CTestObject *step);
+    // Loads the step into the controls without running the dialog (what
+    // EditModal does first); false for a step of another type.
+    bool Open(Document *document, CTestObject *step);
+    // Modeless editing is never used; kept for the contract.
+    virtual int CreateModeless(Document *, CTestObject *) { return 0; }
+    // Enables OK exactly when every entry of the dialog is complete.
+    virtual void UpdateControls();
+
+    // A new step is one whose keyword is still empty.
+    bool IsNewStep() const;
+    Document *document() const { return m_pDocument; }
+    CTestObject *test() const { return m_pTest; }
+
+    // Moves the dialog to the bottom right of the main window, keeping its size.
+    void PlaceDialog();
+    static float Clamp(float value, float lo, float hi);
+
+    // The fixture pin of the terminal chosen in a pair combo box: 0 after
+    // message 70 (nothing chosen) or 71 (not wired), -1 for "(none)".
+    int GetTerminalNumber(int comboId);
+    // The pins of all names of a list box (or array), blank-separated; "*"
+    // for none; empty after message 71 when a name has no pin.
+    std::string GetListTerminalNumbers(int listBoxId);
+    std::string GetArrayTerminalNumbers(const CStringArray &names);
+    // 'S' (1031), 'L' (1035) or 'M'.
+    char GetSpeedChar() const;
+    // '+' (1102), '-' (1103) or the apostrophe for none.
+    char GetPolarityChar() const;
+    std::string GetTesterType() const;
+    // Asks the instrument for its model (stored in the application); false
+    // after message 72 (no link) or 81022 (no answer; the model is KM7100).
+    bool IdentifyTester(std::string &model);
+
+    // Trial measurement (see CTrialRunner): 0 failed, 1 measured, 3 repeat
+    // with an automatic level. Measure, OK and Cancel are disabled while it
+    // runs; the reported conditions land in m_fCond*.
+    int MeasureOnTester(const std::string &line, float &value, char &unit, int needs, int mode);
+    bool RunCompensation(int kind, TesselLink &link);
+    bool RequestConditions();
+    bool RequestXY();
+    bool IsMeasuring() const { return m_bMeasuring; }
+
+    // The control ids the framework's handlers of this dialog rely on; the
+    // table test checks that the template holds them.
+    virtual std::vector<int> RequiredIds() const { return {kOk, kCancel}; }
+
+    // Shared with the trial measurement of every dialog.
+    int m_nCondRequest = 0;
+    float m_fCondCurrent = 0.0f;
+    float m_fCondVoltage = 0.0f;
+    float m_fCondFrequency = 0.0f;
+    float m_fX = 0.0f;
+    float m_fY = 0.0f;
+    bool m_bModeless = false;
+
+    // Message helpers: the text by its number through the message service,
+    // then the focus on `controlId` (-1: none) with its text selected.
+    void ShowError(int messageId, int controlId = -1);
+    // Yes/No with the exclamation icon; true when the answer was not Yes
+    // (Yes means go back and correct).
+    bool AskYesNo(int messageId, int controlId = -1);
+    void FocusControl(int controlId);
+
+protected:
+    // Data exchange of the concrete dialog.
+    // True when the dialog edits steps of this class.
+    virtual bool acceptsStep(const CTestObject &step) const = 0;
+    // Step fields into the dialog's members (existing steps only).
+    virtual void loadFromStep() = 0;
+    // Members into the controls.
+    virtual void toControls() = 0;
+    // Controls into the members; false (with a message, focus on the
+    // control) when a text does not parse.
+    virtual bool fromControls() = 0;
+    // The dialog's checks in order; false after the first failure's message.
+    virtual bool checkValues() { return true; }
+    // Members into the step, keyword included.
+    virtual void storeToStep() = 0;
+    // Before loadFromStep (terminal names) and after toControls (terminal
+    // controls, limit mode); the bases chain them.
+    virtual void prepareOpen() {}
+    virtual void finishOpen() {}
+    // Whether every entry is complete (OK enabled); the bases chain it.
+    virtual bool isInputComplete() const { return true; }
+
+    void OnOK() override;
+    void OnCancel() override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Document *m_pDocument = nullptr;
+    CTestObject *m_pTest = nullptr;
+    bool m_bMeasuring = false;
+};

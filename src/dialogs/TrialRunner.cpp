@@ -1,0 +1,199 @@
+#include "TrialRunner.h"
+
+#include "CLocale.h"
+#include "CompensateDialog.h"
+#include "FieldScanner.h"
+#include "MessageService.h"
+#include "StringIds.h"
+#include "TesselLink.h"
+
+namespace {
+
+CTrialRunner::CompensationAsker &asker()
+{
+    static CTrialRunner::CompensationAsker current;
+    return current;
+}
+
+// Compensations of one trial measurement.
+struct CompensationTally
+{
+    bool done = false;
+    bool declined = false;
+};
+
+void compensate(TesselLink &link, int kind, int questionId, CompensationTally &tally)
+{
+    if (ShowMessage(questionId, MsgIcon::Information, MsgButtons::YesNo) == IDYES) {
+        if (CTrialRunner::RunCompensation(kind, link))
+            tally.done = true;
+    } else {
+        tally.declined = true;
+    }
+}
+
+} // namespace
+
+CTrialRunner::CompensationAsker CTrialRunner::SetCompensationAsker(CompensationAsker next)
+{
+    CompensationAsker previous = std::move(asker());
+    asker() = std::move(next);
+    return previous;
+}
+
+bool CTrialRunner::AskCompensation()
+{
+    if (asker())
+        return asker()();
+    CCompensateDialog dialog;
+    return dialog.Ask() == 1;
+}
+
+CTrialRunner::StatusAction CTrialRunner::DecodeStatus(unsigned status, int mode)
+{
+    if (status == 0)
+        return {kMeasured, 0, false};
+    if (status & 0x800u) {
+        return {kFailed,
+                (status >> 12) == 2 ? IDS_DLG_MEASURE_ABORTED_2 : IDS_DLG_MEASURE_ABORTED,
+                false};
+    }
+    if ((status & 0x407u) || ((status & 0x20u) && (mode & kRepeat))) {
+        const bool bias = (mode & kBiasTest) && !(status & 0x2u);
+        return {kFailed, bias ? IDS_DLG_BIAS_REJECTED : IDS_DLG_MEASURE_REJECTED, false};
+    }
+    if (status & 0x20u)
+        return {kRepeatAutomatic, IDS_DLG_ASK_AUTO_LEVEL, true};
+    return {kMeasured, 0, false};
+}
+
+int CTrialRunner::ErrorMessage(int errorNumber)
+{
+    switch (errorNumber) {
+    case 1:
+        return IDS_DLG_INSTRUMENT_ERROR_1;
+    case 2:
+        return IDS_DLG_INSTRUMENT_ERROR_2;
+    case 3:
+        return IDS_DLG_INSTRUMENT_ERROR_3;
+    case 4:
+        return IDS_DLG_INSTRUMENT_ERROR_4;
+    case 5:
+        return IDS_DLG_INSTRUMENT_ERROR_5;
+    default:
+        return 0;
+    }
+}
+
+bool CTrialRunner::ParseResult(const std::string &text, unsigned &status, float &value, char &unit)
+{
+    // The status is read as %d: the reader's unsigned conversion is the
+    // same digits, and a status never reaches the sign bit.
+    int word = 0;
+    const int fields = ScanFields(text, "%*d, %*[^ ,] , %*c, %d, %f, %c", {&word, &value, &unit});
+    status = static_cast<unsigned>(word);
+    return fields >= 3;
+}
+
+bool CTrialRunner::RunCompensation(int kind, TesselLink &link)
+{
+    const bool shortCircuit = kind == 1;
+    for (;;) {
+        if (link.MeasureTestCompensation(shortCircuit))
+            return true;
+        const int failed
+            = shortCircuit ? IDS_DLG_SHORT_COMPENSATION_FAILED : IDS_DLG_OPEN_COMPENSATION_FAILED;
+        if (ShowMessage(failed, MsgIcon::Warning, MsgButtons::RetryCancel) != IDRETRY)
+            return false;
+    }
+}
+
+int CTrialRunner::Measure(const std::string &line, float &value, char &unit, int needs, int mode)
+{
+    TesselLink link;
+    if (!link.Open()) {
+        ShowMessage(IDS_DLG_LINK_NOT_OPENED);
+        return kFailed;
+    }
+    if (!link.CheckTesterVersion(kMinimumFirmware, 'M')) {
+        link.Close();
+        return kFailed;
+    }
+    int error = 0;
+    std::string result;
+    bool sent = link.MeasureTest(line, error);
+    const bool acknowledged = sent || error != 0;
+    if (sent) {
+        if (needs != 0 && AskCompensation()) {
+            CompensationTally tally;
+            if (needs & kNeedsShort)
+                compensate(link, 1, IDS_DLG_ASK_SHORT_COMPENSATION, tally);
+            if (needs & kNeedsOpen)
+                compensate(link, 2, IDS_DLG_ASK_OPEN_COMPENSATION, tally);
+            if (tally.done)
+                ShowMessage(IDS_DLG_COMPENSATION_DONE, MsgIcon::Information);
+            else if (!tally.declined)
+                ShowMessage(IDS_DLG_NO_COMPENSATION);
+        }
+        Conditions reported;
+        sent = link.MeasureCurrent(
+            error, result, reported.voltage, reported.frequency, reported.current);
+        if (sent)
+            m_conditions = reported;
+    }
+    link.Close();
+    if (!sent) {
+        // An instrument that never acknowledged the test would otherwise end
+        // the measurement without a word.
+        if (!acknowledged)
+            ShowMessage(IDS_DLG_NO_ACKNOWLEDGEMENT);
+        else if (const int message = ErrorMessage(error))
+            ShowMessage(message);
+        return kFailed;
+    }
+    unsigned status = 0;
+    float measured = 0.0f;
+    char letter = 0;
+    if (!ParseResult(result, status, measured, letter)) {
+        ShowMessage(IDS_DLG_RESULT_UNREADABLE);
+        return kFailed;
+    }
+    const StatusAction action = DecodeStatus(status, mode);
+    if (action.question) {
+        if (ShowMessage(action.messageId, MsgIcon::Information, MsgButtons::YesNo) != IDYES)
+            return kFailed;
+    } else if (action.messageId) {
+        ShowMessage(action.messageId);
+    }
+    if (action.result != kFailed) {
+        value = measured;
+        unit = letter;
+    }
+    return action.result;
+}
+
+bool CTrialRunner::RequestConditions(int n)
+{
+    TesselLink link;
+    if (!link.Open()) {
+        ShowMessage(IDS_DLG_LINK_NOT_OPENED);
+        return false;
+    }
+    const std::string request = clocale::format("E_RQ_COND%d_A", n);
+    const bool ok = link.GetConditions(
+        request, m_conditions.voltage, m_conditions.frequency, m_conditions.current);
+    link.Close();
+    return ok;
+}
+
+bool CTrialRunner::RequestXY()
+{
+    TesselLink link;
+    if (!link.Open()) {
+        ShowMessage(IDS_DLG_LINK_NOT_OPENED);
+        return false;
+    }
+    const bool ok = link.GetXY(m_fX, m_fY);
+    link.Close();
+    return ok;
+}

@@ -1,0 +1,122 @@
+// The keyword-to-dialog table against the keyword factory, and every
+// dialog's template against what the framework needs of it.
+#include "DialogFactory.h"
+#include "DialogHarness.h"
+#include "TestContainer.h"
+#include "TestEnvironment.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <fstream>
+#include <map>
+#include <set>
+
+namespace {
+// Set when the last of the 53 dialogs lands: the table then holds exactly
+// the factory's keywords.
+constexpr bool kEveryDialogLanded = false;
+
+// One program line per keyword (test/data/AllStepTypes.lines).
+std::map<std::string, std::string> sampleLines()
+{
+    std::map<std::string, std::string> lines;
+    std::ifstream in(testenv::DataPath("AllStepTypes.lines"));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.emplace(line.substr(0, line.find(',')), line);
+    }
+    return lines;
+}
+} // namespace
+
+class DialogTableTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Until every dialog has landed the table holds a subset of the
+    // factory's keywords, each once; then the two are equal.
+    void tableKeywordsAreFactoryKeywords()
+    {
+        const auto factory = CTestContainer::FactoryKeywords();
+        const std::set<std::string> known(factory.begin(), factory.end());
+        std::set<std::string> seen;
+        for (const std::string &keyword : CDialogFactory::Keywords()) {
+            QVERIFY2(known.count(keyword), keyword.c_str());
+            QVERIFY2(seen.insert(keyword).second, keyword.c_str());
+        }
+        QVERIFY(seen.count("LS") && seen.count("LP"));
+        if (kEveryDialogLanded)
+            QCOMPARE(seen, known);
+        QVERIFY(!CDialogFactory::Create("XX"));
+        QVERIFY(!CDialogFactory::Create("ls"));
+    }
+
+    void everyDialogOpensOnNewAndExistingStep()
+    {
+        const auto lines = sampleLines();
+        for (const std::string &keyword : CDialogFactory::Keywords()) {
+            DialogHarness fresh;
+            QVERIFY2(fresh.Open(keyword), keyword.c_str());
+            const auto line = lines.find(keyword);
+            QVERIFY2(line != lines.end(), keyword.c_str());
+            DialogHarness existing;
+            QVERIFY2(existing.Open(keyword, line->second), keyword.c_str());
+        }
+    }
+
+    void everyTemplateHoldsWhatTheFrameworkNeeds()
+    {
+        testenv::LoadEnglish();
+        for (const std::string &keyword : CDialogFactory::Keywords()) {
+            auto dialog = CDialogFactory::Create(keyword);
+            const std::vector<int> required = dialog->RequiredIds();
+            const auto problems = CheckDialogTemplate(dialog->Table(), required);
+            QVERIFY2(problems.empty(),
+                     (keyword + ": " + (problems.empty() ? "" : problems.front())).c_str());
+            // Every label and button has its text in the pack.
+            for (const ControlSpec &spec : dialog->Table())
+                QVERIFY2(spec.textId == 0 || !CTemplateDialog::text(spec.textId).isEmpty(),
+                         (keyword + " " + std::to_string(spec.id)).c_str());
+        }
+    }
+
+    // The program pane's call: OK gives 1 with the step rewritten, Cancel 2.
+    void editModalReturnsOkOrCancel()
+    {
+        DialogHarness h;
+        auto step = CTestContainer::CreateTestObject("LS");
+        const std::string line
+            = "LS, VVN, 100.00m, 1.0000k, M, P1, P2, 0.0000, 90.000u, 110.00u, **********";
+        QVERIFY(step->ReadLine(line));
+        for (const int button : {2, 1}) {
+            auto dialog = CDialogFactory::Create("LS");
+            QTimer::singleShot(0, dialog.get(), [&dialog, button] {
+                dialog->control<QLineEdit>(1300)->setText("95");
+                dialog->control<QPushButton>(button)->click();
+            });
+            QCOMPARE(dialog->EditModal(h.doc.get(), step.get()), button);
+            std::string written;
+            step->WriteLine(written);
+            QCOMPARE(written.find("95.000u") != std::string::npos, button == 1);
+        }
+    }
+
+    // A dialog refuses a step of another type instead of misreading it.
+    void dialogRefusesAStepOfAnotherType()
+    {
+        DialogHarness h;
+        h.dialog = CDialogFactory::Create("LS");
+        auto other = CTestContainer::CreateTestObject("LP");
+        QVERIFY(!h.dialog->Open(h.doc.get(), other.get()));
+        QCOMPARE(h.dialog->EditModal(h.doc.get(), other.get()), 2);
+        QCOMPARE(h.dialog->EditModal(h.doc.get(), nullptr), 2);
+    }
+};
+
+QTEST_MAIN(DialogTableTest)
+#include "DialogTableTest.moc"

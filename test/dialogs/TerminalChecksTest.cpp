@@ -1,0 +1,245 @@
+// The terminal validators' decisions on the fixture's schematic (windings
+// P1-P2, S1-S2, T1-T2, CORE1, SCRN1), without widgets; and the terminal
+// block of a dialog: pairs, lists and their order.
+#include "TerminalChecks.h"
+#include "CmTrDialog.h"
+#include "Document.h"
+#include "FixtureDocument.h"
+#include "StringIds.h"
+#include "TestContainer.h"
+#include "TestEnvironment.h"
+
+#include <QComboBox>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+using Verdict = CTerminalChecks::Verdict;
+Q_DECLARE_METATYPE(Verdict::Kind)
+
+namespace {
+CTerminalChecks checks(const Document &doc)
+{
+    return CTerminalChecks([&doc](const std::string &a, const std::string &b) {
+        return doc.m_Fixture.AreTerminalsJoined(a, b);
+    });
+}
+
+// The validators by name, each fed from up to ten names (or two lists).
+Verdict run(const CTerminalChecks &c, const QString &which, const QStringList &n)
+{
+    auto s = [&n](int i) { return i < n.size() ? n[i].toStdString() : std::string(); };
+    auto list = [&n](int from, int to) {
+        CStringArray out;
+        for (int i = from; i < to && i < n.size(); ++i) {
+            if (!n[i].isEmpty())
+                out.push_back(n[i].toStdString());
+        }
+        return out;
+    };
+    if (which == "pair")
+        return c.TerminalPair(s(0), s(1));
+    if (which == "surg")
+        return c.SURGTerminals(s(0), s(1));
+    if (which == "twoPairsCommon")
+        return c.TwoPairsCommon(s(0), s(1), s(2), s(3));
+    if (which == "lbal")
+        return c.LBALTerminals(s(0), s(1), s(2), s(3), s(4));
+    if (which == "thdn")
+        return c.THDNTerminals(s(0), s(1), s(2), s(3));
+    if (which == "gbal")
+        return c.GBALTerminals(s(0), s(1), s(2), s(3), s(4), s(5), s(6), s(7), s(8), s(9));
+    if (which == "ll")
+        return c.LLTerminals(s(0), s(1), s(2), s(3), list(4, 6));
+    if (which == "llu")
+        return c.LLUTerminals(s(0), s(1), s(2), s(3), true);
+    if (which == "lluOnePair")
+        return c.LLUTerminals(s(0), s(1), s(2), s(3), false);
+    if (which == "threePairs")
+        return c.ThreePairs(s(0), s(1), s(2), s(3), s(4), s(5));
+    if (which == "voc")
+        return c.VOCTerminals(s(0), s(1), s(2), s(3));
+    if (which == "twoPairs")
+        return c.TwoPairs(s(0), s(1), s(2), s(3));
+    if (which == "trl")
+        return c.TRLTerminals(s(0), s(1), s(2), s(3));
+    if (which == "highLowMeasure")
+        return c.HighLowJoinedMeasure(list(0, 3), list(3, 6));
+    if (which == "highLow")
+        return c.HighLowLists(list(0, 3), list(3, 6));
+    return {Verdict::Refuse, -1};
+}
+// A dialog with one terminal pair and one terminal list, as the
+// high-voltage dialogs have them.
+using K = ControlKind;
+constexpr ControlSpec kListTemplate[] = {
+    {.id = 1023, .kind = K::Combo, .row = 0, .column = 0},
+    {.id = 1024, .kind = K::Combo, .row = 0, .column = 1},
+    {.id = 1139, .kind = K::List, .row = 1, .column = 0},
+    {.id = 1135, .kind = K::Button, .row = 1, .column = 1},
+    {.id = 1136, .kind = K::Button, .row = 1, .column = 2},
+    {.id = 1140, .kind = K::List, .row = 1, .column = 3},
+    {.id = 1, .kind = K::Button, .row = 2, .column = 0},
+    {.id = 2, .kind = K::Button, .row = 2, .column = 1},
+};
+constexpr CCmTrDialog::PairIds kPair[] = {{1023, 1024}};
+constexpr CCmTrDialog::ListIds kList[] = {{1139, 1140, 1135, 1136}};
+
+class ListDialog : public CCmTrDialog
+{
+public:
+    ListDialog()
+        : CCmTrDialog(kListTemplate, 0, kPair, kList)
+    {}
+
+protected:
+    bool acceptsStep(const CTestObject &) const override { return true; }
+    void loadFromStep() override { m_selectedLists[0] = {"S1"}; }
+    void toControls() override {}
+    bool fromControls() override { return true; }
+    void storeToStep() override {}
+};
+
+QStringList items(QListWidget *box)
+{
+    QStringList names;
+    for (int i = 0; i < box->count(); ++i)
+        names << box->item(i)->text();
+    return names;
+}
+} // namespace
+
+class TerminalChecksTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void validators_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<Verdict::Kind>("kind");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<int>("focus");
+        const auto E = Verdict::Error;
+        const auto Q = Verdict::Question;
+        const auto P = Verdict::Pass;
+        const auto R = Verdict::Refuse;
+        QTest::newRow("pair joined") << "pair" << QStringList{"P1", "P2"} << P << 0 << -1;
+        QTest::newRow("pair same")
+            << "pair" << QStringList{"P1", "P1"} << E << IDS_DLG_SAME_TERMINAL << 1024;
+        QTest::newRow("pair not joined")
+            << "pair" << QStringList{"P1", "S1"} << Q << IDS_DLG_TERMINALS_NOT_JOINED << 1024;
+        QTest::newRow("surg not joined is an error")
+            << "surg" << QStringList{"P1", "S1"} << E << IDS_DLG_SURGE_NOT_JOINED << 1024;
+        QTest::newRow("two pairs common: repeated first")
+            << "twoPairsCommon" << QStringList{"P1", "P2", "P1", "S2"} << E
+            << IDS_DLG_FIRST_TERMINAL_REPEATED << 1439;
+        QTest::newRow("two pairs common: output not joined")
+            << "twoPairsCommon" << QStringList{"P1", "P2", "S1", "T1"} << Q
+            << IDS_DLG_OUTPUT_NOT_JOINED << 1442;
+        QTest::newRow("lbal: second repeated")
+            << "lbal" << QStringList{"P1", "P2", "S1", "S2", "P2"} << E
+            << IDS_DLG_SECOND_TERMINAL_REPEATED << 1440;
+        QTest::newRow("thdn: pairs equal")
+            << "thdn" << QStringList{"P1", "P2", "P2", "P1"} << Q << IDS_DLG_INPUT_IS_OUTPUT << -1;
+        QTest::newRow("gbal: fifth pair repeats")
+            << "gbal" << QStringList{"P1", "S1", "P2", "S2", "T1", "T2", "T1", "T2", "P2", "X"} << E
+            << IDS_DLG_FIFTH_PAIR_REPEATS << 1027;
+        QTest::newRow("gbal: groups same")
+            << "gbal" << QStringList{"P1", "P1", "P2", "P2", "S1", "S2", "S2", "S1", "T1", "T1"}
+            << Q << IDS_DLG_GROUPS_SAME << 1444;
+        QTest::newRow("ll: primary in the list")
+            << "ll" << QStringList{"P1", "P2", "S1", "S2", "T1", "P1"} << E
+            << IDS_DLG_PRIMARY_REPEATED << 1206;
+        QTest::newRow("ll: secondary shorted by the list")
+            << "ll" << QStringList{"P1", "P2", "S1", "S2", "S1"} << E << IDS_DLG_SECONDARY_SAME
+            << 1070;
+        QTest::newRow("llu: secondary repeated") << "llu" << QStringList{"P1", "P2", "S1", "S1"}
+                                                 << E << IDS_DLG_SECONDARY_REPEATED << 1070;
+        QTest::newRow("llu without second pair ignores it")
+            << "lluOnePair" << QStringList{"P1", "P2", "S1", "S1"} << P << 0 << -1;
+        QTest::newRow("three pairs: c, d = e, f")
+            << "threePairs" << QStringList{"P1", "P2", "S1", "S2", "S2", "S1"} << Q
+            << IDS_DLG_PAIRS_SAME_Q << -1;
+        QTest::newRow("voc: measured is driven") << "voc" << QStringList{"P1", "P2", "P2", "P1"}
+                                                 << Q << IDS_DLG_MEASURED_IS_DRIVEN << -1;
+        QTest::newRow("two pairs: only 227 when c, d not joined")
+            << "twoPairs" << QStringList{"P1", "P2", "S1", "T1"} << Q
+            << IDS_DLG_SECOND_PAIR_NOT_JOINED << 1074;
+        QTest::newRow("trl: secondary same")
+            << "trl" << QStringList{"P1", "P2", "S1", "S1"} << E << IDS_DLG_SECONDARY_SAME << 1074;
+        QTest::newRow("high/low measure: joined")
+            << "highLowMeasure" << QStringList{"P1", "", "", "P2"} << Q
+            << IDS_DLG_HIGH_LOW_JOINED_MEASURE << -1;
+        QTest::newRow("high/low: empty list refuses")
+            << "highLow" << QStringList{"P1"} << R << 0 << -1;
+        QTest::newRow("high/low: winding end alone")
+            << "highLow" << QStringList{"P1", "", "", "S1", "S2"} << E << IDS_DLG_WINDING_END_ALONE
+            << -1;
+        QTest::newRow("high/low: both ends pass")
+            << "highLow" << QStringList{"P1", "P2", "CORE1", "S1", "S2"} << P << 0 << -1;
+    }
+    void validators()
+    {
+        QFETCH(QString, which);
+        QFETCH(QStringList, names);
+        QFETCH(Verdict::Kind, kind);
+        QFETCH(int, message);
+        QFETCH(int, focus);
+        const auto doc = fixturedoc::Make();
+        const Verdict v = run(checks(*doc), which, names);
+        QCOMPARE(v.kind, kind);
+        QCOMPARE(v.messageId, message);
+        QCOMPARE(v.focusId, focus);
+    }
+
+    void highLowSelectsTheOffendingNames()
+    {
+        const auto doc = fixturedoc::Make();
+        const Verdict joined = checks(*doc).HighLowLists({"T1", "P1"}, {"S1", "P2"});
+        QCOMPARE(joined.messageId, IDS_DLG_HIGH_LOW_JOINED);
+        QCOMPARE(joined.select1138, 1);
+        QCOMPARE(joined.select1140, 1);
+        const Verdict alone = checks(*doc).HighLowLists({"P1", "P2", "T1"}, {"S1", "S2"});
+        QCOMPARE(alone.messageId, IDS_DLG_WINDING_END_ALONE);
+        QCOMPARE(alone.select1138, 2);
+    }
+
+    void listsKeepTheSchematicOrderAndYieldToPairs()
+    {
+        testenv::LoadEnglish();
+        const auto doc = fixturedoc::Make();
+        auto step = CTestContainer::CreateTestObject("ACRT");
+        step->m_strKeyword = "ACRT"; // an existing step: its list holds S1
+        ListDialog dialog;
+        QVERIFY(dialog.Open(doc.get(), step.get()));
+        auto *available = dialog.control<QListWidget>(1139);
+        auto *selected = dialog.control<QListWidget>(1140);
+        QCOMPARE(items(selected), QStringList{"S1"});
+        QCOMPARE(items(available), (QStringList{"P1", "P2", "S2", "T1", "T2", "CORE1", "SCRN1"}));
+
+        // T1 and P1 join S1 in schematic order, whatever order they were picked in.
+        available->item(3)->setSelected(true); // T1
+        available->item(0)->setSelected(true); // P1
+        dialog.control<QPushButton>(1135)->click();
+        QCOMPARE(items(selected), (QStringList{"P1", "S1", "T1"}));
+        QVERIFY(dialog.m_bListValid[0]);
+
+        // A name a pair takes leaves the list; the list stays valid.
+        dialog.control<QComboBox>(1023)->setCurrentIndex(2); // S1
+        QCOMPARE(items(selected), (QStringList{"P1", "T1"}));
+        QVERIFY(!items(available).contains("S1"));
+        QVERIFY(dialog.m_bListValid[0]);
+
+        // A double-click sends a name back to its place.
+        selected->setCurrentRow(1);
+        emit selected->itemDoubleClicked(selected->item(1));
+        QCOMPARE(items(selected), QStringList{"P1"});
+        QCOMPARE(items(available), (QStringList{"P2", "S2", "T1", "T2", "CORE1", "SCRN1"}));
+    }
+};
+
+QTEST_MAIN(TerminalChecksTest)
+#include "TerminalChecksTest.moc"

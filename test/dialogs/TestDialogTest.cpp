@@ -1,0 +1,272 @@
+// The services every parameter dialog shares: terminal pins, speed and
+// polarity letters, placement, the instrument model, the conditions and
+// X/Y requests, range messages through the safe formatter, and the
+// framework's block of the language packs.
+#include "AppContext.h"
+#include "CmTrDialog.h"
+#include "DialogHarness.h"
+#include "FixtureDocument.h"
+#include "MessageService.h"
+#include "SimSession.h"
+#include "StringIds.h"
+#include "TestContainer.h"
+#include "TestEnvironment.h"
+#include "TrialRunner.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <fstream>
+#include <map>
+#include <regex>
+
+namespace {
+using K = ControlKind;
+constexpr ControlSpec kTemplate[] = {
+    {.id = 1023, .kind = K::Combo, .row = 0, .column = 0},
+    {.id = 1024, .kind = K::Combo, .row = 0, .column = 1},
+    {.id = 1139, .kind = K::List, .row = 1, .column = 0},
+    {.id = 1140, .kind = K::List, .row = 1, .column = 1},
+    {.id = 1031, .kind = K::Radio, .row = 2, .column = 0, .runLength = 3, .value = 0},
+    {.id = 1032, .kind = K::Radio, .row = 2, .column = 1, .value = 1},
+    {.id = 1035, .kind = K::Radio, .row = 2, .column = 2, .value = 2},
+    {.id = 1102, .kind = K::Radio, .row = 3, .column = 0, .runLength = 2, .value = 0},
+    {.id = 1103, .kind = K::Radio, .row = 3, .column = 1, .value = 1},
+    {.id = 1054, .kind = K::Edit, .row = 4, .column = 0},
+    {.id = 1175, .kind = K::Radio, .row = 4, .column = 1, .runLength = 2, .value = 0},
+    {.id = 1178, .kind = K::Radio, .row = 4, .column = 2, .value = 1},
+    {.id = 1177, .kind = K::Check, .row = 4, .column = 3},
+    {.id = 1, .kind = K::Button, .row = 5, .column = 0},
+    {.id = 2, .kind = K::Button, .row = 5, .column = 1},
+};
+constexpr CCmTrDialog::PairIds kPair[] = {{1023, 1024, true, true}};
+constexpr CCmTrDialog::ListIds kList[] = {{1139, 1140}};
+
+class ServiceDialog : public CCmTrDialog
+{
+public:
+    ServiceDialog()
+        : CCmTrDialog(kTemplate, 0, kPair, kList)
+    {}
+
+protected:
+    bool acceptsStep(const CTestObject &) const override { return true; }
+    void loadFromStep() override {}
+    void toControls() override {}
+    bool fromControls() override { return true; }
+    void storeToStep() override {}
+};
+
+struct Opened
+{
+    Opened()
+    {
+        testenv::LoadEnglish();
+        testenv::ResetApp();
+        doc = fixturedoc::Make();
+        step = CTestContainer::CreateTestObject("ACRT");
+        dialog.Open(doc.get(), step.get());
+    }
+    ~Opened() { testenv::ResetApp(); }
+    std::unique_ptr<Document> doc;
+    std::unique_ptr<CTestObject> step;
+    ServiceDialog dialog;
+    ScriptedMessageService messages;
+};
+
+// Number -> text of the framework's block of a pack.
+std::map<int, std::string> frameworkBlock(const std::string &language)
+{
+    std::ifstream in(std::string(TESSEL_LANGUAGES_DIR) + "/" + language + ".txt");
+    std::map<int, std::string> texts;
+    std::string line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("####", 0) == 0) {
+            inside = line.find("Parameter-dialog framework") != std::string::npos;
+            continue;
+        }
+        const size_t tab = line.find('\t');
+        if (inside && tab != std::string::npos)
+            texts[std::stoi(line.substr(0, tab))] = line.substr(tab + 1);
+    }
+    return texts;
+}
+
+std::string placeholders(const std::string &text)
+{
+    static const std::regex placeholder("%[-+ #0-9.]*[a-zA-Z%]");
+    std::string out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
+         it != std::sregex_iterator();
+         ++it)
+        out += it->str();
+    return out;
+}
+} // namespace
+
+class TestDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void terminalPinsOfPairs()
+    {
+        Opened o;
+        auto *first = o.dialog.control<QComboBox>(1023);
+        QCOMPARE(first->itemText(0), CTemplateDialog::text(IDS_DLG_NONE_ENTRY));
+        first->setCurrentIndex(-1);
+        QCOMPARE(o.dialog.GetTerminalNumber(1023), 0);
+        QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_DLG_NO_TERMINAL});
+        o.messages.Clear();
+        first->setCurrentIndex(0); // "(none)": cleared again, flag 0
+        QCOMPARE(first->currentIndex(), -1);
+        QVERIFY(!o.dialog.m_bPairFirstValid[0]);
+        first->setCurrentIndex(first->findText("S2"));
+        QCOMPARE(o.dialog.GetTerminalNumber(1023), fixturedoc::kPinS2);
+        o.doc->m_Fixture.ClearPinByName("S2");
+        QCOMPARE(o.dialog.GetTerminalNumber(1023), 0);
+        QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_DLG_TERMINAL_UNWIRED});
+    }
+
+    void terminalPinsOfListsAndArrays()
+    {
+        Opened o;
+        QCOMPARE(o.dialog.GetListTerminalNumbers(1140), std::string("*"));
+        QCOMPARE(o.dialog.GetArrayTerminalNumbers({"P1", "S1", "T1"}), std::string("1 3 5"));
+        o.doc->m_Fixture.ClearPinByName("S1");
+        QCOMPARE(o.dialog.GetArrayTerminalNumbers({"P1", "S1", "T1"}), std::string());
+        QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_DLG_TERMINAL_UNWIRED});
+    }
+
+    void speedAndPolarityLetters()
+    {
+        Opened o;
+        QCOMPARE(o.dialog.GetSpeedChar(), 'M');
+        QCOMPARE(o.dialog.GetPolarityChar(), '\'');
+        o.dialog.control<QRadioButton>(1031)->setChecked(true);
+        o.dialog.control<QRadioButton>(1103)->setChecked(true);
+        QCOMPARE(o.dialog.GetSpeedChar(), 'S');
+        QCOMPARE(o.dialog.GetPolarityChar(), '-');
+        o.dialog.control<QRadioButton>(1035)->setChecked(true);
+        QCOMPARE(o.dialog.GetSpeedChar(), 'L');
+        QCOMPARE(CTestDialog::Clamp(5.0f, 1.0f, 5.0f), 5.0f);
+        QCOMPARE(CTestDialog::Clamp(7.0f, 1.0f, 5.0f), 5.0f);
+        QCOMPARE(CTestDialog::Clamp(0.0f, 1.0f, 5.0f), 1.0f);
+    }
+
+    void levelEntriesAsInstrumentText()
+    {
+        Opened o;
+        auto *level = o.dialog.control<QLineEdit>(1054);
+        level->setText("0");
+        o.dialog.setRadioValue(1175, -1); // no unit checked: a zero needs none
+        QCOMPARE(o.dialog.ReadScaledEdit(1054, 1175, 1e-6f), std::string("0.0000"));
+        level->setText("20");
+        o.dialog.setRadioValue(1175, 1); // mA
+        std::string text;
+        char kind = 0;
+        o.dialog.ReadLevelCurrentFirst(text, kind);
+        QCOMPARE(kind, 'C');
+        QCOMPARE(text, std::string("20.000m"));
+        level->setText("500");
+        o.dialog.control<QCheckBox>(1177)->setChecked(true); // the entry in mV
+        o.dialog.ReadLevelCurrentFirst(text, kind);
+        QCOMPARE(kind, 'V');
+        QCOMPARE(text, std::string("500.00m"));
+        level->setText("x");
+        o.dialog.control<QCheckBox>(1177)->setChecked(false);
+        o.dialog.ReadLevelCurrentFirst(text, kind);
+        QCOMPARE(text, std::string("0.0000")); // unreadable counts as zero
+    }
+
+    void placeDialogKeepsItsSizeAtTheMainWindowsCorner()
+    {
+        Opened o;
+        QMainWindow main;
+        main.setGeometry(100, 100, 900, 700);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        o.dialog.show();
+        const QSize size = o.dialog.frameGeometry().size();
+        o.dialog.PlaceDialog();
+        QCOMPARE(o.dialog.frameGeometry().size(), size);
+        QCOMPARE(o.dialog.frameGeometry().bottomRight(), main.geometry().bottomRight());
+    }
+
+    void identifyTesterAndTheConditionsAndXYRequests()
+    {
+        Opened o;
+        SimSession sim;
+        sim.sim.SetModel("KM2100");
+        std::string model;
+        QVERIFY(o.dialog.IdentifyTester(model));
+        QCOMPARE(model, std::string("KM2100"));
+        QCOMPARE(TheApp().m_strTesterType, std::string("KM2100"));
+
+        sim.sim.SetMeasurement("1,LS,P,0,1,H", "1.5, 2500, 0.002");
+        QVERIFY(o.dialog.RequestConditions());
+        QCOMPARE(o.dialog.m_fCondFrequency, 2500.0f);
+        QCOMPARE(o.dialog.m_fCondCurrent, 0.002f);
+        QCOMPARE(o.dialog.m_nCondRequest, 1);
+        QVERIFY(o.dialog.RequestXY());
+        QCOMPARE(o.dialog.m_fX, 0.25f);
+        QCOMPARE(o.dialog.m_fY, -0.5f);
+        const auto lines = sim.sim.ReceivedLines();
+        QVERIFY(std::find(lines.begin(), lines.end(), "E_RQ_COND0_A") != lines.end());
+
+        sim.sim.SetSilent(true);
+        QVERIFY(!o.dialog.IdentifyTester(model));
+        QCOMPARE(TheApp().m_strTesterType, std::string("KM7100"));
+        QCOMPARE(o.messages.Ids().back(), IDS_DLG_NO_MODEL);
+    }
+
+    // The real compensation dialog is not shown while the preference is off.
+    void compensationDialogStaysAwayWhileSwitchedOff()
+    {
+        testenv::ResetApp();
+        auto previous = CTrialRunner::SetCompensationAsker(nullptr);
+        TheApp().m_bMeasureCompensation = false;
+        const bool asked = CTrialRunner::AskCompensation();
+        CTrialRunner::SetCompensationAsker(std::move(previous));
+        testenv::ResetApp();
+        QVERIFY(!asked);
+    }
+
+    // Range messages are formats from the pack: filled by the safe
+    // formatter, whatever placeholders a translation holds.
+    void rangeMessagesGoThroughTheSafeFormatter()
+    {
+        testenv::LoadEnglish();
+        const std::string args = MessageArgs({"1.0000 m", "5.0000 "});
+        QCOMPARE(MessageText(IDS_DLG_LEVEL_VOLTAGE_RANGE, args),
+                 std::string("The test voltage must lie between 1.0000 mV and 5.0000 V."));
+        QCOMPARE(MessageText(IDS_DLG_OFFSET_RANGE, MessageArgs({"-1.0000 M", "1.0000 MH"})),
+                 std::string("The user offset must lie between -1.0000 M and 1.0000 MH"));
+        // A text with one placeholder too few still shows, never reads past its values.
+        QCOMPARE(MessageText(IDS_DLG_SAME_TERMINAL, args).rfind("The high and low", 0), size_t(0));
+    }
+
+    void framework_block_is_the_same_in_every_language()
+    {
+        const auto english = frameworkBlock("English");
+        QVERIFY(english.size() > 100);
+        for (const char *language : {"German", "Italian"}) {
+            const auto other = frameworkBlock(language);
+            QCOMPARE(other.size(), english.size());
+            for (const auto &[number, text] : english) {
+                const auto it = other.find(number);
+                QVERIFY2(it != other.end(), qPrintable(QString("%1 %2").arg(language).arg(number)));
+                QCOMPARE(placeholders(it->second), placeholders(text));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestDialogTest)
+#include "TestDialogTest.moc"

@@ -1,0 +1,369 @@
+// The trial measurement of the LS and LP dialogs against the instrument
+// simulator on a pseudo-terminal, through the real link.
+#include "AppContext.h"
+#include "DialogHarness.h"
+#include "ProgressWindow.h"
+#include "SimSession.h"
+#include "StringIds.h"
+
+#include <QtTest>
+
+namespace {
+constexpr int kMeasure = 1006;
+// A good reading: status 0, 123.45 uH.
+const std::string kGood = "1,LS,P,0,1.2345E-4,H";
+
+// A harness with the simulator behind the port and a new LS step filled in:
+// 100 mV, 1 kHz, P1-P2 (pins 1 and 2), limits 90..110 uH. The compensation
+// preference is off unless a test turns it on.
+struct Trial
+{
+    explicit Trial(const char *keyword = "LS")
+    {
+        TheApp().m_bMeasureCompensation = false;
+        sim.Result(kGood);
+        h.Open(keyword);
+        h.Type(1054, "100");
+        h.Type(1082, "1");
+        h.Click(1084);
+        h.Choose(1023, "P1");
+        h.Choose(1024, "P2");
+        h.Type(1300, "90");
+        h.Click(1028);
+        h.Type(1210, "110");
+        h.Click(1033);
+    }
+    DialogHarness h;
+    SimSession sim;
+};
+
+// Records whether OK, Cancel and Measure were enabled while the link
+// showed its progress window.
+struct ButtonWatch : IProgressWindow
+{
+    explicit ButtonWatch(DialogHarness &h, std::vector<bool> &seen)
+    {
+        for (int id : {1, 2, kMeasure})
+            seen.push_back(h.Control<QWidget>(id)->isEnabled());
+    }
+    void SetCaption(const std::string &) override {}
+    void SetStatusText(const std::string &) override {}
+    void SetRange(int, int) override {}
+    void StepBy(int, bool) override {}
+    void ShowProgress() override {}
+    void HideProgress() override {}
+};
+} // namespace
+
+class TrialMeasurementTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void goodReadingGoesIntoTheEntriesOfTheMode_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<int>>("filled");
+        QTest::newRow("LS V: lower and upper") << "LS" << 1260 << QList<int>{1300, 1210};
+        QTest::newRow("LP P: nominal") << "LP" << 1263 << QList<int>{1303};
+        QTest::newRow("LS G: lower") << "LS" << 1261 << QList<int>{1300};
+        QTest::newRow("LS L: upper") << "LS" << 1262 << QList<int>{1210};
+    }
+    void goodReadingGoesIntoTheEntriesOfTheMode()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(int, mode);
+        QFETCH(QList<int>, filled);
+        Trial t(keyword.toLatin1().constData());
+        t.h.Click(mode);
+        t.h.Click(kMeasure);
+        QCOMPARE(t.sim.TrialLines(),
+                 std::vector<std::string>{keyword.toStdString() + ",V,100.00m,1.0000k,M,1,2"});
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{});
+        for (int id : filled)
+            QCOMPARE(t.h.Text(id), QStringLiteral("123.45"));
+        QVERIFY(t.h.OkEnabled());
+        if (mode != 1260) {
+            QVERIFY(t.h.PressOk());
+            return;
+        }
+        // The same value in both limits: the engineer widens them before OK.
+        t.h.Snap(keyword, QStringLiteral("measured"));
+        QVERIFY(!t.h.PressOk());
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_LIMITS_EQUAL});
+    }
+
+    void resultIncludesTheUserOffset()
+    {
+        Trial t;
+        t.sim.Result("1,LS,P,0,1.0E-6,H");
+        t.h.Click(1416);
+        t.h.Type(1529, "5");
+        t.h.Click(kMeasure);
+        QCOMPARE(t.h.Text(1300), QStringLiteral("1.005"));
+        QVERIFY(t.h.IsChecked(1028));
+    }
+
+    // A zero level or frequency goes as "*" and comes back as the
+    // instrument reported it, clamped to the tester's range.
+    void instrumentChoosesZeroLevelAndFrequency_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<int>("levelUnit");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("levelShown");
+        QTest::addColumn<int>("levelUnitShown");
+        QTest::addColumn<QString>("frequencyShown");
+        QTest::newRow("both") << "0" << 1075 << "0"
+                              << "LS,V,*,*,M,1,2"
+                              << "1.5" << 1076 << "2.5";
+        QTest::newRow("level only") << "0" << 1075 << "1"
+                                    << "LS,V,*,1.0000k,M,1,2"
+                                    << "1.5" << 1076 << "1";
+        QTest::newRow("current") << "0" << 1176 << "1"
+                                 << "LS,C,*,1.0000k,M,1,2"
+                                 << "2" << 1176 << "1";
+    }
+    void instrumentChoosesZeroLevelAndFrequency()
+    {
+        QFETCH(QString, level);
+        QFETCH(int, levelUnit);
+        QFETCH(QString, frequency);
+        QFETCH(QString, line);
+        QFETCH(QString, levelShown);
+        QFETCH(int, levelUnitShown);
+        QFETCH(QString, frequencyShown);
+        Trial t;
+        t.sim.Result(kGood, "1.5, 2500, 0.002");
+        t.h.Type(1054, level);
+        t.h.Click(levelUnit);
+        t.h.Type(1082, frequency);
+        t.h.Click(kMeasure);
+        QCOMPARE(t.sim.TrialLines(), std::vector<std::string>{line.toStdString()});
+        QCOMPARE(t.h.Text(1054), levelShown);
+        QVERIFY(t.h.IsChecked(levelUnitShown));
+        QCOMPARE(t.h.Text(1082), frequencyShown);
+        QVERIFY(t.h.IsChecked(1084));
+    }
+
+    void reportedConditionsAreClampedToTheTesterRange()
+    {
+        Trial t;
+        t.sim.Result(kGood, "9.5, 9e6, 0.5");
+        t.h.Type(1054, "0");
+        t.h.Type(1082, "0");
+        t.h.Click(kMeasure);
+        QCOMPARE(t.h.Text(1054), QStringLiteral("5"));
+        QVERIFY(t.h.IsChecked(1076));
+        QCOMPARE(t.h.Text(1082), QStringLiteral("3"));
+        QVERIFY(t.h.IsChecked(1085));
+    }
+
+    void zeroFrequencyWithALevelIsRefused()
+    {
+        Trial t;
+        t.h.Type(1082, "0");
+        t.h.Click(kMeasure);
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_FREQUENCY_NEEDED});
+        QVERIFY(t.sim.TrialLines().empty());
+    }
+
+    void terminalsWithoutPinsAreRefusedBeforeAnythingIsSent()
+    {
+        Trial t;
+        t.h.doc->m_Fixture.ClearPinByName("P2");
+        t.h.Click(kMeasure);
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_TERMINAL_UNWIRED});
+        t.h.messages.Clear();
+        t.h.Choose(1023, "");
+        t.h.Click(kMeasure);
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_NO_TERMINAL});
+        QVERIFY(t.sim.TrialLines().empty());
+    }
+
+    // Every status and reply that fails the measurement has its message,
+    // and the entries keep their values.
+    void failedMeasurementsShowTheirMessage_data()
+    {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("message");
+        QTest::newRow("rejected 0x1") << "1,LS,F,1,0,H" << 0 << IDS_DLG_MEASURE_REJECTED;
+        QTest::newRow("rejected 0x400") << "1,LS,F,1024,0,H" << 0 << IDS_DLG_MEASURE_REJECTED;
+        QTest::newRow("aborted 0x1800") << "1,LS,F,6144,0,H" << 0 << IDS_DLG_MEASURE_ABORTED;
+        QTest::newRow("aborted 0x2802") << "1,LS,F,10242,0,H" << 0 << IDS_DLG_MEASURE_ABORTED_2;
+        QTest::newRow("status only") << "1,LS,P,0" << 0 << IDS_DLG_RESULT_UNREADABLE;
+        QTest::newRow("instrument error 1") << "" << 1 << IDS_DLG_INSTRUMENT_ERROR_1;
+        QTest::newRow("instrument error 2") << "" << 2 << IDS_DLG_INSTRUMENT_ERROR_2;
+        QTest::newRow("instrument error 3") << "" << 3 << IDS_DLG_INSTRUMENT_ERROR_3;
+        QTest::newRow("instrument error 4") << "" << 4 << IDS_DLG_INSTRUMENT_ERROR_4;
+        QTest::newRow("instrument error 5") << "" << 5 << IDS_DLG_INSTRUMENT_ERROR_5;
+        QTest::newRow("instrument error 9 is silent") << "" << 9 << 0;
+    }
+    void failedMeasurementsShowTheirMessage()
+    {
+        QFETCH(QString, result);
+        QFETCH(int, error);
+        QFETCH(int, message);
+        Trial t;
+        if (!result.isEmpty())
+            t.sim.Result(result.toStdString());
+        t.sim.sim.SetMeasureError(error);
+        t.h.Click(kMeasure);
+        QCOMPARE(t.h.messages.Ids(), message ? std::vector<int>{message} : std::vector<int>{});
+        QCOMPARE(t.h.Text(1300), QStringLiteral("90"));
+        QCOMPARE(t.h.Text(1210), QStringLiteral("110"));
+    }
+
+    void overRangeRepeatsWithAnAutomaticLevel()
+    {
+        Trial t;
+        t.sim.sim.QueueMeasurements({"1,LS,P,32,0,H"});
+        t.sim.Result(kGood, "0.25, 1000, 0.001");
+        t.h.messages.Plan({IDYES});
+        t.h.Click(kMeasure);
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_ASK_AUTO_LEVEL});
+        QCOMPARE(t.sim.TrialLines(),
+                 (std::vector<std::string>{"LS,V,100.00m,1.0000k,M,1,2", "LS,V,*,1.0000k,M,1,2"}));
+        QCOMPARE(t.h.Text(1054), QStringLiteral("250"));
+        QVERIFY(t.h.IsChecked(1075));
+        QCOMPARE(t.h.Text(1300), QStringLiteral("123.45"));
+    }
+
+    void overRangeOnTheRepeatIsAnError()
+    {
+        Trial t;
+        t.sim.Result("1,LS,P,32,0,H");
+        t.h.messages.Plan({IDYES});
+        t.h.Click(kMeasure);
+        QCOMPARE(t.h.messages.Ids(),
+                 (std::vector<int>{IDS_DLG_ASK_AUTO_LEVEL, IDS_DLG_MEASURE_REJECTED}));
+        QCOMPARE(t.sim.TrialLines().size(), size_t(2));
+        QCOMPARE(t.h.Text(1300), QStringLiteral("90"));
+    }
+
+    void overRangeDeclinedEndsTheMeasurement()
+    {
+        Trial t;
+        t.sim.Result("1,LS,P,32,0,H");
+        t.h.messages.Plan({IDNO});
+        t.h.Click(kMeasure);
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_ASK_AUTO_LEVEL});
+        QCOMPARE(t.sim.TrialLines().size(), size_t(1));
+    }
+
+    void compensationIsAskedAndRun()
+    {
+        Trial t;
+        TheApp().m_bMeasureCompensation = true;
+        t.h.compensate = true;
+        t.h.messages.Plan({IDYES, IDYES});
+        t.h.Click(kMeasure);
+        QCOMPARE(t.h.compensationAsked, 1);
+        QCOMPARE(t.h.messages.Ids(),
+                 (std::vector<int>{IDS_DLG_ASK_SHORT_COMPENSATION,
+                                   IDS_DLG_ASK_OPEN_COMPENSATION,
+                                   IDS_DLG_COMPENSATION_DONE}));
+        const auto received = t.sim.sim.ReceivedLines();
+        QVERIFY(std::count(received.begin(), received.end(), "E_MEAS_SCOMP_A") == 1);
+        QVERIFY(std::count(received.begin(), received.end(), "E_MEAS_OCOMP_A") == 1);
+        QCOMPARE(t.h.Text(1300), QStringLiteral("123.45"));
+    }
+
+    void declinedShortAndFailedOpenCompensationSayNothingMore()
+    {
+        Trial t;
+        TheApp().m_bMeasureCompensation = true;
+        t.sim.sim.SetCompensation("PASS", "FAIL");
+        t.h.compensate = true;
+        t.h.messages.Plan({IDNO, IDYES, IDCANCEL});
+        t.h.Click(kMeasure);
+        QCOMPARE(t.h.messages.Ids(),
+                 (std::vector<int>{IDS_DLG_ASK_SHORT_COMPENSATION,
+                                   IDS_DLG_ASK_OPEN_COMPENSATION,
+                                   IDS_DLG_OPEN_COMPENSATION_FAILED}));
+        QCOMPARE(t.h.Text(1300), QStringLiteral("123.45"));
+    }
+
+    void nothingCompensatedNorDeclinedIsReported()
+    {
+        Trial t;
+        TheApp().m_bMeasureCompensation = true;
+        t.sim.sim.SetCompensation("FAIL", "FAIL");
+        t.h.compensate = true;
+        t.h.messages.Plan({IDYES, IDCANCEL, IDYES, IDCANCEL});
+        t.h.Click(kMeasure);
+        QCOMPARE(t.h.messages.Ids(),
+                 (std::vector<int>{IDS_DLG_ASK_SHORT_COMPENSATION,
+                                   IDS_DLG_SHORT_COMPENSATION_FAILED,
+                                   IDS_DLG_ASK_OPEN_COMPENSATION,
+                                   IDS_DLG_OPEN_COMPENSATION_FAILED,
+                                   IDS_DLG_NO_COMPENSATION}));
+    }
+
+    void compensationDeclinedOrSwitchedOffAsksNothing()
+    {
+        Trial t;
+        t.h.Click(kMeasure); // preference off: the dialog is not even shown
+        QCOMPARE(t.h.compensationAsked, 0);
+        TheApp().m_bMeasureCompensation = true;
+        t.h.Click(kMeasure); // asked, and measured without compensation
+        QCOMPARE(t.h.compensationAsked, 1);
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{});
+        const auto received = t.sim.sim.ReceivedLines();
+        QCOMPARE(std::count(received.begin(), received.end(), "E_MEAS_SCOMP_A"), 0);
+    }
+
+    void silentInstrumentEndsWithAMessage()
+    {
+        Trial t;
+        t.sim.sim.SetSilent(true);
+        t.h.Click(kMeasure);
+        // The link asks to retry its identity query; Cancel ends it there.
+        QCOMPARE(t.h.messages.Messages().size(), size_t(1));
+        QCOMPARE(t.h.messages.Messages().front().buttons, MsgButtons::RetryCancel);
+        QVERIFY(t.sim.TrialLines().empty());
+        QCOMPARE(t.h.Text(1300), QStringLiteral("90"));
+        QVERIFY(t.h.OkEnabled());
+    }
+
+    // An instrument that answers its identity but never acknowledges the
+    // test used to end the measurement without a word.
+    void unacknowledgedTestIsReported()
+    {
+        Trial t;
+        t.sim.sim.SetFault("E_MEAS_TEST_A", {CKMSeriesSim::Fault::Silent});
+        t.h.Click(kMeasure);
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_NO_ACKNOWLEDGEMENT});
+    }
+
+    void portThatDoesNotOpenIsReported()
+    {
+        Trial t;
+        TheApp().m_strComPort = "/dev/tessel-no-such-port";
+        t.h.Click(kMeasure);
+        // The link's own messages first, then the dialog's.
+        const auto ids = t.h.messages.Ids();
+        QVERIFY(ids.size() >= 2);
+        QCOMPARE(ids.back(), IDS_DLG_LINK_NOT_OPENED);
+    }
+
+    void buttonsAreDisabledWhileTheLinkTalks()
+    {
+        Trial t;
+        std::vector<bool> seen;
+        auto previous = SetProgressWindowFactory(
+            [&] { return std::unique_ptr<IProgressWindow>(new ButtonWatch(t.h, seen)); });
+        t.h.Click(kMeasure);
+        SetProgressWindowFactory(std::move(previous));
+        QVERIFY(!seen.empty());
+        QVERIFY(std::none_of(seen.begin(), seen.end(), [](bool enabled) { return enabled; }));
+        QVERIFY(t.h.OkEnabled());
+        QVERIFY(t.h.Control<QWidget>(kMeasure)->isEnabled());
+    }
+};
+
+QTEST_MAIN(TrialMeasurementTest)
+#include "TrialMeasurementTest.moc"

@@ -1,0 +1,150 @@
+#include "DialogHarness.h"
+
+#include "AppContext.h"
+#include "DialogFactory.h"
+#include "FixtureDocument.h"
+#include "TestContainer.h"
+#include "TestEnvironment.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QtTest>
+
+DialogHarness::DialogHarness()
+{
+    testenv::LoadEnglish();
+    testenv::ResetApp();
+    doc = fixturedoc::Make();
+    m_previousAsker = CTrialRunner::SetCompensationAsker([this] {
+        if (!TheApp().m_bMeasureCompensation)
+            return false;
+        ++compensationAsked;
+        return compensate;
+    });
+}
+
+DialogHarness::~DialogHarness()
+{
+    dialog.reset();
+    CTrialRunner::SetCompensationAsker(std::move(m_previousAsker));
+    testenv::ResetApp();
+}
+
+bool DialogHarness::Open(const std::string &keyword, const std::string &line)
+{
+    dialog = CDialogFactory::Create(keyword);
+    step = CTestContainer::CreateTestObject(keyword);
+    if (!dialog || !step)
+        return false;
+    if (!line.empty() && !step->ReadLine(line))
+        return false;
+    if (!dialog->Open(doc.get(), step.get()))
+        return false;
+    dialog->show();
+    dialog->activateWindow();
+    return QTest::qWaitForWindowExposed(dialog.get());
+}
+
+void DialogHarness::Type(int editId, const QString &text)
+{
+    auto *edit = Control<QLineEdit>(editId);
+    if (!edit)
+        return;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+QString DialogHarness::Text(int editId) const
+{
+    auto *edit = Control<QLineEdit>(editId);
+    return edit ? edit->text() : QString();
+}
+
+void DialogHarness::Click(int id)
+{
+    // click() as the user's click would, wherever the button's label ends
+    // (a click at the middle of a stretched radio falls beside its text);
+    // nothing happens to a disabled or hidden button.
+    auto *button = Control<QAbstractButton>(id);
+    if (button && button->isVisible())
+        button->click();
+}
+
+void DialogHarness::Choose(int comboId, const QString &name)
+{
+    if (auto *combo = Control<QComboBox>(comboId))
+        combo->setCurrentIndex(combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+bool DialogHarness::IsChecked(int id) const
+{
+    auto *button = Control<QAbstractButton>(id);
+    return button && button->isChecked();
+}
+
+bool DialogHarness::IsShown(int id) const
+{
+    QWidget *widget = dialog ? dialog->controlWidget(id) : nullptr;
+    return widget && widget->isVisible();
+}
+
+bool DialogHarness::OkEnabled() const
+{
+    auto *ok = Control<QAbstractButton>(CTestDialog::kOk);
+    return ok && ok->isEnabled();
+}
+
+bool DialogHarness::PressOk()
+{
+    Click(CTestDialog::kOk);
+    return dialog && !dialog->isVisible() && dialog->result() == QDialog::Accepted;
+}
+
+bool DialogHarness::PressCancel()
+{
+    Click(CTestDialog::kCancel);
+    return dialog && !dialog->isVisible() && dialog->result() == QDialog::Rejected;
+}
+
+int DialogHarness::FocusId() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !dialog || !dialog->isAncestorOf(focus))
+        return -1;
+    const QString name = focus->objectName();
+    bool ok = false;
+    const int id = name.mid(1).toInt(&ok);
+    return name.startsWith(QLatin1Char('c')) && ok ? id : -1;
+}
+
+std::string DialogHarness::StepLine() const
+{
+    std::string line;
+    if (step)
+        step->WriteLine(line);
+    return line;
+}
+
+std::string DialogHarness::StepListing() const
+{
+    std::string listing;
+    if (step)
+        step->GetListing(0, listing);
+    return listing;
+}
+
+QString DialogHarness::Snap(const QString &keyword, const QString &state) const
+{
+    const QString folder = QStringLiteral(TESSEL_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/dialog-%1-%2.png").arg(keyword, state);
+    if (dialog)
+        dialog->grab().save(path);
+    return path;
+}

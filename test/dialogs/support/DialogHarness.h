@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Document.h"
+#include "ScriptedMessageService.h"
+#include "TestDialog.h"
+#include "TestObject.h"
+#include "TrialRunner.h"
+
+#include <QString>
+
+#include <memory>
+#include <string>
+
+// One parameter dialog under test, opened from the keyword-to-dialog table
+// on the fixture document (see FixtureDocument.h), with message boxes
+// answered by the script. Controls are reached by their ids; typing and
+// clicking go through the real widgets.
+//
+//     DialogHarness h;
+//     QVERIFY(h.Open("LS", "LS,VV,..."));  // or h.Open("LS") for a new step
+//     h.Type(1054, "100");
+//     h.Choose(1023, "P1");
+//     QVERIFY(h.PressOk());
+//     QCOMPARE(h.StepLine(), "...");
+//     h.Snap("LS", "mode-V");                // screenshots/dialog-LS-mode-V.png
+class DialogHarness
+{
+public:
+    DialogHarness();
+    ~DialogHarness();
+    DialogHarness(const DialogHarness &) = delete;
+    DialogHarness &operator=(const DialogHarness &) = delete;
+
+    // Opens the keyword's dialog on a new step (empty `line`) or on the step
+    // read from the program line, and shows it. False when the keyword has
+    // no dialog, the line is refused or the dialog refuses the step.
+    bool Open(const std::string &keyword, const std::string &line = {});
+
+    template<class T>
+    T *Control(int id) const
+    {
+        return dialog ? dialog->control<T>(id) : nullptr;
+    }
+    // Replaces the edit's text by typing `text` into it.
+    void Type(int editId, const QString &text);
+    QString Text(int editId) const;
+    // Clicks a button, radio or check box.
+    void Click(int id);
+    // Chooses the entry `name` in a combo box (none when it is missing).
+    void Choose(int comboId, const QString &name);
+    bool IsChecked(int id) const;
+    bool IsShown(int id) const;
+    bool OkEnabled() const;
+    // Clicks OK; true when the dialog then closed with OK.
+    bool PressOk();
+    // Clicks Cancel; true when the dialog closed.
+    bool PressCancel();
+    // The id of the control that has the focus, -1 for none.
+    int FocusId() const;
+
+    // The step's program-file line and listing entry.
+    std::string StepLine() const;
+    std::string StepListing() const;
+
+    // Saves a picture of the dialog as screenshots/dialog-<keyword>-<state>.png
+    // in the build folder and returns its path.
+    QString Snap(const QString &keyword, const QString &state) const;
+
+    // The compensation dialog of a trial measurement, scripted: asked only
+    // while the application's preference is on, answered `compensate`.
+    bool compensate = false;
+    int compensationAsked = 0;
+
+    std::unique_ptr<Document> doc;
+    std::unique_ptr<CTestObject> step;
+    std::unique_ptr<CTestDialog> dialog;
+    ScriptedMessageService messages;
+
+private:
+    CTrialRunner::CompensationAsker m_previousAsker;
+};
