@@ -316,6 +316,48 @@ bool CCmTrLmDialog::ReadLimits(CLimitModes::Values &values)
     return true;
 }
 
+bool CCmTrLmDialog::CheckLimits(const CLimitModes::Values &values,
+                                const TesterRange &range,
+                                int rangeMessage,
+                                int orderMessage)
+{
+    LimitCheck check;
+    check.Init(values.lower,
+               values.upper,
+               values.nominal,
+               values.minus,
+               values.plus,
+               range.min,
+               range.max,
+               LimitMode(),
+               rangeMessage,
+               orderMessage);
+    return CheckLimits(check);
+}
+
+void CCmTrLmDialog::ShowReading(float value, const std::string *text)
+{
+    auto show = [&](int editId, int unitGroup) {
+        auto *edit = text ? control<QLineEdit>(editId) : nullptr;
+        if (edit)
+            edit->setText(QString::fromStdString(*text));
+        else
+            WriteScaledToEdit(value, editId, unitGroup, m_layout.base);
+    };
+    if (CLimitModes::ShowsNominal(m_nLimitMode)) {
+        show(kNominalEdit, m_layout.nominalUnits);
+        m_bNominalValid = true;
+    }
+    if (CLimitModes::ShowsLower(m_nLimitMode)) {
+        show(kLowerEdit, m_layout.lowerUnits);
+        m_bLowerValid = true;
+    }
+    if (CLimitModes::ShowsUpper(m_nLimitMode)) {
+        show(kUpperEdit, m_layout.upperUnits);
+        m_bUpperValid = true;
+    }
+}
+
 bool CCmTrLmDialog::CheckLimits(const LimitCheck &r)
 {
     auto outOfRange = [&](float value, int id) {

@@ -2,6 +2,7 @@
 
 #include "CmTrDialog.h"
 #include "LimitModes.h"
+#include "TesterLimits.h"
 
 #include <span>
 #include <string>
@@ -96,6 +97,16 @@ public:
     // True when the limits are acceptable; otherwise the first failure's
     // message has been shown and its control focused.
     bool CheckLimits(const LimitCheck &check);
+    // The same for the entries read by ReadLimits, the current mode and the
+    // tester's range of the limits.
+    bool CheckLimits(const CLimitModes::Values &values,
+                     const TesterRange &range,
+                     int rangeMessage,
+                     int orderMessage);
+    // Shows a trial reading (base units) in the entries of the current
+    // mode, which then count as valid; `text`, when given, in place of the
+    // mantissa on its unit radio (entries without unit radios).
+    void ShowReading(float value, const std::string *text = nullptr);
 
     // The step's limits into the block: the mode of its letter (`letters`
     // lists the ones this dialog offers; others keep the current mode),

@@ -93,6 +93,31 @@ float RoundFiveDigits(float value)
     return float(clocale::atof(FiveDigitText(value)));
 }
 
+std::string ReadingText(float value)
+{
+    const float rounded = RoundFiveDigits(value);
+    if (!std::isfinite(rounded) || rounded == 0.0f)
+        return "0.";
+    const float magnitude = std::fabs(rounded);
+    auto dropZeros = [](std::string text, std::size_t end) {
+        std::size_t last = end;
+        while (last > 0 && text[last - 1] == '0')
+            --last;
+        return text.erase(last, end - last);
+    };
+    std::string text = FiveDigitText(rounded);
+    const std::size_t exponent = text.find('E');
+    if (magnitude >= 0.1f && magnitude < 100000.0f) {
+        // Five significant digits: as many decimals as the exponent leaves.
+        const int decimals = 4 - std::atoi(text.c_str() + exponent + 1);
+        text = clocale::format("%.*f", decimals, double(rounded));
+        if (decimals == 0)
+            return text + ".";
+        return dropZeros(text, text.size());
+    }
+    return dropZeros(text, exponent);
+}
+
 std::string MantissaText(float mantissa)
 {
     if (!std::isfinite(mantissa))

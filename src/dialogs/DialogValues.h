@@ -48,6 +48,13 @@ bool IsOutOfRangePlain(double value, float lo, float hi);
 float RoundFiveDigits(float value);
 // The "%6.4E" text of a value (C locale), e.g. "1.2345E-03".
 std::string FiveDigitText(float value);
+// A reading as the dialogs without unit radios show it: rounded to five
+// significant digits, in fixed notation from 0.1 to below 100000 with the
+// trailing zeros dropped and the point kept ("2.", "0.5", "12345."), in
+// exponent notation otherwise ("1.2345E-02"). 0 gives "0." and a value
+// that is not finite "0." as well, so an edit never shows a text it
+// cannot read back.
+std::string ReadingText(float value);
 
 // The text an edit shows for a mantissa: up to five significant digits,
 // C locale, no exponent for everyday magnitudes ("100", "1.5", "0.001").

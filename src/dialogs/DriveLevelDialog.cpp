@@ -164,15 +164,7 @@ void CDriveLevelDialog::loadFromStep()
 void CDriveLevelDialog::toControls()
 {
     const bool existing = !IsNewStep();
-    if (m_cDrive == 'C') {
-        setRadioValue(kLevelUnits, kMilliampIndex);
-        WriteNumber(kLevelEdit, m_fLevel * 1000.0f);
-    } else {
-        // Only mV and V stand for voltages; the third radio is mA.
-        const auto shown = dialogvalues::SplitValueToUnit(m_fLevel, 1e-3f, 1);
-        setRadioValue(kLevelUnits, shown.index);
-        WriteNumber(kLevelEdit, shown.mantissa);
-    }
+    WriteLevel(m_fLevel, m_cDrive == 'C', kLevelUnits, 1e-3f);
     WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
     setRadioValue(kSpeedShort, m_nSpeed);
     SetFieldValid(kLevelEdit, existing);
@@ -204,19 +196,8 @@ bool CDriveLevelDialog::fromControls()
 bool CDriveLevelDialog::checkValues()
 {
     const DriveLevelType &type = step().Type();
-    const TesterRange &limits = pair(type.limitPair);
-    LimitCheck check;
-    check.Init(m_limits.lower,
-               m_limits.upper,
-               m_limits.nominal,
-               m_limits.minus,
-               m_limits.plus,
-               limits.min,
-               limits.max,
-               LimitMode(),
-               m_type.limitRangeMessage,
-               m_type.limitOrderMessage);
-    if (!CheckLimits(check))
+    if (!CheckLimits(
+            m_limits, pair(type.limitPair), m_type.limitRangeMessage, m_type.limitOrderMessage))
         return false;
     const bool current = m_cDrive == 'C';
     const TesterRange &level = pair(current ? type.levelCurrentPair : type.levelVoltagePair);
@@ -279,39 +260,15 @@ void CDriveLevelDialog::OnMeasure()
         return;
     const DriveLevelType &type = step().Type();
     std::string level;
+    std::string frequencyText;
     char kind = 'V';
-    ReadLevelVoltageFirst(level, kind);
-    const std::string frequency = ReadScaledEdit(kFrequencyEdit, kFrequencyUnits, 1.0f);
-    // A zero level (the only engineering text that starts with '0') lets
-    // the instrument choose it.
-    if (level.front() == '0') {
-        level = "*";
-    } else {
-        const TesterRange &range
-            = pair(kind == 'C' ? type.levelCurrentPair : type.levelVoltagePair);
-        if (CheckRange(CEngNumber(level).GetValue(),
-                       range.min,
-                       range.max,
-                       kind == 'C' ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE,
-                       kLevelEdit))
-            return;
-    }
-    std::string frequencyText = frequency;
-    if (frequency.front() == '0') {
-        if (level != "*") {
-            ShowError(IDS_DLG_FREQUENCY_NEEDED);
-            return;
-        }
-        frequencyText = "*";
-    } else {
-        const TesterRange &range = pair(type.frequencyPair);
-        if (CheckRange(CEngNumber(frequency).GetValue(),
-                       range.min,
-                       range.max,
-                       IDS_DLG_FREQUENCY_RANGE,
-                       kFrequencyEdit))
-            return;
-    }
+    if (!ReadTrialSignal({.voltage = pair(type.levelVoltagePair),
+                          .current = pair(type.levelCurrentPair),
+                          .frequency = pair(type.frequencyPair)},
+                         kind,
+                         level,
+                         frequencyText))
+        return;
     if (!SaveOffset())
         return;
     const TesterRange &offset = pair(type.userOffsetPair);
@@ -335,40 +292,18 @@ void CDriveLevelDialog::OnMeasure()
         return;
     value += OffsetValue() / m_type.offsetScale;
     if (level == "*") {
-        if (kind == 'C') {
-            const TesterRange &range = pair(type.levelCurrentPair);
-            setRadioValue(kLevelUnits, kMilliampIndex);
-            WriteNumber(kLevelEdit, Clamp(m_fCondCurrent, range.min, range.max) * 1000.0f);
-        } else {
-            const TesterRange &range = pair(type.levelVoltagePair);
-            const auto shown = dialogvalues::SplitValueToUnit(
-                Clamp(m_fCondVoltage, range.min, range.max), 1e-3f, 1);
-            setRadioValue(kLevelUnits, shown.index);
-            WriteNumber(kLevelEdit, shown.mantissa);
-        }
+        const TesterRange &range
+            = pair(kind == 'C' ? type.levelCurrentPair : type.levelVoltagePair);
+        WriteLevel(Clamp(kind == 'C' ? m_fCondCurrent : m_fCondVoltage, range.min, range.max),
+                   kind == 'C',
+                   kLevelUnits,
+                   1e-3f);
     }
     if (frequencyText == "*") {
         const TesterRange &range = pair(type.frequencyPair);
         WriteScaledToEdit(
             Clamp(m_fCondFrequency, range.min, range.max), kFrequencyEdit, kFrequencyUnits, 1.0f);
     }
-    showTrialResult(dialogvalues::RoundFiveDigits(value));
+    ShowReading(dialogvalues::RoundFiveDigits(value));
     UpdateControls();
-}
-
-void CDriveLevelDialog::showTrialResult(float value)
-{
-    const int mode = LimitMode();
-    if (CLimitModes::ShowsNominal(mode)) {
-        WriteScaledToEdit(value, kNominalEdit, kNominalUnits, m_type.limitBase);
-        m_bNominalValid = true;
-    }
-    if (CLimitModes::ShowsLower(mode)) {
-        WriteScaledToEdit(value, kLowerEdit, kLowerUnits, m_type.limitBase);
-        m_bLowerValid = true;
-    }
-    if (CLimitModes::ShowsUpper(mode)) {
-        WriteScaledToEdit(value, kUpperEdit, kUpperUnits, m_type.limitBase);
-        m_bUpperValid = true;
-    }
 }

@@ -68,8 +68,6 @@ protected:
 private:
     CDriveLevelTestObject &step() const;
     const TesterRange &pair(int index) const;
-    // Shows the result of a trial measurement in the entries of the mode.
-    void showTrialResult(float value);
 
     const DriveLevelDialogType &m_type;
     // The values as loaded and as read back on OK (base units).

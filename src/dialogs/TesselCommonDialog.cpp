@@ -1,6 +1,7 @@
 #include "TesselCommonDialog.h"
 
 #include "CLocale.h"
+#include "EngNumber.h"
 #include "MessageService.h"
 #include "StringIds.h"
 #include "TestObject.h"
@@ -134,6 +135,65 @@ float CTesselCommonDialog::ReadScaledValue(int editId, int firstRadioId, float b
 std::string CTesselCommonDialog::ReadScaledEdit(int editId, int firstRadioId, float base) const
 {
     return dialogvalues::EngineeringText(ReadScaledValue(editId, firstRadioId, base));
+}
+
+void CTesselCommonDialog::WriteLevel(float value, bool otherKind, int firstRadioId, float base)
+{
+    if (otherKind) {
+        setRadioValue(firstRadioId, 2);
+        WriteNumber(kLevelEdit, value * 1000.0f);
+        return;
+    }
+    // Only the first two radios stand for this kind.
+    const UnitValue shown = dialogvalues::SplitValueToUnit(value, base, 1);
+    setRadioValue(firstRadioId, shown.index);
+    WriteNumber(kLevelEdit, shown.mantissa);
+}
+
+bool CTesselCommonDialog::ReadTrialSignal(const TrialSignal &signal,
+                                          char &kind,
+                                          std::string &level,
+                                          std::string &frequency)
+{
+    constexpr int kFrequencyEdit = 1082;
+    constexpr int kFrequencyUnits = 1083;
+    if (signal.currentFirst)
+        ReadLevelCurrentFirst(level, kind);
+    else
+        ReadLevelVoltageFirst(level, kind);
+    frequency = ReadScaledEdit(kFrequencyEdit, kFrequencyUnits, 1.0f);
+    // A zero level (the only engineering text that starts with '0') lets
+    // the instrument choose it.
+    const bool autoLevel = level.front() == '0';
+    auto levelInRange = [&] {
+        const bool current = kind == 'C';
+        const TesterRange &range = current ? signal.current : signal.voltage;
+        return !CheckRange(CEngNumber(level).GetValue(),
+                           range.min,
+                           range.max,
+                           current ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE,
+                           kLevelEdit);
+    };
+    if (!autoLevel && !signal.autoFirst && !levelInRange())
+        return false;
+    if (frequency.front() == '0') {
+        if (!signal.autoFrequency || !autoLevel) {
+            ShowError(signal.zeroFrequencyMessage);
+            return false;
+        }
+        frequency = "*";
+    } else if (CheckRange(CEngNumber(frequency).GetValue(),
+                          signal.frequency.min,
+                          signal.frequency.max,
+                          IDS_DLG_FREQUENCY_RANGE,
+                          kFrequencyEdit)) {
+        return false;
+    }
+    if (!autoLevel && signal.autoFirst && !levelInRange())
+        return false;
+    if (autoLevel)
+        level = "*";
+    return true;
 }
 
 void CTesselCommonDialog::ReadLevelVoltageFirst(std::string &text, char &kind) const

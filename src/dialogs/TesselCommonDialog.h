@@ -2,7 +2,9 @@
 
 #include "DialogValues.h"
 #include "StringArrays.h"
+#include "StringIds.h"
 #include "TestDialog.h"
+#include "TesterLimits.h"
 
 #include <map>
 #include <string>
@@ -68,6 +70,34 @@ public:
     float ReadScaledValue(int editId, int firstRadioId, float base) const;
     // The checked radio's index of a unit group (0 when none is checked).
     int UnitIndex(int firstRadioId) const;
+    // Shows a level in edit 1054 on its group, whose first two radios are
+    // one kind from `base` and whose third is the other kind in thousandths
+    // (mA after mV and V, mV after uA and mA): `otherKind` puts value x 1000
+    // on the third radio.
+    void WriteLevel(float value, bool otherKind, int firstRadioId, float base);
+    // How a trial line carries the level (1054) and the frequency (1082,
+    // group 1083 from Hz): the level's group, the tester's ranges, and
+    // what a zero frequency may be.
+    struct TrialSignal
+    {
+        bool currentFirst = false; // group 1175 (uA, mA, mV), not 1075 (mV, V, mA)
+        TesterRange voltage{};
+        TesterRange current{};
+        TesterRange frequency{};
+        // A zero frequency goes as "*" along with a "*" level; otherwise,
+        // and always when this is false, `zeroFrequencyMessage` refuses it.
+        bool autoFrequency = true;
+        int zeroFrequencyMessage = IDS_DLG_FREQUENCY_NEEDED;
+        // The "*" fields are settled before the level is checked.
+        bool autoFirst = false;
+    };
+    // The level and frequency texts of a trial line and the level's kind,
+    // "*" where the instrument is to choose (a zero entry); false after the
+    // message of an entry refused.
+    bool ReadTrialSignal(const TrialSignal &signal,
+                         char &kind,
+                         std::string &level,
+                         std::string &frequency);
     // Level entry 1054: kind 'C' (current, entry / 1000 in A) when 1176 is
     // checked, else 'V' (group 1075 from 1e-3 V); and the mirror image.
     void ReadLevelVoltageFirst(std::string &text, char &kind) const;

@@ -161,6 +161,34 @@ private slots:
         QCOMPARE(ListingText(100.0f), std::string("100.00 "));
     }
 
+    // The text of a reading in an edit without unit radios: five digits,
+    // fixed from 0.1 to below 100000, a defined text for 0 and for values
+    // that are not numbers, and always a text the edit reads back.
+    void readingTextHasFiveDigits_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("below 0.1 in exponent form") << 0.012345f << "1.2345E-02";
+        QTest::newRow("exponent trailing zeros dropped") << 0.01f << "1.E-02";
+        QTest::newRow("half") << 0.5f << "0.5";
+        QTest::newRow("five decimals below 1") << 0.123456f << "0.12346";
+        QTest::newRow("whole number keeps its point") << 2.0f << "2.";
+        QTest::newRow("rounded to five digits") << 12345.67f << "12346.";
+        QTest::newRow("rounding up to 100000 goes to exponent") << 99999.7f << "1.E+05";
+        QTest::newRow("negative") << -1.5f << "-1.5";
+        QTest::newRow("zero") << 0.0f << "0.";
+        QTest::newRow("not a number") << kNaN << "0.";
+    }
+    void readingTextHasFiveDigits()
+    {
+        QFETCH(float, value);
+        QFETCH(QString, text);
+        const std::string shown = ReadingText(value);
+        QCOMPARE(QString::fromStdString(shown), text);
+        double back = 0.0;
+        QVERIFY(ParseNumber(shown, back) && IsNumericText(shown, true));
+    }
+
     // A German desktop still shows and reads "1.5".
     void numbersKeepTheirPointUnderAGermanLocale()
     {

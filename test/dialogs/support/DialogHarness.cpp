@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QtTest>
 
@@ -80,6 +81,34 @@ void DialogHarness::Choose(int comboId, const QString &name)
 {
     if (auto *combo = Control<QComboBox>(comboId))
         combo->setCurrentIndex(combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void DialogHarness::Select(int listId, const QStringList &names)
+{
+    auto *box = Control<QListWidget>(listId);
+    if (!box)
+        return;
+    box->clearSelection();
+    for (int i = 0; i < box->count(); ++i) {
+        if (names.contains(box->item(i)->text()))
+            box->item(i)->setSelected(true);
+    }
+}
+
+void DialogHarness::AddToList(int availableId, int addButtonId, const QStringList &names)
+{
+    Select(availableId, names);
+    Click(addButtonId);
+}
+
+QStringList DialogHarness::Items(int listId) const
+{
+    QStringList items;
+    if (auto *box = Control<QListWidget>(listId)) {
+        for (int i = 0; i < box->count(); ++i)
+            items << box->item(i)->text();
+    }
+    return items;
 }
 
 bool DialogHarness::IsChecked(int id) const

@@ -7,6 +7,7 @@
 #include "TrialRunner.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -48,6 +49,12 @@ public:
     void Click(int id);
     // Chooses the entry `name` in a combo box (none when it is missing).
     void Choose(int comboId, const QString &name);
+    // Selects exactly the entries `names` of a list box (a terminal list).
+    void Select(int listId, const QStringList &names);
+    // Selects `names` in the available list box and clicks its add button.
+    void AddToList(int availableId, int addButtonId, const QStringList &names);
+    // The entries of a list box, in order.
+    QStringList Items(int listId) const;
     bool IsChecked(int id) const;
     bool IsShown(int id) const;
     bool OkEnabled() const;

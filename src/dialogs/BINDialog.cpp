@@ -1,0 +1,242 @@
+#include "BINDialog.h"
+
+#include "BINTestObject.h"
+#include "Document.h"
+#include "LanguagePack.h"
+#include "SafeFormat.h"
+#include "StringIds.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+
+#include <charconv>
+
+namespace {
+using K = ControlKind;
+
+enum : int {
+    kStepsGroup = 30001,
+    kBinGroup,
+};
+
+constexpr ControlSpec kTemplate[] = {
+    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0},
+    {kStepsGroup, K::Group, IDS_BIN_STEPS, 0, 1, 0, 0, 0, 4},
+    {1390, K::List, 0, kStepsGroup, 0, 0},
+    {kBinGroup, K::Group, IDS_BIN_BIN_FRAME, 0, 5, 0},
+    {1392, K::Radio, 0, kBinGroup, 0, 0, 9, 0},
+    {1393, K::Radio, 0, kBinGroup, 0, 1, 0, 1},
+    {1394, K::Radio, 0, kBinGroup, 0, 2, 0, 2},
+    {1395, K::Radio, 0, kBinGroup, 1, 0, 0, 3},
+    {1396, K::Radio, 0, kBinGroup, 1, 1, 0, 4},
+    {1397, K::Radio, 0, kBinGroup, 1, 2, 0, 5},
+    {1398, K::Radio, 0, kBinGroup, 2, 0, 0, 6},
+    {1399, K::Radio, 0, kBinGroup, 2, 1, 0, 7},
+    {1400, K::Radio, 0, kBinGroup, 2, 2, 0, 8},
+    {1, K::Button, IDS_BUTTON_OK, 0, 1, 1},
+    {2, K::Button, IDS_BUTTON_CANCEL, 0, 2, 1},
+};
+
+// Widths of the step, keyword and bin columns, in characters.
+constexpr int kStepColumn = 10;
+constexpr int kKeywordColumn = 7;
+constexpr int kBinColumn = 10;
+} // namespace
+
+DialogTemplate CBINDialog::Template()
+{
+    return kTemplate;
+}
+
+CBINDialog::CBINDialog(QWidget *parent)
+    : CTesselCommonDialog(kTemplate, IDS_TITLE_BIN, parent)
+{
+    for (int i = 0; i < kBinCount; ++i) {
+        if (auto *radio = control<QAbstractButton>(kFirstBin + i)) {
+            radio->setText(
+                QString::fromStdString(SafeFormat(LoadString(IDS_BIN_BUTTON), {Arg(i + 1)})));
+            connect(radio, &QAbstractButton::clicked, this, [this] { OnBinButton(); });
+        }
+    }
+    if (QListWidget *box = list()) {
+        box->setSelectionMode(QAbstractItemView::SingleSelection);
+        // Room for the three columns and the scroll bar.
+        const QFontMetrics metrics(box->font());
+        box->setMinimumWidth(
+            metrics.horizontalAdvance(QLatin1Char('0')) * kStepColumn
+            + metrics.horizontalAdvance(QLatin1Char('W')) * (kKeywordColumn + kBinColumn) + 48);
+        connect(box, &QListWidget::currentRowChanged, this, [this] { OnListSelChange(); });
+    }
+}
+
+bool CBINDialog::acceptsStep(const CTestObject &step) const
+{
+    return dynamic_cast<const CBINTestObject *>(&step) != nullptr;
+}
+
+CBINTestObject &CBINDialog::step() const
+{
+    return *static_cast<CBINTestObject *>(test());
+}
+
+QListWidget *CBINDialog::list() const
+{
+    return control<QListWidget>(kList);
+}
+
+int CBINDialog::binOf(const std::string &text)
+{
+    int bin = -1;
+    std::from_chars(text.data(), text.data() + text.size(), bin);
+    return bin;
+}
+
+bool CBINDialog::IsOutOrTrim(int row) const
+{
+    if (row < 0 || row >= int(m_strKeywords.size()))
+        return false;
+    return m_strKeywords[size_t(row)] == "TRIM" || m_strKeywords[size_t(row)] == "OUT";
+}
+
+void CBINDialog::EnableBinButtons(bool enable)
+{
+    for (int i = 0; i < kBinCount; ++i) {
+        if (auto *radio = control<QAbstractButton>(kFirstBin + i))
+            radio->setEnabled(enable);
+    }
+}
+
+void CBINDialog::toControls()
+{
+    m_nCurrent = 0;
+    const CTestContainer &tests = document()->m_TestContainer;
+    int n = tests.GetCount(0);
+    // A BIN step at the end is the one being edited: it takes no bin.
+    if (n > 0 && std::string(tests.GetTest(n - 1, 0)->GetKeyword()) == "BIN")
+        --n;
+    const CBINTestObject &s = step();
+    if (!s.m_arBins.empty() && s.m_arBins.size() == s.m_arTestNames.size()) {
+        m_strBins = s.m_arBins;
+        m_strKeywords = s.m_arTestNames;
+    } else {
+        m_strBins.assign(size_t(n), "-1");
+        m_strKeywords.clear();
+        for (int i = 0; i < n; ++i)
+            m_strKeywords.push_back(tests.GetTest(i, 0)->m_strKeyword);
+    }
+    QListWidget *box = list();
+    box->clear();
+    for (size_t row = 0; row < m_strBins.size(); ++row) {
+        box->addItem(new QListWidgetItem);
+        showRow(int(row));
+    }
+    // Nothing to sort by: only Cancel ends the dialog.
+    if (m_strBins.empty()) {
+        EnableBinButtons(false);
+        return;
+    }
+    selectCurrent();
+}
+
+void CBINDialog::showRow(int row)
+{
+    QListWidgetItem *item = list()->item(row);
+    if (!item)
+        return;
+    const int bin = binOf(m_strBins[size_t(row)]);
+    const std::string step = SafeFormat(LoadString(IDS_BIN_ROW_TEST), {Arg(row + 1)});
+    const std::string binText
+        = bin >= 0 ? SafeFormat(LoadString(IDS_BIN_ROW_BIN), {Arg(bin + 1)}) : std::string();
+    const QString columns[] = {QString::fromStdString(step),
+                               QString::fromStdString(m_strKeywords[size_t(row)]),
+                               QString::fromStdString(binText)};
+    item->setData(Qt::AccessibleTextRole,
+                  QStringList(std::begin(columns), std::end(columns)).join(QLatin1Char('|')));
+    // Three columns side by side rather than tab stops; a rewritten row
+    // keeps its cells.
+    if (QWidget *cells = list()->itemWidget(item)) {
+        const QList<QLabel *> labels = cells->findChildren<QLabel *>();
+        for (int c = 0; c < 3 && c < labels.size(); ++c)
+            labels[c]->setText(columns[c]);
+        return;
+    }
+    auto *cells = new QWidget;
+    auto *layout = new QHBoxLayout(cells);
+    layout->setContentsMargins(4, 0, 4, 0);
+    const QFontMetrics metrics(list()->font());
+    const int widths[] = {metrics.horizontalAdvance(QLatin1Char('0')) * kStepColumn,
+                          metrics.horizontalAdvance(QLatin1Char('W')) * kKeywordColumn,
+                          metrics.horizontalAdvance(QLatin1Char('W')) * kBinColumn};
+    for (int c = 0; c < 3; ++c) {
+        auto *label = new QLabel(columns[c]);
+        label->setFixedWidth(widths[c]);
+        layout->addWidget(label);
+    }
+    layout->addStretch();
+    item->setSizeHint(cells->sizeHint());
+    list()->setItemWidget(item, cells);
+}
+
+void CBINDialog::selectCurrent()
+{
+    QListWidget *box = list();
+    box->setCurrentRow(m_nCurrent);
+    OnListSelChange();
+}
+
+void CBINDialog::OnListSelChange()
+{
+    const int row = list()->currentRow();
+    if (row < 0 || row >= int(m_strBins.size()))
+        return;
+    m_nCurrent = row;
+    if (IsOutOrTrim(row)) {
+        EnableBinButtons(false);
+        return;
+    }
+    EnableBinButtons(true);
+    setRadioValue(kFirstBin, binOf(m_strBins[size_t(row)]));
+}
+
+void CBINDialog::AdvanceToNextBinnable()
+{
+    const int rows = int(m_strBins.size());
+    int next = m_nCurrent + 1;
+    while (next < rows && IsOutOrTrim(next))
+        ++next;
+    m_nCurrent = next < rows ? next : rows - 1;
+}
+
+void CBINDialog::OnBinButton()
+{
+    const int row = list()->currentRow();
+    if (row < 0 || row >= int(m_strBins.size()))
+        return;
+    m_nCurrent = row;
+    m_strBins[size_t(row)] = std::to_string(radioValue(kFirstBin));
+    showRow(row);
+    AdvanceToNextBinnable();
+    selectCurrent();
+    UpdateControls();
+}
+
+bool CBINDialog::isInputComplete() const
+{
+    if (m_strBins.empty())
+        return false;
+    for (size_t row = 0; row < m_strBins.size(); ++row) {
+        if (!IsOutOrTrim(int(row)) && binOf(m_strBins[row]) < 0)
+            return false;
+    }
+    return CTesselCommonDialog::isInputComplete();
+}
+
+void CBINDialog::storeToStep()
+{
+    CBINTestObject &s = step();
+    s.m_arTestNames = m_strKeywords;
+    s.m_arBins = m_strBins;
+    s.m_strKeyword = "BIN";
+}

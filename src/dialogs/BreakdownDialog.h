@@ -1,0 +1,112 @@
+#pragma once
+
+#include "ACVBTestObject.h"
+#include "CmTrLmDialog.h"
+#include "DCVBTestObject.h"
+#include "StringIds.h"
+#include "TesterLimits.h"
+
+// What sets one breakdown dialog apart: ACVB and DCVB differ only in these
+// data. The frequency member is null for DCVB.
+struct BreakdownDialogType
+{
+    using Number = CWithstandTestObject::Number;
+    using Letter = CWithstandTestObject::Letter;
+    const char *keyword;
+    int titleId;
+    Number current;
+    Number frequency;
+    Number time;
+    Letter mode;
+    Number lower;
+    Number upper;
+    Number nominal;
+    Number minus;
+    Number plus;
+    // Tester-range pairs.
+    int limitPair;
+    int frequencyPair;
+    int timePair;
+    int currentPair;
+    int offsetPair;
+    int limitRangeMessage;
+};
+
+template<class T>
+constexpr BreakdownDialogType breakdownType(const char *keyword,
+                                            int titleId,
+                                            CWithstandTestObject::Number frequency,
+                                            int firstPair,
+                                            int limitRangeMessage)
+{
+    using W = CWithstandTestObject;
+    // ACVB: limits, frequency, time, current, offset; DCVB the same without frequency.
+    const int f = frequency ? 1 : 0;
+    return {keyword,
+            titleId,
+            W::Member(&T::m_fCurrent),
+            frequency,
+            W::Member(&T::m_fTime),
+            W::Member(&T::m_cLimitMode),
+            W::Member(&T::m_fLowerLimit),
+            W::Member(&T::m_fUpperLimit),
+            W::Member(&T::m_fNominal),
+            W::Member(&T::m_fMinusTolerance),
+            W::Member(&T::m_fPlusTolerance),
+            firstPair,
+            frequency ? firstPair + 1 : -1,
+            firstPair + 1 + f,
+            firstPair + 2 + f,
+            firstPair + 3 + f,
+            limitRangeMessage};
+}
+
+inline constexpr BreakdownDialogType kACVBDialog
+    = breakdownType<CACVBTestObject>("ACVB",
+                                     IDS_TITLE_ACVB,
+                                     CWithstandTestObject::Member(&CACVBTestObject::m_fFrequency),
+                                     97,
+                                     IDS_ACVB_LIMIT_RANGE);
+inline constexpr BreakdownDialogType kDCVBDialog
+    = breakdownType<CDCVBTestObject>("DCVB", IDS_TITLE_DCVB, nullptr, 93, IDS_DCVB_LIMIT_RANGE);
+
+// The parameter dialog of the breakdown steps ACVB and DCVB (templates 331
+// and 330): a test current (at a frequency for ACVB) for a time between a
+// high and a low terminal list, the resulting voltage judged in limit mode
+// P, V or L.
+class CBreakdownDialog : public CCmTrLmDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kCurrentEdit = 1532;
+    static constexpr int kCurrentUnits = 1175; // uA, mA (11751)
+    static constexpr int kFrequencyEdit = 1082;
+    static constexpr int kTimeEdit = 1118;
+    static constexpr int kLowerUnits = 1356;   // V, kV (1535)
+    static constexpr int kUpperUnits = 1355;   // V, kV (1536)
+    static constexpr int kNominalUnits = 1353; // V, kV (1537)
+
+    explicit CBreakdownDialog(const BreakdownDialogType &type, QWidget *parent = nullptr);
+    static DialogTemplate Template(const BreakdownDialogType &type);
+
+protected:
+    bool acceptsStep(const CTestObject &step) const override;
+    void loadFromStep() override;
+    void toControls() override;
+    bool fromControls() override;
+    bool checkValues() override;
+    void storeToStep() override;
+
+private:
+    CWithstandTestObject &step() const;
+    const TesterRange &pair(int index) const;
+    CLimitBlock limits(const CWithstandTestObject &s) const;
+    void storeInto(CWithstandTestObject &s) const;
+
+    const BreakdownDialogType &m_type;
+    float m_fCurrent = 0.0f; // A
+    float m_fFrequency = 0.0f;
+    float m_fTime = 0.0f;
+    CLimitModes::Values m_limits;
+};

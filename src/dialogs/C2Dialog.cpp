@@ -1,0 +1,258 @@
+#include "C2Dialog.h"
+
+#include "C2SUBDialog.h"
+#include "C2TestObject.h"
+#include "CLocale.h"
+#include "Document.h"
+#include "SignalTrial.h"
+#include "SpeedRadios.h"
+#include "StringIds.h"
+#include "TerminalListBlock.h"
+#include "TrialLine.h"
+#include "TrialRunner.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+namespace {
+using K = ControlKind;
+
+enum : int {
+    kSignalGroup = 30001,
+    kLimitGroup,
+    kNominalLabel,
+    kMinusLabel,
+    kMinusUnit,
+    kPlusLabel,
+    kPlusUnit,
+};
+
+// The C2 stretch of the tester-range table: level, frequency, nominal, user offset.
+constexpr int kFirstPair = 122;
+constexpr float kMaxTolerance = 99.99f;
+
+constexpr ControlSpec kRows[] = {
+    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0},
+    {kSignalGroup, K::Group, IDS_DLG_SIGNAL, 0, 1, 0, 0, 0, 4},
+    {1416, K::Check, IDS_DLG_USER_OFFSET, kSignalGroup, 3, 0},
+    {1529, K::Edit, 0, kSignalGroup, 3, 1},
+    {kLimitGroup, K::Group, IDS_DLG_LIMITS, 0, 5, 0},
+    {kNominalLabel, K::Label, IDS_DLG_NOMINAL, kLimitGroup, 0, 0},
+    {1303, K::Edit, 0, kLimitGroup, 0, 1},
+    {kMinusLabel, K::Label, IDS_DLG_MINUS, kLimitGroup, 1, 0},
+    {1211, K::Edit, 0, kLimitGroup, 1, 1},
+    {kMinusUnit, K::Label, IDS_DLG_PERCENT, kLimitGroup, 1, 2},
+    {kPlusLabel, K::Label, IDS_DLG_PLUS, kLimitGroup, 2, 0},
+    {1212, K::Edit, 0, kLimitGroup, 2, 1},
+    {kPlusUnit, K::Label, IDS_DLG_PERCENT, kLimitGroup, 2, 2},
+    {4, K::Button, IDS_C2_SECOND_SET, 0, 4, 1},
+};
+
+std::vector<ControlSpec> buildTemplate()
+{
+    std::vector<ControlSpec> own(std::begin(kRows), std::end(kRows));
+    CSignalTrial::AppendRows(own, kSignalGroup, 0);
+    CSpeedRadios::AppendRows(own, kSignalGroup, 2);
+    std::vector<ControlSpec> table = CTerminalListBlock::Template(own, 6, true);
+    // The lists of this dialog are the first of two sets.
+    for (ControlSpec &row : table) {
+        if (row.kind == K::Group && row.textId == IDS_DLG_TERMINALS)
+            row.textId = IDS_C2_FIRST_SET;
+    }
+    return table;
+}
+} // namespace
+
+DialogTemplate CC2Dialog::Template()
+{
+    static const std::vector<ControlSpec> table = buildTemplate();
+    return table;
+}
+
+CC2Dialog::CC2Dialog(QWidget *parent)
+    : CCmTrDialog(Template(), IDS_TITLE_C2, {}, CTerminalListBlock::Lists(), parent)
+{
+    for (int id : {CSignalTrial::kLevelEdit,
+                   CSignalTrial::kFrequencyEdit,
+                   kNominalEdit,
+                   kMinusEdit,
+                   kPlusEdit})
+        BindNumeric(id, false);
+    if (auto *measure = control<QAbstractButton>(kMeasure))
+        connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
+    if (auto *second = control<QAbstractButton>(kSecondSetButton))
+        connect(second, &QAbstractButton::clicked, this, [this] { OnSecondSet(); });
+}
+
+bool CC2Dialog::acceptsStep(const CTestObject &step) const
+{
+    return dynamic_cast<const CC2TestObject *>(&step) != nullptr;
+}
+
+CC2TestObject &CC2Dialog::step() const
+{
+    return *static_cast<CC2TestObject *>(test());
+}
+
+const TesterRange &CC2Dialog::pair(int offset) const
+{
+    return document()->m_TestContainer.m_Limits.GetPair(kFirstPair + offset);
+}
+
+void CC2Dialog::SetSecondSet(const CStringArray &high, const CStringArray &low)
+{
+    m_secondHigh = high;
+    m_secondLow = low;
+    m_bSecondSet = true;
+    UpdateControls();
+}
+
+bool CC2Dialog::isInputComplete() const
+{
+    return m_bSecondSet && CCmTrDialog::isInputComplete();
+}
+
+void CC2Dialog::loadFromStep()
+{
+    const CC2TestObject &s = step();
+    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
+    m_fFrequency = s.m_fFrequency;
+    m_fLevel = s.m_fVoltage;
+    m_fNominal = s.m_fNominal;
+    m_fMinus = s.m_fMinusTolerance;
+    m_fPlus = s.m_fPlusTolerance;
+    m_selectedLists[0] = s.m_arHighTerminalsX;
+    m_selectedLists[1] = s.m_arLowTerminalsX;
+    m_secondHigh = s.m_arHighTerminalsY;
+    m_secondLow = s.m_arLowTerminalsY;
+    m_bSecondSet = true;
+}
+
+void CC2Dialog::toControls()
+{
+    const bool existing = !IsNewStep();
+    WriteScaledToEdit(m_fLevel, CSignalTrial::kLevelEdit, CSignalTrial::kLevelUnits, 1e-3f);
+    WriteScaledToEdit(
+        m_fFrequency, CSignalTrial::kFrequencyEdit, CSignalTrial::kFrequencyUnits, 1.0f);
+    setRadioValue(kSpeedShort, m_nSpeed);
+    WriteNumber(kNominalEdit, m_fNominal);
+    WriteNumber(kMinusEdit, m_fMinus);
+    WriteNumber(kPlusEdit, m_fPlus);
+    SetFieldValid(CSignalTrial::kLevelEdit, existing);
+    SetFieldValid(CSignalTrial::kFrequencyEdit, existing);
+    SetFieldValid(kNominalEdit, existing);
+    InitOffsetFromTest(1.0f, step());
+}
+
+bool CC2Dialog::fromControls()
+{
+    float level = 0.0f;
+    float frequency = 0.0f;
+    if (!ReadNumber(CSignalTrial::kLevelEdit, level)
+        || !ReadNumber(CSignalTrial::kFrequencyEdit, frequency)
+        || !ReadNumber(kNominalEdit, m_fNominal)
+        || !ReadNumberInRange(kMinusEdit, 0.0f, kMaxTolerance, m_fMinus)
+        || !ReadNumberInRange(kPlusEdit, 0.0f, kMaxTolerance, m_fPlus) || !SaveOffset())
+        return false;
+    m_fLevel = level * ScaleByUnit(1e-3f, UnitIndex(CSignalTrial::kLevelUnits));
+    m_fFrequency = frequency * ScaleByUnit(1.0f, UnitIndex(CSignalTrial::kFrequencyUnits));
+    m_nSpeed = radioValue(kSpeedShort);
+    return true;
+}
+
+bool CC2Dialog::checkValues()
+{
+    const TesterRange &level = pair(0);
+    const TesterRange &frequency = pair(1);
+    const TesterRange &nominal = pair(2);
+    const TesterRange &offset = pair(3);
+    if (!CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1])
+        || !CheckC2Terminals(m_selectedLists[0], m_secondHigh, m_selectedLists[1], m_secondLow)
+        || CheckRange(m_fNominal, nominal.min, nominal.max, IDS_NOMINAL_RANGE, kNominalEdit)
+        || CheckRange(m_fFrequency,
+                      frequency.min,
+                      frequency.max,
+                      IDS_DLG_FREQUENCY_RANGE,
+                      CSignalTrial::kFrequencyEdit)
+        || CheckOffset(OffsetValue(), offset.min, offset.max, {})
+        || CheckRange(
+            m_fLevel, level.min, level.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, CSignalTrial::kLevelEdit))
+        return false;
+    return CTerminalListBlock::StoredLineReadsBack(
+        *this, step(), [this](CC2TestObject &s) { storeInto(s); });
+}
+
+void CC2Dialog::storeInto(CC2TestObject &s) const
+{
+    s.m_strKeyword = "C2";
+    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
+    s.m_fVoltage = m_fLevel;
+    s.m_fFrequency = m_fFrequency;
+    s.m_fUserOffset = OffsetValue();
+    s.m_cUserOffsetMode = OffsetFlagChar();
+    s.m_arHighTerminalsX = m_selectedLists[0];
+    s.m_arLowTerminalsX = m_selectedLists[1];
+    s.m_arHighTerminalsY = m_secondHigh;
+    s.m_arLowTerminalsY = m_secondLow;
+    s.m_fNominal = m_fNominal;
+    s.m_fMinusTolerance = m_fMinus;
+    s.m_fPlusTolerance = m_fPlus;
+}
+
+void CC2Dialog::storeToStep()
+{
+    storeInto(step());
+}
+
+void CC2Dialog::OnSecondSet()
+{
+    if (IsMeasuring() || !test())
+        return;
+    CC2SUBDialog sub(*this);
+    sub.EditModal(document(), test());
+}
+
+void CC2Dialog::OnMeasure()
+{
+    if (IsMeasuring() || !test())
+        return;
+    if (!m_bSecondSet) {
+        ShowError(IDS_C2_SECOND_SET_NEEDED);
+        return;
+    }
+    const std::string secondHigh = GetArrayTerminalNumbers(m_secondHigh);
+    const std::string secondLow
+        = secondHigh.empty() ? std::string() : GetArrayTerminalNumbers(m_secondLow);
+    if (secondHigh.empty() || secondLow.empty())
+        return;
+    std::string high;
+    std::string low;
+    std::string level;
+    std::string frequency;
+    const TesterRange &offset = pair(3);
+    if (!CTerminalListBlock::TrialTerminals(*this, high, low)
+        || !CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1])
+        || !CheckC2Terminals(m_selectedLists[0], m_secondHigh, m_selectedLists[1], m_secondLow)
+        || !CSignalTrial::ReadTexts(*this, pair(0), pair(1), level, frequency) || !SaveOffset()
+        || CheckOffset(OffsetValue(), offset.min, offset.max, {}))
+        return;
+    const char speed = GetSpeedChar();
+    auto line = [&](const std::string &levelText) {
+        return clocale::format("C2,%s,%s,%c,%s,%s,%s,%s",
+                               levelText.c_str(),
+                               frequency.c_str(),
+                               speed,
+                               high.c_str(),
+                               low.c_str(),
+                               secondHigh.c_str(),
+                               secondLow.c_str());
+    };
+    float value = 0.0f;
+    if (CSignalTrial::Measure(*this, level, line, test()->GetCompensationNeeds(), value)
+        == CTrialRunner::kFailed)
+        return;
+    CSignalTrial::ShowReported(*this, level, frequency, pair(0), pair(1));
+    if (auto *edit = control<QLineEdit>(kNominalEdit))
+        edit->setText(QString::fromStdString(CTrialLine::PlainNumber(value + OffsetValue())));
+    UpdateControls();
+}

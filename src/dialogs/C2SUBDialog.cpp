@@ -1,0 +1,55 @@
+#include "C2SUBDialog.h"
+
+#include "C2Dialog.h"
+#include "C2TestObject.h"
+#include "StringIds.h"
+#include "TerminalListBlock.h"
+
+namespace {
+constexpr ControlSpec kRows[] = {
+    {3, ControlKind::Logo, IDS_DLG_LOGO, 0, 0, 0},
+};
+} // namespace
+
+DialogTemplate CC2SUBDialog::Template()
+{
+    static const std::vector<ControlSpec> table = CTerminalListBlock::Template(kRows, 1, false);
+    return table;
+}
+
+CC2SUBDialog::CC2SUBDialog(CC2Dialog &owner)
+    : CCmTrDialog(Template(), IDS_TITLE_C2SUB, {}, CTerminalListBlock::Lists(), &owner)
+    , m_owner(owner)
+{}
+
+bool CC2SUBDialog::acceptsStep(const CTestObject &step) const
+{
+    return dynamic_cast<const CC2TestObject *>(&step) != nullptr;
+}
+
+void CC2SUBDialog::prepareOpen()
+{
+    CCmTrDialog::prepareOpen();
+    // The owner's working copy: what this dialog confirmed before, or the step's.
+    m_selectedLists[0] = m_owner.SecondHigh();
+    m_selectedLists[1] = m_owner.SecondLow();
+}
+
+void CC2SUBDialog::finishOpen()
+{
+    CCmTrDialog::finishOpen();
+    // A new step has no keyword yet, but a second set confirmed earlier
+    // in this C2 dialog is shown all the same.
+    if (IsNewStep() && m_owner.HasSecondSet())
+        InitTerminalControls("C2");
+}
+
+bool CC2SUBDialog::checkValues()
+{
+    return CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1]) != 0;
+}
+
+void CC2SUBDialog::storeToStep()
+{
+    m_owner.SetSecondSet(m_selectedLists[0], m_selectedLists[1]);
+}

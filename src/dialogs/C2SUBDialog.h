@@ -1,0 +1,29 @@
+#pragma once
+
+#include "CmTrDialog.h"
+
+class CC2Dialog;
+
+// The second set of terminals of a C2 step (template 295): a high and a
+// low list, handed back to the owning C2 dialog on OK.
+class CC2SUBDialog : public CCmTrDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CC2SUBDialog(CC2Dialog &owner);
+    static DialogTemplate Template();
+
+protected:
+    bool acceptsStep(const CTestObject &step) const override;
+    void prepareOpen() override;
+    void loadFromStep() override {}
+    void toControls() override {}
+    void finishOpen() override;
+    bool fromControls() override { return true; }
+    bool checkValues() override;
+    void storeToStep() override;
+
+private:
+    CC2Dialog &m_owner;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "CmTrLmDialog.h"
+
+class CCTestObject;
+struct TesterRange;
+
+// The parameter dialog of the capacitance step C (template 273): a signal
+// level and frequency between a high and a low terminal list, a speed, and
+// capacitance limits in modes P, V, G and L, with a trial measurement that
+// may leave level and frequency to the instrument.
+class CCDialog : public CCmTrLmDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kLowerUnits = 1319;   // pF, nF (1320), uF (1321)
+    static constexpr int kUpperUnits = 1322;   // pF, nF (1323), uF (1324)
+    static constexpr int kNominalUnits = 1313; // pF, nF (1314), uF (1315)
+    static constexpr float kLimitBase = 1e-12f;
+
+    explicit CCDialog(QWidget *parent = nullptr);
+    static DialogTemplate Template();
+
+    // The trial measurement (button 1006).
+    void OnMeasure();
+
+protected:
+    bool acceptsStep(const CTestObject &step) const override;
+    void loadFromStep() override;
+    void toControls() override;
+    bool fromControls() override;
+    bool checkValues() override;
+    void storeToStep() override;
+
+private:
+    CCTestObject &step() const;
+    const TesterRange &pair(int offset) const;
+    void storeInto(CCTestObject &s) const;
+
+    float m_fLevel = 0.0f;     // V
+    float m_fFrequency = 0.0f; // Hz
+    int m_nSpeed = 1;
+    CLimitModes::Values m_limits;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "TesselCommonDialog.h"
+
+class CCTYTestObject;
+
+// The parameter dialog of the continuity step CTY (template 266): one
+// resistance threshold; the windings to check are taken from the
+// schematic on every OK.
+class CCTYDialog : public CTesselCommonDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kThresholdEdit = 1210;
+    static constexpr int kThresholdUnits = 1044; // kOhm, MOhm (10441)
+
+    explicit CCTYDialog(QWidget *parent = nullptr);
+    static DialogTemplate Template();
+
+protected:
+    bool acceptsStep(const CTestObject &step) const override;
+    void loadFromStep() override;
+    void toControls() override;
+    bool fromControls() override;
+    bool checkValues() override;
+    void storeToStep() override;
+
+private:
+    CCTYTestObject &step() const;
+
+    float m_fThreshold = 0.0f; // ohm
+};

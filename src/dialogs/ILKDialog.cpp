@@ -1,0 +1,198 @@
+#include "ILKDialog.h"
+
+#include "CLocale.h"
+#include "Document.h"
+#include "EngNumber.h"
+#include "ILKTestObject.h"
+#include "SpeedRadios.h"
+#include "StringIds.h"
+#include "TerminalListBlock.h"
+#include "TrialLine.h"
+#include "TrialRunner.h"
+
+#include <QAbstractButton>
+
+namespace {
+using K = ControlKind;
+
+enum : int {
+    kTestGroup = 30001,
+    kVoltageLabel,
+    kVoltageUnit,
+    kFrequencyLabel,
+    kFrequencyUnit,
+    kCurrentLabel,
+};
+
+// The ILK stretch of the tester-range table: voltage, frequency, current, user offset.
+constexpr int kFirstPair = 172;
+
+constexpr ControlSpec kRows[] = {
+    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0},
+    {kTestGroup, K::Group, IDS_WS_TEST, 0, 1, 0, 0, 0, 4},
+    {kVoltageLabel, K::Label, IDS_WS_TEST_VOLTAGE, kTestGroup, 0, 0},
+    {1054, K::Edit, 0, kTestGroup, 0, 1},
+    {kVoltageUnit, K::Label, IDS_DLG_UNIT_V, kTestGroup, 0, 2},
+    {kFrequencyLabel, K::Label, IDS_DLG_FREQUENCY, kTestGroup, 1, 0},
+    {1082, K::Edit, 0, kTestGroup, 1, 1},
+    {kFrequencyUnit, K::Label, IDS_DLG_UNIT_HZ, kTestGroup, 1, 2},
+    {kCurrentLabel, K::Label, IDS_WS_MAX_CURRENT, kTestGroup, 3, 0},
+    {1210, K::Edit, 0, kTestGroup, 3, 1},
+    {1149, K::Radio, IDS_UNIT_UA, kTestGroup, 3, 2, 2, 0},
+    {11491, K::Radio, IDS_DLG_UNIT_MA, kTestGroup, 3, 3, 0, 1},
+    {1416, K::Check, IDS_DLG_USER_OFFSET, kTestGroup, 4, 0},
+    {1529, K::Edit, 0, kTestGroup, 4, 1},
+    {1417, K::Label, IDS_UNIT_UA, kTestGroup, 4, 2},
+};
+
+std::vector<ControlSpec> buildTemplate()
+{
+    std::vector<ControlSpec> own(std::begin(kRows), std::end(kRows));
+    CSpeedRadios::AppendRows(own, kTestGroup, 2);
+    return CTerminalListBlock::Template(own, 5, true);
+}
+} // namespace
+
+DialogTemplate CILKDialog::Template()
+{
+    static const std::vector<ControlSpec> table = buildTemplate();
+    return table;
+}
+
+CILKDialog::CILKDialog(QWidget *parent)
+    : CCmTrDialog(Template(), IDS_TITLE_ILK, {}, CTerminalListBlock::Lists(), parent)
+{
+    for (int id : {kVoltageEdit, kFrequencyEdit, kCurrentEdit})
+        BindNumeric(id, false);
+    if (auto *measure = control<QAbstractButton>(kMeasure))
+        connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
+}
+
+bool CILKDialog::acceptsStep(const CTestObject &step) const
+{
+    return dynamic_cast<const CILKTestObject *>(&step) != nullptr;
+}
+
+CILKTestObject &CILKDialog::step() const
+{
+    return *static_cast<CILKTestObject *>(test());
+}
+
+const TesterRange &CILKDialog::pair(int offset) const
+{
+    return document()->m_TestContainer.m_Limits.GetPair(kFirstPair + offset);
+}
+
+void CILKDialog::loadFromStep()
+{
+    const CILKTestObject &s = step();
+    m_fCurrent = s.m_fCurrentLimit;
+    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
+    m_selectedLists[0] = s.m_arHighTerminals;
+    m_selectedLists[1] = s.m_arLowTerminals;
+    m_fVoltage = s.m_fVoltage;
+    m_fFrequency = s.m_fFrequency;
+}
+
+void CILKDialog::toControls()
+{
+    const bool existing = !IsNewStep();
+    WriteNumber(kVoltageEdit, m_fVoltage);
+    WriteNumber(kFrequencyEdit, m_fFrequency);
+    WriteScaledToEdit(m_fCurrent, kCurrentEdit, kCurrentUnits, 1e-6f);
+    setRadioValue(kSpeedShort, m_nSpeed);
+    for (int id : {kVoltageEdit, kFrequencyEdit, kCurrentEdit})
+        SetFieldValid(id, existing);
+    InitOffsetFromTest(kOffsetScale, step());
+}
+
+bool CILKDialog::fromControls()
+{
+    float current = 0.0f;
+    if (!ReadNumber(kVoltageEdit, m_fVoltage) || !ReadNumber(kFrequencyEdit, m_fFrequency)
+        || !ReadNumber(kCurrentEdit, current) || !SaveOffset())
+        return false;
+    m_fCurrent = current * ScaleByUnit(1e-6f, UnitIndex(kCurrentUnits));
+    m_nSpeed = radioValue(kSpeedShort);
+    return true;
+}
+
+// Every check runs before anything is written, so that Cancel after a
+// refused check leaves the step as it was.
+bool CILKDialog::checkValues()
+{
+    const TesterRange &current = pair(2);
+    const TesterRange &voltage = pair(0);
+    const TesterRange &frequency = pair(1);
+    const TesterRange &offset = pair(3);
+    if (CheckRange(m_fCurrent, current.min, current.max, IDS_DLG_LEVEL_CURRENT_RANGE, kCurrentEdit)
+        || CheckRange(
+            m_fVoltage, voltage.min, voltage.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kVoltageEdit)
+        || CheckRange(
+            m_fFrequency, frequency.min, frequency.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit)
+        || CheckOffset(OffsetValue() / kOffsetScale, offset.min, offset.max, "A")
+        || !CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1]))
+        return false;
+    return CTerminalListBlock::StoredLineReadsBack(
+        *this, step(), [this](CILKTestObject &s) { storeInto(s); });
+}
+
+void CILKDialog::storeInto(CILKTestObject &s) const
+{
+    s.m_strKeyword = "ILK";
+    s.m_arHighTerminals = m_selectedLists[0];
+    s.m_arLowTerminals = m_selectedLists[1];
+    s.m_fVoltage = m_fVoltage;
+    s.m_fFrequency = m_fFrequency;
+    s.m_fCurrentLimit = m_fCurrent;
+    s.m_fUserOffset = OffsetValue() / kOffsetScale;
+    s.m_cUserOffsetMode = OffsetFlagChar();
+    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
+}
+
+void CILKDialog::storeToStep()
+{
+    storeInto(step());
+}
+
+void CILKDialog::OnMeasure()
+{
+    if (IsMeasuring() || !test())
+        return;
+    std::string high;
+    std::string low;
+    if (!CTerminalListBlock::TrialTerminals(*this, high, low)
+        || !CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1]))
+        return;
+    const std::string voltage = ReadScaledEdit(kVoltageEdit, 0, 1.0f);
+    const std::string frequency = ReadScaledEdit(kFrequencyEdit, 0, 1.0f);
+    if (voltage.front() == '0' || frequency.front() == '0') {
+        ShowError(IDS_WS_VALUES_NEEDED);
+        return;
+    }
+    const TesterRange &v = pair(0);
+    const TesterRange &f = pair(1);
+    const TesterRange &offset = pair(3);
+    if (CheckRange(
+            CEngNumber(voltage).GetValue(), v.min, v.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kVoltageEdit)
+        || CheckRange(
+            CEngNumber(frequency).GetValue(), f.min, f.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit)
+        || !SaveOffset() || CheckOffset(OffsetValue() / kOffsetScale, offset.min, offset.max, "A"))
+        return;
+    const std::string line = clocale::format("ILK,%s,%s,%c,%s,%s",
+                                             voltage.c_str(),
+                                             frequency.c_str(),
+                                             GetSpeedChar(),
+                                             high.c_str(),
+                                             low.c_str());
+    if (!CTrialLine::Fits(*this, line))
+        return;
+    float value = 0.0f;
+    char unit = 0;
+    if (MeasureOnTester(line, value, unit, test()->GetCompensationNeeds(), CTrialRunner::kRepeat)
+        == CTrialRunner::kFailed)
+        return;
+    WriteScaledToEdit(value + OffsetValue() / kOffsetScale, kCurrentEdit, kCurrentUnits, 1e-6f);
+    SetFieldValid(kCurrentEdit, true);
+    UpdateControls();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "CmTrDialog.h"
+
+class CILKTestObject;
+struct TesterRange;
+
+// The parameter dialog of the leakage-current step ILK (template 302): test
+// voltage, frequency, speed and a maximum current between a high and a low
+// terminal list, with a trial measurement of the current.
+class CILKDialog : public CCmTrDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kVoltageEdit = 1054;
+    static constexpr int kFrequencyEdit = 1082;
+    static constexpr int kCurrentEdit = 1210;
+    static constexpr int kCurrentUnits = 1149;  // uA, mA (11491)
+    static constexpr float kOffsetScale = 1e6f; // the offset edit shows uA
+
+    explicit CILKDialog(QWidget *parent = nullptr);
+    static DialogTemplate Template();
+
+    // The trial measurement (button 1006).
+    void OnMeasure();
+
+protected:
+    bool acceptsStep(const CTestObject &step) const override;
+    void loadFromStep() override;
+    void toControls() override;
+    bool fromControls() override;
+    bool checkValues() override;
+    void storeToStep() override;
+
+private:
+    CILKTestObject &step() const;
+    const TesterRange &pair(int offset) const;
+    void storeInto(CILKTestObject &s) const;
+
+    float m_fVoltage = 0.0f;
+    float m_fFrequency = 0.0f;
+    int m_nSpeed = 1;
+    float m_fCurrent = 0.0f; // A
+};

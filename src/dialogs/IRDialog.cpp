@@ -1,0 +1,223 @@
+#include "IRDialog.h"
+
+#include "CLocale.h"
+#include "Document.h"
+#include "EngNumber.h"
+#include "IRTestObject.h"
+#include "LanguagePack.h"
+#include "SpeedRadios.h"
+#include "StringIds.h"
+#include "TerminalListBlock.h"
+#include "TrialLine.h"
+#include "TrialRunner.h"
+
+#include <QAbstractButton>
+
+namespace {
+using K = ControlKind;
+
+enum : int {
+    kTestGroup = 30001,
+    kVoltageLabel,
+    kResistanceLabel,
+};
+
+// The IR stretch of the tester-range table: voltage, resistance, user offset.
+constexpr int kFirstPair = 70;
+// What the smaller testers apply and measure.
+constexpr float kSmallTesterVoltage = 500.0005f;
+constexpr float kSmallTesterResistance = 1.000001e10f;
+constexpr float kSmallTesterCap = 1e10f;
+constexpr float kLargeTesterCap = 1e11f;
+
+constexpr ControlSpec kRows[] = {
+    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0},
+    {kTestGroup, K::Group, IDS_WS_TEST, 0, 1, 0, 0, 0, 4},
+    {kVoltageLabel, K::Label, IDS_WS_TEST_VOLTAGE, kTestGroup, 0, 0},
+    {1054, K::Edit, 0, kTestGroup, 0, 1},
+    {1077, K::Radio, IDS_DLG_UNIT_V, kTestGroup, 0, 2, 2, 0},
+    {10771, K::Radio, IDS_UNIT_KV, kTestGroup, 0, 3, 0, 1},
+    {kResistanceLabel, K::Label, IDS_IR_MIN_RESISTANCE, kTestGroup, 2, 0},
+    {1300, K::Edit, 0, kTestGroup, 2, 1},
+    {1078, K::Radio, IDS_UNIT_MOHM, kTestGroup, 2, 2, 2, 0},
+    {10781, K::Radio, IDS_UNIT_GOHM, kTestGroup, 2, 3, 0, 1},
+    {1416, K::Check, IDS_DLG_USER_OFFSET, kTestGroup, 3, 0},
+    {1529, K::Edit, 0, kTestGroup, 3, 1},
+    {1417, K::Label, IDS_UNIT_MOHM, kTestGroup, 3, 2},
+};
+
+std::vector<ControlSpec> buildTemplate()
+{
+    std::vector<ControlSpec> own(std::begin(kRows), std::end(kRows));
+    CSpeedRadios::AppendRows(own, kTestGroup, 1);
+    return CTerminalListBlock::Template(own, 5, true);
+}
+
+std::string ohmUnit()
+{
+    return LoadString(IDS_DLG_OHM);
+}
+} // namespace
+
+DialogTemplate CIRDialog::Template()
+{
+    static const std::vector<ControlSpec> table = buildTemplate();
+    return table;
+}
+
+CIRDialog::CIRDialog(QWidget *parent)
+    : CCmTrDialog(Template(), IDS_TITLE_IR, {}, CTerminalListBlock::Lists(), parent)
+{
+    BindNumeric(kResistanceEdit, false);
+    BindNumeric(kVoltageEdit, false);
+    if (auto *measure = control<QAbstractButton>(kMeasure))
+        connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
+}
+
+bool CIRDialog::IsSmallTester(const std::string &model)
+{
+    return model == "KM2100" || model == "KMe";
+}
+
+bool CIRDialog::acceptsStep(const CTestObject &step) const
+{
+    return dynamic_cast<const CIRTestObject *>(&step) != nullptr;
+}
+
+CIRTestObject &CIRDialog::step() const
+{
+    return *static_cast<CIRTestObject *>(test());
+}
+
+const TesterRange &CIRDialog::pair(int offset) const
+{
+    return document()->m_TestContainer.m_Limits.GetPair(kFirstPair + offset);
+}
+
+void CIRDialog::loadFromStep()
+{
+    const CIRTestObject &s = step();
+    m_fResistance = s.m_fResistanceLimit;
+    m_fVoltage = s.m_fVoltage;
+    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
+    m_selectedLists[0] = s.m_arHighTerminals;
+    m_selectedLists[1] = s.m_arLowTerminals;
+}
+
+void CIRDialog::toControls()
+{
+    const bool existing = !IsNewStep();
+    WriteScaledToEdit(m_fResistance, kResistanceEdit, kResistanceUnits, 1e6f);
+    WriteScaledToEdit(m_fVoltage, kVoltageEdit, kVoltageUnits, 1.0f);
+    setRadioValue(kSpeedShort, m_nSpeed);
+    SetFieldValid(kResistanceEdit, existing);
+    SetFieldValid(kVoltageEdit, existing);
+    InitOffsetFromTest(kOffsetScale, step());
+}
+
+bool CIRDialog::fromControls()
+{
+    float resistance = 0.0f;
+    float voltage = 0.0f;
+    if (!ReadNumber(kResistanceEdit, resistance) || !ReadNumber(kVoltageEdit, voltage)
+        || !SaveOffset())
+        return false;
+    m_fResistance = resistance * ScaleByUnit(1e6f, UnitIndex(kResistanceUnits));
+    m_fVoltage = voltage * ScaleByUnit(1.0f, UnitIndex(kVoltageUnits));
+    m_nSpeed = radioValue(kSpeedShort);
+    return true;
+}
+
+bool CIRDialog::checkOffset()
+{
+    const TesterRange &offset = pair(2);
+    return !CheckOffset(OffsetValue() / kOffsetScale, offset.min, offset.max, ohmUnit());
+}
+
+// Every check, the terminal lists' included, runs before anything is
+// written, so that Cancel after a refused check leaves the step as it was.
+bool CIRDialog::checkValues()
+{
+    const TesterRange &resistance = pair(1);
+    const TesterRange &voltage = pair(0);
+    if (CheckRange(
+            m_fResistance, resistance.min, resistance.max, IDS_DLG_RESISTANCE_RANGE, kResistanceEdit)
+        || CheckRange(
+            m_fVoltage, voltage.min, voltage.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kVoltageEdit)
+        || !checkOffset())
+        return false;
+    if (IsSmallTester(GetTesterType())) {
+        // Yes goes back to correct the entry.
+        if (m_fVoltage > kSmallTesterVoltage && !AskYesNo(IDS_IR_ASK_HIGH_VOLTAGE, kVoltageEdit))
+            return false;
+        if (m_fResistance > kSmallTesterResistance
+            && !AskYesNo(IDS_IR_ASK_HIGH_RESISTANCE, kResistanceEdit))
+            return false;
+    }
+    if (!CheckHighLowLists(m_selectedLists[0], m_selectedLists[1]))
+        return false;
+    return CTerminalListBlock::StoredLineReadsBack(
+        *this, step(), [this](CIRTestObject &s) { storeInto(s); });
+}
+
+void CIRDialog::storeInto(CIRTestObject &s) const
+{
+    s.m_strKeyword = "IR";
+    s.m_fUserOffset = OffsetValue() / kOffsetScale;
+    s.m_cUserOffsetMode = OffsetFlagChar();
+    s.m_arHighTerminals = m_selectedLists[0];
+    s.m_arLowTerminals = m_selectedLists[1];
+    s.m_fResistanceLimit = m_fResistance;
+    s.m_fVoltage = m_fVoltage;
+    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
+}
+
+void CIRDialog::storeToStep()
+{
+    storeInto(step());
+}
+
+void CIRDialog::OnMeasure()
+{
+    if (IsMeasuring() || !test())
+        return;
+    std::string model;
+    if (!IdentifyTester(model))
+        return;
+    std::string high;
+    std::string low;
+    if (!CTerminalListBlock::TrialTerminals(*this, high, low)
+        || !CheckHighLowLists(m_selectedLists[0], m_selectedLists[1]))
+        return;
+    const std::string voltage = ReadScaledEdit(kVoltageEdit, kVoltageUnits, 1.0f);
+    if (voltage.front() == '0') {
+        ShowError(IDS_IR_VOLTAGE_NEEDED);
+        return;
+    }
+    const float volts = CEngNumber(voltage).GetValue();
+    if (IsSmallTester(model) && volts > kSmallTesterVoltage) {
+        ShowError(IDS_IR_HIGH_VOLTAGE);
+        return;
+    }
+    const TesterRange &range = pair(0);
+    if (CheckRange(volts, range.min, range.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kVoltageEdit)
+        || !SaveOffset() || !checkOffset())
+        return;
+    const std::string line = clocale::format(
+        "IR,%s,%c,%s,%s", voltage.c_str(), GetSpeedChar(), high.c_str(), low.c_str());
+    if (!CTrialLine::Fits(*this, line))
+        return;
+    float value = 0.0f;
+    char unit = 0;
+    if (MeasureOnTester(line, value, unit, test()->GetCompensationNeeds(), CTrialRunner::kRepeat)
+        == CTrialRunner::kFailed)
+        return;
+    if (IsSmallTester(model))
+        value = std::min(value, kSmallTesterCap);
+    else if (model == "KM4100" || model == "KM7100")
+        value = std::min(value, kLargeTesterCap);
+    WriteScaledToEdit(
+        value + OffsetValue() / kOffsetScale, kResistanceEdit, kResistanceUnits, 1e6f);
+    SetFieldValid(kResistanceEdit, true);
+    UpdateControls();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "CmTrDialog.h"
+
+class CL2TestObject;
+struct TesterRange;
+
+// The parameter dialog of the two-pair step L2 (template 240): a first
+// level (voltage or current), an optional second level, a frequency and a
+// speed, two terminal pairs and a nominal value with percentage
+// tolerances. The trial measurement may leave both levels and the
+// frequency to the instrument and then asks for the second source's
+// conditions.
+class CL2Dialog : public CCmTrDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kLevelEdit = 1054;
+    static constexpr int kLevelUnits = 1075; // mV, V (1076), mA (1176)
+    static constexpr int kSecondEdit = 1367;
+    static constexpr int kSecondUnits = 1368; // mV, V (1369), mA (1370), none (1371)
+    static constexpr int kNoSecondLevel = 1371;
+    static constexpr int kFrequencyEdit = 1082;
+    static constexpr int kFrequencyUnits = 1083; // Hz, kHz (1084), MHz (1085)
+    static constexpr int kNominalEdit = 1303;
+    static constexpr int kMinusEdit = 1211;
+    static constexpr int kPlusEdit = 1212;
+    static constexpr int kMilliamps = 2;
+    static constexpr int kNone = 3;
+
+    explicit CL2Dialog(QWidget *parent = nullptr);
+    static DialogTemplate Template();
+
+    // The trial measurement (button 1006).
+    void OnMeasure();
+
+protected:
+    bool acceptsStep(const CTestObject &step) const override;
+    void loadFromStep() override;
+    void toControls() override;
+    bool fromControls() override;
+    bool checkValues() override;
+    void storeToStep() override;
+    bool isInputComplete() const override;
+
+private:
+    CL2TestObject &step() const;
+    const TesterRange &pair(int offset) const;
+    void OnChangeSecondLevel();
+    // A level entry as the step keeps it: kind 'V' (mV or V) or 'C' (mA).
+    void showLevel(int editId, int unitsId, char kind, float level);
+    float readLevel(float mantissa, int index, char &kind) const;
+    bool checkLevel(float level, char kind, int editId);
+
+    int m_nSpeed = 1;
+    float m_fFrequency = 0.0f;
+    char m_cFirstKind = 'V';
+    float m_fLevel = 0.0f;
+    char m_cSecondKind = 'A';
+    float m_fSecondLevel = 0.0f;
+    float m_fNominal = 0.0f;
+    float m_fMinus = 0.0f;
+    float m_fPlus = 0.0f;
+    bool m_bSecondValid = false;
+    bool m_bNoSecondLevel = true;
+};

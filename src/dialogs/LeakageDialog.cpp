@@ -1,0 +1,476 @@
+#include "LeakageDialog.h"
+
+#include "CLocale.h"
+#include "DialogValues.h"
+#include "Document.h"
+#include "EngNumber.h"
+#include "LLUTestObject.h"
+#include "LeakagePairsTestObject.h"
+#include "TemplateRows.h"
+#include "TrialRunner.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+
+#include <cstring>
+
+namespace {
+constexpr int kAvailableList = 1139;
+constexpr int kSelectedList = 1140;
+constexpr int kAddButton = 1135;
+constexpr int kRemoveButton = 1136;
+constexpr int kSecondHighLabel = 1471;
+constexpr int kSecondLowLabel = 1472;
+constexpr int kPairControls[] = {kSecondHighLabel, 1070, kSecondLowLabel, 1074};
+constexpr int kRelayTexts[] = {IDS_DLG_RELAY_0,
+                               IDS_DLG_RELAY_1,
+                               IDS_DLG_RELAY_2,
+                               IDS_DLG_RELAY_3,
+                               IDS_DLG_RELAY_4,
+                               IDS_DLG_RELAY_5};
+constexpr char kSpeedLetters[] = {'S', 'M', 'L'};
+
+constexpr CCmTrDialog::PairIds kListPairs[] = {{1206, 1207}, {1070, 1074}};
+constexpr CCmTrDialog::PairIds kUserPortPairs[] = {{1206, 1207}, {1070, 1074, true}};
+constexpr CCmTrDialog::ListIds kLists[]
+    = {{kAvailableList, kSelectedList, kAddButton, kRemoveButton, true}};
+
+DialogTemplate templateOf(const LeakageDialogType &type)
+{
+    static std::vector<ControlSpec> tables[3];
+    std::vector<ControlSpec> &table = tables[type.userPort ? 2 : type.loadCompensation ? 1 : 0];
+    if (!table.empty())
+        return table;
+    TemplateRows rows;
+    const int signal = rows.group(IDS_DLG_SIGNAL, 1, 0);
+    rows.signal(signal, kCurrentLevelUnits).speed(signal, 2);
+    if (type.loadCompensation) {
+        rows.entry(signal, 3, 0, IDS_DLG_LOAD_COMPENSATION, CTesselCommonDialog::kSecondValueEdit)
+            .label(signal, 3, 2, IDS_DLG_UNIT_NH);
+    }
+    rows.pair(rows.group(IDS_DLG_FIRST_PAIR, 1, 1),
+              0,
+              1206,
+              1207,
+              IDS_DLG_HIGH_TERMINAL,
+              IDS_DLG_LOW_TERMINAL);
+    const int second = rows.group(IDS_DLG_SECOND_PAIR, 2, 1);
+    int row = 0;
+    if (type.userPort) {
+        rows.add({.id = CLeakageDialog::kSecondPairCheck,
+                  .kind = ControlKind::Check,
+                  .textId = IDS_DLG_USE_SECOND_PAIR,
+                  .group = second,
+                  .row = row++,
+                  .columnSpan = 2});
+        rows.entry(second, row, kSecondHighLabel, IDS_DLG_SECOND_HIGH, 1070, ControlKind::Combo);
+        rows.entry(second, row + 1, kSecondLowLabel, IDS_DLG_SECOND_LOW, 1074, ControlKind::Combo);
+        const int relays = rows.group(IDS_DLG_RELAYS, 3, 1);
+        for (int i = 0; i < CLeakageDialog::kRelayCount; ++i)
+            rows.add({.id = CLeakageDialog::kFirstRelay + i,
+                      .kind = ControlKind::Check,
+                      .textId = kRelayTexts[i],
+                      .group = relays,
+                      .row = i / 3,
+                      .column = i % 3});
+    } else {
+        rows.pair(second, row, 1070, 1074, IDS_DLG_SECOND_HIGH, IDS_DLG_SECOND_LOW);
+        const int list = rows.group(IDS_DLG_ADDITIONAL_LOW, 3, 1);
+        rows.label(list, 0, 0, IDS_DLG_AVAILABLE)
+            .add({.id = kAvailableList,
+                  .kind = ControlKind::List,
+                  .group = list,
+                  .row = 1,
+                  .rowSpan = 2})
+            .add({.id = kAddButton,
+                  .kind = ControlKind::Button,
+                  .textId = IDS_DLG_ADD,
+                  .group = list,
+                  .row = 1,
+                  .column = 1})
+            .add({.id = kRemoveButton,
+                  .kind = ControlKind::Button,
+                  .textId = IDS_DLG_REMOVE,
+                  .group = list,
+                  .row = 2,
+                  .column = 1})
+            .add({.id = kSelectedList,
+                  .kind = ControlKind::List,
+                  .group = list,
+                  .row = 1,
+                  .column = 2,
+                  .rowSpan = 2});
+    }
+    const TemplateRows::LimitLook &look = TemplateRows::Look(SignalLimits::Inductance);
+    rows.limits(rows.group(IDS_DLG_LIMITS, 2, 0, 5), look.rows, true, look.offsetUnitText);
+    rows.buttons(4, 1);
+    table = rows.take();
+    return table;
+}
+} // namespace
+
+CLeakageDialog::CLeakageDialog(const LeakageDialogType &type, QWidget *parent)
+    : CCmTrLmDialog(templateOf(type),
+                    type.titleId,
+                    type.userPort ? std::span<const PairIds>(kUserPortPairs) : kListPairs,
+                    type.userPort ? std::span<const ListIds>() : kLists,
+                    TemplateRows::Layout(SignalLimits::Inductance),
+                    parent)
+    , m_type(type)
+{
+    BindNumeric(kLevelEdit, false);
+    BindNumeric(kFrequencyEdit, false);
+    if (auto *measure = control<QAbstractButton>(kMeasure))
+        connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
+    if (auto *check = control<QCheckBox>(kSecondPairCheck))
+        connect(check, &QCheckBox::clicked, this, [this] { OnSecondPair(); });
+}
+
+std::vector<int> CLeakageDialog::RequiredIds() const
+{
+    std::vector<int> ids = CCmTrLmDialog::RequiredIds();
+    ids.insert(ids.end(),
+               {kMeasure,
+                kSpeedShort,
+                kOffsetCheck,
+                kOffsetEdit,
+                kLevelEdit,
+                kCurrentUnits,
+                kLevelVoltageCheck,
+                kFrequencyEdit,
+                kFrequencyUnits});
+    if (m_type.loadCompensation)
+        ids.push_back(kSecondValueEdit);
+    if (m_type.userPort) {
+        ids.insert(ids.end(), {kSecondPairCheck, kSecondHighLabel, kSecondLowLabel});
+        for (int i = 0; i < kRelayCount; ++i)
+            ids.push_back(kFirstRelay + i);
+    }
+    return ids;
+}
+
+bool CLeakageDialog::acceptsStep(const CTestObject &step) const
+{
+    return dynamic_cast<const CLeakageTestObject *>(&step)
+           && std::strcmp(step.GetRuntimeClass()->m_lpszKeyword, m_type.keyword) == 0;
+}
+
+CLeakageTestObject &CLeakageDialog::step() const
+{
+    return *static_cast<CLeakageTestObject *>(test());
+}
+
+const TesterRange &CLeakageDialog::pair(int position) const
+{
+    return document()->m_TestContainer.m_Limits.GetPair(m_type.firstPair + position);
+}
+
+bool CLeakageDialog::secondPairOn() const
+{
+    return !m_type.userPort || m_bSecondPair;
+}
+
+void CLeakageDialog::loadFromStep()
+{
+    CLeakageTestObject &s = step();
+    m_nSpeed = s.m_cIntegration == 'S' ? 0 : s.m_cIntegration == 'L' ? 2 : 1;
+    m_fFrequency = s.m_fFrequency;
+    m_cDrive = s.m_cDrive == 'C' ? 'C' : 'V';
+    m_fLevel = s.m_fLevel;
+    if (auto *pairs = dynamic_cast<CLeakagePairsTestObject *>(&s)) {
+        m_strPairFirst[0] = pairs->m_strFirstTerminal;
+        m_strPairSecond[0] = pairs->m_strSecondTerminal;
+        m_strPairFirst[1] = pairs->m_strThirdTerminal;
+        m_strPairSecond[1] = pairs->m_strFourthTerminal;
+        m_selectedLists[0] = pairs->m_arAdditionalLowTerminals;
+        m_bListValid[0] = true;
+        m_bSecondPair = true;
+    } else if (auto *llu = dynamic_cast<CLLUTestObject *>(&s)) {
+        m_strPairFirst[0] = llu->m_strPrimaryHigh;
+        m_strPairSecond[0] = llu->m_strPrimaryLow;
+        m_bSecondPair = llu->m_cSecondary == 'S';
+        if (m_bSecondPair) {
+            m_strPairFirst[1] = llu->m_strSecondaryHigh;
+            m_strPairSecond[1] = llu->m_strSecondaryLow;
+        }
+        m_nRelayMask = llu->m_nRelayMask;
+    }
+    m_bPairFirstValid[0] = m_bPairSecondValid[0] = true;
+    m_bPairFirstValid[1] = m_bPairSecondValid[1] = m_bSecondPair;
+}
+
+void CLeakageDialog::toControls()
+{
+    const bool existing = !IsNewStep();
+    if (existing) {
+        WriteLevel(m_fLevel, m_cDrive == 'V', kCurrentUnits, 1e-6f);
+    } else {
+        setRadioValue(kCurrentUnits, 1); // mA
+        WriteNumber(kLevelEdit, 0.0f);
+    }
+    WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
+    SetFieldValid(kLevelEdit, existing);
+    SetFieldValid(kFrequencyEdit, existing);
+    setRadioValue(kSpeedShort, m_nSpeed);
+    if (existing)
+        LoadLimits(step(), "PVGL");
+    else
+        WriteLimits({});
+    InitOffsetFromTest(1e9f, step());
+    if (m_type.loadCompensation)
+        SetSecondValue(1e9f, step());
+    if (m_type.userPort) {
+        if (auto *check = control<QCheckBox>(kSecondPairCheck))
+            check->setChecked(m_bSecondPair);
+        for (int id : kPairControls) {
+            if (QWidget *widget = controlWidget(id))
+                widget->setEnabled(m_bSecondPair);
+        }
+        for (int i = 0; i < kRelayCount; ++i) {
+            if (auto *relay = control<QCheckBox>(kFirstRelay + i))
+                relay->setChecked(m_nRelayMask & (1 << i));
+        }
+    }
+}
+
+void CLeakageDialog::OnSecondPair()
+{
+    auto *check = control<QCheckBox>(kSecondPairCheck);
+    m_bSecondPair = check && check->isChecked();
+    for (int id : kPairControls) {
+        if (QWidget *widget = controlWidget(id))
+            widget->setEnabled(m_bSecondPair);
+    }
+    UpdateControls();
+}
+
+int CLeakageDialog::RelayMask() const
+{
+    int mask = 0;
+    for (int i = 0; i < kRelayCount; ++i) {
+        auto *relay = control<QCheckBox>(kFirstRelay + i);
+        if (relay && relay->isChecked())
+            mask |= 1 << i;
+    }
+    return mask;
+}
+
+bool CLeakageDialog::isInputComplete() const
+{
+    if (m_type.userPort && m_bSecondPair && !(m_bPairFirstValid[1] && m_bPairSecondValid[1]))
+        return false;
+    return CCmTrLmDialog::isInputComplete();
+}
+
+bool CLeakageDialog::fromControls()
+{
+    float level = 0.0f;
+    float frequency = 0.0f;
+    if (!ReadNumber(kLevelEdit, level) || !ReadNumber(kFrequencyEdit, frequency) || !SaveOffset()
+        || (m_type.loadCompensation && !SaveSecondValue()) || !ReadLimits(m_limits))
+        return false;
+    const int index = UnitIndex(kCurrentUnits);
+    m_cDrive = index == kMillivoltIndex ? 'V' : 'C';
+    m_fLevel = m_cDrive == 'V' ? level / 1000.0f : level * ScaleByUnit(1e-6f, index);
+    m_fFrequency = frequency * ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
+    m_nSpeed = UnitIndex(kSpeedShort);
+    m_nRelayMask = RelayMask();
+    return true;
+}
+
+bool CLeakageDialog::levelInRange(char kind, double value)
+{
+    const bool voltage = kind == 'V';
+    const TesterRange &range = pair(voltage ? m_type.voltagePair : m_type.currentPair);
+    return !CheckRange(value,
+                       range.min,
+                       range.max,
+                       voltage ? IDS_DLG_LEVEL_VOLTAGE_RANGE : IDS_DLG_LEVEL_CURRENT_RANGE,
+                       kLevelEdit);
+}
+
+bool CLeakageDialog::confirmRelayMask(int mask)
+{
+    return mask != 0 || AskYesNo(IDS_DLG_NO_RELAY, kFirstRelay);
+}
+
+bool CLeakageDialog::runCheck(LeakageCheck check)
+{
+    switch (check) {
+    case LeakageCheck::Level:
+        return levelInRange(m_cDrive, m_fLevel);
+    case LeakageCheck::Frequency: {
+        const TesterRange &range = pair(m_type.frequencyPair);
+        return !CheckRange(
+            m_fFrequency, range.min, range.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit);
+    }
+    case LeakageCheck::Offset: {
+        const TesterRange &range = pair(m_type.offsetPair);
+        return !CheckOffset(OffsetValue() * 1e-9f, range.min, range.max, m_type.offsetUnit);
+    }
+    case LeakageCheck::LoadCompensation: {
+        const TesterRange &range = pair(m_type.loadCompensationPair);
+        return !CheckSecondValue(GetSecondValue() * 1e-9f, range.min, range.max, "H");
+    }
+    case LeakageCheck::Limits:
+        return CheckLimits(
+            m_limits, pair(m_type.limitPair), IDS_DLG_INDUCTANCE_RANGE, IDS_DLG_INDUCTANCE_ORDER);
+    case LeakageCheck::Terminals:
+        if (m_type.userPort)
+            return CheckLLUTerminals(m_strPairFirst[0],
+                                     m_strPairSecond[0],
+                                     m_strPairFirst[1],
+                                     m_strPairSecond[1],
+                                     m_bSecondPair)
+                   != 0;
+        return CheckLLTerminals(m_strPairFirst[0],
+                                m_strPairSecond[0],
+                                m_strPairFirst[1],
+                                m_strPairSecond[1],
+                                m_selectedLists[0])
+               != 0;
+    case LeakageCheck::Relays:
+        return confirmRelayMask(m_nRelayMask);
+    }
+    return true;
+}
+
+bool CLeakageDialog::checkValues()
+{
+    for (LeakageCheck check : m_type.checks) {
+        if (!runCheck(check))
+            return false;
+    }
+    return true;
+}
+
+void CLeakageDialog::storeToStep()
+{
+    CLeakageTestObject &s = step();
+    s.m_strKeyword = m_type.keyword;
+    s.m_cDrive = m_cDrive;
+    s.m_fLevel = m_fLevel;
+    s.m_fFrequency = m_fFrequency;
+    s.m_fUserOffset = OffsetValue() * 1e-9f;
+    s.m_cUserOffsetMode = OffsetFlagChar();
+    if (m_type.loadCompensation)
+        s.m_fLoadCompensation = GetSecondValue() * 1e-9f;
+    if (auto *pairs = dynamic_cast<CLeakagePairsTestObject *>(&s)) {
+        pairs->m_strFirstTerminal = m_strPairFirst[0];
+        pairs->m_strSecondTerminal = m_strPairSecond[0];
+        pairs->m_strThirdTerminal = m_strPairFirst[1];
+        pairs->m_strFourthTerminal = m_strPairSecond[1];
+        pairs->m_arAdditionalLowTerminals = m_selectedLists[0];
+    } else if (auto *llu = dynamic_cast<CLLUTestObject *>(&s)) {
+        llu->m_nRelayMask = m_nRelayMask;
+        llu->m_strPrimaryHigh = m_strPairFirst[0];
+        llu->m_strPrimaryLow = m_strPairSecond[0];
+        llu->m_cSecondary = m_bSecondPair ? 'S' : 'N';
+        llu->m_strSecondaryHigh = m_bSecondPair ? m_strPairFirst[1] : std::string();
+        llu->m_strSecondaryLow = m_bSecondPair ? m_strPairSecond[1] : std::string();
+    }
+    StoreLimits(s);
+    s.m_cIntegration = kSpeedLetters[m_nSpeed >= 0 && m_nSpeed <= 2 ? m_nSpeed : 1];
+}
+
+void CLeakageDialog::OnMeasure()
+{
+    if (IsMeasuring() || !test())
+        return;
+    if (m_type.userPort) {
+        auto *check = control<QCheckBox>(kSecondPairCheck);
+        m_bSecondPair = check && check->isChecked();
+    }
+    int pins[4] = {};
+    const int combos[4] = {1206, 1207, 1070, 1074};
+    for (int i = 0; i < (secondPairOn() ? 4 : 2); ++i) {
+        if ((pins[i] = GetTerminalNumber(combos[i])) == 0)
+            return;
+    }
+    if (!runCheck(LeakageCheck::Terminals))
+        return;
+    std::string list;
+    if (!m_type.userPort && (list = GetListTerminalNumbers(kSelectedList)).empty())
+        return;
+    std::string level;
+    std::string frequency;
+    char kind = 'C';
+    if (!ReadTrialSignal({.currentFirst = true,
+                          .voltage = pair(m_type.voltagePair),
+                          .current = pair(m_type.currentPair),
+                          .frequency = pair(m_type.frequencyPair)},
+                         kind,
+                         level,
+                         frequency))
+        return;
+    if (!SaveOffset() || !runCheck(LeakageCheck::Offset))
+        return;
+    if (m_type.loadCompensation
+        && (!SaveSecondValue() || !runCheck(LeakageCheck::LoadCompensation)))
+        return;
+    const int mask = RelayMask();
+    if (m_type.userPort && !confirmRelayMask(mask))
+        return;
+
+    auto line = [&] {
+        if (!m_type.userPort)
+            return clocale::format("%s,%c,%s,%s,%c,%d,%d,%d,%d,%s",
+                                   m_type.keyword,
+                                   kind,
+                                   level.c_str(),
+                                   frequency.c_str(),
+                                   GetSpeedChar(),
+                                   pins[0],
+                                   pins[1],
+                                   pins[2],
+                                   pins[3],
+                                   list.c_str());
+        std::string text = clocale::format("LLU,%c%c,%s,%s,%c,%d,%d,%X",
+                                           kind,
+                                           m_bSecondPair ? 'S' : 'N',
+                                           level.c_str(),
+                                           frequency.c_str(),
+                                           GetSpeedChar(),
+                                           pins[0],
+                                           pins[1],
+                                           unsigned(mask));
+        if (m_bSecondPair)
+            text += clocale::format(",%d,%d", pins[2], pins[3]);
+        return text;
+    };
+    float value = 0.0f;
+    char unit = 0;
+    const int needs = test()->GetCompensationNeeds();
+    int result = MeasureOnTester(line(), value, unit, needs, 0);
+    bool putLevelBack = level == "*";
+    if (result == CTrialRunner::kRepeatAutomatic) {
+        if (m_type.userPort) {
+            // No second measurement: the reading stands, and the level goes
+            // back 10 % below what the instrument reported.
+            m_fCondVoltage *= 0.9f;
+            m_fCondCurrent *= 0.9f;
+            putLevelBack = true;
+        } else {
+            level = "*";
+            putLevelBack = true;
+            result = MeasureOnTester(line(), value, unit, needs, CTrialRunner::kRepeat);
+        }
+    }
+    if (result == CTrialRunner::kFailed)
+        return;
+    value += OffsetValue() * 1e-9f;
+    if (putLevelBack) {
+        const TesterRange &range = pair(kind == 'V' ? m_type.voltagePair : m_type.currentPair);
+        WriteLevel(Clamp(kind == 'V' ? m_fCondVoltage : m_fCondCurrent, range.min, range.max),
+                   kind == 'V',
+                   kCurrentUnits,
+                   1e-6f);
+    }
+    if (frequency == "*") {
+        const TesterRange &range = pair(m_type.frequencyPair);
+        WriteScaledToEdit(
+            Clamp(m_fCondFrequency, range.min, range.max), kFrequencyEdit, kFrequencyUnits, 1.0f);
+    }
+    ShowReading(dialogvalues::RoundFiveDigits(value));
+    UpdateControls();
+}

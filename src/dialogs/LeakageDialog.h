@@ -1,0 +1,109 @@
+#pragma once
+
+#include "CmTrLmDialog.h"
+#include "StringIds.h"
+#include "TesterLimits.h"
+
+#include <span>
+
+class CLeakageTestObject;
+
+// One check of a leakage dialog's OK, run in the order its type lists them.
+enum class LeakageCheck { Level, Frequency, Offset, LoadCompensation, Limits, Terminals, Relays };
+
+// What sets one leakage-inductance dialog apart: LL, LLO and LLU differ
+// only in these data.
+struct LeakageDialogType
+{
+    const char *keyword;
+    int titleId;
+    // LLU: the primary pair with an optional secondary pair and the user
+    // port's relays; otherwise two pairs and a list of additional low
+    // terminals.
+    bool userPort;
+    bool loadCompensation; // edit 1055 (LL)
+    // Tester-range pairs: the first of the type's stretch and the position
+    // of each value within it.
+    int firstPair;
+    int currentPair;
+    int voltagePair;
+    int frequencyPair;
+    int limitPair;
+    int offsetPair;
+    int loadCompensationPair;
+    const char *offsetUnit; // after the upper bound of the offset's range message
+    std::span<const LeakageCheck> checks;
+};
+
+namespace leakagedialog {
+using C = LeakageCheck;
+inline constexpr LeakageCheck kLLChecks[]
+    = {C::Level, C::Frequency, C::Offset, C::LoadCompensation, C::Limits, C::Terminals};
+inline constexpr LeakageCheck kLLOChecks[]
+    = {C::Level, C::Frequency, C::Limits, C::Terminals, C::Offset};
+inline constexpr LeakageCheck kLLUChecks[]
+    = {C::Level, C::Frequency, C::Limits, C::Terminals, C::Offset, C::Relays};
+} // namespace leakagedialog
+
+inline constexpr LeakageDialogType kLLDialog
+    = {"LL", IDS_DLG_TITLE_LL, false, true, 28, 0, 3, 1, 2, 4, 5, "H", leakagedialog::kLLChecks};
+inline constexpr LeakageDialogType kLLODialog = {
+    "LLO", IDS_DLG_TITLE_LLO, false, false, 34, 0, 3, 1, 2, 4, -1, "H", leakagedialog::kLLOChecks};
+inline constexpr LeakageDialogType kLLUDialog
+    = {"LLU", IDS_DLG_TITLE_LLU, true, false, 39, 0, 1, 2, 3, 4, -1, "", leakagedialog::kLLUChecks};
+
+// The parameter dialog of the leakage-inductance steps LL, LLO (templates
+// 274, 291) and LLU (303): a current or voltage level at a frequency on the
+// first pair while the second is shorted, limits in henries in mode P, V,
+// G or L. LL and LLO add a list of additional low terminals, LL a load
+// compensation; LLU makes the second pair optional and shorts it with
+// relays of the user port.
+class CLeakageDialog : public CCmTrLmDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kFrequencyEdit = 1082;
+    static constexpr int kFrequencyUnits = 1083;
+    static constexpr int kMillivoltIndex = 2; // of the current-first group 1175
+    static constexpr int kSecondPairCheck = 1462;
+    static constexpr int kFirstRelay = 1463; // 1463..1468: relays 0..5
+    static constexpr int kRelayCount = 6;
+
+    explicit CLeakageDialog(const LeakageDialogType &type, QWidget *parent = nullptr);
+
+    void OnMeasure();
+    // LLU: the second pair's check box 1462 switched.
+    void OnSecondPair();
+    // The relay check boxes as the mask (bit i: relay i).
+    int RelayMask() const;
+    const LeakageDialogType &Type() const { return m_type; }
+    std::vector<int> RequiredIds() const override;
+
+protected:
+    bool acceptsStep(const CTestObject &step) const override;
+    void loadFromStep() override;
+    void toControls() override;
+    bool fromControls() override;
+    bool checkValues() override;
+    void storeToStep() override;
+    bool isInputComplete() const override;
+
+private:
+    CLeakageTestObject &step() const;
+    const TesterRange &pair(int position) const;
+    bool secondPairOn() const;
+    bool runCheck(LeakageCheck check);
+    bool levelInRange(char kind, double value);
+    // No relay chosen: question 248; true to go on.
+    bool confirmRelayMask(int mask);
+
+    const LeakageDialogType &m_type;
+    float m_fLevel = 0.0f;
+    char m_cDrive = 'C';
+    float m_fFrequency = 0.0f;
+    int m_nSpeed = 1;
+    bool m_bSecondPair = false;
+    int m_nRelayMask = 0;
+    CLimitModes::Values m_limits;
+};

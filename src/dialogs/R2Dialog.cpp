@@ -1,0 +1,245 @@
+#include "R2Dialog.h"
+
+#include "CLocale.h"
+#include "DialogValues.h"
+#include "Document.h"
+#include "MessageService.h"
+#include "R2TestObject.h"
+#include "StringIds.h"
+#include "TemplateRows.h"
+#include "TrialRunner.h"
+
+#include <QAbstractButton>
+
+namespace {
+constexpr int kFirstPair = 114; // the R2 stretch
+constexpr int kRatioPair = 0;
+constexpr int kResistancePair = 1;
+constexpr int kOffsetPair = 2;
+constexpr float kBase = 1e-3f; // mOhm
+
+constexpr RadioSpec kR1Radios[] = {{1509, IDS_DLG_UNIT_MOHM},
+                                   {1510, IDS_DLG_UNIT_OHM},
+                                   {1511, IDS_DLG_UNIT_KOHM},
+                                   {1512, IDS_DLG_UNIT_MEGOHM}};
+constexpr RadioSpec kR2Radios[] = {{1513, IDS_DLG_UNIT_MOHM},
+                                   {1514, IDS_DLG_UNIT_OHM},
+                                   {1515, IDS_DLG_UNIT_KOHM},
+                                   {1516, IDS_DLG_UNIT_MEGOHM}};
+
+constexpr CCmTrDialog::PairIds kPairs[] = {{1206, 1207}, {1070, 1074}};
+constexpr char kSpeedLetters[] = {'S', 'M', 'L'};
+
+DialogTemplate r2Template()
+{
+    static const std::vector<ControlSpec> table = [] {
+        TemplateRows rows;
+        rows.speed(rows.group(IDS_DLG_SIGNAL, 1, 0), 0);
+        rows.pair(rows.group(IDS_DLG_FIRST_PAIR, 1, 1),
+                  0,
+                  1206,
+                  1207,
+                  IDS_DLG_HIGH_TERMINAL,
+                  IDS_DLG_LOW_TERMINAL);
+        rows.pair(rows.group(IDS_DLG_SECOND_PAIR, 2, 1),
+                  0,
+                  1070,
+                  1074,
+                  IDS_DLG_SECOND_HIGH,
+                  IDS_DLG_SECOND_LOW);
+        const TemplateRows::LimitBlock block = {.lowerLabel = 0,
+                                                .upperLabel = 0,
+                                                .nominalLabel = 0,
+                                                .minusLabel = 0,
+                                                .minusPercent = 0,
+                                                .plusLabel = 0,
+                                                .plusPercent = 0,
+                                                .lowerUnits = kR1Radios,
+                                                .upperUnits = kR2Radios,
+                                                .nominalUnits = {},
+                                                .lowerText = IDS_DLG_R1_VALUE,
+                                                .upperText = IDS_DLG_R2_VALUE};
+        rows.limits(rows.group(IDS_DLG_RESISTANCES, 2, 0, 4), block, false, 0);
+        rows.buttons(3, 1);
+        return rows.take();
+    }();
+    return table;
+}
+} // namespace
+
+CR2Dialog::CR2Dialog(QWidget *parent)
+    : CCmTrLmDialog(r2Template(),
+                    IDS_DLG_TITLE_R2,
+                    kPairs,
+                    {},
+                    {.base = kBase,
+                     .lowerUnits = kR1Units,
+                     .upperUnits = kR2Units,
+                     .nominalUnits = -1,
+                     .allowNegative = false,
+                     .lowerControls = {},
+                     .upperControls = {},
+                     .nominalControls = {}},
+                    parent)
+{
+    if (auto *measure = control<QAbstractButton>(kMeasure))
+        connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
+}
+
+std::vector<int> CR2Dialog::RequiredIds() const
+{
+    std::vector<int> ids = CCmTrLmDialog::RequiredIds();
+    ids.insert(ids.end(),
+               {kMeasure,
+                kSpeedShort,
+                kOffsetCheck,
+                kOffsetEdit,
+                kLowerEdit,
+                kUpperEdit,
+                kMinusEdit,
+                kPlusEdit});
+    return ids;
+}
+
+bool CR2Dialog::acceptsStep(const CTestObject &step) const
+{
+    return dynamic_cast<const CR2TestObject *>(&step) != nullptr;
+}
+
+CR2TestObject &CR2Dialog::step() const
+{
+    return *static_cast<CR2TestObject *>(test());
+}
+
+const TesterRange &CR2Dialog::pair(int position) const
+{
+    return document()->m_TestContainer.m_Limits.GetPair(kFirstPair + position);
+}
+
+void CR2Dialog::loadFromStep()
+{
+    const CR2TestObject &s = step();
+    m_nSpeed = s.m_cIntegration == 'S' ? 0 : s.m_cIntegration == 'L' ? 2 : 1;
+    m_fRatio = s.m_fRatio;
+    m_values = {.lower = s.m_fResistance1,
+                .upper = s.m_fResistance2,
+                .minus = s.m_fMinusTolerance,
+                .plus = s.m_fPlusTolerance};
+    m_strPairFirst[0] = s.m_strTerminal1;
+    m_strPairSecond[0] = s.m_strTerminal2;
+    m_strPairFirst[1] = s.m_strTerminal3;
+    m_strPairSecond[1] = s.m_strTerminal4;
+    for (int i = 0; i < 2; ++i)
+        m_bPairFirstValid[i] = m_bPairSecondValid[i] = true;
+}
+
+void CR2Dialog::toControls()
+{
+    setRadioValue(kSpeedShort, m_nSpeed);
+    WriteLimits(m_values);
+    m_bLowerValid = m_bUpperValid = !IsNewStep();
+    InitOffsetFromTest(1.0f, step());
+}
+
+bool CR2Dialog::isInputComplete() const
+{
+    return m_bMinusValid && m_bPlusValid && CCmTrLmDialog::isInputComplete();
+}
+
+bool CR2Dialog::fromControls()
+{
+    float number = 0.0f;
+    if (!ReadNumber(kLowerEdit, number) || !ReadNumber(kUpperEdit, number)
+        || !ReadNumber(kMinusEdit, number) || !ReadNumber(kPlusEdit, number) || !SaveOffset())
+        return false;
+    m_values = CurrentLimits();
+    m_nSpeed = UnitIndex(kSpeedShort);
+    return true;
+}
+
+bool CR2Dialog::checkTerminals()
+{
+    return CheckTwoPairs(
+               m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
+           != 0;
+}
+
+bool CR2Dialog::checkValues()
+{
+    if (m_values.upper == 0.0f) {
+        ShowError(IDS_DLG_R2_ZERO, kUpperEdit);
+        return false;
+    }
+    const TesterRange &resistance = pair(kResistancePair);
+    if (CheckRange(
+            m_values.lower, resistance.min, resistance.max, IDS_DLG_DC_RESISTANCE_RANGE, kLowerEdit)
+        || CheckRange(m_values.upper,
+                      resistance.min,
+                      resistance.max,
+                      IDS_DLG_DC_RESISTANCE_RANGE,
+                      kUpperEdit))
+        return false;
+    const TesterRange &offset = pair(kOffsetPair);
+    if (CheckOffset(OffsetValue(), offset.min, offset.max, {}))
+        return false;
+    m_fRatio = m_values.lower / m_values.upper;
+    const TesterRange &ratio = pair(kRatioPair);
+    if (m_fRatio < ratio.min || m_fRatio > ratio.max) {
+        ShowMessage(IDS_DLG_RATIO_RANGE,
+                    MsgIcon::Warning,
+                    MsgButtons::Ok,
+                    MessageArgs({dialogvalues::EngineeringText(ratio.min),
+                                 dialogvalues::EngineeringText(ratio.max)}));
+        FocusControl(kLowerEdit);
+        return false;
+    }
+    return checkTerminals();
+}
+
+void CR2Dialog::storeToStep()
+{
+    CR2TestObject &s = step();
+    s.m_strKeyword = "R2";
+    s.m_cIntegration = kSpeedLetters[m_nSpeed >= 0 && m_nSpeed <= 2 ? m_nSpeed : 1];
+    s.m_strTerminal1 = m_strPairFirst[0];
+    s.m_strTerminal2 = m_strPairSecond[0];
+    s.m_strTerminal3 = m_strPairFirst[1];
+    s.m_strTerminal4 = m_strPairSecond[1];
+    s.m_fUserOffset = OffsetValue();
+    s.m_cUserOffsetMode = OffsetFlagChar();
+    s.m_fRatio = m_fRatio;
+    s.m_fResistance1 = m_values.lower;
+    s.m_fResistance2 = m_values.upper;
+    s.m_fMinusTolerance = m_values.minus;
+    s.m_fPlusTolerance = m_values.plus;
+}
+
+void CR2Dialog::OnMeasure()
+{
+    if (IsMeasuring() || !test())
+        return;
+    int pins[4] = {};
+    const int combos[4] = {1206, 1207, 1070, 1074};
+    for (int i = 0; i < 4; ++i) {
+        if ((pins[i] = GetTerminalNumber(combos[i])) == 0)
+            return;
+    }
+    if (!checkTerminals() || !SaveOffset())
+        return;
+    const TesterRange &offset = pair(kOffsetPair);
+    if (CheckOffset(OffsetValue(), offset.min, offset.max, {}))
+        return;
+    const std::string line
+        = clocale::format("R2,%c,%d,%d,%d,%d", GetSpeedChar(), pins[0], pins[1], pins[2], pins[3]);
+    float value = 0.0f;
+    char unit = 0;
+    // No level the instrument could choose: an over-range reading is an error.
+    if (MeasureOnTester(line, value, unit, test()->GetCompensationNeeds(), CTrialRunner::kRepeat)
+            == CTrialRunner::kFailed
+        || !RequestXY())
+        return;
+    const TesterRange &resistance = pair(kResistancePair);
+    WriteScaledToEdit(Clamp(m_fX, resistance.min, resistance.max), kLowerEdit, kR1Units, kBase);
+    WriteScaledToEdit(Clamp(m_fY, resistance.min, resistance.max), kUpperEdit, kR2Units, kBase);
+    UpdateControls();
+}

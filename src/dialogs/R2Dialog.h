@@ -1,0 +1,45 @@
+#pragma once
+
+#include "CmTrLmDialog.h"
+#include "TesterLimits.h"
+
+class CR2TestObject;
+
+// The parameter dialog of R2 (template 283): two resistances R1 (first
+// pair) and R2 (second pair) judged by their ratio R1/R2 within a minus and
+// a plus tolerance in percent. The limit block, fixed in lower-and-upper
+// mode, holds R1 (lower), R2 (upper) and the tolerances.
+class CR2Dialog : public CCmTrLmDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kR1Units = 1509; // mOhm, Ohm, kOhm, MOhm
+    static constexpr int kR2Units = 1513;
+
+    explicit CR2Dialog(QWidget *parent = nullptr);
+
+    // The trial measurement of the Measure button (1006): the instrument
+    // measures the step, then its X/Y reply gives R1 and R2.
+    void OnMeasure();
+    std::vector<int> RequiredIds() const override;
+
+protected:
+    bool acceptsStep(const CTestObject &step) const override;
+    void loadFromStep() override;
+    void toControls() override;
+    bool fromControls() override;
+    bool checkValues() override;
+    void storeToStep() override;
+    bool isInputComplete() const override;
+
+private:
+    CR2TestObject &step() const;
+    // Pairs of the R2 stretch: 0 ratio, 1 resistances, 2 user offset.
+    const TesterRange &pair(int position) const;
+    bool checkTerminals();
+
+    int m_nSpeed = 1;
+    float m_fRatio = 0.0f;
+    CLimitModes::Values m_values; // lower R1, upper R2 (ohm); minus, plus (%)
+};

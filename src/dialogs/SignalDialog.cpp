@@ -1,0 +1,398 @@
+#include "SignalDialog.h"
+
+#include "BiasImpedanceTestObject.h"
+#include "BiasInductanceTestObject.h"
+#include "CLocale.h"
+#include "DialogValues.h"
+#include "Document.h"
+#include "EngNumber.h"
+#include "TemplateRows.h"
+#include "TrialRunner.h"
+
+#include <QAbstractButton>
+
+#include <cstring>
+#include <map>
+#include <tuple>
+
+namespace {
+
+// The fields of the step classes the dialog edits; null where a class has
+// no such field.
+struct StepFields
+{
+    char *drive = nullptr;
+    float *level = nullptr;
+    float *frequency = nullptr;
+    float *bias = nullptr;
+    char *speed = nullptr;
+    std::string *high = nullptr;
+    std::string *low = nullptr;
+    CLimitBlock *limits = nullptr;
+};
+
+StepFields fieldsOf(CTestObject *step)
+{
+    if (auto *s = dynamic_cast<CDriveLevelTestObject *>(step)) {
+        auto *bias = dynamic_cast<CBiasInductanceTestObject *>(step);
+        return {&s->m_cDrive,
+                &s->m_fLevel,
+                &s->m_fFrequency,
+                bias ? &bias->m_fBiasCurrent : nullptr,
+                &s->m_cIntegration,
+                &s->m_strHighTerminal,
+                &s->m_strLowTerminal,
+                s};
+    }
+    if (auto *s = dynamic_cast<CTwoTerminalLimitTestObject *>(step)) {
+        StepFields fields{.speed = &s->m_cIntegration,
+                          .high = &s->m_strHighTerminal,
+                          .low = &s->m_strLowTerminal,
+                          .limits = s};
+        if (auto *driven = dynamic_cast<CDrivenLimitTestObject *>(step)) {
+            fields.drive = &driven->m_cSourceType;
+            fields.level = &driven->m_fLevel;
+            fields.frequency = &driven->m_fFrequency;
+        }
+        if (auto *bias = dynamic_cast<CBiasImpedanceTestObject *>(step))
+            fields.bias = &bias->m_fBiasCurrent;
+        return fields;
+    }
+    return {};
+}
+
+// The template of one look, with or without signal and bias rows. Built once
+// per kind and kept for the program's life, as the dialogs refer to it.
+DialogTemplate templateOf(const SignalDialogType &type)
+{
+    // The bias row shows mA or A: 0 none, 1 mA, 2 A.
+    const bool bias = type.biasScale > 0.0f;
+    const int biasUnit = !bias ? 0 : type.biasScale == 1.0f ? 2 : 1;
+    static std::map<std::tuple<SignalLimits, bool, int>, std::vector<ControlSpec>> tables;
+    auto &table = tables[{type.limits, type.signal, biasUnit}];
+    if (table.empty()) {
+        const TemplateRows::LimitLook &look = TemplateRows::Look(type.limits);
+        TemplateRows rows;
+        const int signal = rows.group(IDS_DLG_SIGNAL, 1, 0);
+        int speedRow = 0;
+        if (type.signal) {
+            rows.signal(signal, kVoltageLevelUnits);
+            speedRow = 2;
+        }
+        if (bias) {
+            rows.entry(signal, speedRow, 0, IDS_DLG_BIAS_CURRENT, CSignalDialog::kBiasEdit)
+                .label(signal, speedRow, 2, biasUnit == 2 ? IDS_DLG_UNIT_A : IDS_DLG_UNIT_MA);
+            ++speedRow;
+        }
+        rows.speed(signal, speedRow);
+        const int terminals = rows.group(IDS_DLG_TERMINALS, 1, 1);
+        rows.pair(terminals,
+                  0,
+                  CSignalDialog::kHighCombo,
+                  CSignalDialog::kLowCombo,
+                  IDS_DLG_HIGH_TERMINAL,
+                  IDS_DLG_LOW_TERMINAL);
+        rows.limits(rows.group(IDS_DLG_LIMITS, 2, 0, 4),
+                    look.rows,
+                    true,
+                    type.offsetScale == 1.0f ? 0 : look.offsetUnitText);
+        rows.buttons(2, 1);
+        table = rows.take();
+    }
+    return table;
+}
+
+constexpr CCmTrDialog::PairIds kPairs[] = {{CSignalDialog::kHighCombo, CSignalDialog::kLowCombo}};
+constexpr char kSpeedLetters[] = {'S', 'M', 'L'};
+
+} // namespace
+
+CSignalDialog::CSignalDialog(const SignalDialogType &type, QWidget *parent)
+    : CCmTrLmDialog(
+        templateOf(type), type.titleId, kPairs, {}, TemplateRows::Layout(type.limits), parent)
+    , m_type(type)
+{
+    if (type.signal) {
+        BindNumeric(kLevelEdit, false);
+        BindNumeric(kFrequencyEdit, false);
+    }
+    if (type.biasScale > 0.0f)
+        BindNumeric(kBiasEdit, false);
+    if (auto *measure = control<QAbstractButton>(kMeasure))
+        connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
+}
+
+std::vector<int> CSignalDialog::RequiredIds() const
+{
+    std::vector<int> ids = CCmTrLmDialog::RequiredIds();
+    ids.insert(ids.end(), {kMeasure, kSpeedShort, kOffsetCheck, kOffsetEdit});
+    if (m_type.signal)
+        ids.insert(
+            ids.end(),
+            {kLevelEdit, kVoltageUnits, kLevelCurrentCheck, kFrequencyEdit, kFrequencyUnits});
+    if (m_type.biasScale > 0.0f)
+        ids.push_back(kBiasEdit);
+    return ids;
+}
+
+bool CSignalDialog::acceptsStep(const CTestObject &step) const
+{
+    if (std::strcmp(step.GetRuntimeClass()->m_lpszKeyword, m_type.stepKeyword) != 0)
+        return false;
+    // A class that serves two keywords: the step must be new or of ours.
+    return step.m_strKeyword.empty() || step.m_strKeyword == m_type.keyword;
+}
+
+const TesterRange &CSignalDialog::pair(int position) const
+{
+    return document()->m_TestContainer.m_Limits.GetPair(m_type.firstPair + position);
+}
+
+void CSignalDialog::loadFromStep()
+{
+    const StepFields s = fieldsOf(test());
+    m_nSpeed = *s.speed == 'S' ? 0 : *s.speed == 'L' ? 2 : 1;
+    if (s.level) {
+        m_cDrive = *s.drive == 'V' ? 'V' : 'C';
+        m_fLevel = *s.level;
+        m_fFrequency = *s.frequency;
+    }
+    if (s.bias)
+        m_fBias = *s.bias;
+    m_strPairFirst[0] = *s.high;
+    m_strPairSecond[0] = *s.low;
+    m_bPairFirstValid[0] = m_bPairSecondValid[0] = true;
+}
+
+void CSignalDialog::toControls()
+{
+    const bool existing = !IsNewStep();
+    if (m_type.signal) {
+        WriteLevel(m_fLevel, m_cDrive == 'C', kVoltageUnits, 1e-3f);
+        WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
+        SetFieldValid(kLevelEdit, existing);
+        SetFieldValid(kFrequencyEdit, existing);
+    }
+    if (m_type.biasScale > 0.0f) {
+        WriteNumber(kBiasEdit, m_fBias * m_type.biasScale);
+        SetFieldValid(kBiasEdit, existing);
+    }
+    setRadioValue(kSpeedShort, m_nSpeed);
+    if (existing)
+        LoadLimits(*fieldsOf(test()).limits, "PVGL");
+    else
+        WriteLimits({});
+    InitOffsetFromTest(m_type.offsetScale, *test());
+}
+
+bool CSignalDialog::readBias(float &amperes)
+{
+    float mantissa = 0.0f;
+    if (!ReadNumber(kBiasEdit, mantissa))
+        return false;
+    amperes = mantissa / m_type.biasScale;
+    return true;
+}
+
+bool CSignalDialog::fromControls()
+{
+    if (m_type.signal) {
+        float level = 0.0f;
+        float frequency = 0.0f;
+        if (!ReadNumber(kLevelEdit, level) || !ReadNumber(kFrequencyEdit, frequency))
+            return false;
+        const int index = UnitIndex(kVoltageUnits);
+        m_cDrive = index == kMilliampIndex ? 'C' : 'V';
+        m_fLevel = m_cDrive == 'C' ? level / 1000.0f : level * ScaleByUnit(1e-3f, index);
+        m_fFrequency = frequency * ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
+    }
+    if (m_type.biasScale > 0.0f && !readBias(m_fBias))
+        return false;
+    if (!SaveOffset() || !ReadLimits(m_limits))
+        return false;
+    m_nSpeed = UnitIndex(kSpeedShort);
+    return true;
+}
+
+bool CSignalDialog::runCheckOf(SignalCheck check, double value, char kind)
+{
+    switch (check) {
+    case SignalCheck::Level: {
+        const bool current = kind == 'C';
+        const TesterRange &level = pair(current ? m_type.currentPair : m_type.voltagePair);
+        return !CheckRange(value,
+                           level.min,
+                           level.max,
+                           current ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE,
+                           kLevelEdit);
+    }
+    case SignalCheck::Frequency: {
+        const TesterRange &frequency = pair(m_type.frequencyPair);
+        return !CheckRange(
+            value, frequency.min, frequency.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit);
+    }
+    case SignalCheck::Bias: {
+        const TesterRange &bias = pair(m_type.biasPair);
+        return !CheckRange(value, bias.min, bias.max, IDS_DLG_BIAS_RANGE, kBiasEdit);
+    }
+    case SignalCheck::Offset: {
+        const TesterRange &offset = pair(m_type.offsetPair);
+        const std::string unit
+            = m_type.offsetUnitId ? text(m_type.offsetUnitId).toStdString() : std::string();
+        return !CheckOffset(float(value), offset.min, offset.max, unit);
+    }
+    default:
+        return runCheck(check);
+    }
+}
+
+bool CSignalDialog::runCheck(SignalCheck check)
+{
+    switch (check) {
+    case SignalCheck::Limits:
+        return CheckLimits(
+            m_limits, pair(m_type.limitPair), m_type.limitRangeMessage, m_type.limitOrderMessage);
+    case SignalCheck::Level:
+        return runCheckOf(check, m_fLevel, m_cDrive);
+    case SignalCheck::Frequency:
+        return runCheckOf(check, m_fFrequency);
+    case SignalCheck::Bias:
+        return runCheckOf(check, m_fBias);
+    case SignalCheck::Offset:
+        return runCheckOf(check, OffsetValue() / m_type.offsetScale);
+    case SignalCheck::Terminals:
+        return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+    }
+    return true;
+}
+
+bool CSignalDialog::checkValues()
+{
+    for (SignalCheck check : m_type.checks) {
+        if (!runCheck(check))
+            return false;
+    }
+    return true;
+}
+
+void CSignalDialog::storeToStep()
+{
+    CTestObject &step = *test();
+    const StepFields s = fieldsOf(&step);
+    step.m_strKeyword = m_type.keyword;
+    if (s.level) {
+        *s.drive = m_cDrive;
+        *s.level = m_fLevel;
+        *s.frequency = m_fFrequency;
+    }
+    if (s.bias)
+        *s.bias = m_fBias;
+    step.m_fUserOffset = OffsetValue() / m_type.offsetScale;
+    step.m_cUserOffsetMode = OffsetFlagChar();
+    *s.high = m_strPairFirst[0];
+    *s.low = m_strPairSecond[0];
+    StoreLimits(*s.limits);
+    if (m_type.storeBothLimits && !CLimitModes::ShowsNominal(LimitMode())) {
+        s.limits->m_fLowerLimit = m_limits.lower;
+        s.limits->m_fUpperLimit = m_limits.upper;
+    }
+    *s.speed = kSpeedLetters[m_nSpeed >= 0 && m_nSpeed <= 2 ? m_nSpeed : 1];
+}
+
+std::string CSignalDialog::trialLine(char kind,
+                                     const std::string &level,
+                                     const std::string &frequency,
+                                     const std::string &bias,
+                                     int hi,
+                                     int lo) const
+{
+    if (!m_type.signal)
+        return clocale::format("%s,%c,%d,%d", m_type.keyword, GetSpeedChar(), hi, lo);
+    std::string line
+        = clocale::format("%s,%c,%s,%s", m_type.keyword, kind, level.c_str(), frequency.c_str());
+    if (m_type.biasScale > 0.0f)
+        line += "," + bias;
+    return line + clocale::format(",%c,%d,%d", GetSpeedChar(), hi, lo);
+}
+
+void CSignalDialog::OnMeasure()
+{
+    if (IsMeasuring() || !test())
+        return;
+    const int hi = GetTerminalNumber(kHighCombo);
+    if (hi == 0)
+        return;
+    const int lo = GetTerminalNumber(kLowCombo);
+    if (lo == 0 || !CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]))
+        return;
+    const bool withBias = m_type.biasScale > 0.0f;
+    if (withBias && !IsFieldValid(kBiasEdit)) {
+        ShowError(IDS_DLG_BIAS_NEEDED);
+        return;
+    }
+    std::string level;
+    std::string frequency;
+    std::string bias;
+    char kind = 'V';
+    const bool autoFirst = m_type.zeroFrequency == ZeroFrequency::AutoWithLevel;
+    if (m_type.signal
+        && !ReadTrialSignal({.voltage = pair(m_type.voltagePair),
+                             .current = pair(m_type.currentPair),
+                             .frequency = pair(m_type.frequencyPair),
+                             .autoFrequency = autoFirst,
+                             .zeroFrequencyMessage = m_type.zeroFrequencyMessage,
+                             .autoFirst = autoFirst},
+                            kind,
+                            level,
+                            frequency))
+        return;
+    if (withBias) {
+        float amperes = 0.0f;
+        if (!readBias(amperes) || !runCheckOf(SignalCheck::Bias, amperes))
+            return;
+        bias = dialogvalues::EngineeringText(amperes);
+    }
+    if (!SaveOffset() || !runCheck(SignalCheck::Offset))
+        return;
+
+    float value = 0.0f;
+    char unit = 0;
+    const int needs = test()->GetCompensationNeeds();
+    // Without a level there is nothing the instrument could choose: an
+    // over-range reading is an error at once.
+    const int mode
+        = (withBias ? CTrialRunner::kBiasTest : 0) | (m_type.signal ? 0 : CTrialRunner::kRepeat);
+    int result = MeasureOnTester(
+        trialLine(kind, level, frequency, bias, hi, lo), value, unit, needs, mode);
+    if (result == CTrialRunner::kRepeatAutomatic) {
+        level = "*";
+        result = MeasureOnTester(trialLine(kind, level, frequency, bias, hi, lo),
+                                 value,
+                                 unit,
+                                 needs,
+                                 mode | CTrialRunner::kRepeat);
+    }
+    if (result == CTrialRunner::kFailed)
+        return;
+    value += OffsetValue() / m_type.offsetScale;
+    if (level == "*") {
+        const TesterRange &range = pair(kind == 'C' ? m_type.currentPair : m_type.voltagePair);
+        WriteLevel(Clamp(kind == 'C' ? m_fCondCurrent : m_fCondVoltage, range.min, range.max),
+                   kind == 'C',
+                   kVoltageUnits,
+                   1e-3f);
+    }
+    if (frequency == "*") {
+        const TesterRange &range = pair(m_type.frequencyPair);
+        WriteScaledToEdit(
+            Clamp(m_fCondFrequency, range.min, range.max), kFrequencyEdit, kFrequencyUnits, 1.0f);
+    }
+    const float reading = dialogvalues::RoundFiveDigits(value);
+    if (m_type.readingAsText) {
+        const std::string text = dialogvalues::ReadingText(reading);
+        ShowReading(reading, &text);
+    } else {
+        ShowReading(reading);
+    }
+    UpdateControls();
+}

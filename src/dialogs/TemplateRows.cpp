@@ -1,0 +1,254 @@
+#include "TemplateRows.h"
+
+#include <map>
+
+namespace {
+using K = ControlKind;
+
+constexpr RadioSpec kHenry[3][5] = {
+    {{1027, IDS_DLG_UNIT_NH},
+     {1028, IDS_DLG_UNIT_UH},
+     {1029, IDS_DLG_UNIT_MH},
+     {1060, IDS_DLG_UNIT_H},
+     {1063, IDS_DLG_UNIT_KH}},
+    {{1030, IDS_DLG_UNIT_NH},
+     {1033, IDS_DLG_UNIT_UH},
+     {1034, IDS_DLG_UNIT_MH},
+     {1066, IDS_DLG_UNIT_H},
+     {1079, IDS_DLG_UNIT_KH}},
+    {{1042, IDS_DLG_UNIT_NH},
+     {1045, IDS_DLG_UNIT_UH},
+     {1047, IDS_DLG_UNIT_MH},
+     {1086, IDS_DLG_UNIT_H},
+     {1088, IDS_DLG_UNIT_KH}},
+};
+constexpr RadioSpec kOhm[3][4] = {
+    {{1264, IDS_DLG_UNIT_MOHM},
+     {1265, IDS_DLG_UNIT_OHM},
+     {1266, IDS_DLG_UNIT_KOHM},
+     {1267, IDS_DLG_UNIT_MEGOHM}},
+    {{1268, IDS_DLG_UNIT_MOHM},
+     {1269, IDS_DLG_UNIT_OHM},
+     {1270, IDS_DLG_UNIT_KOHM},
+     {1271, IDS_DLG_UNIT_MEGOHM}},
+    {{1272, IDS_DLG_UNIT_MOHM},
+     {1273, IDS_DLG_UNIT_OHM},
+     {1274, IDS_DLG_UNIT_KOHM},
+     {1275, IDS_DLG_UNIT_MEGOHM}},
+};
+constexpr RadioSpec kResistance[3][4] = {
+    {{1046, IDS_DLG_UNIT_MOHM},
+     {1048, IDS_DLG_UNIT_OHM},
+     {1051, IDS_DLG_UNIT_KOHM},
+     {1078, IDS_DLG_UNIT_MEGOHM}},
+    {{1039, IDS_DLG_UNIT_MOHM},
+     {1041, IDS_DLG_UNIT_OHM},
+     {1044, IDS_DLG_UNIT_KOHM},
+     {1081, IDS_DLG_UNIT_MEGOHM}},
+    {{1047, IDS_DLG_UNIT_MOHM},
+     {1049, IDS_DLG_UNIT_OHM},
+     {1052, IDS_DLG_UNIT_KOHM},
+     {1079, IDS_DLG_UNIT_MEGOHM}},
+};
+
+std::vector<int> withRadios(std::initializer_list<int> ids, std::span<const RadioSpec> radios)
+{
+    std::vector<int> all(ids);
+    for (const RadioSpec &radio : radios)
+        all.push_back(radio.id);
+    return all;
+}
+
+} // namespace
+
+const TemplateRows::LimitLook &TemplateRows::Look(SignalLimits limits)
+{
+    static const std::map<SignalLimits, LimitLook> looks = [] {
+        std::map<SignalLimits, LimitLook> m;
+        m[SignalLimits::Factor] = {{1258, 1270, 1268, 1264, 1296, 1266, 1295, {}, {}, {}},
+                                   1.0f,
+                                   0,
+                                   {1300, 1258},
+                                   {1210, 1270},
+                                   {1303, 1268, 1211, 1264, 1296, 1212, 1266, 1295}};
+        m[SignalLimits::Inductance]
+            = {{1021, 1022, 1038, 1049, 1015, 1052, 1014, kHenry[0], kHenry[1], kHenry[2]},
+               1e-9f,
+               IDS_DLG_UNIT_NH,
+               withRadios({1021, 1300}, kHenry[0]),
+               withRadios({1022, 1210}, kHenry[1]),
+               withRadios({1038, 1049, 1052, 1015, 1014, 1303, 1211, 1212}, kHenry[2])};
+        m[SignalLimits::Impedance]
+            = {{1301, 1302, 1304, 1305, 1306, 1308, 1309, kOhm[0], kOhm[1], kOhm[2]},
+               1e-3f,
+               IDS_DLG_UNIT_MOHM,
+               withRadios({1301, 1300}, kOhm[0]),
+               withRadios({1302, 1210}, kOhm[1]),
+               withRadios({1304, 1303, 1305, 1211, 1306, 1308, 1212, 1309}, kOhm[2])};
+        m[SignalLimits::Resistance]
+            = {{1258,
+                1270,
+                1268,
+                1264,
+                1266,
+                1265,
+                1267,
+                kResistance[0],
+                kResistance[1],
+                kResistance[2]},
+               1e-3f,
+               IDS_DLG_UNIT_MOHM,
+               withRadios({1300, 1258}, kResistance[0]),
+               withRadios({1210, 1270}, kResistance[1]),
+               withRadios({1303, 1211, 1212, 1268, 1264, 1266, 1265, 1267}, kResistance[2])};
+        return m;
+    }();
+    return looks.at(limits);
+}
+
+CCmTrLmDialog::LimitLayout TemplateRows::Layout(SignalLimits limits)
+{
+    const LimitLook &look = Look(limits);
+    const bool units = !look.rows.lowerUnits.empty();
+    return {.base = look.base,
+            .lowerUnits = units ? look.rows.lowerUnits[0].id : -1,
+            .upperUnits = units ? look.rows.upperUnits[0].id : -1,
+            .nominalUnits = units ? look.rows.nominalUnits[0].id : -1,
+            .allowNegative = false,
+            .lowerControls = look.lower,
+            .upperControls = look.upper,
+            .nominalControls = look.nominal};
+}
+
+TemplateRows::TemplateRows()
+{
+    add({.id = 3, .kind = K::Logo, .textId = IDS_DLG_LOGO, .row = 0, .column = 0, .columnSpan = 2});
+}
+
+TemplateRows &TemplateRows::add(const ControlSpec &spec)
+{
+    m_rows.push_back(spec);
+    return *this;
+}
+
+int TemplateRows::group(int textId, int row, int column, int rowSpan, int columnSpan)
+{
+    const int id = nextId();
+    add({.id = id,
+         .kind = K::Group,
+         .textId = textId,
+         .row = row,
+         .column = column,
+         .rowSpan = rowSpan,
+         .columnSpan = columnSpan});
+    return id;
+}
+
+TemplateRows &TemplateRows::label(int group, int row, int column, int textId, int id)
+{
+    return add({.id = id ? id : nextId(),
+                .kind = K::Label,
+                .textId = textId,
+                .group = group,
+                .row = row,
+                .column = column});
+}
+
+TemplateRows &TemplateRows::entry(
+    int group, int row, int labelId, int textId, int controlId, ControlKind kind)
+{
+    label(group, row, 0, textId, labelId);
+    return add({.id = controlId, .kind = kind, .group = group, .row = row, .column = 1});
+}
+
+TemplateRows &TemplateRows::radios(
+    int group, int row, int column, std::span<const RadioSpec> run, int columnSpan)
+{
+    for (size_t i = 0; i < run.size(); ++i) {
+        add({.id = run[i].id,
+             .kind = K::Radio,
+             .textId = run[i].textId,
+             .group = group,
+             .row = row,
+             .column = column + int(i) * columnSpan,
+             .runLength = i == 0 ? int(run.size()) : 0,
+             .value = int(i),
+             .columnSpan = columnSpan});
+    }
+    return *this;
+}
+
+TemplateRows &TemplateRows::signal(int group, std::span<const RadioSpec> levelUnits)
+{
+    entry(group, 0, 0, IDS_DLG_LEVEL, 1054).radios(group, 0, 2, levelUnits);
+    return entry(group, 1, 0, IDS_DLG_FREQUENCY, 1082).radios(group, 1, 2, kFrequencyUnits);
+}
+
+TemplateRows &TemplateRows::speed(int group, int row)
+{
+    return label(group, row, 0, IDS_DLG_SPEED).radios(group, row, 2, kSpeeds);
+}
+
+TemplateRows &TemplateRows::pair(
+    int group, int row, int first, int second, int firstText, int secondText)
+{
+    entry(group, row, 0, firstText, first, K::Combo);
+    return entry(group, row + 1, 0, secondText, second, K::Combo);
+}
+
+TemplateRows &TemplateRows::limits(int group,
+                                   const LimitBlock &block,
+                                   bool modes,
+                                   int offsetUnitText)
+{
+    int row = 0;
+    if (modes) {
+        static constexpr RadioSpec kModes[] = {{1263, IDS_DLG_MODE_PERCENT},
+                                               {1260, IDS_DLG_MODE_LOWER_UPPER},
+                                               {1261, IDS_DLG_MODE_LOWER},
+                                               {1262, IDS_DLG_MODE_UPPER}};
+        radios(group, row++, 0, kModes, 2);
+    }
+    auto limit = [&](int labelId, int textId, int editId, std::span<const RadioSpec> units) {
+        entry(group, row, labelId, textId, editId).radios(group, row, 2, units);
+        ++row;
+    };
+    limit(block.lowerLabel,
+          block.lowerText ? block.lowerText : IDS_DLG_LOWER_LIMIT,
+          1300,
+          block.lowerUnits);
+    limit(block.upperLabel,
+          block.upperText ? block.upperText : IDS_DLG_UPPER_LIMIT,
+          1210,
+          block.upperUnits);
+    if (block.nominalLabel)
+        limit(block.nominalLabel, IDS_DLG_NOMINAL, 1303, block.nominalUnits);
+    entry(group, row, block.minusLabel, IDS_DLG_MINUS, 1211)
+        .label(group, row, 2, IDS_DLG_PERCENT, block.minusPercent);
+    ++row;
+    entry(group, row, block.plusLabel, IDS_DLG_PLUS, 1212)
+        .label(group, row, 2, IDS_DLG_PERCENT, block.plusPercent);
+    ++row;
+    add({.id = 1416, .kind = K::Check, .textId = IDS_DLG_USER_OFFSET, .group = group, .row = row});
+    add({.id = 1529, .kind = K::Edit, .group = group, .row = row, .column = 1});
+    if (offsetUnitText)
+        label(group, row, 2, offsetUnitText);
+    return *this;
+}
+
+TemplateRows &TemplateRows::buttons(int row, int column, bool measure)
+{
+    add({.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = row, .column = column});
+    add({.id = 2,
+         .kind = K::Button,
+         .textId = IDS_BUTTON_CANCEL,
+         .row = row + 1,
+         .column = column});
+    if (measure)
+        add({.id = 1006,
+             .kind = K::Button,
+             .textId = IDS_DLG_MEASURE,
+             .row = row + 2,
+             .column = column});
+    return *this;
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "CmTrLmDialog.h"
+#include "DialogTemplate.h"
+#include "StringIds.h"
+
+#include <span>
+#include <vector>
+
+// The units of a limit block.
+enum class SignalLimits {
+    Factor,     // plain numbers, no unit radios (D, QL)
+    Inductance, // nH, uH, mH, H, kH (the bias inductance steps)
+    Impedance,  // mOhm, Ohm, kOhm, MOhm (Z, RLP, RLS, ZB, ZBX)
+    Resistance, // the same units on the resistance dialog's own radios (R)
+};
+
+// One radio of a unit, speed or mode run: its control id and its text.
+struct RadioSpec
+{
+    int id;
+    int textId;
+};
+
+// Builds a template table from the rows the parameter dialogs share (level,
+// frequency, speed, terminal pairs, the limit block, the buttons), so that
+// dialogs of one family differ only in the rows they pick. Labels that no
+// code addresses get ids from 30001 up.
+class TemplateRows
+{
+public:
+    // Where a limit block keeps its controls: the label ids that the mode
+    // switch shows and hides with their entries, and the unit radios
+    // (none: a plain number).
+    struct LimitBlock
+    {
+        int lowerLabel;
+        int upperLabel;
+        int nominalLabel;
+        int minusLabel;
+        int minusPercent;
+        int plusLabel;
+        int plusPercent;
+        std::span<const RadioSpec> lowerUnits;
+        std::span<const RadioSpec> upperUnits;
+        std::span<const RadioSpec> nominalUnits;
+        // Labels of the lower and upper entries (0: the limit labels).
+        int lowerText = 0;
+        int upperText = 0;
+    };
+
+    // One look of the limit block: its rows, the unit of its first radios,
+    // the offset unit label and the controls each entry shows and hides.
+    struct LimitLook
+    {
+        LimitBlock rows;
+        float base;
+        int offsetUnitText;
+        std::vector<int> lower, upper, nominal;
+    };
+    static const LimitLook &Look(SignalLimits limits);
+    // The limit block's layout of that look.
+    static CCmTrLmDialog::LimitLayout Layout(SignalLimits limits);
+
+    // The logo above everything.
+    TemplateRows();
+
+    TemplateRows &add(const ControlSpec &spec);
+    // A new frame at (row, column) of the dialog; returns its id.
+    int group(int textId, int row, int column, int rowSpan = 1, int columnSpan = 1);
+    // A label (id 0: one of our own) and the control right of it.
+    TemplateRows &entry(int group,
+                        int row,
+                        int labelId,
+                        int textId,
+                        int controlId,
+                        ControlKind kind = ControlKind::Edit);
+    // A run of radios from `column`, standing for 0, 1, 2, ...
+    TemplateRows &radios(
+        int group, int row, int column, std::span<const RadioSpec> run, int columnSpan = 1);
+    // A plain label at (row, column).
+    TemplateRows &label(int group, int row, int column, int textId, int id = 0);
+    // Level 1054 with its unit radios, frequency 1082 (Hz, kHz, MHz), in
+    // rows 0 and 1; the speed radios 1031 in a row of their own.
+    TemplateRows &signal(int group, std::span<const RadioSpec> levelUnits);
+    TemplateRows &speed(int group, int row);
+    // A high and a low terminal combo under the two labels.
+    TemplateRows &pair(int group, int row, int first, int second, int firstText, int secondText);
+    // Mode radios (1263 P, 1260 V, 1261 G, 1262 L) when `modes`, then
+    // lower 1300, upper 1210, nominal 1303 (when it has a label), minus
+    // 1211 and plus 1212; the
+    // offset check box 1416 and edit 1529 with its unit in the last row.
+    TemplateRows &limits(int group, const LimitBlock &block, bool modes, int offsetUnitText);
+    // OK, Cancel and, when `measure`, Measure in column `column` from `row`.
+    TemplateRows &buttons(int row, int column, bool measure = true);
+
+    std::vector<ControlSpec> take() { return std::move(m_rows); }
+
+private:
+    int nextId() { return m_nextId++; }
+    std::vector<ControlSpec> m_rows;
+    int m_nextId = 30001;
+};
+
+// Runs the dialogs share.
+inline constexpr RadioSpec kVoltageLevelUnits[]
+    = {{1075, IDS_DLG_UNIT_MV}, {1076, IDS_DLG_UNIT_V}, {1176, IDS_DLG_UNIT_MA}};
+inline constexpr RadioSpec kCurrentLevelUnits[]
+    = {{1175, IDS_DLG_UNIT_UA}, {1178, IDS_DLG_UNIT_MA}, {1177, IDS_DLG_UNIT_MV}};
+inline constexpr RadioSpec kFrequencyUnits[]
+    = {{1083, IDS_DLG_UNIT_HZ}, {1084, IDS_DLG_UNIT_KHZ}, {1085, IDS_DLG_UNIT_MHZ}};
+inline constexpr RadioSpec kSpeeds[]
+    = {{1031, IDS_DLG_SPEED_SHORT}, {1032, IDS_DLG_SPEED_MEDIUM}, {1035, IDS_DLG_SPEED_LONG}};

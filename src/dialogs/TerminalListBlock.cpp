@@ -1,0 +1,108 @@
+#include "TerminalListBlock.h"
+
+#include "StringIds.h"
+#include "TestContainer.h"
+#include "TestLine.h"
+#include "TestObject.h"
+
+namespace {
+using K = ControlKind;
+
+// Ids of the frame and labels of the block.
+enum : int {
+    kFrame = 30900,
+    kAvailableLabel,
+    kSelectedLabel,
+    kHighLabel,
+    kLowLabel,
+};
+
+using B = CTerminalListBlock;
+
+constexpr ControlSpec kRows[] = {
+    {kAvailableLabel, K::Label, IDS_TLB_AVAILABLE, kFrame, 0, 1},
+    {kSelectedLabel, K::Label, IDS_TLB_SELECTED, kFrame, 0, 3},
+    {kHighLabel, K::Label, IDS_TLB_HIGH, kFrame, 1, 0},
+    {B::kHighAvailable, K::List, 0, kFrame, 1, 1, 0, 0, 2, 1},
+    {B::kHighAdd, K::Button, IDS_TLB_ADD, kFrame, 1, 2},
+    {B::kHighSelected, K::List, 0, kFrame, 1, 3, 0, 0, 2, 1},
+    {B::kHighRemove, K::Button, IDS_TLB_REMOVE, kFrame, 2, 2},
+    {kLowLabel, K::Label, IDS_TLB_LOW, kFrame, 3, 0},
+    {B::kLowAvailable, K::List, 0, kFrame, 3, 1, 0, 0, 2, 1},
+    {B::kLowAdd, K::Button, IDS_TLB_ADD, kFrame, 3, 2},
+    {B::kLowSelected, K::List, 0, kFrame, 3, 3, 0, 0, 2, 1},
+    {B::kLowRemove, K::Button, IDS_TLB_REMOVE, kFrame, 4, 2},
+};
+
+constexpr CCmTrDialog::ListIds kLists[] = {
+    {B::kHighAvailable, B::kHighSelected, B::kHighAdd, B::kHighRemove},
+    {B::kLowAvailable, B::kLowSelected, B::kLowAdd, B::kLowRemove},
+};
+} // namespace
+
+std::span<const CCmTrDialog::ListIds> CTerminalListBlock::Lists()
+{
+    return kLists;
+}
+
+std::vector<ControlSpec> CTerminalListBlock::Template(DialogTemplate own, int row, bool measure)
+{
+    std::vector<ControlSpec> table(own.begin(), own.end());
+    // Beside the buttons, the frame spans their rows and one more.
+    ControlSpec frame{kFrame, K::Group, IDS_DLG_TERMINALS, 0, row, 0};
+    if (row == 1)
+        frame.rowSpan = 4;
+    table.push_back(frame);
+    table.insert(table.end(), std::begin(kRows), std::end(kRows));
+    table.push_back({CTestDialog::kOk, K::Button, IDS_BUTTON_OK, 0, 1, 1});
+    table.push_back({CTestDialog::kCancel, K::Button, IDS_BUTTON_CANCEL, 0, 2, 1});
+    if (measure)
+        table.push_back({CTestDialog::kMeasure, K::Button, IDS_DLG_MEASURE, 0, 3, 1});
+    return table;
+}
+
+bool CTerminalListBlock::TrialTerminals(CTestDialog &dialog, std::string &high, std::string &low)
+{
+    high = dialog.GetListTerminalNumbers(kHighSelected);
+    if (high.empty())
+        return false;
+    low = dialog.GetListTerminalNumbers(kLowSelected);
+    if (low.empty())
+        return false;
+    if (high == "*" || low == "*") {
+        dialog.ShowError(IDS_DLG_NO_TERMINAL);
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<CTestObject> CTerminalListBlock::Scratch(const CTestObject &step)
+{
+    std::unique_ptr<CTestObject> copy = CTestContainer::CreateTestObject(step.TypeKeyword());
+    if (copy && !step.m_strKeyword.empty()) {
+        std::string line;
+        step.WriteLine(line);
+        copy->ReadLine(line);
+        copy->m_strKeyword = step.m_strKeyword;
+    }
+    return copy;
+}
+
+bool CTerminalListBlock::CheckLineReadsBack(CCmTrDialog &dialog, const CTestObject &candidate)
+{
+    std::string line;
+    candidate.WriteLine(line);
+    std::unique_ptr<CTestObject> reader = CTestContainer::CreateTestObject(candidate.TypeKeyword());
+    std::string again;
+    if (reader && reader->ReadLine(line)) {
+        reader->WriteLine(again);
+        if (again == line)
+            return true;
+    }
+    // The lists are the only fields of these lines without a fixed width.
+    const auto &lists = dialog.m_selectedLists;
+    const size_t high = lists.empty() ? 0 : TerminalField(lists[0]).size();
+    const size_t low = lists.size() < 2 ? 0 : TerminalField(lists[1]).size();
+    dialog.ShowError(IDS_TLB_LISTS_TOO_LONG, high >= low ? kHighSelected : kLowSelected);
+    return false;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "CmTrDialog.h"
+#include "DialogTemplate.h"
+
+#include <memory>
+#include <vector>
+
+class CTestObject;
+
+// The high and low terminal lists of the dialogs that connect a test between
+// two groups of terminals: the rows of their frame (available and selected
+// list boxes with add and remove buttons) and the check that a step's line
+// with the chosen lists still reads back, since its reader takes each list
+// up to a fixed length.
+class CTerminalListBlock
+{
+public:
+    static constexpr int kHighAvailable = 1137;
+    static constexpr int kHighSelected = 1138;
+    static constexpr int kLowAvailable = 1139;
+    static constexpr int kLowSelected = 1140;
+    static constexpr int kHighAdd = 1142;
+    static constexpr int kHighRemove = 1134;
+    static constexpr int kLowAdd = 1135;
+    static constexpr int kLowRemove = 1136;
+
+    // The two lists as the terminal dialogs take them: high first, then low.
+    static std::span<const CCmTrDialog::ListIds> Lists();
+
+    // `own` followed by the frame of the two lists in the dialog's grid at
+    // `row`, column 0, and the buttons OK, Cancel and (with `measure`)
+    // Measure from row 1 down in column 1.
+    static std::vector<ControlSpec> Template(DialogTemplate own, int row, bool measure);
+
+    // The pins of the selected high and low lists for a trial line; false
+    // after message 71 (a name without a pin) or 70 (an empty list).
+    static bool TrialTerminals(CTestDialog &dialog, std::string &high, std::string &low);
+
+    // A fresh step of the same type holding what `step` holds, for trying a
+    // line out before anything is written into the step itself.
+    static std::unique_ptr<CTestObject> Scratch(const CTestObject &step);
+
+    // Stores the dialog's values into a scratch copy of `step` with `store`
+    // and checks that its line reads back (below); the step is not touched.
+    template<class Step, class Store>
+    static bool StoredLineReadsBack(CCmTrDialog &dialog, const Step &step, Store store)
+    {
+        const std::unique_ptr<CTestObject> scratch = Scratch(step);
+        auto *candidate = dynamic_cast<Step *>(scratch.get());
+        if (!candidate)
+            return false;
+        store(*candidate);
+        return CheckLineReadsBack(dialog, *candidate);
+    }
+
+    // True when the line of `candidate` reads back as written. Otherwise
+    // the lists are too long for the reader: the message, with the focus on
+    // the longer selected list, and false.
+    static bool CheckLineReadsBack(CCmTrDialog &dialog, const CTestObject &candidate);
+};

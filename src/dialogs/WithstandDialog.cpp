@@ -1,0 +1,297 @@
+#include "WithstandDialog.h"
+
+#include "CLocale.h"
+#include "Document.h"
+#include "EngNumber.h"
+#include "TerminalListBlock.h"
+#include "TrialLine.h"
+#include "TrialRunner.h"
+
+#include <QAbstractButton>
+
+#include <cstring>
+#include <map>
+
+namespace {
+using K = ControlKind;
+
+enum : int {
+    kTestGroup = 30001,
+    kVoltageLabel,
+    kFrequencyLabel,
+    kFrequencyUnit,
+    kTimeLabel,
+    kTimeUnit,
+    kSecondTimeLabel,
+    kSecondTimeUnit,
+    kCurrentLabel,
+    kCurrentUnit,
+};
+constexpr int kOffsetUnit = 1417;
+
+constexpr ControlSpec kCommonRows[] = {
+    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0},
+    {kTestGroup, K::Group, IDS_WS_TEST, 0, 1, 0, 0, 0, 4},
+    {kVoltageLabel, K::Label, IDS_WS_TEST_VOLTAGE, kTestGroup, 0, 0},
+    {1054, K::Edit, 0, kTestGroup, 0, 1},
+    {1077, K::Radio, IDS_DLG_UNIT_V, kTestGroup, 0, 2, 2, 0},
+    {10771, K::Radio, IDS_UNIT_KV, kTestGroup, 0, 3, 0, 1},
+    {kTimeLabel, K::Label, IDS_WS_TIME, kTestGroup, 2, 0},
+    {1118, K::Edit, 0, kTestGroup, 2, 1},
+    {kTimeUnit, K::Label, IDS_UNIT_S, kTestGroup, 2, 2},
+    {kCurrentLabel, K::Label, IDS_WS_MAX_CURRENT, kTestGroup, 4, 0},
+    {1210, K::Edit, 0, kTestGroup, 4, 1},
+    {kCurrentUnit, K::Label, IDS_DLG_UNIT_MA, kTestGroup, 4, 2},
+    {1416, K::Check, IDS_DLG_USER_OFFSET, kTestGroup, 5, 0},
+    {1529, K::Edit, 0, kTestGroup, 5, 1},
+    {kOffsetUnit, K::Label, IDS_DLG_UNIT_V, kTestGroup, 5, 2},
+};
+constexpr ControlSpec kFrequencyRows[] = {
+    {kFrequencyLabel, K::Label, IDS_DLG_FREQUENCY, kTestGroup, 1, 0},
+    {1082, K::Edit, 0, kTestGroup, 1, 1},
+    {kFrequencyUnit, K::Label, IDS_DLG_UNIT_HZ, kTestGroup, 1, 2},
+};
+constexpr ControlSpec kSecondTimeRows[] = {
+    {kSecondTimeLabel, K::Label, IDS_WS_SECOND_TIME, kTestGroup, 3, 0},
+    {1121, K::Edit, 0, kTestGroup, 3, 1},
+    {kSecondTimeUnit, K::Label, IDS_UNIT_S, kTestGroup, 3, 2},
+};
+
+std::vector<ControlSpec> buildTemplate(const WithstandDialogType &type)
+{
+    std::vector<ControlSpec> own(std::begin(kCommonRows), std::end(kCommonRows));
+    if (type.frequency)
+        own.insert(own.end(), std::begin(kFrequencyRows), std::end(kFrequencyRows));
+    if (type.secondTime)
+        own.insert(own.end(), std::begin(kSecondTimeRows), std::end(kSecondTimeRows));
+    for (ControlSpec &row : own) {
+        if (row.id == kTimeLabel && type.secondTime)
+            row.textId = IDS_WS_FIRST_TIME;
+        else if (row.id == kCurrentUnit)
+            row.textId = type.currentUnitText;
+        else if (row.id == kOffsetUnit)
+            row.textId = type.offsetUnitText;
+    }
+    return CTerminalListBlock::Template(own, 5, type.trial);
+}
+} // namespace
+
+DialogTemplate CWithstandDialog::Template(const WithstandDialogType &type)
+{
+    static std::map<const WithstandDialogType *, std::vector<ControlSpec>> tables;
+    auto it = tables.find(&type);
+    if (it == tables.end())
+        it = tables.emplace(&type, buildTemplate(type)).first;
+    return it->second;
+}
+
+CWithstandDialog::CWithstandDialog(const WithstandDialogType &type, QWidget *parent)
+    : CCmTrDialog(Template(type), type.titleId, {}, CTerminalListBlock::Lists(), parent)
+    , m_type(type)
+{
+    for (int id : {kVoltageEdit, kTimeEdit, kCurrentEdit})
+        BindNumeric(id, false);
+    if (type.frequency)
+        BindNumeric(kFrequencyEdit, false);
+    if (type.secondTime)
+        BindNumeric(kSecondTimeEdit, false);
+    if (auto *measure = control<QAbstractButton>(kMeasure))
+        connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
+}
+
+bool CWithstandDialog::acceptsStep(const CTestObject &step) const
+{
+    return dynamic_cast<const CWithstandTestObject *>(&step)
+           && std::strcmp(step.TypeKeyword(), m_type.keyword) == 0;
+}
+
+CWithstandTestObject &CWithstandDialog::step() const
+{
+    return *static_cast<CWithstandTestObject *>(test());
+}
+
+const TesterRange &CWithstandDialog::pair(int index) const
+{
+    return document()->m_TestContainer.m_Limits.GetPair(index);
+}
+
+void CWithstandDialog::loadFromStep()
+{
+    const CWithstandTestObject &s = step();
+    m_fVoltage = s.*m_type.voltage;
+    m_fFrequency = m_type.frequency ? s.*m_type.frequency : 0.0f;
+    m_fTime = s.*m_type.time;
+    m_fSecondTime = m_type.secondTime ? s.*m_type.secondTime : 0.0f;
+    m_fCurrent = s.*m_type.current * m_type.currentScale;
+    m_selectedLists[0] = s.m_arHighTerminals;
+    m_selectedLists[1] = s.m_arLowTerminals;
+}
+
+void CWithstandDialog::toControls()
+{
+    const bool existing = !IsNewStep();
+    WriteScaledToEdit(m_fVoltage, kVoltageEdit, kVoltageUnits, 1.0f);
+    WriteNumber(kTimeEdit, m_fTime);
+    WriteNumber(kCurrentEdit, m_fCurrent);
+    SetFieldValid(kVoltageEdit, existing);
+    SetFieldValid(kTimeEdit, existing);
+    SetFieldValid(kCurrentEdit, existing);
+    if (m_type.frequency) {
+        WriteNumber(kFrequencyEdit, m_fFrequency);
+        SetFieldValid(kFrequencyEdit, existing);
+    }
+    if (m_type.secondTime) {
+        WriteNumber(kSecondTimeEdit, m_fSecondTime);
+        SetFieldValid(kSecondTimeEdit, existing);
+    }
+    InitOffsetFromTest(m_type.offsetScale, step());
+    if (!existing && m_type.keywordOnOpen)
+        step().m_strKeyword = m_type.keyword;
+}
+
+bool CWithstandDialog::fromControls()
+{
+    float voltage = 0.0f;
+    if (!ReadNumber(kVoltageEdit, voltage)
+        || (m_type.frequency && !ReadNumber(kFrequencyEdit, m_fFrequency))
+        || !ReadNumber(kTimeEdit, m_fTime)
+        || (m_type.secondTime && !ReadNumber(kSecondTimeEdit, m_fSecondTime))
+        || !ReadNumber(kCurrentEdit, m_fCurrent) || !SaveOffset())
+        return false;
+    m_fVoltage = voltage * ScaleByUnit(1.0f, UnitIndex(kVoltageUnits));
+    return true;
+}
+
+bool CWithstandDialog::check(char item)
+{
+    switch (item) {
+    case 'V': {
+        const TesterRange &r = pair(m_type.voltagePair);
+        return !CheckRange(m_fVoltage, r.min, r.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kVoltageEdit);
+    }
+    case 'F': {
+        const TesterRange &r = pair(m_type.frequencyPair);
+        return !CheckRange(m_fFrequency, r.min, r.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit);
+    }
+    case 'T': {
+        const TesterRange &r = pair(m_type.timePair);
+        return !CheckRange(m_fTime, r.min, r.max, IDS_WS_TIME_RANGE, kTimeEdit);
+    }
+    case 'S': {
+        const TesterRange &r = pair(m_type.secondTimePair);
+        return !CheckRange(m_fSecondTime, r.min, r.max, IDS_WS_SECOND_TIME_RANGE, kSecondTimeEdit);
+    }
+    case 'C': {
+        const TesterRange &r = pair(m_type.currentPair);
+        const float max = m_type.widenCurrent ? r.max * 1.000001f : r.max;
+        return !CheckRange(m_fCurrent / m_type.currentScale,
+                           r.min,
+                           max,
+                           IDS_DLG_LEVEL_CURRENT_RANGE,
+                           kCurrentEdit);
+    }
+    case 'O': {
+        const TesterRange &r = pair(m_type.offsetPair);
+        return !CheckOffset(OffsetValue() / m_type.offsetScale, r.min, r.max, m_type.offsetUnit);
+    }
+    case 'L':
+        return CheckHighLowLists(m_selectedLists[0], m_selectedLists[1]) != 0;
+    }
+    return true;
+}
+
+bool CWithstandDialog::checkValues()
+{
+    for (const char *item = m_type.checks; *item; ++item) {
+        if (!check(*item))
+            return false;
+    }
+    return CTerminalListBlock::StoredLineReadsBack(
+        *this, step(), [this](CWithstandTestObject &s) { storeInto(s); });
+}
+
+void CWithstandDialog::storeInto(CWithstandTestObject &s) const
+{
+    s.m_strKeyword = m_type.keyword;
+    s.m_arHighTerminals = m_selectedLists[0];
+    s.m_arLowTerminals = m_selectedLists[1];
+    s.*m_type.current = m_fCurrent / m_type.currentScale;
+    s.*m_type.voltage = m_fVoltage;
+    if (m_type.frequency)
+        s.*m_type.frequency = m_fFrequency;
+    s.*m_type.time = m_fTime;
+    if (m_type.secondTime)
+        s.*m_type.secondTime = m_fSecondTime;
+    s.m_fUserOffset = OffsetValue() / m_type.offsetScale;
+    s.m_cUserOffsetMode = OffsetFlagChar();
+}
+
+void CWithstandDialog::storeToStep()
+{
+    storeInto(step());
+}
+
+void CWithstandDialog::OnMeasure()
+{
+    if (IsMeasuring() || !test() || !m_type.trial)
+        return;
+    std::string high;
+    std::string low;
+    if (!CTerminalListBlock::TrialTerminals(*this, high, low))
+        return;
+    if (!CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1]))
+        return;
+    // The values in line order, with their checks.
+    struct Field
+    {
+        int edit;
+        int units;
+        int pairIndex;
+        int message;
+    };
+    std::vector<Field> fields
+        = {{kVoltageEdit, kVoltageUnits, m_type.voltagePair, IDS_DLG_LEVEL_VOLTAGE_RANGE}};
+    if (m_type.frequency)
+        fields.push_back({kFrequencyEdit, 0, m_type.frequencyPair, IDS_DLG_FREQUENCY_RANGE});
+    fields.push_back({kTimeEdit, 0, m_type.timePair, IDS_WS_TIME_RANGE});
+    if (m_type.secondTime)
+        fields.push_back({kSecondTimeEdit, 0, m_type.secondTimePair, IDS_WS_SECOND_TIME_RANGE});
+    std::vector<std::string> texts;
+    for (const Field &field : fields)
+        texts.push_back(ReadScaledEdit(field.edit, field.units, 1.0f));
+    for (const std::string &text : texts) {
+        // Zero and unreadable entries both read as "0"; the instrument
+        // chooses none of these values.
+        if (text.empty() || text.front() == '0') {
+            ShowError(IDS_WS_VALUES_NEEDED);
+            return;
+        }
+    }
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const TesterRange &r = pair(fields[i].pairIndex);
+        if (CheckRange(
+                CEngNumber(texts[i]).GetValue(), r.min, r.max, fields[i].message, fields[i].edit))
+            return;
+    }
+    if (!SaveOffset())
+        return;
+    const TesterRange &offset = pair(m_type.offsetPair);
+    if (CheckOffset(OffsetValue() / m_type.offsetScale, offset.min, offset.max, m_type.offsetUnit))
+        return;
+
+    std::string line = m_type.keyword;
+    for (const std::string &text : texts)
+        line += "," + text;
+    line += "," + high + "," + low;
+    if (!CTrialLine::Fits(*this, line))
+        return;
+    float value = 0.0f;
+    char unit = 0;
+    if (MeasureOnTester(line, value, unit, test()->GetCompensationNeeds(), CTrialRunner::kRepeat)
+        == CTrialRunner::kFailed)
+        return;
+    value += OffsetValue() / m_type.offsetScale;
+    WriteScaledToEdit(value, kCurrentEdit, -1, 1.0f / m_type.currentScale);
+    SetFieldValid(kCurrentEdit, true);
+    UpdateControls();
+}

@@ -1,0 +1,153 @@
+// The BIN parameter dialog on programs of the fixture document.
+#include "BINTestObject.h"
+#include "DialogFactory.h"
+#include "DialogHarness.h"
+#include "Document.h"
+
+#include <QListWidget>
+#include <QtTest>
+
+namespace {
+constexpr int kList = 1390;
+constexpr int kBin1 = 1392;
+
+// Adds steps of these keywords to the program's listing list.
+void addSteps(Document &doc, const QStringList &keywords)
+{
+    for (const QString &keyword : keywords) {
+        auto step = CTestContainer::CreateTestObject(keyword.toStdString());
+        step->m_strKeyword = keyword.toStdString();
+        doc.m_TestContainer.AddTest(std::move(step), 0);
+    }
+}
+
+// The rows as the list shows them: "step|keyword|bin".
+QStringList rows(DialogHarness &h)
+{
+    QStringList out;
+    auto *box = h.Control<QListWidget>(kList);
+    for (int i = 0; i < box->count(); ++i)
+        out << box->item(i)->data(Qt::AccessibleTextRole).toString();
+    return out;
+}
+
+int currentRow(DialogHarness &h)
+{
+    return h.Control<QListWidget>(kList)->currentRow();
+}
+
+// Opens the dialog on a BIN step that the program holds at its end, with
+// the bins and test names the loader gives it.
+bool openExisting(DialogHarness &h, const std::string &line)
+{
+    auto bin = std::make_unique<CBINTestObject>();
+    if (!bin->ReadLine(line))
+        return false;
+    const CTestContainer &tests = h.doc->m_TestContainer;
+    for (int i = 0; i < tests.GetCount(0); ++i)
+        bin->m_arTestNames.push_back(tests.GetTest(i, 0)->m_strKeyword);
+    auto copy = std::make_unique<CBINTestObject>(*bin);
+    h.doc->m_TestContainer.AddTest(std::move(copy), 0);
+    h.step = std::move(bin);
+    h.dialog = CDialogFactory::Create("BIN");
+    if (!h.dialog->Open(h.doc.get(), h.step.get()))
+        return false;
+    h.dialog->show();
+    return true;
+}
+} // namespace
+
+class BINDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newStepListsEveryStepAndMovesOn()
+    {
+        DialogHarness h;
+        addSteps(*h.doc, {"LS", "OUT", "C", "TRIM", "R"});
+        QVERIFY(h.Open("BIN"));
+        QCOMPARE(
+            rows(h),
+            QStringList({"Test 1|LS|", "Test 2|OUT|", "Test 3|C|", "Test 4|TRIM|", "Test 5|R|"}));
+        QCOMPARE(currentRow(h), 0);
+        QVERIFY(!h.OkEnabled());
+        h.Snap("BIN", "new");
+        // A bin moves past OUT to the next row that takes one.
+        h.Click(kBin1 + 1);
+        QCOMPARE(rows(h)[0], QStringLiteral("Test 1|LS|BIN 2"));
+        QCOMPARE(currentRow(h), 2);
+        h.Click(kBin1);
+        QCOMPARE(currentRow(h), 4);
+        QVERIFY(!h.OkEnabled());
+        // On the last row the selection stays there; OUT and TRIM need no bin.
+        h.Click(kBin1 + 8);
+        QCOMPARE(currentRow(h), 4);
+        QVERIFY(h.OkEnabled());
+        // OUT and TRIM rows take no bin.
+        h.Control<QListWidget>(kList)->setCurrentRow(1);
+        QVERIFY(!h.Control<QWidget>(kBin1)->isEnabled());
+        h.Control<QListWidget>(kList)->setCurrentRow(2);
+        QVERIFY(h.Control<QWidget>(kBin1)->isEnabled());
+        QVERIFY(h.IsChecked(kBin1));
+        h.Snap("BIN", "filled");
+        QVERIFY(h.PressOk());
+        QCOMPARE(h.StepLine(), std::string("BIN, X, 2, , 1, , 9, E, **********"));
+    }
+
+    // "none, none, 2": only the third step takes a bin.
+    void programOfOutAndTrimFirst()
+    {
+        DialogHarness h;
+        addSteps(*h.doc, {"TRIM", "OUT", "LS"});
+        QVERIFY(openExisting(h, "BIN, X, , , 2, E, **********"));
+        QCOMPARE(rows(h), QStringList({"Test 1|TRIM|", "Test 2|OUT|", "Test 3|LS|BIN 2"}));
+        QVERIFY(h.OkEnabled());
+        QVERIFY(!h.Control<QWidget>(kBin1)->isEnabled());
+        h.Snap("BIN", "existing");
+        const std::string before = h.StepLine();
+        h.Control<QListWidget>(kList)->setCurrentRow(2);
+        h.Click(kBin1 + 4);
+        QCOMPARE(rows(h)[2], QStringLiteral("Test 3|LS|BIN 5"));
+        QVERIFY(h.PressCancel());
+        QCOMPARE(h.StepLine(), before);
+    }
+
+    // Saved rows whose count no longer matches the program open unchanged.
+    void savedRowsOfAnotherLengthOpenAsSaved()
+    {
+        DialogHarness h;
+        addSteps(*h.doc, {"LS", "C", "R"});
+        auto step = std::make_unique<CBINTestObject>();
+        QVERIFY(step->ReadLine("BIN, X, 3, 4, E, **********"));
+        step->m_arTestNames = {"LS", "D"};
+        h.step = std::move(step);
+        h.dialog = CDialogFactory::Create("BIN");
+        QVERIFY(h.dialog->Open(h.doc.get(), h.step.get()));
+        QCOMPARE(rows(h), QStringList({"Test 1|LS|BIN 3", "Test 2|D|BIN 4"}));
+    }
+
+    void programWithoutStepsOrOnlyItsBin_data()
+    {
+        QTest::addColumn<QStringList>("program");
+        QTest::newRow("empty") << QStringList{};
+        QTest::newRow("lone BIN") << QStringList{"BIN"};
+    }
+    void programWithoutStepsOrOnlyItsBin()
+    {
+        QFETCH(QStringList, program);
+        DialogHarness h;
+        addSteps(*h.doc, program);
+        QVERIFY(h.Open("BIN"));
+        QVERIFY(rows(h).isEmpty());
+        QVERIFY(!h.OkEnabled());
+        QVERIFY(!h.Control<QWidget>(kBin1)->isEnabled());
+        h.Click(kBin1);
+        QVERIFY(!h.PressOk());
+        h.Snap("BIN", program.isEmpty() ? "empty" : "lone");
+        QVERIFY(h.PressCancel());
+    }
+};
+
+QTEST_MAIN(BINDialogTest)
+#include "BINDialogTest.moc"

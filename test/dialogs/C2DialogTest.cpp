@@ -1,0 +1,220 @@
+// The C2 parameter dialog and its second-set sub-dialog on the fixture document.
+#include "AppContext.h"
+#include "DialogHarness.h"
+#include "MessageService.h"
+#include "SimSession.h"
+#include "StringIds.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+constexpr int kMeasure = 1006;
+constexpr int kSecondSet = 4;
+constexpr int kHighAvailable = 1137, kHighAdd = 1142;
+constexpr int kLowAvailable = 1139, kLowAdd = 1135, kLowSelected = 1140, kLowRemove = 1136;
+const std::string kExisting = "C2, XN, 1.0000, 1.0000k, M, P1 P2 , S1 S2 , T1 T2 , CORE1 , "
+                              "0.0000, 1.0000, -05.00, 05.00, **********";
+
+// What to do in the second-set dialog once it is open.
+struct SubDialogScript
+{
+    QStringList addHigh = {};
+    QStringList addLow = {};
+    QStringList removeLow = {};
+    bool ok = true;
+    QString picture = {}; // the state of a picture to save, empty for none
+};
+
+// Clicks button 4 of the C2 dialog and works the sub-dialog by `script`.
+// Returns the names the sub-dialog showed in its selected lists on opening.
+QStringList runSecondSet(DialogHarness &h, const SubDialogScript &script)
+{
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto *sub = qobject_cast<CTestDialog *>(QApplication::activeModalWidget());
+        if (!sub)
+            return;
+        auto select = [sub](int listId, const QStringList &names) {
+            auto *box = sub->control<QListWidget>(listId);
+            box->clearSelection();
+            for (int i = 0; i < box->count(); ++i)
+                box->item(i)->setSelected(names.contains(box->item(i)->text()));
+        };
+        for (int id : {1138, kLowSelected}) {
+            auto *box = sub->control<QListWidget>(id);
+            for (int i = 0; i < box->count(); ++i)
+                shown << box->item(i)->text();
+        }
+        select(kLowSelected, script.removeLow);
+        sub->control<QPushButton>(kLowRemove)->click();
+        select(kHighAvailable, script.addHigh);
+        sub->control<QPushButton>(kHighAdd)->click();
+        select(kLowAvailable, script.addLow);
+        sub->control<QPushButton>(kLowAdd)->click();
+        if (!script.picture.isEmpty()) {
+            const QFileInfo any(h.Snap("C2", script.picture));
+            sub->grab().save(any.dir().filePath("dialog-C2SUB-" + script.picture + ".png"));
+        }
+        sub->control<QPushButton>(script.ok ? CTestDialog::kOk : CTestDialog::kCancel)->click();
+        // A refused OK leaves it open: close it so that the test goes on.
+        if (sub->isVisible())
+            sub->control<QPushButton>(CTestDialog::kCancel)->click();
+    });
+    h.Click(kSecondSet);
+    return shown;
+}
+
+// A new step's first set and signal: 1 V, 1 kHz, P1 P2 against S1 S2, nominal 2.
+void fillFirstSet(DialogHarness &h)
+{
+    h.Type(1054, "1");
+    h.Click(1076);
+    h.Type(1082, "1");
+    h.Click(1084);
+    h.Type(1303, "2");
+    h.AddToList(kHighAvailable, kHighAdd, {"P1", "P2"});
+    h.AddToList(kLowAvailable, kLowAdd, {"S1", "S2"});
+}
+} // namespace
+
+class C2DialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newStepNeedsItsSecondSet()
+    {
+        DialogHarness h;
+        TheApp().m_bMeasureCompensation = false;
+        SimSession sim;
+        QVERIFY(h.Open("C2"));
+        h.Snap("C2", "new");
+        fillFirstSet(h);
+        QVERIFY(!h.OkEnabled());
+        h.Click(kMeasure);
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_C2_SECOND_SET_NEEDED});
+        QVERIFY(sim.TrialLines().empty());
+
+        // Cancelled, the sub-dialog leaves the second set unconfirmed.
+        runSecondSet(h, {.addHigh = {"T1"}, .addLow = {"T2"}, .ok = false});
+        QVERIFY(!h.OkEnabled());
+        const QStringList shown = runSecondSet(
+            h, {.addHigh = {"T1", "T2"}, .addLow = {"CORE1"}, .picture = "second-set"});
+        QCOMPARE(shown, QStringList());
+        QVERIFY(h.OkEnabled());
+        // Opened again, it shows what was confirmed.
+        QCOMPARE(runSecondSet(h, {}), QStringList({"T1", "T2", "CORE1"}));
+        h.Snap("C2", "filled");
+        QVERIFY(h.PressOk());
+        QCOMPARE(h.StepLine(),
+                 std::string("C2, XN, 1.0000, 1.0000k, M, P1 P2 , S1 S2 , T1 T2 , CORE1 , "
+                             "0.0000, 2.0000, -00.00, 00.00, **********"));
+    }
+
+    // The second set is a working copy: cancelling C2 after confirming the
+    // sub-dialog leaves the step as it was.
+    void cancelAfterTheSecondSetLeavesTheStep()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("C2", kExisting));
+        QCOMPARE(runSecondSet(h, {.addLow = {"SCRN1"}, .removeLow = {"CORE1"}}),
+                 QStringList({"T1", "T2", "CORE1"}));
+        QVERIFY(h.PressCancel());
+        QCOMPARE(h.StepLine(), kExisting);
+
+        DialogHarness ok;
+        QVERIFY(ok.Open("C2", kExisting));
+        runSecondSet(ok, {.addLow = {"SCRN1"}, .removeLow = {"CORE1"}});
+        QVERIFY(ok.PressOk());
+        QCOMPARE(ok.StepLine(),
+                 std::string("C2, XN, 1.0000, 1.0000k, M, P1 P2 , S1 S2 , T1 T2 , SCRN1 , "
+                             "0.0000, 1.0000, -05.00, 05.00, **********"));
+    }
+
+    void subDialogRefusesJoinedLists()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("C2", kExisting));
+        h.messages.Plan({IDYES});
+        runSecondSet(h, {.addHigh = {"P2"}, .addLow = {"P1"}});
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_HIGH_LOW_JOINED_MEASURE});
+        QVERIFY(h.PressOk());
+        QCOMPARE(h.StepLine(), kExisting);
+    }
+
+    void refusedChecksLeaveTheStep_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("message");
+        QTest::newRow("tolerance 100") << 1212 << "100" << IDS_DLG_ENTER_NUMBER_BETWEEN;
+        QTest::newRow("nominal") << 1303 << "2000" << IDS_NOMINAL_RANGE;
+        QTest::newRow("frequency") << 1082 << "5000" << 5;
+        QTest::newRow("level") << 1054 << "6" << 6;
+    }
+    void refusedChecksLeaveTheStep()
+    {
+        QFETCH(int, edit);
+        QFETCH(QString, text);
+        QFETCH(int, message);
+        DialogHarness h;
+        QVERIFY(h.Open("C2", kExisting));
+        h.Type(edit, text);
+        QVERIFY(!h.PressOk());
+        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
+        QCOMPARE(h.FocusId(), edit);
+        QVERIFY(h.PressCancel());
+        QCOMPARE(h.StepLine(), kExisting);
+    }
+
+    // Both sets joined the same way round: question 246, Yes goes back.
+    void setsJoinedAlikeAsk()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("C2", kExisting));
+        runSecondSet(h, {.addHigh = {"P2"}, .addLow = {"S1"}});
+        h.messages.Plan({IDYES});
+        QVERIFY(!h.PressOk());
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_LISTS_JOINED});
+    }
+
+    // The reading goes into the nominal as a plain number of any size.
+    void trialShowsThePlainReading_data()
+    {
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("2.5") << "2.5"
+                             << "2.5";
+        QTest::newRow("3") << "3"
+                           << "3";
+        QTest::newRow("1e7") << "1.5E7"
+                             << "15000000";
+    }
+    void trialShowsThePlainReading()
+    {
+        QFETCH(QString, reading);
+        QFETCH(QString, shown);
+        DialogHarness h;
+        TheApp().m_bMeasureCompensation = false;
+        SimSession sim;
+        sim.Result("1,C2,P," + std::string("0,") + reading.toStdString() + ",X");
+        QVERIFY(h.Open("C2", kExisting));
+        h.Click(kMeasure);
+        QCOMPARE(sim.TrialLines(), std::vector<std::string>{"C2,1.0000,1.0000k,M,1 2,3 4,5 6,7"});
+        QCOMPARE(h.Text(1303), shown);
+        // A reading beyond the nominal's range is shown whole and refused on OK.
+        if (reading == QLatin1String("1.5E7")) {
+            QVERIFY(!h.PressOk());
+            QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_NOMINAL_RANGE});
+            QCOMPARE(h.FocusId(), 1303);
+        }
+    }
+};
+
+QTEST_MAIN(C2DialogTest)
+#include "C2DialogTest.moc"

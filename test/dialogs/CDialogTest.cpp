@@ -1,0 +1,196 @@
+// The C parameter dialog on the fixture document.
+#include "AppContext.h"
+#include "DialogHarness.h"
+#include "MessageService.h"
+#include "SimSession.h"
+#include "StringIds.h"
+
+#include <QtTest>
+
+namespace {
+constexpr int kMeasure = 1006;
+constexpr int kHighAvailable = 1137, kHighSelected = 1138, kHighAdd = 1142, kHighRemove = 1134;
+constexpr int kLowAvailable = 1139, kLowAdd = 1135;
+const std::string kExisting = "C, PN, 1.0000, 1.0000k, M, P1 P2 , S1 S2 , 0.0000, 100.00n, "
+                              "-10.00, 10.00, **********";
+const std::string kLowerUpper = "C, VN, 1.0000, 1.0000k, L, P1 , S1 , 0.0000, 90.000p, 110.00p, "
+                                "**********";
+} // namespace
+
+class CDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newStepIsFilledAndConfirmed()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("C"));
+        QVERIFY(h.IsChecked(1260));
+        QVERIFY(h.IsChecked(1032));
+        QVERIFY(!h.OkEnabled());
+        h.Snap("C", "new");
+        h.Type(1054, "1");
+        h.Click(1076); // V
+        h.Type(1082, "1");
+        h.Click(1084); // kHz
+        h.Click(1035);
+        h.Type(1300, "90");
+        h.Type(1210, "110");
+        h.AddToList(kHighAvailable, kHighAdd, {"P1"});
+        h.AddToList(kLowAvailable, kLowAdd, {"S1"});
+        QVERIFY(h.OkEnabled());
+        h.Snap("C", "mode-V");
+        QVERIFY(h.PressOk());
+        QCOMPARE(h.StepLine(), kLowerUpper);
+    }
+
+    void existingStepOpensAsSavedAndCancelLeavesIt()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("C", kExisting));
+        QVERIFY(h.IsChecked(1263));
+        QCOMPARE(h.Text(1303), QStringLiteral("100"));
+        QVERIFY(h.IsChecked(1314)); // nF
+        QCOMPARE(h.Text(1054), QStringLiteral("1"));
+        QVERIFY(h.IsChecked(1076));
+        QCOMPARE(h.Items(kHighSelected), QStringList({"P1", "P2"}));
+        h.Snap("C", "mode-P");
+        h.Click(1261);
+        h.Type(1054, "2");
+        QVERIFY(h.PressCancel());
+        QCOMPARE(h.StepLine(), kExisting);
+
+        DialogHarness same;
+        QVERIFY(same.Open("C", kExisting));
+        QVERIFY(same.PressOk());
+        QCOMPARE(same.StepLine(), kExisting);
+    }
+
+    void refusedChecksLeaveTheStep_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("level") << QStringList{"1054=6"} << 6 << 1054;
+        QTest::newRow("frequency") << QStringList{"1082=5000"} << 5 << 1082;
+        QTest::newRow("offset") << QStringList{"1416", "1529=2e10"} << IDS_DLG_OFFSET_RANGE << 1529;
+        QTest::newRow("lower range") << QStringList{"1300=0.01"} << IDS_C_CAPACITANCE_RANGE << 1300;
+        QTest::newRow("order") << QStringList{"1300=120"} << IDS_C_CAPACITANCE_ORDER << 1300;
+        // The joined lists come first; Yes goes back.
+        QTest::newRow("joined lists")
+            << QStringList{"1054=6", "high+P2"} << IDS_DLG_HIGH_LOW_JOINED_MEASURE << -2;
+    }
+    void refusedChecksLeaveTheStep()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(int, message);
+        QFETCH(int, focus);
+        DialogHarness h;
+        QVERIFY(h.Open("C", kLowerUpper));
+        for (const QString &entry : entries) {
+            if (entry == QLatin1String("high+P2"))
+                h.AddToList(kHighAvailable, kHighAdd, {"P2"});
+            else if (!entry.contains('='))
+                h.Click(entry.toInt());
+            else
+                h.Type(entry.section('=', 0, 0).toInt(), entry.section('=', 1));
+        }
+        // Make P2 joined to the low list: move S1 out, P1's partner in.
+        if (message == IDS_DLG_HIGH_LOW_JOINED_MEASURE) {
+            h.Select(kHighSelected, {"P2"});
+            h.Click(kHighRemove);
+            h.AddToList(kLowAvailable, kLowAdd, {"P2"});
+            h.messages.Plan({IDYES});
+        }
+        QVERIFY(!h.PressOk());
+        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
+        if (focus != -2)
+            QCOMPARE(h.FocusId(), focus);
+        QVERIFY(h.PressCancel());
+        QCOMPARE(h.StepLine(), kLowerUpper);
+    }
+
+    void trialLeavesLevelAndFrequencyToTheInstrument_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("levelShown");
+        QTest::addColumn<QString>("frequencyShown");
+        QTest::newRow("both") << "0"
+                              << "0"
+                              << "C,*,*,L,1,3"
+                              << "1.5"
+                              << "2.5";
+        QTest::newRow("level") << "0"
+                               << "1"
+                               << "C,*,1.0000k,L,1,3"
+                               << "1.5"
+                               << "1";
+        QTest::newRow("neither") << "1"
+                                 << "1"
+                                 << "C,1.0000,1.0000k,L,1,3"
+                                 << "1"
+                                 << "1";
+    }
+    void trialLeavesLevelAndFrequencyToTheInstrument()
+    {
+        QFETCH(QString, level);
+        QFETCH(QString, frequency);
+        QFETCH(QString, line);
+        QFETCH(QString, levelShown);
+        QFETCH(QString, frequencyShown);
+        DialogHarness h;
+        TheApp().m_bMeasureCompensation = false;
+        SimSession sim;
+        sim.Result("1,C,P,0,1.05E-11,F", "1.5, 2500, 0.002");
+        QVERIFY(h.Open("C", kLowerUpper));
+        h.Type(1054, level);
+        h.Type(1082, frequency);
+        h.Click(kMeasure);
+        QCOMPARE(sim.TrialLines(), std::vector<std::string>{line.toStdString()});
+        QCOMPARE(h.Text(1054), levelShown);
+        QVERIFY(h.IsChecked(1076));
+        QCOMPARE(h.Text(1082), frequencyShown);
+        QVERIFY(h.IsChecked(1084));
+        // Mode V: the reading in both limits.
+        QCOMPARE(h.Text(1300), QStringLiteral("10.5"));
+        QCOMPARE(h.Text(1210), QStringLiteral("10.5"));
+        QVERIFY(h.IsChecked(1319) && h.IsChecked(1322));
+    }
+
+    void trialWithLevelButNoFrequencySendsNothing()
+    {
+        DialogHarness h;
+        TheApp().m_bMeasureCompensation = false;
+        SimSession sim;
+        QVERIFY(h.Open("C", kLowerUpper));
+        h.Type(1082, "0");
+        h.Click(kMeasure);
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_FREQUENCY_NEEDED});
+        QVERIFY(sim.TrialLines().empty());
+    }
+
+    void trialRoundsToFiveDigitsAndRepeatsWithAutomaticLevel()
+    {
+        DialogHarness h;
+        TheApp().m_bMeasureCompensation = false;
+        SimSession sim;
+        sim.sim.QueueMeasurements({"1,C,P,32,0,F"});
+        sim.Result("1,C,P,0,1.23456789E-10,F", "0.5, 1000, 0.002");
+        QVERIFY(h.Open("C", kExisting));
+        h.messages.Plan({IDYES});
+        h.Click(kMeasure);
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_ASK_AUTO_LEVEL});
+        QCOMPARE(sim.TrialLines(),
+                 (std::vector<std::string>{"C,1.0000,1.0000k,M,1 2,3 4", "C,*,1.0000k,M,1 2,3 4"}));
+        QCOMPARE(h.Text(1303), QStringLiteral("123.46"));
+        QVERIFY(h.IsChecked(1313));
+        QCOMPARE(h.Text(1054), QStringLiteral("500"));
+        QVERIFY(h.IsChecked(1075));
+    }
+};
+
+QTEST_MAIN(CDialogTest)
+#include "CDialogTest.moc"

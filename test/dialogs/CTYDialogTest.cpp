@@ -1,0 +1,56 @@
+// The CTY parameter dialog on the fixture document.
+#include "DialogHarness.h"
+#include "Document.h"
+#include "StringIds.h"
+
+#include <QtTest>
+
+class CTYDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Two windings are enough: the core and the screen take no part.
+    void windingsComeFromTheSchematic()
+    {
+        DialogHarness h;
+        h.doc->m_Fixture.RemoveElement(3); // T1-T2
+        QVERIFY(h.Open("CTY"));
+        QVERIFY(!h.OkEnabled());
+        QVERIFY(h.IsChecked(1044));
+        h.Snap("CTY", "new");
+        h.Type(1210, "20");
+        QVERIFY(h.OkEnabled());
+        QVERIFY(h.PressOk());
+        QCOMPARE(h.StepLine(), std::string("CTY, X, 02.00, P1 P2, S1 S2, 20.000k, **********"));
+    }
+
+    void existingStepShowsItsThresholdAndCancelLeavesIt()
+    {
+        const std::string line = "CTY, X, 02.00, A B, C D, 100.00k, **********";
+        DialogHarness h;
+        QVERIFY(h.Open("CTY", line));
+        QCOMPARE(h.Text(1210), QStringLiteral("100"));
+        QVERIFY(h.IsChecked(1044));
+        h.Snap("CTY", "existing");
+        h.Type(1210, "5");
+        QVERIFY(h.PressCancel());
+        QCOMPARE(h.StepLine(), line);
+    }
+
+    void thresholdOutOfRangeIsRefused()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("CTY"));
+        h.Type(1210, "2000");
+        h.Click(10441); // MOhm
+        QVERIFY(!h.PressOk());
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_DC_RESISTANCE_RANGE});
+        QCOMPARE(h.FocusId(), 1210);
+        h.Type(1210, "-1");
+        QVERIFY(!h.OkEnabled());
+    }
+};
+
+QTEST_MAIN(CTYDialogTest)
+#include "CTYDialogTest.moc"

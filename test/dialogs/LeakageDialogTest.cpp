@@ -1,0 +1,317 @@
+// The leakage-inductance dialogs LL, LLO and LLU on the fixture document,
+// with trial measurements against the simulator.
+#include "LeakageDialog.h"
+#include "DialogChecks.h"
+#include "LeakagePairsTestObject.h"
+#include "StringIds.h"
+
+#include <QListWidget>
+#include <QtTest>
+
+using namespace dialogchecks;
+
+namespace {
+// 10 mA at 1 kHz, pairs P1-P2 and (when `second`) S1-S2, limits 90 and
+// 110 uH.
+void fill(DialogHarness &h, bool second = true)
+{
+    h.Type(1054, "10");
+    h.Type(1082, "1");
+    h.Click(1084);
+    h.Choose(1206, "P1");
+    h.Choose(1207, "P2");
+    if (second) {
+        h.Choose(1070, "S1");
+        h.Choose(1074, "S2");
+    }
+    h.Type(1300, "90");
+    h.Click(1028);
+    h.Type(1210, "110");
+    h.Click(1033);
+}
+
+// Moves `name` into the additional low terminals.
+void addLow(DialogHarness &h, const QString &name)
+{
+    auto *available = h.Control<QListWidget>(1139);
+    const auto items = available->findItems(name, Qt::MatchExactly);
+    if (items.isEmpty())
+        return;
+    available->setCurrentItem(items.front());
+    h.Click(1135);
+}
+} // namespace
+
+class LeakageDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The dialogs read the tester-range pairs the step types check.
+    void stretchesAreTheStepTypes()
+    {
+        for (auto [dialog, model] : {std::pair{&kLLDialog, &leakage::kLL.rules},
+                                     std::pair{&kLLODialog, &leakage::kLLO.rules}}) {
+            QCOMPARE(dialog->firstPair + dialog->currentPair, model->currentPair);
+            QCOMPARE(dialog->firstPair + dialog->voltagePair, model->voltagePair);
+            QCOMPARE(dialog->firstPair + dialog->frequencyPair, model->frequencyPair);
+            QCOMPARE(dialog->firstPair + dialog->limitPair, model->inductancePair);
+            QCOMPARE(dialog->firstPair + dialog->offsetPair, model->userOffsetPair);
+            QCOMPARE(dialog->loadCompensation ? dialog->firstPair + dialog->loadCompensationPair
+                                              : -1,
+                     model->loadCompensationPair);
+        }
+    }
+
+    // OK enables without additional low terminals (LL, LLO) or the second
+    // pair (LLU); the mV radio writes a voltage drive.
+    void newStepWritesALineItsReaderTakes_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<bool>("millivolts");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::newRow("LL") << "LL" << false
+                            << "LL, CVN, 10.000m, 1.0000k, M, P1, P2, S1, S2, T1 T2 , 0.0000, "
+                               "90.000u, 110.00u, 0.0000, **********"
+                            << QList<int>{};
+        QTest::newRow("LLO") << "LLO" << true
+                             << "LLO, VNV, 10.000m, 1.0000k, M, P1, P2, S1, S2, , 90.000u, "
+                                "110.00u, **********"
+                             << QList<int>{};
+        // No relay: question 248, answered No to go on.
+        QTest::newRow("LLU") << "LLU" << false
+                             << "LLU, CNNV, 10.000m, 1.0000k, M, P1, P2, 00, 90.000u, "
+                                "110.00u, **********"
+                             << QList<int>{IDS_DLG_NO_RELAY};
+    }
+    void newStepWritesALineItsReaderTakes()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(bool, millivolts);
+        QFETCH(QString, line);
+        QFETCH(QList<int>, messages);
+        DialogHarness h;
+        QVERIFY(h.Open(keyword.toStdString()));
+        QCOMPARE(h.Text(1054), QStringLiteral("0"));
+        QVERIFY(h.IsChecked(1178) && h.IsChecked(1083) && h.IsChecked(1032) && h.IsChecked(1260));
+        QVERIFY(!h.OkEnabled());
+        const bool userPort = keyword == "LLU";
+        if (userPort) {
+            QVERIFY(!h.IsChecked(1462));
+            QVERIFY(!h.Control<QWidget>(1070)->isEnabled());
+        }
+        h.Snap(keyword, "new");
+        fill(h, !userPort);
+        if (keyword == "LL")
+            addLow(h, "T1"), addLow(h, "T2");
+        if (millivolts)
+            h.Click(1177);
+        QVERIFY(h.OkEnabled());
+        h.Snap(keyword, "mode-V");
+        QVERIFY(h.PressOk());
+        QCOMPARE(qs(h.StepLine()), line);
+        QVERIFY(readsBack(keyword.toStdString(), h.StepLine()));
+        QCOMPARE(ids(h), messages);
+    }
+
+    void existingStepLoadsAndCancelKeepsIt()
+    {
+        DialogHarness h;
+        const std::string line = "LL, VPA, 1.0000, 10.000k, L, P1, P2, S1, S2, T1 T2 , 5.0000n, "
+                                 "20.000u, -05.00, 10.00, 3.0000n, **********";
+        QVERIFY(h.Open("LL", line));
+        QCOMPARE(h.Text(1054), QStringLiteral("1000"));
+        QVERIFY(h.IsChecked(1177) && h.IsChecked(1084) && h.IsChecked(1035) && h.IsChecked(1263));
+        QCOMPARE(h.Text(1303), QStringLiteral("20"));
+        QCOMPARE(h.Text(1529), QStringLiteral("5"));
+        QCOMPARE(h.Text(1055), QStringLiteral("3"));
+        QCOMPARE(h.Control<QListWidget>(1140)->count(), 2);
+        QVERIFY(h.OkEnabled());
+        h.Snap("LL", "mode-P");
+        h.Type(1055, "4");
+        addLow(h, "CORE1");
+        QVERIFY(h.PressCancel());
+        QCOMPARE(qs(h.StepLine()), qs(line));
+    }
+
+    // LL checks its offset and load compensation before its limits, LLO
+    // its limits and terminals before the offset.
+    void okRefusals_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("LL offset first") << "LL" << 1529 << "2e12" << IDS_DLG_OFFSET_RANGE << 1529;
+        QTest::newRow("LLO limits first")
+            << "LLO" << 1529 << "2e12" << IDS_DLG_INDUCTANCE_RANGE << 1210;
+        QTest::newRow("LL load compensation")
+            << "LL" << 1055 << "2e12" << IDS_DLG_LOAD_COMPENSATION_RANGE << 1055;
+        QTest::newRow("LLO voltage")
+            << "LLO" << 1177 << "6000" << IDS_DLG_LEVEL_VOLTAGE_RANGE << 1054;
+        QTest::newRow("LLU current")
+            << "LLU" << 1054 << "200" << IDS_DLG_LEVEL_CURRENT_RANGE << 1054;
+        QTest::newRow("LL primary repeated")
+            << "LL" << 1207 << "P1" << IDS_DLG_PRIMARY_REPEATED << 1206;
+        QTest::newRow("LLU frequency")
+            << "LLU" << 1082 << "5000" << IDS_DLG_FREQUENCY_RANGE << 1082;
+    }
+    void okRefusals()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(int, edit);
+        QFETCH(QString, text);
+        QFETCH(int, message);
+        QFETCH(int, focus);
+        DialogHarness h;
+        QVERIFY(h.Open(keyword.toStdString()));
+        const std::string untouched = h.StepLine();
+        fill(h, keyword != "LLU");
+        h.Click(1416);
+        h.Type(1529, "0");
+        h.Click(1463);
+        if (edit == 1529)
+            h.Type(1210, "1e16"); // limits out of range too
+        if (edit == 1207) {
+            h.Choose(edit, text);
+        } else if (edit == 1177) {
+            h.Click(1177);
+            h.Type(1054, text);
+        } else {
+            h.Type(edit, text);
+        }
+        expectRefused(h, message, focus, untouched);
+    }
+
+    // Zero level and frequency go as "*" and come back as reported; the
+    // reading goes into both limits of mode V; the list of additional low
+    // terminals is the last field, "*" when empty.
+    void trialLinesAndPutBack_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<bool>("low");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("LL") << "LL" << false << true << "LL,C,10.000m,1.0000k,M,1,2,3,4,5 6";
+        QTest::newRow("LLO automatic") << "LLO" << true << false << "LLO,C,*,*,M,1,2,3,4,*";
+    }
+    void trialLinesAndPutBack()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(bool, automatic);
+        QFETCH(bool, low);
+        QFETCH(QString, line);
+        DialogHarness h;
+        Trial trial;
+        trial.session.Result("1,LL,0,0,1.2345E-5,H", "1.5, 2500, 0.002");
+        QVERIFY(h.Open(keyword.toStdString()));
+        fill(h);
+        if (low)
+            addLow(h, "T1"), addLow(h, "T2");
+        if (automatic) {
+            h.Type(1054, "0");
+            h.Type(1082, "0");
+        }
+        h.Click(1006);
+        QCOMPARE(trialLines(trial.session), QStringList{line});
+        QCOMPARE(ids(h), QList<int>{});
+        QCOMPARE(h.Text(1300), QStringLiteral("12.345"));
+        QCOMPARE(h.Text(1210), QStringLiteral("12.345"));
+        QVERIFY(h.IsChecked(1028) && h.IsChecked(1033));
+        if (automatic) {
+            QCOMPARE(h.Text(1054), QStringLiteral("2"));
+            QVERIFY(h.IsChecked(1178));
+            QCOMPARE(h.Text(1082), QStringLiteral("2.5"));
+        }
+        h.Snap(keyword, "trial");
+    }
+
+    void trialRefusesZeroFrequencyWithALevel()
+    {
+        DialogHarness h;
+        Trial trial;
+        QVERIFY(h.Open("LL"));
+        fill(h);
+        h.Type(1082, "0");
+        h.Click(1006);
+        QCOMPARE(ids(h), QList<int>{IDS_DLG_FREQUENCY_NEEDED});
+        QVERIFY(trialLines(trial.session).isEmpty());
+    }
+
+    // --- LLU: the second pair and the relays ----------------------------------
+
+    void userPortSecondPairAndRelays()
+    {
+        DialogHarness h;
+        Trial trial;
+        trial.session.Result("1,LLU,0,0,1.0E-6,H");
+        QVERIFY(h.Open("LLU"));
+        fill(h, false);
+        for (int relay : {1464, 1466, 1468})
+            h.Click(relay);
+        h.Click(1006);
+        h.Click(1462);
+        QVERIFY(!h.OkEnabled()); // the second pair is wanted now
+        h.Choose(1070, "S1");
+        h.Choose(1074, "S2");
+        QVERIFY(h.OkEnabled());
+        h.Click(1035);
+        h.Click(1006);
+        QCOMPARE(trialLines(trial.session),
+                 (QStringList{"LLU,CN,10.000m,1.0000k,M,1,2,2A",
+                              "LLU,CS,10.000m,1.0000k,L,1,2,2A,3,4"}));
+        h.Snap("LLU", "second-pair");
+        h.Type(1210, "2"); // the reading went into both limits
+        QVERIFY(h.PressOk());
+        QCOMPARE(qs(h.StepLine()).left(42),
+                 QStringLiteral("LLU, CSNV, 10.000m, 1.0000k, L, P1, P2, 2A"));
+        QVERIFY(readsBack("LLU", h.StepLine()));
+
+        // Cleared again, the secondary is stored as none.
+        DialogHarness again;
+        QVERIFY(again.Open("LLU", h.StepLine()));
+        QVERIFY(again.IsChecked(1462) && again.IsChecked(1464) && !again.IsChecked(1463));
+        again.Click(1462);
+        QVERIFY(again.PressOk());
+        QVERIFY(qs(again.StepLine()).startsWith("LLU, CNNV, 10.000m, 1.0000k, L, P1, P2, 2A, "));
+    }
+
+    // An over-range reading is not measured again: 90 % of the reported
+    // level goes into the level edit and the reading into the limits.
+    void userPortOverRangeKeepsTheReading()
+    {
+        DialogHarness h;
+        Trial trial;
+        trial.session.Result("1,LLU,0,32,2.0E-5,H", "1.5, 2500, 0.02");
+        QVERIFY(h.Open("LLU"));
+        fill(h, false);
+        h.Click(1463);
+        h.messages.Plan({IDYES});
+        h.Click(1006);
+        QCOMPARE(trialLines(trial.session).size(), 1);
+        QCOMPARE(ids(h), QList<int>{IDS_DLG_ASK_AUTO_LEVEL});
+        QCOMPARE(h.Text(1054), QStringLiteral("18"));
+        QVERIFY(h.IsChecked(1178));
+        QCOMPARE(h.Text(1300), QStringLiteral("20"));
+        QCOMPARE(h.Text(1210), QStringLiteral("20"));
+    }
+
+    // No relay chosen: the question before a trial; Yes goes back.
+    void userPortAsksForARelayBeforeATrial()
+    {
+        DialogHarness h;
+        Trial trial;
+        QVERIFY(h.Open("LLU"));
+        fill(h, false);
+        h.messages.Plan({IDYES});
+        h.Click(1006);
+        QCOMPARE(ids(h), QList<int>{IDS_DLG_NO_RELAY});
+        QCOMPARE(h.FocusId(), 1463);
+        QVERIFY(trialLines(trial.session).isEmpty());
+    }
+};
+
+QTEST_MAIN(LeakageDialogTest)
+#include "LeakageDialogTest.moc"

@@ -1,0 +1,129 @@
+// The R2 dialog on the fixture document: two resistances and the tolerance
+// of their ratio, with a trial measurement against the simulator.
+#include "DialogChecks.h"
+#include "StringIds.h"
+
+#include <QtTest>
+
+using namespace dialogchecks;
+
+namespace {
+// P1-P2 and S1-S2, R1 10 ohm and R2 5 ohm, tolerances 1 % and 2 %.
+void fill(DialogHarness &h)
+{
+    h.Choose(1206, "P1");
+    h.Choose(1207, "P2");
+    h.Choose(1070, "S1");
+    h.Choose(1074, "S2");
+    h.Type(1300, "10");
+    h.Click(1510);
+    h.Type(1210, "5");
+    h.Click(1514);
+    h.Type(1211, "1");
+    h.Type(1212, "2");
+}
+} // namespace
+
+class R2DialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newStepWritesALineItsReaderTakes()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("R2"));
+        QVERIFY(h.IsChecked(1509) && h.IsChecked(1513) && h.IsChecked(1032));
+        QVERIFY(!h.Control<QWidget>(1263)); // no limit modes
+        QVERIFY(!h.OkEnabled());
+        h.Snap("R2", "new");
+        fill(h);
+        QVERIFY(h.OkEnabled());
+        h.Type(1212, "-2"); // the tolerances refuse negatives
+        QVERIFY(!h.OkEnabled());
+        h.Type(1212, "2");
+        h.Snap("R2", "filled");
+        QVERIFY(h.PressOk());
+        const std::string line = h.StepLine();
+        QCOMPARE(
+            qs(line),
+            QStringLiteral(
+                "R2, XN, M, P1, P2, S1, S2, 0.0000, 10.000, 5.0000, -01.00, 02.00, **********"));
+        QVERIFY(readsBack("R2", line));
+        QCOMPARE(ids(h), QList<int>{});
+    }
+
+    void existingStepLoadsAndCancelKeepsIt()
+    {
+        DialogHarness h;
+        const std::string line
+            = "R2, XA, L, P1, P2, S1, S2, 500.00m, 3.3000k, 470.00m, -01.00, 01.00, **********";
+        QVERIFY(h.Open("R2", line));
+        QCOMPARE(h.Text(1300), QStringLiteral("3.3"));
+        QVERIFY(h.IsChecked(1511) && h.IsChecked(1513) && h.IsChecked(1035) && h.IsChecked(1416));
+        QCOMPARE(h.Text(1210), QStringLiteral("470"));
+        QCOMPARE(h.Text(1529), QStringLiteral("0.5"));
+        QVERIFY(h.OkEnabled());
+        h.Type(1300, "1");
+        QVERIFY(h.PressCancel());
+        QCOMPARE(qs(h.StepLine()), qs(line));
+    }
+
+    // R2 of zero first and alone, then the resistances, the offset, the
+    // ratio against its pair and the two pairs.
+    void okRefusals_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("R2 zero") << 1210 << "0" << IDS_DLG_R2_ZERO << 1210;
+        QTest::newRow("R1 range") << 1300 << "1e12" << IDS_DLG_DC_RESISTANCE_RANGE << 1300;
+        QTest::newRow("offset") << 1529 << "2e7" << IDS_DLG_OFFSET_RANGE << 1529;
+        QTest::newRow("ratio above 1000") << 1300 << "5e6" << IDS_DLG_RATIO_RANGE << 1300;
+        QTest::newRow("same pair terminals") << 1207 << "P1" << IDS_DLG_FIRST_PAIR_SAME << -1;
+    }
+    void okRefusals()
+    {
+        QFETCH(int, edit);
+        QFETCH(QString, text);
+        QFETCH(int, message);
+        QFETCH(int, focus);
+        DialogHarness h;
+        QVERIFY(h.Open("R2"));
+        const std::string untouched = h.StepLine();
+        fill(h);
+        h.Click(1416);
+        h.Type(1529, "0");
+        if (edit == 1207)
+            h.Choose(edit, text);
+        else
+            h.Type(edit, text);
+        expectRefused(h, message, focus, untouched);
+    }
+
+    // The instrument's X/Y reply fills both resistances, each clamped to
+    // the resistance pair; the tolerances stay.
+    void trialFillsBothResistances()
+    {
+        DialogHarness h;
+        Trial trial;
+        trial.session.Result("1,R2,0,0,2.0,X");
+        trial.session.sim.SetXY("1500, 1E9");
+        QVERIFY(h.Open("R2"));
+        fill(h);
+        h.Click(1031);
+        h.Click(1006);
+        QCOMPARE(trialLines(trial.session), QStringList{"R2,S,1,2,3,4"});
+        QCOMPARE(h.Text(1300), QStringLiteral("1.5"));
+        QVERIFY(h.IsChecked(1511));
+        QCOMPARE(h.Text(1210), QStringLiteral("10"));
+        QVERIFY(h.IsChecked(1516)); // 1e7 ohm, the pair's maximum
+        QCOMPARE(h.Text(1211), QStringLiteral("1"));
+        QCOMPARE(ids(h), QList<int>{});
+        h.Snap("R2", "trial");
+    }
+};
+
+QTEST_MAIN(R2DialogTest)
+#include "R2DialogTest.moc"

@@ -1,0 +1,624 @@
+// The signal dialogs (D, QL, Z, RLP, RLS, R, the LSB family, ZB, ZBX) on the
+// fixture document, with trial measurements against the simulator.
+#include "SignalDialog.h"
+#include "DialogChecks.h"
+#include "DialogFactory.h"
+#include "DriveLevelTestObject.h"
+#include "SimSession.h"
+#include "StringIds.h"
+#include "TestContainer.h"
+
+#include <QtTest>
+
+using namespace dialogchecks;
+
+namespace {
+// Terminals P1-P2 and the entries of mode V (lower, upper).
+void fillTerminalsAndLimits(DialogHarness &h, const QString &lower, const QString &upper)
+{
+    h.Choose(1023, "P1");
+    h.Choose(1024, "P2");
+    h.Type(1300, lower);
+    h.Type(1210, upper);
+}
+
+// 100 mV at 1 kHz.
+void fillSignal(DialogHarness &h)
+{
+    h.Type(1054, "100");
+    h.Type(1082, "1");
+    h.Click(1084);
+}
+
+// The text of the unit label right of the bias edit.
+int biasUnitText(const DialogHarness &h)
+{
+    const DialogTemplate table = h.dialog->Table();
+    const auto bias = std::find_if(table.begin(), table.end(), [](const ControlSpec &spec) {
+        return spec.id == CSignalDialog::kBiasEdit;
+    });
+    for (const ControlSpec &spec : table) {
+        if (bias != table.end() && spec.group == bias->group && spec.row == bias->row
+            && spec.column == bias->column + 1)
+            return spec.textId;
+    }
+    return 0;
+}
+
+} // namespace
+
+class SignalDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The dialogs read the tester-range pairs the step types check.
+    void stretchesAreTheStepTypes()
+    {
+        for (const SignalDialogType *type : {&kDDialog, &kQLDialog, &kLSBDialog, &kLSBXDialog}) {
+            auto step = CTestContainer::CreateTestObject(type->keyword);
+            const DriveLevelType &model = dynamic_cast<CDriveLevelTestObject &>(*step).Type();
+            QCOMPARE(type->firstPair + type->voltagePair, model.levelVoltagePair);
+            QCOMPARE(type->firstPair + type->currentPair, model.levelCurrentPair);
+            QCOMPARE(type->firstPair + type->frequencyPair, model.frequencyPair);
+            QCOMPARE(type->firstPair + type->limitPair, model.limitPair);
+            QCOMPARE(type->firstPair + type->offsetPair, model.userOffsetPair);
+        }
+    }
+
+    // --- D and QL: plain numbers, five-digit readings ------------------------
+
+    void factorNewStepWritesALineItsReaderTakes_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::newRow("D") << "D";
+        QTest::newRow("QL") << "QL";
+    }
+    void factorNewStepWritesALineItsReaderTakes()
+    {
+        QFETCH(QString, keyword);
+        const std::string key = keyword.toStdString();
+        DialogHarness h;
+        QVERIFY(h.Open(key));
+        QCOMPARE(h.Text(1054), QStringLiteral("0"));
+        QVERIFY(h.IsChecked(1075) && h.IsChecked(1083) && h.IsChecked(1032) && h.IsChecked(1260));
+        QVERIFY(!h.Control<QWidget>(1027)); // limits are plain numbers
+        QVERIFY(h.IsShown(1300) && !h.IsShown(1303));
+        QVERIFY(!h.OkEnabled());
+        h.Snap(keyword, "new");
+
+        fillSignal(h);
+        fillTerminalsAndLimits(h, "0.05", "0.2");
+        h.Click(1416);
+        h.Type(1529, "0.002");
+        QVERIFY(h.OkEnabled());
+        h.Snap(keyword, "mode-V");
+        QVERIFY(h.PressOk());
+        const std::string line = h.StepLine();
+        QCOMPARE(
+            qs(line),
+            qs(key + ", VVA, 100.00m, 1.0000k, M, P1, P2, 2.0000m, 50.000m, 200.00m, **********"));
+        QVERIFY(readsBack(key, line));
+        QCOMPARE(ids(h), QList<int>{});
+    }
+
+    void factorExistingStepLoadsAndCancelKeepsIt()
+    {
+        DialogHarness h;
+        const std::string line
+            = "QL, CPN, 2.0000m, 10.000k, L, S1, S2, 0.0000, 25.000, -05.00, 10.00, **********";
+        QVERIFY(h.Open("QL", line));
+        QVERIFY(h.IsChecked(1176) && h.IsChecked(1084) && h.IsChecked(1035) && h.IsChecked(1263));
+        QCOMPARE(h.Text(1054), QStringLiteral("2"));
+        QCOMPARE(h.Text(1303), QStringLiteral("25"));
+        QVERIFY(h.IsShown(1303) && !h.IsShown(1300));
+        QVERIFY(h.OkEnabled());
+        h.Snap("QL", "mode-P");
+        h.Type(1303, "30");
+        h.Click(1260);
+        QVERIFY(h.PressCancel());
+        QCOMPARE(qs(h.StepLine()), qs(line));
+    }
+
+    // Each refusal of OK, its message and the control that gets the focus,
+    // in each type's order: D and QL check their limits last, Z and ZB
+    // before the terminals, LSB first. `also` puts a second fault in.
+    void okRefusals_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("also");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<int>("focus");
+        auto row = [](const char *name,
+                      const char *keyword,
+                      int edit,
+                      const char *text,
+                      int also,
+                      int message,
+                      int focus) {
+            QTest::newRow(name) << keyword << edit << text << also << message << focus;
+        };
+        row("D voltage", "D", 1054, "6000", 1210, IDS_DLG_LEVEL_VOLTAGE_RANGE, 1054);
+        row("D frequency", "D", 1082, "0.01", 1210, IDS_DLG_FREQUENCY_RANGE, 1082);
+        row("D offset", "D", 1529, "2000", 1210, IDS_DLG_OFFSET_RANGE, 1529);
+        row("D same terminals", "D", 1024, "P1", 1210, IDS_DLG_SAME_TERMINAL, -1);
+        row("D limits", "D", 1210, "5000", 0, IDS_DLG_DISSIPATION_RANGE, 1210);
+        row("D order", "D", 1300, "0.3", 0, IDS_DLG_DISSIPATION_ORDER, 1300);
+        row("QL limits", "QL", 1300, "0.0001", 0, IDS_DLG_QUALITY_RANGE, 1300);
+        row("QL order", "QL", 1300, "0.3", 0, IDS_DLG_QUALITY_ORDER, 1300);
+        row("QL equal", "QL", 1300, "0.2", 0, IDS_DLG_LIMITS_EQUAL, 1300);
+        row("Z current", "Z", 1176, "200", 1210, IDS_DLG_LEVEL_CURRENT_RANGE, 1054);
+        row("Z frequency", "Z", 1082, "5000", 1210, IDS_DLG_FREQUENCY_RANGE, 1082);
+        row("Z offset", "Z", 1529, "2e14", 1210, IDS_DLG_OFFSET_RANGE, 1529);
+        row("Z limits", "Z", 1210, "1e15", 1024, IDS_DLG_IMPEDANCE_RANGE, 1210);
+        row("Z order", "Z", 1300, "300", 0, IDS_DLG_IMPEDANCE_ORDER, 1300);
+        row("Z same terminals", "Z", 1024, "P1", 0, IDS_DLG_SAME_TERMINAL, -1);
+        row("RLP limits", "RLP", 1300, "0.001", 0, IDS_DLG_RESISTANCE_RANGE, 1300);
+        row("RLS order", "RLS", 1300, "300", 0, IDS_DLG_RESISTANCE_ORDER, 1300);
+        row("LSB bias", "LSB", 1401, "2000", 0, IDS_DLG_BIAS_RANGE, 1401);
+        row("LSBX bias", "LSBX", 1401, "0.01", 0, IDS_DLG_BIAS_RANGE, 1401);
+        row("LSB limits before level", "LSB", 1054, "6000", 1210, IDS_DLG_INDUCTANCE_RANGE, 1210);
+        row("ZB level before limits", "ZB", 1054, "6000", 1210, IDS_DLG_LEVEL_VOLTAGE_RANGE, 1054);
+        row("ZB bias", "ZB", 1401, "2000", 1210, IDS_DLG_BIAS_RANGE, 1401);
+        row("ZBX offset", "ZBX", 1529, "2e14", 1210, IDS_DLG_OFFSET_RANGE, 1529);
+        row("ZB order", "ZB", 1300, "300", 0, IDS_DLG_IMPEDANCE_ORDER, 1300);
+    }
+    void okRefusals()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(int, edit);
+        QFETCH(QString, text);
+        QFETCH(int, also);
+        QFETCH(int, message);
+        QFETCH(int, focus);
+        DialogHarness h;
+        QVERIFY(h.Open(keyword.toStdString()));
+        const std::string untouched = h.StepLine();
+        const bool factor = keyword == "D" || keyword == "QL";
+        fillSignal(h);
+        fillTerminalsAndLimits(h, factor ? "0.05" : "100", factor ? "0.2" : "200");
+        h.Type(1401, "500");
+        h.Click(1416);
+        h.Type(1529, "0");
+        if (also == 1210)
+            h.Type(1210, "1e30"); // the limits out of range as well
+        else if (also == 1024)
+            h.Choose(1024, "P1"); // the terminals the same as well
+        if (edit == 1024) {
+            h.Choose(edit, text);
+        } else if (edit == 1176) {
+            h.Click(1176);
+            h.Type(1054, text);
+        } else {
+            h.Type(edit, text);
+        }
+        expectRefused(h, message, focus, untouched);
+        if (message == IDS_DLG_OFFSET_RANGE && !factor)
+            QVERIFY(qs(h.messages.Messages().back().extra).contains("Ohm"));
+    }
+
+    // The reading goes into the edits of the mode as a five-digit text, the
+    // offset added unscaled; a zero level is left to the instrument and
+    // shown as it reported it.
+    void factorTrialPutsTheReadingBack()
+    {
+        DialogHarness h;
+        Trial trial;
+        trial.session.Result("1,D,0,0,0.010345,X", "0.25, 1000, 0.002");
+        QVERIFY(h.Open("D"));
+        h.Type(1082, "1");
+        h.Click(1084);
+        fillTerminalsAndLimits(h, "", "");
+        h.Click(1416);
+        h.Type(1529, "0.002");
+        h.Click(1006);
+        QCOMPARE(trialLines(trial.session), QStringList{"D,V,*,1.0000k,M,1,2"});
+        QCOMPARE(h.Text(1300), QStringLiteral("1.2345E-02"));
+        QCOMPARE(h.Text(1210), QStringLiteral("1.2345E-02"));
+        QCOMPARE(h.Text(1054), QStringLiteral("250"));
+        QVERIFY(h.IsChecked(1075));
+        QCOMPARE(h.Text(1082), QStringLiteral("1")); // never rewritten
+        QCOMPARE(ids(h), QList<int>{});
+        QVERIFY(h.OkEnabled());
+        h.Snap("D", "trial");
+        h.Click(1263);
+        trial.session.Result("1,D,0,0,1.998,X");
+        h.Click(1006);
+        QCOMPARE(h.Text(1303), QStringLiteral("2."));
+        QVERIFY(h.PressOk());
+        QVERIFY(readsBack("D", h.StepLine()));
+    }
+
+    // A zero frequency is never left to the instrument, even with a zero level.
+    void factorTrialRefusesZeroFrequency()
+    {
+        DialogHarness h;
+        Trial trial;
+        QVERIFY(h.Open("QL"));
+        fillTerminalsAndLimits(h, "1", "2");
+        h.Click(1006);
+        QCOMPARE(ids(h), QList<int>{IDS_DLG_FREQUENCY_REQUIRED});
+        QVERIFY(trial.session.TrialLines().empty());
+    }
+
+    // --- Z, RLP, RLS: ohms from milliohms ------------------------------------
+
+    void impedanceNewStepWritesALineItsReaderTakes_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Z") << "Z"
+                           << "Z, VPA, 100.00m, 1.0000k, M, P1, P2, 250.00m, 1.5000k, -05.00, "
+                              "10.00, **********";
+        QTest::newRow("RLP") << "RLP"
+                             << "RLP, VPA, 100.00m, 1.0000k, M, P1, P2, 250.00m, 1.5000k, -05.00, "
+                                "10.00, **********";
+        QTest::newRow("RLS") << "RLS"
+                             << "RLS, VPA, 100.00m, 1.0000k, M, P1, P2, 250.00m, 1.5000k, -05.00, "
+                                "10.00, **********";
+    }
+    void impedanceNewStepWritesALineItsReaderTakes()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QString, line);
+        DialogHarness h;
+        QVERIFY(h.Open(keyword.toStdString()));
+        QVERIFY(h.IsChecked(1264) && h.IsChecked(1268)); // milliohms
+        QVERIFY(!h.OkEnabled());
+        h.Snap(keyword, "new");
+        fillSignal(h);
+        h.Choose(1023, "P1");
+        h.Choose(1024, "P2");
+        h.Click(1263);
+        h.Type(1303, "1.5");
+        h.Click(1274); // kOhm
+        h.Type(1211, "5");
+        h.Type(1212, "10");
+        h.Click(1416);
+        h.Type(1529, "250"); // mOhm
+        QVERIFY(h.OkEnabled());
+        h.Snap(keyword, "mode-P");
+        QVERIFY(h.PressOk());
+        QCOMPARE(qs(h.StepLine()), line);
+        QVERIFY(readsBack(keyword.toStdString(), h.StepLine()));
+    }
+
+    void impedanceExistingStepLoadsAndCancelKeepsIt()
+    {
+        DialogHarness h;
+        const std::string line
+            = "RLS, CLN, 100.00m, 1.0000k, S, S1, S2, 0.0000, 10.000M, **********";
+        QVERIFY(h.Open("RLS", line));
+        QVERIFY(h.IsChecked(1176) && h.IsChecked(1262) && h.IsChecked(1031));
+        QCOMPARE(h.Text(1054), QStringLiteral("100"));
+        QCOMPARE(h.Text(1210), QStringLiteral("10"));
+        QVERIFY(h.IsChecked(1271)); // MOhm
+        QVERIFY(h.IsShown(1210) && !h.IsShown(1300));
+        h.Snap("RLS", "mode-L");
+        h.Type(1210, "1");
+        QVERIFY(h.PressCancel());
+        QCOMPARE(qs(h.StepLine()), qs(line));
+    }
+
+    // The reading plus the offset in ohms, on the unit radio it needs.
+    void impedanceTrialPutsTheReadingBack()
+    {
+        DialogHarness h;
+        Trial trial;
+        trial.session.Result("1,Z,0,0,1499.75,X");
+        QVERIFY(h.Open("Z"));
+        fillSignal(h);
+        fillTerminalsAndLimits(h, "1", "2");
+        h.Click(1263);
+        h.Click(1416);
+        h.Type(1529, "250");
+        h.Click(1006);
+        QCOMPARE(trialLines(trial.session), QStringList{"Z,V,100.00m,1.0000k,M,1,2"});
+        QCOMPARE(h.Text(1303), QStringLiteral("1.5"));
+        QVERIFY(h.IsChecked(1274));
+        QCOMPARE(ids(h), QList<int>{});
+        h.Snap("Z", "trial");
+    }
+
+    // Refused before anything is sent: a zero frequency even with a zero
+    // level, levels outside their pairs.
+    void impedanceTrialRefusals_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<bool>("current");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<int>("message");
+        QTest::newRow("zero frequency, zero level")
+            << "0" << false << "0" << IDS_DLG_FREQUENCY_REQUIRED;
+        QTest::newRow("voltage") << "6" << false << "1" << IDS_DLG_LEVEL_VOLTAGE_RANGE;
+        QTest::newRow("current") << "200" << true << "1" << IDS_DLG_LEVEL_CURRENT_RANGE;
+        QTest::newRow("voltage before frequency")
+            << "6" << false << "0" << IDS_DLG_LEVEL_VOLTAGE_RANGE;
+    }
+    void impedanceTrialRefusals()
+    {
+        QFETCH(QString, level);
+        QFETCH(bool, current);
+        QFETCH(QString, frequency);
+        QFETCH(int, message);
+        DialogHarness h;
+        Trial trial;
+        QVERIFY(h.Open("Z"));
+        fillTerminalsAndLimits(h, "1", "2");
+        h.Type(1054, level);
+        h.Click(current ? 1176 : 1076);
+        h.Type(1082, frequency);
+        h.Click(1084);
+        h.Click(1006);
+        QCOMPARE(ids(h), QList<int>{message});
+        QVERIFY(trialLines(trial.session).isEmpty());
+    }
+
+    // --- R: no signal --------------------------------------------------------
+
+    void resistanceNewStepAndTrial()
+    {
+        DialogHarness h;
+        Trial trial;
+        QVERIFY(h.Open("R"));
+        QVERIFY(!h.Control<QWidget>(1054) && !h.Control<QWidget>(1082));
+        QVERIFY(h.IsChecked(1046) && h.IsChecked(1039));
+        h.Snap("R", "new");
+        fillTerminalsAndLimits(h, "", "");
+        h.Click(1035);
+        QVERIFY(h.IsChecked(1035));
+        trial.session.Result("1,R,0,0,0.0123,X");
+        h.Click(1006);
+        QCOMPARE(trialLines(trial.session), QStringList{"R,L,1,2"});
+        QCOMPARE(h.Text(1300), QStringLiteral("12.3"));
+        QVERIFY(h.IsChecked(1046));
+        h.Snap("R", "trial");
+        h.Click(1261); // lower only
+        QVERIFY(h.PressOk());
+        QCOMPARE(qs(h.StepLine()), QStringLiteral("R, GN, L, P1, P2, 0.0000, 12.300m, **********"));
+        QVERIFY(readsBack("R", h.StepLine()));
+    }
+
+    // Without a level to choose, an over-range reading is refused at once
+    // (message 75) and nothing is written back.
+    void resistanceOverRangeIsRefused()
+    {
+        DialogHarness h;
+        Trial trial;
+        QVERIFY(h.Open("R"));
+        fillTerminalsAndLimits(h, "1", "2");
+        trial.session.Result("1,R,0,32,1.0E9,X");
+        h.Click(1006);
+        QCOMPARE(ids(h), QList<int>{IDS_DLG_MEASURE_REJECTED});
+        QCOMPARE(h.Text(1300), QStringLiteral("1"));
+    }
+
+    // R checks the terminals first, then the offset, then the limits.
+    void resistanceOkRefusals()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("R"));
+        fillTerminalsAndLimits(h, "1e15", "2");
+        h.Click(1416);
+        h.Type(1529, "1e15");
+        h.Choose(1024, "P1");
+        QVERIFY(!h.PressOk());
+        h.Choose(1024, "P2");
+        QVERIFY(!h.PressOk());
+        QCOMPARE(h.FocusId(), 1529);
+        h.Type(1529, "0");
+        QVERIFY(!h.PressOk());
+        QCOMPARE(h.FocusId(), 1300);
+        QCOMPARE(
+            ids(h),
+            (QList<int>{IDS_DLG_SAME_TERMINAL, IDS_DLG_OFFSET_RANGE, IDS_DLG_DC_RESISTANCE_RANGE}));
+    }
+
+    // --- LSB, LPB, LSBX, LPBX, ZB, ZBX: a bias current -----------------------
+
+    // OK waits for the bias too; the bias edit holds mA or A by the type.
+    void biasNewStepWritesALineItsReaderTakes_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<int>("title");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("LSB") << "LSB" << IDS_DLG_TITLE_LSB
+                             << "LSB, VVN, 100.00m, 1.0000k, 100.00m, M, P1, P2, 0.0000, 90.000u, "
+                                "110.00u, **********";
+        QTest::newRow("LPB") << "LPB" << IDS_DLG_TITLE_LPB
+                             << "LPB, VVN, 100.00m, 1.0000k, 100.00m, M, P1, P2, 0.0000, 90.000u, "
+                                "110.00u, **********";
+        QTest::newRow("LSBX") << "LSBX" << IDS_DLG_TITLE_LSBX
+                              << "LSBX, VVN, 100.00m, 1.0000k, 100.00, M, P1, P2, 0.0000, 90.000u, "
+                                 "110.00u, **********";
+        QTest::newRow("LPBX") << "LPBX" << IDS_DLG_TITLE_LPBX
+                              << "LPBX, VVN, 100.00m, 1.0000k, 100.00, M, P1, P2, 0.0000, "
+                                 "90.000u, 110.00u, **********";
+        QTest::newRow("ZB") << "ZB" << IDS_DLG_TITLE_ZB
+                            << "ZB, VVN, 100.00m, 1.0000k, 100.00m, M, P1, P2, 0.0000, 90.000, "
+                               "110.00, **********";
+        QTest::newRow("ZBX") << "ZBX" << IDS_DLG_TITLE_ZBX
+                             << "ZBX, VVN, 100.00m, 1.0000k, 100.00, M, P1, P2, 0.0000, 90.000, "
+                                "110.00, **********";
+    }
+    void biasNewStepWritesALineItsReaderTakes()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(int, title);
+        QFETCH(QString, line);
+        DialogHarness h;
+        QVERIFY(h.Open(keyword.toStdString()));
+        QCOMPARE(h.dialog->windowTitle(), CTemplateDialog::text(title));
+        QCOMPARE(h.Text(1401), QStringLiteral("0"));
+        QCOMPARE(biasUnitText(h), keyword.endsWith('X') ? IDS_DLG_UNIT_A : IDS_DLG_UNIT_MA);
+        h.Snap(keyword, "new");
+        const bool henry = keyword.startsWith('L');
+        fillSignal(h);
+        fillTerminalsAndLimits(h, "90", "110");
+        h.Click(henry ? 1028 : 1265); // uH or Ohm
+        h.Click(henry ? 1033 : 1269);
+        QVERIFY(!h.OkEnabled());
+        h.Type(1401, "1E2");
+        QVERIFY(h.OkEnabled());
+        h.Snap(keyword, "mode-V");
+        QVERIFY(h.PressOk());
+        QCOMPARE(qs(h.StepLine()), line);
+        QVERIFY(readsBack(keyword.toStdString(), h.StepLine()));
+
+        // Reopened, the bias shows as typed.
+        DialogHarness again;
+        QVERIFY(again.Open(keyword.toStdString(), h.StepLine()));
+        QCOMPARE(again.Text(1401), QStringLiteral("100"));
+    }
+
+    void biasExistingStepLoadsAndCancelKeepsIt()
+    {
+        DialogHarness h;
+        const std::string line
+            = "LSBX, VPN, 1.0000, 1.0000k, 2.0000, L, S1, S2, 0.0000, 10.000m, -05.00, 10.00, "
+              "**********";
+        QVERIFY(h.Open("LSBX", line));
+        QCOMPARE(h.Text(1401), QStringLiteral("2"));
+        QCOMPARE(h.Text(1303), QStringLiteral("10"));
+        QVERIFY(h.IsChecked(1047) && h.IsChecked(1263) && h.IsChecked(1076));
+        QVERIFY(h.OkEnabled());
+        h.Snap("LSBX", "mode-P");
+        h.Type(1401, "3");
+        QVERIFY(h.PressCancel());
+        QCOMPARE(qs(h.StepLine()), qs(line));
+        // The other keyword of the class is not this dialog's step.
+        DialogHarness other;
+        other.dialog = CDialogFactory::Create("LPBX");
+        auto step = CTestContainer::CreateTestObject("LSBX");
+        QVERIFY(step->ReadLine(line));
+        QVERIFY(!other.dialog->Open(other.doc.get(), step.get()));
+    }
+
+    // The bias is read the same way on OK and in a trial: an exponent entry
+    // is a number, not an engineering prefix.
+    void biasExponentEntryMeansTheSameOnOkAndInATrial()
+    {
+        DialogHarness h;
+        Trial trial;
+        trial.session.Result("1,LPB,0,0,1.0E-4,H");
+        QVERIFY(h.Open("LPB"));
+        fillSignal(h);
+        fillTerminalsAndLimits(h, "1", "2");
+        h.Type(1401, "2.5E2");
+        h.Click(1006);
+        QCOMPARE(trialLines(trial.session), QStringList{"LPB,V,100.00m,1.0000k,250.00m,M,1,2"});
+        QCOMPARE(h.Text(1300), QStringLiteral("100"));
+        QVERIFY(h.IsChecked(1028)); // uH
+        h.Type(1210, "200");
+        QVERIFY(h.PressOk());
+        QVERIFY(qs(h.StepLine()).startsWith("LPB, VVN, 100.00m, 1.0000k, 250.00m,"));
+    }
+
+    // Zero entries: "*" for the level, and for the frequency only with it
+    // (LSB family) or never (ZB family); a bias must have been typed.
+    void biasTrialLines_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("bias");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("message");
+        QTest::newRow("LSB both auto") << "LSB"
+                                       << "0"
+                                       << "0"
+                                       << "100"
+                                       << "LSB,V,*,*,100.00m,M,1,2" << 0;
+        QTest::newRow("LSBX level auto") << "LSBX"
+                                         << "0"
+                                         << "1"
+                                         << "100"
+                                         << "LSBX,V,*,1.0000k,100.00,M,1,2" << 0;
+        QTest::newRow("LSB frequency alone") << "LSB"
+                                             << "100"
+                                             << "0"
+                                             << "100"
+                                             << "" << IDS_DLG_FREQUENCY_NOT_AUTO;
+        // The LSB family settles the automatic fields before it checks the level.
+        QTest::newRow("LSB level out, frequency zero") << "LSB"
+                                                       << "6000"
+                                                       << "0"
+                                                       << "100"
+                                                       << "" << IDS_DLG_FREQUENCY_NOT_AUTO;
+        QTest::newRow("LSB no bias") << "LSB"
+                                     << "100"
+                                     << "1"
+                                     << ""
+                                     << "" << IDS_DLG_BIAS_NEEDED;
+        QTest::newRow("ZB level auto") << "ZB"
+                                       << "0"
+                                       << "1"
+                                       << "250"
+                                       << "ZB,V,*,1.0000k,250.00m,M,1,2" << 0;
+        QTest::newRow("ZBX frequency never auto") << "ZBX"
+                                                  << "0"
+                                                  << "0"
+                                                  << "250"
+                                                  << "" << IDS_DLG_FREQUENCY_REQUIRED;
+        QTest::newRow("ZB bias out of range") << "ZB"
+                                              << "100"
+                                              << "1"
+                                              << "5000"
+                                              << "" << IDS_DLG_BIAS_RANGE;
+    }
+    void biasTrialLines()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QString, level);
+        QFETCH(QString, frequency);
+        QFETCH(QString, bias);
+        QFETCH(QString, line);
+        QFETCH(int, message);
+        DialogHarness h;
+        Trial trial;
+        trial.session.Result("1,X,0,0,0.5,X", "1.25, 2500, 0.002");
+        QVERIFY(h.Open(keyword.toStdString()));
+        fillTerminalsAndLimits(h, "1", "2");
+        h.Type(1054, level);
+        h.Type(1082, frequency);
+        h.Click(1084);
+        h.Type(1401, bias);
+        h.Click(1006);
+        QCOMPARE(trialLines(trial.session), line.isEmpty() ? QStringList() : QStringList{line});
+        QCOMPARE(ids(h), message ? QList<int>{message} : QList<int>{});
+        if (message == 0) {
+            // The level the instrument chose, clamped to its pair.
+            QCOMPARE(h.Text(1054), QStringLiteral("1.25"));
+            QVERIFY(h.IsChecked(1076));
+            if (frequency == "0")
+                QCOMPARE(h.Text(1082), QStringLiteral("2.5"));
+        }
+    }
+
+    // An over-range reading asks to let the instrument choose the level and
+    // measures again with "*"; over range again, the bias test is refused
+    // (message 183) and the edits keep what they held.
+    void biasOverRangeRepeatsWithAutomaticLevel()
+    {
+        DialogHarness h;
+        Trial trial;
+        trial.session.Result("1,ZB,0,32,9.9E9,X");
+        QVERIFY(h.Open("ZB"));
+        fillSignal(h);
+        fillTerminalsAndLimits(h, "1", "2");
+        h.Type(1401, "250");
+        h.messages.Plan({IDYES});
+        h.Click(1006);
+        QCOMPARE(
+            trialLines(trial.session),
+            (QStringList{"ZB,V,100.00m,1.0000k,250.00m,M,1,2", "ZB,V,*,1.0000k,250.00m,M,1,2"}));
+        QCOMPARE(ids(h), (QList<int>{IDS_DLG_ASK_AUTO_LEVEL, IDS_DLG_BIAS_REJECTED}));
+        QCOMPARE(h.Text(1300), QStringLiteral("1"));
+        QCOMPARE(h.Text(1054), QStringLiteral("100"));
+    }
+};
+
+QTEST_MAIN(SignalDialogTest)
+#include "SignalDialogTest.moc"

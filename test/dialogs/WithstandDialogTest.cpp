@@ -1,0 +1,388 @@
+// The ACRT, DCRT, HPAC and HPDC parameter dialogs on the fixture document.
+#include "AppContext.h"
+#include "DialogHarness.h"
+#include "Document.h"
+#include "SimSession.h"
+#include "StringIds.h"
+#include "TestContainer.h"
+
+#include <QtTest>
+
+namespace {
+constexpr int kMeasure = 1006;
+constexpr int kHighAvailable = 1137, kHighSelected = 1138, kHighAdd = 1142, kHighRemove = 1134;
+constexpr int kLowAvailable = 1139, kLowSelected = 1140, kLowAdd = 1135;
+
+// Existing steps between P1 P2 (high) and S1 S2 (low), as the dialogs write them.
+const std::map<QString, std::string> kExisting = {
+    {"ACRT", "ACRT, XN, 1.5000k, 50.000, 2.0000, P1 P2 , S1 S2 , 0.0000, 5.0000m, **********"},
+    {"DCRT", "DCRT, XN, 1.5000k, 1.0000, P1 P2 , S1 S2 , 0.0000, 1.0000m, **********"},
+    {"HPAC",
+     "HPAC, XN, 3.0000k, 50.000, 1.0000, 5.0000, P1 P2 , S1 S2 , 0.0000, 10.000m, **********"},
+    {"HPDC", "HPDC, XN, 5.0000k, 100.00m, 10.000, P1 P2 , S1 S2 , 0.0000, 1.0000m, **********"},
+};
+
+bool hasFrequency(const QString &keyword)
+{
+    return keyword.startsWith(QLatin1String("AC")) || keyword == QLatin1String("HPAC");
+}
+bool hasSecondTime(const QString &keyword)
+{
+    return keyword.startsWith(QLatin1String("HP"));
+}
+
+// Fills a new step: 1.5 kV, 50 Hz, time 1 s (second time 2 s), current 2
+// (mA or uA), high P1 P2, low S1 S2 CORE1.
+void fillNewStep(DialogHarness &h, const QString &keyword)
+{
+    h.Type(1054, "1.5");
+    h.Click(10771); // kV
+    if (hasFrequency(keyword))
+        h.Type(1082, "50");
+    h.Type(1118, "1");
+    if (hasSecondTime(keyword))
+        h.Type(1121, "2");
+    h.Type(1210, keyword == QLatin1String("ACRT") || keyword == QLatin1String("HPAC") ? "2" : "20");
+    h.AddToList(kHighAvailable, kHighAdd, {"P2", "P1"});
+    h.AddToList(kLowAvailable, kLowAdd, {"CORE1", "S2", "S1"});
+}
+
+// The line read into a fresh step and written again.
+std::string readBack(const std::string &line)
+{
+    std::string keyword = line.substr(0, line.find(','));
+    auto copy = CTestContainer::CreateTestObject(keyword);
+    if (!copy || !copy->ReadLine(line))
+        return "(refused)";
+    std::string again;
+    copy->WriteLine(again);
+    return again;
+}
+
+// Adds windings W01A-W01B, W02A-W02B, ... on pins from `firstPin` to the fixture.
+void addWindings(Document &doc, int count, int firstPin)
+{
+    CFixture &f = doc.m_Fixture;
+    for (int n = 1; n <= count; ++n) {
+        const int element = ++f.m_nHighestElement;
+        const std::string start = QStringLiteral("W%1A").arg(n, 2, 10, QChar('0')).toStdString();
+        const std::string finish = QStringLiteral("W%1B").arg(n, 2, 10, QChar('0')).toStdString();
+        f.AddWindingTerminal(element, start, 'L');
+        f.AddWindingTerminal(element, finish, 'L');
+        f.SetPinByName(start, firstPin + 2 * n - 2);
+        f.SetPinByName(finish, firstPin + 2 * n - 1);
+    }
+}
+
+QStringList windingNames(int count)
+{
+    QStringList names;
+    for (int n = 1; n <= count; ++n)
+        names << QStringLiteral("W%1A").arg(n, 2, 10, QChar('0'))
+              << QStringLiteral("W%1B").arg(n, 2, 10, QChar('0'));
+    return names;
+}
+} // namespace
+
+class WithstandDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newStepIsFilledAndConfirmed_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("ACRT") << "ACRT"
+                              << "ACRT, XN, 1.5000k, 50.000, 1.0000, P1 P2 , S1 S2 CORE1 , 0.0000, "
+                                 "2.0000m, **********";
+        QTest::newRow("DCRT") << "DCRT"
+                              << "DCRT, XN, 1.5000k, 1.0000, P1 P2 , S1 S2 CORE1 , 0.0000, "
+                                 "20.000u, **********";
+        QTest::newRow("HPAC") << "HPAC"
+                              << "HPAC, XN, 1.5000k, 50.000, 1.0000, 2.0000, P1 P2 , S1 S2 CORE1 , "
+                                 "0.0000, 2.0000m, **********";
+        QTest::newRow("HPDC") << "HPDC"
+                              << "HPDC, XN, 1.5000k, 1.0000, 2.0000, P1 P2 , S1 S2 CORE1 , "
+                                 "0.0000, 20.000u, **********";
+    }
+    void newStepIsFilledAndConfirmed()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QString, line);
+        DialogHarness h;
+        QVERIFY(h.Open(keyword.toStdString()));
+        // ACRT and HPAC name a new step as soon as the dialog opens.
+        const bool named = keyword == QLatin1String("ACRT") || keyword == QLatin1String("HPAC");
+        QCOMPARE(h.step->m_strKeyword, named ? keyword.toStdString() : std::string());
+        QVERIFY(!h.OkEnabled());
+        QCOMPARE(h.IsShown(1082), hasFrequency(keyword));
+        QCOMPARE(h.IsShown(1121), hasSecondTime(keyword));
+        QCOMPARE(h.IsShown(kMeasure), hasSecondTime(keyword));
+        QCOMPARE(h.Items(kHighAvailable),
+                 QStringList({"P1", "P2", "S1", "S2", "T1", "T2", "CORE1", "SCRN1"}));
+        h.Snap(keyword, QStringLiteral("new"));
+        fillNewStep(h, keyword);
+        QVERIFY(h.OkEnabled());
+        h.Snap(keyword, QStringLiteral("filled"));
+        QVERIFY(h.PressOk());
+        QCOMPARE(QString::fromStdString(h.StepLine()), line);
+        QCOMPARE(readBack(h.StepLine()), h.StepLine());
+        QCOMPARE(h.messages.Ids(), std::vector<int>{});
+    }
+
+    void existingStepOpensAsSavedAndCancelLeavesIt_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        for (const auto &[keyword, line] : kExisting)
+            QTest::newRow(keyword.toLatin1().constData()) << keyword;
+    }
+    void existingStepOpensAsSavedAndCancelLeavesIt()
+    {
+        QFETCH(QString, keyword);
+        const std::string line = kExisting.at(keyword);
+        DialogHarness h;
+        QVERIFY(h.Open(keyword.toStdString(), line));
+        QCOMPARE(h.Text(1054),
+                 keyword == QLatin1String("HPDC")   ? QString("5")
+                 : keyword == QLatin1String("HPAC") ? QString("3")
+                                                    : QString("1.5"));
+        QVERIFY(h.IsChecked(10771));
+        QCOMPARE(h.Items(kHighSelected), QStringList({"P1", "P2"}));
+        QCOMPARE(h.Items(kLowSelected), QStringList({"S1", "S2"}));
+        QCOMPARE(h.Items(kLowAvailable), QStringList({"T1", "T2", "CORE1", "SCRN1"}));
+        QVERIFY(h.OkEnabled());
+        h.Snap(keyword, QStringLiteral("existing"));
+
+        h.Type(1054, "2");
+        h.Type(1118, "3");
+        h.Select(kHighSelected, {"P2"});
+        h.Click(kHighRemove);
+        QVERIFY(h.PressCancel());
+        QCOMPARE(h.StepLine(), line);
+
+        // Confirmed unchanged, the step writes the same line.
+        DialogHarness again;
+        QVERIFY(again.Open(keyword.toStdString(), line));
+        QVERIFY(again.PressOk());
+        QCOMPARE(again.StepLine(), line);
+    }
+
+    void movingTerminalsKeepsTheSchematicOrder()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("DCRT"));
+        h.AddToList(kHighAvailable, kHighAdd, {"T2"});
+        h.AddToList(kHighAvailable, kHighAdd, {"SCRN1", "P1"});
+        QCOMPARE(h.Items(kHighSelected), QStringList({"P1", "T2", "SCRN1"}));
+        // A name in the high list is not offered for the low list.
+        QCOMPARE(h.Items(kLowAvailable), QStringList({"P2", "S1", "S2", "T1", "CORE1"}));
+        h.Select(kHighSelected, {"P1", "SCRN1"});
+        h.Click(kHighRemove);
+        QCOMPARE(h.Items(kHighSelected), QStringList({"T2"}));
+        QCOMPARE(h.Items(kHighAvailable),
+                 QStringList({"P1", "P2", "S1", "S2", "T1", "CORE1", "SCRN1"}));
+        QCOMPARE(h.Items(kLowAvailable),
+                 QStringList({"P1", "P2", "S1", "S2", "T1", "CORE1", "SCRN1"}));
+    }
+
+    // Each refused check shows its message with the focus on its control
+    // and leaves the step as it was.
+    void refusedChecksLeaveTheStep_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("ACRT voltage") << "ACRT" << 1054 << "9" << 6 << 1054;
+        QTest::newRow("ACRT frequency") << "ACRT" << 1082 << "5000" << 5 << 1082;
+        QTest::newRow("ACRT time") << "ACRT" << 1118 << "31" << IDS_WS_TIME_RANGE << 1118;
+        QTest::newRow("ACRT current") << "ACRT" << 1210 << "5.1" << 4 << 1210;
+        QTest::newRow("DCRT current") << "DCRT" << 1210 << "0.5" << 4 << 1210;
+        QTest::newRow("DCRT time") << "DCRT" << 1118 << "3" << IDS_WS_TIME_RANGE << 1118;
+        QTest::newRow("HPAC second time")
+            << "HPAC" << 1121 << "61" << IDS_WS_SECOND_TIME_RANGE << 1121;
+        QTest::newRow("HPDC first time") << "HPDC" << 1118 << "2" << IDS_WS_TIME_RANGE << 1118;
+        QTest::newRow("HPDC offset") << "HPDC" << 1529 << "3001" << IDS_DLG_OFFSET_RANGE << 1529;
+        QTest::newRow("ACRT offset") << "ACRT" << 1529 << "5001" << IDS_DLG_OFFSET_RANGE << 1529;
+    }
+    void refusedChecksLeaveTheStep()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(int, edit);
+        QFETCH(QString, text);
+        QFETCH(int, message);
+        QFETCH(int, focus);
+        const std::string line = kExisting.at(keyword);
+        DialogHarness h;
+        QVERIFY(h.Open(keyword.toStdString(), line));
+        if (edit == 1529)
+            h.Click(1416);
+        h.Type(edit, text);
+        QVERIFY(!h.PressOk());
+        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
+        QCOMPARE(h.FocusId(), focus);
+        QVERIFY(h.PressCancel());
+        QCOMPARE(h.StepLine(), line);
+    }
+
+    void currentMaximumIsWidenedTwiceOnlyForAcrtAndHpac()
+    {
+        // 1.6 ppm above the maximum passes for ACRT, not for DCRT.
+        DialogHarness ac;
+        QVERIFY(ac.Open("ACRT", kExisting.at("ACRT")));
+        ac.Type(1210, "5.000008");
+        QVERIFY(ac.PressOk());
+        DialogHarness dc;
+        QVERIFY(dc.Open("DCRT", kExisting.at("DCRT")));
+        dc.Type(1210, "3000.0048");
+        QVERIFY(!dc.PressOk());
+        QCOMPARE(dc.messages.Ids(), std::vector<int>{4});
+    }
+
+    void terminalChecksSelectTheOffendingNames()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("ACRT", kExisting.at("ACRT")));
+        // P1 alone in the high list: its winding's other end is missing.
+        h.Select(kHighSelected, {"P2"});
+        h.Click(kHighRemove);
+        QVERIFY(!h.PressOk());
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_WINDING_END_ALONE});
+        // P2 in the low list is joined to P1 in the high list.
+        h.AddToList(kLowAvailable, kLowAdd, {"P2"});
+        QVERIFY(!h.PressOk());
+        QCOMPARE(h.messages.Ids().back(), IDS_DLG_HIGH_LOW_JOINED);
+        QCOMPARE(h.StepLine(), kExisting.at("ACRT"));
+    }
+
+    // The reader takes a list of at most 140 characters, and the ACRT high
+    // list with the blank before it: 28 four-letter names fill 140 characters,
+    // which read back as 141 in the high list and fit the low list.
+    void listsTooLongToReadBackAreRefused()
+    {
+        DialogHarness h;
+        addWindings(*h.doc, 14, 20);
+        QVERIFY(h.Open("ACRT"));
+        fillNewStep(h, "ACRT");
+        h.Select(kHighSelected, {"P1", "P2"});
+        h.Click(kHighRemove);
+        h.AddToList(kHighAvailable, kHighAdd, windingNames(14));
+        QVERIFY(!h.PressOk());
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_TLB_LISTS_TOO_LONG});
+        QCOMPARE(h.FocusId(), kHighSelected);
+        QCOMPARE(h.StepLine(),
+                 std::string("ACRT, XN, 0.0000, 0.0000, 0.0000, *, *, 0.0000, 0.0000, **********"));
+        // One winding fewer fits.
+        h.Select(kHighSelected, {"W14A", "W14B"});
+        h.Click(kHighRemove);
+        QVERIFY(h.PressOk());
+        QCOMPARE(readBack(h.StepLine()), h.StepLine());
+
+        DialogHarness low;
+        addWindings(*low.doc, 14, 20);
+        QVERIFY(low.Open("ACRT"));
+        fillNewStep(low, "ACRT");
+        low.Select(kLowSelected, {"S1", "S2", "CORE1"});
+        low.Click(1136);
+        low.AddToList(kLowAvailable, kLowAdd, windingNames(14));
+        QVERIFY(low.PressOk());
+        QCOMPARE(readBack(low.StepLine()), low.StepLine());
+    }
+
+    void hpacTrialPutsTheCurrentIntoTheCurrentEdit()
+    {
+        DialogHarness h;
+        TheApp().m_bMeasureCompensation = false;
+        SimSession sim;
+        sim.Result("1,HPAC,P,0,1.25E-3,A");
+        QVERIFY(h.Open("HPAC", kExisting.at("HPAC")));
+        h.Type(1210, "0");
+        h.Click(kMeasure);
+        QCOMPARE(sim.TrialLines(),
+                 std::vector<std::string>{"HPAC,3.0000k,50.000,1.0000,5.0000,1 2,3 4"});
+        QCOMPARE(h.Text(1210), QStringLiteral("1.25"));
+        QVERIFY(h.OkEnabled());
+    }
+
+    // A reading far beyond the current's range is shown and refused on OK.
+    void hugeReadingIsShownAndRefused()
+    {
+        DialogHarness h;
+        TheApp().m_bMeasureCompensation = false;
+        SimSession sim;
+        sim.Result("1,HPAC,P,0,1.5E4,A");
+        QVERIFY(h.Open("HPAC", kExisting.at("HPAC")));
+        h.Click(kMeasure);
+        QCOMPARE(h.Text(1210), QStringLiteral("1.5e+07"));
+        QVERIFY(!h.PressOk());
+        QCOMPARE(h.messages.Ids(), std::vector<int>{4});
+        QCOMPARE(h.FocusId(), 1210);
+    }
+
+    void hpdcTrialAddsTheUserOffset()
+    {
+        DialogHarness h;
+        TheApp().m_bMeasureCompensation = false;
+        SimSession sim;
+        sim.Result("1,HPDC,P,0,1.25E-5,A");
+        QVERIFY(h.Open("HPDC", kExisting.at("HPDC")));
+        h.Click(1416);
+        h.Type(1529, "2");
+        h.Click(kMeasure);
+        QCOMPARE(sim.TrialLines(), std::vector<std::string>{"HPDC,5.0000k,100.00m,10.000,1 2,3 4"});
+        QCOMPARE(h.Text(1210), QStringLiteral("14.5"));
+        QVERIFY(h.PressOk());
+        // The offset is kept in amperes and shown in uA again.
+        DialogHarness again;
+        QVERIFY(again.Open("HPDC", h.StepLine()));
+        QCOMPARE(again.Text(1529), QStringLiteral("2"));
+    }
+
+    void trialRefusalsSendNothing_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("message");
+        QTest::newRow("second time 0") << "1121=0" << IDS_WS_VALUES_NEEDED;
+        QTest::newRow("no low terminal") << "low" << IDS_DLG_NO_TERMINAL;
+        QTest::newRow("voltage out of range") << "1054=6" << 6;
+    }
+    void trialRefusalsSendNothing()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, message);
+        DialogHarness h;
+        TheApp().m_bMeasureCompensation = false;
+        SimSession sim;
+        QVERIFY(h.Open("HPAC", kExisting.at("HPAC")));
+        if (change == QLatin1String("low")) {
+            h.Select(kLowSelected, {"S1", "S2"});
+            h.Click(1136);
+        } else {
+            const QStringList parts = change.split('=');
+            h.Type(parts[0].toInt(), parts[1]);
+        }
+        h.Click(kMeasure);
+        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
+        QVERIFY(sim.TrialLines().empty());
+    }
+
+    // A trial line longer than the protocol carries is refused, not cut.
+    void trialLineTooLongIsRefused()
+    {
+        DialogHarness h;
+        TheApp().m_bMeasureCompensation = false;
+        SimSession sim;
+        addWindings(*h.doc, 30, 100);
+        QVERIFY(h.Open("HPDC", kExisting.at("HPDC")));
+        h.AddToList(kHighAvailable, kHighAdd, windingNames(30).mid(0, 40));
+        h.AddToList(kLowAvailable, kLowAdd, windingNames(30).mid(40));
+        h.Click(kMeasure);
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_TLB_TRIAL_LINE_TOO_LONG});
+        QVERIFY(sim.TrialLines().empty());
+    }
+};
+
+QTEST_MAIN(WithstandDialogTest)
+#include "WithstandDialogTest.moc"

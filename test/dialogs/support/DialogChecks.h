@@ -1,0 +1,69 @@
+#pragma once
+
+#include "AppContext.h"
+#include "DialogHarness.h"
+#include "SimSession.h"
+#include "TestContainer.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtTest>
+
+#include <string>
+
+// Small checks the dialog tests share: texts as QString for readable
+// failures, the line read back through the step's reader, the trial lines
+// and the messages shown.
+namespace dialogchecks {
+
+inline QString qs(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// The line reads back through the step's own reader and writes itself again.
+inline bool readsBack(const std::string &keyword, const std::string &line)
+{
+    auto step = CTestContainer::CreateTestObject(keyword);
+    std::string again;
+    if (!step || !step->ReadLine(line))
+        return false;
+    step->WriteLine(again);
+    return again == line;
+}
+
+inline QStringList trialLines(const SimSession &session)
+{
+    QStringList lines;
+    for (const std::string &line : session.TrialLines())
+        lines << qs(line);
+    return lines;
+}
+
+inline QList<int> ids(const DialogHarness &h)
+{
+    const std::vector<int> shown = h.messages.Ids();
+    return QList<int>(shown.begin(), shown.end());
+}
+
+// OK refused: the one message shown, the focus on `focus` (-1: not
+// checked) and the step as it was.
+inline void expectRefused(DialogHarness &h, int message, int focus, const std::string &untouched)
+{
+    QVERIFY(!h.PressOk());
+    QCOMPARE(ids(h), QList<int>{message});
+    if (focus > 0)
+        QCOMPARE(h.FocusId(), focus);
+    QCOMPARE(qs(h.StepLine()), qs(untouched));
+}
+
+// A trial measurement without the compensation question. Made after the
+// harness, which resets the application's port.
+struct Trial
+{
+    Trial() { TheApp().m_bMeasureCompensation = false; }
+    SimSession session;
+};
+
+} // namespace dialogchecks
