@@ -641,11 +641,11 @@ inline constexpr int IDS_DLG_BIAS_RANGE = 151;
 inline constexpr int IDS_DLG_NO_RELAY = 248;
 inline constexpr int IDS_DLG_RATIO_RANGE = 307;
 inline constexpr int IDS_DLG_R2_ZERO = 308;
-inline constexpr int IDS_DLG_TITLE_LSB = 61323;
-inline constexpr int IDS_DLG_TITLE_LPB = 61324;
-inline constexpr int IDS_DLG_OHM = 61345;
-inline constexpr int IDS_DLG_TITLE_LSBX = 61393;
-inline constexpr int IDS_DLG_TITLE_LPBX = 61394;
+inline constexpr int IDS_DLG_TITLE_LSB = IDS_TITLE_SERIES_INDUCTANCE_TEST_WITH_BIAS;
+inline constexpr int IDS_DLG_TITLE_LPB = IDS_TITLE_PARALLEL_INDUCTANCE_TEST_WITH_BIAS;
+inline constexpr int IDS_DLG_OHM = IDS_UNIT_OHM;
+inline constexpr int IDS_DLG_TITLE_LSBX = IDS_TITLE_SERIES_INDUCTANCE_TEST_WITH_EXTERNAL_BIAS;
+inline constexpr int IDS_DLG_TITLE_LPBX = IDS_TITLE_PARALLEL_INDUCTANCE_TEST_WITH_EXTERNAL_BIAS;
 inline constexpr int IDS_DLG_TITLE_D = 83000;
 inline constexpr int IDS_DLG_TITLE_QL = 83001;
 inline constexpr int IDS_DLG_TITLE_Z = 83002;
@@ -758,7 +758,6 @@ inline constexpr int IDS_TITLE_L2 = 83561;
 inline constexpr int IDS_TITLE_CTY = 83562;
 inline constexpr int IDS_TITLE_BIN = 83563;
 inline constexpr int IDS_BIN_BUTTON = 83564;
-
 
 // ---- Dialogs ANGL, GBAL, ILOS, LBAL, LVOC, MAGI, MAGX, PHAS, RLOS, THDN, RESP, SURG (84000-84499)
 

@@ -28,7 +28,7 @@ DECLARE_STEP_CREATOR(CRLPTestObject)
 DECLARE_STEP_CREATOR(CLLTestObject)
 DECLARE_STEP_CREATOR(CLLOTestObject)
 DECLARE_STEP_CREATOR(CLLUTestObject)
-DECLARE_STEP_CREATOR(CCapacitanceTestObject)
+DECLARE_STEP_CREATOR(CCTestObject)
 DECLARE_STEP_CREATOR(CTRTestObject)
 DECLARE_STEP_CREATOR(CPHASTestObject)
 DECLARE_STEP_CREATOR(CTRLTestObject)
@@ -135,8 +135,8 @@ public:
         {.keyword = "LLO", .create = CreateCLLOTestObject, .compensation = {3, 3}, .firstPair = 34,
          .title = IDS_TITLE_LEAKAGE_INDUCTANCE_TEST_NO_LOAD_COMPENSATION},
         {.keyword = "LLU", .create = CreateCLLUTestObject, .compensation = {1, 1}, .firstPair = 39},
-        {.keyword = "C", .create = CreateCCapacitanceTestObject, .compensation = {3, 2},
-         .firstPair = 44, .title = IDS_TITLE_CAPACITANCE_TEST},
+        {.keyword = "C", .create = CreateCCTestObject, .compensation = {3, 2}, .firstPair = 44,
+         .title = IDS_TITLE_CAPACITANCE_TEST},
         {.keyword = "TR", .create = CreateCTRTestObject, .compensation = {3, 0}, .firstPair = 48,
          .title = IDS_TITLE_TURNS_RATIO},
         {.keyword = "PHAS", .create = CreateCPHASTestObject, .compensation = {3, 0},

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ImpedanceTestObject.h"
+#include "DrivenLimitTestObject.h"
 
 // An impedance measured while a DC bias current flows (ZB, ZBX).
-class CBiasImpedanceTestObject : public CImpedanceTestObject
+class CBiasImpedanceTestObject : public CDrivenLimitTestObject
 {
 public:
     float GetBiasCurrent() const override { return m_fBiasCurrent; }

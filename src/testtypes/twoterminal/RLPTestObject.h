@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ImpedanceTestObject.h"
+#include "DrivenLimitTestObject.h"
 
 // Equivalent parallel resistance at an AC drive level and frequency.
-class CRLPTestObject : public CImpedanceTestObject
+class CRLPTestObject : public CDrivenLimitTestObject
 {
     DECLARE_TESTOBJECT(CRLPTestObject)
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ImpedanceTestObject.h"
+#include "DrivenLimitTestObject.h"
 
 // Equivalent series resistance at an AC drive level and frequency.
-class CRLSTestObject : public CImpedanceTestObject
+class CRLSTestObject : public CDrivenLimitTestObject
 {
     DECLARE_TESTOBJECT(CRLSTestObject)
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ImpedanceTestObject.h"
+#include "DrivenLimitTestObject.h"
 
 // Impedance at an AC drive level and frequency.
-class CZTestObject : public CImpedanceTestObject
+class CZTestObject : public CDrivenLimitTestObject
 {
     DECLARE_TESTOBJECT(CZTestObject)
 

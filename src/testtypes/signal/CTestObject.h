@@ -5,9 +5,9 @@
 
 // Capacitance between the high and the low terminals, at a signal voltage
 // and a frequency, judged in farads in one of four limit modes.
-class CCapacitanceTestObject : public CSignalTestObject, public CLimitBlock
+class CCTestObject : public CSignalTestObject, public CLimitBlock
 {
-    DECLARE_TESTOBJECT(CCapacitanceTestObject)
+    DECLARE_TESTOBJECT(CCTestObject)
 public:
     void GetTerminals(CStringArray &out) const override;
     void WriteLine(std::string &line) const override;

@@ -1,4 +1,4 @@
-#include "ImpedanceTestObject.h"
+#include "DrivenLimitTestObject.h"
 
 #include "LanguagePack.h"
 #include "LineFields.h"
@@ -9,7 +9,7 @@
 
 namespace {} // namespace
 
-void CImpedanceTestObject::WriteLine(std::string &line) const
+void CDrivenLimitTestObject::WriteLine(std::string &line) const
 {
     const Type &type = GetType();
     CTestLine out(type.keyword, std::string{m_cSourceType, m_cLimitMode, m_cUserOffsetMode});
@@ -24,7 +24,7 @@ void CImpedanceTestObject::WriteLine(std::string &line) const
     line = out.End();
 }
 
-bool CImpedanceTestObject::ReadLine(const std::string &line)
+bool CDrivenLimitTestObject::ReadLine(const std::string &line)
 {
     const Type &type = GetType();
     m_strKeyword = type.keyword;
@@ -60,7 +60,7 @@ bool CImpedanceTestObject::ReadLine(const std::string &line)
     return IsIntegrationLetter(m_cIntegration);
 }
 
-bool CImpedanceTestObject::CheckLimits(const CTestContainer *c) const
+bool CDrivenLimitTestObject::CheckLimits(const CTestContainer *c) const
 {
     const Type &type = GetType();
     const int first = type.firstPair;
@@ -75,7 +75,7 @@ bool CImpedanceTestObject::CheckLimits(const CTestContainer *c) const
            && LimitsInRange(type.limits, c, limitsPair);
 }
 
-void CImpedanceTestObject::GetListing(int index, std::string &out) const
+void CDrivenLimitTestObject::GetListing(int index, std::string &out) const
 {
     out.clear();
     if (m_strKeyword.empty())

@@ -1,4 +1,4 @@
-#include "CapacitanceTestObject.h"
+#include "CTestObject.h"
 
 #include "KeywordTable.h"
 #include "LineFields.h"
@@ -7,7 +7,7 @@
 #include "TestLine.h"
 #include "TestListing.h"
 
-IMPLEMENT_TESTOBJECT(CCapacitanceTestObject, "C")
+IMPLEMENT_TESTOBJECT(CCTestObject, "C")
 
 namespace {
 constexpr int kFirstPair
@@ -21,13 +21,13 @@ constexpr LimitRules kLimits
     = {.modes = "VPGL", .writeOther = 'L', .listOther = 'L', .checkOther = 'L', .tolerance = 'e'};
 } // namespace
 
-void CCapacitanceTestObject::GetTerminals(CStringArray &out) const
+void CCTestObject::GetTerminals(CStringArray &out) const
 {
     out = m_arHighTerminals;
     out.insert(out.end(), m_arLowTerminals.begin(), m_arLowTerminals.end());
 }
 
-void CCapacitanceTestObject::WriteLine(std::string &line) const
+void CCTestObject::WriteLine(std::string &line) const
 {
     CTestLine l("C", std::string{m_cLimitMode, m_cUserOffsetMode});
     WriteSignal(l);
@@ -36,7 +36,7 @@ void CCapacitanceTestObject::WriteLine(std::string &line) const
     line = l.End();
 }
 
-bool CCapacitanceTestObject::ReadLine(const std::string &line)
+bool CCTestObject::ReadLine(const std::string &line)
 {
     m_strKeyword = "C";
     std::string code;
@@ -65,13 +65,13 @@ bool CCapacitanceTestObject::ReadLine(const std::string &line)
     return true;
 }
 
-bool CCapacitanceTestObject::CheckLimits(const CTestContainer *c) const
+bool CCTestObject::CheckLimits(const CTestContainer *c) const
 {
     return SignalInRange(c, kFirstPair) && range::UserOffsetInPair(*this, c, kUserOffsetPair)
            && LimitsInRange(kLimits, c, kLimitPair);
 }
 
-void CCapacitanceTestObject::GetListing(int index, std::string &out) const
+void CCTestObject::GetListing(int index, std::string &out) const
 {
     out.clear();
     if (m_strKeyword.empty())

@@ -1,4 +1,4 @@
-#include "CapacitanceTestObject.h"
+#include "CTestObject.h"
 #include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
@@ -14,14 +14,14 @@ using steptest::RoundTrip;
 const std::string kLine
     = "C, PN, 1.0000, 1.0000k, M, 1 , 2 , 0.0000, 100.00n, -10.00, 10.00, **********";
 
-CCapacitanceTestObject &AsC(const std::unique_ptr<CTestObject> &step)
+CCTestObject &AsC(const std::unique_ptr<CTestObject> &step)
 {
-    return static_cast<CCapacitanceTestObject &>(*step);
+    return static_cast<CCTestObject &>(*step);
 }
 
 TEST(C, WritesTheLineOfItsValues)
 {
-    CCapacitanceTestObject step;
+    CCTestObject step;
     step.m_strKeyword = "C";
     step.m_cLimitMode = 'P';
     step.m_fVoltage = 1;
@@ -53,7 +53,7 @@ TEST(C, LinesRoundTrip)
 TEST(C, EmptyTerminalListsAreWrittenAsAStarAndReadBack)
 {
     // An empty field would be refused on reading, so the saved program would never open again.
-    CCapacitanceTestObject step;
+    CCTestObject step;
     step.m_strKeyword = "C";
     step.m_cLimitMode = 'L';
     step.m_cIntegration = 'S';
@@ -99,7 +99,7 @@ TEST(C, ReadsTheValuesOfTheLine)
     const auto step
         = Read("C", "C,PA,1.0000,1.0000k,M,H1  H2 ,2 ,-1.5000p,100.00n,-10.00,12.50,***");
     ASSERT_NE(step, nullptr);
-    const CCapacitanceTestObject &c = AsC(step);
+    const CCTestObject &c = AsC(step);
     EXPECT_EQ(c.m_strKeyword, "C");
     EXPECT_EQ(c.m_arHighTerminals, (CStringArray{"H1", "H2"}));
     EXPECT_EQ(c.m_fUserOffset, -1.5e-12f);
@@ -138,20 +138,20 @@ TEST(C, RefusedLines)
 
 TEST(C, RangeCheckAtAndPastEachBound)
 {
-    CCapacitanceTestObject step;
+    CCTestObject step;
     step.m_fVoltage = 1;
     step.m_fFrequency = 1000;
     step.m_fLowerLimit = 10e-9f;
     step.m_fUpperLimit = 20e-9f;
     step.m_fNominal = 100e-9f;
-    using B = Bound<CCapacitanceTestObject>;
-    auto set = [](float CCapacitanceTestObject::*member) {
-        return [member](CCapacitanceTestObject &s, float v) { s.*member = v; };
+    using B = Bound<CCTestObject>;
+    auto set = [](float CCTestObject::*member) {
+        return [member](CCTestObject &s, float v) { s.*member = v; };
     };
     const B signal[] = {
-        {"voltage", 44, set(&CCapacitanceTestObject::m_fVoltage)},
-        {"frequency", 45, set(&CCapacitanceTestObject::m_fFrequency)},
-        {"user offset", 47, [](CCapacitanceTestObject &s, float v) { s.m_fUserOffset = v; }},
+        {"voltage", 44, set(&CCTestObject::m_fVoltage)},
+        {"frequency", 45, set(&CCTestObject::m_fFrequency)},
+        {"user offset", 47, [](CCTestObject &s, float v) { s.m_fUserOffset = v; }},
     };
     for (char mode : {'V', 'P', 'G', 'L'}) {
         step.m_cLimitMode = mode;
@@ -160,20 +160,20 @@ TEST(C, RangeCheckAtAndPastEachBound)
     }
     step.m_cLimitMode = 'V';
     stepcases::ExpectBounds(step,
-                            {B{"lower", 46, set(&CCapacitanceTestObject::m_fLowerLimit)},
-                             B{"upper", 46, set(&CCapacitanceTestObject::m_fUpperLimit)}});
+                            {B{"lower", 46, set(&CCTestObject::m_fLowerLimit)},
+                             B{"upper", 46, set(&CCTestObject::m_fUpperLimit)}});
     step.m_cLimitMode = 'P';
-    stepcases::ExpectBounds(step, {B{"nominal", 46, set(&CCapacitanceTestObject::m_fNominal)}});
+    stepcases::ExpectBounds(step, {B{"nominal", 46, set(&CCTestObject::m_fNominal)}});
     step.m_cLimitMode = 'G';
-    stepcases::ExpectBounds(step, {B{"lower", 46, set(&CCapacitanceTestObject::m_fLowerLimit)}});
+    stepcases::ExpectBounds(step, {B{"lower", 46, set(&CCTestObject::m_fLowerLimit)}});
     step.m_cLimitMode = 'L';
-    stepcases::ExpectBounds(step, {B{"upper", 46, set(&CCapacitanceTestObject::m_fUpperLimit)}});
+    stepcases::ExpectBounds(step, {B{"upper", 46, set(&CCTestObject::m_fUpperLimit)}});
 }
 
 TEST(C, RangeCheckUsesOnlyTheLimitsOfItsMode)
 {
     const steptest::DefaultContainer c;
-    CCapacitanceTestObject step;
+    CCTestObject step;
     step.m_fVoltage = 1;
     step.m_fFrequency = 1000;
     step.m_fLowerLimit = 20e-9f; // above the upper limit: not checked
@@ -223,7 +223,7 @@ TEST(C, Listing)
               "\tUser Offset: 0.0000 F\n"
               "\tNominal Capacitance: 100.00 nF\n"
               "\tMinus Tolerance: -10.00%\tPlus Tolerance: 10.00%\n");
-    EXPECT_EQ(steptest::Listing(CCapacitanceTestObject()), "");
+    EXPECT_EQ(steptest::Listing(CCTestObject()), "");
 }
 
 TEST(C, ListingOfEachLimitMode)
