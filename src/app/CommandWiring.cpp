@@ -4,7 +4,11 @@
 
 #include "CommandIds.h"
 #include "Document.h"
+#include "FirmwareCommands.h"
+#include "LinkCommands.h"
 #include "MainFrame.h"
+#include "PrintCommands.h"
+#include "ProgramOptionsCommands.h"
 #include "TesselApp.h"
 #include "View.h"
 
@@ -39,6 +43,16 @@ void WireCommands(CTesselApp &app, CMainFrame &frame, View &view)
         [&doc] { return CommandState{doc.CanSaveAs()}; },
         F::ChangesDocument);
     t.Register(ID_PRINT_HEADER, [&app] { app.OnPrintHeader(); });
+    // Every printout carries the header as it stands when it is printed.
+    auto printing = [&app, &view]() -> CPrintCommands & {
+        view.SetPrintHeader(app.m_szPrintHeader);
+        return app.PrintCommands();
+    };
+    t.Register(ID_FILE_PRINT, [printing, &doc, &frame] { printing().OnFilePrint(doc, &frame); });
+    t.Register(ID_FILE_PRINT_PREVIEW,
+               [printing, &doc, &frame] { printing().OnFilePrintPreview(doc, &frame); });
+    t.Register(ID_FILE_PRINT_SETUP,
+               [&app, &frame] { app.PrintCommands().OnFilePrintSetup(&frame); });
     for (int i = 0; i < ID_FILE_MRU_COUNT; ++i) {
         const size_t n = static_cast<size_t>(i);
         t.Register(
@@ -141,12 +155,41 @@ void WireCommands(CTesselApp &app, CMainFrame &frame, View &view)
         ID_MEASURE_COMPENSATION, [&doc] { doc.OnMeasureCompensation(); }, {}, F::UsesLink);
     t.Register(
         ID_DOWNLOAD_TO_SERVER, [&doc] { doc.OnDownloadToServer(); }, {}, F::UsesLink);
-    // Run (32821) and the fetch from the program server (32774) join when the
-    // results window and the part-name dialog are installed as link dialogs.
     t.Register(
-        ID_SET_PASSWORD, [&app] { app.OnSetPassword(); }, {}, F::UsesLink);
+        ID_UPLOAD_FROM_SERVER,
+        [&doc] { doc.OnUploadFromServer(); },
+        {},
+        F::UsesLink | F::ChangesDocument);
+    t.Register(
+        ID_RUN_PROGRAM, [&doc] { doc.OnRunAndShowResults(); }, {}, F::UsesLink);
+    t.Register(
+        ID_SET_PASSWORD, [&frame] { CLinkCommands(&frame).OnSetPassword(); }, {}, F::UsesLink);
+    t.Register(
+        ID_DOWNLOAD_FIRMWARE,
+        [&frame] { CFirmwareCommands(&frame).OnDownloadFirmware(); },
+        {},
+        F::UsesLink);
+    t.Register(
+        ID_SELF_TEST_RESULTS,
+        [&frame] { CFirmwareCommands(&frame).OnSelfTestResults(); },
+        {},
+        F::UsesLink);
 
-    // Settings
+    // Program
+    t.Register(
+        ID_CONFIGURE,
+        [&doc] { CProgramOptionsCommands::OnConfigure(doc); },
+        {},
+        F::ChangesDocument);
+    t.Register(
+        ID_EXTERNAL_SOURCES,
+        [&doc] { CProgramOptionsCommands::OnExternalSources(doc); },
+        {},
+        F::ChangesDocument);
+
+    // Settings. The port dialog stays open to a busy link: it then skips
+    // its trial opening of the port.
+    t.Register(ID_COM_PORT, [&frame] { CLinkCommands(&frame).OnComPort(); });
     t.Register(ID_PREFERENCES, [&app] { app.OnPreferences(); });
     t.Register(ID_LANGUAGE, [&app] { app.OnLanguage(); });
 

@@ -1,13 +1,12 @@
-// The panes the view shows. Swap a placeholder for the real pane here.
+// The panes the view shows.
 #include "PaneFactory.h"
 
-#include "PlaceholderPane.h"
+#include "ProgramPaneAdapter.h"
 #include "SchematicPaneAdapter.h"
-#include "StringIds.h"
 
-std::unique_ptr<IProgramPane> CreateProgramPane(View &, QWidget *parent)
+std::unique_ptr<IProgramPane> CreateProgramPane(View &view, QWidget *parent)
 {
-    return std::make_unique<CPlaceholderPane>(IDS_PROGRAM_PANE_PLACEHOLDER, parent);
+    return std::make_unique<CProgramPaneAdapter>(view, parent);
 }
 
 std::unique_ptr<ISchematicPane> CreateSchematicPane(View &view, QWidget *parent)

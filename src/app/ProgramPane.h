@@ -16,8 +16,6 @@ public:
 
     // The pane's window, a child of the view's pane stack.
     virtual QWidget *widget() = 0;
-    // True for a stand-in that cannot edit: the view keeps its commands off.
-    virtual bool IsPlaceholder() const { return false; }
 
     // The list of the active tab and the selected test in it (-1: none).
     virtual int ActiveList() const = 0;

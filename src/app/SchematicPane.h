@@ -15,8 +15,6 @@ public:
 
     // The pane's window, a child of the view's pane stack.
     virtual QWidget *widget() = 0;
-    // True for a stand-in that cannot edit: the view keeps its commands off.
-    virtual bool IsPlaceholder() const { return false; }
 
     // The selected element (0: none) and the element a drag moves.
     virtual int Selected() const = 0;

@@ -11,6 +11,8 @@ CSchematicPaneAdapter::CSchematicPaneAdapter(View &view, QWidget *parent)
     QObject::connect(m_pPane, &CSchematicEditDialog::showProgramPane, &view, [&view] {
         view.OnShowProgramPane();
     });
+    QObject::connect(
+        m_pPane, &CSchematicEditDialog::editWinding, &view, [&view] { view.OnEditWinding(); });
 }
 
 CSchematicPaneAdapter::~CSchematicPaneAdapter() = default;
@@ -63,5 +65,9 @@ void CSchematicPaneAdapter::RefreshLayout()
 
 bool CSchematicPaneAdapter::EditWinding(int element, const CStringArray &)
 {
-    return m_display.EditWinding(element, m_pPane) == 1;
+    if (m_display.EditWinding(element, m_pPane) == 1)
+        return true;
+    // The pane shows the winding as it was.
+    m_pPane->Refresh();
+    return false;
 }

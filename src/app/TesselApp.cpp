@@ -10,13 +10,15 @@
 #include "IniFile.h"
 #include "LanguageDialog.h"
 #include "LanguagePack.h"
-#include "LinkCommands.h"
+#include "LinkWindows.h"
 #include "MainFrame.h"
 #include "MessageBoxService.h"
 #include "PrefsDialog.h"
+#include "PrintCommands.h"
 #include "SetPasswordDlg.h"
 #include "StringIds.h"
 #include "TesselLink.h"
+#include "TestResultsDialog.h"
 #include "View.h"
 
 #include <QApplication>
@@ -79,6 +81,9 @@ CTesselApp::~CTesselApp()
 {
     if (qApp)
         qApp->removeEventFilter(this);
+    // The printing and the link's windows go before the window they use.
+    m_pPrint.reset();
+    m_pLinkWindows.reset();
     m_pFrame.reset();
     m_pDocument.reset();
     if (m_pMessages)
@@ -133,11 +138,19 @@ bool CTesselApp::InitInstance(const QStringList &arguments)
     loadLanguagePack();
 
     // The empty program in the main window.
-    m_pDocumentDialogs = std::make_unique<CAppDocumentDialogs>();
     m_pDocument = std::make_unique<Document>();
-    m_pDocument->SetDialogs(m_pDocumentDialogs.get());
     m_pFrame = std::make_unique<CMainFrame>(*this, *m_pDocument);
+    // The document's dialogs open over the main window.
+    m_pDocumentDialogs = std::make_unique<CAppDocumentDialogs>(m_pFrame.get());
+    m_pDocument->SetDialogs(m_pDocumentDialogs.get());
     m_pDocument->SetViews(m_pFrame.get());
+    m_pLinkWindows = std::make_unique<CLinkWindows>(m_pFrame.get());
+    CMainFrame *frame = m_pFrame.get();
+    m_pLinkWindows->Dialogs().SetResultsWindow(
+        [frame](TesselLink &link, const std::string &partName) {
+            ShowTestResults(link, partName, frame);
+        });
+    m_pPrint = std::make_unique<CPrintCommands>(m_pFrame->GetView());
     m_pDocument->OnNewDocument();
     m_pDocument->SetModifiedFlag(false);
     WireCommands(*this, *m_pFrame, m_pFrame->GetView());
@@ -146,15 +159,11 @@ bool CTesselApp::InitInstance(const QStringList &arguments)
     m_pFrame->UpdateFrameTitle();
     m_pFrame->ShowFrame();
 
+    // The header is read first, so that a program printed by the print
+    // switch carries it too.
+    readPrintHeader();
     if (!processCommandLine(arguments))
         return false;
-
-    // The print header: a stored value too long for the header is no header.
-    {
-        QSettings store(kOrganisation, kPrintHeaderApplication);
-        const std::string header = ansi(store.value(kPrintHeaderKey).toString());
-        m_szPrintHeader = header.size() <= kMaxPrintHeader ? header : std::string();
-    }
 
     m_strHelpDir = m_strAppDir + "Help/" + m_strLanguage + "/";
 
@@ -207,15 +216,23 @@ void CTesselApp::loadLanguagePack()
         pack.LoadFromFolder(m_strLanguagesPath, "English");
 }
 
+void CTesselApp::readPrintHeader()
+{
+    // A stored value too long for the header is no header.
+    QSettings store(kOrganisation, kPrintHeaderApplication);
+    const std::string header = ansi(store.value(kPrintHeaderKey).toString());
+    m_szPrintHeader = header.size() <= kMaxPrintHeader ? header : std::string();
+}
+
 bool CTesselApp::processCommandLine(const QStringList &arguments)
 {
-    QString file;
-    bool print = false;
-    for (const QString &argument : arguments) {
-        if (argument == QLatin1String("--print") || argument == QLatin1String("/p"))
-            print = true;
-        else if (!argument.startsWith(QLatin1Char('-')) && file.isEmpty())
-            file = argument;
+    // The switch reader expects the program's name in front.
+    const std::string printFile
+        = CPrintCommands::PrintSwitchFile(QStringList{QString()} + arguments);
+    QString file = QString::fromStdString(printFile);
+    for (qsizetype i = 0; file.isEmpty() && i < arguments.size(); ++i) {
+        if (!arguments[i].startsWith(QLatin1Char('-')) && arguments[i] != QLatin1String("/p"))
+            file = arguments[i];
     }
     if (file.isEmpty())
         return true;
@@ -223,11 +240,15 @@ bool CTesselApp::processCommandLine(const QStringList &arguments)
     const std::string path = std::filesystem::absolute(file.toStdString()).string();
     if (!OpenDocumentFile(path))
         return false;
-    if (print && m_commands.IsRegistered(ID_FILE_PRINT)) {
-        m_commands.Dispatch(ID_FILE_PRINT);
-        return false;
-    }
-    return true;
+    if (printFile.empty())
+        return true;
+    // Printed once, without a dialog; then the program ends.
+    if (m_setUpPrinter)
+        m_setUpPrinter(m_pPrint->Printer());
+    View &view = m_pFrame->GetView();
+    view.SetPrintHeader(m_szPrintHeader);
+    m_bPrintedBySwitch = m_pPrint->OnFilePrintDirect(*m_pDocument);
+    return false;
 }
 
 void CTesselApp::identifyInstrument()
@@ -424,11 +445,6 @@ void CTesselApp::OnPreferences()
     if (runDialog(dialog) != QDialog::Accepted)
         return;
     m_bMeasureCompensation = dialog.m_bMeasureCompensation;
-}
-
-void CTesselApp::OnSetPassword()
-{
-    CLinkCommands(MainFrame()).OnSetPassword();
 }
 
 // ---------------------------------------------------------------------------

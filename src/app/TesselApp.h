@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+class CLinkWindows;
 class CMainFrame;
+class CPrintCommands;
 class Document;
 class IDocumentDialogs;
 class IMessageService;
+class QPrinter;
 class QUrl;
 
 // The application object: start-up, the settings it keeps, shut-down, the
@@ -64,6 +67,8 @@ public:
     std::string m_strLanguage;                // "English", "German" or "Italian"
     std::string m_strHelpDir;                 // the help pages of the language, ending in "/"
     std::vector<std::string> m_arRecentFiles; // newest first, at most kRecentFileCount
+    // True when start-up ended because the print switch printed the program.
+    bool m_bPrintedBySwitch = false;
     // False for a start that nobody watches (--quit-after-start): messages
     // go to the error stream instead of waiting in a window.
     bool m_bInteractive = true;
@@ -71,6 +76,8 @@ public:
     CMainFrame *MainFrame() const { return m_pFrame.get(); }
     Document *GetDocument() const { return m_pDocument.get(); }
     CCommandTable &Commands() { return m_commands; }
+    // The print commands, printing through the main window's view.
+    CPrintCommands &PrintCommands() const { return *m_pPrint; }
 
     // Opens `path` into the document (the save question first); false when
     // it was not opened. The usual title; the file joins the recent files.
@@ -84,7 +91,6 @@ public:
     void OnPrintHeader();
     void OnLanguage();
     void OnPreferences();
-    void OnSetPassword();
     // Opens the help page of `context` (0: the index).
     void WinHelp(int context);
     // The help page of a context number: a window's template or command id.
@@ -96,12 +102,16 @@ public:
     std::function<void(const QUrl &)> m_openUrl;
     // Runs a dialog modally; tests answer it in place of a user.
     std::function<int(class QDialog &)> m_runDialog;
+    // Sets up the printer that the print switch prints on (tests print to a
+    // file); unset, the printer's defaults.
+    std::function<void(QPrinter &)> m_setUpPrinter;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool processCommandLine(const QStringList &arguments);
+    void readPrintHeader();
     void readLanguage();
     void loadLanguagePack();
     void identifyInstrument();
@@ -115,6 +125,9 @@ private:
     std::unique_ptr<IDocumentDialogs> m_pDocumentDialogs;
     std::unique_ptr<Document> m_pDocument;
     std::unique_ptr<CMainFrame> m_pFrame;
+    // What the link shows and the printing, both beside the main window.
+    std::unique_ptr<CLinkWindows> m_pLinkWindows;
+    std::unique_ptr<CPrintCommands> m_pPrint;
     // What start-up has read, and so what shut-down may write back.
     bool m_bLanguageRead = false;
     bool m_bPortRead = false;

@@ -124,19 +124,9 @@ void View::OnShowSchematicPane()
     showPane(kSchematicPane);
 }
 
-bool View::programPaneUsable() const
-{
-    return !m_pProgramPane->IsPlaceholder();
-}
-
-bool View::schematicPaneUsable() const
-{
-    return !m_pSchematicPane->IsPlaceholder();
-}
-
 bool View::schematicPaneVisible() const
 {
-    return m_nPane == kSchematicPane && schematicPaneUsable();
+    return m_nPane == kSchematicPane;
 }
 
 CommandState View::CanShowProgramPane() const
@@ -154,9 +144,7 @@ CommandState View::CanShowSchematicPane() const
 
 CommandState View::CanEditTests() const
 {
-    return {m_nPane == kProgramPane && programPaneUsable()
-                && m_pProgramPane->SelectedTestIndex() != -1,
-            false};
+    return {m_nPane == kProgramPane && m_pProgramPane->SelectedTestIndex() != -1, false};
 }
 
 void View::OnNewTest()
@@ -228,7 +216,7 @@ CommandState View::canDeleteSingle(char letter) const
     // No pane condition: a core or screen still selected in the hidden
     // schematic pane may be deleted from the program pane too.
     const int selected = m_pSchematicPane->Selected();
-    if (!schematicPaneUsable() || selected == 0)
+    if (selected == 0)
         return {false, false};
     const CFixture &fixture = m_doc.m_Fixture;
     const std::string name = fixture.GetElementName(selected, 0);

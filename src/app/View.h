@@ -2,6 +2,7 @@
 
 #include "CommandTable.h"
 #include "FixtureDisplay.h"
+#include "KM4100TestProgramView.h"
 #include "StringArrays.h"
 
 #include <QRect>
@@ -16,8 +17,9 @@ class QStackedWidget;
 
 // The main window's client area: the program pane or the schematic pane, one
 // at a time, and the commands on the schematic and on the test lists. The
-// view owns both panes and reaches them only through their interfaces.
-class View : public QWidget
+// view owns both panes and reaches them only through their interfaces, and
+// prints the program as its printing base lays it out.
+class View : public QWidget, public CKM4100TestProgramView
 {
     Q_OBJECT
 
@@ -86,8 +88,6 @@ protected:
 
 private:
     void showPane(int pane);
-    bool programPaneUsable() const;
-    bool schematicPaneUsable() const;
     bool schematicPaneVisible() const;
     // The selected element has at most one connection and its name begins with `letter`.
     CommandState canDeleteSingle(char letter) const;

@@ -23,7 +23,8 @@ int main(int argc, char *argv[])
     tessel.m_bInteractive = !quitAfterStart;
     if (!tessel.InitInstance(arguments)) {
         const int code = tessel.ExitInstance();
-        return code != 0 ? code : 1;
+        // A program printed by the print switch is a start that did its work.
+        return code != 0 ? code : (tessel.m_bPrintedBySwitch ? 0 : 1);
     }
     if (quitAfterStart)
         QTimer::singleShot(0, &app, &QCoreApplication::quit);

@@ -110,8 +110,11 @@ bool CCmTrDialog::isInputComplete() const
 
 void CCmTrDialog::InitTerminalControls(const std::string &keyword)
 {
-    if (m_terminalNames.empty())
+    if (m_terminalNames.empty()) {
+        if (!keyword.empty())
+            selectSavedPairs();
         return;
+    }
     fillPairCombos();
     if (!keyword.empty()) {
         selectSavedPairs();
@@ -155,6 +158,10 @@ void CCmTrDialog::selectSavedPairs()
                                            Qt::MatchExactly | Qt::MatchCaseSensitive);
             // "(none)" saved for an optional pair leaves it without a choice.
             combo->setCurrentIndex(at >= 0 && combo->itemText(at) != noneText() ? at : -1);
+            // A saved name the schematic no longer has is no choice: the
+            // pair waits for one, so OK cannot store the stale name.
+            if (at < 0 && QString::fromStdString(name) != noneText())
+                (k ? m_bPairSecondValid[i] : m_bPairFirstValid[i]) = false;
         }
     }
     m_bFilling = false;

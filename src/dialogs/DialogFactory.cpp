@@ -10,67 +10,75 @@
 #include "IRDialog.h"
 #include "L2Dialog.h"
 #include "LeakageDialog.h"
+#include "OUTDialog.h"
+#include "PowerDialog.h"
 #include "R2Dialog.h"
 #include "SignalDialog.h"
+#include "StressDialog.h"
+#include "TRDialog.h"
+#include "TRIMDialog.h"
+#include "TRLDialog.h"
+#include "VoltageDialog.h"
 #include "WithstandDialog.h"
 
 namespace {
 // A dialog of its own class.
 template<class Dialog>
-[[maybe_unused]] std::unique_ptr<CTestDialog> create()
+std::unique_ptr<CTestDialog> create()
 {
     return std::make_unique<Dialog>();
 }
 
-// A dialog shared by several keywords, with the keyword's descriptor.
-template<const DriveLevelDialogType &type>
-std::unique_ptr<CTestDialog> driveLevel()
+// A dialog class shared by several keywords, made with the keyword's descriptor.
+template<class Dialog, const auto &type>
+std::unique_ptr<CTestDialog> typed()
 {
-    return std::make_unique<CDriveLevelDialog>(type);
+    return std::make_unique<Dialog>(type);
 }
 
-template<const BreakdownDialogType &type>
-std::unique_ptr<CTestDialog> breakdown()
-{
-    return std::make_unique<CBreakdownDialog>(type);
-}
-
-template<const WithstandDialogType &type>
-std::unique_ptr<CTestDialog> withstand()
-{
-    return std::make_unique<CWithstandDialog>(type);
-}
-
-template<const SignalDialogType &type>
-std::unique_ptr<CTestDialog> signal()
-{
-    return std::make_unique<CSignalDialog>(type);
-}
-
-template<const LeakageDialogType &type>
-std::unique_ptr<CTestDialog> leakage()
-{
-    return std::make_unique<CLeakageDialog>(type);
-}
-
-// One row per keyword; each dialog adds its rows here.
+// One row per keyword, in the keyword factory's order.
 constexpr CDialogFactory::Entry kTable[] = {
-    {"ACRT", &withstand<kACRTDialog>}, {"ACVB", &breakdown<kACVBDialog>},
-    {"BIN", &create<CBINDialog>},      {"C", &create<CCDialog>},
-    {"C2", &create<CC2Dialog>},        {"CTY", &create<CCTYDialog>},
-    {"DCRT", &withstand<kDCRTDialog>}, {"DCVB", &breakdown<kDCVBDialog>},
-    {"HPAC", &withstand<kHPACDialog>}, {"HPDC", &withstand<kHPDCDialog>},
-    {"ILK", &create<CILKDialog>},      {"IR", &create<CIRDialog>},
-    {"L2", &create<CL2Dialog>},        {"LP", &driveLevel<kLPDialog>},
-    {"LS", &driveLevel<kLSDialog>},    {"R", &signal<kRDialog>},
-    {"QL", &signal<kQLDialog>},        {"ZB", &signal<kZBDialog>},
-    {"ZBX", &signal<kZBXDialog>},      {"D", &signal<kDDialog>},
-    {"RLS", &signal<kRLSDialog>},      {"RLP", &signal<kRLPDialog>},
-    {"LL", &leakage<kLLDialog>},       {"LLO", &leakage<kLLODialog>},
-    {"LLU", &leakage<kLLUDialog>},     {"R2", &create<CR2Dialog>},
-    {"LSB", &signal<kLSBDialog>},      {"LPB", &signal<kLPBDialog>},
-    {"LSBX", &signal<kLSBXDialog>},    {"LPBX", &signal<kLPBXDialog>},
-    {"Z", &signal<kZDialog>},
+    {"ACRT", &typed<CWithstandDialog, kACRTDialog>},
+    {"ACVB", &typed<CBreakdownDialog, kACVBDialog>},
+    {"BIN", &create<CBINDialog>},
+    {"C2", &create<CC2Dialog>},
+    {"C", &create<CCDialog>},
+    {"CTY", &create<CCTYDialog>},
+    {"DCRT", &typed<CWithstandDialog, kDCRTDialog>},
+    {"DCVB", &typed<CBreakdownDialog, kDCVBDialog>},
+    {"D", &typed<CSignalDialog, kDDialog>},
+    {"HPAC", &typed<CWithstandDialog, kHPACDialog>},
+    {"HPDC", &typed<CWithstandDialog, kHPDCDialog>},
+    {"ILK", &create<CILKDialog>},
+    {"IR", &create<CIRDialog>},
+    {"L2", &create<CL2Dialog>},
+    {"LLO", &typed<CLeakageDialog, kLLODialog>},
+    {"LL", &typed<CLeakageDialog, kLLDialog>},
+    {"LLU", &typed<CLeakageDialog, kLLUDialog>},
+    {"LP", &typed<CDriveLevelDialog, kLPDialog>},
+    {"LSB", &typed<CSignalDialog, kLSBDialog>},
+    {"LPB", &typed<CSignalDialog, kLPBDialog>},
+    {"LSBX", &typed<CSignalDialog, kLSBXDialog>},
+    {"LPBX", &typed<CSignalDialog, kLPBXDialog>},
+    {"LS", &typed<CDriveLevelDialog, kLSDialog>},
+    {"OUT", &create<COUTDialog>},
+    {"QL", &typed<CSignalDialog, kQLDialog>},
+    {"R2", &create<CR2Dialog>},
+    {"RLP", &typed<CSignalDialog, kRLPDialog>},
+    {"RLS", &typed<CSignalDialog, kRLSDialog>},
+    {"R", &typed<CSignalDialog, kRDialog>},
+    {"STRW", &typed<CStressDialog, kSTRWDialog>},
+    {"STRX", &typed<CStressDialog, kSTRXDialog>},
+    {"TRIM", &create<CTRIMDialog>},
+    {"TRL", &create<CTRLDialog>},
+    {"TR", &create<CTRDialog>},
+    {"VOC", &typed<CVoltageDialog, kVOCDialog>},
+    {"VOCX", &typed<CVoltageDialog, kVOCXDialog>},
+    {"WATT", &typed<CPowerDialog, kWATTDialog>},
+    {"WATX", &typed<CPowerDialog, kWATXDialog>},
+    {"ZB", &typed<CSignalDialog, kZBDialog>},
+    {"ZBX", &typed<CSignalDialog, kZBXDialog>},
+    {"Z", &typed<CSignalDialog, kZDialog>},
 };
 } // namespace
 

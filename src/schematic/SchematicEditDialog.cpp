@@ -25,16 +25,6 @@ bool isPin(int pin)
     return pin >= 1 && pin <= CFixtureDisplay::kPinCount;
 }
 
-// Screens counted by side: left (0) and right (1).
-std::pair<int, int> screensBySide(const CFixture &fixture)
-{
-    int count[2] = {0, 0};
-    int position = 0;
-    while (const CConnection *screen = fixture.NextScreen(position))
-        ++count[screen->m_cSide == 'L' ? 0 : 1];
-    return {count[0], count[1]};
-}
-
 } // namespace
 
 CSchematicEditDialog::CSchematicEditDialog(Document &doc, CFixtureDisplay &display, QWidget *parent)
@@ -303,98 +293,6 @@ void CSchematicEditDialog::placeElement(const QPoint &point)
     changed();
 }
 
-// ---- The view's schematic commands --------------------------------------------
-
-bool CSchematicEditDialog::CanEditWinding() const
-{
-    return m_nSelected != 0 && fixture().CountElementConnections(m_nSelected) > 1;
-}
-
-bool CSchematicEditDialog::CanAddCore() const
-{
-    return fixture().GetSize() >= 2 && fixture().CountCores() < 2;
-}
-
-bool CSchematicEditDialog::CanDeleteCore() const
-{
-    return m_nSelected != 0 && fixture().CountElementConnections(m_nSelected) == 1
-           && fixture().GetElementName(m_nSelected, 0).rfind('C', 0) == 0;
-}
-
-bool CSchematicEditDialog::CanAddScreen() const
-{
-    return fixture().GetSize() >= 2 && fixture().CountScreens() < 4;
-}
-
-bool CSchematicEditDialog::CanDeleteScreen() const
-{
-    return m_nSelected != 0 && fixture().CountElementConnections(m_nSelected) == 1
-           && fixture().GetElementName(m_nSelected, 0).rfind('S', 0) == 0;
-}
-
-void CSchematicEditDialog::OnAddCore()
-{
-    if (!CanAddCore())
-        return;
-    CFixture &f = fixture();
-    const CConnection *existing = f.FindCore();
-    if (!existing) {
-        ArmAddCore();
-        return;
-    }
-    // The second core stands on the other side under the other name.
-    const std::string name = existing->m_strName == "CORE1" ? "CORE2" : "CORE1";
-    const char side = existing->m_cSide == 'L' ? 'R' : 'L';
-    f.AddCore(name, side);
-    changed();
-}
-
-void CSchematicEditDialog::OnAddScreen()
-{
-    if (!CanAddScreen())
-        return;
-    const auto [left, right] = screensBySide(fixture());
-    if (left < 2 && right < 2) {
-        ArmAddScreen();
-        return;
-    }
-    fixture().AddScreen(fixture().GetFreeScreenName(), left < 2 ? 'L' : 'R');
-    changed();
-}
-
-void CSchematicEditDialog::OnDeleteElement()
-{
-    const int element = m_nSelected;
-    if (element == 0 || fixture().CountElementConnections(element) == 0)
-        return;
-    if (ShowMessage(IDS_SCHEMATIC_DELETE_ELEMENT, MsgIcon::Warning, MsgButtons::YesNo) != IDYES)
-        return;
-    CStringArray names;
-    for (int k = 0; k < fixture().CountElementConnections(element); ++k)
-        names.push_back(fixture().GetElementName(element, k));
-    m_doc.RemoveTestsUsingTerminals(names);
-    fixture().RemoveElement(element);
-    m_nSelected = 0;
-    m_nDragElement = 0;
-    changed();
-}
-
-void CSchematicEditDialog::OnEditWinding()
-{
-    if (!CanEditWinding())
-        return;
-    if (ShowMessage(IDS_SCHEMATIC_RENAME_WINDING, MsgIcon::Warning, MsgButtons::YesNo) != IDYES)
-        return;
-    const CStringArray oldNames{fixture().GetElementName(m_nSelected, 0),
-                                fixture().GetElementName(m_nSelected, 1)};
-    if (m_display.EditWinding(m_nSelected, this) != 1) {
-        Refresh();
-        return;
-    }
-    m_doc.RemoveTestsUsingTerminals(oldNames);
-    changed();
-}
-
 void CSchematicEditDialog::UpdateCTYTests()
 {
     const CFixture &f = fixture();
@@ -498,7 +396,7 @@ void CSchematicEditDialog::mouseDoubleClickEvent(QMouseEvent *event)
     m_nSelected = element;
     Refresh();
     if (element != 0)
-        OnEditWinding();
+        emit editWinding();
 }
 
 void CSchematicEditDialog::keyPressEvent(QKeyEvent *event)

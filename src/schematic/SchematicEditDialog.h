@@ -17,9 +17,9 @@ class QScrollBar;
 // The schematic pane: the 20 fixture pins, the schematic and the pin leads,
 // edited with the mouse.
 //
-// A click selects an element, a double click gives a winding new terminal
-// names; a winding is dragged to another slot or to the other side, with a
-// marker where it will land; a right-button drag from a terminal to a pin
+// A click selects an element, a double click asks the view to give a winding
+// new terminal names; a winding is dragged to another slot or to the other
+// side, with a marker where it will land; a right-button drag from a terminal to a pin
 // (or back) lays a wire, and one from a wired terminal or pin picks the wire
 // up. After an add command the next click places the new winding, core or
 // screen. Every change goes into the document's schematic, is laid out again,
@@ -50,24 +50,6 @@ public:
     void ArmAddScreen();
     bool IsPlacing() const { return m_bPlaceWinding || m_bPlaceCore || m_bPlaceScreen; }
 
-    // The view's schematic commands and when each applies.
-    bool CanEditWinding() const;
-    bool CanDeleteWinding() const { return CanEditWinding(); }
-    bool CanAddCore() const;
-    bool CanDeleteCore() const;
-    bool CanAddScreen() const;
-    bool CanDeleteScreen() const;
-    // The first core is placed by the mouse, the second added at once on the
-    // other side; screens are placed by the mouse until a side holds two.
-    void OnAddCore();
-    void OnAddScreen();
-    // Deletes the selected element after asking, and every test that used
-    // its terminals.
-    void OnDeleteElement();
-    // New names for the selected winding after asking; the tests that used
-    // the old names are deleted.
-    void OnEditWinding();
-
     // Gives every CTY test one terminal pair per winding, in element order.
     void UpdateCTYTests();
     // Repaints the whole pane at once.
@@ -87,6 +69,9 @@ public:
 signals:
     // Button 1410: the view shows the program pane.
     void showProgramPane();
+    // A double click on an element, now selected: the view's edit-winding
+    // command renames it.
+    void editWinding();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

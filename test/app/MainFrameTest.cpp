@@ -3,8 +3,12 @@
 #include "AppSandbox.h"
 
 #include "Document.h"
+#include "FormattedListBox.h"
 #include "KMSeriesSim.h"
 #include "LanguagePack.h"
+#include "ProgramEditDialog.h"
+#include "ProgramPane.h"
+#include "ProgramTab.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
 #include "View.h"
@@ -39,26 +43,25 @@ constexpr int kAlwaysOn[] = {ID_ADD_WINDING,
                              ID_MEASURE_COMPENSATION,
                              ID_DOWNLOAD_TO_SERVER,
                              ID_SET_PASSWORD,
+                             ID_RUN_PROGRAM,
+                             ID_UPLOAD_FROM_SERVER,
+                             ID_SELF_TEST_RESULTS,
+                             ID_DOWNLOAD_FIRMWARE,
+                             ID_FILE_PRINT,
+                             ID_FILE_PRINT_PREVIEW,
+                             ID_FILE_PRINT_SETUP,
+                             ID_CONFIGURE,
+                             ID_EXTERNAL_SOURCES,
+                             ID_COM_PORT,
                              ID_PREFERENCES,
                              ID_LANGUAGE,
                              ID_HELP,
                              ID_HELP_INDEX,
                              ID_CONTEXT_HELP,
                              ID_APP_ABOUT};
-// Commands whose handlers this build does not have, the commands of the
-// placeholder program pane, and the schematic commands that need an element
-// or connections (a new program has none).
-constexpr int kOff[] = {ID_FILE_PRINT,
-                        ID_FILE_PRINT_PREVIEW,
-                        ID_FILE_PRINT_SETUP,
-                        ID_CONFIGURE,
-                        ID_EXTERNAL_SOURCES,
-                        ID_COM_PORT,
-                        ID_RUN_PROGRAM,
-                        ID_UPLOAD_FROM_SERVER,
-                        ID_SELF_TEST_RESULTS,
-                        ID_DOWNLOAD_FIRMWARE,
-                        ID_NEW_TEST,
+// The test commands with the schematic pane in front, and the schematic
+// commands that need an element or connections (a new program has none).
+constexpr int kOff[] = {ID_NEW_TEST,
                         ID_EDIT_TEST,
                         ID_DELETE_TEST,
                         ID_EDIT_WINDING,
@@ -80,7 +83,11 @@ constexpr int kOffWhileBusy[] = {ID_ADD_WINDING,
                                  ID_RUN_PROGRAM,
                                  ID_DOWNLOAD_TO_SERVER,
                                  ID_UPLOAD_FROM_SERVER,
-                                 ID_SET_PASSWORD};
+                                 ID_SET_PASSWORD,
+                                 ID_SELF_TEST_RESULTS,
+                                 ID_DOWNLOAD_FIRMWARE,
+                                 ID_CONFIGURE,
+                                 ID_EXTERNAL_SOURCES};
 
 struct Started
 {
@@ -185,7 +192,13 @@ private slots:
         for (int id : kOffWhileBusy)
             QVERIFY2(!s.enabled(id), qPrintable(QString::number(id)));
         QVERIFY(!s.enabled(ID_FILE_MRU_FILE1));
-        for (int id : {ID_PREFERENCES, ID_LANGUAGE, ID_APP_ABOUT, ID_SHOW_PROGRAM_PANE, ID_HELP})
+        for (int id : {ID_PREFERENCES,
+                       ID_LANGUAGE,
+                       ID_APP_ABOUT,
+                       ID_SHOW_PROGRAM_PANE,
+                       ID_HELP,
+                       ID_COM_PORT,
+                       ID_FILE_PRINT})
             QVERIFY(s.enabled(id));
         // A command that reaches the table all the same does not run.
         QVERIFY(!s.frame().RunCommand(ID_FILE_NEW));
@@ -276,6 +289,31 @@ private slots:
         QVERIFY(opened[0].toLocalFile().endsWith("/app/Help/Italian/program-pane.html"));
         QVERIFY(opened[1].toLocalFile().endsWith("/app/Help/Italian/index.html"));
         QVERIFY(QFile::exists(opened[0].toLocalFile()));
+    }
+
+    void deleteInTheProgramListsReachesTheViewsDeleteCommand()
+    {
+        Started s;
+        QVERIFY(s.box.App().OpenDocumentFile(testenv::DataPath("TX1042.kmp")));
+        s.frame().show();
+        s.frame().RunCommand(ID_SHOW_PROGRAM_PANE);
+        auto &pane = static_cast<CProgramEditDialog &>(*s.frame().GetView().ProgramPane().widget());
+        CFormattedListBox *box = pane.Tabs()->Box(0);
+        QVERIFY(box);
+        const int count = s.box.App().GetDocument()->m_TestContainer.GetCount(0);
+        QVERIFY(s.enabled(ID_DELETE_TEST)); // the first test is selected
+        // Answered No: the question came through the view, nothing went.
+        s.box.messages.Plan({IDNO});
+        QTest::keyClick(box, Qt::Key_Delete);
+        QCOMPARE(s.box.messages.Ids(), std::vector<int>{IDS_DELETE_TEST_QUESTION});
+        QCOMPARE(s.box.App().GetDocument()->m_TestContainer.GetCount(0), count);
+        s.box.messages.Plan({IDYES});
+        QVERIFY(s.frame().RunCommand(ID_DELETE_TEST));
+        // The test went with the trim step that belongs to it.
+        QCOMPARE(count, 2);
+        QCOMPARE(s.box.App().GetDocument()->m_TestContainer.GetCount(0), 0);
+        QVERIFY(s.box.App().GetDocument()->IsModified());
+        s.box.App().GetDocument()->SetModifiedFlag(false);
     }
 
     void pictures_data()

@@ -3,12 +3,16 @@
 // view asks of them.
 #include "View.h"
 
+#include "AppTestSupport.h"
+#include "DialogFactory.h"
 #include "Document.h"
+#include "ProgramEditDialog.h"
 #include "ProgramPane.h"
 #include "SchematicPane.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
 #include "TemplateDialog.h"
+#include "TestDialog.h"
 #include "TestEnvironment.h"
 
 #include <QLineEdit>
@@ -389,8 +393,9 @@ private slots:
 
     void theFactoryPanesWorkOnTheDocument()
     {
-        // The program pane is still a placeholder: its commands stay off.
-        // The schematic pane is the real one, drawn by the view's layout.
+        // The real panes: the schematic drawn by the view's layout, the
+        // program pane listing the document's tests; each pane's button
+        // shows the other.
         testenv::LoadEnglish();
         ScriptedMessageService messages;
         Document doc;
@@ -404,13 +409,70 @@ private slots:
         view.SchematicPane().SetSelected(1);
         QVERIFY(view.CanEditWinding().enabled);
         // The pane's own button shows the program pane.
-        auto *button = view.findChild<QPushButton *>(CTemplateDialog::objectNameFor(1410));
+        auto *button = view.SchematicPane().widget()->findChild<QPushButton *>(
+            CTemplateDialog::objectNameFor(1410));
         QVERIFY(button);
         button->click();
         QCOMPARE(view.m_nPane, int('i'));
-        QVERIFY(view.ProgramPane().IsPlaceholder());
-        QVERIFY(!view.CanEditTests().enabled);
+        QCOMPARE(view.ProgramPane().TestCount(), doc.m_TestContainer.GetCount(0));
+        QVERIFY(view.ProgramPane().TestCount() > 0);
+        QCOMPARE(view.ProgramPane().KeywordAt(0), doc.m_TestContainer.GetTestKeyword(0, 0));
         QVERIFY(!view.CanEditWinding().enabled);
+        auto *back = view.ProgramPane().widget()->findChild<QPushButton *>(
+            CTemplateDialog::objectNameFor(1410));
+        QVERIFY(back);
+        back->click();
+        QCOMPARE(view.m_nPane, int('h'));
+    }
+
+    void aNewTestOpensTheParameterDialogOfItsType()
+    {
+        testenv::LoadEnglish();
+        ScriptedMessageService messages;
+        Document doc;
+        doc.OnNewDocument();
+        doc.OnOpenDocument(testenv::DataPath("TX1042.kmp"));
+        doc.SetModifiedFlag(false);
+        View view(doc);
+        view.resize(900, 700);
+        view.OnInitialUpdate();
+        view.OnShowProgramPane();
+        auto &pane = static_cast<CProgramEditDialog &>(*view.ProgramPane().widget());
+        const int count = doc.m_TestContainer.GetCount(0);
+        auto choose = [&pane](const std::string &keyword) {
+            QListWidget *chooser = pane.Chooser();
+            for (int row = 0; row < chooser->count(); ++row) {
+                if (CProgramEditDialog::ExtractKeyword(chooser->item(row)->text().toStdString())
+                    == keyword)
+                    chooser->setCurrentRow(row);
+            }
+            return CProgramEditDialog::ExtractKeyword(chooser->currentItem()->text().toStdString());
+        };
+
+        // A cancelled dialog inserts nothing.
+        QCOMPARE(choose("LS"), std::string("LS"));
+        bool opened = false;
+        apptest::WhenModal([&opened](QDialog &dialog) {
+            opened = qobject_cast<CTestDialog *>(&dialog) != nullptr;
+            dialog.reject();
+        });
+        view.ProgramPane().AppendChosenTest();
+        QVERIFY(opened);
+        QCOMPARE(doc.m_TestContainer.GetCount(0), count);
+        QVERIFY(!doc.IsModified());
+
+        // A type without its dialog yet opens nothing and inserts nothing.
+        const std::vector<std::string> withDialog = CDialogFactory::Keywords();
+        for (const std::string &keyword : CTestContainer::FactoryKeywords()) {
+            if (std::find(withDialog.begin(), withDialog.end(), keyword) != withDialog.end()
+                || choose(keyword) != keyword)
+                continue;
+            view.ProgramPane().AppendChosenTest();
+            QVERIFY(!QApplication::activeModalWidget());
+            QCOMPARE(doc.m_TestContainer.GetCount(0), count);
+            QVERIFY(messages.Ids().empty());
+            break;
+        }
     }
 };
 

@@ -7,12 +7,14 @@
 #include "FixtureDisplay.h"
 #include "RecordingDocumentViews.h"
 #include "SchematicBuilder.h"
+#include "SchematicPane.h"
 #include "ScreenshotSupport.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
 #include "TempFolder.h"
 #include "TerminalEntryDialog.h"
 #include "TestEnvironment.h"
+#include "View.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,8 +36,8 @@ struct Pane
     ScriptedMessageService messages;
     RecordingDocumentViews views;
     std::unique_ptr<Document> doc;
-    CFixtureDisplay display;
-    std::unique_ptr<CSchematicEditDialog> pane;
+    std::unique_ptr<View> view;
+    CSchematicEditDialog *pane = nullptr;
 
     explicit Pane(const std::string &schematic, QSize size = QSize(1000, 820))
     {
@@ -47,34 +49,37 @@ struct Pane
         doc->m_strPartName = "TX1042";
         doc->m_strFixture = "ADAPTER 12";
         BuildSchematic(doc->m_Fixture, schematic);
-        display.ComputeLayout(1280, 1024);
-        display.SetFixture(&doc->m_Fixture);
-        display.Layout();
-        pane = std::make_unique<CSchematicEditDialog>(*doc, display);
-        pane->resize(size);
-        pane->show();
-        QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+        // The pane as the view holds it, so that the view's schematic
+        // commands act on it.
+        view = std::make_unique<View>(*doc);
+        view->m_fixtureDisplay.ComputeLayout(1280, 1024);
+        view->OnInitialUpdate();
+        pane = static_cast<CSchematicEditDialog *>(view->SchematicPane().widget());
+        view->resize(size);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         pane->PlaceDrawing();
     }
     ~Pane() { testenv::ResetApp(); }
 
     CFixture &fixture() { return doc->m_Fixture; }
+    CFixtureDisplay &display() { return view->m_fixtureDisplay; }
     std::string schematic() { return DescribeSchematic(doc->m_Fixture); }
 
     // A point on element e: its middle, or the row of terminal k of a winding.
     QPoint on(int element, int row = -1)
     {
         pane->PlaceDrawing();
-        const CWindingBitmap *p = display.PlacementOf(element);
-        const QRect r = p->Placed().translated(display.m_ptOrigin);
+        const CWindingBitmap *p = display().PlacementOf(element);
+        const QRect r = p->Placed().translated(display().m_ptOrigin);
         if (row < 0)
             return r.center();
-        return QPoint(r.center().x(), r.top() + display.m_nNameStep * row + 5);
+        return QPoint(r.center().x(), r.top() + display().m_nNameStep * row + 5);
     }
     QPoint pin(int number)
     {
         pane->PlaceDrawing();
-        return display.PinCenter(number);
+        return display().PinCenter(number);
     }
     // A point in slot k of a side: just below the top of its k-th winding.
     QPoint slot(int k, char side)
@@ -82,23 +87,23 @@ struct Pane
         pane->PlaceDrawing();
         const int middle = pane->DrawingRect().width() / 2;
         return QPoint(side == 'L' ? middle - 150 : middle + 150,
-                      display.m_ptOrigin.y() + display.SlotY(k, side) + 5);
+                      display().m_ptOrigin.y() + display().SlotY(k, side) + 5);
     }
 
     void leftDrag(QPoint from, QPoint to)
     {
-        QTest::mousePress(pane.get(), Qt::LeftButton, {}, from);
-        QTest::mouseMove(pane.get(), from + QPoint(8, 8));
-        QTest::mouseMove(pane.get(), to);
-        QTest::mouseRelease(pane.get(), Qt::LeftButton, {}, to);
+        QTest::mousePress(pane, Qt::LeftButton, {}, from);
+        QTest::mouseMove(pane, from + QPoint(8, 8));
+        QTest::mouseMove(pane, to);
+        QTest::mouseRelease(pane, Qt::LeftButton, {}, to);
     }
     void rightDrag(QPoint from, QPoint to)
     {
-        QTest::mousePress(pane.get(), Qt::RightButton, {}, from);
-        QTest::mouseMove(pane.get(), to);
-        QTest::mouseRelease(pane.get(), Qt::RightButton, {}, to);
+        QTest::mousePress(pane, Qt::RightButton, {}, from);
+        QTest::mouseMove(pane, to);
+        QTest::mouseRelease(pane, Qt::RightButton, {}, to);
     }
-    void click(QPoint at) { QTest::mouseClick(pane.get(), Qt::LeftButton, {}, at); }
+    void click(QPoint at) { QTest::mouseClick(pane, Qt::LeftButton, {}, at); }
 
     // The schematic section of the file the document writes.
     QString savedSchematic()
@@ -149,10 +154,10 @@ private slots:
         Pane p(kTransformer);
         p.click(p.on(2));
         QCOMPARE(p.pane->m_nSelected, 2);
-        QVERIFY(p.pane->CanEditWinding());
+        QVERIFY(p.view->CanEditWinding().enabled);
         SaveScreenshot(*p.pane, "schematic-pane-transformer.png");
         // The selection frame is painted state: there with the selection, gone without.
-        const QRect box = p.display.PlacementOf(2)->Placed().translated(p.display.m_ptOrigin);
+        const QRect box = p.display().PlacementOf(2)->Placed().translated(p.display().m_ptOrigin);
         auto framed = [&] {
             const QImage image = p.pane->grab().toImage();
             for (int x = box.left(); x < box.right(); ++x) {
@@ -215,7 +220,7 @@ private slots:
             // The moved winding stays selected and the layout follows the model.
             QCOMPARE(p.fixture().GetElementName(p.pane->m_nSelected, 0),
                      p.fixture().GetElementName(p.pane->m_nDragElement, 0));
-            QCOMPARE(p.display.GetSize(), p.fixture().m_nHighestElement);
+            QCOMPARE(p.display().GetSize(), p.fixture().m_nHighestElement);
         }
     }
 
@@ -237,7 +242,7 @@ private slots:
         image.save(QCoreApplication::applicationDirPath()
                    + "/../screenshots/schematic-pane-transformer-hidpi.png");
         // The core lines stand where they do at one device pixel per pixel.
-        const QPoint line = p.display.m_ptOrigin + QPoint(-p.display.m_nCoreGap, 30);
+        const QPoint line = p.display().m_ptOrigin + QPoint(-p.display().m_nCoreGap, 30);
         QCOMPARE(image.pixelColor(line * 2).value() < 60, true);
     }
 
@@ -264,16 +269,16 @@ private slots:
         Pane p("L:A,B;L:C,D;R:E,F");
         const QPoint from = p.on(1);
         const QPoint to = p.slot(1, 'R');
-        QTest::mousePress(p.pane.get(), Qt::LeftButton, {}, from);
-        QTest::mouseMove(p.pane.get(), from + QPoint(8, 8));
-        QTest::mouseMove(p.pane.get(), to);
+        QTest::mousePress(p.pane, Qt::LeftButton, {}, from);
+        QTest::mouseMove(p.pane, from + QPoint(8, 8));
+        QTest::mouseMove(p.pane, to);
         SaveScreenshot(*p.pane, "schematic-pane-drag.png");
         const QImage during = p.pane->grab().toImage();
-        QTest::mouseRelease(p.pane.get(), Qt::LeftButton, {}, to);
+        QTest::mouseRelease(p.pane, Qt::LeftButton, {}, to);
         const QImage after = p.pane->grab().toImage();
         // The marker stands beside the right stack, below its only winding.
-        const int x = p.pane->DrawingRect().width() / 2 + p.display.MarkerOffset() + 4;
-        const int y = p.display.m_ptOrigin.y() + 80;
+        const int x = p.pane->DrawingRect().width() / 2 + p.display().MarkerOffset() + 4;
+        const int y = p.display().m_ptOrigin.y() + 80;
         QVERIFY(during.pixelColor(x, y) != QColor::fromRgb(CSchematicEditDialog::kBackground));
         QCOMPARE(after.pixelColor(x, y), QColor::fromRgb(CSchematicEditDialog::kBackground));
     }
@@ -317,13 +322,13 @@ private slots:
     {
         Pane p(kTransformer);
         const QPoint from = p.on(3, 0);
-        QTest::mousePress(p.pane.get(), Qt::RightButton, {}, from);
+        QTest::mousePress(p.pane, Qt::RightButton, {}, from);
         const QPoint to = p.pin(11);
-        QTest::mouseMove(p.pane.get(), to);
+        QTest::mouseMove(p.pane, to);
         const QImage during = p.pane->grab().toImage();
         SaveScreenshot(*p.pane, "schematic-pane-wiring.png");
-        QTest::mouseRelease(p.pane.get(), Qt::RightButton, {}, to);
-        const QPoint start = p.display.TerminalAnchor("S3");
+        QTest::mouseRelease(p.pane, Qt::RightButton, {}, to);
+        const QPoint start = p.display().TerminalAnchor("S3");
         const QPoint middle = (start + to) / 2;
         int darkest = 255;
         for (int dx = -1; dx <= 1; ++dx) {
@@ -351,45 +356,45 @@ private slots:
         const QPoint left(p.pane->width() / 2 - 200, p.pane->height() - 100);
         const QPoint right(p.pane->width() / 2 + 200, p.pane->height() - 100);
         // The first core is placed by a click, the second added on the other side at once.
-        p.pane->OnAddCore();
+        p.view->OnAddCore();
         QVERIFY(p.pane->IsPlacing());
-        QTest::mouseMove(p.pane.get(), left);
+        QTest::mouseMove(p.pane, left);
         p.click(left);
         QCOMPARE(p.schematic(), std::string("L:A,B;R:C,D;L:CORE1"));
-        p.pane->OnAddCore();
+        p.view->OnAddCore();
         QCOMPARE(p.schematic(), std::string("L:A,B;R:C,D;L:CORE1;R:CORE2"));
-        QVERIFY(!p.pane->CanAddCore());
+        QVERIFY(!p.view->CanAddCore().enabled);
         // Screens are placed until a side holds two, then added on the other side.
         for (int k = 0; k < 2; ++k) {
-            p.pane->OnAddScreen();
+            p.view->OnAddScreen();
             QVERIFY(p.pane->IsPlacing());
             p.click(left);
         }
-        p.pane->OnAddScreen();
+        p.view->OnAddScreen();
         QVERIFY(!p.pane->IsPlacing());
         QCOMPARE(p.schematic(), std::string("L:A,B;R:C,D;L:CORE1;R:CORE2;L:SCRN1;L:SCRN2;R:SCRN3"));
         SaveScreenshot(*p.pane, "schematic-pane-cores-screens.png");
 
         // Deleting asks first; No keeps the element.
         p.click(p.on(5));
-        QVERIFY(p.pane->CanDeleteScreen());
+        QVERIFY(p.view->CanDeleteScreen().enabled);
         p.messages.Plan({IDNO});
-        p.pane->OnDeleteElement();
+        p.view->OnDeleteScreen();
         QCOMPARE(p.fixture().CountScreens(), 3);
         p.messages.Plan({IDYES});
-        p.pane->OnDeleteElement();
+        p.view->OnDeleteScreen();
         QCOMPARE(p.schematic(), std::string("L:A,B;R:C,D;L:CORE1;R:CORE2;L:SCRN2;R:SCRN3"));
         QCOMPARE(p.pane->m_nSelected, 0);
         // The freed name is the next one placed.
-        p.pane->OnAddScreen();
+        p.view->OnAddScreen();
         p.click(right);
         QCOMPARE(p.fixture().GetElementName(7, 0), std::string("SCRN1"));
         QCOMPARE(p.fixture().GetElementSide(7), 'R');
 
         p.click(p.on(3));
-        QVERIFY(p.pane->CanDeleteCore());
+        QVERIFY(p.view->CanDeleteCore().enabled);
         p.messages.Plan({IDYES});
-        p.pane->OnDeleteElement();
+        p.view->OnDeleteCore();
         QCOMPARE(p.fixture().CountCores(), 1);
         QCOMPARE(p.fixture().FindCore()->m_strName, std::string("CORE2"));
         QVERIFY(p.doc->IsModified());
@@ -404,7 +409,7 @@ private slots:
         QVERIFY(p.doc->m_TestContainer.AddTestFromLine("ACRT", line, 0));
         p.click(p.on(2));
         p.messages.Plan({IDYES});
-        p.pane->OnDeleteElement();
+        p.view->OnDeleteWinding();
         QCOMPARE(p.messages.Ids(), std::vector<int>{IDS_SCHEMATIC_DELETE_ELEMENT});
         QCOMPARE(p.schematic(), std::string("L:A=1,B=2"));
         QCOMPARE(p.doc->m_TestContainer.GetCount(0), 0);
@@ -456,7 +461,7 @@ private slots:
             QTest::mouseClick(dialog.control<QPushButton>(1), Qt::LeftButton);
         });
         // A double click on a winding opens its renaming.
-        QTest::mouseDClick(p.pane.get(), Qt::LeftButton, {}, p.on(2));
+        QTest::mouseDClick(p.pane, Qt::LeftButton, {}, p.on(2));
         QCOMPARE(p.messages.Ids(),
                  (std::vector<int>{IDS_SCHEMATIC_RENAME_WINDING, IDS_TERMINAL_RESERVED}));
         QCOMPARE(p.schematic(), std::string("L:A,B;R:C2,D"));
@@ -474,13 +479,13 @@ private slots:
         p.click(p.on(1));
         // No to the question, then Cancel in the dialog.
         p.messages.Plan({IDNO});
-        p.pane->OnEditWinding();
+        p.view->OnEditWinding();
         p.messages.Plan({IDYES});
         whenDialogOpens([](CTerminalEntryDialog &dialog) {
             typeNames(dialog, "X", "Y");
             QTest::mouseClick(dialog.control<QPushButton>(2), Qt::LeftButton);
         });
-        p.pane->OnEditWinding();
+        p.view->OnEditWinding();
         QCOMPARE(p.schematic(), std::string("L:A=1,B;R:C,D"));
         QCOMPARE(p.doc->m_TestContainer.GetCount(0), 1);
         QVERIFY(!p.doc->IsModified());
@@ -491,7 +496,7 @@ private slots:
     {
         Pane p("L:A,B");
         p.pane->ArmAddCore();
-        QTest::keyClick(p.pane.get(), Qt::Key_Escape);
+        QTest::keyClick(p.pane, Qt::Key_Escape);
         QVERIFY(!p.pane->IsPlacing());
         p.click(QPoint(100, 300));
         QCOMPARE(p.fixture().CountCores(), 0);
@@ -508,7 +513,7 @@ private slots:
                     + (k < 4 ? "=" + std::to_string(2 * k + 2) : "") + ";";
         text += "L:CORE1;R:CORE2;L:SCRN1;R:SCRN2=20";
         Pane p(text, QSize(1000, 700));
-        QCOMPARE(p.display.GetSize(), 20);
+        QCOMPARE(p.display().GetSize(), 20);
         p.pane->repaint();
         QVERIFY(p.pane->ScrollMax() > 0);
         SaveScreenshot(*p.pane, "schematic-pane-largest.png");
@@ -521,14 +526,14 @@ private slots:
                           Qt::NoModifier,
                           Qt::NoScrollPhase,
                           false);
-        QApplication::sendEvent(p.pane.get(), &wheel);
+        QApplication::sendEvent(p.pane, &wheel);
         QCOMPARE(p.pane->ScrollPos(), 0);
     }
 
     void programButtonAsksForTheProgramPane()
     {
         Pane p("L:A,B");
-        QSignalSpy spy(p.pane.get(), &CSchematicEditDialog::showProgramPane);
+        QSignalSpy spy(p.pane, &CSchematicEditDialog::showProgramPane);
         auto *button = p.pane->findChild<QPushButton *>("c1410");
         QVERIFY(button);
         button->click();

@@ -161,6 +161,12 @@ void CKMSeriesSim::SetMeasurement(const std::string &result, const std::string &
     m_conditions = conditions;
 }
 
+void CKMSeriesSim::SetRequestedConditions(const std::string &conditions)
+{
+    std::lock_guard lock(m_state);
+    m_requestedConditions = conditions;
+}
+
 void CKMSeriesSim::QueueMeasurements(const Lines &results)
 {
     std::lock_guard lock(m_state);
@@ -308,7 +314,8 @@ CKMSeriesSim::Lines CKMSeriesSim::Answer(const std::string &line)
     }
     if (startsWith(line, "E_RQ_COND") && line.size() >= 11
         && line.compare(line.size() - 2, 2, "_A") == 0)
-        return {"A_CONDS_E, " + m_conditions};
+        return {"A_CONDS_E, "
+                + (m_requestedConditions.empty() ? m_conditions : m_requestedConditions)};
     if (line == "E_XY_A")
         return {"A_XY_E, " + m_xy};
     if (line == "E_SCOMP_A" || line == "E_OCOMP_A") {

@@ -73,6 +73,9 @@ public:
     // the result row and the conditions.
     void SetMeasureError(int error);
     void SetMeasurement(const std::string &result, const std::string &conditions);
+    // What a conditions request ("E_RQ_COND<n>_A") reports from now on, in
+    // place of the last measurement's conditions (empty: those again).
+    void SetRequestedConditions(const std::string &conditions);
     // Result rows for the next measurements, one each, before the one set above.
     void QueueMeasurements(const Lines &results);
     void SetXY(const std::string &text);
@@ -123,6 +126,7 @@ private:
     std::string m_measureResult = "1,R,0,0,PASS,1.2345E3,X";
     std::deque<std::string> m_measureQueue;
     std::string m_conditions = "1.5, 2.5, 3.5";
+    std::string m_requestedConditions;
     std::string m_xy = "0.25, -0.5";
     std::string m_shortResult = "PASS";
     std::string m_openResult = "PASS";

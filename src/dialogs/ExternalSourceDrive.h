@@ -1,0 +1,34 @@
+#pragma once
+
+class CFixture;
+class CKM4100TestProgramDocument;
+struct ExternalSource;
+
+// What the dialogs of the external-source steps (VOCX, WATX, STRX) need of
+// the program's selected source: the values a trial line carries, the free
+// fixture pin the source is switched to, and the notes shown on opening.
+// Only a selected index that names a stored source counts as a source.
+namespace externalsource {
+
+inline constexpr int kFixturePins = 20;
+// Type 2 sources go no higher in frequency.
+inline constexpr float kType2MaxFrequency = 1500.0f;
+
+// The lowest fixture pin 1..20 that no terminal is wired to; 0 when all are.
+int FreePin(const CFixture &fixture);
+
+// The two source values of a trial line for a test at `level` volts:
+// type 0 sends 0 and value 4; type 1 value 1 and 0, for levels up to
+// 5 x value 1; type 2 value 3 / value 2 and 0, for levels up to 270 times
+// that quotient. False for any other type, a type 2 source with value 2 of
+// 0, or a level beyond what the source delivers.
+bool TrialValues(const ExternalSource &source, float level, float &first, float &second);
+
+// Before a dialog opens: the note that the selected source drives a
+// voltage where the test needs a current.
+void NoteVoltageDrive(const CKM4100TestProgramDocument &document);
+// After a dialog is set up: the notes that no source is selected and that
+// no fixture pin is free for it.
+void NoteSourceAndPins(const CKM4100TestProgramDocument &document);
+
+} // namespace externalsource

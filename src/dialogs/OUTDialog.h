@@ -1,0 +1,31 @@
+#pragma once
+
+#include "TestDialog.h"
+
+class COUTTestObject;
+
+// The OUT step's dialog (template 289): one on/off choice for each of the
+// six fixture outputs. OK is always enabled.
+class COUTDialog : public CTestDialog
+{
+    Q_OBJECT
+
+public:
+    // The first radio (on) of output i is kFirstRadio + 2 i; the second is off.
+    static constexpr int kFirstRadio = 1402;
+
+    explicit COUTDialog(QWidget *parent = nullptr);
+    static DialogTemplate Template();
+
+protected:
+    bool acceptsStep(const CTestObject &step) const override;
+    void loadFromStep() override;
+    void toControls() override;
+    bool fromControls() override;
+    void storeToStep() override;
+
+private:
+    COUTTestObject &step() const;
+
+    int m_nOutput[6] = {};
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "SourceDriveDialog.h"
+#include "StringIds.h"
+
+class CPowerTestObject;
+
+inline constexpr SourceDriveDialogType kWATTDialog
+    = {"WATT", IDS_DLG_TITLE_WATT, false, 58, 59, 60, 61, 62, 1000.0f, "W"};
+inline constexpr SourceDriveDialogType kWATXDialog
+    = {"WATX", IDS_DLG_TITLE_WATX, true, 218, -1, 219, 220, 221, 1.0f, "W"};
+
+// The parameter dialog of the power steps WATT and WATX (templates 292 and
+// 320): the power on the pair 1023/1024, judged by a lower and an upper
+// limit (button 1260, letter 'V') or the upper limit alone (1262, 'L').
+// WATT shows the offset in mW, WATX in W.
+class CPowerDialog : public CSourceDriveDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CPowerDialog(const SourceDriveDialogType &type, QWidget *parent = nullptr);
+    static DialogTemplate Template(const SourceDriveDialogType &type);
+    void OnMeasure() override;
+
+protected:
+    void loadFromStep() override;
+    void toControls() override;
+    bool fromControls() override;
+    bool checkValues() override;
+    void storeToStep() override;
+
+private:
+    CPowerTestObject &step() const;
+    // Both pins of the pair; false after a message.
+    bool trialTerminals(int &high, int &low);
+};

@@ -1,0 +1,200 @@
+#include "StressDialog.h"
+
+#include "Document.h"
+#include "ExternalSourceDrive.h"
+#include "StressTestObject.h"
+#include "TemplateParts.h"
+
+#include <cstring>
+
+namespace {
+using K = ControlKind;
+
+enum : int {
+    kValuesGroup = 30001,
+    kTerminalGroup,
+    kVoltageLabel,
+    kFrequencyLabel,
+    kTimeLabel,
+    kPowerLabel,
+    kHighLabel,
+    kLowLabel,
+    kVoltageUnit,
+    kFrequencyUnit,
+    kTimeUnit,
+    kPowerUnit,
+};
+
+constexpr int kPairPower = 3;
+
+constexpr ControlSpec kCommonRows[] = {
+    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0, 0, 0, 1, 2},
+    {kValuesGroup, K::Group, IDS_DLG_SIGNAL, 0, 1, 0, 0, 0, 3, 1},
+    {kVoltageLabel, K::Label, IDS_DLG_LEVEL, kValuesGroup, 0, 0},
+    {1054, K::Edit, 0, kValuesGroup, 0, 1},
+    {kFrequencyLabel, K::Label, IDS_DLG_FREQUENCY, kValuesGroup, 1, 0},
+    {1082, K::Edit, 0, kValuesGroup, 1, 1},
+    {kTimeLabel, K::Label, IDS_DLG_TIME, kValuesGroup, 2, 0},
+    {1121, K::Edit, 0, kValuesGroup, 2, 1},
+    {kTimeUnit, K::Label, IDS_DLG_UNIT_S, kValuesGroup, 2, 2},
+    {kPowerLabel, K::Label, IDS_DLG_MAX_POWER, kValuesGroup, 3, 0},
+    {1210, K::Edit, 0, kValuesGroup, 3, 1},
+    {kPowerUnit, K::Label, IDS_DLG_UNIT_W, kValuesGroup, 3, 2},
+    {1416, K::Check, IDS_DLG_USER_OFFSET, kValuesGroup, 4, 0},
+    {1529, K::Edit, 0, kValuesGroup, 4, 1},
+    {1417, K::Label, IDS_DLG_UNIT_W, kValuesGroup, 4, 2},
+    {kTerminalGroup, K::Group, IDS_DLG_TERMINALS, 0, 1, 1},
+    {kHighLabel, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 0, 0},
+    {1023, K::Combo, 0, kTerminalGroup, 0, 1},
+    {kLowLabel, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 1, 0},
+    {1024, K::Combo, 0, kTerminalGroup, 1, 1},
+    {1, K::Button, IDS_BUTTON_OK, 0, 2, 1},
+    {2, K::Button, IDS_BUTTON_CANCEL, 0, 3, 1},
+};
+
+// Template 293 (STRW): plain volts and hertz.
+constexpr ControlSpec kSTRWUnits[] = {
+    {kVoltageUnit, K::Label, IDS_DLG_UNIT_VOLT_PLAIN, kValuesGroup, 0, 2},
+    {kFrequencyUnit, K::Label, IDS_DLG_UNIT_HZ_PLAIN, kValuesGroup, 1, 2},
+};
+
+// Template 319 (STRX): voltage and frequency with unit groups.
+constexpr ControlSpec kSTRXUnits[] = {
+    {1075, K::Radio, IDS_DLG_UNIT_MV, kValuesGroup, 0, 2, 2, 0},
+    {1076, K::Radio, IDS_DLG_UNIT_V, kValuesGroup, 0, 3, 0, 1},
+    {1083, K::Radio, IDS_DLG_UNIT_HZ, kValuesGroup, 1, 2, 3, 0},
+    {1084, K::Radio, IDS_DLG_UNIT_KHZ, kValuesGroup, 1, 3, 0, 1},
+    {1085, K::Radio, IDS_DLG_UNIT_MHZ, kValuesGroup, 1, 4, 0, 2},
+};
+
+constexpr auto kSTRWTemplate = JoinTemplates(kCommonRows, kSTRWUnits);
+constexpr auto kSTRXTemplate = JoinTemplates(kCommonRows, kSTRXUnits);
+
+constexpr CCmTrDialog::PairIds kPairs[] = {{1023, 1024}};
+} // namespace
+
+DialogTemplate CStressDialog::Template(const StressDialogType &type)
+{
+    if (type.externalSource)
+        return kSTRXTemplate;
+    return kSTRWTemplate;
+}
+
+CStressDialog::CStressDialog(const StressDialogType &type, QWidget *parent)
+    : CCmTrDialog(Template(type), type.titleId, kPairs, {}, parent)
+    , m_type(type)
+{
+    for (int id : {kLevelEdit, kFrequencyEdit, kTimeEdit, kPowerEdit})
+        BindNumeric(id, false);
+}
+
+bool CStressDialog::acceptsStep(const CTestObject &step) const
+{
+    return dynamic_cast<const CStressTestObject *>(&step)
+           && std::strcmp(step.GetRuntimeClass()->m_lpszKeyword, m_type.keyword) == 0;
+}
+
+CStressTestObject &CStressDialog::step() const
+{
+    return *static_cast<CStressTestObject *>(test());
+}
+
+const TesterRange &CStressDialog::pair(int offset) const
+{
+    return document()->m_TestContainer.m_Limits.GetPair(m_type.firstPair + offset);
+}
+
+void CStressDialog::prepareOpen()
+{
+    if (m_type.externalSource)
+        externalsource::NoteVoltageDrive(*document());
+    CCmTrDialog::prepareOpen();
+}
+
+void CStressDialog::loadFromStep()
+{
+    const CStressTestObject &s = step();
+    m_fVoltage = s.m_fVoltage;
+    m_fFrequency = s.m_fFrequency;
+    m_fTime = s.m_fTime;
+    m_fPower = s.m_fMaxPower;
+    m_strPairFirst[0] = s.m_strHighTerminal;
+    m_strPairSecond[0] = s.m_strLowTerminal;
+    m_bPairFirstValid[0] = m_bPairSecondValid[0] = true;
+}
+
+void CStressDialog::toControls()
+{
+    if (m_type.externalSource) {
+        WriteScaledToEdit(m_fVoltage, kLevelEdit, kVoltageUnits, 1e-3f);
+        WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
+    } else {
+        WriteNumber(kLevelEdit, m_fVoltage);
+        WriteNumber(kFrequencyEdit, m_fFrequency);
+    }
+    WriteNumber(kTimeEdit, m_fTime);
+    WriteNumber(kPowerEdit, m_fPower);
+    const bool existing = !IsNewStep();
+    for (int id : {kLevelEdit, kFrequencyEdit, kTimeEdit, kPowerEdit})
+        SetFieldValid(id, existing);
+    InitOffsetFromTest(1.0f, step());
+}
+
+void CStressDialog::finishOpen()
+{
+    const bool fresh = IsNewStep();
+    CCmTrDialog::finishOpen();
+    // A new step carries its keyword as soon as its dialog is open.
+    if (fresh)
+        test()->m_strKeyword = m_type.keyword;
+    if (m_type.externalSource)
+        externalsource::NoteSourceAndPins(*document());
+}
+
+bool CStressDialog::fromControls()
+{
+    float voltage = 0.0f;
+    float frequency = 0.0f;
+    if (!ReadNumber(kLevelEdit, voltage) || !ReadNumber(kFrequencyEdit, frequency)
+        || !ReadNumber(kTimeEdit, m_fTime) || !ReadNumber(kPowerEdit, m_fPower) || !SaveOffset())
+        return false;
+    if (m_type.externalSource) {
+        voltage *= ScaleByUnit(1e-3f, UnitIndex(kVoltageUnits));
+        frequency *= ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
+    }
+    m_fVoltage = voltage;
+    m_fFrequency = frequency;
+    return true;
+}
+
+bool CStressDialog::checkValues()
+{
+    const TesterRange &voltage = pair(0);
+    const TesterRange &frequency = pair(1);
+    const TesterRange &time = pair(2);
+    const TesterRange &power = pair(kPairPower);
+    const TesterRange &offset = pair(4);
+    if (CheckRange(m_fVoltage, voltage.min, voltage.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kLevelEdit)
+        || CheckRange(
+            m_fFrequency, frequency.min, frequency.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit)
+        || CheckOffset(OffsetValue(), offset.min, offset.max, "W"))
+        return false;
+    if (!CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]))
+        return false;
+    return !CheckRange(m_fPower, power.min, power.max * 1.000001f, IDS_DLG_POWER_RANGE, kPowerEdit)
+           && !CheckRange(m_fTime, time.min, time.max, IDS_DLG_TIME_RANGE, kTimeEdit);
+}
+
+void CStressDialog::storeToStep()
+{
+    CStressTestObject &s = step();
+    s.m_strKeyword = m_type.keyword;
+    s.m_strHighTerminal = m_strPairFirst[0];
+    s.m_strLowTerminal = m_strPairSecond[0];
+    s.m_fMaxPower = m_fPower;
+    s.m_fVoltage = m_fVoltage;
+    s.m_fFrequency = m_fFrequency;
+    s.m_fTime = m_fTime;
+    s.m_fUserOffset = OffsetValue();
+    s.m_cUserOffsetMode = OffsetFlagChar();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "CmTrDialog.h"
+#include "StringIds.h"
+#include "TesterLimits.h"
+
+class CStressTestObject;
+
+// What sets STRW apart from STRX: STRX is driven by the program's external
+// source, enters voltage and frequency with unit groups and notes the
+// source on opening.
+struct StressDialogType
+{
+    const char *keyword;
+    int titleId;
+    int firstPair; // voltage, frequency, time, maximum power, user offset
+    bool externalSource;
+};
+
+inline constexpr StressDialogType kSTRWDialog = {"STRW", IDS_DLG_TITLE_STRW, 102, false};
+inline constexpr StressDialogType kSTRXDialog = {"STRX", IDS_DLG_TITLE_STRX, 222, true};
+
+// The parameter dialog of the stress steps STRW and STRX (templates 293 and
+// 319): a voltage at a frequency for a time on one terminal pair, judged by
+// a maximum power. No trial measurement.
+class CStressDialog : public CCmTrDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kFrequencyEdit = 1082;
+    static constexpr int kFrequencyUnits = 1083;
+    static constexpr int kTimeEdit = 1121;
+    static constexpr int kPowerEdit = 1210;
+
+    explicit CStressDialog(const StressDialogType &type, QWidget *parent = nullptr);
+    static DialogTemplate Template(const StressDialogType &type);
+
+protected:
+    bool acceptsStep(const CTestObject &step) const override;
+    void prepareOpen() override;
+    void loadFromStep() override;
+    void toControls() override;
+    void finishOpen() override;
+    bool fromControls() override;
+    bool checkValues() override;
+    void storeToStep() override;
+
+private:
+    CStressTestObject &step() const;
+    const TesterRange &pair(int offset) const;
+
+    const StressDialogType &m_type;
+    float m_fVoltage = 0.0f;   // V
+    float m_fFrequency = 0.0f; // Hz
+    float m_fTime = 0.0f;      // s
+    float m_fPower = 0.0f;     // W
+};

@@ -1,0 +1,187 @@
+#include "TRDialog.h"
+
+#include "CLocale.h"
+#include "Document.h"
+#include "EngNumber.h"
+#include "MessageService.h"
+#include "TRTestObject.h"
+#include "TemplateParts.h"
+#include "TrialRunner.h"
+
+#include <cmath>
+
+namespace {
+using K = ControlKind;
+using ratiodialog::kTerminalGroup;
+
+enum : int {
+    kPair1Label = ratiodialog::kFirstFreeId,
+    kPair2Label,
+    kPair3Label,
+    kHigh1,
+    kLow1,
+    kHigh2,
+    kLow2,
+    kHigh3,
+    kLow3,
+};
+
+constexpr ControlSpec kTerminalRows[] = {
+    {kPair1Label, K::Label, IDS_DLG_ENERGISED_PAIR, kTerminalGroup, 0, 0, 0, 0, 1, 2},
+    {kHigh1, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 1, 0},
+    {1080, K::Combo, 0, kTerminalGroup, 1, 1},
+    {kLow1, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 2, 0},
+    {1094, K::Combo, 0, kTerminalGroup, 2, 1},
+    {kPair2Label, K::Label, IDS_DLG_PAIR_2, kTerminalGroup, 3, 0, 0, 0, 1, 2},
+    {kHigh2, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 4, 0},
+    {1206, K::Combo, 0, kTerminalGroup, 4, 1},
+    {kLow2, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 5, 0},
+    {1207, K::Combo, 0, kTerminalGroup, 5, 1},
+    {kPair3Label, K::Label, IDS_DLG_PAIR_3, kTerminalGroup, 6, 0, 0, 0, 1, 2},
+    {kHigh3, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 7, 0},
+    {1070, K::Combo, 0, kTerminalGroup, 7, 1},
+    {kLow3, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 8, 0},
+    {1074, K::Combo, 0, kTerminalGroup, 8, 1},
+};
+
+constexpr auto kTemplate = JoinTemplates(ratiodialog::kCommonRows, kTerminalRows);
+
+// In the order of the step's terminals and of the trial line.
+constexpr CCmTrDialog::PairIds kPairs[] = {{1080, 1094}, {1206, 1207}, {1070, 1074}};
+constexpr int kOffsetPosition = 5;
+constexpr int kFirstPair = 48; // TR's stretch of the tester's table
+} // namespace
+
+DialogTemplate CTRDialog::Template()
+{
+    return kTemplate;
+}
+
+CTRDialog::CTRDialog(QWidget *parent)
+    : CTR_LDialog(kTemplate, IDS_DLG_TITLE_TR, kPairs, kFirstPair, kOffsetPosition, parent)
+{}
+
+bool CTRDialog::acceptsStep(const CTestObject &step) const
+{
+    return dynamic_cast<const CTRTestObject *>(&step) != nullptr;
+}
+
+CTRTestObject &CTRDialog::step() const
+{
+    return *static_cast<CTRTestObject *>(test());
+}
+
+void CTRDialog::loadFromStep()
+{
+    const CTRTestObject &s = step();
+    loadCommon(s);
+    const std::string names[6] = {s.m_strTerminal1,
+                                  s.m_strTerminal2,
+                                  s.m_strTerminal3,
+                                  s.m_strTerminal4,
+                                  s.m_strTerminal5,
+                                  s.m_strTerminal6};
+    for (int i = 0; i < 3; ++i) {
+        m_strPairFirst[size_t(i)] = names[2 * i];
+        m_strPairSecond[size_t(i)] = names[2 * i + 1];
+        m_bPairFirstValid[i] = m_bPairSecondValid[i] = true;
+    }
+}
+
+void CTRDialog::toControls()
+{
+    commonToControls();
+}
+
+bool CTRDialog::fromControls()
+{
+    return commonFromControls();
+}
+
+int CTRDialog::checkPairs()
+{
+    return CheckThreePairs(m_strPairFirst[0],
+                           m_strPairSecond[0],
+                           m_strPairFirst[1],
+                           m_strPairSecond[1],
+                           m_strPairFirst[2],
+                           m_strPairSecond[2]);
+}
+
+bool CTRDialog::checkValues()
+{
+    return Validate() && ratioStorable() && checkPairs() != 0;
+}
+
+void CTRDialog::storeToStep()
+{
+    CTRTestObject &s = step();
+    storeCommon(s, "TR");
+    s.m_strTerminal1 = m_strPairFirst[0];
+    s.m_strTerminal2 = m_strPairSecond[0];
+    s.m_strTerminal3 = m_strPairFirst[1];
+    s.m_strTerminal4 = m_strPairSecond[1];
+    s.m_strTerminal5 = m_strPairFirst[2];
+    s.m_strTerminal6 = m_strPairSecond[2];
+}
+
+void CTRDialog::OnMeasure()
+{
+    if (IsMeasuring() || !test())
+        return;
+    int pins[6] = {};
+    static constexpr int kCombos[6] = {1080, 1094, 1206, 1207, 1070, 1074};
+    if (!trialPins(kCombos, pins) || !checkPairs())
+        return;
+    std::string level = ReadScaledEdit(kLevelEdit, kVoltageUnits, 1e-3f);
+    std::string frequency = ReadScaledEdit(kFrequencyEdit, kFrequencyUnits, 1.0f);
+    // The only engineering text that starts with '0' is zero: the
+    // instrument chooses.
+    if (level.front() == '0')
+        level = "*";
+    else if (CheckRange(CEngNumber(level).GetValue(),
+                        m_ranges.level.min,
+                        m_ranges.level.max,
+                        IDS_DLG_LEVEL_VOLTAGE_RANGE,
+                        kLevelEdit))
+        return;
+    if (frequency.front() == '0') {
+        if (level != "*") {
+            ShowError(IDS_DLG_FREQUENCY_NEEDED, kFrequencyEdit);
+            return;
+        }
+        frequency = "*";
+    } else if (CheckRange(CEngNumber(frequency).GetValue(),
+                          m_ranges.frequency.min,
+                          m_ranges.frequency.max,
+                          IDS_DLG_FREQUENCY_RANGE,
+                          kFrequencyEdit)) {
+        return;
+    }
+    if (!SaveOffset() || CheckOffset(OffsetValue(), m_ranges.offset.min, m_ranges.offset.max, ""))
+        return;
+    const auto line = [&] {
+        return clocale::format("TR,%s,%s,%c,%d,%d,%d,%d,%d,%d",
+                               level.c_str(),
+                               frequency.c_str(),
+                               GetSpeedChar(),
+                               pins[0],
+                               pins[1],
+                               pins[2],
+                               pins[3],
+                               pins[4],
+                               pins[5]);
+    };
+    float value = 0.0f;
+    char reply = GetPolarityChar();
+    const int needs = test()->GetCompensationNeeds();
+    int result = MeasureOnTester(line(), value, reply, needs, 0);
+    if (result == CTrialRunner::kRepeatAutomatic) {
+        level = "*";
+        result = MeasureOnTester(line(), value, reply, needs, CTrialRunner::kRepeat);
+    }
+    if (result == CTrialRunner::kFailed)
+        return;
+    showReported(level == "*", frequency == "*");
+    showTrialResult(std::fabs(value + OffsetValue()), reply);
+}

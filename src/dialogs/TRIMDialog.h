@@ -1,0 +1,22 @@
+#pragma once
+
+#include "TestDialog.h"
+
+// The TRIM step's dialog (template 281): the step has no parameters, so the
+// dialog only confirms it. The step carries its keyword from the moment the
+// dialog opens; the program pane drops a new step whose dialog is cancelled.
+class CTRIMDialog : public CTestDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CTRIMDialog(QWidget *parent = nullptr);
+    static DialogTemplate Template();
+
+protected:
+    bool acceptsStep(const CTestObject &step) const override;
+    void loadFromStep() override {}
+    void toControls() override;
+    bool fromControls() override { return true; }
+    void storeToStep() override {}
+};

@@ -1,0 +1,268 @@
+#include "TRLDialog.h"
+
+#include "CLocale.h"
+#include "DialogValues.h"
+#include "Document.h"
+#include "EngNumber.h"
+#include "TRLTestObject.h"
+#include "TemplateParts.h"
+#include "TrialRunner.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace {
+using K = ControlKind;
+using ratiodialog::kSignalGroup;
+using ratiodialog::kTerminalGroup;
+
+enum : int {
+    kPair1Label = ratiodialog::kFirstFreeId,
+    kPair2Label,
+    kHigh1,
+    kLow1,
+    kHigh2,
+    kLow2,
+    kSecondLabel,
+};
+
+constexpr ControlSpec kOwnRows[] = {
+    {kSecondLabel, K::Label, IDS_DLG_SECOND_LEVEL, kSignalGroup, 4, 0},
+    {1367, K::Edit, 0, kSignalGroup, 4, 1},
+    {1368, K::Radio, IDS_DLG_UNIT_MV, kSignalGroup, 4, 2, 3, 0},
+    {1369, K::Radio, IDS_DLG_UNIT_V, kSignalGroup, 4, 3, 0, 1},
+    {1370, K::Radio, IDS_DLG_AUTOMATIC, kSignalGroup, 4, 4, 0, 2},
+    {1371, K::Button, IDS_DLG_SET_AUTOMATIC, kSignalGroup, 5, 4},
+    {kPair1Label, K::Label, IDS_DLG_PAIR_1, kTerminalGroup, 0, 0, 0, 0, 1, 2},
+    {kHigh1, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 1, 0},
+    {1206, K::Combo, 0, kTerminalGroup, 1, 1},
+    {kLow1, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 2, 0},
+    {1207, K::Combo, 0, kTerminalGroup, 2, 1},
+    {kPair2Label, K::Label, IDS_DLG_PAIR_2, kTerminalGroup, 3, 0, 0, 0, 1, 2},
+    {kHigh2, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 4, 0},
+    {1070, K::Combo, 0, kTerminalGroup, 4, 1},
+    {kLow2, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 5, 0},
+    {1074, K::Combo, 0, kTerminalGroup, 5, 1},
+};
+
+constexpr auto kTemplate = JoinTemplates(ratiodialog::kCommonRows, kOwnRows);
+
+constexpr CCmTrDialog::PairIds kPairs[] = {{1206, 1207}, {1070, 1074}};
+constexpr int kOffsetPosition = 6;
+constexpr int kFirstPair = 107; // TRL's stretch of the tester's table
+} // namespace
+
+DialogTemplate CTRLDialog::Template()
+{
+    return kTemplate;
+}
+
+CTRLDialog::CTRLDialog(QWidget *parent)
+    : CTR_LDialog(kTemplate, IDS_DLG_TITLE_TRL, kPairs, kFirstPair, kOffsetPosition, parent)
+{
+    if (auto *edit = control<QLineEdit>(kSecondEdit))
+        connect(edit, &QLineEdit::textChanged, this, [this] { onSecondLevelChanged(); });
+    if (auto *button = control<QAbstractButton>(kAutomaticButton))
+        connect(button, &QAbstractButton::clicked, this, [this] { OnAutomaticSecondLevel(); });
+}
+
+bool CTRLDialog::acceptsStep(const CTestObject &step) const
+{
+    return dynamic_cast<const CTRLTestObject *>(&step) != nullptr;
+}
+
+CTRLTestObject &CTRLDialog::step() const
+{
+    return *static_cast<CTRLTestObject *>(test());
+}
+
+void CTRLDialog::onSecondLevelChanged()
+{
+    if (m_bWritingSecond)
+        return;
+    m_bSecondValid = IsNumericText(control<QLineEdit>(kSecondEdit)->text().toStdString(), false);
+    // Typing a level means it is given.
+    if (radioValue(kSecondUnits) == kAutomatic)
+        setRadioValue(kSecondUnits, 0);
+    UpdateControls();
+}
+
+void CTRLDialog::OnAutomaticSecondLevel()
+{
+    m_fSecondMantissa = 0.0f;
+    m_bWritingSecond = true;
+    WriteNumber(kSecondEdit, 0.0f);
+    m_bWritingSecond = false;
+    setRadioValue(kSecondUnits, kAutomatic);
+    m_bSecondValid = true;
+    UpdateControls();
+}
+
+bool CTRLDialog::isInputComplete() const
+{
+    return m_bSecondValid && CTR_LDialog::isInputComplete();
+}
+
+void CTRLDialog::loadFromStep()
+{
+    const CTRLTestObject &s = step();
+    loadCommon(s);
+    m_strPairFirst[0] = s.m_strTerminal1;
+    m_strPairSecond[0] = s.m_strTerminal2;
+    m_strPairFirst[1] = s.m_strTerminal3;
+    m_strPairSecond[1] = s.m_strTerminal4;
+    for (int i = 0; i < 2; ++i)
+        m_bPairFirstValid[i] = m_bPairSecondValid[i] = true;
+    if (!s.m_bOneVoltage) {
+        // Only mV and V stand for levels; the third radio is automatic.
+        const auto level = dialogvalues::SplitValueToUnit(s.m_fVoltage2, 1e-3f, 1);
+        m_fSecondMantissa = level.mantissa;
+        m_nSecondChoice = level.index;
+    }
+    m_bSecondValid = true;
+}
+
+void CTRLDialog::toControls()
+{
+    commonToControls();
+    m_quotient = pair(kFirstPair + 5);
+    m_bWritingSecond = true;
+    WriteNumber(kSecondEdit, m_fSecondMantissa);
+    m_bWritingSecond = false;
+    setRadioValue(kSecondUnits, m_nSecondChoice);
+}
+
+bool CTRLDialog::fromControls()
+{
+    if (!commonFromControls() || !ReadNumber(kSecondEdit, m_fSecondMantissa))
+        return false;
+    m_nSecondChoice = radioValue(kSecondUnits);
+    return true;
+}
+
+int CTRLDialog::checkPairs()
+{
+    return CheckTRLTerminals(
+        m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1]);
+}
+
+bool CTRLDialog::checkValues()
+{
+    if (!Validate() || !ratioStorable())
+        return false;
+    if (m_nSecondChoice != kAutomatic) {
+        m_fSecondLevel = m_fSecondMantissa * ScaleByUnit(1e-3f, m_nSecondChoice);
+        if (CheckRange(m_fSecondLevel,
+                       m_ranges.level.min,
+                       m_ranges.level.max,
+                       IDS_DLG_LEVEL_VOLTAGE_RANGE,
+                       kSecondEdit))
+            return false;
+    }
+    const ratiolimits::Values v = LimitValues();
+    const bool ratio = LimitType() == ratiolimits::kRatio;
+    const double quotient
+        = ratio ? double(v.n1) / double(v.n2) : double(v.turns1) / double(v.turns2);
+    if (CheckRangePlain(quotient,
+                        m_quotient.min,
+                        m_quotient.max,
+                        IDS_DLG_QUOTIENT_RANGE,
+                        ratio ? kN1 : kTurns1))
+        return false;
+    return checkPairs() != 0;
+}
+
+void CTRLDialog::storeToStep()
+{
+    CTRLTestObject &s = step();
+    storeCommon(s, "TRL");
+    s.m_strTerminal1 = m_strPairFirst[0];
+    s.m_strTerminal2 = m_strPairSecond[0];
+    s.m_strTerminal3 = m_strPairFirst[1];
+    s.m_strTerminal4 = m_strPairSecond[1];
+    s.m_bOneVoltage = m_nSecondChoice == kAutomatic;
+    // An automatic second level keeps the one the step had.
+    if (!s.m_bOneVoltage)
+        s.m_fVoltage2 = m_fSecondLevel;
+}
+
+void CTRLDialog::OnMeasure()
+{
+    if (IsMeasuring() || !test())
+        return;
+    int pins[4] = {};
+    static constexpr int kCombos[4] = {1206, 1207, 1070, 1074};
+    if (!trialPins(kCombos, pins) || !checkPairs())
+        return;
+    const bool automatic = radioValue(kSecondUnits) == kAutomatic;
+    std::string level = ReadScaledEdit(kLevelEdit, kVoltageUnits, 1e-3f);
+    std::string second
+        = automatic ? std::string("0") : ReadScaledEdit(kSecondEdit, kSecondUnits, 1e-3f);
+    std::string frequency = ReadScaledEdit(kFrequencyEdit, kFrequencyUnits, 1.0f);
+    const auto given = [this](std::string &text, const TesterRange &range, int message, int id) {
+        if (text.front() == '0') {
+            text = "*";
+            return true;
+        }
+        return !CheckRange(CEngNumber(text).GetValue(), range.min, range.max, message, id);
+    };
+    if (!given(level, m_ranges.level, IDS_DLG_LEVEL_VOLTAGE_RANGE, kLevelEdit)
+        || !given(second, m_ranges.level, IDS_DLG_LEVEL_VOLTAGE_RANGE, kSecondEdit)
+        || !given(frequency, m_ranges.frequency, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit))
+        return;
+    if (!SaveOffset() || CheckOffset(OffsetValue(), m_ranges.offset.min, m_ranges.offset.max, ""))
+        return;
+    if (frequency == "*" && (level != "*" || second != "*")) {
+        ShowError(IDS_DLG_FREQUENCY_NEEDED, kFrequencyEdit);
+        return;
+    }
+    if (frequency != "*" && second != "*" && level == "*") {
+        ShowError(IDS_DLG_SECOND_LEVEL_NEEDS_LEVEL, kLevelEdit);
+        return;
+    }
+    const auto line = [&] {
+        if (automatic)
+            return clocale::format("TRL,A,%s,%s,%c,%d,%d,%d,%d",
+                                   level.c_str(),
+                                   frequency.c_str(),
+                                   GetSpeedChar(),
+                                   pins[0],
+                                   pins[1],
+                                   pins[2],
+                                   pins[3]);
+        return clocale::format("TRL,S,%s,%s,%s,%c,%d,%d,%d,%d",
+                               level.c_str(),
+                               second.c_str(),
+                               frequency.c_str(),
+                               GetSpeedChar(),
+                               pins[0],
+                               pins[1],
+                               pins[2],
+                               pins[3]);
+    };
+    float value = 0.0f;
+    char reply = GetPolarityChar();
+    const int needs = test()->GetCompensationNeeds();
+    int result = MeasureOnTester(line(), value, reply, needs, 0);
+    if (result == CTrialRunner::kRepeatAutomatic) {
+        level = "*";
+        if (!automatic)
+            second = "*";
+        result = MeasureOnTester(line(), value, reply, needs, CTrialRunner::kRepeat);
+    }
+    if (result == CTrialRunner::kFailed)
+        return;
+    showReported(level == "*", frequency == "*");
+    // A second level the instrument chose is asked for afterwards.
+    if (!automatic && second == "*" && RequestConditions()) {
+        m_bWritingSecond = true;
+        WriteScaledToEdit(Clamp(m_fCondVoltage, m_ranges.level.min, m_ranges.level.max),
+                          kSecondEdit,
+                          kSecondUnits,
+                          1e-3f);
+        m_bWritingSecond = false;
+    }
+    showTrialResult(std::fabs(value + OffsetValue()), reply);
+}

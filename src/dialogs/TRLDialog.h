@@ -1,0 +1,45 @@
+#pragma once
+
+#include "TR_LDialog.h"
+
+class CTRLTestObject;
+
+// The TRL step's dialog (template 239): a turns ratio on two terminal pairs
+// with a second level, left to the instrument (automatic) or given in
+// 1367 with its units 1368 (mV, V, automatic).
+class CTRLDialog : public CTR_LDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kSecondEdit = 1367;
+    static constexpr int kSecondUnits = 1368;
+    static constexpr int kAutomaticButton = 1371;
+    static constexpr int kAutomatic = 2; // the third radio of 1368
+
+    explicit CTRLDialog(QWidget *parent = nullptr);
+    static DialogTemplate Template();
+    void OnMeasure() override;
+    void OnAutomaticSecondLevel();
+
+protected:
+    bool acceptsStep(const CTestObject &step) const override;
+    void loadFromStep() override;
+    void toControls() override;
+    bool fromControls() override;
+    bool checkValues() override;
+    void storeToStep() override;
+    bool isInputComplete() const override;
+
+private:
+    CTRLTestObject &step() const;
+    int checkPairs();
+    void onSecondLevelChanged();
+
+    float m_fSecondMantissa = 0.0f;
+    int m_nSecondChoice = kAutomatic;
+    bool m_bSecondValid = true;
+    float m_fSecondLevel = 0.0f; // V, when given
+    TesterRange m_quotient{};
+    bool m_bWritingSecond = false;
+};

@@ -1,0 +1,323 @@
+#include "TR_LDialog.h"
+
+#include "CLocale.h"
+#include "DialogValues.h"
+#include "Document.h"
+#include "MessageService.h"
+#include "StringIds.h"
+#include "TurnsRatioTestObject.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+namespace {
+constexpr int kLimitEdits[8] = {CTR_LDialog::kN1,
+                                CTR_LDialog::kN2,
+                                CTR_LDialog::kMinus,
+                                CTR_LDialog::kPlus,
+                                CTR_LDialog::kTurns1,
+                                CTR_LDialog::kTolerance1,
+                                CTR_LDialog::kTurns2,
+                                CTR_LDialog::kTolerance2};
+constexpr int kRatioControls[] = {1272, 1098, 1099, 1096, 1282, 1093, 1092, 1283, 1095, 1284, 1091};
+constexpr int kTurnsControls[] = {1274, 1275, 1276, 1281, 1210, 1277, 1278, 1279, 1280};
+constexpr char kPolarityLetters[] = {'+', '-', 'X'};
+constexpr char kSpeedLetters[] = {'S', 'M', 'L'};
+
+float *member(ratiolimits::Values &v, int index)
+{
+    float *fields[8]
+        = {&v.n1, &v.n2, &v.minus, &v.plus, &v.turns1, &v.tolerance1, &v.turns2, &v.tolerance2};
+    return fields[index];
+}
+} // namespace
+
+CTR_LDialog::CTR_LDialog(DialogTemplate table,
+                         int titleId,
+                         std::span<const PairIds> pairs,
+                         int firstPair,
+                         int offsetPosition,
+                         QWidget *parent)
+    : CCmTrDialog(table, titleId, pairs, {}, parent)
+    , m_nFirstPair(firstPair)
+    , m_nOffsetPosition(offsetPosition)
+{
+    BindNumeric(kLevelEdit, false);
+    BindNumeric(kFrequencyEdit, false);
+    for (int i = 0; i < 8; ++i) {
+        if (auto *edit = control<QLineEdit>(kLimitEdits[i]))
+            connect(edit, &QLineEdit::textChanged, this, [this, i] { onLimitEdit(i); });
+    }
+    auto onClick = [this](int id, auto handler) {
+        if (auto *button = control<QAbstractButton>(id))
+            connect(button, &QAbstractButton::clicked, this, handler);
+    };
+    onClick(kTypeRatio, [this] { SetLimitType(ratiolimits::kRatio); });
+    onClick(kTypeTurns, [this] { SetLimitType(ratiolimits::kTurns); });
+    onClick(kMeasure, [this] { OnMeasure(); });
+}
+
+const TesterRange &CTR_LDialog::pair(int index) const
+{
+    return document()->m_TestContainer.m_Limits.GetPair(index);
+}
+
+CTR_LDialog::Ranges CTR_LDialog::LoadTesterRanges() const
+{
+    const int first = m_nFirstPair;
+    return {pair(first),
+            pair(first + 1),
+            pair(first + 2),
+            pair(first + 3),
+            pair(first + 4),
+            pair(first + m_nOffsetPosition)};
+}
+
+bool CTR_LDialog::trialPins(std::span<const int> comboIds, int *pins)
+{
+    for (size_t i = 0; i < comboIds.size(); ++i) {
+        if ((pins[i] = GetTerminalNumber(comboIds[i])) == 0)
+            return false;
+    }
+    return true;
+}
+
+void CTR_LDialog::onLimitEdit(int index)
+{
+    if (m_bWriting)
+        return;
+    const std::string text = control<QLineEdit>(kLimitEdits[index])->text().toStdString();
+    m_bValid[index] = IsNumericText(text, false);
+    double number = 0.0;
+    if (m_bValid[index] && ParseNumber(text, number))
+        *member(m_values, index) = float(number);
+    UpdateControls();
+}
+
+bool CTR_LDialog::isInputComplete() const
+{
+    const int first = m_nLimitType == ratiolimits::kTurns ? 4 : 0;
+    for (int i = first; i < first + 4; ++i) {
+        if (!m_bValid[i])
+            return false;
+    }
+    return CCmTrDialog::isInputComplete();
+}
+
+void CTR_LDialog::setTypeFlags(bool ratio, bool turns)
+{
+    for (int i = 0; i < 4; ++i) {
+        m_bValid[i] = ratio;
+        m_bValid[4 + i] = turns;
+    }
+}
+
+void CTR_LDialog::writeLimitValues()
+{
+    m_bWriting = true;
+    for (int i = 0; i < 8; ++i) {
+        if (auto *edit = control<QLineEdit>(kLimitEdits[i]))
+            edit->setText(QString::fromStdString(clocale::format("%g", *member(m_values, i))));
+    }
+    m_bWriting = false;
+}
+
+void CTR_LDialog::SetLimitType(int type)
+{
+    if (type != ratiolimits::kRatio && type != ratiolimits::kTurns)
+        return;
+    if (type != m_nLimitType) {
+        switch (ratiolimits::Switch(m_values, m_nLimitType, type)) {
+        case ratiolimits::Leaving::Convert:
+            setTypeFlags(type == ratiolimits::kRatio, type == ratiolimits::kTurns);
+            break;
+        case ratiolimits::Leaving::ZeroWithMessage:
+            ShowMessage(IDS_DLG_LIMIT_CONVERSION_FAILED, MsgIcon::Error, MsgButtons::Ok);
+            [[fallthrough]];
+        case ratiolimits::Leaving::ZeroSilently:
+            // The counts wait for an entry; a tolerance of 0 is a valid one.
+            for (int i : {0, 1, 4, 6})
+                m_bValid[i] = false;
+            for (int i : {2, 3, 5, 7})
+                m_bValid[i] = true;
+            break;
+        }
+    }
+    m_nLimitType = type;
+    setRadioValue(kTypeRatio, type);
+    for (int id : kRatioControls) {
+        if (QWidget *widget = controlWidget(id))
+            widget->setVisible(type == ratiolimits::kRatio);
+    }
+    for (int id : kTurnsControls) {
+        if (QWidget *widget = controlWidget(id))
+            widget->setVisible(type == ratiolimits::kTurns);
+    }
+    UpdateControls();
+    // Only the limit entries are refreshed: level, frequency, polarity,
+    // speed and offset stay as typed.
+    writeLimitValues();
+}
+
+void CTR_LDialog::finishOpen()
+{
+    CCmTrDialog::finishOpen();
+    // The type loaded: set up without conversion.
+    SetLimitType(m_nLimitType);
+}
+
+void CTR_LDialog::loadCommon(const CTurnsRatioTestObject &s)
+{
+    m_fLevel = s.m_fVoltage;
+    m_fFrequency = s.m_fFrequency;
+    m_nPolarity = s.m_cPolarity == '+' ? 0 : s.m_cPolarity == '-' ? 1 : 2;
+    m_nSpeed = s.m_cIntegration == 'S' ? 0 : s.m_cIntegration == 'M' ? 1 : 2;
+    if (s.m_cLimitType == 'T') {
+        m_nLimitType = ratiolimits::kTurns;
+        m_values.turns1 = s.m_fTurns1;
+        m_values.tolerance1 = s.m_fTurnsTolerance1;
+        m_values.turns2 = s.m_fTurns2;
+        m_values.tolerance2 = s.m_fTurnsTolerance2;
+        for (int i = 4; i < 8; ++i)
+            m_bValid[i] = true;
+    } else {
+        m_nLimitType = ratiolimits::kRatio;
+        m_values.n1 = s.m_fRatioN1;
+        m_values.n2 = s.m_fRatioN2;
+        m_values.minus = s.m_fMinusTolerance;
+        m_values.plus = s.m_fPlusTolerance;
+        for (int i = 0; i < 4; ++i)
+            m_bValid[i] = true;
+    }
+}
+
+void CTR_LDialog::commonToControls()
+{
+    m_ranges = LoadTesterRanges();
+    WriteScaledToEdit(m_fLevel, kLevelEdit, kVoltageUnits, 1e-3f);
+    WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
+    setRadioValue(kPolarityPlus, m_nPolarity);
+    setRadioValue(kSpeedShort, m_nSpeed);
+    const bool existing = !IsNewStep();
+    SetFieldValid(kLevelEdit, existing);
+    SetFieldValid(kFrequencyEdit, existing);
+    writeLimitValues();
+    InitOffsetFromTest(1.0f, *test());
+}
+
+bool CTR_LDialog::commonFromControls()
+{
+    float level = 0.0f;
+    float frequency = 0.0f;
+    if (!ReadNumber(kLevelEdit, level) || !ReadNumber(kFrequencyEdit, frequency) || !SaveOffset())
+        return false;
+    if (m_nLimitType == ratiolimits::kRatio) {
+        if (!ReadNumber(kN1, m_values.n1) || !ReadNumber(kN2, m_values.n2)
+            || !ReadNumberInRange(kMinus, 0.0f, 99.99f, m_values.minus)
+            || !ReadNumberInRange(kPlus, 0.0f, 99.99f, m_values.plus))
+            return false;
+    } else if (!ReadNumber(kTurns1, m_values.turns1)
+               || !ReadNumber(kTolerance1, m_values.tolerance1)
+               || !ReadNumber(kTurns2, m_values.turns2)
+               || !ReadNumber(kTolerance2, m_values.tolerance2)) {
+        return false;
+    }
+    m_fLevel = level * ScaleByUnit(1e-3f, UnitIndex(kVoltageUnits));
+    m_fFrequency = frequency * ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
+    m_nPolarity = radioValue(kPolarityPlus);
+    m_nSpeed = radioValue(kSpeedShort);
+    return true;
+}
+
+bool CTR_LDialog::Validate()
+{
+    const Ranges &r = m_ranges;
+    if (CheckRange(m_fLevel, r.level.min, r.level.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kLevelEdit)
+        || CheckRange(
+            m_fFrequency, r.frequency.min, r.frequency.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit)
+        || CheckOffset(OffsetValue(), r.offset.min, r.offset.max, ""))
+        return false;
+    const ratiolimits::Values &v = m_values;
+    if (m_nLimitType == ratiolimits::kRatio) {
+        const TesterRange &n = r.ratioNumber;
+        return !CheckRangePlain(v.n1, n.min, n.max, IDS_DLG_RATIO_NUMBER_RANGE, kN1)
+               && !CheckRangePlain(v.n2, n.min, n.max, IDS_DLG_RATIO_NUMBER_RANGE, kN2);
+    }
+    const TesterRange &t = r.turns;
+    const TesterRange &tol = r.turnsTolerance;
+    return !CheckRangePlain(v.turns1, t.min, t.max, IDS_DLG_TURNS_RANGE, kTurns1)
+           && !CheckRangePlain(v.turns2, t.min, t.max, IDS_DLG_TURNS_RANGE, kTurns2)
+           && !CheckRangePlain(
+               v.tolerance1, tol.min, tol.max, IDS_DLG_TURNS_TOLERANCE_RANGE, kTolerance1)
+           && !CheckRangePlain(
+               v.tolerance2, tol.min, tol.max, IDS_DLG_TURNS_TOLERANCE_RANGE, kTolerance2);
+}
+
+bool CTR_LDialog::ratioStorable()
+{
+    if (m_nLimitType != ratiolimits::kRatio)
+        return true;
+    float n1 = 0.0f;
+    float n2 = 0.0f;
+    const TesterRange &range = m_ranges.ratioNumber;
+    if (ratiolimits::RatioFieldReadsBack(m_values.n1, m_values.n2, range.min, range.max, n1, n2))
+        return true;
+    ShowError(IDS_DLG_RATIO_NOT_STORABLE, kN1);
+    return false;
+}
+
+void CTR_LDialog::storeCommon(CTurnsRatioTestObject &s, const char *keyword) const
+{
+    s.m_strKeyword = keyword;
+    s.m_fVoltage = m_fLevel;
+    s.m_fFrequency = m_fFrequency;
+    s.m_fUserOffset = OffsetValue();
+    s.m_cUserOffsetMode = OffsetFlagChar();
+    if (m_nLimitType == ratiolimits::kTurns) {
+        s.m_fTurns1 = m_values.turns1;
+        s.m_fTurnsTolerance1 = m_values.tolerance1;
+        s.m_fTurns2 = m_values.turns2;
+        s.m_fTurnsTolerance2 = m_values.tolerance2;
+    } else {
+        s.m_fRatioN1 = m_values.n1;
+        s.m_fRatioN2 = m_values.n2;
+        s.m_fMinusTolerance = m_values.minus;
+        s.m_fPlusTolerance = m_values.plus;
+    }
+    s.m_cPolarity = kPolarityLetters[m_nPolarity >= 0 && m_nPolarity <= 2 ? m_nPolarity : 2];
+    s.m_cIntegration = kSpeedLetters[m_nSpeed >= 0 && m_nSpeed <= 2 ? m_nSpeed : 1];
+    s.m_cLimitType = m_nLimitType == ratiolimits::kTurns ? 'T' : 'P';
+}
+
+void CTR_LDialog::showReported(bool level, bool frequency)
+{
+    if (level)
+        WriteScaledToEdit(Clamp(m_fCondVoltage, m_ranges.level.min, m_ranges.level.max),
+                          kLevelEdit,
+                          kVoltageUnits,
+                          1e-3f);
+    if (frequency)
+        WriteScaledToEdit(Clamp(m_fCondFrequency, m_ranges.frequency.min, m_ranges.frequency.max),
+                          kFrequencyEdit,
+                          kFrequencyUnits,
+                          1.0f);
+}
+
+void CTR_LDialog::showTrialResult(float ratio, char polarity)
+{
+    if (m_nLimitType == ratiolimits::kRatio) {
+        control<QLineEdit>(kN1)->setText(
+            QString::fromStdString(clocale::format("%.5g", double(ratio))));
+        control<QLineEdit>(kN2)->setText(QStringLiteral("1"));
+    } else {
+        float turns1 = 0.0f;
+        float turns2 = 0.0f;
+        ratiolimits::TurnsForRatio(ratio, turns1, turns2);
+        control<QLineEdit>(kTurns1)->setText(
+            QString::fromStdString(clocale::format("%ld", long(turns1))));
+        control<QLineEdit>(kTurns2)->setText(
+            QString::fromStdString(clocale::format("%ld", long(turns2))));
+    }
+    setRadioValue(kPolarityPlus, polarity == '+' ? 0 : polarity == '-' ? 1 : 2);
+    UpdateControls();
+}

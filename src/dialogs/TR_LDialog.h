@@ -1,0 +1,172 @@
+#pragma once
+
+#include "CmTrDialog.h"
+#include "RatioLimits.h"
+#include "StringIds.h"
+#include "TesterLimits.h"
+
+#include <string>
+
+class CTurnsRatioTestObject;
+
+// The common base of the turns-ratio dialogs TR and TRL: level 1054 (mV, V)
+// and frequency 1082 (Hz, kHz, MHz), polarity 1102 (+, -, X), speed 1031,
+// the limit type P (ratio N1:N2 with percentages) or T (turns with
+// tolerances in turns) with the conversion between them, the validity of
+// every entry and the common OK check. The members add their terminal
+// pairs, their own values, the step's exchange and the trial measurement.
+class CTR_LDialog : public CCmTrDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kFrequencyEdit = 1082;
+    static constexpr int kFrequencyUnits = 1083;
+    static constexpr int kTypeRatio = 1263;
+    static constexpr int kTypeTurns = 1273;
+    static constexpr int kN1 = 1095;
+    static constexpr int kN2 = 1091;
+    static constexpr int kMinus = 1096;
+    static constexpr int kPlus = 1092;
+    static constexpr int kTurns1 = 1281;
+    static constexpr int kTolerance1 = 1279;
+    static constexpr int kTurns2 = 1210;
+    static constexpr int kTolerance2 = 1280;
+
+    // The ranges of the step type, from its stretch of the tester's table.
+    struct Ranges
+    {
+        TesterRange level;
+        TesterRange frequency;
+        TesterRange turns;
+        TesterRange ratioNumber;
+        TesterRange turnsTolerance;
+        TesterRange offset;
+    };
+
+    // `firstPair` starts the step type's stretch of the tester's table;
+    // the offset pair lies `offsetPosition` pairs further.
+    CTR_LDialog(DialogTemplate table,
+                int titleId,
+                std::span<const PairIds> pairs,
+                int firstPair,
+                int offsetPosition,
+                QWidget *parent = nullptr);
+
+    // Switches the limit type (ratiolimits::kRatio or kTurns), converting
+    // the values of the type left.
+    void SetLimitType(int type);
+    int LimitType() const { return m_nLimitType; }
+    ratiolimits::Values LimitValues() const { return m_values; }
+    virtual void OnMeasure() = 0;
+
+protected:
+    bool isInputComplete() const override;
+    void finishOpen() override;
+
+    // The ranges of the step type's stretch, loaded when the dialog opens.
+    Ranges LoadTesterRanges() const;
+    const TesterRange &pair(int index) const;
+    // The pins of the terminals chosen in `comboIds`; false after a message.
+    bool trialPins(std::span<const int> comboIds, int *pins);
+
+    // The common part of the step's exchange.
+    void loadCommon(const CTurnsRatioTestObject &step);
+    void commonToControls();
+    bool commonFromControls();
+    // The common OK checks: level, frequency, offset, the limits of the type.
+    bool Validate();
+    // A ratio the step's line cannot carry; false after its message.
+    bool ratioStorable();
+    void storeCommon(CTurnsRatioTestObject &step, const char *keyword) const;
+
+    // The trial's put-back: reported level and frequency where "*" was
+    // sent, the ratio into the entries of the type, the polarity.
+    void showReported(bool level, bool frequency);
+    void showTrialResult(float ratio, char polarity);
+
+    const int m_nFirstPair;
+    const int m_nOffsetPosition;
+    Ranges m_ranges{};
+    float m_fLevel = 0.0f;     // V
+    float m_fFrequency = 0.0f; // Hz
+    int m_nPolarity = 2;       // 0 +, 1 -, 2 X
+    int m_nSpeed = 1;          // 0 S, 1 M, 2 L
+
+private:
+    void onLimitEdit(int index);
+    void writeLimitValues();
+    void setTypeFlags(bool ratio, bool turns);
+
+    int m_nLimitType = ratiolimits::kRatio;
+    ratiolimits::Values m_values;
+    // N1, N2, minus, plus, turns 1, tolerance 1, turns 2, tolerance 2.
+    bool m_bValid[8] = {false, false, true, true, false, true, false, true};
+    bool m_bWriting = false;
+};
+
+// The rows TR and TRL share: logo, signal group (rows 0-3 of group 30001),
+// terminal group 30002 (filled by each), limit group with both types,
+// offset and the buttons. Ids 30001-30019 are taken here.
+namespace ratiodialog {
+using K = ControlKind;
+enum : int {
+    kSignalGroup = 30001,
+    kTerminalGroup,
+    kLimitGroup,
+    kLevelLabel,
+    kFrequencyLabel,
+    kSpeedLabel,
+    kPolarityLabel,
+    kFirstFreeId = 30020,
+};
+inline constexpr ControlSpec kCommonRows[] = {
+    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0, 0, 0, 1, 2},
+    {kSignalGroup, K::Group, IDS_DLG_SIGNAL, 0, 1, 0},
+    {kLevelLabel, K::Label, IDS_DLG_LEVEL, kSignalGroup, 0, 0},
+    {1054, K::Edit, 0, kSignalGroup, 0, 1},
+    {1075, K::Radio, IDS_DLG_UNIT_MV, kSignalGroup, 0, 2, 2, 0},
+    {1076, K::Radio, IDS_DLG_UNIT_V, kSignalGroup, 0, 3, 0, 1},
+    {kFrequencyLabel, K::Label, IDS_DLG_FREQUENCY, kSignalGroup, 1, 0},
+    {1082, K::Edit, 0, kSignalGroup, 1, 1},
+    {1083, K::Radio, IDS_DLG_UNIT_HZ, kSignalGroup, 1, 2, 3, 0},
+    {1084, K::Radio, IDS_DLG_UNIT_KHZ, kSignalGroup, 1, 3, 0, 1},
+    {1085, K::Radio, IDS_DLG_UNIT_MHZ, kSignalGroup, 1, 4, 0, 2},
+    {kSpeedLabel, K::Label, IDS_DLG_SPEED, kSignalGroup, 2, 0},
+    {1031, K::Radio, IDS_DLG_SPEED_SHORT, kSignalGroup, 2, 1, 3, 0},
+    {1032, K::Radio, IDS_DLG_SPEED_MEDIUM, kSignalGroup, 2, 2, 0, 1},
+    {1035, K::Radio, IDS_DLG_SPEED_LONG, kSignalGroup, 2, 3, 0, 2},
+    {kPolarityLabel, K::Label, IDS_DLG_POLARITY, kSignalGroup, 3, 0},
+    {1102, K::Radio, IDS_DLG_POLARITY_IN_PHASE, kSignalGroup, 3, 1, 3, 0},
+    {1103, K::Radio, IDS_DLG_POLARITY_INVERTED, kSignalGroup, 3, 2, 0, 1},
+    {1104, K::Radio, IDS_DLG_POLARITY_NOT_CHECKED, kSignalGroup, 3, 3, 0, 2},
+    {kTerminalGroup, K::Group, IDS_DLG_TERMINALS, 0, 1, 1},
+    {kLimitGroup, K::Group, IDS_DLG_LIMITS, 0, 2, 0, 0, 0, 3, 1},
+    {1263, K::Radio, IDS_DLG_LIMIT_TYPE_RATIO, kLimitGroup, 0, 0, 2, 0, 1, 2},
+    {1273, K::Radio, IDS_DLG_LIMIT_TYPE_TURNS, kLimitGroup, 0, 2, 0, 1, 1, 2},
+    {1272, K::Label, IDS_DLG_RATIO_N1, kLimitGroup, 1, 0},
+    {1095, K::Edit, 0, kLimitGroup, 1, 1},
+    {1284, K::Label, IDS_DLG_RATIO_N2, kLimitGroup, 1, 2},
+    {1091, K::Edit, 0, kLimitGroup, 1, 3},
+    {1098, K::Label, IDS_DLG_MINUS, kLimitGroup, 2, 0},
+    {1096, K::Edit, 0, kLimitGroup, 2, 1},
+    {1282, K::Label, IDS_DLG_PERCENT, kLimitGroup, 2, 2},
+    {1099, K::Label, IDS_DLG_PLUS, kLimitGroup, 3, 0},
+    {1092, K::Edit, 0, kLimitGroup, 3, 1},
+    {1283, K::Label, IDS_DLG_PERCENT, kLimitGroup, 3, 2},
+    {1274, K::Label, IDS_DLG_TURNS_1, kLimitGroup, 4, 0},
+    {1281, K::Edit, 0, kLimitGroup, 4, 1},
+    {1275, K::Label, IDS_DLG_TOLERANCE, kLimitGroup, 4, 2},
+    {1279, K::Edit, 0, kLimitGroup, 4, 3},
+    {1276, K::Label, IDS_DLG_TURNS_2, kLimitGroup, 5, 0},
+    {1210, K::Edit, 0, kLimitGroup, 5, 1},
+    {1277, K::Label, IDS_DLG_TOLERANCE, kLimitGroup, 5, 2},
+    {1280, K::Edit, 0, kLimitGroup, 5, 3},
+    {1278, K::Label, IDS_DLG_TURNS_UNIT, kLimitGroup, 5, 4},
+    {1416, K::Check, IDS_DLG_USER_OFFSET, kLimitGroup, 6, 0},
+    {1529, K::Edit, 0, kLimitGroup, 6, 1},
+    {1, K::Button, IDS_BUTTON_OK, 0, 2, 1},
+    {2, K::Button, IDS_BUTTON_CANCEL, 0, 3, 1},
+    {1006, K::Button, IDS_DLG_MEASURE, 0, 4, 1},
+};
+} // namespace ratiodialog

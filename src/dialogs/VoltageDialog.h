@@ -1,0 +1,45 @@
+#pragma once
+
+#include "SourceDriveDialog.h"
+#include "StringIds.h"
+
+class CVoltageTestObject;
+
+inline constexpr SourceDriveDialogType kVOCDialog
+    = {"VOC", IDS_DLG_TITLE_VOC, false, 63, 64, 65, 66, 69, 1000.0f, "V"};
+inline constexpr SourceDriveDialogType kVOCXDialog
+    = {"VOCX", IDS_DLG_TITLE_VOCX, true, 227, -1, 228, 229, 232, 1000.0f, "V"};
+
+// The parameter dialog of the voltage steps VOC and VOCX (templates 276 and
+// 322): the voltage on the measured pair 1111/1112 while the pair 1080/1094
+// is driven, in limit modes P, V, G and L, with a measurement type (its
+// limit range) and an expected polarity. The offset is shown in mV.
+class CVoltageDialog : public CSourceDriveDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMeasureTypes = 1156; // A, D (1165), R (1171)
+    static constexpr int kPolarity = 1102;     // +, - (1103), X (1104)
+
+    explicit CVoltageDialog(const SourceDriveDialogType &type, QWidget *parent = nullptr);
+    static DialogTemplate Template(const SourceDriveDialogType &type);
+    void OnMeasure() override;
+
+protected:
+    void loadFromStep() override;
+    void toControls() override;
+    bool fromControls() override;
+    bool checkValues() override;
+    void storeToStep() override;
+
+private:
+    CVoltageTestObject &step() const;
+    char measureTypeLetter() const;
+    // The four terminal pins in line order; false after a message.
+    bool trialTerminals(int pins[4]);
+    void measure(const std::string &line);
+
+    int m_nType = 0;     // 0 A, 1 D, 2 R
+    int m_nPolarity = 2; // 0 +, 1 -, 2 X
+};

@@ -1,0 +1,97 @@
+// The OUT and TRIM dialogs on the fixture document.
+#include "AppContext.h"
+#include "DialogHarness.h"
+#include "LanguagePack.h"
+#include "OUTTestObject.h"
+
+#include <QtTest>
+
+class OUTTRIMDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void outOpensWithTheStepsStatesAndWritesThemBack()
+    {
+        // Outputs 1, 0, 1, 0, 0, 1: bits 0, 2 and 5.
+        const std::string line = "OUT, X, 25, **********";
+        DialogHarness h;
+        QVERIFY(h.Open("OUT", line));
+        const bool on[] = {true, false, true, false, false, true};
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(h.IsChecked(1402 + 2 * i), on[i]);
+            QCOMPARE(h.IsChecked(1403 + 2 * i), !on[i]);
+        }
+        QVERIFY(h.OkEnabled());
+        h.Snap("OUT", "existing");
+        h.step->m_strKeyword.clear(); // OK writes the keyword back
+        QVERIFY(h.PressOk());
+        QCOMPARE(h.StepLine(), line);
+        QCOMPARE(h.step->m_strKeyword, std::string("OUT"));
+    }
+
+    void outNewStepAllOffThenSwitched()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("OUT"));
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(h.IsChecked(1403 + 2 * i));
+        QVERIFY(h.OkEnabled());
+        h.Snap("OUT", "new");
+        h.Click(1404); // output 1 on
+        h.Click(1412); // output 5 on
+        QVERIFY(h.PressOk());
+        QCOMPARE(h.StepLine(), std::string("OUT, X, 22, **********"));
+        const auto &out = static_cast<const COUTTestObject &>(*h.step);
+        QCOMPARE(out.m_nOutput[1], 1);
+        QCOMPARE(out.m_nOutput[5], 1);
+        QCOMPARE(out.m_nOutput[0], 0);
+    }
+
+    void outCancelLeavesTheStep()
+    {
+        const std::string line = "OUT, X, 3F, **********";
+        DialogHarness h;
+        QVERIFY(h.Open("OUT", line));
+        h.Click(1403);
+        h.Click(1413);
+        QVERIFY(h.PressCancel());
+        QCOMPARE(h.StepLine(), line);
+    }
+
+    void trimCarriesItsKeywordFromOpening()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("TRIM"));
+        QCOMPARE(h.step->m_strKeyword, std::string("TRIM"));
+        QVERIFY(h.OkEnabled());
+        h.Snap("TRIM", "new");
+        QVERIFY(h.PressOk());
+        QCOMPARE(h.StepLine(), std::string("TRIM, X, **********"));
+
+        DialogHarness cancelled;
+        QVERIFY(cancelled.Open("TRIM", "TRIM, X, **********"));
+        QVERIFY(cancelled.PressCancel());
+        QCOMPARE(cancelled.StepLine(), std::string("TRIM, X, **********"));
+    }
+
+    // Pictures of every dialog of this family in German and Italian, to
+    // see that the longer texts fit.
+    void picturesInGermanAndItalian()
+    {
+        for (const char *language : {"German", "Italian"}) {
+            DialogHarness h;
+            QVERIFY(CLanguagePack::Current().LoadFromFolder(TheApp().m_strLanguagesPath, language));
+            for (const char *keyword :
+                 {"OUT", "TRIM", "STRW", "STRX", "VOC", "VOCX", "WATT", "WATX", "TR", "TRL"}) {
+                DialogHarness shown;
+                QVERIFY(shown.Open(keyword));
+                shown.Snap(keyword, QString("new-%1").arg(language));
+            }
+        }
+        QVERIFY(CLanguagePack::Current().LoadFromFolder(TheApp().m_strLanguagesPath, "English"));
+    }
+};
+
+QTEST_MAIN(OUTTRIMDialogTest)
+#include "OUTTRIMDialogTest.moc"

@@ -1,0 +1,251 @@
+// The WATT and WATX dialogs on the fixture document, trials against the simulator.
+#include "AppContext.h"
+#include "DialogHarness.h"
+#include "EntryScript.h"
+#include "ExternalSourceFixture.h"
+#include "PowerTestObject.h"
+#include "SimSession.h"
+#include "StringIds.h"
+#include "TestContainer.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+const std::string kWATT
+    = "WATT, VVN, 10.000, 0.0000, 1.0000k, M, P1, P2, 0.0000, 1.0000, 5.0000, **********";
+const std::string kWATX
+    = "WATX, VN, 10.000, 1.0000k, M, P1, P2, 0.0000, 1.0000, 5.0000, **********";
+
+void fill(DialogHarness &h, bool highTerminal = true)
+{
+    h.Type(1528, "10");
+    h.Type(1082, "1000");
+    h.Type(1300, "1");
+    h.Click(1419); // W
+    h.Type(1210, "5");
+    h.Click(1421);
+    h.Choose(1024, "P2");
+    if (highTerminal)
+        h.Choose(1023, "P1");
+}
+
+} // namespace
+
+class PowerDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newWATTOpensWithVoltageDriveAndBothLimits()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("WATT"));
+        QVERIFY(h.IsChecked(1177));
+        QVERIFY(!h.Control<QLineEdit>(1055)->isEnabled());
+        QVERIFY(h.IsChecked(1260));
+        QVERIFY(!h.OkEnabled());
+        h.Snap("WATT", "new");
+        fill(h, false);
+        QVERIFY(!h.OkEnabled());
+        h.Choose(1023, "P1");
+        QVERIFY(h.PressOk());
+        QCOMPARE(h.StepLine(), kWATT);
+    }
+
+    void upperOnlyHidesTheLowerLimitAndStoresZero()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("WATT", kWATT));
+        h.Click(1262);
+        QVERIFY(!h.IsShown(1300) && h.IsShown(1210));
+        h.Type(1300, "x"); // hidden: no longer needed
+        QVERIFY(h.OkEnabled());
+        h.Snap("WATT", "upper-only");
+        QVERIFY(h.PressOk());
+        const auto &s = static_cast<const CPowerTestObject &>(*h.step);
+        QCOMPARE(s.m_cLimitMode, 'L');
+        QCOMPARE(s.m_fLowerLimit, 0.0f);
+        QCOMPARE(h.StepLine(),
+                 std::string("WATT, LVN, 10.000, 0.0000, 1.0000k, M, P1, P2, 0.0000, 5.0000, "
+                             "**********"));
+    }
+
+    void existingStepsLoadAndCancelLeavesThem_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("WATT") << "WATT" << QString::fromStdString(kWATT);
+        QTest::newRow("WATX") << "WATX" << QString::fromStdString(kWATX);
+    }
+    void existingStepsLoadAndCancelLeavesThem()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QString, line);
+        DialogHarness h;
+        sourcefixture::Select(*h.doc, 1, 'C');
+        QVERIFY(h.Open(keyword.toStdString(), line.toStdString()));
+        QVERIFY(h.messages.Ids().empty());
+        QVERIFY(h.OkEnabled());
+        QCOMPARE(h.Text(1210), QStringLiteral("5"));
+        QVERIFY(h.IsChecked(1421));
+        h.Snap(keyword, "existing");
+        h.Click(1262);
+        h.Type(1082, "50");
+        QVERIFY(h.PressCancel());
+        QCOMPARE(QString::fromStdString(h.StepLine()), line);
+    }
+
+    void eachCheckShowsItsMessage_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("current level 3 A") << "WATT" << QStringList{"1527=", "1528=3", "1055=10"}
+                                           << IDS_DLG_LEVEL_CURRENT_RANGE << 1528;
+        QTest::newRow("second value 0 V") << "WATT" << QStringList{"1527=", "1528=1", "1055=0"}
+                                          << IDS_DLG_SECOND_VALUE_RANGE << 1055;
+        QTest::newRow("voltage level")
+            << "WATT" << QStringList{"1528=300"} << IDS_DLG_LEVEL_VOLTAGE_RANGE << 1528;
+        QTest::newRow("frequency")
+            << "WATT" << QStringList{"1082=5000"} << IDS_DLG_FREQUENCY_RANGE << 1082;
+        QTest::newRow("upper 50 W")
+            << "WATT" << QStringList{"1210=50"} << IDS_DLG_POWER_RANGE << 1210;
+        QTest::newRow("lower above upper")
+            << "WATT" << QStringList{"1300=6"} << IDS_DLG_POWER_ORDER << 1300;
+        QTest::newRow("same terminal") << "WATT" << QStringList{} << IDS_DLG_SAME_TERMINAL << 1024;
+        QTest::newRow("WATT offset 50000 mW")
+            << "WATT" << QStringList{"1416=", "1529=50000"} << IDS_DLG_OFFSET_RANGE << 1529;
+        QTest::newRow("WATX offset 20000 W")
+            << "WATX" << QStringList{"1416=", "1529=20000"} << IDS_DLG_OFFSET_RANGE << 1529;
+        QTest::newRow("WATX level")
+            << "WATX" << QStringList{"1054=700", "1076="} << IDS_DLG_LEVEL_VOLTAGE_RANGE << 1054;
+    }
+    void eachCheckShowsItsMessage()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QStringList, edits);
+        QFETCH(int, message);
+        QFETCH(int, focus);
+        DialogHarness h;
+        sourcefixture::Select(*h.doc, 1, 'C');
+        const std::string line = keyword == "WATT" ? kWATT : kWATX;
+        QVERIFY(h.Open(keyword.toStdString(), line));
+        ApplyEntries(h, edits);
+        if (message == IDS_DLG_SAME_TERMINAL)
+            h.Choose(1024, "P1");
+        QVERIFY(!h.PressOk());
+        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
+        QCOMPARE(h.FocusId(), focus);
+        QCOMPARE(h.StepLine(), line);
+    }
+
+    void offsetsAreStoredInWatts()
+    {
+        DialogHarness watt;
+        QVERIFY(watt.Open("WATT", kWATT));
+        ApplyEntries(watt, {"1416=", "1529=500"});
+        QVERIFY(watt.PressOk());
+        QCOMPARE(watt.step->m_fUserOffset, 0.5f);
+        DialogHarness watx;
+        sourcefixture::Select(*watx.doc, 1, 'C');
+        QVERIFY(watx.Open("WATX", kWATX));
+        ApplyEntries(watx, {"1416=", "1529=500"});
+        QVERIFY(watx.PressOk());
+        QCOMPARE(watx.step->m_fUserOffset, 500.0f);
+        const auto again = CTestContainer::CreateTestObject("WATX");
+        QVERIFY(again->ReadLine(watx.StepLine()));
+        QCOMPARE(again->m_fUserOffset, 500.0f);
+    }
+
+    void wattTrial_data()
+    {
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("upper");
+        QTest::newRow("voltage drive sends 0") << QStringList{} << "WATT,10.000,0,1.0000k,M,1,2"
+                                               << "1.5"
+                                               << "1.5";
+        QTest::newRow("current drive, upper only, offset 100 mW")
+            << QStringList{"1527=", "1528=0.5", "1055=20", "1262=", "1416=", "1529=100"}
+            << "WATT,500.00m,20.000,1.0000k,M,1,2"
+            << "0"
+            << "1.6";
+    }
+    void wattTrial()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(QString, line);
+        QFETCH(QString, lower);
+        QFETCH(QString, upper);
+        DialogHarness h;
+        SimSession sim;
+        TheApp().m_bMeasureCompensation = false;
+        sim.Result("1,WATT,P,0,1.5,W");
+        QVERIFY(h.Open("WATT", kWATT));
+        ApplyEntries(h, edits);
+        h.Click(1006);
+        QVERIFY(h.messages.Ids().empty());
+        QCOMPARE(sim.TrialLines(), std::vector<std::string>{line.toStdString()});
+        QCOMPARE(h.Text(1300), lower);
+        QCOMPARE(h.Text(1210), upper);
+        QVERIFY(h.IsChecked(1421));
+    }
+
+    void watxTrialWithTheSource_data()
+    {
+        QTest::addColumn<int>("type"); // -1: none
+        QTest::addColumn<char>("drive");
+        QTest::addColumn<QString>("level"); // V
+        QTest::addColumn<int>("message");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("type 1 current source")
+            << 1 << 'C' << "50" << 0
+            << "WATX,1,10.000000,0.000000,50.000,1.0000k,M,1,2,C,0.500000,9";
+        QTest::newRow("beyond the source") << 1 << 'C' << "60" << IDS_DLG_SOURCE_LEVEL << "";
+        QTest::newRow("voltage source") << 1 << 'V' << "10" << IDS_DLG_SOURCE_NEEDS_CURRENT << "";
+        QTest::newRow("no source") << -1 << 'C' << "10" << IDS_DLG_MEASURE_NO_SOURCE << "";
+        QTest::newRow("zero level") << 1 << 'C' << "0" << IDS_DLG_LEVEL_AND_FREQUENCY_NEEDED << "";
+    }
+    void watxTrialWithTheSource()
+    {
+        QFETCH(int, type);
+        QFETCH(char, drive);
+        QFETCH(QString, level);
+        QFETCH(int, message);
+        QFETCH(QString, line);
+        DialogHarness h;
+        SimSession sim;
+        TheApp().m_bMeasureCompensation = false;
+        sim.Result("1,WATX,P,0,1.5,W");
+        if (type >= 0)
+            sourcefixture::Select(*h.doc, type, drive);
+        QVERIFY(h.Open("WATX", kWATX));
+        h.messages.Clear();
+        h.Type(1054, level);
+        h.Click(1076);
+        h.Click(1006);
+        if (message == 0) {
+            QVERIFY(h.messages.Ids().empty());
+            QCOMPARE(sim.TrialLines(), std::vector<std::string>{line.toStdString()});
+            QCOMPARE(h.Text(1210), QStringLiteral("1.5"));
+        } else {
+            QCOMPARE(h.messages.Ids(), std::vector<int>{message});
+            QVERIFY(sim.TrialLines().empty());
+        }
+    }
+
+    void watxWithAVoltageSourceIsNotedBeforeOpening()
+    {
+        DialogHarness h;
+        sourcefixture::Select(*h.doc, 1, 'V');
+        QVERIFY(h.Open("WATX"));
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_SOURCE_VOLTAGE_DRIVE});
+        h.Snap("WATX", "new");
+    }
+};
+
+QTEST_MAIN(PowerDialogTest)
+#include "PowerDialogTest.moc"

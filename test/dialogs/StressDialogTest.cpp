@@ -1,0 +1,181 @@
+// The STRW and STRX dialogs on the fixture document.
+#include "DialogHarness.h"
+#include "ExternalSourceFixture.h"
+#include "StressTestObject.h"
+#include "StringIds.h"
+#include "TestContainer.h"
+
+#include <QComboBox>
+#include <QtTest>
+
+namespace {
+const std::string kSTRW = "STRW, XN, 100.00, 50.000, 2.0000, P1, P2, 0.0000, 10.000, **********";
+
+void fill(DialogHarness &h, bool lowTerminal = true)
+{
+    h.Type(1054, "100");
+    h.Type(1082, "50");
+    h.Type(1121, "2");
+    h.Type(1210, "10");
+    h.Choose(1023, "P1");
+    if (lowTerminal)
+        h.Choose(1024, "P2");
+}
+} // namespace
+
+class StressDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newSTRWCarriesItsKeywordAndWaitsForBothTerminals()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("STRW"));
+        QCOMPARE(h.step->m_strKeyword, std::string("STRW"));
+        QVERIFY(!h.OkEnabled());
+        h.Snap("STRW", "new");
+        fill(h, false);
+        QVERIFY(!h.OkEnabled());
+        h.Choose(1024, "P2");
+        QVERIFY(h.OkEnabled());
+        QVERIFY(h.PressOk());
+        QCOMPARE(h.StepLine(), kSTRW);
+        QVERIFY(h.messages.Ids().empty());
+        const auto again = CTestContainer::CreateTestObject("STRW");
+        QVERIFY(again->ReadLine(h.StepLine()));
+        QVERIFY(again->CheckLimits(&h.doc->m_TestContainer));
+    }
+
+    void existingStepLoadsAndCancelLeavesIt()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("STRW", kSTRW));
+        QCOMPARE(h.Text(1054), QStringLiteral("100"));
+        QCOMPARE(h.Text(1121), QStringLiteral("2"));
+        QCOMPARE(h.Text(1210), QStringLiteral("10"));
+        QVERIFY(h.OkEnabled());
+        h.Snap("STRW", "existing");
+        h.Type(1054, "200");
+        h.Choose(1023, "S1");
+        QVERIFY(h.PressCancel());
+        QCOMPARE(h.StepLine(), kSTRW);
+    }
+
+    // A saved terminal the schematic does not have leaves its box empty.
+    void unknownSavedTerminalLeavesOkDisabled()
+    {
+        DialogHarness h;
+        QVERIFY(
+            h.Open("STRW", "STRW, XN, 100.00, 50.000, 2.0000, P1, Q9, 0.0000, 10.000, **********"));
+        QCOMPARE(h.Control<QComboBox>(1024)->currentIndex(), -1);
+        QVERIFY(!h.OkEnabled());
+        QVERIFY(!h.PressOk());
+        h.Choose(1024, "P2");
+        QVERIFY(h.OkEnabled());
+    }
+
+    void eachCheckInItsOrder_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("voltage") << 1054 << "300" << IDS_DLG_LEVEL_VOLTAGE_RANGE << 1054;
+        QTest::newRow("frequency") << 1082 << "10" << IDS_DLG_FREQUENCY_RANGE << 1082;
+        QTest::newRow("offset 50 W") << 1529 << "50" << IDS_DLG_OFFSET_RANGE << 1529;
+        QTest::newRow("same terminal") << 1024 << "P1" << IDS_DLG_SAME_TERMINAL << 1024;
+        QTest::newRow("power") << 1210 << "50" << IDS_DLG_POWER_RANGE << 1210;
+        QTest::newRow("time") << 1121 << "200" << IDS_DLG_TIME_RANGE << 1121;
+        QTest::newRow("not a number") << 1121 << "1e" << IDS_DLG_ENTER_NUMBER << 1121;
+    }
+    void eachCheckInItsOrder()
+    {
+        QFETCH(int, edit);
+        QFETCH(QString, text);
+        QFETCH(int, message);
+        QFETCH(int, focus);
+        DialogHarness h;
+        QVERIFY(h.Open("STRW", kSTRW));
+        h.Click(1416);
+        if (edit == 1024)
+            h.Choose(1024, text);
+        else
+            h.Type(edit, text);
+        QVERIFY(!h.PressOk());
+        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
+        QCOMPARE(h.FocusId(), focus);
+        QCOMPARE(h.StepLine(), kSTRW);
+    }
+
+    void offsetWithinRangeIsStoredInWatts()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("STRW", kSTRW));
+        h.Click(1416);
+        h.Type(1529, "30");
+        QVERIFY(h.PressOk());
+        QCOMPARE(h.step->m_fUserOffset, 30.0f);
+        QCOMPARE(h.step->m_cUserOffsetMode, 'A');
+    }
+
+    void strxEntersVoltageInMillivolts()
+    {
+        DialogHarness h;
+        sourcefixture::Select(*h.doc, 1, 'C');
+        QVERIFY(h.Open("STRX"));
+        QVERIFY(h.messages.Ids().empty());
+        QCOMPARE(h.step->m_strKeyword, std::string("STRX"));
+        fill(h);
+        h.Type(1054, "500");
+        QVERIFY(h.IsChecked(1075)); // mV
+        h.Click(1084);              // 50 kHz
+        h.Snap("STRX", "new");
+        QVERIFY(h.PressOk());
+        const auto &s = static_cast<const CStressTestObject &>(*h.step);
+        QCOMPARE(s.m_fVoltage, 0.5f);
+        QCOMPARE(s.m_fFrequency, 50000.0f);
+        DialogHarness again;
+        sourcefixture::Select(*again.doc, 1, 'C');
+        QVERIFY(again.Open("STRX", h.StepLine()));
+        QCOMPARE(again.Text(1054), QStringLiteral("500"));
+        QVERIFY(again.IsChecked(1075));
+        QCOMPARE(again.Text(1082), QStringLiteral("50"));
+        QVERIFY(again.IsChecked(1084));
+    }
+
+    // The notes on opening: 300 before the dialog, 278 and 279 after.
+    void strxNotesTheSource_data()
+    {
+        QTest::addColumn<int>("selected"); // -1: a voltage source; 0: none; else that index
+        QTest::addColumn<bool>("allWired");
+        QTest::addColumn<std::vector<int>>("messages");
+        QTest::newRow("no source") << 0 << false << std::vector<int>{IDS_DLG_NO_SOURCE_SELECTED};
+        QTest::newRow("index beyond the list")
+            << 99 << false << std::vector<int>{IDS_DLG_NO_SOURCE_SELECTED};
+        QTest::newRow("negative index")
+            << -5 << false << std::vector<int>{IDS_DLG_NO_SOURCE_SELECTED};
+        QTest::newRow("voltage drive")
+            << -1 << false << std::vector<int>{IDS_DLG_SOURCE_VOLTAGE_DRIVE};
+        QTest::newRow("all pins wired")
+            << 0 << true << std::vector<int>{IDS_DLG_NO_SOURCE_SELECTED, IDS_DLG_NO_FREE_PIN};
+    }
+    void strxNotesTheSource()
+    {
+        QFETCH(int, selected);
+        QFETCH(bool, allWired);
+        QFETCH(std::vector<int>, messages);
+        DialogHarness h;
+        if (selected == -1)
+            sourcefixture::Select(*h.doc, 1, 'V');
+        else
+            h.doc->m_nSelectedSource = selected;
+        if (allWired)
+            sourcefixture::WireAllPins(*h.doc);
+        QVERIFY(h.Open("STRX"));
+        QCOMPARE(h.messages.Ids(), messages);
+    }
+};
+
+QTEST_MAIN(StressDialogTest)
+#include "StressDialogTest.moc"

@@ -1,0 +1,289 @@
+// The VOC and VOCX dialogs on the fixture document, trials against the simulator.
+#include "AppContext.h"
+#include "DialogHarness.h"
+#include "EntryScript.h"
+#include "ExternalSourceFixture.h"
+#include "SimSession.h"
+#include "StringIds.h"
+#include "TestContainer.h"
+#include "VoltageTestObject.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+const std::string kVOC = "VOC, AVVN, 10.000, 0.0000, 1.0000k, M, P1, P2, S1, S2, 0.0000, "
+                         "100.00, 120.00, +, **********";
+const std::string kVOCX = "VOCX, DPA, 10.000, 1.0000k, M, P1, P2, S1, S2, 500.00m, 110.00, "
+                          "-05.00, 05.00, X, **********";
+
+void fill(DialogHarness &h, bool lastTerminal = true)
+{
+    h.Type(1528, "10");
+    h.Type(1082, "1000");
+    h.Type(1300, "100");
+    h.Click(1356); // V
+    h.Type(1210, "120");
+    h.Click(1355);
+    h.Choose(1080, "P1");
+    h.Choose(1094, "P2");
+    h.Choose(1111, "S1");
+    if (lastTerminal)
+        h.Choose(1112, "S2");
+}
+
+void rereads(const std::string &keyword, const std::string &line)
+{
+    const auto again = CTestContainer::CreateTestObject(keyword);
+    QVERIFY(again->ReadLine(line));
+    std::string written;
+    again->WriteLine(written);
+    QCOMPARE(written, line);
+}
+} // namespace
+
+class VoltageDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newVOCOpensWithVoltageDriveAndModeV()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("VOC"));
+        QVERIFY(h.IsChecked(1177));
+        QVERIFY(!h.Control<QLineEdit>(1055)->isEnabled());
+        QVERIFY(h.IsChecked(1260));
+        QVERIFY(h.IsChecked(1156) && h.IsChecked(1104) && h.IsChecked(1032));
+        QVERIFY(!h.OkEnabled());
+        h.Snap("VOC", "new");
+        fill(h, false);
+        QVERIFY(!h.OkEnabled());
+        h.Choose(1112, "S2");
+        QVERIFY(h.OkEnabled());
+        h.Click(1102);
+        h.Snap("VOC", "mode-V");
+        QVERIFY(h.PressOk());
+        QCOMPARE(h.StepLine(), kVOC);
+        QVERIFY(h.messages.Ids().empty());
+    }
+
+    void existingStepsLoadAndCancelLeavesThem_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("VOC") << "VOC" << QString::fromStdString(kVOC);
+        QTest::newRow("VOCX") << "VOCX" << QString::fromStdString(kVOCX);
+    }
+    void existingStepsLoadAndCancelLeavesThem()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QString, line);
+        DialogHarness h;
+        sourcefixture::Select(*h.doc, 1, 'C');
+        QVERIFY(h.Open(keyword.toStdString(), line.toStdString()));
+        QVERIFY(h.OkEnabled());
+        h.Snap(keyword, "existing");
+        h.Click(1263);
+        h.Click(1171);
+        h.Choose(1080, "T1");
+        QVERIFY(h.PressCancel());
+        QCOMPARE(QString::fromStdString(h.StepLine()), line);
+    }
+
+    // Each mode and type as typed; the line reads back through the reader.
+    void modesAndTypesGiveTheLine_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("edits"); // "id=text"
+        QTest::addColumn<QString>("line");
+        QTest::newRow("VOC P current drive")
+            << "VOC" << 1263 << 1165
+            << QStringList{"1527=", "1528=0.5", "1055=100", "1303=50", "1343=", "1211=1", "1212=2"}
+            << "VOC, DPCN, 500.00m, 100.00, 1.0000k, M, P1, P2, S1, S2, 0.0000, 50.000m, "
+               "-01.00, 02.00, X, **********";
+        QTest::newRow("VOC G R") << "VOC" << 1261 << 1171 << QStringList{"1300=200"}
+                                 << "VOC, RGVN, 10.000, 0.0000, 1.0000k, M, P1, P2, S1, S2, "
+                                    "0.0000, 200.00, X, **********";
+        QTest::newRow("VOCX L offset")
+            << "VOCX" << 1262 << 1156 << QStringList{"1054=5", "1076=", "1416=", "1529=250"}
+            << "VOCX, ALA, 5.0000, 1.0000k, M, P1, P2, S1, S2, 250.00m, 120.00, X, **********";
+    }
+    void modesAndTypesGiveTheLine()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(int, mode);
+        QFETCH(int, type);
+        QFETCH(QStringList, edits);
+        QFETCH(QString, line);
+        DialogHarness h;
+        sourcefixture::Select(*h.doc, 1, 'C');
+        QVERIFY(h.Open(keyword.toStdString()));
+        h.messages.Clear();
+        if (keyword == "VOCX")
+            h.Type(1054, "10");
+        fill(h);
+        h.Click(mode);
+        h.Click(type);
+        ApplyEntries(h, edits);
+        QVERIFY(h.OkEnabled());
+        QVERIFY(h.PressOk());
+        QCOMPARE(QString::fromStdString(h.StepLine()), line);
+        QVERIFY(h.messages.Ids().empty());
+        rereads(keyword.toStdString(), h.StepLine());
+    }
+
+    void eachCheckShowsItsMessage_data()
+    {
+        QTest::addColumn<QStringList>("edits"); // "id=text" typed, "id=" clicked
+        QTest::addColumn<int>("message");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("voltage level")
+            << QStringList{"1528=300"} << IDS_DLG_LEVEL_VOLTAGE_RANGE << 1528;
+        QTest::newRow("current level 3 A")
+            << QStringList{"1527=", "1528=3", "1055=10"} << IDS_DLG_LEVEL_CURRENT_RANGE << 1528;
+        QTest::newRow("second value 300 V")
+            << QStringList{"1527=", "1528=1", "1055=300"} << IDS_DLG_SECOND_VALUE_RANGE << 1055;
+        QTest::newRow("frequency") << QStringList{"1082=5000"} << IDS_DLG_FREQUENCY_RANGE << 1082;
+        QTest::newRow("offset") << QStringList{"1416=", "1529=300000"} << IDS_DLG_OFFSET_RANGE
+                                << 1529;
+        QTest::newRow("limit type A")
+            << QStringList{"1210=700"} << IDS_DLG_VOLTAGE_LIMIT_RANGE_A << 1210;
+        QTest::newRow("limit type D 700 V passes, 1000 V not")
+            << QStringList{"1165=", "1210=1000"} << IDS_DLG_VOLTAGE_LIMIT_RANGE_D << 1210;
+        QTest::newRow("limit type R")
+            << QStringList{"1171=", "1210=700"} << IDS_DLG_VOLTAGE_LIMIT_RANGE_R << 1210;
+        QTest::newRow("order") << QStringList{"1300=130"} << IDS_DLG_VOLTAGE_LIMIT_ORDER << 1300;
+    }
+    void eachCheckShowsItsMessage()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(int, message);
+        QFETCH(int, focus);
+        DialogHarness h;
+        QVERIFY(h.Open("VOC", kVOC));
+        ApplyEntries(h, edits);
+        QVERIFY(!h.PressOk());
+        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
+        QCOMPARE(h.FocusId(), focus);
+        QCOMPARE(h.StepLine(), kVOC);
+    }
+
+    void vocTrialSendsZeroSecondValueAndFillsBothLimits()
+    {
+        DialogHarness h;
+        SimSession sim;
+        TheApp().m_bMeasureCompensation = false;
+        sim.Result("1,VOC,P,0,1.23456,-");
+        QVERIFY(h.Open("VOC", kVOC));
+        h.Click(1006);
+        QCOMPARE(sim.TrialLines(), std::vector<std::string>{"VOC,10.000,0,1.0000k,A,M,1,2,3,4"});
+        QCOMPARE(h.Text(1300), QStringLiteral("1.2346"));
+        QVERIFY(h.IsChecked(1356));
+        QCOMPARE(h.Text(1210), QStringLiteral("1.2346"));
+        QVERIFY(h.IsChecked(1103)); // the reported polarity
+        QVERIFY(h.messages.Ids().empty());
+        h.Snap("VOC", "measured");
+    }
+
+    void zeroFrequencyIsNotSent_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::newRow("VOC") << "VOC";
+        QTest::newRow("VOCX") << "VOCX";
+    }
+    void zeroFrequencyIsNotSent()
+    {
+        QFETCH(QString, keyword);
+        DialogHarness h;
+        SimSession sim;
+        sourcefixture::Select(*h.doc, 1, 'C');
+        QVERIFY(h.Open(keyword.toStdString(), keyword == "VOC" ? kVOC : kVOCX));
+        h.Type(1082, "0");
+        h.Click(1006);
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_LEVEL_AND_FREQUENCY_NEEDED});
+        QVERIFY(sim.TrialLines().empty());
+    }
+
+    // The trial of VOCX against each kind of source.
+    void vocxTrialWithTheSource_data()
+    {
+        QTest::addColumn<int>("type"); // -1: no source
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("frequency"); // kHz
+        QTest::addColumn<int>("polarity");
+        QTest::addColumn<bool>("allWired");
+        QTest::addColumn<int>("message"); // 0: measured
+        QTest::addColumn<QString>("line");
+        QTest::newRow("type 1 up to 5 x value 1")
+            << 1 << "50"
+            << "1" << 1104 << false << 0
+            << "VOCX,1,10.000000,0.000000,50.000,1.0000k,D,M,1,2,3,4,9";
+        QTest::newRow("type 1 beyond") << 1 << "60"
+                                       << "1" << 1104 << false << IDS_DLG_SOURCE_LEVEL << "";
+        QTest::newRow("type 2 at 2 kHz") << 2 << "10"
+                                         << "2" << 1104 << false << IDS_DLG_SOURCE_FREQUENCY << "";
+        QTest::newRow("type 0 sends value 4")
+            << 0 << "10"
+            << "1" << 1104 << false << 0 << "VOCX,0,0.000000,7.000000,10.000,1.0000k,D,M,1,2,3,4,9";
+        QTest::newRow("type 0 with a polarity")
+            << 0 << "10"
+            << "1" << 1102 << false << IDS_DLG_SOURCE_POLARITY << "";
+        QTest::newRow("no source") << -1 << "10"
+                                   << "1" << 1104 << false << IDS_DLG_MEASURE_NO_SOURCE << "";
+        QTest::newRow("all pins wired") << 1 << "10"
+                                        << "1" << 1104 << true << IDS_DLG_NO_FREE_PIN << "";
+    }
+    void vocxTrialWithTheSource()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, level);
+        QFETCH(QString, frequency);
+        QFETCH(int, polarity);
+        QFETCH(bool, allWired);
+        QFETCH(int, message);
+        QFETCH(QString, line);
+        DialogHarness h;
+        SimSession sim;
+        TheApp().m_bMeasureCompensation = false;
+        sim.Result("1,VOCX,P,0,0.5,+");
+        if (type >= 0)
+            sourcefixture::Select(*h.doc, type, 'C');
+        QVERIFY(h.Open("VOCX", kVOCX));
+        if (allWired)
+            sourcefixture::WireAllPins(*h.doc);
+        h.messages.Clear();
+        h.Type(1054, level);
+        h.Click(1076);
+        h.Type(1082, frequency);
+        h.Click(1084);
+        h.Click(polarity);
+        h.Click(1006);
+        if (message == 0) {
+            QVERIFY(h.messages.Ids().empty());
+            QCOMPARE(sim.TrialLines(), std::vector<std::string>{line.toStdString()});
+            // Mode P: the nominal, 0.5 V read plus the step's 500 mV offset.
+            QCOMPARE(h.Text(1303), QStringLiteral("1"));
+            QVERIFY(h.IsChecked(1353));
+            QVERIFY(h.IsChecked(1102));
+        } else {
+            QCOMPARE(h.messages.Ids(), std::vector<int>{message});
+            QVERIFY(sim.TrialLines().empty());
+        }
+    }
+
+    void vocxNotesOnOpening()
+    {
+        DialogHarness h;
+        sourcefixture::WireAllPins(*h.doc);
+        QVERIFY(h.Open("VOCX"));
+        QCOMPARE(h.messages.Ids(),
+                 (std::vector<int>{IDS_DLG_NO_SOURCE_SELECTED, IDS_DLG_NO_FREE_PIN}));
+        h.Snap("VOCX", "new");
+    }
+};
+
+QTEST_MAIN(VoltageDialogTest)
+#include "VoltageDialogTest.moc"
