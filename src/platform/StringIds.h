@@ -761,14 +761,14 @@ inline constexpr int IDS_BIN_BUTTON = 83564;
 // ---- Dialogs ANGL, GBAL, ILOS, LBAL, LVOC, MAGI, MAGX, PHAS, RLOS, THDN, RESP, SURG (84000-84499)
 
 // ---- Dialogs TR, TRL, VOC, VOCX, WATT, WATX, STRW, STRX, OUT, TRIM (84500-84999) --
-inline constexpr int IDS_DLG_TIME_RANGE = 52;
+inline constexpr int IDS_DLG_TIME_RANGE = IDS_WS_SECOND_TIME_RANGE;
 inline constexpr int IDS_DLG_TURNS_RANGE = 66;
-inline constexpr int IDS_DLG_VOLTAGE_LIMIT_ORDER = 67;
-inline constexpr int IDS_DLG_VOLTAGE_LIMIT_RANGE_A = 68;
-inline constexpr int IDS_DLG_VOLTAGE_LIMIT_RANGE_D = 69;
+inline constexpr int IDS_DLG_VOLTAGE_LIMIT_ORDER = IDS_VB_LIMIT_ORDER;
+inline constexpr int IDS_DLG_VOLTAGE_LIMIT_RANGE_A = IDS_ACVB_LIMIT_RANGE;
+inline constexpr int IDS_DLG_VOLTAGE_LIMIT_RANGE_D = IDS_DCVB_LIMIT_RANGE;
 inline constexpr int IDS_DLG_TURNS_TOLERANCE_RANGE = 127;
 inline constexpr int IDS_DLG_RATIO_NUMBER_RANGE = 128;
-inline constexpr int IDS_DLG_LEVEL_AND_FREQUENCY_NEEDED = 133;
+inline constexpr int IDS_DLG_LEVEL_AND_FREQUENCY_NEEDED = IDS_WS_VALUES_NEEDED;
 inline constexpr int IDS_DLG_POWER_RANGE = 153;
 inline constexpr int IDS_DLG_POWER_ORDER = 154;
 inline constexpr int IDS_DLG_SECOND_LEVEL_NEEDS_LEVEL = 165;
@@ -779,7 +779,7 @@ inline constexpr int IDS_DLG_MEASURE_NO_SOURCE = 280;
 inline constexpr int IDS_DLG_SOURCE_LEVEL = 281;
 inline constexpr int IDS_DLG_SOURCE_POLARITY = 289;
 inline constexpr int IDS_DLG_SOURCE_FREQUENCY = 292;
-inline constexpr int IDS_DLG_SOURCE_NEEDS_CURRENT = 299;
+inline constexpr int IDS_DLG_SOURCE_NEEDS_CURRENT = IDS_VOLTAGE_DRIVE_NOT_ALLOWED;
 inline constexpr int IDS_DLG_SOURCE_VOLTAGE_DRIVE = 300;
 inline constexpr int IDS_DLG_VOLTAGE_LIMIT_RANGE_R = 316;
 inline constexpr int IDS_DLG_SECOND_VALUE_RANGE = 320;
