@@ -187,7 +187,7 @@ bool CSourceDriveDialog::zeroTextRefused(const std::string &level, const std::st
 {
     // The only engineering text that starts with '0' is zero.
     if (level.empty() || frequency.empty() || level.front() == '0' || frequency.front() == '0') {
-        ShowError(IDS_DLG_LEVEL_AND_FREQUENCY_NEEDED);
+        ShowError(IDS_WS_VALUES_NEEDED);
         return true;
     }
     return false;

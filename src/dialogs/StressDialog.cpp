@@ -182,7 +182,7 @@ bool CStressDialog::checkValues()
     if (!CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]))
         return false;
     return !CheckRange(m_fPower, power.min, power.max * 1.000001f, IDS_DLG_POWER_RANGE, kPowerEdit)
-           && !CheckRange(m_fTime, time.min, time.max, IDS_DLG_TIME_RANGE, kTimeEdit);
+           && !CheckRange(m_fTime, time.min, time.max, IDS_WS_SECOND_TIME_RANGE, kTimeEdit);
 }
 
 void CStressDialog::storeToStep()

@@ -18,9 +18,9 @@ namespace {
 constexpr int kOkId = 1;
 constexpr int kCancelId = 2;
 
-QWidget *createControl(const ControlSpec &spec, const QString &label)
+QWidget *createControl(const ControlSpec &row, const QString &label)
 {
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::Edit:
         return new QLineEdit;
     case ControlKind::Label:
@@ -69,61 +69,61 @@ CTemplateDialog::CTemplateDialog(DialogTemplate table, int titleId, QWidget *par
     m_groupLayouts[0] = top;
 
     // Groups first, so that any row may name any group.
-    for (const ControlSpec &spec : table) {
-        if (spec.kind != ControlKind::Group)
+    for (const ControlSpec &row : table) {
+        if (row.kind != ControlKind::Group)
             continue;
-        auto *box = new QGroupBox(text(spec.textId));
-        box->setObjectName(objectNameFor(spec.id));
-        m_controls[spec.id] = box;
-        m_groupLayouts[spec.id] = new QGridLayout(box);
+        auto *box = new QGroupBox(text(row.textId));
+        box->setObjectName(objectNameFor(row.id));
+        m_controls[row.id] = box;
+        m_groupLayouts[row.id] = new QGridLayout(box);
     }
     QButtonGroup *run = nullptr;
     int runLeft = 0;
-    for (const ControlSpec &spec : table) {
+    for (const ControlSpec &row : table) {
         QWidget *widget = nullptr;
-        if (spec.kind == ControlKind::Group) {
-            widget = m_controls[spec.id];
+        if (row.kind == ControlKind::Group) {
+            widget = m_controls[row.id];
         } else {
-            widget = createControl(spec, text(spec.textId));
-            widget->setObjectName(objectNameFor(spec.id));
-            m_controls[spec.id] = widget;
+            widget = createControl(row, text(row.textId));
+            widget->setObjectName(objectNameFor(row.id));
+            m_controls[row.id] = widget;
         }
-        if (spec.kind == ControlKind::Radio) {
-            if (spec.runLength > 0) {
+        if (row.kind == ControlKind::Radio) {
+            if (row.runLength > 0) {
                 run = new QButtonGroup(this);
-                run->setObjectName(QStringLiteral("run%1").arg(spec.id));
-                m_radioGroups[spec.id] = run;
-                runLeft = spec.runLength;
+                run->setObjectName(QStringLiteral("run%1").arg(row.id));
+                m_radioGroups[row.id] = run;
+                runLeft = row.runLength;
             }
             if (run && runLeft > 0) {
-                run->addButton(static_cast<QRadioButton *>(widget), spec.value);
+                run->addButton(static_cast<QRadioButton *>(widget), row.value);
                 --runLeft;
             }
         }
-        if (spec.kind == ControlKind::Button) {
+        if (row.kind == ControlKind::Button) {
             auto *button = static_cast<QPushButton *>(widget);
             button->setAutoDefault(false);
-            if (spec.id == kOkId) {
+            if (row.id == kOkId) {
                 button->setDefault(true);
                 connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
-            } else if (spec.id == kCancelId) {
+            } else if (row.id == kCancelId) {
                 connect(button, &QPushButton::clicked, this, [this] { reject(); });
             }
         }
-        if (QGridLayout *grid = layoutFor(spec.group))
-            grid->addWidget(widget, spec.row, spec.column, spec.rowSpan, spec.columnSpan);
+        if (QGridLayout *grid = layoutFor(row.group))
+            grid->addWidget(widget, row.row, row.column, row.rowSpan, row.columnSpan);
     }
     // Each label names the control to its right, which takes its accessible
     // name and its Alt shortcut from it.
-    for (const ControlSpec &spec : table) {
-        if (spec.kind != ControlKind::Label)
+    for (const ControlSpec &row : table) {
+        if (row.kind != ControlKind::Label)
             continue;
         for (const ControlSpec &other : table) {
-            if (other.group == spec.group && other.row == spec.row
-                && other.column == spec.column + spec.columnSpan
+            if (other.group == row.group && other.row == row.row
+                && other.column == row.column + row.columnSpan
                 && (other.kind == ControlKind::Edit || other.kind == ControlKind::Combo
                     || other.kind == ControlKind::List)) {
-                auto *label = static_cast<QLabel *>(m_controls[spec.id]);
+                auto *label = static_cast<QLabel *>(m_controls[row.id]);
                 QWidget *buddy = m_controls[other.id];
                 label->setBuddy(buddy);
                 buddy->setAccessibleName(label->text().remove(QLatin1Char('&')));

@@ -125,9 +125,9 @@ TemplateRows::TemplateRows()
     add({.id = 3, .kind = K::Logo, .textId = IDS_DLG_LOGO, .row = 0, .column = 0, .columnSpan = 2});
 }
 
-TemplateRows &TemplateRows::add(const ControlSpec &spec)
+TemplateRows &TemplateRows::add(const ControlSpec &row)
 {
-    m_rows.push_back(spec);
+    m_rows.push_back(row);
     return *this;
 }
 

@@ -65,7 +65,7 @@ public:
     // The logo above everything.
     TemplateRows();
 
-    TemplateRows &add(const ControlSpec &spec);
+    TemplateRows &add(const ControlSpec &row);
     // A new frame at (row, column) of the dialog; returns its id.
     int group(int textId, int row, int column, int rowSpan = 1, int columnSpan = 1);
     // A label (id 0: one of our own) and the control right of it.

@@ -139,7 +139,7 @@ constexpr CCmTrLmDialog::LimitLayout kLayout = {.base = CSourceDriveDialog::kLim
                                                 .nominalControls = kNominalControls};
 
 constexpr int kRangeMessages[]
-    = {IDS_DLG_VOLTAGE_LIMIT_RANGE_A, IDS_DLG_VOLTAGE_LIMIT_RANGE_D, IDS_DLG_VOLTAGE_LIMIT_RANGE_R};
+    = {IDS_ACVB_LIMIT_RANGE, IDS_DCVB_LIMIT_RANGE, IDS_DLG_VOLTAGE_LIMIT_RANGE_R};
 constexpr char kTypeLetters[] = {'A', 'D', 'R'};
 constexpr char kPolarityLetters[] = {'+', '-', 'X'};
 
@@ -208,7 +208,7 @@ bool CVoltageDialog::checkValues()
     const int type = m_nType >= 0 && m_nType <= 2 ? m_nType : 0;
     return checkDrive(m_fLevel, m_fSecond, m_fFrequency) && checkOffsetRange()
            && checkLimitValues(
-               m_type.limitPair + type, kRangeMessages[type], IDS_DLG_VOLTAGE_LIMIT_ORDER)
+               m_type.limitPair + type, kRangeMessages[type], IDS_VB_LIMIT_ORDER)
            && CheckVOCTerminals(
                   m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
                   != 0;

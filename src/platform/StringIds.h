@@ -298,7 +298,7 @@ inline constexpr int IDS_TITLE_AC_VOLTAGE_BREAKDOWN_TEST = 61398;
 // ---- Application: menus, toolbar tips, status prompts, small dialogs (80000-80999)
 // Texts of the core that the application names: IDS_PORT_NOT_OPENED,
 // IDS_TITLE_PART, IDS_TITLE_FILE and IDS_UNTITLED in the core blocks.
-// Texts the Parts number.
+// Texts with the instrument program's own numbers.
 inline constexpr int IDS_PASSWORD_TOO_LONG = 311;
 inline constexpr int IDS_LANGUAGE_NEXT_START = 319;
 inline constexpr int IDS_APP_TITLE = 57344;
@@ -761,14 +761,9 @@ inline constexpr int IDS_BIN_BUTTON = 83564;
 // ---- Dialogs ANGL, GBAL, ILOS, LBAL, LVOC, MAGI, MAGX, PHAS, RLOS, THDN, RESP, SURG (84000-84499)
 
 // ---- Dialogs TR, TRL, VOC, VOCX, WATT, WATX, STRW, STRX, OUT, TRIM (84500-84999) --
-inline constexpr int IDS_DLG_TIME_RANGE = IDS_WS_SECOND_TIME_RANGE;
 inline constexpr int IDS_DLG_TURNS_RANGE = 66;
-inline constexpr int IDS_DLG_VOLTAGE_LIMIT_ORDER = IDS_VB_LIMIT_ORDER;
-inline constexpr int IDS_DLG_VOLTAGE_LIMIT_RANGE_A = IDS_ACVB_LIMIT_RANGE;
-inline constexpr int IDS_DLG_VOLTAGE_LIMIT_RANGE_D = IDS_DCVB_LIMIT_RANGE;
 inline constexpr int IDS_DLG_TURNS_TOLERANCE_RANGE = 127;
 inline constexpr int IDS_DLG_RATIO_NUMBER_RANGE = 128;
-inline constexpr int IDS_DLG_LEVEL_AND_FREQUENCY_NEEDED = IDS_WS_VALUES_NEEDED;
 inline constexpr int IDS_DLG_POWER_RANGE = 153;
 inline constexpr int IDS_DLG_POWER_ORDER = 154;
 inline constexpr int IDS_DLG_SECOND_LEVEL_NEEDS_LEVEL = 165;

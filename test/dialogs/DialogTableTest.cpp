@@ -79,9 +79,9 @@ private slots:
             QVERIFY2(problems.empty(),
                      (keyword + ": " + (problems.empty() ? "" : problems.front())).c_str());
             // Every label and button has its text in the pack.
-            for (const ControlSpec &spec : dialog->Table())
-                QVERIFY2(spec.textId == 0 || !CTemplateDialog::text(spec.textId).isEmpty(),
-                         (keyword + " " + std::to_string(spec.id)).c_str());
+            for (const ControlSpec &row : dialog->Table())
+                QVERIFY2(row.textId == 0 || !CTemplateDialog::text(row.textId).isEmpty(),
+                         (keyword + " " + std::to_string(row.id)).c_str());
         }
     }
 

@@ -92,10 +92,10 @@ private slots:
                                     "LLU"}) {
             auto dialog = CDialogFactory::Create(keyword);
             QMap<QChar, QString> seen;
-            for (const ControlSpec &spec : dialog->Table()) {
-                if (!spec.textId)
+            for (const ControlSpec &row : dialog->Table()) {
+                if (!row.textId)
                     continue;
-                const QString text = CTemplateDialog::text(spec.textId);
+                const QString text = CTemplateDialog::text(row.textId);
                 const qsizetype at = text.indexOf('&');
                 if (at < 0 || at + 1 >= text.size())
                     continue;

@@ -207,7 +207,7 @@ private slots:
         QTest::newRow("beyond the source") << 1 << 'C' << "60" << IDS_DLG_SOURCE_LEVEL << "";
         QTest::newRow("voltage source") << 1 << 'V' << "10" << IDS_DLG_SOURCE_NEEDS_CURRENT << "";
         QTest::newRow("no source") << -1 << 'C' << "10" << IDS_DLG_MEASURE_NO_SOURCE << "";
-        QTest::newRow("zero level") << 1 << 'C' << "0" << IDS_DLG_LEVEL_AND_FREQUENCY_NEEDED << "";
+        QTest::newRow("zero level") << 1 << 'C' << "0" << IDS_WS_VALUES_NEEDED << "";
     }
     void watxTrialWithTheSource()
     {

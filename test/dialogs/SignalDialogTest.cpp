@@ -34,13 +34,13 @@ void fillSignal(DialogHarness &h)
 int biasUnitText(const DialogHarness &h)
 {
     const DialogTemplate table = h.dialog->Table();
-    const auto bias = std::find_if(table.begin(), table.end(), [](const ControlSpec &spec) {
-        return spec.id == CSignalDialog::kBiasEdit;
+    const auto bias = std::find_if(table.begin(), table.end(), [](const ControlSpec &row) {
+        return row.id == CSignalDialog::kBiasEdit;
     });
-    for (const ControlSpec &spec : table) {
-        if (bias != table.end() && spec.group == bias->group && spec.row == bias->row
-            && spec.column == bias->column + 1)
-            return spec.textId;
+    for (const ControlSpec &row : table) {
+        if (bias != table.end() && row.group == bias->group && row.row == bias->row
+            && row.column == bias->column + 1)
+            return row.textId;
     }
     return 0;
 }

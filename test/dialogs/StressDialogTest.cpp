@@ -86,7 +86,7 @@ private slots:
         QTest::newRow("offset 50 W") << 1529 << "50" << IDS_DLG_OFFSET_RANGE << 1529;
         QTest::newRow("same terminal") << 1024 << "P1" << IDS_DLG_SAME_TERMINAL << 1024;
         QTest::newRow("power") << 1210 << "50" << IDS_DLG_POWER_RANGE << 1210;
-        QTest::newRow("time") << 1121 << "200" << IDS_DLG_TIME_RANGE << 1121;
+        QTest::newRow("time") << 1121 << "200" << IDS_WS_SECOND_TIME_RANGE << 1121;
         QTest::newRow("not a number") << 1121 << "1e" << IDS_DLG_ENTER_NUMBER << 1121;
     }
     void eachCheckInItsOrder()

@@ -150,12 +150,12 @@ private slots:
         QTest::newRow("offset") << QStringList{"1416=", "1529=300000"} << IDS_DLG_OFFSET_RANGE
                                 << 1529;
         QTest::newRow("limit type A")
-            << QStringList{"1210=700"} << IDS_DLG_VOLTAGE_LIMIT_RANGE_A << 1210;
+            << QStringList{"1210=700"} << IDS_ACVB_LIMIT_RANGE << 1210;
         QTest::newRow("limit type D 700 V passes, 1000 V not")
-            << QStringList{"1165=", "1210=1000"} << IDS_DLG_VOLTAGE_LIMIT_RANGE_D << 1210;
+            << QStringList{"1165=", "1210=1000"} << IDS_DCVB_LIMIT_RANGE << 1210;
         QTest::newRow("limit type R")
             << QStringList{"1171=", "1210=700"} << IDS_DLG_VOLTAGE_LIMIT_RANGE_R << 1210;
-        QTest::newRow("order") << QStringList{"1300=130"} << IDS_DLG_VOLTAGE_LIMIT_ORDER << 1300;
+        QTest::newRow("order") << QStringList{"1300=130"} << IDS_VB_LIMIT_ORDER << 1300;
     }
     void eachCheckShowsItsMessage()
     {
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(h.Open(keyword.toStdString(), keyword == "VOC" ? kVOC : kVOCX));
         h.Type(1082, "0");
         h.Click(1006);
-        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_LEVEL_AND_FREQUENCY_NEEDED});
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_WS_VALUES_NEEDED});
         QVERIFY(sim.TrialLines().empty());
     }
 
