@@ -213,6 +213,22 @@ void CCmTrLmDialog::WriteLimits(const CLimitModes::Values &values)
     m_bWriting = false;
 }
 
+void CCmTrLmDialog::ShowMeasuredValue(float value)
+{
+    if (CLimitModes::ShowsNominal(m_nLimitMode)) {
+        WriteScaledToEdit(value, kNominalEdit, m_layout.nominalUnits, m_layout.base);
+        m_bNominalValid = true;
+    }
+    if (CLimitModes::ShowsLower(m_nLimitMode)) {
+        WriteScaledToEdit(value, kLowerEdit, m_layout.lowerUnits, m_layout.base);
+        m_bLowerValid = true;
+    }
+    if (CLimitModes::ShowsUpper(m_nLimitMode)) {
+        WriteScaledToEdit(value, kUpperEdit, m_layout.upperUnits, m_layout.base);
+        m_bUpperValid = true;
+    }
+}
+
 void CCmTrLmDialog::SetLimitMode(int mode)
 {
     if (mode < 0 || mode >= CLimitModes::kModeCount)

@@ -122,6 +122,9 @@ public:
     void WriteLimits(const CLimitModes::Values &values);
     // The entries as they stand, unparsable ones as 0.
     CLimitModes::Values CurrentLimits() const;
+    // A trial result (base units) into every entry the mode shows, each
+    // then valid.
+    void ShowMeasuredValue(float value);
 
     const LimitLayout &Layout() const { return m_layout; }
     std::vector<int> RequiredIds() const override;

@@ -1,18 +1,28 @@
 #include "DialogFactory.h"
 
+#include "ANGLDialog.h"
 #include "BINDialog.h"
 #include "BreakdownDialog.h"
 #include "C2Dialog.h"
 #include "CDialog.h"
 #include "CTYDialog.h"
+#include "DecibelLimitDialog.h"
 #include "DriveLevelDialog.h"
+#include "GBALDialog.h"
 #include "ILKDialog.h"
+#include "ILOSDialog.h"
 #include "IRDialog.h"
 #include "L2Dialog.h"
+#include "LBALDialog.h"
+#include "LVOCDialog.h"
 #include "LeakageDialog.h"
+#include "MagnetisingDialog.h"
 #include "OUTDialog.h"
+#include "PHASDialog.h"
 #include "PowerDialog.h"
 #include "R2Dialog.h"
+#include "RESPDialog.h"
+#include "SURGDialog.h"
 #include "SignalDialog.h"
 #include "StressDialog.h"
 #include "TRDialog.h"
@@ -40,6 +50,7 @@ std::unique_ptr<CTestDialog> typed()
 constexpr CDialogFactory::Entry kTable[] = {
     {"ACRT", &typed<CWithstandDialog, kACRTDialog>},
     {"ACVB", &typed<CBreakdownDialog, kACVBDialog>},
+    {"ANGL", &create<CANGLDialog>},
     {"BIN", &create<CBINDialog>},
     {"C2", &create<CC2Dialog>},
     {"C", &create<CCDialog>},
@@ -47,11 +58,14 @@ constexpr CDialogFactory::Entry kTable[] = {
     {"DCRT", &typed<CWithstandDialog, kDCRTDialog>},
     {"DCVB", &typed<CBreakdownDialog, kDCVBDialog>},
     {"D", &typed<CSignalDialog, kDDialog>},
+    {"GBAL", &create<CGBALDialog>},
     {"HPAC", &typed<CWithstandDialog, kHPACDialog>},
     {"HPDC", &typed<CWithstandDialog, kHPDCDialog>},
     {"ILK", &create<CILKDialog>},
+    {"ILOS", &create<CILOSDialog>},
     {"IR", &create<CIRDialog>},
     {"L2", &create<CL2Dialog>},
+    {"LBAL", &create<CLBALDialog>},
     {"LLO", &typed<CLeakageDialog, kLLODialog>},
     {"LL", &typed<CLeakageDialog, kLLDialog>},
     {"LLU", &typed<CLeakageDialog, kLLUDialog>},
@@ -61,14 +75,22 @@ constexpr CDialogFactory::Entry kTable[] = {
     {"LSBX", &typed<CSignalDialog, kLSBXDialog>},
     {"LPBX", &typed<CSignalDialog, kLPBXDialog>},
     {"LS", &typed<CDriveLevelDialog, kLSDialog>},
+    {"LVOC", &create<CLVOCDialog>},
+    {"MAGI", &typed<CMagnetisingDialog, kMAGIDialog>},
+    {"MAGX", &typed<CMagnetisingDialog, kMAGXDialog>},
     {"OUT", &create<COUTDialog>},
+    {"PHAS", &create<CPHASDialog>},
     {"QL", &typed<CSignalDialog, kQLDialog>},
     {"R2", &create<CR2Dialog>},
+    {"RESP", &create<CRESPDialog>},
+    {"RLOS", &typed<CDecibelLimitDialog, kRLOSDialog>},
     {"RLP", &typed<CSignalDialog, kRLPDialog>},
     {"RLS", &typed<CSignalDialog, kRLSDialog>},
     {"R", &typed<CSignalDialog, kRDialog>},
     {"STRW", &typed<CStressDialog, kSTRWDialog>},
     {"STRX", &typed<CStressDialog, kSTRXDialog>},
+    {"SURG", &create<CSURGDialog>},
+    {"THDN", &typed<CDecibelLimitDialog, kTHDNDialog>},
     {"TRIM", &create<CTRIMDialog>},
     {"TRL", &create<CTRLDialog>},
     {"TR", &create<CTRDialog>},

@@ -1,0 +1,122 @@
+#include "ANGLDialog.h"
+
+#include "ANGLTestObject.h"
+#include "CLocale.h"
+
+namespace {
+using namespace signalrows;
+
+constexpr SignalLimitDialogType kType = {
+    .keyword = "ANGL",
+    .titleId = IDS_ANGL_TITLE,
+    .modes = "DV",
+    .levelUnit = 0,
+    .currentDrive = true,
+    .voltagePair = 181,
+    .currentPair = 182,
+    .frequencyPair = 183,
+    .limitPair = 184,
+    .deviationPair = 185,
+    .offsetPair = 186,
+    .rangeMessage = IDS_SIGNAL_ANGLE_RANGE,
+    .orderMessage = IDS_SIGNAL_ANGLE_ORDER,
+    .offsetUnit = "\xB0",
+    .automatic = SignalAuto::LevelOnly,
+    .frequencyNeededMessage = IDS_DLG_FREQUENCY_REQUIRED,
+    .signalChecksFirst = true,
+    .extras = {},
+    .extraCount = 0,
+};
+
+constexpr auto kTemplate
+    = join(signalRows<true>(),
+           kButtons,
+           limitRows<false, true>(kAngleStatics, IDS_SIGNAL_UNIT_DEGREE),
+           terminalRows<2>({1023, 1024}, {IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL}));
+
+constexpr CCmTrDialog::PairIds kPairs[] = {{1023, 1024}};
+} // namespace
+
+DialogTemplate CANGLDialog::Template()
+{
+    return kTemplate;
+}
+
+CANGLDialog::CANGLDialog(QWidget *parent)
+    : CSignalLimitDialog(kType, kTemplate, kPairs, kAngleShowIds, parent)
+{}
+
+bool CANGLDialog::isStepClass(const CTestObject &step) const
+{
+    return dynamic_cast<const CANGLTestObject *>(&step) != nullptr;
+}
+
+CANGLTestObject &CANGLDialog::step() const
+{
+    return *static_cast<CANGLTestObject *>(test());
+}
+
+CSignalLimitDialog::Signal CANGLDialog::stepSignal() const
+{
+    const CANGLTestObject &s = step();
+    return {.level = s.m_fLevel,
+            .drive = s.m_cDrive,
+            .frequency = s.m_fFrequency,
+            .speed = s.m_cIntegration};
+}
+
+void CANGLDialog::setStepSignal(const Signal &signal)
+{
+    CANGLTestObject &s = step();
+    s.m_fLevel = signal.level;
+    s.m_cDrive = signal.drive;
+    s.m_fFrequency = signal.frequency;
+    s.m_cIntegration = signal.speed;
+}
+
+CLimitBlock CANGLDialog::stepLimits() const
+{
+    return ToBlock(step().m_Limits);
+}
+
+void CANGLDialog::setStepLimits(const CLimitBlock &limits)
+{
+    FromBlock(limits, step().m_Limits);
+}
+
+void CANGLDialog::loadTerminals()
+{
+    m_strPairFirst[0] = step().m_strHighTerminal;
+    m_strPairSecond[0] = step().m_strLowTerminal;
+}
+
+void CANGLDialog::storeTerminals()
+{
+    step().m_strHighTerminal = m_strPairFirst[0];
+    step().m_strLowTerminal = m_strPairSecond[0];
+}
+
+bool CANGLDialog::checkTerminals(bool)
+{
+    return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+}
+
+std::vector<int> CANGLDialog::trialCombos() const
+{
+    return {kHighCombo, kLowCombo};
+}
+
+std::string CANGLDialog::trialLine(char kind,
+                                   const std::string &level,
+                                   const std::string &frequency,
+                                   const std::vector<std::string> &,
+                                   const std::vector<int> &pins)
+{
+    return clocale::format("ANGL,%c,%s,%s,%c,%d,%d",
+                           kind,
+                           level.c_str(),
+                           frequency.c_str(),
+                           GetSpeedChar(),
+                           pins[0],
+                           pins[1]);
+}

@@ -1,0 +1,193 @@
+#include "DecibelLimitDialog.h"
+
+#include "CLocale.h"
+#include "RLOSTestObject.h"
+#include "THDNTestObject.h"
+
+namespace {
+using namespace signalrows;
+
+constexpr int kRLOSPairs = 144; // level, frequency, values 1 and 2, limits, deviations, offset
+constexpr int kTHDNPairs = 209; // level, frequency, limits, deviations
+
+constexpr std::array<int, 2> kRLOSCombos = {1023, 1024};
+constexpr std::array<int, 4> kTHDNCombos = {1439, 1440, 1441, 1442};
+
+constexpr auto kRLOSTemplate
+    = join(signalRows<false>(),
+           kButtons,
+           extraRow(1, 1213, IDS_SIGNAL_FIRST_VALUE, 0, 3),
+           extraRow(2, 1214, IDS_SIGNAL_SECOND_VALUE, 0, 4),
+           limitRows<true, true>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
+           terminalRows<2>(kRLOSCombos, {IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL}));
+constexpr auto kTHDNTemplate = join(signalRows<false>(),
+                                    kButtons,
+                                    limitRows<true, false>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
+                                    terminalRows<4>(kTHDNCombos,
+                                                    {IDS_SIGNAL_INPUT_HIGH,
+                                                     IDS_SIGNAL_INPUT_LOW,
+                                                     IDS_SIGNAL_OUTPUT_HIGH,
+                                                     IDS_SIGNAL_OUTPUT_LOW}));
+
+constexpr CCmTrDialog::PairIds kRLOSPairIds[] = {{1023, 1024}};
+constexpr CCmTrDialog::PairIds kTHDNPairIds[] = {{1439, 1440}, {1441, 1442}};
+} // namespace
+
+const DecibelLimitDialogType kRLOSDialog = {
+    .signal =
+        [] {
+            SignalLimitDialogType type
+                = DecibelType("RLOS", IDS_RLOS_TITLE, kRLOSPairs, kRLOSPairs + 4, kRLOSPairs + 6);
+            type.extras = {{{.editId = 1213,
+                             .pair = kRLOSPairs + 2,
+                             .message = IDS_SIGNAL_VALUE_RANGE,
+                             .typed = true},
+                            {.editId = 1214,
+                             .pair = kRLOSPairs + 3,
+                             .message = IDS_SIGNAL_VALUE_RANGE,
+                             .allowNegative = true,
+                             .validWhenNew = true,
+                             .typed = true}}};
+            type.extraCount = 2;
+            return type;
+        }(),
+    .inputOutput = false,
+};
+
+const DecibelLimitDialogType kTHDNDialog = {
+    .signal = DecibelType("THDN", IDS_THDN_TITLE, kTHDNPairs, kTHDNPairs + 2, -1),
+    .inputOutput = true,
+};
+
+DialogTemplate CDecibelLimitDialog::Template(const DecibelLimitDialogType &type)
+{
+    if (type.inputOutput)
+        return kTHDNTemplate;
+    return kRLOSTemplate;
+}
+
+CDecibelLimitDialog::CDecibelLimitDialog(const DecibelLimitDialogType &type, QWidget *parent)
+    : CSignalLimitDialog(type.signal,
+                         Template(type),
+                         type.inputOutput ? std::span<const PairIds>(kTHDNPairIds)
+                                          : std::span<const PairIds>(kRLOSPairIds),
+                         kDecibelShowIds,
+                         parent)
+    , m_kind(type)
+{}
+
+bool CDecibelLimitDialog::isStepClass(const CTestObject &step) const
+{
+    if (m_kind.inputOutput)
+        return dynamic_cast<const CTHDNTestObject *>(&step) != nullptr;
+    return dynamic_cast<const CRLOSTestObject *>(&step) != nullptr;
+}
+
+CDecibelLimitTestObject &CDecibelLimitDialog::step() const
+{
+    return *static_cast<CDecibelLimitTestObject *>(test());
+}
+
+CSignalLimitDialog::Signal CDecibelLimitDialog::stepSignal() const
+{
+    const CDecibelLimitTestObject &s = step();
+    return {
+        .level = s.m_fLevel, .drive = 'V', .frequency = s.m_fFrequency, .speed = s.m_cIntegration};
+}
+
+void CDecibelLimitDialog::setStepSignal(const Signal &signal)
+{
+    CDecibelLimitTestObject &s = step();
+    s.m_fLevel = signal.level;
+    s.m_fFrequency = signal.frequency;
+    s.m_cIntegration = signal.speed;
+}
+
+CLimitBlock CDecibelLimitDialog::stepLimits() const
+{
+    return step();
+}
+
+void CDecibelLimitDialog::setStepLimits(const CLimitBlock &limits)
+{
+    static_cast<CLimitBlock &>(step()) = limits;
+}
+
+void CDecibelLimitDialog::loadTerminals()
+{
+    if (m_kind.inputOutput) {
+        const auto &s = static_cast<const CTHDNTestObject &>(step());
+        m_strPairFirst[0] = s.m_strHighInputTerminal;
+        m_strPairSecond[0] = s.m_strLowInputTerminal;
+        m_strPairFirst[1] = s.m_strHighOutputTerminal;
+        m_strPairSecond[1] = s.m_strLowOutputTerminal;
+        return;
+    }
+    const auto &s = static_cast<const CRLOSTestObject &>(step());
+    m_strPairFirst[0] = s.m_strHighTerminal;
+    m_strPairSecond[0] = s.m_strLowTerminal;
+    m_extra = {s.m_fImpedance1, s.m_fImpedance2};
+}
+
+void CDecibelLimitDialog::storeTerminals()
+{
+    if (m_kind.inputOutput) {
+        auto &s = static_cast<CTHDNTestObject &>(step());
+        s.m_strHighInputTerminal = m_strPairFirst[0];
+        s.m_strLowInputTerminal = m_strPairSecond[0];
+        s.m_strHighOutputTerminal = m_strPairFirst[1];
+        s.m_strLowOutputTerminal = m_strPairSecond[1];
+        return;
+    }
+    auto &s = static_cast<CRLOSTestObject &>(step());
+    s.m_strHighTerminal = m_strPairFirst[0];
+    s.m_strLowTerminal = m_strPairSecond[0];
+    s.m_fImpedance1 = m_extra[0];
+    s.m_fImpedance2 = m_extra[1];
+}
+
+bool CDecibelLimitDialog::checkTerminals(bool trial)
+{
+    if (!m_kind.inputOutput)
+        return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+    // OK judges input and output as such; a trial only needs two sound pairs.
+    if (trial)
+        return CheckTwoPairsCommon(
+                   m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
+               != 0;
+    return CheckTHDNTerminals(
+               m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
+           != 0;
+}
+
+std::vector<int> CDecibelLimitDialog::trialCombos() const
+{
+    if (m_kind.inputOutput)
+        return {kTHDNCombos.begin(), kTHDNCombos.end()};
+    return {kRLOSCombos.begin(), kRLOSCombos.end()};
+}
+
+std::string CDecibelLimitDialog::trialLine(char,
+                                           const std::string &level,
+                                           const std::string &frequency,
+                                           const std::vector<std::string> &extras,
+                                           const std::vector<int> &pins)
+{
+    if (m_kind.inputOutput)
+        return clocale::format("THDN,%s,%s,%c,%d,%d,%d,%d",
+                               level.c_str(),
+                               frequency.c_str(),
+                               GetSpeedChar(),
+                               pins[0],
+                               pins[1],
+                               pins[2],
+                               pins[3]);
+    return clocale::format("RLOS,%s,%s,%s,%s,%c,%d,%d",
+                           level.c_str(),
+                           frequency.c_str(),
+                           extras[0].c_str(),
+                           extras[1].c_str(),
+                           GetSpeedChar(),
+                           pins[0],
+                           pins[1]);
+}

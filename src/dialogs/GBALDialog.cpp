@@ -1,0 +1,160 @@
+#include "GBALDialog.h"
+
+#include "CLocale.h"
+
+namespace {
+using namespace signalrows;
+
+constexpr int kPairs = 162; // level, frequency, limits, deviations, dB setting
+
+constexpr SignalLimitDialogType kType = [] {
+    SignalLimitDialogType type = DecibelType("GBAL", IDS_GBAL_TITLE, kPairs, kPairs + 2, -1);
+    type.extras[0] = {.editId = 1213,
+                      .pair = kPairs + 4,
+                      .message = IDS_SIGNAL_DB_SETTING_RANGE,
+                      .allowNegative = true,
+                      .validWhenNew = true};
+    type.extraCount = 1;
+    return type;
+}();
+
+// Slots: 1 group-1 list head and 1a, 2 group-2 list head and 2a, 3 1b and
+// 1c, 4 2b and 2c, 5 the optional second list entries of groups 1 and 2.
+enum Slot { kHead1, kHead2, kSingles1, kSingles2, kSecond };
+constexpr std::array<int, 10> kCombos
+    = {1444, 1025, 1028, 1033, 1445, 1026, 1029, 1034, 1027, 1030};
+constexpr auto kTemplate = join(signalRows<false>(),
+                                kButtons,
+                                extraRow(1, 1213, IDS_SIGNAL_DB_SETTING, IDS_SIGNAL_UNIT_DB, 3),
+                                limitRows<true, false>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
+                                terminalRows<10>(kCombos,
+                                                 {IDS_SIGNAL_GROUP1_FIRST,
+                                                  IDS_SIGNAL_GROUP1_A,
+                                                  IDS_SIGNAL_GROUP2_FIRST,
+                                                  IDS_SIGNAL_GROUP2_A,
+                                                  IDS_SIGNAL_GROUP1_B,
+                                                  IDS_SIGNAL_GROUP1_C,
+                                                  IDS_SIGNAL_GROUP2_B,
+                                                  IDS_SIGNAL_GROUP2_C,
+                                                  IDS_SIGNAL_GROUP1_SECOND,
+                                                  IDS_SIGNAL_GROUP2_SECOND}));
+
+constexpr CCmTrDialog::PairIds kPairIds[] = {
+    {1444, 1025},
+    {1028, 1033},
+    {1445, 1026},
+    {1029, 1034},
+    {.first = 1027, .second = 1030, .optional = true, .withNone = true},
+};
+} // namespace
+
+DialogTemplate CGBALDialog::Template()
+{
+    return kTemplate;
+}
+
+CGBALDialog::CGBALDialog(QWidget *parent)
+    : CSignalStepDialog(kType, kTemplate, kPairIds, kDecibelShowIds, parent)
+{}
+
+void CGBALDialog::loadTerminals()
+{
+    const CGBALTestObject &s = step();
+    // An empty list leaves its combo unchosen, so OK waits for a choice;
+    // entries past the second are not offered.
+    auto entry = [](const CStringArray &list, size_t i) {
+        return i < list.size() ? list[i] : std::string();
+    };
+    m_strPairFirst[kHead1] = entry(s.m_Group1.m_arTerminals, 0);
+    m_strPairFirst[kSecond] = entry(s.m_Group1.m_arTerminals, 1);
+    m_strPairFirst[kHead2] = entry(s.m_Group2.m_arTerminals, 0);
+    m_strPairSecond[kSecond] = entry(s.m_Group2.m_arTerminals, 1);
+    m_strPairSecond[kHead1] = s.m_Group1.m_strA;
+    m_strPairFirst[kSingles1] = s.m_Group1.m_strB;
+    m_strPairSecond[kSingles1] = s.m_Group1.m_strC;
+    m_strPairSecond[kHead2] = s.m_Group2.m_strA;
+    m_strPairFirst[kSingles2] = s.m_Group2.m_strB;
+    m_strPairSecond[kSingles2] = s.m_Group2.m_strC;
+    m_extra[0] = s.m_fDbSetting;
+}
+
+std::string CGBALDialog::chosen(int slot, bool second) const
+{
+    const bool valid = second ? m_bPairSecondValid[slot] : m_bPairFirstValid[slot];
+    if (!valid)
+        return {};
+    return second ? m_strPairSecond[size_t(slot)] : m_strPairFirst[size_t(slot)];
+}
+
+void CGBALDialog::storeTerminals()
+{
+    CGBALTestObject &s = step();
+    s.m_Group1.m_arTerminals = {chosen(kHead1, false)};
+    if (const std::string second = chosen(kSecond, false); !second.empty())
+        s.m_Group1.m_arTerminals.push_back(second);
+    s.m_Group2.m_arTerminals = {chosen(kHead2, false)};
+    if (const std::string second = chosen(kSecond, true); !second.empty())
+        s.m_Group2.m_arTerminals.push_back(second);
+    s.m_Group1.m_strA = chosen(kHead1, true);
+    s.m_Group1.m_strB = chosen(kSingles1, false);
+    s.m_Group1.m_strC = chosen(kSingles1, true);
+    s.m_Group2.m_strA = chosen(kHead2, true);
+    s.m_Group2.m_strB = chosen(kSingles2, false);
+    s.m_Group2.m_strC = chosen(kSingles2, true);
+    s.m_fDbSetting = m_extra[0];
+}
+
+bool CGBALDialog::checkTerminals(bool)
+{
+    return CheckGBALTerminals(chosen(kHead1, false),
+                              chosen(kHead2, false),
+                              chosen(kHead1, true),
+                              chosen(kHead2, true),
+                              chosen(kSingles1, false),
+                              chosen(kSingles1, true),
+                              chosen(kSingles2, false),
+                              chosen(kSingles2, true),
+                              chosen(kSecond, false),
+                              chosen(kSecond, true))
+           != 0;
+}
+
+std::vector<int> CGBALDialog::trialCombos() const
+{
+    return {1444, 1025, 1445, 1026, 1028, 1033, 1029, 1034};
+}
+
+std::string CGBALDialog::trialLine(char,
+                                   const std::string &level,
+                                   const std::string &frequency,
+                                   const std::vector<std::string> &extras,
+                                   const std::vector<int> &pins)
+{
+    // A group's text: its list head's pin, and the second entry's after a blank.
+    auto group = [this](int head, bool second) {
+        std::string text = std::to_string(head);
+        if (chosen(kSecond, second).empty())
+            return text;
+        const int pin = GetTerminalNumber(second ? 1030 : 1027);
+        return pin == 0 ? std::string() : text + " " + std::to_string(pin);
+    };
+    const std::string group1 = group(pins[0], false);
+    if (group1.empty())
+        return {};
+    const std::string group2 = group(pins[4], true);
+    if (group2.empty())
+        return {};
+    return clocale::format("GBAL,%s,%s,%c,%s,%d,%d,%d,%s,%d,%d,%d,%s",
+                           level.c_str(),
+                           frequency.c_str(),
+                           GetSpeedChar(),
+                           group1.c_str(),
+                           pins[1],
+                           pins[2],
+                           pins[3],
+                           group2.c_str(),
+                           pins[5],
+                           pins[6],
+                           pins[7],
+                           extras[0].c_str());
+}

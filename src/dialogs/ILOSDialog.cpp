@@ -1,0 +1,97 @@
+#include "ILOSDialog.h"
+
+#include "CLocale.h"
+
+namespace {
+using namespace signalrows;
+
+constexpr int kPairs = 151; // level, frequency, resistances, limits, deviations, offset
+
+// The OK checks take the second resistance first.
+constexpr SignalLimitDialogType kType = [] {
+    SignalLimitDialogType type
+        = DecibelType("ILOS", IDS_ILOS_TITLE, kPairs, kPairs + 3, kPairs + 5);
+    const SignalExtraEntry resistance
+        = {.editId = 1214, .pair = kPairs + 2, .message = IDS_DLG_RESISTANCE_RANGE, .typed = true};
+    type.extras = {resistance, resistance};
+    type.extras[1].editId = 1213;
+    type.extraCount = 2;
+    return type;
+}();
+
+constexpr std::array<int, 4> kCombos = {1439, 1440, 1441, 1442};
+constexpr auto kTemplate
+    = join(signalRows<false>(),
+           kButtons,
+           extraRow(1, 1213, IDS_SIGNAL_FIRST_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 3),
+           extraRow(2, 1214, IDS_SIGNAL_SECOND_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 4),
+           limitRows<true, true>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
+           terminalRows<4>(kCombos,
+                           {IDS_SIGNAL_FIRST_PAIR_HIGH,
+                            IDS_SIGNAL_FIRST_PAIR_LOW,
+                            IDS_SIGNAL_SECOND_PAIR_HIGH,
+                            IDS_SIGNAL_SECOND_PAIR_LOW}));
+
+constexpr CCmTrDialog::PairIds kPairIds[] = {{1439, 1440}, {1441, 1442}};
+} // namespace
+
+DialogTemplate CILOSDialog::Template()
+{
+    return kTemplate;
+}
+
+CILOSDialog::CILOSDialog(QWidget *parent)
+    : CSignalStepDialog(kType, kTemplate, kPairIds, kDecibelShowIds, parent)
+{}
+
+void CILOSDialog::loadTerminals()
+{
+    const CILOSTestObject &s = step();
+    m_strPairFirst[0] = s.m_strTerminalA;
+    m_strPairSecond[0] = s.m_strTerminalB;
+    m_strPairFirst[1] = s.m_strTerminalC;
+    m_strPairSecond[1] = s.m_strTerminalD;
+    m_extra = {s.m_fSecondResistance, s.m_fFirstResistance};
+}
+
+void CILOSDialog::storeTerminals()
+{
+    CILOSTestObject &s = step();
+    s.m_strTerminalA = m_strPairFirst[0];
+    s.m_strTerminalB = m_strPairSecond[0];
+    s.m_strTerminalC = m_strPairFirst[1];
+    s.m_strTerminalD = m_strPairSecond[1];
+    s.m_fSecondResistance = m_extra[0];
+    s.m_fFirstResistance = m_extra[1];
+}
+
+bool CILOSDialog::checkTerminals(bool)
+{
+    return CheckTwoPairsCommon(
+               m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
+           != 0;
+}
+
+std::vector<int> CILOSDialog::trialCombos() const
+{
+    return {kCombos.begin(), kCombos.end()};
+}
+
+std::string CILOSDialog::trialLine(char,
+                                   const std::string &level,
+                                   const std::string &frequency,
+                                   const std::vector<std::string> &extras,
+                                   const std::vector<int> &pins)
+{
+    // extras: the second resistance's text, then the first's.
+    return clocale::format("ILOS,%s,%s,%c,%d,%d,%d,%d,%s,%s",
+                           level.c_str(),
+                           frequency.c_str(),
+                           GetSpeedChar(),
+                           pins[0],
+                           pins[1],
+                           pins[2],
+                           pins[3],
+                           extras[1].c_str(),
+                           extras[0].c_str());
+}

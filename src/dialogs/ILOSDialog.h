@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ILOSTestObject.h"
+#include "SignalLimitDialog.h"
+
+// The parameter dialog of the ILOS step: the insertion loss between two terminal pairs with two
+// resistances (template 298), judged in dB in mode V, G, L or D.
+class CILOSDialog : public CSignalStepDialog<CILOSTestObject>
+{
+public:
+    explicit CILOSDialog(QWidget *parent = nullptr);
+    static DialogTemplate Template();
+
+protected:
+    void loadTerminals() override;
+    void storeTerminals() override;
+    bool checkTerminals(bool trial) override;
+    std::vector<int> trialCombos() const override;
+    std::string trialLine(char kind,
+                          const std::string &level,
+                          const std::string &frequency,
+                          const std::vector<std::string> &extras,
+                          const std::vector<int> &pins) override;
+};

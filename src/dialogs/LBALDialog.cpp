@@ -1,0 +1,98 @@
+#include "LBALDialog.h"
+
+#include "CLocale.h"
+
+namespace {
+using namespace signalrows;
+
+constexpr int kPairs = 157; // level, frequency, limits, deviations, offset
+
+constexpr SignalLimitDialogType kType
+    = DecibelType("LBAL", IDS_LBAL_TITLE, kPairs, kPairs + 2, kPairs + 4);
+
+constexpr std::array<int, 5> kCombos = {1439, 1440, 1441, 1442, 1443};
+constexpr auto kTemplate = join(signalRows<false>(),
+                                kButtons,
+                                limitRows<true, true>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
+                                terminalRows<5>(kCombos,
+                                                {IDS_SIGNAL_FIRST_PAIR_HIGH,
+                                                 IDS_SIGNAL_FIRST_PAIR_LOW,
+                                                 IDS_SIGNAL_SECOND_PAIR_HIGH,
+                                                 IDS_SIGNAL_SECOND_PAIR_LOW,
+                                                 IDS_SIGNAL_FIFTH_TERMINAL}),
+                                std::array<ControlSpec, 1>{combo(1444, kTerminalGroup, 5, 1)});
+
+// The fifth terminal is the first end of a third slot whose other end
+// (1444, hidden) stays unused.
+constexpr CCmTrDialog::PairIds kPairIds[]
+    = {{1439, 1440}, {1441, 1442}, {.first = 1443, .second = 1444, .optional = true}};
+} // namespace
+
+DialogTemplate CLBALDialog::Template()
+{
+    return kTemplate;
+}
+
+CLBALDialog::CLBALDialog(QWidget *parent)
+    : CSignalStepDialog(kType, kTemplate, kPairIds, kDecibelShowIds, parent)
+{
+    if (QWidget *unused = controlWidget(1444))
+        unused->hide();
+}
+
+bool CLBALDialog::isInputComplete() const
+{
+    return m_bPairFirstValid[2] && CSignalStepDialog::isInputComplete();
+}
+
+void CLBALDialog::loadTerminals()
+{
+    const CLBALTestObject &s = step();
+    m_strPairFirst[0] = s.m_strTerminalA;
+    m_strPairSecond[0] = s.m_strTerminalB;
+    m_strPairFirst[1] = s.m_strTerminalC;
+    m_strPairSecond[1] = s.m_strTerminalD;
+    m_strPairFirst[2] = s.m_strTerminalE;
+}
+
+void CLBALDialog::storeTerminals()
+{
+    CLBALTestObject &s = step();
+    s.m_strTerminalA = m_strPairFirst[0];
+    s.m_strTerminalB = m_strPairSecond[0];
+    s.m_strTerminalC = m_strPairFirst[1];
+    s.m_strTerminalD = m_strPairSecond[1];
+    s.m_strTerminalE = m_strPairFirst[2];
+}
+
+bool CLBALDialog::checkTerminals(bool)
+{
+    return CheckLBALTerminals(m_strPairFirst[0],
+                              m_strPairSecond[0],
+                              m_strPairFirst[1],
+                              m_strPairSecond[1],
+                              m_strPairFirst[2])
+           != 0;
+}
+
+std::vector<int> CLBALDialog::trialCombos() const
+{
+    return {1439, 1440, 1443, 1441, 1442};
+}
+
+std::string CLBALDialog::trialLine(char,
+                                   const std::string &level,
+                                   const std::string &frequency,
+                                   const std::vector<std::string> &,
+                                   const std::vector<int> &pins)
+{
+    return clocale::format("LBAL,%s,%s,%c,%d,%d,%d,%d,%d",
+                           level.c_str(),
+                           frequency.c_str(),
+                           GetSpeedChar(),
+                           pins[0],
+                           pins[1],
+                           pins[2],
+                           pins[3],
+                           pins[4]);
+}

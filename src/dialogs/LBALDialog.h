@@ -1,0 +1,25 @@
+#pragma once
+
+#include "LBALTestObject.h"
+#include "SignalLimitDialog.h"
+
+// The parameter dialog of the LBAL step: the longitudinal balance between two pairs and a fifth
+// terminal (template 299), judged in dB in mode V, G, L or D.
+class CLBALDialog : public CSignalStepDialog<CLBALTestObject>
+{
+public:
+    explicit CLBALDialog(QWidget *parent = nullptr);
+    static DialogTemplate Template();
+
+protected:
+    void loadTerminals() override;
+    void storeTerminals() override;
+    bool checkTerminals(bool trial) override;
+    std::vector<int> trialCombos() const override;
+    std::string trialLine(char kind,
+                          const std::string &level,
+                          const std::string &frequency,
+                          const std::vector<std::string> &extras,
+                          const std::vector<int> &pins) override;
+    bool isInputComplete() const override;
+};

@@ -1,0 +1,303 @@
+#include "LVOCDialog.h"
+
+#include "CLocale.h"
+#include "DialogValues.h"
+#include "Document.h"
+#include "EngNumber.h"
+#include "LVOCTestObject.h"
+#include "SignalLimitDialog.h"
+#include "TrialRunner.h"
+
+#include <QAbstractButton>
+
+#include <cstring>
+
+namespace {
+using namespace signalrows;
+
+constexpr int kPairs = 192; // level, frequency, limits type A, limits type D, offset
+
+enum : int { kLevelUnit = 30050, kFrequencyUnit, kTypeLabel, kPolarityLabel, kOffsetUnit };
+
+constexpr std::array<ControlSpec, 23> kRows = {{
+    {.id = 3, .kind = K::Logo, .textId = IDS_DLG_LOGO, .row = 0, .column = 0, .columnSpan = 2},
+    {.id = kSignalGroup, .kind = K::Group, .textId = IDS_DLG_SIGNAL, .row = 1, .column = 0},
+    label(kLevelLabel, IDS_DLG_LEVEL, kSignalGroup, 0, 0),
+    edit(1054, kSignalGroup, 0, 1),
+    label(kLevelUnit, IDS_DLG_UNIT_V, kSignalGroup, 0, 2),
+    label(kFrequencyLabel, IDS_DLG_FREQUENCY, kSignalGroup, 1, 0),
+    edit(1082, kSignalGroup, 1, 1),
+    label(kFrequencyUnit, IDS_DLG_UNIT_HZ, kSignalGroup, 1, 2),
+    label(kTypeLabel, IDS_LVOC_TYPE, kSignalGroup, 2, 0),
+    radio(1156, IDS_LVOC_TYPE_A, kSignalGroup, 2, 2, 0, 2),
+    radio(1157, IDS_LVOC_TYPE_D, kSignalGroup, 2, 3, 1),
+    label(kPolarityLabel, IDS_LVOC_POLARITY, kSignalGroup, 3, 0),
+    radio(1102, IDS_LVOC_POLARITY_PLUS, kSignalGroup, 3, 2, 0, 3),
+    radio(1103, IDS_LVOC_POLARITY_MINUS, kSignalGroup, 3, 3, 1),
+    radio(1104, IDS_LVOC_POLARITY_ANY, kSignalGroup, 3, 4, 2),
+    label(kSpeedLabel, IDS_DLG_SPEED, kSignalGroup, 4, 0),
+    radio(1031, IDS_DLG_SPEED_SHORT, kSignalGroup, 4, 2, 0, 3),
+    radio(1032, IDS_DLG_SPEED_MEDIUM, kSignalGroup, 4, 3, 1),
+    radio(1035, IDS_DLG_SPEED_LONG, kSignalGroup, 4, 4, 2),
+    {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 1},
+    kButtons[0],
+    kButtons[1],
+    kButtons[2],
+}};
+
+constexpr UnitLimitIds kLimitIds
+    = {.lowerLabel = 1258,
+       .upperLabel = 1270,
+       .nominalLabel = 1268,
+       .minusLabel = 1264,
+       .plusLabel = 1266,
+       .minusPercent = 1349,
+       .plusPercent = 1350,
+       .lowerUnits = {1159, 1161, 1163},
+       .upperUnits = {1160, 1164, 1165},
+       .nominalUnits = {1343, 1344, 1345},
+       .unitTexts = {IDS_DLG_UNIT_MV, IDS_DLG_UNIT_V, IDS_LVOC_UNIT_KV}};
+
+constexpr auto kTemplate = join(kRows,
+                                unitLimitRows<true>(kLimitIds),
+                                offsetRow(6, kOffsetUnit, IDS_DLG_UNIT_MV),
+                                terminalRows<4>({1080, 1094, 1111, 1112},
+                                                {IDS_SIGNAL_FIRST_PAIR_HIGH,
+                                                 IDS_SIGNAL_FIRST_PAIR_LOW,
+                                                 IDS_SIGNAL_SECOND_PAIR_HIGH,
+                                                 IDS_SIGNAL_SECOND_PAIR_LOW}));
+
+constexpr int kLowerControls[] = {1300, 1258, 1159, 1161, 1163};
+constexpr int kUpperControls[] = {1210, 1270, 1160, 1164, 1165};
+constexpr int kNominalControls[]
+    = {1268, 1303, 1343, 1344, 1345, 1264, 1211, 1349, 1266, 1212, 1350};
+constexpr CCmTrDialog::PairIds kPairIds[] = {{1080, 1094}, {1111, 1112}};
+constexpr char kPolarities[] = "+-X";
+
+CCmTrLmDialog::LimitLayout limitLayout()
+{
+    return {.base = 1e-3f,
+            .lowerUnits = CLVOCDialog::kLowerUnits,
+            .upperUnits = CLVOCDialog::kUpperUnits,
+            .nominalUnits = CLVOCDialog::kNominalUnits,
+            .allowNegative = false,
+            .lowerControls = kLowerControls,
+            .upperControls = kUpperControls,
+            .nominalControls = kNominalControls};
+}
+
+int indexOf(const char *letters, char letter, int fallback)
+{
+    const char *found = letter ? std::strchr(letters, letter) : nullptr;
+    return found ? int(found - letters) : fallback;
+}
+} // namespace
+
+DialogTemplate CLVOCDialog::Template()
+{
+    return kTemplate;
+}
+
+CLVOCDialog::CLVOCDialog(QWidget *parent)
+    : CCmTrLmDialog(kTemplate, IDS_LVOC_TITLE, kPairIds, {}, limitLayout(), parent)
+{
+    BindNumeric(kLevelEdit, false);
+    BindNumeric(kFrequencyEdit, false);
+    if (QWidget *measure = controlWidget(kMeasure))
+        connect(static_cast<QAbstractButton *>(measure), &QAbstractButton::clicked, this, [this] {
+            OnMeasure();
+        });
+}
+
+bool CLVOCDialog::acceptsStep(const CTestObject &step) const
+{
+    return dynamic_cast<const CLVOCTestObject *>(&step)
+           && std::strcmp(step.GetRuntimeClass()->m_lpszKeyword, "LVOC") == 0;
+}
+
+CLVOCTestObject &CLVOCDialog::step() const
+{
+    return *static_cast<CLVOCTestObject *>(test());
+}
+
+const TesterRange &CLVOCDialog::pair(int offset) const
+{
+    return document()->m_TestContainer.m_Limits.GetPair(kPairs + offset);
+}
+
+void CLVOCDialog::loadFromStep()
+{
+    const CLVOCTestObject &s = step();
+    m_fLevel = s.m_fLevel;
+    m_fFrequency = s.m_fFrequency;
+    m_nType = indexOf("AD", s.m_cMeasurementType, 0);
+    m_nSpeed = speedletter::Index(s.m_cIntegration);
+    m_nPolarity = indexOf(kPolarities, s.m_cPolarity, 2);
+    LoadPairNames(*this, {s.m_strTerminal1, s.m_strTerminal2, s.m_strTerminal3, s.m_strTerminal4});
+}
+
+void CLVOCDialog::toControls()
+{
+    const bool existing = !IsNewStep();
+    WriteNumber(kLevelEdit, m_fLevel);
+    WriteNumber(kFrequencyEdit, m_fFrequency);
+    setRadioValue(kTypeA, m_nType);
+    setRadioValue(kPolarity, m_nPolarity);
+    setRadioValue(kSpeedShort, m_nSpeed);
+    SetFieldValid(kLevelEdit, existing);
+    SetFieldValid(kFrequencyEdit, existing);
+    if (existing)
+        LoadLimits(step(), "PVGL");
+    else
+        WriteLimits({});
+    InitOffsetFromTest(1000.0f, step());
+}
+
+bool CLVOCDialog::fromControls()
+{
+    if (!ReadNumber(kLevelEdit, m_fLevel) || !ReadNumber(kFrequencyEdit, m_fFrequency)
+        || !SaveOffset() || !ReadLimits(m_limits))
+        return false;
+    m_nType = UnitIndex(kTypeA);
+    m_nPolarity = UnitIndex(kPolarity);
+    m_nSpeed = UnitIndex(kSpeedShort);
+    return true;
+}
+
+bool CLVOCDialog::confirmKMeLimits()
+{
+    if (GetTesterType() != "KMe")
+        return true;
+    const bool typeA = m_nType == 0;
+    const float threshold = typeA ? 5.000005f : 8.000008f;
+    const int message = typeA ? IDS_LVOC_KME_ABOVE_5V : IDS_LVOC_KME_ABOVE_8V;
+    // Yes goes back to the entry; the values count whatever the mode.
+    if (m_limits.lower > threshold) {
+        if (!AskYesNo(message, kLowerEdit))
+            return false;
+    } else if (m_limits.upper > threshold) {
+        if (!AskYesNo(message, kUpperEdit))
+            return false;
+    }
+    if (m_limits.nominal > threshold)
+        return AskYesNo(message, kNominalEdit);
+    if (m_limits.nominal * (1.0f + m_limits.plus / 100.0f) > threshold)
+        return AskYesNo(message, kPlusEdit);
+    return true;
+}
+
+bool CLVOCDialog::checkValues()
+{
+    const TesterRange &level = pair(0);
+    const TesterRange &frequency = pair(1);
+    const TesterRange &offset = pair(4);
+    if (CheckRange(m_fLevel, level.min, level.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kLevelEdit)
+        || CheckRange(
+            m_fFrequency, frequency.min, frequency.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit)
+        || CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "V"))
+        return false;
+    if (!confirmKMeLimits())
+        return false;
+    const bool typeA = m_nType == 0;
+    const TesterRange &limits = pair(typeA ? 2 : 3);
+    LimitCheck check;
+    check.Init(m_limits.lower,
+               m_limits.upper,
+               m_limits.nominal,
+               m_limits.minus,
+               m_limits.plus,
+               limits.min,
+               limits.max,
+               LimitMode(),
+               typeA ? IDS_ACVB_LIMIT_RANGE : IDS_DCVB_LIMIT_RANGE,
+               IDS_VB_LIMIT_ORDER);
+    return CheckLimits(check) && checkTerminals();
+}
+
+bool CLVOCDialog::checkTerminals()
+{
+    return CheckVOCTerminals(
+               m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
+           != 0;
+}
+
+void CLVOCDialog::storeToStep()
+{
+    CLVOCTestObject &s = step();
+    s.m_strKeyword = "LVOC";
+    s.m_fLevel = m_fLevel;
+    s.m_fFrequency = m_fFrequency;
+    s.m_fUserOffset = OffsetValue() * 0.001f;
+    s.m_cUserOffsetMode = OffsetFlagChar();
+    s.m_strTerminal1 = m_strPairFirst[0];
+    s.m_strTerminal2 = m_strPairSecond[0];
+    s.m_strTerminal3 = m_strPairFirst[1];
+    s.m_strTerminal4 = m_strPairSecond[1];
+    s.m_cPolarity = kPolarities[m_nPolarity >= 0 && m_nPolarity <= 2 ? m_nPolarity : 2];
+    s.m_cMeasurementType = m_nType == 1 ? 'D' : 'A';
+    s.m_cIntegration = speedletter::Letter(m_nSpeed);
+    // The fields the mode does not use are cleared.
+    const int mode = LimitMode();
+    s.m_cLimitMode = CLimitModes::Letter(mode);
+    s.m_fLowerLimit = CLimitModes::ShowsLower(mode) ? m_limits.lower : 0.0f;
+    s.m_fUpperLimit = CLimitModes::ShowsUpper(mode) ? m_limits.upper : 0.0f;
+    const bool nominal = CLimitModes::ShowsNominal(mode);
+    s.m_fNominal = nominal ? m_limits.nominal : 0.0f;
+    s.m_fMinusTolerance = nominal ? m_limits.minus : 0.0f;
+    s.m_fPlusTolerance = nominal ? m_limits.plus : 0.0f;
+}
+
+void CLVOCDialog::OnMeasure()
+{
+    if (IsMeasuring() || !test())
+        return;
+    int pins[4];
+    for (size_t i = 0; i < 4; ++i) {
+        pins[i] = GetTerminalNumber(kCombos[i]);
+        if (pins[i] == 0)
+            return;
+    }
+    if (!checkTerminals())
+        return;
+    const std::string level = ReadScaledEdit(kLevelEdit, -1, 1.0f);
+    const std::string frequency = ReadScaledEdit(kFrequencyEdit, -1, 1.0f);
+    const char type = radioValue(kTypeA) == 1 ? 'D' : 'A';
+    if (level.front() == '0' || frequency.front() == '0') {
+        ShowError(IDS_WS_VALUES_NEEDED);
+        return;
+    }
+    const TesterRange &levelRange = pair(0);
+    const TesterRange &frequencyRange = pair(1);
+    const TesterRange &offset = pair(4);
+    if (CheckRange(CEngNumber(level).GetValue(),
+                   levelRange.min,
+                   levelRange.max,
+                   IDS_DLG_LEVEL_VOLTAGE_RANGE,
+                   kLevelEdit)
+        || CheckRange(CEngNumber(frequency).GetValue(),
+                      frequencyRange.min,
+                      frequencyRange.max,
+                      IDS_DLG_FREQUENCY_RANGE,
+                      kFrequencyEdit)
+        || !SaveOffset() || CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "V"))
+        return;
+    const std::string line = clocale::format("LVOC,%s,%s,%c,%c,%d,%d,%d,%d",
+                                             level.c_str(),
+                                             frequency.c_str(),
+                                             type,
+                                             GetSpeedChar(),
+                                             pins[0],
+                                             pins[1],
+                                             pins[2],
+                                             pins[3]);
+    float value = 0.0f;
+    char polarity = 0;
+    if (MeasureOnTester(
+            line, value, polarity, test()->GetCompensationNeeds(), CTrialRunner::kRepeat)
+        == CTrialRunner::kFailed)
+        return;
+    setRadioValue(kPolarity, polarity == '+' ? 0 : polarity == '-' ? 1 : 2);
+    value = dialogvalues::RoundFiveDigits(value + OffsetValue() * 0.001f);
+    ShowMeasuredValue(value);
+    UpdateControls();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CmTrLmDialog.h"
+#include "StringIds.h"
+#include "TesterLimits.h"
+
+class CLVOCTestObject;
+
+// The parameter dialog of the LVOC step (template 308): a voltage measured
+// between two terminal pairs with a signal on the first, of type A or D,
+// with the polarity, judged in mode P, V, G or L with unit radios.
+class CLVOCDialog : public CCmTrLmDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kTypeA = 1156;
+    static constexpr int kPolarity = 1102;
+    static constexpr int kLowerUnits = 1159;
+    static constexpr int kUpperUnits = 1160;
+    static constexpr int kNominalUnits = 1343;
+    static constexpr int kFrequencyEdit = 1082;
+    static constexpr int kCombos[] = {1080, 1094, 1111, 1112};
+
+    explicit CLVOCDialog(QWidget *parent = nullptr);
+    static DialogTemplate Template();
+
+    // The trial measurement of the Measure button (1006).
+    virtual void OnMeasure();
+
+protected:
+    bool acceptsStep(const CTestObject &step) const override;
+    void loadFromStep() override;
+    void toControls() override;
+    bool fromControls() override;
+    bool checkValues() override;
+    void storeToStep() override;
+
+private:
+    CLVOCTestObject &step() const;
+    const TesterRange &pair(int offset) const;
+    // The KMe's questions about limits above what it measures; false when
+    // the user goes back.
+    bool confirmKMeLimits();
+    bool checkTerminals();
+
+    float m_fLevel = 0.0f;
+    float m_fFrequency = 0.0f;
+    int m_nType = 0;     // 0 'A', 1 'D'
+    int m_nPolarity = 2; // 0 '+', 1 '-', 2 'X'
+    int m_nSpeed = 1;
+    CLimitModes::Values m_limits;
+};

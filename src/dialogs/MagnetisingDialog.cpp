@@ -1,0 +1,422 @@
+#include "MagnetisingDialog.h"
+
+#include "CLocale.h"
+#include "DialogValues.h"
+#include "Document.h"
+#include "EngNumber.h"
+#include "ExternalSource.h"
+#include "MAGITestObject.h"
+#include "MAGXTestObject.h"
+#include "SignalLimitDialog.h"
+#include "TrialRunner.h"
+
+#include <QAbstractButton>
+
+#include <cstring>
+
+namespace {
+using namespace signalrows;
+
+enum : int { kLevelUnit = 30040, kFrequencyUnit, kTypeLabel, kOffsetUnitLabel };
+
+// The parts both templates share: logo (4), speed, terminals, the two
+// limit choices with their unit radios, the offset in mA and the buttons.
+constexpr std::array<ControlSpec, 36> kCommon = {{
+    {.id = 4, .kind = K::Logo, .textId = IDS_DLG_LOGO, .row = 0, .column = 0, .columnSpan = 2},
+    {.id = kSignalGroup, .kind = K::Group, .textId = IDS_DLG_SIGNAL, .row = 1, .column = 0},
+    label(kLevelLabel, IDS_DLG_LEVEL, kSignalGroup, 0, 0),
+    edit(1054, kSignalGroup, 0, 1),
+    label(kFrequencyLabel, IDS_DLG_FREQUENCY, kSignalGroup, 1, 0),
+    edit(1082, kSignalGroup, 1, 1),
+    label(kSpeedLabel, IDS_DLG_SPEED, kSignalGroup, 2, 0),
+    radio(1031, IDS_DLG_SPEED_SHORT, kSignalGroup, 2, 2, 0, 3),
+    radio(1032, IDS_DLG_SPEED_MEDIUM, kSignalGroup, 2, 3, 1),
+    radio(1035, IDS_DLG_SPEED_LONG, kSignalGroup, 2, 4, 2),
+    kButtons[2],
+    label(kPairLabel1, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 0, 0),
+    combo(1023, kTerminalGroup, 0, 1),
+    label(kPairLabel1 + 1, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 1, 0),
+    combo(1024, kTerminalGroup, 1, 1),
+    {.id = kLimitGroup,
+     .kind = K::Group,
+     .textId = IDS_DLG_LIMITS,
+     .row = 2,
+     .column = 0,
+     .rowSpan = 4},
+    radio(1260, IDS_DLG_MODE_LOWER_UPPER, kLimitGroup, 0, 0, 1, 2, 2),
+    radio(1262, IDS_DLG_MODE_UPPER, kLimitGroup, 0, 2, 3, 0, 2),
+    label(1258, IDS_DLG_LOWER_LIMIT, kLimitGroup, 1, 0),
+    edit(1300, kLimitGroup, 1, 1),
+    radio(1148, IDS_MAG_UNIT_UA, kLimitGroup, 1, 2, 0, 4),
+    radio(1150, IDS_DLG_UNIT_MA, kLimitGroup, 1, 3, 1),
+    radio(1152, IDS_MAG_UNIT_A, kLimitGroup, 1, 4, 2),
+    radio(1153, IDS_MAG_UNIT_KA, kLimitGroup, 1, 5, 3),
+    label(1270, IDS_DLG_UPPER_LIMIT, kLimitGroup, 2, 0),
+    edit(1210, kLimitGroup, 2, 1),
+    radio(1149, IDS_MAG_UNIT_UA, kLimitGroup, 2, 2, 0, 4),
+    radio(1151, IDS_DLG_UNIT_MA, kLimitGroup, 2, 3, 1),
+    radio(1154, IDS_MAG_UNIT_A, kLimitGroup, 2, 4, 2),
+    radio(1155, IDS_MAG_UNIT_KA, kLimitGroup, 2, 5, 3),
+    {.id = 1416, .kind = K::Check, .textId = IDS_DLG_USER_OFFSET, .group = kLimitGroup, .row = 3},
+    edit(1529, kLimitGroup, 3, 1),
+    label(kOffsetUnitLabel, IDS_DLG_UNIT_MA, kLimitGroup, 3, 2),
+    {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 1},
+    kButtons[0],
+    kButtons[1],
+}};
+
+// MAGI: plain level and frequency entries and the measurement type.
+constexpr auto kMAGITemplate
+    = join(kCommon,
+           std::array<ControlSpec, 5>{{
+               label(kLevelUnit, IDS_DLG_UNIT_V, kSignalGroup, 0, 2),
+               label(kFrequencyUnit, IDS_DLG_UNIT_HZ, kSignalGroup, 1, 2),
+               label(kTypeLabel, IDS_MAG_MEASUREMENT_TYPE, kSignalGroup, 3, 0),
+               radio(1170, IDS_MAG_TYPE_R, kSignalGroup, 3, 2, 0, 2),
+               radio(1171, IDS_MAG_TYPE_M, kSignalGroup, 3, 3, 1),
+           }});
+// MAGX: level and frequency with unit radios.
+constexpr auto kMAGXTemplate = join(kCommon,
+                                    std::array<ControlSpec, 5>{{
+                                        radio(1075, IDS_DLG_UNIT_MV, kSignalGroup, 0, 2, 0, 2),
+                                        radio(1076, IDS_DLG_UNIT_V, kSignalGroup, 0, 3, 1),
+                                        radio(1083, IDS_DLG_UNIT_HZ, kSignalGroup, 1, 2, 0, 3),
+                                        radio(1084, IDS_DLG_UNIT_KHZ, kSignalGroup, 1, 3, 1),
+                                        radio(1085, IDS_DLG_UNIT_MHZ, kSignalGroup, 1, 4, 2),
+                                    }});
+
+constexpr int kLowerControls[] = {1300, 1258, 1148, 1150, 1152, 1153};
+constexpr int kUpperControls[] = {1210, 1270, 1149, 1151, 1154, 1155};
+constexpr CCmTrDialog::PairIds kPairs[] = {{1023, 1024}};
+
+CCmTrLmDialog::LimitLayout limitLayout()
+{
+    return {.base = 1e-6f,
+            .lowerUnits = CMagnetisingDialog::kLowerUnits,
+            .upperUnits = CMagnetisingDialog::kUpperUnits,
+            .allowNegative = false,
+            .lowerControls = kLowerControls,
+            .upperControls = kUpperControls,
+            .nominalControls = {}};
+}
+} // namespace
+
+DialogTemplate CMagnetisingDialog::Template(const MagnetisingDialogType &type)
+{
+    if (type.external)
+        return kMAGXTemplate;
+    return kMAGITemplate;
+}
+
+CMagnetisingDialog::CMagnetisingDialog(const MagnetisingDialogType &type, QWidget *parent)
+    : CCmTrLmDialog(Template(type), type.titleId, kPairs, {}, limitLayout(), parent)
+    , m_type(type)
+{
+    BindNumeric(kLevelEdit, false);
+    BindNumeric(kFrequencyEdit, false);
+    WidenEntries(*this, {kLevelEdit, kFrequencyEdit, kLowerEdit, kUpperEdit, kOffsetEdit});
+    if (QWidget *measure = controlWidget(kMeasure))
+        connect(static_cast<QAbstractButton *>(measure), &QAbstractButton::clicked, this, [this] {
+            OnMeasure();
+        });
+}
+
+bool CMagnetisingDialog::acceptsStep(const CTestObject &step) const
+{
+    const bool ours = m_type.external ? dynamic_cast<const CMAGXTestObject *>(&step) != nullptr
+                                      : dynamic_cast<const CMAGITestObject *>(&step) != nullptr;
+    return ours && std::strcmp(step.GetRuntimeClass()->m_lpszKeyword, m_type.keyword) == 0;
+}
+
+CMagnetisingTestObject &CMagnetisingDialog::step() const
+{
+    return *static_cast<CMagnetisingTestObject *>(test());
+}
+
+const TesterRange &CMagnetisingDialog::pair(int offset) const
+{
+    return document()->m_TestContainer.m_Limits.GetPair(m_type.firstPair + offset);
+}
+
+void CMagnetisingDialog::loadFromStep()
+{
+    const CMagnetisingTestObject &s = step();
+    LoadPairNames(*this, {s.m_strHighTerminal, s.m_strLowTerminal});
+    m_fLevel = s.m_fVoltage;
+    m_fFrequency = s.m_fFrequency;
+    if (s.m_cMeasurementType == 'R' || s.m_cMeasurementType == 'M')
+        m_nType = s.m_cMeasurementType == 'M' ? 1 : 0;
+    m_nSpeed = speedletter::Index(s.m_cIntegration);
+}
+
+void CMagnetisingDialog::toControls()
+{
+    const bool existing = !IsNewStep();
+    if (m_type.external) {
+        if (existing) {
+            WriteScaledToEdit(m_fLevel, kLevelEdit, kVoltageUnits, 1e-3f);
+            WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
+        } else {
+            WriteNumber(kLevelEdit, 0.0f);
+            WriteNumber(kFrequencyEdit, 0.0f);
+            setRadioValue(kVoltageUnits, 0);
+            setRadioValue(kFrequencyUnits, 0);
+        }
+    } else {
+        WriteNumber(kLevelEdit, m_fLevel);
+        WriteNumber(kFrequencyEdit, m_fFrequency);
+        setRadioValue(kTypeR, m_nType);
+    }
+    setRadioValue(kSpeedShort, m_nSpeed);
+    SetFieldValid(kLevelEdit, existing);
+    SetFieldValid(kFrequencyEdit, existing);
+    if (existing)
+        LoadLimits(step(), "VL");
+    else
+        WriteLimits({});
+    InitOffsetFromTest(1000.0f, step());
+}
+
+void CMagnetisingDialog::finishOpen()
+{
+    CCmTrLmDialog::finishOpen();
+    if (!m_type.external)
+        return;
+    // Both are reminders: the step can be edited all the same.
+    if (!document()->GetSelectedSource())
+        ShowError(IDS_DLG_NO_SOURCE_SELECTED);
+    if (FreePin() == 0)
+        ShowError(IDS_DLG_NO_FREE_PIN);
+}
+
+int CMagnetisingDialog::FreePin() const
+{
+    for (int pin = 1; pin <= kFixturePins; ++pin) {
+        if (!document()->m_Fixture.IsPinUsed(pin))
+            return pin;
+    }
+    return 0;
+}
+
+bool CMagnetisingDialog::fromControls()
+{
+    float level = 0.0f;
+    float frequency = 0.0f;
+    if (!ReadNumber(kLevelEdit, level) || !ReadNumber(kFrequencyEdit, frequency) || !SaveOffset()
+        || !ReadLimits(m_limits))
+        return false;
+    if (m_type.external) {
+        level *= ScaleByUnit(1e-3f, UnitIndex(kVoltageUnits));
+        frequency *= ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
+    } else {
+        m_nType = UnitIndex(kTypeR);
+    }
+    m_fLevel = level;
+    m_fFrequency = frequency;
+    m_nSpeed = UnitIndex(kSpeedShort);
+    return true;
+}
+
+bool CMagnetisingDialog::checkValues()
+{
+    const TesterRange &level = pair(0);
+    const TesterRange &frequency = pair(1);
+    const TesterRange &limits = pair(2);
+    const TesterRange &offset = pair(3);
+    if (CheckRange(m_fLevel, level.min, level.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kLevelEdit)
+        || CheckRange(
+            m_fFrequency, frequency.min, frequency.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit)
+        || CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "A"))
+        return false;
+    LimitCheck check;
+    check.Init(m_limits.lower,
+               m_limits.upper,
+               0.0f,
+               0.0f,
+               0.0f,
+               limits.min,
+               limits.max,
+               LimitMode(),
+               IDS_DLG_LEVEL_CURRENT_RANGE,
+               IDS_MAG_LIMIT_ORDER,
+               kLowerEdit,
+               kUpperEdit,
+               -1,
+               -1,
+               -1);
+    return CheckLimits(check) && CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+}
+
+void CMagnetisingDialog::storeToStep()
+{
+    CMagnetisingTestObject &s = step();
+    s.m_strKeyword = m_type.keyword;
+    const bool upperOnly = LimitMode() == CLimitModes::UpperOnly;
+    s.m_cLimitMode = upperOnly ? 'L' : 'V';
+    s.m_fLowerLimit = upperOnly ? 0.0f : m_limits.lower;
+    s.m_fUpperLimit = m_limits.upper;
+    s.m_fVoltage = m_fLevel;
+    s.m_fFrequency = m_fFrequency;
+    s.m_fUserOffset = OffsetValue() * 0.001f;
+    s.m_cUserOffsetMode = OffsetFlagChar();
+    s.m_strHighTerminal = m_strPairFirst[0];
+    s.m_strLowTerminal = m_strPairSecond[0];
+    s.m_cMeasurementType = m_type.external || m_nType == 0 ? 'R' : 'M';
+    s.m_cIntegration = speedletter::Letter(m_nSpeed);
+}
+
+bool CMagnetisingDialog::SourceValues(const ExternalSource &source,
+                                      float level,
+                                      float &first,
+                                      float &second)
+{
+    switch (source.m_nType) {
+    case 0:
+        first = 0.0f;
+        second = source.m_fValue4;
+        return true;
+    case 1:
+        first = source.m_fValue1;
+        second = 0.0f;
+        return source.m_fValue1 * 5.0f >= level;
+    case 2:
+        if (source.m_fValue2 == 0.0f)
+            return false;
+        first = source.m_fValue3 / source.m_fValue2;
+        second = 0.0f;
+        return first * 270.0f >= level;
+    default:
+        return false;
+    }
+}
+
+bool CMagnetisingDialog::readSignalTexts(std::string &level, std::string &frequency)
+{
+    level = m_type.external ? ReadScaledEdit(kLevelEdit, kVoltageUnits, 1e-3f)
+                            : ReadScaledEdit(kLevelEdit, -1, 1.0f);
+    frequency = m_type.external ? ReadScaledEdit(kFrequencyEdit, kFrequencyUnits, 1.0f)
+                                : ReadScaledEdit(kFrequencyEdit, -1, 1.0f);
+    // Neither is ever left to the instrument.
+    if (level.front() == '0' || frequency.front() == '0') {
+        ShowError(IDS_WS_VALUES_NEEDED);
+        return false;
+    }
+    return true;
+}
+
+bool CMagnetisingDialog::checkTrialSignal(const std::string &level, const std::string &frequency)
+{
+    const TesterRange &levelRange = pair(0);
+    const TesterRange &frequencyRange = pair(1);
+    return !CheckRange(CEngNumber(level).GetValue(),
+                       levelRange.min,
+                       levelRange.max,
+                       IDS_DLG_LEVEL_VOLTAGE_RANGE,
+                       kLevelEdit)
+           && !CheckRange(CEngNumber(frequency).GetValue(),
+                          frequencyRange.min,
+                          frequencyRange.max,
+                          IDS_DLG_FREQUENCY_RANGE,
+                          kFrequencyEdit);
+}
+
+bool CMagnetisingDialog::checkTrialOffset()
+{
+    const TesterRange &offset = pair(3);
+    return SaveOffset() && !CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "A");
+}
+
+std::string CMagnetisingDialog::externalLine(const ExternalSource &source,
+                                             int freePin,
+                                             const std::string &level,
+                                             const std::string &frequency)
+{
+    float first = 0.0f;
+    float second = 0.0f;
+    if (!SourceValues(source, CEngNumber(level).GetValue(), first, second)) {
+        ShowError(IDS_DLG_SOURCE_LEVEL, kLevelEdit);
+        return {};
+    }
+    if (source.m_nType == 2 && CEngNumber(frequency).GetValue() > 1500.0f) {
+        ShowError(IDS_DLG_SOURCE_FREQUENCY, kFrequencyEdit);
+        return {};
+    }
+    const int hi = GetTerminalNumber(kHighCombo);
+    const int lo = hi ? GetTerminalNumber(kLowCombo) : 0;
+    if (lo == 0 || !CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0])
+        || !checkTrialSignal(level, frequency))
+        return {};
+    // Only a source that drives a current can be measured here; say so
+    // rather than leave the button doing nothing.
+    if (source.m_cDrive != 'C') {
+        ShowError(IDS_MAG_SOURCE_NOT_CURRENT);
+        return {};
+    }
+    if (!checkTrialOffset())
+        return {};
+    return clocale::format("MAGX,%d,%f,%f,%s,%s,%c,%c,%d,%d,C,%f,%d",
+                           source.m_nType,
+                           double(first),
+                           double(second),
+                           level.c_str(),
+                           frequency.c_str(),
+                           'R',
+                           GetSpeedChar(),
+                           hi,
+                           lo,
+                           double(source.EffectiveValue()),
+                           freePin);
+}
+
+void CMagnetisingDialog::OnMeasure()
+{
+    if (IsMeasuring() || !test())
+        return;
+    std::string line;
+    std::string level;
+    std::string frequency;
+    if (m_type.external) {
+        // The source comes first: without one nothing else matters.
+        // The index is checked there: out of range is no source.
+        const ExternalSource *source = document()->GetSelectedSource();
+        if (!source) {
+            ShowError(IDS_DLG_MEASURE_NO_SOURCE);
+            return;
+        }
+        const int freePin = FreePin();
+        if (freePin == 0) {
+            ShowError(IDS_DLG_NO_FREE_PIN);
+            return;
+        }
+        if (!readSignalTexts(level, frequency))
+            return;
+        line = externalLine(*source, freePin, level, frequency);
+    } else {
+        const int hi = GetTerminalNumber(kHighCombo);
+        const int lo = hi ? GetTerminalNumber(kLowCombo) : 0;
+        if (lo == 0 || !CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0])
+            || !readSignalTexts(level, frequency) || !checkTrialSignal(level, frequency)
+            || !checkTrialOffset())
+            return;
+        line = clocale::format("MAGI,%s,%s,%c,%c,%d,%d",
+                               level.c_str(),
+                               frequency.c_str(),
+                               radioValue(kTypeR) == 1 ? 'M' : 'R',
+                               GetSpeedChar(),
+                               hi,
+                               lo);
+    }
+    if (line.empty())
+        return;
+    if (line.size() > CSignalLimitDialog::kMaxTrialLine) {
+        ShowError(IDS_SIGNAL_LINE_TOO_LONG);
+        return;
+    }
+    float value = 0.0f;
+    char unit = 0;
+    if (MeasureOnTester(line, value, unit, test()->GetCompensationNeeds(), CTrialRunner::kRepeat)
+        == CTrialRunner::kFailed)
+        return;
+    ShowMeasuredValue(dialogvalues::RoundFiveDigits(value + OffsetValue() * 0.001f));
+    UpdateControls();
+}

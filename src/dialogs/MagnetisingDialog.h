@@ -1,0 +1,86 @@
+#pragma once
+
+#include "CmTrLmDialog.h"
+#include "StringIds.h"
+#include "TesterLimits.h"
+
+class CMagnetisingTestObject;
+struct ExternalSource;
+
+// What sets MAGI and MAGX apart: MAGX takes its signal from the program's
+// selected external source, shows level and frequency with unit radios and
+// measures with type 'R' only.
+struct MagnetisingDialogType
+{
+    const char *keyword;
+    int titleId;
+    int firstPair; // level; then frequency, limits, user offset
+    bool external;
+};
+
+inline constexpr MagnetisingDialogType kMAGIDialog = {"MAGI", IDS_MAGI_TITLE, 54, false};
+inline constexpr MagnetisingDialogType kMAGXDialog = {"MAGX", IDS_MAGX_TITLE, 233, true};
+
+// The parameter dialog of the MAGI and MAGX steps (templates 275 and 321):
+// the magnetising current between two terminals at a test voltage and
+// frequency, judged against a lower and an upper limit or the upper alone.
+class CMagnetisingDialog : public CCmTrLmDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kHighCombo = 1023;
+    static constexpr int kLowCombo = 1024;
+    static constexpr int kTypeR = 1170;
+    static constexpr int kLowerUnits = 1148;
+    static constexpr int kUpperUnits = 1149;
+    static constexpr int kFrequencyEdit = 1082;
+    static constexpr int kFrequencyUnits = 1083;
+    static constexpr int kFixturePins = 20;
+
+    explicit CMagnetisingDialog(const MagnetisingDialogType &type, QWidget *parent = nullptr);
+    static DialogTemplate Template(const MagnetisingDialogType &type);
+
+    // The trial measurement of the Measure button (1006).
+    virtual void OnMeasure();
+
+    // What an external source sends for a level: the two source values of
+    // the trial line. False when the source's type is unknown or it cannot
+    // deliver the level.
+    static bool SourceValues(const ExternalSource &source,
+                             float level,
+                             float &first,
+                             float &second);
+    // The lowest fixture pin 1..20 not wired; 0 when all are.
+    int FreePin() const;
+
+protected:
+    bool acceptsStep(const CTestObject &step) const override;
+    void loadFromStep() override;
+    void toControls() override;
+    bool fromControls() override;
+    bool checkValues() override;
+    void storeToStep() override;
+    void finishOpen() override;
+
+private:
+    CMagnetisingTestObject &step() const;
+    const TesterRange &pair(int offset) const;
+    // Level and frequency texts for the line; empty when one is 0 (message shown).
+    bool readSignalTexts(std::string &level, std::string &frequency);
+    // Range checks of the trial: level, frequency; then the offset.
+    bool checkTrialSignal(const std::string &level, const std::string &frequency);
+    bool checkTrialOffset();
+    // The rest of the MAGX trial's checks and its line; empty when one fails.
+    std::string externalLine(const ExternalSource &source,
+                             int freePin,
+                             const std::string &level,
+                             const std::string &frequency);
+
+    const MagnetisingDialogType &m_type;
+    float m_fLevel = 0.0f;
+    float m_fFrequency = 0.0f;
+    int m_nType = 0;  // 0 'R', 1 'M'
+    int m_nSpeed = 1; // 0 S, 1 M, 2 L
+    CLimitModes::Values m_limits;
+};

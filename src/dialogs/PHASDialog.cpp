@@ -1,0 +1,102 @@
+#include "PHASDialog.h"
+
+#include "CLocale.h"
+
+namespace {
+using namespace signalrows;
+
+constexpr SignalLimitDialogType kType = {
+    .keyword = "PHAS",
+    .titleId = IDS_PHAS_TITLE,
+    .modes = "DV",
+    .levelUnit = 0,
+    .currentDrive = false,
+    .voltagePair = 176,
+    .currentPair = -1,
+    .frequencyPair = 177,
+    .limitPair = 178,
+    .deviationPair = 179,
+    .offsetPair = 180,
+    .rangeMessage = IDS_SIGNAL_ANGLE_RANGE,
+    .orderMessage = IDS_SIGNAL_ANGLE_ORDER,
+    .offsetUnit = "\xB0",
+    .automatic = SignalAuto::LevelAndFreq,
+    .frequencyNeededMessage = IDS_DLG_FREQUENCY_NEEDED,
+    .signalChecksFirst = true,
+    .extras = {},
+    .extraCount = 0,
+};
+
+constexpr std::array<int, 6> kCombos = {1080, 1094, 1206, 1207, 1070, 1074};
+constexpr auto kTemplate = join(signalRows<false>(),
+                                kButtons,
+                                limitRows<false, true>(kAngleStatics, IDS_SIGNAL_UNIT_DEGREE),
+                                terminalRows<6>(kCombos,
+                                                {IDS_SIGNAL_FIRST_PAIR_HIGH,
+                                                 IDS_SIGNAL_FIRST_PAIR_LOW,
+                                                 IDS_SIGNAL_SECOND_PAIR_HIGH,
+                                                 IDS_SIGNAL_SECOND_PAIR_LOW,
+                                                 IDS_SIGNAL_THIRD_PAIR_HIGH,
+                                                 IDS_SIGNAL_THIRD_PAIR_LOW}));
+
+constexpr CCmTrDialog::PairIds kPairs[] = {{1080, 1094}, {1206, 1207}, {1070, 1074}};
+} // namespace
+
+DialogTemplate CPHASDialog::Template()
+{
+    return kTemplate;
+}
+
+CPHASDialog::CPHASDialog(QWidget *parent)
+    : CSignalStepDialog(kType, kTemplate, kPairs, kAngleShowIds, parent)
+{}
+
+void CPHASDialog::loadTerminals()
+{
+    for (size_t i = 0; i < 3; ++i) {
+        m_strPairFirst[i] = step().m_strTerminals[2 * i];
+        m_strPairSecond[i] = step().m_strTerminals[2 * i + 1];
+    }
+}
+
+void CPHASDialog::storeTerminals()
+{
+    for (size_t i = 0; i < 3; ++i) {
+        step().m_strTerminals[2 * i] = m_strPairFirst[i];
+        step().m_strTerminals[2 * i + 1] = m_strPairSecond[i];
+    }
+}
+
+bool CPHASDialog::checkTerminals(bool)
+{
+    return CheckThreePairs(m_strPairFirst[0],
+                           m_strPairSecond[0],
+                           m_strPairFirst[1],
+                           m_strPairSecond[1],
+                           m_strPairFirst[2],
+                           m_strPairSecond[2])
+           != 0;
+}
+
+std::vector<int> CPHASDialog::trialCombos() const
+{
+    return {kCombos.begin(), kCombos.end()};
+}
+
+std::string CPHASDialog::trialLine(char,
+                                   const std::string &level,
+                                   const std::string &frequency,
+                                   const std::vector<std::string> &,
+                                   const std::vector<int> &pins)
+{
+    return clocale::format("PHAS,%s,%s,%c,%d,%d,%d,%d,%d,%d",
+                           level.c_str(),
+                           frequency.c_str(),
+                           GetSpeedChar(),
+                           pins[0],
+                           pins[1],
+                           pins[2],
+                           pins[3],
+                           pins[4],
+                           pins[5]);
+}

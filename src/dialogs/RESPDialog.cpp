@@ -1,0 +1,326 @@
+#include "RESPDialog.h"
+
+#include "DialogValues.h"
+#include "Document.h"
+#include "EngNumber.h"
+#include "RESPTestObject.h"
+#include "SignalLimitDialog.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <cstring>
+
+namespace {
+using namespace signalrows;
+
+constexpr int kPairs = 214; // level, frequency and list, limits, offset
+
+enum : int { kListGroup = 30060, kAddLabel, kLowerUnit, kUpperUnit, kOffsetUnit };
+
+constexpr auto kTemplate = join(
+    signalRows<false>(),
+    std::array<ControlSpec, 2>{kButtons[0], kButtons[2]},
+    terminalRows<4>({1439, 1440, 1441, 1442},
+                    {IDS_SIGNAL_INPUT_HIGH,
+                     IDS_SIGNAL_INPUT_LOW,
+                     IDS_SIGNAL_OUTPUT_HIGH,
+                     IDS_SIGNAL_OUTPUT_LOW}),
+    std::array<ControlSpec, 19>{{
+        {.id = kListGroup,
+         .kind = K::Group,
+         .textId = IDS_RESP_LIST,
+         .row = 2,
+         .column = 0,
+         .rowSpan = 4},
+        {.id = 1483,
+         .kind = K::List,
+         .group = kListGroup,
+         .row = 0,
+         .column = 0,
+         .rowSpan = 4,
+         .columnSpan = 2},
+        label(kAddLabel, IDS_RESP_ADD_FREQUENCY, kListGroup, 0, 2),
+        edit(1484, kListGroup, 0, 3),
+        radio(1086, IDS_DLG_UNIT_HZ, kListGroup, 0, 4, 0, 3),
+        radio(1087, IDS_DLG_UNIT_KHZ, kListGroup, 0, 5, 1),
+        radio(1088, IDS_DLG_UNIT_MHZ, kListGroup, 0, 6, 2),
+        {.id = 4,
+         .kind = K::Button,
+         .textId = IDS_RESP_ADD,
+         .group = kListGroup,
+         .row = 1,
+         .column = 3},
+        {.id = 1213,
+         .kind = K::Button,
+         .textId = IDS_RESP_DELETE,
+         .group = kListGroup,
+         .row = 2,
+         .column = 3},
+        {.id = kLimitGroup, .kind = K::Group, .textId = IDS_DLG_LIMITS, .row = 6, .column = 0},
+        label(1301, IDS_DLG_LOWER_LIMIT, kLimitGroup, 0, 0),
+        edit(1482, kLimitGroup, 0, 1),
+        label(kLowerUnit, IDS_SIGNAL_UNIT_DB, kLimitGroup, 0, 2),
+        label(1302, IDS_DLG_UPPER_LIMIT, kLimitGroup, 1, 0),
+        edit(1210, kLimitGroup, 1, 1),
+        label(kUpperUnit, IDS_SIGNAL_UNIT_DB, kLimitGroup, 1, 2),
+        {.id = 1416,
+         .kind = K::Check,
+         .textId = IDS_DLG_USER_OFFSET,
+         .group = kLimitGroup,
+         .row = 2},
+        edit(1529, kLimitGroup, 2, 1),
+        label(kOffsetUnit, IDS_SIGNAL_UNIT_DB, kLimitGroup, 2, 2),
+    }});
+
+constexpr CCmTrDialog::PairIds kPairIds[] = {{1439, 1440}, {1441, 1442}};
+} // namespace
+
+DialogTemplate CRESPDialog::Template()
+{
+    return kTemplate;
+}
+
+CRESPDialog::CRESPDialog(QWidget *parent)
+    : CCmTrDialog(kTemplate, IDS_RESP_TITLE, kPairIds, {}, parent)
+{
+    BindNumeric(kLevelEdit, false);
+    BindNumeric(kFrequencyEdit, false);
+    BindNumeric(kLowerEdit, true);
+    BindNumeric(kUpperEdit, true);
+    if (auto *add = control<QAbstractButton>(kAddButton))
+        connect(add, &QAbstractButton::clicked, this, [this] { OnAddFrequency(); });
+    if (auto *remove = control<QAbstractButton>(kDeleteButton))
+        connect(remove, &QAbstractButton::clicked, this, [this] { OnDeleteFrequency(); });
+    if (QListWidget *box = list()) {
+        // Wide enough for "999.99kHz" without a scroll bar.
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("999.99kHz"))
+                             + 40);
+        connect(box, &QListWidget::itemDoubleClicked, this, [this, box](QListWidgetItem *item) {
+            box->setCurrentItem(item);
+            OnDeleteFrequency();
+        });
+    }
+}
+
+bool CRESPDialog::acceptsStep(const CTestObject &step) const
+{
+    return dynamic_cast<const CRESPTestObject *>(&step)
+           && std::strcmp(step.GetRuntimeClass()->m_lpszKeyword, "RESP") == 0;
+}
+
+CRESPTestObject &CRESPDialog::step() const
+{
+    return *static_cast<CRESPTestObject *>(test());
+}
+
+const TesterRange &CRESPDialog::pair(int offset) const
+{
+    return document()->m_TestContainer.m_Limits.GetPair(kPairs + offset);
+}
+
+QListWidget *CRESPDialog::list() const
+{
+    return control<QListWidget>(kList);
+}
+
+std::string CRESPDialog::EntryText(float frequency)
+{
+    CEngNumber number(0.0f);
+    number.SetValue(frequency);
+    return number.GetText() + "Hz";
+}
+
+float CRESPDialog::GetListFrequency(int index) const
+{
+    const QListWidgetItem *item = list() ? list()->item(index) : nullptr;
+    if (!item)
+        return 0.0f;
+    std::string text = item->text().toStdString();
+    text.resize(text.size() >= 2 ? text.size() - 2 : 0);
+    return CEngNumber(text).GetValue();
+}
+
+void CRESPDialog::loadFromStep()
+{
+    const CRESPTestObject &s = step();
+    m_fLevel = s.m_fLevel;
+    m_fFrequency = s.m_fFrequency;
+    m_fLower = s.m_fLowerLimit;
+    m_fUpper = s.m_fUpperLimit;
+    LoadPairNames(*this,
+                  {s.m_strHighInputTerminal,
+                   s.m_strLowInputTerminal,
+                   s.m_strHighOutputTerminal,
+                   s.m_strLowOutputTerminal});
+    m_nSpeed = speedletter::Index(s.m_cIntegration);
+    for (float frequency : s.m_afFrequencyList) {
+        if (!(frequency > 0.0f))
+            break;
+        m_loadedEntries.push_back(EntryText(frequency));
+    }
+    // A stored step counts as listed even without further frequencies.
+    m_bListFilled = true;
+}
+
+void CRESPDialog::toControls()
+{
+    const bool existing = !IsNewStep();
+    if (existing) {
+        WriteScaledToEdit(m_fLevel, kLevelEdit, kVoltageUnits, 1e-3f);
+        WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
+    } else {
+        WriteNumber(kLevelEdit, 0.0f);
+        WriteNumber(kFrequencyEdit, 0.0f);
+        setRadioValue(kVoltageUnits, 1);
+        setRadioValue(kFrequencyUnits, 0);
+    }
+    setRadioValue(kSpeedShort, m_nSpeed);
+    setRadioValue(kAddUnits, 0);
+    WriteNumber(kAddEdit, 0.0f);
+    WriteNumber(kLowerEdit, m_fLower);
+    WriteNumber(kUpperEdit, m_fUpper);
+    for (int id : {kLevelEdit, kFrequencyEdit, kLowerEdit, kUpperEdit})
+        SetFieldValid(id, existing);
+    if (QListWidget *box = list()) {
+        box->clear();
+        for (const std::string &entry : m_loadedEntries)
+            box->addItem(QString::fromStdString(entry));
+    }
+    InitOffsetFromTest(1.0f, step());
+}
+
+bool CRESPDialog::isInputComplete() const
+{
+    return m_bListFilled && CCmTrDialog::isInputComplete();
+}
+
+void CRESPDialog::OnAddFrequency()
+{
+    QListWidget *box = list();
+    auto *entry = control<QLineEdit>(kAddEdit);
+    if (!box || !entry || !IsNumericText(entry->text().toStdString(), false))
+        return;
+    const int count = box->count();
+    float mantissa = 0.0f;
+    if (!ReadNumber(kAddEdit, mantissa))
+        return;
+    if (count >= kMaxEntries) {
+        ShowError(IDS_RESP_LIST_FULL);
+        return;
+    }
+    const float frequency = mantissa * ScaleByUnit(1.0f, UnitIndex(kAddUnits));
+    const TesterRange &range = pair(1);
+    if (CheckRange(frequency, range.min, range.max, IDS_DLG_FREQUENCY_RANGE, kAddEdit))
+        return;
+    for (int i = 0; i < count; ++i) {
+        if (GetListFrequency(i) == frequency) {
+            ShowError(IDS_RESP_DUPLICATE, kAddEdit);
+            return;
+        }
+    }
+    m_bListFilled = true;
+    UpdateControls();
+    int at = count;
+    if (count > 0 && frequency < GetListFrequency(0)) {
+        at = 0;
+    } else {
+        for (int i = 0; i + 1 < count; ++i) {
+            if (GetListFrequency(i) < frequency && GetListFrequency(i + 1) > frequency) {
+                at = i + 1;
+                break;
+            }
+        }
+    }
+    box->insertItem(at, QString::fromStdString(EntryText(frequency)));
+}
+
+void CRESPDialog::OnDeleteFrequency()
+{
+    QListWidget *box = list();
+    if (!box)
+        return;
+    const int row = box->currentRow();
+    if (row < 0 || !box->item(row) || !box->item(row)->isSelected())
+        return;
+    delete box->takeItem(row);
+    if (box->count() == 0) {
+        m_bListFilled = false;
+        UpdateControls();
+    }
+}
+
+bool CRESPDialog::fromControls()
+{
+    // A half-typed frequency to add never holds OK up.
+    if (auto *entry = control<QLineEdit>(kAddEdit);
+        entry && !IsNumericText(entry->text().toStdString(), false))
+        entry->setText(QStringLiteral("0"));
+    float level = 0.0f;
+    float frequency = 0.0f;
+    float added = 0.0f;
+    if (!ReadNumber(kLevelEdit, level) || !ReadNumber(kFrequencyEdit, frequency)
+        || !ReadNumber(kAddEdit, added) || !ReadNumber(kLowerEdit, m_fLower)
+        || !ReadNumber(kUpperEdit, m_fUpper) || !SaveOffset())
+        return false;
+    m_fLevel = level * ScaleByUnit(1e-3f, UnitIndex(kVoltageUnits));
+    m_fFrequency = frequency * ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
+    m_nSpeed = UnitIndex(kSpeedShort);
+    return true;
+}
+
+bool CRESPDialog::checkValues()
+{
+    const TesterRange &level = pair(0);
+    const TesterRange &frequency = pair(1);
+    const TesterRange &limits = pair(2);
+    const TesterRange &offset = pair(3);
+    if (CheckRange(m_fLower, limits.min, limits.max, IDS_SIGNAL_DB_RANGE, kLowerEdit)
+        || CheckRange(m_fUpper, limits.min, limits.max, IDS_SIGNAL_DB_RANGE, kUpperEdit))
+        return false;
+    if (m_fLower > m_fUpper) {
+        ShowError(IDS_SIGNAL_DB_ORDER, kLowerEdit);
+        if (auto *lower = control<QLineEdit>(kLowerEdit))
+            lower->selectAll();
+        return false;
+    }
+    if (CheckRange(m_fLevel, level.min, level.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kLevelEdit)
+        || CheckRange(
+            m_fFrequency, frequency.min, frequency.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit)
+        || CheckOffset(OffsetValue(), offset.min, offset.max, "dB"))
+        return false;
+    const int count = list() ? list()->count() : 0;
+    for (int i = 0; i < count; ++i) {
+        if (CheckRange(GetListFrequency(i),
+                       frequency.min,
+                       frequency.max,
+                       IDS_DLG_FREQUENCY_RANGE,
+                       kAddEdit))
+            return false;
+    }
+    return CheckTwoPairsCommon(
+               m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
+           != 0;
+}
+
+void CRESPDialog::storeToStep()
+{
+    CRESPTestObject &s = step();
+    s.m_strKeyword = "RESP";
+    s.m_fLevel = m_fLevel;
+    s.m_fFrequency = m_fFrequency;
+    s.m_fUserOffset = OffsetValue();
+    s.m_cUserOffsetMode = OffsetFlagChar();
+    s.m_strHighInputTerminal = m_strPairFirst[0];
+    s.m_strLowInputTerminal = m_strPairSecond[0];
+    s.m_strHighOutputTerminal = m_strPairFirst[1];
+    s.m_strLowOutputTerminal = m_strPairSecond[1];
+    s.m_cSetting = 'X';
+    s.m_fLowerLimit = m_fLower;
+    s.m_fUpperLimit = m_fUpper;
+    const int count = list() ? list()->count() : 0;
+    for (int i = 0; i < CRESPTestObject::kMaxFrequencies; ++i)
+        s.m_afFrequencyList[size_t(i)] = i < count ? GetListFrequency(i) : 0.0f;
+    s.m_cIntegration = speedletter::Letter(m_nSpeed);
+}

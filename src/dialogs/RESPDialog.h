@@ -1,0 +1,61 @@
+#pragma once
+
+#include "CmTrDialog.h"
+#include "StringIds.h"
+#include "TesterLimits.h"
+
+class CRESPTestObject;
+class QListWidget;
+
+// The parameter dialog of the RESP step (template 313): a voltage signal at
+// a frequency and at a list of up to 20 further frequencies between an input
+// and an output pair, judged by a lower and an upper limit in dB. The list
+// stays in ascending order without repeats.
+class CRESPDialog : public CCmTrDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kList = 1483;
+    static constexpr int kAddEdit = 1484;
+    static constexpr int kAddUnits = 1086;
+    static constexpr int kAddButton = 4;
+    static constexpr int kDeleteButton = 1213;
+    static constexpr int kLowerEdit = 1482;
+    static constexpr int kUpperEdit = 1210;
+    static constexpr int kFrequencyEdit = 1082;
+    static constexpr int kFrequencyUnits = 1083;
+    static constexpr int kMaxEntries = 20;
+
+    explicit CRESPDialog(QWidget *parent = nullptr);
+    static DialogTemplate Template();
+
+    void OnAddFrequency();
+    void OnDeleteFrequency();
+    // The frequency an entry stands for: its text without "Hz", read back.
+    float GetListFrequency(int index) const;
+    // The entry text of a frequency.
+    static std::string EntryText(float frequency);
+
+protected:
+    bool acceptsStep(const CTestObject &step) const override;
+    void loadFromStep() override;
+    void toControls() override;
+    bool fromControls() override;
+    bool checkValues() override;
+    void storeToStep() override;
+    bool isInputComplete() const override;
+
+private:
+    CRESPTestObject &step() const;
+    const TesterRange &pair(int offset) const;
+    QListWidget *list() const;
+
+    float m_fLevel = 0.0f;
+    float m_fFrequency = 0.0f;
+    float m_fLower = 0.0f;
+    float m_fUpper = 0.0f;
+    int m_nSpeed = 1;
+    bool m_bListFilled = false;
+    CStringArray m_loadedEntries;
+};

@@ -1,0 +1,357 @@
+#include "SURGDialog.h"
+
+#include "CLocale.h"
+#include "DialogValues.h"
+#include "Document.h"
+#include "EngNumber.h"
+#include "SURGTestObject.h"
+#include "SignalLimitDialog.h"
+#include "TrialRunner.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+using namespace signalrows;
+
+constexpr int kPairs = 126; // voltage, impulses, inductance, limits, offset, load compensation
+
+enum : int {
+    kVoltageLabel = 30070,
+    kImpulsesLabel,
+    kInductanceLabel,
+    kOffsetUnit,
+    kLoadLabel,
+    kLoadUnit,
+};
+
+constexpr std::array<ControlSpec, 24> kRows = {{
+    {.id = 3, .kind = K::Logo, .textId = IDS_DLG_LOGO, .row = 0, .column = 0, .columnSpan = 2},
+    {.id = kSignalGroup, .kind = K::Group, .textId = IDS_DLG_SIGNAL, .row = 1, .column = 0},
+    label(kVoltageLabel, IDS_SURG_VOLTAGE, kSignalGroup, 0, 0),
+    edit(1054, kSignalGroup, 0, 1),
+    radio(1077, IDS_DLG_UNIT_V, kSignalGroup, 0, 2, 0, 2),
+    radio(1078, IDS_SURG_UNIT_KV, kSignalGroup, 0, 3, 1),
+    label(kImpulsesLabel, IDS_SURG_IMPULSES, kSignalGroup, 1, 0),
+    edit(1205, kSignalGroup, 1, 1),
+    label(kInductanceLabel, IDS_SURG_INDUCTANCE, kSignalGroup, 2, 0),
+    edit(1185, kSignalGroup, 2, 1),
+    radio(1186, IDS_DLG_UNIT_UH, kSignalGroup, 2, 2, 0, 3),
+    radio(1187, IDS_DLG_UNIT_MH, kSignalGroup, 2, 3, 1),
+    radio(1188, IDS_DLG_UNIT_H, kSignalGroup, 2, 4, 2),
+    {.id = 1402,
+     .kind = K::Check,
+     .textId = IDS_SURG_NO_INDUCTANCE,
+     .group = kSignalGroup,
+     .row = 3,
+     .column = 1},
+    {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 1},
+    kButtons[0],
+    kButtons[1],
+    kButtons[2],
+    label(kPairLabel1, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 0, 0),
+    combo(1023, kTerminalGroup, 0, 1),
+    label(kPairLabel1 + 1, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 1, 0),
+    combo(1024, kTerminalGroup, 1, 1),
+    label(kLoadLabel, IDS_SURG_LOAD_COMPENSATION, kLimitGroup, 7, 0),
+    edit(1055, kLimitGroup, 7, 1),
+}};
+
+constexpr UnitLimitIds kLimitIds
+    = {.lowerLabel = 1337,
+       .upperLabel = 1338,
+       .nominalLabel = 1339,
+       .minusLabel = 1049,
+       .plusLabel = 1052,
+       .minusPercent = 1015,
+       .plusPercent = 1014,
+       .lowerUnits = {1193, 1194, 1195},
+       .upperUnits = {1197, 1198, 1199},
+       .nominalUnits = {1341, 1342, 1340},
+       .unitTexts = {IDS_SURG_UNIT_MVS, IDS_SURG_UNIT_VS, IDS_SURG_UNIT_KVS}};
+
+constexpr auto kTemplate
+    = join(kRows,
+           unitLimitRows<false>(kLimitIds),
+           offsetRow(6, kOffsetUnit, IDS_SURG_UNIT_MVS),
+           std::array<ControlSpec, 1>{label(kLoadUnit, IDS_DLG_UNIT_MH, kLimitGroup, 7, 2)});
+
+constexpr int kLowerControls[] = {1337, 1300, 1193, 1194, 1195};
+constexpr int kUpperControls[] = {1338, 1210, 1197, 1198, 1199};
+constexpr int kNominalControls[]
+    = {1339, 1049, 1052, 1015, 1014, 1303, 1341, 1342, 1340, 1211, 1212};
+constexpr CCmTrDialog::PairIds kPairIds[] = {{1023, 1024}};
+
+CCmTrLmDialog::LimitLayout limitLayout()
+{
+    return {.base = 1e-3f,
+            .lowerUnits = CSURGDialog::kLowerUnits,
+            .upperUnits = CSURGDialog::kUpperUnits,
+            .nominalUnits = CSURGDialog::kNominalUnits,
+            .allowNegative = false,
+            .lowerControls = kLowerControls,
+            .upperControls = kUpperControls,
+            .nominalControls = kNominalControls};
+}
+} // namespace
+
+DialogTemplate CSURGDialog::Template()
+{
+    return kTemplate;
+}
+
+CSURGDialog::CSURGDialog(QWidget *parent)
+    : CCmTrLmDialog(kTemplate, IDS_SURG_TITLE, kPairIds, {}, limitLayout(), parent)
+{
+    BindNumeric(kLevelEdit, false);
+    BindNumeric(kImpulsesEdit, false);
+    BindNumeric(kInductanceEdit, false);
+    WidenEntries(*this,
+                 {kLowerEdit,
+                  kUpperEdit,
+                  kNominalEdit,
+                  kMinusEdit,
+                  kPlusEdit,
+                  kOffsetEdit,
+                  kSecondValueEdit});
+    if (auto *none = control<QAbstractButton>(kNoInductance))
+        connect(none, &QAbstractButton::clicked, this, [this] {
+            if (auto *edit = control<QLineEdit>(kInductanceEdit))
+                edit->setText(QStringLiteral("0"));
+        });
+    if (auto *measure = control<QAbstractButton>(kMeasure))
+        connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
+}
+
+bool CSURGDialog::acceptsStep(const CTestObject &step) const
+{
+    return dynamic_cast<const CSURGTestObject *>(&step)
+           && std::strcmp(step.GetRuntimeClass()->m_lpszKeyword, "SURG") == 0;
+}
+
+CSURGTestObject &CSURGDialog::step() const
+{
+    return *static_cast<CSURGTestObject *>(test());
+}
+
+const TesterRange &CSURGDialog::pair(int offset) const
+{
+    return document()->m_TestContainer.m_Limits.GetPair(kPairs + offset);
+}
+
+bool CSURGDialog::noInductance() const
+{
+    const auto *none = control<QAbstractButton>(kNoInductance);
+    return none && none->isChecked();
+}
+
+float CSURGDialog::HighestVoltage(float testerMax, float inductance)
+{
+    return std::min(testerMax, 7000.0f * inductance / (inductance + 5e-5f));
+}
+
+void CSURGDialog::loadFromStep()
+{
+    const CSURGTestObject &s = step();
+    m_fVoltage = s.m_fVoltage;
+    m_fInductance = s.m_fInductance;
+    m_fImpulses = std::trunc(s.m_fImpulseCount);
+    LoadPairNames(*this, {s.m_strHighTerminal, s.m_strLowTerminal});
+}
+
+void CSURGDialog::toControls()
+{
+    const bool existing = !IsNewStep();
+    WriteScaledToEdit(m_fVoltage, kLevelEdit, kVoltageUnits, 1.0f);
+    WriteNumber(kImpulsesEdit, m_fImpulses);
+    WriteScaledToEdit(m_fInductance, kInductanceEdit, kInductanceUnits, 1e-6f);
+    SetFieldValid(kLevelEdit, existing);
+    SetFieldValid(kImpulsesEdit, existing);
+    SetFieldValid(kInductanceEdit, true);
+    if (existing)
+        LoadLimits(step(), "PVG");
+    else
+        WriteLimits({});
+    InitOffsetFromTest(1000.0f, step());
+    SetSecondValue(1000.0f, step());
+}
+
+void CSURGDialog::finishOpen()
+{
+    CCmTrLmDialog::finishOpen();
+    // No inductance: the box checked and no unit chosen.
+    if (m_fInductance == 0.0f) {
+        if (auto *none = control<QAbstractButton>(kNoInductance))
+            none->setChecked(true);
+        if (QButtonGroup *units = radioGroup(kInductanceUnits)) {
+            units->setExclusive(false);
+            for (QAbstractButton *button : units->buttons())
+                button->setChecked(false);
+            units->setExclusive(true);
+        }
+    }
+}
+
+bool CSURGDialog::fromControls()
+{
+    float voltage = 0.0f;
+    float impulses = 0.0f;
+    float inductance = 0.0f;
+    if (!ReadNumber(kLevelEdit, voltage) || !ReadNumber(kImpulsesEdit, impulses))
+        return false;
+    if (impulses != std::trunc(impulses)) {
+        ShowError(IDS_SURG_WHOLE_NUMBER, kImpulsesEdit);
+        return false;
+    }
+    if (!ReadNumber(kInductanceEdit, inductance) || !SaveOffset() || !SaveSecondValue()
+        || !ReadLimits(m_limits))
+        return false;
+    m_fVoltage = voltage * ScaleByUnit(1.0f, UnitIndex(kVoltageUnits));
+    m_fImpulses = impulses;
+    m_fInductance
+        = noInductance() ? 0.0f : inductance * ScaleByUnit(1e-6f, UnitIndex(kInductanceUnits));
+    return true;
+}
+
+bool CSURGDialog::CheckSurgeRanges(float voltage, float impulses, float inductance)
+{
+    const TesterRange &voltages = pair(0);
+    const TesterRange &counts = pair(1);
+    const TesterRange &inductances = pair(2);
+    const bool none = noInductance();
+    const float highest = none ? voltages.max : HighestVoltage(voltages.max, inductance);
+    bool passed
+        = !CheckRange(voltage, voltages.min, highest, IDS_DLG_LEVEL_VOLTAGE_RANGE, kLevelEdit);
+    passed = !CheckRange(impulses, counts.min, counts.max, IDS_SURG_IMPULSES_RANGE, kImpulsesEdit)
+             && passed;
+    if (!none)
+        passed = !CheckRange(inductance,
+                             inductances.min,
+                             inductances.max,
+                             IDS_DLG_INDUCTANCE_RANGE,
+                             kInductanceEdit)
+                 && passed;
+    return passed;
+}
+
+bool CSURGDialog::checkValues()
+{
+    if (!CheckSurgeRanges(m_fVoltage, m_fImpulses, m_fInductance))
+        return false;
+    const TesterRange &offset = pair(4);
+    if (CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "Vs"))
+        return false;
+    const TesterRange &limits = pair(3);
+    LimitCheck check;
+    check.Init(m_limits.lower,
+               m_limits.upper,
+               m_limits.nominal,
+               m_limits.minus,
+               m_limits.plus,
+               limits.min,
+               limits.max,
+               LimitMode(),
+               IDS_SURG_LIMIT_RANGE,
+               IDS_SURG_LIMIT_ORDER);
+    return CheckLimits(check) && CheckSURGTerminals(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+}
+
+void CSURGDialog::storeToStep()
+{
+    CSURGTestObject &s = step();
+    s.m_strKeyword = "SURG";
+    const int mode = LimitMode();
+    s.m_cLimitMode = CLimitModes::Letter(mode);
+    if (mode == CLimitModes::Percent) {
+        s.m_fNominal = m_limits.nominal;
+        s.m_fMinusTolerance = m_limits.minus;
+        s.m_fPlusTolerance = m_limits.plus;
+    } else {
+        const CLimitModes::Values shown = CurrentLimits();
+        s.m_fLowerLimit = shown.lower;
+        s.m_fUpperLimit = shown.upper;
+    }
+    s.m_fVoltage = m_fVoltage;
+    s.m_fImpulseCount = m_fImpulses;
+    s.m_fInductance = m_fInductance;
+    s.m_fUserOffset = OffsetValue() * 0.001f;
+    s.m_cUserOffsetMode = OffsetFlagChar();
+    s.m_fLoadCompensation = GetSecondValue() * 0.001f;
+    s.m_strHighTerminal = m_strPairFirst[0];
+    s.m_strLowTerminal = m_strPairSecond[0];
+}
+
+void CSURGDialog::OnMeasure()
+{
+    if (IsMeasuring() || !test())
+        return;
+    const int hi = GetTerminalNumber(kHighCombo);
+    if (hi == 0)
+        return;
+    const int lo = GetTerminalNumber(kLowCombo);
+    if (lo == 0 || !CheckSURGTerminals(m_strPairFirst[0], m_strPairSecond[0]))
+        return;
+    const std::string voltage = ReadScaledEdit(kLevelEdit, kVoltageUnits, 1.0f);
+    const std::string impulses = ReadScaledEdit(kImpulsesEdit, -1, 1.0f);
+    if (voltage.front() == '0' || impulses.front() == '0') {
+        ShowError(IDS_SURG_SIGNAL_NEEDED);
+        return;
+    }
+    const bool none = noInductance();
+    std::string inductance = "0";
+    if (!none) {
+        inductance = ReadScaledEdit(kInductanceEdit, kInductanceUnits, 1e-6f);
+        // A zero inductance is left to the instrument to determine.
+        if (inductance.front() == '0')
+            inductance = "*";
+    }
+    const TesterRange &voltages = pair(0);
+    const TesterRange &counts = pair(1);
+    const TesterRange &inductances = pair(2);
+    const TesterRange &offset = pair(4);
+    const TesterRange &load = pair(5);
+    if (CheckRange(CEngNumber(voltage).GetValue(),
+                   voltages.min,
+                   voltages.max,
+                   IDS_DLG_LEVEL_VOLTAGE_RANGE,
+                   kLevelEdit)
+        || CheckRange(CEngNumber(impulses).GetValue(),
+                      counts.min,
+                      counts.max,
+                      IDS_SURG_IMPULSES_RANGE,
+                      kImpulsesEdit)
+        || !SaveOffset() || CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "Vs")
+        || !SaveSecondValue()
+        || CheckSecondValue(GetSecondValue() * 0.001f, load.min, load.max, "H"))
+        return;
+    if (!none && inductance != "*"
+        && CheckRange(CEngNumber(inductance).GetValue(),
+                      inductances.min,
+                      inductances.max,
+                      IDS_DLG_INDUCTANCE_RANGE,
+                      kInductanceEdit))
+        return;
+    const std::string line = clocale::format(
+        "SURG,%s,%s,%s,%d,%d", voltage.c_str(), impulses.c_str(), inductance.c_str(), hi, lo);
+    float value = 0.0f;
+    char unit = 0;
+    if (MeasureOnTester(line, value, unit, test()->GetCompensationNeeds(), CTrialRunner::kRepeat)
+        == CTrialRunner::kFailed)
+        return;
+    value += OffsetValue() * 0.001f;
+    if (inductance == "*") {
+        // The instrument reports the inductance it found as its first condition.
+        WriteScaledToEdit(Clamp(m_fCondVoltage, inductances.min, inductances.max),
+                          kInductanceEdit,
+                          kInductanceUnits,
+                          1e-6f);
+    }
+    value = dialogvalues::RoundFiveDigits(value);
+    ShowMeasuredValue(value);
+    UpdateControls();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CmTrLmDialog.h"
+#include "StringIds.h"
+#include "TesterLimits.h"
+
+class CSURGTestObject;
+
+// The parameter dialog of the SURG step (template 277): impulses of a given
+// voltage applied to a winding of a given inductance, the result in
+// volt-seconds judged in mode P, V or G; with a user offset and a load
+// compensation.
+class CSURGDialog : public CCmTrLmDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kVoltageUnits = 1077; // V, kV
+    static constexpr int kImpulsesEdit = 1205;
+    static constexpr int kInductanceEdit = 1185;
+    static constexpr int kInductanceUnits = 1186; // uH, mH, H
+    static constexpr int kNoInductance = 1402;
+    static constexpr int kLowerUnits = 1193; // mVs, Vs, kVs
+    static constexpr int kUpperUnits = 1197;
+    static constexpr int kNominalUnits = 1341;
+    static constexpr int kHighCombo = 1023;
+    static constexpr int kLowCombo = 1024;
+
+    explicit CSURGDialog(QWidget *parent = nullptr);
+    static DialogTemplate Template();
+
+    // The trial measurement of the Measure button (1006).
+    virtual void OnMeasure();
+    // Voltage, impulses and inductance against the tester's ranges, the
+    // voltage also against what the inductance allows; every failing check
+    // shows its message. True when all pass.
+    bool CheckSurgeRanges(float voltage, float impulses, float inductance);
+    // The highest impulse voltage a winding of `inductance` henries takes.
+    static float HighestVoltage(float testerMax, float inductance);
+
+protected:
+    bool acceptsStep(const CTestObject &step) const override;
+    void loadFromStep() override;
+    void toControls() override;
+    bool fromControls() override;
+    bool checkValues() override;
+    void storeToStep() override;
+    void finishOpen() override;
+
+private:
+    CSURGTestObject &step() const;
+    const TesterRange &pair(int offset) const;
+    bool noInductance() const;
+
+    float m_fVoltage = 0.0f;
+    float m_fInductance = 0.0f;
+    float m_fImpulses = 0.0f;
+    CLimitModes::Values m_limits;
+};

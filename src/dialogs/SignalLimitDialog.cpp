@@ -1,0 +1,433 @@
+#include "SignalLimitDialog.h"
+
+#include "CLocale.h"
+#include "DeviationLimits.h"
+#include "DialogValues.h"
+#include "Document.h"
+#include "EngNumber.h"
+#include "SignalTestObject.h"
+#include "TrialRunner.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include <cstring>
+
+namespace {
+CCmTrLmDialog::LimitLayout limitLayout(const signalrows::LimitShowIds &shown)
+{
+    return {.base = 1.0f,
+            .allowNegative = true,
+            .lowerControls = shown.lower,
+            .upperControls = shown.upper,
+            .nominalControls = shown.nominal};
+}
+
+} // namespace
+
+CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
+                                       DialogTemplate table,
+                                       std::span<const PairIds> pairs,
+                                       const signalrows::LimitShowIds &shown,
+                                       QWidget *parent)
+    : CCmTrLmDialog(table, type.titleId, pairs, {}, limitLayout(shown), parent)
+    , m_type(type)
+{
+    m_nLimitMode = CLimitModes::LowerUpper;
+    BindNumeric(kLevelEdit, false);
+    BindNumeric(kFrequencyEdit, false);
+    signalrows::WidenEntries(*this,
+                             {kLevelEdit,
+                              kFrequencyEdit,
+                              kLowerEdit,
+                              kUpperEdit,
+                              kNominalEdit,
+                              kMinusEdit,
+                              kPlusEdit,
+                              kOffsetEdit});
+    for (int i = 0; i < m_type.extraCount; ++i)
+        BindNumeric(m_type.extras[size_t(i)].editId, m_type.extras[size_t(i)].allowNegative);
+    if (QWidget *measure = controlWidget(kMeasure))
+        connect(static_cast<QAbstractButton *>(measure), &QAbstractButton::clicked, this, [this] {
+            OnMeasure();
+        });
+}
+
+bool CSignalLimitDialog::ParsePrefixedNumber(const std::string &text, double &value)
+{
+    static constexpr char kPrefixes[] = "afpnumkMGTPE";
+    static constexpr double kFactors[]
+        = {1e-18, 1e-15, 1e-12, 1e-9, 1e-6, 1e-3, 1e3, 1e6, 1e9, 1e12, 1e15, 1e18};
+    std::string number = text;
+    double factor = 1.0;
+    if (!number.empty()) {
+        // 'E' alone is the exponent's letter; as the last character it is the prefix.
+        if (const char *p = std::strchr(kPrefixes, number.back()); p && *p) {
+            factor = kFactors[p - kPrefixes];
+            number.pop_back();
+        }
+    }
+    if (number.empty() || !dialogvalues::IsNumericText(number, true))
+        return false;
+    double read = 0.0;
+    if (!dialogvalues::ParseNumber(number, read))
+        return false;
+    value = read * factor;
+    return true;
+}
+
+CLimitBlock CSignalLimitDialog::ToBlock(const CDeviationLimits &limits)
+{
+    CLimitBlock block;
+    block.m_cLimitMode = limits.m_cMode;
+    block.m_fLowerLimit = limits.m_fLower;
+    block.m_fUpperLimit = limits.m_fUpper;
+    block.m_fNominal = limits.m_fNominal;
+    block.m_fMinusTolerance = limits.m_fMinusDeviation;
+    block.m_fPlusTolerance = limits.m_fPlusDeviation;
+    return block;
+}
+
+void CSignalLimitDialog::FromBlock(const CLimitBlock &block, CDeviationLimits &limits)
+{
+    limits.m_cMode = block.m_cLimitMode;
+    limits.m_fLower = block.m_fLowerLimit;
+    limits.m_fUpper = block.m_fUpperLimit;
+    limits.m_fNominal = block.m_fNominal;
+    limits.m_fMinusDeviation = block.m_fMinusTolerance;
+    limits.m_fPlusDeviation = block.m_fPlusTolerance;
+}
+
+CSignalLimitDialog::Signal CSignalLimitDialog::SignalOf(const CSignalTestObject &step)
+{
+    return {.level = step.m_fVoltage,
+            .drive = 'V',
+            .frequency = step.m_fFrequency,
+            .speed = step.m_cIntegration};
+}
+
+void CSignalLimitDialog::SetSignal(CSignalTestObject &step, const Signal &signal)
+{
+    step.m_fVoltage = signal.level;
+    step.m_fFrequency = signal.frequency;
+    step.m_cIntegration = signal.speed;
+}
+
+bool CSignalLimitDialog::acceptsStep(const CTestObject &step) const
+{
+    return isStepClass(step)
+           && std::strcmp(step.GetRuntimeClass()->m_lpszKeyword, m_type.keyword) == 0;
+}
+
+std::string CSignalLimitDialog::entryText(int editId) const
+{
+    const auto *line = control<QLineEdit>(editId);
+    return line ? line->text().trimmed().toStdString() : std::string();
+}
+
+const TesterRange &CSignalLimitDialog::pair(int index) const
+{
+    return document()->m_TestContainer.m_Limits.GetPair(index);
+}
+
+void CSignalLimitDialog::loadFromStep()
+{
+    m_signal = stepSignal();
+    if (!m_type.currentDrive || m_signal.drive != 'C')
+        m_signal.drive = 'V';
+    m_signal.speed = speedletter::Letter(speedletter::Index(m_signal.speed));
+    m_loaded = stepLimits();
+    loadTerminals();
+    for (int i = 0; i < PairCount(); ++i) {
+        m_bPairFirstValid[i] = !m_strPairFirst[size_t(i)].empty();
+        m_bPairSecondValid[i] = !m_strPairSecond[size_t(i)].empty();
+    }
+}
+
+void CSignalLimitDialog::toControls()
+{
+    const bool existing = !IsNewStep();
+    if (!existing) {
+        setRadioValue(kVoltageUnits, m_type.levelUnit);
+        WriteNumber(kLevelEdit, 0.0f);
+        setRadioValue(kFrequencyUnits, 0);
+        WriteNumber(kFrequencyEdit, 0.0f);
+    } else if (m_signal.drive == 'C') {
+        setRadioValue(kVoltageUnits, kMilliampIndex);
+        WriteNumber(kLevelEdit, m_signal.level * 1000.0f);
+    } else {
+        WriteScaledToEdit(m_signal.level, kLevelEdit, kVoltageUnits, 1e-3f);
+    }
+    if (existing)
+        WriteScaledToEdit(m_signal.frequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
+    setRadioValue(kSpeedShort, speedletter::Index(m_signal.speed));
+    SetFieldValid(kLevelEdit, existing);
+    SetFieldValid(kFrequencyEdit, existing);
+    for (int i = 0; i < m_type.extraCount; ++i) {
+        const SignalExtraEntry &extra = m_type.extras[size_t(i)];
+        WriteNumber(extra.editId, existing ? m_extra[size_t(i)] : 0.0f);
+        SetFieldValid(extra.editId, existing || extra.validWhenNew);
+    }
+    if (existing)
+        LoadLimits(m_loaded, m_type.modes);
+    else
+        WriteLimits({});
+    if (hasOffset())
+        InitOffsetFromTest(1.0f, *test());
+}
+
+bool CSignalLimitDialog::fromControls()
+{
+    float level = 0.0f;
+    float frequency = 0.0f;
+    if (!ReadNumber(kLevelEdit, level) || !ReadNumber(kFrequencyEdit, frequency))
+        return false;
+    for (int i = 0; i < m_type.extraCount; ++i) {
+        if (!ReadNumber(m_type.extras[size_t(i)].editId, m_extra[size_t(i)]))
+            return false;
+    }
+    if ((hasOffset() && !SaveOffset()) || !ReadLimits(m_limits))
+        return false;
+    const int levelIndex = UnitIndex(kVoltageUnits);
+    m_signal.drive = m_type.currentDrive && levelIndex == kMilliampIndex ? 'C' : 'V';
+    m_signal.level
+        = m_signal.drive == 'C' ? level / 1000.0f : level * ScaleByUnit(1e-3f, levelIndex);
+    m_signal.frequency = frequency * ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
+    m_signal.speed = speedletter::Letter(UnitIndex(kSpeedShort));
+    return true;
+}
+
+bool CSignalLimitDialog::checkSignal()
+{
+    const bool current = m_signal.drive == 'C';
+    const TesterRange &level = pair(current ? m_type.currentPair : m_type.voltagePair);
+    if (CheckRange(m_signal.level,
+                   level.min,
+                   level.max,
+                   current ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE,
+                   kLevelEdit))
+        return false;
+    const TesterRange &frequency = pair(m_type.frequencyPair);
+    if (CheckRange(m_signal.frequency,
+                   frequency.min,
+                   frequency.max,
+                   IDS_DLG_FREQUENCY_RANGE,
+                   kFrequencyEdit))
+        return false;
+    if (hasOffset()) {
+        const TesterRange &offset = pair(m_type.offsetPair);
+        if (CheckOffset(OffsetValue(), offset.min, offset.max, m_type.offsetUnit))
+            return false;
+    }
+    return true;
+}
+
+bool CSignalLimitDialog::checkLimitValues()
+{
+    const TesterRange &limits = pair(m_type.limitPair);
+    LimitCheck check;
+    // The deviations are judged on their own below, so the record carries none.
+    check.Init(m_limits.lower,
+               m_limits.upper,
+               m_limits.nominal,
+               0.0f,
+               0.0f,
+               limits.min,
+               limits.max,
+               LimitMode(),
+               m_type.rangeMessage,
+               m_type.orderMessage);
+    // Whatever the mode: the hidden deviations count as they stand.
+    const CLimitModes::Values shown = CurrentLimits();
+    const TesterRange &deviation = pair(m_type.deviationPair);
+    if (CheckRange(shown.minus, deviation.min, deviation.max, m_type.rangeMessage, kMinusEdit)
+        || CheckRange(shown.plus, deviation.min, deviation.max, m_type.rangeMessage, kPlusEdit))
+        return false;
+    return CheckLimits(check);
+}
+
+bool CSignalLimitDialog::checkExtras()
+{
+    for (int i = 0; i < m_type.extraCount; ++i) {
+        const SignalExtraEntry &extra = m_type.extras[size_t(i)];
+        const TesterRange &range = pair(extra.pair);
+        if (CheckRange(m_extra[size_t(i)], range.min, range.max, extra.message, extra.editId))
+            return false;
+    }
+    return true;
+}
+
+bool CSignalLimitDialog::checkValues()
+{
+    if (m_type.signalChecksFirst) {
+        if (!checkSignal() || !checkLimitValues())
+            return false;
+    } else if (!checkLimitValues() || !checkSignal()) {
+        return false;
+    }
+    return checkExtras() && checkTerminals(false);
+}
+
+void CSignalLimitDialog::storeToStep()
+{
+    test()->m_strKeyword = m_type.keyword;
+    setStepSignal(m_signal);
+    if (hasOffset()) {
+        test()->m_fUserOffset = OffsetValue();
+        test()->m_cUserOffsetMode = OffsetFlagChar();
+    }
+    // Lower and upper go with every one-sided mode; mode D leaves them be.
+    CLimitBlock limits = stepLimits();
+    const CLimitModes::Values shown = CurrentLimits();
+    limits.m_cLimitMode = CLimitModes::Letter(LimitMode());
+    if (LimitMode() == CLimitModes::Deviation) {
+        limits.m_fNominal = shown.nominal;
+        limits.m_fMinusTolerance = shown.minus;
+        limits.m_fPlusTolerance = shown.plus;
+    } else {
+        limits.m_fLowerLimit = shown.lower;
+        limits.m_fUpperLimit = shown.upper;
+    }
+    setStepLimits(limits);
+    storeTerminals();
+}
+
+void CSignalLimitDialog::OnMeasure()
+{
+    if (IsMeasuring() || !test())
+        return;
+    std::vector<int> pins;
+    for (int combo : trialCombos()) {
+        const int pin = GetTerminalNumber(combo);
+        if (pin == 0)
+            return;
+        pins.push_back(pin);
+    }
+    if (!checkTerminals(true))
+        return;
+    std::string level;
+    char kind = 'V';
+    if (m_type.currentDrive)
+        ReadLevelVoltageFirst(level, kind);
+    else
+        level = ReadScaledEdit(kLevelEdit, kVoltageUnits, 1e-3f);
+    std::string frequency = ReadScaledEdit(kFrequencyEdit, kFrequencyUnits, 1.0f);
+    const bool automatic = m_type.automatic != SignalAuto::None;
+    // A zero level (the only engineering text that starts with '0') lets
+    // the instrument choose it.
+    if (automatic && level.front() == '0') {
+        level = "*";
+    } else {
+        const TesterRange &range = pair(kind == 'C' ? m_type.currentPair : m_type.voltagePair);
+        if (CheckRange(CEngNumber(level).GetValue(),
+                       range.min,
+                       range.max,
+                       kind == 'C' ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE,
+                       kLevelEdit))
+            return;
+    }
+    if (automatic && frequency.front() == '0') {
+        if (m_type.automatic != SignalAuto::LevelAndFreq || level != "*") {
+            ShowError(m_type.frequencyNeededMessage);
+            return;
+        }
+        frequency = "*";
+    } else {
+        const TesterRange &range = pair(m_type.frequencyPair);
+        if (CheckRange(CEngNumber(frequency).GetValue(),
+                       range.min,
+                       range.max,
+                       IDS_DLG_FREQUENCY_RANGE,
+                       kFrequencyEdit))
+            return;
+    }
+    std::vector<std::string> extras;
+    for (int i = 0; i < m_type.extraCount; ++i) {
+        const SignalExtraEntry &extra = m_type.extras[size_t(i)];
+        double value = 0.0;
+        std::string text;
+        if (extra.typed) {
+            text = entryText(extra.editId);
+            if (!ParsePrefixedNumber(text, value) || (!extra.allowNegative && value < 0.0)) {
+                ShowError(IDS_SIGNAL_VALUE_FORM, extra.editId);
+                return;
+            }
+        } else {
+            text = ReadScaledEdit(extra.editId, -1, 1.0f);
+            value = CEngNumber(text).GetValue();
+        }
+        const TesterRange &range = pair(extra.pair);
+        if (CheckRange(value, range.min, range.max, extra.message, extra.editId))
+            return;
+        extras.push_back(text);
+    }
+    if (hasOffset()) {
+        if (!SaveOffset())
+            return;
+        const TesterRange &offset = pair(m_type.offsetPair);
+        if (CheckOffset(OffsetValue(), offset.min, offset.max, m_type.offsetUnit))
+            return;
+    }
+
+    auto measure = [&](int mode, float &value) {
+        const std::string line = trialLine(kind, level, frequency, extras, pins);
+        if (line.empty())
+            return int(CTrialRunner::kFailed);
+        if (line.size() > kMaxTrialLine) {
+            ShowError(IDS_SIGNAL_LINE_TOO_LONG);
+            return int(CTrialRunner::kFailed);
+        }
+        char unit = 0;
+        return MeasureOnTester(line, value, unit, test()->GetCompensationNeeds(), mode);
+    };
+    float value = 0.0f;
+    int result = measure(automatic ? 0 : CTrialRunner::kRepeat, value);
+    if (automatic && result == CTrialRunner::kRepeatAutomatic) {
+        level = "*";
+        result = measure(CTrialRunner::kRepeat, value);
+    }
+    if (result == CTrialRunner::kFailed || result == CTrialRunner::kRepeatAutomatic)
+        return;
+    value += OffsetValue();
+    if (level == "*") {
+        if (kind == 'C') {
+            const TesterRange &range = pair(m_type.currentPair);
+            setRadioValue(kVoltageUnits, kMilliampIndex);
+            WriteNumber(kLevelEdit, Clamp(m_fCondCurrent, range.min, range.max) * 1000.0f);
+        } else {
+            const TesterRange &range = pair(m_type.voltagePair);
+            WriteScaledToEdit(
+                Clamp(m_fCondVoltage, range.min, range.max), kLevelEdit, kVoltageUnits, 1e-3f);
+        }
+    }
+    if (frequency == "*") {
+        const TesterRange &range = pair(m_type.frequencyPair);
+        WriteScaledToEdit(
+            Clamp(m_fCondFrequency, range.min, range.max), kFrequencyEdit, kFrequencyUnits, 1.0f);
+    }
+    ShowMeasuredValue(dialogvalues::RoundFiveDigits(value));
+    UpdateControls();
+}
+
+void signalrows::WidenEntries(const CTemplateDialog &dialog, std::initializer_list<int> ids)
+{
+    for (int id : ids) {
+        if (auto *edit = dialog.control<QLineEdit>(id))
+            edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000.000"))
+                                  + 12);
+    }
+}
+
+void signalrows::LoadPairNames(CCmTrDialog &dialog, std::initializer_list<std::string> names)
+{
+    size_t i = 0;
+    for (const std::string &name : names) {
+        const size_t pair = i / 2;
+        if (pair >= dialog.m_strPairFirst.size())
+            break;
+        const bool second = i % 2 != 0;
+        (second ? dialog.m_strPairSecond : dialog.m_strPairFirst)[pair] = name;
+        (second ? dialog.m_bPairSecondValid : dialog.m_bPairFirstValid)[pair] = !name.empty();
+        ++i;
+    }
+}

@@ -1,0 +1,257 @@
+// The ANGL parameter dialog on the fixture document, its trial measurement
+// against the instrument simulator.
+#include "ANGLTestObject.h"
+#include "MessageService.h"
+#include "SignalDialogTesting.h"
+#include "StringIds.h"
+
+#include <QtTest>
+
+namespace {
+using namespace signaltest;
+
+// Fills a new step so that OK enables: 100 mV, 1 kHz, P1-P2, -10..10 degrees.
+void fillNewStep(DialogHarness &h)
+{
+    h.Type(1054, "100");
+    h.Type(1082, "1");
+    h.Click(1084);
+    h.Choose(1023, "P1");
+    h.Choose(1024, "P2");
+    h.Type(1300, "-10");
+    h.Type(1210, "10");
+}
+
+std::string existingLine(DialogHarness &h)
+{
+    h.Open("ANGL");
+    fillNewStep(h);
+    h.PressOk();
+    return h.StepLine();
+}
+} // namespace
+
+class ANGLDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newStepOpensEmptyAndOkWritesTheLine()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("ANGL"));
+        QVERIFY(h.IsChecked(1075)); // mV
+        QVERIFY(h.IsChecked(1083)); // Hz
+        QVERIFY(h.IsChecked(1032)); // speed M
+        QVERIFY(h.IsChecked(1260)); // mode V
+        QVERIFY(h.IsShown(1300) && h.IsShown(1210) && !h.IsShown(1303));
+        QVERIFY(!h.OkEnabled());
+        h.Snap("ANGL", "new");
+        fillNewStep(h);
+        QVERIFY(h.OkEnabled());
+        h.Snap("ANGL", "mode-V");
+        QVERIFY(h.PressOk());
+        const auto &s = static_cast<CANGLTestObject &>(*h.step);
+        QCOMPARE(s.m_cDrive, 'V');
+        QCOMPARE(s.m_fLevel, 0.1f);
+        QCOMPARE(s.m_fFrequency, 1000.0f);
+        QCOMPARE(s.m_Limits.m_cMode, 'V');
+        QCOMPARE(s.m_Limits.m_fLower, -10.0f);
+        QCOMPARE(s.m_Limits.m_fUpper, 10.0f);
+        QCOMPARE(Rewritten("ANGL", h.StepLine()), h.StepLine());
+        QVERIFY(h.messages.Ids().empty());
+    }
+
+    void existingStepLoadsAndCancelLeavesItByteForByte()
+    {
+        DialogHarness first;
+        const std::string line = existingLine(first);
+        DialogHarness h;
+        QVERIFY(h.Open("ANGL", line));
+        QCOMPARE(h.Text(1054), QStringLiteral("100"));
+        QVERIFY(h.IsChecked(1075));
+        QCOMPARE(h.Text(1082), QStringLiteral("1"));
+        QVERIFY(h.IsChecked(1084));
+        QCOMPARE(h.Text(1300), QStringLiteral("-10"));
+        QVERIFY(h.OkEnabled());
+        h.Type(1054, "2");
+        h.Click(1438);
+        h.Type(1303, "5");
+        QVERIFY(h.PressCancel());
+        QCOMPARE(h.StepLine(), line);
+    }
+
+    void currentDriveIsStoredInAmperes()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("ANGL"));
+        fillNewStep(h);
+        h.Type(1054, "5");
+        h.Click(1176);
+        QVERIFY(h.PressOk());
+        const auto &s = static_cast<CANGLTestObject &>(*h.step);
+        QCOMPARE(s.m_cDrive, 'C');
+        QCOMPARE(s.m_fLevel, 0.005f);
+        DialogHarness again;
+        QVERIFY(again.Open("ANGL", h.StepLine()));
+        QCOMPARE(again.Text(1054), QStringLiteral("5"));
+        QVERIFY(again.IsChecked(1176));
+    }
+
+    // Mode D stores nominal and deviations and leaves the step's lower and
+    // upper limits as they were; reopening shows mode D.
+    void modeDeviationKeepsTheOtherLimits()
+    {
+        DialogHarness first;
+        const std::string line = existingLine(first);
+        DialogHarness h;
+        QVERIFY(h.Open("ANGL", line));
+        h.Click(1438);
+        QVERIFY(h.IsShown(1303) && h.IsShown(1211) && !h.IsShown(1300));
+        h.Type(1303, "-45");
+        h.Type(1211, "2");
+        h.Type(1212, "3");
+        h.Click(1416);
+        h.Type(1529, "1.5");
+        h.Snap("ANGL", "mode-D");
+        QVERIFY(h.PressOk());
+        const auto &s = static_cast<CANGLTestObject &>(*h.step);
+        QCOMPARE(s.m_Limits.m_cMode, 'D');
+        QCOMPARE(s.m_Limits.m_fNominal, -45.0f);
+        QCOMPARE(s.m_Limits.m_fMinusDeviation, 2.0f);
+        QCOMPARE(s.m_Limits.m_fPlusDeviation, 3.0f);
+        QCOMPARE(s.m_Limits.m_fLower, -10.0f);
+        QCOMPARE(s.m_Limits.m_fUpper, 10.0f);
+        QCOMPARE(s.m_fUserOffset, 1.5f);
+        QCOMPARE(Rewritten("ANGL", h.StepLine()), h.StepLine());
+        DialogHarness again;
+        QVERIFY(again.Open("ANGL", h.StepLine()));
+        QVERIFY(again.IsChecked(1438));
+        QCOMPARE(again.Text(1303), QStringLiteral("-45"));
+        QCOMPARE(again.Text(1212), QStringLiteral("3"));
+    }
+
+    void eachRangeMessageFocusesItsControl_data()
+    {
+        QTest::addColumn<QStringList>("edits"); // "edit=text" over a good new step
+        QTest::addColumn<int>("click");         // clicked first (0 none)
+        QTest::addColumn<int>("message");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("voltage") << QStringList{"1054=6000"} << 0 << IDS_DLG_LEVEL_VOLTAGE_RANGE
+                                 << 1054;
+        QTest::newRow("current") << QStringList{"1054=200"} << 1176 << IDS_DLG_LEVEL_CURRENT_RANGE
+                                 << 1054;
+        QTest::newRow("frequency")
+            << QStringList{"1082=5000"} << 1085 << IDS_DLG_FREQUENCY_RANGE << 1082;
+        QTest::newRow("offset") << QStringList{"1529=400"} << 1416 << IDS_DLG_OFFSET_RANGE << 1529;
+        // A hidden deviation counts too; it cannot take the focus.
+        QTest::newRow("minus deviation in mode V")
+            << QStringList{"1211=95"} << 0 << IDS_SIGNAL_ANGLE_RANGE << -1;
+        QTest::newRow("minus deviation in mode D") << QStringList{"1303=10", "1211=95", "1212=1"}
+                                                   << 1438 << IDS_SIGNAL_ANGLE_RANGE << 1211;
+        QTest::newRow("plus deviation in mode D") << QStringList{"1303=10", "1211=1", "1212=91"}
+                                                  << 1438 << IDS_SIGNAL_ANGLE_RANGE << 1212;
+        QTest::newRow("lower limit")
+            << QStringList{"1300=-400"} << 0 << IDS_SIGNAL_ANGLE_RANGE << 1300;
+        QTest::newRow("nominal") << QStringList{"1303=361", "1211=1", "1212=1"} << 1438
+                                 << IDS_SIGNAL_ANGLE_RANGE << 1303;
+        QTest::newRow("order") << QStringList{"1300=20"} << 0 << IDS_SIGNAL_ANGLE_ORDER << 1300;
+    }
+    void eachRangeMessageFocusesItsControl()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(int, click);
+        QFETCH(int, message);
+        QFETCH(int, focus);
+        DialogHarness h;
+        QVERIFY(h.Open("ANGL"));
+        fillNewStep(h);
+        if (click)
+            h.Click(click);
+        TypeEntries(h, edits);
+        const std::string before = h.StepLine();
+        QVERIFY(h.OkEnabled());
+        QVERIFY(!h.PressOk());
+        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
+        if (focus >= 0)
+            QCOMPARE(h.FocusId(), focus);
+        QCOMPARE(h.StepLine(), before);
+    }
+
+    void offsetMessageShowsTheDegreeSign()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("ANGL"));
+        fillNewStep(h);
+        h.Click(1416);
+        h.Type(1529, "400");
+        QVERIFY(!h.PressOk());
+        const auto &shown = h.messages.Messages().at(0);
+        QCOMPARE(MessageText(shown.id, shown.extra).back(), '\xB0');
+    }
+
+    void trialPutsTheReadingIntoTheModesEntries_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<int>>("filled");
+        QTest::newRow("V") << 1260 << QList<int>{1300, 1210};
+        QTest::newRow("D") << 1438 << QList<int>{1303};
+    }
+    void trialPutsTheReadingIntoTheModesEntries()
+    {
+        QFETCH(int, mode);
+        QFETCH(QList<int>, filled);
+        Trial t;
+        DialogHarness &h = t.h;
+        SimSession &sim = t.sim;
+        sim.Result("1,ANGL,P,0,-12.3,D");
+        QVERIFY(h.Open("ANGL"));
+        fillNewStep(h);
+        h.Click(mode);
+        h.Click(1006);
+        QCOMPARE(sim.TrialLines(), std::vector<std::string>{"ANGL,V,100.00m,1.0000k,M,1,2"});
+        QCOMPARE(h.messages.Ids(), std::vector<int>{});
+        for (int id : filled)
+            QCOMPARE(h.Text(id), QStringLiteral("-12.3"));
+        QVERIFY(h.OkEnabled());
+    }
+
+    // A zero level goes as "*" and comes back as the instrument reported
+    // it; a zero frequency is never left to the instrument.
+    void trialWithZeroLevelOrFrequency()
+    {
+        Trial t;
+        DialogHarness &h = t.h;
+        SimSession &sim = t.sim;
+        sim.Result("1,ANGL,P,0,5,D", "1.5, 2500, 0.002");
+        QVERIFY(h.Open("ANGL"));
+        fillNewStep(h);
+        h.Type(1054, "0");
+        h.Click(1006);
+        QCOMPARE(sim.TrialLines(), std::vector<std::string>{"ANGL,V,*,1.0000k,M,1,2"});
+        QCOMPARE(h.Text(1054), QStringLiteral("1.5"));
+        QVERIFY(h.IsChecked(1076));
+        h.Type(1082, "0");
+        h.Click(1006);
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_FREQUENCY_REQUIRED});
+        QCOMPARE(sim.TrialLines().size(), size_t(1));
+        h.Snap("ANGL", "measured");
+    }
+
+    void trialWithCurrentDrive()
+    {
+        Trial t;
+        DialogHarness &h = t.h;
+        SimSession &sim = t.sim;
+        sim.Result("1,ANGL,P,0,1,D");
+        QVERIFY(h.Open("ANGL"));
+        fillNewStep(h);
+        h.Type(1054, "5");
+        h.Click(1176);
+        h.Click(1006);
+        QCOMPARE(sim.TrialLines(), std::vector<std::string>{"ANGL,C,5.0000m,1.0000k,M,1,2"});
+    }
+};
+
+QTEST_MAIN(ANGLDialogTest)
+#include "ANGLDialogTest.moc"

@@ -1,0 +1,199 @@
+// The PHAS parameter dialog on the fixture document, its trial measurement
+// against the instrument simulator.
+#include "MessageService.h"
+#include "PHASTestObject.h"
+#include "SignalDialogTesting.h"
+#include "StringIds.h"
+
+#include <QtTest>
+
+namespace {
+using namespace signaltest;
+
+// Fills a new step so that OK enables: 100 mV, 1 kHz, P1-P2 driven, S1-S2
+// and T1-T2 measured, -10..10 degrees.
+void fillNewStep(DialogHarness &h)
+{
+    TypeEntries(h, {"1054=100", "1082=1@1084", "1300=-10", "1210=10"});
+    const char *names[] = {"P1", "P2", "S1", "S2", "T1", "T2"};
+    const int combos[] = {1080, 1094, 1206, 1207, 1070, 1074};
+    for (int i = 0; i < 6; ++i)
+        h.Choose(combos[i], names[i]);
+}
+} // namespace
+
+class PHASDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newStepOkAndReopen()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("PHAS"));
+        QVERIFY(h.IsChecked(1075) && h.IsChecked(1083) && h.IsChecked(1032) && h.IsChecked(1260));
+        QVERIFY(!h.OkEnabled());
+        h.Snap("PHAS", "new");
+        fillNewStep(h);
+        QVERIFY(h.OkEnabled());
+        h.Snap("PHAS", "mode-V");
+        QVERIFY(h.PressOk());
+        const auto &s = static_cast<CPHASTestObject &>(*h.step);
+        QCOMPARE(s.m_strTerminals[3], std::string("S2"));
+        QCOMPARE(s.m_Limits.m_cMode, 'V');
+        QCOMPARE(Rewritten("PHAS", h.StepLine()), h.StepLine());
+
+        // Mode D keeps the earlier lower and upper values.
+        DialogHarness again;
+        QVERIFY(again.Open("PHAS", h.StepLine()));
+        QVERIFY(again.OkEnabled());
+        again.Click(1438);
+        TypeEntries(again, {"1303=30", "1211=5", "1212=5"});
+        again.Snap("PHAS", "mode-D");
+        QVERIFY(again.PressOk());
+        const auto &d = static_cast<CPHASTestObject &>(*again.step);
+        QCOMPARE(d.m_Limits.m_cMode, 'D');
+        QCOMPARE(d.m_Limits.m_fNominal, 30.0f);
+        QCOMPARE(d.m_Limits.m_fLower, -10.0f);
+        QCOMPARE(d.m_Limits.m_fUpper, 10.0f);
+        DialogHarness third;
+        QVERIFY(third.Open("PHAS", again.StepLine()));
+        QVERIFY(third.IsChecked(1438));
+        QCOMPARE(third.Text(1303), QStringLiteral("30"));
+        const std::string line = again.StepLine();
+        third.Type(1303, "1");
+        third.Click(1260);
+        QVERIFY(third.PressCancel());
+        QCOMPARE(third.StepLine(), line);
+    }
+
+    void checksOfOk_data()
+    {
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<int>("click");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("level") << QStringList{"1054=6@1076"} << 0 << IDS_DLG_LEVEL_VOLTAGE_RANGE
+                               << 1054;
+        QTest::newRow("frequency")
+            << QStringList{"1082=10@1083"} << 0 << IDS_DLG_FREQUENCY_RANGE << 1082;
+        QTest::newRow("plus deviation")
+            << QStringList{"1303=1", "1211=1", "1212=91"} << 1438 << IDS_SIGNAL_ANGLE_RANGE << 1212;
+        QTest::newRow("upper") << QStringList{"1210=361"} << 0 << IDS_SIGNAL_ANGLE_RANGE << 1210;
+        QTest::newRow("offset") << QStringList{"1529=-361"} << 1416 << IDS_DLG_OFFSET_RANGE << 1529;
+    }
+    void checksOfOk()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(int, click);
+        QFETCH(int, message);
+        QFETCH(int, focus);
+        DialogHarness h;
+        QVERIFY(h.Open("PHAS"));
+        fillNewStep(h);
+        if (click)
+            h.Click(click);
+        TypeEntries(h, edits);
+        QVERIFY(!h.PressOk());
+        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
+        QCOMPARE(h.FocusId(), focus);
+    }
+
+    void sameNameInTwoPairsIsRefused()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("PHAS"));
+        fillNewStep(h);
+        h.Choose(1206, "P1");
+        h.messages.Plan({IDYES});
+        QVERIFY(!h.PressOk());
+        QCOMPARE(h.messages.Ids().size(), size_t(1));
+    }
+
+    // The instrument may choose the level, and then the frequency too.
+    void trialLines_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("levelShown");
+        QTest::addColumn<QString>("frequencyShown");
+        QTest::newRow("as entered") << "100"
+                                    << "1"
+                                    << "PHAS,100.00m,1.0000k,M,1,2,3,4,5,6"
+                                    << "100"
+                                    << "1";
+        QTest::newRow("both chosen") << "0"
+                                     << "0"
+                                     << "PHAS,*,*,M,1,2,3,4,5,6"
+                                     << "1.5"
+                                     << "2.5";
+        QTest::newRow("level chosen") << "0"
+                                      << "1"
+                                      << "PHAS,*,1.0000k,M,1,2,3,4,5,6"
+                                      << "1.5"
+                                      << "1";
+    }
+    void trialLines()
+    {
+        QFETCH(QString, level);
+        QFETCH(QString, frequency);
+        QFETCH(QString, line);
+        QFETCH(QString, levelShown);
+        QFETCH(QString, frequencyShown);
+        Trial t;
+        t.sim.Result("1,PHAS,P,0,-12.3,D", "1.5, 2500, 0.002");
+        QVERIFY(t.h.Open("PHAS"));
+        fillNewStep(t.h);
+        t.h.Type(1054, level);
+        t.h.Type(1082, frequency);
+        t.h.Click(1006);
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{});
+        QCOMPARE(t.sim.TrialLines(), std::vector<std::string>{line.toStdString()});
+        QCOMPARE(t.h.Text(1054), levelShown);
+        QCOMPARE(t.h.Text(1082), frequencyShown);
+        QCOMPARE(t.h.Text(1300), QStringLiteral("-12.3"));
+        QCOMPARE(t.h.Text(1210), QStringLiteral("-12.3"));
+    }
+
+    // Over range: the repeat lets the instrument choose the level and keeps
+    // the frequency as entered.
+    void overRangeRepeatsWithTheInstrumentsLevel()
+    {
+        Trial t;
+        t.sim.sim.QueueMeasurements({"1,PHAS,P,32,0,D"});
+        t.sim.Result("1,PHAS,P,0,7.5,D", "0.25, 2500, 0.001");
+        QVERIFY(t.h.Open("PHAS"));
+        fillNewStep(t.h);
+        t.h.messages.Plan({IDYES});
+        t.h.Click(1006);
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_ASK_AUTO_LEVEL});
+        QCOMPARE(t.sim.TrialLines(),
+                 (std::vector<std::string>{"PHAS,100.00m,1.0000k,M,1,2,3,4,5,6",
+                                           "PHAS,*,1.0000k,M,1,2,3,4,5,6"}));
+        QCOMPARE(t.h.Text(1054), QStringLiteral("250"));
+        QCOMPARE(t.h.Text(1082), QStringLiteral("1"));
+        QCOMPARE(t.h.Text(1300), QStringLiteral("7.5"));
+    }
+
+    void trialStopsWithoutSending()
+    {
+        Trial t;
+        QVERIFY(t.h.Open("PHAS"));
+        fillNewStep(t.h);
+        t.h.Type(1054, "2");
+        t.h.Click(1076);
+        t.h.Type(1082, "0");
+        t.h.Click(1006);
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_FREQUENCY_NEEDED});
+        t.h.messages.Clear();
+        t.h.Type(1082, "1");
+        t.h.Choose(1206, QString());
+        t.h.Click(1006);
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_NO_TERMINAL});
+        QVERIFY(t.sim.TrialLines().empty());
+    }
+};
+
+QTEST_MAIN(PHASDialogTest)
+#include "PHASDialogTest.moc"

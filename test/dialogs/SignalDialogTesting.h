@@ -1,0 +1,44 @@
+#pragma once
+
+// Helpers the tests of the signal-and-limit dialogs share.
+#include "AppContext.h"
+#include "DialogHarness.h"
+#include "SimSession.h"
+#include "TestContainer.h"
+
+#include <QStringList>
+
+namespace signaltest {
+
+// A dialog with the simulator behind the port; no compensation questions.
+struct Trial
+{
+    Trial() { TheApp().m_bMeasureCompensation = false; }
+    DialogHarness h;
+    SimSession sim;
+};
+
+// Types entries "edit=text" or "edit=text@radio" (the radio clicked after).
+inline void TypeEntries(DialogHarness &h, const QStringList &entries)
+{
+    for (const QString &entry : entries) {
+        const QStringList edit = entry.split(QLatin1Char('='));
+        const QStringList text = edit.value(1).split(QLatin1Char('@'));
+        h.Type(edit[0].toInt(), text[0]);
+        if (text.size() > 1)
+            h.Click(text[1].toInt());
+    }
+}
+
+// The line as a fresh step of the keyword reads and writes it again.
+inline std::string Rewritten(const std::string &keyword, const std::string &line)
+{
+    const auto reread = CTestContainer::CreateTestObject(keyword);
+    if (!reread->ReadLine(line))
+        return "refused: " + line;
+    std::string again;
+    reread->WriteLine(again);
+    return again;
+}
+
+} // namespace signaltest
