@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs Tessel, or builds it and runs its tests, on Debian 12.
 #   ./build.sh run    install what is missing, build, start the program
-#   ./build.sh test   install what is missing, build with the sanitizers, run every test,
+#   ./build.sh test [cmake options]
+#                     install what is missing, build with the sanitizers, run every test,
 #                     then run each fuzz target for a short, fixed time
+#                     (TESSEL_SKIP_FUZZ=1 leaves the fuzz step out, for quick local runs)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-serialport-dev libgl-dev
           libgtest-dev libgmock-dev locales
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev clang-format)
 
 # Runs a command as root: directly when we are root, else through sudo.
 as_root() {
@@ -59,10 +61,8 @@ run)
 test)
     install_missing
     ensure_german_locale
-    werror=OFF
-    [ "${CI:-}" = "true" ] && werror=ON
     echo "Building Tessel with AddressSanitizer and UndefinedBehaviorSanitizer (build/test)..."
-    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSEL_SANITIZE=ON -DTESSEL_WERROR=$werror
+    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSEL_SANITIZE=ON -DTESSEL_WERROR=OFF "${@:2}"
     cmake --build build/test -j "$jobs"
     echo "Running the tests..."
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -72,10 +72,15 @@ test)
     summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' build/test/ctest.log | tail -n 1)
 
     echo "Timing the program pane with a 999-step program (optimised build, build/bench)..."
-    cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_WERROR=$werror >/dev/null
+    cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_WERROR=OFF "${@:2}" >/dev/null
     cmake --build build/bench -j "$jobs" --target program_pane_benchmark
     build/bench/test/bench/program_pane_benchmark
 
+    if [ "${TESSEL_SKIP_FUZZ:-}" = "1" ]; then
+        echo "TESSEL_SKIP_FUZZ=1: the fuzz targets are left out."
+        echo "ctest: $(sed -E 's/^[0-9]+% tests passed, //' <<<"$summary")"
+        exit 0
+    fi
     echo "Building the fuzz targets with clang and libFuzzer (build/fuzz)..."
     CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_FUZZ=ON
     cmake --build build/fuzz -j "$jobs"

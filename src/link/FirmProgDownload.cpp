@@ -13,6 +13,7 @@
 #include "SafeFormat.h"
 #include "SerialClock.h"
 #include "SerialPort.h"
+#include "StringIds.h"
 
 #include <QCoreApplication>
 
@@ -22,56 +23,6 @@
 #include <fstream>
 
 namespace {
-
-// String numbers of this class's messages and status texts.
-enum : int {
-    IDS_CAPTION_FIRMWARE = 91,
-    IDS_PREPARING = 92,
-    IDS_FILE_UNREADABLE = 93,
-    IDS_ENTERING_BOOT = 94,
-    IDS_BOOT_SILENT = 95,
-    IDS_ERASING = 96,
-    IDS_ERASE_FAILED = 97,
-    IDS_RESTARTING = 98,
-    IDS_RECORD_DAMAGED = 99,
-    IDS_PACKET_FAILED = 101,
-    IDS_WRITING = 102,
-    IDS_TIMER_FAILED = 103,
-    IDS_NO_ANSWER = 108,
-    IDS_BAD_ANSWER = 109,
-    IDS_CHECKING_FILE = 111,
-    IDS_CANNOT_OPEN = 112,
-    IDS_CHECKING_RECORD = 113,
-    IDS_READING_BOOT_FILE = 192,
-    IDS_BOOT_FILE_NO_VERSION = 194,
-    IDS_BOOT_SAME_VERSION = 199,
-    IDS_PREPARING_BOOT = 200,
-    IDS_BOOT_FILE_UNREADABLE = 201,
-    IDS_SENDING_BOOT = 202,
-    IDS_CHECKING_BOOT = 203,
-    IDS_COPYING_BOOT = 204,
-    IDS_COPYING_BOOT_KME = 205,
-    IDS_READING_BOOT_VERSION = 206,
-    IDS_READING_BOOT_RECORD = 207,
-    IDS_BOOT_NEWER = 208,
-    IDS_RECOVERING = 209,
-    IDS_BAD_REVISION = 252,
-    IDS_BAD_CUSTOMER = 253,
-    IDS_NO_APPLICATION = 263,
-    IDS_BAD_SERIAL = 264,
-    IDS_PLEASE_WAIT = 266,
-    IDS_BOOT_FILE_DAMAGED = 302,
-    IDS_FIRMWARE_FILE_DAMAGED = 303,
-    IDS_CAPTION_SELF_TEST = 329,
-    // Why a KM7100 firmware file is refused before anything is sent.
-    IDS_FILE_BAD_HEADER = 70500,
-    IDS_FILE_BAD_DATA = 70501,
-    IDS_FILE_MISSING_LINE = 70502,
-    IDS_FILE_NOT_FIRMWARE = 70503,
-    IDS_FILE_NO_SECTION = 70504,
-    IDS_FILE_LINE_TOO_LONG = 70505,
-    IDS_NOT_READY = 70506,
-};
 
 // Limits of the status texts (the sizes of the buffers they were made in).
 constexpr size_t kBlockStatusLimit = 59;
@@ -783,7 +734,7 @@ int CFirmProgDownload::SendRecords(std::istream &file, bool sendEnd, bool recove
         break;
     }
 
-    const int answer = ShowMessage(failure == SendFailure::NotAcknowledged ? IDS_PACKET_FAILED
+    const int answer = ShowMessage(failure == SendFailure::NotAcknowledged ? IDS_INSTRUMENT_SILENT
                                                                            : IDS_RECORD_DAMAGED,
                                    MsgIcon::Error,
                                    MsgButtons::RetryCancel);

@@ -10,19 +10,21 @@ public:
     bool AskServerPassword(std::string &) override { return false; }
 };
 
-CancellingDialogs g_default;
-ILinkDialogs *g_dialogs = nullptr;
-
 } // namespace
+
+template<>
+ILinkDialogs &DefaultService<ILinkDialogs>()
+{
+    static CancellingDialogs cancelling;
+    return cancelling;
+}
 
 ILinkDialogs &LinkDialogs()
 {
-    return g_dialogs ? *g_dialogs : g_default;
+    return CService<ILinkDialogs>::Get();
 }
 
 ILinkDialogs *SetLinkDialogs(ILinkDialogs *dialogs)
 {
-    ILinkDialogs *previous = g_dialogs;
-    g_dialogs = dialogs;
-    return previous;
+    return CService<ILinkDialogs>::Install(dialogs);
 }

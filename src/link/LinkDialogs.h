@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Service.h"
+
 #include <string>
 
 class TesselLink;
@@ -22,7 +24,10 @@ public:
     virtual bool AskServerPassword(std::string &password) = 0;
 };
 
-// The dialogs in use.
+template<>
+ILinkDialogs &DefaultService<ILinkDialogs>();
+
+// The dialogs in use (CService<ILinkDialogs>).
 ILinkDialogs &LinkDialogs();
 // Installs `dialogs` (not owned; null restores the cancelling default) and
 // returns the previous one.

@@ -1,17 +1,26 @@
 #include "MainWindowAccess.h"
 
 namespace {
-IMainWindowAccess *g_access = nullptr;
+class NoMainWindow : public IMainWindowAccess
+{
+public:
+    void EnableMainWindow(bool) override {}
+};
+} // namespace
+
+template<>
+IMainWindowAccess &DefaultService<IMainWindowAccess>()
+{
+    static NoMainWindow none;
+    return none;
 }
 
 IMainWindowAccess *MainWindowAccess()
 {
-    return g_access;
+    return &CService<IMainWindowAccess>::Get();
 }
 
 IMainWindowAccess *SetMainWindowAccess(IMainWindowAccess *access)
 {
-    IMainWindowAccess *previous = g_access;
-    g_access = access;
-    return previous;
+    return CService<IMainWindowAccess>::Install(access);
 }

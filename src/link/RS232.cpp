@@ -5,6 +5,7 @@
 #include "SafeFormat.h"
 #include "SerialClock.h"
 #include "SerialPort.h"
+#include "StringIds.h"
 #include "TermiosPort.h"
 
 #include <QTimer>
@@ -18,13 +19,6 @@
 #include <set>
 
 namespace {
-
-// String numbers of the messages of this window.
-constexpr int IDS_WRITE_CHAR_ERROR = 70100;
-constexpr int IDS_PORT_NO_PERMISSION = 70101;
-constexpr int IDS_PORT_IN_USE = 70102;
-constexpr int IDS_PORT_MISSING = 70103;
-constexpr int IDS_PORT_FAILED = 70104;
 
 constexpr int kQueueSize = 8192;
 constexpr int kQueueLowWater = 4096;

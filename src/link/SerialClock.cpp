@@ -8,8 +8,6 @@
 #include <thread>
 
 namespace {
-CSerialClock g_systemClock;
-CSerialClock *g_clock = nullptr;
 
 void sleepMs(int ms)
 {
@@ -50,14 +48,19 @@ QObject *CSerialClock::StartTimer(QObject *owner, int periodMs, std::function<vo
     return timer;
 }
 
+template<>
+CSerialClock &DefaultService<CSerialClock>()
+{
+    static CSerialClock systemClock;
+    return systemClock;
+}
+
 CSerialClock &SerialClock()
 {
-    return g_clock ? *g_clock : g_systemClock;
+    return CService<CSerialClock>::Get();
 }
 
 CSerialClock *SetSerialClock(CSerialClock *clock)
 {
-    CSerialClock *previous = g_clock;
-    g_clock = clock;
-    return previous;
+    return CService<CSerialClock>::Install(clock);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Service.h"
+
 #include <QtGlobal>
 
 #include <functional>
@@ -30,7 +32,10 @@ public:
     virtual QObject *StartTimer(QObject *owner, int periodMs, std::function<void()> onTimeout);
 };
 
-// The clock in use.
+template<>
+CSerialClock &DefaultService<CSerialClock>();
+
+// The clock in use (CService<CSerialClock>).
 CSerialClock &SerialClock();
 // Installs `clock` (not owned; null restores the system clock) and returns
 // the previous one (null when it was the system clock).

@@ -7,6 +7,7 @@
 #include "MessageService.h"
 #include "ProgressWindow.h"
 #include "SerialClock.h"
+#include "StringIds.h"
 #include "TermiosPort.h"
 
 #include <QCoreApplication>
@@ -17,27 +18,6 @@
 #include <cstdlib>
 
 namespace {
-
-// String numbers of the link's messages and status texts.
-constexpr int IDS_PROGRAM_SENDING = 10;
-constexpr int IDS_CONTROL_REFUSED = 22;
-constexpr int IDS_RUN_NO_PROGRAM = 23;
-constexpr int IDS_COMPENSATE_NOTHING = 26;
-constexpr int IDS_TIMER_FAILED = 27;
-constexpr int IDS_FETCH_INSTRUMENT = 77;
-constexpr int IDS_MEASURING = 78;
-constexpr int IDS_COMPENSATING = 79;
-constexpr int IDS_MEASURE_FAILED = 86;
-constexpr int IDS_FETCH_SERVER = 88;
-constexpr int IDS_FETCH_NOT_FOUND = 89;
-constexpr int IDS_FETCH_INVALID = 90;
-constexpr int IDS_NO_IDENTITY = 101;
-constexpr int IDS_PORT_NOT_OPENED = 115;
-constexpr int IDS_RUN_NO_ANSWER = 116;
-constexpr int IDS_NO_CONDITIONS = 117;
-constexpr int IDS_FIRMWARE_TOO_OLD = 147;
-constexpr int IDS_INSTRUMENT_ERROR_1 = 288;
-constexpr int IDS_FIRMWARE_BELOW_REQUIRED = 304;
 
 constexpr const char *kLineTerminator = "\n";
 // The pause between two turns of a wait: short enough that the timers keep
@@ -178,7 +158,7 @@ void TesselLink::StartPollTimer()
 {
     m_nPollTimerId = SetTimer(kPollTimerId, kPollPeriodMs);
     if (m_nPollTimerId == 0)
-        ShowMessage(IDS_TIMER_FAILED, MsgIcon::Warning);
+        ShowMessage(IDS_LINK_TIMER_FAILED, MsgIcon::Warning);
 }
 
 void TesselLink::KillPollTimer()
@@ -214,7 +194,7 @@ bool TesselLink::Transact(const std::optional<std::string> &command,
     }
     m_nTickTimerId = SetTimer(kTickTimerId, kTickPeriodMs);
     if (m_nTickTimerId == 0) {
-        ShowMessage(IDS_TIMER_FAILED, MsgIcon::Warning);
+        ShowMessage(IDS_LINK_TIMER_FAILED, MsgIcon::Warning);
         return false;
     }
     // "A_NO_PROG_E" and "A_ERROR_E" leave the poll timer stopped; a later
@@ -509,7 +489,8 @@ bool TesselLink::CheckTesterVersion(float minimum, char kind)
 {
     std::string text;
     while (!GetVersion(text, false)) {
-        if (ShowMessage(IDS_NO_IDENTITY, MsgIcon::Warning, MsgButtons::RetryCancel) != IDRETRY)
+        if (ShowMessage(IDS_INSTRUMENT_SILENT, MsgIcon::Warning, MsgButtons::RetryCancel)
+            != IDRETRY)
             return false;
     }
     const float version = float(clocale::atof(text));

@@ -10,6 +10,7 @@
 #include "LanguagePack.h"
 #include "MessageService.h"
 #include "SafeFormat.h"
+#include "StringIds.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,24 +18,6 @@
 #include <cstdlib>
 
 namespace {
-
-// Messages.
-constexpr int kFileNotFound = 18; // "%s" does not exist
-constexpr int kFileError = 19;    // "%s" could not be read
-constexpr int kProgramCheckFailed = 61237;
-constexpr int kSectionFailed = 61238; // followed by "- " and the section's name
-constexpr int kBadNameChar = 61387;   // format with the bad character
-constexpr int kListFull = 70404;      // format with the most steps a list holds
-
-// Section names, in the order a failure is looked for.
-constexpr int kDefinitionName = 61239;
-constexpr int kPartName = 61240;
-constexpr int kFixtureName = 61241;
-constexpr int kSchematicName = 61219;
-constexpr int kHeaderName = 61242;
-constexpr int kBinsName = 61243;
-constexpr int kTestsName = 61244;
-constexpr int kExternalSourceName = 61235;
 
 const char *const kHeaders[] = {"[Part]",
                                 "[Fixture]",
@@ -314,7 +297,7 @@ bool CKM4100TestProgramDocument::CheckNameChars(const std::string &text)
 {
     for (const char c : text) {
         if (!IsAllowedChar(c)) {
-            ShowMessage(kBadNameChar, MsgIcon::Warning, MsgButtons::Ok, std::string(1, c));
+            ShowMessage(IDS_BAD_NAME_CHAR, MsgIcon::Warning, MsgButtons::Ok, std::string(1, c));
             return false;
         }
     }
@@ -353,10 +336,10 @@ bool CKM4100TestProgramDocument::LoadProgramFile(const std::string &path)
     std::string content;
     switch (fileio::ReadFile(path, content)) {
     case fileio::ReadStatus::NotFound:
-        ShowMessage(kFileNotFound, MsgIcon::Error, MsgButtons::Ok, path);
+        ShowMessage(IDS_FILE_NOT_FOUND, MsgIcon::Error, MsgButtons::Ok, path);
         return false;
     case fileio::ReadStatus::Error:
-        ShowMessage(kFileError, MsgIcon::Error, MsgButtons::Ok, path);
+        ShowMessage(IDS_FILE_ERROR, MsgIcon::Error, MsgButtons::Ok, path);
         return false;
     case fileio::ReadStatus::Ok:
         break;
@@ -379,9 +362,10 @@ bool CKM4100TestProgramDocument::ParseProgram(const CStringArray &lines)
         int name;
         bool ok;
     };
-    Flag definition{kDefinitionName, false}, part{kPartName, false}, fixture{kFixtureName, false},
-        schematic{kSchematicName, false}, header{kHeaderName, false}, bins{kBinsName, false},
-        tests{kTestsName, false}, external{kExternalSourceName, true};
+    Flag definition{IDS_SECTION_DEFINITION, false}, part{IDS_SECTION_PART, false},
+        fixture{IDS_SECTION_FIXTURE, false}, schematic{IDS_SECTION_SCHEMATIC, false},
+        header{IDS_SECTION_HEADER, false}, bins{IDS_SECTION_BINS, false},
+        tests{IDS_SECTION_TESTS, false}, external{IDS_SECTION_EXTERNAL_SOURCE, true};
 
     size_t pos = std::find(lines.begin(), lines.end(), "[Definition]") - lines.begin();
     if (pos < lines.size()) {
@@ -425,21 +409,22 @@ bool CKM4100TestProgramDocument::ParseProgram(const CStringArray &lines)
     if (ok) {
         UpdateAllViews();
         if (!CheckProgram())
-            ShowMessage(kProgramCheckFailed, MsgIcon::Warning);
+            ShowMessage(IDS_PROGRAM_CHECK_FAILED, MsgIcon::Warning);
         m_bLoaded = true;
         return true;
     }
 
     DeleteContents();
-    int failed = kDefinitionName;
+    int failed = IDS_SECTION_DEFINITION;
     for (const Flag *f : flags) {
         if (!f->ok)
             failed = f->name;
     }
     std::string why = "- " + LoadString(failed);
-    if (failed == kTestsName && m_bTestListFull)
-        why += "\n" + SafeFormat(LoadString(kListFull), {Arg(CTestContainer::kMaxTestsPerList)});
-    ShowMessage(kSectionFailed, MsgIcon::Error, MsgButtons::Ok, why);
+    if (failed == IDS_SECTION_TESTS && m_bTestListFull)
+        why += "\n"
+               + SafeFormat(LoadString(IDS_TEST_LIST_FULL), {Arg(CTestContainer::kMaxTestsPerList)});
+    ShowMessage(IDS_SECTION_FAILED, MsgIcon::Error, MsgButtons::Ok, why);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "BINTestObject.h"
 #include "FieldScanner.h"
+#include "KeywordTable.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -184,4 +185,17 @@ void CTestContainer::ApplyRemovedLog(int list)
         setBinTestNames(*bin, list, tests.size() - 1);
     }
     m_arRemoved[list].clear();
+}
+
+std::unique_ptr<CTestObject> CTestContainer::CreateTestObject(const std::string &keyword)
+{
+    return CKeywordTable::Create(keyword);
+}
+
+std::vector<std::string> CTestContainer::FactoryKeywords()
+{
+    std::vector<std::string> keywords;
+    for (const KeywordRow &row : CKeywordTable::kRows)
+        keywords.emplace_back(row.keyword);
+    return keywords;
 }

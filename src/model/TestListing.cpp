@@ -4,19 +4,10 @@
 #include "EngNumber.h"
 #include "LanguagePack.h"
 #include "PercentValue.h"
+#include "StringIds.h"
 #include "TestObject.h"
 
 namespace {
-// Listing strings of the terminal table.
-constexpr int kTerminalsHeading = 61261;
-constexpr int kHighColumn = 61262;
-constexpr int kLowColumn = 61263;
-// Integration label and its three speeds.
-constexpr int kIntegration = 61248;
-constexpr int kShort = 61249;
-constexpr int kMedium = 61250;
-constexpr int kLong = 61251;
-
 std::string cell(const std::string &name)
 {
     std::string c = name;
@@ -80,13 +71,15 @@ CTestListing &CTestListing::Texts(int label1,
 
 CTestListing &CTestListing::Integration(char letter)
 {
-    const int speed = letter == 'S' ? kShort : letter == 'L' ? kLong : kMedium;
-    return Text(kIntegration, " " + LoadString(speed));
+    const int speed = letter == 'S'   ? IDS_SETTING_SHORT
+                      : letter == 'L' ? IDS_SETTING_LONG
+                                      : IDS_SETTING_MEDIUM;
+    return Text(IDS_LABEL_INTEGRATION, " " + LoadString(speed));
 }
 
 CTestListing &CTestListing::TerminalPairs(const std::vector<int> &labels, const CStringArray &names)
 {
-    m_text += "\t" + LoadString(kTerminalsHeading) + ":\n";
+    m_text += "\t" + LoadString(IDS_LABEL_TERMINALS) + ":\n";
     for (size_t k = 0; k + 1 < labels.size() && k + 1 < names.size(); k += 2) {
         m_text += "\t  " + LoadString(labels[k]) + ": " + names[k] + "\t"
                   + LoadString(labels[k + 1]) + ": " + names[k + 1] + "\n";
@@ -114,8 +107,8 @@ CTestListing &CTestListing::Raw(const std::string &text)
 
 std::string TerminalTable(const CStringArray &high, const CStringArray &low)
 {
-    return "\t" + LoadString(kTerminalsHeading) + ":\n\t  " + LoadString(kHighColumn) + ":\t"
-           + LoadString(kLowColumn) + ":\n" + TerminalRows(high, low);
+    return "\t" + LoadString(IDS_LABEL_TERMINALS) + ":\n\t  " + LoadString(IDS_LABEL_HIGH) + ":\t"
+           + LoadString(IDS_LABEL_LOW) + ":\n" + TerminalRows(high, low);
 }
 
 std::string TerminalRows(const CStringArray &high, const CStringArray &low)

@@ -1,13 +1,13 @@
 #include "TestObject.h"
 
 #include "AppContext.h"
-#include "CompensationTable.h"
 #include "EngNumber.h"
+#include "KeywordTable.h"
 #include "TestLine.h"
 
 int CTestObject::GetCompensationNeeds() const
 {
-    return CompensationNeeds(TypeKeyword(), TheApp().m_strTesterType);
+    return CKeywordTable::CompensationNeeds(TypeKeyword(), TheApp().m_strTesterType);
 }
 
 const char *CTestObject::TypeKeyword() const

@@ -2,6 +2,7 @@
 
 #include "StringArrays.h"
 
+#include <memory>
 #include <string>
 
 class CTestContainer;
@@ -23,8 +24,13 @@ public: \
         return &class##class_name; \
     }
 
+// Also defines the creator that the keyword table names for the class.
 #define IMPLEMENT_TESTOBJECT(class_name, keyword) \
-    const CRuntimeClass class_name::class##class_name = {#class_name, keyword, 0xFFFF};
+    const CRuntimeClass class_name::class##class_name = {#class_name, keyword, 0xFFFF}; \
+    std::unique_ptr<CTestObject> Create##class_name() \
+    { \
+        return std::make_unique<class_name>(); \
+    }
 
 // Base of every test step. It holds what every step has (keyword, user
 // offset with its mode letter, load compensation) and the operations through

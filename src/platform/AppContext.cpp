@@ -1,9 +1,11 @@
 #include "AppContext.h"
 
-namespace {
-CAppContext g_builtIn;
-CAppContext *g_app = nullptr;
-} // namespace
+template<>
+CAppContext &DefaultService<CAppContext>()
+{
+    static CAppContext builtIn;
+    return builtIn;
+}
 
 void CAppContext::ResetToDefaults()
 {
@@ -16,10 +18,10 @@ void CAppContext::ResetToDefaults()
 
 CAppContext &TheApp()
 {
-    return g_app ? *g_app : g_builtIn;
+    return CService<CAppContext>::Get();
 }
 
 void SetTheApp(CAppContext *app)
 {
-    g_app = app;
+    CService<CAppContext>::Install(app);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Service.h"
+
 #include <string>
 
 // What the model and the link read of the application object. The desktop
@@ -32,7 +34,10 @@ public:
     void ResetToDefaults();
 };
 
-// The application object in use.
+template<>
+CAppContext &DefaultService<CAppContext>();
+
+// The application object in use (CService<CAppContext>).
 CAppContext &TheApp();
 // Installs `app` (not owned; null restores the built-in instance).
 void SetTheApp(CAppContext *app);

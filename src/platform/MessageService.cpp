@@ -42,20 +42,23 @@ public:
     }
 };
 
-StderrMessageService g_default;
-IMessageService *g_service = nullptr;
 } // namespace
+
+template<>
+IMessageService &DefaultService<IMessageService>()
+{
+    static StderrMessageService stderrMessages;
+    return stderrMessages;
+}
 
 IMessageService &MessageService()
 {
-    return g_service ? *g_service : g_default;
+    return CService<IMessageService>::Get();
 }
 
 IMessageService *SetMessageService(IMessageService *service)
 {
-    IMessageService *previous = g_service;
-    g_service = service;
-    return previous;
+    return CService<IMessageService>::Install(service);
 }
 
 int ShowMessage(int id, MsgIcon icon, MsgButtons buttons, const std::string &extra)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Service.h"
+
 #include <initializer_list>
 #include <string>
 
@@ -34,8 +36,11 @@ public:
     virtual int Show(int id, MsgIcon icon, MsgButtons buttons, const std::string &extra) = 0;
 };
 
-// The service in use. Until one is installed, messages go to the standard
-// error stream and are answered with the first button.
+template<>
+IMessageService &DefaultService<IMessageService>();
+
+// The service in use (CService<IMessageService>). Until one is installed, messages go to the
+// standard error stream and are answered with the first button.
 IMessageService &MessageService();
 // Installs `service` (not owned; null restores the default) and returns the previous one.
 IMessageService *SetMessageService(IMessageService *service);

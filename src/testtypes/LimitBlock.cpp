@@ -5,6 +5,7 @@
 #include "LineFields.h"
 #include "PercentValue.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 #include "TestObject.h"
 
@@ -15,8 +16,8 @@ LimitLabels LimitLabels::FromPack(int lower, int upper, int nominal)
     return {LoadString(lower),
             LoadString(upper),
             LoadString(nominal),
-            LoadString(61257),
-            LoadString(61258)};
+            LoadString(IDS_LABEL_MINUS_TOLERANCE),
+            LoadString(IDS_LABEL_PLUS_TOLERANCE)};
 }
 
 bool CLimitBlock::IsLimitMode(const LimitRules &rules) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StringIds.h"
+
 #include <string>
 
 class CLineFields;
@@ -68,7 +70,9 @@ struct LimitLabels
 
     // The language-pack strings of the three values, with the pack's minus
     // and plus tolerance labels.
-    static LimitLabels FromPack(int lower = 61254, int upper = 61255, int nominal = 61256);
+    static LimitLabels FromPack(int lower = IDS_LABEL_LOWER_LIMIT,
+                                int upper = IDS_LABEL_UPPER_LIMIT,
+                                int nominal = IDS_LABEL_NOMINAL);
 };
 
 // The limit-mode block of the step types that judge their result in a

@@ -1,14 +1,8 @@
 #include "ScriptedMessageService.h"
 
-ScriptedMessageService::ScriptedMessageService()
-{
-    m_previous = SetMessageService(this);
-}
+ScriptedMessageService::ScriptedMessageService() = default;
 
-ScriptedMessageService::~ScriptedMessageService()
-{
-    SetMessageService(m_previous);
-}
+ScriptedMessageService::~ScriptedMessageService() = default;
 
 void ScriptedMessageService::Plan(std::initializer_list<int> answers)
 {

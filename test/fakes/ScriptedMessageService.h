@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageService.h"
+#include "ScopedService.h"
 
 #include <deque>
 #include <string>
@@ -35,5 +36,5 @@ public:
 private:
     std::deque<int> m_answers;
     std::vector<Shown> m_shown;
-    IMessageService *m_previous = nullptr;
+    CScopedService<IMessageService> m_installed{*this};
 };

@@ -8,7 +8,7 @@ class CStubTestObject : public CTestObject
 {
     DECLARE_TESTOBJECT(CStubTestObject)
 public:
-    explicit CStubTestObject(const std::string &keyword) { m_strKeyword = keyword; }
+    explicit CStubTestObject(const std::string &keyword = {}) { m_strKeyword = keyword; }
 
     void GetTerminals(CStringArray &out) const override { out = m_arTerminals; }
     void GetSourceTerminals(CStringArray &out) const override { out = m_arSourceTerminals; }

@@ -36,13 +36,11 @@ private:
 CRecordingProgress::CRecordingProgress()
     : m_previousFactory(SetProgressWindowFactory(
         [this] { return std::unique_ptr<IProgressWindow>(new RecordedWindow(*this)); }))
-    , m_previousCursor(SetWaitCursor(this))
 {}
 
 CRecordingProgress::~CRecordingProgress()
 {
     SetProgressWindowFactory(std::move(m_previousFactory));
-    SetWaitCursor(m_previousCursor);
 }
 
 std::vector<std::string> CRecordingProgress::Texts(std::initializer_list<int> ids)

@@ -3,6 +3,7 @@
 #include "KMSeriesSim.h"
 #include "ManualClock.h"
 #include "ProgressWindow.h"
+#include "ScopedService.h"
 #include "ScriptedMessageService.h"
 #include "WaitCursor.h"
 
@@ -33,7 +34,7 @@ public:
 
 private:
     ProgressWindowFactory m_previousFactory;
-    IWaitCursor *m_previousCursor;
+    CScopedService<IWaitCursor> m_cursor{*this};
 };
 
 // A link test: the KM Series simulator on a pseudo-terminal as the

@@ -1,0 +1,449 @@
+#include "Document.h"
+
+#include "AppContext.h"
+#include "BINTestObject.h"
+#include "DocumentDialogs.h"
+#include "DocumentViews.h"
+#include "FileIO.h"
+#include "IniFile.h"
+#include "KeywordTable.h"
+#include "LanguagePack.h"
+#include "MessageService.h"
+#include "StringIds.h"
+#include "WithstandTestObject.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+// The messages of the external-source tests before saving and before a download.
+struct SourceMessage
+{
+    int save;
+    int download;
+};
+constexpr SourceMessage kNoSourceSelected{IDS_NO_SOURCE_BEFORE_SAVE, IDS_NO_SOURCE_BEFORE_SEND};
+constexpr SourceMessage kAllPinsWired{IDS_ALL_PINS_WIRED_BEFORE_SAVE,
+                                      IDS_ALL_PINS_WIRED_BEFORE_SEND};
+constexpr SourceMessage kVoltageBeyondSource{IDS_VOLTAGE_BEYOND_SOURCE_BEFORE_SAVE,
+                                             IDS_VOLTAGE_BEYOND_SOURCE_BEFORE_SEND};
+constexpr SourceMessage kFrequencyBeyondSource{IDS_FREQUENCY_BEYOND_SOURCE_BEFORE_SAVE,
+                                               IDS_FREQUENCY_BEYOND_SOURCE_BEFORE_SEND};
+constexpr float kType2MaxFrequency = 1500.0f;
+
+// The keyword-table row of a step; all flags clear for a keyword the table
+// does not know.
+const KeywordRow &rowOf(const CTestObject &test)
+{
+    static constexpr KeywordRow kUnknown{};
+    const KeywordRow *row = CKeywordTable::Find(test.GetKeyword());
+    return row ? *row : kUnknown;
+}
+
+std::string upper(std::string text)
+{
+    for (char &c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Marks the pins wired to `names` in `marks` (index = pin).
+void markPins(const CFixture &fixture, const CStringArray &names, std::array<bool, 21> &marks)
+{
+    for (int i = 0; i < fixture.GetSize(); ++i) {
+        const CConnection &c = *fixture.GetAt(i);
+        if (c.m_nPin >= 1 && c.m_nPin <= 20 && IsStringInArray(c.m_strName, names))
+            marks[static_cast<size_t>(c.m_nPin)] = true;
+    }
+}
+
+} // namespace
+
+Document::Document()
+{
+    loadExternalSources();
+}
+
+Document::~Document() = default;
+
+void Document::loadExternalSources()
+{
+    const std::string &ini = TheApp().m_strIniPath;
+    CIniFile settings;
+    settings.Load(ini);
+    for (int n = 1; n <= 100; ++n) {
+        std::string entry = settings.GetString(kSourcesSection, SourceKey(n), "none", 200);
+        if (entry == "none")
+            break;
+        // An entry of an older form ends after the four values: a current drive of 20 / 1.
+        const bool completed = std::count(entry.begin(), entry.end(), ',') == 5;
+        if (completed)
+            entry += ",C,1,20";
+        if (!AddExternalSource(entry, 10)) {
+            ShowMessage(IDS_BAD_SOURCE_ENTRY, MsgIcon::Warning, MsgButtons::Ok);
+            continue;
+        }
+        if (completed)
+            profile::WriteString(ini,
+                                 kSourcesSection,
+                                 SourceKey(n),
+                                 m_arExternalSources.back()->SettingsEntry(false));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// New
+
+bool Document::OnNewDocument()
+{
+    readTestTypeList();
+    InitTesterLimits();
+    DeleteContents();
+    m_nSelectedSource = 0;
+    SetTitle(LoadString(IDS_UNTITLED));
+    return true;
+}
+
+void Document::readTestTypeList()
+{
+    const std::string &folder = TheApp().m_strLanguagesPath;
+    std::string path = LoadString(IDS_TEST_TYPE_LIST_NAME);
+    if (!folder.empty())
+        path = folder + (folder.back() == '/' ? "" : "/") + path;
+
+    m_arTestTypes.clear();
+    std::string content;
+    switch (fileio::ReadFile(path, content)) {
+    case fileio::ReadStatus::NotFound:
+        ShowMessage(IDS_FILE_NOT_FOUND, MsgIcon::Error, MsgButtons::Ok, path);
+        return;
+    case fileio::ReadStatus::Error:
+        ShowMessage(IDS_FILE_ERROR, MsgIcon::Error, MsgButtons::Ok, path);
+        return;
+    case fileio::ReadStatus::Ok:
+        break;
+    }
+    for (std::string &piece : SplitIntoPieces(content)) {
+        if (!piece.empty() && piece.back() == '\n')
+            piece.pop_back();
+        m_arTestTypes.push_back(std::move(piece));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Save
+
+bool Document::OnSaveDocument(const std::string &path)
+{
+    return SaveProgramFile(path);
+}
+
+bool Document::SaveProgramFile(const std::string &path)
+{
+    CStringArray lines;
+    std::string overlong;
+    UnreadableStep unreadable;
+    if (!WriteProgram(lines, &overlong, &unreadable)) {
+        if (unreadable.list >= 0) {
+            // The list by its section header, the step by its place in it.
+            static const char *const sections[] = {"[Listing]", "[Audit]", "[Diagnostic]"};
+            ShowMessage(IDS_STEP_NOT_READ_BACK,
+                        MsgIcon::Error,
+                        MsgButtons::Ok,
+                        std::string(sections[unreadable.list]) + " "
+                            + std::to_string(unreadable.position + 1) + ": " + unreadable.line);
+        } else {
+            ShowMessage(IDS_LINE_TOO_LONG, MsgIcon::Error, MsgButtons::Ok, overlong);
+        }
+        return false;
+    }
+    std::string content;
+    for (const std::string &line : lines)
+        content += line + "\r\n";
+    std::string error;
+    if (!fileio::WriteFileAtomically(path, content, &error)) {
+        ShowMessage(IDS_SAVE_FAILED, MsgIcon::Error, MsgButtons::Ok, path);
+        return false;
+    }
+    SetModifiedFlag(false);
+    m_strFileName = fileio::FileNameOf(path);
+    return true;
+}
+
+bool Document::DoSave(const std::string &path, bool replace)
+{
+    std::string target = path;
+    if (target.empty()) {
+        std::string proposal = GetPathName();
+        if (proposal.empty() && replace) {
+            proposal = GetTitle().substr(0, 8);
+            const size_t bad = proposal.find_first_of(" #%;/\\");
+            if (bad != std::string::npos)
+                proposal.resize(bad);
+            proposal += ".kmp";
+        }
+        CPart part(proposal, m_strPartName);
+        if (!PromptFileName(part))
+            return false;
+        target = part.m_strPath;
+        m_strPartName = part.m_strPartName;
+    }
+
+    Views().BeginWaitCursor();
+    const bool saved = OnSaveDocument(target);
+    Views().EndWaitCursor();
+    if (!saved)
+        return false;
+
+    if (replace) {
+        SetPathName(target);
+        Views().SetWindowTitle(LoadString(IDS_TITLE_PART) + " :- " + m_strPartName + ", "
+                               + LoadString(IDS_TITLE_FILE) + " :- " + target);
+    }
+    return true;
+}
+
+bool Document::PromptFileName(CPart &part)
+{
+    std::string path, title;
+    if (!Dialogs().PromptSaveFileName(part.m_strPath, path, title))
+        return false;
+    const std::string name = upper(title);
+    if (!IsValidPartName(name)) {
+        ShowMessage(IDS_BAD_FILE_NAME, MsgIcon::Warning);
+        return false;
+    }
+    part.m_strPath = path;
+    part.m_strPartName = name;
+    return true;
+}
+
+bool Document::IsValidPartName(const std::string &name)
+{
+    static constexpr std::string_view allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234567890/().- ";
+    return !name.empty() && name.size() <= 20 && std::all_of(name.begin(), name.end(), [](char c) {
+        return allowed.find(c) != std::string_view::npos;
+    });
+}
+
+bool Document::SaveModified()
+{
+    if (!IsModified())
+        return true;
+    std::string name = GetPathName();
+    if (name.empty())
+        name = GetTitle();
+    if (name.empty())
+        name = LoadString(IDS_UNTITLED);
+    switch (ShowMessage(IDS_ASK_TO_SAVE, MsgIcon::Question, MsgButtons::YesNoCancel, name)) {
+    case IDCANCEL:
+        return false;
+    case IDNO:
+        return true;
+    default:
+        break;
+    }
+    if (fileio::IsReadWriteFile(GetPathName()))
+        return DoSave(GetPathName(), true);
+    return DoSave(std::string(), true);
+}
+
+bool Document::OnFileSave()
+{
+    if (!CheckAllExternalSourceTests())
+        return false;
+    if (fileio::IsReadWriteFile(GetPathName()))
+        return DoSave(GetPathName(), false);
+    return DoSave(std::string(), true);
+}
+
+bool Document::OnFileSaveAs()
+{
+    if (!CheckAllExternalSourceTests())
+        return false;
+    return DoSave(std::string(), true);
+}
+
+// ---------------------------------------------------------------------------
+// Checks
+
+bool Document::CheckProgram()
+{
+    if (m_TestContainer.GetTotalCount() == 0) {
+        ShowMessage(IDS_NO_TESTS, MsgIcon::Warning);
+        return false;
+    }
+
+    bool ok = true;
+    bool unwiredReported = false;
+    std::string failedPositions;
+    std::array<bool, 21> sourcePins{};
+    std::array<bool, 21> highVoltagePins{};
+
+    for (int list = 0; list < CTestContainer::kListCount; ++list) {
+        const int count = m_TestContainer.GetCount(list);
+        if (count == 0)
+            continue;
+
+        // A terminal the tests use but the fixture does not reach.
+        if (!unwiredReported && !m_Fixture.IsEmpty()) {
+            bool found = false;
+            for (int c = 0; c < m_Fixture.GetSize() && !found; ++c) {
+                const CConnection &connection = *m_Fixture.GetAt(c);
+                if (connection.m_nPin != 0)
+                    continue;
+                for (int t = 0; t < count && !found; ++t) {
+                    CStringArray terminals;
+                    m_TestContainer.GetTest(t, list)->GetTerminals(terminals);
+                    found = IsStringInArray(connection.m_strName, terminals);
+                }
+            }
+            if (found) {
+                ShowMessage(IDS_UNWIRED_TERMINAL, MsgIcon::Warning);
+                unwiredReported = true;
+                ok = false;
+            }
+        }
+
+        const auto *bin
+            = dynamic_cast<const CBINTestObject *>(m_TestContainer.GetTest(count - 1, list));
+        if (bin && !bin->CheckUpToDate())
+            return false;
+
+        for (int t = 0; t < count; ++t) {
+            const CTestObject &test = *m_TestContainer.GetTest(t, list);
+            if (!test.CheckLimits(&m_TestContainer)) {
+                if (!failedPositions.empty())
+                    failedPositions += ", ";
+                failedPositions += std::to_string(t + 1);
+            }
+            // The pins of high-voltage terminals must not be shared with an
+            // external source.
+            const KeywordRow &row = rowOf(test);
+            if (row.externalSource) {
+                CStringArray terminals;
+                test.GetSourceTerminals(terminals);
+                markPins(m_Fixture, terminals, sourcePins);
+            }
+            if (row.highVoltage) {
+                if (const auto *hv = dynamic_cast<const CWithstandTestObject *>(&test))
+                    markPins(m_Fixture, hv->m_arHighTerminals, highVoltagePins);
+            }
+        }
+
+        for (size_t pin = 1; pin <= 20; ++pin) {
+            if (sourcePins[pin] && highVoltagePins[pin]) {
+                ShowMessage(IDS_SHARED_PIN, MsgIcon::Warning);
+                ok = false;
+                break;
+            }
+        }
+        if (!failedPositions.empty()) {
+            ShowMessage(IDS_RANGE_FAILURES, MsgIcon::Warning, MsgButtons::Ok, failedPositions);
+            ok = false;
+        }
+    }
+
+    if (m_strPartName.empty()) {
+        ShowMessage(IDS_NO_PART_NAME, MsgIcon::Warning);
+        ok = false;
+    }
+    if (m_strFixture.empty()) {
+        ShowMessage(IDS_NO_FIXTURE, MsgIcon::Warning);
+        ok = false;
+    }
+    return ok;
+}
+
+void Document::RemoveTestsUsingTerminals(const CStringArray &names)
+{
+    for (int list = 0; list < CTestContainer::kListCount; ++list) {
+        int position = 0;
+        while (const CTestObject *test = m_TestContainer.GetTest(position, list)) {
+            CStringArray terminals;
+            test->GetTerminals(terminals);
+            if (AnyStringInBoth(terminals, names))
+                m_TestContainer.RemoveTest(position, list);
+            else
+                ++position;
+        }
+    }
+}
+
+bool Document::CheckExternalSourceTest(const CTestObject &test, char letter)
+{
+    const KeywordRow &row = rowOf(test);
+    if (!row.sourceTest)
+        return true;
+    const bool beforeSave = letter == 'S' || letter == 's';
+    const bool beforeDownload = letter == 'D' || letter == 'd';
+    auto fail = [&](const SourceMessage &m) {
+        if (beforeSave)
+            ShowMessage(m.save, MsgIcon::Warning);
+        else if (beforeDownload)
+            ShowMessage(m.download, MsgIcon::Warning);
+        return false;
+    };
+
+    const ExternalSource *source = GetSelectedSource();
+    if (!source)
+        return fail(kNoSourceSelected);
+    bool allWired = true;
+    for (int pin = 1; pin <= 20 && allWired; ++pin)
+        allWired = m_Fixture.IsPinUsed(pin);
+    if (allWired)
+        return fail(kAllPinsWired);
+
+    if (row.currentDriveOnly && source->m_cDrive == 'V') {
+        ShowMessage(IDS_VOLTAGE_DRIVE_NOT_ALLOWED, MsgIcon::Warning);
+        return false;
+    }
+
+    // The limits are worked out in single precision, as the instrument does.
+    const float voltage = test.GetTestVoltage();
+    bool beyond = false;
+    switch (source->m_nType) {
+    case 0:
+        break;
+    case 1:
+        beyond = voltage > source->m_fValue1 * 5.0f;
+        break;
+    case 2:
+        if (source->m_fValue2 == 0.0f) {
+            beyond = true;
+        } else {
+            const float ratio = source->m_fValue3 / source->m_fValue2;
+            beyond = voltage > static_cast<float>(double(ratio) * 270.0);
+        }
+        break;
+    default:
+        beyond = true;
+        break;
+    }
+    if (beyond)
+        return fail(kVoltageBeyondSource);
+
+    const char polarity = test.GetPolarity();
+    if (row.polarityNeedsSourceType && source->m_nType == 0
+        && (polarity == '+' || polarity == '-')) {
+        ShowMessage(IDS_POLARITY_NOT_ALLOWED, MsgIcon::Warning);
+        return false;
+    }
+    if (source->m_nType == 2 && test.GetFrequency() > kType2MaxFrequency)
+        return fail(kFrequencyBeyondSource);
+    return true;
+}
+
+bool Document::CheckAllExternalSourceTests()
+{
+    for (int list = 0; list < CTestContainer::kListCount; ++list) {
+        for (int t = 0; t < m_TestContainer.GetCount(list); ++t) {
+            if (!CheckExternalSourceTest(*m_TestContainer.GetTest(t, list), 'S'))
+                return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,23 @@
+#include "QLTestObject.h"
+
+#include "KeywordTable.h"
+
+IMPLEMENT_TESTOBJECT(CQLTestObject, "QL")
+
+namespace {
+const DriveLevelType kType = {
+    .keyword = "QL",
+    .titleId = CKeywordTable::Row("QL").title,
+    .unit = "",
+    .levelVoltagePair = CKeywordTable::Row("QL").firstPair,
+    .levelCurrentPair = CKeywordTable::Row("QL").firstPair + 1,
+    .frequencyPair = CKeywordTable::Row("QL").firstPair + 2,
+    .limitPair = CKeywordTable::Row("QL").firstPair + 3,
+    .userOffsetPair = CKeywordTable::Row("QL").firstPair + 4,
+    .limits = kFactorLimits,
+};
+} // namespace
+
+CQLTestObject::CQLTestObject()
+    : CDriveLevelTestObject(kType)
+{}

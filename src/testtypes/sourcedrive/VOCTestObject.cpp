@@ -1,0 +1,20 @@
+#include "VOCTestObject.h"
+
+#include "KeywordTable.h"
+
+IMPLEMENT_TESTOBJECT(CVOCTestObject, "VOC")
+
+namespace {
+const SourceDriveType kData = {.keyword = "VOC",
+                               .titleId = CKeywordTable::Row("VOC").title,
+                               .fromInstrument = true,
+                               .voltagePair = CKeywordTable::Row("VOC").firstPair,
+                               .currentPair = CKeywordTable::Row("VOC").firstPair + 1,
+                               .frequencyPair = CKeywordTable::Row("VOC").firstPair + 2,
+                               .limitPair = CKeywordTable::Row("VOC").firstPair + 3,
+                               .offsetPair = CKeywordTable::Row("VOC").firstPair + 6};
+}
+
+CVOCTestObject::CVOCTestObject()
+    : CVoltageTestObject(kData)
+{}

@@ -1,0 +1,15 @@
+#include "RLPTestObject.h"
+
+#include "KeywordTable.h"
+
+IMPLEMENT_TESTOBJECT(CRLPTestObject, "RLP")
+
+const CDrivenLimitTestObject::Type &CRLPTestObject::GetType() const
+{
+    static constexpr Type type = {.keyword = "RLP",
+                                  .title = CKeywordTable::Row("RLP").title,
+                                  .firstPair = CKeywordTable::Row("RLP").firstPair,
+                                  .integrationAfterOffset = true,
+                                  .limits = kEmptyFieldLimits};
+    return type;
+}

@@ -1,0 +1,15 @@
+#include "ZTestObject.h"
+
+#include "KeywordTable.h"
+
+IMPLEMENT_TESTOBJECT(CZTestObject, "Z")
+
+const CDrivenLimitTestObject::Type &CZTestObject::GetType() const
+{
+    static constexpr Type type = {.keyword = "Z",
+                                  .title = CKeywordTable::Row("Z").title,
+                                  .firstPair = CKeywordTable::Row("Z").firstPair,
+                                  .integrationAfterOffset = false,
+                                  .limits = kNoFieldLimits};
+    return type;
+}
