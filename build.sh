@@ -61,6 +61,11 @@ run)
 test)
     install_missing
     ensure_german_locale
+    if [ "${TESSEL_CHECK_FORMAT:-}" = "1" ]; then
+        echo "Checking the formatting of src/ and test/..."
+        find src test -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
+        echo "Formatting: every file is formatted."
+    fi
     echo "Building Tessel with AddressSanitizer and UndefinedBehaviorSanitizer (build/test)..."
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSEL_SANITIZE=ON -DTESSEL_WERROR=OFF "${@:2}"
     cmake --build build/test -j "$jobs"

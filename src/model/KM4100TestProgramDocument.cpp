@@ -423,7 +423,8 @@ bool CKM4100TestProgramDocument::ParseProgram(const CStringArray &lines)
     std::string why = "- " + LoadString(failed);
     if (failed == IDS_SECTION_TESTS && m_bTestListFull)
         why += "\n"
-               + SafeFormat(LoadString(IDS_TEST_LIST_FULL), {Arg(CTestContainer::kMaxTestsPerList)});
+               + SafeFormat(LoadString(IDS_TEST_LIST_FULL),
+                            {Arg(CTestContainer::kMaxTestsPerList)});
     ShowMessage(IDS_SECTION_FAILED, MsgIcon::Error, MsgButtons::Ok, why);
     return false;
 }

@@ -49,7 +49,9 @@ std::string PackedTestFile::Bytes(bool endMark, int32_t sumError) const
 
 std::string PackedTestFile::WriteTo(const std::string &name, bool endMark, int32_t sumError) const
 {
-    const std::string path = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name)).string();
+    const std::string path
+        = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name))
+              .string();
     std::ofstream(path, std::ios::binary) << Bytes(endMark, sumError);
     return path;
 }

@@ -12,7 +12,9 @@ namespace {
 
 std::string writeFile(const std::string &name, const std::string &text)
 {
-    const std::string path = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name)).string();
+    const std::string path
+        = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name))
+              .string();
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
