@@ -49,7 +49,7 @@ public:
     void OnSaveCsv();
 
     // Prints the shown text on `printer` (no dialog); false when the
-    // printout could not start or a page was refused (message 61209).
+    // printout could not start or a page was refused (IDS_RESULTS_PRINT_FAILED).
     bool PrintTo(QPrinter &printer);
     // Saves the CSV file of every run so far; false (with a message) when
     // it could not be written.
