@@ -114,9 +114,11 @@ TEST_F(Engine, EveryTaggedLineOfAMultiLineReplyRenewsTheTimeOut)
 {
     TestLink link;
     ASSERT_TRUE(link.Open());
-    ArriveAt(0, "A_RES_E,1,HEAD");
-    ArriveAt(12000, "A_RES_E,0,ROW");
-    ArriveAt(24000, "A_RES_E,2, 1.5");
+    // The first line comes after the wait has begun: a transaction drains
+    // whatever is on the line before it starts.
+    ArriveAt(500, "A_RES_E,1,HEAD");
+    ArriveAt(12500, "A_RES_E,0,ROW");
+    ArriveAt(24500, "A_RES_E,2, 1.5");
     EXPECT_TRUE(link.Transact(std::nullopt, "A_RES_E", 30));
     EXPECT_EQ(link.ReplyLines(),
               (CStringArray{"A_RES_E,1,HEAD", "A_RES_E,0,ROW", "A_RES_E,2, 1.5"}));
