@@ -3,8 +3,8 @@
 #include "CLocale.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -70,35 +70,92 @@ std::string CEngNumber::GetListingText() const
     return text + " ";
 }
 
+namespace {
+// 10^0 .. 10^38, exact in 128 bits.
+struct PowersOfTen
+{
+    unsigned __int128 value[39];
+    constexpr PowersOfTen()
+        : value()
+    {
+        value[0] = 1;
+        for (int i = 1; i < 39; ++i)
+            value[i] = value[i - 1] * 10;
+    }
+};
+constexpr PowersOfTen kPowersOfTen;
+
+// The five significant digits of a finite, non-negative `v` and its power of
+// ten, rounded as printf's "%.4E" rounds: on the exact binary value, halves
+// to even. A float is m * 2^e with m below 2^24; within the clamped
+// magnitudes v * 10^(4 - d) is a fraction whose numerator and denominator fit
+// in 128 bits, so the rounding is exact and needs neither printf nor a locale
+// (a long program formats thousands of these per listing).
+void FiveDigits(float v, char digits[5], int &exponent)
+{
+    if (v == 0.0f) {
+        std::memset(digits, '0', 5);
+        exponent = 0;
+        return;
+    }
+    int binary = 0;
+    const float fraction = std::frexp(v, &binary); // v = fraction * 2^binary, fraction in [0.5, 1)
+    const auto m = static_cast<uint64_t>(std::ldexp(fraction, 24));
+    const int e = binary - 24;
+    // floor(log10 v) from the binary exponent (log10(2) is about 78913 / 2^18),
+    // corrected below when one off.
+    int d = ((binary - 1) * 78913) >> 18;
+    for (;;) {
+        const int k = 4 - d;
+        unsigned __int128 num = m;
+        unsigned __int128 den = 1;
+        if (e >= 0)
+            num <<= e;
+        else
+            den <<= -e;
+        if (k >= 0)
+            num *= kPowersOfTen.value[k];
+        else
+            den *= kPowersOfTen.value[-k];
+        unsigned __int128 q = num / den;
+        if (q >= 100000) {
+            ++d;
+            continue;
+        }
+        if (q < 10000) {
+            --d;
+            continue;
+        }
+        const unsigned __int128 rest = num - q * den;
+        if (2 * rest > den || (2 * rest == den && (q & 1) != 0))
+            ++q;
+        if (q == 100000) {
+            q = 10000;
+            ++d;
+        }
+        auto n = static_cast<unsigned>(q);
+        for (int i = 4; i >= 0; --i) {
+            digits[i] = static_cast<char>('0' + n % 10);
+            n /= 10;
+        }
+        exponent = d;
+        return;
+    }
+}
+} // namespace
+
 std::string CEngNumber::Format(float v)
 {
     // Values outside the 13 letters (or not numbers at all) would index past
     // the prefix row; format what the constructors would have stored.
     v = Clamp(v);
-    const bool negative = v < 0.0f;
-    if (negative)
-        v = -v;
+    const bool negative = std::signbit(v);
+    v = std::fabs(v);
 
-    // Five significant digits and the power of ten, as "%.4E" gives them
-    // ("d.dddde+XX"). std::to_chars promises printf's digits in the C locale
-    // and needs no locale switch.
-    char printed[32];
-    const auto result = std::to_chars(printed,
-                                      printed + sizeof printed,
-                                      static_cast<double>(v),
-                                      std::chars_format::scientific,
-                                      4);
-    const char *p = printed;
-    const bool minusZero = *p == '-'; // only -0.0 keeps a sign here
-    if (minusZero)
-        ++p;
-    const char digits[5] = {p[0], p[2], p[3], p[4], p[5]};
-    const char *e = p + 6; // "e+XX"
+    // Five significant digits and the power of ten, as "%.4E" gives them.
+    char digits[5];
     int exponent = 0;
-    for (const char *d = e + 2; d < result.ptr; ++d)
-        exponent = exponent * 10 + (*d - '0');
-    if (e[1] == '-')
-        exponent = -exponent;
+    FiveDigits(v, digits, exponent);
 
     int k = exponent / 3;
     int r = exponent % 3;
@@ -107,11 +164,10 @@ std::string CEngNumber::Format(float v)
         r += 3;
     }
 
-    // The mantissa scaled by 1, 10 or 100 and printed with 4, 3 or 2
-    // decimals shows the same five digits with the point moved: a float holds
-    // them to within a part in ten million, far from any rounding boundary.
+    // The point goes after the first, second or third digit so that the
+    // power left over is a multiple of three, named by the prefix letter.
     std::string out;
-    if (negative || minusZero)
+    if (negative)
         out += '-';
     out.append(digits, static_cast<size_t>(r) + 1);
     out += '.';

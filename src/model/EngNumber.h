@@ -16,7 +16,7 @@ public:
     // Stores the value unclamped and formats it (used by the dialogs).
     void SetValue(float value);
 
-    std::string GetText() const { return text; }
+    const std::string &GetText() const { return text; }
     float GetValue() const { return value; }
     // The text with a blank between the digits and the prefix letter, ready for a unit.
     std::string GetListingText() const;

@@ -2,12 +2,17 @@
 
 #include "CLocale.h"
 
+#include <cmath>
+
 CPercentValue::CPercentValue(float v)
     : value(v)
 {
     // Values outside -9.99..99.99 keep their whole text rather than being cut
     // to five characters: a cut text would read back as another tolerance.
-    text = clocale::format("%05.2f", static_cast<double>(v));
+    text = clocale::fixed(static_cast<double>(v), 2);
+    // "%05.2f": zeros fill to five characters after any sign.
+    if (std::isfinite(v) && text.size() < 5)
+        text.insert(text[0] == '-' ? 1 : 0, 5 - text.size(), '0');
 }
 
 CPercentValue::CPercentValue(const std::string &t)

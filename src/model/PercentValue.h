@@ -10,7 +10,7 @@ public:
     // Reads a decimal number; the object then holds the value only.
     explicit CPercentValue(const std::string &text);
 
-    std::string GetText() const { return text; }
+    const std::string &GetText() const { return text; }
     float GetValue() const { return value; }
 
 private:

@@ -7,20 +7,29 @@
 #include "StringIds.h"
 #include "TestObject.h"
 
+#include <charconv>
+
 namespace {
-std::string cell(const std::string &name)
+// A name in a column eight characters wide.
+void appendCell(std::string &out, const std::string &name)
 {
-    std::string c = name;
-    if (c.size() < 8)
-        c.append(8 - c.size(), ' ');
-    return c;
+    out += name;
+    if (name.size() < 8)
+        out.append(8 - name.size(), ' ');
 }
 } // namespace
 
-CTestListing::CTestListing(const CTestObject &step, int index, int titleId)
+CTestListing::CTestListing(std::string &out, const CTestObject &step, int index, int titleId)
     : m_step(step)
+    , m_text(out)
 {
-    m_text = std::to_string(index + 1) + ".\t" + LoadString(titleId) + "\n";
+    m_text.clear();
+    char number[16];
+    const auto done = std::to_chars(number, number + sizeof number, index + 1).ptr;
+    Append({std::string_view(number, static_cast<size_t>(done - number)),
+            ".\t",
+            LoadString(titleId),
+            "\n"});
 }
 
 std::string CTestListing::ValueText(float value) const
@@ -30,22 +39,22 @@ std::string CTestListing::ValueText(float value) const
 
 CTestListing &CTestListing::Value(int labelId, float value, const char *unit)
 {
-    m_text += "\t" + LoadString(labelId) + ": " + ValueText(value) + unit + "\n";
+    Append({"\t", LoadString(labelId), ": ", ValueText(value), unit, "\n"});
     return *this;
 }
 
 CTestListing &CTestListing::Values(
     int label1, float v1, const char *unit1, int label2, float v2, const char *unit2)
 {
-    m_text += "\t" + LoadString(label1) + ": " + ValueText(v1) + unit1 + "\t" + LoadString(label2)
-              + ": " + ValueText(v2) + unit2 + "\n";
+    Append({"\t", LoadString(label1), ": ", ValueText(v1), unit1});
+    Append({"\t", LoadString(label2), ": ", ValueText(v2), unit2, "\n"});
     return *this;
 }
 
 CTestListing &CTestListing::Tolerances(int minusLabel, float minus, int plusLabel, float plus)
 {
-    m_text += "\t" + LoadString(minusLabel) + ": -" + CPercentValue(minus).GetText() + "%\t"
-              + LoadString(plusLabel) + ": " + CPercentValue(plus).GetText() + "%\n";
+    Append({"\t", LoadString(minusLabel), ": -", CPercentValue(minus).GetText(), "%"});
+    Append({"\t", LoadString(plusLabel), ": ", CPercentValue(plus).GetText(), "%\n"});
     return *this;
 }
 
@@ -56,7 +65,7 @@ CTestListing &CTestListing::Setting(int labelId, int textId)
 
 CTestListing &CTestListing::Text(int labelId, const std::string &text)
 {
-    m_text += "\t" + LoadString(labelId) + ": " + text + "\n";
+    Append({"\t", LoadString(labelId), ": ", text, "\n"});
     return *this;
 }
 
@@ -65,7 +74,7 @@ CTestListing &CTestListing::Texts(int label1,
                                   int label2,
                                   const std::string &t2)
 {
-    m_text += "\t" + LoadString(label1) + ": " + t1 + "\t" + LoadString(label2) + ": " + t2 + "\n";
+    Append({"\t", LoadString(label1), ": ", t1, "\t", LoadString(label2), ": ", t2, "\n"});
     return *this;
 }
 
@@ -74,15 +83,16 @@ CTestListing &CTestListing::Integration(char letter)
     const int speed = letter == 'S'   ? IDS_SETTING_SHORT
                       : letter == 'L' ? IDS_SETTING_LONG
                                       : IDS_SETTING_MEDIUM;
-    return Text(IDS_LABEL_INTEGRATION, " " + LoadString(speed));
+    Append({"\t", LoadString(IDS_LABEL_INTEGRATION), ":  ", LoadString(speed), "\n"});
+    return *this;
 }
 
 CTestListing &CTestListing::TerminalPairs(const std::vector<int> &labels, const CStringArray &names)
 {
-    m_text += "\t" + LoadString(IDS_LABEL_TERMINALS) + ":\n";
+    Append({"\t", LoadString(IDS_LABEL_TERMINALS), ":\n"});
     for (size_t k = 0; k + 1 < labels.size() && k + 1 < names.size(); k += 2) {
-        m_text += "\t  " + LoadString(labels[k]) + ": " + names[k] + "\t"
-                  + LoadString(labels[k + 1]) + ": " + names[k + 1] + "\n";
+        Append({"\t  ", LoadString(labels[k]), ": ", names[k]});
+        Append({"\t", LoadString(labels[k + 1]), ": ", names[k + 1], "\n"});
     }
     return *this;
 }
@@ -107,28 +117,39 @@ CTestListing &CTestListing::Raw(const std::string &text)
 
 std::string TerminalTable(const CStringArray &high, const CStringArray &low)
 {
-    return "\t" + LoadString(IDS_LABEL_TERMINALS) + ":\n\t  " + LoadString(IDS_LABEL_HIGH) + ":\t"
-           + LoadString(IDS_LABEL_LOW) + ":\n" + TerminalRows(high, low);
+    std::string out = "\t" + LoadString(IDS_LABEL_TERMINALS) + ":\n\t  "
+                      + LoadString(IDS_LABEL_HIGH) + ":\t" + LoadString(IDS_LABEL_LOW) + ":\n";
+    AppendTerminalRows(out, high, low);
+    return out;
 }
 
 std::string TerminalRows(const CStringArray &high, const CStringArray &low)
 {
     std::string out;
+    AppendTerminalRows(out, high, low);
+    return out;
+}
+
+void AppendTerminalRows(std::string &out, const CStringArray &high, const CStringArray &low)
+{
     for (size_t row = 0; row * 4 < high.size() || row * 4 < low.size(); ++row) {
         out += "\t  ";
-        for (size_t k = row * 4; k < row * 4 + 4; ++k)
-            out += k < high.size() ? cell(high[k]) : std::string(8, ' ');
+        for (size_t k = row * 4; k < row * 4 + 4; ++k) {
+            if (k < high.size())
+                appendCell(out, high[k]);
+            else
+                out.append(8, ' ');
+        }
         out += "\t";
         for (size_t k = row * 4; k < row * 4 + 4 && k < low.size(); ++k)
-            out += cell(low[k]);
+            appendCell(out, low[k]);
         out += "\n";
     }
-    return out;
 }
 
 std::string PlainDecimal(float value)
 {
-    std::string text = clocale::format("%f", static_cast<double>(value));
+    std::string text = clocale::fixed(static_cast<double>(value), 6);
     StripTrailingZeros(text);
     return text;
 }

@@ -12,8 +12,10 @@ class CTestObject;
 class CTestListing
 {
 public:
-    // "<index+1>.\t<title>\n"
-    CTestListing(const CTestObject &step, int index, int titleId);
+    // Replaces `out` with "<index+1>.\t<title>\n"; the lines below are
+    // appended to it. Writing into the caller's text keeps its capacity from
+    // one step to the next when a whole program is listed.
+    CTestListing(std::string &out, const CTestObject &step, int index, int titleId);
 
     // "\t<label>: <value> <unit>\n"
     CTestListing &Value(int labelId, float value, const char *unit);
@@ -43,11 +45,11 @@ public:
     // A value's text ready for its unit, as the lines above show it.
     std::string ValueText(float value) const;
 
-    const std::string &Str() const { return m_text; }
-
 private:
+    void Append(std::initializer_list<std::string_view> pieces) { AppendPieces(m_text, pieces); }
+
     const CTestObject &m_step;
-    std::string m_text;
+    std::string &m_text;
 };
 
 // The terminal table of a listing entry: a heading, the column labels and
@@ -55,6 +57,7 @@ private:
 std::string TerminalTable(const CStringArray &high, const CStringArray &low);
 // The rows of that table alone, for steps whose tables carry their own headings.
 std::string TerminalRows(const CStringArray &high, const CStringArray &low);
+void AppendTerminalRows(std::string &out, const CStringArray &high, const CStringArray &low);
 
 // A number as a plain decimal without trailing zeros ("%f", then
 // StripTrailingZeros): 10 gives 10, 2.5 gives 2.5.

@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "EngNumber.h"
 #include "KeywordTable.h"
+#include "StringArrays.h"
 #include "TestLine.h"
 
 int CTestObject::GetCompensationNeeds() const
@@ -18,12 +19,19 @@ const char *CTestObject::TypeKeyword() const
 
 std::string CTestObject::FormatValueUnit(const std::string &text) const
 {
-    if (text.empty())
-        return " ";
+    std::string out;
+    if (text.empty()) {
+        out = " ";
+        return out;
+    }
+    out.reserve(text.size() + 1);
     const char last = text.back();
-    if (last >= '0' && last <= '9')
-        return text + " ";
-    return text.substr(0, text.size() - 1) + " " + last;
+    if (last >= '0' && last <= '9') {
+        out.append(text).append(1, ' ');
+        return out;
+    }
+    out.append(text, 0, text.size() - 1).append(1, ' ').append(1, last);
+    return out;
 }
 
 std::string CTestObject::WriteUserOffset(bool forced) const
@@ -45,7 +53,10 @@ bool CTestObject::IsUserOffsetInRange(float min, float max) const
 
 std::string CTestObject::FormatUserOffset(const std::string &unit) const
 {
-    return "\tUser Offset: " + FormatValueUnit(CEngNumber(m_fUserOffset).GetText()) + unit + "\n";
+    std::string out;
+    AppendPieces(
+        out, {"\tUser Offset: ", FormatValueUnit(CEngNumber(m_fUserOffset).GetText()), unit, "\n"});
+    return out;
 }
 
 std::string CTestObject::WriteLoadCompensation(bool forced) const
@@ -69,8 +80,13 @@ std::string CTestObject::FormatLoadCompensation(const std::string &unit) const
 {
     if (m_fLoadCompensation == 0.0f)
         return "\tLoad Compensation: None\n";
-    return "\tLoad Compensation: " + FormatValueUnit(CEngNumber(m_fLoadCompensation).GetText())
-           + unit + "\n";
+    std::string out;
+    AppendPieces(out,
+                 {"\tLoad Compensation: ",
+                  FormatValueUnit(CEngNumber(m_fLoadCompensation).GetText()),
+                  unit,
+                  "\n"});
+    return out;
 }
 
 bool CTestObject::ReadVersionedCode(const std::string &line, size_t letters, std::string &code)

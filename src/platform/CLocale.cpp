@@ -1,6 +1,8 @@
 #include "CLocale.h"
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -64,6 +66,19 @@ double strtod(const char *text, const char **end)
 double atof(const char *text)
 {
     return strtod(text, nullptr);
+}
+
+std::string fixed(double value, int decimals)
+{
+    // std::to_chars gives printf's digits in the C locale for finite values.
+    char digits[400];
+    if (std::isfinite(value)) {
+        const auto done = std::to_chars(
+            digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+        if (done.ec == std::errc())
+            return std::string(digits, done.ptr);
+    }
+    return format("%.*f", decimals, value);
 }
 
 } // namespace clocale

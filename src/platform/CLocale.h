@@ -10,6 +10,10 @@ namespace clocale {
 // printf into a std::string, with the C locale's decimal point.
 std::string format(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
+// The text of printf's "%.<decimals>f", without a locale switch (listings
+// print thousands of these).
+std::string fixed(double value, int decimals);
+
 // strtod / atof with the C locale's decimal point. `end` may be null.
 double strtod(const char *text, const char **end = nullptr);
 double atof(const char *text);

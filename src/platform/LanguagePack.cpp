@@ -2,7 +2,9 @@
 
 #include "CodePage.h"
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 
 namespace {
 std::string unescape(const std::string &in)
@@ -31,8 +33,8 @@ bool CLanguagePack::Load(const std::filesystem::path &file)
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return false;
-    m_strings.clear();
     m_problems.clear();
+    std::map<int, std::string> strings;
     std::string line;
     int lineNumber = 0;
     while (std::getline(in, line)) {
@@ -52,11 +54,25 @@ bool CLanguagePack::Load(const std::filesystem::path &file)
             else
                 id = id * 10 + (line[i] - '0');
         }
-        if (!ok || m_strings.count(id)) {
+        if (!ok || strings.count(id)) {
             m_problems.push_back(file.filename().string() + ":" + std::to_string(lineNumber));
             continue;
         }
-        m_strings[id] = codepage::utf8ToAnsi(unescape(line.substr(tab + 1)));
+        strings[id] = codepage::utf8ToAnsi(unescape(line.substr(tab + 1)));
+    }
+    m_ids.clear();
+    m_texts.clear();
+    m_places.clear();
+    m_ids.reserve(strings.size());
+    m_texts.reserve(strings.size());
+    for (auto &[id, text] : strings) {
+        if (id < kIndexed && m_texts.size() < UINT16_MAX) {
+            if (m_places.size() <= static_cast<size_t>(id))
+                m_places.resize(static_cast<size_t>(id) + 1, 0);
+            m_places[static_cast<size_t>(id)] = static_cast<uint16_t>(m_texts.size() + 1);
+        }
+        m_ids.push_back(id);
+        m_texts.push_back(std::move(text));
     }
     return true;
 }
@@ -66,19 +82,21 @@ bool CLanguagePack::LoadFromFolder(const std::filesystem::path &folder, const st
     return Load(folder / (language + ".txt"));
 }
 
-std::string CLanguagePack::GetString(int id) const
+const std::string &CLanguagePack::GetString(int id) const
 {
-    const auto it = m_strings.find(id);
-    return it == m_strings.end() ? std::string() : it->second;
+    static const std::string kNone;
+    if (id >= 0 && static_cast<size_t>(id) < m_places.size()) {
+        const uint16_t place = m_places[static_cast<size_t>(id)];
+        return place == 0 ? kNone : m_texts[place - 1u];
+    }
+    const auto it = std::lower_bound(m_ids.begin(), m_ids.end(), id);
+    return it == m_ids.end() || *it != id ? kNone
+                                          : m_texts[static_cast<size_t>(it - m_ids.begin())];
 }
 
-std::vector<int> CLanguagePack::Numbers() const
+bool CLanguagePack::Contains(int id) const
 {
-    std::vector<int> numbers;
-    numbers.reserve(m_strings.size());
-    for (const auto &entry : m_strings)
-        numbers.push_back(entry.first);
-    return numbers;
+    return std::binary_search(m_ids.begin(), m_ids.end(), id);
 }
 
 CLanguagePack &CLanguagePack::Current()
@@ -87,7 +105,7 @@ CLanguagePack &CLanguagePack::Current()
     return pack;
 }
 
-std::string LoadString(int id)
+const std::string &LoadString(int id)
 {
     return CLanguagePack::Current().GetString(id);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -18,12 +18,14 @@ public:
     bool Load(const std::filesystem::path &file);
     bool LoadFromFolder(const std::filesystem::path &folder, const std::string &language);
 
-    // String `id`, or an empty text when the pack lacks it.
-    std::string GetString(int id) const;
-    bool Contains(int id) const { return m_strings.count(id) != 0; }
-    size_t Size() const { return m_strings.size(); }
+    // String `id`, or an empty text when the pack lacks it. The reference
+    // stays valid until the pack is loaded again; listings of long programs
+    // ask for thousands of labels and need not copy each one.
+    const std::string &GetString(int id) const;
+    bool Contains(int id) const;
+    size_t Size() const { return m_ids.size(); }
     // The numbers the pack holds, in ascending order.
-    std::vector<int> Numbers() const;
+    const std::vector<int> &Numbers() const { return m_ids; }
 
     // Lines that could not be read (for the pack's own tests).
     const std::vector<std::string> &Problems() const { return m_problems; }
@@ -32,9 +34,15 @@ public:
     static CLanguagePack &Current();
 
 private:
-    std::map<int, std::string> m_strings;
+    // Ascending numbers and their texts side by side, and for the numbers
+    // the program uses (below kIndexed) the place of each text, one plus its
+    // position: a listing of a long program looks up thousands of labels.
+    static constexpr int kIndexed = 100000;
+    std::vector<int> m_ids;
+    std::vector<std::string> m_texts;
+    std::vector<uint16_t> m_places;
     std::vector<std::string> m_problems;
 };
 
-// String `id` of the pack in use.
-std::string LoadString(int id);
+// String `id` of the pack in use (valid until the pack is loaded again).
+const std::string &LoadString(int id);

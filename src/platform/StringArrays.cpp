@@ -38,3 +38,13 @@ bool AnyStringInBoth(const CStringArray &a, const CStringArray &b)
     return std::any_of(
         a.begin(), a.end(), [&](const std::string &s) { return IsStringInArray(s, b); });
 }
+
+void AppendPieces(std::string &out, std::initializer_list<std::string_view> pieces)
+{
+    size_t size = out.size();
+    for (const std::string_view piece : pieces)
+        size += piece.size();
+    out.reserve(size);
+    for (const std::string_view piece : pieces)
+        out.append(piece);
+}

@@ -5,6 +5,7 @@
 #include "LineFields.h"
 #include "PercentValue.h"
 #include "RangeCheck.h"
+#include "StringArrays.h"
 #include "StringIds.h"
 #include "TestLine.h"
 #include "TestObject.h"
@@ -112,38 +113,60 @@ std::string CLimitBlock::LimitListing(const LimitRules &rules,
                                       const LimitLabels &labels,
                                       const std::string &unit) const
 {
-    const auto value
-        = [&](float v) { return step.FormatValueUnit(CEngNumber(v).GetText()) + unit; };
-    const auto plain = [](float v) { return CEngNumber(v).GetText() + " "; };
-    const auto line = [](const std::string &label, const std::string &text) {
-        return "\t" + label + ": " + text;
+    std::string out;
+    const auto line = [&](std::string_view label, std::initializer_list<std::string_view> text) {
+        AppendPieces(out, {"\t", label, ": "});
+        AppendPieces(out, text);
+    };
+    const auto value = [&](std::string_view label, float v) {
+        line(label, {step.FormatValueUnit(CEngNumber(v).GetText()), unit});
+    };
+    // The plain form has no blank before the line's end.
+    const auto plain = [&](std::string_view label, float v) {
+        line(label, {CEngNumber(v).GetText(), " "});
     };
     switch (Effective(rules, rules.listOther)) {
     case 'V':
-        // The plain form has no blank before the line's end.
-        if (rules.plainText)
-            return line(labels.lower, plain(m_fLowerLimit))
-                   + line(labels.upper, CEngNumber(m_fUpperLimit).GetText()) + "\n";
-        return line(labels.lower, value(m_fLowerLimit)) + line(labels.upper, value(m_fUpperLimit))
-               + "\n";
+        if (rules.plainText) {
+            plain(labels.lower, m_fLowerLimit);
+            line(labels.upper, {CEngNumber(m_fUpperLimit).GetText()});
+        } else {
+            value(labels.lower, m_fLowerLimit);
+            value(labels.upper, m_fUpperLimit);
+        }
+        out += "\n";
+        break;
     case 'P':
-        return line(labels.nominal, value(m_fNominal)) + "\n"
-               + line(labels.minus, "-" + CPercentValue(m_fMinusTolerance).GetText() + "%")
-               + line(labels.plus, CPercentValue(m_fPlusTolerance).GetText() + "%") + "\n";
+        value(labels.nominal, m_fNominal);
+        out += "\n";
+        line(labels.minus, {"-", CPercentValue(m_fMinusTolerance).GetText(), "%"});
+        line(labels.plus, {CPercentValue(m_fPlusTolerance).GetText(), "%\n"});
+        break;
     case 'D':
         // The deviations are shown as bare engineering texts, the unit right after the prefix.
-        return line(labels.nominal, value(m_fNominal)) + "\n"
-               + line(labels.minus, "-" + CEngNumber(m_fMinusTolerance).GetText() + unit)
-               + line(labels.plus, CEngNumber(m_fPlusTolerance).GetText() + unit) + "\n";
+        value(labels.nominal, m_fNominal);
+        out += "\n";
+        line(labels.minus, {"-", CEngNumber(m_fMinusTolerance).GetText(), unit});
+        line(labels.plus, {CEngNumber(m_fPlusTolerance).GetText(), unit, "\n"});
+        break;
     case 'G':
-        return line(labels.lower, rules.plainText ? plain(m_fLowerLimit) : value(m_fLowerLimit))
-               + "\n";
+        if (rules.plainText)
+            plain(labels.lower, m_fLowerLimit);
+        else
+            value(labels.lower, m_fLowerLimit);
+        out += "\n";
+        break;
     case 'L':
-        return line(labels.upper, rules.plainText ? plain(m_fUpperLimit) : value(m_fUpperLimit))
-               + "\n";
+        if (rules.plainText)
+            plain(labels.upper, m_fUpperLimit);
+        else
+            value(labels.upper, m_fUpperLimit);
+        out += "\n";
+        break;
     default:
-        return std::string();
+        break;
     }
+    return out;
 }
 
 bool CLimitBlock::LimitsInRange(const LimitRules &rules,

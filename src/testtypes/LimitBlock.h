@@ -3,6 +3,7 @@
 #include "StringIds.h"
 
 #include <string>
+#include <string_view>
 
 class CLineFields;
 class CTestContainer;
@@ -60,13 +61,15 @@ inline constexpr LimitRules kUpperLimits
     = {.modes = "VL", .writeOther = 'L', .listOther = 'L', .checkOther = 'L'};
 
 // The label texts of the listing lines of the limits.
+// The texts are views: of the language pack (valid until it is loaded
+// again) or of literals.
 struct LimitLabels
 {
-    std::string lower;
-    std::string upper;
-    std::string nominal;
-    std::string minus;
-    std::string plus;
+    std::string_view lower;
+    std::string_view upper;
+    std::string_view nominal;
+    std::string_view minus;
+    std::string_view plus;
 
     // The language-pack strings of the three values, with the pack's minus
     // and plus tolerance labels.

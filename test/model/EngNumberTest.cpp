@@ -1,9 +1,13 @@
 #include "EngNumber.h"
 #include "PercentValue.h"
 
+#include "CLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -96,6 +100,44 @@ TEST(EngNumber, EveryFormattedTextReadsBackWithinFiveDigits)
             const float back = CEngNumber(CEngNumber(value).GetText()).GetValue();
             EXPECT_NEAR(back, value, std::fabs(value) * 1e-4f) << CEngNumber(value).GetText();
         }
+    }
+}
+
+// The text printf's "%.4E" gives, with the point moved to a prefix letter.
+std::string printfText(float value)
+{
+    const float v = CEngNumber::Clamp(value);
+    const std::string e = clocale::format("%.4E", static_cast<double>(v));
+    const size_t at = e.find('E');
+    const int exponent = std::stoi(e.substr(at + 1));
+    const bool negative = e[0] == '-';
+    const std::string digits = e.substr(negative ? 1 : 0, 1) + e.substr(negative ? 3 : 2, 4);
+    const int letter = exponent >= 0 ? exponent / 3 : -((2 - exponent) / 3);
+    const size_t whole = static_cast<size_t>(exponent - letter * 3) + 1;
+    std::string out = negative ? "-" : "";
+    out += digits.substr(0, whole) + "." + digits.substr(whole);
+    if (letter != 0)
+        out += "afpnum0kMGTPE"[letter + 6];
+    return out;
+}
+
+TEST(EngNumber, RoundsAsPrintfDoesAcrossEveryMagnitude)
+{
+    // Halves exactly between two five-digit texts go to the even one.
+    EXPECT_EQ(CEngNumber(1.03125f).GetText(), "1.0312");
+    EXPECT_EQ(CEngNumber(1.09375f).GetText(), "1.0938");
+    EXPECT_EQ(CEngNumber(100.125f).GetText(), "100.12");
+    EXPECT_EQ(CEngNumber(-100.375f).GetText(), "-100.38");
+    EXPECT_EQ(CEngNumber(0.0009765625f).GetText(), "976.56u");
+    EXPECT_EQ(CEngNumber(-0.0f).GetText(), "-0.0000");
+    // A spread of bit patterns of both signs, clamped ones included.
+    for (uint64_t bits = 0; bits <= 0xFFFFFFFFull; bits += 65521) {
+        const auto pattern = static_cast<uint32_t>(bits);
+        float value;
+        std::memcpy(&value, &pattern, sizeof value);
+        if (std::isnan(value))
+            continue;
+        ASSERT_EQ(CEngNumber::Format(value), printfText(value)) << std::hex << pattern;
     }
 }
 

@@ -12,9 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace {
 
@@ -49,7 +52,33 @@ TEST(CLocale, NumbersKeepTheirPointUnderAGermanLocale)
     EXPECT_EQ(CPercentValue(5.25f).GetText(), "05.25");
     EXPECT_FLOAT_EQ(CPercentValue(std::string("12.50")).GetValue(), 12.5f);
     EXPECT_EQ(clocale::format("%f", 2.5), "2.500000");
+    EXPECT_EQ(clocale::fixed(2.5, 6), "2.500000");
     EXPECT_DOUBLE_EQ(clocale::atof("0.25"), 0.25);
+}
+
+TEST(CLocale, FixedGivesPrintfsDigits)
+{
+    // Non-finite values, halves, the largest float and a spread of patterns.
+    for (const double v : {0.0,
+                           -0.0,
+                           0.125,
+                           0.375,
+                           -2.675,
+                           1e-7,
+                           3.4028234663852886e38,
+                           std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()}) {
+        for (const int decimals : {0, 2, 6})
+            EXPECT_EQ(clocale::fixed(v, decimals), clocale::format("%.*f", decimals, v)) << v;
+    }
+    for (uint32_t bits = 0; bits < 0xFFFF0000u; bits += 262139) {
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        const double v = f;
+        ASSERT_EQ(clocale::fixed(v, 2), clocale::format("%.2f", v)) << std::hex << bits;
+        ASSERT_EQ(clocale::fixed(v, 6), clocale::format("%.6f", v)) << std::hex << bits;
+    }
 }
 
 TEST(SafeFormat, TranslatedTextsCannotMisuseTheirArguments)

@@ -81,7 +81,7 @@ void CRLOSTestObject::GetListing(int index, std::string &out) const
     if (m_strKeyword.empty())
         return;
     const std::string ohm = LoadString(IDS_UNIT_OHM);
-    CTestListing l(*this, index, CKeywordTable::Row("RLOS").title);
+    CTestListing l(out, *this, index, CKeywordTable::Row("RLOS").title);
     l.Value(IDS_LABEL_TEST_VOLTAGE, m_fLevel, "V")
         .Value(IDS_LABEL_FREQUENCY, m_fFrequency, "Hz")
         .Integration(m_cIntegration)
@@ -93,5 +93,5 @@ void CRLOSTestObject::GetListing(int index, std::string &out) const
                 IDS_LABEL_IMPEDANCE_2,
                 m_fImpedance2,
                 ohm.c_str());
-    out = l.Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(), "dB")).Str();
+    l.Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(), "dB"));
 }

@@ -66,8 +66,9 @@ void CBiasInductanceTestObject::GetListing(int index, std::string &out) const
     if (m_strKeyword.empty())
         return;
     const int title = m_strKeyword == Type().keyword ? Type().titleId : m_bias->parallelTitleId;
-    out = Listing(index,
-                  title,
-                  "\t" + LoadString(IDS_LABEL_BIAS_CURRENT) + ": "
-                      + CEngNumber(m_fBiasCurrent).GetListingText() + "A\n");
+    Listing(out,
+            index,
+            title,
+            "\t" + LoadString(IDS_LABEL_BIAS_CURRENT) + ": "
+                + CEngNumber(m_fBiasCurrent).GetListingText() + "A\n");
 }

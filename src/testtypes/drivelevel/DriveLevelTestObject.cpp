@@ -82,11 +82,12 @@ bool CDriveLevelTestObject::CheckLimits(const CTestContainer *c) const
            && LimitsInRange(m_type->limits, c, m_type->limitPair);
 }
 
-std::string CDriveLevelTestObject::Listing(int index,
-                                           int titleId,
-                                           const std::string &afterFrequency) const
+void CDriveLevelTestObject::Listing(std::string &out,
+                                    int index,
+                                    int titleId,
+                                    const std::string &afterFrequency) const
 {
-    CTestListing listing(*this, index, titleId);
+    CTestListing listing(out, *this, index, titleId);
     if (m_cDrive == 'V')
         listing.Value(IDS_LABEL_TEST_VOLTAGE, m_fLevel, "V");
     else
@@ -97,7 +98,6 @@ std::string CDriveLevelTestObject::Listing(int index,
         .Texts(IDS_LABEL_HIGH_TERMINAL, m_strHighTerminal, IDS_LABEL_LOW_TERMINAL, m_strLowTerminal)
         .UserOffset(m_type->unit)
         .Raw(LimitListing(m_type->limits, *this, LimitLabels::FromPack(), m_type->unit));
-    return listing.Str();
 }
 
 void CDriveLevelTestObject::GetListing(int index, std::string &out) const
@@ -105,5 +105,5 @@ void CDriveLevelTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    out = Listing(index, m_type->titleId, std::string());
+    Listing(out, index, m_type->titleId, std::string());
 }

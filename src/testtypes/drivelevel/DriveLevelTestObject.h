@@ -73,9 +73,9 @@ protected:
     // The line with `keyword` at its head and, when given, the bias current
     // after the frequency.
     std::string Compose(std::string_view keyword, std::optional<float> bias) const;
-    // The listing entry under `titleId`, with `afterFrequency` inserted after
-    // the frequency line.
-    std::string Listing(int index, int titleId, const std::string &afterFrequency) const;
+    // The listing entry under `titleId` into `out`, with `afterFrequency`
+    // inserted after the frequency line.
+    void Listing(std::string &out, int index, int titleId, const std::string &afterFrequency) const;
     bool LevelAndFrequencyInRange(const CTestContainer *c) const;
 
     const DriveLevelType *m_type;

@@ -97,7 +97,7 @@ void CMagnetisingTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, m_type->titleId);
+    CTestListing listing(out, *this, index, m_type->titleId);
     // The level and frequency lines have a blank before their colon.
     listing
         .Raw("\t" + LoadString(IDS_LABEL_TEST_VOLTAGE) + " : " + listing.ValueText(m_fVoltage)
@@ -111,5 +111,4 @@ void CMagnetisingTestObject::GetListing(int index, std::string &out) const
         .Texts(IDS_LABEL_HIGH_TERMINAL, m_strHighTerminal, IDS_LABEL_LOW_TERMINAL, m_strLowTerminal)
         .UserOffset("A");
     listing.Raw(LimitListing(kUpperLimits, *this, LimitLabels::FromPack(), "A"));
-    out = listing.Str();
 }

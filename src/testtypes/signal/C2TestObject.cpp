@@ -89,19 +89,18 @@ void CC2TestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, CKeywordTable::Row("C2").title);
+    CTestListing listing(out, *this, index, CKeywordTable::Row("C2").title);
     ListSignal(listing);
-    out = listing
-              .Raw("\t" + LoadString(IDS_LABEL_TERMINALS) + ":\n\t  " + LoadString(IDS_LABEL_HIGH_X)
-                   + ":\t" + LoadString(IDS_LABEL_LOW_X) + ":\n"
-                   + TerminalRows(m_arHighTerminalsX, m_arLowTerminalsX))
-              .Raw("\t  " + LoadString(IDS_LABEL_HIGH_Y) + ":\t" + LoadString(IDS_LABEL_LOW_Y)
-                   + ":\n" + TerminalRows(m_arHighTerminalsY, m_arLowTerminalsY))
-              .UserOffset("")
-              .Text(IDS_LABEL_RATIO, PlainDecimal(m_fNominal))
-              .Tolerances(IDS_LABEL_MINUS_TOLERANCE,
-                          m_fMinusTolerance,
-                          IDS_LABEL_PLUS_TOLERANCE,
-                          m_fPlusTolerance)
-              .Str();
+    listing
+        .Raw("\t" + LoadString(IDS_LABEL_TERMINALS) + ":\n\t  " + LoadString(IDS_LABEL_HIGH_X)
+             + ":\t" + LoadString(IDS_LABEL_LOW_X) + ":\n"
+             + TerminalRows(m_arHighTerminalsX, m_arLowTerminalsX))
+        .Raw("\t  " + LoadString(IDS_LABEL_HIGH_Y) + ":\t" + LoadString(IDS_LABEL_LOW_Y) + ":\n"
+             + TerminalRows(m_arHighTerminalsY, m_arLowTerminalsY))
+        .UserOffset("")
+        .Text(IDS_LABEL_RATIO, PlainDecimal(m_fNominal))
+        .Tolerances(IDS_LABEL_MINUS_TOLERANCE,
+                    m_fMinusTolerance,
+                    IDS_LABEL_PLUS_TOLERANCE,
+                    m_fPlusTolerance);
 }

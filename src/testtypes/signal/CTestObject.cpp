@@ -76,15 +76,14 @@ void CCTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, CKeywordTable::Row("C").title);
+    CTestListing listing(out, *this, index, CKeywordTable::Row("C").title);
     ListSignal(listing);
-    out = listing.Terminals(m_arHighTerminals, m_arLowTerminals)
-              .UserOffset("F")
-              .Raw(LimitListing(kLimits,
-                                *this,
-                                LimitLabels::FromPack(IDS_LABEL_CAPACITANCE_LOWER_LIMIT,
-                                                      IDS_LABEL_CAPACITANCE_UPPER_LIMIT,
-                                                      IDS_LABEL_NOMINAL_CAPACITANCE),
-                                "F"))
-              .Str();
+    listing.Terminals(m_arHighTerminals, m_arLowTerminals)
+        .UserOffset("F")
+        .Raw(LimitListing(kLimits,
+                          *this,
+                          LimitLabels::FromPack(IDS_LABEL_CAPACITANCE_LOWER_LIMIT,
+                                                IDS_LABEL_CAPACITANCE_UPPER_LIMIT,
+                                                IDS_LABEL_NOMINAL_CAPACITANCE),
+                          "F"));
 }

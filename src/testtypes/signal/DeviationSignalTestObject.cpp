@@ -62,8 +62,8 @@ void CDeviationSignalTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, m_type->title);
+    CTestListing listing(out, *this, index, m_type->title);
     ListSignal(listing);
     ListOwn(listing);
-    out = listing.UserOffset(m_type->modes->unit).Raw(m_Limits.List(*m_type->modes, *this)).Str();
+    listing.UserOffset(m_type->modes->unit).Raw(m_Limits.List(*m_type->modes, *this));
 }

@@ -117,11 +117,10 @@ void CGBALTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, CKeywordTable::Row("GBAL").title);
+    CTestListing listing(out, *this, index, CKeywordTable::Row("GBAL").title);
     ListSignal(listing);
     listing.Raw(listGroup(IDS_LABEL_GROUP_1, m_Group1))
         .Raw(listGroup(IDS_LABEL_GROUP_2, m_Group2))
         .Value(IDS_LABEL_DB_SETTING, m_fDbSetting, "dB");
     listing.Raw(m_Limits.List(kDecibelLimitModes, *this));
-    out = listing.Str();
 }

@@ -86,7 +86,7 @@ void CANGLTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, CKeywordTable::Row("ANGL").title);
+    CTestListing listing(out, *this, index, CKeywordTable::Row("ANGL").title);
     if (m_cDrive == 'V')
         listing.Value(IDS_LABEL_TEST_VOLTAGE, m_fLevel, "V");
     else
@@ -96,5 +96,4 @@ void CANGLTestObject::GetListing(int index, std::string &out) const
         .Texts(IDS_LABEL_HIGH_TERMINAL, m_strHighTerminal, IDS_LABEL_LOW_TERMINAL, m_strLowTerminal)
         .UserOffset(kAngleLimitModes.unit);
     listing.Raw(m_Limits.List(kAngleLimitModes, *this));
-    out = listing.Str();
 }

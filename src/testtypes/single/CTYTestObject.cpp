@@ -85,8 +85,7 @@ void CCTYTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, CKeywordTable::Row("CTY").title);
+    CTestListing listing(out, *this, index, CKeywordTable::Row("CTY").title);
     listing.Raw("\t" + LoadString(IDS_LABEL_RESISTANCE_LIMIT) + ": " + listing.ValueText(m_fValue)
                 + LoadString(IDS_UNIT_OHM) + "\n");
-    out = listing.Str();
 }

@@ -102,7 +102,7 @@ void CL2TestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, CKeywordTable::Row("L2").title);
+    CTestListing listing(out, *this, index, CKeywordTable::Row("L2").title);
     if (m_cDrive == 'V')
         listing.Value(IDS_LABEL_FIRST_TEST_VOLTAGE, m_fLevel, "V");
     else
@@ -127,5 +127,4 @@ void CL2TestObject::GetListing(int index, std::string &out) const
                     m_fMinusTolerance,
                     IDS_LABEL_PLUS_TOLERANCE,
                     m_fPlusTolerance);
-    out = listing.Str();
 }

@@ -111,7 +111,7 @@ void CLVOCTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(*this, index, CKeywordTable::Row("LVOC").title);
+    CTestListing listing(out, *this, index, CKeywordTable::Row("LVOC").title);
     // The level and frequency lines have a blank before their colon.
     listing
         .Raw("\t" + LoadString(IDS_LABEL_TEST_VOLTAGE) + " : " + listing.ValueText(m_fLevel)
@@ -129,5 +129,4 @@ void CLVOCTestObject::GetListing(int index, std::string &out) const
         .UserOffset("V")
         .Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(), "V"))
         .Setting(IDS_LABEL_POLARITY, polarityTextId(m_cPolarity));
-    out = listing.Str();
 }

@@ -90,21 +90,20 @@ void CR2TestObject::GetListing(int index, std::string &out) const
     if (m_strKeyword.empty())
         return;
     const std::string ohm = LoadString(IDS_UNIT_OHM);
-    out = CTestListing(*this, index, CKeywordTable::Row("R2").title)
-              .Integration(m_cIntegration)
-              .TerminalPairs(kTerminalLabels,
-                             {m_strTerminal1, m_strTerminal2, m_strTerminal3, m_strTerminal4})
-              .Values(IDS_LABEL_RESISTANCE_1,
-                      m_fResistance1,
-                      ohm.c_str(),
-                      IDS_LABEL_RESISTANCE_2,
-                      m_fResistance2,
-                      ohm.c_str())
-              .UserOffset("")
-              .Text(IDS_LABEL_RATIO, PlainDecimal(m_fRatio))
-              .Tolerances(IDS_LABEL_MINUS_TOLERANCE,
-                          m_fMinusTolerance,
-                          IDS_LABEL_PLUS_TOLERANCE,
-                          m_fPlusTolerance)
-              .Str();
+    CTestListing(out, *this, index, CKeywordTable::Row("R2").title)
+        .Integration(m_cIntegration)
+        .TerminalPairs(kTerminalLabels,
+                       {m_strTerminal1, m_strTerminal2, m_strTerminal3, m_strTerminal4})
+        .Values(IDS_LABEL_RESISTANCE_1,
+                m_fResistance1,
+                ohm.c_str(),
+                IDS_LABEL_RESISTANCE_2,
+                m_fResistance2,
+                ohm.c_str())
+        .UserOffset("")
+        .Text(IDS_LABEL_RATIO, PlainDecimal(m_fRatio))
+        .Tolerances(IDS_LABEL_MINUS_TOLERANCE,
+                    m_fMinusTolerance,
+                    IDS_LABEL_PLUS_TOLERANCE,
+                    m_fPlusTolerance);
 }

@@ -146,21 +146,19 @@ void CRESPTestObject::GetListing(int index, std::string &out) const
         }
         list += "Hz\n";
     }
-    out = CTestListing(*this, index, CKeywordTable::Row("RESP").title)
-              .Value(IDS_LABEL_TEST_VOLTAGE, m_fLevel, "V")
-              .Value(IDS_LABEL_TEST_FREQUENCY, m_fFrequency, "Hz")
-              .Integration(m_cIntegration)
-              .Texts(IDS_LABEL_HIGH_INPUT_TERMINAL,
-                     m_strHighInputTerminal,
-                     IDS_LABEL_LOW_INPUT_TERMINAL,
-                     m_strLowInputTerminal)
-              .Texts(IDS_LABEL_HIGH_OUTPUT_TERMINAL,
-                     m_strHighOutputTerminal,
-                     IDS_LABEL_LOW_OUTPUT_TERMINAL,
-                     m_strLowOutputTerminal)
-              .Raw(list)
-              .Values(
-                  IDS_LABEL_MINIMUM, m_fLowerLimit, "dB", IDS_LABEL_MAXIMUM, m_fUpperLimit, "dB")
-              .UserOffset("dB")
-              .Str();
+    CTestListing(out, *this, index, CKeywordTable::Row("RESP").title)
+        .Value(IDS_LABEL_TEST_VOLTAGE, m_fLevel, "V")
+        .Value(IDS_LABEL_TEST_FREQUENCY, m_fFrequency, "Hz")
+        .Integration(m_cIntegration)
+        .Texts(IDS_LABEL_HIGH_INPUT_TERMINAL,
+               m_strHighInputTerminal,
+               IDS_LABEL_LOW_INPUT_TERMINAL,
+               m_strLowInputTerminal)
+        .Texts(IDS_LABEL_HIGH_OUTPUT_TERMINAL,
+               m_strHighOutputTerminal,
+               IDS_LABEL_LOW_OUTPUT_TERMINAL,
+               m_strLowOutputTerminal)
+        .Raw(list)
+        .Values(IDS_LABEL_MINIMUM, m_fLowerLimit, "dB", IDS_LABEL_MAXIMUM, m_fUpperLimit, "dB")
+        .UserOffset("dB");
 }

@@ -101,7 +101,7 @@ void CSURGTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing l(*this, index, CKeywordTable::Row("SURG").title);
+    CTestListing l(out, *this, index, CKeywordTable::Row("SURG").title);
     l.Value(IDS_LABEL_TEST_VOLTAGE, m_fVoltage, "V").Text(IDS_LABEL_IMPULSES, ImpulseCountText());
     if (m_fInductance != 0.0f)
         l.Value(IDS_LABEL_INDUCTANCE, m_fInductance, "H");
@@ -116,5 +116,4 @@ void CSURGTestObject::GetListing(int index, std::string &out) const
                                                 IDS_LABEL_SURGE_UPPER_LIMIT,
                                                 IDS_LABEL_SURGE_NOMINAL),
                           "Vs"));
-    out = l.Str();
 }

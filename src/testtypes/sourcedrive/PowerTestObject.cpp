@@ -85,11 +85,10 @@ void CPowerTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing l(*this, index, Type().titleId);
+    CTestListing l(out, *this, index, Type().titleId);
     ListDrive(l);
     l.Integration(m_cIntegration)
         .Texts(IDS_LABEL_HIGH_TERMINAL, m_strHighTerminal, IDS_LABEL_LOW_TERMINAL, m_strLowTerminal)
         .UserOffset("W");
     l.Raw(LimitListing(kUpperLimits, *this, LimitLabels::FromPack(), "W"));
-    out = l.Str();
 }

@@ -114,7 +114,7 @@ void CVoltageTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing l(*this, index, Type().titleId);
+    CTestListing l(out, *this, index, Type().titleId);
     ListDrive(l);
     l.Text(IDS_LABEL_MEASUREMENT_TYPE, " " + LoadString(measureTypeText(m_cMeasureType)))
         .Integration(m_cIntegration)
@@ -125,5 +125,5 @@ void CVoltageTestObject::GetListing(int index, std::string &out) const
                        {m_strTerminal1, m_strTerminal2, m_strTerminal3, m_strTerminal4})
         .UserOffset("V")
         .Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(), "V"));
-    out = l.Setting(IDS_LABEL_POLARITY, polarityText(m_cPolarity)).Str();
+    l.Setting(IDS_LABEL_POLARITY, polarityText(m_cPolarity));
 }

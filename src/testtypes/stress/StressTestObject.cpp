@@ -63,15 +63,11 @@ void CStressTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    out = CTestListing(*this, index, m_pData->titleId)
-              .Value(IDS_LABEL_TEST_VOLTAGE, m_fVoltage, "V")
-              .Value(IDS_LABEL_FREQUENCY, m_fFrequency, "Hz")
-              .Value(IDS_LABEL_DWELL_TIME, m_fTime, "s")
-              .Texts(IDS_LABEL_HIGH_TERMINAL,
-                     m_strHighTerminal,
-                     IDS_LABEL_LOW_TERMINAL,
-                     m_strLowTerminal)
-              .UserOffset("W")
-              .Value(IDS_LABEL_MAXIMUM_POWER, m_fMaxPower, "W")
-              .Str();
+    CTestListing(out, *this, index, m_pData->titleId)
+        .Value(IDS_LABEL_TEST_VOLTAGE, m_fVoltage, "V")
+        .Value(IDS_LABEL_FREQUENCY, m_fFrequency, "Hz")
+        .Value(IDS_LABEL_DWELL_TIME, m_fTime, "s")
+        .Texts(IDS_LABEL_HIGH_TERMINAL, m_strHighTerminal, IDS_LABEL_LOW_TERMINAL, m_strLowTerminal)
+        .UserOffset("W")
+        .Value(IDS_LABEL_MAXIMUM_POWER, m_fMaxPower, "W");
 }

@@ -261,7 +261,7 @@ void CTurnsRatioTestObject::GetListing(int index, std::string &out) const
     if (m_strKeyword.empty())
         return;
     const Type &type = GetType();
-    CTestListing listing(*this, index, type.title);
+    CTestListing listing(out, *this, index, type.title);
     listing.Value(type.voltageLabel, m_fVoltage, "V");
     ListSecondVoltage(listing);
     listing.Value(IDS_LABEL_FREQUENCY, m_fFrequency, "Hz")
@@ -287,5 +287,5 @@ void CTurnsRatioTestObject::GetListing(int index, std::string &out) const
     const int polarity = m_cPolarity == '+'   ? IDS_SETTING_POSITIVE
                          : m_cPolarity == '-' ? IDS_SETTING_NEGATIVE
                                               : IDS_SETTING_ANY;
-    out = listing.Setting(IDS_LABEL_POLARITY, polarity).Str();
+    listing.Setting(IDS_LABEL_POLARITY, polarity);
 }

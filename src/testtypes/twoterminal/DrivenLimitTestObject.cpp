@@ -82,7 +82,7 @@ void CDrivenLimitTestObject::GetListing(int index, std::string &out) const
         return;
     const Type &type = GetType();
     const std::string ohm = LoadString(IDS_UNIT_OHM);
-    CTestListing listing(*this, index, type.title);
+    CTestListing listing(out, *this, index, type.title);
     if (m_cSourceType == 'V')
         listing.Value(IDS_LABEL_TEST_VOLTAGE, m_fLevel, "V");
     else
@@ -97,5 +97,4 @@ void CDrivenLimitTestObject::GetListing(int index, std::string &out) const
         listing.Integration(m_cIntegration).UserOffset(ohm.c_str());
     }
     listing.Raw(LimitListing(type.limits, *this, LimitLabels::FromPack(), ohm));
-    out = listing.Str();
 }

@@ -70,10 +70,9 @@ void CRTestObject::GetListing(int index, std::string &out) const
     if (m_strKeyword.empty())
         return;
     const std::string ohm = LoadString(IDS_UNIT_OHM);
-    CTestListing listing(*this, index, CKeywordTable::Row("R").title);
+    CTestListing listing(out, *this, index, CKeywordTable::Row("R").title);
     listing.Integration(m_cIntegration);
     ListTerminals(listing);
     listing.UserOffset(ohm.c_str());
     listing.Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(), ohm));
-    out = listing.Str();
 }

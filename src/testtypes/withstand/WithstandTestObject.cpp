@@ -215,7 +215,7 @@ void CWithstandTestObject::GetListing(int index, std::string &out) const
     if (m_strKeyword.empty())
         return;
     const Layout &layout = GetLayout();
-    CTestListing listing(*this, index, layout.title);
+    CTestListing listing(out, *this, index, layout.title);
     for (const ListingLine &entry : layout.listing) {
         switch (entry.kind) {
         case ListingLine::Value: {
@@ -241,5 +241,4 @@ void CWithstandTestObject::GetListing(int index, std::string &out) const
             break;
         }
     }
-    out = listing.Str();
 }
