@@ -50,7 +50,7 @@ bool CBiasInductanceTestObject::ReadLine(const std::string &line)
 
 void CBiasInductanceTestObject::WriteLine(std::string &line) const
 {
-    line = Compose(m_strKeyword, m_fBiasCurrent);
+    line = Compose(m_strKeyword, &m_fBiasCurrent);
 }
 
 bool CBiasInductanceTestObject::CheckLimits(const CTestContainer *c) const

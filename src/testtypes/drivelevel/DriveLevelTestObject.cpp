@@ -1,9 +1,7 @@
 #include "DriveLevelTestObject.h"
 
-#include "LineFields.h"
 #include "RangeCheck.h"
 #include "StringIds.h"
-#include "TestLine.h"
 #include "TestListing.h"
 
 void CDriveLevelTestObject::GetTerminals(CStringArray &out) const
@@ -21,52 +19,40 @@ bool CDriveLevelTestObject::TakeCode(const std::string &code)
     return m_cDrive == 'V' || m_cDrive == 'C';
 }
 
-bool CDriveLevelTestObject::ReadLine(const std::string &line)
+DrivenLine CDriveLevelTestObject::Fields(float *bias)
 {
-    m_strKeyword = m_type->keyword;
-    const std::string code = ReadCode(line);
-    if (!TakeCode(code))
-        return false;
-    if (!IsLimitMode(m_type->limits))
-        return false;
-    const bool withOffset = code.size() == 3;
-
-    // Level, frequency, integration, high, low, then the user offset (current
-    // version) and the limits.
-    CLineFields f;
-    if (!f.Scan(line,
-                CLineFields::Head(m_type->keyword),
-                std::string("eectt") + (withOffset ? "e" : "") + LimitKinds(m_type->limits)))
-        return false;
-    m_fLevel = f.Eng();
-    m_fFrequency = f.Eng();
-    m_cIntegration = f.Letter();
-    m_strHighTerminal = f.Terminal();
-    m_strLowTerminal = f.Terminal();
-    ParseUserOffset(withOffset ? f.Text() : std::string());
-    ReadLimits(m_type->limits, f);
-    return IsIntegrationLetter(m_cIntegration);
+    return {m_cDrive,
+            m_fLevel,
+            m_fFrequency,
+            bias,
+            m_cIntegration,
+            m_strHighTerminal,
+            m_strLowTerminal};
 }
 
-std::string CDriveLevelTestObject::Compose(std::string_view keyword,
-                                           std::optional<float> bias) const
+std::string CDriveLevelTestObject::Compose(std::string_view keyword, const float *bias) const
 {
-    const char code[] = {m_cDrive, m_cLimitMode, m_cUserOffsetMode};
-    CTestLine line(keyword, std::string_view(code, sizeof code));
-    line.Eng(m_fLevel).Eng(m_fFrequency);
-    if (bias)
-        line.Eng(*bias);
-    line.Letter(m_cIntegration)
-        .Terminal(m_strHighTerminal)
-        .Terminal(m_strLowTerminal)
-        .Raw(WriteUserOffset(true));
-    WriteLimits(m_type->limits, line);
-    return line.End();
+    return WriteDrivenLine(keyword,
+                           {m_cDrive,
+                            m_fLevel,
+                            m_fFrequency,
+                            bias,
+                            m_cIntegration,
+                            m_strHighTerminal,
+                            m_strLowTerminal},
+                           *this,
+                           *this,
+                           m_type->limits);
+}
+
+bool CDriveLevelTestObject::ReadLine(const std::string &line)
+{
+    return Fields(nullptr).Read(line, m_type->keyword, m_type->limits, *this, *this);
 }
 
 void CDriveLevelTestObject::WriteLine(std::string &line) const
 {
-    line = Compose(m_type->keyword, std::nullopt);
+    line = Compose(m_type->keyword, nullptr);
 }
 
 bool CDriveLevelTestObject::LevelAndFrequencyInRange(const CTestContainer *c) const

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "DrivenLine.h"
 #include "LimitBlock.h"
 #include "TestObject.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,11 +68,14 @@ protected:
 
     // Takes the settings of a two-letter (older, without user offset) or a
     // three-letter code; false for any other length or an unknown drive.
+    // (The bias-current types read their line with blanks allowed before
+    // the separators and take the code here.)
     bool TakeCode(const std::string &code);
-
+    // The step's fields of its line, with `bias` where the type has one.
+    DrivenLine Fields(float *bias);
     // The line with `keyword` at its head and, when given, the bias current
     // after the frequency.
-    std::string Compose(std::string_view keyword, std::optional<float> bias) const;
+    std::string Compose(std::string_view keyword, const float *bias) const;
     // The listing entry under `titleId` into `out`, with `afterFrequency`
     // inserted after the frequency line.
     void Listing(std::string &out, int index, int titleId, const std::string &afterFrequency) const;

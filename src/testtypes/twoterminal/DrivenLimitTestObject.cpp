@@ -1,63 +1,38 @@
 #include "DrivenLimitTestObject.h"
 
+#include "DrivenLine.h"
 #include "LanguagePack.h"
-#include "LineFields.h"
 #include "RangeCheck.h"
 #include "StringIds.h"
-#include "TestLine.h"
 #include "TestListing.h"
-
-namespace {} // namespace
 
 void CDrivenLimitTestObject::WriteLine(std::string &line) const
 {
     const Type &type = GetType();
-    CTestLine out(type.keyword, std::string{m_cSourceType, m_cLimitMode, m_cUserOffsetMode});
-    out.Eng(m_fLevel).Eng(m_fFrequency);
-    if (const float *bias = Bias())
-        out.Eng(*bias);
-    out.Letter(m_cIntegration)
-        .Terminal(m_strHighTerminal)
-        .Terminal(m_strLowTerminal)
-        .Raw(WriteUserOffset(true));
-    WriteLimits(type.limits, out);
-    line = out.End();
+    line = WriteDrivenLine(type.keyword,
+                           {m_cSourceType,
+                            m_fLevel,
+                            m_fFrequency,
+                            Bias(),
+                            m_cIntegration,
+                            m_strHighTerminal,
+                            m_strLowTerminal},
+                           *this,
+                           *this,
+                           type.limits);
 }
 
 bool CDrivenLimitTestObject::ReadLine(const std::string &line)
 {
     const Type &type = GetType();
-    m_strKeyword = type.keyword;
-    std::string code;
-    if (!ReadVersionedCode(line, 2, code))
-        return false;
-    const bool newest = code.size() == 3;
-    m_cSourceType = code[0];
-    m_cLimitMode = code[1];
-    if (m_cSourceType != 'V' && m_cSourceType != 'C')
-        return false;
-    if (!IsLimitMode(type.limits))
-        return false;
-
-    // Level, frequency, [bias,] integration, two terminals, [user offset,] limits.
-    float *bias = Bias();
-    CLineFields f;
-    if (!f.Scan(line,
-                CLineFields::Head(type.keyword),
-                std::string(bias ? "eee" : "ee") + "ctt" + (newest ? "e" : "")
-                    + LimitKinds(type.limits)))
-        return false;
-    m_fLevel = f.Eng();
-    m_fFrequency = f.Eng();
-    if (bias)
-        *bias = f.Eng();
-    m_cIntegration = f.Letter();
-    m_strHighTerminal = f.Terminal();
-    m_strLowTerminal = f.Terminal();
-    const std::string offset = newest ? f.Text() : std::string();
-    ReadLimits(type.limits, f);
-    ParseUserOffset(offset);
-    return IsIntegrationLetter(m_cIntegration);
+    const DrivenLine fields{m_cSourceType,
+                            m_fLevel,
+                            m_fFrequency,
+                            Bias(),
+                            m_cIntegration,
+                            m_strHighTerminal,
+                            m_strLowTerminal};
+    return fields.Read(line, type.keyword, type.limits, *this, *this);
 }
 
 bool CDrivenLimitTestObject::CheckLimits(const CTestContainer *c) const
