@@ -4,7 +4,7 @@
 #include "BINDialog.h"
 #include "BreakdownDialog.h"
 #include "C2Dialog.h"
-#include "CDialog.h"
+#include "CCDialog.h"
 #include "CTYDialog.h"
 #include "DecibelLimitDialog.h"
 #include "DriveLevelDialog.h"

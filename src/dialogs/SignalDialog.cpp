@@ -49,7 +49,7 @@ StepFields fieldsOf(CTestObject *step)
                           .high = &s->m_strHighTerminal,
                           .low = &s->m_strLowTerminal,
                           .limits = s};
-        if (auto *driven = dynamic_cast<CDrivenLimitTestObject *>(step)) {
+        if (auto *driven = dynamic_cast<CImpedanceTestObject *>(step)) {
             fields.drive = &driven->m_cSourceType;
             fields.level = &driven->m_fLevel;
             fields.frequency = &driven->m_fFrequency;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DrivenLimitTestObject.h"
+#include "ImpedanceTestObject.h"
 
 // An impedance measured while a DC bias current flows (ZB, ZBX).
-class CBiasImpedanceTestObject : public CDrivenLimitTestObject
+class CBiasImpedanceTestObject : public CImpedanceTestObject
 {
 public:
     float GetBiasCurrent() const override { return m_fBiasCurrent; }

@@ -4,7 +4,7 @@
 
 IMPLEMENT_TESTOBJECT(CRLPTestObject, "RLP")
 
-const CDrivenLimitTestObject::Type &CRLPTestObject::GetType() const
+const CImpedanceTestObject::Type &CRLPTestObject::GetType() const
 {
     static constexpr Type type = {.keyword = "RLP",
                                   .title = CKeywordTable::Row("RLP").title,

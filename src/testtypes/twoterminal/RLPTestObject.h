@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DrivenLimitTestObject.h"
+#include "ImpedanceTestObject.h"
 
 // Equivalent parallel resistance at an AC drive level and frequency.
-class CRLPTestObject : public CDrivenLimitTestObject
+class CRLPTestObject : public CImpedanceTestObject
 {
     DECLARE_TESTOBJECT(CRLPTestObject)
 

@@ -4,7 +4,7 @@
 
 IMPLEMENT_TESTOBJECT(CRLSTestObject, "RLS")
 
-const CDrivenLimitTestObject::Type &CRLSTestObject::GetType() const
+const CImpedanceTestObject::Type &CRLSTestObject::GetType() const
 {
     static constexpr Type type = {.keyword = "RLS",
                                   .title = CKeywordTable::Row("RLS").title,

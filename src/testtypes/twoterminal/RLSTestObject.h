@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DrivenLimitTestObject.h"
+#include "ImpedanceTestObject.h"
 
 // Equivalent series resistance at an AC drive level and frequency.
-class CRLSTestObject : public CDrivenLimitTestObject
+class CRLSTestObject : public CImpedanceTestObject
 {
     DECLARE_TESTOBJECT(CRLSTestObject)
 

@@ -4,7 +4,7 @@
 
 IMPLEMENT_TESTOBJECT(CZBTestObject, "ZB")
 
-const CDrivenLimitTestObject::Type &CZBTestObject::GetType() const
+const CImpedanceTestObject::Type &CZBTestObject::GetType() const
 {
     static constexpr Type type = {.keyword = "ZB",
                                   .title = CKeywordTable::Row("ZB").title,

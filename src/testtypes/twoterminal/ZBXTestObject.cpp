@@ -4,7 +4,7 @@
 
 IMPLEMENT_TESTOBJECT(CZBXTestObject, "ZBX")
 
-const CDrivenLimitTestObject::Type &CZBXTestObject::GetType() const
+const CImpedanceTestObject::Type &CZBXTestObject::GetType() const
 {
     static constexpr Type type = {.keyword = "ZBX",
                                   .title = CKeywordTable::Row("ZBX").title,

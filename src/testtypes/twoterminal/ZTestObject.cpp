@@ -4,7 +4,7 @@
 
 IMPLEMENT_TESTOBJECT(CZTestObject, "Z")
 
-const CDrivenLimitTestObject::Type &CZTestObject::GetType() const
+const CImpedanceTestObject::Type &CZTestObject::GetType() const
 {
     static constexpr Type type = {.keyword = "Z",
                                   .title = CKeywordTable::Row("Z").title,

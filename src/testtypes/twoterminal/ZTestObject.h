@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DrivenLimitTestObject.h"
+#include "ImpedanceTestObject.h"
 
 // Impedance at an AC drive level and frequency.
-class CZTestObject : public CDrivenLimitTestObject
+class CZTestObject : public CImpedanceTestObject
 {
     DECLARE_TESTOBJECT(CZTestObject)
 

@@ -6,7 +6,7 @@
 // frequency (RLP, RLS, Z and, with a bias current, ZB and ZBX). The types
 // share their line, reader, listing and range check and differ in the data
 // of their row.
-class CDrivenLimitTestObject : public CTwoTerminalLimitTestObject
+class CImpedanceTestObject : public CTwoTerminalLimitTestObject
 {
 public:
     void WriteLine(std::string &line) const override;

@@ -17,7 +17,7 @@ const std::string kLowerUpper = "C, VN, 1.0000, 1.0000k, L, P1 , S1 , 0.0000, 90
                                 "**********";
 } // namespace
 
-class CDialogTest : public QObject
+class CCDialogTest : public QObject
 {
     Q_OBJECT
 
@@ -192,5 +192,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CDialogTest)
-#include "CDialogTest.moc"
+QTEST_MAIN(CCDialogTest)
+#include "CCDialogTest.moc"

@@ -1,4 +1,4 @@
-#include "CTestObject.h"
+#include "CCTestObject.h"
 
 #include "KeywordTable.h"
 #include "LineFields.h"

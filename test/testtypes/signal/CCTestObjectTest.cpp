@@ -1,4 +1,4 @@
-#include "CTestObject.h"
+#include "CCTestObject.h"
 #include "StepCases.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"

@@ -1,7 +1,7 @@
-#include "CDialog.h"
+#include "CCDialog.h"
 
+#include "CCTestObject.h"
 #include "CLocale.h"
-#include "CTestObject.h"
 #include "DialogValues.h"
 #include "Document.h"
 #include "SignalTrial.h"

@@ -79,7 +79,7 @@ std::string Line(const Row &t, char source, char mode, char offset, char integra
 }
 
 template<typename T>
-class DrivenLimitTest : public ::testing::Test
+class ImpedanceTest : public ::testing::Test
 {
 protected:
     static const Row &row() { return RowOf(T().TypeKeyword()); }
@@ -94,9 +94,9 @@ protected:
 
 using DrivenTypes
     = ::testing::Types<CRLPTestObject, CRLSTestObject, CZTestObject, CZBTestObject, CZBXTestObject>;
-TYPED_TEST_SUITE(DrivenLimitTest, DrivenTypes);
+TYPED_TEST_SUITE(ImpedanceTest, DrivenTypes);
 
-TYPED_TEST(DrivenLimitTest, EveryVersionModeAndLetterRoundTrips)
+TYPED_TEST(ImpedanceTest, EveryVersionModeAndLetterRoundTrips)
 {
     const Row &t = this->row();
     for (char source : {'V', 'C'}) {
@@ -114,7 +114,7 @@ TYPED_TEST(DrivenLimitTest, EveryVersionModeAndLetterRoundTrips)
     }
 }
 
-TYPED_TEST(DrivenLimitTest, ReadsTheFieldsIntoTheMembers)
+TYPED_TEST(ImpedanceTest, ReadsTheFieldsIntoTheMembers)
 {
     const Row &t = this->row();
     TypeParam step;
@@ -154,7 +154,7 @@ TYPED_TEST(DrivenLimitTest, ReadsTheFieldsIntoTheMembers)
     EXPECT_FLOAT_EQ(l.m_fUpperLimit, 20.0f);
 }
 
-TYPED_TEST(DrivenLimitTest, AcceptedSpellings)
+TYPED_TEST(ImpedanceTest, AcceptedSpellings)
 {
     const Row &t = this->row();
     const std::string written = Line(t, 'V', 'P', 'N');
@@ -169,7 +169,7 @@ TYPED_TEST(DrivenLimitTest, AcceptedSpellings)
         EXPECT_EQ(RoundTrip(t.keyword, line), written) << line;
 }
 
-TYPED_TEST(DrivenLimitTest, RefusedLines)
+TYPED_TEST(ImpedanceTest, RefusedLines)
 {
     const Row &t = this->row();
     const std::string good = Line(t, 'V', 'V', 'N');
@@ -210,7 +210,7 @@ TYPED_TEST(DrivenLimitTest, RefusedLines)
     EXPECT_NE(Read(kw, with("1.0000k", "1234.567")), nullptr);
 }
 
-TYPED_TEST(DrivenLimitTest, OtherModeLettersAreWrittenWithoutLimitFields)
+TYPED_TEST(ImpedanceTest, OtherModeLettersAreWrittenWithoutLimitFields)
 {
     const Row &t = this->row();
     TypeParam step = TestFixture::ReadStep(Line(t, 'V', 'V', 'N'));
@@ -220,7 +220,7 @@ TYPED_TEST(DrivenLimitTest, OtherModeLettersAreWrittenWithoutLimitFields)
     EXPECT_EQ(steptest::Write(step), head + (t.emptyFieldForOtherMode ? ", " : "") + "**********");
 }
 
-TYPED_TEST(DrivenLimitTest, EmptyTerminalNamesAreWrittenAsAStar)
+TYPED_TEST(ImpedanceTest, EmptyTerminalNamesAreWrittenAsAStar)
 {
     // An empty field would be refused on reading, so the saved program would never open again.
     const Row &t = this->row();
@@ -235,7 +235,7 @@ TYPED_TEST(DrivenLimitTest, EmptyTerminalNamesAreWrittenAsAStar)
     EXPECT_EQ(steptest::Write(back), line);
 }
 
-TYPED_TEST(DrivenLimitTest, RangeCheckAtAndPastEachBound)
+TYPED_TEST(ImpedanceTest, RangeCheckAtAndPastEachBound)
 {
     const Row &t = this->row();
     const int p = t.firstPair;
@@ -280,7 +280,7 @@ TYPED_TEST(DrivenLimitTest, RangeCheckAtAndPastEachBound)
         EXPECT_TRUE(s->CheckLimits(&c));
 }
 
-TEST(DrivenLimit, DefaultStretchesInUnits)
+TEST(Impedance, DefaultStretchesInUnits)
 {
     steptest::DefaultContainer c;
     struct Case
@@ -307,7 +307,7 @@ TEST(DrivenLimit, DefaultStretchesInUnits)
     }
 }
 
-TEST(DrivenLimit, FactoryStepsStartEmpty)
+TEST(Impedance, FactoryStepsStartEmpty)
 {
     for (const char *kw : {"RLP", "RLS", "Z", "ZB", "ZBX"}) {
         const auto step = CTestContainer::CreateTestObject(kw);
@@ -319,7 +319,7 @@ TEST(DrivenLimit, FactoryStepsStartEmpty)
     }
 }
 
-TEST(DrivenLimit, Listings)
+TEST(Impedance, Listings)
 {
     testenv::LoadEnglish();
     struct Case
@@ -385,14 +385,14 @@ TEST(DrivenLimit, Listings)
     }
 }
 
-TEST(DrivenLimit, OtherModeListsTheUpperLimit)
+TEST(Impedance, OtherModeListsTheUpperLimit)
 {
     testenv::LoadEnglish();
     for (const char *kw : {"RLP", "Z"}) {
         const auto step = Read(
             kw, std::string(kw) + ", VLN, 1.0000, 1.0000k, M, 1, 2, 0.0000, 20.000, **********");
         ASSERT_NE(step, nullptr);
-        static_cast<CDrivenLimitTestObject &>(*step).m_cLimitMode = 'K';
+        static_cast<CImpedanceTestObject &>(*step).m_cLimitMode = 'K';
         const std::string listing = steptest::Listing(*step);
         EXPECT_NE(listing.find("\tUser Offset: 0.0000 Ohm\n"), std::string::npos);
         EXPECT_EQ(listing.substr(listing.size() - 25), "\tUpper Limit: 20.000 Ohm\n") << kw;

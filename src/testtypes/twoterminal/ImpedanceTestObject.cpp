@@ -1,4 +1,4 @@
-#include "DrivenLimitTestObject.h"
+#include "ImpedanceTestObject.h"
 
 #include "DrivenLine.h"
 #include "LanguagePack.h"
@@ -6,7 +6,7 @@
 #include "StringIds.h"
 #include "TestListing.h"
 
-void CDrivenLimitTestObject::WriteLine(std::string &line) const
+void CImpedanceTestObject::WriteLine(std::string &line) const
 {
     const Type &type = GetType();
     line = WriteDrivenLine(type.keyword,
@@ -22,7 +22,7 @@ void CDrivenLimitTestObject::WriteLine(std::string &line) const
                            type.limits);
 }
 
-bool CDrivenLimitTestObject::ReadLine(const std::string &line)
+bool CImpedanceTestObject::ReadLine(const std::string &line)
 {
     const Type &type = GetType();
     const DrivenLine fields{m_cSourceType,
@@ -35,7 +35,7 @@ bool CDrivenLimitTestObject::ReadLine(const std::string &line)
     return fields.Read(line, type.keyword, type.limits, *this, *this);
 }
 
-bool CDrivenLimitTestObject::CheckLimits(const CTestContainer *c) const
+bool CImpedanceTestObject::CheckLimits(const CTestContainer *c) const
 {
     const Type &type = GetType();
     const int first = type.firstPair;
@@ -50,7 +50,7 @@ bool CDrivenLimitTestObject::CheckLimits(const CTestContainer *c) const
            && LimitsInRange(type.limits, c, limitsPair);
 }
 
-void CDrivenLimitTestObject::GetListing(int index, std::string &out) const
+void CImpedanceTestObject::GetListing(int index, std::string &out) const
 {
     out.clear();
     if (m_strKeyword.empty())
