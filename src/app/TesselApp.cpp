@@ -20,6 +20,7 @@
 #include "TesselLink.h"
 #include "TestResultsDialog.h"
 #include "View.h"
+#include "WaitCursorScope.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -335,9 +336,11 @@ bool CTesselApp::OpenDocumentFile(const std::string &path)
     std::error_code error;
     const bool wasEmpty = std::filesystem::is_regular_file(path, error)
                           && std::filesystem::file_size(path, error) == 0;
-    m_pFrame->BeginWaitCursor();
-    const bool opened = doc.OnOpenDocument(path);
-    m_pFrame->EndWaitCursor();
+    bool opened = false;
+    {
+        const CWaitCursorScope wait;
+        opened = doc.OnOpenDocument(path);
+    }
     if (!opened) {
         // The reader reports what it could not read; an empty file it does not.
         if (wasEmpty)

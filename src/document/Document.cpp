@@ -10,6 +10,7 @@
 #include "LanguagePack.h"
 #include "MessageService.h"
 #include "StringIds.h"
+#include "WaitCursorScope.h"
 #include "WithstandTestObject.h"
 
 #include <algorithm>
@@ -192,9 +193,11 @@ bool Document::DoSave(const std::string &path, bool replace)
         m_strPartName = part.m_strPartName;
     }
 
-    Views().BeginWaitCursor();
-    const bool saved = OnSaveDocument(target);
-    Views().EndWaitCursor();
+    bool saved = false;
+    {
+        const CWaitCursorScope wait;
+        saved = OnSaveDocument(target);
+    }
     if (!saved)
         return false;
 

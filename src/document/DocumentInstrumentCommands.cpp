@@ -12,6 +12,7 @@
 #include "MessageService.h"
 #include "StringIds.h"
 #include "TesselLink.h"
+#include "WaitCursorScope.h"
 
 #include <cstring>
 #include <vector>
@@ -301,13 +302,14 @@ bool Document::MeasureCompensation(int which)
 void Document::OnRunAndShowResults()
 {
     TesselLink link;
-    Views().BeginWaitCursor();
-    const bool opened = link.Open();
-    Views().EndWaitCursor();
+    bool opened = false;
+    {
+        const CWaitCursorScope wait;
+        opened = link.Open();
+    }
     if (!opened)
         return;
     LinkDialogs().RunTestResults(link, m_strPartName);
-    Views().BeginWaitCursor();
+    const CWaitCursorScope wait;
     link.Close();
-    Views().EndWaitCursor();
 }

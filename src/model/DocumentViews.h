@@ -13,7 +13,4 @@ public:
     virtual void UpdateAllViews() = 0;
     // The main window's title.
     virtual void SetWindowTitle(const std::string &title) = 0;
-    // The wait cursor, shown during a file write; calls come in pairs.
-    virtual void BeginWaitCursor() = 0;
-    virtual void EndWaitCursor() = 0;
 };

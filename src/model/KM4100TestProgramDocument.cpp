@@ -41,8 +41,6 @@ class NoViews : public IDocumentViews
 public:
     void UpdateAllViews() override {}
     void SetWindowTitle(const std::string &) override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
 };
 
 // Without dialogs nothing is prompted and nothing is changed. A source

@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "LanguagePack.h"
 #include "RecordingDocumentViews.h"
+#include "RecordingWaitCursor.h"
 #include "ScriptedDocumentDialogs.h"
 #include "ScriptedMessageService.h"
 #include "StubTestObject.h"
@@ -67,6 +68,7 @@ protected:
     ScriptedMessageService messages;
     ScriptedDocumentDialogs dialogs;
     RecordingDocumentViews views;
+    RecordingWaitCursor cursor;
     std::unique_ptr<Document> doc;
 };
 
@@ -301,8 +303,8 @@ TEST_F(DocumentFixture, SavingUnderALowerCaseNameSetsThePartName)
     EXPECT_EQ(doc->m_strFileName, "tx1042b.kmp");
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(views.m_arTitles, (std::vector<std::string>{"Part :- TX1042B, File :- " + path}));
-    EXPECT_EQ(views.m_nWaitCursors, 1);
-    EXPECT_EQ(views.m_nWaitDepth, 0);
+    EXPECT_EQ(cursor.m_nWaitCursors, 1);
+    EXPECT_EQ(cursor.m_nWaitDepth, 0);
 
     // Save writes to the document's own file without asking.
     add(kTrim);
@@ -424,7 +426,7 @@ TEST_F(DocumentFixture, SaveToAFolderThatIsGoneKeepsTheDocumentModified)
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(doc->GetPathName(), "");
     EXPECT_TRUE(views.m_arTitles.empty());
-    EXPECT_EQ(views.m_nWaitDepth, 0);
+    EXPECT_EQ(cursor.m_nWaitDepth, 0);
 }
 
 } // namespace

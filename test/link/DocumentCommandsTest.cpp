@@ -6,6 +6,7 @@
 #include "LinkFixture.h"
 #include "RS232.h"
 #include "RecordingDocumentViews.h"
+#include "RecordingWaitCursor.h"
 #include "ScriptedDocumentDialogs.h"
 #include "ScriptedLinkDialogs.h"
 #include "StubTestObject.h"
@@ -77,6 +78,7 @@ protected:
 
     TempFolder folder;
     RecordingDocumentViews views;
+    RecordingWaitCursor cursor;
     ScriptedDocumentDialogs dialogs;
     ScriptedLinkDialogs linkDialogs;
     std::unique_ptr<Document> doc;
@@ -141,7 +143,7 @@ TEST_F(DocumentCommands, APortThatDoesNotOpenEndsEveryCommand)
     doc->OnRunAndShowResults();
     EXPECT_EQ(messages.Ids(), (std::vector<int>{115, 115, 115, 115, 115}));
     EXPECT_TRUE(linkDialogs.resultsShownFor.empty());
-    EXPECT_EQ(views.m_nWaitDepth, 0);
+    EXPECT_EQ(cursor.m_nWaitDepth, 0);
 }
 
 struct FirmwareCase
@@ -612,8 +614,8 @@ TEST_F(DocumentCommands, TheResultsDialogRunsOnAnOpenLink)
     EXPECT_TRUE(linkDialogs.runResult);
     EXPECT_EQ(linkDialogs.results, CStringArray{"1,R,0,0,PASS,1.0E3,X"});
     EXPECT_FLOAT_EQ(linkDialogs.totalTime, 2.5f);
-    EXPECT_EQ(views.m_nWaitCursors, 2);
-    EXPECT_EQ(views.m_nWaitDepth, 0);
+    EXPECT_EQ(cursor.m_nWaitCursors, 2);
+    EXPECT_EQ(cursor.m_nWaitDepth, 0);
     EXPECT_TRUE(CRS232::TestPort(sim.SlavePath(), "9600")) << "closed after the dialog";
 }
 
