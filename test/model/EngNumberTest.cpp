@@ -18,6 +18,11 @@ struct FormatCase
     const char *text;
 };
 
+void PrintTo(const FormatCase &c, std::ostream *os)
+{
+    *os << c.value;
+}
+
 class EngNumberFormat : public testing::TestWithParam<FormatCase>
 {
 };
@@ -62,6 +67,11 @@ struct ParseCase
     const char *text;
     float value;
 };
+
+void PrintTo(const ParseCase &c, std::ostream *os)
+{
+    *os << c.text;
+}
 
 class EngNumberParse : public testing::TestWithParam<ParseCase>
 {

@@ -27,6 +27,11 @@ struct ParseCase
     bool enabled = false;
 };
 
+void PrintTo(const ParseCase &c, std::ostream *os)
+{
+    *os << c.line;
+}
+
 class ExternalSourceParse : public testing::TestWithParam<ParseCase>
 {
 };

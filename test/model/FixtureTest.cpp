@@ -281,6 +281,13 @@ struct ContiguityCase
     bool contiguous;
 };
 
+void PrintTo(const ContiguityCase &c, std::ostream *os)
+{
+    *os << "elements";
+    for (const int e : c.elements)
+        *os << ' ' << e;
+}
+
 class FixtureContiguity : public testing::TestWithParam<ContiguityCase>
 {
 };

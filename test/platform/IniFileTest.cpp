@@ -32,6 +32,11 @@ struct ReadCase
     const char *expected;
 };
 
+void PrintTo(const ReadCase &c, std::ostream *os)
+{
+    *os << '[' << c.section << "] " << c.key << " within " << c.size;
+}
+
 class IniFileRead : public testing::TestWithParam<ReadCase>
 {
 };
