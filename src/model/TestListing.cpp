@@ -17,6 +17,24 @@ void appendCell(std::string &out, const std::string &name)
     if (name.size() < 8)
         out.append(8 - name.size(), ' ');
 }
+
+// The rows of the terminal table, four names per column.
+void appendTerminalRows(std::string &out, const CStringArray &high, const CStringArray &low)
+{
+    for (size_t row = 0; row * 4 < high.size() || row * 4 < low.size(); ++row) {
+        out += "\t  ";
+        for (size_t k = row * 4; k < row * 4 + 4; ++k) {
+            if (k < high.size())
+                appendCell(out, high[k]);
+            else
+                out.append(8, ' ');
+        }
+        out += "\t";
+        for (size_t k = row * 4; k < row * 4 + 4 && k < low.size(); ++k)
+            appendCell(out, low[k]);
+        out += "\n";
+    }
+}
 } // namespace
 
 CTestListing::CTestListing(std::string &out, const CTestObject &step, int index, int titleId)
@@ -119,32 +137,15 @@ std::string TerminalTable(const CStringArray &high, const CStringArray &low)
 {
     std::string out = "\t" + LoadString(IDS_LABEL_TERMINALS) + ":\n\t  "
                       + LoadString(IDS_LABEL_HIGH) + ":\t" + LoadString(IDS_LABEL_LOW) + ":\n";
-    AppendTerminalRows(out, high, low);
+    appendTerminalRows(out, high, low);
     return out;
 }
 
 std::string TerminalRows(const CStringArray &high, const CStringArray &low)
 {
     std::string out;
-    AppendTerminalRows(out, high, low);
+    appendTerminalRows(out, high, low);
     return out;
-}
-
-void AppendTerminalRows(std::string &out, const CStringArray &high, const CStringArray &low)
-{
-    for (size_t row = 0; row * 4 < high.size() || row * 4 < low.size(); ++row) {
-        out += "\t  ";
-        for (size_t k = row * 4; k < row * 4 + 4; ++k) {
-            if (k < high.size())
-                appendCell(out, high[k]);
-            else
-                out.append(8, ' ');
-        }
-        out += "\t";
-        for (size_t k = row * 4; k < row * 4 + 4 && k < low.size(); ++k)
-            appendCell(out, low[k]);
-        out += "\n";
-    }
 }
 
 std::string PlainDecimal(float value)

@@ -57,7 +57,6 @@ private:
 std::string TerminalTable(const CStringArray &high, const CStringArray &low);
 // The rows of that table alone, for steps whose tables carry their own headings.
 std::string TerminalRows(const CStringArray &high, const CStringArray &low);
-void AppendTerminalRows(std::string &out, const CStringArray &high, const CStringArray &low);
 
 // A number as a plain decimal without trailing zeros ("%f", then
 // StripTrailingZeros): 10 gives 10, 2.5 gives 2.5.
