@@ -18,21 +18,21 @@ struct LimitModes
 
 // Decibel limits: lower and upper, nominal with deviations, lower only,
 // upper only; another letter writes no field and lists and checks as 'L'.
-inline constexpr LimitModes kDecibelLimitModes{{.modes = "VDGL",
-                                                .writeOther = LimitRules::kNothing,
-                                                .listOther = 'L',
-                                                .checkOther = 'L',
-                                                .clearUnused = true},
-                                               "dB"};
+inline constexpr LimitModes kDecibelLimitModes{.rules = {.modes = "VDGL",
+                                                         .writeOther = LimitRules::kNothing,
+                                                         .listOther = 'L',
+                                                         .checkOther = 'L',
+                                                         .clearUnused = true},
+                                               .unit = "dB"};
 // Angle limits in degrees (the 0xB0 sign of the 8-bit code page): lower and
 // upper, or nominal with deviations; another letter writes no field and
 // lists and checks as 'D'.
-inline constexpr LimitModes kAngleLimitModes{{.modes = "VD",
-                                              .writeOther = LimitRules::kNothing,
-                                              .listOther = 'D',
-                                              .checkOther = 'D',
-                                              .clearUnused = true},
-                                             "\xB0"};
+inline constexpr LimitModes kAngleLimitModes{.rules = {.modes = "VD",
+                                                       .writeOther = LimitRules::kNothing,
+                                                       .listOther = 'D',
+                                                       .checkOther = 'D',
+                                                       .clearUnused = true},
+                                             .unit = "\xB0"};
 
 // The limit-mode block of the balance, loss, angle and phase steps: a
 // limit-mode letter with lower and upper limits ('V', 'G', 'L') or a nominal

@@ -42,30 +42,30 @@ std::string CDriveLevelTestObject::Compose(std::string_view keyword, const float
                             m_strLowTerminal},
                            *this,
                            *this,
-                           m_type->limits);
+                           Type().limits);
 }
 
 bool CDriveLevelTestObject::ReadLine(const std::string &line)
 {
-    return Fields(nullptr).Read(line, m_type->keyword, m_type->limits, *this, *this);
+    return Fields(nullptr).Read(line, Type().keyword, Type().limits, *this, *this);
 }
 
 void CDriveLevelTestObject::WriteLine(std::string &line) const
 {
-    line = Compose(m_type->keyword, nullptr);
+    line = Compose(Type().keyword, nullptr);
 }
 
 bool CDriveLevelTestObject::LevelAndFrequencyInRange(const CTestContainer *c) const
 {
-    const int levelPair = m_cDrive == 'V' ? m_type->levelVoltagePair : m_type->levelCurrentPair;
+    const int levelPair = m_cDrive == 'V' ? Type().levelVoltagePair : Type().levelCurrentPair;
     return range::InPair(c, levelPair, m_fLevel)
-           && range::InPair(c, m_type->frequencyPair, m_fFrequency);
+           && range::InPair(c, Type().frequencyPair, m_fFrequency);
 }
 
 bool CDriveLevelTestObject::CheckLimits(const CTestContainer *c) const
 {
-    return LevelAndFrequencyInRange(c) && range::UserOffsetInPair(*this, c, m_type->userOffsetPair)
-           && LimitsInRange(m_type->limits, c, m_type->limitPair);
+    return LevelAndFrequencyInRange(c) && range::UserOffsetInPair(*this, c, Type().userOffsetPair)
+           && LimitsInRange(Type().limits, c, Type().limitPair);
 }
 
 void CDriveLevelTestObject::Listing(std::string &out,
@@ -82,8 +82,8 @@ void CDriveLevelTestObject::Listing(std::string &out,
         .Raw(afterFrequency)
         .Integration(m_cIntegration)
         .Texts(IDS_LABEL_HIGH_TERMINAL, m_strHighTerminal, IDS_LABEL_LOW_TERMINAL, m_strLowTerminal)
-        .UserOffset(m_type->unit)
-        .Raw(LimitListing(m_type->limits, *this, LimitLabels::FromPack(), m_type->unit));
+        .UserOffset(Type().unit)
+        .Raw(LimitListing(Type().limits, *this, LimitLabels::FromPack(), Type().unit));
 }
 
 void CDriveLevelTestObject::GetListing(int index, std::string &out) const
@@ -91,5 +91,5 @@ void CDriveLevelTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    Listing(out, index, m_type->titleId, std::string());
+    Listing(out, index, Type().titleId, std::string());
 }

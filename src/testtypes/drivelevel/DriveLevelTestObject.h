@@ -81,5 +81,6 @@ protected:
     void Listing(std::string &out, int index, int titleId, const std::string &afterFrequency) const;
     bool LevelAndFrequencyInRange(const CTestContainer *c) const;
 
+private:
     const DriveLevelType *m_type;
 };

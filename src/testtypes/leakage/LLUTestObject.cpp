@@ -11,13 +11,13 @@ IMPLEMENT_TESTOBJECT(CLLUTestObject, "LLU")
 
 namespace {
 constexpr int kFirstPair = CKeywordTable::Row("LLU").firstPair;
-constexpr LeakageRules kRules = {.currentPair = kFirstPair,
-                                 .voltagePair = kFirstPair + 1,
-                                 .frequencyPair = kFirstPair + 2,
-                                 .inductancePair = kFirstPair + 3,
-                                 .userOffsetPair = kFirstPair + 4,
-                                 .loadCompensationPair = -1,
-                                 .voltageUnlessCurrent = true};
+constexpr LeakageType kType = {.currentPair = kFirstPair,
+                               .voltagePair = kFirstPair + 1,
+                               .frequencyPair = kFirstPair + 2,
+                               .inductancePair = kFirstPair + 3,
+                               .userOffsetPair = kFirstPair + 4,
+                               .loadCompensationPair = -1,
+                               .voltageUnlessCurrent = true};
 
 constexpr unsigned kLargestMask = 0xFF; // the most the two-digit field holds
 
@@ -48,7 +48,7 @@ const LeakageTexts &listingTexts()
 } // namespace
 
 CLLUTestObject::CLLUTestObject()
-    : CLeakageTestObject(kRules)
+    : CLeakageTestObject(kType)
 {}
 
 void CLLUTestObject::GetTerminals(CStringArray &out) const

@@ -59,17 +59,17 @@ void CLeakagePairsTestObject::GetTerminals(CStringArray &out) const
 void CLeakagePairsTestObject::WriteLine(std::string &line) const
 {
     std::string code{m_cDrive, m_cLimitMode, m_cUserOffsetMode};
-    if (m_type->offsetLetterSecond)
+    if (m_pairs->offsetLetterSecond)
         code = {m_cDrive, m_cUserOffsetMode, m_cLimitMode};
-    CTestLine out = LineHead(m_type->keyword, code);
+    CTestLine out = LineHead(m_pairs->keyword, code);
     out.Text(m_strFirstTerminal)
         .Text(m_strSecondTerminal)
         .Text(m_strThirdTerminal)
         .Text(m_strFourthTerminal)
         .Text(additionalField(m_arAdditionalLowTerminals))
-        .Raw(WriteUserOffset(m_type->userOffsetAlwaysWritten));
+        .Raw(WriteUserOffset(m_pairs->userOffsetAlwaysWritten));
     WriteLimits(leakage::kLimits, out);
-    if (m_type->loadCompensation)
+    if (m_pairs->loadCompensation)
         out.Raw(WriteLoadCompensation(true));
     line = out.End();
 }
@@ -77,7 +77,7 @@ void CLeakagePairsTestObject::WriteLine(std::string &line) const
 bool CLeakagePairsTestObject::ReadCodeLetters(const std::string &line, bool &currentVersion)
 {
     currentVersion = true;
-    if (m_type->olderVersion) {
+    if (m_pairs->olderVersion) {
         std::string code;
         if (!ReadVersionedCode(line, 2, code))
             return false;
@@ -91,31 +91,31 @@ bool CLeakagePairsTestObject::ReadCodeLetters(const std::string &line, bool &cur
     char letters[3] = {0, 0, 0};
     ScanFields(line, "%*[^,\t ], %c%c%c", {&letters[0], &letters[1], &letters[2]});
     m_cDrive = letters[0];
-    m_cUserOffsetMode = m_type->offsetLetterSecond ? letters[1] : letters[2];
-    m_cLimitMode = m_type->offsetLetterSecond ? letters[2] : letters[1];
+    m_cUserOffsetMode = m_pairs->offsetLetterSecond ? letters[1] : letters[2];
+    m_cLimitMode = m_pairs->offsetLetterSecond ? letters[2] : letters[1];
     return true;
 }
 
 bool CLeakagePairsTestObject::ReadLine(const std::string &line)
 {
-    m_strKeyword = m_type->keyword;
+    m_strKeyword = m_pairs->keyword;
     bool currentVersion = true;
     if (!ReadCodeLetters(line, currentVersion) || !IsLimitMode(leakage::kLimits))
         return false;
 
     const bool offsetField
-        = m_type->userOffsetAlwaysWritten ? currentVersion : IsUserOffsetApplied();
+        = m_pairs->userOffsetAlwaysWritten ? currentVersion : IsUserOffsetApplied();
     // The settings, four terminals, the additional low terminals read from
     // right after their comma, [user offset,] limits, [load compensation].
     // Lines in the lower-and-upper mode may hold blanks before their commas.
     const std::string_view separator = m_cLimitMode == 'V' ? " , " : ", ";
-    const std::string head = CLineFields::Head(m_type->keyword, separator);
+    const std::string head = CLineFields::Head(m_pairs->keyword, separator);
     const std::string kinds = kHeadKinds + std::string("ttttL") + (offsetField ? "e" : "")
                               + LimitKinds(leakage::kLimits);
     // A current line may end without its load compensation.
     CLineFields f;
     const bool loadCompensation
-        = m_type->loadCompensation && currentVersion && f.Scan(line, head, kinds + "e", separator);
+        = m_pairs->loadCompensation && currentVersion && f.Scan(line, head, kinds + "e", separator);
     if (!loadCompensation && !f.Scan(line, head, kinds, separator))
         return false;
 
@@ -157,7 +157,7 @@ void CLeakagePairsTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    const LeakageTexts texts = {LoadString(m_type->titleId),
+    const LeakageTexts texts = {LoadString(m_pairs->titleId),
                                 LoadString(IDS_LABEL_TEST_VOLTAGE),
                                 LoadString(IDS_LABEL_TEST_CURRENT),
                                 LoadString(IDS_LABEL_FREQUENCY),

@@ -9,7 +9,7 @@ struct LeakagePairsType
 {
     const char *keyword;
     int titleId;
-    LeakageRules rules;
+    LeakageType rules;
     // Code letters: drive, user-offset letter, limit mode (otherwise drive,
     // limit mode, user-offset letter).
     bool offsetLetterSecond;
@@ -32,11 +32,6 @@ extern const LeakagePairsType kLL;
 class CLeakagePairsTestObject : public CLeakageTestObject
 {
 public:
-    explicit CLeakagePairsTestObject(const LeakagePairsType &type)
-        : CLeakageTestObject(type.rules)
-        , m_type(&type)
-    {}
-
     // The four terminals (empty names included), then the additional low terminals.
     void GetTerminals(CStringArray &out) const override;
     void WriteLine(std::string &line) const override;
@@ -49,9 +44,15 @@ public:
     std::string m_strFourthTerminal;
     CStringArray m_arAdditionalLowTerminals;
 
+protected:
+    explicit CLeakagePairsTestObject(const LeakagePairsType &pairs)
+        : CLeakageTestObject(pairs.rules)
+        , m_pairs(&pairs)
+    {}
+
 private:
     bool ReadCodeLetters(const std::string &line, bool &currentVersion);
     void StoreAdditionalLowTerminals(const std::string &field);
 
-    const LeakagePairsType *m_type;
+    const LeakagePairsType *m_pairs;
 };

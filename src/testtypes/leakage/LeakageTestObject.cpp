@@ -10,17 +10,17 @@ bool CLeakageTestObject::CheckLimits(const CTestContainer *c) const
 {
     if (!c)
         return false;
-    const int levelPair = m_cDrive == 'C' ? m_rules->currentPair : m_rules->voltagePair;
+    const int levelPair = m_cDrive == 'C' ? Type().currentPair : Type().voltagePair;
     if (!range::InPair(c, levelPair, m_fLevel)
-        || !range::InPair(c, m_rules->frequencyPair, m_fFrequency)
-        || !range::UserOffsetInPair(*this, c, m_rules->userOffsetPair))
+        || !range::InPair(c, Type().frequencyPair, m_fFrequency)
+        || !range::UserOffsetInPair(*this, c, Type().userOffsetPair))
         return false;
-    if (m_rules->loadCompensationPair >= 0) {
-        const TesterRange &r = c->m_Limits.GetPair(m_rules->loadCompensationPair);
+    if (Type().loadCompensationPair >= 0) {
+        const TesterRange &r = c->m_Limits.GetPair(Type().loadCompensationPair);
         if (!IsLoadCompensationInRange(r.min, r.max))
             return false;
     }
-    return LimitsInRange(leakage::kLimits, c, m_rules->inductancePair);
+    return LimitsInRange(leakage::kLimits, c, Type().inductancePair);
 }
 
 CTestLine CLeakageTestObject::LineHead(const char *keyword, const std::string &code) const
@@ -44,7 +44,7 @@ std::string CLeakageTestObject::ValueText(float value) const
 
 std::string CLeakageTestObject::ListingHead(int index, const LeakageTexts &t) const
 {
-    const bool voltage = m_rules->voltageUnlessCurrent ? m_cDrive != 'C' : m_cDrive == 'V';
+    const bool voltage = Type().voltageUnlessCurrent ? m_cDrive != 'C' : m_cDrive == 'V';
     const std::string &integrationText = m_cIntegration == 'S'   ? t.shortText
                                          : m_cIntegration == 'L' ? t.longText
                                                                  : t.mediumText;
@@ -59,7 +59,7 @@ std::string CLeakageTestObject::ListingHead(int index, const LeakageTexts &t) co
 std::string CLeakageTestObject::ListingLimits(const LeakageTexts &t) const
 {
     std::string out = FormatUserOffset("H");
-    if (m_rules->loadCompensationPair >= 0)
+    if (Type().loadCompensationPair >= 0)
         out += FormatLoadCompensation("H");
     return out + LimitListing(leakage::kLimits, *this, t.limits, "H");
 }

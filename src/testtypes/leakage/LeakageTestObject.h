@@ -6,9 +6,9 @@
 class CLineFields;
 class CTestLine;
 
-// The tester-range pairs of one leakage-inductance type and how its
-// listing names the level.
-struct LeakageRules
+// What sets one leakage-inductance type apart: its tester-range pairs and
+// how its listing names the level.
+struct LeakageType
 {
     int currentPair;          // level with drive 'C' (A)
     int voltagePair;          // level with any other drive letter (V)
@@ -51,10 +51,6 @@ inline constexpr LimitRules kLimits = {.modes = "VPGL",
 class CLeakageTestObject : public CTestObject, public CLimitBlock
 {
 public:
-    explicit CLeakageTestObject(const LeakageRules &rules)
-        : m_rules(&rules)
-    {}
-
     float GetFrequency() const override { return m_fFrequency; }
     bool CheckLimits(const CTestContainer *c) const override;
 
@@ -63,7 +59,13 @@ public:
     float m_fLevel = 0.0f;     // V or A, by the drive letter
     float m_fFrequency = 0.0f; // Hz
 
+    const LeakageType &Type() const { return *m_type; }
+
 protected:
+    explicit CLeakageTestObject(const LeakageType &type)
+        : m_type(&type)
+    {}
+
     // The field kinds of the line up to the integration letter: the level,
     // the frequency and the letter.
     static constexpr const char *kHeadKinds = "eec";
@@ -81,5 +83,5 @@ protected:
 private:
     std::string ValueText(float value) const;
 
-    const LeakageRules *m_rules;
+    const LeakageType *m_type;
 };

@@ -32,13 +32,12 @@ void CMagnetisingTestObject::GetTerminals(CStringArray &out) const
 
 float CMagnetisingTestObject::GetTestVoltage() const
 {
-    return m_type->reportsTestVoltage ? m_fVoltage : CTestObject::GetTestVoltage();
+    return Type().reportsTestVoltage ? m_fVoltage : CTestObject::GetTestVoltage();
 }
 
 void CMagnetisingTestObject::WriteLine(std::string &line) const
 {
-    CTestLine out(m_type->keyword,
-                  std::string{m_cMeasurementType, m_cLimitMode, m_cUserOffsetMode});
+    CTestLine out(Type().keyword, std::string{m_cMeasurementType, m_cLimitMode, m_cUserOffsetMode});
     out.Eng(m_fVoltage)
         .Eng(m_fFrequency)
         .Letter(m_cIntegration)
@@ -51,7 +50,7 @@ void CMagnetisingTestObject::WriteLine(std::string &line) const
 
 bool CMagnetisingTestObject::ReadLine(const std::string &line)
 {
-    m_strKeyword = m_type->keyword;
+    m_strKeyword = Type().keyword;
     m_cMeasurementType = m_cIntegration = m_cLimitMode = 0;
     m_fVoltage = m_fFrequency = m_fUpperLimit = m_fLowerLimit = 0.0f;
 
@@ -61,7 +60,7 @@ bool CMagnetisingTestObject::ReadLine(const std::string &line)
     const bool currentVersion = code.size() == 3;
     m_cMeasurementType = code[0];
     m_cLimitMode = code[1];
-    if (std::string_view(m_type->measurementTypes).find(m_cMeasurementType)
+    if (std::string_view(Type().measurementTypes).find(m_cMeasurementType)
         == std::string_view::npos)
         return false;
     if (!IsLimitMode(kUpperLimits))
@@ -71,7 +70,7 @@ bool CMagnetisingTestObject::ReadLine(const std::string &line)
     // offset,] [lower limit,] upper limit.
     CLineFields f;
     if (!f.Scan(line,
-                CLineFields::Head(m_type->keyword),
+                CLineFields::Head(Type().keyword),
                 std::string("eectt") + (currentVersion ? "e" : "") + LimitKinds(kUpperLimits)))
         return false;
     m_fVoltage = f.Eng();
@@ -86,7 +85,7 @@ bool CMagnetisingTestObject::ReadLine(const std::string &line)
 
 bool CMagnetisingTestObject::CheckLimits(const CTestContainer *c) const
 {
-    const int first = m_type->firstPair;
+    const int first = Type().firstPair;
     return range::InPair(c, first, m_fVoltage) && range::InPair(c, first + 1, m_fFrequency)
            && range::UserOffsetInPair(*this, c, first + 3)
            && LimitsInRange(kUpperLimits, c, first + 2);
@@ -97,14 +96,14 @@ void CMagnetisingTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(out, *this, index, m_type->titleId);
+    CTestListing listing(out, *this, index, Type().titleId);
     // The level and frequency lines have a blank before their colon.
     listing
         .Raw("\t" + LoadString(IDS_LABEL_TEST_VOLTAGE) + " : " + listing.ValueText(m_fVoltage)
              + "V\n")
         .Raw("\t" + LoadString(IDS_LABEL_FREQUENCY) + " : " + listing.ValueText(m_fFrequency)
              + "Hz\n");
-    if (m_type->listsMeasurementType)
+    if (Type().listsMeasurementType)
         listing.Setting(IDS_LABEL_MEASUREMENT_TYPE,
                         m_cMeasurementType == 'R' ? IDS_SETTING_RMS : IDS_SETTING_MEAN);
     listing.Integration(m_cIntegration)

@@ -27,10 +27,6 @@ extern const MagnetisingType kMAGX;
 class CMagnetisingTestObject : public CTestObject, public CLimitBlock
 {
 public:
-    explicit CMagnetisingTestObject(const MagnetisingType &type)
-        : m_type(&type)
-    {}
-
     // The high terminal, then the low terminal (empty names included).
     void GetTerminals(CStringArray &out) const override;
     void WriteLine(std::string &line) const override;
@@ -47,6 +43,13 @@ public:
     char m_cMeasurementType = 0;
     char m_cIntegration = 0;
     // The limits in A: modes 'V' and 'L' of kUpperLimits.
+
+    const MagnetisingType &Type() const { return *m_type; }
+
+protected:
+    explicit CMagnetisingTestObject(const MagnetisingType &type)
+        : m_type(&type)
+    {}
 
 private:
     const MagnetisingType *m_type;

@@ -14,46 +14,46 @@ CDeviationSignalTestObject::CDeviationSignalTestObject(const DeviationSignalType
 
 void CDeviationSignalTestObject::WriteLine(std::string &line) const
 {
-    CTestLine l(m_type->keyword, std::string{m_Limits.m_cMode, m_cUserOffsetMode});
+    CTestLine l(Type().keyword, std::string{m_Limits.m_cMode, m_cUserOffsetMode});
     WriteSignal(l);
     WriteOwn(l);
     l.Raw(WriteUserOffset(true));
-    m_Limits.Write(*m_type->modes, l);
+    m_Limits.Write(*Type().modes, l);
     line = l.End();
 }
 
 bool CDeviationSignalTestObject::ReadLine(const std::string &line)
 {
-    m_strKeyword = m_type->keyword;
+    m_strKeyword = Type().keyword;
     std::string code;
     // A one-letter code is the line from before the user offset.
     if (!ReadVersionedCode(line, 1, code))
         return false;
     const bool withOffset = code.size() == 2;
     m_Limits.m_cMode = code[0];
-    if (!m_Limits.Accepts(*m_type->modes))
+    if (!m_Limits.Accepts(*Type().modes))
         return false;
 
     CLineFields fields;
     if (!fields.Scan(line,
-                     CLineFields::Head(m_type->keyword),
-                     std::string(kSignalKinds) + m_type->kinds + (withOffset ? "e" : "")
-                         + m_Limits.FieldKinds(*m_type->modes)))
+                     CLineFields::Head(Type().keyword),
+                     std::string(kSignalKinds) + Type().kinds + (withOffset ? "e" : "")
+                         + m_Limits.FieldKinds(*Type().modes)))
         return false;
     if (!ReadSignal(fields))
         return false;
     ReadOwn(fields);
     ParseUserOffset(withOffset ? fields.Text() : std::string());
-    m_Limits.Read(*m_type->modes, fields);
+    m_Limits.Read(*Type().modes, fields);
     return true;
 }
 
 bool CDeviationSignalTestObject::CheckLimits(const CTestContainer *c) const
 {
-    const int ownPair = m_type->firstPair + 2;
-    const int limitPair = ownPair + m_type->ownPairs;
-    return SignalInRange(c, m_type->firstPair) && OwnInRange(c, ownPair)
-           && m_Limits.InRange(*m_type->modes, c, limitPair, limitPair + 1)
+    const int ownPair = Type().firstPair + 2;
+    const int limitPair = ownPair + Type().ownPairs;
+    return SignalInRange(c, Type().firstPair) && OwnInRange(c, ownPair)
+           && m_Limits.InRange(*Type().modes, c, limitPair, limitPair + 1)
            && range::UserOffsetInPair(*this, c, limitPair + 2);
 }
 
@@ -62,8 +62,8 @@ void CDeviationSignalTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing listing(out, *this, index, m_type->title);
+    CTestListing listing(out, *this, index, Type().title);
     ListSignal(listing);
     ListOwn(listing);
-    listing.UserOffset(m_type->modes->unit).Raw(m_Limits.List(*m_type->modes, *this));
+    listing.UserOffset(Type().modes->unit).Raw(m_Limits.List(*Type().modes, *this));
 }

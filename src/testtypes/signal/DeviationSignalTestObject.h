@@ -34,6 +34,8 @@ public:
 
     CDeviationLimits m_Limits; // in the unit of the type's limit modes
 
+    const DeviationSignalType &Type() const { return *m_type; }
+
 protected:
     explicit CDeviationSignalTestObject(const DeviationSignalType &type);
 

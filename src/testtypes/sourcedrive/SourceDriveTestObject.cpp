@@ -12,7 +12,7 @@ namespace {} // namespace
 void CSourceDriveTestObject::WriteDrive(CTestLine &line) const
 {
     line.Eng(m_fLevel);
-    if (m_pData->fromInstrument)
+    if (Type().fromInstrument)
         line.Eng(m_fSecondLevel);
     line.Eng(m_fFrequency).Letter(m_cIntegration);
 }
@@ -32,7 +32,7 @@ void CSourceDriveTestObject::ReadDrive(CLineFields &fields, bool second)
 
 void CSourceDriveTestObject::ListDrive(CTestListing &listing) const
 {
-    if (!m_pData->fromInstrument) {
+    if (!Type().fromInstrument) {
         listing.Raw("\t" + LoadString(IDS_LABEL_TEST_VOLTAGE) + " : " + listing.ValueText(m_fLevel)
                     + "V\n");
     } else if (m_cSourceType == 'V') {
@@ -47,8 +47,8 @@ void CSourceDriveTestObject::ListDrive(CTestListing &listing) const
 
 bool CSourceDriveTestObject::InRange(const LimitRules &rules, const CTestContainer *c) const
 {
-    const SourceDriveType &d = *m_pData;
-    const bool drive = m_pData->fromInstrument && m_cSourceType == 'C'
+    const SourceDriveType &d = Type();
+    const bool drive = Type().fromInstrument && m_cSourceType == 'C'
                            ? range::InPair(c, d.currentPair, m_fLevel)
                                  && range::InPair(c, d.voltagePair, m_fSecondLevel)
                            : range::InPair(c, d.voltagePair, m_fLevel);

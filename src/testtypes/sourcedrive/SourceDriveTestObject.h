@@ -43,12 +43,12 @@ public:
     char m_cIntegration = 0;     // 'S', 'M' or 'L'
     char m_cSourceType = 'V';    // 'V' voltage, 'C' current
 
+    const SourceDriveType &Type() const { return *m_type; }
+
 protected:
     explicit CSourceDriveTestObject(const SourceDriveType &type)
-        : m_pData(&type)
+        : m_type(&type)
     {}
-
-    const SourceDriveType &Type() const { return *m_pData; }
 
     // The level, the second level of an instrument drive, the frequency and
     // the integration letter.
@@ -66,5 +66,5 @@ protected:
     bool InRange(const LimitRules &rules, const CTestContainer *c) const;
 
 private:
-    const SourceDriveType *m_pData;
+    const SourceDriveType *m_type;
 };

@@ -5,7 +5,7 @@
 IMPLEMENT_TESTOBJECT(CVOCTestObject, "VOC")
 
 namespace {
-const SourceDriveType kData = {.keyword = "VOC",
+const SourceDriveType kType = {.keyword = "VOC",
                                .titleId = CKeywordTable::Row("VOC").title,
                                .fromInstrument = true,
                                .voltagePair = CKeywordTable::Row("VOC").firstPair,
@@ -16,5 +16,5 @@ const SourceDriveType kData = {.keyword = "VOC",
 }
 
 CVOCTestObject::CVOCTestObject()
-    : CVoltageTestObject(kData)
+    : CVoltageTestObject(kType)
 {}

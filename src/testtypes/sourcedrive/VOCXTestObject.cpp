@@ -6,7 +6,7 @@ IMPLEMENT_TESTOBJECT(CVOCXTestObject, "VOCX")
 
 namespace {
 // No current drive: the current pair is never read.
-const SourceDriveType kData = {.keyword = "VOCX",
+const SourceDriveType kType = {.keyword = "VOCX",
                                .titleId = CKeywordTable::Row("VOCX").title,
                                .fromInstrument = false,
                                .voltagePair = CKeywordTable::Row("VOCX").firstPair,
@@ -17,5 +17,5 @@ const SourceDriveType kData = {.keyword = "VOCX",
 } // namespace
 
 CVOCXTestObject::CVOCXTestObject()
-    : CVoltageTestObject(kData)
+    : CVoltageTestObject(kType)
 {}

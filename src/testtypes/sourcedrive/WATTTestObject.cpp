@@ -5,7 +5,7 @@
 IMPLEMENT_TESTOBJECT(CWATTTestObject, "WATT")
 
 namespace {
-const SourceDriveType kData = {.keyword = "WATT",
+const SourceDriveType kType = {.keyword = "WATT",
                                .titleId = CKeywordTable::Row("WATT").title,
                                .fromInstrument = true,
                                .voltagePair = CKeywordTable::Row("WATT").firstPair,
@@ -16,5 +16,5 @@ const SourceDriveType kData = {.keyword = "WATT",
 }
 
 CWATTTestObject::CWATTTestObject()
-    : CPowerTestObject(kData)
+    : CPowerTestObject(kType)
 {}

@@ -6,7 +6,7 @@ IMPLEMENT_TESTOBJECT(CWATXTestObject, "WATX")
 
 namespace {
 // No current drive: the current pair is never read.
-const SourceDriveType kData = {.keyword = "WATX",
+const SourceDriveType kType = {.keyword = "WATX",
                                .titleId = CKeywordTable::Row("WATX").title,
                                .fromInstrument = false,
                                .voltagePair = CKeywordTable::Row("WATX").firstPair,
@@ -17,5 +17,5 @@ const SourceDriveType kData = {.keyword = "WATX",
 } // namespace
 
 CWATXTestObject::CWATXTestObject()
-    : CPowerTestObject(kData)
+    : CPowerTestObject(kType)
 {}

@@ -5,11 +5,11 @@
 IMPLEMENT_TESTOBJECT(CSTRWTestObject, "STRW")
 
 namespace {
-const StressTypeData kData = {.keyword = "STRW",
-                              .titleId = CKeywordTable::Row("STRW").title,
-                              .firstPair = CKeywordTable::Row("STRW").firstPair};
+const StressType kType = {.keyword = "STRW",
+                          .titleId = CKeywordTable::Row("STRW").title,
+                          .firstPair = CKeywordTable::Row("STRW").firstPair};
 }
 
 CSTRWTestObject::CSTRWTestObject()
-    : CStressTestObject(kData)
+    : CStressTestObject(kType)
 {}

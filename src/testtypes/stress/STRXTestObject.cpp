@@ -5,11 +5,11 @@
 IMPLEMENT_TESTOBJECT(CSTRXTestObject, "STRX")
 
 namespace {
-const StressTypeData kData = {.keyword = "STRX",
-                              .titleId = CKeywordTable::Row("STRX").title,
-                              .firstPair = CKeywordTable::Row("STRX").firstPair};
+const StressType kType = {.keyword = "STRX",
+                          .titleId = CKeywordTable::Row("STRX").title,
+                          .firstPair = CKeywordTable::Row("STRX").firstPair};
 }
 
 CSTRXTestObject::CSTRXTestObject()
-    : CStressTestObject(kData)
+    : CStressTestObject(kType)
 {}

@@ -15,7 +15,7 @@ void CStressTestObject::GetTerminals(CStringArray &out) const
 
 void CStressTestObject::WriteLine(std::string &line) const
 {
-    line = CTestLine(m_pData->keyword, std::string("X") + m_cUserOffsetMode)
+    line = CTestLine(Type().keyword, std::string("X") + m_cUserOffsetMode)
                .Eng(m_fVoltage)
                .Eng(m_fFrequency)
                .Eng(m_fTime)
@@ -28,7 +28,7 @@ void CStressTestObject::WriteLine(std::string &line) const
 
 bool CStressTestObject::ReadLine(const std::string &line)
 {
-    m_strKeyword = m_pData->keyword;
+    m_strKeyword = Type().keyword;
     // The older line has the code "X" alone and no user offset. The code's
     // first letter is not examined.
     std::string code;
@@ -38,7 +38,7 @@ bool CStressTestObject::ReadLine(const std::string &line)
 
     // The terminal names run up to their commas, blanks included.
     CLineFields f;
-    if (!f.Scan(line, CLineFields::Head(m_pData->keyword), newest ? "eeeTTee" : "eeeTTe"))
+    if (!f.Scan(line, CLineFields::Head(Type().keyword), newest ? "eeeTTee" : "eeeTTe"))
         return false;
     m_fVoltage = f.Eng();
     m_fFrequency = f.Eng();
@@ -52,7 +52,7 @@ bool CStressTestObject::ReadLine(const std::string &line)
 
 bool CStressTestObject::CheckLimits(const CTestContainer *c) const
 {
-    const int p = m_pData->firstPair;
+    const int p = Type().firstPair;
     return range::InPair(c, p, m_fVoltage) && range::InPair(c, p + 1, m_fFrequency)
            && range::InPair(c, p + 2, m_fTime) && range::UserOffsetInPair(*this, c, p + 4)
            && range::InPairWidened(c, p + 3, m_fMaxPower);
@@ -63,7 +63,7 @@ void CStressTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    CTestListing(out, *this, index, m_pData->titleId)
+    CTestListing(out, *this, index, Type().titleId)
         .Value(IDS_LABEL_TEST_VOLTAGE, m_fVoltage, "V")
         .Value(IDS_LABEL_FREQUENCY, m_fFrequency, "Hz")
         .Value(IDS_LABEL_DWELL_TIME, m_fTime, "s")

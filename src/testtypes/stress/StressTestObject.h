@@ -3,7 +3,7 @@
 #include "TestObject.h"
 
 // What tells a stress step from its external-source twin.
-struct StressTypeData
+struct StressType
 {
     const char *keyword;
     int titleId;
@@ -33,11 +33,13 @@ public:
     float m_fTime = 0.0f;      // s
     float m_fMaxPower = 0.0f;  // W
 
+    const StressType &Type() const { return *m_type; }
+
 protected:
-    explicit CStressTestObject(const StressTypeData &data)
-        : m_pData(&data)
+    explicit CStressTestObject(const StressType &type)
+        : m_type(&type)
     {}
 
 private:
-    const StressTypeData *m_pData;
+    const StressType *m_type;
 };

@@ -7,9 +7,8 @@
 
 IMPLEMENT_TESTOBJECT(CTRLTestObject, "TRL")
 
-const CTurnsRatioTestObject::Type &CTRLTestObject::GetType() const
-{
-    static constexpr Type type = {.keyword = "TRL",
+namespace {
+constexpr TurnsRatioType kType = {.keyword = "TRL",
                                   .title = CKeywordTable::Row("TRL").title,
                                   .firstPair = CKeywordTable::Row("TRL").firstPair,
                                   .offsetPosition = 6,
@@ -21,8 +20,11 @@ const CTurnsRatioTestObject::Type &CTRLTestObject::GetType() const
                                                      IDS_LABEL_SECONDARY_LOW},
                                   .levelLetters = 1,
                                   .blanksBeforeCommas = true};
-    return type;
-}
+} // namespace
+
+CTRLTestObject::CTRLTestObject()
+    : CTurnsRatioTestObject(kType)
+{}
 
 bool CTRLTestObject::ReadLevelLetter(char letter)
 {

@@ -5,9 +5,8 @@
 
 IMPLEMENT_TESTOBJECT(CTRTestObject, "TR")
 
-const CTurnsRatioTestObject::Type &CTRTestObject::GetType() const
-{
-    static constexpr Type type = {.keyword = "TR",
+namespace {
+constexpr TurnsRatioType kType = {.keyword = "TR",
                                   .title = CKeywordTable::Row("TR").title,
                                   .firstPair = CKeywordTable::Row("TR").firstPair,
                                   .offsetPosition = 5,
@@ -21,8 +20,11 @@ const CTurnsRatioTestObject::Type &CTRTestObject::GetType() const
                                                      IDS_LABEL_SECONDARY_LOW},
                                   .levelLetters = 0,
                                   .blanksBeforeCommas = false};
-    return type;
-}
+} // namespace
+
+CTRTestObject::CTRTestObject()
+    : CTurnsRatioTestObject(kType)
+{}
 
 void CTRTestObject::GetSourceTerminals(CStringArray &out) const
 {

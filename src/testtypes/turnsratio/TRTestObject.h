@@ -7,6 +7,8 @@ class CTRTestObject : public CTurnsRatioTestObject
 {
     DECLARE_TESTOBJECT(CTRTestObject)
 public:
+    CTRTestObject();
+
     // The energised pair: terminals 1 and 2.
     void GetSourceTerminals(CStringArray &out) const override;
 
@@ -14,7 +16,6 @@ public:
     std::string m_strTerminal6;
 
 protected:
-    const Type &GetType() const override;
     CStringArray TerminalNames() const override;
     void SetTerminalNames(const CStringArray &names) override;
 };

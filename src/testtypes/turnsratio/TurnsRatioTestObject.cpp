@@ -149,7 +149,7 @@ void CTurnsRatioTestObject::SetTerminalNames(const CStringArray &names)
 void CTurnsRatioTestObject::WriteLine(std::string &line) const
 {
     const bool ratio = m_cLimitType == 'P';
-    CTestLine out(GetType().keyword, LevelLetters() + (ratio ? 'P' : 'T') + m_cUserOffsetMode);
+    CTestLine out(Type().keyword, LevelLetters() + (ratio ? 'P' : 'T') + m_cUserOffsetMode);
     out.Eng(m_fVoltage);
     if (const float *voltage2 = SecondVoltage())
         out.Eng(*voltage2);
@@ -170,7 +170,7 @@ void CTurnsRatioTestObject::WriteLine(std::string &line) const
 
 bool CTurnsRatioTestObject::ReadLine(const std::string &line)
 {
-    const Type &type = GetType();
+    const TurnsRatioType &type = Type();
     m_strKeyword = type.keyword;
     const size_t letters = static_cast<size_t>(type.levelLetters);
     std::string code;
@@ -238,7 +238,7 @@ bool CTurnsRatioTestObject::ReadLine(const std::string &line)
 
 bool CTurnsRatioTestObject::CheckLimits(const CTestContainer *c) const
 {
-    const Type &type = GetType();
+    const TurnsRatioType &type = Type();
     const int first = type.firstPair;
     const float *voltage2 = SecondVoltage();
     if (!range::InPair(c, first, m_fVoltage) || !range::InPair(c, first + 1, m_fFrequency)
@@ -260,7 +260,7 @@ void CTurnsRatioTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    const Type &type = GetType();
+    const TurnsRatioType &type = Type();
     CTestListing listing(out, *this, index, type.title);
     listing.Value(type.voltageLabel, m_fVoltage, "V");
     ListSecondVoltage(listing);

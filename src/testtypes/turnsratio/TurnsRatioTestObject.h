@@ -6,6 +6,20 @@
 
 class CTestListing;
 
+// What sets TR and TRL apart besides TRL's second voltage.
+struct TurnsRatioType
+{
+    const char *keyword;
+    int title;
+    int firstPair;      // start of the type's tester-range stretch
+    int offsetPosition; // the user-offset pair within the stretch
+    int voltageLabel;
+    int terminalCount;
+    int terminalLabels[6];   // one per terminal, in line order
+    int levelLetters;        // letters of the code before the limit type
+    bool blanksBeforeCommas; // the reader accepts blanks before the separators
+};
+
 // A turns-ratio measurement at a test voltage and frequency on pairs of
 // terminals, judged either as a ratio N1:N2 with percentage tolerances
 // (limit type 'P') or as two turns counts with tolerances in turns ('T').
@@ -39,20 +53,12 @@ public:
     float m_fTurns2 = 0.0f;
     float m_fTurnsTolerance2 = 0.0f;
 
+    const TurnsRatioType &Type() const { return *m_type; }
+
 protected:
-    struct Type
-    {
-        const char *keyword;
-        int title;
-        int firstPair;      // start of the type's tester-range stretch
-        int offsetPosition; // the user-offset pair within the stretch
-        int voltageLabel;
-        int terminalCount;
-        int terminalLabels[6];   // one per terminal, in line order
-        int levelLetters;        // letters of the code before the limit type
-        bool blanksBeforeCommas; // the reader accepts blanks before the separators
-    };
-    virtual const Type &GetType() const = 0;
+    explicit CTurnsRatioTestObject(const TurnsRatioType &type)
+        : m_type(&type)
+    {}
 
     // The terminals in line order.
     virtual CStringArray TerminalNames() const;
@@ -64,6 +70,9 @@ protected:
     virtual const float *SecondVoltage() const { return nullptr; }
     virtual float *SecondVoltage() { return nullptr; }
     virtual void ListSecondVoltage(CTestListing &) const {}
+
+private:
+    const TurnsRatioType *m_type;
 };
 
 // The ratio field of a line: N1 and N2 joined by ':', spelled so that it

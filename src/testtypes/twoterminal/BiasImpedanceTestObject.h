@@ -11,6 +11,10 @@ public:
     float m_fBiasCurrent = 0.0f; // A
 
 protected:
+    explicit CBiasImpedanceTestObject(const ImpedanceType &type)
+        : CImpedanceTestObject(type)
+    {}
+
     const float *Bias() const override { return &m_fBiasCurrent; }
     float *Bias() override { return &m_fBiasCurrent; }
 };

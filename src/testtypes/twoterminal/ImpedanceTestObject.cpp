@@ -8,7 +8,7 @@
 
 void CImpedanceTestObject::WriteLine(std::string &line) const
 {
-    const Type &type = GetType();
+    const ImpedanceType &type = Type();
     line = WriteDrivenLine(type.keyword,
                            {m_cSourceType,
                             m_fLevel,
@@ -24,7 +24,7 @@ void CImpedanceTestObject::WriteLine(std::string &line) const
 
 bool CImpedanceTestObject::ReadLine(const std::string &line)
 {
-    const Type &type = GetType();
+    const ImpedanceType &type = Type();
     const DrivenLine fields{m_cSourceType,
                             m_fLevel,
                             m_fFrequency,
@@ -37,7 +37,7 @@ bool CImpedanceTestObject::ReadLine(const std::string &line)
 
 bool CImpedanceTestObject::CheckLimits(const CTestContainer *c) const
 {
-    const Type &type = GetType();
+    const ImpedanceType &type = Type();
     const int first = type.firstPair;
     const float *bias = Bias();
     // The limits and the user offset follow the bias pair where there is one.
@@ -55,7 +55,7 @@ void CImpedanceTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    const Type &type = GetType();
+    const ImpedanceType &type = Type();
     const std::string ohm = LoadString(IDS_UNIT_OHM);
     CTestListing listing(out, *this, index, type.title);
     if (m_cSourceType == 'V')

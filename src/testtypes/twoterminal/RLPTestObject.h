@@ -6,7 +6,6 @@
 class CRLPTestObject : public CImpedanceTestObject
 {
     DECLARE_TESTOBJECT(CRLPTestObject)
-
-protected:
-    const Type &GetType() const override;
+public:
+    CRLPTestObject();
 };

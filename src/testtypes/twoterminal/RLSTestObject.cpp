@@ -4,12 +4,14 @@
 
 IMPLEMENT_TESTOBJECT(CRLSTestObject, "RLS")
 
-const CImpedanceTestObject::Type &CRLSTestObject::GetType() const
-{
-    static constexpr Type type = {.keyword = "RLS",
-                                  .title = CKeywordTable::Row("RLS").title,
-                                  .firstPair = CKeywordTable::Row("RLS").firstPair,
-                                  .integrationAfterOffset = true,
-                                  .limits = kEmptyFieldLimits};
-    return type;
-}
+namespace {
+constexpr ImpedanceType kType = {.keyword = "RLS",
+                                 .title = CKeywordTable::Row("RLS").title,
+                                 .firstPair = CKeywordTable::Row("RLS").firstPair,
+                                 .integrationAfterOffset = true,
+                                 .limits = kEmptyFieldLimits};
+} // namespace
+
+CRLSTestObject::CRLSTestObject()
+    : CImpedanceTestObject(kType)
+{}

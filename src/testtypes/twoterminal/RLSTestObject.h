@@ -6,7 +6,6 @@
 class CRLSTestObject : public CImpedanceTestObject
 {
     DECLARE_TESTOBJECT(CRLSTestObject)
-
-protected:
-    const Type &GetType() const override;
+public:
+    CRLSTestObject();
 };

@@ -4,12 +4,14 @@
 
 IMPLEMENT_TESTOBJECT(CZBTestObject, "ZB")
 
-const CImpedanceTestObject::Type &CZBTestObject::GetType() const
-{
-    static constexpr Type type = {.keyword = "ZB",
-                                  .title = CKeywordTable::Row("ZB").title,
-                                  .firstPair = CKeywordTable::Row("ZB").firstPair,
-                                  .integrationAfterOffset = false,
-                                  .limits = kNoFieldLimits};
-    return type;
-}
+namespace {
+constexpr ImpedanceType kType = {.keyword = "ZB",
+                                 .title = CKeywordTable::Row("ZB").title,
+                                 .firstPair = CKeywordTable::Row("ZB").firstPair,
+                                 .integrationAfterOffset = false,
+                                 .limits = kNoFieldLimits};
+} // namespace
+
+CZBTestObject::CZBTestObject()
+    : CBiasImpedanceTestObject(kType)
+{}

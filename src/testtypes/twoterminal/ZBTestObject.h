@@ -6,7 +6,6 @@
 class CZBTestObject : public CBiasImpedanceTestObject
 {
     DECLARE_TESTOBJECT(CZBTestObject)
-
-protected:
-    const Type &GetType() const override;
+public:
+    CZBTestObject();
 };

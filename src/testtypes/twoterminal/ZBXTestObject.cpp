@@ -4,12 +4,14 @@
 
 IMPLEMENT_TESTOBJECT(CZBXTestObject, "ZBX")
 
-const CImpedanceTestObject::Type &CZBXTestObject::GetType() const
-{
-    static constexpr Type type = {.keyword = "ZBX",
-                                  .title = CKeywordTable::Row("ZBX").title,
-                                  .firstPair = CKeywordTable::Row("ZBX").firstPair,
-                                  .integrationAfterOffset = false,
-                                  .limits = kNoFieldLimits};
-    return type;
-}
+namespace {
+constexpr ImpedanceType kType = {.keyword = "ZBX",
+                                 .title = CKeywordTable::Row("ZBX").title,
+                                 .firstPair = CKeywordTable::Row("ZBX").firstPair,
+                                 .integrationAfterOffset = false,
+                                 .limits = kNoFieldLimits};
+} // namespace
+
+CZBXTestObject::CZBXTestObject()
+    : CBiasImpedanceTestObject(kType)
+{}

@@ -6,7 +6,6 @@
 class CZBXTestObject : public CBiasImpedanceTestObject
 {
     DECLARE_TESTOBJECT(CZBXTestObject)
-
-protected:
-    const Type &GetType() const override;
+public:
+    CZBXTestObject();
 };

@@ -4,12 +4,14 @@
 
 IMPLEMENT_TESTOBJECT(CZTestObject, "Z")
 
-const CImpedanceTestObject::Type &CZTestObject::GetType() const
-{
-    static constexpr Type type = {.keyword = "Z",
-                                  .title = CKeywordTable::Row("Z").title,
-                                  .firstPair = CKeywordTable::Row("Z").firstPair,
-                                  .integrationAfterOffset = false,
-                                  .limits = kNoFieldLimits};
-    return type;
-}
+namespace {
+constexpr ImpedanceType kType = {.keyword = "Z",
+                                 .title = CKeywordTable::Row("Z").title,
+                                 .firstPair = CKeywordTable::Row("Z").firstPair,
+                                 .integrationAfterOffset = false,
+                                 .limits = kNoFieldLimits};
+} // namespace
+
+CZTestObject::CZTestObject()
+    : CImpedanceTestObject(kType)
+{}

@@ -6,7 +6,6 @@
 class CZTestObject : public CImpedanceTestObject
 {
     DECLARE_TESTOBJECT(CZTestObject)
-
-protected:
-    const Type &GetType() const override;
+public:
+    CZTestObject();
 };

@@ -44,7 +44,7 @@ constexpr L kListing[] = {
     {L::Value, IDS_LABEL_CURRENT_LIMIT, kCurrentLimit, {"A"}},
 };
 
-constexpr CWithstandTestObject::Layout kLayout = {
+constexpr WithstandType kType = {
     .title = CKeywordTable::Row("ACRT").title,
     .readsOlderVersion = false,
     .line = kLine,
@@ -54,7 +54,6 @@ constexpr CWithstandTestObject::Layout kLayout = {
 };
 } // namespace
 
-const CWithstandTestObject::Layout &CACRTTestObject::GetLayout() const
-{
-    return kLayout;
-}
+CACRTTestObject::CACRTTestObject()
+    : CWithstandTestObject(kType)
+{}

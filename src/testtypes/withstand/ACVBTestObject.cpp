@@ -51,7 +51,7 @@ constexpr CWithstandTestObject::LimitMembers kLimits = {
     T::Member(&T::m_fPlusTolerance),
 };
 
-constexpr CWithstandTestObject::Layout kLayout = {
+constexpr WithstandType kType = {
     .title = CKeywordTable::Row("ACVB").title,
     .readsOlderVersion = false,
     .line = kLine,
@@ -62,7 +62,6 @@ constexpr CWithstandTestObject::Layout kLayout = {
 };
 } // namespace
 
-const CWithstandTestObject::Layout &CACVBTestObject::GetLayout() const
-{
-    return kLayout;
-}
+CACVBTestObject::CACVBTestObject()
+    : CWithstandTestObject(kType)
+{}

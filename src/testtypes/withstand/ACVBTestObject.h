@@ -9,6 +9,7 @@ class CACVBTestObject : public CWithstandTestObject
 {
     DECLARE_TESTOBJECT(CACVBTestObject)
 public:
+    CACVBTestObject();
     float m_fCurrent = 0.0f; // A
     float m_fTime = 0.0f;    // s
     // Hz. Bounded by the range check alone: GetFrequency answers 0, so it
@@ -22,7 +23,4 @@ public:
     // 'V', 'P' or 'L'. A new step starts at 'V' so that it writes a line the
     // reader takes.
     char m_cLimitMode = 'V';
-
-protected:
-    const Layout &GetLayout() const override;
 };

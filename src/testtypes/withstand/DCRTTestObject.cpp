@@ -39,7 +39,7 @@ constexpr L kListing[] = {
     {L::Value, IDS_LABEL_CURRENT_LIMIT, kCurrentLimit, {"A"}},
 };
 
-constexpr CWithstandTestObject::Layout kLayout = {
+constexpr WithstandType kType = {
     .title = CKeywordTable::Row("DCRT").title,
     .readsOlderVersion = false,
     .line = kLine,
@@ -49,7 +49,6 @@ constexpr CWithstandTestObject::Layout kLayout = {
 };
 } // namespace
 
-const CWithstandTestObject::Layout &CDCRTTestObject::GetLayout() const
-{
-    return kLayout;
-}
+CDCRTTestObject::CDCRTTestObject()
+    : CWithstandTestObject(kType)
+{}

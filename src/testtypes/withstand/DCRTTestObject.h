@@ -8,10 +8,8 @@ class CDCRTTestObject : public CWithstandTestObject
 {
     DECLARE_TESTOBJECT(CDCRTTestObject)
 public:
+    CDCRTTestObject();
     float m_fVoltage = 0.0f;      // V
     float m_fTime = 0.0f;         // s
     float m_fCurrentLimit = 0.0f; // A
-
-protected:
-    const Layout &GetLayout() const override;
 };

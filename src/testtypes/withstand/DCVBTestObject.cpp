@@ -47,7 +47,7 @@ constexpr CWithstandTestObject::LimitMembers kLimits = {
     T::Member(&T::m_fPlusTolerance),
 };
 
-constexpr CWithstandTestObject::Layout kLayout = {
+constexpr WithstandType kType = {
     .title = CKeywordTable::Row("DCVB").title,
     .readsOlderVersion = false,
     .line = kLine,
@@ -58,7 +58,6 @@ constexpr CWithstandTestObject::Layout kLayout = {
 };
 } // namespace
 
-const CWithstandTestObject::Layout &CDCVBTestObject::GetLayout() const
-{
-    return kLayout;
-}
+CDCVBTestObject::CDCVBTestObject()
+    : CWithstandTestObject(kType)
+{}

@@ -9,6 +9,7 @@ class CDCVBTestObject : public CWithstandTestObject
 {
     DECLARE_TESTOBJECT(CDCVBTestObject)
 public:
+    CDCVBTestObject();
     float m_fCurrent = 0.0f;        // A
     float m_fTime = 0.0f;           // s
     float m_fLowerLimit = 0.0f;     // V, mode 'V'
@@ -19,7 +20,4 @@ public:
     // 'V', 'P' or 'L'. A new step starts at 'V' so that it writes a line the
     // reader takes.
     char m_cLimitMode = 'V';
-
-protected:
-    const Layout &GetLayout() const override;
 };

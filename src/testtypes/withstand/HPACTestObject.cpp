@@ -47,7 +47,7 @@ constexpr L kListing[] = {
     {L::Value, IDS_LABEL_CURRENT_LIMIT, kCurrentLimit, {"A"}},
 };
 
-constexpr CWithstandTestObject::Layout kLayout = {
+constexpr WithstandType kType = {
     .title = CKeywordTable::Row("HPAC").title,
     .readsOlderVersion = true,
     .line = kLine,
@@ -57,7 +57,6 @@ constexpr CWithstandTestObject::Layout kLayout = {
 };
 } // namespace
 
-const CWithstandTestObject::Layout &CHPACTestObject::GetLayout() const
-{
-    return kLayout;
-}
+CHPACTestObject::CHPACTestObject()
+    : CWithstandTestObject(kType)
+{}

@@ -9,6 +9,7 @@ class CHPACTestObject : public CWithstandTestObject
 {
     DECLARE_TESTOBJECT(CHPACTestObject)
 public:
+    CHPACTestObject();
     float GetFrequency() const override { return m_fFrequency; }
 
     float m_fVoltage = 0.0f;      // V
@@ -16,7 +17,4 @@ public:
     float m_fFirstTime = 0.0f;    // s
     float m_fSecondTime = 0.0f;   // s
     float m_fCurrentLimit = 0.0f; // A
-
-protected:
-    const Layout &GetLayout() const override;
 };

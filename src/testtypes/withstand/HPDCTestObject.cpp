@@ -43,7 +43,7 @@ constexpr L kListing[] = {
     {L::Value, IDS_LABEL_CURRENT_LIMIT, kCurrentLimit, {"A"}},
 };
 
-constexpr CWithstandTestObject::Layout kLayout = {
+constexpr WithstandType kType = {
     .title = CKeywordTable::Row("HPDC").title,
     .readsOlderVersion = true,
     .line = kLine,
@@ -53,7 +53,6 @@ constexpr CWithstandTestObject::Layout kLayout = {
 };
 } // namespace
 
-const CWithstandTestObject::Layout &CHPDCTestObject::GetLayout() const
-{
-    return kLayout;
-}
+CHPDCTestObject::CHPDCTestObject()
+    : CWithstandTestObject(kType)
+{}

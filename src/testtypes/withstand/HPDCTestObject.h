@@ -8,11 +8,9 @@ class CHPDCTestObject : public CWithstandTestObject
 {
     DECLARE_TESTOBJECT(CHPDCTestObject)
 public:
+    CHPDCTestObject();
     float m_fVoltage = 0.0f;      // V
     float m_fFirstTime = 0.0f;    // s
     float m_fSecondTime = 0.0f;   // s
     float m_fCurrentLimit = 0.0f; // A
-
-protected:
-    const Layout &GetLayout() const override;
 };

@@ -42,7 +42,7 @@ constexpr L kListing[] = {
     {L::Value, IDS_LABEL_CURRENT_LIMIT, kCurrentLimit, {"A"}},
 };
 
-constexpr CWithstandTestObject::Layout kLayout = {
+constexpr WithstandType kType = {
     .title = CKeywordTable::Row("ILK").title,
     .readsOlderVersion = true,
     .line = kLine,
@@ -52,7 +52,6 @@ constexpr CWithstandTestObject::Layout kLayout = {
 };
 } // namespace
 
-const CWithstandTestObject::Layout &CILKTestObject::GetLayout() const
-{
-    return kLayout;
-}
+CILKTestObject::CILKTestObject()
+    : CWithstandTestObject(kType)
+{}

@@ -9,6 +9,7 @@ class CILKTestObject : public CWithstandTestObject
 {
     DECLARE_TESTOBJECT(CILKTestObject)
 public:
+    CILKTestObject();
     float GetFrequency() const override { return m_fFrequency; }
 
     float m_fVoltage = 0.0f;      // V
@@ -17,7 +18,4 @@ public:
     // 'S', 'M' or 'L'. A new step starts at medium, so that it never writes
     // a line the reader would refuse.
     char m_cIntegration = 'M';
-
-protected:
-    const Layout &GetLayout() const override;
 };

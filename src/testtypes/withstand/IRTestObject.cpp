@@ -41,7 +41,7 @@ constexpr L kListing[] = {
     {L::Value, IDS_LABEL_IR_RESISTANCE_LIMIT, kResistanceLimit, kOhm},
 };
 
-constexpr CWithstandTestObject::Layout kLayout = {
+constexpr WithstandType kType = {
     .title = CKeywordTable::Row("IR").title,
     .readsOlderVersion = true,
     .line = kLine,
@@ -51,7 +51,6 @@ constexpr CWithstandTestObject::Layout kLayout = {
 };
 } // namespace
 
-const CWithstandTestObject::Layout &CIRTestObject::GetLayout() const
-{
-    return kLayout;
-}
+CIRTestObject::CIRTestObject()
+    : CWithstandTestObject(kType)
+{}

@@ -9,6 +9,7 @@ class CIRTestObject : public CWithstandTestObject
 {
     DECLARE_TESTOBJECT(CIRTestObject)
 public:
+    CIRTestObject();
     // The download check applies the smaller testers' rules to these two.
     float GetTestVoltage() const override { return m_fVoltage; }
     float GetResistanceLimit() const override { return m_fResistanceLimit; }
@@ -18,7 +19,4 @@ public:
     // 'S', 'M' or 'L'. A new step starts at medium, so that it never writes
     // a line the reader would refuse.
     char m_cIntegration = 'M';
-
-protected:
-    const Layout &GetLayout() const override;
 };

@@ -56,7 +56,7 @@ void CWithstandTestObject::GetTerminals(CStringArray &out) const
 
 CLimitBlock CWithstandTestObject::Limits() const
 {
-    const LimitMembers &l = GetLayout().limits;
+    const LimitMembers &l = Type().limits;
     CLimitBlock block;
     block.m_cLimitMode = this->*l.mode;
     block.m_fLowerLimit = this->*l.lower;
@@ -69,7 +69,7 @@ CLimitBlock CWithstandTestObject::Limits() const
 
 void CWithstandTestObject::SetLimits(const CLimitBlock &block)
 {
-    const LimitMembers &l = GetLayout().limits;
+    const LimitMembers &l = Type().limits;
     this->*l.lower = block.m_fLowerLimit;
     this->*l.upper = block.m_fUpperLimit;
     this->*l.nominal = block.m_fNominal;
@@ -79,15 +79,15 @@ void CWithstandTestObject::SetLimits(const CLimitBlock &block)
 
 char CWithstandTestObject::CodeLetter() const
 {
-    const LimitMembers &limits = GetLayout().limits;
+    const LimitMembers &limits = Type().limits;
     return limits.mode ? this->*limits.mode : 'X';
 }
 
 void CWithstandTestObject::WriteLine(std::string &line) const
 {
-    const Layout &layout = GetLayout();
+    const WithstandType &type = Type();
     CTestLine out(TypeKeyword(), std::string{CodeLetter(), m_cUserOffsetMode});
-    for (const LineField &field : layout.line) {
+    for (const LineField &field : type.line) {
         switch (field.kind) {
         case LineField::Value:
             out.Eng(this->*field.value);
@@ -114,14 +114,14 @@ void CWithstandTestObject::WriteLine(std::string &line) const
 
 bool CWithstandTestObject::ReadLine(const std::string &line)
 {
-    const Layout &layout = GetLayout();
+    const WithstandType &type = Type();
     m_strKeyword = TypeKeyword();
 
     std::string code;
-    if (!ReadVersionedCode(line, 1, code) || (code.size() == 1 && !layout.readsOlderVersion))
+    if (!ReadVersionedCode(line, 1, code) || (code.size() == 1 && !type.readsOlderVersion))
         return false;
     const bool current = code.size() == 2;
-    const LimitMembers &limits = layout.limits;
+    const LimitMembers &limits = type.limits;
     if (limits.mode) {
         this->*limits.mode = code[0];
         if (!Limits().IsLimitMode(kLimitRules))
@@ -130,7 +130,7 @@ bool CWithstandTestObject::ReadLine(const std::string &line)
 
     // The field kinds of this version and limit mode, from the line's fields.
     std::string kinds;
-    for (const LineField &field : layout.line) {
+    for (const LineField &field : type.line) {
         switch (field.kind) {
         case LineField::Value:
             kinds += 'e';
@@ -156,7 +156,7 @@ bool CWithstandTestObject::ReadLine(const std::string &line)
         return false;
 
     bool lettersAccepted = true;
-    for (const LineField &field : layout.line) {
+    for (const LineField &field : type.line) {
         switch (field.kind) {
         case LineField::Value:
             this->*field.value = f.Eng();
@@ -189,8 +189,8 @@ bool CWithstandTestObject::ReadLine(const std::string &line)
 
 bool CWithstandTestObject::CheckLimits(const CTestContainer *c) const
 {
-    const Layout &layout = GetLayout();
-    for (const RangeItem &item : layout.checks) {
+    const WithstandType &type = Type();
+    for (const RangeItem &item : type.checks) {
         switch (item.kind) {
         case RangeItem::Value:
             if (!inPair(c, item.pair, this->*item.value, item.factor))
@@ -214,9 +214,9 @@ void CWithstandTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    const Layout &layout = GetLayout();
-    CTestListing listing(out, *this, index, layout.title);
-    for (const ListingLine &entry : layout.listing) {
+    const WithstandType &type = Type();
+    CTestListing listing(out, *this, index, type.title);
+    for (const ListingLine &entry : type.listing) {
         switch (entry.kind) {
         case ListingLine::Value: {
             const std::string unit = unitText(entry.unit);
@@ -231,7 +231,7 @@ void CWithstandTestObject::GetListing(int index, std::string &out) const
             listing.Integration(this->*entry.letter);
             break;
         case ListingLine::UserOffset:
-            listing.Raw(FormatUserOffset(unitText(layout.userOffsetUnit)));
+            listing.Raw(FormatUserOffset(unitText(type.userOffsetUnit)));
             break;
         case ListingLine::Terminals:
             listing.Terminals(m_arHighTerminals, m_arLowTerminals);

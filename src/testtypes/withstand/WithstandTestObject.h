@@ -8,7 +8,9 @@
 // Base of the steps that apply a level between a list of high and a list of
 // low terminals (withstand, leakage, insulation and breakdown tests). Their
 // lines, readers, range checks and listings share one shape; each type
-// describes its own in a Layout table and this class does the work.
+// describes its own in a WithstandType row and this class does the work.
+struct WithstandType;
+
 class CWithstandTestObject : public CTestObject
 {
 public:
@@ -91,26 +93,34 @@ public:
         Number plus = nullptr;
     };
 
-    struct Layout
-    {
-        int title;
-        // Reads the one-letter code of the line from before the user offset.
-        bool readsOlderVersion;
-        std::span<const LineField> line;
-        std::span<const RangeItem> checks;
-        std::span<const ListingLine> listing;
-        Unit userOffsetUnit;
-        // Set for the types whose code starts with the limit-mode letter;
-        // the others write "X" there and never examine it on reading.
-        LimitMembers limits{};
-    };
+    const WithstandType &Type() const { return *m_type; }
 
 protected:
-    virtual const Layout &GetLayout() const = 0;
+    explicit CWithstandTestObject(const WithstandType &type)
+        : m_type(&type)
+    {}
 
 private:
     char CodeLetter() const;
     // The limits of a breakdown type, and storing them back.
     CLimitBlock Limits() const;
     void SetLimits(const CLimitBlock &block);
+
+    const WithstandType *m_type;
+};
+
+// What sets one withstand type apart: its title, and its line, range
+// check and listing as lists of the fields of the type.
+struct WithstandType
+{
+    int title;
+    // Reads the one-letter code of the line from before the user offset.
+    bool readsOlderVersion;
+    std::span<const CWithstandTestObject::LineField> line;
+    std::span<const CWithstandTestObject::RangeItem> checks;
+    std::span<const CWithstandTestObject::ListingLine> listing;
+    CWithstandTestObject::Unit userOffsetUnit;
+    // Set for the types whose code starts with the limit-mode letter;
+    // the others write "X" there and never examine it on reading.
+    CWithstandTestObject::LimitMembers limits{};
 };
