@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "FirmProgDownload.h"
 
 #include "AppContext.h"
@@ -170,6 +171,11 @@ struct FailureCase
     const char *notSent;
 };
 
+void PrintTo(const FailureCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class KM7100DownloadFailure : public KM7100Download,
                               public ::testing::WithParamInterface<FailureCase>
 {
@@ -255,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
             97,
             MsgIcon::Error,
             ":CHK:SEC"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    linktest::ByName);
 
 // Every fault of the file is found before anything goes to the instrument.
 TEST_F(KM7100Download, ADamagedFileIsRefusedBeforeAnythingIsSent)
