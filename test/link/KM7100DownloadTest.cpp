@@ -86,7 +86,7 @@ TEST_F(KM7100Download, FromTheApplicationTheEnabledSectionsGoFirst)
     EXPECT_EQ(instrument.Checksums()[0].checksum, 0x33333333u);
     EXPECT_EQ(instrument.Checksums()[1].checksum, 0x44444444u);
 
-    const fwtest::ProgressLog &log = c.progress.Log();
+    const linktest::ProgressLog &log = c.progress.Log();
     EXPECT_TRUE(log.progressShown);
     EXPECT_EQ(log.upper, 8 + 6); // chunks and blocks of the whole file
     EXPECT_EQ(log.steps, 7 + 4); // every chunk written and every erase
@@ -151,7 +151,7 @@ TEST_F(KM7100Download, ABootLoaderOnAPortOfItsOwnIsFollowed)
         EXPECT_TRUE(download.DownloadSections(path));
         EXPECT_EQ(download.PortName(), (dev / "ttyUSB0").string());
     }
-    fwtest::Settle(bootPort);
+    linktest::Settle(bootPort);
     EXPECT_TRUE(c.messages.Ids().empty());
     EXPECT_TRUE(instrument.Errors().empty()) << instrument.Errors().front();
     EXPECT_EQ(instrument.Flash(), writer.Expected(kWritten));

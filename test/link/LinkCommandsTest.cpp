@@ -284,7 +284,7 @@ TEST_F(Commands, ConditionsAndXYAreReadAfterControlIsTaken)
     EXPECT_FLOAT_EQ(x, 0.25f);
     EXPECT_FLOAT_EQ(y, -0.5f);
     EXPECT_EQ(ReceivedWith("E_RQ_CTRL").size(), 2u);
-    EXPECT_EQ(progress.opened, CRecordingProgress::Texts({78, 78}));
+    EXPECT_EQ(progress.opened, linktest::CRecordingProgress::Texts({78, 78}));
     EXPECT_TRUE(link.ReplyLines().empty());
     ExpectNothingLeftShown();
 }
@@ -423,7 +423,7 @@ TEST_P(Compensation, PassesOnlyOnTagThreeAndPass)
         sim.Script(c.shortCircuit ? "E_SCOMP_A" : "E_OCOMP_A", {c.reply});
     EXPECT_EQ(link.MeasureProgramCompensation(c.shortCircuit), c.result);
     EXPECT_EQ(ReceivedWith("E_").back(), c.shortCircuit ? "E_SCOMP_A" : "E_OCOMP_A");
-    EXPECT_EQ(progress.opened, CRecordingProgress::Texts({79}));
+    EXPECT_EQ(progress.opened, linktest::CRecordingProgress::Texts({79}));
     EXPECT_EQ(progress.cursors, 0);
     EXPECT_TRUE(messages.Ids().empty());
 }

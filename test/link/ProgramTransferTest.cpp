@@ -51,7 +51,7 @@ TEST_F(Transfer, AProgramIsFramedAfterControlIsTaken)
                                                "E_PROG_A,0,TX1042",
                                                "E_PROG_A,2,LINE 4"};
     EXPECT_EQ(sent, expected);
-    EXPECT_EQ(progress.opened, CRecordingProgress::Texts({10}));
+    EXPECT_EQ(progress.opened, linktest::CRecordingProgress::Texts({10}));
     ExpectNothingLeftShown();
     EXPECT_TRUE(messages.Ids().empty());
 }
@@ -166,7 +166,7 @@ TEST_F(Transfer, AProgramIsFetchedAndAcknowledged)
     EXPECT_EQ(fetched, lines);
     Settle();
     EXPECT_EQ(ReceivedWith("E_ACK_PROG"), std::vector<std::string>{"E_ACK_PROG_A"});
-    EXPECT_EQ(progress.opened, CRecordingProgress::Texts({77}));
+    EXPECT_EQ(progress.opened, linktest::CRecordingProgress::Texts({77}));
     ExpectNothingLeftShown();
 
     sim.SetServerProgram("PT-7", program(3, "PT-7"));
@@ -175,7 +175,7 @@ TEST_F(Transfer, AProgramIsFetchedAndAcknowledged)
     Settle();
     EXPECT_EQ(ReceivedWith("E_ACK_PROG"),
               (std::vector<std::string>{"E_ACK_PROG_A", "E_ACK_PROG_S"}));
-    EXPECT_EQ(progress.opened, CRecordingProgress::Texts({77, 88}));
+    EXPECT_EQ(progress.opened, linktest::CRecordingProgress::Texts({77, 88}));
 }
 
 struct FetchCase
