@@ -99,7 +99,7 @@ struct TextSelfTest
         const std::string path = c.folder.Path("SelfTest.txt");
         Commands cmd(path);
         cmd.commands.OnSelfTestResults();
-        fwtest::Settle(sim);
+        linktest::Settle(sim);
         c.clock.Unwatch(sim);
         messages = c.messages.Ids();
         proposals = cmd.proposals;

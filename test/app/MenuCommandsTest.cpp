@@ -291,7 +291,7 @@ private slots:
         const std::string report = folder.File("SelfTest.txt");
         chooseFile(report);
         QVERIFY(s.Run(ID_SELF_TEST_RESULTS));
-        fwtest::Settle(sim);
+        linktest::Settle(sim);
         QVERIFY(apptest::readFile(report).find("Relay check ... PASS") != std::string::npos);
         QVERIFY(s.Usable());
     }
@@ -311,7 +311,7 @@ private slots:
         TempFolder folder;
         chooseFile(folder.Write("Main.KMFW", writer.Text()));
         QVERIFY(s.Run(ID_DOWNLOAD_FIRMWARE));
-        fwtest::Settle(sim);
+        linktest::Settle(sim);
         QCOMPARE(s.Ids(), std::vector<int>{IDS_FIRMWARE_DONE});
         QCOMPARE(instrument.Flash(), writer.Expected({"OTP", "MAIN", "GUI", "EXTMAIN"}));
         QVERIFY(s.Frame().isEnabled());

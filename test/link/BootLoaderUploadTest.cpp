@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "FirmProgDownload.h"
 
 #include "BootImage.h"
@@ -159,6 +160,11 @@ struct BootCase
     int copyWaitSeconds;
 };
 
+void PrintTo(const BootCase &c, std::ostream *os)
+{
+    *os << c.model << ", boot loader " << c.bootVersion;
+}
+
 class BootLoaderUpdate : public BootLoaderUpload, public ::testing::WithParamInterface<BootCase>
 {
 };
@@ -236,6 +242,11 @@ struct UploadFailure
     std::vector<int> messages;
     std::vector<uint32_t> controls;
 };
+
+void PrintTo(const UploadFailure &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class FirmwareUploadFailure : public BootLoaderUpload,
                               public ::testing::WithParamInterface<UploadFailure>
@@ -320,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
         UploadFailure{"RecordCutShort", [](CBootLoaderSim &) {}, {IDCANCEL}, true, 0, {99}, {0}},
         UploadFailure{
             "FileWithoutItsEndMark", [](CBootLoaderSim &) {}, {IDCANCEL}, false, 0, {99}, {0}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    linktest::ByName);
 
 TEST_F(BootLoaderUpload, AnInstrumentThatIsNeverReadyIsGivenUp)
 {

@@ -1,4 +1,5 @@
 // The document's instrument commands against the simulator.
+#include "CaseNames.h"
 #include "Document.h"
 
 #include "AppContext.h"
@@ -156,6 +157,11 @@ struct FirmwareCase
     bool sent;
 };
 
+void PrintTo(const FirmwareCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class DownloadFirmware : public DocumentCommands, public ::testing::WithParamInterface<FirmwareCase>
 {
 };
@@ -181,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FirmwareCase{"KM4100OldNo", "KM4100", "2.9", {IDNO}, {304}, false},
                       FirmwareCase{"KM4100OldYes", "KM4100", "2.9", {IDYES}, {304, 178}, false},
                       FirmwareCase{"NoVersionIsZero", "KMe", "NONE", {IDNO}, {304}, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    linktest::ByName);
 
 TEST_F(DocumentCommands, TestsAboveTheHighestFrequencyAreNamed)
 {
@@ -240,6 +246,11 @@ struct TestCheckCase
     std::vector<int> messages;
 };
 
+void PrintTo(const TestCheckCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class DownloadTestChecks : public DocumentCommands,
                            public ::testing::WithParamInterface<TestCheckCase>
 {
@@ -273,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
         TestCheckCase{"LVOCAcOnKMe", "KMe", "LVOC", -1, -1, 'A', 4.0f, 30.0f, -1, {188}},
         TestCheckCase{"LSBAboveBias", "KM4100", "LSB", -1, -1, '?', -1, -1, 0.6f, {184}},
         TestCheckCase{"LPBAboveBias", "KM4100", "LPB", -1, -1, '?', -1, -1, 0.6f, {184}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    linktest::ByName);
 
 TEST_F(DocumentCommands, WhatTheModelCanRunPasses)
 {
@@ -364,6 +375,11 @@ struct ServerCase
     bool sent;
 };
 
+void PrintTo(const ServerCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class ServerDownload : public DocumentCommands, public ::testing::WithParamInterface<ServerCase>
 {
 };
@@ -389,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ServerCase{"Wrong", "SECRET", "SECRE", {315}, false},
                       ServerCase{"CaseMatters", "Secret", "SECRET", {315}, false},
                       ServerCase{"Cancelled", "SECRET", std::nullopt, {}, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    linktest::ByName);
 
 TEST_F(DocumentCommands, AServerThatDoesNotAnswerOrAnswersBadlyGetsNothing)
 {
@@ -519,6 +535,11 @@ struct CompensationCase
     std::vector<std::string> commands;
 };
 
+void PrintTo(const CompensationCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class DocumentCompensation : public DocumentCommands,
                              public ::testing::WithParamInterface<CompensationCase>
 {
@@ -551,7 +572,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompensationCase{"ShortOnlyDone", 3, {IDYES, IDNO}, {138, 137, 25}, {"E_SCOMP_A"}},
         CompensationCase{"OpenOnly", 2, {IDYES}, {137, 25}, {"E_OCOMP_A"}},
         CompensationCase{"ShortNeededOnly", 1, {IDYES}, {138, 25}, {"E_SCOMP_A"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    linktest::ByName);
 
 TEST_F(DocumentCommands, NoTestNeedingCompensationSaysSo)
 {

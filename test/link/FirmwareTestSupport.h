@@ -2,9 +2,8 @@
 
 #include "InstrumentSim.h"
 #include "MainWindowAccess.h"
-#include "ProgressWindow.h"
-#include "ScriptedMessageService.h"
 #include "SimClock.h"
+#include "SimLine.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -14,34 +13,6 @@
 #include <vector>
 
 namespace fwtest {
-
-// What the progress windows of a test were told.
-struct ProgressLog
-{
-    std::string caption;
-    std::vector<std::string> statusTexts;
-    int lower = 0, upper = 100, position = 0;
-    int steps = 0;
-    bool progressShown = false;
-    bool destroyed = false;
-
-    bool Showed(const std::string &text) const;
-    // Some status text began with `prefix`.
-    bool ShowedPrefix(const std::string &prefix) const;
-};
-
-// Installs a progress-window factory whose windows write into Log().
-class ProgressRecorder
-{
-public:
-    ProgressRecorder();
-    ~ProgressRecorder();
-    ProgressLog &Log() { return *m_log; }
-
-private:
-    std::shared_ptr<ProgressLog> m_log;
-    ProgressWindowFactory m_previous;
-};
 
 // The main window: enabled or not, and how often it was switched.
 class MainWindowRecorder : public IMainWindowAccess
@@ -95,25 +66,17 @@ private:
     std::vector<Section> m_sections;
 };
 
-// Waits (real time) until `sim` has taken and answered all that was sent to it.
-void Settle(const CInstrumentSim &sim);
-
 // A data line of 16 units counting up from `seed`.
 std::string DataLine(int seed, int units = 16);
 
-// The parts of a firmware conversation against one simulator, on the test
-// clock: messages scripted, progress and main window recorded, the
-// application's port the simulator's.
-struct Conversation
+// A firmware conversation against one simulator on the test clock: the
+// main window recorded, a folder for the files.
+struct Conversation : linktest::CSimLine<CInstrumentSim>
 {
-    Conversation();
-    void Settle() { fwtest::Settle(sim); }
-    CInstrumentSim sim;
-    ScriptedMessageService messages;
-    ProgressRecorder progress;
+    Conversation() { clock.Watch(sim); }
     MainWindowRecorder mainWindow;
     TempFolder folder;
-    CSimClock clock; // last: gone before the simulator
+    CSimClock clock; // a member: gone before the simulator
 };
 
 } // namespace fwtest

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "FirmProgDownload.h"
 
 #include "AppContext.h"
@@ -85,7 +86,7 @@ TEST_F(KM7100Download, FromTheApplicationTheEnabledSectionsGoFirst)
     EXPECT_EQ(instrument.Checksums()[0].checksum, 0x33333333u);
     EXPECT_EQ(instrument.Checksums()[1].checksum, 0x44444444u);
 
-    const fwtest::ProgressLog &log = c.progress.Log();
+    const linktest::ProgressLog &log = c.progress.Log();
     EXPECT_TRUE(log.progressShown);
     EXPECT_EQ(log.upper, 8 + 6); // chunks and blocks of the whole file
     EXPECT_EQ(log.steps, 7 + 4); // every chunk written and every erase
@@ -150,7 +151,7 @@ TEST_F(KM7100Download, ABootLoaderOnAPortOfItsOwnIsFollowed)
         EXPECT_TRUE(download.DownloadSections(path));
         EXPECT_EQ(download.PortName(), (dev / "ttyUSB0").string());
     }
-    fwtest::Settle(bootPort);
+    linktest::Settle(bootPort);
     EXPECT_TRUE(c.messages.Ids().empty());
     EXPECT_TRUE(instrument.Errors().empty()) << instrument.Errors().front();
     EXPECT_EQ(instrument.Flash(), writer.Expected(kWritten));
@@ -169,6 +170,11 @@ struct FailureCase
     // A request that must not have been sent after the failure.
     const char *notSent;
 };
+
+void PrintTo(const FailureCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class KM7100DownloadFailure : public KM7100Download,
                               public ::testing::WithParamInterface<FailureCase>
@@ -255,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
             97,
             MsgIcon::Error,
             ":CHK:SEC"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    linktest::ByName);
 
 // Every fault of the file is found before anything goes to the instrument.
 TEST_F(KM7100Download, ADamagedFileIsRefusedBeforeAnythingIsSent)

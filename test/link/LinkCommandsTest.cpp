@@ -1,4 +1,5 @@
 // Instrument queries, trial measurement, compensation, run and password.
+#include "CaseNames.h"
 #include "TesselLink.h"
 
 #include "AppContext.h"
@@ -30,6 +31,11 @@ struct IdentityCase
     const char *model;
     const char *version;
 };
+
+void PrintTo(const IdentityCase &c, std::ostream *os)
+{
+    *os << c.model << " " << c.version;
+}
 
 class Identity : public Commands, public ::testing::WithParamInterface<IdentityCase>
 {
@@ -164,6 +170,11 @@ struct LimitCase
     long long elapsedMs; // of the three queries together
 };
 
+void PrintTo(const LimitCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class Limits : public Commands, public ::testing::WithParamInterface<LimitCase>
 {
 };
@@ -191,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Cases,
                          Limits,
                          ::testing::Values(LimitCase{"Answered", false, 300000.0f, 101, 1.25f, 0},
                                            LimitCase{"Silent", true, 1000000.0f, 99, 0.4f, 32000}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         linktest::ByName);
 
 TEST_F(Commands, ALimitThatDoesNotConvertIsZero)
 {
@@ -215,6 +226,11 @@ struct VersionCase
     bool result;
     std::vector<int> messages;
 };
+
+void PrintTo(const VersionCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class VersionCheck : public Commands, public ::testing::WithParamInterface<VersionCase>
 {
@@ -242,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VersionCase{"KM4100AskedNo", "KM4100", "2.50", 'M', {IDNO}, false, {304}},
                       VersionCase{"CompensationNotAsked", "KM4100", "2.50", 'C', {}, true, {}},
                       VersionCase{"KMeNew", "KMe", "3.00", 'M', {}, true, {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    linktest::ByName);
 
 TEST_F(Commands, AVersionCheckWithoutAnswerOffersRetry)
 {
@@ -268,7 +284,7 @@ TEST_F(Commands, ConditionsAndXYAreReadAfterControlIsTaken)
     EXPECT_FLOAT_EQ(x, 0.25f);
     EXPECT_FLOAT_EQ(y, -0.5f);
     EXPECT_EQ(ReceivedWith("E_RQ_CTRL").size(), 2u);
-    EXPECT_EQ(progress.opened, CRecordingProgress::Texts({78, 78}));
+    EXPECT_EQ(progress.opened, linktest::CRecordingProgress::Texts({78, 78}));
     EXPECT_TRUE(link.ReplyLines().empty());
     ExpectNothingLeftShown();
 }
@@ -334,6 +350,11 @@ struct CurrentCase
     std::vector<int> messages;
 };
 
+void PrintTo(const CurrentCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class CurrentFailures : public Commands, public ::testing::WithParamInterface<CurrentCase>
 {
 };
@@ -363,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   0,
                                   {86}},
                       CurrentCase{"NoAnswer", {}, 0, {86}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    linktest::ByName);
 
 TEST_F(Commands, ErrorOneIsAPlainBox)
 {
@@ -385,6 +406,11 @@ struct CompensationCase
     bool result;
 };
 
+void PrintTo(const CompensationCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class Compensation : public Commands, public ::testing::WithParamInterface<CompensationCase>
 {
 };
@@ -397,7 +423,7 @@ TEST_P(Compensation, PassesOnlyOnTagThreeAndPass)
         sim.Script(c.shortCircuit ? "E_SCOMP_A" : "E_OCOMP_A", {c.reply});
     EXPECT_EQ(link.MeasureProgramCompensation(c.shortCircuit), c.result);
     EXPECT_EQ(ReceivedWith("E_").back(), c.shortCircuit ? "E_SCOMP_A" : "E_OCOMP_A");
-    EXPECT_EQ(progress.opened, CRecordingProgress::Texts({79}));
+    EXPECT_EQ(progress.opened, linktest::CRecordingProgress::Texts({79}));
     EXPECT_EQ(progress.cursors, 0);
     EXPECT_TRUE(messages.Ids().empty());
 }
@@ -413,7 +439,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CompensationCase{"Blanks", "A_OCOMP_E, 3, PASS ", false, true},
                       CompensationCase{"OneField", "A_OCOMP_E", false, false},
                       CompensationCase{"ErrorLine", "A_ERROR_E, 3", false, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    linktest::ByName);
 
 TEST_F(Commands, CompensatingNoProgramOrNoTestFails)
 {
@@ -461,6 +487,11 @@ struct RunCase
     std::vector<int> messages;
 };
 
+void PrintTo(const RunCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class RunFailures : public Commands, public ::testing::WithParamInterface<RunCase>
 {
 };
@@ -487,7 +518,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"FirstLineAnError", {"A_RES_E,3,ERROR, 1"}, {288}},
         RunCase{"ErrorLineAlone", {"A_ERROR_E, 6"}, {}},
         RunCase{"NoAnswer", {}, {116}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    linktest::ByName);
 
 TEST_F(Commands, ARunWithoutProgramIsReportedAndARetryIsHeard)
 {

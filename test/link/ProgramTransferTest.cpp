@@ -1,4 +1,5 @@
 // Programs to and from the instrument and the program server.
+#include "CaseNames.h"
 #include "TesselLink.h"
 
 #include "LinkFixture.h"
@@ -50,7 +51,7 @@ TEST_F(Transfer, AProgramIsFramedAfterControlIsTaken)
                                                "E_PROG_A,0,TX1042",
                                                "E_PROG_A,2,LINE 4"};
     EXPECT_EQ(sent, expected);
-    EXPECT_EQ(progress.opened, CRecordingProgress::Texts({10}));
+    EXPECT_EQ(progress.opened, linktest::CRecordingProgress::Texts({10}));
     ExpectNothingLeftShown();
     EXPECT_TRUE(messages.Ids().empty());
 }
@@ -67,9 +68,15 @@ TEST_F(Transfer, TwoLinesHaveNoMiddleLineAndOneLineIsAMessageOfOne)
 
 struct AckCase
 {
+    const char *name;
     size_t lines;
     long long waitMs;
 };
+
+void PrintTo(const AckCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class AcknowledgementWait : public Transfer, public ::testing::WithParamInterface<AckCase>
 {
@@ -88,7 +95,9 @@ TEST_P(AcknowledgementWait, GrowsWithTheProgram)
 
 INSTANTIATE_TEST_SUITE_P(Cases,
                          AcknowledgementWait,
-                         ::testing::Values(AckCase{10, 15000}, AckCase{80, 40000}));
+                         ::testing::Values(AckCase{"TenLines", 10, 15000},
+                                           AckCase{"EightyLines", 80, 40000}),
+                         linktest::ByName);
 
 TEST_F(Transfer, RefusedControlSendsNothing)
 {
@@ -110,6 +119,11 @@ struct RefusalCase
     Fault fault;
 };
 
+void PrintTo(const RefusalCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class DownloadRefusals : public Transfer, public ::testing::WithParamInterface<RefusalCase>
 {
 };
@@ -126,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Cases,
                          ::testing::Values(RefusalCase{"Error", Fault{Fault::Error, 4}},
                                            RefusalCase{"Garbled", Fault{Fault::Garbled}},
                                            RefusalCase{"Late", Fault{Fault::Late, 20000}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         linktest::ByName);
 
 TEST_F(Transfer, ANoProgramAnswerInPlaceOfTheAcknowledgementIsNoSuccess)
 {
@@ -152,7 +166,7 @@ TEST_F(Transfer, AProgramIsFetchedAndAcknowledged)
     EXPECT_EQ(fetched, lines);
     Settle();
     EXPECT_EQ(ReceivedWith("E_ACK_PROG"), std::vector<std::string>{"E_ACK_PROG_A"});
-    EXPECT_EQ(progress.opened, CRecordingProgress::Texts({77}));
+    EXPECT_EQ(progress.opened, linktest::CRecordingProgress::Texts({77}));
     ExpectNothingLeftShown();
 
     sim.SetServerProgram("PT-7", program(3, "PT-7"));
@@ -161,7 +175,7 @@ TEST_F(Transfer, AProgramIsFetchedAndAcknowledged)
     Settle();
     EXPECT_EQ(ReceivedWith("E_ACK_PROG"),
               (std::vector<std::string>{"E_ACK_PROG_A", "E_ACK_PROG_S"}));
-    EXPECT_EQ(progress.opened, CRecordingProgress::Texts({77, 88}));
+    EXPECT_EQ(progress.opened, linktest::CRecordingProgress::Texts({77, 88}));
 }
 
 struct FetchCase
@@ -171,6 +185,11 @@ struct FetchCase
     Lines reply; // empty: no answer
     std::vector<int> messages;
 };
+
+void PrintTo(const FetchCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class FetchFailures : public Transfer, public ::testing::WithParamInterface<FetchCase>
 {
@@ -203,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {}},
                       FetchCase{"MiddleFirst", "E_RQ_PROG_A", {"A_PROG_E,0,A", "A_PROG_E,2,C"}, {}},
                       FetchCase{"NoAnswer", "E_RQ_PROG_S,3,PT", {}, {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    linktest::ByName);
 
 // Program lines are opaque: a custom-text note may name any status tag, or
 // quote a reply tag with its end flag, and still comes back as it went.
@@ -286,6 +305,11 @@ struct PasswordCase
     std::string password;
 };
 
+void PrintTo(const PasswordCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class ServerPassword : public Transfer, public ::testing::WithParamInterface<PasswordCase>
 {
 };
@@ -315,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
         PasswordCase{"NoComma", {"S_RQ_PW_E"}, false, ""},
         PasswordCase{"ErrorLine", {"A_ERROR_E, 1"}, false, ""},
         PasswordCase{"NoServer", {}, false, ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+    linktest::ByName);
 
 TEST_F(Transfer, NoServerIsKnownAfterFifteenSeconds)
 {

@@ -1,4 +1,5 @@
 #include "RS232.h"
+#include "CaseNames.h"
 
 #include "InstrumentSim.h"
 #include "LinkTestSupport.h"
@@ -168,6 +169,11 @@ struct LineCase
     std::vector<bool> readyAfter;   // the line-ready flag after each call
 };
 
+void PrintTo(const LineCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class RS232Lines : public RS232, public ::testing::WithParamInterface<LineCase>
 {
 };
@@ -197,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"TwoLines", "A_1\nA_2\n", {"A_1", "A_2", ""}, {true, false, false}},
                       LineCase{"PartialLineWaits", "A_PART", {""}, {false}},
                       LineCase{"ZeroByteEndsTheRead", std::string("AB\0CD\n", 6), {""}, {false}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    linktest::ByName);
 
 TEST_F(RS232, AZeroByteDropsTheRestOfItsRead)
 {
@@ -262,9 +268,15 @@ TEST_F(RS232, FlushDiscardsEverything)
 
 struct SendCase
 {
+    const char *name;
     std::string terminator;
     std::string sent;
 };
+
+void PrintTo(const SendCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class RS232Send : public RS232, public ::testing::WithParamInterface<SendCase>
 {
@@ -282,9 +294,10 @@ TEST_P(RS232Send, EndsTheLineAsTheTerminatorSays)
 
 INSTANTIATE_TEST_SUITE_P(Cases,
                          RS232Send,
-                         ::testing::Values(SendCase{"\n", "E_RUN\r\n"},
-                                           SendCase{"", "E_RUN"},
-                                           SendCase{"\r", "E_RUN\r"}));
+                         ::testing::Values(SendCase{"LineFeed", "\n", "E_RUN\r\n"},
+                                           SendCase{"None", "", "E_RUN"},
+                                           SendCase{"CarriageReturn", "\r", "E_RUN\r"}),
+                         linktest::ByName);
 
 TEST_F(RS232, SendRawAddsNothing)
 {

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "InstrumentSim.h"
 #include "LinkTestSupport.h"
 #include "ManualClock.h"
@@ -167,12 +168,18 @@ TEST_F(SerialDriver, ClosingClearsTheExclusiveFlag)
 
 struct ParamCase
 {
+    const char *name;
     long baud;
     char parity;
     int stopBits;
     int status;
     tcflag_t parityFlags;
 };
+
+void PrintTo(const ParamCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class SerialParams : public SerialDriver, public ::testing::WithParamInterface<ParamCase>
 {
@@ -196,20 +203,22 @@ TEST_P(SerialParams, AreCheckedAndApplied)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases,
-                         SerialParams,
-                         ::testing::Values(ParamCase{115200, 'N', 1, 0, 0},
-                                           ParamCase{115201, 'N', 1, SERIAL_BAD_BAUD, 0},
-                                           ParamCase{9600, 'n', 1, 0, 0},
-                                           ParamCase{9600, 'E', 1, 0, PARENB},
-                                           ParamCase{9600, 'o', 1, 0, PARENB | PARODD},
-                                           ParamCase{9600, 'M', 1, 0, PARENB | PARODD | CMSPAR},
-                                           ParamCase{9600, 's', 1, 0, PARENB | CMSPAR},
-                                           ParamCase{9600, 'X', 1, SERIAL_BAD_PARITY, 0},
-                                           ParamCase{9600, 'N', 2, 0, 0},
-                                           ParamCase{9600, 'N', 0, SERIAL_BAD_STOP_BITS, 0},
-                                           ParamCase{9600, 'N', 3, SERIAL_BAD_STOP_BITS, 0},
-                                           ParamCase{12345, 'N', 1, SERIAL_ERROR, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    SerialParams,
+    ::testing::Values(ParamCase{"Baud115200", 115200, 'N', 1, 0, 0},
+                      ParamCase{"Baud115201Refused", 115201, 'N', 1, SERIAL_BAD_BAUD, 0},
+                      ParamCase{"LowerCaseNone", 9600, 'n', 1, 0, 0},
+                      ParamCase{"Even", 9600, 'E', 1, 0, PARENB},
+                      ParamCase{"LowerCaseOdd", 9600, 'o', 1, 0, PARENB | PARODD},
+                      ParamCase{"Mark", 9600, 'M', 1, 0, PARENB | PARODD | CMSPAR},
+                      ParamCase{"LowerCaseSpace", 9600, 's', 1, 0, PARENB | CMSPAR},
+                      ParamCase{"UnknownParityRefused", 9600, 'X', 1, SERIAL_BAD_PARITY, 0},
+                      ParamCase{"TwoStopBits", 9600, 'N', 2, 0, 0},
+                      ParamCase{"NoStopBitsRefused", 9600, 'N', 0, SERIAL_BAD_STOP_BITS, 0},
+                      ParamCase{"ThreeStopBitsRefused", 9600, 'N', 3, SERIAL_BAD_STOP_BITS, 0},
+                      ParamCase{"UnsupportedBaud", 12345, 'N', 1, SERIAL_ERROR, 0}),
+    linktest::ByName);
 
 TEST_F(SerialDriver, APortWhoseParametersWereRefusedIsClosedOnRelease)
 {
@@ -313,9 +322,15 @@ TEST_F(SerialDriver, ABlockGathersALateAnswer)
 
 struct TerminatorCase
 {
+    const char *name;
     int terminator;
     std::string sent;
 };
+
+void PrintTo(const TerminatorCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class SerialTerminators : public SerialDriver, public ::testing::WithParamInterface<TerminatorCase>
 {
@@ -336,11 +351,13 @@ TEST_P(SerialTerminators, EndTheWrittenString)
 
 INSTANTIATE_TEST_SUITE_P(Cases,
                          SerialTerminators,
-                         ::testing::Values(TerminatorCase{SERIAL_TERMINATOR_NONE, "E_RUN"},
-                                           TerminatorCase{SERIAL_TERMINATOR_CRLF, "E_RUN\r\n"},
-                                           TerminatorCase{'X', "E_RUNX"},
-                                           TerminatorCase{0, std::string("E_RUN\0", 6)},
-                                           TerminatorCase{255, "E_RUN\xff"}));
+                         ::testing::Values(TerminatorCase{"None", SERIAL_TERMINATOR_NONE, "E_RUN"},
+                                           TerminatorCase{
+                                               "CrLf", SERIAL_TERMINATOR_CRLF, "E_RUN\r\n"},
+                                           TerminatorCase{"Letter", 'X', "E_RUNX"},
+                                           TerminatorCase{"Nul", 0, std::string("E_RUN\0", 6)},
+                                           TerminatorCase{"Byte255", 255, "E_RUN\xff"}),
+                         linktest::ByName);
 
 TEST_F(SerialDriver, ATerminatorOutOfRangeSendsNothing)
 {

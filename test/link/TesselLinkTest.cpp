@@ -1,6 +1,7 @@
 // The line protocol engine: transactions, the receive rules, the timers and
 // the waits.
 #include "TesselLink.h"
+#include "CaseNames.h"
 
 #include "AppContext.h"
 #include "LinkFixture.h"
@@ -77,6 +78,11 @@ struct TimeoutCase
     long long elapsedMs;
 };
 
+void PrintTo(const TimeoutCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class EngineTimeouts : public Engine, public ::testing::WithParamInterface<TimeoutCase>
 {
 };
@@ -98,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Cases,
                          ::testing::Values(TimeoutCase{"FourTicks", 4, 2000},
                                            TimeoutCase{"ThirtyTicks", 30, 15000},
                                            TimeoutCase{"EightyTicks", 80, 40000}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         linktest::ByName);
 
 TEST_F(Engine, BusyEveryTenSecondsKeepsAWaitAlive)
 {

@@ -97,14 +97,70 @@ void CInstrumentSim::OnBytes(ByteHandler handler)
     m_byteHandler = std::move(handler);
 }
 
+namespace {
+// Bytes waiting to be read on `fd`, once the terminal has passed on what it
+// still held for it: a poll makes it hand its buffered input to the reader.
+int waitingOn(int fd)
+{
+    if (fd < 0)
+        return 0;
+    pollfd p{fd, POLLIN, 0};
+    ::poll(&p, 1, 0);
+    int waiting = 0;
+    return ::ioctl(fd, FIONREAD, &waiting) == 0 ? waiting : 0;
+}
+} // namespace
+
+int CInstrumentSim::BytesTowardsSim() const
+{
+    return waitingOn(m_master);
+}
+
+int CInstrumentSim::BytesTowardsPort() const
+{
+    return waitingOn(m_slave);
+}
+
+bool CInstrumentSim::HasTakenAll() const
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_reading || m_master < 0)
+            return true; // it takes nothing more
+    }
+    // In this order: bytes leave the line only after the flag is up, and the
+    // flag drops only once their answer is queued or written.
+    return BytesTowardsSim() == 0 && !m_busy;
+}
+
+std::string CInstrumentSim::CatchUp(bool untilSent, int safetyMs)
+{
+    using namespace std::chrono;
+    const auto until = steady_clock::now() + milliseconds(safetyMs);
+    for (;;) {
+        // The port's side first: once everything has been taken and
+        // answered, what is owed to the port is queued or written.
+        const bool taken = HasTakenAll();
+        const bool written = untilSent ? !IsBusy() : IsSettled(0);
+        const int atPort = BytesTowardsPort();
+        if (taken && (written || atPort > 0))
+            return {};
+        if (steady_clock::now() > until) {
+            return "the simulator did not catch up with the port: "
+                   + std::to_string(BytesTowardsSim()) + " bytes still on their way to it, "
+                   + std::to_string(BytesHandled()) + " handled, " + std::to_string(BytesWritten())
+                   + " written to the port, " + std::to_string(atPort) + " of them waiting there"
+                   + (written ? "" : ", answers still due");
+        }
+        std::this_thread::sleep_for(microseconds(50));
+    }
+}
+
 bool CInstrumentSim::IsBusy() const
 {
-    // In this order: bytes leave the line before the flag drops, and the
-    // flag drops only once the answer is queued or written.
-    int waiting = 0;
-    if (m_master >= 0 && ::ioctl(m_master, FIONREAD, &waiting) == 0 && waiting > 0)
-        return true;
-    if (m_busy)
+    if (m_master < 0)
+        return false;
+    if (BytesTowardsSim() > 0 || m_busy)
         return true;
     std::lock_guard lock(m_mutex);
     return !m_pending.empty();

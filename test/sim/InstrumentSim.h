@@ -80,9 +80,29 @@ public:
     // arrived and been answered (unless it is not reading), and nothing due
     // by its clock is left to write. Wakes the simulator to look again.
     bool IsSettled(size_t received);
+    // Waits (real time) until the simulator has caught up with the port, by
+    // handshake rather than by waiting for quiet: everything the port wrote
+    // has reached it and been answered, what is due has been written, and
+    // the answer has reached the port (or some of it, when it does not fit
+    // into the terminal at once). `untilSent`: answers that fall due later
+    // are waited for too; otherwise they are left to the simulator's clock.
+    // `safetyMs` is only a safety net for a simulator that is stuck: the
+    // result then says what it still held; empty when it caught up.
+    std::string CatchUp(bool untilSent, int safetyMs = 20000);
     // Bytes written to the port so far, and bytes received and answered.
     size_t BytesWritten() const;
     size_t BytesHandled() const;
+
+    // Bytes on their way to the simulator, and to the port. The terminal
+    // hands bytes on in its own time, later under load: it is made to pass on
+    // what it holds first, so that a count of 0 means none are left anywhere.
+    int BytesTowardsSim() const;
+    int BytesTowardsPort() const;
+    // Whether the simulator has taken everything the port wrote and answered
+    // it: nothing is on its way to it and it holds no bytes in hand (or it
+    // is not reading, or has hung up). Bytes the port wrote and then threw
+    // away with its transmit queue are on their way nowhere.
+    bool HasTakenAll() const;
 
     // Everything received, as bytes, and as lines.
     std::string Received() const;
