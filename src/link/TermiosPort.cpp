@@ -114,9 +114,6 @@ int refresh(SerialPort *port, int *waiting, int *queued)
     return 0;
 }
 
-long long g_bytesWritten = 0;
-long long g_bytesRead = 0;
-
 int writeBlock(SerialPort *port, const char *data, int length)
 {
     TermiosPortData &d = dataOf(port);
@@ -133,7 +130,6 @@ int writeBlock(SerialPort *port, const char *data, int length)
         } while (written < 0 && errno == EINTR);
         if (written > 0) {
             port->count = int(written);
-            g_bytesWritten += written;
         } else if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
             // The device is gone (unplugged, or the other end of a
             // pseudo-terminal closed): retrying would only spin to the limit.
@@ -167,7 +163,6 @@ int readBlock(SerialPort *port, char *buffer, int length)
     } while (got < 0 && errno == EINTR);
     if (got > 0) {
         port->count = int(got);
-        g_bytesRead += got;
         return 0;
     }
     if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
@@ -613,14 +608,4 @@ int TermiosPortIdleDescriptor(SerialPort *port)
     if (::ioctl(port->driverData->fd, FIONREAD, &waiting) != 0 || waiting > 0)
         return -1;
     return port->driverData->fd;
-}
-
-long long TermiosBytesWritten()
-{
-    return g_bytesWritten;
-}
-
-long long TermiosBytesRead()
-{
-    return g_bytesRead;
 }

@@ -47,8 +47,3 @@ void TermiosPortCloseDevice(TermiosPortData &data);
 // The descriptor an idle pause may wait on for input: -1 when the port has
 // none or when input is already waiting (the wait is then for something else).
 int TermiosPortIdleDescriptor(SerialPort *port);
-
-// Bytes written to and read from every termios port since start-up. The
-// tests' simulator waits for these before its clock moves on.
-long long TermiosBytesWritten();
-long long TermiosBytesRead();
