@@ -19,17 +19,6 @@ bool CDriveLevelTestObject::TakeCode(const std::string &code)
     return m_cDrive == 'V' || m_cDrive == 'C';
 }
 
-DrivenLine CDriveLevelTestObject::Fields(float *bias)
-{
-    return {m_cDrive,
-            m_fLevel,
-            m_fFrequency,
-            bias,
-            m_cIntegration,
-            m_strHighTerminal,
-            m_strLowTerminal};
-}
-
 std::string CDriveLevelTestObject::Compose(std::string_view keyword, const float *bias) const
 {
     return WriteDrivenLine(keyword,
@@ -47,7 +36,14 @@ std::string CDriveLevelTestObject::Compose(std::string_view keyword, const float
 
 bool CDriveLevelTestObject::ReadLine(const std::string &line)
 {
-    return Fields(nullptr).Read(line, Type().keyword, Type().limits, *this, *this);
+    const DrivenLine fields{m_cDrive,
+                            m_fLevel,
+                            m_fFrequency,
+                            nullptr,
+                            m_cIntegration,
+                            m_strHighTerminal,
+                            m_strLowTerminal};
+    return fields.Read(line, Type().keyword, Type().limits, *this, *this);
 }
 
 void CDriveLevelTestObject::WriteLine(std::string &line) const

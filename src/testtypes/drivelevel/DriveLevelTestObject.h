@@ -71,8 +71,6 @@ protected:
     // (The bias-current types read their line with blanks allowed before
     // the separators and take the code here.)
     bool TakeCode(const std::string &code);
-    // The step's fields of its line, with `bias` where the type has one.
-    DrivenLine Fields(float *bias);
     // The line with `keyword` at its head and, when given, the bias current
     // after the frequency.
     std::string Compose(std::string_view keyword, const float *bias) const;
