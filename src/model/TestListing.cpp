@@ -117,7 +117,7 @@ CTestListing &CTestListing::TerminalPairs(const std::vector<int> &labels, const 
 
 CTestListing &CTestListing::UserOffset(const char *unit)
 {
-    m_text += m_step.FormatUserOffset(unit);
+    m_step.AppendUserOffset(m_text, unit);
     return *this;
 }
 

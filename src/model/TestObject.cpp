@@ -54,9 +54,14 @@ bool CTestObject::IsUserOffsetInRange(float min, float max) const
 std::string CTestObject::FormatUserOffset(const std::string &unit) const
 {
     std::string out;
+    AppendUserOffset(out, unit);
+    return out;
+}
+
+void CTestObject::AppendUserOffset(std::string &out, std::string_view unit) const
+{
     AppendPieces(
         out, {"\tUser Offset: ", FormatValueUnit(CEngNumber(m_fUserOffset).GetText()), unit, "\n"});
-    return out;
 }
 
 std::string CTestObject::WriteLoadCompensation(bool forced) const

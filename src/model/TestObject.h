@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class CTestContainer;
 
@@ -89,6 +90,9 @@ public:
     bool IsUserOffsetApplied() const { return m_cUserOffsetMode == 'A'; }
     bool IsUserOffsetInRange(float min, float max) const;
     std::string FormatUserOffset(const std::string &unit) const;
+    // The same line appended to `out` (a listing of a long program adds
+    // thousands of these).
+    void AppendUserOffset(std::string &out, std::string_view unit) const;
     std::string WriteLoadCompensation(bool forced) const;
     void ParseLoadCompensation(const std::string &text);
     bool HasLoadCompensation() const { return m_fLoadCompensation != 0.0f; }

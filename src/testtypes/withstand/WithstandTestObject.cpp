@@ -231,7 +231,7 @@ void CWithstandTestObject::GetListing(int index, std::string &out) const
             listing.Integration(this->*entry.letter);
             break;
         case ListingLine::UserOffset:
-            listing.Raw(FormatUserOffset(unitText(type.userOffsetUnit)));
+            listing.UserOffset(unitText(type.userOffsetUnit).c_str());
             break;
         case ListingLine::Terminals:
             listing.Terminals(m_arHighTerminals, m_arLowTerminals);
