@@ -51,7 +51,7 @@ DialogTemplate CBINDialog::Template()
 }
 
 CBINDialog::CBINDialog(QWidget *parent)
-    : CTesselCommonDialog(kTemplate, IDS_TITLE_BIN, parent)
+    : CStepDialog(kTemplate, IDS_TITLE_BIN, parent)
 {
     for (int i = 0; i < kBinCount; ++i) {
         if (auto *radio = control<QAbstractButton>(kFirstBin + i)) {
@@ -69,16 +69,6 @@ CBINDialog::CBINDialog(QWidget *parent)
             + metrics.horizontalAdvance(QLatin1Char('W')) * (kKeywordColumn + kBinColumn) + 48);
         connect(box, &QListWidget::currentRowChanged, this, [this] { OnListSelChange(); });
     }
-}
-
-bool CBINDialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CBINTestObject *>(&step) != nullptr;
-}
-
-CBINTestObject &CBINDialog::step() const
-{
-    return *static_cast<CBINTestObject *>(test());
 }
 
 QListWidget *CBINDialog::list() const

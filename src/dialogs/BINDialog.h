@@ -1,15 +1,16 @@
 #pragma once
 
+#include "BINTestObject.h"
+#include "StepDialog.h"
 #include "TesselCommonDialog.h"
 
-class CBINTestObject;
 class QListWidget;
 
 // The parameter dialog of the BIN step (template 284): every earlier step of
 // the program in a list, one row each (step, keyword, bin), and the nine
 // bin buttons for the selected row. Choosing a bin moves on to the next row
 // that takes one; OUT and TRIM steps take none.
-class CBINDialog : public CTesselCommonDialog
+class CBINDialog : public CStepDialog<CTesselCommonDialog, CBINTestObject>
 {
     Q_OBJECT
 
@@ -28,7 +29,6 @@ public:
     const CStringArray &Bins() const { return m_strBins; }
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
     void loadFromStep() override {}
     void toControls() override;
     bool fromControls() override { return true; }
@@ -36,7 +36,6 @@ protected:
     bool isInputComplete() const override;
 
 private:
-    CBINTestObject &step() const;
     QListWidget *list() const;
     bool IsOutOrTrim(int row) const;
     static int binOf(const std::string &text);

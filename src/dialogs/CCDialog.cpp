@@ -87,22 +87,12 @@ DialogTemplate CCDialog::Template()
 }
 
 CCDialog::CCDialog(QWidget *parent)
-    : CCmTrLmDialog(Template(), IDS_TITLE_C, {}, CTerminalListBlock::Lists(), kLayout, parent)
+    : CStepDialog(Template(), IDS_TITLE_C, {}, CTerminalListBlock::Lists(), kLayout, parent)
 {
     BindNumeric(CSignalTrial::kLevelEdit, false);
     BindNumeric(CSignalTrial::kFrequencyEdit, false);
     if (auto *measure = control<QAbstractButton>(kMeasure))
         connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
-}
-
-bool CCDialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CCTestObject *>(&step) != nullptr;
-}
-
-CCTestObject &CCDialog::step() const
-{
-    return *static_cast<CCTestObject *>(test());
 }
 
 const TesterRange &CCDialog::pair(int offset) const

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "CCTestObject.h"
 #include "CmTrLmDialog.h"
+#include "StepDialog.h"
 
-class CCTestObject;
 struct TesterRange;
 
 // The parameter dialog of the capacitance step C (template 273): a signal
 // level and frequency between a high and a low terminal list, a speed, and
 // capacitance limits in modes P, V, G and L, with a trial measurement that
 // may leave level and frequency to the instrument.
-class CCDialog : public CCmTrLmDialog
+class CCDialog : public CStepDialog<CCmTrLmDialog, CCTestObject>
 {
     Q_OBJECT
 
@@ -26,7 +27,6 @@ public:
     void OnMeasure();
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
     void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
@@ -34,7 +34,6 @@ protected:
     void storeToStep() override;
 
 private:
-    CCTestObject &step() const;
     const TesterRange &pair(int offset) const;
     void storeInto(CCTestObject &s) const;
 

@@ -33,19 +33,9 @@ DialogTemplate CCTYDialog::Template()
 }
 
 CCTYDialog::CCTYDialog(QWidget *parent)
-    : CTesselCommonDialog(kTemplate, IDS_TITLE_CTY, parent)
+    : CStepDialog(kTemplate, IDS_TITLE_CTY, parent)
 {
     BindNumeric(kThresholdEdit, false);
-}
-
-bool CCTYDialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CCTYTestObject *>(&step) != nullptr;
-}
-
-CCTYTestObject &CCTYDialog::step() const
-{
-    return *static_cast<CCTYTestObject *>(test());
 }
 
 void CCTYDialog::loadFromStep()

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "CTYTestObject.h"
+#include "StepDialog.h"
 #include "TesselCommonDialog.h"
-
-class CCTYTestObject;
 
 // The parameter dialog of the continuity step CTY (template 266): one
 // resistance threshold; the windings to check are taken from the
 // schematic on every OK.
-class CCTYDialog : public CTesselCommonDialog
+class CCTYDialog : public CStepDialog<CTesselCommonDialog, CCTYTestObject>
 {
     Q_OBJECT
 
@@ -19,7 +19,6 @@ public:
     static DialogTemplate Template();
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
     void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
@@ -27,7 +26,5 @@ protected:
     void storeToStep() override;
 
 private:
-    CCTYTestObject &step() const;
-
     float m_fThreshold = 0.0f; // ohm
 };

@@ -41,18 +41,8 @@ DialogTemplate COUTDialog::Template()
 }
 
 COUTDialog::COUTDialog(QWidget *parent)
-    : CTestDialog(kTemplate, IDS_DLG_TITLE_OUT, parent)
+    : CStepDialog(kTemplate, IDS_DLG_TITLE_OUT, parent)
 {}
-
-bool COUTDialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const COUTTestObject *>(&step) != nullptr;
-}
-
-COUTTestObject &COUTDialog::step() const
-{
-    return *static_cast<COUTTestObject *>(test());
-}
 
 void COUTDialog::loadFromStep()
 {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "OUTTestObject.h"
+#include "StepDialog.h"
 #include "TestDialog.h"
-
-class COUTTestObject;
 
 // The OUT step's dialog (template 289): one on/off choice for each of the
 // six fixture outputs. OK is always enabled.
-class COUTDialog : public CTestDialog
+class COUTDialog : public CStepDialog<CTestDialog, COUTTestObject>
 {
     Q_OBJECT
 
@@ -18,14 +18,11 @@ public:
     static DialogTemplate Template();
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
     void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
     void storeToStep() override;
 
 private:
-    COUTTestObject &step() const;
-
     int m_nOutput[6] = {};
 };

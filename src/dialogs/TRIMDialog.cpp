@@ -23,13 +23,8 @@ DialogTemplate CTRIMDialog::Template()
 }
 
 CTRIMDialog::CTRIMDialog(QWidget *parent)
-    : CTestDialog(kTemplate, IDS_DLG_TITLE_TRIM, parent)
+    : CStepDialog(kTemplate, IDS_DLG_TITLE_TRIM, parent)
 {}
-
-bool CTRIMDialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CTRIMTestObject *>(&step) != nullptr;
-}
 
 void CTRIMDialog::toControls()
 {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "StepDialog.h"
+#include "TRIMTestObject.h"
 #include "TestDialog.h"
 
 // The TRIM step's dialog (template 281): the step has no parameters, so the
 // dialog only confirms it. The step carries its keyword from the moment the
 // dialog opens; the program pane drops a new step whose dialog is cancelled.
-class CTRIMDialog : public CTestDialog
+class CTRIMDialog : public CStepDialog<CTestDialog, CTRIMTestObject>
 {
     Q_OBJECT
 
@@ -14,7 +16,6 @@ public:
     static DialogTemplate Template();
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
     void loadFromStep() override {}
     void toControls() override;
     bool fromControls() override { return true; }
