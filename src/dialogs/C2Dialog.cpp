@@ -70,7 +70,7 @@ DialogTemplate CC2Dialog::Template()
 }
 
 CC2Dialog::CC2Dialog(QWidget *parent)
-    : CCmTrDialog(Template(), IDS_TITLE_C2, {}, CTerminalListBlock::Lists(), parent)
+    : CStepDialog(Template(), IDS_TITLE_C2, {}, CTerminalListBlock::Lists(), parent)
 {
     for (int id : {CSignalTrial::kLevelEdit,
                    CSignalTrial::kFrequencyEdit,
@@ -82,16 +82,6 @@ CC2Dialog::CC2Dialog(QWidget *parent)
         connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
     if (auto *second = control<QAbstractButton>(kSecondSetButton))
         connect(second, &QAbstractButton::clicked, this, [this] { OnSecondSet(); });
-}
-
-bool CC2Dialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CC2TestObject *>(&step) != nullptr;
-}
-
-CC2TestObject &CC2Dialog::step() const
-{
-    return *static_cast<CC2TestObject *>(test());
 }
 
 const TesterRange &CC2Dialog::pair(int offset) const

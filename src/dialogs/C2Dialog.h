@@ -1,8 +1,9 @@
 #pragma once
 
+#include "C2TestObject.h"
 #include "CmTrDialog.h"
+#include "StepDialog.h"
 
-class CC2TestObject;
 struct TesterRange;
 
 // The parameter dialog of the capacitance-ratio step C2 (template 294): a
@@ -10,7 +11,7 @@ struct TesterRange;
 // lists edited here and a second set edited in the sub-dialog, and a
 // nominal value with percentage tolerances. The second set is a working
 // copy until OK: cancelling C2 leaves the step as it was.
-class CC2Dialog : public CCmTrDialog
+class CC2Dialog : public CStepDialog<CCmTrDialog, CC2TestObject>
 {
     Q_OBJECT
 
@@ -35,7 +36,6 @@ public:
     void SetSecondSet(const CStringArray &high, const CStringArray &low);
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
     void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
@@ -44,7 +44,6 @@ protected:
     bool isInputComplete() const override;
 
 private:
-    CC2TestObject &step() const;
     const TesterRange &pair(int offset) const;
     void storeInto(CC2TestObject &s) const;
 

@@ -18,14 +18,9 @@ DialogTemplate CC2SUBDialog::Template()
 }
 
 CC2SUBDialog::CC2SUBDialog(CC2Dialog &owner)
-    : CCmTrDialog(Template(), IDS_TITLE_C2SUB, {}, CTerminalListBlock::Lists(), &owner)
+    : CStepDialog(Template(), IDS_TITLE_C2SUB, {}, CTerminalListBlock::Lists(), &owner)
     , m_owner(owner)
 {}
-
-bool CC2SUBDialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CC2TestObject *>(&step) != nullptr;
-}
 
 void CC2SUBDialog::prepareOpen()
 {

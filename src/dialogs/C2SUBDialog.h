@@ -1,12 +1,14 @@
 #pragma once
 
+#include "C2TestObject.h"
 #include "CmTrDialog.h"
+#include "StepDialog.h"
 
 class CC2Dialog;
 
 // The second set of terminals of a C2 step (template 295): a high and a
 // low list, handed back to the owning C2 dialog on OK.
-class CC2SUBDialog : public CCmTrDialog
+class CC2SUBDialog : public CStepDialog<CCmTrDialog, CC2TestObject>
 {
     Q_OBJECT
 
@@ -15,7 +17,6 @@ public:
     static DialogTemplate Template();
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
     void prepareOpen() override;
     void loadFromStep() override {}
     void toControls() override {}

@@ -60,22 +60,12 @@ DialogTemplate CILKDialog::Template()
 }
 
 CILKDialog::CILKDialog(QWidget *parent)
-    : CCmTrDialog(Template(), IDS_TITLE_ILK, {}, CTerminalListBlock::Lists(), parent)
+    : CStepDialog(Template(), IDS_TITLE_ILK, {}, CTerminalListBlock::Lists(), parent)
 {
     for (int id : {kVoltageEdit, kFrequencyEdit, kCurrentEdit})
         BindNumeric(id, false);
     if (auto *measure = control<QAbstractButton>(kMeasure))
         connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
-}
-
-bool CILKDialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CILKTestObject *>(&step) != nullptr;
-}
-
-CILKTestObject &CILKDialog::step() const
-{
-    return *static_cast<CILKTestObject *>(test());
 }
 
 const TesterRange &CILKDialog::pair(int offset) const

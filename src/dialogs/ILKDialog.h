@@ -1,14 +1,15 @@
 #pragma once
 
 #include "CmTrDialog.h"
+#include "ILKTestObject.h"
+#include "StepDialog.h"
 
-class CILKTestObject;
 struct TesterRange;
 
 // The parameter dialog of the leakage-current step ILK (template 302): test
 // voltage, frequency, speed and a maximum current between a high and a low
 // terminal list, with a trial measurement of the current.
-class CILKDialog : public CCmTrDialog
+class CILKDialog : public CStepDialog<CCmTrDialog, CILKTestObject>
 {
     Q_OBJECT
 
@@ -26,7 +27,6 @@ public:
     void OnMeasure();
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
     void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
@@ -34,7 +34,6 @@ protected:
     void storeToStep() override;
 
 private:
-    CILKTestObject &step() const;
     const TesterRange &pair(int offset) const;
     void storeInto(CILKTestObject &s) const;
 

@@ -66,7 +66,7 @@ DialogTemplate CIRDialog::Template()
 }
 
 CIRDialog::CIRDialog(QWidget *parent)
-    : CCmTrDialog(Template(), IDS_TITLE_IR, {}, CTerminalListBlock::Lists(), parent)
+    : CStepDialog(Template(), IDS_TITLE_IR, {}, CTerminalListBlock::Lists(), parent)
 {
     BindNumeric(kResistanceEdit, false);
     BindNumeric(kVoltageEdit, false);
@@ -77,16 +77,6 @@ CIRDialog::CIRDialog(QWidget *parent)
 bool CIRDialog::IsSmallTester(const std::string &model)
 {
     return model == "KM2100" || model == "KMe";
-}
-
-bool CIRDialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CIRTestObject *>(&step) != nullptr;
-}
-
-CIRTestObject &CIRDialog::step() const
-{
-    return *static_cast<CIRTestObject *>(test());
 }
 
 const TesterRange &CIRDialog::pair(int offset) const

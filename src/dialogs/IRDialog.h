@@ -1,15 +1,16 @@
 #pragma once
 
 #include "CmTrDialog.h"
+#include "IRTestObject.h"
+#include "StepDialog.h"
 
-class CIRTestObject;
 struct TesterRange;
 
 // The parameter dialog of the insulation-resistance step IR (template 280):
 // a DC test voltage, speed and a minimum resistance between a high and a
 // low terminal list, with the smaller testers' limits on voltage and
 // resistance, and a trial measurement of the resistance.
-class CIRDialog : public CCmTrDialog
+class CIRDialog : public CStepDialog<CCmTrDialog, CIRTestObject>
 {
     Q_OBJECT
 
@@ -30,7 +31,6 @@ public:
     static bool IsSmallTester(const std::string &model);
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
     void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
@@ -38,7 +38,6 @@ protected:
     void storeToStep() override;
 
 private:
-    CIRTestObject &step() const;
     const TesterRange &pair(int offset) const;
     bool checkOffset();
     void storeInto(CIRTestObject &s) const;

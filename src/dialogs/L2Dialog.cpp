@@ -95,7 +95,7 @@ DialogTemplate CL2Dialog::Template()
 }
 
 CL2Dialog::CL2Dialog(QWidget *parent)
-    : CCmTrDialog(kTemplate, IDS_TITLE_L2, kPairs, {}, parent)
+    : CStepDialog(kTemplate, IDS_TITLE_L2, kPairs, {}, parent)
 {
     for (int id : {kLevelEdit, kFrequencyEdit, kNominalEdit, kMinusEdit, kPlusEdit})
         BindNumeric(id, false);
@@ -118,16 +118,6 @@ CL2Dialog::CL2Dialog(QWidget *parent)
     }
     if (auto *measure = control<QAbstractButton>(kMeasure))
         connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
-}
-
-bool CL2Dialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CL2TestObject *>(&step) != nullptr;
-}
-
-CL2TestObject &CL2Dialog::step() const
-{
-    return *static_cast<CL2TestObject *>(test());
 }
 
 const TesterRange &CL2Dialog::pair(int offset) const

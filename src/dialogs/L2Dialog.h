@@ -1,8 +1,9 @@
 #pragma once
 
 #include "CmTrDialog.h"
+#include "L2TestObject.h"
+#include "StepDialog.h"
 
-class CL2TestObject;
 struct TesterRange;
 
 // The parameter dialog of the two-pair step L2 (template 240): a first
@@ -11,7 +12,7 @@ struct TesterRange;
 // tolerances. The trial measurement may leave both levels and the
 // frequency to the instrument and then asks for the second source's
 // conditions.
-class CL2Dialog : public CCmTrDialog
+class CL2Dialog : public CStepDialog<CCmTrDialog, CL2TestObject>
 {
     Q_OBJECT
 
@@ -36,7 +37,6 @@ public:
     void OnMeasure();
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
     void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
@@ -45,7 +45,6 @@ protected:
     bool isInputComplete() const override;
 
 private:
-    CL2TestObject &step() const;
     const TesterRange &pair(int offset) const;
     void OnChangeSecondLevel();
     // A level entry as the step keeps it: kind 'V' (mV or V) or 'C' (mA).
