@@ -68,19 +68,19 @@ DialogTemplate r2Template()
 } // namespace
 
 CR2Dialog::CR2Dialog(QWidget *parent)
-    : CCmTrLmDialog(r2Template(),
-                    IDS_DLG_TITLE_R2,
-                    kPairs,
-                    {},
-                    {.base = kBase,
-                     .lowerUnits = kR1Units,
-                     .upperUnits = kR2Units,
-                     .nominalUnits = -1,
-                     .allowNegative = false,
-                     .lowerControls = {},
-                     .upperControls = {},
-                     .nominalControls = {}},
-                    parent)
+    : CStepDialog(r2Template(),
+                  IDS_DLG_TITLE_R2,
+                  kPairs,
+                  {},
+                  {.base = kBase,
+                   .lowerUnits = kR1Units,
+                   .upperUnits = kR2Units,
+                   .nominalUnits = -1,
+                   .allowNegative = false,
+                   .lowerControls = {},
+                   .upperControls = {},
+                   .nominalControls = {}},
+                  parent)
 {
     if (auto *measure = control<QAbstractButton>(kMeasure))
         connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
@@ -99,16 +99,6 @@ std::vector<int> CR2Dialog::RequiredIds() const
                 kMinusEdit,
                 kPlusEdit});
     return ids;
-}
-
-bool CR2Dialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CR2TestObject *>(&step) != nullptr;
-}
-
-CR2TestObject &CR2Dialog::step() const
-{
-    return *static_cast<CR2TestObject *>(test());
 }
 
 const TesterRange &CR2Dialog::pair(int position) const

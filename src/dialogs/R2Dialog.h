@@ -1,15 +1,15 @@
 #pragma once
 
 #include "CmTrLmDialog.h"
+#include "R2TestObject.h"
+#include "StepDialog.h"
 #include "TesterLimits.h"
-
-class CR2TestObject;
 
 // The parameter dialog of R2 (template 283): two resistances R1 (first
 // pair) and R2 (second pair) judged by their ratio R1/R2 within a minus and
 // a plus tolerance in percent. The limit block, fixed in lower-and-upper
 // mode, holds R1 (lower), R2 (upper) and the tolerances.
-class CR2Dialog : public CCmTrLmDialog
+class CR2Dialog : public CStepDialog<CCmTrLmDialog, CR2TestObject>
 {
     Q_OBJECT
 
@@ -25,7 +25,6 @@ public:
     std::vector<int> RequiredIds() const override;
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
     void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
@@ -34,7 +33,6 @@ protected:
     bool isInputComplete() const override;
 
 private:
-    CR2TestObject &step() const;
     // Pairs of the R2 stretch: 0 ratio, 1 resistances, 2 user offset.
     const TesterRange &pair(int position) const;
     bool checkTerminals();

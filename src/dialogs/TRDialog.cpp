@@ -58,18 +58,8 @@ DialogTemplate CTRDialog::Template()
 }
 
 CTRDialog::CTRDialog(QWidget *parent)
-    : CTR_LDialog(Template(), IDS_DLG_TITLE_TR, kPairs, kFirstPair, kOffsetPosition, parent)
+    : CStepDialog(Template(), IDS_DLG_TITLE_TR, kPairs, kFirstPair, kOffsetPosition, parent)
 {}
-
-bool CTRDialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CTRTestObject *>(&step) != nullptr;
-}
-
-CTRTestObject &CTRDialog::step() const
-{
-    return *static_cast<CTRTestObject *>(test());
-}
 
 void CTRDialog::loadFromStep()
 {

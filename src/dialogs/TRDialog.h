@@ -1,12 +1,12 @@
 #pragma once
 
+#include "StepDialog.h"
+#include "TRTestObject.h"
 #include "TR_LDialog.h"
-
-class CTRTestObject;
 
 // The TR step's dialog (template 269): a turns ratio on three terminal
 // pairs, the first of them (1080/1094) energised.
-class CTRDialog : public CTR_LDialog
+class CTRDialog : public CStepDialog<CTR_LDialog, CTRTestObject>
 {
     Q_OBJECT
 
@@ -16,7 +16,6 @@ public:
     void OnMeasure() override;
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
     void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
@@ -24,6 +23,5 @@ protected:
     void storeToStep() override;
 
 private:
-    CTRTestObject &step() const;
     int checkPairs();
 };

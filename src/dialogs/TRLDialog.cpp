@@ -60,22 +60,12 @@ DialogTemplate CTRLDialog::Template()
 }
 
 CTRLDialog::CTRLDialog(QWidget *parent)
-    : CTR_LDialog(Template(), IDS_DLG_TITLE_TRL, kPairs, kFirstPair, kOffsetPosition, parent)
+    : CStepDialog(Template(), IDS_DLG_TITLE_TRL, kPairs, kFirstPair, kOffsetPosition, parent)
 {
     if (auto *edit = control<QLineEdit>(kSecondEdit))
         connect(edit, &QLineEdit::textChanged, this, [this] { onSecondLevelChanged(); });
     if (auto *button = control<QAbstractButton>(kAutomaticButton))
         connect(button, &QAbstractButton::clicked, this, [this] { OnAutomaticSecondLevel(); });
-}
-
-bool CTRLDialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CTRLTestObject *>(&step) != nullptr;
-}
-
-CTRLTestObject &CTRLDialog::step() const
-{
-    return *static_cast<CTRLTestObject *>(test());
 }
 
 void CTRLDialog::onSecondLevelChanged()

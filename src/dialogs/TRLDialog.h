@@ -1,13 +1,13 @@
 #pragma once
 
+#include "StepDialog.h"
+#include "TRLTestObject.h"
 #include "TR_LDialog.h"
-
-class CTRLTestObject;
 
 // The TRL step's dialog (template 239): a turns ratio on two terminal pairs
 // with a second level, left to the instrument (automatic) or given in
 // 1367 with its units 1368 (mV, V, automatic).
-class CTRLDialog : public CTR_LDialog
+class CTRLDialog : public CStepDialog<CTR_LDialog, CTRLTestObject>
 {
     Q_OBJECT
 
@@ -23,7 +23,6 @@ public:
     void OnAutomaticSecondLevel();
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
     void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
@@ -32,7 +31,6 @@ protected:
     bool isInputComplete() const override;
 
 private:
-    CTRLTestObject &step() const;
     int checkPairs();
     void onSecondLevelChanged();
 
