@@ -4,7 +4,6 @@
 #include "LimitBlock.h"
 #include "TerminalListBlock.h"
 
-#include <cstring>
 #include <map>
 
 namespace {
@@ -94,24 +93,13 @@ DialogTemplate CBreakdownDialog::Template(const BreakdownDialogType &type)
 }
 
 CBreakdownDialog::CBreakdownDialog(const BreakdownDialogType &type, QWidget *parent)
-    : CCmTrLmDialog(Template(type), type.titleId, {}, CTerminalListBlock::Lists(), kLayout, parent)
+    : CStepDialog(Template(type), type.titleId, {}, CTerminalListBlock::Lists(), kLayout, parent)
     , m_type(type)
 {
     BindNumeric(kCurrentEdit, false);
     BindNumeric(kTimeEdit, false);
     if (type.frequency)
         BindNumeric(kFrequencyEdit, false);
-}
-
-bool CBreakdownDialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CWithstandTestObject *>(&step)
-           && std::strcmp(step.TypeKeyword(), m_type.keyword) == 0;
-}
-
-CWithstandTestObject &CBreakdownDialog::step() const
-{
-    return *static_cast<CWithstandTestObject *>(test());
 }
 
 CLimitBlock CBreakdownDialog::limits(const CWithstandTestObject &s) const

@@ -3,8 +3,10 @@
 #include "ACVBTestObject.h"
 #include "CmTrLmDialog.h"
 #include "DCVBTestObject.h"
+#include "StepDialog.h"
 #include "StringIds.h"
 #include "TesterLimits.h"
+#include "WithstandTestObject.h"
 
 // What sets one breakdown dialog apart: ACVB and DCVB differ only in these
 // data. The frequency member is null for DCVB.
@@ -74,7 +76,7 @@ inline constexpr BreakdownDialogType kDCVBDialog
 // and 330): a test current (at a frequency for ACVB) for a time between a
 // high and a low terminal list, the resulting voltage judged in limit mode
 // P, V or L.
-class CBreakdownDialog : public CCmTrLmDialog
+class CBreakdownDialog : public CStepDialog<CCmTrLmDialog, CWithstandTestObject>
 {
     Q_OBJECT
 
@@ -91,7 +93,7 @@ public:
     static DialogTemplate Template(const BreakdownDialogType &type);
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
+    const char *acceptedKeyword() const override { return m_type.keyword; }
     void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
@@ -99,7 +101,6 @@ protected:
     void storeToStep() override;
 
 private:
-    CWithstandTestObject &step() const;
     CLimitBlock limits(const CWithstandTestObject &s) const;
     void storeInto(CWithstandTestObject &s) const;
 

@@ -11,8 +11,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <cstring>
-
 namespace {
 using K = ControlKind;
 
@@ -122,7 +120,7 @@ DialogTemplate CDriveLevelDialog::Template()
 }
 
 CDriveLevelDialog::CDriveLevelDialog(const DriveLevelDialogType &type, QWidget *parent)
-    : CCmTrLmDialog(kTemplate, type.titleId, kPairs, {}, limitLayout(type), parent)
+    : CStepDialog(kTemplate, type.titleId, kPairs, {}, limitLayout(type), parent)
     , m_type(type)
 {
     BindNumeric(kLevelEdit, false);
@@ -131,17 +129,6 @@ CDriveLevelDialog::CDriveLevelDialog(const DriveLevelDialogType &type, QWidget *
         connect(static_cast<QAbstractButton *>(measure), &QAbstractButton::clicked, this, [this] {
             OnMeasure();
         });
-}
-
-bool CDriveLevelDialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CDriveLevelTestObject *>(&step)
-           && std::strcmp(step.GetRuntimeClass()->m_lpszKeyword, m_type.keyword) == 0;
-}
-
-CDriveLevelTestObject &CDriveLevelDialog::step() const
-{
-    return *static_cast<CDriveLevelTestObject *>(test());
 }
 
 void CDriveLevelDialog::loadFromStep()

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CmTrLmDialog.h"
+#include "DriveLevelTestObject.h"
+#include "StepDialog.h"
 #include "StringIds.h"
 #include "TesterLimits.h"
-
-class CDriveLevelTestObject;
 
 // What sets one dialog of the drive-level family apart: LS and LP differ
 // only in these data (the step's DriveLevelType gives the tester-range
@@ -28,7 +28,7 @@ inline constexpr DriveLevelDialogType kLPDialog = {
 // The parameter dialog of the steps that drive a voltage or a current at a
 // frequency between two terminals and judge the result in limit mode P, V,
 // G or L: LS and LP (templates 265 and 267).
-class CDriveLevelDialog : public CCmTrLmDialog
+class CDriveLevelDialog : public CStepDialog<CCmTrLmDialog, CDriveLevelTestObject>
 {
     Q_OBJECT
 
@@ -58,7 +58,7 @@ public:
     const DriveLevelDialogType &Type() const { return m_type; }
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
+    const char *acceptedKeyword() const override { return m_type.keyword; }
     void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
@@ -66,8 +66,6 @@ protected:
     void storeToStep() override;
 
 private:
-    CDriveLevelTestObject &step() const;
-
     const DriveLevelDialogType &m_type;
     // The values as loaded and as read back on OK (base units).
     float m_fLevel = 0.0f;

@@ -12,8 +12,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 
-#include <cstring>
-
 namespace {
 constexpr int kAvailableList = 1139;
 constexpr int kSelectedList = 1140;
@@ -110,12 +108,12 @@ DialogTemplate templateOf(const LeakageDialogType &type)
 } // namespace
 
 CLeakageDialog::CLeakageDialog(const LeakageDialogType &type, QWidget *parent)
-    : CCmTrLmDialog(templateOf(type),
-                    type.titleId,
-                    type.userPort ? std::span<const PairIds>(kUserPortPairs) : kListPairs,
-                    type.userPort ? std::span<const ListIds>() : kLists,
-                    TemplateRows::Layout(SignalLimits::Inductance),
-                    parent)
+    : CStepDialog(templateOf(type),
+                  type.titleId,
+                  type.userPort ? std::span<const PairIds>(kUserPortPairs) : kListPairs,
+                  type.userPort ? std::span<const ListIds>() : kLists,
+                  TemplateRows::Layout(SignalLimits::Inductance),
+                  parent)
     , m_type(type)
 {
     BindNumeric(kLevelEdit, false);
@@ -147,17 +145,6 @@ std::vector<int> CLeakageDialog::RequiredIds() const
             ids.push_back(kFirstRelay + i);
     }
     return ids;
-}
-
-bool CLeakageDialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CLeakageTestObject *>(&step)
-           && std::strcmp(step.GetRuntimeClass()->m_lpszKeyword, m_type.keyword) == 0;
-}
-
-CLeakageTestObject &CLeakageDialog::step() const
-{
-    return *static_cast<CLeakageTestObject *>(test());
 }
 
 const TesterRange &CLeakageDialog::pair(int position) const

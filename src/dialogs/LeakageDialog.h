@@ -1,12 +1,12 @@
 #pragma once
 
 #include "CmTrLmDialog.h"
+#include "LeakageTestObject.h"
+#include "StepDialog.h"
 #include "StringIds.h"
 #include "TesterLimits.h"
 
 #include <span>
-
-class CLeakageTestObject;
 
 // One check of a leakage dialog's OK, run in the order its type lists them.
 enum class LeakageCheck { Level, Frequency, Offset, LoadCompensation, Limits, Terminals, Relays };
@@ -58,7 +58,7 @@ inline constexpr LeakageDialogType kLLUDialog
 // G or L. LL and LLO add a list of additional low terminals, LL a load
 // compensation; LLU makes the second pair optional and shorts it with
 // relays of the user port.
-class CLeakageDialog : public CCmTrLmDialog
+class CLeakageDialog : public CStepDialog<CCmTrLmDialog, CLeakageTestObject>
 {
     Q_OBJECT
 
@@ -81,7 +81,7 @@ public:
     std::vector<int> RequiredIds() const override;
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
+    const char *acceptedKeyword() const override { return m_type.keyword; }
     void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
@@ -90,7 +90,6 @@ protected:
     bool isInputComplete() const override;
 
 private:
-    CLeakageTestObject &step() const;
     const TesterRange &pair(int position) const;
     bool secondPairOn() const;
     bool runCheck(LeakageCheck check);

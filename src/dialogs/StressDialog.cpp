@@ -5,8 +5,6 @@
 #include "StressTestObject.h"
 #include "TemplateRows.h"
 
-#include <cstring>
-
 namespace {
 using K = ControlKind;
 
@@ -80,22 +78,11 @@ DialogTemplate CStressDialog::Template(const StressDialogType &type)
 }
 
 CStressDialog::CStressDialog(const StressDialogType &type, QWidget *parent)
-    : CCmTrDialog(Template(type), type.titleId, kPairs, {}, parent)
+    : CStepDialog(Template(type), type.titleId, kPairs, {}, parent)
     , m_type(type)
 {
     for (int id : {kLevelEdit, kFrequencyEdit, kTimeEdit, kPowerEdit})
         BindNumeric(id, false);
-}
-
-bool CStressDialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CStressTestObject *>(&step)
-           && std::strcmp(step.GetRuntimeClass()->m_lpszKeyword, m_type.keyword) == 0;
-}
-
-CStressTestObject &CStressDialog::step() const
-{
-    return *static_cast<CStressTestObject *>(test());
 }
 
 const TesterRange &CStressDialog::pair(int offset) const

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CmTrDialog.h"
+#include "StepDialog.h"
+#include "StressTestObject.h"
 #include "StringIds.h"
 #include "TesterLimits.h"
-
-class CStressTestObject;
 
 // What sets STRW apart from STRX: STRX is driven by the program's external
 // source, enters voltage and frequency with unit groups and notes the
@@ -23,7 +23,7 @@ inline constexpr StressDialogType kSTRXDialog = {"STRX", IDS_DLG_TITLE_STRX, 222
 // The parameter dialog of the stress steps STRW and STRX (templates 293 and
 // 319): a voltage at a frequency for a time on one terminal pair, judged by
 // a maximum power. No trial measurement.
-class CStressDialog : public CCmTrDialog
+class CStressDialog : public CStepDialog<CCmTrDialog, CStressTestObject>
 {
     Q_OBJECT
 
@@ -37,7 +37,7 @@ public:
     static DialogTemplate Template(const StressDialogType &type);
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
+    const char *acceptedKeyword() const override { return m_type.keyword; }
     void prepareOpen() override;
     void loadFromStep() override;
     void toControls() override;
@@ -47,7 +47,6 @@ protected:
     void storeToStep() override;
 
 private:
-    CStressTestObject &step() const;
     const TesterRange &pair(int offset) const;
 
     const StressDialogType &m_type;

@@ -9,7 +9,6 @@
 
 #include <QAbstractButton>
 
-#include <cstring>
 #include <map>
 
 namespace {
@@ -86,7 +85,7 @@ DialogTemplate CWithstandDialog::Template(const WithstandDialogType &type)
 }
 
 CWithstandDialog::CWithstandDialog(const WithstandDialogType &type, QWidget *parent)
-    : CCmTrDialog(Template(type), type.titleId, {}, CTerminalListBlock::Lists(), parent)
+    : CStepDialog(Template(type), type.titleId, {}, CTerminalListBlock::Lists(), parent)
     , m_type(type)
 {
     for (int id : {kVoltageEdit, kTimeEdit, kCurrentEdit})
@@ -97,17 +96,6 @@ CWithstandDialog::CWithstandDialog(const WithstandDialogType &type, QWidget *par
         BindNumeric(kSecondTimeEdit, false);
     if (auto *measure = control<QAbstractButton>(kMeasure))
         connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
-}
-
-bool CWithstandDialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CWithstandTestObject *>(&step)
-           && std::strcmp(step.TypeKeyword(), m_type.keyword) == 0;
-}
-
-CWithstandTestObject &CWithstandDialog::step() const
-{
-    return *static_cast<CWithstandTestObject *>(test());
 }
 
 void CWithstandDialog::loadFromStep()

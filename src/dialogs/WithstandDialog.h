@@ -5,8 +5,10 @@
 #include "DCRTTestObject.h"
 #include "HPACTestObject.h"
 #include "HPDCTestObject.h"
+#include "StepDialog.h"
 #include "StringIds.h"
 #include "TesterLimits.h"
+#include "WithstandTestObject.h"
 
 // What sets one withstand dialog apart: ACRT, DCRT, HPAC and HPDC differ
 // only in these data. Member pointers of a field the type lacks are null.
@@ -140,7 +142,7 @@ inline constexpr WithstandDialogType kHPDCDialog = {
 // The parameter dialog of the withstand steps, whose terminals are a high
 // and a low list: ACRT, DCRT, HPAC and HPDC (templates 328, 329, 278, 279).
 // HPAC and HPDC measure the current on the instrument.
-class CWithstandDialog : public CCmTrDialog
+class CWithstandDialog : public CStepDialog<CCmTrDialog, CWithstandTestObject>
 {
     Q_OBJECT
 
@@ -160,7 +162,7 @@ public:
     const WithstandDialogType &Type() const { return m_type; }
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
+    const char *acceptedKeyword() const override { return m_type.keyword; }
     void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
@@ -168,7 +170,6 @@ protected:
     void storeToStep() override;
 
 private:
-    CWithstandTestObject &step() const;
     bool check(char item);
     void storeInto(CWithstandTestObject &s) const;
 
