@@ -99,7 +99,7 @@ DialogTemplate CLVOCDialog::Template()
 }
 
 CLVOCDialog::CLVOCDialog(QWidget *parent)
-    : CCmTrLmDialog(kTemplate, IDS_LVOC_TITLE, kPairIds, {}, limitLayout(), parent)
+    : CStepDialog(kTemplate, IDS_LVOC_TITLE, kPairIds, {}, limitLayout(), parent)
 {
     BindNumeric(kLevelEdit, false);
     BindNumeric(kFrequencyEdit, false);
@@ -107,17 +107,6 @@ CLVOCDialog::CLVOCDialog(QWidget *parent)
         connect(static_cast<QAbstractButton *>(measure), &QAbstractButton::clicked, this, [this] {
             OnMeasure();
         });
-}
-
-bool CLVOCDialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CLVOCTestObject *>(&step)
-           && std::strcmp(step.GetRuntimeClass()->m_lpszKeyword, "LVOC") == 0;
-}
-
-CLVOCTestObject &CLVOCDialog::step() const
-{
-    return *static_cast<CLVOCTestObject *>(test());
 }
 
 const TesterRange &CLVOCDialog::pair(int offset) const

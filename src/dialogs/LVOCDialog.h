@@ -1,15 +1,15 @@
 #pragma once
 
 #include "CmTrLmDialog.h"
+#include "LVOCTestObject.h"
+#include "StepDialog.h"
 #include "StringIds.h"
 #include "TesterLimits.h"
-
-class CLVOCTestObject;
 
 // The parameter dialog of the LVOC step (template 308): a voltage measured
 // between two terminal pairs with a signal on the first, of type A or D,
 // with the polarity, judged in mode P, V, G or L with unit radios.
-class CLVOCDialog : public CCmTrLmDialog
+class CLVOCDialog : public CStepDialog<CCmTrLmDialog, CLVOCTestObject>
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ public:
     virtual void OnMeasure();
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
+    const char *acceptedKeyword() const override { return "LVOC"; }
     void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
@@ -37,7 +37,6 @@ protected:
     void storeToStep() override;
 
 private:
-    CLVOCTestObject &step() const;
     const TesterRange &pair(int offset) const;
     // The KMe's questions about limits above what it measures; false when
     // the user goes back.

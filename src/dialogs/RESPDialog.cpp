@@ -10,8 +10,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include <cstring>
-
 namespace {
 using namespace signalrows;
 
@@ -83,7 +81,7 @@ DialogTemplate CRESPDialog::Template()
 }
 
 CRESPDialog::CRESPDialog(QWidget *parent)
-    : CCmTrDialog(kTemplate, IDS_RESP_TITLE, kPairIds, {}, parent)
+    : CStepDialog(kTemplate, IDS_RESP_TITLE, kPairIds, {}, parent)
 {
     BindNumeric(kLevelEdit, false);
     BindNumeric(kFrequencyEdit, false);
@@ -102,17 +100,6 @@ CRESPDialog::CRESPDialog(QWidget *parent)
             OnDeleteFrequency();
         });
     }
-}
-
-bool CRESPDialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CRESPTestObject *>(&step)
-           && std::strcmp(step.GetRuntimeClass()->m_lpszKeyword, "RESP") == 0;
-}
-
-CRESPTestObject &CRESPDialog::step() const
-{
-    return *static_cast<CRESPTestObject *>(test());
 }
 
 const TesterRange &CRESPDialog::pair(int offset) const

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "CmTrDialog.h"
+#include "RESPTestObject.h"
+#include "StepDialog.h"
 #include "StringIds.h"
 #include "TesterLimits.h"
 
-class CRESPTestObject;
 class QListWidget;
 
 // The parameter dialog of the RESP step (template 313): a voltage signal at
 // a frequency and at a list of up to 20 further frequencies between an input
 // and an output pair, judged by a lower and an upper limit in dB. The list
 // stays in ascending order without repeats.
-class CRESPDialog : public CCmTrDialog
+class CRESPDialog : public CStepDialog<CCmTrDialog, CRESPTestObject>
 {
     Q_OBJECT
 
@@ -38,7 +39,7 @@ public:
     static std::string EntryText(float frequency);
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
+    const char *acceptedKeyword() const override { return "RESP"; }
     void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
@@ -47,7 +48,6 @@ protected:
     bool isInputComplete() const override;
 
 private:
-    CRESPTestObject &step() const;
     const TesterRange &pair(int offset) const;
     QListWidget *list() const;
 

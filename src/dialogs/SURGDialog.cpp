@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 using namespace signalrows;
@@ -106,7 +105,7 @@ DialogTemplate CSURGDialog::Template()
 }
 
 CSURGDialog::CSURGDialog(QWidget *parent)
-    : CCmTrLmDialog(kTemplate, IDS_SURG_TITLE, kPairIds, {}, limitLayout(), parent)
+    : CStepDialog(kTemplate, IDS_SURG_TITLE, kPairIds, {}, limitLayout(), parent)
 {
     BindNumeric(kLevelEdit, false);
     BindNumeric(kImpulsesEdit, false);
@@ -126,17 +125,6 @@ CSURGDialog::CSURGDialog(QWidget *parent)
         });
     if (auto *measure = control<QAbstractButton>(kMeasure))
         connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
-}
-
-bool CSURGDialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CSURGTestObject *>(&step)
-           && std::strcmp(step.GetRuntimeClass()->m_lpszKeyword, "SURG") == 0;
-}
-
-CSURGTestObject &CSURGDialog::step() const
-{
-    return *static_cast<CSURGTestObject *>(test());
 }
 
 const TesterRange &CSURGDialog::pair(int offset) const

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "CmTrLmDialog.h"
+#include "SURGTestObject.h"
+#include "StepDialog.h"
 #include "StringIds.h"
 #include "TesterLimits.h"
-
-class CSURGTestObject;
 
 // The parameter dialog of the SURG step (template 277): impulses of a given
 // voltage applied to a winding of a given inductance, the result in
 // volt-seconds judged in mode P, V or G; with a user offset and a load
 // compensation.
-class CSURGDialog : public CCmTrLmDialog
+class CSURGDialog : public CStepDialog<CCmTrLmDialog, CSURGTestObject>
 {
     Q_OBJECT
 
@@ -39,7 +39,7 @@ public:
     static float HighestVoltage(float testerMax, float inductance);
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
+    const char *acceptedKeyword() const override { return "SURG"; }
     void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
@@ -48,7 +48,6 @@ protected:
     void finishOpen() override;
 
 private:
-    CSURGTestObject &step() const;
     const TesterRange &pair(int offset) const;
     bool noInductance() const;
 
