@@ -112,13 +112,8 @@ DialogTemplate CPowerDialog::Template(const SourceDriveDialogType &type)
 }
 
 CPowerDialog::CPowerDialog(const SourceDriveDialogType &type, QWidget *parent)
-    : CSourceDriveDialog(Template(type), type, kPairs, kLayout, parent)
+    : CStepDialog(Template(type), type, kPairs, kLayout, parent)
 {}
-
-CPowerTestObject &CPowerDialog::step() const
-{
-    return *static_cast<CPowerTestObject *>(test());
-}
 
 void CPowerDialog::loadFromStep()
 {

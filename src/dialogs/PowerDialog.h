@@ -1,9 +1,9 @@
 #pragma once
 
+#include "PowerTestObject.h"
 #include "SourceDriveDialog.h"
+#include "StepDialog.h"
 #include "StringIds.h"
-
-class CPowerTestObject;
 
 inline constexpr SourceDriveDialogType kWATTDialog
     = {"WATT", IDS_DLG_TITLE_WATT, false, 58, 59, 60, 61, 62, 1000.0f, "W"};
@@ -14,7 +14,7 @@ inline constexpr SourceDriveDialogType kWATXDialog
 // 320): the power on the pair 1023/1024, judged by a lower and an upper
 // limit (button 1260, letter 'V') or the upper limit alone (1262, 'L').
 // WATT shows the offset in mW, WATX in W.
-class CPowerDialog : public CSourceDriveDialog
+class CPowerDialog : public CStepDialog<CSourceDriveDialog, CPowerTestObject>
 {
     Q_OBJECT
 
@@ -24,6 +24,7 @@ public:
     void OnMeasure() override;
 
 protected:
+    const char *acceptedKeyword() const override { return Type().keyword; }
     void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
@@ -31,7 +32,6 @@ protected:
     void storeToStep() override;
 
 private:
-    CPowerTestObject &step() const;
     // Both pins of the pair; false after a message.
     bool trialTerminals(int &high, int &low);
 };

@@ -12,8 +12,6 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-#include <cstring>
-
 CSourceDriveDialog::CSourceDriveDialog(DialogTemplate table,
                                        const SourceDriveDialogType &type,
                                        std::span<const PairIds> pairs,
@@ -33,12 +31,6 @@ CSourceDriveDialog::CSourceDriveDialog(DialogTemplate table,
     onClick(kMeasure, [this] { OnMeasure(); });
     onClick(kDriveCurrent, [this] { setDrive(0); });
     onClick(kDriveVoltage, [this] { setDrive(1); });
-}
-
-bool CSourceDriveDialog::acceptsStep(const CTestObject &step) const
-{
-    return dynamic_cast<const CSourceDriveTestObject *>(&step)
-           && std::strcmp(step.GetRuntimeClass()->m_lpszKeyword, m_type.keyword) == 0;
 }
 
 void CSourceDriveDialog::prepareOpen()

@@ -56,7 +56,6 @@ public:
     virtual void OnMeasure() = 0;
 
 protected:
-    bool acceptsStep(const CTestObject &step) const override;
     void prepareOpen() override;
     void finishOpen() override;
 

@@ -160,13 +160,8 @@ DialogTemplate CVoltageDialog::Template(const SourceDriveDialogType &type)
 }
 
 CVoltageDialog::CVoltageDialog(const SourceDriveDialogType &type, QWidget *parent)
-    : CSourceDriveDialog(Template(type), type, kPairs, kLayout, parent)
+    : CStepDialog(Template(type), type, kPairs, kLayout, parent)
 {}
-
-CVoltageTestObject &CVoltageDialog::step() const
-{
-    return *static_cast<CVoltageTestObject *>(test());
-}
 
 void CVoltageDialog::loadFromStep()
 {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "SourceDriveDialog.h"
+#include "StepDialog.h"
 #include "StringIds.h"
-
-class CVoltageTestObject;
+#include "VoltageTestObject.h"
 
 inline constexpr SourceDriveDialogType kVOCDialog
     = {"VOC", IDS_DLG_TITLE_VOC, false, 63, 64, 65, 66, 69, 1000.0f, "V"};
@@ -14,7 +14,7 @@ inline constexpr SourceDriveDialogType kVOCXDialog
 // 322): the voltage on the measured pair 1111/1112 while the pair 1080/1094
 // is driven, in limit modes P, V, G and L, with a measurement type (its
 // limit range) and an expected polarity. The offset is shown in mV.
-class CVoltageDialog : public CSourceDriveDialog
+class CVoltageDialog : public CStepDialog<CSourceDriveDialog, CVoltageTestObject>
 {
     Q_OBJECT
 
@@ -27,6 +27,7 @@ public:
     void OnMeasure() override;
 
 protected:
+    const char *acceptedKeyword() const override { return Type().keyword; }
     void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
@@ -34,7 +35,6 @@ protected:
     void storeToStep() override;
 
 private:
-    CVoltageTestObject &step() const;
     char measureTypeLetter() const;
     // The four terminal pins in line order; false after a message.
     bool trialTerminals(int pins[4]);
