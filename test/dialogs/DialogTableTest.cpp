@@ -111,6 +111,25 @@ private slots:
         QCOMPARE(h.dialog->EditModal(h.doc.get(), other.get()), 2);
         QCOMPARE(h.dialog->EditModal(h.doc.get(), nullptr), 2);
     }
+
+    // Every dialog opens the steps of its own keyword's class and keyword
+    // and refuses those of any other: a step of another class, or of another
+    // keyword its class also serves.
+    void everyDialogRefusesEveryOtherStepType()
+    {
+        DialogHarness h;
+        const auto keywords = CDialogFactory::Keywords();
+        for (const std::string &keyword : keywords) {
+            auto dialog = CDialogFactory::Create(keyword);
+            const std::string own = CTestContainer::CreateTestObject(keyword)->TypeKeyword();
+            for (const std::string &other : keywords) {
+                auto step = CTestContainer::CreateTestObject(other);
+                if (step->TypeKeyword() != own)
+                    QVERIFY2(!dialog->Open(h.doc.get(), step.get()),
+                             (keyword + " opened " + other).c_str());
+            }
+        }
+    }
 };
 
 QTEST_MAIN(DialogTableTest)
