@@ -174,18 +174,8 @@ bool CBreakdownDialog::checkValues()
     }
     if (CheckOffset(OffsetValue(), offset.min, offset.max, "V"))
         return false;
-    LimitCheck check;
-    check.Init(m_limits.lower,
-               m_limits.upper,
-               m_limits.nominal,
-               m_limits.minus,
-               m_limits.plus,
-               limit.min,
-               limit.max,
-               LimitMode(),
-               m_type.limitRangeMessage,
-               IDS_VB_LIMIT_ORDER);
-    if (!CheckLimits(check) || !CheckHighLowLists(m_selectedLists[0], m_selectedLists[1]))
+    if (!CheckLimits(m_limits, limit, m_type.limitRangeMessage, IDS_VB_LIMIT_ORDER)
+        || !CheckHighLowLists(m_selectedLists[0], m_selectedLists[1]))
         return false;
     return CTerminalListBlock::StoredLineReadsBack(
         *this, step(), [this](CWithstandTestObject &s) { storeInto(s); });

@@ -156,18 +156,7 @@ bool CCDialog::checkValues()
                       CSignalTrial::kFrequencyEdit)
         || CheckOffset(OffsetValue() * kLimitBase, offset.min, offset.max, "F"))
         return false;
-    LimitCheck check;
-    check.Init(m_limits.lower,
-               m_limits.upper,
-               m_limits.nominal,
-               m_limits.minus,
-               m_limits.plus,
-               limits.min,
-               limits.max,
-               LimitMode(),
-               IDS_C_CAPACITANCE_RANGE,
-               IDS_C_CAPACITANCE_ORDER);
-    if (!CheckLimits(check))
+    if (!CheckLimits(m_limits, limits, IDS_C_CAPACITANCE_RANGE, IDS_C_CAPACITANCE_ORDER))
         return false;
     return CTerminalListBlock::StoredLineReadsBack(
         *this, step(), [this](CCTestObject &s) { storeInto(s); });

@@ -189,18 +189,11 @@ bool CLVOCDialog::checkValues()
         return false;
     const bool typeA = m_nType == 0;
     const TesterRange &limits = pair(typeA ? 2 : 3);
-    LimitCheck check;
-    check.Init(m_limits.lower,
-               m_limits.upper,
-               m_limits.nominal,
-               m_limits.minus,
-               m_limits.plus,
-               limits.min,
-               limits.max,
-               LimitMode(),
-               typeA ? IDS_ACVB_LIMIT_RANGE : IDS_DCVB_LIMIT_RANGE,
-               IDS_VB_LIMIT_ORDER);
-    return CheckLimits(check) && checkTerminals();
+    return CheckLimits(m_limits,
+                       limits,
+                       typeA ? IDS_ACVB_LIMIT_RANGE : IDS_DCVB_LIMIT_RANGE,
+                       IDS_VB_LIMIT_ORDER)
+           && checkTerminals();
 }
 
 bool CLVOCDialog::checkTerminals()

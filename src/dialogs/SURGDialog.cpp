@@ -235,18 +235,8 @@ bool CSURGDialog::checkValues()
     if (CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "Vs"))
         return false;
     const TesterRange &limits = pair(3);
-    LimitCheck check;
-    check.Init(m_limits.lower,
-               m_limits.upper,
-               m_limits.nominal,
-               m_limits.minus,
-               m_limits.plus,
-               limits.min,
-               limits.max,
-               LimitMode(),
-               IDS_SURG_LIMIT_RANGE,
-               IDS_SURG_LIMIT_ORDER);
-    return CheckLimits(check) && CheckSURGTerminals(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+    return CheckLimits(m_limits, limits, IDS_SURG_LIMIT_RANGE, IDS_SURG_LIMIT_ORDER)
+           && CheckSURGTerminals(m_strPairFirst[0], m_strPairSecond[0]) != 0;
 }
 
 void CSURGDialog::storeToStep()

@@ -130,18 +130,7 @@ bool CSourceDriveDialog::checkOffsetRange()
 bool CSourceDriveDialog::checkLimitValues(int limitPair, int rangeMessage, int orderMessage)
 {
     const TesterRange &range = TesterPair(limitPair);
-    LimitCheck check;
-    check.Init(m_limits.lower,
-               m_limits.upper,
-               m_limits.nominal,
-               m_limits.minus,
-               m_limits.plus,
-               range.min,
-               range.max,
-               LimitMode(),
-               rangeMessage,
-               orderMessage);
-    return CheckLimits(check);
+    return CheckLimits(m_limits, range, rangeMessage, orderMessage);
 }
 
 void CSourceDriveDialog::storeDrive(CSourceDriveTestObject &step) const
