@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config
-          qt6-base-dev qt6-serialport-dev libgl-dev
+          qt6-base-dev libgl-dev
           libgtest-dev libgmock-dev locales
           clang libclang-rt-14-dev clang-format)
 
@@ -78,8 +78,10 @@ test)
 
     echo "Timing the program pane with a 999-step program (optimised build, build/bench)..."
     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_WERROR=OFF "${@:2}" >/dev/null
-    cmake --build build/bench -j "$jobs" --target program_pane_benchmark
+    cmake --build build/bench -j "$jobs" --target program_pane_benchmark link_benchmark
     build/bench/test/bench/program_pane_benchmark
+    echo "Timing the instrument link against the simulator at 9600 baud, then a short soak..."
+    build/bench/test/bench/link_benchmark
 
     if [ "${TESSEL_SKIP_FUZZ:-}" = "1" ]; then
         echo "TESSEL_SKIP_FUZZ=1: the fuzz targets are left out."

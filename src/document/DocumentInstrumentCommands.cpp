@@ -67,6 +67,11 @@ bool Document::OnDownloadChecked()
     float maxFrequency = 0.0f;
     float maxBias = 0.0f;
     int revision = kKM7100Revision;
+    // Limits the instrument reported; a default that stood is no limit of
+    // the instrument and is never reported as one.
+    bool frequencyReported = false;
+    bool revisionReported = true;
+    bool biasReported = false;
     {
         TesselLink link;
         if (!link.Open())
@@ -84,11 +89,18 @@ bool Document::OnDownloadChecked()
         std::string versionText;
         link.GetVersion(versionText, false);
         version = float(clocale::atof(versionText)); // "NONE" reads as 0
-        link.GetMaxFrequency(maxFrequency);
+        frequencyReported = link.GetMaxFrequency(maxFrequency);
         if (TheApp().m_strTesterType != "KM7100")
-            link.GetHardwareRevision(revision);
-        link.GetMaxBias(maxBias);
+            revisionReported = link.GetHardwareRevision(revision);
+        biasReported = link.GetMaxBias(maxBias);
+        const bool lost = link.IsLost();
         link.Close();
+        // The link has said that the port went away; what the queries left
+        // behind are defaults, not answers.
+        if (lost) {
+            ShowMessage(IDS_PROGRAM_NOT_SENT, MsgIcon::Information);
+            return false;
+        }
     }
 
     if (TheApp().GetRequiredFirmwareVersion() > version
@@ -136,6 +148,13 @@ bool Document::OnDownloadChecked()
         }
     }
 
+    // A step beyond a default that stood: the instrument did not say what it
+    // can do, and that is what the user is told.
+    if ((!tooHighFrequency.empty() && !(frequencyReported && revisionReported))
+        || (!tooHighBias.empty() && !biasReported)) {
+        ShowMessage(IDS_NO_IDENTITY, MsgIcon::Error);
+        return false;
+    }
     if (!tooHighFrequency.empty()) {
         ShowMessage(revision <= 99 ? IDS_FREQUENCY_OLD_HARDWARE : IDS_FREQUENCY_NEW_HARDWARE,
                     MsgIcon::Warning,

@@ -216,7 +216,9 @@ bool CFirmProgDownload::ReadReply(int count, int seconds)
             }
         }
         DispatchPending();
-        if (!m_bLineOpen)
+        // A port that has gone away answers nothing more; the download may
+        // still find the instrument on a port that appears after it.
+        if (!m_bLineOpen || CheckLost())
             break;
     }
     StopTickTimer();

@@ -8,6 +8,8 @@
 #include "StringIds.h"
 #include "TermiosPort.h"
 
+#include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <poll.h>
 #include <set>
 
 namespace {
@@ -69,6 +72,7 @@ CRS232::CRS232(Window window)
 
 CRS232::~CRS232()
 {
+    delete m_pNotifier;
     if (m_pPort && m_pPort->ops.Close(m_pPort) == 0)
         m_pPort = nullptr;
 }
@@ -103,6 +107,7 @@ bool CRS232::Open()
         return false;
     }
     m_pPort = port;
+    m_bLost = false;
     SerialSlots &s = port->ops;
     s.UseXonXoff(port, false);
     s.UseDtrDsr(port, false);
@@ -133,6 +138,8 @@ bool CRS232::Close()
     if (!m_pPort)
         return true;
     Flush();
+    // The notifier must not outlive the descriptor it watches.
+    delete m_pNotifier;
     if (m_pPort->ops.Close(m_pPort) != 0)
         return false;
     m_pPort = nullptr;
@@ -230,7 +237,7 @@ std::string CRS232::ReadLine()
 
 int CRS232::SendLine(const std::string &text, int length)
 {
-    if (!m_pPort)
+    if (!m_pPort || m_bLost)
         return 0;
     const std::string lineEnd = m_strTerminator == "\n" ? std::string("\r\n") : m_strTerminator;
     const std::string body = text.substr(0, text.find('\0'));
@@ -282,6 +289,10 @@ bool CRS232::PutChar(int byte)
     const int result = SerialWriteCharTimed(m_pPort, byte, kPutCharLimitMs);
     const int code = result < 0 ? result : m_pPort->status;
     if (code < 0) {
+        // A port that has gone away is the conversation's to report, once;
+        // a box per byte or line would say nothing more.
+        if (CheckLost())
+            return false;
         ShowMessage(IDS_WRITE_CHAR_ERROR, MsgIcon::Warning, MsgButtons::Ok, std::to_string(code));
         return false;
     }
@@ -385,3 +396,52 @@ bool CRS232::KillTimer(int id)
 }
 
 void CRS232::OnTimer(int) {}
+
+bool CRS232::CheckLost()
+{
+    if (m_bLost || !m_pPort)
+        return m_bLost;
+    const int fd = TermiosPortDescriptor(m_pPort);
+    if (fd < 0)
+        return false;
+    pollfd p{fd, POLLIN, 0};
+    int result;
+    do {
+        result = ::poll(&p, 1, 0);
+    } while (result < 0 && errno == EINTR);
+    if (result > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)))
+        m_bLost = true;
+    return m_bLost;
+}
+
+void CRS232::WatchPort(bool on)
+{
+    if (!on || m_bLost) {
+        if (m_pNotifier)
+            m_pNotifier->setEnabled(false);
+        return;
+    }
+    const int fd = TermiosPortDescriptor(m_pPort);
+    if (!m_bWithWindow || fd < 0 || !QCoreApplication::instance())
+        return;
+    if (!m_pNotifier) {
+        // A read notifier also wakes on a hang-up or an error.
+        m_pNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(m_pNotifier, &QSocketNotifier::activated, this, [this] { PortActivated(); });
+    }
+    m_pNotifier->setEnabled(true);
+}
+
+void CRS232::PortActivated()
+{
+    if (CheckLost()) {
+        WatchPort(false);
+        return;
+    }
+    OnPortReadable();
+}
+
+void CRS232::OnPortReadable()
+{
+    WatchPort(false);
+}

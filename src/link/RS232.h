@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <map>
 #include <string>
@@ -17,6 +18,8 @@ struct SerialPort;
 // timers of the line protocol and the firmware conversations (SetTimer,
 // OnTimer), measured on the serial clock. The port dialog uses an object
 // without a window to list, test and open ports.
+class QSocketNotifier;
+
 class CRS232 : public QObject
 {
     Q_OBJECT
@@ -54,7 +57,17 @@ public:
     // Sends `text` as it is (status code).
     int SendRaw(const std::string &text);
     // Sends one byte; a failure is shown to the user and returns false.
+    // A port that has gone away fails without a message: the conversation
+    // reports the lost port once (IsLost).
     bool PutChar(int byte);
+
+    // Whether the port has gone away: its descriptor reports a hang-up or
+    // an error (a USB adapter pulled, the instrument's end closed). A cable
+    // pulled from a plain RS-232 port shows only silence and is not seen
+    // here. Cleared by the next open.
+    bool IsLost() const { return m_bLost; }
+    // Looks at the descriptor now; true when the port has gone away.
+    bool CheckLost();
 
     // The serial ports of this machine that open at 9600 baud, in order,
     // and always this object's own port. `deviceFolder` is where the devices
@@ -90,6 +103,13 @@ public:
 protected:
     // A timer of this window has fired.
     virtual void OnTimer(int id);
+    // Watches the port's descriptor (objects with a window only): while on,
+    // OnPortReadable runs as soon as bytes arrive, and a hang-up or error
+    // marks the port lost (IsLost) at once.
+    void WatchPort(bool on);
+    // Bytes have arrived while the port is watched. Whoever watches must
+    // take them (or stop watching), or the notice comes again at once.
+    virtual void OnPortReadable();
 
     bool m_bLineReady = false;
     bool m_bAssertRts = true;
@@ -102,6 +122,10 @@ protected:
 
 private:
     void AppendReceived(const char *data, size_t length);
+    void PortActivated();
+
+    QPointer<QSocketNotifier> m_pNotifier;
+    bool m_bLost = false;
 
     bool m_bWindowCreated = false;
     int m_nOpenStatus = 0;

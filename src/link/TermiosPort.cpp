@@ -600,9 +600,16 @@ void TermiosPortCloseDevice(TermiosPortData &data)
     data.locked = false;
 }
 
+int TermiosPortDescriptor(SerialPort *port)
+{
+    if (!port || !port->driverData)
+        return -1;
+    return port->driverData->fd;
+}
+
 int TermiosPortIdleDescriptor(SerialPort *port)
 {
-    if (!port || !port->driverData || port->driverData->fd < 0)
+    if (TermiosPortDescriptor(port) < 0)
         return -1;
     int waiting = 0;
     if (::ioctl(port->driverData->fd, FIONREAD, &waiting) != 0 || waiting > 0)

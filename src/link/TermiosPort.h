@@ -44,6 +44,9 @@ std::string SerialDevicePath(const std::string &name);
 // releases the lock, closes the descriptor. Nothing when it is not open.
 void TermiosPortCloseDevice(TermiosPortData &data);
 
+// The port's descriptor, -1 when it has none.
+int TermiosPortDescriptor(SerialPort *port);
+
 // The descriptor an idle pause may wait on for input: -1 when the port has
 // none or when input is already waiting (the wait is then for something else).
 int TermiosPortIdleDescriptor(SerialPort *port);

@@ -23,6 +23,8 @@ constexpr const char *kLineTerminator = "\n";
 // The pause between two turns of a wait: short enough that the timers keep
 // their pace, long enough that a wait does not spin at full CPU.
 constexpr int kIdlePauseMs = 5;
+// Longest the window goes unserved while program lines are written.
+constexpr qint64 kServeWindowMs = 5;
 // Ticks of the identity and frequency queries.
 constexpr int kShortTicks = 4;
 // Longest password the program server may have.
@@ -187,9 +189,13 @@ bool TesselLink::Transact(const std::optional<std::string> &command,
                           const std::optional<std::string> &expected,
                           int ticks)
 {
+    if (PortGone())
+        return false;
     if (!expected) {
-        if (command)
-            SendLine(*command);
+        if (command && SendLine(*command) == 0) {
+            PortGone();
+            return false;
+        }
         return true;
     }
     m_nTickTimerId = SetTimer(kTickTimerId, kTickPeriodMs);
@@ -211,11 +217,40 @@ bool TesselLink::Transact(const std::optional<std::string> &command,
     m_nTicks = ticks;
     if (command)
         SendLine(*command);
+    bool answered;
     if (contains(m_strExpected, "_ACK_PROG_E"))
-        return WaitSingleLine();
-    if (contains(m_strExpected, "A_RES_E") || contains(m_strExpected, "_PROG_E"))
-        return WaitMultiLine();
-    return WaitSingleLine();
+        answered = WaitSingleLine();
+    else if (contains(m_strExpected, "A_RES_E") || contains(m_strExpected, "_PROG_E"))
+        answered = WaitMultiLine();
+    else
+        answered = WaitSingleLine();
+    return !PortGone() && answered;
+}
+
+bool TesselLink::PortGone()
+{
+    if (!IsLost() && !CheckLost())
+        return false;
+    if (!m_bLostReported) {
+        m_bLostReported = true;
+        m_nState = Idle;
+        KillTickTimer();
+        KillPollTimer();
+        CRS232::Close();
+        ShowMessage(IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, PortName());
+    }
+    return true;
+}
+
+void TesselLink::KeepWindowAlive()
+{
+    if (m_served.isValid() && m_served.elapsed() < kServeWindowMs)
+        return;
+    if (WaitEventFilter *filter = WaitEventFilter::Get()) {
+        const ClickHold hold(filter, true);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    m_served.start();
 }
 
 bool TesselLink::WaitSingleLine()
@@ -239,7 +274,10 @@ bool TesselLink::Wait(int state)
     }
     // In a multi-line wait of a query the clicks go through.
     const ClickHold hold(filter, state == SingleLine || !m_bQuery);
-    while (m_nTicks > 0 && m_nState == state) {
+    // Replies are taken as their bytes arrive; the poll timer stays as the
+    // steady look at the line it always was.
+    WatchPort(true);
+    while (m_nTicks > 0 && m_nState == state && !IsLost()) {
         if (filter->QuitRequested()) {
             KillTickTimer();
             return false;
@@ -248,8 +286,22 @@ bool TesselLink::Wait(int state)
         if (m_nTicks > 0 && m_nState == state && !filter->QuitRequested())
             SerialClock().WaitForInput(TermiosPortIdleDescriptor(m_pPort), kIdlePauseMs);
     }
+    WatchPort(false);
     KillTickTimer();
-    return m_nState == Idle;
+    return m_nState == Idle && !IsLost();
+}
+
+void TesselLink::OnPortReadable()
+{
+    // Only what the poll timer would read now: nothing while it is stopped
+    // or between transactions.
+    if (m_nPollTimerId == 0 || m_nState == Idle) {
+        WatchPort(false);
+        return;
+    }
+    Poll();
+    if (IsLineReady())
+        Receive();
 }
 
 void TesselLink::OnTimer(int id)
@@ -482,13 +534,20 @@ bool TesselLink::GetMaxBias(float &bias)
 
 bool TesselLink::TakeControl()
 {
-    return Transact("E_RQ_CTRL", "A_STAT,0,0", kDefaultTicks);
+    // An error line ends the wait as an answer would; like a refusal, it
+    // means that control was not handed over.
+    m_replyLines.clear();
+    return Transact("E_RQ_CTRL", "A_STAT,0,0", kDefaultTicks)
+           && !contains(ReplyLine0(), "A_ERROR_E");
 }
 
 bool TesselLink::CheckTesterVersion(float minimum, char kind)
 {
     std::string text;
     while (!GetVersion(text, false)) {
+        // Asking again cannot bring a lost port back.
+        if (IsLost())
+            return false;
         if (ShowMessage(IDS_INSTRUMENT_SILENT, MsgIcon::Warning, MsgButtons::RetryCancel)
             != IDRETRY)
             return false;
@@ -745,12 +804,19 @@ bool TesselLink::SendProgram(const CStringArray &lines, const std::string &tag)
     const bool toInstrument = tag == "E_PROG_A";
     if (toInstrument && !TakeControl()) {
         progress.End();
-        ShowMessage(IDS_CONTROL_REFUSED, MsgIcon::Warning);
+        // A lost port has been reported; the caller says that nothing was sent.
+        if (!IsLost())
+            ShowMessage(IDS_CONTROL_REFUSED, MsgIcon::Warning);
         return false;
     }
     const size_t n = lines.size();
-    for (size_t i = 0; i + 1 < n; ++i)
-        Transact(tag + (i == 0 ? ",1," : ",0,") + lines[i], std::nullopt, 0);
+    for (size_t i = 0; i + 1 < n; ++i) {
+        // The rest of a program whose line could not be written would only
+        // arrive cut.
+        if (!Transact(tag + (i == 0 ? ",1," : ",0,") + lines[i], std::nullopt, 0))
+            return false;
+        KeepWindowAlive();
+    }
     // The acknowledgement is not kept, so an error line among the reply
     // lines, or the program flag gone, tells an answer that is none.
     m_replyLines.clear();

@@ -3,6 +3,8 @@
 #include "RS232.h"
 #include "StringArrays.h"
 
+#include <QElapsedTimer>
+
 #include <optional>
 #include <string>
 
@@ -47,9 +49,12 @@ public:
 
     // Sends `command` (none: nothing is sent) and waits up to `ticks` ticks
     // for a line containing `expected`. With no expected tag the line is
-    // only sent and the result is true at once. True when the reply came;
-    // false on time-out, on a status line in place of a single reply, when
-    // the application quits, or when the tick timer cannot be set.
+    // only sent: true at once, false when it could not be written. True
+    // when the reply came; false on time-out, on a status line in place of
+    // a single reply, when the application quits, when the tick timer
+    // cannot be set, or when the port has gone away. A lost port ends the
+    // conversation at once: it is reported once (message 86200) and closed,
+    // and every later transaction of this link fails at once.
     bool Transact(const std::optional<std::string> &command,
                   const std::optional<std::string> &expected,
                   int ticks);
@@ -161,6 +166,7 @@ public:
 
 protected:
     void OnTimer(int id) override;
+    void OnPortReadable() override;
     // Reads and sorts what has arrived (on every poll timer message).
     void Receive();
     bool WaitSingleLine();
@@ -185,6 +191,15 @@ protected:
 
 private:
     bool Wait(int state);
+    // True when the port has gone away; the first time it is reported and
+    // closed.
+    bool PortGone();
+    // Runs what is waiting in the event loop (clicks held) when the window
+    // has not been served for a while: a long send stays responsive.
+    void KeepWindowAlive();
+
+    bool m_bLostReported = false;
+    QElapsedTimer m_served;
     bool AskIdentity(const char *query);
     bool MeasureCompensation(const char *command, const char *tag, bool programForm);
     // An empty line: the instrument drops whatever it had half received.

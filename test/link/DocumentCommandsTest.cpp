@@ -10,9 +10,12 @@
 #include "RecordingWaitCursor.h"
 #include "ScriptedDocumentDialogs.h"
 #include "ScriptedLinkDialogs.h"
+#include "SerialPort.h"
 #include "StubTestObject.h"
 #include "TempFolder.h"
 #include "TestEnvironment.h"
+
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -351,6 +354,95 @@ TEST_F(DocumentCommands, ARefusalOfTheInstrumentIsReported)
     EXPECT_FALSE(doc->OnDownloadChecked());
     EXPECT_EQ(messages.Ids(), std::vector<int>{12}) << "an error in place of the acknowledgement";
 }
+
+TEST_F(DocumentCommands, AnErrorAnsweringTheControlRequestSendsNothing)
+{
+    Stub("TRIM");
+    sim.SetFault("E_RQ_CTRL", Fault{Fault::Error, 4});
+    EXPECT_FALSE(doc->OnDownloadChecked());
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{22, 12}));
+    EXPECT_TRUE(ReceivedWith("E_PROG_A").empty()) << "no program line is written";
+    EXPECT_FALSE(sim.Program());
+}
+
+// --- The port gone -------------------------------------------------------------
+
+struct LostPortCase
+{
+    const char *name;
+    const char *request; // the simulator hangs up on the first request beginning so
+    int bytes;           // of its answer, sent before (-1: all)
+    bool fetch;          // the command: fetch from the instrument, else the checked download
+    std::vector<int> messages;
+};
+
+void PrintTo(const LostPortCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LostPort : public DocumentCommands, public ::testing::WithParamInterface<LostPortCase>
+{
+};
+
+// The instrument switched off or the adapter pulled during a command: the
+// command ends at once with the lost port and its own failure, never with a
+// limit of the instrument, closes the port, and leaves the document alone.
+TEST_P(LostPort, EndsTheCommandAtOnce)
+{
+    const LostPortCase &c = GetParam();
+    constexpr int kPortLost = 86200;
+    for (int i = 0; i < 40; ++i)
+        Add(kShortOnly);
+    // Within what the instrument reports, above the default that stands
+    // for an unanswered bias query.
+    sim.SetMaxBias("1.0");
+    if (!c.fetch)
+        Stub("LSB").m_fBiasCurrent = 0.6f;
+    doc->SetModifiedFlag(false);
+    const Lines before = Written();
+    sim.SetProgram(before);
+    sim.SetFault(c.request, Fault{Fault::Hangup, c.bytes});
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const bool done = c.fetch ? doc->OnUploadFromInstrument() : doc->OnDownloadChecked();
+    EXPECT_LT(elapsed.elapsed(), 2000);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(sim.HasHungUp());
+    EXPECT_EQ(messages.Ids(), c.messages);
+    EXPECT_EQ(MessageText(kPortLost, sim.SlavePath()),
+              "The connection to the serial port " + sim.SlavePath()
+                  + " was lost.\nCheck the cable and that the instrument is switched on.");
+    EXPECT_EQ(SerialOpenPorts(), nullptr) << "the port is closed";
+    EXPECT_EQ(progress.open, 0);
+    EXPECT_EQ(progress.cursors, 0);
+    EXPECT_EQ(Written(), before);
+    EXPECT_FALSE(doc->IsModified());
+
+    // The next command, on the instrument switched on again.
+    sim.ClearFaults();
+    ASSERT_TRUE(sim.Start());
+    TheApp().m_strComPort = sim.SlavePath();
+    messages.Clear();
+    if (c.fetch) {
+        EXPECT_TRUE(doc->OnUploadFromInstrument());
+        EXPECT_TRUE(messages.Ids().empty());
+    } else {
+        EXPECT_TRUE(doc->OnDownloadChecked());
+        EXPECT_EQ(messages.Ids(), std::vector<int>{11});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    LostPort,
+    ::testing::Values(LostPortCase{"DuringAQuery", "E_MAX_BIAS_A", 0, false, {86200, 12}},
+                      LostPortCase{"BeforeTheProgramLines", "E_RQ_CTRL", -1, false, {86200, 12}},
+                      LostPortCase{"DuringTheProgramLines", "E_PROG_A,1", 0, false, {86200, 12}},
+                      LostPortCase{"AfterTheLastLine", "E_PROG_A,2", 0, false, {86200, 12}},
+                      LostPortCase{"DuringAFetch", "E_RQ_PROG_A", 300, true, {86200, 9}}),
+    linktest::ByName);
 
 // --- Program server ------------------------------------------------------------
 

@@ -15,6 +15,16 @@ long long steadyMs()
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
+
+long long steadyUs()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Most bytes a paced read takes at once: a request is answered about when
+// its last byte would have arrived.
+constexpr int kPacedReadBytes = 16;
 } // namespace
 
 CInstrumentSim::CInstrumentSim()
@@ -30,14 +40,21 @@ bool CInstrumentSim::Start()
 {
     if (m_master >= 0)
         return true;
+    // A simulator that hung up starts afresh on a new line.
+    Hangup();
     termios raw{};
     ::cfmakeraw(&raw);
     raw.c_cflag |= CLOCAL | CREAD;
     char name[128] = {};
     // Raw from the start: a slave in cooked mode would echo what the
     // simulator sends back to it as if the port had sent it.
-    if (::openpty(&m_master, &m_slave, name, &raw, nullptr) != 0)
+    int master = -1;
+    int slave = -1;
+    if (::openpty(&master, &slave, name, &raw, nullptr) != 0)
         return false;
+    m_master = master;
+    m_slave = slave;
+    m_hangupWhenSent = false;
     m_slavePath = name;
     ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
     ::fcntl(m_master, F_SETFD, FD_CLOEXEC);
@@ -67,11 +84,33 @@ void CInstrumentSim::Stop()
 void CInstrumentSim::Hangup()
 {
     Stop();
-    for (int *fd : {&m_master, &m_slave, &m_wake[0], &m_wake[1]}) {
+    CloseLine();
+    for (int *fd : {&m_wake[0], &m_wake[1]}) {
         if (*fd >= 0)
             ::close(*fd);
         *fd = -1;
     }
+}
+
+void CInstrumentSim::CloseLine()
+{
+    for (std::atomic<int> *fd : {&m_master, &m_slave}) {
+        const int old = fd->exchange(-1);
+        if (old >= 0)
+            ::close(old);
+    }
+}
+
+void CInstrumentSim::SetBaud(int baud)
+{
+    std::lock_guard lock(m_mutex);
+    m_byteUs = baud > 0 ? 10'000'000LL / baud : 0;
+}
+
+void CInstrumentSim::HangupWhenSent()
+{
+    std::lock_guard lock(m_mutex);
+    m_hangupWhenSent = true;
 }
 
 void CInstrumentSim::On(const std::string &request, Handler handler)
@@ -313,8 +352,25 @@ void CInstrumentSim::Run()
             if (anyPending)
                 firstDue = m_pending.front().due;
         }
-        if (anyPending)
-            timeout = int(std::clamp<long long>(firstDue - Now(), 0, 50));
+        long long byteUs;
+        bool hangup;
+        {
+            std::lock_guard lock(m_mutex);
+            byteUs = m_byteUs;
+            hangup = m_hangupWhenSent && m_pending.empty();
+            if (anyPending)
+                timeout = int(std::clamp<long long>(firstDue - Now(), 0, 50));
+            // The next paced byte is through a byte's length after the last.
+            if (m_txActive)
+                timeout = int(std::clamp<long long>(
+                    (m_txFreeUs + m_byteUs - steadyUs() + 999) / 1000, 0, timeout));
+        }
+        if (hangup) {
+            CloseLine();
+            m_busy = false;
+            m_changed.notify_all();
+            return;
+        }
         pollfd fds[2] = {{m_wake[0], POLLIN, 0}, {m_master, short(reading ? POLLIN : 0), 0}};
         ::poll(fds, 2, timeout);
         if (fds[0].revents & POLLIN) {
@@ -325,7 +381,18 @@ void CInstrumentSim::Run()
         if (reading && (fds[1].revents & POLLIN)) {
             m_busy = true;
             char buffer[4096];
-            const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+            const ssize_t n
+                = ::read(m_master, buffer, byteUs > 0 ? size_t(kPacedReadBytes) : sizeof buffer);
+            if (n > 0 && byteUs > 0) {
+                // Taken once the last of them would have come down the line.
+                long long freeUs;
+                {
+                    std::lock_guard lock(m_mutex);
+                    m_rxFreeUs = std::max(m_rxFreeUs, steadyUs()) + n * byteUs;
+                    freeUs = m_rxFreeUs;
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(freeUs - steadyUs()));
+            }
             if (n > 0)
                 Receive(buffer, size_t(n));
         }
@@ -412,6 +479,14 @@ void CInstrumentSim::WriteDue()
 {
     const long long now = Now();
     std::unique_lock lock(m_mutex);
+    if (m_byteUs > 0) {
+        PaceWrites(steadyUs());
+        const bool drained = m_pending.empty();
+        lock.unlock();
+        if (drained)
+            m_changed.notify_all();
+        return;
+    }
     while (!m_pending.empty() && m_pending.front().due <= now) {
         std::string &bytes = m_pending.front().bytes;
         const ssize_t n = ::write(m_master, bytes.data(), bytes.size());
@@ -427,4 +502,33 @@ void CInstrumentSim::WriteDue()
     lock.unlock();
     if (drained)
         m_changed.notify_all();
+}
+
+// Called with the state locked. Writes the bytes that are through by now,
+// each a byte's length after the one before; the line starts afresh when an
+// answer falls due on an idle line.
+void CInstrumentSim::PaceWrites(long long nowUs)
+{
+    const long long now = Now();
+    while (!m_pending.empty() && m_pending.front().due <= now) {
+        if (!m_txActive) {
+            m_txActive = true;
+            m_txFreeUs = std::max(m_txFreeUs, nowUs);
+        }
+        std::string &bytes = m_pending.front().bytes;
+        const long long through = (nowUs - m_txFreeUs) / m_byteUs;
+        if (through <= 0)
+            return;
+        const size_t wanted = std::min(bytes.size(), size_t(through));
+        const ssize_t n = ::write(m_master, bytes.data(), wanted);
+        if (n <= 0)
+            return; // the port is not reading; try again on the next turn
+        m_written += size_t(n);
+        m_txFreeUs += n * m_byteUs;
+        bytes.erase(0, size_t(n));
+        if (!bytes.empty())
+            return;
+        m_pending.pop_front();
+    }
+    m_txActive = false;
 }

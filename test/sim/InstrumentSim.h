@@ -70,6 +70,18 @@ public:
     long long Now() const;
     // Stops reading the line (the port's output then backs up) or goes on.
     void SetReading(bool reading);
+    // Paces both directions in real time as a line of `baud` bits a second
+    // carries bytes (ten bits a byte: start, eight data bits, stop): a
+    // request is taken only once its bytes would have arrived, an answer
+    // reaches the port byte by byte as each would. 0: as fast as the
+    // terminal goes (the default).
+    void SetBaud(int baud);
+    // Called from a handler: once everything queued has been written, the
+    // simulator closes its side of the line and stops, as an instrument
+    // switched off or a USB adapter pulled: the port sees a hang-up.
+    void HangupWhenSent();
+    // Whether the simulator has hung up (by HangupWhenSent or Hangup).
+    bool HasHungUp() const { return m_master < 0; }
 
     // Sends bytes to the port now, unasked.
     void Send(const std::string &bytes);
@@ -136,8 +148,11 @@ private:
     void Wake();
     void Queue(long long due, const std::string &bytes);
 
-    int m_master = -1;
-    int m_slave = -1;
+    void PaceWrites(long long nowUs);
+    void CloseLine();
+
+    std::atomic<int> m_master{-1};
+    std::atomic<int> m_slave{-1};
     int m_wake[2] = {-1, -1};
     std::string m_slavePath;
     std::thread m_thread;
@@ -158,4 +173,12 @@ private:
     std::vector<std::string> m_lines;
     std::string m_partial;
     std::deque<Pending> m_pending;
+    bool m_hangupWhenSent = false;
+    // Pacing (microseconds of real time): the length of one byte on the
+    // line (0: no pacing), when the last byte taken from the port and the
+    // last byte written to it were through.
+    long long m_byteUs = 0;
+    long long m_rxFreeUs = 0;
+    long long m_txFreeUs = 0;
+    bool m_txActive = false;
 };

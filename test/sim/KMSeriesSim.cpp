@@ -437,6 +437,11 @@ std::string CKMSeriesSim::Deliver(const std::string &request, Lines reply)
         for (std::string &line : reply)
             line += std::string(9000, 'X');
         return join(reply);
+    case Fault::Hangup: {
+        HangupWhenSent();
+        const std::string bytes = join(reply);
+        return fault.value < 0 ? bytes : bytes.substr(0, size_t(fault.value));
+    }
     }
     return {};
 }

@@ -36,6 +36,8 @@ public:
             Invalid,     // the reply tag, ",3,INVALID"
             Garbled,     // the answer with the second half of each line turned to noise
             OverLong,    // the answer with each line made longer than a receive buffer
+            Hangup,      // the first `value` bytes of the answer (-1: all of it), then the
+                         // simulator hangs up: the instrument switched off, the adapter pulled
         };
         Kind kind = Silent;
         int value = 0;
