@@ -284,7 +284,7 @@ bool TesselLink::Wait(int state)
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (m_nTicks > 0 && m_nState == state && !filter->QuitRequested())
-            SerialClock().WaitForInput(TermiosPortIdleDescriptor(m_pPort), kIdlePauseMs);
+            SerialClock().WaitForInput(TermiosPortDescriptor(m_pPort), kIdlePauseMs);
     }
     WatchPort(false);
     KillTickTimer();

@@ -354,12 +354,13 @@ void CInstrumentSim::Run()
         }
         long long byteUs;
         bool hangup;
+        const long long now = Now();
         {
             std::lock_guard lock(m_mutex);
             byteUs = m_byteUs;
             hangup = m_hangupWhenSent && m_pending.empty();
             if (anyPending)
-                timeout = int(std::clamp<long long>(firstDue - Now(), 0, 50));
+                timeout = int(std::clamp<long long>(firstDue - now, 0, 50));
             // The next paced byte is through a byte's length after the last.
             if (m_txActive)
                 timeout = int(std::clamp<long long>(
@@ -480,7 +481,7 @@ void CInstrumentSim::WriteDue()
     const long long now = Now();
     std::unique_lock lock(m_mutex);
     if (m_byteUs > 0) {
-        PaceWrites(steadyUs());
+        PaceWrites(now, steadyUs());
         const bool drained = m_pending.empty();
         lock.unlock();
         if (drained)
@@ -507,9 +508,8 @@ void CInstrumentSim::WriteDue()
 // Called with the state locked. Writes the bytes that are through by now,
 // each a byte's length after the one before; the line starts afresh when an
 // answer falls due on an idle line.
-void CInstrumentSim::PaceWrites(long long nowUs)
+void CInstrumentSim::PaceWrites(long long now, long long nowUs)
 {
-    const long long now = Now();
     while (!m_pending.empty() && m_pending.front().due <= now) {
         if (!m_txActive) {
             m_txActive = true;

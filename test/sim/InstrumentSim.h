@@ -148,7 +148,7 @@ private:
     void Wake();
     void Queue(long long due, const std::string &bytes);
 
-    void PaceWrites(long long nowUs);
+    void PaceWrites(long long now, long long nowUs);
     void CloseLine();
 
     std::atomic<int> m_master{-1};
