@@ -8,6 +8,7 @@
 #include "MAGITestObject.h"
 #include "MAGXTestObject.h"
 #include "SignalLimitDialog.h"
+#include "SpeedRadios.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
@@ -115,10 +116,6 @@ CMagnetisingDialog::CMagnetisingDialog(const MagnetisingDialogType &type, QWidge
     BindNumeric(kLevelEdit, false);
     BindNumeric(kFrequencyEdit, false);
     WidenEntries(*this, {kLevelEdit, kFrequencyEdit, kLowerEdit, kUpperEdit, kOffsetEdit});
-    if (QWidget *measure = controlWidget(kMeasure))
-        connect(static_cast<QAbstractButton *>(measure), &QAbstractButton::clicked, this, [this] {
-            OnMeasure();
-        });
 }
 
 bool CMagnetisingDialog::acceptsStep(const CTestObject &step) const
@@ -146,7 +143,7 @@ void CMagnetisingDialog::loadFromStep()
     m_fFrequency = s.m_fFrequency;
     if (s.m_cMeasurementType == 'R' || s.m_cMeasurementType == 'M')
         m_nType = s.m_cMeasurementType == 'M' ? 1 : 0;
-    m_nSpeed = speedletter::Index(s.m_cIntegration);
+    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
 }
 
 void CMagnetisingDialog::toControls()
@@ -262,7 +259,7 @@ void CMagnetisingDialog::storeToStep()
     s.m_strHighTerminal = m_strPairFirst[0];
     s.m_strLowTerminal = m_strPairSecond[0];
     s.m_cMeasurementType = m_type.external || m_nType == 0 ? 'R' : 'M';
-    s.m_cIntegration = speedletter::Letter(m_nSpeed);
+    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
 }
 
 bool CMagnetisingDialog::SourceValues(const ExternalSource &source,
@@ -370,8 +367,6 @@ std::string CMagnetisingDialog::externalLine(const ExternalSource &source,
 
 void CMagnetisingDialog::OnMeasure()
 {
-    if (IsMeasuring() || !test())
-        return;
     std::string line;
     std::string level;
     std::string frequency;
@@ -406,17 +401,12 @@ void CMagnetisingDialog::OnMeasure()
                                hi,
                                lo);
     }
-    if (line.empty())
+    TrialReading reading;
+    if (!RunTrial({.line = [&line] { return line; },
+                   .mode = CTrialRunner::kRepeat,
+                   .automaticLevel = {},
+                   .fits = CSignalLimitDialog::TrialFits(*this)},
+                  reading))
         return;
-    if (line.size() > CSignalLimitDialog::kMaxTrialLine) {
-        ShowError(IDS_SIGNAL_LINE_TOO_LONG);
-        return;
-    }
-    float value = 0.0f;
-    char unit = 0;
-    if (MeasureOnTester(line, value, unit, test()->GetCompensationNeeds(), CTrialRunner::kRepeat)
-        == CTrialRunner::kFailed)
-        return;
-    ShowMeasuredValue(dialogvalues::RoundFiveDigits(value + OffsetValue() * 0.001f));
-    UpdateControls();
+    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + OffsetValue() * 0.001f));
 }

@@ -29,20 +29,16 @@ class CMagnetisingDialog : public CCmTrLmDialog
     Q_OBJECT
 
 public:
-    static constexpr int kHighCombo = 1023;
-    static constexpr int kLowCombo = 1024;
     static constexpr int kTypeR = 1170;
     static constexpr int kLowerUnits = 1148;
     static constexpr int kUpperUnits = 1149;
-    static constexpr int kFrequencyEdit = 1082;
-    static constexpr int kFrequencyUnits = 1083;
     static constexpr int kFixturePins = 20;
 
     explicit CMagnetisingDialog(const MagnetisingDialogType &type, QWidget *parent = nullptr);
     static DialogTemplate Template(const MagnetisingDialogType &type);
 
     // The trial measurement of the Measure button (1006).
-    virtual void OnMeasure();
+    void OnMeasure() override;
 
     // What an external source sends for a level: the two source values of
     // the trial line. False when the source's type is unknown or it cannot
