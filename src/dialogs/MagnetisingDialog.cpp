@@ -112,9 +112,8 @@ DialogTemplate CMagnetisingDialog::Template(const MagnetisingDialogType &type)
 CMagnetisingDialog::CMagnetisingDialog(const MagnetisingDialogType &type, QWidget *parent)
     : CCmTrLmDialog(Template(type), type.titleId, kPairs, {}, limitLayout(), parent)
     , m_type(type)
+    , m_fields(*this, fields())
 {
-    BindNumeric(kLevelEdit, false);
-    BindNumeric(kFrequencyEdit, false);
     WidenEntries(*this, {kLevelEdit, kFrequencyEdit, kLowerEdit, kUpperEdit, kOffsetEdit});
 }
 
@@ -128,6 +127,17 @@ bool CMagnetisingDialog::acceptsStep(const CTestObject &step) const
 CMagnetisingTestObject &CMagnetisingDialog::step() const
 {
     return *static_cast<CMagnetisingTestObject *>(test());
+}
+
+std::vector<CFieldBinder::Field> CMagnetisingDialog::fields()
+{
+    using F = CFieldBinder;
+    const int first = m_type.firstPair;
+    // Only the external source's entries have unit radios.
+    if (m_type.external)
+        return {F::VoltageLevel(m_fLevel, first), F::Frequency(m_fFrequency, first + 1)};
+    return {F::Plain(kLevelEdit, m_fLevel, first, IDS_DLG_LEVEL_VOLTAGE_RANGE),
+            F::Plain(kFrequencyEdit, m_fFrequency, first + 1, IDS_DLG_FREQUENCY_RANGE)};
 }
 
 const TesterRange &CMagnetisingDialog::pair(int offset) const
@@ -149,24 +159,11 @@ void CMagnetisingDialog::loadFromStep()
 void CMagnetisingDialog::toControls()
 {
     const bool existing = !IsNewStep();
-    if (m_type.external) {
-        if (existing) {
-            WriteScaledToEdit(m_fLevel, kLevelEdit, kVoltageUnits, 1e-3f);
-            WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
-        } else {
-            WriteNumber(kLevelEdit, 0.0f);
-            WriteNumber(kFrequencyEdit, 0.0f);
-            setRadioValue(kVoltageUnits, 0);
-            setRadioValue(kFrequencyUnits, 0);
-        }
-    } else {
-        WriteNumber(kLevelEdit, m_fLevel);
-        WriteNumber(kFrequencyEdit, m_fFrequency);
+    // A new step's zeros show on the first units.
+    m_fields.Show(existing);
+    if (!m_type.external)
         setRadioValue(kTypeR, m_nType);
-    }
     setRadioValue(kSpeedShort, m_nSpeed);
-    SetFieldValid(kLevelEdit, existing);
-    SetFieldValid(kFrequencyEdit, existing);
     if (existing)
         LoadLimits(step(), "VL");
     else
@@ -197,32 +194,19 @@ int CMagnetisingDialog::FreePin() const
 
 bool CMagnetisingDialog::fromControls()
 {
-    float level = 0.0f;
-    float frequency = 0.0f;
-    if (!ReadNumber(kLevelEdit, level) || !ReadNumber(kFrequencyEdit, frequency) || !SaveOffset()
-        || !ReadLimits(m_limits))
+    if (!m_fields.Read() || !SaveOffset() || !ReadLimits(m_limits))
         return false;
-    if (m_type.external) {
-        level *= ScaleByUnit(1e-3f, UnitIndex(kVoltageUnits));
-        frequency *= ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
-    } else {
+    if (!m_type.external)
         m_nType = UnitIndex(kTypeR);
-    }
-    m_fLevel = level;
-    m_fFrequency = frequency;
     m_nSpeed = UnitIndex(kSpeedShort);
     return true;
 }
 
 bool CMagnetisingDialog::checkValues()
 {
-    const TesterRange &level = pair(0);
-    const TesterRange &frequency = pair(1);
     const TesterRange &limits = pair(2);
     const TesterRange &offset = pair(3);
-    if (CheckRange(m_fLevel, level.min, level.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kLevelEdit)
-        || CheckRange(
-            m_fFrequency, frequency.min, frequency.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit)
+    if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
         || CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "A"))
         return false;
     LimitCheck check;
@@ -289,10 +273,8 @@ bool CMagnetisingDialog::SourceValues(const ExternalSource &source,
 
 bool CMagnetisingDialog::readSignalTexts(std::string &level, std::string &frequency)
 {
-    level = m_type.external ? ReadScaledEdit(kLevelEdit, kVoltageUnits, 1e-3f)
-                            : ReadScaledEdit(kLevelEdit, -1, 1.0f);
-    frequency = m_type.external ? ReadScaledEdit(kFrequencyEdit, kFrequencyUnits, 1.0f)
-                                : ReadScaledEdit(kFrequencyEdit, -1, 1.0f);
+    level = m_fields.Text(kLevelEdit);
+    frequency = m_fields.Text(kFrequencyEdit);
     // Neither is ever left to the instrument.
     if (level.front() == '0' || frequency.front() == '0') {
         ShowError(IDS_WS_VALUES_NEEDED);
@@ -303,18 +285,8 @@ bool CMagnetisingDialog::readSignalTexts(std::string &level, std::string &freque
 
 bool CMagnetisingDialog::checkTrialSignal(const std::string &level, const std::string &frequency)
 {
-    const TesterRange &levelRange = pair(0);
-    const TesterRange &frequencyRange = pair(1);
-    return !CheckRange(CEngNumber(level).GetValue(),
-                       levelRange.min,
-                       levelRange.max,
-                       IDS_DLG_LEVEL_VOLTAGE_RANGE,
-                       kLevelEdit)
-           && !CheckRange(CEngNumber(frequency).GetValue(),
-                          frequencyRange.min,
-                          frequencyRange.max,
-                          IDS_DLG_FREQUENCY_RANGE,
-                          kFrequencyEdit);
+    return m_fields.CheckValue(kLevelEdit, CEngNumber(level).GetValue())
+           && m_fields.CheckValue(kFrequencyEdit, CEngNumber(frequency).GetValue());
 }
 
 bool CMagnetisingDialog::checkTrialOffset()

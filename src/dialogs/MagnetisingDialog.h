@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmTrLmDialog.h"
+#include "FieldBinder.h"
 #include "StringIds.h"
 #include "TesterLimits.h"
 
@@ -62,6 +63,7 @@ protected:
 private:
     CMagnetisingTestObject &step() const;
     const TesterRange &pair(int offset) const;
+    std::vector<CFieldBinder::Field> fields();
     // Level and frequency texts for the line; empty when one is 0 (message shown).
     bool readSignalTexts(std::string &level, std::string &frequency);
     // Range checks of the trial: level, frequency; then the offset.
@@ -76,6 +78,7 @@ private:
     const MagnetisingDialogType &m_type;
     float m_fLevel = 0.0f;
     float m_fFrequency = 0.0f;
+    CFieldBinder m_fields;
     int m_nType = 0;  // 0 'R', 1 'M'
     int m_nSpeed = 1; // 0 S, 1 M, 2 L
     CLimitModes::Values m_limits;
