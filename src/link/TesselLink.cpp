@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "CLocale.h"
 #include "FieldScanner.h"
+#include "LinkActivity.h"
 #include "LinkProgress.h"
 #include "MessageService.h"
 #include "ProgressWindow.h"
@@ -211,6 +212,7 @@ bool TesselLink::Transact(const std::optional<std::string> &command,
     m_nTicks = ticks;
     if (command)
         SendLine(*command);
+    const CLinkWaitNotice notice(command.value_or(std::string()), m_strExpected);
     if (contains(m_strExpected, "_ACK_PROG_E"))
         return WaitSingleLine();
     if (contains(m_strExpected, "A_RES_E") || contains(m_strExpected, "_PROG_E"))
