@@ -654,13 +654,7 @@ private slots:
         std::filesystem::copy_file(testenv::DataPath("TX7100.kmp"), other);
         QVERIFY(a.app().OpenDocumentFile(other));
         const std::string otherText = apptest::readFile(other);
-        CKMSeriesSim::Lines program;
-        std::istringstream in(apptest::readFile(testenv::DataPath("TX1042.kmp")));
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            program.push_back(line);
-        }
+        const CKMSeriesSim::Lines program = apptest::readLines(testenv::DataPath("TX1042.kmp"));
         a.sim.SetProgram(program);
         QVERIFY(a.frame().RunCommand(ID_UPLOAD_FROM_INSTRUMENT));
         QCOMPARE(a.doc().m_strPartName, std::string("TX1042"));
