@@ -198,7 +198,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, verdict);
         QFETCH(QString, problem);
-        testenv::LoadEnglish();
+        QVERIFY(CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, "English"));
         std::string said;
         QCOMPARE(int(CTesselApp::ReadSwitches(arguments, said)), verdict);
         QCOMPARE(QString::fromStdString(said), problem);
