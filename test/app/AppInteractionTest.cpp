@@ -195,9 +195,9 @@ struct App
     int measure()
     {
         std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create("R");
-        float value = 0;
-        char unit = 0;
-        return dialog->MeasureOnTester("R,M,1,2", value, unit, 0, 0);
+        CTestDialog::TrialReading reading;
+        return dialog->RunTrial("R,M,1,2", reading) ? CTrialRunner::kMeasured
+                                                    : CTrialRunner::kFailed;
     }
 
     struct Path
