@@ -94,7 +94,7 @@ void CCommsDialog::OnOK()
         return;
     }
     TheApp().m_strComPort = name;
-    if (TheApp().m_bLinkBusy) {
+    if (TheApp().IsLinkBusy()) {
         accept();
         return;
     }

@@ -535,8 +535,8 @@ void CExternalSources::onDelete()
     const int selected = selection();
     if (selected <= 0)
         return;
-    if (MessageService().Show(IDS_SOURCE_ASK_DELETE, MsgIcon::Question, MsgButtons::YesNo, {})
-        != IDYES)
+    // The settings file is written at once: Enter keeps the source.
+    if (AskMessage(IDS_SOURCE_ASK_DELETE, MsgIcon::Question, MsgButtons::YesNo, IDNO) != IDYES)
         return;
 
     m_doc.m_arExternalSources.erase(m_doc.m_arExternalSources.begin() + selected);

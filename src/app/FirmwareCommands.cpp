@@ -192,23 +192,23 @@ void CFirmwareCommands::refreshModelAndVersion(float &version)
     {
         TesselLink link;
         if (link.Open()) {
-            TheApp().m_bLinkBusy = true;
+            const CLinkBusyScope busy;
             std::string model;
-            link.GetModel(model); // "KM7100" when nothing answers
+            // A reply that names no model is no answer either.
+            if (!link.GetModel(model))
+                model = "KM7100";
             TheApp().m_strTesterType = model;
             link.Close();
-            TheApp().m_bLinkBusy = false;
         }
         redrawAllWindows();
     }
     TesselLink link;
     if (link.Open()) {
-        TheApp().m_bLinkBusy = true;
+        const CLinkBusyScope busy;
         std::string text;
         link.GetVersion(text, false);
         version = float(clocale::atof(text)); // "NONE" reads as 0
         link.Close();
-        TheApp().m_bLinkBusy = false;
     }
 }
 
@@ -240,11 +240,10 @@ void CFirmwareCommands::runBootLoaderStage(const std::string &imagePath, const s
                 break;
             if (!boot.CompareVersions(VersionAfterName(fileField), bootVersion))
                 break;
-            if (MessageService().Show(model == "KMe" ? IDS_ASK_BOOT_UPDATE_KME
-                                                     : IDS_ASK_BOOT_UPDATE,
-                                      MsgIcon::Question,
-                                      MsgButtons::YesNo,
-                                      {})
+            if (AskMessage(model == "KMe" ? IDS_ASK_BOOT_UPDATE_KME : IDS_ASK_BOOT_UPDATE,
+                           MsgIcon::Question,
+                           MsgButtons::YesNo,
+                           IDNO)
                 != IDYES)
                 break;
             boot.ResetLine();

@@ -107,6 +107,9 @@ void CFormattedListBox::SelectTestLines()
         const QModelIndex caret = model()->index(m_nCaretLine, 0);
         selectionModel()->setCurrentIndex(caret, QItemSelectionModel::NoUpdate);
         scrollTo(caret, QAbstractItemView::EnsureVisible);
+        // The caret sits on the separator: the test's number and title are
+        // shown too, and win when the test is taller than the box.
+        scrollTo(model()->index(range.m_nStart, 0), QAbstractItemView::EnsureVisible);
     }
     m_bSelecting = false;
 }

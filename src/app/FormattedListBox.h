@@ -29,7 +29,7 @@ public:
     int TestIndexOfLine(int line);
     int GetTestCount() const { return m_ranges.GetTestCount(); }
     // Selects the lines of the located test alone and puts the caret on
-    // m_nCaretLine, scrolled into view.
+    // m_nCaretLine, scrolled into view with the test's first line.
     void SelectTestLines();
     // After a refill: selects the remembered test again, with the caret on
     // its separator; the first test when it no longer exists.

@@ -26,10 +26,9 @@ bool CLinkCommands::OnSetPassword()
         dialogtext::wipe(password);
         return false;
     }
-    TheApp().m_bLinkBusy = true;
+    const CLinkBusyScope busy;
     link.SetPassword(password);
     dialogtext::wipe(password);
     link.Close();
-    TheApp().m_bLinkBusy = false;
     return true;
 }

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
 
@@ -193,13 +194,19 @@ CMainFrame::CMainFrame(CTesselApp &app, Document &doc)
     setAcceptDrops(true);
     m_pPreviousAccess = SetMainWindowAccess(this);
     m_pPreviousCursor = SetWaitCursor(this);
+    m_pPreviousActivity = SetLinkActivity(this);
+    // Edits, selections and pane switches in the view change what the
+    // commands may do: toolbar, shortcuts and menus follow at once.
+    connect(m_pView, &View::statesChanged, this, &CMainFrame::UpdateCommandUI);
     resize(1000, 700);
 }
 
 CMainFrame::~CMainFrame()
 {
+    disconnect(m_pView, nullptr, this, nullptr);
     while (m_nWaitDepth > 0)
         EndWaitCursor();
+    SetLinkActivity(m_pPreviousActivity);
     SetMainWindowAccess(m_pPreviousAccess);
     SetWaitCursor(m_pPreviousCursor);
 }
@@ -354,6 +361,67 @@ void CMainFrame::EnableMainWindow(bool enable)
 }
 
 // ---------------------------------------------------------------------------
+// Waits of the link
+
+int CMainFrame::WaitTextId(const std::string &command, const std::string &expected)
+{
+    struct Wait
+    {
+        const char *expected;
+        int textId;
+    };
+    // The run and a single trial measurement share their reply tag.
+    if (command.rfind("E_RUN", 0) == 0)
+        return IDS_WAIT_RUN;
+    static constexpr Wait kWaits[] = {
+        {"TARQUEN", IDS_WAIT_IDENTITY},
+        {"A_MAX_FREQ_E", IDS_WAIT_LIMITS},
+        {"A_HARDWARE_E", IDS_WAIT_LIMITS},
+        {"A_MAX_BIAS_E", IDS_WAIT_LIMITS},
+        {"A_STAT", IDS_WAIT_CONTROL},
+        {"A_ACK_MEAS_E", IDS_WAIT_TEST_LOAD},
+        {"A_RES_E", IDS_WAIT_MEASUREMENT},
+        {"A_CONDS_E", IDS_WAIT_MEASUREMENT},
+        {"A_XY_E", IDS_WAIT_MEASUREMENT},
+        {"A_SCOMP_E", IDS_WAIT_COMPENSATION},
+        {"A_OCOMP_E", IDS_WAIT_COMPENSATION},
+        {"A_ACK_PROG_E", IDS_WAIT_INSTRUMENT_ACK},
+        {"S_ACK_PROG_E", IDS_WAIT_SERVER_ACK},
+        {"A_PROG_E", IDS_WAIT_INSTRUMENT_PROGRAM},
+        {"S_PROG_E", IDS_WAIT_SERVER_PROGRAM},
+        {"S_RQ_PW_E", IDS_WAIT_SERVER_PASSWORD},
+    };
+    for (const Wait &wait : kWaits) {
+        if (expected.rfind(wait.expected, 0) == 0)
+            return wait.textId;
+    }
+    return IDS_WAIT_INSTRUMENT;
+}
+
+QString CMainFrame::StatusText() const
+{
+    return m_pReady->text();
+}
+
+void CMainFrame::WaitBegins(const std::string &command, const std::string &expected)
+{
+    m_pReady->setText(text(WaitTextId(command, expected)));
+    // Painted now: the wait may not hand out a paint event before its first tick.
+    m_pReady->repaint();
+    UpdateCommandUI();
+}
+
+void CMainFrame::WaitEnds()
+{
+    if (LinkWaitsRunning() == 0)
+        m_pReady->setText(text(IDS_READY));
+    UpdateCommandUI();
+    // The conversation closes its port after its last wait: the states
+    // follow once the event loop is back.
+    QTimer::singleShot(0, this, &CMainFrame::UpdateCommandUI);
+}
+
+// ---------------------------------------------------------------------------
 // Dropped files
 
 QString CMainFrame::DroppedProgramFile(const QList<QUrl> &urls)
@@ -386,7 +454,7 @@ bool CMainFrame::OnDropFiles(const QList<QUrl> &urls)
         return false;
     activateWindow();
     // While the link is busy the program must not change under a transfer.
-    if (m_app.m_bLinkBusy)
+    if (m_app.IsLinkBusy())
         return false;
     m_app.OpenDocumentFile(path.toStdString());
     return true;
@@ -397,7 +465,7 @@ bool CMainFrame::OnDropFiles(const QList<QUrl> &urls)
 void CMainFrame::closeEvent(QCloseEvent *event)
 {
     // Not while a conversation runs, and not without the save question.
-    if (m_app.m_bLinkBusy || !m_doc.SaveModified()) {
+    if (m_app.IsLinkBusy() || !m_doc.SaveModified()) {
         event->ignore();
         return;
     }

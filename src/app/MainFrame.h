@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentViews.h"
+#include "LinkActivity.h"
 #include "MainWindowAccess.h"
 #include "WaitCursor.h"
 
@@ -23,7 +24,8 @@ class View;
 class CMainFrame : public QMainWindow,
                    public IDocumentViews,
                    public IMainWindowAccess,
-                   public IWaitCursor
+                   public IWaitCursor,
+                   public ILinkActivity
 {
     Q_OBJECT
 
@@ -58,6 +60,14 @@ public:
     void EndWaitCursor() override;
     // IMainWindowAccess
     void EnableMainWindow(bool enable) override;
+    // ILinkActivity: the status bar says what a conversation waits for.
+    void WaitBegins(const std::string &command, const std::string &expected) override;
+    void WaitEnds() override;
+
+    // The text (its id) that tells what a wait for `expected` after `command` waits for.
+    static int WaitTextId(const std::string &command, const std::string &expected);
+    // The status bar's message pane.
+    QString StatusText() const;
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -78,5 +88,6 @@ private:
     std::map<int, QAction *> m_actions;
     IMainWindowAccess *m_pPreviousAccess = nullptr;
     IWaitCursor *m_pPreviousCursor = nullptr;
+    ILinkActivity *m_pPreviousActivity = nullptr;
     int m_nWaitDepth = 0;
 };

@@ -70,11 +70,21 @@ QString qt(const std::string &ansi)
 
 int CMessageBoxService::Show(int id, MsgIcon icon, MsgButtons buttons, const std::string &extra)
 {
+    return ShowWithDefault(id, icon, buttons, extra, 0);
+}
+
+int CMessageBoxService::ShowWithDefault(
+    int id, MsgIcon icon, MsgButtons buttons, const std::string &extra, int defaultAnswer)
+{
     QMessageBox box(iconOf(icon),
                     qt(LoadString(IDS_APP_TITLE)),
                     qt(MessageText(id, extra)),
                     buttonsOf(buttons),
                     QApplication::activeWindow());
+    for (const ButtonAnswer &entry : kAnswers) {
+        if (defaultAnswer != 0 && entry.answer == defaultAnswer && box.button(entry.button))
+            box.setDefaultButton(entry.button);
+    }
     const int chosen = box.exec();
     for (const ButtonAnswer &entry : kAnswers) {
         if (entry.button == chosen)

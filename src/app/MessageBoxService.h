@@ -8,4 +8,9 @@ class CMessageBoxService : public IMessageService
 {
 public:
     int Show(int id, MsgIcon icon, MsgButtons buttons, const std::string &extra) override;
+    int ShowWithDefault(int id,
+                        MsgIcon icon,
+                        MsgButtons buttons,
+                        const std::string &extra,
+                        int defaultAnswer) override;
 };

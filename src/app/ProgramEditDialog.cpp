@@ -102,6 +102,10 @@ CProgramEditDialog::CProgramEditDialog(Document &doc, QWidget *parent, Services 
         button->setFocusPolicy(Qt::NoFocus);
 
     m_tabs->CreateTabs();
+    for (int list = 0; list < CProgramTab::kListCount; ++list)
+        connect(
+            m_tabs->Box(list), &QListWidget::currentRowChanged, this, [this] { notifyStates(); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { notifyStates(); });
     m_chooser->setAccessibleName(m_chooserHeading->text());
     m_chooserHeading->setBuddy(m_chooser);
     m_chooser->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -199,8 +203,16 @@ bool CProgramEditDialog::listEndsWithBin(int list) const
     return count > 0 && tests.GetTestKeyword(count - 1, list) == "BIN";
 }
 
+void CProgramEditDialog::notifyStates()
+{
+    if (m_services.statesChanged)
+        m_services.statesChanged();
+}
+
 void CProgramEditDialog::NewTest(int position)
 {
+    if (!LinkIsFree())
+        return;
     CTestContainer &tests = m_doc.m_TestContainer;
     const int list = GetActiveList();
     const int count = tests.GetCount(list);
@@ -276,6 +288,10 @@ void CProgramEditDialog::NewTest(int position)
 
 bool CProgramEditDialog::EditTest(const std::string &keyword, CTestObject &step)
 {
+    // No parameter dialog opens while the link is busy: its trial
+    // measurement would open the port a second time.
+    if (!LinkIsFree())
+        return false;
     const auto keywords = CTestContainer::FactoryKeywords();
     if (std::find(keywords.begin(), keywords.end(), keyword) == keywords.end()) {
         refuse(IDS_UNKNOWN_TEST_TYPE);
@@ -284,6 +300,7 @@ bool CProgramEditDialog::EditTest(const std::string &keyword, CTestObject &step)
     if (!m_services.editStep || !m_services.editStep(m_doc, keyword, step))
         return false;
     m_doc.SetModifiedFlag();
+    notifyStates();
     return true;
 }
 
@@ -297,7 +314,7 @@ bool CProgramEditDialog::EditTestAt(int index, int list, const std::string &keyw
 
 bool CProgramEditDialog::DeleteSelectedTest()
 {
-    if (GetTestCount() == 0)
+    if (!LinkIsFree() || GetTestCount() == 0)
         return false;
     const int selected = GetSelectedTest();
     const int list = GetActiveList();
@@ -353,6 +370,7 @@ void CProgramEditDialog::FillListing()
         }
     }
     m_tabs->ShowExtraLists(TheApp().m_strTesterType == "KM7100");
+    notifyStates();
 }
 
 void CProgramEditDialog::OnDocumentChanged()

@@ -24,6 +24,9 @@ class QScrollBar;
 // The pane keeps no copy of the test lists: every refill reads the document.
 // It refills when the document changes (OnDocumentChanged), when it is shown
 // or resized, and after its own edits; painting and scrolling never do.
+//
+// Every edit (new, edit, delete) keeps the busy rule: while the link is busy
+// it does nothing, whichever key, click or command asked for it.
 class CProgramEditDialog : public QWidget
 {
     Q_OBJECT
@@ -56,6 +59,8 @@ public:
         // The view's schematic drawing object (not owned), laid out by the
         // view; it draws the preview unless the two functions above are given.
         CFixtureDisplay *fixtureDisplay = nullptr;
+        // The program or a selection changed: what the commands may do follows.
+        std::function<void()> statesChanged;
     };
 
     // The document is not owned and must outlive the pane.
@@ -129,6 +134,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void notifyStates();
     void layoutChooser();
     void layoutLower();
     void updatePreviewScroll();

@@ -16,6 +16,7 @@ CProgramPaneAdapter::CProgramPaneAdapter(View &view, QWidget *parent)
     services.showSchematicPane = [&view] { view.OnShowSchematicPane(); };
     services.editStep = &CProgramPaneAdapter::RunParameterDialog;
     services.fixtureDisplay = &view.m_fixtureDisplay;
+    services.statesChanged = [&view] { view.NotifyStatesChanged(); };
     m_pPane = new CProgramEditDialog(view.GetDocument(), parent, std::move(services));
 }
 

@@ -13,6 +13,9 @@ CSchematicPaneAdapter::CSchematicPaneAdapter(View &view, QWidget *parent)
     });
     QObject::connect(
         m_pPane, &CSchematicEditDialog::editWinding, &view, [&view] { view.OnEditWinding(); });
+    QObject::connect(m_pPane, &CSchematicEditDialog::selectionChanged, &view, [&view] {
+        view.NotifyStatesChanged();
+    });
 }
 
 CSchematicPaneAdapter::~CSchematicPaneAdapter() = default;

@@ -10,11 +10,13 @@
 #include "IniFile.h"
 #include "LanguageDialog.h"
 #include "LanguagePack.h"
+#include "LinkActivity.h"
 #include "LinkWindows.h"
 #include "MainFrame.h"
 #include "MessageBoxService.h"
 #include "PrefsDialog.h"
 #include "PrintCommands.h"
+#include "SerialPort.h"
 #include "SetPasswordDlg.h"
 #include "StringIds.h"
 #include "TesselLink.h"
@@ -31,6 +33,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -67,21 +70,34 @@ std::string partTitle(const std::string &title, const std::string &path)
 } // namespace
 
 CTesselApp::CTesselApp()
-    : m_commands([this] { return m_bLinkBusy; })
+    : m_commands([this] { return IsLinkBusy(); })
 {
     g_instance = this;
     SetTheApp(this);
     m_commands.SetLinkGuard([this](bool begin) {
-        m_bLinkBusy = begin;
+        if (begin) {
+            m_busyBefore.push_back(m_bLinkBusy);
+            m_bLinkBusy = true;
+        } else if (!m_busyBefore.empty()) {
+            m_bLinkBusy = m_busyBefore.back();
+            m_busyBefore.pop_back();
+        }
         if (m_pFrame)
             m_pFrame->UpdateCommandUI();
     });
 }
 
+bool CTesselApp::IsLinkBusy() const
+{
+    // A port open outside any command (a trial measurement, the start-up
+    // identification) holds the line as much as a command does.
+    return m_bLinkBusy || SerialOpenPorts() != nullptr || LinkWaitsRunning() > 0;
+}
+
 CTesselApp::~CTesselApp()
 {
-    if (qApp)
-        qApp->removeEventFilter(this);
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeEventFilter(this);
     // The printing and the link's windows go before the window they use.
     m_pPrint.reset();
     m_pLinkWindows.reset();
@@ -127,12 +143,19 @@ bool CTesselApp::InitInstance(const QStringList &arguments)
 
     // The settings file.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    std::filesystem::path folder;
     if (!data.isEmpty()) {
-        const std::filesystem::path folder
-            = std::filesystem::path(data.toStdString()) / "Tarquen Instruments" / "KM Tessel";
+        folder = std::filesystem::path(data.toStdString()) / "Tarquen Instruments" / "KM Tessel";
+        m_strIniPath = (folder / "Tessel.ini").string();
+    }
+
+    // Help and wrong switches end here, in the user's language, before
+    // anything opens or is written.
+    if (!readSwitchesOrEnd(arguments))
+        return false;
+    if (!folder.empty()) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        m_strIniPath = (folder / "Tessel.ini").string();
     }
 
     readLanguage();
@@ -182,10 +205,15 @@ bool CTesselApp::InitInstance(const QStringList &arguments)
     return true;
 }
 
+std::string CTesselApp::storedLanguage() const
+{
+    return profile::GetString(
+        m_strIniPath, kLanguageSection, kLanguageKey, std::string(), kLanguageBuffer);
+}
+
 void CTesselApp::readLanguage()
 {
-    m_strLanguage = profile::GetString(
-        m_strIniPath, kLanguageSection, kLanguageKey, std::string(), kLanguageBuffer);
+    m_strLanguage = storedLanguage();
     m_bLanguageRead = true;
     if (m_strLanguage.empty() && !m_strIniPath.empty()) {
         // First start: the seed settings beside the program, never over a
@@ -198,14 +226,18 @@ void CTesselApp::readLanguage()
                                        error))
             m_bLanguageRead = false;
     }
-    if (contains(m_strLanguage, "English"))
-        m_strLanguage = "English";
-    else if (contains(m_strLanguage, "German"))
-        m_strLanguage = "German";
-    else if (contains(m_strLanguage, "Italian"))
-        m_strLanguage = "Italian";
-    else
-        m_strLanguage = "English";
+    m_strLanguage = languageNamed(m_strLanguage);
+}
+
+std::string CTesselApp::languageNamed(const std::string &stored)
+{
+    if (contains(stored, "English"))
+        return "English";
+    if (contains(stored, "German"))
+        return "German";
+    if (contains(stored, "Italian"))
+        return "Italian";
+    return "English";
 }
 
 void CTesselApp::loadLanguagePack()
@@ -225,6 +257,55 @@ void CTesselApp::readPrintHeader()
     m_szPrintHeader = header.size() <= kMaxPrintHeader ? header : std::string();
 }
 
+bool CTesselApp::readSwitchesOrEnd(const QStringList &arguments)
+{
+    std::string problem;
+    const Switches switches = ReadSwitches(arguments, problem);
+    if (switches == Switches::Run)
+        return true;
+    // The language as stored; a first start's seed is not copied for this.
+    m_strLanguage = languageNamed(storedLanguage());
+    loadLanguagePack();
+    // Again, for the problem in that language.
+    ReadSwitches(arguments, problem);
+    const std::string usage = LoadString(IDS_USAGE);
+    if (switches == Switches::Help) {
+        std::fprintf(stdout, "%s\n", usage.c_str());
+        m_nCommandLineExit = 0;
+    } else {
+        std::fprintf(stderr, "%s\n\n%s\n", problem.c_str(), usage.c_str());
+        m_nCommandLineExit = 2;
+    }
+    return false;
+}
+
+CTesselApp::Switches CTesselApp::ReadSwitches(const QStringList &arguments, std::string &problem)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break; // what follows are file names, whatever they begin with
+        if (argument == QLatin1String("-h") || argument == QLatin1String("--help"))
+            return Switches::Help;
+        if (argument == QLatin1String("/p") || argument == QLatin1String("-p")
+            || argument == QLatin1String("--print")) {
+            if (i + 1 >= arguments.size()) {
+                problem = MessageText(IDS_OPTION_NEEDS_FILE, ansi(argument));
+                return Switches::Wrong;
+            }
+            ++i;
+            continue;
+        }
+        if (argument == QLatin1String("--quit-after-start"))
+            continue;
+        if (argument.startsWith(QLatin1Char('-'))) {
+            problem = MessageText(IDS_UNKNOWN_OPTION, ansi(argument));
+            return Switches::Wrong;
+        }
+    }
+    return Switches::Run;
+}
+
 bool CTesselApp::processCommandLine(const QStringList &arguments)
 {
     // The switch reader expects the program's name in front.
@@ -232,6 +313,11 @@ bool CTesselApp::processCommandLine(const QStringList &arguments)
         = CPrintCommands::PrintSwitchFile(QStringList{QString()} + arguments);
     QString file = QString::fromStdString(printFile);
     for (qsizetype i = 0; file.isEmpty() && i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--")) {
+            if (i + 1 < arguments.size())
+                file = arguments[i + 1];
+            break;
+        }
         if (!arguments[i].startsWith(QLatin1Char('-')) && arguments[i] != QLatin1String("/p"))
             file = arguments[i];
     }
@@ -257,12 +343,13 @@ void CTesselApp::identifyInstrument()
     TesselLink link;
     if (!link.Open())
         return; // the link has shown message 115; the type stays as it was
-    m_bLinkBusy = true;
-    m_pFrame->UpdateCommandUI();
-    if (!link.GetModel(m_strTesterType))
-        m_strTesterType = "KM7100";
-    link.Close();
-    m_bLinkBusy = false;
+    {
+        const CLinkBusyScope busy;
+        m_pFrame->UpdateCommandUI();
+        if (!link.GetModel(m_strTesterType))
+            m_strTesterType = "KM7100";
+        link.Close();
+    }
     m_pFrame->UpdateCommandUI();
 }
 

@@ -49,6 +49,16 @@ public:
     CTesselApp();
     ~CTesselApp() override;
 
+    // The busy rule: a command that holds the link runs, a port is open or a
+    // conversation waits.
+    bool IsLinkBusy() const override;
+
+    // What the command line asks for before anything opens.
+    enum class Switches { Run, Help, Wrong };
+    // Reads the switches of `arguments` (without the program name); for
+    // Wrong, `problem` says what is wrong.
+    static Switches ReadSwitches(const QStringList &arguments, std::string &problem);
+
     static CTesselApp *Instance();
 
     // Start-up: settings, language, the empty program in the main window,
@@ -69,6 +79,9 @@ public:
     std::vector<std::string> m_arRecentFiles; // newest first, at most kRecentFileCount
     // True when start-up ended because the print switch printed the program.
     bool m_bPrintedBySwitch = false;
+    // The exit code when start-up ended at the command line before anything
+    // opened (0 after the usage, 2 for a wrong switch); -1 otherwise.
+    int m_nCommandLineExit = -1;
     // False for a start that nobody watches (--quit-after-start): messages
     // go to the error stream instead of waiting in a window.
     bool m_bInteractive = true;
@@ -110,8 +123,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // False, with the usage or the problem printed, when start-up is to end here.
+    bool readSwitchesOrEnd(const QStringList &arguments);
     bool processCommandLine(const QStringList &arguments);
     void readPrintHeader();
+    std::string storedLanguage() const;
+    // The language a stored name chooses: English, German or Italian.
+    static std::string languageNamed(const std::string &stored);
     void readLanguage();
     void loadLanguagePack();
     void identifyInstrument();
@@ -120,6 +138,8 @@ private:
     int runDialog(QDialog &dialog);
 
     CCommandTable m_commands;
+    // What m_bLinkBusy was before each command that holds the link began.
+    std::vector<bool> m_busyBefore;
     std::unique_ptr<IMessageService> m_pMessages;
     IMessageService *m_pPreviousMessages = nullptr;
     std::unique_ptr<IDocumentDialogs> m_pDocumentDialogs;

@@ -3,6 +3,7 @@
 #include "CLocale.h"
 #include "CodePage.h"
 #include "LanguagePack.h"
+#include "LinkActivity.h"
 #include "MessageService.h"
 #include "StringIds.h"
 #include "TesselLink.h"
@@ -93,16 +94,29 @@ CTestResultsDialog::CTestResultsDialog(TesselLink *link,
     layout->addLayout(buttons);
     m_pClose->setDefault(true);
 
+    // Every button waits for a run to end: a click that a wait let through
+    // does nothing.
+    auto guarded = [this](void (CTestResultsDialog::*act)()) {
+        return [this, act] {
+            if (mayAct())
+                (this->*act)();
+        };
+    };
     connect(m_pClose, &QPushButton::clicked, this, [this] {
-        if (!m_bRunning)
+        if (mayAct())
             done(kClosed);
     });
-    connect(m_pPrint, &QPushButton::clicked, this, &CTestResultsDialog::OnPrint);
-    connect(m_pRunAgain, &QPushButton::clicked, this, &CTestResultsDialog::OnRunAgain);
-    connect(m_pSaveCsv, &QPushButton::clicked, this, &CTestResultsDialog::OnSaveCsv);
+    connect(m_pPrint, &QPushButton::clicked, this, guarded(&CTestResultsDialog::OnPrint));
+    connect(m_pRunAgain, &QPushButton::clicked, this, guarded(&CTestResultsDialog::OnRunAgain));
+    connect(m_pSaveCsv, &QPushButton::clicked, this, guarded(&CTestResultsDialog::OnSaveCsv));
 }
 
 CTestResultsDialog::~CTestResultsDialog() = default;
+
+bool CTestResultsDialog::mayAct() const
+{
+    return !m_bRunning && LinkWaitsRunning() == 0;
+}
 
 void CTestResultsDialog::setRunning(bool running)
 {
@@ -115,7 +129,7 @@ void CTestResultsDialog::setRunning(bool running)
 
 bool CTestResultsDialog::runOnce(bool first)
 {
-    if (!m_pLink || m_bRunning)
+    if (!m_pLink || !mayAct())
         return false;
     float totalTime = 0;
     m_arResults.clear();
@@ -156,7 +170,7 @@ void CTestResultsDialog::OnRunAgain()
 
 void CTestResultsDialog::reject()
 {
-    if (!m_bRunning)
+    if (mayAct())
         QDialog::reject();
 }
 

@@ -77,6 +77,8 @@ protected:
 private:
     // One run on the link; false when it yielded no positive total time.
     bool runOnce(bool first);
+    // No run waits, here or on any other conversation.
+    bool mayAct() const;
     void setRunning(bool running);
     std::tm now() const;
 

@@ -1,5 +1,6 @@
 #include "View.h"
 
+#include "AppContext.h"
 #include "Document.h"
 #include "MessageService.h"
 #include "PaneFactory.h"
@@ -41,6 +42,9 @@ View::View(Document &doc,
 
 View::~View()
 {
+    // The panes' last signals reach nobody: the commands' rules ask the
+    // panes that are going.
+    blockSignals(true);
     // The panes go before the stack that shows their windows, and the pane
     // windows before the drawing object they use.
     m_pProgramPane.reset();
@@ -75,6 +79,7 @@ void View::showPane(int pane)
     m_nPane = pane;
     m_pStack->setCurrentWidget(pane == kProgramPane ? m_pProgramPane->widget()
                                                     : m_pSchematicPane->widget());
+    NotifyStatesChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -92,6 +97,9 @@ bool View::OnKeyDown(int key)
     // With the schematic pane in front the keys are the pane's own business.
     if (m_nPane != kProgramPane)
         return false;
+    // Taken, and refused, while the link is busy.
+    if (!LinkIsFree())
+        return true;
     if (key == Qt::Key_Delete) {
         OnDeleteTest();
         return true;
@@ -320,6 +328,9 @@ void View::OnDeleteWinding()
 
 void View::OnEditWinding()
 {
+    // Also asked for by a double click in the schematic pane, past the menu.
+    if (!LinkIsFree())
+        return;
     const int selected = m_pSchematicPane->Selected();
     if (selected == 0 || m_doc.m_Fixture.CountElementConnections(selected) == 1)
         return;

@@ -72,6 +72,10 @@ public:
     void OnAddScreen();
     void OnDeleteScreen();
 
+    // The panes tell of every change of selection or program that may
+    // change what the commands can do.
+    void NotifyStatesChanged() { emit statesChanged(); }
+
     // Update rules.
     CommandState CanShowProgramPane() const;
     CommandState CanShowSchematicPane() const;
@@ -82,6 +86,11 @@ public:
     CommandState CanAddScreen() const;
     CommandState CanDeleteCore() const;
     CommandState CanDeleteScreen() const;
+
+signals:
+    // The document, a selection, the visible pane or the link changed: the
+    // commands' states are to be brought up to date.
+    void statesChanged();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -227,6 +227,8 @@ std::string CTestDialog::GetTesterType() const
 
 bool CTestDialog::IdentifyTester(std::string &model)
 {
+    if (!LinkIsFree())
+        return false;
     TesselLink link;
     if (!link.Open()) {
         ShowError(IDS_DLG_LINK_NOT_OPENED);
@@ -281,7 +283,8 @@ private:
 int CTestDialog::MeasureOnTester(
     const std::string &line, float &value, char &unit, int needs, int mode)
 {
-    if (m_bMeasuring)
+    // A conversation that holds the line keeps it: no second opening of the port.
+    if (m_bMeasuring || !LinkIsFree())
         return CTrialRunner::kFailed;
     BusyScope busy(*this, m_bMeasuring);
     CTrialRunner runner;
@@ -323,7 +326,7 @@ bool CTestDialog::RunCompensation(int kind, TesselLink &link)
 
 bool CTestDialog::RequestConditions()
 {
-    if (m_bMeasuring)
+    if (m_bMeasuring || !LinkIsFree())
         return false;
     BusyScope busy(*this, m_bMeasuring);
     CTrialRunner runner;
@@ -338,7 +341,7 @@ bool CTestDialog::RequestConditions()
 
 bool CTestDialog::RequestXY()
 {
-    if (m_bMeasuring)
+    if (m_bMeasuring || !LinkIsFree())
         return false;
     BusyScope busy(*this, m_bMeasuring);
     CTrialRunner runner;

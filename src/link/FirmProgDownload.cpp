@@ -736,10 +736,12 @@ int CFirmProgDownload::SendRecords(std::istream &file, bool sendEnd, bool recove
         break;
     }
 
-    const int answer = ShowMessage(failure == SendFailure::NotAcknowledged ? IDS_INSTRUMENT_SILENT
-                                                                           : IDS_RECORD_DAMAGED,
-                                   MsgIcon::Error,
-                                   MsgButtons::RetryCancel);
+    // Retrying a damaged file cannot help: Enter cancels that question.
+    const bool damaged = failure != SendFailure::NotAcknowledged;
+    const int answer = AskMessage(damaged ? IDS_RECORD_DAMAGED : IDS_INSTRUMENT_SILENT,
+                                  MsgIcon::Error,
+                                  MsgButtons::RetryCancel,
+                                  damaged ? IDCANCEL : 0);
     const bool again = answer == IDRETRY;
     if (recoverAfterFailure) {
         Recover();

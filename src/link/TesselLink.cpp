@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "CLocale.h"
 #include "FieldScanner.h"
+#include "LinkActivity.h"
 #include "LinkProgress.h"
 #include "MessageService.h"
 #include "ProgressWindow.h"
@@ -217,6 +218,7 @@ bool TesselLink::Transact(const std::optional<std::string> &command,
     m_nTicks = ticks;
     if (command)
         SendLine(*command);
+    const CLinkWaitNotice notice(command.value_or(std::string()), m_strExpected);
     bool answered;
     if (contains(m_strExpected, "_ACK_PROG_E"))
         answered = WaitSingleLine();

@@ -27,6 +27,11 @@ public:
     // Folder holding the program's language packs and test-type lists.
     std::string m_strLanguagesPath;
 
+    // True while a conversation with the instrument holds the line, or a
+    // command that holds it runs (m_bLinkBusy). The application also counts
+    // every port that is open.
+    virtual bool IsLinkBusy() const { return m_bLinkBusy; }
+
     // Oldest firmware the program works with on the connected model.
     float GetRequiredFirmwareVersion() const { return m_strTesterType == "KM7100" ? 1.0f : 3.0f; }
 
@@ -41,3 +46,30 @@ CAppContext &DefaultService<CAppContext>();
 CAppContext &TheApp();
 // Installs `app` (not owned; null restores the built-in instance).
 void SetTheApp(CAppContext *app);
+
+// The busy rule, the one guard of every path into a change of the program
+// or a conversation with the instrument (commands, keys, clicks, double
+// clicks, trial measurements): false while the link is busy, and the path
+// then does nothing, quietly, as a disabled menu command does.
+inline bool LinkIsFree()
+{
+    return !TheApp().IsLinkBusy();
+}
+
+// Sets m_bLinkBusy for the life of the scope and gives back what it was,
+// so that a holder inside a command cannot end the command's busy state.
+class CLinkBusyScope
+{
+public:
+    CLinkBusyScope()
+        : m_bPrevious(TheApp().m_bLinkBusy)
+    {
+        TheApp().m_bLinkBusy = true;
+    }
+    ~CLinkBusyScope() { TheApp().m_bLinkBusy = m_bPrevious; }
+    CLinkBusyScope(const CLinkBusyScope &) = delete;
+    CLinkBusyScope &operator=(const CLinkBusyScope &) = delete;
+
+private:
+    bool m_bPrevious;
+};

@@ -40,6 +40,16 @@ public:
             return IDOK;
         }
     }
+    // Nobody answers: the answer a user who only pressed Enter would give.
+    int ShowWithDefault(int id,
+                        MsgIcon icon,
+                        MsgButtons buttons,
+                        const std::string &extra,
+                        int defaultAnswer) override
+    {
+        const int first = Show(id, icon, buttons, extra);
+        return defaultAnswer != 0 ? defaultAnswer : first;
+    }
 };
 
 } // namespace
@@ -64,6 +74,12 @@ IMessageService *SetMessageService(IMessageService *service)
 int ShowMessage(int id, MsgIcon icon, MsgButtons buttons, const std::string &extra)
 {
     return MessageService().Show(id, icon, buttons, extra);
+}
+
+int AskMessage(
+    int id, MsgIcon icon, MsgButtons buttons, int defaultAnswer, const std::string &extra)
+{
+    return MessageService().ShowWithDefault(id, icon, buttons, extra, defaultAnswer);
 }
 
 std::string MessageText(int id, const std::string &extra)

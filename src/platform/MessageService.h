@@ -34,6 +34,14 @@ public:
     // placeholder when it has one and is otherwise shown below it. With id 0
     // `extra` is the whole text. Returns the button the user chose.
     virtual int Show(int id, MsgIcon icon, MsgButtons buttons, const std::string &extra) = 0;
+    // The same with `defaultAnswer` (IDNO, IDCANCEL, ...) as the answer Enter
+    // gives; 0 leaves the box's own default, its first button.
+    virtual int ShowWithDefault(
+        int id, MsgIcon icon, MsgButtons buttons, const std::string &extra, int defaultAnswer)
+    {
+        (void)defaultAnswer;
+        return Show(id, icon, buttons, extra);
+    }
 };
 
 template<>
@@ -50,6 +58,12 @@ int ShowMessage(int id,
                 MsgIcon icon = MsgIcon::Warning,
                 MsgButtons buttons = MsgButtons::Ok,
                 const std::string &extra = std::string());
+// A question whose Enter gives `defaultAnswer` rather than the first button.
+int AskMessage(int id,
+               MsgIcon icon,
+               MsgButtons buttons,
+               int defaultAnswer,
+               const std::string &extra = std::string());
 
 // The text a message box shows for `id` and `extra` (see IMessageService::Show).
 // An `extra` made by MessageArgs fills the text's placeholders one by one.

@@ -1054,5 +1054,23 @@ inline constexpr int IDS_FILTER_TEXT_REPORT = 85404;
 inline constexpr int IDS_FILTER_ALL_FILES = 85405;
 inline constexpr int IDS_FILTER_PROGRAM = 85406;
 
+// Busy link and command line.
+inline constexpr int IDS_WAIT_INSTRUMENT = 86100;
+inline constexpr int IDS_WAIT_IDENTITY = 86101;
+inline constexpr int IDS_WAIT_LIMITS = 86102;
+inline constexpr int IDS_WAIT_CONTROL = 86103;
+inline constexpr int IDS_WAIT_TEST_LOAD = 86104;
+inline constexpr int IDS_WAIT_MEASUREMENT = 86105;
+inline constexpr int IDS_WAIT_RUN = 86106;
+inline constexpr int IDS_WAIT_COMPENSATION = 86107;
+inline constexpr int IDS_WAIT_INSTRUMENT_ACK = 86108;
+inline constexpr int IDS_WAIT_INSTRUMENT_PROGRAM = 86109;
+inline constexpr int IDS_WAIT_SERVER_ACK = 86110;
+inline constexpr int IDS_WAIT_SERVER_PROGRAM = 86111;
+inline constexpr int IDS_WAIT_SERVER_PASSWORD = 86112;
+inline constexpr int IDS_USAGE = 86120;
+inline constexpr int IDS_UNKNOWN_OPTION = 86121;
+inline constexpr int IDS_OPTION_NEEDS_FILE = 86122;
+
 // Instrument link: the port lost during a conversation.
 inline constexpr int IDS_PORT_LOST = 86200;

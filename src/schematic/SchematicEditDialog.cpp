@@ -1,5 +1,6 @@
 #include "SchematicEditDialog.h"
 
+#include "AppContext.h"
 #include "CTYTestObject.h"
 #include "Document.h"
 #include "FixtureDisplay.h"
@@ -318,13 +319,22 @@ void CSchematicEditDialog::UpdateCTYTests()
 
 // ---- Mouse --------------------------------------------------------------------
 
+void CSchematicEditDialog::selectionFollows(int before)
+{
+    if (m_nSelected != before)
+        emit selectionChanged();
+}
+
 void CSchematicEditDialog::mousePressEvent(QMouseEvent *event)
 {
+    if (!LinkIsFree())
+        return;
     PlaceDrawing();
     const QPoint point = event->position().toPoint();
     m_ptMouse = point;
     if (m_bLinking)
         return; // one gesture at a time
+    const int before = m_nSelected;
     if (event->button() == Qt::LeftButton) {
         if (IsPlacing()) {
             placeElement(point);
@@ -337,6 +347,7 @@ void CSchematicEditDialog::mousePressEvent(QMouseEvent *event)
     } else if (event->button() == Qt::RightButton && !m_bDragArmed) {
         startLink(point);
     }
+    selectionFollows(before);
 }
 
 void CSchematicEditDialog::mouseMoveEvent(QMouseEvent *event)
@@ -344,7 +355,9 @@ void CSchematicEditDialog::mouseMoveEvent(QMouseEvent *event)
     PlaceDrawing();
     const QPoint point = event->position().toPoint();
     if (IsPlacing()) {
+        const int before = m_nSelected;
         m_nSelected = 0;
+        selectionFollows(before);
         if (DrawingRect().contains(point))
             m_chSide = point.x() > DrawingRect().width() / 2 ? 'R' : 'L';
         m_rcGhost.moveTopLeft(point);
@@ -371,29 +384,35 @@ void CSchematicEditDialog::mouseReleaseEvent(QMouseEvent *event)
 {
     PlaceDrawing();
     const QPoint point = event->position().toPoint();
+    const int before = m_nSelected;
     if (event->button() == Qt::LeftButton && m_bDragArmed) {
         m_bDragArmed = false;
         m_leftSlots.clear();
         m_rightSlots.clear();
         if (m_bDragMoved) {
             m_bDragMoved = false;
-            drop();
+            // A drag that a conversation overtook lands nowhere.
+            if (LinkIsFree())
+                drop();
         }
         m_chMarkerSide = 0;
         update();
     } else if (event->button() == Qt::RightButton && m_bLinking) {
         finishLink(point);
     }
+    selectionFollows(before);
 }
 
 void CSchematicEditDialog::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || IsPlacing())
+    if (event->button() != Qt::LeftButton || IsPlacing() || !LinkIsFree())
         return;
     PlaceDrawing();
     const QPoint point = event->position().toPoint();
     const int element = m_display.ElementAt(point.x(), point.y());
+    const int before = m_nSelected;
     m_nSelected = element;
+    selectionFollows(before);
     Refresh();
     if (element != 0)
         emit editWinding();

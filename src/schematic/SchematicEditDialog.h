@@ -25,6 +25,9 @@ class QScrollBar;
 // screen. Every change goes into the document's schematic, is laid out again,
 // marks the document modified and asks the document's views to update.
 //
+// While the link is busy the mouse changes nothing: no selection, no drag,
+// no wire, no placement (the busy rule).
+//
 // Everything the pane shows while the mouse works (selection frame, drag
 // outline, drop marker, rubber band, the element being placed) is state that
 // paintEvent draws.
@@ -72,6 +75,8 @@ signals:
     // A double click on an element, now selected: the view's edit-winding
     // command renames it.
     void editWinding();
+    // The selected element changed: what the commands may do follows.
+    void selectionChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -84,6 +89,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Emits selectionChanged when the selection differs from `before`.
+    void selectionFollows(int before);
     CFixture &fixture() const;
     void changed();
     void armPlacement(bool &flag, int ghostLeft, int ghostRight);

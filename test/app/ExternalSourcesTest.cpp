@@ -258,6 +258,20 @@ private slots:
         QCOMPARE(d.IndexAfterDeletions(2), 0);
     }
 
+    void enterAtTheDeleteQuestionKeepsTheSource()
+    {
+        Sources s;
+        const std::string second = s.Key(2);
+        D d(s.doc);
+        selectRow(d, 2);
+        s.messages.Plan({ScriptedMessageService::kEnter});
+        click(d, D::kDelete);
+        QCOMPARE(s.messages.Ids(), std::vector<int>{IDS_SOURCE_ASK_DELETE});
+        QCOMPARE(s.messages.Messages()[0].defaultAnswer, int(IDNO));
+        QCOMPARE(s.Key(2), second);
+        QCOMPARE(s.doc.m_arExternalSources.size(), size_t(4));
+    }
+
     void deletingTheProgramsSourceLeavesItWithoutOne()
     {
         Sources s;

@@ -8,6 +8,7 @@
 #include "KM7100FirmwareSim.h"
 #include "KMSeriesSim.h"
 #include "PackedTestFile.h"
+#include "ScriptedMessageService.h"
 #include "SelfTestReport.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
@@ -226,6 +227,37 @@ private slots:
         QVERIFY(instrument.BootSectorCopied());
         QCOMPARE(TheApp().m_strTesterType, std::string("KM4100"));
         QVERIFY(c.mainWindow.enabled);
+        QVERIFY(!TheApp().m_bLinkBusy);
+    }
+
+    void enterAtTheBootLoaderQuestionKeepsTheBootLoader()
+    {
+        Conversation c;
+        CBootLoaderSim instrument(c.sim, {});
+        const std::string path = c.folder.Write("km410312.abs", firmwareAbs().Bytes());
+        c.folder.Write("bootkm41.abs", bootImage().Bytes());
+        c.messages.Plan({IDOK, ScriptedMessageService::kEnter});
+        Commands cmd(path);
+        cmd.commands.OnDownloadFirmware();
+        c.Settle();
+        QCOMPARE(c.messages.Ids(), (std::vector<int>{IDS_FIRMWARE_DONE, IDS_ASK_BOOT_UPDATE}));
+        QCOMPARE(c.messages.Messages()[1].defaultAnswer, int(IDNO));
+        QVERIFY(!instrument.BootSectorCopied());
+        QCOMPARE(instrument.BootVersion(), std::string("5.3"));
+    }
+
+    void aGarbledModelAfterTheUploadMakesTheTesterAKM7100()
+    {
+        Conversation c;
+        CBootLoaderSim::Settings settings;
+        settings.newModel = "K#41?0";
+        CBootLoaderSim instrument(c.sim, settings);
+        TheApp().m_strTesterType = "KM4100";
+        Commands cmd(c.folder.Write("km410312.abs", firmwareAbs().Bytes()));
+        cmd.commands.OnDownloadFirmware();
+        c.Settle();
+        QCOMPARE(c.messages.Ids(), std::vector<int>{IDS_FIRMWARE_DONE});
+        QCOMPARE(TheApp().m_strTesterType, std::string("KM7100"));
         QVERIFY(!TheApp().m_bLinkBusy);
     }
 

@@ -217,13 +217,7 @@ private slots:
     {
         CKMSeriesSim sim("KM4100");
         QVERIFY(sim.Start());
-        CKMSeriesSim::Lines program;
-        std::istringstream in(apptest::readFile(testenv::DataPath("TX1042.kmp")));
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            program.push_back(line);
-        }
+        const CKMSeriesSim::Lines program = apptest::readLines(testenv::DataPath("TX1042.kmp"));
         sim.SetProgram(program);
         Sandbox box;
         box.clock.Watch(sim);

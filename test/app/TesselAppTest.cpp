@@ -173,6 +173,96 @@ private slots:
         testenv::LoadEnglish();
     }
 
+    void switchesAreReadBeforeAnythingOpens_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QString>("problem");
+        using S = CTesselApp::Switches;
+        QTest::newRow("none") << QStringList{} << int(S::Run) << "";
+        QTest::newRow("a file") << QStringList{"TX1042.kmp"} << int(S::Run) << "";
+        QTest::newRow("print switches")
+            << QStringList{"-p", "A.kmp", "--print", "B.kmp", "/p", "C.kmp"} << int(S::Run) << "";
+        QTest::newRow("quit after start") << QStringList{"--quit-after-start"} << int(S::Run) << "";
+        QTest::newRow("--help") << QStringList{"--help"} << int(S::Help) << "";
+        QTest::newRow("-h after a file") << QStringList{"A.kmp", "-h"} << int(S::Help) << "";
+        QTest::newRow("unknown") << QStringList{"--frobnicate"} << int(S::Wrong)
+                                 << "tessel: unknown option --frobnicate";
+        QTest::newRow("print without a file") << QStringList{"--print"} << int(S::Wrong)
+                                              << "tessel: the option --print needs a file name";
+        QTest::newRow("after --, a file") << QStringList{"--", "-odd.kmp"} << int(S::Run) << "";
+    }
+
+    void switchesAreReadBeforeAnythingOpens()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, verdict);
+        QFETCH(QString, problem);
+        QVERIFY(CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, "English"));
+        std::string said;
+        QCOMPARE(int(CTesselApp::ReadSwitches(arguments, said)), verdict);
+        QCOMPARE(QString::fromStdString(said), problem);
+    }
+
+    void helpAndWrongSwitchesEndStartUpWithNoWindow_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("help") << "--help" << 0;
+        QTest::newRow("unknown") << "--frobnicate" << 2;
+    }
+
+    void helpAndWrongSwitchesEndStartUpWithNoWindow()
+    {
+        QFETCH(QString, argument);
+        QFETCH(int, exitCode);
+        Sandbox box;
+        box.WriteIni(iniWith("English", kNoPort));
+        QVERIFY(!box.Start({argument, QString::fromStdString(testenv::DataPath("TX1042.kmp"))}));
+        QCOMPARE(box.App().m_nCommandLineExit, exitCode);
+        QVERIFY(!box.App().MainFrame());
+        QVERIFY(!box.App().GetDocument());
+        // Not even the port was tried.
+        QVERIFY(box.messages.Ids().empty());
+    }
+
+#ifdef TESSEL_PROGRAM
+    void theProgramPrintsItsUsageAndEndsWithItsCode_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "--print FILE";
+        QTest::newRow("unknown switch")
+            << QStringList{"--frobnicate"} << 2 << "tessel: unknown option --frobnicate";
+    }
+
+    void theProgramPrintsItsUsageAndEndsWithItsCode()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        QTemporaryDir home;
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", home.path());
+        environment.insert("XDG_CONFIG_HOME", home.path());
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TESSEL_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2((exitCode == 0 ? out : err).contains(said), qPrintable(out + err));
+        // Every switch there is, in the usage.
+        for (const char *option : {"--print", "--quit-after-start", "--help"})
+            QVERIFY((exitCode == 0 ? out : err).contains(QLatin1String(option)));
+        // Nothing was written for a start that opened nothing.
+        QVERIFY(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+#endif
+
     void anEmptyProgramFileIsReportedAndEndsStartUp()
     {
         Sandbox box;

@@ -5,6 +5,7 @@
 #include "AppContext.h"
 #include "Document.h"
 #include "KMSeriesSim.h"
+#include "LinkActivity.h"
 #include "LinkDialogs.h"
 #include "PrintTestSupport.h"
 #include "ScriptedMessageService.h"
@@ -162,6 +163,31 @@ private slots:
         auto printer = printtest::PdfPrinter(pdf);
         QVERIFY(dialog.PrintTo(*printer));
         QCOMPARE(printtest::PdfPageCount(QString::fromStdString(pdf)), 1);
+    }
+
+    void whileAConversationWaitsNoButtonActs()
+    {
+        TesselLink link;
+        QVERIFY(link.Open());
+        CTestResultsDialog dialog(&link, "TX1");
+        QVERIFY(dialog.OnInitDialog());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const size_t sent = m_sim->ReceivedLines().size();
+        {
+            // Another wait holds the line, as the link's own waits let clicks through.
+            const CLinkWaitNotice waiting("E_RUN", "A_RES_E");
+            for (int id : {CTestResultsDialog::kRunAgainId, CTestResultsDialog::kCloseId})
+                button(dialog, id)->click();
+            dialog.reject();
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(m_sim->ReceivedLines().size(), sent);
+        }
+        // Afterwards they act again.
+        button(dialog, CTestResultsDialog::kRunAgainId)->click();
+        QVERIFY(m_sim->ReceivedLines().size() > sent);
+        button(dialog, CTestResultsDialog::kCloseId)->click();
+        QVERIFY(!dialog.isVisible());
     }
 
     void aRunThatGivesNoTimeChangesNothing()

@@ -11,11 +11,32 @@ void ScriptedMessageService::Plan(std::initializer_list<int> answers)
 
 int ScriptedMessageService::Show(int id, MsgIcon icon, MsgButtons buttons, const std::string &extra)
 {
-    m_shown.push_back({id, icon, buttons, extra});
+    return ShowWithDefault(id, icon, buttons, extra, 0);
+}
+
+int ScriptedMessageService::ShowWithDefault(
+    int id, MsgIcon icon, MsgButtons buttons, const std::string &extra, int defaultAnswer)
+{
+    m_shown.push_back({id, icon, buttons, extra, defaultAnswer});
     if (!m_answers.empty()) {
         const int answer = m_answers.front();
         m_answers.pop_front();
-        return answer;
+        if (answer != kEnter)
+            return answer;
+        if (defaultAnswer != 0)
+            return defaultAnswer;
+        // The first button, as a box without a default of its own takes it.
+        switch (buttons) {
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoCancel:
+            return IDYES;
+        case MsgButtons::RetryCancel:
+            return IDRETRY;
+        case MsgButtons::AbortRetryIgnore:
+            return IDABORT;
+        default:
+            return IDOK;
+        }
     }
     switch (buttons) {
     case MsgButtons::YesNo:

@@ -7,6 +7,7 @@
 #include "PercentValue.h"
 #include "SafeFormat.h"
 #include "ScriptedMessageService.h"
+#include "StringIds.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,33 @@ TEST(MessageService, ScriptAnswersAndRecords)
     EXPECT_EQ(messages.Ids(), (std::vector<int>{70001, 70001}));
     EXPECT_EQ(MessageText(0, "plain"), "plain");
     EXPECT_EQ(MessageText(61245, "extra"), "Test Voltage\nextra");
+}
+
+TEST(MessageService, WithoutAWindowAQuestionTakesItsDefaultAnswer)
+{
+    // No service installed: the error stream, and the answer Enter would give.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(AskMessage(IDS_SOURCE_ASK_DELETE, MsgIcon::Question, MsgButtons::YesNo, IDNO), IDNO);
+    EXPECT_EQ(AskMessage(IDS_RECORD_DAMAGED, MsgIcon::Error, MsgButtons::RetryCancel, IDCANCEL),
+              IDCANCEL);
+    EXPECT_EQ(ShowMessage(IDS_DELETE_TEST_QUESTION, MsgIcon::Question, MsgButtons::YesNo), IDYES);
+    testing::internal::GetCapturedStderr();
+}
+
+TEST(AppContext, TheBusyScopeGivesBackWhatItFound)
+{
+    testenv::ResetApp();
+    EXPECT_TRUE(LinkIsFree());
+    {
+        const CLinkBusyScope outer;
+        {
+            const CLinkBusyScope inner;
+            EXPECT_FALSE(LinkIsFree());
+        }
+        // The inner holder cannot end the outer one's busy state.
+        EXPECT_FALSE(LinkIsFree());
+    }
+    EXPECT_TRUE(LinkIsFree());
 }
 
 TEST(AppContext, RequiredFirmwareFollowsTheTesterType)

@@ -203,8 +203,11 @@ std::string CBootLoaderSim::Command(const std::string &line)
             reply = CInstrumentSim::Line("Invalid checksum");
         }
     } else if (line == "$RUN") {
-        if (m_firmwareComplete)
+        if (m_firmwareComplete) {
             m_settings.appVersion = m_settings.newAppVersion;
+            if (!m_settings.newModel.empty())
+                m_settings.model = m_settings.newModel;
+        }
         m_mode = Mode::Application;
     } else if (line == "E_HARDWARE_A") {
         reply = m_settings.hardwareReply;

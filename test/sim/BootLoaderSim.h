@@ -28,6 +28,8 @@ public:
         // What the application and boot loader report after an upload.
         std::string newAppVersion = "3.20";
         std::string newBootVersion = "5.4";
+        // The model the application reports after an upload; empty: the same.
+        std::string newModel;
         // "1" answers to the upload-mode code before the first "0".
         int notReadyReplies = 0;
         std::string hardwareReply = "A_HARDWARE_E, 7\r\n";
