@@ -209,8 +209,12 @@ void CRESPDialog::OnAddFrequency()
     }
     m_bListFilled = true;
     UpdateControls();
+    // A stored list need not be ascending: "after the last" is judged before
+    // "before the first".
     int at = count;
-    if (count > 0 && frequency < GetListFrequency(0)) {
+    if (count == 0 || frequency > GetListFrequency(count - 1)) {
+        at = count;
+    } else if (frequency < GetListFrequency(0)) {
         at = 0;
     } else {
         for (int i = 0; i + 1 < count; ++i) {

@@ -113,6 +113,7 @@ constexpr SignalDialogType biasInductance(
             .limitRangeMessage = IDS_DLG_INDUCTANCE_RANGE,
             .limitOrderMessage = IDS_DLG_INDUCTANCE_ORDER,
             .offsetScale = 1e9f,
+            .offsetUnitId = IDS_DLG_UNIT_H,
             .checks = kBiasInductanceChecks,
             .zeroFrequency = ZeroFrequency::AutoWithLevel,
             .zeroFrequencyMessage = IDS_DLG_FREQUENCY_NOT_AUTO,
