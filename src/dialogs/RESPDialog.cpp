@@ -3,6 +3,7 @@
 #include "DialogValues.h"
 #include "Document.h"
 #include "EngNumber.h"
+#include "KeywordTable.h"
 #include "RESPTestObject.h"
 #include "SignalLimitDialog.h"
 
@@ -13,7 +14,8 @@
 namespace {
 using namespace signalrows;
 
-constexpr int kPairs = 214; // level, frequency and list, limits, offset
+constexpr int kPairs
+    = CKeywordTable::Row("RESP").firstPair; // level, frequency and list, limits, offset
 
 enum : int { kListGroup = 30060, kAddLabel, kLowerUnit, kUpperUnit, kOffsetUnit };
 

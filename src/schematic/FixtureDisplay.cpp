@@ -3,7 +3,6 @@
 #include "CodePage.h"
 #include "Fixture.h"
 #include "SchematicSymbols.h"
-#include "TerminalEntryDialog.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -652,30 +651,4 @@ void CFixtureDisplay::DrawFocus(QPainter &painter, int element) const
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(p->Placed().translated(m_ptOrigin).adjusted(-1, -1, 0, 0));
     painter.restore();
-}
-
-// ---- Winding entry ------------------------------------------------------------
-
-int CFixtureDisplay::AddWinding(char side, QWidget *parent)
-{
-    if (!m_pFixture)
-        return 0;
-    CTerminalEntryDialog dialog(side, m_pFixture, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return 0;
-    AppendWinding(side, dialog.m_strStart, dialog.m_strFinish);
-    return 1;
-}
-
-int CFixtureDisplay::EditWinding(int element, QWidget *parent)
-{
-    if (!m_pFixture || m_pFixture->CountElementConnections(element) < 2)
-        return 0;
-    CTerminalEntryDialog dialog(m_pFixture->GetElementSide(element), m_pFixture, parent);
-    dialog.LoadElement(element);
-    if (dialog.exec() != QDialog::Accepted)
-        return 0;
-    ApplyWindingNames(element, dialog.m_strStart, dialog.m_strFinish);
-    Layout();
-    return 1;
 }
