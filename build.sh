@@ -66,8 +66,10 @@ test)
         find src test -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
         echo "Formatting: every file is formatted."
     fi
+    # The tests build in the release configuration (optimised, with debug
+    # information), so that what compiles only there is caught with them.
     echo "Building Tessel with AddressSanitizer and UndefinedBehaviorSanitizer (build/test)..."
-    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSEL_SANITIZE=ON -DTESSEL_WERROR=OFF "${@:2}"
+    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_SANITIZE=ON -DTESSEL_WERROR=OFF "${@:2}"
     cmake --build build/test -j "$jobs"
     echo "Running the tests..."
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -5,6 +5,7 @@
 #include "DialogText.h"
 #include "IniFile.h"
 #include "KM4100TestProgramDocument.h"
+#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
 #include "StringIds.h"
@@ -17,7 +18,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 using K = ControlKind;
@@ -120,8 +120,8 @@ bool holdsCurrentDriveTests(const CKM4100TestProgramDocument &doc)
     const CTestContainer &tests = doc.m_TestContainer;
     for (int list = 0; list < CTestContainer::kListCount; ++list) {
         for (int t = 0; t < tests.GetCount(list); ++t) {
-            const char *keyword = tests.GetTest(t, list)->GetKeyword();
-            if (std::strcmp(keyword, "WATX") == 0 || std::strcmp(keyword, "STRX") == 0)
+            const KeywordRow *row = CKeywordTable::Find(tests.GetTest(t, list)->GetKeyword());
+            if (row && row->currentDriveOnly)
                 return true;
         }
     }
@@ -216,7 +216,7 @@ bool CExternalSources::Store(int type, int index)
     record.m_bEnabled = m_bEnabled;
     if (m_doc.StoreExternalSource(index, record))
         return true;
-    ShowMessage(IDS_SOURCE_NOT_STORED, MsgIcon::Warning, MsgButtons::Ok, TheApp().m_strIniPath);
+    ShowMessage(IDS_SOURCE_NOT_STORED, MsgIcon::Warning, MsgButtons::Ok, m_doc.SettingsPath());
     return false;
 }
 
@@ -553,7 +553,7 @@ void CExternalSources::onDelete()
         --programSource;
 
     // Close up the settings keys behind the removed one.
-    const std::string &ini = TheApp().m_strIniPath;
+    const std::string &ini = m_doc.SettingsPath();
     const int lines = list->count();
     int b = selected;
     for (; b < lines; ++b) {

@@ -1,11 +1,11 @@
 #include "ProgramEditDialog.h"
 
 #include "AppContext.h"
-#include "BINTestObject.h"
 #include "CodePage.h"
 #include "Document.h"
 #include "FixtureDisplay.h"
 #include "FormattedListBox.h"
+#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
 #include "ProgramTab.h"
@@ -24,11 +24,6 @@
 #include <string_view>
 
 namespace {
-// Steps after which no TRIM step may stand.
-constexpr std::array<std::string_view, 23> kCannotTakeTrim
-    = {"MAGI", "VOC",  "WATT", "STRW", "IR",   "HPDC", "HPAC", "SURG", "TRIM", "OUT",  "CTY", "ILK",
-       "WATX", "STRX", "VOCX", "LSBX", "LPBX", "ZBX",  "MAGX", "ACRT", "DCRT", "ACVB", "DCVB"};
-
 // The pane's background, behind the preview.
 const QColor kBackground(192, 192, 192);
 
@@ -183,8 +178,8 @@ std::string CProgramEditDialog::GetKeyword(int test) const
 
 bool CProgramEditDialog::CanTakeTrim(const std::string &keyword)
 {
-    return std::find(kCannotTakeTrim.begin(), kCannotTakeTrim.end(), keyword)
-           == kCannotTakeTrim.end();
+    const KeywordRow *row = CKeywordTable::Find(keyword);
+    return !row || !row->noTrimAfter;
 }
 
 std::string CProgramEditDialog::ExtractKeyword(const std::string &line)
@@ -198,9 +193,7 @@ std::string CProgramEditDialog::ExtractKeyword(const std::string &line)
 
 bool CProgramEditDialog::listEndsWithBin(int list) const
 {
-    const CTestContainer &tests = m_doc.m_TestContainer;
-    const int count = tests.GetCount(list);
-    return count > 0 && tests.GetTestKeyword(count - 1, list) == "BIN";
+    return m_doc.ListEndsWithBin(list);
 }
 
 void CProgramEditDialog::notifyStates()
@@ -271,22 +264,15 @@ void CProgramEditDialog::NewTest(int position)
         return;
     }
     // A cancelled dialog leaves the program as it was; the new step goes.
-    if (!EditTest(keyword, *step))
+    if (!runDialog(keyword, *step))
         return;
-    if (!tests.InsertTest(insertAt, std::move(step), list))
+    if (!m_doc.InsertEditedTest(list, insertAt, std::move(step)))
         return;
-
-    if (endsWithBin) {
-        RebuildBinTestNames();
-        auto *bin = dynamic_cast<CBINTestObject *>(tests.GetTest(tests.GetCount(list) - 1, list));
-        if (bin && static_cast<size_t>(insertAt) <= bin->m_arBins.size())
-            bin->m_arBins.insert(bin->m_arBins.begin() + insertAt, "-1");
-    }
     m_tabs->SetSelectedTest(insertAt);
-    FillListing();
+    FillListing();    notifyStates();
 }
 
-bool CProgramEditDialog::EditTest(const std::string &keyword, CTestObject &step)
+bool CProgramEditDialog::runDialog(const std::string &keyword, CTestObject &step)
 {
     // No parameter dialog opens while the link is busy: its trial
     // measurement would open the port a second time.
@@ -297,9 +283,14 @@ bool CProgramEditDialog::EditTest(const std::string &keyword, CTestObject &step)
         refuse(IDS_UNKNOWN_TEST_TYPE);
         return false;
     }
-    if (!m_services.editStep || !m_services.editStep(m_doc, keyword, step))
+    return m_services.editStep && m_services.editStep(m_doc, keyword, step);
+}
+
+bool CProgramEditDialog::EditTest(const std::string &keyword, CTestObject &step)
+{
+    if (!runDialog(keyword, step))
         return false;
-    m_doc.SetModifiedFlag();
+    m_doc.StepEdited();
     notifyStates();
     return true;
 }
@@ -333,18 +324,7 @@ bool CProgramEditDialog::DeleteSelectedTest()
 
 void CProgramEditDialog::RebuildBinTestNames()
 {
-    CTestContainer &tests = m_doc.m_TestContainer;
-    for (int list = 0; list < CTestContainer::kListCount; ++list) {
-        if (!listEndsWithBin(list))
-            continue;
-        const int last = tests.GetCount(list) - 1;
-        auto *bin = dynamic_cast<CBINTestObject *>(tests.GetTest(last, list));
-        if (!bin)
-            continue;
-        bin->m_arTestNames.clear();
-        for (int t = 0; t < last; ++t)
-            bin->m_arTestNames.push_back(tests.GetTestKeyword(t, list));
-    }
+    m_doc.RebuildBinTestNames();
 }
 
 void CProgramEditDialog::FillListing()

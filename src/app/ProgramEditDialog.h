@@ -142,6 +142,9 @@ private:
     // The preview strip, between the strip above it and the strip above the tabs.
     QRect previewRect() const;
     bool listEndsWithBin(int list) const;
+    // Runs the parameter dialog of `keyword` on `step` (a known keyword);
+    // true on OK. The program is not touched.
+    bool runDialog(const std::string &keyword, CTestObject &step);
     int averageCharWidth() const;
 
     Document &m_doc;

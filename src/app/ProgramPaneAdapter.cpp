@@ -14,7 +14,9 @@ CProgramPaneAdapter::CProgramPaneAdapter(View &view, QWidget *parent)
 {
     CProgramEditDialog::Services services;
     services.showSchematicPane = [&view] { view.OnShowSchematicPane(); };
-    services.editStep = &CProgramPaneAdapter::RunParameterDialog;
+    services.editStep = [this](Document &doc, const std::string &keyword, CTestObject &step) {
+        return RunParameterDialog(doc, keyword, step, m_pPane);
+    };
     services.fixtureDisplay = &view.m_fixtureDisplay;
     services.statesChanged = [&view] { view.NotifyStatesChanged(); };
     m_pPane = new CProgramEditDialog(view.GetDocument(), parent, std::move(services));
@@ -24,11 +26,12 @@ CProgramPaneAdapter::~CProgramPaneAdapter() = default;
 
 bool CProgramPaneAdapter::RunParameterDialog(Document &doc,
                                              const std::string &keyword,
-                                             CTestObject &step)
+                                             CTestObject &step,
+                                             QWidget *parent)
 {
     // A step type without a dialog is not edited: a new step is not
     // inserted and an existing one stays as it is.
-    const std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create(keyword);
+    const std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create(keyword, parent);
     return dialog && dialog->EditModal(&doc, &step) == IDOK;
 }
 

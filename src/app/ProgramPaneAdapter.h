@@ -18,9 +18,13 @@ public:
     CProgramPaneAdapter(View &view, QWidget *parent);
     ~CProgramPaneAdapter() override;
 
-    // Runs the parameter dialog of `keyword` on `step` of `doc`: the one place
-    // that turns a step's keyword into its dialog. True on OK.
-    static bool RunParameterDialog(Document &doc, const std::string &keyword, CTestObject &step);
+    // Runs the parameter dialog of `keyword` on `step` of `doc` over
+    // `parent`: the one place that turns a step's keyword into its dialog.
+    // True on OK.
+    static bool RunParameterDialog(Document &doc,
+                                   const std::string &keyword,
+                                   CTestObject &step,
+                                   QWidget *parent = nullptr);
 
     CProgramEditDialog &Pane() const { return *m_pPane; }
 

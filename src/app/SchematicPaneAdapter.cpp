@@ -68,7 +68,7 @@ void CSchematicPaneAdapter::RefreshLayout()
 
 bool CSchematicPaneAdapter::EditWinding(int element, const CStringArray &)
 {
-    if (m_display.EditWinding(element, m_pPane) == 1)
+    if (m_pPane->EditWinding(element))
         return true;
     // The pane shows the winding as it was.
     m_pPane->Refresh();

@@ -4,6 +4,7 @@
 #include "EngNumber.h"
 #include "FieldScanner.h"
 #include "FileIO.h"
+#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "StringIds.h"
 
@@ -26,28 +27,8 @@ CTestResults::ResultLine CTestResults::ResultLine::Parse(const std::string &row)
 
 std::string CTestResults::GetUnits(const std::string &keyword)
 {
-    static const struct
-    {
-        const char *unit;
-        std::initializer_list<const char *> keywords;
-    } kUnits[] = {
-        {"Ohm", {"R", "IR", "CTY", "RLP", "RLS", "Z", "ZB", "ZBX"}},
-        {"H", {"LS", "LP", "LL", "LLO", "LLU", "LSB", "LPB", "LSBX", "LPBX"}},
-        {"A", {"HPAC", "HPDC", "MAGI", "ILK", "MAGX"}},
-        {"Vsec", {"SURG"}},
-        {"F", {"C"}},
-        {"V", {"VOC", "LVOC", "VOCX", "ACRT", "DCRT", "ACVB", "DCVB"}},
-        {"W", {"WATT", "STRW", "WATX", "STRX"}},
-        {"dB", {"RLOS", "ILOS", "LBAL", "GBAL", "THDN", "RESP"}},
-        {"\xB0", {"PHAS", "ANGL"}},
-    };
-    for (const auto &entry : kUnits) {
-        for (const char *k : entry.keywords) {
-            if (keyword == k)
-                return entry.unit;
-        }
-    }
-    return std::string();
+    const KeywordRow *row = CKeywordTable::Find(keyword);
+    return row ? std::string(row->resultUnit) : std::string();
 }
 
 void CTestResults::SplitValue(float value, std::string &number, std::string &prefix)

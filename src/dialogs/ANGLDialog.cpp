@@ -2,9 +2,12 @@
 
 #include "ANGLTestObject.h"
 #include "CLocale.h"
+#include "KeywordTable.h"
 
 namespace {
 using namespace signalrows;
+
+constexpr int kFirst = CKeywordTable::Row("ANGL").firstPair;
 
 constexpr SignalLimitDialogType kType = {
     .keyword = "ANGL",
@@ -12,12 +15,12 @@ constexpr SignalLimitDialogType kType = {
     .modes = "DV",
     .levelUnit = 0,
     .currentDrive = true,
-    .voltagePair = 181,
-    .currentPair = 182,
-    .frequencyPair = 183,
-    .limitPair = 184,
-    .deviationPair = 185,
-    .offsetPair = 186,
+    .voltagePair = kFirst,
+    .currentPair = kFirst + 1,
+    .frequencyPair = kFirst + 2,
+    .limitPair = kFirst + 3,
+    .deviationPair = kFirst + 4,
+    .offsetPair = kFirst + 5,
     .rangeMessage = IDS_SIGNAL_ANGLE_RANGE,
     .orderMessage = IDS_SIGNAL_ANGLE_ORDER,
     .offsetUnit = "\xB0",

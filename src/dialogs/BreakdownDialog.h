@@ -4,6 +4,7 @@
 #include "CmTrLmDialog.h"
 #include "DCVBTestObject.h"
 #include "FieldBinder.h"
+#include "KeywordTable.h"
 #include "StepDialog.h"
 #include "StringIds.h"
 #include "TesterLimits.h"
@@ -39,9 +40,9 @@ template<class T>
 constexpr BreakdownDialogType breakdownType(const char *keyword,
                                             int titleId,
                                             CWithstandTestObject::Number frequency,
-                                            int firstPair,
                                             int limitRangeMessage)
 {
+    const int firstPair = CKeywordTable::Row(keyword).firstPair;
     using W = CWithstandTestObject;
     // ACVB: limits, frequency, time, current, offset; DCVB the same without frequency.
     const int f = frequency ? 1 : 0;
@@ -68,10 +69,9 @@ inline constexpr BreakdownDialogType kACVBDialog
     = breakdownType<CACVBTestObject>("ACVB",
                                      IDS_TITLE_ACVB,
                                      CWithstandTestObject::Member(&CACVBTestObject::m_fFrequency),
-                                     97,
                                      IDS_ACVB_LIMIT_RANGE);
 inline constexpr BreakdownDialogType kDCVBDialog
-    = breakdownType<CDCVBTestObject>("DCVB", IDS_TITLE_DCVB, nullptr, 93, IDS_DCVB_LIMIT_RANGE);
+    = breakdownType<CDCVBTestObject>("DCVB", IDS_TITLE_DCVB, nullptr, IDS_DCVB_LIMIT_RANGE);
 
 // The parameter dialog of the breakdown steps ACVB and DCVB (templates 331
 // and 330): a test current (at a frequency for ACVB) for a time between a

@@ -4,6 +4,7 @@
 #include "C2TestObject.h"
 #include "CLocale.h"
 #include "Document.h"
+#include "KeywordTable.h"
 #include "SignalTrial.h"
 #include "SpeedRadios.h"
 #include "StringIds.h"
@@ -28,7 +29,7 @@ enum : int {
 };
 
 // The C2 stretch of the tester-range table: level, frequency, nominal, user offset.
-constexpr int kFirstPair = 122;
+constexpr int kFirstPair = CKeywordTable::Row("C2").firstPair;
 constexpr float kMaxTolerance = 99.99f;
 
 constexpr ControlSpec kRows[] = {

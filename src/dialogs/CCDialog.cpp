@@ -4,6 +4,7 @@
 #include "CLocale.h"
 #include "DialogValues.h"
 #include "Document.h"
+#include "KeywordTable.h"
 #include "SignalTrial.h"
 #include "SpeedRadios.h"
 #include "StringIds.h"
@@ -21,7 +22,7 @@ enum : int {
 };
 
 // The C stretch of the tester-range table: level, frequency, limits, user offset.
-constexpr int kFirstPair = 44;
+constexpr int kFirstPair = CKeywordTable::Row("C").firstPair;
 
 constexpr ControlSpec kRows[] = {
     {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0},

@@ -2,6 +2,7 @@
 
 #include "CTYTestObject.h"
 #include "Document.h"
+#include "KeywordTable.h"
 #include "StringIds.h"
 
 namespace {
@@ -13,7 +14,7 @@ enum : int {
 };
 
 // The CTY stretch of the tester-range table: the threshold.
-constexpr int kThresholdPair = 0;
+constexpr int kThresholdPair = CKeywordTable::Row("CTY").firstPair;
 
 constexpr ControlSpec kTemplate[] = {
     {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0},

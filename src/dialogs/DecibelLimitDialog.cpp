@@ -1,14 +1,18 @@
 #include "DecibelLimitDialog.h"
 
 #include "CLocale.h"
+#include "KeywordTable.h"
 #include "RLOSTestObject.h"
 #include "THDNTestObject.h"
 
 namespace {
 using namespace signalrows;
 
-constexpr int kRLOSPairs = 144; // level, frequency, values 1 and 2, limits, deviations, offset
-constexpr int kTHDNPairs = 209; // level, frequency, limits, deviations
+constexpr int kRLOSPairs
+    = CKeywordTable::Row("RLOS")
+          .firstPair; // level, frequency, values 1 and 2, limits, deviations, offset
+constexpr int kTHDNPairs
+    = CKeywordTable::Row("THDN").firstPair; // level, frequency, limits, deviations
 
 constexpr std::array<int, 2> kRLOSCombos = {1023, 1024};
 constexpr std::array<int, 4> kTHDNCombos = {1439, 1440, 1441, 1442};

@@ -34,16 +34,16 @@
 namespace {
 // A dialog of its own class.
 template<class Dialog>
-std::unique_ptr<CTestDialog> create()
+std::unique_ptr<CTestDialog> create(QWidget *parent)
 {
-    return std::make_unique<Dialog>();
+    return std::make_unique<Dialog>(parent);
 }
 
 // A dialog class shared by several keywords, made with the keyword's descriptor.
 template<class Dialog, const auto &type>
-std::unique_ptr<CTestDialog> typed()
+std::unique_ptr<CTestDialog> typed(QWidget *parent)
 {
-    return std::make_unique<Dialog>(type);
+    return std::make_unique<Dialog>(type, parent);
 }
 
 // One row per keyword, in the keyword factory's order.
@@ -117,11 +117,11 @@ std::vector<std::string> CDialogFactory::Keywords()
     return keywords;
 }
 
-std::unique_ptr<CTestDialog> CDialogFactory::Create(const std::string &keyword)
+std::unique_ptr<CTestDialog> CDialogFactory::Create(const std::string &keyword, QWidget *parent)
 {
     for (const Entry &entry : kTable) {
         if (keyword == entry.keyword)
-            return entry.create();
+            return entry.create(parent);
     }
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class CTestDialog;
+class QWidget;
 
 // The keyword-to-dialog table: for every step keyword the parameter dialog
 // that edits it. One explicit table, beside the container's keyword factory;
@@ -13,7 +14,7 @@ class CTestDialog;
 class CDialogFactory
 {
 public:
-    using Creator = std::unique_ptr<CTestDialog> (*)();
+    using Creator = std::unique_ptr<CTestDialog> (*)(QWidget *parent);
     struct Entry
     {
         const char *keyword;
@@ -23,7 +24,8 @@ public:
     // The table, in the factory's keyword order.
     static std::span<const Entry> Table();
     static std::vector<std::string> Keywords();
-    // A new dialog for `keyword` (exact, case-sensitive); null for a keyword
-    // without one.
-    static std::unique_ptr<CTestDialog> Create(const std::string &keyword);
+    // A new dialog for `keyword` (exact, case-sensitive) over `parent`, the
+    // window it is placed at; null for a keyword without one.
+    static std::unique_ptr<CTestDialog> Create(const std::string &keyword,
+                                               QWidget *parent = nullptr);
 };

@@ -1,11 +1,13 @@
 #include "GBALDialog.h"
 
 #include "CLocale.h"
+#include "KeywordTable.h"
 
 namespace {
 using namespace signalrows;
 
-constexpr int kPairs = 162; // level, frequency, limits, deviations, dB setting
+constexpr int kPairs
+    = CKeywordTable::Row("GBAL").firstPair; // level, frequency, limits, deviations, dB setting
 
 constexpr SignalLimitDialogType kType = [] {
     SignalLimitDialogType type = DecibelType("GBAL", IDS_GBAL_TITLE, kPairs, kPairs + 2, -1);

@@ -4,6 +4,7 @@
 #include "Document.h"
 #include "EngNumber.h"
 #include "ILKTestObject.h"
+#include "KeywordTable.h"
 #include "SpeedRadios.h"
 #include "StringIds.h"
 #include "TerminalListBlock.h"
@@ -25,7 +26,7 @@ enum : int {
 };
 
 // The ILK stretch of the tester-range table: voltage, frequency, current, user offset.
-constexpr int kFirstPair = 172;
+constexpr int kFirstPair = CKeywordTable::Row("ILK").firstPair;
 
 constexpr ControlSpec kRows[] = {
     {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0},

@@ -1,11 +1,13 @@
 #include "ILOSDialog.h"
 
 #include "CLocale.h"
+#include "KeywordTable.h"
 
 namespace {
 using namespace signalrows;
 
-constexpr int kPairs = 151; // level, frequency, resistances, limits, deviations, offset
+constexpr int kPairs = CKeywordTable::Row("ILOS")
+                           .firstPair; // level, frequency, resistances, limits, deviations, offset
 
 // The OK checks take the second resistance first.
 constexpr SignalLimitDialogType kType = [] {

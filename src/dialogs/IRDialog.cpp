@@ -4,6 +4,7 @@
 #include "Document.h"
 #include "EngNumber.h"
 #include "IRTestObject.h"
+#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "SpeedRadios.h"
 #include "StringIds.h"
@@ -23,7 +24,7 @@ enum : int {
 };
 
 // The IR stretch of the tester-range table: voltage, resistance, user offset.
-constexpr int kFirstPair = 70;
+constexpr int kFirstPair = CKeywordTable::Row("IR").firstPair;
 // What the smaller testers apply and measure.
 constexpr float kSmallTesterVoltage = 500.0005f;
 constexpr float kSmallTesterResistance = 1.000001e10f;

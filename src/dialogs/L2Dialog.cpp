@@ -4,6 +4,7 @@
 #include "DialogValues.h"
 #include "Document.h"
 #include "EngNumber.h"
+#include "KeywordTable.h"
 #include "L2TestObject.h"
 #include "SignalTrial.h"
 #include "SpeedRadios.h"
@@ -35,7 +36,7 @@ enum : int {
 
 // The L2 stretch of the tester-range table: voltage level, current level,
 // frequency, nominal, user offset.
-constexpr int kFirstPair = 117;
+constexpr int kFirstPair = CKeywordTable::Row("L2").firstPair;
 enum Pair { kVoltagePair, kCurrentPair, kFrequencyPair, kNominalPair, kOffsetPair };
 constexpr float kMaxTolerance = 99.99f;
 

@@ -1,11 +1,13 @@
 #include "LBALDialog.h"
 
 #include "CLocale.h"
+#include "KeywordTable.h"
 
 namespace {
 using namespace signalrows;
 
-constexpr int kPairs = 157; // level, frequency, limits, deviations, offset
+constexpr int kPairs
+    = CKeywordTable::Row("LBAL").firstPair; // level, frequency, limits, deviations, offset
 
 constexpr SignalLimitDialogType kType
     = DecibelType("LBAL", IDS_LBAL_TITLE, kPairs, kPairs + 2, kPairs + 4);

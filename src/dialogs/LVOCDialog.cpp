@@ -4,6 +4,7 @@
 #include "DialogValues.h"
 #include "Document.h"
 #include "EngNumber.h"
+#include "KeywordTable.h"
 #include "LVOCTestObject.h"
 #include "SignalLimitDialog.h"
 #include "SpeedRadios.h"
@@ -16,7 +17,8 @@
 namespace {
 using namespace signalrows;
 
-constexpr int kPairs = 192; // level, frequency, limits type A, limits type D, offset
+constexpr int kPairs = CKeywordTable::Row("LVOC")
+                           .firstPair; // level, frequency, limits type A, limits type D, offset
 
 enum : int { kLevelUnit = 30050, kFrequencyUnit, kTypeLabel, kPolarityLabel, kOffsetUnit };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmTrLmDialog.h"
+#include "KeywordTable.h"
 #include "LeakageTestObject.h"
 #include "StepDialog.h"
 #include "StringIds.h"
@@ -45,12 +46,45 @@ inline constexpr LeakageCheck kLLUChecks[]
     = {C::Level, C::Frequency, C::Limits, C::Terminals, C::Offset, C::Relays};
 } // namespace leakagedialog
 
-inline constexpr LeakageDialogType kLLDialog
-    = {"LL", IDS_DLG_TITLE_LL, false, true, 28, 0, 3, 1, 2, 4, 5, "H", leakagedialog::kLLChecks};
-inline constexpr LeakageDialogType kLLODialog = {
-    "LLO", IDS_DLG_TITLE_LLO, false, false, 34, 0, 3, 1, 2, 4, -1, "H", leakagedialog::kLLOChecks};
-inline constexpr LeakageDialogType kLLUDialog
-    = {"LLU", IDS_DLG_TITLE_LLU, true, false, 39, 0, 1, 2, 3, 4, -1, "", leakagedialog::kLLUChecks};
+inline constexpr LeakageDialogType kLLDialog = {"LL",
+                                                IDS_DLG_TITLE_LL,
+                                                false,
+                                                true,
+                                                CKeywordTable::Row("LL").firstPair,
+                                                0,
+                                                3,
+                                                1,
+                                                2,
+                                                4,
+                                                5,
+                                                "H",
+                                                leakagedialog::kLLChecks};
+inline constexpr LeakageDialogType kLLODialog = {"LLO",
+                                                 IDS_DLG_TITLE_LLO,
+                                                 false,
+                                                 false,
+                                                 CKeywordTable::Row("LLO").firstPair,
+                                                 0,
+                                                 3,
+                                                 1,
+                                                 2,
+                                                 4,
+                                                 -1,
+                                                 "H",
+                                                 leakagedialog::kLLOChecks};
+inline constexpr LeakageDialogType kLLUDialog = {"LLU",
+                                                 IDS_DLG_TITLE_LLU,
+                                                 true,
+                                                 false,
+                                                 CKeywordTable::Row("LLU").firstPair,
+                                                 0,
+                                                 1,
+                                                 2,
+                                                 3,
+                                                 4,
+                                                 -1,
+                                                 "",
+                                                 leakagedialog::kLLUChecks};
 
 // The parameter dialog of the leakage-inductance steps LL, LLO (templates
 // 274, 291) and LLU (303): a current or voltage level at a frequency on the

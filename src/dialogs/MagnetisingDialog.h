@@ -2,6 +2,7 @@
 
 #include "CmTrLmDialog.h"
 #include "FieldBinder.h"
+#include "KeywordTable.h"
 #include "StringIds.h"
 #include "TesterLimits.h"
 
@@ -19,8 +20,10 @@ struct MagnetisingDialogType
     bool external;
 };
 
-inline constexpr MagnetisingDialogType kMAGIDialog = {"MAGI", IDS_MAGI_TITLE, 54, false};
-inline constexpr MagnetisingDialogType kMAGXDialog = {"MAGX", IDS_MAGX_TITLE, 233, true};
+inline constexpr MagnetisingDialogType kMAGIDialog
+    = {"MAGI", IDS_MAGI_TITLE, CKeywordTable::Row("MAGI").firstPair, false};
+inline constexpr MagnetisingDialogType kMAGXDialog
+    = {"MAGX", IDS_MAGX_TITLE, CKeywordTable::Row("MAGX").firstPair, true};
 
 // The parameter dialog of the MAGI and MAGX steps (templates 275 and 321):
 // the magnetising current between two terminals at a test voltage and

@@ -1,9 +1,12 @@
 #include "PHASDialog.h"
 
 #include "CLocale.h"
+#include "KeywordTable.h"
 
 namespace {
 using namespace signalrows;
+
+constexpr int kFirst = CKeywordTable::Row("PHAS").firstPair;
 
 constexpr SignalLimitDialogType kType = {
     .keyword = "PHAS",
@@ -11,12 +14,12 @@ constexpr SignalLimitDialogType kType = {
     .modes = "DV",
     .levelUnit = 0,
     .currentDrive = false,
-    .voltagePair = 176,
+    .voltagePair = kFirst,
     .currentPair = -1,
-    .frequencyPair = 177,
-    .limitPair = 178,
-    .deviationPair = 179,
-    .offsetPair = 180,
+    .frequencyPair = kFirst + 1,
+    .limitPair = kFirst + 2,
+    .deviationPair = kFirst + 3,
+    .offsetPair = kFirst + 4,
     .rangeMessage = IDS_SIGNAL_ANGLE_RANGE,
     .orderMessage = IDS_SIGNAL_ANGLE_ORDER,
     .offsetUnit = "\xB0",

@@ -3,6 +3,7 @@
 #include "CLocale.h"
 #include "DialogValues.h"
 #include "Document.h"
+#include "KeywordTable.h"
 #include "MessageService.h"
 #include "R2TestObject.h"
 #include "SpeedRadios.h"
@@ -13,7 +14,7 @@
 #include <QAbstractButton>
 
 namespace {
-constexpr int kFirstPair = 114; // the R2 stretch
+constexpr int kFirstPair = CKeywordTable::Row("R2").firstPair; // the R2 stretch
 constexpr int kRatioPair = 0;
 constexpr int kResistancePair = 1;
 constexpr int kOffsetPair = 2;

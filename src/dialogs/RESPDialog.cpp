@@ -3,6 +3,7 @@
 #include "DialogValues.h"
 #include "Document.h"
 #include "EngNumber.h"
+#include "KeywordTable.h"
 #include "RESPTestObject.h"
 #include "SignalLimitDialog.h"
 #include "SpeedRadios.h"
@@ -14,7 +15,8 @@
 namespace {
 using namespace signalrows;
 
-constexpr int kPairs = 214; // level, frequency and list, limits, offset
+constexpr int kPairs
+    = CKeywordTable::Row("RESP").firstPair; // level, frequency and list, limits, offset
 
 enum : int { kListGroup = 30060, kAddLabel, kLowerUnit, kUpperUnit, kOffsetUnit };
 
@@ -210,8 +212,12 @@ void CRESPDialog::OnAddFrequency()
     }
     m_bListFilled = true;
     UpdateControls();
+    // A stored list need not be ascending: "after the last" is judged before
+    // "before the first".
     int at = count;
-    if (count > 0 && frequency < GetListFrequency(0)) {
+    if (count == 0 || frequency > GetListFrequency(count - 1)) {
+        at = count;
+    } else if (frequency < GetListFrequency(0)) {
         at = 0;
     } else {
         for (int i = 0; i + 1 < count; ++i) {

@@ -4,6 +4,7 @@
 #include "DialogValues.h"
 #include "Document.h"
 #include "EngNumber.h"
+#include "KeywordTable.h"
 #include "SURGTestObject.h"
 #include "SignalLimitDialog.h"
 #include "TrialRunner.h"
@@ -18,7 +19,9 @@
 namespace {
 using namespace signalrows;
 
-constexpr int kPairs = 126; // voltage, impulses, inductance, limits, offset, load compensation
+constexpr int kPairs
+    = CKeywordTable::Row("SURG")
+          .firstPair; // voltage, impulses, inductance, limits, offset, load compensation
 
 enum : int {
     kVoltageLabel = 30070,

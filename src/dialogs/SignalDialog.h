@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmTrLmDialog.h"
+#include "KeywordTable.h"
 #include "StringIds.h"
 #include "TemplateRows.h"
 #include "TesterLimits.h"
@@ -61,36 +62,35 @@ inline constexpr SignalCheck kBiasInductanceChecks[]
 inline constexpr SignalCheck kBiasImpedanceChecks[]
     = {C::Level, C::Frequency, C::Bias, C::Offset, C::Limits, C::Terminals};
 
-constexpr SignalDialogType factor(const char *keyword, int title, int first, int range, int order)
+constexpr SignalDialogType factor(const char *keyword, int title, int range, int order)
 {
     return {.keyword = keyword,
             .stepKeyword = keyword,
             .titleId = title,
             .limits = SignalLimits::Factor,
-            .firstPair = first,
+            .firstPair = CKeywordTable::Row(keyword).firstPair,
             .limitRangeMessage = range,
             .limitOrderMessage = order,
             .checks = kFactorChecks,
             .readingAsText = true};
 }
-constexpr SignalDialogType impedance(
-    const char *keyword, int title, int first, int range, int order)
+constexpr SignalDialogType impedance(const char *keyword, int title, int range, int order)
 {
     return {.keyword = keyword,
             .stepKeyword = keyword,
             .titleId = title,
             .limits = SignalLimits::Impedance,
-            .firstPair = first,
+            .firstPair = CKeywordTable::Row(keyword).firstPair,
             .limitRangeMessage = range,
             .limitOrderMessage = order,
             .offsetScale = 1000.0f,
             .offsetUnitId = IDS_DLG_OHM,
             .checks = kImpedanceChecks};
 }
-constexpr SignalDialogType biasImpedance(const char *keyword, int title, int first, float biasScale)
+constexpr SignalDialogType biasImpedance(const char *keyword, int title, float biasScale)
 {
     SignalDialogType type
-        = impedance(keyword, title, first, IDS_DLG_IMPEDANCE_RANGE, IDS_DLG_IMPEDANCE_ORDER);
+        = impedance(keyword, title, IDS_DLG_IMPEDANCE_RANGE, IDS_DLG_IMPEDANCE_ORDER);
     type.biasScale = biasScale;
     type.biasPair = 3;
     type.limitPair = 4;
@@ -98,21 +98,24 @@ constexpr SignalDialogType biasImpedance(const char *keyword, int title, int fir
     type.checks = kBiasImpedanceChecks;
     return type;
 }
-constexpr SignalDialogType biasInductance(
-    const char *keyword, const char *stepKeyword, int title, int first, float biasScale)
+constexpr SignalDialogType biasInductance(const char *keyword,
+                                          const char *stepKeyword,
+                                          int title,
+                                          float biasScale)
 {
     return {.keyword = keyword,
             .stepKeyword = stepKeyword,
             .titleId = title,
             .limits = SignalLimits::Inductance,
             .biasScale = biasScale,
-            .firstPair = first,
+            .firstPair = CKeywordTable::Row(keyword).firstPair,
             .biasPair = 3,
             .limitPair = 4,
             .offsetPair = 5,
             .limitRangeMessage = IDS_DLG_INDUCTANCE_RANGE,
             .limitOrderMessage = IDS_DLG_INDUCTANCE_ORDER,
             .offsetScale = 1e9f,
+            .offsetUnitId = IDS_DLG_UNIT_H,
             .checks = kBiasInductanceChecks,
             .zeroFrequency = ZeroFrequency::AutoWithLevel,
             .zeroFrequencyMessage = IDS_DLG_FREQUENCY_NOT_AUTO,
@@ -120,23 +123,23 @@ constexpr SignalDialogType biasInductance(
 }
 } // namespace signaldialog
 
-// Tester-range stretches as the step types define them.
+// Tester-range stretches from the keyword table.
 inline constexpr SignalDialogType kDDialog = signaldialog::factor(
-    "D", IDS_DLG_TITLE_D, 187, IDS_DLG_DISSIPATION_RANGE, IDS_DLG_DISSIPATION_ORDER);
-inline constexpr SignalDialogType kQLDialog = signaldialog::factor(
-    "QL", IDS_DLG_TITLE_QL, 13, IDS_DLG_QUALITY_RANGE, IDS_DLG_QUALITY_ORDER);
+    "D", IDS_DLG_TITLE_D, IDS_DLG_DISSIPATION_RANGE, IDS_DLG_DISSIPATION_ORDER);
+inline constexpr SignalDialogType kQLDialog
+    = signaldialog::factor("QL", IDS_DLG_TITLE_QL, IDS_DLG_QUALITY_RANGE, IDS_DLG_QUALITY_ORDER);
 inline constexpr SignalDialogType kZDialog = signaldialog::impedance(
-    "Z", IDS_DLG_TITLE_Z, 167, IDS_DLG_IMPEDANCE_RANGE, IDS_DLG_IMPEDANCE_ORDER);
+    "Z", IDS_DLG_TITLE_Z, IDS_DLG_IMPEDANCE_RANGE, IDS_DLG_IMPEDANCE_ORDER);
 inline constexpr SignalDialogType kRLPDialog = signaldialog::impedance(
-    "RLP", IDS_DLG_TITLE_RLP, 23, IDS_DLG_RESISTANCE_RANGE, IDS_DLG_RESISTANCE_ORDER);
+    "RLP", IDS_DLG_TITLE_RLP, IDS_DLG_RESISTANCE_RANGE, IDS_DLG_RESISTANCE_ORDER);
 inline constexpr SignalDialogType kRLSDialog = signaldialog::impedance(
-    "RLS", IDS_DLG_TITLE_RLS, 18, IDS_DLG_RESISTANCE_RANGE, IDS_DLG_RESISTANCE_ORDER);
+    "RLS", IDS_DLG_TITLE_RLS, IDS_DLG_RESISTANCE_RANGE, IDS_DLG_RESISTANCE_ORDER);
 inline constexpr SignalDialogType kRDialog = {.keyword = "R",
                                               .stepKeyword = "R",
                                               .titleId = IDS_DLG_TITLE_R,
                                               .limits = SignalLimits::Resistance,
                                               .signal = false,
-                                              .firstPair = 1,
+                                              .firstPair = CKeywordTable::Row("R").firstPair,
                                               .voltagePair = -1,
                                               .currentPair = -1,
                                               .frequencyPair = -1,
@@ -148,17 +151,17 @@ inline constexpr SignalDialogType kRDialog = {.keyword = "R",
                                               .offsetUnitId = IDS_DLG_OHM,
                                               .checks = signaldialog::kResistanceChecks};
 inline constexpr SignalDialogType kZBDialog
-    = signaldialog::biasImpedance("ZB", IDS_DLG_TITLE_ZB, 197, 1000.0f);
+    = signaldialog::biasImpedance("ZB", IDS_DLG_TITLE_ZB, 1000.0f);
 inline constexpr SignalDialogType kZBXDialog
-    = signaldialog::biasImpedance("ZBX", IDS_DLG_TITLE_ZBX, 203, 1.0f);
+    = signaldialog::biasImpedance("ZBX", IDS_DLG_TITLE_ZBX, 1.0f);
 inline constexpr SignalDialogType kLSBDialog
-    = signaldialog::biasInductance("LSB", "LSB", IDS_DLG_TITLE_LSB, 132, 1000.0f);
+    = signaldialog::biasInductance("LSB", "LSB", IDS_DLG_TITLE_LSB, 1000.0f);
 inline constexpr SignalDialogType kLPBDialog
-    = signaldialog::biasInductance("LPB", "LSB", IDS_DLG_TITLE_LPB, 132, 1000.0f);
+    = signaldialog::biasInductance("LPB", "LSB", IDS_DLG_TITLE_LPB, 1000.0f);
 inline constexpr SignalDialogType kLSBXDialog
-    = signaldialog::biasInductance("LSBX", "LSBX", IDS_DLG_TITLE_LSBX, 138, 1.0f);
+    = signaldialog::biasInductance("LSBX", "LSBX", IDS_DLG_TITLE_LSBX, 1.0f);
 inline constexpr SignalDialogType kLPBXDialog
-    = signaldialog::biasInductance("LPBX", "LSBX", IDS_DLG_TITLE_LPBX, 138, 1.0f);
+    = signaldialog::biasInductance("LPBX", "LSBX", IDS_DLG_TITLE_LPBX, 1.0f);
 
 // The parameter dialog of the steps that judge one reading between a high
 // and a low terminal in limit mode P, V, G or L, driven (except R) by a

@@ -2,6 +2,7 @@
 
 #include "CmTrDialog.h"
 #include "FieldBinder.h"
+#include "KeywordTable.h"
 #include "StepDialog.h"
 #include "StressTestObject.h"
 #include "StringIds.h"
@@ -18,8 +19,10 @@ struct StressDialogType
     bool externalSource;
 };
 
-inline constexpr StressDialogType kSTRWDialog = {"STRW", IDS_DLG_TITLE_STRW, 102, false};
-inline constexpr StressDialogType kSTRXDialog = {"STRX", IDS_DLG_TITLE_STRX, 222, true};
+inline constexpr StressDialogType kSTRWDialog
+    = {"STRW", IDS_DLG_TITLE_STRW, CKeywordTable::Row("STRW").firstPair, false};
+inline constexpr StressDialogType kSTRXDialog
+    = {"STRX", IDS_DLG_TITLE_STRX, CKeywordTable::Row("STRX").firstPair, true};
 
 // The parameter dialog of the stress steps STRW and STRX (templates 293 and
 // 319): a voltage at a frequency for a time on one terminal pair, judged by

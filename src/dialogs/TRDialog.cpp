@@ -3,6 +3,7 @@
 #include "CLocale.h"
 #include "Document.h"
 #include "EngNumber.h"
+#include "KeywordTable.h"
 #include "MessageService.h"
 #include "SignalTrial.h"
 #include "TRTestObject.h"
@@ -48,7 +49,7 @@ constexpr ControlSpec kTerminalRows[] = {
 // In the order of the step's terminals and of the trial line.
 constexpr CCmTrDialog::PairIds kPairs[] = {{1080, 1094}, {1206, 1207}, {1070, 1074}};
 constexpr int kOffsetPosition = 5;
-constexpr int kFirstPair = 48; // TR's stretch of the tester's table
+constexpr int kFirstPair = CKeywordTable::Row("TR").firstPair; // TR's stretch of the tester's table
 } // namespace
 
 DialogTemplate CTRDialog::Template()

@@ -4,6 +4,7 @@
 #include "DialogValues.h"
 #include "Document.h"
 #include "EngNumber.h"
+#include "KeywordTable.h"
 #include "TRLTestObject.h"
 #include "TemplateRows.h"
 #include "TrialRunner.h"
@@ -49,7 +50,8 @@ constexpr ControlSpec kOwnRows[] = {
 
 constexpr CCmTrDialog::PairIds kPairs[] = {{1206, 1207}, {1070, 1074}};
 constexpr int kOffsetPosition = 6;
-constexpr int kFirstPair = 107; // TRL's stretch of the tester's table
+constexpr int kFirstPair
+    = CKeywordTable::Row("TRL").firstPair; // TRL's stretch of the tester's table
 } // namespace
 
 DialogTemplate CTRLDialog::Template()

@@ -12,12 +12,10 @@
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -107,13 +105,9 @@ void CTestDialog::closeEvent(QCloseEvent *event)
 
 void CTestDialog::PlaceDialog()
 {
-    const QMainWindow *main = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if ((main = qobject_cast<const QMainWindow *>(widget)) && main->isVisible())
-            break;
-        main = nullptr;
-    }
-    if (!main)
+    // At the bottom right of the window the dialog was opened over.
+    const QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!main || !main->isVisible())
         return;
     adjustSize();
     const QRect client = main->geometry();

@@ -6,6 +6,7 @@
 #include "FieldBinder.h"
 #include "HPACTestObject.h"
 #include "HPDCTestObject.h"
+#include "KeywordTable.h"
 #include "StepDialog.h"
 #include "StringIds.h"
 #include "TesterLimits.h"
@@ -58,12 +59,12 @@ inline constexpr WithstandDialogType kACRTDialog = {
     IDS_DLG_UNIT_V,
     true,
     false,
-    88,
-    89,
-    90,
+    CKeywordTable::Pair("ACRT", 0),
+    CKeywordTable::Pair("ACRT", 1),
+    CKeywordTable::Pair("ACRT", 2),
     -1,
-    91,
-    92,
+    CKeywordTable::Pair("ACRT", 3),
+    CKeywordTable::Pair("ACRT", 4),
     true,
     "VFOLCT",
 };
@@ -82,12 +83,12 @@ inline constexpr WithstandDialogType kDCRTDialog = {
     IDS_DLG_UNIT_V,
     false,
     false,
-    84,
+    CKeywordTable::Pair("DCRT", 0),
     -1,
-    85,
+    CKeywordTable::Pair("DCRT", 1),
     -1,
-    86,
-    87,
+    CKeywordTable::Pair("DCRT", 2),
+    CKeywordTable::Pair("DCRT", 3),
     false,
     "VCTOL",
 };
@@ -106,12 +107,12 @@ inline constexpr WithstandDialogType kHPACDialog = {
     IDS_DLG_UNIT_MA,
     true,
     true,
-    78,
-    79,
-    80,
-    81,
-    82,
-    83,
+    CKeywordTable::Pair("HPAC", 0),
+    CKeywordTable::Pair("HPAC", 1),
+    CKeywordTable::Pair("HPAC", 2),
+    CKeywordTable::Pair("HPAC", 3),
+    CKeywordTable::Pair("HPAC", 4),
+    CKeywordTable::Pair("HPAC", 5),
     true,
     "VFOLCTS",
 };
@@ -130,12 +131,12 @@ inline constexpr WithstandDialogType kHPDCDialog = {
     IDS_UNIT_UA,
     false,
     true,
-    73,
+    CKeywordTable::Pair("HPDC", 0),
     -1,
-    74,
-    75,
-    76,
-    77,
+    CKeywordTable::Pair("HPDC", 1),
+    CKeywordTable::Pair("HPDC", 2),
+    CKeywordTable::Pair("HPDC", 3),
+    CKeywordTable::Pair("HPDC", 4),
     false,
     "VCTSOL",
 };

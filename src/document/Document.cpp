@@ -65,14 +65,18 @@ void markPins(const CFixture &fixture, const CStringArray &names, std::array<boo
 
 Document::Document()
 {
-    loadExternalSources();
+    LoadExternalSources();
 }
 
 Document::~Document() = default;
 
-void Document::loadExternalSources()
+void Document::LoadExternalSources()
 {
-    const std::string &ini = TheApp().m_strIniPath;
+    // Loaded again, the list is the file's: the placeholder "None" stays, and
+    // so does the selection where the new list still has its place.
+    if (m_arExternalSources.size() > 1)
+        m_arExternalSources.resize(1);
+    const std::string &ini = SettingsPath();
     CIniFile settings;
     settings.Load(ini);
     for (int n = 1; n <= 100; ++n) {
@@ -93,6 +97,8 @@ void Document::loadExternalSources()
                                  SourceKey(n),
                                  m_arExternalSources.back()->SettingsEntry(false));
     }
+    if (m_nSelectedSource >= static_cast<int>(m_arExternalSources.size()))
+        m_nSelectedSource = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -373,6 +379,53 @@ void Document::RemoveTestsUsingTerminals(const CStringArray &names)
             else
                 ++position;
         }
+    }
+}
+
+bool Document::InsertEditedTest(int list, int position, std::unique_ptr<CTestObject> step)
+{
+    if (!step)
+        return false;
+    const int count = m_TestContainer.GetCount(list);
+    const bool endsWithBin = ListEndsWithBin(list);
+    if (endsWithBin && position == count)
+        --position;
+    if (!m_TestContainer.InsertTest(position, std::move(step), list))
+        return false;
+    if (endsWithBin) {
+        RebuildBinTestNames();
+        auto *bin = dynamic_cast<CBINTestObject *>(
+            m_TestContainer.GetTest(m_TestContainer.GetCount(list) - 1, list));
+        if (bin && static_cast<size_t>(position) <= bin->m_arBins.size())
+            bin->m_arBins.insert(bin->m_arBins.begin() + position, "-1");
+    }
+    SetModifiedFlag();
+    return true;
+}
+
+void Document::StepEdited()
+{
+    SetModifiedFlag();
+}
+
+bool Document::ListEndsWithBin(int list) const
+{
+    const int count = m_TestContainer.GetCount(list);
+    return count > 0 && m_TestContainer.GetTestKeyword(count - 1, list) == "BIN";
+}
+
+void Document::RebuildBinTestNames()
+{
+    for (int list = 0; list < CTestContainer::kListCount; ++list) {
+        if (!ListEndsWithBin(list))
+            continue;
+        const int last = m_TestContainer.GetCount(list) - 1;
+        auto *bin = dynamic_cast<CBINTestObject *>(m_TestContainer.GetTest(last, list));
+        if (!bin)
+            continue;
+        bin->m_arTestNames.clear();
+        for (int t = 0; t < last; ++t)
+            bin->m_arTestNames.push_back(m_TestContainer.GetTestKeyword(t, list));
     }
 }
 

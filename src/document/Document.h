@@ -3,6 +3,8 @@
 #include "KM4100TestProgramDocument.h"
 #include "Part.h"
 
+#include <memory>
+
 class CTestObject;
 
 // The document of the program window: the life cycle (new, save, save as,
@@ -37,6 +39,27 @@ public:
     bool CheckProgram() override;
     // Removes every test that uses one of `names` (and a TRIM after it).
     void RemoveTestsUsingTerminals(const CStringArray &names);
+
+    // The program edits that follow a parameter dialog's OK, apart from the
+    // dialog and usable without the program pane; the caller refills what
+    // shows the program. Inserts the new `step` at `position` of `list`, in a
+    // list that ends with a BIN before it (the BIN's test names follow and it
+    // gives the new test a bin "-1"), and marks the document modified. False,
+    // with nothing changed, for a position the list does not have or a full
+    // list.
+    bool InsertEditedTest(int list, int position, std::unique_ptr<CTestObject> step);
+    // A step of the program was changed by its dialog.
+    void StepEdited();
+    // Gives the trailing BIN of every list the keywords of the tests before it.
+    void RebuildBinTestNames();
+    // True when the last test of `list` is a BIN.
+    bool ListEndsWithBin(int list) const;
+
+    // Reads the external sources stored in the settings file the document
+    // keeps them in (SettingsPath) into the document's list, in place of the
+    // ones it held; an entry that cannot be read is reported and left out.
+    // The constructor calls it.
+    void LoadExternalSources();
 
     // Checks one test against the selected source. `letter` picks the
     // messages: 'S'/'s' before saving, 'D'/'d' before a download.
@@ -75,6 +98,5 @@ public:
     bool CanSaveAs() const { return !m_Fixture.IsEmpty(); }
 
 private:
-    void loadExternalSources();
     void readTestTypeList();
 };

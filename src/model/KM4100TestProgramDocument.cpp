@@ -686,12 +686,17 @@ bool CKM4100TestProgramDocument::MergeExternalSource(const std::string &line, in
     if (!AddExternalSource(line, fieldCount))
         return false;
     const int n = static_cast<int>(m_arExternalSources.size()) - 1;
-    profile::WriteString(TheApp().m_strIniPath,
+    profile::WriteString(SettingsPath(),
                          kSourcesSection,
                          SourceKey(n),
                          m_arExternalSources.back()->SettingsEntry(false));
     m_nSelectedSource = n;
     return true;
+}
+
+const std::string &CKM4100TestProgramDocument::SettingsPath() const
+{
+    return TheApp().m_strIniPath;
 }
 
 bool CKM4100TestProgramDocument::StoreExternalSource(int index, const ExternalSource &source)
@@ -704,5 +709,5 @@ bool CKM4100TestProgramDocument::StoreExternalSource(int index, const ExternalSo
     else
         *m_arExternalSources[static_cast<size_t>(index)] = source;
     return profile::WriteString(
-        TheApp().m_strIniPath, kSourcesSection, SourceKey(index), source.SettingsEntry(true));
+        SettingsPath(), kSourcesSection, SourceKey(index), source.SettingsEntry(true));
 }

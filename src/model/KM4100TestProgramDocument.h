@@ -136,6 +136,11 @@ public:
     // One line per test type, each beginning with its keyword (the program pane's chooser).
     CStringArray m_arTestTypes;
 
+    // The settings file the document's external sources are stored in, read
+    // and written by the document and the external-sources dialog alike: the
+    // application's "Tessel.ini".
+    const std::string &SettingsPath() const;
+
 protected:
     // The settings file's section of the external sources, and its keys.
     static constexpr const char *kSourcesSection = "External Sources";

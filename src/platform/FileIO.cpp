@@ -43,6 +43,8 @@ bool writeAll(int fd, std::string_view content, std::string *error)
     return true;
 }
 
+FlushFunction g_flush = &::fsync;
+
 mode_t newFileMode()
 {
     const mode_t mask = ::umask(0);
@@ -114,7 +116,7 @@ bool WriteFileAtomically(const std::string &path, std::string_view content, std:
     }
     if (!writeAll(fd, content, error))
         return fail(fd);
-    if (::fsync(fd) != 0) {
+    if (g_flush(fd) != 0) {
         if (error)
             *error = describe("fsync", errno);
         return fail(fd);
@@ -132,10 +134,21 @@ bool WriteFileAtomically(const std::string &path, std::string_view content, std:
     // Make the rename itself durable; a failure here no longer risks the data.
     const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (dirFd >= 0) {
-        ::fsync(dirFd);
+        g_flush(dirFd);
         ::close(dirFd);
     }
     return true;
+}
+
+ScopedFlush::ScopedFlush(FlushFunction flush)
+    : m_previous(g_flush)
+{
+    g_flush = flush;
+}
+
+ScopedFlush::~ScopedFlush()
+{
+    g_flush = m_previous;
 }
 
 bool IsReadWriteFile(const std::string &path)

@@ -21,6 +21,25 @@ bool WriteFileAtomically(const std::string &path,
                          std::string_view content,
                          std::string *error = nullptr);
 
+// How WriteFileAtomically makes what it wrote durable: ::fsync, on the
+// temporary file before the rename and on its folder after it; 0 on success.
+using FlushFunction = int (*)(int fd);
+
+// Puts another flush in place of ::fsync while it lives, and the one before
+// back after: for tests that replace files thousands of times and check what
+// is in them, not that it reached the disk.
+class ScopedFlush
+{
+public:
+    explicit ScopedFlush(FlushFunction flush);
+    ~ScopedFlush();
+    ScopedFlush(const ScopedFlush &) = delete;
+    ScopedFlush &operator=(const ScopedFlush &) = delete;
+
+private:
+    FlushFunction m_previous;
+};
+
 // True when `path` names a regular file that this process may read and write.
 bool IsReadWriteFile(const std::string &path);
 

@@ -3,7 +3,6 @@
 #include "CodePage.h"
 #include "Fixture.h"
 #include "SchematicSymbols.h"
-#include "TerminalEntryDialog.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -472,16 +471,30 @@ void CFixtureDisplay::ApplyWindingNames(int element,
 {
     if (!m_pFixture)
         return;
+    CConnection *connections[2] = {m_pFixture->FindElementConnection(element, 0),
+                                   m_pFixture->FindElementConnection(element, 1)};
+    if (!connections[0] || !connections[1])
+        return;
+    const std::string names[2] = {start, finish};
+    // Both pins are decided on the names as they stand before the rename, so
+    // that two terminals that trade names (A, B renamed B, A) keep their wires.
+    int pins[2];
     for (int k = 0; k < 2; ++k) {
-        CConnection *c = m_pFixture->FindElementConnection(element, k);
-        if (!c)
-            return;
-        const std::string &name = k == 0 ? start : finish;
-        if (m_pFixture->CountName(name) > 0)
-            c->m_nPin = m_pFixture->GetPinOfName(name);
-        else if (m_pFixture->CountName(c->m_strName) > 1)
-            c->m_nPin = 0; // the old name stays wired elsewhere; the new one is not
-        c->m_strName = name;
+        const CConnection &c = *connections[k];
+        if (m_pFixture->CountName(names[k]) > 0) {
+            pins[k] = m_pFixture->GetPinOfName(names[k]);
+            continue;
+        }
+        // The old name stays in use elsewhere, or on the other terminal: the
+        // wire stays with the name and the renamed terminal is unwired.
+        int usesAfter = m_pFixture->CountName(c.m_strName);
+        for (int j = 0; j < 2; ++j)
+            usesAfter += (names[j] == c.m_strName) - (connections[j]->m_strName == c.m_strName);
+        pins[k] = usesAfter > 0 ? 0 : c.m_nPin;
+    }
+    for (int k = 0; k < 2; ++k) {
+        connections[k]->m_nPin = pins[k];
+        connections[k]->m_strName = names[k];
     }
 }
 
@@ -638,30 +651,4 @@ void CFixtureDisplay::DrawFocus(QPainter &painter, int element) const
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(p->Placed().translated(m_ptOrigin).adjusted(-1, -1, 0, 0));
     painter.restore();
-}
-
-// ---- Winding entry ------------------------------------------------------------
-
-int CFixtureDisplay::AddWinding(char side, QWidget *parent)
-{
-    if (!m_pFixture)
-        return 0;
-    CTerminalEntryDialog dialog(side, m_pFixture, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return 0;
-    AppendWinding(side, dialog.m_strStart, dialog.m_strFinish);
-    return 1;
-}
-
-int CFixtureDisplay::EditWinding(int element, QWidget *parent)
-{
-    if (!m_pFixture || m_pFixture->CountElementConnections(element) < 2)
-        return 0;
-    CTerminalEntryDialog dialog(m_pFixture->GetElementSide(element), m_pFixture, parent);
-    dialog.LoadElement(element);
-    if (dialog.exec() != QDialog::Accepted)
-        return 0;
-    ApplyWindingNames(element, dialog.m_strStart, dialog.m_strFinish);
-    Layout();
-    return 1;
 }

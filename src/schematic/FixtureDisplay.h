@@ -123,13 +123,9 @@ public:
     // Distance from the centre line at which the drop markers stand.
     int MarkerOffset() const;
 
-    // The winding entry: asks for the two names of a new winding on `side`
-    // (or new names for winding `element`) and writes them into the model.
-    // 1 when the model changed, 0 when the dialog was cancelled.
-    int AddWinding(char side, QWidget *parent = nullptr);
-    int EditWinding(int element, QWidget *parent = nullptr);
-    // The model side of the two: append a winding, or rename one carrying
-    // over the pins of names that exist. No checks; the dialog made them.
+    // The model side of the winding entry (the schematic pane runs its
+    // dialog): append a winding, or rename one carrying over the pins of
+    // names that exist. No checks; the dialog made them.
     void AppendWinding(char side, const std::string &start, const std::string &finish);
     void ApplyWindingNames(int element, const std::string &start, const std::string &finish);
 

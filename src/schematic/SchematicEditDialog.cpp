@@ -8,6 +8,7 @@
 #include "SchematicSymbols.h"
 #include "StringIds.h"
 #include "TemplateDialog.h"
+#include "TerminalEntryDialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -279,7 +280,7 @@ void CSchematicEditDialog::placeElement(const QPoint &point)
     Refresh();
     CFixture &f = fixture();
     if (winding) {
-        if (m_display.AddWinding(side, this) != 1)
+        if (!AddWinding(side))
             return;
         UpdateCTYTests();
     } else if (core) {
@@ -292,6 +293,29 @@ void CSchematicEditDialog::placeElement(const QPoint &point)
         f.AddScreen(f.GetFreeScreenName(), side);
     }
     changed();
+}
+
+bool CSchematicEditDialog::AddWinding(char side)
+{
+    CTerminalEntryDialog dialog(side, &fixture(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    m_display.AppendWinding(side, dialog.m_strStart, dialog.m_strFinish);
+    return true;
+}
+
+bool CSchematicEditDialog::EditWinding(int element)
+{
+    CFixture &f = fixture();
+    if (f.CountElementConnections(element) < 2)
+        return false;
+    CTerminalEntryDialog dialog(f.GetElementSide(element), &f, this);
+    dialog.LoadElement(element);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    m_display.ApplyWindingNames(element, dialog.m_strStart, dialog.m_strFinish);
+    m_display.Layout();
+    return true;
 }
 
 void CSchematicEditDialog::UpdateCTYTests()

@@ -53,6 +53,13 @@ public:
     void ArmAddScreen();
     bool IsPlacing() const { return m_bPlaceWinding || m_bPlaceCore || m_bPlaceScreen; }
 
+    // The winding entry over this pane: asks for the two names of a new
+    // winding on `side` (or new names for winding `element`) and writes them
+    // into the model through the display. True when the model changed, false
+    // when the dialog was cancelled.
+    bool AddWinding(char side);
+    bool EditWinding(int element);
+
     // Gives every CTY test one terminal pair per winding, in element order.
     void UpdateCTYTests();
     // Repaints the whole pane at once.

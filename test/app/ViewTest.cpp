@@ -452,12 +452,16 @@ private slots:
         // A cancelled dialog inserts nothing.
         QCOMPARE(choose("LS"), std::string("LS"));
         bool opened = false;
-        apptest::WhenModal([&opened](QDialog &dialog) {
+        const QWidget *parent = nullptr;
+        apptest::WhenModal([&opened, &parent](QDialog &dialog) {
             opened = qobject_cast<CTestDialog *>(&dialog) != nullptr;
+            parent = dialog.parentWidget();
             dialog.reject();
         });
         view.ProgramPane().AppendChosenTest();
         QVERIFY(opened);
+        // The dialog is opened over the pane, and placed at its window.
+        QCOMPARE(parent, static_cast<const QWidget *>(&pane));
         QCOMPARE(doc.m_TestContainer.GetCount(0), count);
         QVERIFY(!doc.IsModified());
 

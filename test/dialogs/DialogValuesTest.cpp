@@ -14,6 +14,8 @@
 
 using namespace dialogvalues;
 using Values = CLimitModes::Values;
+// Declared before the test's first use of it as a data column.
+Q_DECLARE_METATYPE(CLimitModes::Values)
 
 namespace {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -386,8 +388,6 @@ private slots:
         QCOMPARE(CTrialRunner::ErrorMessage(6), 0);
     }
 };
-
-Q_DECLARE_METATYPE(CLimitModes::Values)
 
 QTEST_MAIN(DialogValuesTest)
 #include "DialogValuesTest.moc"

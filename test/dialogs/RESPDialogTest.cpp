@@ -105,6 +105,26 @@ private slots:
         QCOMPARE(again.StepLine(), h.StepLine());
     }
 
+    // A stored list out of order: "after the last" is judged before "before
+    // the first".
+    void additionToAListOutOfOrder()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("RESP",
+                       "RESP, XN, 1.0000, 1.0000k, 3.0000k 1.0000k 2.0000k , M, 1, 2, 3, 4, "
+                       "0.0000, -3.0000, 3.0000, **********"));
+        fill(h); // terminals of the fixture
+        add(h, "2.5", 1087);
+        add(h, "1.5", 1087);
+        QVERIFY(h.messages.Ids().empty());
+        QCOMPARE(entries(h),
+                 (QStringList{"1.5000kHz", "3.0000kHz", "1.0000kHz", "2.0000kHz", "2.5000kHz"}));
+        QVERIFY(h.PressOk());
+        const auto &s = static_cast<CRESPTestObject &>(*h.step);
+        QCOMPARE(s.m_afFrequencyList[0], 1500.0f);
+        QCOMPARE(s.m_afFrequencyList[4], 2500.0f);
+    }
+
     void twentyEntriesAreTheMost()
     {
         DialogHarness h;

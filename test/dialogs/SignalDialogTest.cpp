@@ -200,6 +200,24 @@ private slots:
             QVERIFY(qs(h.messages.Messages().back().extra).contains("Ohm"));
     }
 
+    // The bias-inductance family's offset message names its unit, as LS and
+    // LP do.
+    void biasInductanceOffsetMessageEndsInHenry()
+    {
+        for (const char *keyword : {"LSB", "LPB", "LSBX", "LPBX"}) {
+            DialogHarness h;
+            QVERIFY(h.Open(keyword));
+            const std::string untouched = h.StepLine();
+            fillSignal(h);
+            fillTerminalsAndLimits(h, "100", "200");
+            h.Type(1401, "500");
+            h.Click(1416);
+            h.Type(1529, "2e14");
+            expectRefused(h, IDS_DLG_OFFSET_RANGE, 1529, untouched);
+            QVERIFY2(qs(h.messages.Messages().back().extra).endsWith("H"), keyword);
+        }
+    }
+
     // The reading goes into the edits of the mode as a five-digit text, the
     // offset added unscaled; a zero level is left to the instrument and
     // shown as it reported it.

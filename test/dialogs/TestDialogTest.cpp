@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <fstream>
@@ -192,6 +193,14 @@ private slots:
         main.setGeometry(100, 100, 900, 700);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
+        // The dialog is placed at the window it was opened over; another main
+        // window shown elsewhere does not count.
+        QMainWindow other;
+        other.setGeometry(0, 0, 300, 200);
+        other.show();
+        o.dialog.setParent(&main, o.dialog.windowFlags());
+        const auto unparent
+            = qScopeGuard([&o] { o.dialog.setParent(nullptr, o.dialog.windowFlags()); });
         o.dialog.show();
         const QSize size = o.dialog.frameGeometry().size();
         o.dialog.PlaceDialog();

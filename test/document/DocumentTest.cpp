@@ -1,6 +1,7 @@
 #include "Document.h"
 #include "ACRTTestObject.h"
 #include "AppContext.h"
+#include "BINTestObject.h"
 #include "LanguagePack.h"
 #include "RecordingDocumentViews.h"
 #include "RecordingWaitCursor.h"
@@ -430,3 +431,36 @@ TEST_F(DocumentFixture, SaveToAFolderThatIsGoneKeepsTheDocumentModified)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// The edits after a parameter dialog's OK, without the program pane
+
+TEST_F(DocumentFixture, AnAcceptedNewStepGoesBeforeATrailingBinWithoutThePane)
+{
+    add("LS, VPN, 1.0000, 1.0000k, M, 1, 2, 0.0000, 10.000m, -05.00, 05.00, **********");
+    add("R, VA, M, P1, P2, 1.0000, 10.000, 20.000, **********");
+    add("BIN, X, 1, 2, E, **********");
+    doc->SetModifiedFlag(false);
+    const auto bin
+        = [this] { return dynamic_cast<CBINTestObject *>(doc->m_TestContainer.GetTest(3, 0)); };
+    // At the list's end: before the BIN, which names it and gives it a bin.
+    EXPECT_TRUE(doc->InsertEditedTest(0, 3, std::make_unique<CStubTestObject>("IR")));
+    EXPECT_TRUE(doc->IsModified());
+    ASSERT_NE(bin(), nullptr);
+    EXPECT_EQ(doc->m_TestContainer.GetTestKeyword(2, 0), "IR");
+    EXPECT_EQ(bin()->m_arBins, CStringArray({"0", "1", "-1"}));
+    EXPECT_EQ(bin()->m_arTestNames, CStringArray({"LS", "R", "IR"}));
+
+    // A position the list does not have changes nothing.
+    doc->SetModifiedFlag(false);
+    EXPECT_FALSE(doc->InsertEditedTest(0, 9, std::make_unique<CStubTestObject>("IR")));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->m_TestContainer.GetCount(0), 4);
+
+    // A list without a BIN takes the step where it is asked to.
+    EXPECT_TRUE(doc->InsertEditedTest(1, 0, std::make_unique<CStubTestObject>("R")));
+    EXPECT_EQ(doc->m_TestContainer.GetTestKeyword(0, 1), "R");
+    doc->SetModifiedFlag(false);
+    doc->StepEdited();
+    EXPECT_TRUE(doc->IsModified());
+}

@@ -176,6 +176,27 @@ TEST_F(ExternalSources, LoadedFromTheSettingsFile)
     EXPECT_EQ(profile::GetString(TheApp().m_strIniPath, "Language", "Dll", "", 100), "English");
 }
 
+// Loading again reads the document's settings file as it is now, in place
+// of what the document held.
+TEST_F(ExternalSources, LoadedAgainFromTheDocumentsSettingsPath)
+{
+    folder.Write("Tessel.ini", "[External Sources]\nSource1=GEN,1,100,0,0,0,V,3,0,1\n");
+    const auto doc = makeDocument();
+    EXPECT_EQ(doc->SettingsPath(), folder.File("Tessel.ini"));
+    doc->m_nSelectedSource = 1;
+    folder.Write("Tessel.ini",
+                 "[External Sources]\nSource1=AMP,2,0,2,4,0,C,2,5,1\n"
+                 "Source2=GEN,1,100,0,0,0,V,3,0,1\n");
+    doc->LoadExternalSources();
+    EXPECT_EQ(names(*doc), (std::vector<std::string>{"None", "AMP", "GEN"}));
+    EXPECT_EQ(doc->m_nSelectedSource, 1);
+    folder.Write("Tessel.ini", "[External Sources]\nSource1=none\n");
+    doc->LoadExternalSources();
+    EXPECT_EQ(names(*doc), (std::vector<std::string>{"None"}));
+    EXPECT_EQ(doc->m_nSelectedSource, 0);
+    EXPECT_TRUE(messages.Ids().empty());
+}
+
 TEST_F(ExternalSources, NoSettingsFileMeansNoSources)
 {
     TheApp().m_strIniPath.clear();

@@ -3,6 +3,7 @@
 #include "ACRTTestObject.h"
 #include "AppContext.h"
 #include "Document.h"
+#include "FileIO.h"
 #include "LanguagePack.h"
 #include "ScriptedMessageService.h"
 #include "TempFolder.h"
@@ -85,6 +86,9 @@ protected:
         return doc.m_TestContainer.AddTestFromLine(keyword, line, 0);
     }
 
+    // Thousands of saves: what reaches the disk is no part of what is
+    // checked, so the flushes are left out.
+    fileio::ScopedFlush noFlush{[](int) { return 0; }};
     TempFolder folder;
     ScriptedMessageService messages;
     Document doc;

@@ -7,6 +7,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <vector>
+
 namespace {
 
 TEST(FileIO, FileNameIsThePartAfterTheLastSeparator)
@@ -55,6 +57,52 @@ TEST(FileIO, AFailedWriteLeavesTheOldFileAsItWas)
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(folder.Read("p.kmp"), old);
     EXPECT_EQ(folder.FileCount(), 1);
+}
+
+// The count of flushes and the descriptor each was given, for the tests
+// that watch them.
+std::vector<int> g_flushed;
+int failingFlush(int fd)
+{
+    g_flushed.push_back(fd);
+    return -1;
+}
+int countingFlush(int fd)
+{
+    g_flushed.push_back(fd);
+    return 0;
+}
+
+// The new bytes are flushed before the rename and the folder after it; a
+// flush that fails before the rename leaves the old file as it was.
+TEST(FileIO, FlushesTheFileAndItsFolderAndRefusesWhatCannotBeFlushed)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("p.kmp", "old");
+    g_flushed.clear();
+    {
+        fileio::ScopedFlush flush(&countingFlush);
+        ASSERT_TRUE(fileio::WriteFileAtomically(path, "new"));
+    }
+    EXPECT_EQ(g_flushed.size(), 2u);
+    EXPECT_EQ(folder.Read("p.kmp"), "new");
+
+    g_flushed.clear();
+    std::string error;
+    {
+        fileio::ScopedFlush flush(&failingFlush);
+        EXPECT_FALSE(fileio::WriteFileAtomically(path, "newer", &error));
+    }
+    EXPECT_EQ(g_flushed.size(), 1u);
+    EXPECT_EQ(error.rfind("fsync", 0), 0u) << error;
+    EXPECT_EQ(folder.Read("p.kmp"), "new");
+    EXPECT_EQ(folder.FileCount(), 1);
+
+    // Out of its scope the real flush is back.
+    g_flushed.clear();
+    ASSERT_TRUE(fileio::WriteFileAtomically(path, "newest"));
+    EXPECT_TRUE(g_flushed.empty());
+    EXPECT_EQ(folder.Read("p.kmp"), "newest");
 }
 
 TEST(FileIO, WritingIntoAMissingFolderFails)

@@ -314,6 +314,18 @@ private slots:
         QTest::newRow("name in use brings its pin") << "L:A=1,B;L:C,D=5"
                                                     << "A"
                                                     << "D" << 1 << 5;
+        // The pins are decided on the names before the rename: two terminals
+        // that trade names keep their wires, and a name taken over by the
+        // other terminal takes its wire along.
+        QTest::newRow("traded names keep their wires") << "L:A=1,B=2"
+                                                       << "B"
+                                                       << "A" << 2 << 1;
+        QTest::newRow("name moved to the other terminal") << "L:A=1,B=2"
+                                                          << "C"
+                                                          << "A" << 0 << 1;
+        QTest::newRow("finish takes the start's place") << "L:A=1,B=2"
+                                                        << "B"
+                                                        << "C" << 2 << 0;
     }
 
     void newNamesCarryPins()
