@@ -1053,3 +1053,6 @@ inline constexpr int IDS_FILTER_XML_REPORT = 85403;
 inline constexpr int IDS_FILTER_TEXT_REPORT = 85404;
 inline constexpr int IDS_FILTER_ALL_FILES = 85405;
 inline constexpr int IDS_FILTER_PROGRAM = 85406;
+
+// Printing.
+inline constexpr int IDS_PRINT_NO_PICTURE_MEMORY = 86000;
