@@ -10,6 +10,11 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// Pixels per layout unit a picture has at least (about 700 dpi).
+constexpr int kFinestPixels = 4;
+} // namespace
+
 CFixturePrint::CFixturePrint()
 {
     // The largest screen scale: its pictures and measures are half the printer's.
@@ -51,9 +56,14 @@ void CFixturePrint::DrawSymbol(QPainter &painter, int id, const QRect &target) c
         return;
     // A one-bit copy at the device's own resolution, as a printer takes a
     // bitmap: sharp at any resolution, and no larger than it needs to be.
+    // On a coarse device (a preview on the screen) the picture is made finer,
+    // so that its thin strokes survive the one-bit copy.
     const QRectF onDevice = painter.worldTransform().mapRect(QRectF(target));
-    const int width = std::max(1, static_cast<int>(std::ceil(onDevice.width())));
-    const int height = std::max(1, static_cast<int>(std::ceil(onDevice.height())));
+    const auto pixels = [](double device, int layout) {
+        return std::max({1, static_cast<int>(std::ceil(device)), kFinestPixels * layout});
+    };
+    const int width = pixels(onDevice.width(), target.width());
+    const int height = pixels(onDevice.height(), target.height());
     if (qint64(width) * height > m_nPictureLimit) {
         m_bPictureFailed = true;
         return;

@@ -46,6 +46,7 @@ struct Found
 {
     QString where; // page, line and word, to name it in a failure
     double x = 0, y = 0;
+    bool glued = false; // joined to the word before it: no place of its own
 };
 
 QString fromAnsi(const std::string &text)
@@ -83,31 +84,42 @@ QString checkListing(const CKM4100TestProgramView &view,
             }
             const QStringList pieces = fromAnsi(text).split(QLatin1Char('\t'));
             double cursor = kLineStart - kTolerance;
+            // What is left of a PDF word that holds more than one of the
+            // line's words: pdftotext joins texts that touch.
+            QString glued;
             for (int k = 0; k < pieces.size(); ++k) {
                 const QStringList tokens = pieces[k].split(QLatin1Char(' '), Qt::SkipEmptyParts);
                 int leading = 0;
                 while (leading < pieces[k].size() && pieces[k][leading] == QLatin1Char(' '))
                     ++leading;
                 for (int t = 0; t < tokens.size(); ++t) {
-                    const PdfWord *best = nullptr;
-                    for (const PdfWord *w : row) {
-                        if (w->text == tokens[t] && w->left >= cursor - 0.05
-                            && (!best || w->left < best->left))
-                            best = w;
-                    }
                     const QString where = QStringLiteral("page %1, line \"%2\", word \"%3\"")
                                               .arg(page)
                                               .arg(fromAnsi(text).replace('\t', "<tab>"))
                                               .arg(tokens[t]);
+                    if (!glued.isEmpty()) {
+                        if (!glued.startsWith(tokens[t]))
+                            return where + QStringLiteral(" is missing after \"%1\"").arg(glued);
+                        glued = glued.mid(tokens[t].size());
+                        found.push_back({where, 0, 0, true});
+                        continue;
+                    }
+                    const PdfWord *best = nullptr;
+                    for (const PdfWord *w : row) {
+                        if (w->text.startsWith(tokens[t]) && w->left >= cursor - 0.05
+                            && (!best || w->left < best->left))
+                            best = w;
+                    }
                     if (!best)
                         return where + QStringLiteral(" is missing");
                     if (best->left < 30 || best->right > 195)
                         return where + QStringLiteral(" is outside the frame");
+                    glued = best->text.mid(tokens[t].size());
                     if (t == 0) {
                         // A piece's leading blanks are fixed-pitch characters
                         // as wide as those of its word.
                         const double blank
-                            = leading ? (best->right - best->left) / tokens[t].size() : 0;
+                            = leading ? (best->right - best->left) / best->text.size() : 0;
                         bool placed = false;
                         if (k == 0) {
                             placed
@@ -126,9 +138,13 @@ QString checkListing(const CKM4100TestProgramView &view,
                                          .arg(best->left);
                     }
                     cursor = best->right;
-                    found.push_back({where, best->left, best->top});
+                    found.push_back({where, best->left, best->top, false});
                 }
             }
+            if (!glued.isEmpty())
+                return QStringLiteral("page %1: \"%2\" printed where the line has no more")
+                    .arg(page)
+                    .arg(glued);
         }
     }
     return QString();
@@ -140,6 +156,8 @@ QString comparePlaces(const std::vector<Found> &a, const std::vector<Found> &b)
     if (a.size() != b.size())
         return QStringLiteral("%1 texts against %2").arg(a.size()).arg(b.size());
     for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].glued || b[i].glued)
+            continue;
         if (std::abs(a[i].x - b[i].x) > kTolerance || std::abs(a[i].y - b[i].y) > kTolerance)
             return QStringLiteral("%1 moved from %2, %3 to %4, %5 mm")
                 .arg(a[i].where)
@@ -189,7 +207,8 @@ QImage renderOnPaper(CKM4100TestProgramView &view,
     return image;
 }
 
-// Dark pixels of a picture counted in square blocks of `block` pixels.
+// The ink of a picture (how far each pixel is from white) summed in square
+// blocks of `block` pixels.
 std::vector<int> inkByBlock(const QImage &image, int block)
 {
     const int columns = (image.width() + block - 1) / block;
@@ -198,8 +217,7 @@ std::vector<int> inkByBlock(const QImage &image, int block)
     for (int y = 0; y < image.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (qGray(line[x]) < 128)
-                ++ink[size_t((y / block) * columns + x / block)];
+            ink[size_t((y / block) * columns + x / block)] += 255 - qGray(line[x]);
         }
     }
     return ink;
@@ -397,15 +415,22 @@ private slots:
         fixTime(view);
         const Words words = printAndRead(view, document, 300, QStringLiteral("pins"), 1);
         QCOMPARE(int(words.size()), 1);
-        const double unit = CFixturePrint::PageUnitsPerLayoutUnit(1.0f) / 10; // mm
+        // Layout units to millimetres on the paper.
+        const double unit = CFixturePrint::PageUnitsPerLayoutUnit(1.0f) / 10;
+        const QPointF corner = QPointF(view.PrintOffset()) / 10;
         for (int pin = 1; pin <= 20; ++pin) {
-            const std::vector<PdfWord> found = wordsOf(words[0], QString::number(pin));
+            std::vector<PdfWord> found;
+            for (const PdfWord &w : wordsOf(words[0], QString::number(pin))) {
+                if (w.top > 40) // not the page number of the header
+                    found.push_back(w);
+            }
             QCOMPARE(int(found.size()), 1);
             const PdfWord &number = found[0];
             const QRect box = view.FixturePrinter().PinRect(pin);
             const double circle = 0.7 * std::min(box.width(), box.height()) * unit;
-            const QPointF centre((box.left() + box.width() / 2.0) * unit,
-                                 (box.top() + box.height() / 2.0) * unit);
+            const QPointF centre
+                = corner
+                  + QPointF(box.left() + box.width() / 2.0, box.top() + box.height() / 2.0) * unit;
             const QString at = QStringLiteral("pin %1").arg(pin);
             QVERIFY2(number.right - number.left < circle, qPrintable(at));
             QVERIFY2(std::abs((number.left + number.right) / 2 - centre.x()) < 0.5, qPrintable(at));
@@ -500,8 +525,9 @@ private slots:
 
         const QSize paper = printer.pageLayout().fullRectPixels(printer.resolution()).size();
         std::vector<QGraphicsItem *> pages;
+        // A page item holds the paper at its origin, with a shadow around.
         for (QGraphicsItem *item : graphics->scene()->items()) {
-            if (std::abs(item->boundingRect().width() - paper.width()) < 60)
+            if (item->boundingRect().contains(QRectF(QPointF(0, 0), QSizeF(paper))))
                 pages.push_back(item);
         }
         std::sort(pages.begin(), pages.end(), [](QGraphicsItem *a, QGraphicsItem *b) {
@@ -523,6 +549,12 @@ private slots:
                     pages[size_t(page - 1)]->mapRectToScene(QRectF(QPointF(0, 0), QSizeF(paper))));
             }
             const QImage printed = renderOnPaper(view, page, device, paper);
+            if (page == 1) {
+                shown.save(
+                    printtest::ScreenshotPath(QStringLiteral("print-preview-page1-as-shown.png")));
+                printed.save(printtest::ScreenshotPath(
+                    QStringLiteral("print-preview-page1-as-printed.png")));
+            }
             const std::vector<int> a = inkByBlock(shown, 20);
             const std::vector<int> b = inkByBlock(printed, 20);
             long total = 0;
@@ -531,13 +563,10 @@ private slots:
                 total += std::max(a[i], b[i]);
                 differ += std::abs(a[i] - b[i]);
             }
-            QVERIFY2(total > 1000, qPrintable(QString::number(page)));
+            QVERIFY2(total > 255 * 1000, qPrintable(QString::number(page)));
             QVERIFY2(
                 differ < total / 10,
                 qPrintable(QStringLiteral("page %1: %2 of %3").arg(page).arg(differ).arg(total)));
-            if (page == 1)
-                shown.save(
-                    printtest::ScreenshotPath(QStringLiteral("print-preview-page1-as-shown.png")));
         }
         preview->close();
     }
