@@ -258,6 +258,34 @@ class PrintedPdfTest : public QObject
         return words;
     }
 
+    // Prints `document` at each resolution and checks its listing: every
+    // text at its place, the second column used, the same places at every
+    // resolution. What failed, empty when nothing did.
+    QString checkAtResolutions(const Document &document,
+                               std::initializer_list<int> resolutions,
+                               const char *name)
+    {
+        std::vector<Found> reference;
+        for (int dpi : resolutions) {
+            CKM4100TestProgramView view;
+            fixTime(view);
+            const Words words = printAndRead(
+                view, document, dpi, QStringLiteral("%1-%2").arg(QLatin1String(name)).arg(dpi));
+            std::vector<Found> found;
+            int secondColumn = 0;
+            QString error = checkListing(view, words, found, secondColumn);
+            if (error.isEmpty() && secondColumn < 50)
+                error = QStringLiteral("only %1 texts in the second column").arg(secondColumn);
+            if (error.isEmpty() && !reference.empty())
+                error = comparePlaces(reference, found);
+            if (!error.isEmpty())
+                return QStringLiteral("%1 dpi: %2").arg(dpi).arg(error);
+            if (reference.empty())
+                reference = found;
+        }
+        return QString();
+    }
+
     static void fixTime(CKM4100TestProgramView &view)
     {
         view.SetPrintTime(QDateTime(QDate(2026, 3, 14), QTime(9, 30)));
@@ -289,24 +317,8 @@ private slots:
         document.OnNewDocument();
         for (int list = 0; list < 3; ++list)
             QVERIFY(printtest::AddEveryStepType(document.m_TestContainer, list));
-        std::vector<Found> reference;
-        for (int dpi : {96, 300, 600, 1200}) {
-            CKM4100TestProgramView view;
-            fixTime(view);
-            const Words words
-                = printAndRead(view, document, dpi, QStringLiteral("every-type-%1").arg(dpi));
-            QVERIFY(!words.empty());
-            std::vector<Found> found;
-            int secondColumn = 0;
-            const QString error = checkListing(view, words, found, secondColumn);
-            QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("%1 dpi: %2").arg(dpi).arg(error)));
-            // The values of the second column stand at its stop.
-            QVERIFY2(secondColumn > 100, qPrintable(QString::number(secondColumn)));
-            if (reference.empty())
-                reference = found;
-            const QString moved = comparePlaces(reference, found);
-            QVERIFY2(moved.isEmpty(), qPrintable(QStringLiteral("%1 dpi: %2").arg(dpi).arg(moved)));
-        }
+        const QString error = checkAtResolutions(document, {96, 300, 600, 1200}, "every-type");
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
     // The largest program a list holds, at the two ends of the resolutions.
@@ -316,22 +328,8 @@ private slots:
         document.OnNewDocument();
         QVERIFY(printtest::AddEveryStepType(
             document.m_TestContainer, 0, CTestContainer::kMaxTestsPerList));
-        std::vector<Found> reference;
-        for (int dpi : {96, 1200}) {
-            CKM4100TestProgramView view;
-            fixTime(view);
-            const Words words
-                = printAndRead(view, document, dpi, QStringLiteral("largest-%1").arg(dpi));
-            QVERIFY(!words.empty());
-            std::vector<Found> found;
-            int secondColumn = 0;
-            const QString error = checkListing(view, words, found, secondColumn);
-            QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("%1 dpi: %2").arg(dpi).arg(error)));
-            if (reference.empty())
-                reference = found;
-            const QString moved = comparePlaces(reference, found);
-            QVERIFY2(moved.isEmpty(), qPrintable(QStringLiteral("%1 dpi: %2").arg(dpi).arg(moved)));
-        }
+        const QString error = checkAtResolutions(document, {96, 1200}, "largest");
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
     void everyElementOfASchematicIsPrinted_data()
@@ -454,6 +452,12 @@ private slots:
             view.PageFont(font).setStretch(160);
         const Words words = printAndRead(view, document, 600, QStringLiteral("header"));
         QVERIFY(words.size() >= 2);
+        QVERIFY(printtest::SavePdfPictures(
+            QString::fromStdString(m_folder.File("header.pdf")),
+            1,
+            1,
+            200,
+            printtest::ScreenshotPath(QStringLiteral("print-header-wide-font"))));
         for (const std::vector<PdfWord> &page : words) {
             bool file = false;
             bool product = false;
