@@ -158,7 +158,7 @@ bool CKM4100TestProgramView::OnPrint(QPainter &painter, int page)
     }
     if (page < m_nPageCount) {
         SelectFont(painter, F6);
-        TextOutMM(painter, 187, 261, ">>>");
+        TextInCellMM(painter, 187, 261, ">>>", 187, 194.5);
     }
     if (page > 1)
         PrintTestListing(painter, page);
