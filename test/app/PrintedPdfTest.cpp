@@ -36,6 +36,10 @@ namespace {
 
 using Words = std::vector<std::vector<PdfWord>>;
 
+// Printing the largest program twice under the sanitizers on a busy machine
+// may take longer than the five minutes Qt Test gives one test by default.
+[[maybe_unused]] const bool kLongerTimeout = qputenv("QTEST_FUNCTION_TIMEOUT", "1200000");
+
 // Where the listing's texts stand on the paper, in millimetres.
 constexpr double kLineStart = 36;
 const double kTabStops[] = {44.0, 116.2, 188.4};
