@@ -11,7 +11,8 @@ cd "$(dirname "$0")"
 packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev libgl-dev
           libgtest-dev libgmock-dev locales
-          clang libclang-rt-14-dev clang-format)
+          clang libclang-rt-14-dev clang-format
+          poppler-utils)
 
 # Runs a command as root: directly when we are root, else through sudo.
 as_root() {
@@ -78,7 +79,7 @@ test)
     ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
     summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' build/test/ctest.log | tail -n 1)
 
-    echo "Timing the program pane with a 999-step program (optimised build, build/bench)..."
+    echo "Timing the program pane and its printout with a 999-step program (optimised build, build/bench)..."
     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_WERROR=OFF "${@:2}" >/dev/null
     cmake --build build/bench -j "$jobs" --target program_pane_benchmark link_benchmark
     build/bench/test/bench/program_pane_benchmark

@@ -5,15 +5,15 @@
 #include "FieldScanner.h"
 #include "KM4100TestProgramDocument.h"
 #include "LanguagePack.h"
+#include "MessageService.h"
 #include "SafeFormat.h"
 #include "StringIds.h"
 
-#include <QImage>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
-#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -35,8 +35,9 @@ constexpr int kLayoutHeightMm = 265;
 constexpr int kTextBox = 4000;
 // Frame and separator lines: 0.15 mm.
 constexpr double kPenWidth = 1.5;
-// The schematic picture is made at the printer's resolution up to this.
-constexpr double kMaxPictureDpi = 600;
+// A header text may shrink to this part of its font's size before it is
+// cut short with an ellipsis.
+constexpr double kSmallestHeaderFont = 0.7;
 
 QString toQ(const std::string &text)
 {
@@ -157,7 +158,7 @@ bool CKM4100TestProgramView::OnPrint(QPainter &painter, int page)
     }
     if (page < m_nPageCount) {
         SelectFont(painter, F6);
-        TextOutMM(painter, 187, 261, ">>>");
+        TextInCellMM(painter, 187, 261, ">>>", 187, 194.5);
     }
     if (page > 1)
         PrintTestListing(painter, page);
@@ -204,21 +205,26 @@ void CKM4100TestProgramView::PrintPageHeader(QPainter &painter, int page)
     const std::string date
         = QLocale::c().toString(when, QStringLiteral("dd MMM yyyy HH:mm")).toStdString();
 
+    // Each text keeps to its cell of the header box, whatever font stands in.
     SelectFont(painter, F1);
-    TextOutMM(painter, 36, 14.705556, m_strPrintHeader);
+    TextInCellMM(painter, 36, 14.705556, m_strPrintHeader, 36, 194);
     SelectFont(painter, F2);
-    TabbedTextOutMM(painter, 36, 21.408333, label(IDS_PRINT_PART_NAME));
-    TabbedTextOutMM(painter, 67, 21.408333, m_pDocument->m_strPartName);
-    TabbedTextOutMM(painter, 36, 25.994446, label(IDS_PRINT_FIXTURE));
-    TabbedTextOutMM(painter, 67, 25.994446, m_pDocument->m_strFixture);
-    TextOutMM(painter, 36, 31.991667, LoadString(IDS_PRINT_PRODUCT_LINE));
-    TextOutMM(painter, 189, 21.408333, date, true);
-    TextOutMM(painter, 189, 25.994446, PageText(page, m_nPageCount), true);
-    TextOutMM(painter,
-              189,
-              31.991667,
-              LoadString(IDS_PRINT_FILE) + ": " + m_pDocument->m_strFileName,
-              true);
+    TextInCellMM(painter, 36, 21.408333, label(IDS_PRINT_PART_NAME), 36, 66);
+    TextInCellMM(painter, 67, 21.408333, m_pDocument->m_strPartName, 67, 124);
+    TextInCellMM(painter, 36, 25.994446, label(IDS_PRINT_FIXTURE), 36, 66);
+    TextInCellMM(painter, 67, 25.994446, m_pDocument->m_strFixture, 67, 124);
+    TextInCellMM(painter, 36, 31.991667, LoadString(IDS_PRINT_PRODUCT_LINE), 36, 124);
+    TextInCellMM(painter, 189, 21.408333, date, 126, 189, Qt::ElideRight, true);
+    TextInCellMM(
+        painter, 189, 25.994446, PageText(page, m_nPageCount), 126, 189, Qt::ElideRight, true);
+    TextInCellMM(painter,
+                 189,
+                 31.991667,
+                 LoadString(IDS_PRINT_FILE) + ": " + m_pDocument->m_strFileName,
+                 126,
+                 189,
+                 Qt::ElideMiddle,
+                 true);
 
     static const double kLines[][4] = {
         {30, 14, 195, 14},
@@ -245,6 +251,8 @@ void CKM4100TestProgramView::PrintFixtureDiagram(QPainter &painter)
     SchematicPrintArea area;
     area.origin = ToLogical(113, 42.644443);
     area.pinArea = QRect(ToLogical(43, 40.880554), ToLogical(182, 134));
+    // Inside the frame, below the title and above the continuation mark.
+    area.frame = QRect(ToLogical(31, 42.2), ToLogical(194, 259.5));
     area.scaleX = m_fScaleX;
     area.scaleY = m_fScaleY;
     drawSchematic(painter, area);
@@ -252,35 +260,17 @@ void CKM4100TestProgramView::PrintFixtureDiagram(QPainter &painter)
 
 void CKM4100TestProgramView::drawSchematic(QPainter &painter, const SchematicPrintArea &area)
 {
-    // The schematic is drawn into a one-bit picture at the printer's
-    // resolution, then copied onto the page: the block inside the frame
-    // from just below the title (the schematic starts at its origin, 42.6
-    // mm down) to just below the lowest pin row.
-    const QRect block(ToLogical(30.5, 42.2), ToLogical(194.5, 136));
-    const double dpiX = std::min(m_device.dpiX, kMaxPictureDpi);
-    const double dpiY = std::min(m_device.dpiY, kMaxPictureDpi);
-    const QSize size(std::max(1, static_cast<int>(block.width() * dpiX / 254.0)),
-                     std::max(1, static_cast<int>(block.height() * dpiY / 254.0)));
-    QImage picture(size, QImage::Format_Grayscale8);
-    if (picture.isNull())
-        return; // no memory for it: the page goes out without the picture
-    picture.fill(Qt::white);
-    {
-        QPainter imagePainter(&picture);
-        imagePainter.scale(dpiX / 254.0, dpiY / 254.0);
-        imagePainter.translate(-block.topLeft());
-        imagePainter.setFont(painter.font());
-        imagePainter.setPen(QPen(Qt::black, 0));
-        if (m_schematicPainter) {
-            m_schematicPainter(imagePainter, area);
-        } else {
-            // Layout and drawing only read the model.
-            m_fixturePrint.SetFixture(const_cast<CFixture *>(&m_pDocument->m_Fixture));
-            m_fixturePrint.Print(imagePainter, area);
-        }
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0));
+    if (m_schematicPainter) {
+        m_schematicPainter(painter, area);
+    } else {
+        // Layout and drawing only read the model.
+        m_fixturePrint.SetFixture(const_cast<CFixture *>(&m_pDocument->m_Fixture));
+        if (!m_fixturePrint.Print(painter, area))
+            ShowMessage(IDS_PRINT_NO_PICTURE_MEMORY, MsgIcon::None);
     }
-    const QImage mono = picture.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
-    painter.drawImage(QRectF(block), mono);
+    painter.restore();
 }
 
 std::vector<std::pair<int, std::string>> CKM4100TestProgramView::ProgramDataRows(
@@ -422,6 +412,53 @@ void CKM4100TestProgramView::TextOutMM(
                      toQ(text));
 }
 
+void CKM4100TestProgramView::TextInCellMM(QPainter &painter,
+                                          double xMm,
+                                          double yMm,
+                                          const std::string &text,
+                                          double cellLeftMm,
+                                          double cellRightMm,
+                                          Qt::TextElideMode elide,
+                                          bool right)
+{
+    if (text.empty())
+        return;
+    const QPoint at = ToLogical(xMm, yMm);
+    const double room = ToLogical(cellRightMm, yMm).x() - ToLogical(cellLeftMm, yMm).x();
+    QString shown = toQ(text);
+    const QFont font = painter.font();
+    QFont fitted = font;
+    const int size = font.pixelSize();
+    const int smallest = std::max(1, static_cast<int>(size * kSmallestHeaderFont));
+    for (int px = size; px >= smallest; --px) {
+        fitted.setPixelSize(px);
+        if (QFontMetricsF(fitted, painter.device()).horizontalAdvance(shown) <= room)
+            break;
+    }
+    const QFontMetricsF metrics(fitted, painter.device());
+    shown = metrics.elidedText(shown, elide, room);
+    painter.setFont(fitted);
+    const double x = right ? at.x() - metrics.horizontalAdvance(shown) : at.x();
+    // The smaller font keeps the line's top, as the full-size text has it.
+    painter.drawText(QPointF(x, at.y() + metrics.ascent()), shown);
+    painter.setFont(font);
+}
+
+double CKM4100TestProgramView::NextTabStop(double x) const
+{
+    // The two stops count from the tab origin; past the last, further stops
+    // follow at the distance between the two.
+    const double origin = static_cast<int>(360 * m_fScaleX);
+    const double first = origin + m_nTabStops[0];
+    const double last = origin + m_nTabStops[1];
+    if (x < first)
+        return first;
+    if (x < last)
+        return last;
+    const double gap = std::max(1, m_nTabStops[1] - m_nTabStops[0]);
+    return last + (std::floor((x - last) / gap) + 1) * gap;
+}
+
 void CKM4100TestProgramView::TabbedTextOutMM(QPainter &painter,
                                              double xMm,
                                              double yMm,
@@ -429,18 +466,25 @@ void CKM4100TestProgramView::TabbedTextOutMM(QPainter &painter,
 {
     if (text.empty())
         return;
+    // Each piece between tabs is placed here, in logical units, so that the
+    // stops are the same on every device.
     const QPoint at = ToLogical(xMm, yMm);
-    const int tabOrigin = static_cast<int>(360 * m_fScaleX);
-    QList<qreal> tabs;
-    for (int stop : m_nTabStops) {
-        const int position = tabOrigin + stop - at.x();
-        if (position > 0)
-            tabs.append(position);
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double baseline = at.y() + metrics.ascent();
+    double x = at.x();
+    size_t start = 0;
+    for (;;) {
+        const size_t tab = text.find('\t', start);
+        const std::string piece
+            = text.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+        if (!piece.empty()) {
+            const QString shown = toQ(piece);
+            painter.drawText(QPointF(x, baseline), shown);
+            x += metrics.horizontalAdvance(shown);
+        }
+        if (tab == std::string::npos)
+            return;
+        x = NextTabStop(x);
+        start = tab + 1;
     }
-    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTabArray(tabs);
-    // Tabs past the last stop go on at the first stop's distance.
-    option.setTabStopDistance(std::max(1, m_nTabStops[0]));
-    painter.drawText(QRectF(at.x(), at.y(), kTextBox, kTextBox), toQ(text), option);
 }

@@ -87,6 +87,18 @@ public:
         QPainter &painter, double xMm, double yMm, const std::string &text, bool right = false);
     // Text whose tabs go to the two listing tab stops.
     void TabbedTextOutMM(QPainter &painter, double xMm, double yMm, const std::string &text);
+    // Where a tab at logical x moves the text to.
+    double NextTabStop(double x) const;
+    // Text at a point (its top-right with `right`) kept between the two
+    // edges of its cell: in a smaller font, then cut short, when it is wider.
+    void TextInCellMM(QPainter &painter,
+                      double xMm,
+                      double yMm,
+                      const std::string &text,
+                      double cellLeftMm,
+                      double cellRightMm,
+                      Qt::TextElideMode elide = Qt::ElideRight,
+                      bool right = false);
 
     int PageCount() const { return m_nPageCount; }
     const CProgramPagination &Pagination() const { return m_pagination; }

@@ -12,6 +12,7 @@ class SchematicPrintArea
 public:
     QPoint origin;       // top of the schematic's centre line
     QRect pinArea;       // the 20 fixture pins: odd ones on the left edge, even on the right
+    QRect frame;         // what the schematic may take of the page; it shrinks to stay inside
     float scaleX = 1.0f; // the page scale
     float scaleY = 1.0f;
 };

@@ -1054,6 +1054,9 @@ inline constexpr int IDS_FILTER_TEXT_REPORT = 85404;
 inline constexpr int IDS_FILTER_ALL_FILES = 85405;
 inline constexpr int IDS_FILTER_PROGRAM = 85406;
 
+// Printing.
+inline constexpr int IDS_PRINT_NO_PICTURE_MEMORY = 86000;
+
 // Busy link and command line.
 inline constexpr int IDS_WAIT_INSTRUMENT = 86100;
 inline constexpr int IDS_WAIT_IDENTITY = 86101;

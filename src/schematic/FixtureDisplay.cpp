@@ -519,17 +519,20 @@ void CFixtureDisplay::DrawElements(QPainter &painter) const
 
 void CFixtureDisplay::DrawElementBitmap(QPainter &painter, const CWindingBitmap &placement) const
 {
-    CSchematicSymbols::Draw(
-        painter, placement.m_nBitmapId, placement.Placed().translated(m_ptOrigin));
+    DrawSymbol(painter, placement.m_nBitmapId, placement.Placed().translated(m_ptOrigin));
 }
 
-void CFixtureDisplay::DrawTerminalNames(QPainter &painter, const CWindingBitmap &placement) const
+void CFixtureDisplay::DrawSymbol(QPainter &painter, int id, const QRect &target) const
 {
+    CSchematicSymbols::Draw(painter, id, target);
+}
+
+std::vector<CFixtureDisplay::TerminalName> CFixtureDisplay::TerminalNames(
+    const CWindingBitmap &placement, const QFontMetrics &metrics) const
+{
+    std::vector<TerminalName> names;
     if (!m_pFixture || placement.m_nBitmapId == 0)
-        return;
-    painter.save();
-    painter.setPen(Qt::black);
-    const QFontMetrics metrics(painter.font());
+        return names;
     const int element = placement.m_nElement;
     const int count = m_pFixture->CountElementConnections(element);
     for (int k = 0; k < count; ++k) {
@@ -544,8 +547,17 @@ void CFixtureDisplay::DrawTerminalNames(QPainter &painter, const CWindingBitmap 
             x = m_ptOrigin.x() + placement.m_x - m_nNameGap - metrics.horizontalAdvance(text);
         else
             x = m_ptOrigin.x() + placement.m_x + placement.m_rcBitmap.width() + m_nNameGap;
-        painter.drawText(QPoint(x, y), text);
+        names.push_back({QPoint(x, y), text});
     }
+    return names;
+}
+
+void CFixtureDisplay::DrawTerminalNames(QPainter &painter, const CWindingBitmap &placement) const
+{
+    painter.save();
+    painter.setPen(Qt::black);
+    for (const TerminalName &name : TerminalNames(placement, QFontMetrics(painter.font())))
+        painter.drawText(name.baseline, name.text);
     painter.restore();
 }
 
@@ -622,7 +634,7 @@ void CFixtureDisplay::DrawPins(QPainter &painter) const
         const QRect &r = m_pPinRect[static_cast<size_t>(k)];
         if (r.isEmpty())
             continue;
-        CSchematicSymbols::Draw(painter, m_nBmpPin, r);
+        DrawSymbol(painter, m_nBmpPin, r);
         const QString number = QString::number(k + 1);
         const int x = r.left() + r.width() / 2 - metrics.horizontalAdvance(number) / 2;
         painter.drawText(QPoint(x, r.top() + r.height() / 2 + t - metrics.descent()), number);

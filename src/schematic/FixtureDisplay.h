@@ -6,6 +6,7 @@
 #include <QLine>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 class CConnection;
 class CFixture;
+class QFontMetrics;
 class QPainter;
 class QWidget;
 
@@ -44,6 +46,7 @@ public:
     };
 
     CFixtureDisplay() = default;
+    virtual ~CFixtureDisplay() = default;
     CFixtureDisplay(const CFixtureDisplay &) = delete;
     CFixtureDisplay &operator=(const CFixtureDisplay &) = delete;
 
@@ -87,7 +90,19 @@ public:
     int Draw(QPainter &painter, int x, int y);
     void DrawElements(QPainter &painter) const;
     void DrawElementBitmap(QPainter &painter, const CWindingBitmap &placement) const;
+    // Picture `id` stretched into `target`: every element and pin goes
+    // through here, so a printer can make its own copy of the picture.
+    virtual void DrawSymbol(QPainter &painter, int id, const QRect &target) const;
     void DrawTerminalNames(QPainter &painter, const CWindingBitmap &placement) const;
+    // The names DrawTerminalNames writes beside a placement, at their
+    // baseline's start, in surface coordinates after the origin.
+    struct TerminalName
+    {
+        QPoint baseline;
+        QString text;
+    };
+    std::vector<TerminalName> TerminalNames(const CWindingBitmap &placement,
+                                            const QFontMetrics &metrics) const;
     void DrawJoints(QPainter &painter) const;
     void DrawScreenLines(QPainter &painter) const;
     int DrawCoreLines(QPainter &painter) const;

@@ -7,16 +7,24 @@
 #include "StubTestObject.h"
 #include "TestContainer.h"
 
+#include "CodePage.h"
+#include "Document.h"
+#include "TestEnvironment.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace printtest {
 
@@ -48,10 +56,10 @@ inline void AddSteps(CTestContainer &tests, int list, std::initializer_list<int>
         tests.AddTest(std::make_unique<ListingStep>(ListingOf(count)), list);
 }
 
-// build/test/screenshots, next to the folder of the test programs.
+// build/test/screenshots, where every window test leaves its pictures.
 inline QString ScreenshotPath(const QString &name)
 {
-    QDir dir(QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots"));
+    QDir dir(QStringLiteral(TESSEL_SCREENSHOT_DIR));
     dir.mkpath(QStringLiteral("."));
     return dir.filePath(name);
 }
@@ -106,5 +114,121 @@ inline int PdfPageCount(const QString &path)
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
     return static_cast<int>(text.count(page));
 }
+
+// A printer that writes an A4 PDF file to `path` at `dpi`.
+inline std::unique_ptr<QPrinter> PdfPrinterAt(const std::string &path, int dpi)
+{
+    auto printer = PdfPrinter(path);
+    printer->setResolution(dpi);
+    return printer;
+}
+
+// Adds the steps of every type (test/data/AllStepTypes.lines) to `list`, in
+// turn, until the list holds `count` steps (every type once with 0). False
+// when a line was refused.
+inline bool AddEveryStepType(CTestContainer &tests, int list = 0, int count = 0)
+{
+    std::ifstream in(testenv::DataPath("AllStepTypes.lines"), std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            lines.push_back(line);
+    }
+    if (lines.empty())
+        return false;
+    const size_t total = count > 0 ? static_cast<size_t>(count) : lines.size();
+    for (size_t i = 0; i < total; ++i) {
+        const std::string &line = lines[i % lines.size()];
+        if (!tests.AddTestFromLine(line.substr(0, line.find(',')), line, list))
+            return false;
+    }
+    return true;
+}
+
+// One word of a PDF page as poppler's `pdftotext -bbox` reads it back,
+// in millimetres from the paper's top-left corner.
+struct PdfWord
+{
+    QString text;
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The words of every page of a PDF file; an error text in `error` when the
+// file could not be read (pdftotext missing counts as an error, never as
+// an empty file).
+inline std::vector<std::vector<PdfWord>> ReadPdfWords(const QString &path, QString &error)
+{
+    std::vector<std::vector<PdfWord>> pages;
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        error = QStringLiteral("pdftotext (poppler-utils) is not installed: build.sh installs it");
+        return pages;
+    }
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        error = QStringLiteral("pdftotext failed on %1: %2")
+                    .arg(path, QString::fromLocal8Bit(process.readAllStandardError()));
+        return pages;
+    }
+    const QString xml = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression tag(QString::fromLatin1(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    const double mm = 25.4 / 72;
+    for (auto it = tag.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            pages.emplace_back();
+            continue;
+        }
+        if (pages.empty())
+            continue;
+        QString text = m.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&#39;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+            .replace(QChar(0xFB01), QStringLiteral("fi"))
+            .replace(QChar(0xFB02), QStringLiteral("fl"));
+        pages.back().push_back({text,
+                                m.captured(1).toDouble() * mm,
+                                m.captured(2).toDouble() * mm,
+                                m.captured(3).toDouble() * mm,
+                                m.captured(4).toDouble() * mm});
+    }
+    if (pages.empty())
+        error = QStringLiteral("pdftotext found no page in %1").arg(path);
+    return pages;
+}
+
+// Pages `first` .. `last` of a PDF as PNG pictures at `dpi` (poppler's
+// pdftoppm), named `stem`-N.png; false when they could not be made.
+inline bool SavePdfPictures(const QString &pdf, int first, int last, int dpi, const QString &stem)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-png"),
+                   QStringLiteral("-r"),
+                   QString::number(dpi),
+                   QStringLiteral("-f"),
+                   QString::number(first),
+                   QStringLiteral("-l"),
+                   QString::number(last),
+                   pdf,
+                   stem});
+    return process.waitForFinished(120000) && process.exitCode() == 0;
+}
+
+// The view with its schematic printer in reach of the tests.
+class TestView : public CKM4100TestProgramView
+{
+public:
+    CFixturePrint &FixturePrinter() { return m_fixturePrint; }
+    QFont &PageFont(int font) { return m_fonts[font]; }
+};
 
 } // namespace printtest

@@ -203,14 +203,15 @@ private slots:
         QCOMPARE(PdfPageCount(QString::fromStdString(pdf)), 2);
     }
 
-    // The 20 pins fill ten rows from 134 mm up, odd ones at 43 mm, even at 182 mm.
+    // The 20 pins fill ten rows from 134 mm up, odd ones at 43 mm, even at
+    // 182 mm, each a tenth of the distance between them wide.
     void anEmptySchematicPrintsThePinsOnly()
     {
         Document document;
         CKM4100TestProgramView view;
         view.OnPreparePrinting(document);
         const QImage page = RenderPage(view, 1, 200);
-        QCOMPARE(DarkPixels(page, areaMm(50, 44, 175, 135, 200)), 0);
+        QCOMPARE(DarkPixels(page, areaMm(50.5, 44, 174.5, 135, 200)), 0);
         for (int row = 0; row < 10; ++row) {
             const double bottom = 134 - row * 9.3;
             QVERIFY2(DarkPixels(page, areaMm(41, bottom - 3, 45, bottom, 200)) > 20,

@@ -1,12 +1,14 @@
 // How long the program pane takes with the largest program a list holds.
 #include "AppContext.h"
 #include "Document.h"
+#include "KM4100TestProgramView.h"
 #include "ProgramEditDialog.h"
 #include "ScriptedMessageService.h"
 #include "TempFolder.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
+#include <QPrinter>
 
 #include <algorithm>
 #include <chrono>
@@ -123,5 +125,28 @@ int main(int argc, char *argv[])
             stderr, "The program did not open: %d steps shown.\n", openPane.GetTestCount());
         return 1;
     }
+
+    // The whole program printed as a printer gets it.
+    CKM4100TestProgramView view;
+    view.SetPrintHeader("BENCH");
+    const int pages = view.OnPreparePrinting(doc);
+    const std::string pdf = folder.File("BENCH.pdf");
+    bool printed = true;
+    const Timing print = measure(3, [&] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setResolution(600);
+        printed = view.PrintDocument(printer) && printed;
+    });
+    if (!printed) {
+        std::fprintf(stderr, "The program did not print.\n");
+        return 1;
+    }
+    report("print of every page to PDF at 600 dpi", print, 10000);
+    std::printf("Printing: %d pages to PDF at 600 dpi, %.1f pages per second\n",
+                pages,
+                pages / (print.best / 1000.0));
     return 0;
 }
