@@ -58,7 +58,9 @@ CFieldBinder::CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> field
 
 void CFieldBinder::write(const Field &field, float value, char drive) const
 {
-    if (field.currentIndex >= 0 && drive == 'C') {
+    if (field.voltageRadiosOnly) {
+        m_dialog.WriteLevel(value, drive == 'C', field.units, field.base);
+    } else if (field.currentIndex >= 0 && drive == 'C') {
         m_dialog.setRadioValue(field.units, field.currentIndex);
         m_dialog.WriteNumber(field.edit, value * 1000.0f);
     } else {

@@ -33,6 +33,8 @@ public:
         char *drive = nullptr;
         int currentIndex = -1;
         int currentPair = -1;
+        // A voltage shows on the first two radios only (never on the mA one).
+        bool voltageRadiosOnly = false;
     };
     // A plain number (no unit radios) in the step's unit.
     static Field Plain(int edit, float &value, int pair, int message, const char *unit = "");
