@@ -35,6 +35,19 @@ CFieldBinder::Field CFieldBinder::Frequency(float &value, int pair)
                   IDS_DLG_FREQUENCY_RANGE);
 }
 
+CFieldBinder::Field CFieldBinder::DriveLevel(
+    float &value, char &drive, int voltagePair, int currentPair, int newUnit)
+{
+    Field field = VoltageLevel(value, voltagePair);
+    field.newUnit = newUnit;
+    if (currentPair >= 0) {
+        field.drive = &drive;
+        field.currentIndex = 2;
+        field.currentPair = currentPair;
+    }
+    return field;
+}
+
 CFieldBinder::CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> fields)
     : m_dialog(dialog)
     , m_fields(std::move(fields))
@@ -43,12 +56,41 @@ CFieldBinder::CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> field
         m_dialog.BindNumeric(field.edit, field.allowNegative);
 }
 
+void CFieldBinder::write(const Field &field, float value, char drive) const
+{
+    if (field.voltageRadiosOnly) {
+        m_dialog.WriteLevel(value, drive == 'C', field.units, field.base);
+    } else if (field.currentIndex >= 0 && drive == 'C') {
+        m_dialog.setRadioValue(field.units, field.currentIndex);
+        m_dialog.WriteNumber(field.edit, value * 1000.0f);
+    } else {
+        m_dialog.WriteScaledToEdit(value, field.edit, field.units, field.base);
+    }
+}
+
 void CFieldBinder::Show(bool valid) const
 {
+    for (const Field &field : m_fields) {
+        if (!valid && field.newUnit >= 0) {
+            m_dialog.setRadioValue(field.units, field.newUnit);
+            m_dialog.WriteNumber(field.edit, 0.0f);
+        } else {
+            write(field, *field.value, field.drive ? *field.drive : 'V');
+        }
+    }
     for (const Field &field : m_fields)
-        m_dialog.WriteScaledToEdit(*field.value, field.edit, field.units, field.base);
-    for (const Field &field : m_fields)
-        m_dialog.SetFieldValid(field.edit, valid);
+        m_dialog.SetFieldValid(field.edit, valid || field.validWhenNew);
+}
+
+void CFieldBinder::Write(int edit, float value, char drive) const
+{
+    if (const Field *field = find(edit))
+        write(*field, value, drive);
+}
+
+bool CFieldBinder::isCurrent(const Field &field) const
+{
+    return field.currentIndex >= 0 && m_dialog.UnitIndex(field.units) == field.currentIndex;
 }
 
 bool CFieldBinder::Read() const
@@ -57,9 +99,13 @@ bool CFieldBinder::Read() const
         float number = 0.0f;
         if (!m_dialog.ReadNumber(field.edit, number))
             return false;
-        *field.value
-            = number
-              * CTesselCommonDialog::ScaleByUnit(field.base, m_dialog.UnitIndex(field.units));
+        const bool current = isCurrent(field);
+        if (field.drive)
+            *field.drive = current ? 'C' : 'V';
+        *field.value = current ? number / 1000.0f
+                               : number
+                                     * CTesselCommonDialog::ScaleByUnit(
+                                         field.base, m_dialog.UnitIndex(field.units));
     }
     return true;
 }
@@ -84,9 +130,14 @@ bool CFieldBinder::CheckValue(int edit, double value) const
     const Field *field = find(edit);
     if (!field || field->pair < 0)
         return true;
-    const TesterRange &range = m_dialog.TesterPair(field->pair);
-    return !m_dialog.CheckRange(
-        value, range.min, range.max, field->message, field->edit, field->unit);
+    const bool current = isCurrent(*field);
+    const TesterRange &range = m_dialog.TesterPair(current ? field->currentPair : field->pair);
+    return !m_dialog.CheckRange(value,
+                                range.min,
+                                range.max,
+                                current ? IDS_DLG_LEVEL_CURRENT_RANGE : field->message,
+                                field->edit,
+                                field->unit);
 }
 
 std::string CFieldBinder::Text(int edit) const

@@ -24,6 +24,17 @@ public:
         int message;      // the range message (two %s)
         const char *unit; // written after the upper bound ("" when the message has it)
         bool allowNegative;
+        // What a new step shows: the unit radio of its 0 (-1: as the value
+        // chooses), and whether the entry starts valid.
+        int newUnit = -1;
+        bool validWhenNew = false;
+        // A level that is a current on the unit radio `currentIndex` (in
+        // mA, checked against `currentPair`); `drive` holds 'V' or 'C'.
+        char *drive = nullptr;
+        int currentIndex = -1;
+        int currentPair = -1;
+        // A voltage shows on the first two radios only (never on the mA one).
+        bool voltageRadiosOnly = false;
     };
     // A plain number (no unit radios) in the step's unit.
     static Field Plain(int edit, float &value, int pair, int message, const char *unit = "");
@@ -40,6 +51,11 @@ public:
     // Hz, kHz and MHz (1083).
     static Field VoltageLevel(float &value, int pair);
     static Field Frequency(float &value, int pair);
+    // The level 1054 on mV and V (1075) that is a current in mA on the
+    // third radio when `currentPair` is not -1; a new step shows 0 on
+    // radio `newUnit`.
+    static Field DriveLevel(
+        float &value, char &drive, int voltagePair, int currentPair, int newUnit);
 
     CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> fields);
 
@@ -59,10 +75,15 @@ public:
     // The edit's number in the step's unit as engineering text, for an
     // instrument line; an unreadable entry gives "0".
     std::string Text(int edit) const;
+    // A value the instrument chose into the field of `edit` (a current when
+    // `drive` is 'C').
+    void Write(int edit, float value, char drive = 'V') const;
     const std::vector<Field> &Fields() const { return m_fields; }
 
 private:
     const Field *find(int edit) const;
+    void write(const Field &field, float value, char drive) const;
+    bool isCurrent(const Field &field) const;
     CTesselCommonDialog &m_dialog;
     std::vector<Field> m_fields;
 };

@@ -112,13 +112,23 @@ CSignalDialog::CSignalDialog(const SignalDialogType &type, QWidget *parent)
     : CCmTrLmDialog(
         templateOf(type), type.titleId, kPairs, {}, TemplateRows::Layout(type.limits), parent)
     , m_type(type)
+    , m_fields(*this, signalFields())
 {
-    if (type.signal) {
-        BindNumeric(kLevelEdit, false);
-        BindNumeric(kFrequencyEdit, false);
-    }
     if (type.biasScale > 0.0f)
         BindNumeric(kBiasEdit, false);
+}
+
+std::vector<CFieldBinder::Field> CSignalDialog::signalFields()
+{
+    if (!m_type.signal)
+        return {};
+    CFieldBinder::Field level = CFieldBinder::DriveLevel(m_fLevel,
+                                                         m_cDrive,
+                                                         m_type.firstPair + m_type.voltagePair,
+                                                         m_type.firstPair + m_type.currentPair,
+                                                         -1);
+    level.voltageRadiosOnly = true;
+    return {level, CFieldBinder::Frequency(m_fFrequency, m_type.firstPair + m_type.frequencyPair)};
 }
 
 std::vector<int> CSignalDialog::RequiredIds() const
@@ -166,12 +176,7 @@ void CSignalDialog::loadFromStep()
 void CSignalDialog::toControls()
 {
     const bool existing = !IsNewStep();
-    if (m_type.signal) {
-        WriteLevel(m_fLevel, m_cDrive == 'C', kVoltageUnits, 1e-3f);
-        WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
-        SetFieldValid(kLevelEdit, existing);
-        SetFieldValid(kFrequencyEdit, existing);
-    }
+    m_fields.Show(existing);
     if (m_type.biasScale > 0.0f) {
         WriteNumber(kBiasEdit, m_fBias * m_type.biasScale);
         SetFieldValid(kBiasEdit, existing);
@@ -195,16 +200,8 @@ bool CSignalDialog::readBias(float &amperes)
 
 bool CSignalDialog::fromControls()
 {
-    if (m_type.signal) {
-        float level = 0.0f;
-        float frequency = 0.0f;
-        if (!ReadNumber(kLevelEdit, level) || !ReadNumber(kFrequencyEdit, frequency))
-            return false;
-        const int index = UnitIndex(kVoltageUnits);
-        m_cDrive = index == kMilliampIndex ? 'C' : 'V';
-        m_fLevel = m_cDrive == 'C' ? level / 1000.0f : level * ScaleByUnit(1e-3f, index);
-        m_fFrequency = frequency * ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
-    }
+    if (!m_fields.Read())
+        return false;
     if (m_type.biasScale > 0.0f && !readBias(m_fBias))
         return false;
     if (!SaveOffset() || !ReadLimits(m_limits))
@@ -213,23 +210,14 @@ bool CSignalDialog::fromControls()
     return true;
 }
 
-bool CSignalDialog::runCheckOf(SignalCheck check, double value, char kind)
+bool CSignalDialog::runCheckOf(SignalCheck check, double value)
 {
     switch (check) {
-    case SignalCheck::Level: {
-        const bool current = kind == 'C';
-        const TesterRange &level = pair(current ? m_type.currentPair : m_type.voltagePair);
-        return !CheckRange(value,
-                           level.min,
-                           level.max,
-                           current ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE,
-                           kLevelEdit);
-    }
-    case SignalCheck::Frequency: {
-        const TesterRange &frequency = pair(m_type.frequencyPair);
-        return !CheckRange(
-            value, frequency.min, frequency.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit);
-    }
+    case SignalCheck::Level:
+        // A current or a voltage as the checked radio says.
+        return m_fields.CheckValue(kLevelEdit, value);
+    case SignalCheck::Frequency:
+        return m_fields.CheckValue(kFrequencyEdit, value);
     case SignalCheck::Bias: {
         const TesterRange &bias = pair(m_type.biasPair);
         return !CheckRange(value, bias.min, bias.max, IDS_DLG_BIAS_RANGE, kBiasEdit);
@@ -252,7 +240,7 @@ bool CSignalDialog::runCheck(SignalCheck check)
         return CheckLimits(
             m_limits, pair(m_type.limitPair), m_type.limitRangeMessage, m_type.limitOrderMessage);
     case SignalCheck::Level:
-        return runCheckOf(check, m_fLevel, m_cDrive);
+        return runCheckOf(check, m_fLevel);
     case SignalCheck::Frequency:
         return runCheckOf(check, m_fFrequency);
     case SignalCheck::Bias:

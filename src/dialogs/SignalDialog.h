@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmTrLmDialog.h"
+#include "FieldBinder.h"
 #include "KeywordTable.h"
 #include "StringIds.h"
 #include "TemplateRows.h"
@@ -194,9 +195,11 @@ protected:
 private:
     const TesterRange &pair(int position) const;
     // One check of OK on the members; the range checks also on a value of
-    // a trial (`kind` 'C' for a current level). True when it passes.
+    // a trial (the level a current when the mA radio is checked). True
+    // when it passes.
     bool runCheck(SignalCheck check);
-    bool runCheckOf(SignalCheck check, double value, char kind = 'V');
+    bool runCheckOf(SignalCheck check, double value);
+    std::vector<CFieldBinder::Field> signalFields();
     // The bias entry in amperes, read alike on OK and in a trial; false
     // (message, focus) when it does not parse.
     bool readBias(float &amperes);
@@ -213,6 +216,7 @@ private:
     char m_cDrive = 'V';
     float m_fFrequency = 0.0f;
     float m_fBias = 0.0f;
+    CFieldBinder m_fields;
     int m_nSpeed = 1; // 0 S, 1 M, 2 L
     CLimitModes::Values m_limits;
 };

@@ -34,10 +34,9 @@ CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
                                        QWidget *parent)
     : CCmTrLmDialog(table, type.titleId, pairs, {}, limitLayout(shown), parent)
     , m_type(type)
+    , m_fields(*this, fields())
 {
     m_nLimitMode = CLimitModes::LowerUpper;
-    BindNumeric(kLevelEdit, false);
-    BindNumeric(kFrequencyEdit, false);
     signalrows::WidenEntries(*this,
                              {kLevelEdit,
                               kFrequencyEdit,
@@ -47,8 +46,28 @@ CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
                               kMinusEdit,
                               kPlusEdit,
                               kOffsetEdit});
-    for (int i = 0; i < m_type.extraCount; ++i)
-        BindNumeric(m_type.extras[size_t(i)].editId, m_type.extras[size_t(i)].allowNegative);
+}
+
+std::vector<CFieldBinder::Field> CSignalLimitDialog::fields()
+{
+    std::vector<CFieldBinder::Field> all
+        = {CFieldBinder::DriveLevel(m_signal.level,
+                                    m_signal.drive,
+                                    m_type.voltagePair,
+                                    m_type.currentDrive ? m_type.currentPair : -1,
+                                    m_type.levelUnit),
+           CFieldBinder::Frequency(m_signal.frequency, m_type.frequencyPair)};
+    all[1].newUnit = 0;
+    for (int i = 0; i < m_type.extraCount; ++i) {
+        const SignalExtraEntry &extra = m_type.extras[size_t(i)];
+        CFieldBinder::Field field
+            = CFieldBinder::Plain(extra.editId, m_extra[size_t(i)], extra.pair, extra.message);
+        field.allowNegative = extra.allowNegative;
+        field.newUnit = -1;
+        field.validWhenNew = extra.validWhenNew;
+        all.push_back(field);
+    }
+    return all;
 }
 
 bool CSignalLimitDialog::ParsePrefixedNumber(const std::string &text, double &value)
@@ -145,27 +164,10 @@ void CSignalLimitDialog::loadFromStep()
 void CSignalLimitDialog::toControls()
 {
     const bool existing = !IsNewStep();
-    if (!existing) {
-        setRadioValue(kVoltageUnits, m_type.levelUnit);
-        WriteNumber(kLevelEdit, 0.0f);
-        setRadioValue(kFrequencyUnits, 0);
-        WriteNumber(kFrequencyEdit, 0.0f);
-    } else if (m_signal.drive == 'C') {
-        setRadioValue(kVoltageUnits, kMilliampIndex);
-        WriteNumber(kLevelEdit, m_signal.level * 1000.0f);
-    } else {
-        WriteScaledToEdit(m_signal.level, kLevelEdit, kVoltageUnits, 1e-3f);
-    }
-    if (existing)
-        WriteScaledToEdit(m_signal.frequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
+    if (!existing)
+        m_extra = {};
+    m_fields.Show(existing);
     setRadioValue(kSpeedShort, CSpeedRadios::Index(m_signal.speed));
-    SetFieldValid(kLevelEdit, existing);
-    SetFieldValid(kFrequencyEdit, existing);
-    for (int i = 0; i < m_type.extraCount; ++i) {
-        const SignalExtraEntry &extra = m_type.extras[size_t(i)];
-        WriteNumber(extra.editId, existing ? m_extra[size_t(i)] : 0.0f);
-        SetFieldValid(extra.editId, existing || extra.validWhenNew);
-    }
     if (existing)
         LoadLimits(m_loaded, m_type.modes);
     else
@@ -176,41 +178,15 @@ void CSignalLimitDialog::toControls()
 
 bool CSignalLimitDialog::fromControls()
 {
-    float level = 0.0f;
-    float frequency = 0.0f;
-    if (!ReadNumber(kLevelEdit, level) || !ReadNumber(kFrequencyEdit, frequency))
+    if (!m_fields.Read() || (hasOffset() && !SaveOffset()) || !ReadLimits(m_limits))
         return false;
-    for (int i = 0; i < m_type.extraCount; ++i) {
-        if (!ReadNumber(m_type.extras[size_t(i)].editId, m_extra[size_t(i)]))
-            return false;
-    }
-    if ((hasOffset() && !SaveOffset()) || !ReadLimits(m_limits))
-        return false;
-    const int levelIndex = UnitIndex(kVoltageUnits);
-    m_signal.drive = m_type.currentDrive && levelIndex == kMilliampIndex ? 'C' : 'V';
-    m_signal.level
-        = m_signal.drive == 'C' ? level / 1000.0f : level * ScaleByUnit(1e-3f, levelIndex);
-    m_signal.frequency = frequency * ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
     m_signal.speed = CSpeedRadios::Letter(UnitIndex(kSpeedShort));
     return true;
 }
 
 bool CSignalLimitDialog::checkSignal()
 {
-    const bool current = m_signal.drive == 'C';
-    const TesterRange &level = pair(current ? m_type.currentPair : m_type.voltagePair);
-    if (CheckRange(m_signal.level,
-                   level.min,
-                   level.max,
-                   current ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE,
-                   kLevelEdit))
-        return false;
-    const TesterRange &frequency = pair(m_type.frequencyPair);
-    if (CheckRange(m_signal.frequency,
-                   frequency.min,
-                   frequency.max,
-                   IDS_DLG_FREQUENCY_RANGE,
-                   kFrequencyEdit))
+    if (!m_fields.Check({kLevelEdit, kFrequencyEdit}))
         return false;
     if (hasOffset()) {
         const TesterRange &offset = pair(m_type.offsetPair);
@@ -247,9 +223,7 @@ bool CSignalLimitDialog::checkLimitValues()
 bool CSignalLimitDialog::checkExtras()
 {
     for (int i = 0; i < m_type.extraCount; ++i) {
-        const SignalExtraEntry &extra = m_type.extras[size_t(i)];
-        const TesterRange &range = pair(extra.pair);
-        if (CheckRange(m_extra[size_t(i)], range.min, range.max, extra.message, extra.editId))
+        if (!m_fields.Check(m_type.extras[size_t(i)].editId))
             return false;
     }
     return true;
@@ -313,14 +287,8 @@ void CSignalLimitDialog::OnMeasure()
     // the instrument choose it.
     if (automatic && level.front() == '0') {
         level = "*";
-    } else {
-        const TesterRange &range = pair(kind == 'C' ? m_type.currentPair : m_type.voltagePair);
-        if (CheckRange(CEngNumber(level).GetValue(),
-                       range.min,
-                       range.max,
-                       kind == 'C' ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE,
-                       kLevelEdit))
-            return;
+    } else if (!m_fields.CheckValue(kLevelEdit, CEngNumber(level).GetValue())) {
+        return;
     }
     if (automatic && frequency.front() == '0') {
         if (m_type.automatic != SignalAuto::LevelAndFreq || level != "*") {
@@ -328,14 +296,8 @@ void CSignalLimitDialog::OnMeasure()
             return;
         }
         frequency = "*";
-    } else {
-        const TesterRange &range = pair(m_type.frequencyPair);
-        if (CheckRange(CEngNumber(frequency).GetValue(),
-                       range.min,
-                       range.max,
-                       IDS_DLG_FREQUENCY_RANGE,
-                       kFrequencyEdit))
-            return;
+    } else if (!m_fields.CheckValue(kFrequencyEdit, CEngNumber(frequency).GetValue())) {
+        return;
     }
     std::vector<std::string> extras;
     for (int i = 0; i < m_type.extraCount; ++i) {
@@ -352,8 +314,7 @@ void CSignalLimitDialog::OnMeasure()
             text = ReadScaledEdit(extra.editId, -1, 1.0f);
             value = CEngNumber(text).GetValue();
         }
-        const TesterRange &range = pair(extra.pair);
-        if (CheckRange(value, range.min, range.max, extra.message, extra.editId))
+        if (!m_fields.CheckValue(extra.editId, value))
             return;
         extras.push_back(text);
     }
@@ -373,15 +334,10 @@ void CSignalLimitDialog::OnMeasure()
     if (!RunTrial(request, reading))
         return;
     if (level == "*") {
-        if (kind == 'C') {
-            const TesterRange &range = pair(m_type.currentPair);
-            setRadioValue(kVoltageUnits, kMilliampIndex);
-            WriteNumber(kLevelEdit, Clamp(m_fCondCurrent, range.min, range.max) * 1000.0f);
-        } else {
-            const TesterRange &range = pair(m_type.voltagePair);
-            WriteScaledToEdit(
-                Clamp(m_fCondVoltage, range.min, range.max), kLevelEdit, kVoltageUnits, 1e-3f);
-        }
+        const TesterRange &range = pair(kind == 'C' ? m_type.currentPair : m_type.voltagePair);
+        m_fields.Write(kLevelEdit,
+                       Clamp(kind == 'C' ? m_fCondCurrent : m_fCondVoltage, range.min, range.max),
+                       kind);
     }
     if (frequency == "*")
         CSignalTrial::PutBackFrequency(*this, pair(m_type.frequencyPair));

@@ -2,6 +2,7 @@
 
 #include "CmTrLmDialog.h"
 #include "DialogTemplate.h"
+#include "FieldBinder.h"
 #include "LimitBlock.h"
 #include "StringIds.h"
 #include "TesterLimits.h"
@@ -220,6 +221,7 @@ protected:
     std::array<float, 2> m_extra{};
 
 private:
+    std::vector<CFieldBinder::Field> fields();
     bool checkSignal();
     bool checkLimitValues();
     bool checkExtras();
@@ -229,6 +231,7 @@ private:
     Signal m_signal;
     CLimitBlock m_loaded;
     CLimitModes::Values m_limits;
+    CFieldBinder m_fields;
 };
 
 // The dialogs whose step keeps its signal in CSignalTestObject and its
