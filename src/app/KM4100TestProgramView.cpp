@@ -1,7 +1,7 @@
 #include "KM4100TestProgramView.h"
 
 #include "CLocale.h"
-#include "CodePage.h"
+#include "DialogText.h"
 #include "FieldScanner.h"
 #include "KM4100TestProgramDocument.h"
 #include "LanguagePack.h"
@@ -37,11 +37,6 @@ constexpr int kTextBox = 4000;
 constexpr double kPenWidth = 1.5;
 // The schematic picture is made at the printer's resolution up to this.
 constexpr double kMaxPictureDpi = 600;
-
-QString toQ(const std::string &text)
-{
-    return QString::fromStdString(codepage::ansiToUtf8(text));
-}
 
 QFont makeFont(const char *family, QFont::StyleHint hint, double height, double scale)
 {
@@ -302,11 +297,8 @@ std::vector<std::pair<int, std::string>> CKM4100TestProgramView::ProgramDataRows
     int first = 0, second = 0, third = 0;
     float fourth = 0;
     ScanFields(doc.m_strHeader2, "%d,%d,%d,%f", {&first, &second, &third, &fourth});
-    std::string source;
-    const int selected = doc.m_nSelectedSource;
-    if (selected >= 0 && selected < static_cast<int>(doc.m_arExternalSources.size())
-        && doc.m_arExternalSources[static_cast<size_t>(selected)])
-        source = doc.m_arExternalSources[static_cast<size_t>(selected)]->m_strName;
+    const std::string source
+        = doc.m_nSelectedSource >= 0 ? doc.SourceDisplayName(size_t(doc.m_nSelectedSource)) : "";
 
     return {
         {IDS_PRINT_FAIL_MODE,
@@ -419,7 +411,7 @@ void CKM4100TestProgramView::TextOutMM(
                             : QRect(at.x(), at.y(), kTextBox, kTextBox);
     painter.drawText(box,
                      Qt::AlignTop | (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
-                     toQ(text));
+                     dialogtext::fromAnsi(text));
 }
 
 void CKM4100TestProgramView::TabbedTextOutMM(QPainter &painter,
@@ -442,5 +434,6 @@ void CKM4100TestProgramView::TabbedTextOutMM(QPainter &painter,
     option.setTabArray(tabs);
     // Tabs past the last stop go on at the first stop's distance.
     option.setTabStopDistance(std::max(1, m_nTabStops[0]));
-    painter.drawText(QRectF(at.x(), at.y(), kTextBox, kTextBox), toQ(text), option);
+    painter.drawText(
+        QRectF(at.x(), at.y(), kTextBox, kTextBox), dialogtext::fromAnsi(text), option);
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+class CPackTranslator;
 class CTesselApp;
 class Document;
 class QAction;
@@ -58,6 +59,9 @@ public:
     void EndWaitCursor() override;
     // IMainWindowAccess
     void EnableMainWindow(bool enable) override;
+    // Access keys unique in each menu and in the window (the menu bar's
+    // first), and a name for every control of both panes.
+    void RefreshReach();
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -75,6 +79,8 @@ private:
     View *m_pView;
     QToolBar *m_pToolBar = nullptr;
     QLabel *m_pReady = nullptr;
+    // Key names of the menu shortcuts in the pack's language.
+    CPackTranslator *m_pKeyNames;
     std::map<int, QAction *> m_actions;
     IMainWindowAccess *m_pPreviousAccess = nullptr;
     IWaitCursor *m_pPreviousCursor = nullptr;

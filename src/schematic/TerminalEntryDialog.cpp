@@ -1,6 +1,6 @@
 #include "TerminalEntryDialog.h"
 
-#include "CodePage.h"
+#include "DialogText.h"
 #include "Fixture.h"
 #include "MessageService.h"
 #include "StringIds.h"
@@ -23,11 +23,6 @@ constexpr ControlSpec kTemplate[] = {
     {.id = 1, .kind = K::Button, .textId = IDS_SCHEMATIC_OK, .row = 2, .column = 0},
     {.id = 2, .kind = K::Button, .textId = IDS_SCHEMATIC_CANCEL, .row = 2, .column = 1},
 };
-
-QString toText(const std::string &ansi)
-{
-    return QString::fromStdString(codepage::ansiToUtf8(ansi));
-}
 
 std::string fromText(const QString &text)
 {
@@ -90,8 +85,8 @@ void CTerminalEntryDialog::GetNames(CStringArray &names) const
 
 void CTerminalEntryDialog::toControls()
 {
-    control<QLineEdit>(kStartEditId)->setText(toText(m_strStart));
-    control<QLineEdit>(kFinishEditId)->setText(toText(m_strFinish));
+    control<QLineEdit>(kStartEditId)->setText(dialogtext::fromAnsi(m_strStart));
+    control<QLineEdit>(kFinishEditId)->setText(dialogtext::fromAnsi(m_strFinish));
 }
 
 void CTerminalEntryDialog::fromControls()
