@@ -285,6 +285,22 @@ QAccessibleInterface *comboFactory(const QString &className, QObject *object)
     return nullptr;
 }
 
+// The entries of one menu level, each submenu on its own.
+void assignActions(const QList<QAction *> &actions)
+{
+    std::vector<KeyItem> items;
+    for (QAction *action : actions) {
+        if (action->isSeparator() || action->text().isEmpty())
+            continue;
+        items.push_back({[action] { return action->text(); },
+                         [action](const QString &t) { action->setText(t); },
+                         Need::Must});
+        if (QMenu *sub = action->menu())
+            assignActions(sub->actions());
+    }
+    assign(items, {});
+}
+
 } // namespace
 
 namespace reach {
@@ -349,32 +365,12 @@ void AssignAccessKeys(QWidget *window, const QString &taken)
 
 void AssignAccessKeys(QMenu *menu)
 {
-    std::vector<KeyItem> items;
-    for (QAction *action : menu->actions()) {
-        if (action->isSeparator() || action->text().isEmpty())
-            continue;
-        items.push_back({[action] { return action->text(); },
-                         [action](const QString &t) { action->setText(t); },
-                         Need::Must});
-        if (QMenu *sub = action->menu())
-            AssignAccessKeys(sub);
-    }
-    assign(items, {});
+    assignActions(menu->actions());
 }
 
 QString AssignAccessKeys(QMenuBar *bar)
 {
-    std::vector<KeyItem> items;
-    for (QAction *action : bar->actions()) {
-        if (action->isSeparator())
-            continue;
-        items.push_back({[action] { return action->text(); },
-                         [action](const QString &t) { action->setText(t); },
-                         Need::Must});
-        if (QMenu *menu = action->menu())
-            AssignAccessKeys(menu);
-    }
-    assign(items, {});
+    assignActions(bar->actions());
     QString keys;
     for (const QAction *action : bar->actions()) {
         const QChar key = AccessKey(action->text());
@@ -382,12 +378,6 @@ QString AssignAccessKeys(QMenuBar *bar)
             keys += key;
     }
     return keys;
-}
-
-QString AccessibleName(QWidget *widget)
-{
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
-    return iface ? iface->text(QAccessible::Name) : QString();
 }
 
 void NameControls(QWidget *window)

@@ -38,7 +38,4 @@ QString AssignAccessKeys(QMenuBar *bar);
 // row and the title of its group ("Lower limit: mV", "High terminals: Add").
 void NameControls(QWidget *window);
 
-// The name a screen reader reads for `widget`.
-QString AccessibleName(QWidget *widget);
-
 } // namespace reach

@@ -116,7 +116,7 @@ class WindowReachTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { testenv::LoadEnglish(); }
+    void cleanup() { load("English"); }
 
     // Every text of the three packs reaches the screen as the pack file
     // writes it: no letter lost to the code page on the way.

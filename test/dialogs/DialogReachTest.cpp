@@ -61,7 +61,10 @@ class DialogReachTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { testenv::LoadEnglish(); }
+    void cleanup()
+    {
+        CLanguagePack::Current().LoadFromFolder(TheApp().m_strLanguagesPath, "English");
+    }
 
     void everyDialogInEachLanguage_data()
     {

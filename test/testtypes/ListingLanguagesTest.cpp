@@ -27,7 +27,10 @@ std::vector<std::string> sampleLines()
 class ListingLanguages : public ::testing::TestWithParam<const char *>
 {
 protected:
-    void TearDown() override { testenv::LoadEnglish(); }
+    void TearDown() override
+    {
+        CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, "English");
+    }
 };
 
 TEST_P(ListingLanguages, NoEnglishLabelLeft)
