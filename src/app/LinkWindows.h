@@ -1,9 +1,11 @@
 #pragma once
 
+#include "AppCompensationQuestion.h"
 #include "AppLinkDialogs.h"
 #include "AppMainWindowAccess.h"
 #include "AppWaitCursor.h"
 #include "ProgressWindow.h"
+#include "ScopedService.h"
 
 class IDocumentDialogs;
 class IMainWindowAccess;
@@ -12,7 +14,8 @@ class ILinkDialogs;
 
 // Everything the link shows, installed for the life of this object: the
 // progress window (CMessageBoxDialog), the wait cursor, the main window that
-// a firmware download disables, and the link's dialogs. The application
+// a firmware download disables, the link's dialogs and the compensation
+// question of a trial measurement. The application
 // builds one next to its main window.
 class CLinkWindows
 {
@@ -28,6 +31,8 @@ private:
     CAppWaitCursor m_cursor;
     CAppMainWindowAccess m_mainWindow;
     CAppLinkDialogs m_dialogs;
+    CAppCompensationQuestion m_compensation;
+    CScopedService<ICompensationQuestion> m_compensationInstalled{m_compensation};
     ProgressWindowFactory m_previousFactory;
     IWaitCursor *m_pPreviousCursor;
     IMainWindowAccess *m_pPreviousMainWindow;

@@ -12,9 +12,6 @@ class CANGLDialog : public CSignalLimitDialog
     Q_OBJECT
 
 public:
-    static constexpr int kHighCombo = 1023;
-    static constexpr int kLowCombo = 1024;
-
     explicit CANGLDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();
 

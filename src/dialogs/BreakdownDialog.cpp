@@ -95,11 +95,24 @@ DialogTemplate CBreakdownDialog::Template(const BreakdownDialogType &type)
 CBreakdownDialog::CBreakdownDialog(const BreakdownDialogType &type, QWidget *parent)
     : CStepDialog(Template(type), type.titleId, {}, CTerminalListBlock::Lists(), kLayout, parent)
     , m_type(type)
+    , m_fields(*this, fields())
+{}
+
+std::vector<CFieldBinder::Field> CBreakdownDialog::fields()
 {
-    BindNumeric(kCurrentEdit, false);
-    BindNumeric(kTimeEdit, false);
-    if (type.frequency)
-        BindNumeric(kFrequencyEdit, false);
+    using F = CFieldBinder;
+    std::vector<F::Field> fields
+        = {F::Scaled(kCurrentEdit,
+                     m_fCurrent,
+                     kCurrentUnits,
+                     1e-6f,
+                     m_type.currentPair,
+                     IDS_DLG_LEVEL_CURRENT_RANGE),
+           F::Plain(kTimeEdit, m_fTime, m_type.timePair, IDS_WS_TIME_RANGE)};
+    if (m_type.frequency)
+        fields.push_back(
+            F::Plain(kFrequencyEdit, m_fFrequency, m_type.frequencyPair, IDS_DLG_FREQUENCY_RANGE));
+    return fields;
 }
 
 CLimitBlock CBreakdownDialog::limits(const CWithstandTestObject &s) const
@@ -127,14 +140,7 @@ void CBreakdownDialog::loadFromStep()
 void CBreakdownDialog::toControls()
 {
     const bool existing = !IsNewStep();
-    WriteScaledToEdit(m_fCurrent, kCurrentEdit, kCurrentUnits, 1e-6f);
-    WriteNumber(kTimeEdit, m_fTime);
-    SetFieldValid(kCurrentEdit, existing);
-    SetFieldValid(kTimeEdit, existing);
-    if (m_type.frequency) {
-        WriteNumber(kFrequencyEdit, m_fFrequency);
-        SetFieldValid(kFrequencyEdit, existing);
-    }
+    m_fields.Show(existing);
     // A new step opens in lower-and-upper mode with nothing entered.
     if (existing)
         LoadLimits(limits(step()), "PVL");
@@ -145,33 +151,15 @@ void CBreakdownDialog::toControls()
 
 bool CBreakdownDialog::fromControls()
 {
-    float current = 0.0f;
-    if (!ReadNumber(kCurrentEdit, current) || !ReadNumber(kTimeEdit, m_fTime)
-        || (m_type.frequency && !ReadNumber(kFrequencyEdit, m_fFrequency)) || !SaveOffset()
-        || !ReadLimits(m_limits))
-        return false;
-    m_fCurrent = current * ScaleByUnit(1e-6f, UnitIndex(kCurrentUnits));
-    return true;
+    return m_fields.Read() && SaveOffset() && ReadLimits(m_limits);
 }
 
 bool CBreakdownDialog::checkValues()
 {
-    const TesterRange &current = TesterPair(m_type.currentPair);
-    const TesterRange &time = TesterPair(m_type.timePair);
     const TesterRange &offset = TesterPair(m_type.offsetPair);
     const TesterRange &limit = TesterPair(m_type.limitPair);
-    if (CheckRange(m_fCurrent, current.min, current.max, IDS_DLG_LEVEL_CURRENT_RANGE, kCurrentEdit)
-        || CheckRange(m_fTime, time.min, time.max, IDS_WS_TIME_RANGE, kTimeEdit))
+    if (!m_fields.Check({kCurrentEdit, kTimeEdit, kFrequencyEdit}))
         return false;
-    if (m_type.frequency) {
-        const TesterRange &frequency = TesterPair(m_type.frequencyPair);
-        if (CheckRange(m_fFrequency,
-                       frequency.min,
-                       frequency.max,
-                       IDS_DLG_FREQUENCY_RANGE,
-                       kFrequencyEdit))
-            return false;
-    }
     if (CheckOffset(OffsetValue(), offset.min, offset.max, "V"))
         return false;
     if (!CheckLimits(m_limits, limit, m_type.limitRangeMessage, IDS_VB_LIMIT_ORDER)

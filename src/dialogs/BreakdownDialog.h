@@ -3,6 +3,7 @@
 #include "ACVBTestObject.h"
 #include "CmTrLmDialog.h"
 #include "DCVBTestObject.h"
+#include "FieldBinder.h"
 #include "StepDialog.h"
 #include "StringIds.h"
 #include "TesterLimits.h"
@@ -83,7 +84,6 @@ class CBreakdownDialog : public CStepDialog<CCmTrLmDialog, CWithstandTestObject>
 public:
     static constexpr int kCurrentEdit = 1532;
     static constexpr int kCurrentUnits = 1175; // uA, mA (11751)
-    static constexpr int kFrequencyEdit = 1082;
     static constexpr int kTimeEdit = 1118;
     static constexpr int kLowerUnits = 1356;   // V, kV (1535)
     static constexpr int kUpperUnits = 1355;   // V, kV (1536)
@@ -103,10 +103,12 @@ protected:
 private:
     CLimitBlock limits(const CWithstandTestObject &s) const;
     void storeInto(CWithstandTestObject &s) const;
+    std::vector<CFieldBinder::Field> fields();
 
     const BreakdownDialogType &m_type;
     float m_fCurrent = 0.0f; // A
     float m_fFrequency = 0.0f;
     float m_fTime = 0.0f;
+    CFieldBinder m_fields;
     CLimitModes::Values m_limits;
 };

@@ -71,15 +71,13 @@ DialogTemplate CC2Dialog::Template()
 
 CC2Dialog::CC2Dialog(QWidget *parent)
     : CStepDialog(Template(), IDS_TITLE_C2, {}, CTerminalListBlock::Lists(), parent)
+    , m_fields(*this,
+               {CFieldBinder::VoltageLevel(m_fLevel, kFirstPair),
+                CFieldBinder::Frequency(m_fFrequency, kFirstPair + 1),
+                CFieldBinder::Plain(kNominalEdit, m_fNominal, kFirstPair + 2, IDS_NOMINAL_RANGE)})
 {
-    for (int id : {CSignalTrial::kLevelEdit,
-                   CSignalTrial::kFrequencyEdit,
-                   kNominalEdit,
-                   kMinusEdit,
-                   kPlusEdit})
+    for (int id : {kMinusEdit, kPlusEdit})
         BindNumeric(id, false);
-    if (auto *measure = control<QAbstractButton>(kMeasure))
-        connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
     if (auto *second = control<QAbstractButton>(kSecondSetButton))
         connect(second, &QAbstractButton::clicked, this, [this] { OnSecondSet(); });
 }
@@ -121,52 +119,29 @@ void CC2Dialog::loadFromStep()
 void CC2Dialog::toControls()
 {
     const bool existing = !IsNewStep();
-    WriteScaledToEdit(m_fLevel, CSignalTrial::kLevelEdit, CSignalTrial::kLevelUnits, 1e-3f);
-    WriteScaledToEdit(
-        m_fFrequency, CSignalTrial::kFrequencyEdit, CSignalTrial::kFrequencyUnits, 1.0f);
+    m_fields.Show(existing);
     setRadioValue(kSpeedShort, m_nSpeed);
-    WriteNumber(kNominalEdit, m_fNominal);
     WriteNumber(kMinusEdit, m_fMinus);
     WriteNumber(kPlusEdit, m_fPlus);
-    SetFieldValid(CSignalTrial::kLevelEdit, existing);
-    SetFieldValid(CSignalTrial::kFrequencyEdit, existing);
-    SetFieldValid(kNominalEdit, existing);
     InitOffsetFromTest(1.0f, step());
 }
 
 bool CC2Dialog::fromControls()
 {
-    float level = 0.0f;
-    float frequency = 0.0f;
-    if (!ReadNumber(CSignalTrial::kLevelEdit, level)
-        || !ReadNumber(CSignalTrial::kFrequencyEdit, frequency)
-        || !ReadNumber(kNominalEdit, m_fNominal)
-        || !ReadNumberInRange(kMinusEdit, 0.0f, kMaxTolerance, m_fMinus)
+    if (!m_fields.Read() || !ReadNumberInRange(kMinusEdit, 0.0f, kMaxTolerance, m_fMinus)
         || !ReadNumberInRange(kPlusEdit, 0.0f, kMaxTolerance, m_fPlus) || !SaveOffset())
         return false;
-    m_fLevel = level * ScaleByUnit(1e-3f, UnitIndex(CSignalTrial::kLevelUnits));
-    m_fFrequency = frequency * ScaleByUnit(1.0f, UnitIndex(CSignalTrial::kFrequencyUnits));
     m_nSpeed = radioValue(kSpeedShort);
     return true;
 }
 
 bool CC2Dialog::checkValues()
 {
-    const TesterRange &level = pair(0);
-    const TesterRange &frequency = pair(1);
-    const TesterRange &nominal = pair(2);
     const TesterRange &offset = pair(3);
     if (!CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1])
         || !CheckC2Terminals(m_selectedLists[0], m_secondHigh, m_selectedLists[1], m_secondLow)
-        || CheckRange(m_fNominal, nominal.min, nominal.max, IDS_NOMINAL_RANGE, kNominalEdit)
-        || CheckRange(m_fFrequency,
-                      frequency.min,
-                      frequency.max,
-                      IDS_DLG_FREQUENCY_RANGE,
-                      CSignalTrial::kFrequencyEdit)
-        || CheckOffset(OffsetValue(), offset.min, offset.max, {})
-        || CheckRange(
-            m_fLevel, level.min, level.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, CSignalTrial::kLevelEdit))
+        || !m_fields.Check({kNominalEdit, kFrequencyEdit})
+        || CheckOffset(OffsetValue(), offset.min, offset.max, {}) || !m_fields.Check(kLevelEdit))
         return false;
     return CTerminalListBlock::StoredLineReadsBack(
         *this, step(), [this](CC2TestObject &s) { storeInto(s); });
@@ -204,8 +179,6 @@ void CC2Dialog::OnSecondSet()
 
 void CC2Dialog::OnMeasure()
 {
-    if (IsMeasuring() || !test())
-        return;
     if (!m_bSecondSet) {
         ShowError(IDS_C2_SECOND_SET_NEEDED);
         return;
@@ -227,9 +200,9 @@ void CC2Dialog::OnMeasure()
         || CheckOffset(OffsetValue(), offset.min, offset.max, {}))
         return;
     const char speed = GetSpeedChar();
-    auto line = [&](const std::string &levelText) {
+    auto line = [&] {
         return clocale::format("C2,%s,%s,%c,%s,%s,%s,%s",
-                               levelText.c_str(),
+                               level.c_str(),
                                frequency.c_str(),
                                speed,
                                high.c_str(),
@@ -237,12 +210,11 @@ void CC2Dialog::OnMeasure()
                                secondHigh.c_str(),
                                secondLow.c_str());
     };
-    float value = 0.0f;
-    if (CSignalTrial::Measure(*this, level, line, test()->GetCompensationNeeds(), value)
-        == CTrialRunner::kFailed)
+    TrialReading reading;
+    if (!RunTrial(CSignalTrial::Request(level, line), reading))
         return;
     CSignalTrial::ShowReported(*this, level, frequency, pair(0), pair(1));
     if (auto *edit = control<QLineEdit>(kNominalEdit))
-        edit->setText(QString::fromStdString(CTrialLine::PlainNumber(value + OffsetValue())));
-    UpdateControls();
+        edit->setText(
+            QString::fromStdString(CTrialLine::PlainNumber(reading.value + OffsetValue())));
 }

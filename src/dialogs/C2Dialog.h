@@ -2,6 +2,7 @@
 
 #include "C2TestObject.h"
 #include "CmTrDialog.h"
+#include "FieldBinder.h"
 #include "StepDialog.h"
 
 struct TesterRange;
@@ -27,7 +28,7 @@ public:
     // Button 4: the sub-dialog of the second set.
     void OnSecondSet();
     // The trial measurement (button 1006).
-    void OnMeasure();
+    void OnMeasure() override;
 
     // The second set as the sub-dialog confirmed it (or as loaded).
     const CStringArray &SecondHigh() const { return m_secondHigh; }
@@ -53,6 +54,7 @@ private:
     float m_fNominal = 0.0f;
     float m_fMinus = 0.0f;
     float m_fPlus = 0.0f;
+    CFieldBinder m_fields;
     CStringArray m_secondHigh;
     CStringArray m_secondLow;
     bool m_bSecondSet = false;

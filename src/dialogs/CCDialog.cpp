@@ -88,12 +88,10 @@ DialogTemplate CCDialog::Template()
 
 CCDialog::CCDialog(QWidget *parent)
     : CStepDialog(Template(), IDS_TITLE_C, {}, CTerminalListBlock::Lists(), kLayout, parent)
-{
-    BindNumeric(CSignalTrial::kLevelEdit, false);
-    BindNumeric(CSignalTrial::kFrequencyEdit, false);
-    if (auto *measure = control<QAbstractButton>(kMeasure))
-        connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
-}
+    , m_fields(*this,
+               {CFieldBinder::VoltageLevel(m_fLevel, kFirstPair),
+                CFieldBinder::Frequency(m_fFrequency, kFirstPair + 1)})
+{}
 
 const TesterRange &CCDialog::pair(int offset) const
 {
@@ -113,12 +111,8 @@ void CCDialog::loadFromStep()
 void CCDialog::toControls()
 {
     const bool existing = !IsNewStep();
-    WriteScaledToEdit(m_fLevel, CSignalTrial::kLevelEdit, CSignalTrial::kLevelUnits, 1e-3f);
-    WriteScaledToEdit(
-        m_fFrequency, CSignalTrial::kFrequencyEdit, CSignalTrial::kFrequencyUnits, 1.0f);
+    m_fields.Show(existing);
     setRadioValue(kSpeedShort, m_nSpeed);
-    SetFieldValid(CSignalTrial::kLevelEdit, existing);
-    SetFieldValid(CSignalTrial::kFrequencyEdit, existing);
     if (existing)
         LoadLimits(step(), "PVGL");
     else
@@ -128,32 +122,18 @@ void CCDialog::toControls()
 
 bool CCDialog::fromControls()
 {
-    float level = 0.0f;
-    float frequency = 0.0f;
-    if (!ReadNumber(CSignalTrial::kLevelEdit, level)
-        || !ReadNumber(CSignalTrial::kFrequencyEdit, frequency) || !SaveOffset()
-        || !ReadLimits(m_limits))
+    if (!m_fields.Read() || !SaveOffset() || !ReadLimits(m_limits))
         return false;
-    m_fLevel = level * ScaleByUnit(1e-3f, UnitIndex(CSignalTrial::kLevelUnits));
-    m_fFrequency = frequency * ScaleByUnit(1.0f, UnitIndex(CSignalTrial::kFrequencyUnits));
     m_nSpeed = radioValue(kSpeedShort);
     return true;
 }
 
 bool CCDialog::checkValues()
 {
-    const TesterRange &level = pair(0);
-    const TesterRange &frequency = pair(1);
     const TesterRange &limits = pair(2);
     const TesterRange &offset = pair(3);
     if (!CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1])
-        || CheckRange(
-            m_fLevel, level.min, level.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, CSignalTrial::kLevelEdit)
-        || CheckRange(m_fFrequency,
-                      frequency.min,
-                      frequency.max,
-                      IDS_DLG_FREQUENCY_RANGE,
-                      CSignalTrial::kFrequencyEdit)
+        || !m_fields.Check({kLevelEdit, kFrequencyEdit})
         || CheckOffset(OffsetValue() * kLimitBase, offset.min, offset.max, "F"))
         return false;
     if (!CheckLimits(m_limits, limits, IDS_C_CAPACITANCE_RANGE, IDS_C_CAPACITANCE_ORDER))
@@ -182,8 +162,6 @@ void CCDialog::storeToStep()
 
 void CCDialog::OnMeasure()
 {
-    if (IsMeasuring() || !test())
-        return;
     std::string high;
     std::string low;
     std::string level;
@@ -195,19 +173,13 @@ void CCDialog::OnMeasure()
         || CheckOffset(OffsetValue() * kLimitBase, offset.min, offset.max, "F"))
         return;
     const char speed = GetSpeedChar();
-    auto line = [&](const std::string &levelText) {
-        return clocale::format("C,%s,%s,%c,%s,%s",
-                               levelText.c_str(),
-                               frequency.c_str(),
-                               speed,
-                               high.c_str(),
-                               low.c_str());
+    auto line = [&] {
+        return clocale::format(
+            "C,%s,%s,%c,%s,%s", level.c_str(), frequency.c_str(), speed, high.c_str(), low.c_str());
     };
-    float value = 0.0f;
-    if (CSignalTrial::Measure(*this, level, line, test()->GetCompensationNeeds(), value)
-        == CTrialRunner::kFailed)
+    TrialReading reading;
+    if (!RunTrial(CSignalTrial::Request(level, line), reading))
         return;
     CSignalTrial::ShowReported(*this, level, frequency, pair(0), pair(1));
-    ShowReading(dialogvalues::RoundFiveDigits(value + OffsetValue() * kLimitBase));
-    UpdateControls();
+    ShowReading(dialogvalues::RoundFiveDigits(reading.value + OffsetValue() * kLimitBase));
 }

@@ -2,6 +2,7 @@
 
 #include "CCTestObject.h"
 #include "CmTrLmDialog.h"
+#include "FieldBinder.h"
 #include "StepDialog.h"
 
 struct TesterRange;
@@ -24,7 +25,7 @@ public:
     static DialogTemplate Template();
 
     // The trial measurement (button 1006).
-    void OnMeasure();
+    void OnMeasure() override;
 
 protected:
     void loadFromStep() override;
@@ -39,6 +40,7 @@ private:
 
     float m_fLevel = 0.0f;     // V
     float m_fFrequency = 0.0f; // Hz
+    CFieldBinder m_fields;
     int m_nSpeed = 1;
     CLimitModes::Values m_limits;
 };

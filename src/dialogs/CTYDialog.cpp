@@ -34,9 +34,14 @@ DialogTemplate CCTYDialog::Template()
 
 CCTYDialog::CCTYDialog(QWidget *parent)
     : CStepDialog(kTemplate, IDS_TITLE_CTY, parent)
-{
-    BindNumeric(kThresholdEdit, false);
-}
+    , m_fields(*this,
+               {CFieldBinder::Scaled(kThresholdEdit,
+                                     m_fThreshold,
+                                     kThresholdUnits,
+                                     1000.0f,
+                                     kThresholdPair,
+                                     IDS_DLG_DC_RESISTANCE_RANGE)})
+{}
 
 void CCTYDialog::loadFromStep()
 {
@@ -45,24 +50,17 @@ void CCTYDialog::loadFromStep()
 
 void CCTYDialog::toControls()
 {
-    WriteScaledToEdit(m_fThreshold, kThresholdEdit, kThresholdUnits, 1000.0f);
-    SetFieldValid(kThresholdEdit, !IsNewStep());
+    m_fields.Show(!IsNewStep());
 }
 
 bool CCTYDialog::fromControls()
 {
-    float mantissa = 0.0f;
-    if (!ReadNumber(kThresholdEdit, mantissa))
-        return false;
-    m_fThreshold = mantissa * ScaleByUnit(1000.0f, UnitIndex(kThresholdUnits));
-    return true;
+    return m_fields.Read();
 }
 
 bool CCTYDialog::checkValues()
 {
-    const TesterRange &range = TesterPair(kThresholdPair);
-    return !CheckRange(
-        m_fThreshold, range.min, range.max, IDS_DLG_DC_RESISTANCE_RANGE, kThresholdEdit);
+    return m_fields.Check(kThresholdEdit);
 }
 
 void CCTYDialog::storeToStep()

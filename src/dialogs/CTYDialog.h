@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CTYTestObject.h"
+#include "FieldBinder.h"
 #include "StepDialog.h"
 #include "TesselCommonDialog.h"
 
@@ -27,4 +28,5 @@ protected:
 
 private:
     float m_fThreshold = 0.0f; // ohm
+    CFieldBinder m_fields;
 };

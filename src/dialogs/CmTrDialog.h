@@ -22,6 +22,9 @@ class CCmTrDialog : public CTesselCommonDialog
 public:
     static constexpr int kMaxPairs = 6;
     static constexpr int kMaxLists = 4;
+    // The terminal pair most dialogs have: high and low.
+    static constexpr int kHighCombo = 1023;
+    static constexpr int kLowCombo = 1024;
 
     // One terminal pair: the combo of its first and of its second terminal.
     // An optional pair may stay without a choice (OK does not wait for it);

@@ -5,6 +5,9 @@
 #include "Document.h"
 #include "DriveLevelTestObject.h"
 #include "EngNumber.h"
+#include "SignalTrial.h"
+#include "SpeedRadios.h"
+#include "TemplateRows.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
@@ -27,27 +30,13 @@ enum : int {
     kOffsetUnitLabel,
 };
 
-// Templates 265 (LS) and 267 (LP): the same controls.
+// Templates 265 (LS) and 267 (LP): the same controls. The signal and speed
+// rows and the buttons are the shared ones; the terminals and the limit
+// block are written out.
 // One row per control: {id, kind, text, group, row, column[, run length,
 // value[, row span, column span]]}.
 // clang-format off
-constexpr ControlSpec kTemplate[] = {
-    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0, 0, 0, 1, 2},
-    {kSignalGroup, K::Group, IDS_DLG_SIGNAL, 0, 1, 0},
-    {kLevelLabel, K::Label, IDS_DLG_LEVEL, kSignalGroup, 0, 0},
-    {1054, K::Edit, 0, kSignalGroup, 0, 1},
-    {1075, K::Radio, IDS_DLG_UNIT_MV, kSignalGroup, 0, 2, 3},
-    {1076, K::Radio, IDS_DLG_UNIT_V, kSignalGroup, 0, 3, 0, 1},
-    {1176, K::Radio, IDS_DLG_UNIT_MA, kSignalGroup, 0, 4, 0, 2},
-    {kFrequencyLabel, K::Label, IDS_DLG_FREQUENCY, kSignalGroup, 1, 0},
-    {1082, K::Edit, 0, kSignalGroup, 1, 1},
-    {1083, K::Radio, IDS_DLG_UNIT_HZ, kSignalGroup, 1, 2, 3},
-    {1084, K::Radio, IDS_DLG_UNIT_KHZ, kSignalGroup, 1, 3, 0, 1},
-    {1085, K::Radio, IDS_DLG_UNIT_MHZ, kSignalGroup, 1, 4, 0, 2},
-    {kSpeedLabel, K::Label, IDS_DLG_SPEED, kSignalGroup, 2, 0},
-    {1031, K::Radio, IDS_DLG_SPEED_SHORT, kSignalGroup, 2, 2, 3},
-    {1032, K::Radio, IDS_DLG_SPEED_MEDIUM, kSignalGroup, 2, 3, 0, 1},
-    {1035, K::Radio, IDS_DLG_SPEED_LONG, kSignalGroup, 2, 4, 0, 2},
+constexpr ControlSpec kTerminalsAndLimits[] = {
     {kTerminalGroup, K::Group, IDS_DLG_TERMINALS, 0, 1, 1},
     {kHighLabel, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 0, 0},
     {1023, K::Combo, 0, kTerminalGroup, 0, 1},
@@ -88,11 +77,19 @@ constexpr ControlSpec kTemplate[] = {
     {1416, K::Check, IDS_DLG_USER_OFFSET, kLimitGroup, 6, 0},
     {1529, K::Edit, 0, kLimitGroup, 6, 1},
     {kOffsetUnitLabel, K::Label, IDS_DLG_UNIT_NH, kLimitGroup, 6, 2},
-    {1, K::Button, IDS_BUTTON_OK, 0, 2, 1},
-    {2, K::Button, IDS_BUTTON_CANCEL, 0, 3, 1},
-    {1006, K::Button, IDS_DLG_MEASURE, 0, 4, 1},
 };
 // clang-format on
+
+std::vector<ControlSpec> buildTemplate()
+{
+    TemplateRows rows;
+    rows.add({.id = kSignalGroup, .kind = K::Group, .textId = IDS_DLG_SIGNAL, .row = 1});
+    rows.signal(kSignalGroup, kVoltageLevelUnits, 0, kLevelLabel, kFrequencyLabel)
+        .speed(kSignalGroup, 2, kSpeedLabel);
+    for (const ControlSpec &row : kTerminalsAndLimits)
+        rows.add(row);
+    return rows.buttons(2, 1).take();
+}
 
 constexpr int kLowerControls[] = {1021, 1300, 1027, 1028, 1029, 1060, 1063};
 constexpr int kUpperControls[] = {1022, 1210, 1030, 1033, 1034, 1066, 1079};
@@ -116,25 +113,22 @@ CCmTrLmDialog::LimitLayout limitLayout(const DriveLevelDialogType &type)
 
 DialogTemplate CDriveLevelDialog::Template()
 {
-    return kTemplate;
+    static const std::vector<ControlSpec> table = buildTemplate();
+    return table;
 }
 
 CDriveLevelDialog::CDriveLevelDialog(const DriveLevelDialogType &type, QWidget *parent)
-    : CStepDialog(kTemplate, type.titleId, kPairs, {}, limitLayout(type), parent)
+    : CStepDialog(Template(), type.titleId, kPairs, {}, limitLayout(type), parent)
     , m_type(type)
 {
     BindNumeric(kLevelEdit, false);
     BindNumeric(kFrequencyEdit, false);
-    if (QWidget *measure = controlWidget(kMeasure))
-        connect(static_cast<QAbstractButton *>(measure), &QAbstractButton::clicked, this, [this] {
-            OnMeasure();
-        });
 }
 
 void CDriveLevelDialog::loadFromStep()
 {
     const CDriveLevelTestObject &s = step();
-    m_nSpeed = s.m_cIntegration == 'S' ? 0 : s.m_cIntegration == 'L' ? 2 : 1;
+    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
     m_fFrequency = s.m_fFrequency;
     m_cDrive = s.m_cDrive == 'V' ? 'V' : 'C';
     m_fLevel = s.m_fLevel;
@@ -146,7 +140,7 @@ void CDriveLevelDialog::loadFromStep()
 void CDriveLevelDialog::toControls()
 {
     const bool existing = !IsNewStep();
-    WriteLevel(m_fLevel, m_cDrive == 'C', kLevelUnits, 1e-3f);
+    WriteLevel(m_fLevel, m_cDrive == 'C', kVoltageUnits, 1e-3f);
     WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
     setRadioValue(kSpeedShort, m_nSpeed);
     SetFieldValid(kLevelEdit, existing);
@@ -166,7 +160,7 @@ bool CDriveLevelDialog::fromControls()
     if (!ReadNumber(kLevelEdit, levelMantissa) || !ReadNumber(kFrequencyEdit, frequencyMantissa)
         || !SaveOffset() || !ReadLimits(m_limits))
         return false;
-    const int levelIndex = UnitIndex(kLevelUnits);
+    const int levelIndex = UnitIndex(kVoltageUnits);
     m_cDrive = levelIndex == kMilliampIndex ? 'C' : 'V';
     m_fLevel = m_cDrive == 'C' ? levelMantissa / 1000.0f
                                : levelMantissa * ScaleByUnit(1e-3f, levelIndex);
@@ -212,8 +206,7 @@ void CDriveLevelDialog::storeToStep()
     s.m_strHighTerminal = m_strPairFirst[0];
     s.m_strLowTerminal = m_strPairSecond[0];
     StoreLimits(s);
-    static constexpr char kSpeeds[] = {'S', 'M', 'L'};
-    s.m_cIntegration = kSpeeds[m_nSpeed >= 0 && m_nSpeed <= 2 ? m_nSpeed : 1];
+    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
     s.m_cDrive = m_cDrive;
 }
 
@@ -232,8 +225,6 @@ std::string CDriveLevelDialog::TrialLine(
 
 void CDriveLevelDialog::OnMeasure()
 {
-    if (IsMeasuring() || !test())
-        return;
     const int hi = GetTerminalNumber(kHighCombo);
     if (hi == 0)
         return;
@@ -259,35 +250,15 @@ void CDriveLevelDialog::OnMeasure()
     if (CheckOffset(OffsetValue() / m_type.offsetScale, offset.min, offset.max, m_type.offsetUnit))
         return;
 
-    float value = 0.0f;
-    char unit = 0;
-    const int needs = test()->GetCompensationNeeds();
-    int result
-        = MeasureOnTester(TrialLine(kind, level, frequencyText, hi, lo), value, unit, needs, 0);
-    if (result == CTrialRunner::kRepeatAutomatic) {
-        level = "*";
-        result = MeasureOnTester(TrialLine(kind, level, frequencyText, hi, lo),
-                                 value,
-                                 unit,
-                                 needs,
-                                 CTrialRunner::kRepeat);
-    }
-    if (result == CTrialRunner::kFailed)
+    TrialReading reading;
+    if (!RunTrial(CSignalTrial::Request(
+                      level, [&] { return TrialLine(kind, level, frequencyText, hi, lo); }),
+                  reading))
         return;
-    value += OffsetValue() / m_type.offsetScale;
-    if (level == "*") {
-        const TesterRange &range
-            = TesterPair(kind == 'C' ? type.levelCurrentPair : type.levelVoltagePair);
-        WriteLevel(Clamp(kind == 'C' ? m_fCondCurrent : m_fCondVoltage, range.min, range.max),
-                   kind == 'C',
-                   kLevelUnits,
-                   1e-3f);
-    }
-    if (frequencyText == "*") {
-        const TesterRange &range = TesterPair(type.frequencyPair);
-        WriteScaledToEdit(
-            Clamp(m_fCondFrequency, range.min, range.max), kFrequencyEdit, kFrequencyUnits, 1.0f);
-    }
-    ShowReading(dialogvalues::RoundFiveDigits(value));
-    UpdateControls();
+    if (level == "*")
+        CSignalTrial::PutBackLevel(
+            *this, kind, TesterPair(kind == 'C' ? type.levelCurrentPair : type.levelVoltagePair));
+    if (frequencyText == "*")
+        CSignalTrial::PutBackFrequency(*this, TesterPair(type.frequencyPair));
+    ShowReading(dialogvalues::RoundFiveDigits(reading.value + OffsetValue() / m_type.offsetScale));
 }

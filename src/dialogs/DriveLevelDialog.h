@@ -34,11 +34,6 @@ class CDriveLevelDialog : public CStepDialog<CCmTrLmDialog, CDriveLevelTestObjec
 
 public:
     // Controls of the template.
-    static constexpr int kLevelUnits = 1075; // mV, V, mA (1176)
-    static constexpr int kFrequencyEdit = 1082;
-    static constexpr int kFrequencyUnits = 1083; // Hz, kHz, MHz
-    static constexpr int kHighCombo = 1023;
-    static constexpr int kLowCombo = 1024;
     static constexpr int kLowerUnits = 1027; // nH ... kH
     static constexpr int kUpperUnits = 1030;
     static constexpr int kNominalUnits = 1042;
@@ -49,7 +44,7 @@ public:
     static DialogTemplate Template();
 
     // The trial measurement of the Measure button (1006).
-    virtual void OnMeasure();
+    void OnMeasure() override;
     // The trial line for the controls as they stand and the given level and
     // frequency texts ("LS,V,100.00m,1.0000k,M,3,4").
     std::string TrialLine(

@@ -61,12 +61,18 @@ DialogTemplate CILKDialog::Template()
 
 CILKDialog::CILKDialog(QWidget *parent)
     : CStepDialog(Template(), IDS_TITLE_ILK, {}, CTerminalListBlock::Lists(), parent)
-{
-    for (int id : {kVoltageEdit, kFrequencyEdit, kCurrentEdit})
-        BindNumeric(id, false);
-    if (auto *measure = control<QAbstractButton>(kMeasure))
-        connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
-}
+    , m_fields(
+          *this,
+          {CFieldBinder::Plain(kVoltageEdit, m_fVoltage, kFirstPair, IDS_DLG_LEVEL_VOLTAGE_RANGE),
+           CFieldBinder::Plain(
+               kFrequencyEdit, m_fFrequency, kFirstPair + 1, IDS_DLG_FREQUENCY_RANGE),
+           CFieldBinder::Scaled(kCurrentEdit,
+                                m_fCurrent,
+                                kCurrentUnits,
+                                1e-6f,
+                                kFirstPair + 2,
+                                IDS_DLG_LEVEL_CURRENT_RANGE)})
+{}
 
 const TesterRange &CILKDialog::pair(int offset) const
 {
@@ -86,23 +92,15 @@ void CILKDialog::loadFromStep()
 
 void CILKDialog::toControls()
 {
-    const bool existing = !IsNewStep();
-    WriteNumber(kVoltageEdit, m_fVoltage);
-    WriteNumber(kFrequencyEdit, m_fFrequency);
-    WriteScaledToEdit(m_fCurrent, kCurrentEdit, kCurrentUnits, 1e-6f);
+    m_fields.Show(!IsNewStep());
     setRadioValue(kSpeedShort, m_nSpeed);
-    for (int id : {kVoltageEdit, kFrequencyEdit, kCurrentEdit})
-        SetFieldValid(id, existing);
     InitOffsetFromTest(kOffsetScale, step());
 }
 
 bool CILKDialog::fromControls()
 {
-    float current = 0.0f;
-    if (!ReadNumber(kVoltageEdit, m_fVoltage) || !ReadNumber(kFrequencyEdit, m_fFrequency)
-        || !ReadNumber(kCurrentEdit, current) || !SaveOffset())
+    if (!m_fields.Read() || !SaveOffset())
         return false;
-    m_fCurrent = current * ScaleByUnit(1e-6f, UnitIndex(kCurrentUnits));
     m_nSpeed = radioValue(kSpeedShort);
     return true;
 }
@@ -111,15 +109,8 @@ bool CILKDialog::fromControls()
 // refused check leaves the step as it was.
 bool CILKDialog::checkValues()
 {
-    const TesterRange &current = pair(2);
-    const TesterRange &voltage = pair(0);
-    const TesterRange &frequency = pair(1);
     const TesterRange &offset = pair(3);
-    if (CheckRange(m_fCurrent, current.min, current.max, IDS_DLG_LEVEL_CURRENT_RANGE, kCurrentEdit)
-        || CheckRange(
-            m_fVoltage, voltage.min, voltage.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kVoltageEdit)
-        || CheckRange(
-            m_fFrequency, frequency.min, frequency.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit)
+    if (!m_fields.Check({kCurrentEdit, kVoltageEdit, kFrequencyEdit})
         || CheckOffset(OffsetValue() / kOffsetScale, offset.min, offset.max, "A")
         || !CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1]))
         return false;
@@ -147,27 +138,21 @@ void CILKDialog::storeToStep()
 
 void CILKDialog::OnMeasure()
 {
-    if (IsMeasuring() || !test())
-        return;
     std::string high;
     std::string low;
     if (!CTerminalListBlock::TrialTerminals(*this, high, low)
         || !CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1]))
         return;
-    const std::string voltage = ReadScaledEdit(kVoltageEdit, 0, 1.0f);
-    const std::string frequency = ReadScaledEdit(kFrequencyEdit, 0, 1.0f);
+    const std::string voltage = m_fields.Text(kVoltageEdit);
+    const std::string frequency = m_fields.Text(kFrequencyEdit);
     if (voltage.front() == '0' || frequency.front() == '0') {
         ShowError(IDS_WS_VALUES_NEEDED);
         return;
     }
-    const TesterRange &v = pair(0);
-    const TesterRange &f = pair(1);
     const TesterRange &offset = pair(3);
-    if (CheckRange(
-            CEngNumber(voltage).GetValue(), v.min, v.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kVoltageEdit)
-        || CheckRange(
-            CEngNumber(frequency).GetValue(), f.min, f.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit)
-        || !SaveOffset() || CheckOffset(OffsetValue() / kOffsetScale, offset.min, offset.max, "A"))
+    if (!m_fields.CheckValue(kVoltageEdit, CEngNumber(voltage).GetValue())
+        || !m_fields.CheckValue(kFrequencyEdit, CEngNumber(frequency).GetValue()) || !SaveOffset()
+        || CheckOffset(OffsetValue() / kOffsetScale, offset.min, offset.max, "A"))
         return;
     const std::string line = clocale::format("ILK,%s,%s,%c,%s,%s",
                                              voltage.c_str(),
@@ -175,14 +160,10 @@ void CILKDialog::OnMeasure()
                                              GetSpeedChar(),
                                              high.c_str(),
                                              low.c_str());
-    if (!CTrialLine::Fits(*this, line))
+    TrialReading reading;
+    if (!RunTrial(line, reading))
         return;
-    float value = 0.0f;
-    char unit = 0;
-    if (MeasureOnTester(line, value, unit, test()->GetCompensationNeeds(), CTrialRunner::kRepeat)
-        == CTrialRunner::kFailed)
-        return;
-    WriteScaledToEdit(value + OffsetValue() / kOffsetScale, kCurrentEdit, kCurrentUnits, 1e-6f);
+    WriteScaledToEdit(
+        reading.value + OffsetValue() / kOffsetScale, kCurrentEdit, kCurrentUnits, 1e-6f);
     SetFieldValid(kCurrentEdit, true);
-    UpdateControls();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmTrDialog.h"
+#include "FieldBinder.h"
 #include "ILKTestObject.h"
 #include "StepDialog.h"
 
@@ -15,7 +16,6 @@ class CILKDialog : public CStepDialog<CCmTrDialog, CILKTestObject>
 
 public:
     static constexpr int kVoltageEdit = 1054;
-    static constexpr int kFrequencyEdit = 1082;
     static constexpr int kCurrentEdit = 1210;
     static constexpr int kCurrentUnits = 1149;  // uA, mA (11491)
     static constexpr float kOffsetScale = 1e6f; // the offset edit shows uA
@@ -24,7 +24,7 @@ public:
     static DialogTemplate Template();
 
     // The trial measurement (button 1006).
-    void OnMeasure();
+    void OnMeasure() override;
 
 protected:
     void loadFromStep() override;
@@ -41,4 +41,5 @@ private:
     float m_fFrequency = 0.0f;
     int m_nSpeed = 1;
     float m_fCurrent = 0.0f; // A
+    CFieldBinder m_fields;
 };

@@ -67,12 +67,20 @@ DialogTemplate CIRDialog::Template()
 
 CIRDialog::CIRDialog(QWidget *parent)
     : CStepDialog(Template(), IDS_TITLE_IR, {}, CTerminalListBlock::Lists(), parent)
-{
-    BindNumeric(kResistanceEdit, false);
-    BindNumeric(kVoltageEdit, false);
-    if (auto *measure = control<QAbstractButton>(kMeasure))
-        connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
-}
+    , m_fields(*this,
+               {CFieldBinder::Scaled(kResistanceEdit,
+                                     m_fResistance,
+                                     kResistanceUnits,
+                                     1e6f,
+                                     kFirstPair + 1,
+                                     IDS_DLG_RESISTANCE_RANGE),
+                CFieldBinder::Scaled(kVoltageEdit,
+                                     m_fVoltage,
+                                     kVoltageUnits,
+                                     1.0f,
+                                     kFirstPair,
+                                     IDS_DLG_LEVEL_VOLTAGE_RANGE)})
+{}
 
 bool CIRDialog::IsSmallTester(const std::string &model)
 {
@@ -96,24 +104,15 @@ void CIRDialog::loadFromStep()
 
 void CIRDialog::toControls()
 {
-    const bool existing = !IsNewStep();
-    WriteScaledToEdit(m_fResistance, kResistanceEdit, kResistanceUnits, 1e6f);
-    WriteScaledToEdit(m_fVoltage, kVoltageEdit, kVoltageUnits, 1.0f);
+    m_fields.Show(!IsNewStep());
     setRadioValue(kSpeedShort, m_nSpeed);
-    SetFieldValid(kResistanceEdit, existing);
-    SetFieldValid(kVoltageEdit, existing);
     InitOffsetFromTest(kOffsetScale, step());
 }
 
 bool CIRDialog::fromControls()
 {
-    float resistance = 0.0f;
-    float voltage = 0.0f;
-    if (!ReadNumber(kResistanceEdit, resistance) || !ReadNumber(kVoltageEdit, voltage)
-        || !SaveOffset())
+    if (!m_fields.Read() || !SaveOffset())
         return false;
-    m_fResistance = resistance * ScaleByUnit(1e6f, UnitIndex(kResistanceUnits));
-    m_fVoltage = voltage * ScaleByUnit(1.0f, UnitIndex(kVoltageUnits));
     m_nSpeed = radioValue(kSpeedShort);
     return true;
 }
@@ -128,16 +127,7 @@ bool CIRDialog::checkOffset()
 // written, so that Cancel after a refused check leaves the step as it was.
 bool CIRDialog::checkValues()
 {
-    const TesterRange &resistance = pair(1);
-    const TesterRange &voltage = pair(0);
-    if (CheckRange(m_fResistance,
-                   resistance.min,
-                   resistance.max,
-                   IDS_DLG_RESISTANCE_RANGE,
-                   kResistanceEdit)
-        || CheckRange(
-            m_fVoltage, voltage.min, voltage.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kVoltageEdit)
-        || !checkOffset())
+    if (!m_fields.Check({kResistanceEdit, kVoltageEdit}) || !checkOffset())
         return false;
     if (IsSmallTester(GetTesterType())) {
         // Yes goes back to correct the entry.
@@ -172,8 +162,6 @@ void CIRDialog::storeToStep()
 
 void CIRDialog::OnMeasure()
 {
-    if (IsMeasuring() || !test())
-        return;
     std::string model;
     if (!IdentifyTester(model))
         return;
@@ -182,7 +170,7 @@ void CIRDialog::OnMeasure()
     if (!CTerminalListBlock::TrialTerminals(*this, high, low)
         || !CheckHighLowLists(m_selectedLists[0], m_selectedLists[1]))
         return;
-    const std::string voltage = ReadScaledEdit(kVoltageEdit, kVoltageUnits, 1.0f);
+    const std::string voltage = m_fields.Text(kVoltageEdit);
     if (voltage.front() == '0') {
         ShowError(IDS_IR_VOLTAGE_NEEDED);
         return;
@@ -192,19 +180,14 @@ void CIRDialog::OnMeasure()
         ShowError(IDS_IR_HIGH_VOLTAGE);
         return;
     }
-    const TesterRange &range = pair(0);
-    if (CheckRange(volts, range.min, range.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kVoltageEdit)
-        || !SaveOffset() || !checkOffset())
+    if (!m_fields.CheckValue(kVoltageEdit, volts) || !SaveOffset() || !checkOffset())
         return;
     const std::string line = clocale::format(
         "IR,%s,%c,%s,%s", voltage.c_str(), GetSpeedChar(), high.c_str(), low.c_str());
-    if (!CTrialLine::Fits(*this, line))
+    TrialReading reading;
+    if (!RunTrial(line, reading))
         return;
-    float value = 0.0f;
-    char unit = 0;
-    if (MeasureOnTester(line, value, unit, test()->GetCompensationNeeds(), CTrialRunner::kRepeat)
-        == CTrialRunner::kFailed)
-        return;
+    float value = reading.value;
     if (IsSmallTester(model))
         value = std::min(value, kSmallTesterCap);
     else if (model == "KM4100" || model == "KM7100")
@@ -212,5 +195,4 @@ void CIRDialog::OnMeasure()
     WriteScaledToEdit(
         value + OffsetValue() / kOffsetScale, kResistanceEdit, kResistanceUnits, 1e6f);
     SetFieldValid(kResistanceEdit, true);
-    UpdateControls();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmTrDialog.h"
+#include "FieldBinder.h"
 #include "IRTestObject.h"
 #include "StepDialog.h"
 
@@ -25,7 +26,7 @@ public:
     static DialogTemplate Template();
 
     // The trial measurement (button 1006).
-    void OnMeasure();
+    void OnMeasure() override;
 
     // The testers that apply at most 500 V and measure at most 10 GOhm.
     static bool IsSmallTester(const std::string &model);
@@ -44,5 +45,6 @@ private:
 
     float m_fResistance = 0.0f; // ohm
     float m_fVoltage = 0.0f;    // V
+    CFieldBinder m_fields;
     int m_nSpeed = 1;
 };

@@ -116,8 +116,6 @@ CL2Dialog::CL2Dialog(QWidget *parent)
                 UpdateControls();
             });
     }
-    if (auto *measure = control<QAbstractButton>(kMeasure))
-        connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
 }
 
 const TesterRange &CL2Dialog::pair(int offset) const
@@ -177,7 +175,7 @@ void CL2Dialog::toControls()
     const bool existing = !IsNewStep();
     setRadioValue(kSpeedShort, m_nSpeed);
     WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
-    showLevel(kLevelEdit, kLevelUnits, m_cFirstKind, m_fLevel);
+    showLevel(kLevelEdit, kVoltageUnits, m_cFirstKind, m_fLevel);
     if (m_cSecondKind == 'A') {
         WriteNumber(kSecondEdit, 0.0f);
         setRadioValue(kSecondUnits, kNone);
@@ -215,7 +213,7 @@ bool CL2Dialog::fromControls()
         return false;
     m_nSpeed = radioValue(kSpeedShort);
     m_fFrequency = frequency * ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
-    m_fLevel = readLevel(level, UnitIndex(kLevelUnits), m_cFirstKind);
+    m_fLevel = readLevel(level, UnitIndex(kVoltageUnits), m_cFirstKind);
     if (secondIndex == kNone) {
         m_cSecondKind = 'A';
         m_fSecondLevel = 0.0f;
@@ -271,8 +269,6 @@ void CL2Dialog::storeToStep()
 
 void CL2Dialog::OnMeasure()
 {
-    if (IsMeasuring() || !test())
-        return;
     int pins[4] = {};
     const int combos[4] = {1206, 1207, 1070, 1074};
     for (int i = 0; i < 4; ++i) {
@@ -327,13 +323,13 @@ void CL2Dialog::OnMeasure()
     if (!SaveOffset() || CheckOffset(OffsetValue(), offset.min, offset.max, {}))
         return;
     const char speed = GetSpeedChar();
-    auto line = [&](const std::string &firstText) {
+    auto line = [&] {
         // An automatic first level always comes with an automatic second.
-        const std::string &secondText = firstText == "*" ? firstText : second;
+        const std::string &secondText = first == "*" ? first : second;
         return clocale::format("L2,%c%c,%s,%s,%s,%c,%d,%d,%d,%d",
                                firstKind,
                                secondKind,
-                               firstText.c_str(),
+                               first.c_str(),
                                secondText.c_str(),
                                frequency.c_str(),
                                speed,
@@ -342,9 +338,8 @@ void CL2Dialog::OnMeasure()
                                pins[2],
                                pins[3]);
     };
-    float value = 0.0f;
-    if (CSignalTrial::Measure(*this, first, line, test()->GetCompensationNeeds(), value)
-        == CTrialRunner::kFailed)
+    TrialReading reading;
+    if (!RunTrial(CSignalTrial::Request(first, line), reading))
         return;
     if (first == "*") {
         second = "*";
@@ -353,14 +348,11 @@ void CL2Dialog::OnMeasure()
             WriteNumber(kLevelEdit, Clamp(m_fCondCurrent, r.min, r.max) * 1000.0f);
         } else {
             const TesterRange &r = pair(kVoltagePair);
-            showLevel(kLevelEdit, kLevelUnits, 'V', Clamp(m_fCondVoltage, r.min, r.max));
+            showLevel(kLevelEdit, kVoltageUnits, 'V', Clamp(m_fCondVoltage, r.min, r.max));
         }
     }
     if (frequency == "*")
-        WriteScaledToEdit(Clamp(m_fCondFrequency, frequencyRange.min, frequencyRange.max),
-                          kFrequencyEdit,
-                          kFrequencyUnits,
-                          1.0f);
+        CSignalTrial::PutBackFrequency(*this, frequencyRange);
     if (second == "*" && secondKind != 'A' && RequestConditions()) {
         const TesterRange &r = pair(secondKind == 'C' ? kCurrentPair : kVoltagePair);
         showLevel(kSecondEdit,
@@ -369,6 +361,6 @@ void CL2Dialog::OnMeasure()
                   Clamp(secondKind == 'C' ? m_fCondCurrent : m_fCondVoltage, r.min, r.max));
     }
     if (auto *edit = control<QLineEdit>(kNominalEdit))
-        edit->setText(QString::fromStdString(CTrialLine::PlainNumber(value + OffsetValue())));
-    UpdateControls();
+        edit->setText(
+            QString::fromStdString(CTrialLine::PlainNumber(reading.value + OffsetValue())));
 }

@@ -17,13 +17,9 @@ class CL2Dialog : public CStepDialog<CCmTrDialog, CL2TestObject>
     Q_OBJECT
 
 public:
-    static constexpr int kLevelEdit = 1054;
-    static constexpr int kLevelUnits = 1075; // mV, V (1076), mA (1176)
     static constexpr int kSecondEdit = 1367;
     static constexpr int kSecondUnits = 1368; // mV, V (1369), mA (1370), none (1371)
     static constexpr int kNoSecondLevel = 1371;
-    static constexpr int kFrequencyEdit = 1082;
-    static constexpr int kFrequencyUnits = 1083; // Hz, kHz (1084), MHz (1085)
     static constexpr int kNominalEdit = 1303;
     static constexpr int kMinusEdit = 1211;
     static constexpr int kPlusEdit = 1212;
@@ -34,7 +30,7 @@ public:
     static DialogTemplate Template();
 
     // The trial measurement (button 1006).
-    void OnMeasure();
+    void OnMeasure() override;
 
 protected:
     void loadFromStep() override;

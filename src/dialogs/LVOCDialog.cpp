@@ -6,6 +6,7 @@
 #include "EngNumber.h"
 #include "LVOCTestObject.h"
 #include "SignalLimitDialog.h"
+#include "SpeedRadios.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
@@ -100,14 +101,11 @@ DialogTemplate CLVOCDialog::Template()
 
 CLVOCDialog::CLVOCDialog(QWidget *parent)
     : CStepDialog(kTemplate, IDS_LVOC_TITLE, kPairIds, {}, limitLayout(), parent)
-{
-    BindNumeric(kLevelEdit, false);
-    BindNumeric(kFrequencyEdit, false);
-    if (QWidget *measure = controlWidget(kMeasure))
-        connect(static_cast<QAbstractButton *>(measure), &QAbstractButton::clicked, this, [this] {
-            OnMeasure();
-        });
-}
+    , m_fields(
+          *this,
+          {CFieldBinder::Plain(kLevelEdit, m_fLevel, kPairs, IDS_DLG_LEVEL_VOLTAGE_RANGE),
+           CFieldBinder::Plain(kFrequencyEdit, m_fFrequency, kPairs + 1, IDS_DLG_FREQUENCY_RANGE)})
+{}
 
 const TesterRange &CLVOCDialog::pair(int offset) const
 {
@@ -120,7 +118,7 @@ void CLVOCDialog::loadFromStep()
     m_fLevel = s.m_fLevel;
     m_fFrequency = s.m_fFrequency;
     m_nType = indexOf("AD", s.m_cMeasurementType, 0);
-    m_nSpeed = speedletter::Index(s.m_cIntegration);
+    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
     m_nPolarity = indexOf(kPolarities, s.m_cPolarity, 2);
     LoadPairNames(*this, {s.m_strTerminal1, s.m_strTerminal2, s.m_strTerminal3, s.m_strTerminal4});
 }
@@ -128,13 +126,10 @@ void CLVOCDialog::loadFromStep()
 void CLVOCDialog::toControls()
 {
     const bool existing = !IsNewStep();
-    WriteNumber(kLevelEdit, m_fLevel);
-    WriteNumber(kFrequencyEdit, m_fFrequency);
+    m_fields.Show(existing);
     setRadioValue(kTypeA, m_nType);
     setRadioValue(kPolarity, m_nPolarity);
     setRadioValue(kSpeedShort, m_nSpeed);
-    SetFieldValid(kLevelEdit, existing);
-    SetFieldValid(kFrequencyEdit, existing);
     if (existing)
         LoadLimits(step(), "PVGL");
     else
@@ -144,8 +139,7 @@ void CLVOCDialog::toControls()
 
 bool CLVOCDialog::fromControls()
 {
-    if (!ReadNumber(kLevelEdit, m_fLevel) || !ReadNumber(kFrequencyEdit, m_fFrequency)
-        || !SaveOffset() || !ReadLimits(m_limits))
+    if (!m_fields.Read() || !SaveOffset() || !ReadLimits(m_limits))
         return false;
     m_nType = UnitIndex(kTypeA);
     m_nPolarity = UnitIndex(kPolarity);
@@ -177,12 +171,8 @@ bool CLVOCDialog::confirmKMeLimits()
 
 bool CLVOCDialog::checkValues()
 {
-    const TesterRange &level = pair(0);
-    const TesterRange &frequency = pair(1);
     const TesterRange &offset = pair(4);
-    if (CheckRange(m_fLevel, level.min, level.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kLevelEdit)
-        || CheckRange(
-            m_fFrequency, frequency.min, frequency.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit)
+    if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
         || CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "V"))
         return false;
     if (!confirmKMeLimits())
@@ -217,7 +207,7 @@ void CLVOCDialog::storeToStep()
     s.m_strTerminal4 = m_strPairSecond[1];
     s.m_cPolarity = kPolarities[m_nPolarity >= 0 && m_nPolarity <= 2 ? m_nPolarity : 2];
     s.m_cMeasurementType = m_nType == 1 ? 'D' : 'A';
-    s.m_cIntegration = speedletter::Letter(m_nSpeed);
+    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
     // The fields the mode does not use are cleared.
     const int mode = LimitMode();
     s.m_cLimitMode = CLimitModes::Letter(mode);
@@ -231,8 +221,6 @@ void CLVOCDialog::storeToStep()
 
 void CLVOCDialog::OnMeasure()
 {
-    if (IsMeasuring() || !test())
-        return;
     int pins[4];
     for (size_t i = 0; i < 4; ++i) {
         pins[i] = GetTerminalNumber(kCombos[i]);
@@ -241,27 +229,17 @@ void CLVOCDialog::OnMeasure()
     }
     if (!checkTerminals())
         return;
-    const std::string level = ReadScaledEdit(kLevelEdit, -1, 1.0f);
-    const std::string frequency = ReadScaledEdit(kFrequencyEdit, -1, 1.0f);
+    const std::string level = m_fields.Text(kLevelEdit);
+    const std::string frequency = m_fields.Text(kFrequencyEdit);
     const char type = radioValue(kTypeA) == 1 ? 'D' : 'A';
     if (level.front() == '0' || frequency.front() == '0') {
         ShowError(IDS_WS_VALUES_NEEDED);
         return;
     }
-    const TesterRange &levelRange = pair(0);
-    const TesterRange &frequencyRange = pair(1);
     const TesterRange &offset = pair(4);
-    if (CheckRange(CEngNumber(level).GetValue(),
-                   levelRange.min,
-                   levelRange.max,
-                   IDS_DLG_LEVEL_VOLTAGE_RANGE,
-                   kLevelEdit)
-        || CheckRange(CEngNumber(frequency).GetValue(),
-                      frequencyRange.min,
-                      frequencyRange.max,
-                      IDS_DLG_FREQUENCY_RANGE,
-                      kFrequencyEdit)
-        || !SaveOffset() || CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "V"))
+    if (!m_fields.CheckValue(kLevelEdit, CEngNumber(level).GetValue())
+        || !m_fields.CheckValue(kFrequencyEdit, CEngNumber(frequency).GetValue()) || !SaveOffset()
+        || CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "V"))
         return;
     const std::string line = clocale::format("LVOC,%s,%s,%c,%c,%d,%d,%d,%d",
                                              level.c_str(),
@@ -272,14 +250,10 @@ void CLVOCDialog::OnMeasure()
                                              pins[1],
                                              pins[2],
                                              pins[3]);
-    float value = 0.0f;
-    char polarity = 0;
-    if (MeasureOnTester(
-            line, value, polarity, test()->GetCompensationNeeds(), CTrialRunner::kRepeat)
-        == CTrialRunner::kFailed)
+    TrialReading reading;
+    if (!RunTrial(line, reading))
         return;
+    const char polarity = reading.unit;
     setRadioValue(kPolarity, polarity == '+' ? 0 : polarity == '-' ? 1 : 2);
-    value = dialogvalues::RoundFiveDigits(value + OffsetValue() * 0.001f);
-    ShowMeasuredValue(value);
-    UpdateControls();
+    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + OffsetValue() * 0.001f));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmTrLmDialog.h"
+#include "FieldBinder.h"
 #include "LVOCTestObject.h"
 #include "StepDialog.h"
 #include "StringIds.h"
@@ -19,14 +20,13 @@ public:
     static constexpr int kLowerUnits = 1159;
     static constexpr int kUpperUnits = 1160;
     static constexpr int kNominalUnits = 1343;
-    static constexpr int kFrequencyEdit = 1082;
     static constexpr int kCombos[] = {1080, 1094, 1111, 1112};
 
     explicit CLVOCDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();
 
     // The trial measurement of the Measure button (1006).
-    virtual void OnMeasure();
+    void OnMeasure() override;
 
 protected:
     const char *acceptedKeyword() const override { return "LVOC"; }
@@ -45,6 +45,7 @@ private:
 
     float m_fLevel = 0.0f;
     float m_fFrequency = 0.0f;
+    CFieldBinder m_fields;
     int m_nType = 0;     // 0 'A', 1 'D'
     int m_nPolarity = 2; // 0 '+', 1 '-', 2 'X'
     int m_nSpeed = 1;

@@ -6,6 +6,8 @@
 #include "EngNumber.h"
 #include "LLUTestObject.h"
 #include "LeakagePairsTestObject.h"
+#include "SignalTrial.h"
+#include "SpeedRadios.h"
 #include "TemplateRows.h"
 #include "TrialRunner.h"
 
@@ -26,7 +28,6 @@ constexpr int kRelayTexts[] = {IDS_DLG_RELAY_0,
                                IDS_DLG_RELAY_3,
                                IDS_DLG_RELAY_4,
                                IDS_DLG_RELAY_5};
-constexpr char kSpeedLetters[] = {'S', 'M', 'L'};
 
 constexpr CCmTrDialog::PairIds kListPairs[] = {{1206, 1207}, {1070, 1074}};
 constexpr CCmTrDialog::PairIds kUserPortPairs[] = {{1206, 1207}, {1070, 1074, true}};
@@ -118,8 +119,6 @@ CLeakageDialog::CLeakageDialog(const LeakageDialogType &type, QWidget *parent)
 {
     BindNumeric(kLevelEdit, false);
     BindNumeric(kFrequencyEdit, false);
-    if (auto *measure = control<QAbstractButton>(kMeasure))
-        connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
     if (auto *check = control<QCheckBox>(kSecondPairCheck))
         connect(check, &QCheckBox::clicked, this, [this] { OnSecondPair(); });
 }
@@ -160,7 +159,7 @@ bool CLeakageDialog::secondPairOn() const
 void CLeakageDialog::loadFromStep()
 {
     CLeakageTestObject &s = step();
-    m_nSpeed = s.m_cIntegration == 'S' ? 0 : s.m_cIntegration == 'L' ? 2 : 1;
+    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
     m_fFrequency = s.m_fFrequency;
     m_cDrive = s.m_cDrive == 'C' ? 'C' : 'V';
     m_fLevel = s.m_fLevel;
@@ -357,13 +356,11 @@ void CLeakageDialog::storeToStep()
         llu->m_strSecondaryLow = m_bSecondPair ? m_strPairSecond[1] : std::string();
     }
     StoreLimits(s);
-    s.m_cIntegration = kSpeedLetters[m_nSpeed >= 0 && m_nSpeed <= 2 ? m_nSpeed : 1];
+    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
 }
 
 void CLeakageDialog::OnMeasure()
 {
-    if (IsMeasuring() || !test())
-        return;
     if (m_type.userPort) {
         auto *check = control<QCheckBox>(kSecondPairCheck);
         m_bSecondPair = check && check->isChecked();
@@ -425,39 +422,29 @@ void CLeakageDialog::OnMeasure()
             text += clocale::format(",%d,%d", pins[2], pins[3]);
         return text;
     };
-    float value = 0.0f;
-    char unit = 0;
-    const int needs = test()->GetCompensationNeeds();
-    int result = MeasureOnTester(line(), value, unit, needs, 0);
-    bool putLevelBack = level == "*";
-    if (result == CTrialRunner::kRepeatAutomatic) {
-        if (m_type.userPort) {
-            // No second measurement: the reading stands, and the level goes
-            // back 10 % below what the instrument reported.
-            m_fCondVoltage *= 0.9f;
-            m_fCondCurrent *= 0.9f;
-            putLevelBack = true;
-        } else {
-            level = "*";
-            putLevelBack = true;
-            result = MeasureOnTester(line(), value, unit, needs, CTrialRunner::kRepeat);
-        }
-    }
-    if (result == CTrialRunner::kFailed)
+    const bool levelGiven = level != "*";
+    TrialReading reading;
+    if (!RunTrial({.line = line,
+                   .mode = 0,
+                   .automaticLevel =
+                       [&] {
+                           if (m_type.userPort) {
+                               // No second measurement: the reading stands, and the level
+                               // goes back 10 % below what the instrument reported.
+                               m_fCondVoltage *= 0.9f;
+                               m_fCondCurrent *= 0.9f;
+                               return false;
+                           }
+                           level = "*";
+                           return true;
+                       },
+                   .fits = {}},
+                  reading))
         return;
-    value += OffsetValue() * 1e-9f;
-    if (putLevelBack) {
-        const TesterRange &range = pair(kind == 'V' ? m_type.voltagePair : m_type.currentPair);
-        WriteLevel(Clamp(kind == 'V' ? m_fCondVoltage : m_fCondCurrent, range.min, range.max),
-                   kind == 'V',
-                   kCurrentUnits,
-                   1e-6f);
-    }
-    if (frequency == "*") {
-        const TesterRange &range = pair(m_type.frequencyPair);
-        WriteScaledToEdit(
-            Clamp(m_fCondFrequency, range.min, range.max), kFrequencyEdit, kFrequencyUnits, 1.0f);
-    }
-    ShowReading(dialogvalues::RoundFiveDigits(value));
-    UpdateControls();
+    if (!levelGiven || reading.automaticLevel)
+        CSignalTrial::PutBackLevel(
+            *this, kind, pair(kind == 'V' ? m_type.voltagePair : m_type.currentPair), true);
+    if (frequency == "*")
+        CSignalTrial::PutBackFrequency(*this, pair(m_type.frequencyPair));
+    ShowReading(dialogvalues::RoundFiveDigits(reading.value + OffsetValue() * 1e-9f));
 }

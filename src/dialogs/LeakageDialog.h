@@ -63,8 +63,6 @@ class CLeakageDialog : public CStepDialog<CCmTrLmDialog, CLeakageTestObject>
     Q_OBJECT
 
 public:
-    static constexpr int kFrequencyEdit = 1082;
-    static constexpr int kFrequencyUnits = 1083;
     static constexpr int kMillivoltIndex = 2; // of the current-first group 1175
     static constexpr int kSecondPairCheck = 1462;
     static constexpr int kFirstRelay = 1463; // 1463..1468: relays 0..5
@@ -72,7 +70,7 @@ public:
 
     explicit CLeakageDialog(const LeakageDialogType &type, QWidget *parent = nullptr);
 
-    void OnMeasure();
+    void OnMeasure() override;
     // LLU: the second pair's check box 1462 switched.
     void OnSecondPair();
     // The relay check boxes as the mask (bit i: relay i).

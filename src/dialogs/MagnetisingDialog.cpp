@@ -8,6 +8,7 @@
 #include "MAGITestObject.h"
 #include "MAGXTestObject.h"
 #include "SignalLimitDialog.h"
+#include "SpeedRadios.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
@@ -111,14 +112,9 @@ DialogTemplate CMagnetisingDialog::Template(const MagnetisingDialogType &type)
 CMagnetisingDialog::CMagnetisingDialog(const MagnetisingDialogType &type, QWidget *parent)
     : CCmTrLmDialog(Template(type), type.titleId, kPairs, {}, limitLayout(), parent)
     , m_type(type)
+    , m_fields(*this, fields())
 {
-    BindNumeric(kLevelEdit, false);
-    BindNumeric(kFrequencyEdit, false);
     WidenEntries(*this, {kLevelEdit, kFrequencyEdit, kLowerEdit, kUpperEdit, kOffsetEdit});
-    if (QWidget *measure = controlWidget(kMeasure))
-        connect(static_cast<QAbstractButton *>(measure), &QAbstractButton::clicked, this, [this] {
-            OnMeasure();
-        });
 }
 
 bool CMagnetisingDialog::acceptsStep(const CTestObject &step) const
@@ -131,6 +127,17 @@ bool CMagnetisingDialog::acceptsStep(const CTestObject &step) const
 CMagnetisingTestObject &CMagnetisingDialog::step() const
 {
     return *static_cast<CMagnetisingTestObject *>(test());
+}
+
+std::vector<CFieldBinder::Field> CMagnetisingDialog::fields()
+{
+    using F = CFieldBinder;
+    const int first = m_type.firstPair;
+    // Only the external source's entries have unit radios.
+    if (m_type.external)
+        return {F::VoltageLevel(m_fLevel, first), F::Frequency(m_fFrequency, first + 1)};
+    return {F::Plain(kLevelEdit, m_fLevel, first, IDS_DLG_LEVEL_VOLTAGE_RANGE),
+            F::Plain(kFrequencyEdit, m_fFrequency, first + 1, IDS_DLG_FREQUENCY_RANGE)};
 }
 
 const TesterRange &CMagnetisingDialog::pair(int offset) const
@@ -146,30 +153,17 @@ void CMagnetisingDialog::loadFromStep()
     m_fFrequency = s.m_fFrequency;
     if (s.m_cMeasurementType == 'R' || s.m_cMeasurementType == 'M')
         m_nType = s.m_cMeasurementType == 'M' ? 1 : 0;
-    m_nSpeed = speedletter::Index(s.m_cIntegration);
+    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
 }
 
 void CMagnetisingDialog::toControls()
 {
     const bool existing = !IsNewStep();
-    if (m_type.external) {
-        if (existing) {
-            WriteScaledToEdit(m_fLevel, kLevelEdit, kVoltageUnits, 1e-3f);
-            WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
-        } else {
-            WriteNumber(kLevelEdit, 0.0f);
-            WriteNumber(kFrequencyEdit, 0.0f);
-            setRadioValue(kVoltageUnits, 0);
-            setRadioValue(kFrequencyUnits, 0);
-        }
-    } else {
-        WriteNumber(kLevelEdit, m_fLevel);
-        WriteNumber(kFrequencyEdit, m_fFrequency);
+    // A new step's zeros show on the first units.
+    m_fields.Show(existing);
+    if (!m_type.external)
         setRadioValue(kTypeR, m_nType);
-    }
     setRadioValue(kSpeedShort, m_nSpeed);
-    SetFieldValid(kLevelEdit, existing);
-    SetFieldValid(kFrequencyEdit, existing);
     if (existing)
         LoadLimits(step(), "VL");
     else
@@ -200,32 +194,19 @@ int CMagnetisingDialog::FreePin() const
 
 bool CMagnetisingDialog::fromControls()
 {
-    float level = 0.0f;
-    float frequency = 0.0f;
-    if (!ReadNumber(kLevelEdit, level) || !ReadNumber(kFrequencyEdit, frequency) || !SaveOffset()
-        || !ReadLimits(m_limits))
+    if (!m_fields.Read() || !SaveOffset() || !ReadLimits(m_limits))
         return false;
-    if (m_type.external) {
-        level *= ScaleByUnit(1e-3f, UnitIndex(kVoltageUnits));
-        frequency *= ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
-    } else {
+    if (!m_type.external)
         m_nType = UnitIndex(kTypeR);
-    }
-    m_fLevel = level;
-    m_fFrequency = frequency;
     m_nSpeed = UnitIndex(kSpeedShort);
     return true;
 }
 
 bool CMagnetisingDialog::checkValues()
 {
-    const TesterRange &level = pair(0);
-    const TesterRange &frequency = pair(1);
     const TesterRange &limits = pair(2);
     const TesterRange &offset = pair(3);
-    if (CheckRange(m_fLevel, level.min, level.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kLevelEdit)
-        || CheckRange(
-            m_fFrequency, frequency.min, frequency.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit)
+    if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
         || CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "A"))
         return false;
     LimitCheck check;
@@ -262,7 +243,7 @@ void CMagnetisingDialog::storeToStep()
     s.m_strHighTerminal = m_strPairFirst[0];
     s.m_strLowTerminal = m_strPairSecond[0];
     s.m_cMeasurementType = m_type.external || m_nType == 0 ? 'R' : 'M';
-    s.m_cIntegration = speedletter::Letter(m_nSpeed);
+    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
 }
 
 bool CMagnetisingDialog::SourceValues(const ExternalSource &source,
@@ -292,10 +273,8 @@ bool CMagnetisingDialog::SourceValues(const ExternalSource &source,
 
 bool CMagnetisingDialog::readSignalTexts(std::string &level, std::string &frequency)
 {
-    level = m_type.external ? ReadScaledEdit(kLevelEdit, kVoltageUnits, 1e-3f)
-                            : ReadScaledEdit(kLevelEdit, -1, 1.0f);
-    frequency = m_type.external ? ReadScaledEdit(kFrequencyEdit, kFrequencyUnits, 1.0f)
-                                : ReadScaledEdit(kFrequencyEdit, -1, 1.0f);
+    level = m_fields.Text(kLevelEdit);
+    frequency = m_fields.Text(kFrequencyEdit);
     // Neither is ever left to the instrument.
     if (level.front() == '0' || frequency.front() == '0') {
         ShowError(IDS_WS_VALUES_NEEDED);
@@ -306,18 +285,8 @@ bool CMagnetisingDialog::readSignalTexts(std::string &level, std::string &freque
 
 bool CMagnetisingDialog::checkTrialSignal(const std::string &level, const std::string &frequency)
 {
-    const TesterRange &levelRange = pair(0);
-    const TesterRange &frequencyRange = pair(1);
-    return !CheckRange(CEngNumber(level).GetValue(),
-                       levelRange.min,
-                       levelRange.max,
-                       IDS_DLG_LEVEL_VOLTAGE_RANGE,
-                       kLevelEdit)
-           && !CheckRange(CEngNumber(frequency).GetValue(),
-                          frequencyRange.min,
-                          frequencyRange.max,
-                          IDS_DLG_FREQUENCY_RANGE,
-                          kFrequencyEdit);
+    return m_fields.CheckValue(kLevelEdit, CEngNumber(level).GetValue())
+           && m_fields.CheckValue(kFrequencyEdit, CEngNumber(frequency).GetValue());
 }
 
 bool CMagnetisingDialog::checkTrialOffset()
@@ -370,8 +339,6 @@ std::string CMagnetisingDialog::externalLine(const ExternalSource &source,
 
 void CMagnetisingDialog::OnMeasure()
 {
-    if (IsMeasuring() || !test())
-        return;
     std::string line;
     std::string level;
     std::string frequency;
@@ -406,17 +373,12 @@ void CMagnetisingDialog::OnMeasure()
                                hi,
                                lo);
     }
-    if (line.empty())
+    TrialReading reading;
+    if (!RunTrial({.line = [&line] { return line; },
+                   .mode = CTrialRunner::kRepeat,
+                   .automaticLevel = {},
+                   .fits = CSignalLimitDialog::TrialFits(*this)},
+                  reading))
         return;
-    if (line.size() > CSignalLimitDialog::kMaxTrialLine) {
-        ShowError(IDS_SIGNAL_LINE_TOO_LONG);
-        return;
-    }
-    float value = 0.0f;
-    char unit = 0;
-    if (MeasureOnTester(line, value, unit, test()->GetCompensationNeeds(), CTrialRunner::kRepeat)
-        == CTrialRunner::kFailed)
-        return;
-    ShowMeasuredValue(dialogvalues::RoundFiveDigits(value + OffsetValue() * 0.001f));
-    UpdateControls();
+    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + OffsetValue() * 0.001f));
 }

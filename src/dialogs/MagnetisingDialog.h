@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmTrLmDialog.h"
+#include "FieldBinder.h"
 #include "StringIds.h"
 #include "TesterLimits.h"
 
@@ -29,20 +30,16 @@ class CMagnetisingDialog : public CCmTrLmDialog
     Q_OBJECT
 
 public:
-    static constexpr int kHighCombo = 1023;
-    static constexpr int kLowCombo = 1024;
     static constexpr int kTypeR = 1170;
     static constexpr int kLowerUnits = 1148;
     static constexpr int kUpperUnits = 1149;
-    static constexpr int kFrequencyEdit = 1082;
-    static constexpr int kFrequencyUnits = 1083;
     static constexpr int kFixturePins = 20;
 
     explicit CMagnetisingDialog(const MagnetisingDialogType &type, QWidget *parent = nullptr);
     static DialogTemplate Template(const MagnetisingDialogType &type);
 
     // The trial measurement of the Measure button (1006).
-    virtual void OnMeasure();
+    void OnMeasure() override;
 
     // What an external source sends for a level: the two source values of
     // the trial line. False when the source's type is unknown or it cannot
@@ -66,6 +63,7 @@ protected:
 private:
     CMagnetisingTestObject &step() const;
     const TesterRange &pair(int offset) const;
+    std::vector<CFieldBinder::Field> fields();
     // Level and frequency texts for the line; empty when one is 0 (message shown).
     bool readSignalTexts(std::string &level, std::string &frequency);
     // Range checks of the trial: level, frequency; then the offset.
@@ -80,6 +78,7 @@ private:
     const MagnetisingDialogType &m_type;
     float m_fLevel = 0.0f;
     float m_fFrequency = 0.0f;
+    CFieldBinder m_fields;
     int m_nType = 0;  // 0 'R', 1 'M'
     int m_nSpeed = 1; // 0 S, 1 M, 2 L
     CLimitModes::Values m_limits;

@@ -165,8 +165,6 @@ bool CPowerDialog::trialTerminals(int &high, int &low)
 
 void CPowerDialog::OnMeasure()
 {
-    if (IsMeasuring() || !test())
-        return;
     int high = 0;
     int low = 0;
     std::string level, second, frequency;

@@ -5,6 +5,7 @@
 #include "Document.h"
 #include "MessageService.h"
 #include "R2TestObject.h"
+#include "SpeedRadios.h"
 #include "StringIds.h"
 #include "TemplateRows.h"
 #include "TrialRunner.h"
@@ -28,7 +29,6 @@ constexpr RadioSpec kR2Radios[] = {{1513, IDS_DLG_UNIT_MOHM},
                                    {1516, IDS_DLG_UNIT_MEGOHM}};
 
 constexpr CCmTrDialog::PairIds kPairs[] = {{1206, 1207}, {1070, 1074}};
-constexpr char kSpeedLetters[] = {'S', 'M', 'L'};
 
 DialogTemplate r2Template()
 {
@@ -81,10 +81,7 @@ CR2Dialog::CR2Dialog(QWidget *parent)
                    .upperControls = {},
                    .nominalControls = {}},
                   parent)
-{
-    if (auto *measure = control<QAbstractButton>(kMeasure))
-        connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
-}
+{}
 
 std::vector<int> CR2Dialog::RequiredIds() const
 {
@@ -109,7 +106,7 @@ const TesterRange &CR2Dialog::pair(int position) const
 void CR2Dialog::loadFromStep()
 {
     const CR2TestObject &s = step();
-    m_nSpeed = s.m_cIntegration == 'S' ? 0 : s.m_cIntegration == 'L' ? 2 : 1;
+    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
     m_fRatio = s.m_fRatio;
     m_values = {.lower = s.m_fResistance1,
                 .upper = s.m_fResistance2,
@@ -190,7 +187,7 @@ void CR2Dialog::storeToStep()
 {
     CR2TestObject &s = step();
     s.m_strKeyword = "R2";
-    s.m_cIntegration = kSpeedLetters[m_nSpeed >= 0 && m_nSpeed <= 2 ? m_nSpeed : 1];
+    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
     s.m_strTerminal1 = m_strPairFirst[0];
     s.m_strTerminal2 = m_strPairSecond[0];
     s.m_strTerminal3 = m_strPairFirst[1];
@@ -206,8 +203,6 @@ void CR2Dialog::storeToStep()
 
 void CR2Dialog::OnMeasure()
 {
-    if (IsMeasuring() || !test())
-        return;
     int pins[4] = {};
     const int combos[4] = {1206, 1207, 1070, 1074};
     for (int i = 0; i < 4; ++i) {
@@ -221,15 +216,11 @@ void CR2Dialog::OnMeasure()
         return;
     const std::string line
         = clocale::format("R2,%c,%d,%d,%d,%d", GetSpeedChar(), pins[0], pins[1], pins[2], pins[3]);
-    float value = 0.0f;
-    char unit = 0;
     // No level the instrument could choose: an over-range reading is an error.
-    if (MeasureOnTester(line, value, unit, test()->GetCompensationNeeds(), CTrialRunner::kRepeat)
-            == CTrialRunner::kFailed
-        || !RequestXY())
+    TrialReading reading;
+    if (!RunTrial(line, reading) || !RequestXY())
         return;
     const TesterRange &resistance = pair(kResistancePair);
     WriteScaledToEdit(Clamp(m_fX, resistance.min, resistance.max), kLowerEdit, kR1Units, kBase);
     WriteScaledToEdit(Clamp(m_fY, resistance.min, resistance.max), kUpperEdit, kR2Units, kBase);
-    UpdateControls();
 }

@@ -21,7 +21,7 @@ public:
 
     // The trial measurement of the Measure button (1006): the instrument
     // measures the step, then its X/Y reply gives R1 and R2.
-    void OnMeasure();
+    void OnMeasure() override;
     std::vector<int> RequiredIds() const override;
 
 protected:

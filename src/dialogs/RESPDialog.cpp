@@ -5,6 +5,7 @@
 #include "EngNumber.h"
 #include "RESPTestObject.h"
 #include "SignalLimitDialog.h"
+#include "SpeedRadios.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -141,7 +142,7 @@ void CRESPDialog::loadFromStep()
                    s.m_strLowInputTerminal,
                    s.m_strHighOutputTerminal,
                    s.m_strLowOutputTerminal});
-    m_nSpeed = speedletter::Index(s.m_cIntegration);
+    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
     for (float frequency : s.m_afFrequencyList) {
         if (!(frequency > 0.0f))
             break;
@@ -309,5 +310,5 @@ void CRESPDialog::storeToStep()
     const int count = list() ? list()->count() : 0;
     for (int i = 0; i < CRESPTestObject::kMaxFrequencies; ++i)
         s.m_afFrequencyList[size_t(i)] = i < count ? GetListFrequency(i) : 0.0f;
-    s.m_cIntegration = speedletter::Letter(m_nSpeed);
+    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
 }

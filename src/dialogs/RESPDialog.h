@@ -24,8 +24,6 @@ public:
     static constexpr int kDeleteButton = 1213;
     static constexpr int kLowerEdit = 1482;
     static constexpr int kUpperEdit = 1210;
-    static constexpr int kFrequencyEdit = 1082;
-    static constexpr int kFrequencyUnits = 1083;
     static constexpr int kMaxEntries = 20;
 
     explicit CRESPDialog(QWidget *parent = nullptr);

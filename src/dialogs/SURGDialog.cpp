@@ -123,8 +123,6 @@ CSURGDialog::CSURGDialog(QWidget *parent)
             if (auto *edit = control<QLineEdit>(kInductanceEdit))
                 edit->setText(QStringLiteral("0"));
         });
-    if (auto *measure = control<QAbstractButton>(kMeasure))
-        connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
 }
 
 const TesterRange &CSURGDialog::pair(int offset) const
@@ -266,8 +264,6 @@ void CSURGDialog::storeToStep()
 
 void CSURGDialog::OnMeasure()
 {
-    if (IsMeasuring() || !test())
-        return;
     const int hi = GetTerminalNumber(kHighCombo);
     if (hi == 0)
         return;
@@ -316,12 +312,9 @@ void CSURGDialog::OnMeasure()
         return;
     const std::string line = clocale::format(
         "SURG,%s,%s,%s,%d,%d", voltage.c_str(), impulses.c_str(), inductance.c_str(), hi, lo);
-    float value = 0.0f;
-    char unit = 0;
-    if (MeasureOnTester(line, value, unit, test()->GetCompensationNeeds(), CTrialRunner::kRepeat)
-        == CTrialRunner::kFailed)
+    TrialReading reading;
+    if (!RunTrial(line, reading))
         return;
-    value += OffsetValue() * 0.001f;
     if (inductance == "*") {
         // The instrument reports the inductance it found as its first condition.
         WriteScaledToEdit(Clamp(m_fCondVoltage, inductances.min, inductances.max),
@@ -329,7 +322,5 @@ void CSURGDialog::OnMeasure()
                           kInductanceUnits,
                           1e-6f);
     }
-    value = dialogvalues::RoundFiveDigits(value);
-    ShowMeasuredValue(value);
-    UpdateControls();
+    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + OffsetValue() * 0.001f));
 }

@@ -23,14 +23,12 @@ public:
     static constexpr int kLowerUnits = 1193; // mVs, Vs, kVs
     static constexpr int kUpperUnits = 1197;
     static constexpr int kNominalUnits = 1341;
-    static constexpr int kHighCombo = 1023;
-    static constexpr int kLowCombo = 1024;
 
     explicit CSURGDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();
 
     // The trial measurement of the Measure button (1006).
-    virtual void OnMeasure();
+    void OnMeasure() override;
     // Voltage, impulses and inductance against the tester's ranges, the
     // voltage also against what the inductance allows; every failing check
     // shows its message. True when all pass.

@@ -6,6 +6,8 @@
 #include "DialogValues.h"
 #include "Document.h"
 #include "EngNumber.h"
+#include "SignalTrial.h"
+#include "SpeedRadios.h"
 #include "TemplateRows.h"
 #include "TrialRunner.h"
 
@@ -103,7 +105,6 @@ DialogTemplate templateOf(const SignalDialogType &type)
 }
 
 constexpr CCmTrDialog::PairIds kPairs[] = {{CSignalDialog::kHighCombo, CSignalDialog::kLowCombo}};
-constexpr char kSpeedLetters[] = {'S', 'M', 'L'};
 
 } // namespace
 
@@ -118,8 +119,6 @@ CSignalDialog::CSignalDialog(const SignalDialogType &type, QWidget *parent)
     }
     if (type.biasScale > 0.0f)
         BindNumeric(kBiasEdit, false);
-    if (auto *measure = control<QAbstractButton>(kMeasure))
-        connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
 }
 
 std::vector<int> CSignalDialog::RequiredIds() const
@@ -151,7 +150,7 @@ const TesterRange &CSignalDialog::pair(int position) const
 void CSignalDialog::loadFromStep()
 {
     const StepFields s = fieldsOf(test());
-    m_nSpeed = *s.speed == 'S' ? 0 : *s.speed == 'L' ? 2 : 1;
+    m_nSpeed = CSpeedRadios::Index(*s.speed);
     if (s.level) {
         m_cDrive = *s.drive == 'V' ? 'V' : 'C';
         m_fLevel = *s.level;
@@ -296,7 +295,7 @@ void CSignalDialog::storeToStep()
         s.limits->m_fLowerLimit = m_limits.lower;
         s.limits->m_fUpperLimit = m_limits.upper;
     }
-    *s.speed = kSpeedLetters[m_nSpeed >= 0 && m_nSpeed <= 2 ? m_nSpeed : 1];
+    *s.speed = CSpeedRadios::Letter(m_nSpeed);
 }
 
 std::string CSignalDialog::trialLine(char kind,
@@ -317,8 +316,6 @@ std::string CSignalDialog::trialLine(char kind,
 
 void CSignalDialog::OnMeasure()
 {
-    if (IsMeasuring() || !test())
-        return;
     const int hi = GetTerminalNumber(kHighCombo);
     if (hi == 0)
         return;
@@ -355,44 +352,26 @@ void CSignalDialog::OnMeasure()
     if (!SaveOffset() || !runCheck(SignalCheck::Offset))
         return;
 
-    float value = 0.0f;
-    char unit = 0;
-    const int needs = test()->GetCompensationNeeds();
     // Without a level there is nothing the instrument could choose: an
     // over-range reading is an error at once.
-    const int mode
+    CTestDialog::TrialRequest request = CSignalTrial::Request(
+        level, [&] { return trialLine(kind, level, frequency, bias, hi, lo); });
+    request.mode
         = (withBias ? CTrialRunner::kBiasTest : 0) | (m_type.signal ? 0 : CTrialRunner::kRepeat);
-    int result = MeasureOnTester(
-        trialLine(kind, level, frequency, bias, hi, lo), value, unit, needs, mode);
-    if (result == CTrialRunner::kRepeatAutomatic) {
-        level = "*";
-        result = MeasureOnTester(trialLine(kind, level, frequency, bias, hi, lo),
-                                 value,
-                                 unit,
-                                 needs,
-                                 mode | CTrialRunner::kRepeat);
-    }
-    if (result == CTrialRunner::kFailed)
+    TrialReading reading;
+    if (!RunTrial(request, reading))
         return;
-    value += OffsetValue() / m_type.offsetScale;
-    if (level == "*") {
-        const TesterRange &range = pair(kind == 'C' ? m_type.currentPair : m_type.voltagePair);
-        WriteLevel(Clamp(kind == 'C' ? m_fCondCurrent : m_fCondVoltage, range.min, range.max),
-                   kind == 'C',
-                   kVoltageUnits,
-                   1e-3f);
-    }
-    if (frequency == "*") {
-        const TesterRange &range = pair(m_type.frequencyPair);
-        WriteScaledToEdit(
-            Clamp(m_fCondFrequency, range.min, range.max), kFrequencyEdit, kFrequencyUnits, 1.0f);
-    }
-    const float reading = dialogvalues::RoundFiveDigits(value);
+    if (level == "*")
+        CSignalTrial::PutBackLevel(
+            *this, kind, pair(kind == 'C' ? m_type.currentPair : m_type.voltagePair));
+    if (frequency == "*")
+        CSignalTrial::PutBackFrequency(*this, pair(m_type.frequencyPair));
+    const float shown
+        = dialogvalues::RoundFiveDigits(reading.value + OffsetValue() / m_type.offsetScale);
     if (m_type.readingAsText) {
-        const std::string text = dialogvalues::ReadingText(reading);
-        ShowReading(reading, &text);
+        const std::string text = dialogvalues::ReadingText(shown);
+        ShowReading(shown, &text);
     } else {
-        ShowReading(reading);
+        ShowReading(shown);
     }
-    UpdateControls();
 }

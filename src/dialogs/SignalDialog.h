@@ -170,17 +170,13 @@ class CSignalDialog : public CCmTrLmDialog
     Q_OBJECT
 
 public:
-    static constexpr int kFrequencyEdit = 1082;
-    static constexpr int kFrequencyUnits = 1083;
     static constexpr int kBiasEdit = 1401;
-    static constexpr int kHighCombo = 1023;
-    static constexpr int kLowCombo = 1024;
     static constexpr int kMilliampIndex = 2;
 
     explicit CSignalDialog(const SignalDialogType &type, QWidget *parent = nullptr);
 
     // The trial measurement of the Measure button (1006).
-    void OnMeasure();
+    void OnMeasure() override;
     const SignalDialogType &Type() const { return m_type; }
     std::vector<int> RequiredIds() const override;
 

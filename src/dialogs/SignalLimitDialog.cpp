@@ -6,6 +6,8 @@
 #include "Document.h"
 #include "EngNumber.h"
 #include "SignalTestObject.h"
+#include "SignalTrial.h"
+#include "SpeedRadios.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
@@ -47,10 +49,6 @@ CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
                               kOffsetEdit});
     for (int i = 0; i < m_type.extraCount; ++i)
         BindNumeric(m_type.extras[size_t(i)].editId, m_type.extras[size_t(i)].allowNegative);
-    if (QWidget *measure = controlWidget(kMeasure))
-        connect(static_cast<QAbstractButton *>(measure), &QAbstractButton::clicked, this, [this] {
-            OnMeasure();
-        });
 }
 
 bool CSignalLimitDialog::ParsePrefixedNumber(const std::string &text, double &value)
@@ -135,7 +133,7 @@ void CSignalLimitDialog::loadFromStep()
     m_signal = stepSignal();
     if (!m_type.currentDrive || m_signal.drive != 'C')
         m_signal.drive = 'V';
-    m_signal.speed = speedletter::Letter(speedletter::Index(m_signal.speed));
+    m_signal.speed = CSpeedRadios::Letter(CSpeedRadios::Index(m_signal.speed));
     m_loaded = stepLimits();
     loadTerminals();
     for (int i = 0; i < PairCount(); ++i) {
@@ -160,7 +158,7 @@ void CSignalLimitDialog::toControls()
     }
     if (existing)
         WriteScaledToEdit(m_signal.frequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
-    setRadioValue(kSpeedShort, speedletter::Index(m_signal.speed));
+    setRadioValue(kSpeedShort, CSpeedRadios::Index(m_signal.speed));
     SetFieldValid(kLevelEdit, existing);
     SetFieldValid(kFrequencyEdit, existing);
     for (int i = 0; i < m_type.extraCount; ++i) {
@@ -193,7 +191,7 @@ bool CSignalLimitDialog::fromControls()
     m_signal.level
         = m_signal.drive == 'C' ? level / 1000.0f : level * ScaleByUnit(1e-3f, levelIndex);
     m_signal.frequency = frequency * ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
-    m_signal.speed = speedletter::Letter(UnitIndex(kSpeedShort));
+    m_signal.speed = CSpeedRadios::Letter(UnitIndex(kSpeedShort));
     return true;
 }
 
@@ -294,8 +292,6 @@ void CSignalLimitDialog::storeToStep()
 
 void CSignalLimitDialog::OnMeasure()
 {
-    if (IsMeasuring() || !test())
-        return;
     std::vector<int> pins;
     for (int combo : trialCombos()) {
         const int pin = GetTerminalNumber(combo);
@@ -369,26 +365,13 @@ void CSignalLimitDialog::OnMeasure()
             return;
     }
 
-    auto measure = [&](int mode, float &value) {
-        const std::string line = trialLine(kind, level, frequency, extras, pins);
-        if (line.empty())
-            return int(CTrialRunner::kFailed);
-        if (line.size() > kMaxTrialLine) {
-            ShowError(IDS_SIGNAL_LINE_TOO_LONG);
-            return int(CTrialRunner::kFailed);
-        }
-        char unit = 0;
-        return MeasureOnTester(line, value, unit, test()->GetCompensationNeeds(), mode);
-    };
-    float value = 0.0f;
-    int result = measure(automatic ? 0 : CTrialRunner::kRepeat, value);
-    if (automatic && result == CTrialRunner::kRepeatAutomatic) {
-        level = "*";
-        result = measure(CTrialRunner::kRepeat, value);
-    }
-    if (result == CTrialRunner::kFailed || result == CTrialRunner::kRepeatAutomatic)
+    CTestDialog::TrialRequest request = CSignalTrial::Request(
+        level, [&] { return trialLine(kind, level, frequency, extras, pins); });
+    request.mode = automatic ? 0 : CTrialRunner::kRepeat;
+    request.fits = TrialFits(*this);
+    TrialReading reading;
+    if (!RunTrial(request, reading))
         return;
-    value += OffsetValue();
     if (level == "*") {
         if (kind == 'C') {
             const TesterRange &range = pair(m_type.currentPair);
@@ -400,13 +383,19 @@ void CSignalLimitDialog::OnMeasure()
                 Clamp(m_fCondVoltage, range.min, range.max), kLevelEdit, kVoltageUnits, 1e-3f);
         }
     }
-    if (frequency == "*") {
-        const TesterRange &range = pair(m_type.frequencyPair);
-        WriteScaledToEdit(
-            Clamp(m_fCondFrequency, range.min, range.max), kFrequencyEdit, kFrequencyUnits, 1.0f);
-    }
-    ShowMeasuredValue(dialogvalues::RoundFiveDigits(value));
-    UpdateControls();
+    if (frequency == "*")
+        CSignalTrial::PutBackFrequency(*this, pair(m_type.frequencyPair));
+    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + OffsetValue()));
+}
+
+std::function<bool(const std::string &)> CSignalLimitDialog::TrialFits(CTestDialog &dialog)
+{
+    return [&dialog](const std::string &line) {
+        if (line.size() <= kMaxTrialLine)
+            return true;
+        dialog.ShowError(IDS_SIGNAL_LINE_TOO_LONG);
+        return false;
+    };
 }
 
 void signalrows::WidenEntries(const CTemplateDialog &dialog, std::initializer_list<int> ids)

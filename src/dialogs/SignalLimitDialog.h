@@ -7,6 +7,7 @@
 #include "TesterLimits.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <array>
 #include <initializer_list>
@@ -61,19 +62,6 @@ struct SignalLimitDialogType
     std::array<SignalExtraEntry, 2> extras;
     int extraCount;
 };
-
-// The speed radios 1031, 1032, 1035 and the step's integration letter;
-// any other letter counts as 'M'.
-namespace speedletter {
-constexpr int Index(char letter)
-{
-    return letter == 'S' ? 0 : letter == 'L' ? 2 : 1;
-}
-constexpr char Letter(int index)
-{
-    return index == 0 ? 'S' : index == 2 ? 'L' : 'M';
-}
-} // namespace speedletter
 
 namespace signalrows {
 // The ids of one template's limit statics: labels of lower, upper,
@@ -158,11 +146,12 @@ class CSignalLimitDialog : public CCmTrLmDialog
     Q_OBJECT
 
 public:
-    static constexpr int kFrequencyEdit = 1082;
-    static constexpr int kFrequencyUnits = 1083;
     static constexpr int kMilliampIndex = 2;
     // The test line buffer of the instrument protocol holds 99 characters.
     static constexpr std::size_t kMaxTrialLine = 99;
+    // Whether a trial line fits the signal family's shorter request; the
+    // message when not.
+    static std::function<bool(const std::string &)> TrialFits(CTestDialog &dialog);
 
     CSignalLimitDialog(const SignalLimitDialogType &type,
                        DialogTemplate table,
@@ -171,7 +160,7 @@ public:
                        QWidget *parent = nullptr);
 
     // The trial measurement of the Measure button (1006).
-    virtual void OnMeasure();
+    void OnMeasure() override;
     const SignalLimitDialogType &Type() const { return m_type; }
 
     // A value text as the instrument reads it: a number, optionally followed

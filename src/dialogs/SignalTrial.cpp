@@ -2,37 +2,35 @@
 
 #include "EngNumber.h"
 #include "StringIds.h"
+#include "TemplateRows.h"
 #include "TesselCommonDialog.h"
 #include "TesterLimits.h"
-#include "TrialLine.h"
 #include "TrialRunner.h"
+
+namespace {
+using D = CTesselCommonDialog;
+}
 
 void CSignalTrial::AppendRows(std::vector<ControlSpec> &table, int group, int row)
 {
-    using K = ControlKind;
     enum : int { kLevelLabel = 30960, kFrequencyLabel };
-    table.insert(table.end(),
-                 {
-                     {kLevelLabel, K::Label, IDS_DLG_LEVEL, group, row, 0},
-                     {kLevelEdit, K::Edit, 0, group, row, 1},
-                     {kLevelUnits, K::Radio, IDS_DLG_UNIT_MV, group, row, 2, 2, 0},
-                     {1076, K::Radio, IDS_DLG_UNIT_V, group, row, 3, 0, 1},
-                     {kFrequencyLabel, K::Label, IDS_DLG_FREQUENCY, group, row + 1, 0},
-                     {kFrequencyEdit, K::Edit, 0, group, row + 1, 1},
-                     {kFrequencyUnits, K::Radio, IDS_DLG_UNIT_HZ, group, row + 1, 2, 3, 0},
-                     {1084, K::Radio, IDS_DLG_UNIT_KHZ, group, row + 1, 3, 0, 1},
-                     {1085, K::Radio, IDS_DLG_UNIT_MHZ, group, row + 1, 4, 0, 2},
-                 });
+    // mV and V: no current drive.
+    table
+        = TemplateRows(std::move(table))
+              .signal(
+                  group, std::span(kVoltageLevelUnits).first(2), row, kLevelLabel, kFrequencyLabel)
+              .take();
 }
 
 bool CSignalTrial::ReadTexts(CTesselCommonDialog &dialog,
                              const TesterRange &level,
                              const TesterRange &frequency,
                              std::string &levelText,
-                             std::string &frequencyText)
+                             std::string &frequencyText,
+                             int frequencyNeededFocus)
 {
-    levelText = dialog.ReadScaledEdit(kLevelEdit, kLevelUnits, 1e-3f);
-    frequencyText = dialog.ReadScaledEdit(kFrequencyEdit, kFrequencyUnits, 1.0f);
+    levelText = dialog.ReadScaledEdit(D::kLevelEdit, D::kVoltageUnits, 1e-3f);
+    frequencyText = dialog.ReadScaledEdit(D::kFrequencyEdit, D::kFrequencyUnits, 1.0f);
     // Zero is the only engineering text that starts with '0'.
     if (levelText.front() == '0')
         levelText = "*";
@@ -40,11 +38,11 @@ bool CSignalTrial::ReadTexts(CTesselCommonDialog &dialog,
                                level.min,
                                level.max,
                                IDS_DLG_LEVEL_VOLTAGE_RANGE,
-                               kLevelEdit))
+                               D::kLevelEdit))
         return false;
     if (frequencyText.front() == '0') {
         if (levelText != "*") {
-            dialog.ShowError(IDS_DLG_FREQUENCY_NEEDED);
+            dialog.ShowError(IDS_DLG_FREQUENCY_NEEDED, frequencyNeededFocus);
             return false;
         }
         frequencyText = "*";
@@ -54,28 +52,42 @@ bool CSignalTrial::ReadTexts(CTesselCommonDialog &dialog,
                               frequency.min,
                               frequency.max,
                               IDS_DLG_FREQUENCY_RANGE,
-                              kFrequencyEdit);
+                              D::kFrequencyEdit);
 }
 
-int CSignalTrial::Measure(CTesselCommonDialog &dialog,
-                          std::string &levelText,
-                          const std::function<std::string(const std::string &)> &line,
-                          int needs,
-                          float &value)
+CTestDialog::TrialRequest CSignalTrial::Request(std::string &levelText,
+                                                std::function<std::string()> line)
 {
-    std::string text = line(levelText);
-    if (!CTrialLine::Fits(dialog, text))
-        return CTrialRunner::kFailed;
-    char unit = 0;
-    int result = dialog.MeasureOnTester(text, value, unit, needs, 0);
-    if (result == CTrialRunner::kRepeatAutomatic) {
-        levelText = "*";
-        text = line(levelText);
-        if (!CTrialLine::Fits(dialog, text))
-            return CTrialRunner::kFailed;
-        result = dialog.MeasureOnTester(text, value, unit, needs, CTrialRunner::kRepeat);
-    }
-    return result;
+    return {.line = std::move(line),
+            .mode = 0,
+            .automaticLevel =
+                [&levelText] {
+                    levelText = "*";
+                    return true;
+                },
+            .fits = {}};
+}
+
+void CSignalTrial::PutBackFrequency(CTesselCommonDialog &dialog, const TesterRange &range)
+{
+    dialog.WriteScaledToEdit(D::Clamp(dialog.m_fCondFrequency, range.min, range.max),
+                             D::kFrequencyEdit,
+                             D::kFrequencyUnits,
+                             1.0f);
+}
+
+void CSignalTrial::PutBackLevel(CTesselCommonDialog &dialog,
+                                char kind,
+                                const TesterRange &range,
+                                bool currentFirst)
+{
+    const bool current = kind == 'C';
+    const float value
+        = D::Clamp(current ? dialog.m_fCondCurrent : dialog.m_fCondVoltage, range.min, range.max);
+    if (currentFirst)
+        dialog.WriteLevel(value, !current, D::kCurrentUnits, 1e-6f);
+    else
+        dialog.WriteLevel(value, current, D::kVoltageUnits, 1e-3f);
 }
 
 void CSignalTrial::ShowReported(CTesselCommonDialog &dialog,
@@ -87,13 +99,9 @@ void CSignalTrial::ShowReported(CTesselCommonDialog &dialog,
     if (levelText == "*")
         dialog.WriteScaledToEdit(
             CTesselCommonDialog::Clamp(dialog.m_fCondVoltage, level.min, level.max),
-            kLevelEdit,
-            kLevelUnits,
+            D::kLevelEdit,
+            D::kVoltageUnits,
             1e-3f);
     if (frequencyText == "*")
-        dialog.WriteScaledToEdit(
-            CTesselCommonDialog::Clamp(dialog.m_fCondFrequency, frequency.min, frequency.max),
-            kFrequencyEdit,
-            kFrequencyUnits,
-            1.0f);
+        PutBackFrequency(dialog, frequency);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DialogTemplate.h"
+#include "TestDialog.h"
 
 #include <functional>
 #include <string>
@@ -15,11 +16,6 @@ struct TesterRange;
 class CSignalTrial
 {
 public:
-    static constexpr int kLevelEdit = 1054;
-    static constexpr int kLevelUnits = 1075; // mV, V (1076)
-    static constexpr int kFrequencyEdit = 1082;
-    static constexpr int kFrequencyUnits = 1083; // Hz, kHz (1084), MHz (1085)
-
     // Appends the level row at `row` and the frequency row below it to `group`.
     static void AppendRows(std::vector<ControlSpec> &table, int group, int row);
 
@@ -31,16 +27,23 @@ public:
                           const TesterRange &level,
                           const TesterRange &frequency,
                           std::string &levelText,
-                          std::string &frequencyText);
+                          std::string &frequencyText,
+                          int frequencyNeededFocus = -1);
 
-    // Measures the line `line(levelText)`; when the instrument asks for an
-    // automatic level, measures again with the level "*". A line longer
-    // than a request is refused. The result of the last measurement.
-    static int Measure(CTesselCommonDialog &dialog,
-                       std::string &levelText,
-                       const std::function<std::string(const std::string &)> &line,
-                       int needs,
-                       float &value);
+    // The trial of a line with a level the instrument may choose: when it
+    // asks to, `levelText` becomes "*" and the line is measured again.
+    static CTestDialog::TrialRequest Request(std::string &levelText,
+                                             std::function<std::string()> line);
+
+    // Puts back what the instrument chose for a "*" of the line, within
+    // the tester's range: the frequency in 1082 (from Hz), the level of
+    // `kind` ('C' current, else voltage) in 1054 on group 1075 (mV, V, mA)
+    // or, `currentFirst`, 1175 (uA, mA, mV).
+    static void PutBackFrequency(CTesselCommonDialog &dialog, const TesterRange &range);
+    static void PutBackLevel(CTesselCommonDialog &dialog,
+                             char kind,
+                             const TesterRange &range,
+                             bool currentFirst = false);
 
     // Shows the level and frequency the instrument reported, within their
     // pairs, in the entries that were left to it.

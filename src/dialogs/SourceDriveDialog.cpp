@@ -6,6 +6,7 @@
 #include "ExternalSource.h"
 #include "ExternalSourceDrive.h"
 #include "SourceDriveTestObject.h"
+#include "SpeedRadios.h"
 #include "StringIds.h"
 #include "TrialRunner.h"
 
@@ -28,7 +29,6 @@ CSourceDriveDialog::CSourceDriveDialog(DialogTemplate table,
         if (auto *button = control<QAbstractButton>(id))
             connect(button, &QAbstractButton::clicked, this, handler);
     };
-    onClick(kMeasure, [this] { OnMeasure(); });
     onClick(kDriveCurrent, [this] { setDrive(0); });
     onClick(kDriveVoltage, [this] { setDrive(1); });
 }
@@ -60,7 +60,7 @@ void CSourceDriveDialog::loadDrive(const CSourceDriveTestObject &step)
     m_fLevel = step.m_fLevel;
     m_fSecond = step.m_fSecondLevel;
     m_fFrequency = step.m_fFrequency;
-    m_nSpeed = step.m_cIntegration == 'S' ? 0 : step.m_cIntegration == 'L' ? 2 : 1;
+    m_nSpeed = CSpeedRadios::Index(step.m_cIntegration);
 }
 
 void CSourceDriveDialog::driveToControls(const CSourceDriveTestObject &step)
@@ -135,11 +135,10 @@ bool CSourceDriveDialog::checkLimitValues(int limitPair, int rangeMessage, int o
 
 void CSourceDriveDialog::storeDrive(CSourceDriveTestObject &step) const
 {
-    static constexpr char kSpeeds[] = {'S', 'M', 'L'};
     step.m_strKeyword = m_type.keyword;
     step.m_fLevel = m_fLevel;
     step.m_fFrequency = m_fFrequency;
-    step.m_cIntegration = kSpeeds[m_nSpeed >= 0 && m_nSpeed <= 2 ? m_nSpeed : 1];
+    step.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
     if (!m_type.externalSource) {
         step.m_fSecondLevel = m_fSecond;
         step.m_cSourceType = m_nDrive == 0 ? 'C' : 'V';
@@ -218,11 +217,11 @@ bool CSourceDriveDialog::checkSourceFrequency(const ExternalSource &source, floa
 
 bool CSourceDriveDialog::measureAndShow(const std::string &line, char &reply)
 {
-    float value = 0.0f;
-    if (MeasureOnTester(line, value, reply, test()->GetCompensationNeeds(), CTrialRunner::kRepeat)
-        == CTrialRunner::kFailed)
+    TrialReading reading;
+    reading.unit = reply;
+    if (!RunTrial(line, reading))
         return false;
-    ShowReading(dialogvalues::RoundFiveDigits(value + offsetInStepUnit()));
-    UpdateControls();
+    reply = reading.unit;
+    ShowReading(dialogvalues::RoundFiveDigits(reading.value + offsetInStepUnit()));
     return true;
 }

@@ -39,8 +39,6 @@ public:
     static constexpr int kPlainLevelEdit = 1528;
     static constexpr int kDriveCurrent = 1527;
     static constexpr int kDriveVoltage = 1177;
-    static constexpr int kFrequencyEdit = 1082;
-    static constexpr int kFrequencyUnits = 1083;
     static constexpr float kLimitBase = 1e-3f;
 
     CSourceDriveDialog(DialogTemplate table,
@@ -53,7 +51,7 @@ public:
     int LevelEditId() const { return m_type.externalSource ? kLevelEdit : kPlainLevelEdit; }
     bool CurrentDrive() const { return !m_type.externalSource && m_nDrive == 0; }
     // The trial measurement of button 1006.
-    virtual void OnMeasure() = 0;
+    void OnMeasure() override = 0;
 
 protected:
     void prepareOpen() override;

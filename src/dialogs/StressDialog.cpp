@@ -80,9 +80,23 @@ DialogTemplate CStressDialog::Template(const StressDialogType &type)
 CStressDialog::CStressDialog(const StressDialogType &type, QWidget *parent)
     : CStepDialog(Template(type), type.titleId, kPairs, {}, parent)
     , m_type(type)
+    , m_fields(*this, fields())
+{}
+
+std::vector<CFieldBinder::Field> CStressDialog::fields()
 {
-    for (int id : {kLevelEdit, kFrequencyEdit, kTimeEdit, kPowerEdit})
-        BindNumeric(id, false);
+    using F = CFieldBinder;
+    const int first = m_type.firstPair;
+    // Only the external source's entries have unit radios; the power's
+    // range check is widened and stays by hand.
+    return {m_type.externalSource
+                ? F::VoltageLevel(m_fVoltage, first)
+                : F::Plain(kLevelEdit, m_fVoltage, first, IDS_DLG_LEVEL_VOLTAGE_RANGE),
+            m_type.externalSource
+                ? F::Frequency(m_fFrequency, first + 1)
+                : F::Plain(kFrequencyEdit, m_fFrequency, first + 1, IDS_DLG_FREQUENCY_RANGE),
+            F::Plain(kTimeEdit, m_fTime, first + 2, IDS_WS_SECOND_TIME_RANGE),
+            F::Plain(kPowerEdit, m_fPower, -1, 0)};
 }
 
 const TesterRange &CStressDialog::pair(int offset) const
@@ -111,18 +125,7 @@ void CStressDialog::loadFromStep()
 
 void CStressDialog::toControls()
 {
-    if (m_type.externalSource) {
-        WriteScaledToEdit(m_fVoltage, kLevelEdit, kVoltageUnits, 1e-3f);
-        WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
-    } else {
-        WriteNumber(kLevelEdit, m_fVoltage);
-        WriteNumber(kFrequencyEdit, m_fFrequency);
-    }
-    WriteNumber(kTimeEdit, m_fTime);
-    WriteNumber(kPowerEdit, m_fPower);
-    const bool existing = !IsNewStep();
-    for (int id : {kLevelEdit, kFrequencyEdit, kTimeEdit, kPowerEdit})
-        SetFieldValid(id, existing);
+    m_fields.Show(!IsNewStep());
     InitOffsetFromTest(1.0f, step());
 }
 
@@ -139,36 +142,20 @@ void CStressDialog::finishOpen()
 
 bool CStressDialog::fromControls()
 {
-    float voltage = 0.0f;
-    float frequency = 0.0f;
-    if (!ReadNumber(kLevelEdit, voltage) || !ReadNumber(kFrequencyEdit, frequency)
-        || !ReadNumber(kTimeEdit, m_fTime) || !ReadNumber(kPowerEdit, m_fPower) || !SaveOffset())
-        return false;
-    if (m_type.externalSource) {
-        voltage *= ScaleByUnit(1e-3f, UnitIndex(kVoltageUnits));
-        frequency *= ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
-    }
-    m_fVoltage = voltage;
-    m_fFrequency = frequency;
-    return true;
+    return m_fields.Read() && SaveOffset();
 }
 
 bool CStressDialog::checkValues()
 {
-    const TesterRange &voltage = pair(0);
-    const TesterRange &frequency = pair(1);
-    const TesterRange &time = pair(2);
     const TesterRange &power = pair(kPairPower);
     const TesterRange &offset = pair(4);
-    if (CheckRange(m_fVoltage, voltage.min, voltage.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kLevelEdit)
-        || CheckRange(
-            m_fFrequency, frequency.min, frequency.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit)
+    if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
         || CheckOffset(OffsetValue(), offset.min, offset.max, "W"))
         return false;
     if (!CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]))
         return false;
     return !CheckRange(m_fPower, power.min, power.max * 1.000001f, IDS_DLG_POWER_RANGE, kPowerEdit)
-           && !CheckRange(m_fTime, time.min, time.max, IDS_WS_SECOND_TIME_RANGE, kTimeEdit);
+           && m_fields.Check(kTimeEdit);
 }
 
 void CStressDialog::storeToStep()

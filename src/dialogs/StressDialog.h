@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmTrDialog.h"
+#include "FieldBinder.h"
 #include "StepDialog.h"
 #include "StressTestObject.h"
 #include "StringIds.h"
@@ -28,8 +29,6 @@ class CStressDialog : public CStepDialog<CCmTrDialog, CStressTestObject>
     Q_OBJECT
 
 public:
-    static constexpr int kFrequencyEdit = 1082;
-    static constexpr int kFrequencyUnits = 1083;
     static constexpr int kTimeEdit = 1121;
     static constexpr int kPowerEdit = 1210;
 
@@ -48,10 +47,12 @@ protected:
 
 private:
     const TesterRange &pair(int offset) const;
+    std::vector<CFieldBinder::Field> fields();
 
     const StressDialogType &m_type;
     float m_fVoltage = 0.0f;   // V
     float m_fFrequency = 0.0f; // Hz
     float m_fTime = 0.0f;      // s
     float m_fPower = 0.0f;     // W
+    CFieldBinder m_fields;
 };

@@ -4,6 +4,7 @@
 #include "Document.h"
 #include "EngNumber.h"
 #include "MessageService.h"
+#include "SignalTrial.h"
 #include "TRTestObject.h"
 #include "TemplateRows.h"
 #include "TrialRunner.h"
@@ -117,37 +118,15 @@ void CTRDialog::storeToStep()
 
 void CTRDialog::OnMeasure()
 {
-    if (IsMeasuring() || !test())
-        return;
     int pins[6] = {};
     static constexpr int kCombos[6] = {1080, 1094, 1206, 1207, 1070, 1074};
     if (!trialPins(kCombos, pins) || !checkPairs())
         return;
-    std::string level = ReadScaledEdit(kLevelEdit, kVoltageUnits, 1e-3f);
-    std::string frequency = ReadScaledEdit(kFrequencyEdit, kFrequencyUnits, 1.0f);
-    // The only engineering text that starts with '0' is zero: the
-    // instrument chooses.
-    if (level.front() == '0')
-        level = "*";
-    else if (CheckRange(CEngNumber(level).GetValue(),
-                        m_ranges.level.min,
-                        m_ranges.level.max,
-                        IDS_DLG_LEVEL_VOLTAGE_RANGE,
-                        kLevelEdit))
+    std::string level;
+    std::string frequency;
+    if (!CSignalTrial::ReadTexts(
+            *this, m_ranges.level, m_ranges.frequency, level, frequency, kFrequencyEdit))
         return;
-    if (frequency.front() == '0') {
-        if (level != "*") {
-            ShowError(IDS_DLG_FREQUENCY_NEEDED, kFrequencyEdit);
-            return;
-        }
-        frequency = "*";
-    } else if (CheckRange(CEngNumber(frequency).GetValue(),
-                          m_ranges.frequency.min,
-                          m_ranges.frequency.max,
-                          IDS_DLG_FREQUENCY_RANGE,
-                          kFrequencyEdit)) {
-        return;
-    }
     if (!SaveOffset() || CheckOffset(OffsetValue(), m_ranges.offset.min, m_ranges.offset.max, ""))
         return;
     const auto line = [&] {
@@ -162,16 +141,10 @@ void CTRDialog::OnMeasure()
                                pins[4],
                                pins[5]);
     };
-    float value = 0.0f;
-    char reply = GetPolarityChar();
-    const int needs = test()->GetCompensationNeeds();
-    int result = MeasureOnTester(line(), value, reply, needs, 0);
-    if (result == CTrialRunner::kRepeatAutomatic) {
-        level = "*";
-        result = MeasureOnTester(line(), value, reply, needs, CTrialRunner::kRepeat);
-    }
-    if (result == CTrialRunner::kFailed)
+    TrialReading reading;
+    reading.unit = GetPolarityChar();
+    if (!RunTrial(CSignalTrial::Request(level, line), reading))
         return;
     showReported(level == "*", frequency == "*");
-    showTrialResult(std::fabs(value + OffsetValue()), reply);
+    showTrialResult(std::fabs(reading.value + OffsetValue()), reading.unit);
 }

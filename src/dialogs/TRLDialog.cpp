@@ -180,8 +180,6 @@ void CTRLDialog::storeToStep()
 
 void CTRLDialog::OnMeasure()
 {
-    if (IsMeasuring() || !test())
-        return;
     int pins[4] = {};
     static constexpr int kCombos[4] = {1206, 1207, 1070, 1074};
     if (!trialPins(kCombos, pins) || !checkPairs())
@@ -232,17 +230,19 @@ void CTRLDialog::OnMeasure()
                                pins[2],
                                pins[3]);
     };
-    float value = 0.0f;
-    char reply = GetPolarityChar();
-    const int needs = test()->GetCompensationNeeds();
-    int result = MeasureOnTester(line(), value, reply, needs, 0);
-    if (result == CTrialRunner::kRepeatAutomatic) {
-        level = "*";
-        if (!automatic)
-            second = "*";
-        result = MeasureOnTester(line(), value, reply, needs, CTrialRunner::kRepeat);
-    }
-    if (result == CTrialRunner::kFailed)
+    TrialReading reading;
+    reading.unit = GetPolarityChar();
+    if (!RunTrial({.line = line,
+                   .mode = 0,
+                   .automaticLevel =
+                       [&] {
+                           level = "*";
+                           if (!automatic)
+                               second = "*";
+                           return true;
+                       },
+                   .fits = {}},
+                  reading))
         return;
     showReported(level == "*", frequency == "*");
     // A second level the instrument chose is asked for afterwards.
@@ -254,5 +254,5 @@ void CTRLDialog::OnMeasure()
                           1e-3f);
         m_bWritingSecond = false;
     }
-    showTrialResult(std::fabs(value + OffsetValue()), reply);
+    showTrialResult(std::fabs(reading.value + OffsetValue()), reading.unit);
 }

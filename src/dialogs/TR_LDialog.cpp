@@ -4,6 +4,8 @@
 #include "DialogValues.h"
 #include "Document.h"
 #include "MessageService.h"
+#include "SignalTrial.h"
+#include "SpeedRadios.h"
 #include "StringIds.h"
 #include "TurnsRatioTestObject.h"
 
@@ -22,7 +24,6 @@ constexpr int kLimitEdits[8] = {CTR_LDialog::kN1,
 constexpr int kRatioControls[] = {1272, 1098, 1099, 1096, 1282, 1093, 1092, 1283, 1095, 1284, 1091};
 constexpr int kTurnsControls[] = {1274, 1275, 1276, 1281, 1210, 1277, 1278, 1279, 1280};
 constexpr char kPolarityLetters[] = {'+', '-', 'X'};
-constexpr char kSpeedLetters[] = {'S', 'M', 'L'};
 
 float *member(ratiolimits::Values &v, int index)
 {
@@ -41,9 +42,10 @@ CTR_LDialog::CTR_LDialog(DialogTemplate table,
     : CCmTrDialog(table, titleId, pairs, {}, parent)
     , m_nFirstPair(firstPair)
     , m_nOffsetPosition(offsetPosition)
+    , m_fields(*this,
+               {CFieldBinder::VoltageLevel(m_fLevel, firstPair),
+                CFieldBinder::Frequency(m_fFrequency, firstPair + 1)})
 {
-    BindNumeric(kLevelEdit, false);
-    BindNumeric(kFrequencyEdit, false);
     for (int i = 0; i < 8; ++i) {
         if (auto *edit = control<QLineEdit>(kLimitEdits[i]))
             connect(edit, &QLineEdit::textChanged, this, [this, i] { onLimitEdit(i); });
@@ -54,7 +56,6 @@ CTR_LDialog::CTR_LDialog(DialogTemplate table,
     };
     onClick(kTypeRatio, [this] { SetLimitType(ratiolimits::kRatio); });
     onClick(kTypeTurns, [this] { SetLimitType(ratiolimits::kTurns); });
-    onClick(kMeasure, [this] { OnMeasure(); });
 }
 
 CTR_LDialog::Ranges CTR_LDialog::LoadTesterRanges() const
@@ -189,22 +190,16 @@ void CTR_LDialog::loadCommon(const CTurnsRatioTestObject &s)
 void CTR_LDialog::commonToControls()
 {
     m_ranges = LoadTesterRanges();
-    WriteScaledToEdit(m_fLevel, kLevelEdit, kVoltageUnits, 1e-3f);
-    WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
+    m_fields.Show(!IsNewStep());
     setRadioValue(kPolarityPlus, m_nPolarity);
     setRadioValue(kSpeedShort, m_nSpeed);
-    const bool existing = !IsNewStep();
-    SetFieldValid(kLevelEdit, existing);
-    SetFieldValid(kFrequencyEdit, existing);
     writeLimitValues();
     InitOffsetFromTest(1.0f, *test());
 }
 
 bool CTR_LDialog::commonFromControls()
 {
-    float level = 0.0f;
-    float frequency = 0.0f;
-    if (!ReadNumber(kLevelEdit, level) || !ReadNumber(kFrequencyEdit, frequency) || !SaveOffset())
+    if (!m_fields.Read() || !SaveOffset())
         return false;
     if (m_nLimitType == ratiolimits::kRatio) {
         if (!ReadNumber(kN1, m_values.n1) || !ReadNumber(kN2, m_values.n2)
@@ -217,8 +212,6 @@ bool CTR_LDialog::commonFromControls()
                || !ReadNumber(kTolerance2, m_values.tolerance2)) {
         return false;
     }
-    m_fLevel = level * ScaleByUnit(1e-3f, UnitIndex(kVoltageUnits));
-    m_fFrequency = frequency * ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
     m_nPolarity = radioValue(kPolarityPlus);
     m_nSpeed = radioValue(kSpeedShort);
     return true;
@@ -227,9 +220,7 @@ bool CTR_LDialog::commonFromControls()
 bool CTR_LDialog::Validate()
 {
     const Ranges &r = m_ranges;
-    if (CheckRange(m_fLevel, r.level.min, r.level.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kLevelEdit)
-        || CheckRange(
-            m_fFrequency, r.frequency.min, r.frequency.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit)
+    if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
         || CheckOffset(OffsetValue(), r.offset.min, r.offset.max, ""))
         return false;
     const ratiolimits::Values &v = m_values;
@@ -280,7 +271,7 @@ void CTR_LDialog::storeCommon(CTurnsRatioTestObject &s, const char *keyword) con
         s.m_fPlusTolerance = m_values.plus;
     }
     s.m_cPolarity = kPolarityLetters[m_nPolarity >= 0 && m_nPolarity <= 2 ? m_nPolarity : 2];
-    s.m_cIntegration = kSpeedLetters[m_nSpeed >= 0 && m_nSpeed <= 2 ? m_nSpeed : 1];
+    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
     s.m_cLimitType = m_nLimitType == ratiolimits::kTurns ? 'T' : 'P';
 }
 
@@ -292,10 +283,7 @@ void CTR_LDialog::showReported(bool level, bool frequency)
                           kVoltageUnits,
                           1e-3f);
     if (frequency)
-        WriteScaledToEdit(Clamp(m_fCondFrequency, m_ranges.frequency.min, m_ranges.frequency.max),
-                          kFrequencyEdit,
-                          kFrequencyUnits,
-                          1.0f);
+        CSignalTrial::PutBackFrequency(*this, m_ranges.frequency);
 }
 
 void CTR_LDialog::showTrialResult(float ratio, char polarity)

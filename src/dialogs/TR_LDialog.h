@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmTrDialog.h"
+#include "FieldBinder.h"
 #include "RatioLimits.h"
 #include "StringIds.h"
 #include "TesterLimits.h"
@@ -20,8 +21,6 @@ class CTR_LDialog : public CCmTrDialog
     Q_OBJECT
 
 public:
-    static constexpr int kFrequencyEdit = 1082;
-    static constexpr int kFrequencyUnits = 1083;
     static constexpr int kTypeRatio = 1263;
     static constexpr int kTypeTurns = 1273;
     static constexpr int kN1 = 1095;
@@ -58,7 +57,7 @@ public:
     void SetLimitType(int type);
     int LimitType() const { return m_nLimitType; }
     ratiolimits::Values LimitValues() const { return m_values; }
-    virtual void OnMeasure() = 0;
+    void OnMeasure() override = 0;
 
 protected:
     bool isInputComplete() const override;
@@ -89,8 +88,9 @@ protected:
     Ranges m_ranges{};
     float m_fLevel = 0.0f;     // V
     float m_fFrequency = 0.0f; // Hz
-    int m_nPolarity = 2;       // 0 +, 1 -, 2 X
-    int m_nSpeed = 1;          // 0 S, 1 M, 2 L
+    CFieldBinder m_fields;
+    int m_nPolarity = 2; // 0 +, 1 -, 2 X
+    int m_nSpeed = 1;    // 0 S, 1 M, 2 L
 
 private:
     void onLimitEdit(int index);

@@ -186,15 +186,17 @@ TemplateRows &TemplateRows::radios(
     return *this;
 }
 
-TemplateRows &TemplateRows::signal(int group, std::span<const RadioSpec> levelUnits)
+TemplateRows &TemplateRows::signal(
+    int group, std::span<const RadioSpec> levelUnits, int row, int levelLabel, int frequencyLabel)
 {
-    entry(group, 0, 0, IDS_DLG_LEVEL, 1054).radios(group, 0, 2, levelUnits);
-    return entry(group, 1, 0, IDS_DLG_FREQUENCY, 1082).radios(group, 1, 2, kFrequencyUnits);
+    entry(group, row, levelLabel, IDS_DLG_LEVEL, 1054).radios(group, row, 2, levelUnits);
+    return entry(group, row + 1, frequencyLabel, IDS_DLG_FREQUENCY, 1082)
+        .radios(group, row + 1, 2, kFrequencyUnits);
 }
 
-TemplateRows &TemplateRows::speed(int group, int row)
+TemplateRows &TemplateRows::speed(int group, int row, int labelId)
 {
-    return label(group, row, 0, IDS_DLG_SPEED).radios(group, row, 2, kSpeeds);
+    return label(group, row, 0, IDS_DLG_SPEED, labelId).radios(group, row, 2, kSpeeds);
 }
 
 TemplateRows &TemplateRows::pair(

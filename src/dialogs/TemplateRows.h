@@ -65,6 +65,10 @@ public:
 
     // The logo above everything.
     TemplateRows();
+    // Goes on with rows written so far (no logo is added).
+    explicit TemplateRows(std::vector<ControlSpec> rows)
+        : m_rows(std::move(rows))
+    {}
 
     TemplateRows &add(const ControlSpec &row);
     // A new frame at (row, column) of the dialog; returns its id.
@@ -82,9 +86,14 @@ public:
     // A plain label at (row, column).
     TemplateRows &label(int group, int row, int column, int textId, int id = 0);
     // Level 1054 with its unit radios, frequency 1082 (Hz, kHz, MHz), in
-    // rows 0 and 1; the speed radios 1031 in a row of their own.
-    TemplateRows &signal(int group, std::span<const RadioSpec> levelUnits);
-    TemplateRows &speed(int group, int row);
+    // rows `row` and `row` + 1; the speed radios 1031 in a row of their own.
+    // Labels take the ids given (0: one of our own).
+    TemplateRows &signal(int group,
+                         std::span<const RadioSpec> levelUnits,
+                         int row = 0,
+                         int levelLabel = 0,
+                         int frequencyLabel = 0);
+    TemplateRows &speed(int group, int row, int labelId = 0);
     // A high and a low terminal combo under the two labels.
     TemplateRows &pair(int group, int row, int first, int second, int firstText, int secondText);
     // Mode radios (1263 P, 1260 V, 1261 G, 1262 L) when `modes`, then

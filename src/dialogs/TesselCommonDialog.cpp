@@ -155,8 +155,6 @@ bool CTesselCommonDialog::ReadTrialSignal(const TrialSignal &signal,
                                           std::string &level,
                                           std::string &frequency)
 {
-    constexpr int kFrequencyEdit = 1082;
-    constexpr int kFrequencyUnits = 1083;
     if (signal.currentFirst)
         ReadLevelCurrentFirst(level, kind);
     else

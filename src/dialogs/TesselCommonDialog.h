@@ -31,6 +31,8 @@ public:
     static constexpr int kLevelVoltageCheck = 1177;
     static constexpr int kVoltageUnits = 1075;
     static constexpr int kCurrentUnits = 1175;
+    static constexpr int kFrequencyEdit = 1082;
+    static constexpr int kFrequencyUnits = 1083; // Hz, kHz (1084), MHz (1085)
 
     CTesselCommonDialog(DialogTemplate table, int titleId, QWidget *parent = nullptr);
 

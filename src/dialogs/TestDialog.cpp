@@ -4,9 +4,11 @@
 #include "DialogValues.h"
 #include "Document.h"
 #include "MessageService.h"
+#include "SpeedRadios.h"
 #include "StringIds.h"
 #include "TesselLink.h"
 #include "TestObject.h"
+#include "TrialLine.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
@@ -22,7 +24,17 @@
 
 CTestDialog::CTestDialog(DialogTemplate table, int titleId, QWidget *parent)
     : CTemplateDialog(table, titleId, parent)
-{}
+{
+    if (auto *measure = control<QAbstractButton>(kMeasure)) {
+        connect(measure, &QAbstractButton::clicked, this, [this] {
+            if (m_bMeasuring || !m_pTest)
+                return;
+            OnMeasure();
+            // The reading may have completed an entry.
+            UpdateControls();
+        });
+    }
+}
 
 CTestDialog::~CTestDialog() = default;
 
@@ -192,11 +204,7 @@ char CTestDialog::GetSpeedChar() const
         auto *radio = control<QRadioButton>(id);
         return radio && radio->isChecked();
     };
-    if (checked(kSpeedShort))
-        return 'S';
-    if (checked(kSpeedLong))
-        return 'L';
-    return 'M';
+    return CSpeedRadios::Letter(checked(kSpeedShort) ? 0 : checked(kSpeedLong) ? 2 : 1);
 }
 
 char CTestDialog::GetPolarityChar() const
@@ -285,6 +293,27 @@ int CTestDialog::MeasureOnTester(
         m_fCondCurrent = runner.conditions().current;
     }
     return result;
+}
+
+bool CTestDialog::RunTrial(const TrialRequest &request, TrialReading &reading)
+{
+    const int needs = m_pTest ? m_pTest->GetCompensationNeeds() : 0;
+    auto measure = [&](int mode) {
+        const std::string line = request.line();
+        if (line.empty())
+            return int(CTrialRunner::kFailed);
+        if (request.fits ? !request.fits(line) : !CTrialLine::Fits(*this, line))
+            return int(CTrialRunner::kFailed);
+        return MeasureOnTester(line, reading.value, reading.unit, needs, mode);
+    };
+    reading.automaticLevel = false;
+    int result = measure(request.mode);
+    if (result == CTrialRunner::kRepeatAutomatic) {
+        reading.automaticLevel = true;
+        if (request.automaticLevel && request.automaticLevel())
+            result = measure(request.mode | CTrialRunner::kRepeat);
+    }
+    return result != CTrialRunner::kFailed;
 }
 
 bool CTestDialog::RunCompensation(int kind, TesselLink &link)

@@ -2,7 +2,9 @@
 
 #include "StringArrays.h"
 #include "TemplateDialog.h"
+#include "TrialRunner.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,10 +82,46 @@ public:
     // after message 72 (no link) or 81022 (no answer; the model is KM7100).
     bool IdentifyTester(std::string &model);
 
-    // Trial measurement (see CTrialRunner): 0 failed, 1 measured, 3 repeat
-    // with an automatic level. Measure, OK and Cancel are disabled while it
-    // runs; the reported conditions land in m_fCond*.
-    int MeasureOnTester(const std::string &line, float &value, char &unit, int needs, int mode);
+    // The trial measurement of Measure (1006), which the framework wires to
+    // it: never while one runs, nor before a step is open. The dialog reads
+    // and checks its entries, builds a TrialRequest, calls RunTrial and
+    // shows the reading; OK is updated after it.
+    virtual void OnMeasure() {}
+
+    // What differs from one dialog's trial measurement to the next.
+    struct TrialRequest
+    {
+        // The request line (without its tag); built again for the repeat.
+        // Empty: nothing is sent (the builder has shown why).
+        std::function<std::string()> line;
+        // CTrialRunner mode bits of the first measurement: kRepeat where
+        // the instrument has no level to choose (an over-range reading is
+        // an error at once), 0 where it may choose it; kBiasTest.
+        int mode = CTrialRunner::kRepeat;
+        // When the instrument asks to choose the level and the user
+        // agrees: the dialog's level becomes "*"; true measures again
+        // with it, false keeps the first reading.
+        std::function<bool()> automaticLevel;
+        // Whether the line fits one request, with the message when not;
+        // CTrialLine::Fits when empty.
+        std::function<bool(const std::string &)> fits;
+    };
+    struct TrialReading
+    {
+        float value = 0.0f;
+        char unit = 0;               // or the polarity letter, as the instrument sent it
+        bool automaticLevel = false; // the instrument chose the level
+    };
+    // The one trial measurement: request (with the step's compensation
+    // needs), status decoding, and the repeat with "*" on the instrument's
+    // request. False when nothing was measured (the message was shown).
+    bool RunTrial(const TrialRequest &request, TrialReading &reading);
+    // A fixed line with no level the instrument could choose.
+    bool RunTrial(const std::string &line, TrialReading &reading)
+    {
+        return RunTrial({[&line] { return line; }, CTrialRunner::kRepeat, {}, {}}, reading);
+    }
+
     bool RunCompensation(int kind, TesselLink &link);
     bool RequestConditions();
     bool RequestXY();
@@ -137,6 +175,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // One request of RunTrial (see CTrialRunner): 0 failed, 1 measured, 3
+    // repeat with an automatic level. Measure, OK and Cancel are disabled
+    // while it runs; the reported conditions land in m_fCond*.
+    int MeasureOnTester(const std::string &line, float &value, char &unit, int needs, int mode);
+
     Document *m_pDocument = nullptr;
     CTestObject *m_pTest = nullptr;
     bool m_bMeasuring = false;

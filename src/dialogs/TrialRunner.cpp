@@ -1,19 +1,13 @@
 #include "TrialRunner.h"
 
 #include "CLocale.h"
-#include "CompensateDialog.h"
+#include "CompensationQuestion.h"
 #include "FieldScanner.h"
 #include "MessageService.h"
 #include "StringIds.h"
 #include "TesselLink.h"
 
 namespace {
-
-CTrialRunner::CompensationAsker &asker()
-{
-    static CTrialRunner::CompensationAsker current;
-    return current;
-}
 
 // Compensations of one trial measurement.
 struct CompensationTally
@@ -34,19 +28,9 @@ void compensate(TesselLink &link, int kind, int questionId, CompensationTally &t
 
 } // namespace
 
-CTrialRunner::CompensationAsker CTrialRunner::SetCompensationAsker(CompensationAsker next)
-{
-    CompensationAsker previous = std::move(asker());
-    asker() = std::move(next);
-    return previous;
-}
-
 bool CTrialRunner::AskCompensation()
 {
-    if (asker())
-        return asker()();
-    CCompensateDialog dialog;
-    return dialog.Ask() == 1;
+    return CService<ICompensationQuestion>::Get().AskCompensation();
 }
 
 CTrialRunner::StatusAction CTrialRunner::DecodeStatus(unsigned status, int mode)

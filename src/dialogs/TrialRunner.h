@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 class TesselLink;
@@ -68,11 +67,7 @@ public:
     static bool ParseResult(const std::string &text, unsigned &status, float &value, char &unit);
 
     // Whether the user wants to compensate before a trial measurement: the
-    // compensation dialog (CCompensateDialog::Ask; false without asking
-    // while the Measure Compensation preference is off). Tests put a
-    // scripted answer in its place.
-    using CompensationAsker = std::function<bool()>;
-    static CompensationAsker SetCompensationAsker(CompensationAsker asker);
+    // compensation question in use (CService<ICompensationQuestion>).
     static bool AskCompensation();
 
 private:

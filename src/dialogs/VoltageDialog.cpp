@@ -239,7 +239,7 @@ bool CVoltageDialog::trialTerminals(int pins[4])
 
 void CVoltageDialog::OnMeasure()
 {
-    if (IsMeasuring() || !test() || !fromControls())
+    if (!fromControls())
         return;
     int pins[4] = {};
     std::string level, second, frequency;

@@ -87,15 +87,28 @@ DialogTemplate CWithstandDialog::Template(const WithstandDialogType &type)
 CWithstandDialog::CWithstandDialog(const WithstandDialogType &type, QWidget *parent)
     : CStepDialog(Template(type), type.titleId, {}, CTerminalListBlock::Lists(), parent)
     , m_type(type)
+    , m_fields(*this, fields())
 {
-    for (int id : {kVoltageEdit, kTimeEdit, kCurrentEdit})
-        BindNumeric(id, false);
-    if (type.frequency)
-        BindNumeric(kFrequencyEdit, false);
-    if (type.secondTime)
-        BindNumeric(kSecondTimeEdit, false);
-    if (auto *measure = control<QAbstractButton>(kMeasure))
-        connect(measure, &QAbstractButton::clicked, this, [this] { OnMeasure(); });
+    BindNumeric(kCurrentEdit, false);
+}
+
+std::vector<CFieldBinder::Field> CWithstandDialog::fields()
+{
+    using F = CFieldBinder;
+    std::vector<F::Field> fields = {F::Scaled(kVoltageEdit,
+                                              m_fVoltage,
+                                              kVoltageUnits,
+                                              1.0f,
+                                              m_type.voltagePair,
+                                              IDS_DLG_LEVEL_VOLTAGE_RANGE)};
+    if (m_type.frequency)
+        fields.push_back(
+            F::Plain(kFrequencyEdit, m_fFrequency, m_type.frequencyPair, IDS_DLG_FREQUENCY_RANGE));
+    fields.push_back(F::Plain(kTimeEdit, m_fTime, m_type.timePair, IDS_WS_TIME_RANGE));
+    if (m_type.secondTime)
+        fields.push_back(F::Plain(
+            kSecondTimeEdit, m_fSecondTime, m_type.secondTimePair, IDS_WS_SECOND_TIME_RANGE));
+    return fields;
 }
 
 void CWithstandDialog::loadFromStep()
@@ -113,20 +126,9 @@ void CWithstandDialog::loadFromStep()
 void CWithstandDialog::toControls()
 {
     const bool existing = !IsNewStep();
-    WriteScaledToEdit(m_fVoltage, kVoltageEdit, kVoltageUnits, 1.0f);
-    WriteNumber(kTimeEdit, m_fTime);
+    m_fields.Show(existing);
     WriteNumber(kCurrentEdit, m_fCurrent);
-    SetFieldValid(kVoltageEdit, existing);
-    SetFieldValid(kTimeEdit, existing);
     SetFieldValid(kCurrentEdit, existing);
-    if (m_type.frequency) {
-        WriteNumber(kFrequencyEdit, m_fFrequency);
-        SetFieldValid(kFrequencyEdit, existing);
-    }
-    if (m_type.secondTime) {
-        WriteNumber(kSecondTimeEdit, m_fSecondTime);
-        SetFieldValid(kSecondTimeEdit, existing);
-    }
     InitOffsetFromTest(m_type.offsetScale, step());
     if (!existing && m_type.keywordOnOpen)
         step().m_strKeyword = m_type.keyword;
@@ -134,36 +136,20 @@ void CWithstandDialog::toControls()
 
 bool CWithstandDialog::fromControls()
 {
-    float voltage = 0.0f;
-    if (!ReadNumber(kVoltageEdit, voltage)
-        || (m_type.frequency && !ReadNumber(kFrequencyEdit, m_fFrequency))
-        || !ReadNumber(kTimeEdit, m_fTime)
-        || (m_type.secondTime && !ReadNumber(kSecondTimeEdit, m_fSecondTime))
-        || !ReadNumber(kCurrentEdit, m_fCurrent) || !SaveOffset())
-        return false;
-    m_fVoltage = voltage * ScaleByUnit(1.0f, UnitIndex(kVoltageUnits));
-    return true;
+    return m_fields.Read() && ReadNumber(kCurrentEdit, m_fCurrent) && SaveOffset();
 }
 
 bool CWithstandDialog::check(char item)
 {
     switch (item) {
-    case 'V': {
-        const TesterRange &r = TesterPair(m_type.voltagePair);
-        return !CheckRange(m_fVoltage, r.min, r.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kVoltageEdit);
-    }
-    case 'F': {
-        const TesterRange &r = TesterPair(m_type.frequencyPair);
-        return !CheckRange(m_fFrequency, r.min, r.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit);
-    }
-    case 'T': {
-        const TesterRange &r = TesterPair(m_type.timePair);
-        return !CheckRange(m_fTime, r.min, r.max, IDS_WS_TIME_RANGE, kTimeEdit);
-    }
-    case 'S': {
-        const TesterRange &r = TesterPair(m_type.secondTimePair);
-        return !CheckRange(m_fSecondTime, r.min, r.max, IDS_WS_SECOND_TIME_RANGE, kSecondTimeEdit);
-    }
+    case 'V':
+        return m_fields.Check(kVoltageEdit);
+    case 'F':
+        return m_fields.Check(kFrequencyEdit);
+    case 'T':
+        return m_fields.Check(kTimeEdit);
+    case 'S':
+        return m_fields.Check(kSecondTimeEdit);
     case 'C': {
         const TesterRange &r = TesterPair(m_type.currentPair);
         const float max = m_type.widenCurrent ? r.max * 1.000001f : r.max;
@@ -216,7 +202,7 @@ void CWithstandDialog::storeToStep()
 
 void CWithstandDialog::OnMeasure()
 {
-    if (IsMeasuring() || !test() || !m_type.trial)
+    if (!m_type.trial)
         return;
     std::string high;
     std::string low;
@@ -224,24 +210,11 @@ void CWithstandDialog::OnMeasure()
         return;
     if (!CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1]))
         return;
-    // The values in line order, with their checks.
-    struct Field
-    {
-        int edit;
-        int units;
-        int pairIndex;
-        int message;
-    };
-    std::vector<Field> fields
-        = {{kVoltageEdit, kVoltageUnits, m_type.voltagePair, IDS_DLG_LEVEL_VOLTAGE_RANGE}};
-    if (m_type.frequency)
-        fields.push_back({kFrequencyEdit, 0, m_type.frequencyPair, IDS_DLG_FREQUENCY_RANGE});
-    fields.push_back({kTimeEdit, 0, m_type.timePair, IDS_WS_TIME_RANGE});
-    if (m_type.secondTime)
-        fields.push_back({kSecondTimeEdit, 0, m_type.secondTimePair, IDS_WS_SECOND_TIME_RANGE});
+    // The values in line order.
+    const std::vector<CFieldBinder::Field> &fields = m_fields.Fields();
     std::vector<std::string> texts;
-    for (const Field &field : fields)
-        texts.push_back(ReadScaledEdit(field.edit, field.units, 1.0f));
+    for (const CFieldBinder::Field &field : fields)
+        texts.push_back(m_fields.Text(field.edit));
     for (const std::string &text : texts) {
         // Zero and unreadable entries both read as "0"; the instrument
         // chooses none of these values.
@@ -251,9 +224,7 @@ void CWithstandDialog::OnMeasure()
         }
     }
     for (size_t i = 0; i < fields.size(); ++i) {
-        const TesterRange &r = TesterPair(fields[i].pairIndex);
-        if (CheckRange(
-                CEngNumber(texts[i]).GetValue(), r.min, r.max, fields[i].message, fields[i].edit))
+        if (!m_fields.CheckValue(fields[i].edit, CEngNumber(texts[i]).GetValue()))
             return;
     }
     if (!SaveOffset())
@@ -266,15 +237,12 @@ void CWithstandDialog::OnMeasure()
     for (const std::string &text : texts)
         line += "," + text;
     line += "," + high + "," + low;
-    if (!CTrialLine::Fits(*this, line))
+    TrialReading reading;
+    if (!RunTrial(line, reading))
         return;
-    float value = 0.0f;
-    char unit = 0;
-    if (MeasureOnTester(line, value, unit, test()->GetCompensationNeeds(), CTrialRunner::kRepeat)
-        == CTrialRunner::kFailed)
-        return;
-    value += OffsetValue() / m_type.offsetScale;
-    WriteScaledToEdit(value, kCurrentEdit, -1, 1.0f / m_type.currentScale);
+    WriteScaledToEdit(reading.value + OffsetValue() / m_type.offsetScale,
+                      kCurrentEdit,
+                      -1,
+                      1.0f / m_type.currentScale);
     SetFieldValid(kCurrentEdit, true);
-    UpdateControls();
 }

@@ -3,6 +3,7 @@
 #include "ACRTTestObject.h"
 #include "CmTrDialog.h"
 #include "DCRTTestObject.h"
+#include "FieldBinder.h"
 #include "HPACTestObject.h"
 #include "HPDCTestObject.h"
 #include "StepDialog.h"
@@ -149,7 +150,6 @@ class CWithstandDialog : public CStepDialog<CCmTrDialog, CWithstandTestObject>
 public:
     static constexpr int kVoltageEdit = 1054;
     static constexpr int kVoltageUnits = 1077; // V, kV (10771)
-    static constexpr int kFrequencyEdit = 1082;
     static constexpr int kTimeEdit = 1118;
     static constexpr int kSecondTimeEdit = 1121;
     static constexpr int kCurrentEdit = 1210;
@@ -158,7 +158,7 @@ public:
     static DialogTemplate Template(const WithstandDialogType &type);
 
     // The trial measurement of HPAC and HPDC (button 1006).
-    void OnMeasure();
+    void OnMeasure() override;
     const WithstandDialogType &Type() const { return m_type; }
 
 protected:
@@ -171,6 +171,7 @@ protected:
 
 private:
     bool check(char item);
+    std::vector<CFieldBinder::Field> fields();
     void storeInto(CWithstandTestObject &s) const;
 
     const WithstandDialogType &m_type;
@@ -179,4 +180,7 @@ private:
     float m_fTime = 0.0f;
     float m_fSecondTime = 0.0f;
     float m_fCurrent = 0.0f; // in the unit of edit 1210
+    // Voltage, frequency, time and second time in line order (the
+    // current's check is its own).
+    CFieldBinder m_fields;
 };

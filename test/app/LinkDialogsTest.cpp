@@ -3,6 +3,7 @@
 #include "CommsDialog.h"
 #include "CompensateDialog.h"
 #include "GetServerPasswordDialog.h"
+#include "LinkWindows.h"
 #include "SetPasswordDlg.h"
 
 #include "AppContext.h"
@@ -12,9 +13,11 @@
 #include "StringIds.h"
 #include "TempFolder.h"
 #include "TestEnvironment.h"
+#include "TrialRunner.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -174,6 +177,31 @@ private slots:
         CCompensateDialog d;
         QCOMPARE(d.Ask(), 0); // not shown: nothing answers it
         QVERIFY(!d.isVisible());
+        testenv::ResetApp();
+    }
+
+    // A trial measurement asks the application's compensation dialog while
+    // the link windows are installed, and nothing without them.
+    void trialsAskTheCompensationDialogOfTheLinkWindows()
+    {
+        testenv::LoadEnglish();
+        testenv::ResetApp();
+        TheApp().m_bMeasureCompensation = true;
+        {
+            QMainWindow window;
+            CLinkWindows windows(&window);
+            bool shown = false;
+            apptest::WhenModal([&shown](QDialog &dialog) {
+                shown = qobject_cast<CCompensateDialog *>(&dialog) != nullptr;
+                static_cast<CCompensateDialog &>(dialog)
+                    .control<QRadioButton>(CCompensateDialog::kCompensate)
+                    ->click();
+                click(static_cast<CCompensateDialog &>(dialog), 2);
+            });
+            QVERIFY(CTrialRunner::AskCompensation());
+            QVERIFY(shown);
+        }
+        QVERIFY(!CTrialRunner::AskCompensation());
         testenv::ResetApp();
     }
 

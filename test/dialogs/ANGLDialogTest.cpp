@@ -1,3 +1,4 @@
+// Keywords: ANGL
 // The ANGL parameter dialog on the fixture document, its trial measurement
 // against the instrument simulator.
 #include "ANGLTestObject.h"
@@ -13,8 +14,8 @@ using namespace signaltest;
 // Fills a new step so that OK enables: 100 mV, 1 kHz, P1-P2, -10..10 degrees.
 void fillNewStep(DialogHarness &h)
 {
-    h.Type(1054, "100");
-    h.Type(1082, "1");
+    h.Type(CTesselCommonDialog::kLevelEdit, "100");
+    h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
     h.Click(1084);
     h.Choose(1023, "P1");
     h.Choose(1024, "P2");
@@ -68,13 +69,13 @@ private slots:
         const std::string line = existingLine(first);
         DialogHarness h;
         QVERIFY(h.Open("ANGL", line));
-        QCOMPARE(h.Text(1054), QStringLiteral("100"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("100"));
         QVERIFY(h.IsChecked(1075));
-        QCOMPARE(h.Text(1082), QStringLiteral("1"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("1"));
         QVERIFY(h.IsChecked(1084));
         QCOMPARE(h.Text(1300), QStringLiteral("-10"));
         QVERIFY(h.OkEnabled());
-        h.Type(1054, "2");
+        h.Type(CTesselCommonDialog::kLevelEdit, "2");
         h.Click(1438);
         h.Type(1303, "5");
         QVERIFY(h.PressCancel());
@@ -86,7 +87,7 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("ANGL"));
         fillNewStep(h);
-        h.Type(1054, "5");
+        h.Type(CTesselCommonDialog::kLevelEdit, "5");
         h.Click(1176);
         QVERIFY(h.PressOk());
         const auto &s = static_cast<CANGLTestObject &>(*h.step);
@@ -94,7 +95,7 @@ private slots:
         QCOMPARE(s.m_fLevel, 0.005f);
         DialogHarness again;
         QVERIFY(again.Open("ANGL", h.StepLine()));
-        QCOMPARE(again.Text(1054), QStringLiteral("5"));
+        QCOMPARE(again.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("5"));
         QVERIFY(again.IsChecked(1176));
     }
 
@@ -111,8 +112,8 @@ private slots:
         h.Type(1303, "-45");
         h.Type(1211, "2");
         h.Type(1212, "3");
-        h.Click(1416);
-        h.Type(1529, "1.5");
+        h.Click(CTesselCommonDialog::kOffsetCheck);
+        h.Type(CTesselCommonDialog::kOffsetEdit, "1.5");
         h.Snap("ANGL", "mode-D");
         QVERIFY(h.PressOk());
         const auto &s = static_cast<CANGLTestObject &>(*h.step);
@@ -183,8 +184,8 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("ANGL"));
         fillNewStep(h);
-        h.Click(1416);
-        h.Type(1529, "400");
+        h.Click(CTesselCommonDialog::kOffsetCheck);
+        h.Type(CTesselCommonDialog::kOffsetEdit, "400");
         QVERIFY(!h.PressOk());
         const auto &shown = h.messages.Messages().at(0);
         QCOMPARE(MessageText(shown.id, shown.extra).back(), '\xB0');
@@ -208,7 +209,7 @@ private slots:
         QVERIFY(h.Open("ANGL"));
         fillNewStep(h);
         h.Click(mode);
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"ANGL,V,100.00m,1.0000k,M,1,2"});
         QCOMPARE(h.messages.Ids(), std::vector<int>{});
         for (int id : filled)
@@ -226,13 +227,13 @@ private slots:
         sim.Result("1,ANGL,P,0,5,D", "1.5, 2500, 0.002");
         QVERIFY(h.Open("ANGL"));
         fillNewStep(h);
-        h.Type(1054, "0");
-        h.Click(1006);
+        h.Type(CTesselCommonDialog::kLevelEdit, "0");
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"ANGL,V,*,1.0000k,M,1,2"});
-        QCOMPARE(h.Text(1054), QStringLiteral("1.5"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("1.5"));
         QVERIFY(h.IsChecked(1076));
-        h.Type(1082, "0");
-        h.Click(1006);
+        h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_FREQUENCY_REQUIRED});
         QCOMPARE(sim.TrialLines().size(), size_t(1));
         h.Snap("ANGL", "measured");
@@ -246,9 +247,9 @@ private slots:
         sim.Result("1,ANGL,P,0,1,D");
         QVERIFY(h.Open("ANGL"));
         fillNewStep(h);
-        h.Type(1054, "5");
+        h.Type(CTesselCommonDialog::kLevelEdit, "5");
         h.Click(1176);
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"ANGL,C,5.0000m,1.0000k,M,1,2"});
     }
 };

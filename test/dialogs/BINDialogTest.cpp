@@ -1,3 +1,4 @@
+// Keywords: BIN
 // The BIN parameter dialog on programs of the fixture document.
 #include "BINTestObject.h"
 #include "DialogFactory.h"

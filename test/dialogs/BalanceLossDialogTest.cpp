@@ -1,3 +1,4 @@
+// Keywords: ILOS LBAL GBAL
 // The ILOS, LBAL and GBAL parameter dialogs on the fixture document, their
 // trial measurements against the instrument simulator.
 #include "GBALTestObject.h"
@@ -90,7 +91,7 @@ private slots:
         DialogHarness again;
         QVERIFY(again.Open(key, h.StepLine()));
         QVERIFY(again.OkEnabled());
-        again.Type(1054, "2");
+        again.Type(CTesselCommonDialog::kLevelEdit, "2");
         again.Click(1438);
         QVERIFY(again.PressCancel());
         QCOMPARE(again.StepLine(), h.StepLine());
@@ -178,20 +179,20 @@ private slots:
         t.h.Click(1262);
         t.h.Type(1213, "1k");
         t.h.Type(1214, "600");
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{});
         QCOMPARE(t.sim.TrialLines(),
                  std::vector<std::string>{"ILOS,1.0000,1.0000k,M,1,2,3,4,1k,600"});
         QCOMPARE(t.h.Text(1210), QStringLiteral("-3.5"));
         QCOMPARE(t.h.Text(1300), QStringLiteral("0"));
         t.h.Type(1213, "2M");
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_RESISTANCE_RANGE});
         QCOMPARE(t.h.FocusId(), 1213);
         t.h.messages.Clear();
         for (const char *bad : {"1k;X", "k", "1 k", "1e"}) {
             t.h.Type(1213, bad);
-            t.h.Click(1006);
+            t.h.Click(CTestDialog::kMeasure);
             QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_SIGNAL_VALUE_FORM});
             QCOMPARE(t.h.FocusId(), 1213);
             t.h.messages.Clear();
@@ -206,7 +207,7 @@ private slots:
         QVERIFY(t.h.Open("LBAL"));
         fillLBAL(t.h);
         t.h.Click(1438);
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.sim.TrialLines(), std::vector<std::string>{"LBAL,1.0000,1.0000k,M,1,2,5,3,4"});
         QCOMPARE(t.h.Text(1303), QStringLiteral("52"));
         QVERIFY(t.h.OkEnabled());
@@ -224,11 +225,11 @@ private slots:
         fillGBAL(t.h);
         t.h.Type(1213, "-6");
         QVERIFY(t.h.OkEnabled());
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.sim.TrialLines().back(),
                  std::string("GBAL,1.0000,1.0000k,M,1,2,5,6,3,4,7,8,-6.0000"));
         t.h.Choose(1027, "T1");
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{});
         TypeEntries(t.h, {"1300=40", "1210=60"});
         t.h.Choose(1027, "P2");
@@ -238,7 +239,7 @@ private slots:
         t.h.messages.Clear();
         t.h.Choose(1026, "T1");
         t.h.Choose(1027, "T2");
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.sim.TrialLines().back(),
                  std::string("GBAL,1.0000,1.0000k,M,1 6,2,5,5,3,4,7,8,-6.0000"));
         TypeEntries(t.h, {"1300=40", "1210=60"});

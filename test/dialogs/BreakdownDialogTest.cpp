@@ -1,3 +1,4 @@
+// Keywords: ACVB DCVB
 // The ACVB and DCVB parameter dialogs on the fixture document.
 #include "ACVBTestObject.h"
 #include "DialogHarness.h"
@@ -39,11 +40,11 @@ private slots:
         QVERIFY(h.Open(keyword.toStdString()));
         QVERIFY(h.IsChecked(1260));
         QVERIFY(h.IsShown(1300) && h.IsShown(1210) && !h.IsShown(1303) && !h.IsShown(1211));
-        QCOMPARE(h.IsShown(1082), keyword == QLatin1String("ACVB"));
+        QCOMPARE(h.IsShown(CTesselCommonDialog::kFrequencyEdit), keyword == QLatin1String("ACVB"));
         h.Snap(keyword, QStringLiteral("new"));
         h.Type(1532, "2");
         h.Click(11751); // mA
-        h.Type(1082, "50");
+        h.Type(CTesselCommonDialog::kFrequencyEdit, "50");
         h.Type(1118, keyword == QLatin1String("ACVB") ? "5" : "1");
         h.Type(1300, "1");
         h.Click(1535); // kV

@@ -1,3 +1,4 @@
+// Keywords: C2
 // The C2 parameter dialog and its second-set sub-dialog on the fixture document.
 #include "AppContext.h"
 #include "DialogHarness.h"
@@ -72,9 +73,9 @@ QStringList runSecondSet(DialogHarness &h, const SubDialogScript &script)
 // A new step's first set and signal: 1 V, 1 kHz, P1 P2 against S1 S2, nominal 2.
 void fillFirstSet(DialogHarness &h)
 {
-    h.Type(1054, "1");
+    h.Type(CTesselCommonDialog::kLevelEdit, "1");
     h.Click(1076);
-    h.Type(1082, "1");
+    h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
     h.Click(1084);
     h.Type(1303, "2");
     h.AddToList(kHighAvailable, kHighAdd, {"P1", "P2"});

@@ -1,3 +1,4 @@
+// Keywords: C
 // The C parameter dialog on the fixture document.
 #include "AppContext.h"
 #include "DialogHarness.h"
@@ -30,9 +31,9 @@ private slots:
         QVERIFY(h.IsChecked(1032));
         QVERIFY(!h.OkEnabled());
         h.Snap("C", "new");
-        h.Type(1054, "1");
+        h.Type(CTesselCommonDialog::kLevelEdit, "1");
         h.Click(1076); // V
-        h.Type(1082, "1");
+        h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
         h.Click(1084); // kHz
         h.Click(1035);
         h.Type(1300, "90");
@@ -52,12 +53,12 @@ private slots:
         QVERIFY(h.IsChecked(1263));
         QCOMPARE(h.Text(1303), QStringLiteral("100"));
         QVERIFY(h.IsChecked(1314)); // nF
-        QCOMPARE(h.Text(1054), QStringLiteral("1"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("1"));
         QVERIFY(h.IsChecked(1076));
         QCOMPARE(h.Items(kHighSelected), QStringList({"P1", "P2"}));
         h.Snap("C", "mode-P");
         h.Click(1261);
-        h.Type(1054, "2");
+        h.Type(CTesselCommonDialog::kLevelEdit, "2");
         QVERIFY(h.PressCancel());
         QCOMPARE(h.StepLine(), kExisting);
 
@@ -146,13 +147,13 @@ private slots:
         SimSession sim;
         sim.Result("1,C,P,0,1.05E-11,F", "1.5, 2500, 0.002");
         QVERIFY(h.Open("C", kLowerUpper));
-        h.Type(1054, level);
-        h.Type(1082, frequency);
+        h.Type(CTesselCommonDialog::kLevelEdit, level);
+        h.Type(CTesselCommonDialog::kFrequencyEdit, frequency);
         h.Click(kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{line.toStdString()});
-        QCOMPARE(h.Text(1054), levelShown);
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), levelShown);
         QVERIFY(h.IsChecked(1076));
-        QCOMPARE(h.Text(1082), frequencyShown);
+        QCOMPARE(h.Text(CTesselCommonDialog::kFrequencyEdit), frequencyShown);
         QVERIFY(h.IsChecked(1084));
         // Mode V: the reading in both limits.
         QCOMPARE(h.Text(1300), QStringLiteral("10.5"));
@@ -166,7 +167,7 @@ private slots:
         TheApp().m_bMeasureCompensation = false;
         SimSession sim;
         QVERIFY(h.Open("C", kLowerUpper));
-        h.Type(1082, "0");
+        h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
         h.Click(kMeasure);
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_FREQUENCY_NEEDED});
         QVERIFY(sim.TrialLines().empty());
@@ -187,7 +188,7 @@ private slots:
                  (std::vector<std::string>{"C,1.0000,1.0000k,M,1 2,3 4", "C,*,1.0000k,M,1 2,3 4"}));
         QCOMPARE(h.Text(1303), QStringLiteral("123.46"));
         QVERIFY(h.IsChecked(1313));
-        QCOMPARE(h.Text(1054), QStringLiteral("500"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("500"));
         QVERIFY(h.IsChecked(1075));
     }
 };

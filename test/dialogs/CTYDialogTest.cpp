@@ -1,3 +1,4 @@
+// Keywords: CTY
 // The CTY parameter dialog on the fixture document.
 #include "DialogHarness.h"
 #include "Document.h"

@@ -1,3 +1,4 @@
+// Keywords: RLOS THDN
 // The RLOS and THDN parameter dialogs on the fixture document, their trial
 // measurements against the instrument simulator.
 #include "MessageService.h"
@@ -154,25 +155,25 @@ private slots:
         t.h.Click(1262);
         t.h.Type(1213, "1k");
         t.h.Type(1214, "-20m");
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{});
         QCOMPARE(t.sim.TrialLines(), std::vector<std::string>{"RLOS,1.0000,1.0000k,1k,-20m,M,1,2"});
         QCOMPARE(t.h.Text(1210), QStringLiteral("-18.25"));
         QCOMPARE(t.h.Text(1300), QStringLiteral("0"));
 
         t.h.Type(1213, "1kk");
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_SIGNAL_VALUE_FORM});
         QCOMPARE(t.h.FocusId(), 1213);
         t.h.messages.Clear();
         t.h.Type(1213, "50." + QString(80, QLatin1Char('0')));
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_SIGNAL_LINE_TOO_LONG});
         t.h.messages.Clear();
         t.h.Type(1213, "50");
-        t.h.Click(1416);
-        t.h.Type(1529, "150");
-        t.h.Click(1006);
+        t.h.Click(CTesselCommonDialog::kOffsetCheck);
+        t.h.Type(CTesselCommonDialog::kOffsetEdit, "150");
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_OFFSET_RANGE});
         QCOMPARE(t.sim.TrialLines().size(), size_t(1));
     }
@@ -184,7 +185,7 @@ private slots:
         t.sim.Result("1,RLOS,P,32,0,B");
         QVERIFY(t.h.Open("RLOS"));
         fillRLOS(t.h);
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_MEASURE_REJECTED});
         QCOMPARE(t.sim.TrialLines().size(), size_t(1));
         QCOMPARE(t.h.Text(1300), QStringLiteral("-30"));
@@ -194,7 +195,7 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("THDN"));
-        QVERIFY(!h.IsShown(1416));
+        QVERIFY(!h.IsShown(CTesselCommonDialog::kOffsetCheck));
         QVERIFY(!h.OkEnabled());
         h.Snap("THDN", "new");
         fillTHDN(h);
@@ -226,13 +227,13 @@ private slots:
         QVERIFY(!t.h.PressOk());
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_INPUT_IS_OUTPUT});
         t.h.messages.Clear();
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_FIRST_TERMINAL_REPEATED});
         t.h.messages.Clear();
         t.h.Choose(1441, "S1");
         t.h.Choose(1442, "S2");
         t.h.Click(1261);
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.sim.TrialLines(), std::vector<std::string>{"THDN,1.0000,1.0000k,M,1,2,3,4"});
         QCOMPARE(t.h.Text(1300), QStringLiteral("-60"));
         t.h.Snap("THDN", "measured");

@@ -1,3 +1,4 @@
+// Keywords: LS LP
 // The LS and LP parameter dialogs on the fixture document.
 #include "DriveLevelDialog.h"
 #include "DialogChecks.h"
@@ -23,8 +24,8 @@ std::string existingLine(const char *keyword)
 // lower 90 uH, upper 110 uH.
 void fillNewStep(DialogHarness &h)
 {
-    h.Type(1054, "100");
-    h.Type(1082, "1");
+    h.Type(CTesselCommonDialog::kLevelEdit, "100");
+    h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
     h.Click(1084); // kHz
     h.Choose(1023, "P1");
     h.Choose(1024, "P2");
@@ -51,9 +52,9 @@ private slots:
         QFETCH(QString, keyword);
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString()));
-        QCOMPARE(h.Text(1054), QStringLiteral("0"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("0"));
         QVERIFY(h.IsChecked(1075)); // mV
-        QCOMPARE(h.Text(1082), QStringLiteral("0"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("0"));
         QVERIFY(h.IsChecked(1083)); // Hz
         QVERIFY(h.IsChecked(1032)); // speed M
         QVERIFY(h.IsChecked(1260)); // mode V
@@ -76,14 +77,14 @@ private slots:
         DialogHarness h;
         const std::string line = existingLine("LS");
         QVERIFY(h.Open("LS", line));
-        QCOMPARE(h.Text(1054), QStringLiteral("100"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("100"));
         QVERIFY(h.IsChecked(1075));
-        QCOMPARE(h.Text(1082), QStringLiteral("1"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("1"));
         QVERIFY(h.IsChecked(1084));
         QCOMPARE(h.Text(1300), QStringLiteral("90"));
         QVERIFY(h.IsChecked(1028));
         QVERIFY(h.OkEnabled());
-        h.Type(1054, "2");
+        h.Type(CTesselCommonDialog::kLevelEdit, "2");
         h.Click(1176);
         h.Type(1300, "1");
         QVERIFY(h.PressCancel());
@@ -132,10 +133,10 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString()));
         h.Click(mode);
-        h.Type(1054, level);
+        h.Type(CTesselCommonDialog::kLevelEdit, level);
         h.Click(levelUnit);
         QVERIFY2(h.IsChecked(levelUnit), qPrintable(QString::number(levelUnit)));
-        h.Type(1082, frequency);
+        h.Type(CTesselCommonDialog::kFrequencyEdit, frequency);
         h.Click(frequencyUnit);
         h.Click(speed);
         h.Choose(1023, "P1");
@@ -208,7 +209,7 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("LS"));
         fillNewStep(h);
-        h.Type(1054, "6000");
+        h.Type(CTesselCommonDialog::kLevelEdit, "6000");
         QVERIFY(!h.PressOk());
         QCOMPARE(MessageText(h.messages.Messages().at(0).id, h.messages.Messages().at(0).extra),
                  std::string("The test voltage must lie between 1.0000 mV and 5.0000 V."));
@@ -239,14 +240,14 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("LS"));
         fillNewStep(h);
-        h.Type(1054, "20");
+        h.Type(CTesselCommonDialog::kLevelEdit, "20");
         h.Click(1176);
         QVERIFY(h.PressOk());
         QCOMPARE(h.step->GetRuntimeClass()->m_lpszKeyword, "LS");
         QCOMPARE(h.StepLine().substr(0, 18), std::string("LS, CVN, 20.000m, "));
         DialogHarness again;
         QVERIFY(again.Open("LS", h.StepLine()));
-        QCOMPARE(again.Text(1054), QStringLiteral("20"));
+        QCOMPARE(again.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("20"));
         QVERIFY(again.IsChecked(1176));
     }
 
@@ -256,16 +257,16 @@ private slots:
         QVERIFY(h.Open("LS"));
         fillNewStep(h);
         QVERIFY(!h.Control<QLineEdit>(1529)->isEnabled());
-        h.Click(1416);
+        h.Click(CTesselCommonDialog::kOffsetCheck);
         QVERIFY(h.Control<QLineEdit>(1529)->isEnabled());
-        h.Type(1529, "5");
+        h.Type(CTesselCommonDialog::kOffsetEdit, "5");
         QVERIFY(h.PressOk());
         QCOMPARE(h.step->m_cUserOffsetMode, 'A');
         QVERIFY(qAbs(h.step->m_fUserOffset - 5e-9f) < 1e-14f);
         DialogHarness again;
         QVERIFY(again.Open("LS", h.StepLine()));
-        QVERIFY(again.IsChecked(1416));
-        QCOMPARE(again.Text(1529), QStringLiteral("5"));
+        QVERIFY(again.IsChecked(CTesselCommonDialog::kOffsetCheck));
+        QCOMPARE(again.Text(CTesselCommonDialog::kOffsetEdit), QStringLiteral("5"));
     }
 
     void negativeLevelOrFrequencyDisablesOk()
@@ -273,12 +274,12 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("LS"));
         fillNewStep(h);
-        h.Type(1054, "-1");
+        h.Type(CTesselCommonDialog::kLevelEdit, "-1");
         QVERIFY(!h.OkEnabled());
-        h.Type(1054, "1");
-        h.Type(1082, "-1");
+        h.Type(CTesselCommonDialog::kLevelEdit, "1");
+        h.Type(CTesselCommonDialog::kFrequencyEdit, "-1");
         QVERIFY(!h.OkEnabled());
-        h.Type(1082, "");
+        h.Type(CTesselCommonDialog::kFrequencyEdit, "");
         QVERIFY(!h.OkEnabled());
     }
 

@@ -1,3 +1,4 @@
+// Keywords: ILK
 // The ILK parameter dialog on the fixture document.
 #include "AppContext.h"
 #include "DialogFactory.h"
@@ -30,8 +31,8 @@ private slots:
         QVERIFY(h.IsChecked(1149)); // uA
         QVERIFY(!h.OkEnabled());
         h.Snap("ILK", "new");
-        h.Type(1054, "250");
-        h.Type(1082, "50");
+        h.Type(CTesselCommonDialog::kLevelEdit, "250");
+        h.Type(CTesselCommonDialog::kFrequencyEdit, "50");
         h.Click(1031);
         h.Type(1210, "0.5");
         h.Click(11491); // mA
@@ -55,7 +56,7 @@ private slots:
         QVERIFY(h.IsChecked(1035));
         QCOMPARE(h.Items(kHighSelected), QStringList({"P1", "P2"}));
         h.Snap("ILK", "existing");
-        h.Type(1054, "100");
+        h.Type(CTesselCommonDialog::kLevelEdit, "100");
         h.Click(1031);
         QVERIFY(h.PressCancel());
         QCOMPARE(h.StepLine(), kExisting);
@@ -93,7 +94,7 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("ILK", kExisting));
         if (edit == 1529)
-            h.Click(1416);
+            h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(edit, text);
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
@@ -136,8 +137,8 @@ private slots:
         SimSession sim;
         sim.Result("1,ILK,P,0,2.5E-3,A");
         QVERIFY(h.Open("ILK", kExisting));
-        h.Click(1416);
-        h.Type(1529, "-500");
+        h.Click(CTesselCommonDialog::kOffsetCheck);
+        h.Type(CTesselCommonDialog::kOffsetEdit, "-500");
         h.Click(kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"ILK,250.00,50.000,L,1 2,3 4"});
         QCOMPARE(h.Text(1210), QStringLiteral("2"));
@@ -154,7 +155,7 @@ private slots:
         TheApp().m_bMeasureCompensation = false;
         SimSession sim;
         QVERIFY(h.Open("ILK", kExisting));
-        h.Type(1082, "0");
+        h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
         h.Click(kMeasure);
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_WS_VALUES_NEEDED});
         QVERIFY(sim.TrialLines().empty());

@@ -1,3 +1,4 @@
+// Keywords: IR
 // The IR parameter dialog on the fixture document.
 #include "AppContext.h"
 #include "DialogHarness.h"
@@ -25,7 +26,7 @@ private slots:
         QVERIFY(h.Open("IR"));
         QVERIFY(!h.OkEnabled());
         h.Snap("IR", "new");
-        h.Type(1054, "1");
+        h.Type(CTesselCommonDialog::kLevelEdit, "1");
         h.Click(10771); // kV
         h.Type(1300, "2");
         h.Click(10781); // GOhm
@@ -47,7 +48,7 @@ private slots:
         QVERIFY(h.Open("IR", kExisting));
         QCOMPARE(h.Text(1300), QStringLiteral("100"));
         QVERIFY(h.IsChecked(1078));
-        QCOMPARE(h.Text(1054), QStringLiteral("500"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("500"));
         QVERIFY(h.IsChecked(1077));
         h.Snap("IR", "existing");
         h.Type(1300, "5");
@@ -74,9 +75,9 @@ private slots:
         QFETCH(int, focus);
         DialogHarness h;
         QVERIFY(h.Open("IR", kExisting));
-        h.Click(1416);
+        h.Click(CTesselCommonDialog::kOffsetCheck);
         if (change == QLatin1String("lists")) {
-            h.Type(1529, "1");
+            h.Type(CTesselCommonDialog::kOffsetEdit, "1");
             h.Select(kHighSelected, {"P2"});
             h.Click(kHighRemove);
         } else {
@@ -122,7 +123,7 @@ private slots:
         DialogHarness back;
         TheApp().m_strTesterType = model.toStdString();
         QVERIFY(back.Open("IR", kExisting));
-        back.Type(1054, voltage);
+        back.Type(CTesselCommonDialog::kLevelEdit, voltage);
         back.Type(1300, resistance);
         back.messages.Plan({IDYES});
         QCOMPARE(back.PressOk(), questions.empty());
@@ -135,7 +136,7 @@ private slots:
         DialogHarness on;
         TheApp().m_strTesterType = model.toStdString();
         QVERIFY(on.Open("IR", kExisting));
-        on.Type(1054, voltage);
+        on.Type(CTesselCommonDialog::kLevelEdit, voltage);
         on.Type(1300, resistance);
         on.messages.Plan({IDNO, IDNO});
         QVERIFY(on.PressOk());
@@ -176,10 +177,10 @@ private slots:
         SimSession sim;
         sim.sim.SetModel("KM2100");
         QVERIFY(h.Open("IR", kExisting));
-        h.Type(1054, "1000");
+        h.Type(CTesselCommonDialog::kLevelEdit, "1000");
         h.Click(kMeasure);
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_IR_HIGH_VOLTAGE});
-        h.Type(1054, "0");
+        h.Type(CTesselCommonDialog::kLevelEdit, "0");
         h.Click(kMeasure);
         QCOMPARE(h.messages.Ids().back(), IDS_IR_VOLTAGE_NEEDED);
         QVERIFY(sim.TrialLines().empty());

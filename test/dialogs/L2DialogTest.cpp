@@ -1,3 +1,4 @@
+// Keywords: L2
 // The L2 parameter dialog on the fixture document.
 #include "AppContext.h"
 #include "DialogHarness.h"
@@ -31,9 +32,9 @@ private slots:
         QVERIFY(h.IsChecked(1371)); // no second level
         QVERIFY(h.IsChecked(1032));
         h.Snap("L2", "new");
-        h.Type(1054, "1");
+        h.Type(CTesselCommonDialog::kLevelEdit, "1");
         h.Click(1076);
-        h.Type(1082, "1");
+        h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
         h.Click(1084);
         h.Type(1303, "1");
         choosePairs(h, {"P1", "P2", "S1"});
@@ -124,13 +125,13 @@ private slots:
         SimSession sim;
         sim.Result("1,L2,P,0,1.25,X", "1.5, 2500, 0.002");
         QVERIFY(h.Open("L2", kExisting));
-        h.Type(1054, "0");
-        h.Type(1082, "0");
+        h.Type(CTesselCommonDialog::kLevelEdit, "0");
+        h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
         h.Click(kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"L2,VA,*,*,*,S,1,2,3,4"});
-        QCOMPARE(h.Text(1054), QStringLiteral("1.5"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("1.5"));
         QVERIFY(h.IsChecked(1076));
-        QCOMPARE(h.Text(1082), QStringLiteral("2.5"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("2.5"));
         QVERIFY(h.IsChecked(1084));
         QCOMPARE(h.Text(1303), QStringLiteral("1.25"));
         QVERIFY(h.OkEnabled());
@@ -143,9 +144,9 @@ private slots:
         SimSession sim;
         sim.Result("1,L2,P,0,3,X", "0.25, 2500, 0.002");
         QVERIFY(h.Open("L2", kExisting));
-        h.Type(1054, "0");
+        h.Type(CTesselCommonDialog::kLevelEdit, "0");
         h.Type(1367, "0");
-        h.Type(1082, "0");
+        h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
         h.Click(kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"L2,VV,*,*,*,S,1,2,3,4"});
         QCOMPARE(h.Text(1367), QStringLiteral("250"));
@@ -159,7 +160,7 @@ private slots:
         TheApp().m_bMeasureCompensation = false;
         SimSession sim;
         QVERIFY(h.Open("L2", kExisting));
-        h.Type(1054, "0");
+        h.Type(CTesselCommonDialog::kLevelEdit, "0");
         h.Type(1367, "1");
         h.Click(1369);
         h.Click(kMeasure);

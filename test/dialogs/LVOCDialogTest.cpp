@@ -1,3 +1,4 @@
+// Keywords: LVOC
 // The LVOC parameter dialog on the fixture document, its trial measurement
 // against the instrument simulator and the KMe's questions.
 #include "LVOCTestObject.h"
@@ -47,8 +48,8 @@ private slots:
         h.Snap("LVOC", "new");
         fill(h);
         QVERIFY(h.OkEnabled());
-        h.Click(1416);
-        h.Type(1529, "50"); // mV
+        h.Click(CTesselCommonDialog::kOffsetCheck);
+        h.Type(CTesselCommonDialog::kOffsetEdit, "50"); // mV
         h.Snap("LVOC", "mode-V");
         QVERIFY(h.PressOk());
         const auto &s = static_cast<CLVOCTestObject &>(*h.step);
@@ -59,7 +60,7 @@ private slots:
         QCOMPARE(Rewritten("LVOC", h.StepLine()), h.StepLine());
         DialogHarness again;
         QVERIFY(again.Open("LVOC", h.StepLine()));
-        QCOMPARE(again.Text(1529), QStringLiteral("50"));
+        QCOMPARE(again.Text(CTesselCommonDialog::kOffsetEdit), QStringLiteral("50"));
         again.Click(1263);
         again.Click(1157);
         QVERIFY(again.PressCancel());
@@ -133,8 +134,9 @@ private slots:
         if (click)
             h.Click(click);
         if (edits.first().endsWith(QStringLiteral("@1416"))) {
-            h.Click(1416);
-            h.Type(1529, edits.first().section('=', 1).section('@', 0, 0));
+            h.Click(CTesselCommonDialog::kOffsetCheck);
+            h.Type(CTesselCommonDialog::kOffsetEdit,
+                   edits.first().section('=', 1).section('@', 0, 0));
         } else {
             TypeEntries(h, edits);
         }
@@ -199,15 +201,15 @@ private slots:
         t.sim.Result("1,LVOC,P,0,1.23456,-");
         QVERIFY(t.h.Open("LVOC"));
         fill(t.h);
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.sim.TrialLines(), std::vector<std::string>{"LVOC,1.0000,1.0000k,A,M,1,2,3,4"});
         QCOMPARE(t.h.Text(1300), QStringLiteral("1.2346"));
         QVERIFY(t.h.IsChecked(1161));
         QCOMPARE(t.h.Text(1210), QStringLiteral("1.2346"));
         QVERIFY(t.h.IsChecked(1103)); // the reported polarity
         t.h.Snap("LVOC", "measured");
-        t.h.Type(1054, "0");
-        t.h.Click(1006);
+        t.h.Type(CTesselCommonDialog::kLevelEdit, "0");
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_WS_VALUES_NEEDED});
         QCOMPARE(t.sim.TrialLines().size(), size_t(1));
     }

@@ -1,3 +1,4 @@
+// Keywords: D LL LLO LLU LPB LPBX LSB LSBX QL R R2 RLP RLS Z ZB ZBX
 // Every dialog of the LCR family on an existing step: OK unchanged writes
 // the line back as it was, Cancel after edits leaves it; and pictures of
 // the dialogs in German and Italian, to look at whether the longer texts fit.

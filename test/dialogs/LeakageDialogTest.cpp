@@ -1,3 +1,4 @@
+// Keywords: LL LLO LLU
 // The leakage-inductance dialogs LL, LLO and LLU on the fixture document,
 // with trial measurements against the simulator.
 #include "LeakageDialog.h"
@@ -15,8 +16,8 @@ namespace {
 // 110 uH.
 void fill(DialogHarness &h, bool second = true)
 {
-    h.Type(1054, "10");
-    h.Type(1082, "1");
+    h.Type(CTesselCommonDialog::kLevelEdit, "10");
+    h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
     h.Click(1084);
     h.Choose(1206, "P1");
     h.Choose(1207, "P2");
@@ -93,7 +94,7 @@ private slots:
         QFETCH(QList<int>, messages);
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString()));
-        QCOMPARE(h.Text(1054), QStringLiteral("0"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("0"));
         QVERIFY(h.IsChecked(1178) && h.IsChecked(1083) && h.IsChecked(1032) && h.IsChecked(1260));
         QVERIFY(!h.OkEnabled());
         const bool userPort = keyword == "LLU";
@@ -121,10 +122,10 @@ private slots:
         const std::string line = "LL, VPA, 1.0000, 10.000k, L, P1, P2, S1, S2, T1 T2 , 5.0000n, "
                                  "20.000u, -05.00, 10.00, 3.0000n, **********";
         QVERIFY(h.Open("LL", line));
-        QCOMPARE(h.Text(1054), QStringLiteral("1000"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("1000"));
         QVERIFY(h.IsChecked(1177) && h.IsChecked(1084) && h.IsChecked(1035) && h.IsChecked(1263));
         QCOMPARE(h.Text(1303), QStringLiteral("20"));
-        QCOMPARE(h.Text(1529), QStringLiteral("5"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kOffsetEdit), QStringLiteral("5"));
         QCOMPARE(h.Text(1055), QStringLiteral("3"));
         QCOMPARE(h.Control<QListWidget>(1140)->count(), 2);
         QVERIFY(h.OkEnabled());
@@ -169,8 +170,8 @@ private slots:
         QVERIFY(h.Open(keyword.toStdString()));
         const std::string untouched = h.StepLine();
         fill(h, keyword != "LLU");
-        h.Click(1416);
-        h.Type(1529, "0");
+        h.Click(CTesselCommonDialog::kOffsetCheck);
+        h.Type(CTesselCommonDialog::kOffsetEdit, "0");
         h.Click(1463);
         if (edit == 1529)
             h.Type(1210, "1e16"); // limits out of range too
@@ -178,7 +179,7 @@ private slots:
             h.Choose(edit, text);
         } else if (edit == 1177) {
             h.Click(1177);
-            h.Type(1054, text);
+            h.Type(CTesselCommonDialog::kLevelEdit, text);
         } else {
             h.Type(edit, text);
         }
@@ -211,19 +212,19 @@ private slots:
         if (low)
             addLow(h, "T1"), addLow(h, "T2");
         if (automatic) {
-            h.Type(1054, "0");
-            h.Type(1082, "0");
+            h.Type(CTesselCommonDialog::kLevelEdit, "0");
+            h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
         }
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(trialLines(trial.session), QStringList{line});
         QCOMPARE(ids(h), QList<int>{});
         QCOMPARE(h.Text(1300), QStringLiteral("12.345"));
         QCOMPARE(h.Text(1210), QStringLiteral("12.345"));
         QVERIFY(h.IsChecked(1028) && h.IsChecked(1033));
         if (automatic) {
-            QCOMPARE(h.Text(1054), QStringLiteral("2"));
+            QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("2"));
             QVERIFY(h.IsChecked(1178));
-            QCOMPARE(h.Text(1082), QStringLiteral("2.5"));
+            QCOMPARE(h.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("2.5"));
         }
         h.Snap(keyword, "trial");
     }
@@ -234,8 +235,8 @@ private slots:
         Trial trial;
         QVERIFY(h.Open("LL"));
         fill(h);
-        h.Type(1082, "0");
-        h.Click(1006);
+        h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(ids(h), QList<int>{IDS_DLG_FREQUENCY_NEEDED});
         QVERIFY(trialLines(trial.session).isEmpty());
     }
@@ -251,14 +252,14 @@ private slots:
         fill(h, false);
         for (int relay : {1464, 1466, 1468})
             h.Click(relay);
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         h.Click(1462);
         QVERIFY(!h.OkEnabled()); // the second pair is wanted now
         h.Choose(1070, "S1");
         h.Choose(1074, "S2");
         QVERIFY(h.OkEnabled());
         h.Click(1035);
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(trialLines(trial.session),
                  (QStringList{"LLU,CN,10.000m,1.0000k,M,1,2,2A",
                               "LLU,CS,10.000m,1.0000k,L,1,2,2A,3,4"}));
@@ -289,10 +290,10 @@ private slots:
         fill(h, false);
         h.Click(1463);
         h.messages.Plan({IDYES});
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(trialLines(trial.session).size(), 1);
         QCOMPARE(ids(h), QList<int>{IDS_DLG_ASK_AUTO_LEVEL});
-        QCOMPARE(h.Text(1054), QStringLiteral("18"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("18"));
         QVERIFY(h.IsChecked(1178));
         QCOMPARE(h.Text(1300), QStringLiteral("20"));
         QCOMPARE(h.Text(1210), QStringLiteral("20"));
@@ -306,7 +307,7 @@ private slots:
         QVERIFY(h.Open("LLU"));
         fill(h, false);
         h.messages.Plan({IDYES});
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(ids(h), QList<int>{IDS_DLG_NO_RELAY});
         QCOMPARE(h.FocusId(), 1463);
         QVERIFY(trialLines(trial.session).isEmpty());

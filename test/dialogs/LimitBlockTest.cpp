@@ -1,3 +1,4 @@
+// Keywords: PHAS
 // The limit block of a dialog whose quantity may be negative (modes V and
 // D, no unit radios), as the phase, balance and loss dialogs have it; and
 // the load-compensation entry.

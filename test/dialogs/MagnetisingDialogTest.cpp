@@ -1,3 +1,4 @@
+// Keywords: MAGI MAGX
 // The MAGI and MAGX parameter dialogs on the fixture document, their trial
 // measurements against the instrument simulator, MAGX with and without a
 // usable external source.
@@ -87,7 +88,7 @@ private slots:
         QVERIFY(again.IsChecked(1262) && again.IsChecked(1171));
         QCOMPARE(again.Text(1210), QStringLiteral("20"));
         again.Click(1260);
-        again.Type(1054, "5");
+        again.Type(CTesselCommonDialog::kLevelEdit, "5");
         QVERIFY(again.PressCancel());
         QCOMPARE(again.StepLine(), h.StepLine());
     }
@@ -140,15 +141,15 @@ private slots:
         t.sim.Result("1,MAGI,P,0,0.0123456,A");
         QVERIFY(t.h.Open("MAGI"));
         fillMAGI(t.h);
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.sim.TrialLines(), std::vector<std::string>{"MAGI,100.00,50.000,R,M,1,2"});
         QCOMPARE(t.h.Text(1300), QStringLiteral("12.346"));
         QVERIFY(t.h.IsChecked(1150));
         QCOMPARE(t.h.Text(1210), QStringLiteral("12.346"));
         QVERIFY(t.h.IsChecked(1151));
         t.h.Snap("MAGI", "measured");
-        t.h.Type(1082, "0");
-        t.h.Click(1006);
+        t.h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_WS_VALUES_NEEDED});
         QCOMPARE(t.sim.TrialLines().size(), size_t(1));
     }
@@ -168,7 +169,7 @@ private slots:
         QCOMPARE(Rewritten("MAGX", h.StepLine()), h.StepLine());
         DialogHarness again;
         QVERIFY(again.Open("MAGX", h.StepLine()));
-        QCOMPARE(again.Text(1054), QStringLiteral("50"));
+        QCOMPARE(again.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("50"));
         QVERIFY(again.IsChecked(1076));
         QVERIFY(again.PressCancel());
         QCOMPARE(again.StepLine(), h.StepLine());
@@ -182,7 +183,7 @@ private slots:
         QVERIFY(t.h.Open("MAGX"));
         QVERIFY(t.h.messages.Ids().empty());
         fillMAGX(t.h);
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{});
         QCOMPARE(t.sim.TrialLines(),
                  std::vector<std::string>{
@@ -239,7 +240,7 @@ private slots:
         fillMAGX(t.h);
         TypeEntries(t.h, edits);
         t.h.messages.Clear();
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{message});
         QVERIFY(t.sim.TrialLines().empty());
     }

@@ -1,3 +1,4 @@
+// Keywords: OUT TRIM
 // The OUT and TRIM dialogs on the fixture document.
 #include "AppContext.h"
 #include "DialogHarness.h"

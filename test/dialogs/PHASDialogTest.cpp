@@ -1,3 +1,4 @@
+// Keywords: PHAS
 // The PHAS parameter dialog on the fixture document, its trial measurement
 // against the instrument simulator.
 #include "MessageService.h"
@@ -145,13 +146,13 @@ private slots:
         t.sim.Result("1,PHAS,P,0,-12.3,D", "1.5, 2500, 0.002");
         QVERIFY(t.h.Open("PHAS"));
         fillNewStep(t.h);
-        t.h.Type(1054, level);
-        t.h.Type(1082, frequency);
-        t.h.Click(1006);
+        t.h.Type(CTesselCommonDialog::kLevelEdit, level);
+        t.h.Type(CTesselCommonDialog::kFrequencyEdit, frequency);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{});
         QCOMPARE(t.sim.TrialLines(), std::vector<std::string>{line.toStdString()});
-        QCOMPARE(t.h.Text(1054), levelShown);
-        QCOMPARE(t.h.Text(1082), frequencyShown);
+        QCOMPARE(t.h.Text(CTesselCommonDialog::kLevelEdit), levelShown);
+        QCOMPARE(t.h.Text(CTesselCommonDialog::kFrequencyEdit), frequencyShown);
         QCOMPARE(t.h.Text(1300), QStringLiteral("-12.3"));
         QCOMPARE(t.h.Text(1210), QStringLiteral("-12.3"));
     }
@@ -166,13 +167,13 @@ private slots:
         QVERIFY(t.h.Open("PHAS"));
         fillNewStep(t.h);
         t.h.messages.Plan({IDYES});
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_ASK_AUTO_LEVEL});
         QCOMPARE(t.sim.TrialLines(),
                  (std::vector<std::string>{"PHAS,100.00m,1.0000k,M,1,2,3,4,5,6",
                                            "PHAS,*,1.0000k,M,1,2,3,4,5,6"}));
-        QCOMPARE(t.h.Text(1054), QStringLiteral("250"));
-        QCOMPARE(t.h.Text(1082), QStringLiteral("1"));
+        QCOMPARE(t.h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("250"));
+        QCOMPARE(t.h.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("1"));
         QCOMPARE(t.h.Text(1300), QStringLiteral("7.5"));
     }
 
@@ -181,15 +182,15 @@ private slots:
         Trial t;
         QVERIFY(t.h.Open("PHAS"));
         fillNewStep(t.h);
-        t.h.Type(1054, "2");
+        t.h.Type(CTesselCommonDialog::kLevelEdit, "2");
         t.h.Click(1076);
-        t.h.Type(1082, "0");
-        t.h.Click(1006);
+        t.h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_FREQUENCY_NEEDED});
         t.h.messages.Clear();
-        t.h.Type(1082, "1");
+        t.h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
         t.h.Choose(1206, QString());
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_NO_TERMINAL});
         QVERIFY(t.sim.TrialLines().empty());
     }

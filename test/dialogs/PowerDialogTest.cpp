@@ -1,3 +1,4 @@
+// Keywords: WATT WATX
 // The WATT and WATX dialogs on the fixture document, trials against the simulator.
 #include "AppContext.h"
 #include "DialogHarness.h"
@@ -20,7 +21,7 @@ const std::string kWATX
 void fill(DialogHarness &h, bool highTerminal = true)
 {
     h.Type(1528, "10");
-    h.Type(1082, "1000");
+    h.Type(CTesselCommonDialog::kFrequencyEdit, "1000");
     h.Type(1300, "1");
     h.Click(1419); // W
     h.Type(1210, "5");
@@ -91,7 +92,7 @@ private slots:
         QVERIFY(h.IsChecked(1421));
         h.Snap(keyword, "existing");
         h.Click(1262);
-        h.Type(1082, "50");
+        h.Type(CTesselCommonDialog::kFrequencyEdit, "50");
         QVERIFY(h.PressCancel());
         QCOMPARE(QString::fromStdString(h.StepLine()), line);
     }
@@ -186,7 +187,7 @@ private slots:
         sim.Result("1,WATT,P,0,1.5,W");
         QVERIFY(h.Open("WATT", kWATT));
         ApplyEntries(h, edits);
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QVERIFY(h.messages.Ids().empty());
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{line.toStdString()});
         QCOMPARE(h.Text(1300), lower);
@@ -224,9 +225,9 @@ private slots:
             sourcefixture::Select(*h.doc, type, drive);
         QVERIFY(h.Open("WATX", kWATX));
         h.messages.Clear();
-        h.Type(1054, level);
+        h.Type(CTesselCommonDialog::kLevelEdit, level);
         h.Click(1076);
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         if (message == 0) {
             QVERIFY(h.messages.Ids().empty());
             QCOMPARE(sim.TrialLines(), std::vector<std::string>{line.toStdString()});

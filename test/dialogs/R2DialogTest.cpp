@@ -1,3 +1,4 @@
+// Keywords: R2
 // The R2 dialog on the fixture document: two resistances and the tolerance
 // of their ratio, with a trial measurement against the simulator.
 #include "DialogChecks.h"
@@ -60,9 +61,10 @@ private slots:
             = "R2, XA, L, P1, P2, S1, S2, 500.00m, 3.3000k, 470.00m, -01.00, 01.00, **********";
         QVERIFY(h.Open("R2", line));
         QCOMPARE(h.Text(1300), QStringLiteral("3.3"));
-        QVERIFY(h.IsChecked(1511) && h.IsChecked(1513) && h.IsChecked(1035) && h.IsChecked(1416));
+        QVERIFY(h.IsChecked(1511) && h.IsChecked(1513) && h.IsChecked(1035)
+                && h.IsChecked(CTesselCommonDialog::kOffsetCheck));
         QCOMPARE(h.Text(1210), QStringLiteral("470"));
-        QCOMPARE(h.Text(1529), QStringLiteral("0.5"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kOffsetEdit), QStringLiteral("0.5"));
         QVERIFY(h.OkEnabled());
         h.Type(1300, "1");
         QVERIFY(h.PressCancel());
@@ -93,8 +95,8 @@ private slots:
         QVERIFY(h.Open("R2"));
         const std::string untouched = h.StepLine();
         fill(h);
-        h.Click(1416);
-        h.Type(1529, "0");
+        h.Click(CTesselCommonDialog::kOffsetCheck);
+        h.Type(CTesselCommonDialog::kOffsetEdit, "0");
         if (edit == 1207)
             h.Choose(edit, text);
         else
@@ -113,7 +115,7 @@ private slots:
         QVERIFY(h.Open("R2"));
         fill(h);
         h.Click(1031);
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(trialLines(trial.session), QStringList{"R2,S,1,2,3,4"});
         QCOMPARE(h.Text(1300), QStringLiteral("1.5"));
         QVERIFY(h.IsChecked(1511));

@@ -1,3 +1,4 @@
+// Keywords: RESP
 // The RESP parameter dialog on the fixture document: its frequency list
 // kept ascending and without repeats, and the dialog's own limit checks.
 #include "MessageService.h"

@@ -1,3 +1,4 @@
+// Keywords: SURG
 // The SURG parameter dialog on the fixture document: the surge-voltage
 // limit of the inductance, the load compensation, its trial measurement
 // against the instrument simulator.
@@ -48,7 +49,7 @@ private slots:
         DialogHarness again;
         QVERIFY(again.Open("SURG", h.StepLine()));
         QVERIFY(again.IsChecked(1402));
-        QCOMPARE(again.Text(1054), QStringLiteral("1"));
+        QCOMPARE(again.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("1"));
         QVERIFY(again.IsChecked(1078));
         QCOMPARE(again.Text(1055), QStringLiteral("2"));
         again.Click(1263);
@@ -92,7 +93,7 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("SURG"));
         fill(h);
-        h.Type(1054, "1.2");
+        h.Type(CTesselCommonDialog::kLevelEdit, "1.2");
         QVERIFY(h.PressOk()); // no inductance: 1.2 kV is within 100..5000 V
         DialogHarness limited;
         QVERIFY(limited.Open("SURG"));
@@ -101,7 +102,7 @@ private slots:
         TypeEntries(limited, {"1054=1.2@1078", "1185=10@1186"});
         QVERIFY(!limited.PressOk());
         QCOMPARE(limited.messages.Ids(), std::vector<int>{IDS_DLG_LEVEL_VOLTAGE_RANGE});
-        QCOMPARE(limited.FocusId(), 1054);
+        QCOMPARE(limited.FocusId(), CTesselCommonDialog::kLevelEdit);
     }
 
     // Every failing range shows its message before OK gives up.
@@ -158,24 +159,24 @@ private slots:
         fill(t.h);
         // A load compensation beyond its range is taken by OK but stops a trial.
         t.h.Type(1055, "2e7");
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_LOAD_COMPENSATION_RANGE});
         t.h.messages.Clear();
         t.h.Type(1055, "0");
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.sim.TrialLines(), std::vector<std::string>{"SURG,1.0000k,5.0000,0,1,2"});
         QCOMPARE(t.h.Text(1300), QStringLiteral("12.346"));
         QVERIFY(t.h.IsChecked(1193));
         // An inductance of 0 without the box goes as "*" and comes back.
         t.h.Click(1402);
         t.h.Type(1185, "0");
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.sim.TrialLines().back(), std::string("SURG,1.0000k,5.0000,*,1,2"));
         QCOMPARE(t.h.Text(1185), QStringLiteral("4.7"));
         QVERIFY(t.h.IsChecked(1187));
         t.h.Snap("SURG", "measured");
         t.h.Type(1205, "0");
-        t.h.Click(1006);
+        t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_SURG_SIGNAL_NEEDED});
         QCOMPARE(t.sim.TrialLines().size(), size_t(2));
     }

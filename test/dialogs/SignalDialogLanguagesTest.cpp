@@ -1,3 +1,4 @@
+// Keywords: ANGL GBAL ILOS LBAL LVOC MAGI MAGX PHAS RESP RLOS SURG THDN
 // Pictures of the dialogs ANGL to SURG in German and Italian, and a check
 // that every label fits its text in each language.
 #include "AppContext.h"

@@ -1,3 +1,4 @@
+// Keywords: D LPB LPBX LSB LSBX QL R RLP RLS Z ZB ZBX
 // The signal dialogs (D, QL, Z, RLP, RLS, R, the LSB family, ZB, ZBX) on the
 // fixture document, with trial measurements against the simulator.
 #include "SignalDialog.h"
@@ -25,8 +26,8 @@ void fillTerminalsAndLimits(DialogHarness &h, const QString &lower, const QStrin
 // 100 mV at 1 kHz.
 void fillSignal(DialogHarness &h)
 {
-    h.Type(1054, "100");
-    h.Type(1082, "1");
+    h.Type(CTesselCommonDialog::kLevelEdit, "100");
+    h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
     h.Click(1084);
 }
 
@@ -80,7 +81,7 @@ private slots:
         const std::string key = keyword.toStdString();
         DialogHarness h;
         QVERIFY(h.Open(key));
-        QCOMPARE(h.Text(1054), QStringLiteral("0"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("0"));
         QVERIFY(h.IsChecked(1075) && h.IsChecked(1083) && h.IsChecked(1032) && h.IsChecked(1260));
         QVERIFY(!h.Control<QWidget>(1027)); // limits are plain numbers
         QVERIFY(h.IsShown(1300) && !h.IsShown(1303));
@@ -89,8 +90,8 @@ private slots:
 
         fillSignal(h);
         fillTerminalsAndLimits(h, "0.05", "0.2");
-        h.Click(1416);
-        h.Type(1529, "0.002");
+        h.Click(CTesselCommonDialog::kOffsetCheck);
+        h.Type(CTesselCommonDialog::kOffsetEdit, "0.002");
         QVERIFY(h.OkEnabled());
         h.Snap(keyword, "mode-V");
         QVERIFY(h.PressOk());
@@ -109,7 +110,7 @@ private slots:
             = "QL, CPN, 2.0000m, 10.000k, L, S1, S2, 0.0000, 25.000, -05.00, 10.00, **********";
         QVERIFY(h.Open("QL", line));
         QVERIFY(h.IsChecked(1176) && h.IsChecked(1084) && h.IsChecked(1035) && h.IsChecked(1263));
-        QCOMPARE(h.Text(1054), QStringLiteral("2"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("2"));
         QCOMPARE(h.Text(1303), QStringLiteral("25"));
         QVERIFY(h.IsShown(1303) && !h.IsShown(1300));
         QVERIFY(h.OkEnabled());
@@ -180,8 +181,8 @@ private slots:
         fillSignal(h);
         fillTerminalsAndLimits(h, factor ? "0.05" : "100", factor ? "0.2" : "200");
         h.Type(1401, "500");
-        h.Click(1416);
-        h.Type(1529, "0");
+        h.Click(CTesselCommonDialog::kOffsetCheck);
+        h.Type(CTesselCommonDialog::kOffsetEdit, "0");
         if (also == 1210)
             h.Type(1210, "1e30"); // the limits out of range as well
         else if (also == 1024)
@@ -190,7 +191,7 @@ private slots:
             h.Choose(edit, text);
         } else if (edit == 1176) {
             h.Click(1176);
-            h.Type(1054, text);
+            h.Type(CTesselCommonDialog::kLevelEdit, text);
         } else {
             h.Type(edit, text);
         }
@@ -208,24 +209,25 @@ private slots:
         Trial trial;
         trial.session.Result("1,D,0,0,0.010345,X", "0.25, 1000, 0.002");
         QVERIFY(h.Open("D"));
-        h.Type(1082, "1");
+        h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
         h.Click(1084);
         fillTerminalsAndLimits(h, "", "");
-        h.Click(1416);
-        h.Type(1529, "0.002");
-        h.Click(1006);
+        h.Click(CTesselCommonDialog::kOffsetCheck);
+        h.Type(CTesselCommonDialog::kOffsetEdit, "0.002");
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(trialLines(trial.session), QStringList{"D,V,*,1.0000k,M,1,2"});
         QCOMPARE(h.Text(1300), QStringLiteral("1.2345E-02"));
         QCOMPARE(h.Text(1210), QStringLiteral("1.2345E-02"));
-        QCOMPARE(h.Text(1054), QStringLiteral("250"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("250"));
         QVERIFY(h.IsChecked(1075));
-        QCOMPARE(h.Text(1082), QStringLiteral("1")); // never rewritten
+        QCOMPARE(h.Text(CTesselCommonDialog::kFrequencyEdit),
+                 QStringLiteral("1")); // never rewritten
         QCOMPARE(ids(h), QList<int>{});
         QVERIFY(h.OkEnabled());
         h.Snap("D", "trial");
         h.Click(1263);
         trial.session.Result("1,D,0,0,1.998,X");
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(h.Text(1303), QStringLiteral("2."));
         QVERIFY(h.PressOk());
         QVERIFY(readsBack("D", h.StepLine()));
@@ -238,7 +240,7 @@ private slots:
         Trial trial;
         QVERIFY(h.Open("QL"));
         fillTerminalsAndLimits(h, "1", "2");
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(ids(h), QList<int>{IDS_DLG_FREQUENCY_REQUIRED});
         QVERIFY(trial.session.TrialLines().empty());
     }
@@ -276,8 +278,8 @@ private slots:
         h.Click(1274); // kOhm
         h.Type(1211, "5");
         h.Type(1212, "10");
-        h.Click(1416);
-        h.Type(1529, "250"); // mOhm
+        h.Click(CTesselCommonDialog::kOffsetCheck);
+        h.Type(CTesselCommonDialog::kOffsetEdit, "250"); // mOhm
         QVERIFY(h.OkEnabled());
         h.Snap(keyword, "mode-P");
         QVERIFY(h.PressOk());
@@ -292,7 +294,7 @@ private slots:
             = "RLS, CLN, 100.00m, 1.0000k, S, S1, S2, 0.0000, 10.000M, **********";
         QVERIFY(h.Open("RLS", line));
         QVERIFY(h.IsChecked(1176) && h.IsChecked(1262) && h.IsChecked(1031));
-        QCOMPARE(h.Text(1054), QStringLiteral("100"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("100"));
         QCOMPARE(h.Text(1210), QStringLiteral("10"));
         QVERIFY(h.IsChecked(1271)); // MOhm
         QVERIFY(h.IsShown(1210) && !h.IsShown(1300));
@@ -312,9 +314,9 @@ private slots:
         fillSignal(h);
         fillTerminalsAndLimits(h, "1", "2");
         h.Click(1263);
-        h.Click(1416);
-        h.Type(1529, "250");
-        h.Click(1006);
+        h.Click(CTesselCommonDialog::kOffsetCheck);
+        h.Type(CTesselCommonDialog::kOffsetEdit, "250");
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(trialLines(trial.session), QStringList{"Z,V,100.00m,1.0000k,M,1,2"});
         QCOMPARE(h.Text(1303), QStringLiteral("1.5"));
         QVERIFY(h.IsChecked(1274));
@@ -347,11 +349,11 @@ private slots:
         Trial trial;
         QVERIFY(h.Open("Z"));
         fillTerminalsAndLimits(h, "1", "2");
-        h.Type(1054, level);
+        h.Type(CTesselCommonDialog::kLevelEdit, level);
         h.Click(current ? 1176 : 1076);
-        h.Type(1082, frequency);
+        h.Type(CTesselCommonDialog::kFrequencyEdit, frequency);
         h.Click(1084);
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(ids(h), QList<int>{message});
         QVERIFY(trialLines(trial.session).isEmpty());
     }
@@ -370,7 +372,7 @@ private slots:
         h.Click(1035);
         QVERIFY(h.IsChecked(1035));
         trial.session.Result("1,R,0,0,0.0123,X");
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(trialLines(trial.session), QStringList{"R,L,1,2"});
         QCOMPARE(h.Text(1300), QStringLiteral("12.3"));
         QVERIFY(h.IsChecked(1046));
@@ -390,7 +392,7 @@ private slots:
         QVERIFY(h.Open("R"));
         fillTerminalsAndLimits(h, "1", "2");
         trial.session.Result("1,R,0,32,1.0E9,X");
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(ids(h), QList<int>{IDS_DLG_MEASURE_REJECTED});
         QCOMPARE(h.Text(1300), QStringLiteral("1"));
     }
@@ -401,14 +403,14 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("R"));
         fillTerminalsAndLimits(h, "1e15", "2");
-        h.Click(1416);
-        h.Type(1529, "1e15");
+        h.Click(CTesselCommonDialog::kOffsetCheck);
+        h.Type(CTesselCommonDialog::kOffsetEdit, "1e15");
         h.Choose(1024, "P1");
         QVERIFY(!h.PressOk());
         h.Choose(1024, "P2");
         QVERIFY(!h.PressOk());
-        QCOMPARE(h.FocusId(), 1529);
-        h.Type(1529, "0");
+        QCOMPARE(h.FocusId(), CTesselCommonDialog::kOffsetEdit);
+        h.Type(CTesselCommonDialog::kOffsetEdit, "0");
         QVERIFY(!h.PressOk());
         QCOMPARE(h.FocusId(), 1300);
         QCOMPARE(
@@ -507,7 +509,7 @@ private slots:
         fillSignal(h);
         fillTerminalsAndLimits(h, "1", "2");
         h.Type(1401, "2.5E2");
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(trialLines(trial.session), QStringList{"LPB,V,100.00m,1.0000k,250.00m,M,1,2"});
         QCOMPARE(h.Text(1300), QStringLiteral("100"));
         QVERIFY(h.IsChecked(1028)); // uH
@@ -581,19 +583,19 @@ private slots:
         trial.session.Result("1,X,0,0,0.5,X", "1.25, 2500, 0.002");
         QVERIFY(h.Open(keyword.toStdString()));
         fillTerminalsAndLimits(h, "1", "2");
-        h.Type(1054, level);
-        h.Type(1082, frequency);
+        h.Type(CTesselCommonDialog::kLevelEdit, level);
+        h.Type(CTesselCommonDialog::kFrequencyEdit, frequency);
         h.Click(1084);
         h.Type(1401, bias);
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(trialLines(trial.session), line.isEmpty() ? QStringList() : QStringList{line});
         QCOMPARE(ids(h), message ? QList<int>{message} : QList<int>{});
         if (message == 0) {
             // The level the instrument chose, clamped to its pair.
-            QCOMPARE(h.Text(1054), QStringLiteral("1.25"));
+            QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("1.25"));
             QVERIFY(h.IsChecked(1076));
             if (frequency == "0")
-                QCOMPARE(h.Text(1082), QStringLiteral("2.5"));
+                QCOMPARE(h.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("2.5"));
         }
     }
 
@@ -610,13 +612,13 @@ private slots:
         fillTerminalsAndLimits(h, "1", "2");
         h.Type(1401, "250");
         h.messages.Plan({IDYES});
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(
             trialLines(trial.session),
             (QStringList{"ZB,V,100.00m,1.0000k,250.00m,M,1,2", "ZB,V,*,1.0000k,250.00m,M,1,2"}));
         QCOMPARE(ids(h), (QList<int>{IDS_DLG_ASK_AUTO_LEVEL, IDS_DLG_BIAS_REJECTED}));
         QCOMPARE(h.Text(1300), QStringLiteral("1"));
-        QCOMPARE(h.Text(1054), QStringLiteral("100"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("100"));
     }
 };
 

@@ -1,3 +1,4 @@
+// Keywords: STRW STRX
 // The STRW and STRX dialogs on the fixture document.
 #include "DialogHarness.h"
 #include "ExternalSourceFixture.h"
@@ -13,8 +14,8 @@ const std::string kSTRW = "STRW, XN, 100.00, 50.000, 2.0000, P1, P2, 0.0000, 10.
 
 void fill(DialogHarness &h, bool lowTerminal = true)
 {
-    h.Type(1054, "100");
-    h.Type(1082, "50");
+    h.Type(CTesselCommonDialog::kLevelEdit, "100");
+    h.Type(CTesselCommonDialog::kFrequencyEdit, "50");
     h.Type(1121, "2");
     h.Type(1210, "10");
     h.Choose(1023, "P1");
@@ -51,12 +52,12 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("STRW", kSTRW));
-        QCOMPARE(h.Text(1054), QStringLiteral("100"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("100"));
         QCOMPARE(h.Text(1121), QStringLiteral("2"));
         QCOMPARE(h.Text(1210), QStringLiteral("10"));
         QVERIFY(h.OkEnabled());
         h.Snap("STRW", "existing");
-        h.Type(1054, "200");
+        h.Type(CTesselCommonDialog::kLevelEdit, "200");
         h.Choose(1023, "S1");
         QVERIFY(h.PressCancel());
         QCOMPARE(h.StepLine(), kSTRW);
@@ -97,7 +98,7 @@ private slots:
         QFETCH(int, focus);
         DialogHarness h;
         QVERIFY(h.Open("STRW", kSTRW));
-        h.Click(1416);
+        h.Click(CTesselCommonDialog::kOffsetCheck);
         if (edit == 1024)
             h.Choose(1024, text);
         else
@@ -112,8 +113,8 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("STRW", kSTRW));
-        h.Click(1416);
-        h.Type(1529, "30");
+        h.Click(CTesselCommonDialog::kOffsetCheck);
+        h.Type(CTesselCommonDialog::kOffsetEdit, "30");
         QVERIFY(h.PressOk());
         QCOMPARE(h.step->m_fUserOffset, 30.0f);
         QCOMPARE(h.step->m_cUserOffsetMode, 'A');
@@ -127,7 +128,7 @@ private slots:
         QVERIFY(h.messages.Ids().empty());
         QCOMPARE(h.step->m_strKeyword, std::string("STRX"));
         fill(h);
-        h.Type(1054, "500");
+        h.Type(CTesselCommonDialog::kLevelEdit, "500");
         QVERIFY(h.IsChecked(1075)); // mV
         h.Click(1084);              // 50 kHz
         h.Snap("STRX", "new");
@@ -138,9 +139,9 @@ private slots:
         DialogHarness again;
         sourcefixture::Select(*again.doc, 1, 'C');
         QVERIFY(again.Open("STRX", h.StepLine()));
-        QCOMPARE(again.Text(1054), QStringLiteral("500"));
+        QCOMPARE(again.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("500"));
         QVERIFY(again.IsChecked(1075));
-        QCOMPARE(again.Text(1082), QStringLiteral("50"));
+        QCOMPARE(again.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("50"));
         QVERIFY(again.IsChecked(1084));
     }
 

@@ -1,3 +1,4 @@
+// Keywords: ACRT ACVB BIN C C2 CTY DCRT DCVB HPAC HPDC ILK IR L2
 // Pictures of the BIN, CTY, withstand, ILK, IR, ACVB, DCVB, C, C2 and L2
 // dialogs in German and Italian.
 #include "DialogHarness.h"

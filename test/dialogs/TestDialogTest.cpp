@@ -226,14 +226,13 @@ private slots:
         QCOMPARE(o.messages.Ids().back(), IDS_DLG_NO_MODEL);
     }
 
-    // The real compensation dialog is not shown while the preference is off.
+    // Without the application's compensation question nothing is
+    // compensated, and no window is shown.
     void compensationDialogStaysAwayWhileSwitchedOff()
     {
         testenv::ResetApp();
-        auto previous = CTrialRunner::SetCompensationAsker(nullptr);
-        TheApp().m_bMeasureCompensation = false;
+        TheApp().m_bMeasureCompensation = true;
         const bool asked = CTrialRunner::AskCompensation();
-        CTrialRunner::SetCompensationAsker(std::move(previous));
         testenv::ResetApp();
         QVERIFY(!asked);
     }

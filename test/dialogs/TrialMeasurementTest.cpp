@@ -1,3 +1,4 @@
+// Keywords: LS LP
 // The trial measurement of the LS and LP dialogs against the instrument
 // simulator on a pseudo-terminal, through the real link.
 #include "AppContext.h"
@@ -23,8 +24,8 @@ struct Trial
         TheApp().m_bMeasureCompensation = false;
         sim.Result(kGood);
         h.Open(keyword);
-        h.Type(1054, "100");
-        h.Type(1082, "1");
+        h.Type(CTesselCommonDialog::kLevelEdit, "100");
+        h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
         h.Click(1084);
         h.Choose(1023, "P1");
         h.Choose(1024, "P2");
@@ -98,8 +99,8 @@ private slots:
     {
         Trial t;
         t.sim.Result("1,LS,P,0,1.0E-6,H");
-        t.h.Click(1416);
-        t.h.Type(1529, "5");
+        t.h.Click(CTesselCommonDialog::kOffsetCheck);
+        t.h.Type(CTesselCommonDialog::kOffsetEdit, "5");
         t.h.Click(kMeasure);
         QCOMPARE(t.h.Text(1300), QStringLiteral("1.005"));
         QVERIFY(t.h.IsChecked(1028));
@@ -137,14 +138,14 @@ private slots:
         QFETCH(QString, frequencyShown);
         Trial t;
         t.sim.Result(kGood, "1.5, 2500, 0.002");
-        t.h.Type(1054, level);
+        t.h.Type(CTesselCommonDialog::kLevelEdit, level);
         t.h.Click(levelUnit);
-        t.h.Type(1082, frequency);
+        t.h.Type(CTesselCommonDialog::kFrequencyEdit, frequency);
         t.h.Click(kMeasure);
         QCOMPARE(t.sim.TrialLines(), std::vector<std::string>{line.toStdString()});
-        QCOMPARE(t.h.Text(1054), levelShown);
+        QCOMPARE(t.h.Text(CTesselCommonDialog::kLevelEdit), levelShown);
         QVERIFY(t.h.IsChecked(levelUnitShown));
-        QCOMPARE(t.h.Text(1082), frequencyShown);
+        QCOMPARE(t.h.Text(CTesselCommonDialog::kFrequencyEdit), frequencyShown);
         QVERIFY(t.h.IsChecked(1084));
     }
 
@@ -152,19 +153,19 @@ private slots:
     {
         Trial t;
         t.sim.Result(kGood, "9.5, 9e6, 0.5");
-        t.h.Type(1054, "0");
-        t.h.Type(1082, "0");
+        t.h.Type(CTesselCommonDialog::kLevelEdit, "0");
+        t.h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
         t.h.Click(kMeasure);
-        QCOMPARE(t.h.Text(1054), QStringLiteral("5"));
+        QCOMPARE(t.h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("5"));
         QVERIFY(t.h.IsChecked(1076));
-        QCOMPARE(t.h.Text(1082), QStringLiteral("3"));
+        QCOMPARE(t.h.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("3"));
         QVERIFY(t.h.IsChecked(1085));
     }
 
     void zeroFrequencyWithALevelIsRefused()
     {
         Trial t;
-        t.h.Type(1082, "0");
+        t.h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
         t.h.Click(kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_FREQUENCY_NEEDED});
         QVERIFY(t.sim.TrialLines().empty());
@@ -227,7 +228,7 @@ private slots:
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_ASK_AUTO_LEVEL});
         QCOMPARE(t.sim.TrialLines(),
                  (std::vector<std::string>{"LS,V,100.00m,1.0000k,M,1,2", "LS,V,*,1.0000k,M,1,2"}));
-        QCOMPARE(t.h.Text(1054), QStringLiteral("250"));
+        QCOMPARE(t.h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("250"));
         QVERIFY(t.h.IsChecked(1075));
         QCOMPARE(t.h.Text(1300), QStringLiteral("123.45"));
     }

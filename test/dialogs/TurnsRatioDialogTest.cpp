@@ -1,3 +1,4 @@
+// Keywords: TR TRL
 // The TR and TRL dialogs on the fixture document, trials against the simulator.
 #include "AppContext.h"
 #include "DialogHarness.h"
@@ -19,9 +20,9 @@ const std::string kTRL = "TRL, SPN, 2.0000, 1.5000, 1.0000k, M, P1, P2, S1, S2, 
 // Level 2 V, 1 kHz, the pairs P, S (and T for TR).
 void fill(DialogHarness &h, bool tr, bool lastTerminal = true)
 {
-    h.Type(1054, "2");
+    h.Type(CTesselCommonDialog::kLevelEdit, "2");
     h.Click(1076);
-    h.Type(1082, "1");
+    h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
     h.Click(1084);
     const int combos[] = {1080, 1094, 1206, 1207, 1070, 1074};
     const char *names[] = {"P1", "P2", "S1", "S2", "T1", "T2"};
@@ -69,12 +70,12 @@ private slots:
         h.Choose(1074, tr ? "T2" : "S2");
         QVERIFY(h.OkEnabled());
         // The level still 0 fails first.
-        h.Type(1054, "0");
+        h.Type(CTesselCommonDialog::kLevelEdit, "0");
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_LEVEL_VOLTAGE_RANGE});
-        QCOMPARE(h.FocusId(), 1054);
+        QCOMPARE(h.FocusId(), CTesselCommonDialog::kLevelEdit);
         h.messages.Clear();
-        h.Type(1054, "2");
+        h.Type(CTesselCommonDialog::kLevelEdit, "2");
         ApplyEntries(h, {"1096=1", "1092=1", "1102="});
         QVERIFY(h.PressOk());
         QVERIFY(h.messages.Ids().empty());
@@ -109,7 +110,7 @@ private slots:
         }
         h.Snap(keyword, "existing");
         h.Click(1273);
-        h.Type(1054, "3");
+        h.Type(CTesselCommonDialog::kLevelEdit, "3");
         QVERIFY(h.PressCancel());
         QCOMPARE(QString::fromStdString(h.StepLine()), line);
     }
@@ -280,7 +281,7 @@ private slots:
         sim.Result(result.toStdString(), "1.5, 2500, 0.002");
         QVERIFY(h.Open("TR", kTR));
         ApplyEntries(h, edits);
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QVERIFY(h.messages.Ids().empty());
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{line.toStdString()});
         const bool turns = h.IsChecked(1273);
@@ -294,8 +295,8 @@ private slots:
         DialogHarness h;
         SimSession sim;
         QVERIFY(h.Open("TR", kTR));
-        h.Type(1082, "0");
-        h.Click(1006);
+        h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_FREQUENCY_NEEDED});
         QVERIFY(sim.TrialLines().empty());
     }
@@ -309,7 +310,7 @@ private slots:
         sim.sim.SetRequestedConditions("0.75, 1000, 0.001");
         QVERIFY(h.Open("TRL", kTRL));
         h.Type(1367, "0");
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QVERIFY(h.messages.Ids().empty());
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"TRL,S,2.0000,*,1.0000k,M,1,2,3,4"});
         // The next conditions request, after the measurement's own.
@@ -319,7 +320,7 @@ private slots:
         QVERIFY2(last.rfind("E_RQ_COND", 0) == 0 && last != "E_RQ_COND_A", last.c_str());
         QCOMPARE(h.Text(1367), QStringLiteral("750"));
         QVERIFY(h.IsChecked(1368));
-        QCOMPARE(h.Text(1054), QStringLiteral("2"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("2"));
         h.Snap("TRL", "measured");
     }
 
@@ -340,7 +341,7 @@ private slots:
         SimSession sim;
         QVERIFY(h.Open("TRL", kTRL));
         ApplyEntries(h, edits);
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
         QVERIFY(sim.TrialLines().empty());
     }
@@ -369,13 +370,13 @@ private slots:
         sim.Result("1,TR,P,0,4,+", "0.25, 1000, 0.001");
         QVERIFY(h.Open(keyword.toStdString(), keyword == "TR" ? kTR : kTRL));
         h.messages.Plan({IDYES});
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_ASK_AUTO_LEVEL});
         std::vector<std::string> expected;
         for (const QString &line : lines)
             expected.push_back(line.toStdString());
         QCOMPARE(sim.TrialLines(), expected);
-        QCOMPARE(h.Text(1054), QStringLiteral("250"));
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("250"));
         QVERIFY(h.IsChecked(1075));
         QCOMPARE(texts(h, {1095, 1091}), (QStringList{"4", "1"}));
         if (keyword == "TRL")
@@ -390,7 +391,7 @@ private slots:
         sim.Result("1,TRL,P,0,10,+");
         QVERIFY(h.Open("TRL", kTRL));
         h.Click(1371);
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"TRL,A,2.0000,1.0000k,M,1,2,3,4"});
     }
 };

@@ -1,3 +1,4 @@
+// Keywords: VOC VOCX
 // The VOC and VOCX dialogs on the fixture document, trials against the simulator.
 #include "AppContext.h"
 #include "DialogChecks.h"
@@ -21,7 +22,7 @@ const std::string kVOCX = "VOCX, DPA, 10.000, 1.0000k, M, P1, P2, S1, S2, 500.00
 void fill(DialogHarness &h, bool lastTerminal = true)
 {
     h.Type(1528, "10");
-    h.Type(1082, "1000");
+    h.Type(CTesselCommonDialog::kFrequencyEdit, "1000");
     h.Type(1300, "100");
     h.Click(1356); // V
     h.Type(1210, "120");
@@ -115,7 +116,7 @@ private slots:
         QVERIFY(h.Open(keyword.toStdString()));
         h.messages.Clear();
         if (keyword == "VOCX")
-            h.Type(1054, "10");
+            h.Type(CTesselCommonDialog::kLevelEdit, "10");
         fill(h);
         h.Click(mode);
         h.Click(type);
@@ -169,7 +170,7 @@ private slots:
         TheApp().m_bMeasureCompensation = false;
         sim.Result("1,VOC,P,0,1.23456,-");
         QVERIFY(h.Open("VOC", kVOC));
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"VOC,10.000,0,1.0000k,A,M,1,2,3,4"});
         QCOMPARE(h.Text(1300), QStringLiteral("1.2346"));
         QVERIFY(h.IsChecked(1356));
@@ -192,8 +193,8 @@ private slots:
         SimSession sim;
         sourcefixture::Select(*h.doc, 1, 'C');
         QVERIFY(h.Open(keyword.toStdString(), keyword == "VOC" ? kVOC : kVOCX));
-        h.Type(1082, "0");
-        h.Click(1006);
+        h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
+        h.Click(CTestDialog::kMeasure);
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_WS_VALUES_NEEDED});
         QVERIFY(sim.TrialLines().empty());
     }
@@ -246,12 +247,12 @@ private slots:
         if (allWired)
             sourcefixture::WireAllPins(*h.doc);
         h.messages.Clear();
-        h.Type(1054, level);
+        h.Type(CTesselCommonDialog::kLevelEdit, level);
         h.Click(1076);
-        h.Type(1082, frequency);
+        h.Type(CTesselCommonDialog::kFrequencyEdit, frequency);
         h.Click(1084);
         h.Click(polarity);
-        h.Click(1006);
+        h.Click(CTestDialog::kMeasure);
         if (message == 0) {
             QVERIFY(h.messages.Ids().empty());
             QCOMPARE(sim.TrialLines(), std::vector<std::string>{line.toStdString()});

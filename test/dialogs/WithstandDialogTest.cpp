@@ -1,3 +1,4 @@
+// Keywords: ACRT DCRT HPAC HPDC
 // The ACRT, DCRT, HPAC and HPDC parameter dialogs on the fixture document.
 #include "AppContext.h"
 #include "DialogChecks.h"
@@ -36,10 +37,10 @@ bool hasSecondTime(const QString &keyword)
 // (mA or uA), high P1 P2, low S1 S2 CORE1.
 void fillNewStep(DialogHarness &h, const QString &keyword)
 {
-    h.Type(1054, "1.5");
+    h.Type(CTesselCommonDialog::kLevelEdit, "1.5");
     h.Click(10771); // kV
     if (hasFrequency(keyword))
-        h.Type(1082, "50");
+        h.Type(CTesselCommonDialog::kFrequencyEdit, "50");
     h.Type(1118, "1");
     if (hasSecondTime(keyword))
         h.Type(1121, "2");
@@ -105,7 +106,7 @@ private slots:
         const bool named = keyword == QLatin1String("ACRT") || keyword == QLatin1String("HPAC");
         QCOMPARE(h.step->m_strKeyword, named ? keyword.toStdString() : std::string());
         QVERIFY(!h.OkEnabled());
-        QCOMPARE(h.IsShown(1082), hasFrequency(keyword));
+        QCOMPARE(h.IsShown(CTesselCommonDialog::kFrequencyEdit), hasFrequency(keyword));
         QCOMPARE(h.IsShown(1121), hasSecondTime(keyword));
         QCOMPARE(h.IsShown(kMeasure), hasSecondTime(keyword));
         QCOMPARE(h.Items(kHighAvailable),
@@ -132,7 +133,7 @@ private slots:
         const std::string line = kExisting.at(keyword);
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString(), line));
-        QCOMPARE(h.Text(1054),
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit),
                  keyword == QLatin1String("HPDC")   ? QString("5")
                  : keyword == QLatin1String("HPAC") ? QString("3")
                                                     : QString("1.5"));
@@ -143,7 +144,7 @@ private slots:
         QVERIFY(h.OkEnabled());
         h.Snap(keyword, QStringLiteral("existing"));
 
-        h.Type(1054, "2");
+        h.Type(CTesselCommonDialog::kLevelEdit, "2");
         h.Type(1118, "3");
         h.Select(kHighSelected, {"P2"});
         h.Click(kHighRemove);
@@ -207,7 +208,7 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString(), line));
         if (edit == 1529)
-            h.Click(1416);
+            h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(edit, text);
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
@@ -317,8 +318,8 @@ private slots:
         SimSession sim;
         sim.Result("1,HPDC,P,0,1.25E-5,A");
         QVERIFY(h.Open("HPDC", kExisting.at("HPDC")));
-        h.Click(1416);
-        h.Type(1529, "2");
+        h.Click(CTesselCommonDialog::kOffsetCheck);
+        h.Type(CTesselCommonDialog::kOffsetEdit, "2");
         h.Click(kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"HPDC,5.0000k,100.00m,10.000,1 2,3 4"});
         QCOMPARE(h.Text(1210), QStringLiteral("14.5"));
@@ -326,7 +327,7 @@ private slots:
         // The offset is kept in amperes and shown in uA again.
         DialogHarness again;
         QVERIFY(again.Open("HPDC", h.StepLine()));
-        QCOMPARE(again.Text(1529), QStringLiteral("2"));
+        QCOMPARE(again.Text(CTesselCommonDialog::kOffsetEdit), QStringLiteral("2"));
     }
 
     void trialRefusalsSendNothing_data()

@@ -20,18 +20,19 @@ DialogHarness::DialogHarness()
     testenv::LoadEnglish();
     testenv::ResetApp();
     doc = fixturedoc::Make();
-    m_previousAsker = CTrialRunner::SetCompensationAsker([this] {
-        if (!TheApp().m_bMeasureCompensation)
-            return false;
-        ++compensationAsked;
-        return compensate;
-    });
+}
+
+bool DialogHarness::ScriptedCompensation::AskCompensation()
+{
+    if (!TheApp().m_bMeasureCompensation)
+        return false;
+    ++m_harness.compensationAsked;
+    return m_harness.compensate;
 }
 
 DialogHarness::~DialogHarness()
 {
     dialog.reset();
-    CTrialRunner::SetCompensationAsker(std::move(m_previousAsker));
     testenv::ResetApp();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "CompensationQuestion.h"
 #include "Document.h"
+#include "ScopedService.h"
 #include "ScriptedMessageService.h"
-#include "TestDialog.h"
+#include "TesselCommonDialog.h"
 #include "TestObject.h"
 #include "TrialRunner.h"
 
@@ -84,5 +86,17 @@ public:
     ScriptedMessageService messages;
 
 private:
-    CTrialRunner::CompensationAsker m_previousAsker;
+    class ScriptedCompensation : public ICompensationQuestion
+    {
+    public:
+        explicit ScriptedCompensation(DialogHarness &harness)
+            : m_harness(harness)
+        {}
+        bool AskCompensation() override;
+
+    private:
+        DialogHarness &m_harness;
+    };
+    ScriptedCompensation m_compensation{*this};
+    CScopedService<ICompensationQuestion> m_compensationInstalled{m_compensation};
 };

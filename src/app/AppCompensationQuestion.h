@@ -1,0 +1,10 @@
+#pragma once
+
+#include "CompensationQuestion.h"
+
+// The compensation question as the application's dialog.
+class CAppCompensationQuestion : public ICompensationQuestion
+{
+public:
+    bool AskCompensation() override;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class CTesselCommonDialog;
+
+// The numeric entries of a dialog, each declared once: its edit, its unit
+// radios and what the first of them counts in, the member it fills, its
+// tester-range pair and its range message. The binder does the load into
+// the edits, the read back through the checked unit and the range checks,
+// so that a dialog writes by hand only what is its own.
+class CFieldBinder
+{
+public:
+    struct Field
+    {
+        int edit;
+        float *value;     // the member, in the step's unit
+        int units;        // the first unit radio; -1: a plain number
+        float base;       // what the edit counts in on the first radio
+        int pair;         // the tester-range pair; -1: checked by hand
+        int message;      // the range message (two %s)
+        const char *unit; // written after the upper bound ("" when the message has it)
+        bool allowNegative;
+    };
+    // A plain number (no unit radios) in the step's unit.
+    static Field Plain(int edit, float &value, int pair, int message, const char *unit = "");
+    // A number on unit radios from `units`, the first counting in `base`.
+    static Field Scaled(int edit,
+                        float &value,
+                        int units,
+                        float base,
+                        int pair,
+                        int message,
+                        const char *unit = "");
+
+    // The shared rows: level 1054 on mV and V (1075), frequency 1082 on
+    // Hz, kHz and MHz (1083).
+    static Field VoltageLevel(float &value, int pair);
+    static Field Frequency(float &value, int pair);
+
+    CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> fields);
+
+    // Each member into its edit (with its unit); every edit starts valid for
+    // an existing step and invalid for a new one.
+    void Show(bool valid) const;
+    // Each edit into its member, in the declared order; false after "Enter
+    // a number." at the first that does not parse (its member untouched).
+    bool Read() const;
+    // The range check of the field of `edit` against its pair; false after
+    // its message, with the focus on the edit.
+    bool Check(int edit) const;
+    // Check of each field of `edits` in that order; false at the first refused.
+    bool Check(std::initializer_list<int> edits) const;
+    // The same for a value read otherwise (a trial line's text).
+    bool CheckValue(int edit, double value) const;
+    // The edit's number in the step's unit as engineering text, for an
+    // instrument line; an unreadable entry gives "0".
+    std::string Text(int edit) const;
+    const std::vector<Field> &Fields() const { return m_fields; }
+
+private:
+    const Field *find(int edit) const;
+    CTesselCommonDialog &m_dialog;
+    std::vector<Field> m_fields;
+};
