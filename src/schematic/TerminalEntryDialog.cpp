@@ -24,11 +24,6 @@ constexpr ControlSpec kTemplate[] = {
     {.id = 2, .kind = K::Button, .textId = IDS_SCHEMATIC_CANCEL, .row = 2, .column = 1},
 };
 
-std::string fromText(const QString &text)
-{
-    return codepage::utf8ToAnsi(text.toStdString());
-}
-
 bool isReservedName(const std::string &name)
 {
     // Names of cores and screens, as the model compares them (case-sensitive).
@@ -91,8 +86,8 @@ void CTerminalEntryDialog::toControls()
 
 void CTerminalEntryDialog::fromControls()
 {
-    m_strStart = fromText(control<QLineEdit>(kStartEditId)->text().toUpper());
-    m_strFinish = fromText(control<QLineEdit>(kFinishEditId)->text().toUpper());
+    m_strStart = dialogtext::toAnsi(control<QLineEdit>(kStartEditId)->text().toUpper());
+    m_strFinish = dialogtext::toAnsi(control<QLineEdit>(kFinishEditId)->text().toUpper());
 }
 
 void CTerminalEntryDialog::showEvent(QShowEvent *event)
@@ -119,7 +114,7 @@ bool CTerminalEntryDialog::CheckCharacters(int controlId)
     auto *edit = control<QLineEdit>(controlId);
     if (!edit)
         return true;
-    const char bad = FirstBadCharacter(fromText(edit->text()));
+    const char bad = FirstBadCharacter(dialogtext::toAnsi(edit->text()));
     if (bad == 0)
         return true;
     ShowMessage(IDS_TERMINAL_BAD_CHARACTER, MsgIcon::Warning, MsgButtons::Ok, std::string(1, bad));
