@@ -297,8 +297,8 @@ void CConfigureDialog::fillSources()
 {
     auto *combo = control<QComboBox>(kSource);
     combo->clear();
-    for (const auto &source : m_doc.m_arExternalSources)
-        combo->addItem(dialogtext::fromAnsi(source->m_strName));
+    for (size_t i = 0; i < m_doc.m_arExternalSources.size(); ++i)
+        combo->addItem(dialogtext::fromAnsi(m_doc.SourceDisplayName(i)));
     combo->setCurrentIndex(m_doc.m_nSelectedSource);
     control<QPushButton>(kEditSources)->setEnabled(m_doc.m_nSelectedSource != 0);
 }

@@ -1,18 +1,26 @@
 #pragma once
 
 #include "CodePage.h"
+#include "LanguagePack.h"
 
 #include <QString>
 
 #include <string>
 
-// Model text is 8-bit (Windows-1252); the widgets hold Unicode. Dialogs
-// convert at their controls and nowhere else.
+// Model text and pack texts are 8-bit (Windows-1252); the widgets hold
+// Unicode. Every window converts through these and nowhere else, so that a
+// German or Italian letter never reaches the screen broken.
 namespace dialogtext {
 
-inline QString fromAnsi(const std::string &text)
+inline QString fromAnsi(std::string_view text)
 {
     return QString::fromStdString(codepage::ansiToUtf8(text));
+}
+
+// Pack text `id` as a window shows it; empty for 0.
+inline QString packText(int id)
+{
+    return id ? fromAnsi(LoadString(id)) : QString();
 }
 
 inline std::string toAnsi(const QString &text)

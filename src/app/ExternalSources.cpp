@@ -272,8 +272,8 @@ void CExternalSources::fillList()
     auto *list = control<QListWidget>(kSourceList);
     m_bLoading = true;
     list->clear();
-    for (const auto &source : m_doc.m_arExternalSources)
-        list->addItem(dialogtext::fromAnsi(source->m_strName));
+    for (size_t i = 0; i < m_doc.m_arExternalSources.size(); ++i)
+        list->addItem(dialogtext::fromAnsi(m_doc.SourceDisplayName(i)));
     m_bLoading = false;
 }
 

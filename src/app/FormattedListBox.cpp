@@ -1,6 +1,6 @@
 #include "FormattedListBox.h"
 
-#include "CodePage.h"
+#include "DialogText.h"
 
 #include <QFontDatabase>
 #include <QMouseEvent>
@@ -15,7 +15,7 @@ constexpr size_t kLaterTabStops = 8;
 
 QString lineText(std::string_view line)
 {
-    return QString::fromStdString(codepage::ansiToUtf8(CFormattedListBox::ExpandTabs(line)));
+    return dialogtext::fromAnsi(CFormattedListBox::ExpandTabs(line));
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "HeaderDlg.h"
 
-#include "CodePage.h"
+#include "DialogText.h"
 #include "StringIds.h"
 
 #include <QLineEdit>
@@ -29,13 +29,12 @@ CHeaderDlg::CHeaderDlg(const std::string &header, QWidget *parent)
     edit->setMaxLength(kMaxLength);
     edit->setMinimumWidth(
         edit->fontMetrics().horizontalAdvance(QString(kMaxLength + 2, QLatin1Char('X'))));
-    edit->setText(QString::fromStdString(codepage::ansiToUtf8(header)));
+    edit->setText(dialogtext::fromAnsi(header));
 }
 
 void CHeaderDlg::OnOK()
 {
-    std::string header
-        = codepage::utf8ToAnsi(control<QLineEdit>(kHeaderEditId)->text().toStdString());
+    std::string header = dialogtext::toAnsi(control<QLineEdit>(kHeaderEditId)->text());
     // The line holds 40 characters of the code page, whatever was pasted.
     if (header.size() > size_t(kMaxLength))
         header.resize(kMaxLength);

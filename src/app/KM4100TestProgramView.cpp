@@ -1,7 +1,7 @@
 #include "KM4100TestProgramView.h"
 
 #include "CLocale.h"
-#include "CodePage.h"
+#include "DialogText.h"
 #include "FieldScanner.h"
 #include "KM4100TestProgramDocument.h"
 #include "LanguagePack.h"
@@ -38,11 +38,6 @@ constexpr double kPenWidth = 1.5;
 // A header text may shrink to this part of its font's size before it is
 // cut short with an ellipsis.
 constexpr double kSmallestHeaderFont = 0.7;
-
-QString toQ(const std::string &text)
-{
-    return QString::fromStdString(codepage::ansiToUtf8(text));
-}
 
 QFont makeFont(const char *family, QFont::StyleHint hint, double height, double scale)
 {
@@ -292,11 +287,8 @@ std::vector<std::pair<int, std::string>> CKM4100TestProgramView::ProgramDataRows
     int first = 0, second = 0, third = 0;
     float fourth = 0;
     ScanFields(doc.m_strHeader2, "%d,%d,%d,%f", {&first, &second, &third, &fourth});
-    std::string source;
-    const int selected = doc.m_nSelectedSource;
-    if (selected >= 0 && selected < static_cast<int>(doc.m_arExternalSources.size())
-        && doc.m_arExternalSources[static_cast<size_t>(selected)])
-        source = doc.m_arExternalSources[static_cast<size_t>(selected)]->m_strName;
+    const std::string source
+        = doc.m_nSelectedSource >= 0 ? doc.SourceDisplayName(size_t(doc.m_nSelectedSource)) : "";
 
     return {
         {IDS_PRINT_FAIL_MODE,
@@ -409,7 +401,7 @@ void CKM4100TestProgramView::TextOutMM(
                             : QRect(at.x(), at.y(), kTextBox, kTextBox);
     painter.drawText(box,
                      Qt::AlignTop | (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
-                     toQ(text));
+                     dialogtext::fromAnsi(text));
 }
 
 void CKM4100TestProgramView::TextInCellMM(QPainter &painter,
@@ -425,7 +417,7 @@ void CKM4100TestProgramView::TextInCellMM(QPainter &painter,
         return;
     const QPoint at = ToLogical(xMm, yMm);
     const double room = ToLogical(cellRightMm, yMm).x() - ToLogical(cellLeftMm, yMm).x();
-    QString shown = toQ(text);
+    QString shown = dialogtext::fromAnsi(text);
     const QFont font = painter.font();
     QFont fitted = font;
     const int size = font.pixelSize();
@@ -478,7 +470,7 @@ void CKM4100TestProgramView::TabbedTextOutMM(QPainter &painter,
         const std::string piece
             = text.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
         if (!piece.empty()) {
-            const QString shown = toQ(piece);
+            const QString shown = dialogtext::fromAnsi(piece);
             painter.drawText(QPointF(x, baseline), shown);
             x += metrics.horizontalAdvance(shown);
         }

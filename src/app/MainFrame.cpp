@@ -1,9 +1,11 @@
 #include "MainFrame.h"
 
-#include "CodePage.h"
 #include "CommandIds.h"
+#include "DialogText.h"
 #include "Document.h"
 #include "LanguagePack.h"
+#include "PackTranslator.h"
+#include "Reach.h"
 #include "StringIds.h"
 #include "TesselApp.h"
 #include "View.h"
@@ -27,16 +29,6 @@
 #include <span>
 
 namespace {
-
-QString qt(const std::string &ansi)
-{
-    return QString::fromStdString(codepage::ansiToUtf8(ansi));
-}
-
-QString text(int id)
-{
-    return qt(LoadString(id));
-}
 
 // One menu entry: the command, its menu text, its status-bar prompt and its
 // shortcut. A zero id is a separator.
@@ -184,6 +176,7 @@ CMainFrame::CMainFrame(CTesselApp &app, Document &doc)
     : m_app(app)
     , m_doc(doc)
     , m_pView(new View(doc, this))
+    , m_pKeyNames(new CPackTranslator(this))
 {
     setObjectName(QStringLiteral("MainFrame"));
     setWindowIcon(QIcon(QString::fromStdString(app.m_strAppDir + "tessel.png")));
@@ -199,6 +192,7 @@ CMainFrame::CMainFrame(CTesselApp &app, Document &doc)
     // commands may do: toolbar, shortcuts and menus follow at once.
     connect(m_pView, &View::statesChanged, this, &CMainFrame::UpdateCommandUI);
     resize(1000, 700);
+    RefreshReach();
 }
 
 CMainFrame::~CMainFrame()
@@ -213,10 +207,10 @@ CMainFrame::~CMainFrame()
 
 QAction *CMainFrame::newAction(int id, int textId, int promptId)
 {
-    auto *action = new QAction(text(textId), this);
+    auto *action = new QAction(dialogtext::packText(textId), this);
     action->setObjectName(QStringLiteral("cmd%1").arg(id));
     action->setData(id);
-    const QString prompt = text(promptId);
+    const QString prompt = dialogtext::packText(promptId);
     action->setStatusTip(prompt);
     action->setWhatsThis(prompt);
     action->setToolTip(plainText(action->text()));
@@ -228,7 +222,7 @@ QAction *CMainFrame::newAction(int id, int textId, int promptId)
 void CMainFrame::createMenus()
 {
     for (const Menu &menu : kMenus) {
-        QMenu *popup = menuBar()->addMenu(text(menu.titleId));
+        QMenu *popup = menuBar()->addMenu(dialogtext::packText(menu.titleId));
         // The states are brought up to date whenever a menu opens.
         connect(popup, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
         for (const MenuEntry &entry : menu.entries) {
@@ -252,7 +246,7 @@ void CMainFrame::createMenus()
 
 void CMainFrame::createToolBar()
 {
-    m_pToolBar = addToolBar(text(IDS_TOOLBAR_TITLE));
+    m_pToolBar = addToolBar(dialogtext::packText(IDS_TOOLBAR_TITLE));
     m_pToolBar->setObjectName(QString::number(AFX_IDW_TOOLBAR));
     m_pToolBar->setMovable(false);
     for (int id : kToolBarSlots) {
@@ -271,7 +265,7 @@ void CMainFrame::createStatusBar()
     QStatusBar *bar = statusBar();
     bar->setObjectName(QString::number(AFX_IDW_STATUS_BAR));
     // The message pane: the idle text, hidden while a prompt shows.
-    m_pReady = new QLabel(text(IDS_READY));
+    m_pReady = new QLabel(dialogtext::packText(IDS_READY));
     bar->addWidget(m_pReady, 1);
 }
 
@@ -324,8 +318,16 @@ void CMainFrame::UpdateFrameTitle()
     SetWindowTitle(title + " - " + LoadString(IDS_APP_TITLE));
 }
 
+void CMainFrame::RefreshReach()
+{
+    const QString menuKeys = reach::AssignAccessKeys(menuBar());
+    reach::AssignAccessKeys(this, menuKeys);
+    reach::NameControls(this);
+}
+
 void CMainFrame::ShowFrame()
 {
+    RefreshReach();
     showMaximized();
     UpdateCommandUI();
 }
@@ -338,7 +340,7 @@ void CMainFrame::UpdateAllViews()
 
 void CMainFrame::SetWindowTitle(const std::string &title)
 {
-    setWindowTitle(qt(title));
+    setWindowTitle(dialogtext::fromAnsi(title));
 }
 
 void CMainFrame::BeginWaitCursor()

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+class CPackTranslator;
 class CTesselApp;
 class Document;
 class QAction;
@@ -69,6 +70,10 @@ public:
     // The status bar's message pane.
     QString StatusText() const;
 
+    // Access keys unique in each menu and in the window (the menu bar's
+    // first), and a name for every control of both panes.
+    void RefreshReach();
+
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -85,6 +90,8 @@ private:
     View *m_pView;
     QToolBar *m_pToolBar = nullptr;
     QLabel *m_pReady = nullptr;
+    // Key names of the menu shortcuts in the pack's language.
+    CPackTranslator *m_pKeyNames;
     std::map<int, QAction *> m_actions;
     IMainWindowAccess *m_pPreviousAccess = nullptr;
     IWaitCursor *m_pPreviousCursor = nullptr;

@@ -1,6 +1,6 @@
 #include "MessageBoxDialog.h"
 
-#include "CodePage.h"
+#include "DialogText.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -60,12 +60,12 @@ void CMessageBoxDialog::closeEvent(QCloseEvent *event)
 
 void CMessageBoxDialog::SetCaption(const std::string &text)
 {
-    setWindowTitle(QString::fromStdString(codepage::ansiToUtf8(text)));
+    setWindowTitle(dialogtext::fromAnsi(text));
 }
 
 void CMessageBoxDialog::SetStatusText(const std::string &text)
 {
-    m_pStatus->setText(QString::fromStdString(codepage::ansiToUtf8(text)));
+    m_pStatus->setText(dialogtext::fromAnsi(text));
 }
 
 void CMessageBoxDialog::SetRange(int lower, int upper)

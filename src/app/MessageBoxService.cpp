@@ -1,9 +1,11 @@
 #include "MessageBoxService.h"
 
-#include "CodePage.h"
+#include "DialogText.h"
 #include "LanguagePack.h"
+#include "Reach.h"
 #include "StringIds.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -30,16 +32,17 @@ struct ButtonAnswer
 {
     QMessageBox::StandardButton button;
     int answer;
+    int textId; // the button's text in the pack
 };
 
 constexpr ButtonAnswer kAnswers[] = {
-    {QMessageBox::Ok, IDOK},
-    {QMessageBox::Cancel, IDCANCEL},
-    {QMessageBox::Abort, IDABORT},
-    {QMessageBox::Retry, IDRETRY},
-    {QMessageBox::Ignore, IDIGNORE},
-    {QMessageBox::Yes, IDYES},
-    {QMessageBox::No, IDNO},
+    {QMessageBox::Ok, IDOK, IDS_MSGBOX_OK},
+    {QMessageBox::Cancel, IDCANCEL, IDS_MSGBOX_CANCEL},
+    {QMessageBox::Abort, IDABORT, IDS_MSGBOX_ABORT},
+    {QMessageBox::Retry, IDRETRY, IDS_MSGBOX_RETRY},
+    {QMessageBox::Ignore, IDIGNORE, IDS_MSGBOX_IGNORE},
+    {QMessageBox::Yes, IDYES, IDS_MSGBOX_YES},
+    {QMessageBox::No, IDNO, IDS_MSGBOX_NO},
 };
 
 QMessageBox::StandardButtons buttonsOf(MsgButtons buttons)
@@ -61,12 +64,37 @@ QMessageBox::StandardButtons buttonsOf(MsgButtons buttons)
     return QMessageBox::Ok;
 }
 
-QString qt(const std::string &ansi)
+} // namespace
+
+QString CMessageBoxService::Wrappable(const QString &text)
 {
-    return QString::fromStdString(codepage::ansiToUtf8(ansi));
+    // A word longer than this (a file path) gets break chances after its
+    // separators, so that the box wraps it instead of cutting it off.
+    constexpr int kLongWord = 30;
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    int run = 0;
+    for (const QChar c : text) {
+        out += c;
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongWord && (c == u'/' || c == u'\\' || c == u'.' || c == u'_' || c == u'-'))
+            out += QChar(0x200B);
+        if (run > 2 * kLongWord) {
+            out += QChar(0x200B);
+            run = 0;
+        }
+    }
+    return out;
 }
 
-} // namespace
+void CMessageBoxService::UsePackButtons(QMessageBox &box)
+{
+    for (const ButtonAnswer &entry : kAnswers) {
+        if (QAbstractButton *button = box.button(entry.button))
+            button->setText(dialogtext::packText(entry.textId));
+    }
+    reach::AssignAccessKeys(&box);
+}
 
 int CMessageBoxService::Show(int id, MsgIcon icon, MsgButtons buttons, const std::string &extra)
 {
@@ -77,14 +105,15 @@ int CMessageBoxService::ShowWithDefault(
     int id, MsgIcon icon, MsgButtons buttons, const std::string &extra, int defaultAnswer)
 {
     QMessageBox box(iconOf(icon),
-                    qt(LoadString(IDS_APP_TITLE)),
-                    qt(MessageText(id, extra)),
+                    dialogtext::packText(IDS_APP_TITLE),
+                    Wrappable(dialogtext::fromAnsi(MessageText(id, extra))),
                     buttonsOf(buttons),
                     QApplication::activeWindow());
     for (const ButtonAnswer &entry : kAnswers) {
         if (defaultAnswer != 0 && entry.answer == defaultAnswer && box.button(entry.button))
             box.setDefaultButton(entry.button);
     }
+    UsePackButtons(box);
     const int chosen = box.exec();
     for (const ButtonAnswer &entry : kAnswers) {
         if (entry.button == chosen)

@@ -1,6 +1,6 @@
 #include "PrintCommands.h"
 
-#include "CodePage.h"
+#include "DialogText.h"
 #include "Document.h"
 #include "KM4100TestProgramView.h"
 #include "LanguagePack.h"
@@ -52,8 +52,7 @@ std::unique_ptr<QPrintPreviewDialog> CPrintCommands::CreatePreview(
 {
     m_view.OnPreparePrinting(document);
     auto dialog = std::make_unique<QPrintPreviewDialog>(m_pPrinter.get(), parent);
-    dialog->setWindowTitle(
-        QString::fromStdString(codepage::ansiToUtf8(LoadString(IDS_PRINT_PREVIEW_TITLE))));
+    dialog->setWindowTitle(dialogtext::packText(IDS_PRINT_PREVIEW_TITLE));
     const CKM4100TestProgramDocument *doc = &document;
     QObject::connect(dialog.get(),
                      &QPrintPreviewDialog::paintRequested,

@@ -1,7 +1,7 @@
 #include "ProgramEditDialog.h"
 
 #include "AppContext.h"
-#include "CodePage.h"
+#include "DialogText.h"
 #include "Document.h"
 #include "FixtureDisplay.h"
 #include "FormattedListBox.h"
@@ -26,11 +26,6 @@
 namespace {
 // The pane's background, behind the preview.
 const QColor kBackground(192, 192, 192);
-
-QString text(int id)
-{
-    return QString::fromStdString(LoadString(id));
-}
 
 QString controlName(int id)
 {
@@ -65,12 +60,12 @@ CProgramEditDialog::CProgramEditDialog(Document &doc, QWidget *parent, Services 
     }
     setAutoFillBackground(false);
 
-    m_previewHeading = new QLabel(text(IDS_PANE_PREVIEW_HEADING), this);
-    m_showSchematic = new QPushButton(text(IDS_PANE_SHOW_SCHEMATIC), this);
-    m_testsHeading = new QLabel(text(IDS_PANE_TESTS_HEADING), this);
-    m_previewToggle = new QPushButton(text(IDS_TOGGLE_COLLAPSE), this);
-    m_chooserHeading = new QLabel(text(IDS_PANE_TEST_TYPES_HEADING), this);
-    m_chooserToggle = new QPushButton(text(IDS_TOGGLE_EXPAND), this);
+    m_previewHeading = new QLabel(dialogtext::packText(IDS_PANE_PREVIEW_HEADING), this);
+    m_showSchematic = new QPushButton(dialogtext::packText(IDS_PANE_SHOW_SCHEMATIC), this);
+    m_testsHeading = new QLabel(dialogtext::packText(IDS_PANE_TESTS_HEADING), this);
+    m_previewToggle = new QPushButton(dialogtext::packText(IDS_TOGGLE_COLLAPSE), this);
+    m_chooserHeading = new QLabel(dialogtext::packText(IDS_PANE_TEST_TYPES_HEADING), this);
+    m_chooserToggle = new QPushButton(dialogtext::packText(IDS_TOGGLE_EXPAND), this);
     m_scroll = new QScrollBar(Qt::Vertical, this);
     m_tabs = new CProgramTab(this);
     m_chooser = new QListWidget(this);
@@ -84,9 +79,9 @@ CProgramEditDialog::CProgramEditDialog(Document &doc, QWidget *parent, Services 
     m_scroll->setObjectName(controlName(kPreviewScrollId));
     m_chooser->setObjectName(controlName(kChooserId));
 
-    m_showSchematic->setToolTip(text(IDS_PANE_SHOW_SCHEMATIC_TIP));
-    m_previewToggle->setToolTip(text(IDS_PANE_PREVIEW_TOGGLE_TIP));
-    m_chooserToggle->setToolTip(text(IDS_PANE_CHOOSER_TOGGLE_TIP));
+    m_showSchematic->setToolTip(dialogtext::packText(IDS_PANE_SHOW_SCHEMATIC_TIP));
+    m_previewToggle->setToolTip(dialogtext::packText(IDS_PANE_PREVIEW_TOGGLE_TIP));
+    m_chooserToggle->setToolTip(dialogtext::packText(IDS_PANE_CHOOSER_TOGGLE_TIP));
     for (QLabel *heading : {m_previewHeading, m_testsHeading, m_chooserHeading}) {
         heading->setFrameShape(QFrame::Panel);
         heading->setFrameShadow(QFrame::Raised);
@@ -101,7 +96,6 @@ CProgramEditDialog::CProgramEditDialog(Document &doc, QWidget *parent, Services 
         connect(
             m_tabs->Box(list), &QListWidget::currentRowChanged, this, [this] { notifyStates(); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { notifyStates(); });
-    m_chooser->setAccessibleName(m_chooserHeading->text());
     m_chooserHeading->setBuddy(m_chooser);
     m_chooser->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Long lines scroll sideways rather than lose their ends.
@@ -403,7 +397,8 @@ void CProgramEditDialog::OnEditRequest()
 void CProgramEditDialog::OnToggleChooser()
 {
     m_bChooserWide = !m_bChooserWide;
-    m_chooserToggle->setText(text(m_bChooserWide ? IDS_TOGGLE_EXPAND : IDS_TOGGLE_COLLAPSE));
+    m_chooserToggle->setText(
+        dialogtext::packText(m_bChooserWide ? IDS_TOGGLE_EXPAND : IDS_TOGGLE_COLLAPSE));
     update(previewRect());
     layoutChooser();
     layoutLower();
@@ -413,7 +408,8 @@ void CProgramEditDialog::OnToggleChooser()
 void CProgramEditDialog::OnTogglePreview()
 {
     m_bPreviewHidden = !m_bPreviewHidden;
-    m_previewToggle->setText(text(m_bPreviewHidden ? IDS_TOGGLE_EXPAND : IDS_TOGGLE_COLLAPSE));
+    m_previewToggle->setText(
+        dialogtext::packText(m_bPreviewHidden ? IDS_TOGGLE_EXPAND : IDS_TOGGLE_COLLAPSE));
     layoutLower();
     updatePreviewScroll();
     update();
@@ -498,7 +494,7 @@ void CProgramEditDialog::fillChooser()
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(m_chooserLines.size()));
     for (const std::string &line : m_chooserLines)
-        lines.append(QString::fromStdString(codepage::ansiToUtf8(line)));
+        lines.append(dialogtext::fromAnsi(line));
     m_chooser->addItems(lines);
 }
 

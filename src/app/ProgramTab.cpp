@@ -1,7 +1,7 @@
 #include "ProgramTab.h"
 
+#include "DialogText.h"
 #include "FormattedListBox.h"
-#include "LanguagePack.h"
 #include "StringIds.h"
 
 #include <QTabBar>
@@ -30,11 +30,14 @@ void CProgramTab::CreateTabs()
         auto *box = new CFormattedListBox(this);
         box->setObjectName(QStringLiteral("c%1").arg(i + 1));
         m_boxes[i] = box;
-        const QString label = QString::fromStdString(LoadString(kTabLabels[i]));
+        const QString label = dialogtext::packText(kTabLabels[i]);
         box->setAccessibleName(label);
         addTab(box, label);
         connect(box, &QListWidget::itemDoubleClicked, this, [this] { OnListDblClk(); });
     }
+    // The lists are switched with Ctrl+Tab from inside them; a stop on the
+    // strip would only read the list's name a second time.
+    tabBar()->setFocusPolicy(Qt::NoFocus);
     updateTabStrip();
 }
 

@@ -2,9 +2,9 @@
 
 #include "AboutDlg.h"
 #include "AppDocumentDialogs.h"
-#include "CodePage.h"
 #include "CommandIds.h"
 #include "CommandWiring.h"
+#include "DialogText.h"
 #include "Document.h"
 #include "HeaderDlg.h"
 #include "IniFile.h"
@@ -48,16 +48,6 @@ constexpr size_t kLanguageBuffer = 40;
 bool contains(const std::string &text, const char *part)
 {
     return text.find(part) != std::string::npos;
-}
-
-QString qt(const std::string &ansi)
-{
-    return QString::fromStdString(codepage::ansiToUtf8(ansi));
-}
-
-std::string ansi(const QString &text)
-{
-    return codepage::utf8ToAnsi(text.toStdString());
 }
 
 // The program's title with the part name and the file.
@@ -253,7 +243,7 @@ void CTesselApp::readPrintHeader()
 {
     // A stored value too long for the header is no header.
     QSettings store(kOrganisation, kPrintHeaderApplication);
-    const std::string header = ansi(store.value(kPrintHeaderKey).toString());
+    const std::string header = dialogtext::toAnsi(store.value(kPrintHeaderKey).toString());
     m_szPrintHeader = header.size() <= kMaxPrintHeader ? header : std::string();
 }
 
@@ -469,7 +459,7 @@ void CTesselApp::OnFileOpen()
         path = QFileDialog::getOpenFileName(m_pFrame.get(),
                                             QString(),
                                             QString(),
-                                            qt(LoadString(IDS_FILTER_KMP)),
+                                            dialogtext::fromAnsi(LoadString(IDS_FILTER_KMP)),
                                             nullptr,
                                             QFileDialog::DontUseNativeDialog)
                    .toStdString();
@@ -499,13 +489,13 @@ void CTesselApp::OnAppAbout()
 void CTesselApp::OnPrintHeader()
 {
     QSettings store(kOrganisation, kPrintHeaderApplication);
-    std::string header = ansi(store.value(kPrintHeaderKey).toString());
+    std::string header = dialogtext::toAnsi(store.value(kPrintHeaderKey).toString());
     if (header.size() > kMaxPrintHeader)
         header.clear();
     CHeaderDlg dialog(header);
     if (runDialog(dialog) != QDialog::Accepted)
         return;
-    store.setValue(kPrintHeaderKey, qt(dialog.m_strHeader));
+    store.setValue(kPrintHeaderKey, dialogtext::fromAnsi(dialog.m_strHeader));
     store.sync();
     // Only a header that was stored is printed.
     if (store.status() == QSettings::NoError)

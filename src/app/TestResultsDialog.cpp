@@ -1,10 +1,11 @@
 #include "TestResultsDialog.h"
 
 #include "CLocale.h"
-#include "CodePage.h"
+#include "DialogText.h"
 #include "LanguagePack.h"
 #include "LinkActivity.h"
 #include "MessageService.h"
+#include "Reach.h"
 #include "StringIds.h"
 #include "TesselLink.h"
 
@@ -22,16 +23,6 @@
 
 namespace {
 
-QString toQ(const std::string &text)
-{
-    return QString::fromStdString(codepage::ansiToUtf8(text));
-}
-
-QString textOf(int id)
-{
-    return toQ(LoadString(id));
-}
-
 // The shown text uses "\r\n"; the control wants plain line feeds.
 QString controlText(const std::string &display)
 {
@@ -41,7 +32,7 @@ QString controlText(const std::string &display)
         if (c != '\r')
             text += c;
     }
-    return toQ(text);
+    return dialogtext::fromAnsi(text);
 }
 
 QFont fixedFont(int pointSize)
@@ -63,13 +54,13 @@ CTestResultsDialog::CTestResultsDialog(TesselLink *link,
     , m_results(partName)
     , m_pLink(link)
     , m_pText(new QPlainTextEdit(this))
-    , m_pClose(new QPushButton(textOf(IDS_RESULTS_CLOSE), this))
-    , m_pPrint(new QPushButton(textOf(IDS_RESULTS_PRINT), this))
-    , m_pRunAgain(new QPushButton(textOf(IDS_RESULTS_RUN_AGAIN), this))
-    , m_pSaveCsv(new QPushButton(textOf(IDS_RESULTS_SAVE_CSV), this))
+    , m_pClose(new QPushButton(dialogtext::packText(IDS_RESULTS_CLOSE), this))
+    , m_pPrint(new QPushButton(dialogtext::packText(IDS_RESULTS_PRINT), this))
+    , m_pRunAgain(new QPushButton(dialogtext::packText(IDS_RESULTS_RUN_AGAIN), this))
+    , m_pSaveCsv(new QPushButton(dialogtext::packText(IDS_RESULTS_SAVE_CSV), this))
 {
     setObjectName(QString::number(kTemplateId));
-    setWindowTitle(textOf(IDS_RESULTS_TITLE));
+    setWindowTitle(dialogtext::packText(IDS_RESULTS_TITLE));
     m_pText->setObjectName(QString::number(kResultsId));
     m_pClose->setObjectName(QString::number(kCloseId));
     m_pPrint->setObjectName(QString::number(kPrintId));
@@ -109,6 +100,8 @@ CTestResultsDialog::CTestResultsDialog(TesselLink *link,
     connect(m_pPrint, &QPushButton::clicked, this, guarded(&CTestResultsDialog::OnPrint));
     connect(m_pRunAgain, &QPushButton::clicked, this, guarded(&CTestResultsDialog::OnRunAgain));
     connect(m_pSaveCsv, &QPushButton::clicked, this, guarded(&CTestResultsDialog::OnSaveCsv));
+    reach::AssignAccessKeys(this);
+    reach::NameControls(this);
 }
 
 CTestResultsDialog::~CTestResultsDialog() = default;
@@ -204,7 +197,7 @@ void CTestResultsDialog::OnPrint()
 
 bool CTestResultsDialog::PrintTo(QPrinter &printer)
 {
-    printer.setDocName(textOf(IDS_RESULTS_TITLE));
+    printer.setDocName(dialogtext::packText(IDS_RESULTS_TITLE));
     return PrintText(printer, m_results.DisplayText(), m_results.PartName(), now()) > 0;
 }
 
@@ -233,7 +226,8 @@ int CTestResultsDialog::PrintText(QPrinter &printer,
     painter.setFont(font);
 
     const auto line = [&painter](int x, int y, const std::string &s) {
-        painter.drawText(QRect(x, y, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, toQ(s));
+        painter.drawText(
+            QRect(x, y, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, dialogtext::fromAnsi(s));
     };
     size_t pos = 0;
     bool done = false;
@@ -284,9 +278,9 @@ int CTestResultsDialog::PrintText(QPrinter &printer,
 
 void CTestResultsDialog::OnSaveCsv()
 {
-    const QString filter
-        = textOf(IDS_RESULTS_CSV_FILTER) + QStringLiteral(";;") + textOf(IDS_RESULTS_ALL_FILTER);
-    QFileDialog dialog(this, textOf(IDS_RESULTS_SAVE_TITLE), QString(), filter);
+    const QString filter = dialogtext::packText(IDS_RESULTS_CSV_FILTER) + QStringLiteral(";;")
+                           + dialogtext::packText(IDS_RESULTS_ALL_FILTER);
+    QFileDialog dialog(this, dialogtext::packText(IDS_RESULTS_SAVE_TITLE), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.selectFile(QStringLiteral("results.csv"));

@@ -1,6 +1,7 @@
 #include "BINDialog.h"
 
 #include "BINTestObject.h"
+#include "DialogText.h"
 #include "Document.h"
 #include "LanguagePack.h"
 #include "SafeFormat.h"
@@ -56,7 +57,7 @@ CBINDialog::CBINDialog(QWidget *parent)
     for (int i = 0; i < kBinCount; ++i) {
         if (auto *radio = control<QAbstractButton>(kFirstBin + i)) {
             radio->setText(
-                QString::fromStdString(SafeFormat(LoadString(IDS_BIN_BUTTON), {Arg(i + 1)})));
+                dialogtext::fromAnsi(SafeFormat(LoadString(IDS_BIN_BUTTON), {Arg(i + 1)})));
             connect(radio, &QAbstractButton::clicked, this, [this] { OnBinButton(); });
         }
     }
@@ -139,9 +140,9 @@ void CBINDialog::showRow(int row)
     const std::string step = SafeFormat(LoadString(IDS_BIN_ROW_TEST), {Arg(row + 1)});
     const std::string binText
         = bin >= 0 ? SafeFormat(LoadString(IDS_BIN_ROW_BIN), {Arg(bin + 1)}) : std::string();
-    const QString columns[] = {QString::fromStdString(step),
-                               QString::fromStdString(m_strKeywords[size_t(row)]),
-                               QString::fromStdString(binText)};
+    const QString columns[] = {dialogtext::fromAnsi(step),
+                               dialogtext::fromAnsi(m_strKeywords[size_t(row)]),
+                               dialogtext::fromAnsi(binText)};
     item->setData(Qt::AccessibleTextRole,
                   QStringList(std::begin(columns), std::end(columns)).join(QLatin1Char('|')));
     // Three columns side by side rather than tab stops; a rewritten row

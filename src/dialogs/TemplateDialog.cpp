@@ -1,7 +1,7 @@
 #include "TemplateDialog.h"
 
-#include "CodePage.h"
-#include "LanguagePack.h"
+#include "DialogText.h"
+#include "Reach.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -13,6 +13,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr int kOkId = 1;
@@ -57,7 +61,7 @@ QWidget *createControl(const ControlSpec &row, const QString &label)
 
 QString CTemplateDialog::text(int textId)
 {
-    return textId ? QString::fromStdString(codepage::ansiToUtf8(LoadString(textId))) : QString();
+    return dialogtext::packText(textId);
 }
 
 CTemplateDialog::CTemplateDialog(DialogTemplate table, int titleId, QWidget *parent)
@@ -113,24 +117,119 @@ CTemplateDialog::CTemplateDialog(DialogTemplate table, int titleId, QWidget *par
         if (QGridLayout *grid = layoutFor(row.group))
             grid->addWidget(widget, row.row, row.column, row.rowSpan, row.columnSpan);
     }
-    // Each label names the control to its right, which takes its accessible
-    // name and its Alt shortcut from it.
+    // Each label is the buddy of the control to its right, which takes its
+    // accessible name and its Alt shortcut from it; a list's label may stand
+    // right above it.
     for (const ControlSpec &row : table) {
         if (row.kind != ControlKind::Label)
             continue;
+        const auto takesBuddy = [](const ControlSpec &other) {
+            return other.kind == ControlKind::Edit || other.kind == ControlKind::Combo
+                   || other.kind == ControlKind::List;
+        };
+        const ControlSpec *buddy = nullptr;
         for (const ControlSpec &other : table) {
             if (other.group == row.group && other.row == row.row
-                && other.column == row.column + row.columnSpan
-                && (other.kind == ControlKind::Edit || other.kind == ControlKind::Combo
-                    || other.kind == ControlKind::List)) {
-                auto *label = static_cast<QLabel *>(m_controls[row.id]);
-                QWidget *buddy = m_controls[other.id];
-                label->setBuddy(buddy);
-                buddy->setAccessibleName(label->text().remove(QLatin1Char('&')));
+                && other.column == row.column + row.columnSpan && takesBuddy(other)) {
+                buddy = &other;
                 break;
             }
         }
+        for (const ControlSpec &other : table) {
+            if (!buddy && other.group == row.group && other.row == row.row + row.rowSpan
+                && other.column == row.column && other.kind == ControlKind::List) {
+                buddy = &other;
+                break;
+            }
+        }
+        if (buddy)
+            static_cast<QLabel *>(m_controls[row.id])->setBuddy(m_controls[buddy->id]);
     }
+    setTabOrderFromGrid();
+    // A click or a choice may switch a mode that shows other labels: keys and
+    // names follow once the dialog has done so.
+    for (const ControlSpec &row : table) {
+        QWidget *widget = m_controls[row.id];
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            connect(button, &QAbstractButton::clicked, this, &CTemplateDialog::scheduleReach);
+        else if (auto *combo = qobject_cast<QComboBox *>(widget))
+            connect(combo, &QComboBox::activated, this, &CTemplateDialog::scheduleReach);
+    }
+    refreshReach();
+}
+
+void CTemplateDialog::scheduleReach()
+{
+    if (m_bReachPending)
+        return;
+    m_bReachPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bReachPending = false;
+            refreshReach();
+        },
+        Qt::QueuedConnection);
+}
+
+std::vector<int> CTemplateDialog::VisualOrder(DialogTemplate table)
+{
+    // A control's place: the cells from the dialog's grid down to its own.
+    std::map<int, const ControlSpec *> byId;
+    for (const ControlSpec &row : table)
+        byId[row.id] = &row;
+    const auto placeOf = [&byId](const ControlSpec &row) {
+        std::vector<std::pair<int, int>> cells{{row.row, row.column}};
+        int depth = 0;
+        for (int group = row.group; group != 0 && depth < 16; ++depth) {
+            const auto it = byId.find(group);
+            if (it == byId.end())
+                break;
+            cells.insert(cells.begin(), {it->second->row, it->second->column});
+            group = it->second->group;
+        }
+        return cells;
+    };
+    std::vector<std::pair<std::vector<std::pair<int, int>>, int>> places;
+    for (size_t i = 0; i < table.size(); ++i)
+        places.emplace_back(placeOf(table[i]), int(i));
+    std::stable_sort(places.begin(), places.end(), [](const auto &a, const auto &b) {
+        return a.first < b.first;
+    });
+    std::vector<int> ids;
+    for (const auto &place : places)
+        ids.push_back(table[size_t(place.second)].id);
+    return ids;
+}
+
+void CTemplateDialog::setTabOrderFromGrid()
+{
+    QWidget *previous = nullptr;
+    for (const int id : VisualOrder(m_table)) {
+        QWidget *widget = controlWidget(id);
+        if (!widget || !(widget->focusPolicy() & Qt::TabFocus) || qobject_cast<QLabel *>(widget)
+            || qobject_cast<QGroupBox *>(widget))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+void CTemplateDialog::refreshReach()
+{
+    reach::AssignAccessKeys(this);
+    reach::NameControls(this);
+}
+
+void CTemplateDialog::showEvent(QShowEvent *event)
+{
+    // Dialogs change texts after the builder, show controls by mode and may
+    // move a control into a frame of their own, which puts it last in the
+    // Tab order.
+    setTabOrderFromGrid();
+    refreshReach();
+    QDialog::showEvent(event);
 }
 
 QGridLayout *CTemplateDialog::layoutFor(int group) const

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <map>
+#include <vector>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -46,14 +47,23 @@ public:
 
     // The table the dialog was built from.
     DialogTemplate Table() const { return m_table; }
+    // The ids of a table in the order the eye reads its grid: by the cell
+    // of each control's outermost group, then by the cells inside it.
+    static std::vector<int> VisualOrder(DialogTemplate table);
+    // Access keys unique in the dialog and a name for every control (see
+    // Reach.h); the dialog runs it when it shows and after it changes texts.
+    void refreshReach();
 
 protected:
     virtual void OnOK() { accept(); }
     virtual void OnCancel() { reject(); }
     // Escape and the window's close button cancel like button 2.
     void reject() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void setTabOrderFromGrid();
+    void scheduleReach();
     QGridLayout *layoutFor(int group) const;
 
     DialogTemplate m_table;
@@ -61,4 +71,5 @@ private:
     std::map<int, QGridLayout *> m_groupLayouts;
     std::map<int, QButtonGroup *> m_radioGroups;
     bool m_bInCancel = false;
+    bool m_bReachPending = false;
 };

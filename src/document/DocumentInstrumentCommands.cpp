@@ -32,7 +32,8 @@ constexpr float kKMeDcLevel = 8.000008f;
 // "test 3", or "tests 2, 5 and 7" with string 121 before the last.
 std::string positionsText(const std::vector<int> &positions)
 {
-    std::string text = positions.size() == 1 ? "test " : "tests ";
+    std::string text
+        = LoadString(positions.size() == 1 ? IDS_LISTING_ONE_TEST : IDS_LISTING_TESTS) + " ";
     for (size_t i = 0; i < positions.size(); ++i) {
         if (i > 0)
             text += i + 1 == positions.size() ? LoadString(IDS_AND) + " " : ", ";

@@ -95,6 +95,13 @@ CKM4100TestProgramDocument::CKM4100TestProgramDocument()
 
 CKM4100TestProgramDocument::~CKM4100TestProgramDocument() = default;
 
+std::string CKM4100TestProgramDocument::SourceDisplayName(size_t index) const
+{
+    if (index >= m_arExternalSources.size() || !m_arExternalSources[index])
+        return {};
+    return index == 0 ? LoadString(IDS_SOURCE_NONE) : m_arExternalSources[index]->m_strName;
+}
+
 IDocumentViews &CKM4100TestProgramDocument::Views() const
 {
     static NoViews none;

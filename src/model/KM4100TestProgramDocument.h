@@ -130,6 +130,9 @@ public:
     // Element 0 is the placeholder "None"; the document owns the records.
     std::vector<std::unique_ptr<ExternalSource>> m_arExternalSources;
     int m_nSelectedSource = 0; // 0 = no source
+    // The name source `index` is shown and printed with: the placeholder in
+    // the user's language, the others as stored; empty past the end.
+    std::string SourceDisplayName(size_t index) const;
     bool m_bLoaded = false;
     // The file name of the path last loaded or saved (after its last "/" or "\").
     std::string m_strFileName;

@@ -3,7 +3,9 @@
 #include "AppContext.h"
 #include "EngNumber.h"
 #include "KeywordTable.h"
+#include "LanguagePack.h"
 #include "StringArrays.h"
+#include "StringIds.h"
 #include "TestLine.h"
 
 int CTestObject::GetCompensationNeeds() const
@@ -60,8 +62,13 @@ std::string CTestObject::FormatUserOffset(const std::string &unit) const
 
 void CTestObject::AppendUserOffset(std::string &out, std::string_view unit) const
 {
-    AppendPieces(
-        out, {"\tUser Offset: ", FormatValueUnit(CEngNumber(m_fUserOffset).GetText()), unit, "\n"});
+    AppendPieces(out,
+                 {"\t",
+                  LoadString(IDS_LISTING_USER_OFFSET),
+                  ": ",
+                  FormatValueUnit(CEngNumber(m_fUserOffset).GetText()),
+                  unit,
+                  "\n"});
 }
 
 std::string CTestObject::WriteLoadCompensation(bool forced) const

@@ -1077,3 +1077,35 @@ inline constexpr int IDS_OPTION_NEEDS_FILE = 86122;
 
 // Instrument link: the port lost during a conversation.
 inline constexpr int IDS_PORT_LOST = 86200;
+
+// Message-box buttons, key names, listing labels and the accessibility texts
+// of the windows (86500-86999).
+inline constexpr int IDS_MSGBOX_YES = 86500;
+inline constexpr int IDS_MSGBOX_NO = 86501;
+inline constexpr int IDS_MSGBOX_OK = 86502;
+inline constexpr int IDS_MSGBOX_CANCEL = 86503;
+inline constexpr int IDS_MSGBOX_ABORT = 86504;
+inline constexpr int IDS_MSGBOX_RETRY = 86505;
+inline constexpr int IDS_MSGBOX_IGNORE = 86506;
+inline constexpr int IDS_KEY_CTRL = 86510;
+inline constexpr int IDS_KEY_SHIFT = 86511;
+inline constexpr int IDS_KEY_ALT = 86512;
+inline constexpr int IDS_KEY_INS = 86513;
+inline constexpr int IDS_KEY_DEL = 86514;
+inline constexpr int IDS_LISTING_USER_OFFSET = 86520;
+inline constexpr int IDS_LISTING_ONE_TEST = 86521;
+inline constexpr int IDS_LISTING_TESTS = 86522;
+inline constexpr int IDS_LISTING_OHMS = 86523;
+inline constexpr int IDS_LISTING_THDN_TITLE = 86530;
+inline constexpr int IDS_LISTING_MINIMUM_VALUE = 86531;
+inline constexpr int IDS_LISTING_MAXIMUM_VALUE = 86532;
+inline constexpr int IDS_LISTING_NOMINAL_VALUE = 86533;
+inline constexpr int IDS_LISTING_MINIMUM_ERROR = 86534;
+inline constexpr int IDS_LISTING_MAXIMUM_ERROR = 86535;
+inline constexpr int IDS_SOURCE_NONE = 86524;
+inline constexpr int IDS_READ_WINDING = 86540;
+inline constexpr int IDS_READ_CORE = 86541;
+inline constexpr int IDS_READ_SCREEN = 86542;
+inline constexpr int IDS_READ_TERMINAL_PIN = 86543;
+inline constexpr int IDS_READ_TERMINAL_FREE = 86544;
+inline constexpr int IDS_READ_EMPTY = 86545;

@@ -1,6 +1,6 @@
 #include "FixtureDisplay.h"
 
-#include "CodePage.h"
+#include "DialogText.h"
 #include "Fixture.h"
 #include "SchematicSymbols.h"
 
@@ -25,11 +25,6 @@ bool isScreenName(const std::string &name)
 bool isPin(int pin)
 {
     return pin >= 1 && pin <= CFixtureDisplay::kPinCount;
-}
-
-QString toText(const std::string &name)
-{
-    return QString::fromStdString(codepage::ansiToUtf8(name));
 }
 
 } // namespace
@@ -540,7 +535,7 @@ std::vector<CFixtureDisplay::TerminalName> CFixtureDisplay::TerminalNames(
         // A shared name is written once, beside the element that first bears it.
         if (!c || !m_pFixture->IsNameFromElementOn(c->m_strName, c->m_nElement))
             continue;
-        const QString text = toText(c->m_strName);
+        const QString text = dialogtext::fromAnsi(c->m_strName);
         const int y = m_ptOrigin.y() + placement.m_y + m_nFirstNameY + k * m_nNameStep;
         int x = 0;
         if (c->m_cSide == 'L')

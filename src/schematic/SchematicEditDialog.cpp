@@ -2,9 +2,12 @@
 
 #include "AppContext.h"
 #include "CTYTestObject.h"
+#include "DialogText.h"
 #include "Document.h"
 #include "FixtureDisplay.h"
+#include "LanguagePack.h"
 #include "MessageService.h"
+#include "SafeFormat.h"
 #include "SchematicSymbols.h"
 #include "StringIds.h"
 #include "TemplateDialog.h"
@@ -33,19 +36,22 @@ CSchematicEditDialog::CSchematicEditDialog(Document &doc, CFixtureDisplay &displ
     : QWidget(parent)
     , m_doc(doc)
     , m_display(display)
-    , m_pHint(new QLabel(CTemplateDialog::text(IDS_SCHEMATIC_HINT), this))
+    , m_pHint(new QLabel(this))
+    , m_strHint(CTemplateDialog::text(IDS_SCHEMATIC_HINT))
     , m_pShowProgram(new QPushButton(CTemplateDialog::text(IDS_SCHEMATIC_SHOW_PROGRAM), this))
     , m_pScrollBar(new QScrollBar(Qt::Vertical, this))
 {
     setObjectName(QStringLiteral("schematicPane"));
     setAccessibleName(CTemplateDialog::text(IDS_SCHEMATIC_PANE_NAME));
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    // Reached by Tab too, so that a screen reader can read the schematic.
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_display.SetFixture(&m_doc.m_Fixture);
 
     m_pHint->setObjectName(CTemplateDialog::objectNameFor(kHintId));
     m_pHint->setContentsMargins(6, 0, 6, 0);
+    m_pHint->setText(m_strHint);
     m_pShowProgram->setObjectName(CTemplateDialog::objectNameFor(kShowProgramButtonId));
     m_pShowProgram->setAutoDefault(false);
     connect(m_pShowProgram, &QPushButton::clicked, this, &CSchematicEditDialog::showProgramPane);
@@ -180,9 +186,50 @@ void CSchematicEditDialog::resizeEvent(QResizeEvent *event)
     m_nButtonHeight = button.height();
     m_pShowProgram->setGeometry(width() - button.width(), 0, button.width(), m_nButtonHeight);
     m_pHint->setGeometry(0, 0, width() - button.width(), m_nButtonHeight);
+    fitHint();
     const int bar = m_pScrollBar->sizeHint().width();
     m_pScrollBar->setGeometry(width() - bar, m_nButtonHeight, bar, height() - m_nButtonHeight);
     updateScrollRange();
+}
+
+void CSchematicEditDialog::fitHint()
+{
+    const QMargins margins = m_pHint->contentsMargins();
+    const int room = m_pHint->width() - margins.left() - margins.right() - 2;
+    const QString shown = m_pHint->fontMetrics().elidedText(m_strHint, Qt::ElideRight, room);
+    m_pHint->setText(shown);
+    m_pHint->setToolTip(shown == m_strHint ? QString() : m_strHint);
+}
+
+std::string CSchematicEditDialog::Describe(const CFixture &fixture)
+{
+    const auto terminal = [](const CConnection &c) {
+        return c.m_nPin > 0 ? SafeFormat(LoadString(IDS_READ_TERMINAL_PIN),
+                                         {Arg(c.m_strName), Arg(c.m_nPin)})
+                            : SafeFormat(LoadString(IDS_READ_TERMINAL_FREE), {Arg(c.m_strName)});
+    };
+    std::string text;
+    int winding = 0;
+    for (int n = 1; n <= CFixtureDisplay::kPinCount; ++n) {
+        const int count = fixture.CountElementConnections(n);
+        if (count == 0)
+            continue;
+        std::string terminals;
+        for (int k = 0; k < count; ++k) {
+            if (const CConnection *c = fixture.FindElementConnection(n, k))
+                terminals += (terminals.empty() ? "" : ", ") + terminal(*c);
+        }
+        const std::string first = fixture.GetElementName(n, 0);
+        std::string line;
+        if (count == 1 && !first.empty() && first[0] == 'C')
+            line = SafeFormat(LoadString(IDS_READ_CORE), {Arg(terminals)});
+        else if (count == 1 && !first.empty() && first[0] == 'S')
+            line = SafeFormat(LoadString(IDS_READ_SCREEN), {Arg(terminals)});
+        else
+            line = SafeFormat(LoadString(IDS_READ_WINDING), {Arg(++winding), Arg(terminals)});
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    return text.empty() ? LoadString(IDS_READ_EMPTY) : text;
 }
 
 // ---- Painting -----------------------------------------------------------------
@@ -192,6 +239,9 @@ void CSchematicEditDialog::paintEvent(QPaintEvent *)
     if (m_display.m_nTotalHeight != m_nRangeHeight)
         updateScrollRange(); // the view laid the schematic out again
     PlaceDrawing();
+    const QString description = dialogtext::fromAnsi(Describe(fixture()));
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
     const QRect area = DrawingRect();
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgb(kBackground));

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include <string>
@@ -95,10 +96,17 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
+public:
+    // The schematic as a screen reader reads it: each winding, core and
+    // screen with its terminals and the pins they are wired to.
+    static std::string Describe(const CFixture &fixture);
+
 private:
     // Emits selectionChanged when the selection differs from `before`.
     void selectionFollows(int before);
     CFixture &fixture() const;
+    // The hint, shortened to the room beside the button (all of it in the tip).
+    void fitHint();
     void changed();
     void armPlacement(bool &flag, int ghostLeft, int ghostRight);
     void placeElement(const QPoint &point);
@@ -119,6 +127,7 @@ private:
     Document &m_doc;
     CFixtureDisplay &m_display;
     QLabel *m_pHint;
+    QString m_strHint;
     QPushButton *m_pShowProgram;
     QScrollBar *m_pScrollBar;
 

@@ -1,6 +1,6 @@
 #include "TerminalEntryDialog.h"
 
-#include "CodePage.h"
+#include "DialogText.h"
 #include "Fixture.h"
 #include "MessageService.h"
 #include "StringIds.h"
@@ -23,16 +23,6 @@ constexpr ControlSpec kTemplate[] = {
     {.id = 1, .kind = K::Button, .textId = IDS_SCHEMATIC_OK, .row = 2, .column = 0},
     {.id = 2, .kind = K::Button, .textId = IDS_SCHEMATIC_CANCEL, .row = 2, .column = 1},
 };
-
-QString toText(const std::string &ansi)
-{
-    return QString::fromStdString(codepage::ansiToUtf8(ansi));
-}
-
-std::string fromText(const QString &text)
-{
-    return codepage::utf8ToAnsi(text.toStdString());
-}
 
 bool isReservedName(const std::string &name)
 {
@@ -90,14 +80,14 @@ void CTerminalEntryDialog::GetNames(CStringArray &names) const
 
 void CTerminalEntryDialog::toControls()
 {
-    control<QLineEdit>(kStartEditId)->setText(toText(m_strStart));
-    control<QLineEdit>(kFinishEditId)->setText(toText(m_strFinish));
+    control<QLineEdit>(kStartEditId)->setText(dialogtext::fromAnsi(m_strStart));
+    control<QLineEdit>(kFinishEditId)->setText(dialogtext::fromAnsi(m_strFinish));
 }
 
 void CTerminalEntryDialog::fromControls()
 {
-    m_strStart = fromText(control<QLineEdit>(kStartEditId)->text().toUpper());
-    m_strFinish = fromText(control<QLineEdit>(kFinishEditId)->text().toUpper());
+    m_strStart = dialogtext::toAnsi(control<QLineEdit>(kStartEditId)->text().toUpper());
+    m_strFinish = dialogtext::toAnsi(control<QLineEdit>(kFinishEditId)->text().toUpper());
 }
 
 void CTerminalEntryDialog::showEvent(QShowEvent *event)
@@ -124,7 +114,7 @@ bool CTerminalEntryDialog::CheckCharacters(int controlId)
     auto *edit = control<QLineEdit>(controlId);
     if (!edit)
         return true;
-    const char bad = FirstBadCharacter(fromText(edit->text()));
+    const char bad = FirstBadCharacter(dialogtext::toAnsi(edit->text()));
     if (bad == 0)
         return true;
     ShowMessage(IDS_TERMINAL_BAD_CHARACTER, MsgIcon::Warning, MsgButtons::Ok, std::string(1, bad));

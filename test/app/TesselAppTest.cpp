@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(QString::fromStdString(LoadString(IDS_MENU_SETTINGS)),
                  chosen == "German"    ? QStringLiteral("&Einstellungen")
                  : chosen == "Italian" ? QStringLiteral("&Impostazioni")
-                                       : QStringLiteral("Se&ttings"));
+                                       : QStringLiteral("Setti&ngs"));
         box.Stop();
         QVERIFY(box.Ini().find("Dll=" + chosen.toStdString() + "\n") != std::string::npos);
         testenv::LoadEnglish();

@@ -208,6 +208,24 @@ TEST_F(DocumentCommands, TestsAboveTheHighestFrequencyAreNamed)
     EXPECT_TRUE(ReceivedWith("E_HARDWARE_A").empty()) << "a KM7100 counts as revision 200";
 }
 
+TEST_F(DocumentCommands, TheTestsAreNamedInTheUsersLanguage)
+{
+    ASSERT_TRUE(CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, "German"));
+    sim.SetModel("KM7100");
+    sim.SetVersion("2.50");
+    sim.SetMaxFrequency("1000");
+    for (int i = 1; i <= 3; ++i)
+        Stub("LS").m_fFrequency = i == 1 ? 1000.0f : 2000.0f;
+    const bool sent = doc->OnDownloadChecked();
+    const auto shown = messages.Messages();
+    CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, "English");
+    EXPECT_FALSE(sent);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].extra,
+              "Pr\xFC"
+              "fungen 2 und 3");
+}
+
 TEST_F(DocumentCommands, OlderHardwareGetsItsOwnFrequencyMessage)
 {
     sim.SetModel("KM4100");

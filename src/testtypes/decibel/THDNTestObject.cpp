@@ -3,8 +3,10 @@
 #include "EngNumber.h"
 #include "FieldScanner.h"
 #include "KeywordTable.h"
+#include "LanguagePack.h"
 #include "LineFields.h"
 #include "RangeCheck.h"
+#include "StringIds.h"
 #include "TestLine.h"
 
 IMPLEMENT_TESTOBJECT(CTHDNTestObject, "THDN")
@@ -12,9 +14,17 @@ IMPLEMENT_TESTOBJECT(CTHDNTestObject, "THDN")
 namespace {
 constexpr int kFirstPair = CKeywordTable::Row("THDN").firstPair;
 
-const char *speedText(char integration)
+int speedText(char integration)
 {
-    return integration == 'S' ? " Short\n" : integration == 'L' ? " Long\n" : " Medium\n";
+    return integration == 'S'   ? IDS_SETTING_SHORT
+           : integration == 'L' ? IDS_SETTING_LONG
+                                : IDS_SETTING_MEDIUM;
+}
+
+// "\t<label>: " of a pack label.
+std::string label(int id)
+{
+    return "\t" + LoadString(id) + ": ";
 }
 } // namespace
 
@@ -75,15 +85,20 @@ void CTHDNTestObject::GetListing(int index, std::string &out) const
     if (m_strKeyword.empty())
         return;
     const auto value = [this](float v) { return FormatValueUnit(CEngNumber(v).GetText()); };
-    out = std::to_string(index + 1) + ".\tTotal Harmonic Distortion + Noise\n" + "\tTest Voltage: "
-          + value(m_fLevel) + "V\n" + "\tTest Frequency: " + value(m_fFrequency) + "Hz\n"
-          + "\tIntegration: " + speedText(m_cIntegration) + "\tHigh Input Terminal: "
-          + m_strHighInputTerminal + "\tLow Input Terminal: " + m_strLowInputTerminal + "\n"
-          + "\tHigh Output Terminal: " + m_strHighOutputTerminal
-          + "\tLow Output Terminal: " + m_strLowOutputTerminal + "\n"
-          + LimitListing(
-              kLimits,
-              *this,
-              {"Minimum Value", "Maximum Value", "Nominal Value", "Minimum Error", "Maximum Error"},
-              "dB");
+    out = std::to_string(index + 1) + ".\t" + LoadString(IDS_LISTING_THDN_TITLE) + "\n"
+          + label(IDS_LABEL_TEST_VOLTAGE) + value(m_fLevel) + "V\n"
+          + label(IDS_LABEL_TEST_FREQUENCY) + value(m_fFrequency) + "Hz\n"
+          + label(IDS_LABEL_INTEGRATION) + " " + LoadString(speedText(m_cIntegration)) + "\n"
+          + label(IDS_LABEL_HIGH_INPUT_TERMINAL) + m_strHighInputTerminal
+          + label(IDS_LABEL_LOW_INPUT_TERMINAL) + m_strLowInputTerminal + "\n"
+          + label(IDS_LABEL_HIGH_OUTPUT_TERMINAL) + m_strHighOutputTerminal
+          + label(IDS_LABEL_LOW_OUTPUT_TERMINAL) + m_strLowOutputTerminal + "\n"
+          + LimitListing(kLimits,
+                         *this,
+                         {LoadString(IDS_LISTING_MINIMUM_VALUE),
+                          LoadString(IDS_LISTING_MAXIMUM_VALUE),
+                          LoadString(IDS_LISTING_NOMINAL_VALUE),
+                          LoadString(IDS_LISTING_MINIMUM_ERROR),
+                          LoadString(IDS_LISTING_MAXIMUM_ERROR)},
+                         "dB");
 }

@@ -68,7 +68,7 @@ void CILOSTestObject::ListOwn(CTestListing &listing) const
                IDS_LABEL_LOW_OUTPUT_TERMINAL,
                m_strTerminalD)
         .Raw("\t" + LoadString(IDS_LABEL_SOURCE_RESISTANCE) + ": "
-             + listing.ValueText(m_fFirstResistance) + "Ohms\t"
+             + listing.ValueText(m_fFirstResistance) + LoadString(IDS_LISTING_OHMS) + "\t"
              + LoadString(IDS_LABEL_LOAD_RESISTANCE) + ": " + listing.ValueText(m_fSecondResistance)
              + LoadString(IDS_UNIT_OHM) + "\n");
 }

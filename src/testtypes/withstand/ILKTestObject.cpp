@@ -34,8 +34,8 @@ constexpr R kChecks[] = {
 };
 
 constexpr L kListing[] = {
-    {.kind = L::Value, .value = kVoltage, .unit = {"V"}, .literalLabel = "Test Voltage"},
-    {.kind = L::Value, .value = kFrequency, .unit = {"Hz"}, .literalLabel = "Test Frequency"},
+    {L::Value, IDS_LABEL_TEST_VOLTAGE, kVoltage, {"V"}},
+    {L::Value, IDS_LABEL_TEST_FREQUENCY, kFrequency, {"Hz"}},
     {.kind = L::Integration, .letter = kIntegration},
     {L::Terminals},
     {L::UserOffset},

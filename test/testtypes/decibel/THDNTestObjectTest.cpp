@@ -68,6 +68,7 @@ TEST(THDN, RefusedLines)
 
 TEST(THDN, Listing)
 {
+    ASSERT_TRUE(testenv::LoadEnglish());
     const auto step
         = Read("THDN", "THDN, D, 500.00m, 10.000k, S, A, B, C, D, -60.000, 02.50, 03.00, **");
     ASSERT_NE(step, nullptr);

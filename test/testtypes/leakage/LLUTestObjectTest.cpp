@@ -2,6 +2,8 @@
 #include "StepCases.h"
 #include "StepTestHelpers.h"
 
+#include "TestEnvironment.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -216,6 +218,7 @@ TEST(LLU, SecondaryTerminalsOnlyWithTheirLetter)
 
 TEST(LLU, Listing)
 {
+    ASSERT_TRUE(testenv::LoadEnglish());
     const auto step = Read("LLU", kLine);
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(steptest::Listing(*step),
@@ -236,6 +239,7 @@ TEST(LLU, Listing)
 
 TEST(LLU, ListingOfEachModeDriveAndMask)
 {
+    ASSERT_TRUE(testenv::LoadEnglish());
     struct Case
     {
         std::string line;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+// Keyboard and screen-reader reach of the windows: access keys unique in a
+// window or menu, and a name for every control a screen reader can focus.
+//
+// Pack texts carry the preferred access key ('&'); texts are shared between
+// windows and translated, so a key that is free in one window clashes in
+// another. The windows therefore keep the pack's key where it is free and
+// give the others the first free letter of their text.
+namespace reach {
+
+// The access key of a text: the character after its single '&', in lower
+// case; null when there is none.
+QChar AccessKey(const QString &text);
+// The text as it shows: single '&' markers removed, "&&" as one '&'.
+QString PlainText(const QString &text);
+
+// Every push button, check box, radio button and label with a buddy of
+// `window` gets an access key unique in the window; labels without a buddy
+// lose their marker. Keys in `taken` are in use already (the menu bar's,
+// in the main window).
+void AssignAccessKeys(QWidget *window, const QString &taken = {});
+// The same for the entries of one menu (and of its submenus, each alone).
+void AssignAccessKeys(QMenu *menu);
+// The titles of a menu bar and then each of its menus; returns the keys of
+// the titles.
+QString AssignAccessKeys(QMenuBar *bar);
+
+// Every focusable control of `window` gets a name that says what it is and
+// is unique in the window: its own text or its label's, and where that is
+// missing, repeated or only its group's title, qualified by the label of its
+// row and the title of its group ("Lower limit: mV", "High terminals: Add").
+void NameControls(QWidget *window);
+
+} // namespace reach

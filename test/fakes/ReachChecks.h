@@ -1,0 +1,193 @@
+#pragma once
+
+// What a keyboard user and a screen reader meet in a window, as lists of
+// problems (empty when the window is sound): names through QAccessible,
+// access keys, texts that do not fit. Header only: the window tests link
+// the widgets, the other tests do not.
+#include "Reach.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QToolBar>
+#include <QWidget>
+
+#include <map>
+
+namespace reachcheck {
+
+inline QString describe(const QWidget *w)
+{
+    return QStringLiteral("%1 '%2'").arg(w->metaObject()->className(), w->objectName());
+}
+
+inline bool focusable(const QWidget *w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<const QLabel *>(w)
+           && !w->focusProxy();
+}
+
+// Every focusable control of the window has a name, read through
+// QAccessible, that is unique in the window and not its group's title alone.
+inline QStringList NameProblems(QWidget *window)
+{
+    QStringList problems;
+    std::map<QString, QStringList> byName;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() != window || !focusable(w))
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        const QString name = iface ? iface->text(QAccessible::Name).trimmed() : QString();
+        if (name.isEmpty()) {
+            problems << QStringLiteral("no name: ") + describe(w);
+            continue;
+        }
+        byName[name] << describe(w);
+        for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+            if (auto *box = qobject_cast<QGroupBox *>(p)) {
+                if (reach::PlainText(box->title()).trimmed() == name)
+                    problems << QStringLiteral("only its group's title: ") + describe(w);
+                break;
+            }
+        }
+    }
+    for (const auto &[name, owners] : byName) {
+        if (owners.size() > 1)
+            problems << QStringLiteral("'%1' shared by %2").arg(name, owners.join(", "));
+    }
+    return problems;
+}
+
+// Every button, check box, radio and label with a buddy has an access key
+// unique in the window together with `taken`. A radio whose letters are all
+// taken by others may go without (a unit run: mV, V, mA), counted in
+// `radiosWithout`.
+inline QStringList KeyProblems(QWidget *window,
+                               const QString &taken = {},
+                               int *radiosWithout = nullptr)
+{
+    QStringList problems;
+    std::map<QChar, QStringList> owners;
+    for (const QChar c : taken)
+        owners[c] << QStringLiteral("menu bar");
+    std::vector<std::pair<QWidget *, QString>> keyless;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() != window)
+            continue;
+        QString text;
+        if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            if (qobject_cast<QToolBar *>(button->parentWidget()))
+                continue;
+            text = button->text();
+        } else if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy()) {
+            text = label->text();
+        } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
+            // A group's title may hold a key; it only must not clash.
+            const QChar key = reach::AccessKey(box->title());
+            if (!key.isNull())
+                owners[key] << describe(w) + " " + box->title();
+            continue;
+        } else {
+            continue;
+        }
+        if (reach::PlainText(text).trimmed().isEmpty())
+            continue;
+        const QChar key = reach::AccessKey(text);
+        if (key.isNull())
+            keyless.emplace_back(w, reach::PlainText(text));
+        else
+            owners[key] << describe(w) + " " + text;
+    }
+    for (const auto &[key, who] : owners) {
+        if (who.size() > 1)
+            problems << QStringLiteral("Alt+%1 for %2").arg(key, who.join(", "));
+    }
+    // Push buttons and check boxes must have a key; a radio or a label may
+    // go without when every letter of it is taken (a run of units: mV, V).
+    int without = 0;
+    for (const auto &[w, plain] : keyless) {
+        bool anyLetter = false, anyFree = false;
+        for (const QChar c : plain) {
+            const bool letter = c.unicode() < 128 && c.isLetterOrNumber();
+            anyLetter = anyLetter || letter;
+            anyFree = anyFree || (letter && !owners.count(c.toLower()));
+        }
+        if (!anyLetter)
+            continue;
+        const bool must = qobject_cast<QPushButton *>(w) || qobject_cast<QCheckBox *>(w);
+        if (!must && !anyFree)
+            ++without;
+        else
+            problems << QStringLiteral("no key: ") + describe(w) + " " + plain;
+    }
+    if (radiosWithout)
+        *radiosWithout += without;
+    return problems;
+}
+
+// Each menu of the bar: its entries' keys unique and present; the titles too.
+inline QStringList MenuKeyProblems(QMenuBar *bar)
+{
+    QStringList problems;
+    const auto check = [&problems](const QList<QAction *> &actions, const QString &where) {
+        std::map<QChar, QStringList> owners;
+        for (QAction *action : actions) {
+            if (action->isSeparator() || action->text().isEmpty() || !action->isVisible())
+                continue;
+            const QChar key = reach::AccessKey(action->text());
+            if (key.isNull())
+                problems << where + QStringLiteral(": no key: ") + action->text();
+            else
+                owners[key] << action->text();
+        }
+        for (const auto &[key, who] : owners) {
+            if (who.size() > 1)
+                problems << where + QStringLiteral(": Alt+%1 for %2").arg(key, who.join(", "));
+        }
+    };
+    check(bar->actions(), QStringLiteral("menu bar"));
+    for (QAction *title : bar->actions()) {
+        if (QMenu *menu = title->menu())
+            check(menu->actions(), reach::PlainText(title->text()));
+    }
+    return problems;
+}
+
+// No shown label, button, check box or radio is narrower than its text.
+inline QStringList FitProblems(QWidget *window)
+{
+    QStringList problems;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() != window || !w->isVisible())
+            continue;
+        QString text;
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            text = button->text();
+        else if (auto *label = qobject_cast<QLabel *>(w))
+            text = label->text();
+        else
+            continue;
+        if (text.isEmpty())
+            continue;
+        const QSize need = w->minimumSizeHint();
+        bool fits = w->width() >= need.width();
+        if (auto *label = qobject_cast<QLabel *>(w); label && label->wordWrap())
+            fits = fits && w->height() >= label->heightForWidth(w->width());
+        if (!fits)
+            problems << QStringLiteral("cut: %1 %2 (%3 < %4)")
+                            .arg(describe(w), text)
+                            .arg(w->width())
+                            .arg(need.width());
+    }
+    return problems;
+}
+
+} // namespace reachcheck
