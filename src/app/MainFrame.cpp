@@ -407,7 +407,7 @@ QString CMainFrame::StatusText() const
 
 void CMainFrame::WaitBegins(const std::string &command, const std::string &expected)
 {
-    m_pReady->setText(text(WaitTextId(command, expected)));
+    m_pReady->setText(dialogtext::packText(WaitTextId(command, expected)));
     // Painted now: the wait may not hand out a paint event before its first tick.
     m_pReady->repaint();
     UpdateCommandUI();
@@ -416,7 +416,7 @@ void CMainFrame::WaitBegins(const std::string &command, const std::string &expec
 void CMainFrame::WaitEnds()
 {
     if (LinkWaitsRunning() == 0)
-        m_pReady->setText(text(IDS_READY));
+        m_pReady->setText(dialogtext::packText(IDS_READY));
     UpdateCommandUI();
     // The conversation closes its port after its last wait: the states
     // follow once the event loop is back.

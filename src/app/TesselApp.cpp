@@ -280,7 +280,7 @@ CTesselApp::Switches CTesselApp::ReadSwitches(const QStringList &arguments, std:
         if (argument == QLatin1String("/p") || argument == QLatin1String("-p")
             || argument == QLatin1String("--print")) {
             if (i + 1 >= arguments.size()) {
-                problem = MessageText(IDS_OPTION_NEEDS_FILE, ansi(argument));
+                problem = MessageText(IDS_OPTION_NEEDS_FILE, dialogtext::toAnsi(argument));
                 return Switches::Wrong;
             }
             ++i;
@@ -289,7 +289,7 @@ CTesselApp::Switches CTesselApp::ReadSwitches(const QStringList &arguments, std:
         if (argument == QLatin1String("--quit-after-start"))
             continue;
         if (argument.startsWith(QLatin1Char('-'))) {
-            problem = MessageText(IDS_UNKNOWN_OPTION, ansi(argument));
+            problem = MessageText(IDS_UNKNOWN_OPTION, dialogtext::toAnsi(argument));
             return Switches::Wrong;
         }
     }
