@@ -90,15 +90,31 @@ bool CTestObject::IsLoadCompensationInRange(float min, float max) const
 
 std::string CTestObject::FormatLoadCompensation(const std::string &unit) const
 {
-    if (m_fLoadCompensation == 0.0f)
-        return "\tLoad Compensation: None\n";
     std::string out;
+    if (m_fLoadCompensation == 0.0f) {
+        AppendPieces(out,
+                     {"\t",
+                      LoadString(IDS_LISTING_LOAD_COMPENSATION),
+                      ": ",
+                      LoadString(IDS_SOURCE_NONE),
+                      "\n"});
+        return out;
+    }
     AppendPieces(out,
-                 {"\tLoad Compensation: ",
+                 {"\t",
+                  LoadString(IDS_LISTING_LOAD_COMPENSATION),
+                  ": ",
                   FormatValueUnit(CEngNumber(m_fLoadCompensation).GetText()),
                   unit,
                   "\n"});
     return out;
+}
+
+std::string CTestObject::SwitchStateCell(bool on)
+{
+    const std::string &state = LoadString(on ? IDS_SETTING_ON : IDS_SETTING_OFF);
+    std::string cell(state.size() < 3 ? 3 - state.size() : 0, ' ');
+    return cell + state + "   ";
 }
 
 bool CTestObject::ReadVersionedCode(const std::string &line, size_t letters, std::string &code)

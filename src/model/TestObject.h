@@ -98,6 +98,9 @@ public:
     bool HasLoadCompensation() const { return m_fLoadCompensation != 0.0f; }
     bool IsLoadCompensationInRange(float min, float max) const;
     std::string FormatLoadCompensation(const std::string &unit) const;
+    // One six-character column of a relay or output state row: the pack's
+    // On or Off set right in three characters, then three blanks.
+    static std::string SwitchStateCell(bool on);
     // Reads the setting code of `line` into `code`: `letters` letters, then,
     // in the newest line, the user-offset mode letter, which it stores ('N'
     // for the older line, which has the letters alone). False for a code of

@@ -1109,3 +1109,17 @@ inline constexpr int IDS_READ_SCREEN = 86542;
 inline constexpr int IDS_READ_TERMINAL_PIN = 86543;
 inline constexpr int IDS_READ_TERMINAL_FREE = 86544;
 inline constexpr int IDS_READ_EMPTY = 86545;
+
+// Listing labels of the LLU and BIN steps and the load-compensation line
+// (86600-86649).
+inline constexpr int IDS_LISTING_LOAD_COMPENSATION = 86600;
+inline constexpr int IDS_LISTING_LLU_TITLE = 86601;
+inline constexpr int IDS_LISTING_SECONDARY_SHORT = 86602;
+inline constexpr int IDS_LISTING_RELAY = 86603;
+inline constexpr int IDS_LISTING_STATE = 86604;
+inline constexpr int IDS_LISTING_BIN_TITLE = 86605;
+inline constexpr int IDS_LISTING_OVERALL_PASS = 86606;
+inline constexpr int IDS_LISTING_OVERALL_FAIL = 86607;
+inline constexpr int IDS_LISTING_BIN = 86608;
+inline constexpr int IDS_LISTING_TEST_BIN = 86609;
+inline constexpr int IDS_LISTING_LOWEST_FAILING_BIN = 86610;

@@ -2,9 +2,12 @@
 
 #include "FieldScanner.h"
 #include "KeywordTable.h"
+#include "LanguagePack.h"
 #include "LineFields.h"
+#include "StringIds.h"
 #include "TestLine.h"
 
+#include <algorithm>
 #include <cstdio>
 
 IMPLEMENT_TESTOBJECT(CLLUTestObject, "LLU")
@@ -28,22 +31,22 @@ std::string maskField(int mask)
     return text;
 }
 
-const LeakageTexts &listingTexts()
+// Read from the pack at each listing, so a listing follows the language in use.
+LeakageTexts listingTexts()
 {
-    static const LeakageTexts texts = {"Leakage Inductance (User Port s/c)",
-                                       "Test Voltage",
-                                       "Test Current",
-                                       "Test Frequency",
-                                       "Integration",
-                                       "Short",
-                                       "Medium",
-                                       "Long",
-                                       {"Minimum Inductance",
-                                        "Maximum Inductance",
-                                        "Nominal Inductance",
-                                        "Minimum Error",
-                                        "Maximum Error"}};
-    return texts;
+    return {LoadString(IDS_LISTING_LLU_TITLE),
+            LoadString(IDS_LABEL_TEST_VOLTAGE),
+            LoadString(IDS_LABEL_TEST_CURRENT),
+            LoadString(IDS_LABEL_TEST_FREQUENCY),
+            LoadString(IDS_LABEL_INTEGRATION),
+            LoadString(IDS_SETTING_SHORT),
+            LoadString(IDS_SETTING_MEDIUM),
+            LoadString(IDS_SETTING_LONG),
+            {LoadString(IDS_LABEL_MINIMUM_INDUCTANCE),
+             LoadString(IDS_LABEL_MAXIMUM_INDUCTANCE),
+             LoadString(IDS_LABEL_NOMINAL_INDUCTANCE),
+             LoadString(IDS_LISTING_MINIMUM_ERROR),
+             LoadString(IDS_LISTING_MAXIMUM_ERROR)}};
 }
 } // namespace
 
@@ -117,15 +120,24 @@ void CLLUTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    const LeakageTexts &texts = listingTexts();
+    const LeakageTexts texts = listingTexts();
     out = ListingHead(index, texts);
-    out += "\tTerminals:\n\t  Primary High: " + m_strPrimaryHigh
-           + "\tPrimary Low: " + m_strPrimaryLow + "\n\t  Secondary High: " + m_strSecondaryHigh
-           + "\tSecondary Low: " + m_strSecondaryLow + "\n";
-    out += "\tSecondary Short Circuit:\n\t  Relay:    0     1     2     3     4     5\n\t  State:  "
-           " ";
-    for (int relay = 0; relay < kRelayCount; ++relay)
-        out += (m_nRelayMask & (1 << relay)) ? " On   " : "Off   ";
+    out += "\t" + LoadString(IDS_LABEL_TERMINALS) + ":\n\t  " + LoadString(IDS_LABEL_PRIMARY_HIGH)
+           + ": " + m_strPrimaryHigh + "\t" + LoadString(IDS_LABEL_PRIMARY_LOW) + ": "
+           + m_strPrimaryLow + "\n\t  " + LoadString(IDS_LABEL_SECONDARY_HIGH) + ": "
+           + m_strSecondaryHigh + "\t" + LoadString(IDS_LABEL_SECONDARY_LOW) + ": "
+           + m_strSecondaryLow + "\n";
+    // The relay and state labels share one width, so the states sit under
+    // their relay numbers in every language.
+    std::string relay = LoadString(IDS_LISTING_RELAY) + ":";
+    std::string state = LoadString(IDS_LISTING_STATE) + ":";
+    const size_t width = std::max({relay.size(), state.size(), size_t{6}}) + 4;
+    relay.resize(width, ' ');
+    state.resize(width - 1, ' ');
+    out += "\t" + LoadString(IDS_LISTING_SECONDARY_SHORT) + ":\n\t  " + relay
+           + "0     1     2     3     4     5\n\t  " + state;
+    for (int bit = 0; bit < kRelayCount; ++bit)
+        out += SwitchStateCell((m_nRelayMask & (1 << bit)) != 0);
     out += "\n";
     out += ListingLimits(texts);
 }

@@ -1,5 +1,6 @@
 #include "BINTestObject.h"
 
+#include "LanguagePack.h"
 #include "MessageService.h"
 #include "StringIds.h"
 
@@ -87,19 +88,31 @@ void CBINTestObject::GetListing(int index, std::string &out) const
     if (m_arBins.size() != m_arTestNames.size())
         m_arBins.assign(m_arTestNames.size(), "-1");
 
-    out = std::to_string(index + 1)
-          + ".\tBin Sort Output\n\tOverall Pass:      Bin 0\n\tOverall Fail:      The Lowest bin "
-            "number for a failing test";
+    // The two overall lines set their values in one column; the test
+    // columns are as wide as the word for a test leaves them.
+    auto overall = [&](int label, const std::string &value) {
+        const size_t start = out.size();
+        out += "\n\t" + LoadString(label) + ":";
+        pad(out, start, 20);
+        out += ' ';
+        pad(out, start, 21);
+        out += value;
+    };
+    out = std::to_string(index + 1) + ".\t" + LoadString(IDS_LISTING_BIN_TITLE);
+    overall(IDS_LISTING_OVERALL_PASS, LoadString(IDS_LISTING_BIN) + " 0");
+    overall(IDS_LISTING_OVERALL_FAIL, LoadString(IDS_LISTING_LOWEST_FAILING_BIN));
+    const std::string &test = LoadString(IDS_WS_TEST);
+    const std::string &bin = LoadString(IDS_LISTING_TEST_BIN);
     auto appendTest = [&](size_t k, bool left) {
         size_t start = out.size();
-        out += (left ? "\n\t  Test " : "\tTest ") + std::to_string(k + 1);
-        pad(out, start, left ? 13 : 10);
+        out += (left ? "\n\t  " : "\t") + test + " " + std::to_string(k + 1);
+        pad(out, start, test.size() + (left ? 9 : 6));
         const std::string &name = m_arTestNames[k];
         out += name + ":";
         if (name.size() < 7)
             out.append(7 - name.size(), ' ');
         if (m_arBins[k] != "-1")
-            out += "BIN " + std::to_string(leadingNumber(m_arBins[k]) + 1);
+            out += bin + " " + std::to_string(leadingNumber(m_arBins[k]) + 1);
     };
     for (size_t k = 0; k < m_arTestNames.size(); k += 2) {
         appendTest(k, true);

@@ -48,7 +48,6 @@ void COUTTestObject::GetListing(int index, std::string &out) const
     out += "\t" + LoadString(IDS_LABEL_OUTPUT) + " :   0     1     2     3     4     5\n";
     out += "\t" + LoadString(IDS_LABEL_STATE) + " :  ";
     for (int i = 0; i < kOutputs; ++i)
-        out += m_nOutput[i] ? " " + LoadString(IDS_SETTING_ON) + "   "
-                            : LoadString(IDS_SETTING_OFF) + "   ";
+        out += SwitchStateCell(m_nOutput[i]);
     out += "\n";
 }
