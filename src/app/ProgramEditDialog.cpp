@@ -263,7 +263,8 @@ void CProgramEditDialog::NewTest(int position)
     if (!m_doc.InsertEditedTest(list, insertAt, std::move(step)))
         return;
     m_tabs->SetSelectedTest(insertAt);
-    FillListing();    notifyStates();
+    FillListing();
+    notifyStates();
 }
 
 bool CProgramEditDialog::runDialog(const std::string &keyword, CTestObject &step)
