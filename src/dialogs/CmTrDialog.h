@@ -25,6 +25,11 @@ public:
     // The terminal pair most dialogs have: high and low.
     static constexpr int kHighCombo = 1023;
     static constexpr int kLowCombo = 1024;
+    // The two pairs of the dialogs that measure between windings.
+    static constexpr int kFirstPairHigh = 1206;
+    static constexpr int kFirstPairLow = 1207;
+    static constexpr int kSecondPairHigh = 1070;
+    static constexpr int kSecondPairLow = 1074;
 
     // One terminal pair: the combo of its first and of its second terminal.
     // An optional pair may stay without a choice (OK does not wait for it);

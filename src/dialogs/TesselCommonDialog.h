@@ -29,10 +29,13 @@ public:
     static constexpr int kLevelEdit = 1054;
     static constexpr int kLevelCurrentCheck = 1176; // the mA radio of group 1075
     static constexpr int kLevelVoltageCheck = 1177;
-    static constexpr int kVoltageUnits = 1075;
+    static constexpr int kVoltageUnits = 1075; // mV; V (1076), mA (1176)
+    static constexpr int kLevelVolts = 1076;
     static constexpr int kCurrentUnits = 1175;
     static constexpr int kFrequencyEdit = 1082;
     static constexpr int kFrequencyUnits = 1083; // Hz, kHz (1084), MHz (1085)
+    static constexpr int kFrequencyKilohertz = 1084;
+    static constexpr int kFrequencyMegahertz = 1085;
 
     CTesselCommonDialog(DialogTemplate table, int titleId, QWidget *parent = nullptr);
 

@@ -35,9 +35,11 @@ public:
     static constexpr int kLogo = 3;
     static constexpr int kMeasure = 1006;
     static constexpr int kSpeedShort = 1031;
+    static constexpr int kSpeedMedium = 1032;
     static constexpr int kSpeedLong = 1035;
     static constexpr int kPolarityPlus = 1102;
     static constexpr int kPolarityMinus = 1103;
+    static constexpr int kPolarityAny = 1104;
 
     CTestDialog(DialogTemplate table, int titleId, QWidget *parent = nullptr);
     ~CTestDialog() override;

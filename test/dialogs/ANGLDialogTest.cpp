@@ -169,7 +169,7 @@ private slots:
         fillNewStep(h);
         if (click)
             h.Click(click);
-        TypeEntries(h, edits);
+        ApplyEntryTexts(h, edits);
         const std::string before = h.StepLine();
         QVERIFY(h.OkEnabled());
         QVERIFY(!h.PressOk());

@@ -25,14 +25,14 @@ void choose(DialogHarness &h, std::initializer_list<std::pair<int, const char *>
 // ILOS: 1 V, 1 kHz, resistances 600 and 600, P1-P2 and S1-S2, -10..-1 dB.
 void fillILOS(DialogHarness &h)
 {
-    TypeEntries(h, {"1054=1", "1082=1@1084", "1213=600", "1214=600", "1300=-10", "1210=-1"});
+    ApplyEntryTexts(h, {"1054=1", "1082=1@1084", "1213=600", "1214=600", "1300=-10", "1210=-1"});
     choose(h, {{1439, "P1"}, {1440, "P2"}, {1441, "S1"}, {1442, "S2"}});
 }
 
 // LBAL: P1-P2, S1-S2 and T1 as the fifth terminal, 40..60 dB.
 void fillLBAL(DialogHarness &h)
 {
-    TypeEntries(h, {"1054=1", "1082=1@1084", "1300=40", "1210=60"});
+    ApplyEntryTexts(h, {"1054=1", "1082=1@1084", "1300=40", "1210=60"});
     choose(h, {{1439, "P1"}, {1440, "P2"}, {1441, "S1"}, {1442, "S2"}, {1443, "T1"}});
 }
 
@@ -40,7 +40,7 @@ void fillLBAL(DialogHarness &h)
 // CORE1, SCRN1; 40..60 dB.
 void fillGBAL(DialogHarness &h)
 {
-    TypeEntries(h, {"1054=1", "1082=1@1084", "1300=40", "1210=60"});
+    ApplyEntryTexts(h, {"1054=1", "1082=1@1084", "1300=40", "1210=60"});
     choose(h,
            {{1444, "P1"},
             {1025, "P2"},
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(d.Open("ILOS", h.StepLine()));
         QVERIFY(d.IsChecked(1261));
         d.Click(1438);
-        TypeEntries(d, {"1303=-5", "1211=1", "1212=2"});
+        ApplyEntryTexts(d, {"1303=-5", "1211=1", "1212=2"});
         d.Snap("ILOS", "mode-D");
         QVERIFY(d.PressOk());
         QCOMPARE(static_cast<CILOSTestObject &>(*d.step).m_Limits.m_cMode, 'D');
@@ -161,7 +161,7 @@ private slots:
             if (entry.endsWith(QLatin1Char('=')))
                 h.Click(entry.chopped(1).toInt());
             else
-                TypeEntries(h, {entry});
+                ApplyEntryTexts(h, {entry});
         }
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
@@ -231,7 +231,7 @@ private slots:
         t.h.Choose(1027, "T1");
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{});
-        TypeEntries(t.h, {"1300=40", "1210=60"});
+        ApplyEntryTexts(t.h, {"1300=40", "1210=60"});
         t.h.Choose(1027, "P2");
         t.h.Snap("GBAL", "two-names");
         QVERIFY(!t.h.PressOk());
@@ -242,7 +242,7 @@ private slots:
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.sim.TrialLines().back(),
                  std::string("GBAL,1.0000,1.0000k,M,1 6,2,5,5,3,4,7,8,-6.0000"));
-        TypeEntries(t.h, {"1300=40", "1210=60"});
+        ApplyEntryTexts(t.h, {"1300=40", "1210=60"});
         t.h.messages.Plan({IDNO, IDNO, IDNO});
         QVERIFY(t.h.PressOk());
         const auto &s = static_cast<CGBALTestObject &>(*t.h.step);

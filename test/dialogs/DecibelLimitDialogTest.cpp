@@ -15,7 +15,7 @@ using namespace signaltest;
 // A complete new RLOS step: 1 V, 1 kHz, values 50 and -20, P1-P2, -30..-10 dB.
 void fillRLOS(DialogHarness &h)
 {
-    TypeEntries(h, {"1054=1", "1082=1@1084", "1213=50", "1214=-20", "1300=-30", "1210=-10"});
+    ApplyEntryTexts(h, {"1054=1", "1082=1@1084", "1213=50", "1214=-20", "1300=-30", "1210=-10"});
     h.Choose(1023, "P1");
     h.Choose(1024, "P2");
 }
@@ -23,7 +23,7 @@ void fillRLOS(DialogHarness &h)
 // A complete new THDN step: input P1-P2, output S1-S2, -80..-40 dB.
 void fillTHDN(DialogHarness &h)
 {
-    TypeEntries(h, {"1054=1", "1082=1@1084", "1300=-80", "1210=-40"});
+    ApplyEntryTexts(h, {"1054=1", "1082=1@1084", "1300=-80", "1210=-40"});
     h.Choose(1439, "P1");
     h.Choose(1440, "P2");
     h.Choose(1441, "S1");
@@ -88,7 +88,7 @@ private slots:
         QVERIFY(h.Open("RLOS"));
         fillRLOS(h);
         h.Click(mode);
-        TypeEntries(h, edits);
+        ApplyEntryTexts(h, edits);
         h.Snap("RLOS", QStringLiteral("mode-") + QLatin1Char(letter));
         QVERIFY(h.PressOk());
         const auto &s = static_cast<CRLOSTestObject &>(*h.step);
@@ -135,7 +135,7 @@ private slots:
         fillRLOS(h);
         if (click)
             h.Click(click);
-        TypeEntries(h, edits);
+        ApplyEntryTexts(h, edits);
         if (message == IDS_DLG_SAME_TERMINAL)
             h.Choose(1024, "P1");
         QVERIFY(!h.PressOk());

@@ -141,7 +141,7 @@ private slots:
         h.Click(speed);
         h.Choose(1023, "P1");
         h.Choose(1024, "P2");
-        ApplyEntries(h, limits);
+        ApplyEntryTexts(h, limits);
         QVERIFY(h.OkEnabled());
         QVERIFY(h.PressOk());
         QCOMPARE(QString::fromStdString(h.StepLine()), line);
@@ -195,7 +195,7 @@ private slots:
         fillNewStep(h);
         if (click)
             h.Click(click);
-        ApplyEntries(h, edits);
+        ApplyEntryTexts(h, edits);
         const std::string before = h.StepLine();
         QVERIFY(h.OkEnabled());
         QVERIFY(!h.PressOk());

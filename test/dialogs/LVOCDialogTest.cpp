@@ -14,7 +14,7 @@ using namespace signaltest;
 // 1 V, 1 kHz, P1-P2 driven, S1-S2 measured, 1..2 V.
 void fill(DialogHarness &h)
 {
-    TypeEntries(h, {"1054=1", "1082=1000", "1300=1@1161", "1210=2@1164"});
+    ApplyEntryTexts(h, {"1054=1", "1082=1000", "1300=1@1161", "1210=2@1164"});
     h.Choose(1080, "P1");
     h.Choose(1094, "P2");
     h.Choose(1111, "S1");
@@ -91,7 +91,7 @@ private slots:
         QVERIFY(h.Open("LVOC"));
         fill(h);
         h.Click(mode);
-        TypeEntries(h, edits);
+        ApplyEntryTexts(h, edits);
         h.Snap("LVOC", QStringLiteral("mode-") + QLatin1Char(letter));
         QVERIFY(h.PressOk());
         const auto &s = static_cast<CLVOCTestObject &>(*h.step);
@@ -138,7 +138,7 @@ private slots:
             h.Type(CTesselCommonDialog::kOffsetEdit,
                    edits.first().section('=', 1).section('@', 0, 0));
         } else {
-            TypeEntries(h, edits);
+            ApplyEntryTexts(h, edits);
         }
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
@@ -180,7 +180,7 @@ private slots:
         fill(h);
         h.Click(type);
         h.Click(mode);
-        TypeEntries(h, edits);
+        ApplyEntryTexts(h, edits);
         if (!message) {
             QVERIFY(h.PressOk());
             QVERIFY(h.messages.Ids().empty());

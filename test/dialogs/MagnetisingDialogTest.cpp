@@ -18,7 +18,7 @@ using namespace signaltest;
 // MAGI: 100 V, 50 Hz, P1-P2, 10..20 mA.
 void fillMAGI(DialogHarness &h)
 {
-    TypeEntries(h, {"1054=100", "1082=50", "1300=10@1150", "1210=20@1151"});
+    ApplyEntryTexts(h, {"1054=100", "1082=50", "1300=10@1150", "1210=20@1151"});
     h.Choose(1023, "P1");
     h.Choose(1024, "P2");
 }
@@ -26,7 +26,7 @@ void fillMAGI(DialogHarness &h)
 // MAGX: 50 V, 60 Hz, P1-P2, 10..20 mA.
 void fillMAGX(DialogHarness &h)
 {
-    TypeEntries(h, {"1054=50@1076", "1082=60", "1300=10@1150", "1210=20@1151"});
+    ApplyEntryTexts(h, {"1054=50@1076", "1082=60", "1300=10@1150", "1210=20@1151"});
     h.Choose(1023, "P1");
     h.Choose(1024, "P2");
 }
@@ -66,7 +66,7 @@ private slots:
         QVERIFY(h.IsChecked(1260) && h.IsChecked(1170) && h.IsChecked(1032));
         QVERIFY(h.IsShown(1300));
         h.Snap("MAGI", "new");
-        TypeEntries(h, {"1054=100", "1082=50", "1300=10@1150", "1210=20@1151"});
+        ApplyEntryTexts(h, {"1054=100", "1082=50", "1300=10@1150", "1210=20@1151"});
         h.Choose(1023, "P1");
         QVERIFY(!h.OkEnabled());
         h.Choose(1024, "P2");
@@ -128,7 +128,7 @@ private slots:
             if (entry.endsWith(QLatin1Char('=')))
                 h.Click(entry.chopped(1).toInt());
             else
-                TypeEntries(h, {entry});
+                ApplyEntryTexts(h, {entry});
         }
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
@@ -238,7 +238,7 @@ private slots:
         }
         QVERIFY(t.h.Open("MAGX"));
         fillMAGX(t.h);
-        TypeEntries(t.h, edits);
+        ApplyEntryTexts(t.h, edits);
         t.h.messages.Clear();
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{message});

@@ -15,7 +15,7 @@ using namespace signaltest;
 // and T1-T2 measured, -10..10 degrees.
 void fillNewStep(DialogHarness &h)
 {
-    TypeEntries(h, {"1054=100", "1082=1@1084", "1300=-10", "1210=10"});
+    ApplyEntryTexts(h, {"1054=100", "1082=1@1084", "1300=-10", "1210=10"});
     const char *names[] = {"P1", "P2", "S1", "S2", "T1", "T2"};
     const int combos[] = {1080, 1094, 1206, 1207, 1070, 1074};
     for (int i = 0; i < 6; ++i)
@@ -49,7 +49,7 @@ private slots:
         QVERIFY(again.Open("PHAS", h.StepLine()));
         QVERIFY(again.OkEnabled());
         again.Click(1438);
-        TypeEntries(again, {"1303=30", "1211=5", "1212=5"});
+        ApplyEntryTexts(again, {"1303=30", "1211=5", "1212=5"});
         again.Snap("PHAS", "mode-D");
         QVERIFY(again.PressOk());
         const auto &d = static_cast<CPHASTestObject &>(*again.step);
@@ -94,7 +94,7 @@ private slots:
         fillNewStep(h);
         if (click)
             h.Click(click);
-        TypeEntries(h, edits);
+        ApplyEntryTexts(h, edits);
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
         QCOMPARE(h.FocusId(), focus);

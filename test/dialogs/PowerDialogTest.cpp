@@ -133,7 +133,7 @@ private slots:
         sourcefixture::Select(*h.doc, 1, 'C');
         const std::string line = keyword == "WATT" ? kWATT : kWATX;
         QVERIFY(h.Open(keyword.toStdString(), line));
-        ApplyEntries(h, edits);
+        ApplyEntryTexts(h, edits);
         if (message == IDS_DLG_SAME_TERMINAL)
             h.Choose(1024, "P1");
         QVERIFY(!h.PressOk());
@@ -146,13 +146,13 @@ private slots:
     {
         DialogHarness watt;
         QVERIFY(watt.Open("WATT", kWATT));
-        ApplyEntries(watt, {"1416=", "1529=500"});
+        ApplyEntryTexts(watt, {"1416=", "1529=500"});
         QVERIFY(watt.PressOk());
         QCOMPARE(watt.step->m_fUserOffset, 0.5f);
         DialogHarness watx;
         sourcefixture::Select(*watx.doc, 1, 'C');
         QVERIFY(watx.Open("WATX", kWATX));
-        ApplyEntries(watx, {"1416=", "1529=500"});
+        ApplyEntryTexts(watx, {"1416=", "1529=500"});
         QVERIFY(watx.PressOk());
         QCOMPARE(watx.step->m_fUserOffset, 500.0f);
         const auto again = CTestContainer::CreateTestObject("WATX");
@@ -186,7 +186,7 @@ private slots:
         TheApp().m_bMeasureCompensation = false;
         sim.Result("1,WATT,P,0,1.5,W");
         QVERIFY(h.Open("WATT", kWATT));
-        ApplyEntries(h, edits);
+        ApplyEntryTexts(h, edits);
         h.Click(CTestDialog::kMeasure);
         QVERIFY(h.messages.Ids().empty());
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{line.toStdString()});

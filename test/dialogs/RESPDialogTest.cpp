@@ -15,7 +15,7 @@ using namespace signaltest;
 // 1 V, 1 kHz, input P1-P2, output S1-S2, -3..3 dB; the list still empty.
 void fill(DialogHarness &h)
 {
-    TypeEntries(h, {"1054=1", "1082=1@1084", "1482=-3", "1210=3"});
+    ApplyEntryTexts(h, {"1054=1", "1082=1@1084", "1482=-3", "1210=3"});
     h.Choose(1439, "P1");
     h.Choose(1440, "P2");
     h.Choose(1441, "S1");
@@ -179,7 +179,7 @@ private slots:
             if (entry.endsWith(QLatin1Char('=')))
                 h.Click(entry.chopped(1).toInt());
             else
-                TypeEntries(h, {entry});
+                ApplyEntryTexts(h, {entry});
         }
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(h.Open("RESP"));
         fill(h);
         add(h, "100");
-        TypeEntries(h, {"1482=-3", "1210=-3"});
+        ApplyEntryTexts(h, {"1482=-3", "1210=-3"});
         QVERIFY(h.PressOk());
     }
 };

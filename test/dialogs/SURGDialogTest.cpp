@@ -16,7 +16,7 @@ using namespace signaltest;
 // 1 kV, 5 impulses, no inductance, P1-P2, 10..20 mVs.
 void fill(DialogHarness &h)
 {
-    TypeEntries(h, {"1054=1@1078", "1205=5", "1300=10@1193", "1210=20@1197"});
+    ApplyEntryTexts(h, {"1054=1@1078", "1205=5", "1300=10@1193", "1210=20@1197"});
     h.Choose(1023, "P1");
     h.Choose(1024, "P2");
 }
@@ -64,9 +64,9 @@ private slots:
         QVERIFY(h.Open("SURG"));
         fill(h);
         h.Click(1402); // off
-        TypeEntries(h, {"1185=10@1187"});
+        ApplyEntryTexts(h, {"1185=10@1187"});
         h.Click(1263);
-        TypeEntries(h, {"1303=15@1341", "1211=10", "1212=10"});
+        ApplyEntryTexts(h, {"1303=15@1341", "1211=10", "1212=10"});
         h.Snap("SURG", "mode-P");
         QVERIFY(h.PressOk());
         const auto &s = static_cast<CSURGTestObject &>(*h.step);
@@ -78,7 +78,7 @@ private slots:
         QVERIFY(again.Open("SURG", h.StepLine()));
         QVERIFY(!again.IsChecked(1402) && again.IsChecked(1187));
         again.Click(1261);
-        TypeEntries(again, {"1300=12@1193"});
+        ApplyEntryTexts(again, {"1300=12@1193"});
         again.Snap("SURG", "mode-G");
         QVERIFY(again.PressOk());
         QCOMPARE(static_cast<CSURGTestObject &>(*again.step).m_cLimitMode, 'G');
@@ -99,7 +99,7 @@ private slots:
         QVERIFY(limited.Open("SURG"));
         fill(limited);
         limited.Click(1402);
-        TypeEntries(limited, {"1054=1.2@1078", "1185=10@1186"});
+        ApplyEntryTexts(limited, {"1054=1.2@1078", "1185=10@1186"});
         QVERIFY(!limited.PressOk());
         QCOMPARE(limited.messages.Ids(), std::vector<int>{IDS_DLG_LEVEL_VOLTAGE_RANGE});
         QCOMPARE(limited.FocusId(), CTesselCommonDialog::kLevelEdit);
@@ -112,7 +112,7 @@ private slots:
         QVERIFY(h.Open("SURG"));
         fill(h);
         h.Click(1402);
-        TypeEntries(h, {"1054=50@1077", "1205=100", "1185=5000@1188"});
+        ApplyEntryTexts(h, {"1054=50@1077", "1205=100", "1185=5000@1188"});
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(),
                  (std::vector<int>{IDS_DLG_LEVEL_VOLTAGE_RANGE,
@@ -144,7 +144,7 @@ private slots:
             if (entry.endsWith(QLatin1Char('=')))
                 h.Click(entry.chopped(1).toInt());
             else
-                TypeEntries(h, {entry});
+                ApplyEntryTexts(h, {entry});
         }
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});

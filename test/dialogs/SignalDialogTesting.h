@@ -3,6 +3,7 @@
 // Helpers the tests of the signal-and-limit dialogs share.
 #include "AppContext.h"
 #include "DialogHarness.h"
+#include "EntryScript.h"
 #include "SimSession.h"
 #include "TestContainer.h"
 
@@ -17,18 +18,6 @@ struct Trial
     DialogHarness h;
     SimSession sim;
 };
-
-// Types entries "edit=text" or "edit=text@radio" (the radio clicked after).
-inline void TypeEntries(DialogHarness &h, const QStringList &entries)
-{
-    for (const QString &entry : entries) {
-        const QStringList edit = entry.split(QLatin1Char('='));
-        const QStringList text = edit.value(1).split(QLatin1Char('@'));
-        h.Type(edit[0].toInt(), text[0]);
-        if (text.size() > 1)
-            h.Click(text[1].toInt());
-    }
-}
 
 // The line as a fresh step of the keyword reads and writes it again.
 inline std::string Rewritten(const std::string &keyword, const std::string &line)

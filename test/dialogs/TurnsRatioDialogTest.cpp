@@ -64,7 +64,7 @@ private slots:
             QVERIFY(h.IsChecked(1370)); // automatic second level
         QVERIFY(!h.OkEnabled());
         h.Snap(keyword, "new");
-        ApplyEntries(h, {"1095=10", "1091=1"});
+        ApplyEntryTexts(h, {"1095=10", "1091=1"});
         fill(h, tr, false);
         QVERIFY(!h.OkEnabled()); // the last terminal unchosen
         h.Choose(1074, tr ? "T2" : "S2");
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(h.FocusId(), CTesselCommonDialog::kLevelEdit);
         h.messages.Clear();
         h.Type(CTesselCommonDialog::kLevelEdit, "2");
-        ApplyEntries(h, {"1096=1", "1092=1", "1102="});
+        ApplyEntryTexts(h, {"1096=1", "1092=1", "1102="});
         QVERIFY(h.PressOk());
         QVERIFY(h.messages.Ids().empty());
         const std::string expected = tr ? kTR
@@ -150,7 +150,7 @@ private slots:
         QFETCH(bool, message);
         DialogHarness h;
         QVERIFY(h.Open("TR", kTR));
-        ApplyEntries(h, edits);
+        ApplyEntryTexts(h, edits);
         h.Click(1273);
         QCOMPARE(h.messages.Ids().size(), size_t(message ? 1 : 0));
         if (message) {
@@ -197,7 +197,7 @@ private slots:
         const std::string line = keyword == "TR" ? kTR : kTRL;
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString(), line));
-        ApplyEntries(h, edits);
+        ApplyEntryTexts(h, edits);
         if (edits.isEmpty())
             h.Choose(1094, "P1");
         QVERIFY(!h.PressOk());
@@ -216,7 +216,7 @@ private slots:
         DialogHarness h;
         h.doc->m_TestContainer.m_Limits.SetPair(51, 1e-4f, 1.0f);
         QVERIFY(h.Open("TR", kTR));
-        ApplyEntries(h, {"1095=0.012345", "1091=0.012345"});
+        ApplyEntryTexts(h, {"1095=0.012345", "1091=0.012345"});
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_RATIO_NOT_STORABLE});
         QCOMPARE(h.StepLine(), kTR);
@@ -245,7 +245,7 @@ private slots:
         h.Type(1367, "-");
         QVERIFY(h.IsChecked(1368));
         fill(h, false);
-        ApplyEntries(h, {"1095=10", "1091=1"});
+        ApplyEntryTexts(h, {"1095=10", "1091=1"});
         QVERIFY(!h.OkEnabled());
         h.Type(1367, "500");
         QVERIFY(h.OkEnabled());
@@ -280,7 +280,7 @@ private slots:
         TheApp().m_bMeasureCompensation = false;
         sim.Result(result.toStdString(), "1.5, 2500, 0.002");
         QVERIFY(h.Open("TR", kTR));
-        ApplyEntries(h, edits);
+        ApplyEntryTexts(h, edits);
         h.Click(CTestDialog::kMeasure);
         QVERIFY(h.messages.Ids().empty());
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{line.toStdString()});
@@ -340,7 +340,7 @@ private slots:
         DialogHarness h;
         SimSession sim;
         QVERIFY(h.Open("TRL", kTRL));
-        ApplyEntries(h, edits);
+        ApplyEntryTexts(h, edits);
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
         QVERIFY(sim.TrialLines().empty());

@@ -120,7 +120,7 @@ private slots:
         fill(h);
         h.Click(mode);
         h.Click(type);
-        ApplyEntries(h, edits);
+        ApplyEntryTexts(h, edits);
         QVERIFY(h.OkEnabled());
         QVERIFY(h.PressOk());
         QCOMPARE(QString::fromStdString(h.StepLine()), line);
@@ -156,7 +156,7 @@ private slots:
         QFETCH(int, focus);
         DialogHarness h;
         QVERIFY(h.Open("VOC", kVOC));
-        ApplyEntries(h, edits);
+        ApplyEntryTexts(h, edits);
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
         QCOMPARE(h.FocusId(), focus);
