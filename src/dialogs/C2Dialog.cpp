@@ -8,6 +8,7 @@
 #include "SignalTrial.h"
 #include "SpeedRadios.h"
 #include "StringIds.h"
+#include "TemplateRows.h"
 #include "TerminalListBlock.h"
 #include "TrialLine.h"
 #include "TrialRunner.h"
@@ -18,43 +19,31 @@
 namespace {
 using K = ControlKind;
 
-enum : int {
-    kSignalGroup = 30001,
-    kLimitGroup,
-    kNominalLabel,
-    kMinusLabel,
-    kMinusUnit,
-    kPlusLabel,
-    kPlusUnit,
-};
-
 // The C2 stretch of the tester-range table: level, frequency, nominal, user offset.
 constexpr int kFirstPair = CKeywordTable::Row("C2").firstPair;
 constexpr float kMaxTolerance = 99.99f;
 
-constexpr ControlSpec kRows[] = {
-    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0},
-    {kSignalGroup, K::Group, IDS_DLG_SIGNAL, 0, 1, 0, 0, 0, 4},
-    {1416, K::Check, IDS_DLG_USER_OFFSET, kSignalGroup, 3, 0},
-    {1529, K::Edit, 0, kSignalGroup, 3, 1},
-    {kLimitGroup, K::Group, IDS_DLG_LIMITS, 0, 5, 0},
-    {kNominalLabel, K::Label, IDS_DLG_NOMINAL, kLimitGroup, 0, 0},
-    {1303, K::Edit, 0, kLimitGroup, 0, 1},
-    {kMinusLabel, K::Label, IDS_DLG_MINUS, kLimitGroup, 1, 0},
-    {1211, K::Edit, 0, kLimitGroup, 1, 1},
-    {kMinusUnit, K::Label, IDS_DLG_PERCENT, kLimitGroup, 1, 2},
-    {kPlusLabel, K::Label, IDS_DLG_PLUS, kLimitGroup, 2, 0},
-    {1212, K::Edit, 0, kLimitGroup, 2, 1},
-    {kPlusUnit, K::Label, IDS_DLG_PERCENT, kLimitGroup, 2, 2},
-    {4, K::Button, IDS_C2_SECOND_SET, 0, 4, 1},
-};
+std::vector<ControlSpec> ownRows()
+{
+    TemplateRows rows(std::vector<ControlSpec>{
+        {.id = CC2Dialog::kLogo, .kind = K::Logo, .textId = IDS_DLG_LOGO}});
+    const int signal = rows.group(IDS_DLG_SIGNAL, 1, 0, 4);
+    rows.offset(signal, 3);
+    rows.tolerances(rows.group(IDS_DLG_LIMITS, 5, 0), 0);
+    rows.add({.id = CC2Dialog::kSecondSetButton,
+              .kind = K::Button,
+              .textId = IDS_C2_SECOND_SET,
+              .row = 4,
+              .column = 1});
+    std::vector<ControlSpec> own = rows.take();
+    CSignalTrial::AppendRows(own, signal, 0);
+    CSpeedRadios::AppendRows(own, signal, 2);
+    return own;
+}
 
 std::vector<ControlSpec> buildTemplate()
 {
-    std::vector<ControlSpec> own(std::begin(kRows), std::end(kRows));
-    CSignalTrial::AppendRows(own, kSignalGroup, 0);
-    CSpeedRadios::AppendRows(own, kSignalGroup, 2);
-    std::vector<ControlSpec> table = CTerminalListBlock::Template(own, 6, true);
+    std::vector<ControlSpec> table = CTerminalListBlock::Template(ownRows(), 6, true);
     // The lists of this dialog are the first of two sets.
     for (ControlSpec &row : table) {
         if (row.kind == K::Group && row.textId == IDS_DLG_TERMINALS)

@@ -2,8 +2,10 @@
 
 #include "CmTrLmDialog.h"
 #include "DriveLevelTestObject.h"
+#include "FieldBinder.h"
 #include "StepDialog.h"
 #include "StringIds.h"
+#include "TemplateRows.h"
 #include "TesterLimits.h"
 
 // What sets one dialog of the drive-level family apart: LS and LP differ
@@ -13,17 +15,16 @@ struct DriveLevelDialogType
 {
     const char *keyword; // written into the step on OK; heads the trial line
     int titleId;
-    float limitBase;        // unit of the first limit radio (1e-9: nH)
     float offsetScale;      // the offset edit shows step offset x this (1e9: nH)
     const char *offsetUnit; // after the upper bound of the offset's range message
     int limitRangeMessage;
     int limitOrderMessage;
 };
 
-inline constexpr DriveLevelDialogType kLSDialog = {
-    "LS", IDS_DLG_TITLE_LS, 1e-9f, 1e9f, "H", IDS_DLG_INDUCTANCE_RANGE, IDS_DLG_INDUCTANCE_ORDER};
-inline constexpr DriveLevelDialogType kLPDialog = {
-    "LP", IDS_DLG_TITLE_LP, 1e-9f, 1e9f, "H", IDS_DLG_INDUCTANCE_RANGE, IDS_DLG_INDUCTANCE_ORDER};
+inline constexpr DriveLevelDialogType kLSDialog
+    = {"LS", IDS_DLG_TITLE_LS, 1e9f, "H", IDS_DLG_INDUCTANCE_RANGE, IDS_DLG_INDUCTANCE_ORDER};
+inline constexpr DriveLevelDialogType kLPDialog
+    = {"LP", IDS_DLG_TITLE_LP, 1e9f, "H", IDS_DLG_INDUCTANCE_RANGE, IDS_DLG_INDUCTANCE_ORDER};
 
 // The parameter dialog of the steps that drive a voltage or a current at a
 // frequency between two terminals and judge the result in limit mode P, V,
@@ -34,9 +35,9 @@ class CDriveLevelDialog : public CStepDialog<CCmTrLmDialog, CDriveLevelTestObjec
 
 public:
     // Controls of the template.
-    static constexpr int kLowerUnits = 1027; // nH ... kH
-    static constexpr int kUpperUnits = 1030;
-    static constexpr int kNominalUnits = 1042;
+    static constexpr int kLowerUnits = kLowerHenry.nano; // nH ... kH
+    static constexpr int kUpperUnits = kUpperHenry.nano;
+    static constexpr int kNominalUnits = kNominalHenry.nano;
     static constexpr int kMilliampIndex = 2;
 
     explicit CDriveLevelDialog(const DriveLevelDialogType &type, QWidget *parent = nullptr);
@@ -68,4 +69,5 @@ private:
     float m_fFrequency = 0.0f;
     int m_nSpeed = 1; // 0 S, 1 M, 2 L
     CLimitModes::Values m_limits;
+    CFieldBinder m_fields;
 };

@@ -59,8 +59,8 @@ CFieldBinder::CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> field
 void CFieldBinder::write(const Field &field, float value, char drive) const
 {
     if (field.voltageRadiosOnly) {
-        m_dialog.WriteLevel(value, drive == 'C', field.units, field.base);
-    } else if (field.currentIndex >= 0 && drive == 'C') {
+        m_dialog.WriteLevel(value, drive == field.otherDrive, field.units, field.base);
+    } else if (field.currentIndex >= 0 && drive == field.otherDrive) {
         m_dialog.setRadioValue(field.units, field.currentIndex);
         m_dialog.WriteNumber(field.edit, value * 1000.0f);
     } else {
@@ -101,7 +101,7 @@ bool CFieldBinder::Read() const
             return false;
         const bool current = isCurrent(field);
         if (field.drive)
-            *field.drive = current ? 'C' : 'V';
+            *field.drive = current == (field.otherDrive == 'C') ? 'C' : 'V';
         *field.value = current ? number / 1000.0f
                                : number
                                      * CTesselCommonDialog::ScaleByUnit(
@@ -135,7 +135,7 @@ bool CFieldBinder::CheckValue(int edit, double value) const
     return !m_dialog.CheckRange(value,
                                 range.min,
                                 range.max,
-                                current ? IDS_DLG_LEVEL_CURRENT_RANGE : field->message,
+                                current ? otherMessage(*field) : field->message,
                                 field->edit,
                                 field->unit);
 }
@@ -153,4 +153,37 @@ bool CFieldBinder::Check(std::initializer_list<int> edits) const
             return false;
     }
     return true;
+}
+
+CFieldBinder::Field CFieldBinder::VoltageFirstLevel(float &value,
+                                                    char &drive,
+                                                    int voltagePair,
+                                                    int currentPair)
+{
+    Field field = DriveLevel(value, drive, voltagePair, currentPair, -1);
+    field.voltageRadiosOnly = true;
+    return field;
+}
+
+CFieldBinder::Field CFieldBinder::CurrentFirstLevel(
+    float &value, char &drive, int currentPair, int voltagePair, int newUnit)
+{
+    Field field = Scaled(CTesselCommonDialog::kLevelEdit,
+                         value,
+                         CTesselCommonDialog::kCurrentUnits,
+                         1e-6f,
+                         currentPair,
+                         IDS_DLG_LEVEL_CURRENT_RANGE);
+    field.newUnit = newUnit;
+    field.drive = &drive;
+    field.currentIndex = 2;
+    field.currentPair = voltagePair;
+    field.voltageRadiosOnly = true;
+    field.otherDrive = 'V';
+    return field;
+}
+
+int CFieldBinder::otherMessage(const Field &field)
+{
+    return field.otherDrive == 'C' ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE;
 }

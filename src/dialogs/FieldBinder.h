@@ -35,6 +35,10 @@ public:
         int currentPair = -1;
         // A voltage shows on the first two radios only (never on the mA one).
         bool voltageRadiosOnly = false;
+        // The letter `drive` holds on the radio `currentIndex`: 'C' after
+        // voltage radios; 'V' (a voltage in mV, its own range message) after
+        // current radios.
+        char otherDrive = 'C';
     };
     // A plain number (no unit radios) in the step's unit.
     static Field Plain(int edit, float &value, int pair, int message, const char *unit = "");
@@ -56,6 +60,13 @@ public:
     // radio `newUnit`.
     static Field DriveLevel(
         float &value, char &drive, int voltagePair, int currentPair, int newUnit);
+    // The level 1054 whose voltage shows on mV and V only and whose current
+    // is in mA on the third radio of 1075.
+    static Field VoltageFirstLevel(float &value, char &drive, int voltagePair, int currentPair);
+    // The level 1054 read current-first: a current on uA and mA (1175), a
+    // voltage in mV on the third radio; a new step shows 0 on `newUnit`.
+    static Field CurrentFirstLevel(
+        float &value, char &drive, int currentPair, int voltagePair, int newUnit);
 
     CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> fields);
 
@@ -84,6 +95,8 @@ private:
     const Field *find(int edit) const;
     void write(const Field &field, float value, char drive) const;
     bool isCurrent(const Field &field) const;
+    // The range message of the kind on the radio `currentIndex`.
+    static int otherMessage(const Field &field);
     CTesselCommonDialog &m_dialog;
     std::vector<Field> m_fields;
 };

@@ -9,30 +9,16 @@
 #include "SignalTrial.h"
 #include "SpeedRadios.h"
 #include "StringIds.h"
+#include "TemplateRows.h"
 #include "TrialLine.h"
+#include "TrialPins.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 
 namespace {
-using K = ControlKind;
-
-enum : int {
-    kSignalGroup = 30001,
-    kTerminalGroup,
-    kLimitGroup,
-    kLevelLabel,
-    kSecondLabel,
-    kFrequencyLabel,
-    kFirstPairLabel,
-    kSecondPairLabel,
-    kNominalLabel,
-    kMinusLabel,
-    kMinusUnit,
-    kPlusLabel,
-    kPlusUnit,
-};
+using D = CL2Dialog;
 
 // The L2 stretch of the tester-range table: voltage level, current level,
 // frequency, nominal, user offset.
@@ -40,65 +26,54 @@ constexpr int kFirstPair = CKeywordTable::Row("L2").firstPair;
 enum Pair { kVoltagePair, kCurrentPair, kFrequencyPair, kNominalPair, kOffsetPair };
 constexpr float kMaxTolerance = 99.99f;
 
-constexpr ControlSpec kTemplate[] = {
-    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0},
-    {kSignalGroup, K::Group, IDS_DLG_SIGNAL, 0, 1, 0, 0, 0, 4},
-    {kLevelLabel, K::Label, IDS_L2_FIRST_LEVEL, kSignalGroup, 0, 0},
-    {1054, K::Edit, 0, kSignalGroup, 0, 1},
-    {1075, K::Radio, IDS_DLG_UNIT_MV, kSignalGroup, 0, 2, 3, 0},
-    {1076, K::Radio, IDS_DLG_UNIT_V, kSignalGroup, 0, 3, 0, 1},
-    {1176, K::Radio, IDS_DLG_UNIT_MA, kSignalGroup, 0, 4, 0, 2},
-    {kSecondLabel, K::Label, IDS_L2_SECOND_LEVEL, kSignalGroup, 1, 0},
-    {1367, K::Edit, 0, kSignalGroup, 1, 1},
-    {1368, K::Radio, IDS_DLG_UNIT_MV, kSignalGroup, 1, 2, 4, 0},
-    {1369, K::Radio, IDS_DLG_UNIT_V, kSignalGroup, 1, 3, 0, 1},
-    {1370, K::Radio, IDS_DLG_UNIT_MA, kSignalGroup, 1, 4, 0, 2},
-    {1371, K::Radio, IDS_L2_NONE, kSignalGroup, 1, 5, 0, 3},
-    {kFrequencyLabel, K::Label, IDS_DLG_FREQUENCY, kSignalGroup, 2, 0},
-    {1082, K::Edit, 0, kSignalGroup, 2, 1},
-    {1083, K::Radio, IDS_DLG_UNIT_HZ, kSignalGroup, 2, 2, 3, 0},
-    {1084, K::Radio, IDS_DLG_UNIT_KHZ, kSignalGroup, 2, 3, 0, 1},
-    {1085, K::Radio, IDS_DLG_UNIT_MHZ, kSignalGroup, 2, 4, 0, 2},
-    {CSpeedRadios::kLabel, K::Label, IDS_DLG_SPEED, kSignalGroup, 3, 0},
-    {1031, K::Radio, IDS_DLG_SPEED_SHORT, kSignalGroup, 3, 2, 3, 0},
-    {1032, K::Radio, IDS_DLG_SPEED_MEDIUM, kSignalGroup, 3, 3, 0, 1},
-    {1035, K::Radio, IDS_DLG_SPEED_LONG, kSignalGroup, 3, 4, 0, 2},
-    {1416, K::Check, IDS_DLG_USER_OFFSET, kSignalGroup, 4, 0},
-    {1529, K::Edit, 0, kSignalGroup, 4, 1},
-    {kTerminalGroup, K::Group, IDS_DLG_TERMINALS, 0, 5, 0},
-    {kFirstPairLabel, K::Label, IDS_L2_FIRST_PAIR, kTerminalGroup, 0, 0},
-    {1206, K::Combo, 0, kTerminalGroup, 0, 1},
-    {1207, K::Combo, 0, kTerminalGroup, 0, 2},
-    {kSecondPairLabel, K::Label, IDS_L2_SECOND_PAIR, kTerminalGroup, 1, 0},
-    {1070, K::Combo, 0, kTerminalGroup, 1, 1},
-    {1074, K::Combo, 0, kTerminalGroup, 1, 2},
-    {kLimitGroup, K::Group, IDS_DLG_LIMITS, 0, 6, 0},
-    {kNominalLabel, K::Label, IDS_DLG_NOMINAL, kLimitGroup, 0, 0},
-    {1303, K::Edit, 0, kLimitGroup, 0, 1},
-    {kMinusLabel, K::Label, IDS_DLG_MINUS, kLimitGroup, 1, 0},
-    {1211, K::Edit, 0, kLimitGroup, 1, 1},
-    {kMinusUnit, K::Label, IDS_DLG_PERCENT, kLimitGroup, 1, 2},
-    {kPlusLabel, K::Label, IDS_DLG_PLUS, kLimitGroup, 2, 0},
-    {1212, K::Edit, 0, kLimitGroup, 2, 1},
-    {kPlusUnit, K::Label, IDS_DLG_PERCENT, kLimitGroup, 2, 2},
-    {1, K::Button, IDS_BUTTON_OK, 0, 1, 1},
-    {2, K::Button, IDS_BUTTON_CANCEL, 0, 2, 1},
-    {1006, K::Button, IDS_DLG_MEASURE, 0, 3, 1},
-};
+constexpr RadioSpec kSecondLevelUnits[] = {{D::kSecondUnits, IDS_DLG_UNIT_MV},
+                                           {D::kSecondVolts, IDS_DLG_UNIT_V},
+                                           {D::kSecondMilliamps, IDS_DLG_UNIT_MA},
+                                           {D::kNoSecondLevel, IDS_L2_NONE}};
+
+std::vector<ControlSpec> buildTemplate()
+{
+    TemplateRows rows(std::vector<ControlSpec>{
+        {.id = D::kLogo, .kind = ControlKind::Logo, .textId = IDS_DLG_LOGO}});
+    const int signal = rows.group(IDS_DLG_SIGNAL, 1, 0, 4);
+    rows.entry(signal, 0, 0, IDS_L2_FIRST_LEVEL, D::kLevelEdit)
+        .radios(signal, 0, 2, kVoltageLevelUnits);
+    rows.entry(signal, 1, 0, IDS_L2_SECOND_LEVEL, D::kSecondEdit)
+        .radios(signal, 1, 2, kSecondLevelUnits);
+    rows.entry(signal, 2, 0, IDS_DLG_FREQUENCY, D::kFrequencyEdit)
+        .radios(signal, 2, 2, kFrequencyUnits);
+    rows.speed(signal, 3, CSpeedRadios::kLabel).offset(signal, 4);
+    const int terminals = rows.group(IDS_DLG_TERMINALS, 5, 0);
+    rows.pairRow(terminals, 0, IDS_L2_FIRST_PAIR, D::kFirstPairHigh, D::kFirstPairLow)
+        .pairRow(terminals, 1, IDS_L2_SECOND_PAIR, D::kSecondPairHigh, D::kSecondPairLow);
+    rows.tolerances(rows.group(IDS_DLG_LIMITS, 6, 0), 0);
+    return rows.buttons(1, 1).take();
+}
+
+constexpr int kCombos[]
+    = {D::kFirstPairHigh, D::kFirstPairLow, D::kSecondPairHigh, D::kSecondPairLow};
 
 // Every pair needs both of its terminals before OK.
-constexpr CCmTrDialog::PairIds kPairs[] = {{1206, 1207}, {1070, 1074}};
+constexpr CCmTrDialog::PairIds kPairs[]
+    = {{D::kFirstPairHigh, D::kFirstPairLow}, {D::kSecondPairHigh, D::kSecondPairLow}};
 } // namespace
 
 DialogTemplate CL2Dialog::Template()
 {
-    return kTemplate;
+    static const std::vector<ControlSpec> table = buildTemplate();
+    return table;
 }
 
 CL2Dialog::CL2Dialog(QWidget *parent)
-    : CStepDialog(kTemplate, IDS_TITLE_L2, kPairs, {}, parent)
+    : CStepDialog(Template(), IDS_TITLE_L2, kPairs, {}, parent)
+    , m_fields(*this,
+               {CFieldBinder::VoltageFirstLevel(
+                    m_fLevel, m_cFirstKind, kFirstPair + kVoltagePair, kFirstPair + kCurrentPair),
+                CFieldBinder::Frequency(m_fFrequency, kFirstPair + kFrequencyPair),
+                CFieldBinder::Plain(
+                    kNominalEdit, m_fNominal, kFirstPair + kNominalPair, IDS_NOMINAL_RANGE)})
 {
-    for (int id : {kLevelEdit, kFrequencyEdit, kNominalEdit, kMinusEdit, kPlusEdit})
+    for (int id : {kMinusEdit, kPlusEdit})
         BindNumeric(id, false);
     // The unit buttons beside them would leave the signal entries too narrow.
     for (int id : {kLevelEdit, kSecondEdit, kFrequencyEdit, kOffsetEdit}) {
@@ -108,7 +83,8 @@ CL2Dialog::CL2Dialog(QWidget *parent)
     }
     if (auto *second = control<QLineEdit>(kSecondEdit))
         connect(second, &QLineEdit::textChanged, this, [this] { OnChangeSecondLevel(); });
-    for (int id : {1368, 1369, 1370, kNoSecondLevel}) {
+    for (const RadioSpec &unit : kSecondLevelUnits) {
+        const int id = unit.id;
         if (auto *radio = control<QAbstractButton>(id))
             connect(radio, &QAbstractButton::clicked, this, [this, id] {
                 m_bNoSecondLevel = id == kNoSecondLevel;
@@ -173,10 +149,8 @@ void CL2Dialog::showLevel(int editId, int unitsId, char kind, float level)
 
 void CL2Dialog::toControls()
 {
-    const bool existing = !IsNewStep();
     setRadioValue(kSpeedShort, m_nSpeed);
-    WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
-    showLevel(kLevelEdit, kVoltageUnits, m_cFirstKind, m_fLevel);
+    m_fields.Show(!IsNewStep());
     if (m_cSecondKind == 'A') {
         WriteNumber(kSecondEdit, 0.0f);
         setRadioValue(kSecondUnits, kNone);
@@ -185,11 +159,8 @@ void CL2Dialog::toControls()
         showLevel(kSecondEdit, kSecondUnits, m_cSecondKind, m_fSecondLevel);
         m_bSecondValid = true;
     }
-    WriteNumber(kNominalEdit, m_fNominal);
     WriteNumber(kMinusEdit, m_fMinus);
     WriteNumber(kPlusEdit, m_fPlus);
-    for (int id : {kLevelEdit, kFrequencyEdit, kNominalEdit})
-        SetFieldValid(id, existing);
     InitOffsetFromTest(1.0f, step());
 }
 
@@ -201,20 +172,14 @@ float CL2Dialog::readLevel(float mantissa, int index, char &kind) const
 
 bool CL2Dialog::fromControls()
 {
-    float frequency = 0.0f;
-    float level = 0.0f;
     float second = 0.0f;
-    if (!ReadNumber(kLevelEdit, level) || !ReadNumber(kFrequencyEdit, frequency)
-        || !ReadNumber(kNominalEdit, m_fNominal)
-        || !ReadNumberInRange(kMinusEdit, 0.0f, kMaxTolerance, m_fMinus)
+    if (!m_fields.Read() || !ReadNumberInRange(kMinusEdit, 0.0f, kMaxTolerance, m_fMinus)
         || !ReadNumberInRange(kPlusEdit, 0.0f, kMaxTolerance, m_fPlus) || !SaveOffset())
         return false;
     const int secondIndex = radioValue(kSecondUnits);
     if (secondIndex != kNone && !ReadNumber(kSecondEdit, second))
         return false;
     m_nSpeed = radioValue(kSpeedShort);
-    m_fFrequency = frequency * ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
-    m_fLevel = readLevel(level, UnitIndex(kVoltageUnits), m_cFirstKind);
     if (secondIndex == kNone) {
         m_cSecondKind = 'A';
         m_fSecondLevel = 0.0f;
@@ -236,14 +201,9 @@ bool CL2Dialog::checkLevel(float level, char kind, int editId)
 
 bool CL2Dialog::checkValues()
 {
-    const TesterRange &nominal = pair(kNominalPair);
-    const TesterRange &frequency = pair(kFrequencyPair);
     const TesterRange &offset = pair(kOffsetPair);
-    return !CheckRange(m_fNominal, nominal.min, nominal.max, IDS_NOMINAL_RANGE, kNominalEdit)
-           && !CheckRange(
-               m_fFrequency, frequency.min, frequency.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit)
-           && !CheckOffset(OffsetValue(), offset.min, offset.max, {})
-           && checkLevel(m_fLevel, m_cFirstKind, kLevelEdit)
+    return m_fields.Check({kNominalEdit, kFrequencyEdit})
+           && !CheckOffset(OffsetValue(), offset.min, offset.max, {}) && m_fields.Check(kLevelEdit)
            && (m_cSecondKind == 'A' || checkLevel(m_fSecondLevel, m_cSecondKind, kSecondEdit))
            && CheckTwoPairs(
                m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1]);
@@ -271,11 +231,8 @@ void CL2Dialog::storeToStep()
 void CL2Dialog::OnMeasure()
 {
     int pins[4] = {};
-    const int combos[4] = {1206, 1207, 1070, 1074};
-    for (int i = 0; i < 4; ++i) {
-        if ((pins[i] = GetTerminalNumber(combos[i])) == 0)
-            return;
-    }
+    if (!CTrialPins::Read(*this, kCombos, pins))
+        return;
     if (!CheckTwoPairs(
             m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1]))
         return;
@@ -298,20 +255,15 @@ void CL2Dialog::OnMeasure()
     std::string frequency = ReadScaledEdit(kFrequencyEdit, kFrequencyUnits, 1.0f);
     if (first.front() == '0')
         first = "*";
-    else if (!checkLevel(CEngNumber(first).GetValue(), firstKind, kLevelEdit))
+    else if (!m_fields.CheckValue(kLevelEdit, CEngNumber(first).GetValue()))
         return;
     if (secondKind == 'A' || second.front() == '0')
         second = "*";
     else if (!checkLevel(CEngNumber(second).GetValue(), secondKind, kSecondEdit))
         return;
-    const TesterRange &frequencyRange = pair(kFrequencyPair);
     if (frequency.front() == '0')
         frequency = "*";
-    else if (CheckRange(CEngNumber(frequency).GetValue(),
-                        frequencyRange.min,
-                        frequencyRange.max,
-                        IDS_DLG_FREQUENCY_RANGE,
-                        kFrequencyEdit))
+    else if (!m_fields.CheckValue(kFrequencyEdit, CEngNumber(frequency).GetValue()))
         return;
     // The instrument chooses the frequency only with both levels, and the
     // first level only with the second.
@@ -327,33 +279,25 @@ void CL2Dialog::OnMeasure()
     auto line = [&] {
         // An automatic first level always comes with an automatic second.
         const std::string &secondText = first == "*" ? first : second;
-        return clocale::format("L2,%c%c,%s,%s,%s,%c,%d,%d,%d,%d",
+        return clocale::format("L2,%c%c,%s,%s,%s,%c,%s",
                                firstKind,
                                secondKind,
                                first.c_str(),
                                secondText.c_str(),
                                frequency.c_str(),
                                speed,
-                               pins[0],
-                               pins[1],
-                               pins[2],
-                               pins[3]);
+                               CTrialPins::Text(pins).c_str());
     };
     TrialReading reading;
     if (!RunTrial(CSignalTrial::Request(first, line), reading))
         return;
     if (first == "*") {
         second = "*";
-        if (firstKind == 'C') {
-            const TesterRange &r = pair(kCurrentPair);
-            WriteNumber(kLevelEdit, Clamp(m_fCondCurrent, r.min, r.max) * 1000.0f);
-        } else {
-            const TesterRange &r = pair(kVoltagePair);
-            showLevel(kLevelEdit, kVoltageUnits, 'V', Clamp(m_fCondVoltage, r.min, r.max));
-        }
+        CSignalTrial::PutBackLevel(
+            *this, firstKind, pair(firstKind == 'C' ? kCurrentPair : kVoltagePair));
     }
     if (frequency == "*")
-        CSignalTrial::PutBackFrequency(*this, frequencyRange);
+        CSignalTrial::PutBackFrequency(*this, pair(kFrequencyPair));
     if (second == "*" && secondKind != 'A' && RequestConditions()) {
         const TesterRange &r = pair(secondKind == 'C' ? kCurrentPair : kVoltagePair);
         showLevel(kSecondEdit,

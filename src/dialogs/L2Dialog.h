@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmTrDialog.h"
+#include "FieldBinder.h"
 #include "L2TestObject.h"
 #include "StepDialog.h"
 
@@ -19,6 +20,8 @@ class CL2Dialog : public CStepDialog<CCmTrDialog, CL2TestObject>
 public:
     static constexpr int kSecondEdit = 1367;
     static constexpr int kSecondUnits = 1368; // mV, V (1369), mA (1370), none (1371)
+    static constexpr int kSecondVolts = 1369;
+    static constexpr int kSecondMilliamps = 1370;
     static constexpr int kNoSecondLevel = 1371;
     static constexpr int kNominalEdit = 1303;
     static constexpr int kMinusEdit = 1211;
@@ -59,4 +62,5 @@ private:
     float m_fPlus = 0.0f;
     bool m_bSecondValid = false;
     bool m_bNoSecondLevel = true;
+    CFieldBinder m_fields;
 };

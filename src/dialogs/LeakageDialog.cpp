@@ -9,19 +9,20 @@
 #include "SignalTrial.h"
 #include "SpeedRadios.h"
 #include "TemplateRows.h"
+#include "TrialPins.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 
 namespace {
-constexpr int kAvailableList = 1139;
-constexpr int kSelectedList = 1140;
-constexpr int kAddButton = 1135;
-constexpr int kRemoveButton = 1136;
+using D = CLeakageDialog;
 constexpr int kSecondHighLabel = 1471;
 constexpr int kSecondLowLabel = 1472;
-constexpr int kPairControls[] = {kSecondHighLabel, 1070, kSecondLowLabel, 1074};
+constexpr int kPairControls[]
+    = {kSecondHighLabel, D::kSecondPairHigh, kSecondLowLabel, D::kSecondPairLow};
+constexpr int kCombos[]
+    = {D::kFirstPairHigh, D::kFirstPairLow, D::kSecondPairHigh, D::kSecondPairLow};
 constexpr int kRelayTexts[] = {IDS_DLG_RELAY_0,
                                IDS_DLG_RELAY_1,
                                IDS_DLG_RELAY_2,
@@ -29,10 +30,12 @@ constexpr int kRelayTexts[] = {IDS_DLG_RELAY_0,
                                IDS_DLG_RELAY_4,
                                IDS_DLG_RELAY_5};
 
-constexpr CCmTrDialog::PairIds kListPairs[] = {{1206, 1207}, {1070, 1074}};
-constexpr CCmTrDialog::PairIds kUserPortPairs[] = {{1206, 1207}, {1070, 1074, true}};
+constexpr CCmTrDialog::PairIds kListPairs[]
+    = {{D::kFirstPairHigh, D::kFirstPairLow}, {D::kSecondPairHigh, D::kSecondPairLow}};
+constexpr CCmTrDialog::PairIds kUserPortPairs[]
+    = {{D::kFirstPairHigh, D::kFirstPairLow}, {D::kSecondPairHigh, D::kSecondPairLow, true}};
 constexpr CCmTrDialog::ListIds kLists[]
-    = {{kAvailableList, kSelectedList, kAddButton, kRemoveButton, true}};
+    = {{D::kAvailableList, D::kSelectedList, D::kAddButton, D::kRemoveButton, true}};
 
 DialogTemplate templateOf(const LeakageDialogType &type)
 {
@@ -49,8 +52,8 @@ DialogTemplate templateOf(const LeakageDialogType &type)
     }
     rows.pair(rows.group(IDS_DLG_FIRST_PAIR, 1, 1),
               0,
-              1206,
-              1207,
+              D::kFirstPairHigh,
+              D::kFirstPairLow,
               IDS_DLG_HIGH_TERMINAL,
               IDS_DLG_LOW_TERMINAL);
     const int second = rows.group(IDS_DLG_SECOND_PAIR, 2, 1);
@@ -62,8 +65,18 @@ DialogTemplate templateOf(const LeakageDialogType &type)
                   .group = second,
                   .row = row++,
                   .columnSpan = 2});
-        rows.entry(second, row, kSecondHighLabel, IDS_DLG_SECOND_HIGH, 1070, ControlKind::Combo);
-        rows.entry(second, row + 1, kSecondLowLabel, IDS_DLG_SECOND_LOW, 1074, ControlKind::Combo);
+        rows.entry(second,
+                   row,
+                   kSecondHighLabel,
+                   IDS_DLG_SECOND_HIGH,
+                   D::kSecondPairHigh,
+                   ControlKind::Combo);
+        rows.entry(second,
+                   row + 1,
+                   kSecondLowLabel,
+                   IDS_DLG_SECOND_LOW,
+                   D::kSecondPairLow,
+                   ControlKind::Combo);
         const int relays = rows.group(IDS_DLG_RELAYS, 3, 1);
         for (int i = 0; i < CLeakageDialog::kRelayCount; ++i)
             rows.add({.id = CLeakageDialog::kFirstRelay + i,
@@ -73,27 +86,32 @@ DialogTemplate templateOf(const LeakageDialogType &type)
                       .row = i / 3,
                       .column = i % 3});
     } else {
-        rows.pair(second, row, 1070, 1074, IDS_DLG_SECOND_HIGH, IDS_DLG_SECOND_LOW);
+        rows.pair(second,
+                  row,
+                  D::kSecondPairHigh,
+                  D::kSecondPairLow,
+                  IDS_DLG_SECOND_HIGH,
+                  IDS_DLG_SECOND_LOW);
         const int list = rows.group(IDS_DLG_ADDITIONAL_LOW, 3, 1);
         rows.label(list, 0, 0, IDS_DLG_AVAILABLE)
-            .add({.id = kAvailableList,
+            .add({.id = D::kAvailableList,
                   .kind = ControlKind::List,
                   .group = list,
                   .row = 1,
                   .rowSpan = 2})
-            .add({.id = kAddButton,
+            .add({.id = D::kAddButton,
                   .kind = ControlKind::Button,
                   .textId = IDS_DLG_ADD,
                   .group = list,
                   .row = 1,
                   .column = 1})
-            .add({.id = kRemoveButton,
+            .add({.id = D::kRemoveButton,
                   .kind = ControlKind::Button,
                   .textId = IDS_DLG_REMOVE,
                   .group = list,
                   .row = 2,
                   .column = 1})
-            .add({.id = kSelectedList,
+            .add({.id = D::kSelectedList,
                   .kind = ControlKind::List,
                   .group = list,
                   .row = 1,
@@ -116,9 +134,14 @@ CLeakageDialog::CLeakageDialog(const LeakageDialogType &type, QWidget *parent)
                   TemplateRows::Layout(SignalLimits::Inductance),
                   parent)
     , m_type(type)
+    , m_fields(*this,
+               {CFieldBinder::CurrentFirstLevel(m_fLevel,
+                                                m_cDrive,
+                                                type.firstPair + type.currentPair,
+                                                type.firstPair + type.voltagePair,
+                                                kLevelMilliampIndex),
+                CFieldBinder::Frequency(m_fFrequency, type.firstPair + type.frequencyPair)})
 {
-    BindNumeric(kLevelEdit, false);
-    BindNumeric(kFrequencyEdit, false);
     if (auto *check = control<QCheckBox>(kSecondPairCheck))
         connect(check, &QCheckBox::clicked, this, [this] { OnSecondPair(); });
 }
@@ -188,15 +211,7 @@ void CLeakageDialog::loadFromStep()
 void CLeakageDialog::toControls()
 {
     const bool existing = !IsNewStep();
-    if (existing) {
-        WriteLevel(m_fLevel, m_cDrive == 'V', kCurrentUnits, 1e-6f);
-    } else {
-        setRadioValue(kCurrentUnits, 1); // mA
-        WriteNumber(kLevelEdit, 0.0f);
-    }
-    WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
-    SetFieldValid(kLevelEdit, existing);
-    SetFieldValid(kFrequencyEdit, existing);
+    m_fields.Show(existing);
     setRadioValue(kSpeedShort, m_nSpeed);
     if (existing)
         LoadLimits(step(), "PVGL");
@@ -250,29 +265,12 @@ bool CLeakageDialog::isInputComplete() const
 
 bool CLeakageDialog::fromControls()
 {
-    float level = 0.0f;
-    float frequency = 0.0f;
-    if (!ReadNumber(kLevelEdit, level) || !ReadNumber(kFrequencyEdit, frequency) || !SaveOffset()
-        || (m_type.loadCompensation && !SaveSecondValue()) || !ReadLimits(m_limits))
+    if (!m_fields.Read() || !SaveOffset() || (m_type.loadCompensation && !SaveSecondValue())
+        || !ReadLimits(m_limits))
         return false;
-    const int index = UnitIndex(kCurrentUnits);
-    m_cDrive = index == kMillivoltIndex ? 'V' : 'C';
-    m_fLevel = m_cDrive == 'V' ? level / 1000.0f : level * ScaleByUnit(1e-6f, index);
-    m_fFrequency = frequency * ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
     m_nSpeed = UnitIndex(kSpeedShort);
     m_nRelayMask = RelayMask();
     return true;
-}
-
-bool CLeakageDialog::levelInRange(char kind, double value)
-{
-    const bool voltage = kind == 'V';
-    const TesterRange &range = pair(voltage ? m_type.voltagePair : m_type.currentPair);
-    return !CheckRange(value,
-                       range.min,
-                       range.max,
-                       voltage ? IDS_DLG_LEVEL_VOLTAGE_RANGE : IDS_DLG_LEVEL_CURRENT_RANGE,
-                       kLevelEdit);
 }
 
 bool CLeakageDialog::confirmRelayMask(int mask)
@@ -284,12 +282,9 @@ bool CLeakageDialog::runCheck(LeakageCheck check)
 {
     switch (check) {
     case LeakageCheck::Level:
-        return levelInRange(m_cDrive, m_fLevel);
-    case LeakageCheck::Frequency: {
-        const TesterRange &range = pair(m_type.frequencyPair);
-        return !CheckRange(
-            m_fFrequency, range.min, range.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit);
-    }
+        return m_fields.Check(kLevelEdit);
+    case LeakageCheck::Frequency:
+        return m_fields.Check(kFrequencyEdit);
     case LeakageCheck::Offset: {
         const TesterRange &range = pair(m_type.offsetPair);
         return !CheckOffset(OffsetValue() * 1e-9f, range.min, range.max, m_type.offsetUnit);
@@ -366,11 +361,9 @@ void CLeakageDialog::OnMeasure()
         m_bSecondPair = check && check->isChecked();
     }
     int pins[4] = {};
-    const int combos[4] = {1206, 1207, 1070, 1074};
-    for (int i = 0; i < (secondPairOn() ? 4 : 2); ++i) {
-        if ((pins[i] = GetTerminalNumber(combos[i])) == 0)
-            return;
-    }
+    const std::span<const int> combos = std::span(kCombos).first(secondPairOn() ? 4 : 2);
+    if (!CTrialPins::Read(*this, combos, pins))
+        return;
     if (!runCheck(LeakageCheck::Terminals))
         return;
     std::string list;
@@ -398,28 +391,24 @@ void CLeakageDialog::OnMeasure()
 
     auto line = [&] {
         if (!m_type.userPort)
-            return clocale::format("%s,%c,%s,%s,%c,%d,%d,%d,%d,%s",
+            return clocale::format("%s,%c,%s,%s,%c,%s,%s",
                                    m_type.keyword,
                                    kind,
                                    level.c_str(),
                                    frequency.c_str(),
                                    GetSpeedChar(),
-                                   pins[0],
-                                   pins[1],
-                                   pins[2],
-                                   pins[3],
+                                   CTrialPins::Text(pins).c_str(),
                                    list.c_str());
-        std::string text = clocale::format("LLU,%c%c,%s,%s,%c,%d,%d,%X",
+        std::string text = clocale::format("LLU,%c%c,%s,%s,%c,%s,%X",
                                            kind,
                                            m_bSecondPair ? 'S' : 'N',
                                            level.c_str(),
                                            frequency.c_str(),
                                            GetSpeedChar(),
-                                           pins[0],
-                                           pins[1],
+                                           CTrialPins::Text(std::span(pins).first(2)).c_str(),
                                            unsigned(mask));
         if (m_bSecondPair)
-            text += clocale::format(",%d,%d", pins[2], pins[3]);
+            text += "," + CTrialPins::Text(std::span(pins).subspan(2));
         return text;
     };
     const bool levelGiven = level != "*";

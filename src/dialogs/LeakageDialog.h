@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmTrLmDialog.h"
+#include "FieldBinder.h"
 #include "KeywordTable.h"
 #include "LeakageTestObject.h"
 #include "StepDialog.h"
@@ -98,9 +99,16 @@ class CLeakageDialog : public CStepDialog<CCmTrLmDialog, CLeakageTestObject>
 
 public:
     static constexpr int kMillivoltIndex = 2; // of the current-first group 1175
+    static constexpr int kLevelMilliampIndex = 1;
+    static constexpr int kLevelMilliamps = 1178; // the mA radio of group 1175
     static constexpr int kSecondPairCheck = 1462;
     static constexpr int kFirstRelay = 1463; // 1463..1468: relays 0..5
     static constexpr int kRelayCount = 6;
+    // The list of additional low terminals (LL, LLO).
+    static constexpr int kAvailableList = 1139;
+    static constexpr int kSelectedList = 1140;
+    static constexpr int kAddButton = 1135;
+    static constexpr int kRemoveButton = 1136;
 
     explicit CLeakageDialog(const LeakageDialogType &type, QWidget *parent = nullptr);
 
@@ -125,7 +133,6 @@ private:
     const TesterRange &pair(int position) const;
     bool secondPairOn() const;
     bool runCheck(LeakageCheck check);
-    bool levelInRange(char kind, double value);
     // No relay chosen: question 248; true to go on.
     bool confirmRelayMask(int mask);
 
@@ -137,4 +144,5 @@ private:
     bool m_bSecondPair = false;
     int m_nRelayMask = 0;
     CLimitModes::Values m_limits;
+    CFieldBinder m_fields;
 };

@@ -9,6 +9,7 @@
 #include "SpeedRadios.h"
 #include "StringIds.h"
 #include "TemplateRows.h"
+#include "TrialPins.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
@@ -20,16 +21,20 @@ constexpr int kResistancePair = 1;
 constexpr int kOffsetPair = 2;
 constexpr float kBase = 1e-3f; // mOhm
 
-constexpr RadioSpec kR1Radios[] = {{1509, IDS_DLG_UNIT_MOHM},
-                                   {1510, IDS_DLG_UNIT_OHM},
-                                   {1511, IDS_DLG_UNIT_KOHM},
-                                   {1512, IDS_DLG_UNIT_MEGOHM}};
-constexpr RadioSpec kR2Radios[] = {{1513, IDS_DLG_UNIT_MOHM},
-                                   {1514, IDS_DLG_UNIT_OHM},
-                                   {1515, IDS_DLG_UNIT_KOHM},
-                                   {1516, IDS_DLG_UNIT_MEGOHM}};
+using D = CR2Dialog;
+constexpr RadioSpec kR1Radios[] = {{D::kR1Units, IDS_DLG_UNIT_MOHM},
+                                   {D::kR1Ohm, IDS_DLG_UNIT_OHM},
+                                   {D::kR1Kilohm, IDS_DLG_UNIT_KOHM},
+                                   {D::kR1Megohm, IDS_DLG_UNIT_MEGOHM}};
+constexpr RadioSpec kR2Radios[] = {{D::kR2Units, IDS_DLG_UNIT_MOHM},
+                                   {D::kR2Ohm, IDS_DLG_UNIT_OHM},
+                                   {D::kR2Kilohm, IDS_DLG_UNIT_KOHM},
+                                   {D::kR2Megohm, IDS_DLG_UNIT_MEGOHM}};
 
-constexpr CCmTrDialog::PairIds kPairs[] = {{1206, 1207}, {1070, 1074}};
+constexpr int kCombos[]
+    = {D::kFirstPairHigh, D::kFirstPairLow, D::kSecondPairHigh, D::kSecondPairLow};
+constexpr CCmTrDialog::PairIds kPairs[]
+    = {{D::kFirstPairHigh, D::kFirstPairLow}, {D::kSecondPairHigh, D::kSecondPairLow}};
 
 DialogTemplate r2Template()
 {
@@ -38,14 +43,14 @@ DialogTemplate r2Template()
         rows.speed(rows.group(IDS_DLG_SIGNAL, 1, 0), 0);
         rows.pair(rows.group(IDS_DLG_FIRST_PAIR, 1, 1),
                   0,
-                  1206,
-                  1207,
+                  D::kFirstPairHigh,
+                  D::kFirstPairLow,
                   IDS_DLG_HIGH_TERMINAL,
                   IDS_DLG_LOW_TERMINAL);
         rows.pair(rows.group(IDS_DLG_SECOND_PAIR, 2, 1),
                   0,
-                  1070,
-                  1074,
+                  D::kSecondPairHigh,
+                  D::kSecondPairLow,
                   IDS_DLG_SECOND_HIGH,
                   IDS_DLG_SECOND_LOW);
         const TemplateRows::LimitBlock block = {.lowerLabel = 0,
@@ -82,7 +87,25 @@ CR2Dialog::CR2Dialog(QWidget *parent)
                    .upperControls = {},
                    .nominalControls = {}},
                   parent)
+    , m_fields(*this, fields())
 {}
+
+std::vector<CFieldBinder::Field> CR2Dialog::fields()
+{
+    // R1 and R2 are the limit block's lower and upper entries; the
+    // tolerances start valid, as the block shows 0 for a new step.
+    const int resistance = kFirstPair + kResistancePair;
+    CFieldBinder::Field minus = CFieldBinder::Plain(kMinusEdit, m_values.minus, -1, 0);
+    CFieldBinder::Field plus = CFieldBinder::Plain(kPlusEdit, m_values.plus, -1, 0);
+    minus.validWhenNew = plus.validWhenNew = true;
+    return {
+        CFieldBinder::Scaled(
+            kLowerEdit, m_values.lower, kR1Units, kBase, resistance, IDS_DLG_DC_RESISTANCE_RANGE),
+        CFieldBinder::Scaled(
+            kUpperEdit, m_values.upper, kR2Units, kBase, resistance, IDS_DLG_DC_RESISTANCE_RANGE),
+        minus,
+        plus};
+}
 
 std::vector<int> CR2Dialog::RequiredIds() const
 {
@@ -125,6 +148,7 @@ void CR2Dialog::toControls()
 {
     setRadioValue(kSpeedShort, m_nSpeed);
     WriteLimits(m_values);
+    m_fields.Show(!IsNewStep());
     m_bLowerValid = m_bUpperValid = !IsNewStep();
     InitOffsetFromTest(1.0f, step());
 }
@@ -136,10 +160,9 @@ bool CR2Dialog::isInputComplete() const
 
 bool CR2Dialog::fromControls()
 {
-    float number = 0.0f;
-    if (!ReadNumber(kLowerEdit, number) || !ReadNumber(kUpperEdit, number)
-        || !ReadNumber(kMinusEdit, number) || !ReadNumber(kPlusEdit, number) || !SaveOffset())
+    if (!m_fields.Read() || !SaveOffset())
         return false;
+    // The block's own reading of its entries, as the step keeps them.
     m_values = CurrentLimits();
     m_nSpeed = UnitIndex(kSpeedShort);
     return true;
@@ -158,14 +181,7 @@ bool CR2Dialog::checkValues()
         ShowError(IDS_DLG_R2_ZERO, kUpperEdit);
         return false;
     }
-    const TesterRange &resistance = pair(kResistancePair);
-    if (CheckRange(
-            m_values.lower, resistance.min, resistance.max, IDS_DLG_DC_RESISTANCE_RANGE, kLowerEdit)
-        || CheckRange(m_values.upper,
-                      resistance.min,
-                      resistance.max,
-                      IDS_DLG_DC_RESISTANCE_RANGE,
-                      kUpperEdit))
+    if (!m_fields.Check({kLowerEdit, kUpperEdit}))
         return false;
     const TesterRange &offset = pair(kOffsetPair);
     if (CheckOffset(OffsetValue(), offset.min, offset.max, {}))
@@ -205,23 +221,18 @@ void CR2Dialog::storeToStep()
 void CR2Dialog::OnMeasure()
 {
     int pins[4] = {};
-    const int combos[4] = {1206, 1207, 1070, 1074};
-    for (int i = 0; i < 4; ++i) {
-        if ((pins[i] = GetTerminalNumber(combos[i])) == 0)
-            return;
-    }
-    if (!checkTerminals() || !SaveOffset())
+    if (!CTrialPins::Read(*this, kCombos, pins) || !checkTerminals() || !SaveOffset())
         return;
     const TesterRange &offset = pair(kOffsetPair);
     if (CheckOffset(OffsetValue(), offset.min, offset.max, {}))
         return;
     const std::string line
-        = clocale::format("R2,%c,%d,%d,%d,%d", GetSpeedChar(), pins[0], pins[1], pins[2], pins[3]);
+        = clocale::format("R2,%c,%s", GetSpeedChar(), CTrialPins::Text(pins).c_str());
     // No level the instrument could choose: an over-range reading is an error.
     TrialReading reading;
     if (!RunTrial(line, reading) || !RequestXY())
         return;
     const TesterRange &resistance = pair(kResistancePair);
-    WriteScaledToEdit(Clamp(m_fX, resistance.min, resistance.max), kLowerEdit, kR1Units, kBase);
-    WriteScaledToEdit(Clamp(m_fY, resistance.min, resistance.max), kUpperEdit, kR2Units, kBase);
+    m_fields.Write(kLowerEdit, Clamp(m_fX, resistance.min, resistance.max));
+    m_fields.Write(kUpperEdit, Clamp(m_fY, resistance.min, resistance.max));
 }

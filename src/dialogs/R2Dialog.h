@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmTrLmDialog.h"
+#include "FieldBinder.h"
 #include "R2TestObject.h"
 #include "StepDialog.h"
 #include "TesterLimits.h"
@@ -15,7 +16,13 @@ class CR2Dialog : public CStepDialog<CCmTrLmDialog, CR2TestObject>
 
 public:
     static constexpr int kR1Units = 1509; // mOhm, Ohm, kOhm, MOhm
+    static constexpr int kR1Ohm = 1510;
+    static constexpr int kR1Kilohm = 1511;
+    static constexpr int kR1Megohm = 1512;
     static constexpr int kR2Units = 1513;
+    static constexpr int kR2Ohm = 1514;
+    static constexpr int kR2Kilohm = 1515;
+    static constexpr int kR2Megohm = 1516;
 
     explicit CR2Dialog(QWidget *parent = nullptr);
 
@@ -36,8 +43,10 @@ private:
     // Pairs of the R2 stretch: 0 ratio, 1 resistances, 2 user offset.
     const TesterRange &pair(int position) const;
     bool checkTerminals();
+    std::vector<CFieldBinder::Field> fields();
 
     int m_nSpeed = 1;
     float m_fRatio = 0.0f;
     CLimitModes::Values m_values; // lower R1, upper R2 (ohm); minus, plus (%)
+    CFieldBinder m_fields;
 };

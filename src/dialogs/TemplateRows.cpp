@@ -262,3 +262,26 @@ TemplateRows &TemplateRows::buttons(int row, int column, bool measure)
              .column = column});
     return *this;
 }
+
+TemplateRows &TemplateRows::offset(int group, int row, int unitText, int unitId)
+{
+    add({.id = 1416, .kind = K::Check, .textId = IDS_DLG_USER_OFFSET, .group = group, .row = row});
+    add({.id = 1529, .kind = K::Edit, .group = group, .row = row, .column = 1});
+    if (unitText)
+        label(group, row, 2, unitText, unitId);
+    return *this;
+}
+
+TemplateRows &TemplateRows::pairRow(int group, int row, int textId, int first, int second)
+{
+    label(group, row, 0, textId);
+    add({.id = first, .kind = K::Combo, .group = group, .row = row, .column = 1});
+    return add({.id = second, .kind = K::Combo, .group = group, .row = row, .column = 2});
+}
+
+TemplateRows &TemplateRows::tolerances(int group, int row)
+{
+    entry(group, row, 0, IDS_DLG_NOMINAL, 1303);
+    entry(group, row + 1, 0, IDS_DLG_MINUS, 1211).label(group, row + 1, 2, IDS_DLG_PERCENT);
+    return entry(group, row + 2, 0, IDS_DLG_PLUS, 1212).label(group, row + 2, 2, IDS_DLG_PERCENT);
+}

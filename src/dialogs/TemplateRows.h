@@ -104,6 +104,15 @@ public:
     // OK, Cancel and, when `measure`, Measure in column `column` from `row`.
     TemplateRows &buttons(int row, int column, bool measure = true);
 
+    // The user offset: check box 1416 and edit 1529 in `row`, with a unit
+    // label (`unitText`, id `unitId`; 0: one of our own) when there is one.
+    TemplateRows &offset(int group, int row, int unitText = 0, int unitId = 0);
+    // A label in column 0 and a terminal pair's two combos right of it.
+    TemplateRows &pairRow(int group, int row, int textId, int first, int second);
+    // Nominal 1303, minus 1211 % and plus 1212 % from `row`: the
+    // limits of the steps judged by a nominal value alone.
+    TemplateRows &tolerances(int group, int row);
+
     std::vector<ControlSpec> take() { return std::move(m_rows); }
 
     // Fixed tables one after the other, for the variants of a dialog that
@@ -126,3 +135,13 @@ inline constexpr RadioSpec kFrequencyUnits[]
     = {{1083, IDS_DLG_UNIT_HZ}, {1084, IDS_DLG_UNIT_KHZ}, {1085, IDS_DLG_UNIT_MHZ}};
 inline constexpr RadioSpec kSpeeds[]
     = {{1031, IDS_DLG_SPEED_SHORT}, {1032, IDS_DLG_SPEED_MEDIUM}, {1035, IDS_DLG_SPEED_LONG}};
+
+// The henry radios of the inductance limit block (lower, upper, nominal),
+// named for the dialogs and their tests.
+struct HenryRadios
+{
+    int nano, micro, milli, henry, kilo;
+};
+inline constexpr HenryRadios kLowerHenry{1027, 1028, 1029, 1060, 1063};
+inline constexpr HenryRadios kUpperHenry{1030, 1033, 1034, 1066, 1079};
+inline constexpr HenryRadios kNominalHenry{1042, 1045, 1047, 1086, 1088};
