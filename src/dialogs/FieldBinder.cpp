@@ -187,3 +187,14 @@ int CFieldBinder::otherMessage(const Field &field)
 {
     return field.otherDrive == 'C' ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE;
 }
+
+std::vector<int> CFieldBinder::Controls() const
+{
+    std::vector<int> ids;
+    for (const Field &field : m_fields) {
+        ids.push_back(field.edit);
+        if (field.units >= 0)
+            ids.push_back(field.units);
+    }
+    return ids;
+}

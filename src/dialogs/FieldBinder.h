@@ -90,6 +90,9 @@ public:
     // `drive` is 'C').
     void Write(int edit, float value, char drive = 'V') const;
     const std::vector<Field> &Fields() const { return m_fields; }
+    // Every edit and first unit radio of the fields (the controls the
+    // dialog's template must have).
+    std::vector<int> Controls() const;
 
 private:
     const Field *find(int edit) const;

@@ -149,16 +149,9 @@ CLeakageDialog::CLeakageDialog(const LeakageDialogType &type, QWidget *parent)
 std::vector<int> CLeakageDialog::RequiredIds() const
 {
     std::vector<int> ids = CCmTrLmDialog::RequiredIds();
-    ids.insert(ids.end(),
-               {kMeasure,
-                kSpeedShort,
-                kOffsetCheck,
-                kOffsetEdit,
-                kLevelEdit,
-                kCurrentUnits,
-                kLevelVoltageCheck,
-                kFrequencyEdit,
-                kFrequencyUnits});
+    ids.insert(ids.end(), {kMeasure, kSpeedShort, kOffsetCheck, kOffsetEdit, kLevelVoltageCheck});
+    const std::vector<int> fields = m_fields.Controls();
+    ids.insert(ids.end(), fields.begin(), fields.end());
     if (m_type.loadCompensation)
         ids.push_back(kSecondValueEdit);
     if (m_type.userPort) {

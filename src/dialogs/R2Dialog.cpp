@@ -110,15 +110,9 @@ std::vector<CFieldBinder::Field> CR2Dialog::fields()
 std::vector<int> CR2Dialog::RequiredIds() const
 {
     std::vector<int> ids = CCmTrLmDialog::RequiredIds();
-    ids.insert(ids.end(),
-               {kMeasure,
-                kSpeedShort,
-                kOffsetCheck,
-                kOffsetEdit,
-                kLowerEdit,
-                kUpperEdit,
-                kMinusEdit,
-                kPlusEdit});
+    ids.insert(ids.end(), {kMeasure, kSpeedShort, kOffsetCheck, kOffsetEdit});
+    const std::vector<int> fields = m_fields.Controls();
+    ids.insert(ids.end(), fields.begin(), fields.end());
     return ids;
 }
 

@@ -1,10 +1,12 @@
 // Keywords: C2
 // The C2 parameter dialog and its second-set sub-dialog on the fixture document.
+#include "C2Dialog.h"
 #include "AppContext.h"
 #include "DialogHarness.h"
 #include "MessageService.h"
 #include "SimSession.h"
 #include "StringIds.h"
+#include "TerminalListBlock.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -14,10 +16,16 @@
 #include <QtTest>
 
 namespace {
-constexpr int kMeasure = 1006;
-constexpr int kSecondSet = 4;
-constexpr int kHighAvailable = 1137, kHighAdd = 1142;
-constexpr int kLowAvailable = 1139, kLowAdd = 1135, kLowSelected = 1140, kLowRemove = 1136;
+using Dlg = CC2Dialog;
+
+constexpr int kMeasure = Dlg::kMeasure;
+constexpr int kSecondSet = Dlg::kSecondSetButton;
+constexpr int kHighAvailable = CTerminalListBlock::kHighAvailable,
+              kHighAdd = CTerminalListBlock::kHighAdd;
+constexpr int kLowAvailable = CTerminalListBlock::kLowAvailable,
+              kLowAdd = CTerminalListBlock::kLowAdd,
+              kLowSelected = CTerminalListBlock::kLowSelected,
+              kLowRemove = CTerminalListBlock::kLowRemove;
 const std::string kExisting = "C2, XN, 1.0000, 1.0000k, M, P1 P2 , S1 S2 , T1 T2 , CORE1 , "
                               "0.0000, 1.0000, -05.00, 05.00, **********";
 
@@ -46,7 +54,7 @@ QStringList runSecondSet(DialogHarness &h, const SubDialogScript &script)
             for (int i = 0; i < box->count(); ++i)
                 box->item(i)->setSelected(names.contains(box->item(i)->text()));
         };
-        for (int id : {1138, kLowSelected}) {
+        for (int id : {CTerminalListBlock::kHighSelected, kLowSelected}) {
             auto *box = sub->control<QListWidget>(id);
             for (int i = 0; i < box->count(); ++i)
                 shown << box->item(i)->text();
@@ -74,10 +82,10 @@ QStringList runSecondSet(DialogHarness &h, const SubDialogScript &script)
 void fillFirstSet(DialogHarness &h)
 {
     h.Type(CTesselCommonDialog::kLevelEdit, "1");
-    h.Click(1076);
+    h.Click(Dlg::kLevelVolts);
     h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
-    h.Click(1084);
-    h.Type(1303, "2");
+    h.Click(Dlg::kFrequencyKilohertz);
+    h.Type(Dlg::kNominalEdit, "2");
     h.AddToList(kHighAvailable, kHighAdd, {"P1", "P2"});
     h.AddToList(kLowAvailable, kLowAdd, {"S1", "S2"});
 }
@@ -153,10 +161,10 @@ private slots:
         QTest::addColumn<int>("edit");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("message");
-        QTest::newRow("tolerance 100") << 1212 << "100" << IDS_DLG_ENTER_NUMBER_BETWEEN;
-        QTest::newRow("nominal") << 1303 << "2000" << IDS_NOMINAL_RANGE;
-        QTest::newRow("frequency") << 1082 << "5000" << 5;
-        QTest::newRow("level") << 1054 << "6" << 6;
+        QTest::newRow("tolerance 100") << Dlg::kPlusEdit << "100" << IDS_DLG_ENTER_NUMBER_BETWEEN;
+        QTest::newRow("nominal") << Dlg::kNominalEdit << "2000" << IDS_NOMINAL_RANGE;
+        QTest::newRow("frequency") << Dlg::kFrequencyEdit << "5000" << 5;
+        QTest::newRow("level") << Dlg::kLevelEdit << "6" << 6;
     }
     void refusedChecksLeaveTheStep()
     {
@@ -207,12 +215,12 @@ private slots:
         QVERIFY(h.Open("C2", kExisting));
         h.Click(kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"C2,1.0000,1.0000k,M,1 2,3 4,5 6,7"});
-        QCOMPARE(h.Text(1303), shown);
+        QCOMPARE(h.Text(Dlg::kNominalEdit), shown);
         // A reading beyond the nominal's range is shown whole and refused on OK.
         if (reading == QLatin1String("1.5E7")) {
             QVERIFY(!h.PressOk());
             QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_NOMINAL_RANGE});
-            QCOMPARE(h.FocusId(), 1303);
+            QCOMPARE(h.FocusId(), Dlg::kNominalEdit);
         }
     }
 };

@@ -13,6 +13,8 @@
 #include <QtTest>
 
 namespace {
+using Dlg = CDriveLevelDialog;
+
 // A complete V-mode step between P1 and P2, as the dialog writes it.
 std::string existingLine(const char *keyword)
 {
@@ -26,13 +28,13 @@ void fillNewStep(DialogHarness &h)
 {
     h.Type(CTesselCommonDialog::kLevelEdit, "100");
     h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
-    h.Click(1084); // kHz
-    h.Choose(1023, "P1");
-    h.Choose(1024, "P2");
-    h.Type(1300, "90");
-    h.Click(1028); // uH
-    h.Type(1210, "110");
-    h.Click(1033); // uH
+    h.Click(Dlg::kFrequencyKilohertz); // kHz
+    h.Choose(Dlg::kHighCombo, "P1");
+    h.Choose(Dlg::kLowCombo, "P2");
+    h.Type(Dlg::kLowerEdit, "90");
+    h.Click(kLowerHenry.micro); // uH
+    h.Type(Dlg::kUpperEdit, "110");
+    h.Click(kUpperHenry.micro); // uH
 }
 } // namespace
 
@@ -53,12 +55,13 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString()));
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("0"));
-        QVERIFY(h.IsChecked(1075)); // mV
+        QVERIFY(h.IsChecked(Dlg::kVoltageUnits)); // mV
         QCOMPARE(h.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("0"));
-        QVERIFY(h.IsChecked(1083)); // Hz
-        QVERIFY(h.IsChecked(1032)); // speed M
-        QVERIFY(h.IsChecked(1260)); // mode V
-        QVERIFY(h.IsShown(1300) && h.IsShown(1210) && !h.IsShown(1303));
+        QVERIFY(h.IsChecked(Dlg::kFrequencyUnits)); // Hz
+        QVERIFY(h.IsChecked(Dlg::kSpeedMedium));    // speed M
+        QVERIFY(h.IsChecked(Dlg::kModeLowerUpper)); // mode V
+        QVERIFY(h.IsShown(Dlg::kLowerEdit) && h.IsShown(Dlg::kUpperEdit)
+                && !h.IsShown(Dlg::kNominalEdit));
         QVERIFY(!h.OkEnabled());
         h.Snap(keyword, QStringLiteral("new"));
 
@@ -78,15 +81,15 @@ private slots:
         const std::string line = existingLine("LS");
         QVERIFY(h.Open("LS", line));
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("100"));
-        QVERIFY(h.IsChecked(1075));
+        QVERIFY(h.IsChecked(Dlg::kVoltageUnits));
         QCOMPARE(h.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("1"));
-        QVERIFY(h.IsChecked(1084));
-        QCOMPARE(h.Text(1300), QStringLiteral("90"));
-        QVERIFY(h.IsChecked(1028));
+        QVERIFY(h.IsChecked(Dlg::kFrequencyKilohertz));
+        QCOMPARE(h.Text(Dlg::kLowerEdit), QStringLiteral("90"));
+        QVERIFY(h.IsChecked(kLowerHenry.micro));
         QVERIFY(h.OkEnabled());
         h.Type(CTesselCommonDialog::kLevelEdit, "2");
-        h.Click(1176);
-        h.Type(1300, "1");
+        h.Click(Dlg::kLevelCurrentCheck);
+        h.Type(Dlg::kLowerEdit, "1");
         QVERIFY(h.PressCancel());
         QCOMPARE(h.StepLine(), line);
     }
@@ -102,21 +105,30 @@ private slots:
         QTest::addColumn<QString>("frequency");
         QTest::addColumn<int>("speed");
         QTest::addColumn<int>("mode");
-        QTest::addColumn<QStringList>("limits"); // "edit=text" or "edit=text@unit radio"
+        QTest::addColumn<Entries>("limits");
         QTest::addColumn<QString>("line");
         QTest::newRow("LS mV Hz short P")
-            << "LS" << 1075 << "500" << 1083 << "120" << 1031 << 1263
-            << QStringList{"1303=4.7@1086", "1211=5", "1212=10"}
+            << "LS" << Dlg::kVoltageUnits << "500" << Dlg::kFrequencyUnits << "120"
+            << Dlg::kSpeedShort << Dlg::kModePercent
+            << Entries{{Dlg::kNominalEdit, "4.7", kNominalHenry.henry},
+                       {Dlg::kMinusEdit, "5"},
+                       {Dlg::kPlusEdit, "10"}}
             << "LS, VPN, 500.00m, 120.00, S, P1, P2, 0.0000, 4.7000, -05.00, 10.00, **********";
         QTest::newRow("LS V kHz long G")
-            << "LS" << 1076 << "1.5" << 1084 << "10" << 1035 << 1261 << QStringList{"1300=250@1029"}
+            << "LS" << Dlg::kLevelVolts << "1.5" << Dlg::kFrequencyKilohertz << "10"
+            << Dlg::kSpeedLong << Dlg::kModeLowerOnly
+            << Entries{{Dlg::kLowerEdit, "250", kLowerHenry.milli}}
             << "LS, VGN, 1.5000, 10.000k, L, P1, P2, 0.0000, 250.00m, **********";
         QTest::newRow("LP mA MHz medium L")
-            << "LP" << 1176 << "20" << 1085 << "1" << 1032 << 1262 << QStringList{"1210=3@1079"}
+            << "LP" << Dlg::kLevelCurrentCheck << "20" << Dlg::kFrequencyMegahertz << "1"
+            << Dlg::kSpeedMedium << Dlg::kModeUpperOnly
+            << Entries{{Dlg::kUpperEdit, "3", kUpperHenry.kilo}}
             << "LP, CLN, 20.000m, 1.0000M, M, P1, P2, 0.0000, 3.0000k, **********";
         QTest::newRow("LP V kHz V in nH")
-            << "LP" << 1075 << "5" << 1084 << "100" << 1032 << 1260
-            << QStringList{"1300=12@1027", "1210=15@1030"}
+            << "LP" << Dlg::kVoltageUnits << "5" << Dlg::kFrequencyKilohertz << "100"
+            << Dlg::kSpeedMedium << Dlg::kModeLowerUpper
+            << Entries{{Dlg::kLowerEdit, "12", kLowerHenry.nano},
+                       {Dlg::kUpperEdit, "15", kUpperHenry.nano}}
             << "LP, VVN, 5.0000m, 100.00k, M, P1, P2, 0.0000, 12.000n, 15.000n, **********";
     }
     void typedValuesInEachUnitAndModeGiveTheLine()
@@ -128,7 +140,7 @@ private slots:
         QFETCH(QString, frequency);
         QFETCH(int, speed);
         QFETCH(int, mode);
-        QFETCH(QStringList, limits);
+        QFETCH(Entries, limits);
         QFETCH(QString, line);
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString()));
@@ -139,9 +151,9 @@ private slots:
         h.Type(CTesselCommonDialog::kFrequencyEdit, frequency);
         h.Click(frequencyUnit);
         h.Click(speed);
-        h.Choose(1023, "P1");
-        h.Choose(1024, "P2");
-        ApplyEntryTexts(h, limits);
+        h.Choose(Dlg::kHighCombo, "P1");
+        h.Choose(Dlg::kLowCombo, "P2");
+        ApplyEntries(h, limits);
         QVERIFY(h.OkEnabled());
         QVERIFY(h.PressOk());
         QCOMPARE(QString::fromStdString(h.StepLine()), line);
@@ -153,40 +165,45 @@ private slots:
     // control; the step stays as it was.
     void eachRangeMessageFocusesItsControl_data()
     {
-        QTest::addColumn<QStringList>(
-            "edits");                   // "edit=text[@unit radio]" typed over a good new step
-        QTest::addColumn<int>("click"); // a radio or box clicked first (0 none)
+        QTest::addColumn<Entries>("edits"); // typed over a good new step
+        QTest::addColumn<int>("click");     // a radio or box clicked first (0 none)
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
         QTest::newRow("lower below range")
-            << QStringList{"1300=0"} << 0 << IDS_DLG_INDUCTANCE_RANGE << 1300;
-        QTest::newRow("upper above range")
-            << QStringList{"1210=2e12"} << 0 << IDS_DLG_INDUCTANCE_RANGE << 1210;
-        QTest::newRow("lower above upper")
-            << QStringList{"1300=200"} << 0 << IDS_DLG_INDUCTANCE_ORDER << 1300;
+            << Entries{{Dlg::kLowerEdit, "0"}} << 0 << IDS_DLG_INDUCTANCE_RANGE << Dlg::kLowerEdit;
+        QTest::newRow("upper above range") << Entries{{Dlg::kUpperEdit, "2e12"}} << 0
+                                           << IDS_DLG_INDUCTANCE_RANGE << Dlg::kUpperEdit;
+        QTest::newRow("lower above upper") << Entries{{Dlg::kLowerEdit, "200"}} << 0
+                                           << IDS_DLG_INDUCTANCE_ORDER << Dlg::kLowerEdit;
         QTest::newRow("lower equals upper")
-            << QStringList{"1300=110"} << 0 << IDS_DLG_LIMITS_EQUAL << 1300;
+            << Entries{{Dlg::kLowerEdit, "110"}} << 0 << IDS_DLG_LIMITS_EQUAL << Dlg::kLowerEdit;
         QTest::newRow("nominal below range")
-            << QStringList{"1303=0.0001"} << 1263 << IDS_DLG_INDUCTANCE_RANGE << 1303;
-        QTest::newRow("effective upper beyond range") << QStringList{"1303=1e3@1088", "1212=10"}
-                                                      << 1263 << IDS_DLG_UPPER_BEYOND_RANGE << 1212;
-        QTest::newRow("effective lower beyond range") << QStringList{"1303=1.5@1042", "1211=50"}
-                                                      << 1263 << IDS_DLG_LOWER_BEYOND_RANGE << 1211;
+            << Entries{{Dlg::kNominalEdit, "0.0001"}} << Dlg::kModePercent
+            << IDS_DLG_INDUCTANCE_RANGE << Dlg::kNominalEdit;
+        QTest::newRow("effective upper beyond range")
+            << Entries{{Dlg::kNominalEdit, "1e3", kNominalHenry.kilo}, {Dlg::kPlusEdit, "10"}}
+            << Dlg::kModePercent << IDS_DLG_UPPER_BEYOND_RANGE << Dlg::kPlusEdit;
+        QTest::newRow("effective lower beyond range")
+            << Entries{{Dlg::kNominalEdit, "1.5", kNominalHenry.nano}, {Dlg::kMinusEdit, "50"}}
+            << Dlg::kModePercent << IDS_DLG_LOWER_BEYOND_RANGE << Dlg::kMinusEdit;
         QTest::newRow("tolerance above 99.99")
-            << QStringList{"1303=100", "1212=100"} << 1263 << IDS_DLG_ENTER_NUMBER_BETWEEN << 1212;
-        QTest::newRow("voltage level")
-            << QStringList{"1054=6000"} << 0 << IDS_DLG_LEVEL_VOLTAGE_RANGE << 1054;
+            << Entries{{Dlg::kNominalEdit, "100"}, {Dlg::kPlusEdit, "100"}} << Dlg::kModePercent
+            << IDS_DLG_ENTER_NUMBER_BETWEEN << Dlg::kPlusEdit;
+        QTest::newRow("voltage level") << Entries{{Dlg::kLevelEdit, "6000"}} << 0
+                                       << IDS_DLG_LEVEL_VOLTAGE_RANGE << Dlg::kLevelEdit;
         QTest::newRow("current level")
-            << QStringList{"1054=200"} << 1176 << IDS_DLG_LEVEL_CURRENT_RANGE << 1054;
-        QTest::newRow("frequency")
-            << QStringList{"1082=5000"} << 0 << IDS_DLG_FREQUENCY_RANGE << 1082;
-        QTest::newRow("offset") << QStringList{"1529=2e15"} << 1416 << IDS_DLG_OFFSET_RANGE << 1529;
+            << Entries{{Dlg::kLevelEdit, "200"}} << Dlg::kLevelCurrentCheck
+            << IDS_DLG_LEVEL_CURRENT_RANGE << Dlg::kLevelEdit;
+        QTest::newRow("frequency") << Entries{{Dlg::kFrequencyEdit, "5000"}} << 0
+                                   << IDS_DLG_FREQUENCY_RANGE << Dlg::kFrequencyEdit;
+        QTest::newRow("offset") << Entries{{Dlg::kOffsetEdit, "2e15"}} << Dlg::kOffsetCheck
+                                << IDS_DLG_OFFSET_RANGE << Dlg::kOffsetEdit;
         QTest::newRow("level does not parse")
-            << QStringList{"1054=1-2"} << 0 << IDS_DLG_ENTER_NUMBER << 1054;
+            << Entries{{Dlg::kLevelEdit, "1-2"}} << 0 << IDS_DLG_ENTER_NUMBER << Dlg::kLevelEdit;
     }
     void eachRangeMessageFocusesItsControl()
     {
-        QFETCH(QStringList, edits);
+        QFETCH(Entries, edits);
         QFETCH(int, click);
         QFETCH(int, message);
         QFETCH(int, focus);
@@ -195,7 +212,7 @@ private slots:
         fillNewStep(h);
         if (click)
             h.Click(click);
-        ApplyEntryTexts(h, edits);
+        ApplyEntries(h, edits);
         const std::string before = h.StepLine();
         QVERIFY(h.OkEnabled());
         QVERIFY(!h.PressOk());
@@ -220,13 +237,13 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("LS"));
         fillNewStep(h);
-        h.Choose(1024, "P1");
+        h.Choose(Dlg::kLowCombo, "P1");
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_SAME_TERMINAL});
-        QCOMPARE(h.FocusId(), 1024);
+        QCOMPARE(h.FocusId(), Dlg::kLowCombo);
         // Not joined: Yes goes back, No accepts.
         h.messages.Clear();
-        h.Choose(1024, "S1");
+        h.Choose(Dlg::kLowCombo, "S1");
         h.messages.Plan({IDYES});
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_TERMINALS_NOT_JOINED});
@@ -241,14 +258,14 @@ private slots:
         QVERIFY(h.Open("LS"));
         fillNewStep(h);
         h.Type(CTesselCommonDialog::kLevelEdit, "20");
-        h.Click(1176);
+        h.Click(Dlg::kLevelCurrentCheck);
         QVERIFY(h.PressOk());
         QCOMPARE(h.step->GetRuntimeClass()->m_lpszKeyword, "LS");
         QCOMPARE(h.StepLine().substr(0, 18), std::string("LS, CVN, 20.000m, "));
         DialogHarness again;
         QVERIFY(again.Open("LS", h.StepLine()));
         QCOMPARE(again.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("20"));
-        QVERIFY(again.IsChecked(1176));
+        QVERIFY(again.IsChecked(Dlg::kLevelCurrentCheck));
     }
 
     void userOffsetIsStoredInHenries()
@@ -256,9 +273,9 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("LS"));
         fillNewStep(h);
-        QVERIFY(!h.Control<QLineEdit>(1529)->isEnabled());
+        QVERIFY(!h.Control<QLineEdit>(Dlg::kOffsetEdit)->isEnabled());
         h.Click(CTesselCommonDialog::kOffsetCheck);
-        QVERIFY(h.Control<QLineEdit>(1529)->isEnabled());
+        QVERIFY(h.Control<QLineEdit>(Dlg::kOffsetEdit)->isEnabled());
         h.Type(CTesselCommonDialog::kOffsetEdit, "5");
         QVERIFY(h.PressOk());
         QCOMPARE(h.step->m_cUserOffsetMode, 'A');
@@ -297,20 +314,22 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString(), existingLine(keyword.toLatin1().constData())));
         h.Snap(keyword, QStringLiteral("mode-V"));
-        h.Click(1263); // P: 90..110 uH becomes 100 uH -10 % +10 %
-        QVERIFY(h.IsShown(1303) && h.IsShown(1211) && !h.IsShown(1300) && !h.IsShown(1210));
-        QCOMPARE(h.Text(1303), QStringLiteral("100"));
-        QVERIFY(h.IsChecked(1045));
-        QCOMPARE(h.Text(1211), QStringLiteral("10"));
-        QCOMPARE(h.Text(1212), QStringLiteral("10"));
+        h.Click(Dlg::kModePercent); // P: 90..110 uH becomes 100 uH -10 % +10 %
+        QVERIFY(h.IsShown(Dlg::kNominalEdit) && h.IsShown(Dlg::kMinusEdit)
+                && !h.IsShown(Dlg::kLowerEdit) && !h.IsShown(Dlg::kUpperEdit));
+        QCOMPARE(h.Text(Dlg::kNominalEdit), QStringLiteral("100"));
+        QVERIFY(h.IsChecked(kNominalHenry.micro));
+        QCOMPARE(h.Text(Dlg::kMinusEdit), QStringLiteral("10"));
+        QCOMPARE(h.Text(Dlg::kPlusEdit), QStringLiteral("10"));
         h.Snap(keyword, QStringLiteral("mode-P"));
-        h.Click(1261); // G: the remembered lower limit
-        QVERIFY(h.IsShown(1300) && !h.IsShown(1210) && !h.IsShown(1303));
-        QCOMPARE(h.Text(1300), QStringLiteral("90"));
+        h.Click(Dlg::kModeLowerOnly); // G: the remembered lower limit
+        QVERIFY(h.IsShown(Dlg::kLowerEdit) && !h.IsShown(Dlg::kUpperEdit)
+                && !h.IsShown(Dlg::kNominalEdit));
+        QCOMPARE(h.Text(Dlg::kLowerEdit), QStringLiteral("90"));
         h.Snap(keyword, QStringLiteral("mode-G"));
-        h.Click(1262); // L: the remembered upper limit
-        QVERIFY(!h.IsShown(1300) && h.IsShown(1210));
-        QCOMPARE(h.Text(1210), QStringLiteral("110"));
+        h.Click(Dlg::kModeUpperOnly); // L: the remembered upper limit
+        QVERIFY(!h.IsShown(Dlg::kLowerEdit) && h.IsShown(Dlg::kUpperEdit));
+        QCOMPARE(h.Text(Dlg::kUpperEdit), QStringLiteral("110"));
         h.Snap(keyword, QStringLiteral("mode-L"));
         QVERIFY(h.OkEnabled());
         QVERIFY(h.PressOk());

@@ -1,20 +1,25 @@
 // Keywords: L2
 // The L2 parameter dialog on the fixture document.
+#include "L2Dialog.h"
 #include "AppContext.h"
 #include "DialogHarness.h"
+#include "EntryScript.h"
 #include "SimSession.h"
 #include "StringIds.h"
 
 #include <QtTest>
 
 namespace {
-constexpr int kMeasure = 1006;
+using Dlg = CL2Dialog;
+
+constexpr int kMeasure = Dlg::kMeasure;
 const std::string kExisting = "L2, VAN, 1.0000, 1.0000k, S, P1, P2, S1, S2, 0.0000, 1.0000, "
                               "-05.00, 05.00, **********";
 
 void choosePairs(DialogHarness &h, const QStringList &names)
 {
-    const int combos[] = {1206, 1207, 1070, 1074};
+    const int combos[]
+        = {Dlg::kFirstPairHigh, Dlg::kFirstPairLow, Dlg::kSecondPairHigh, Dlg::kSecondPairLow};
     for (int i = 0; i < names.size(); ++i)
         h.Choose(combos[i], names[i]);
 }
@@ -29,17 +34,17 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("L2"));
-        QVERIFY(h.IsChecked(1371)); // no second level
-        QVERIFY(h.IsChecked(1032));
+        QVERIFY(h.IsChecked(Dlg::kNoSecondLevel)); // no second level
+        QVERIFY(h.IsChecked(Dlg::kSpeedMedium));
         h.Snap("L2", "new");
         h.Type(CTesselCommonDialog::kLevelEdit, "1");
-        h.Click(1076);
+        h.Click(Dlg::kLevelVolts);
         h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
-        h.Click(1084);
-        h.Type(1303, "1");
+        h.Click(Dlg::kFrequencyKilohertz);
+        h.Type(Dlg::kNominalEdit, "1");
         choosePairs(h, {"P1", "P2", "S1"});
         QVERIFY(!h.OkEnabled());
-        h.Choose(1074, "S2");
+        h.Choose(Dlg::kSecondPairLow, "S2");
         QVERIFY(h.OkEnabled());
         h.Snap("L2", "filled");
         QVERIFY(h.PressOk());
@@ -52,22 +57,22 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("L2", kExisting));
-        h.Type(1367, "2");
-        QVERIFY(h.IsChecked(1368));
+        h.Type(Dlg::kSecondEdit, "2");
+        QVERIFY(h.IsChecked(Dlg::kSecondUnits));
         QVERIFY(h.OkEnabled());
         // Choosing a unit button with an unreadable entry holds OK back.
-        h.Type(1367, "x");
-        h.Click(1369);
+        h.Type(Dlg::kSecondEdit, "x");
+        h.Click(Dlg::kSecondVolts);
         QVERIFY(!h.OkEnabled());
-        h.Type(1367, "2");
+        h.Type(Dlg::kSecondEdit, "2");
         QVERIFY(h.PressOk());
         QCOMPARE(h.StepLine(),
                  std::string("L2, VVN, 1.0000, 2.0000, 1.0000k, S, P1, P2, S1, S2, 0.0000, "
                              "1.0000, -05.00, 05.00, **********"));
         DialogHarness again;
         QVERIFY(again.Open("L2", h.StepLine()));
-        QCOMPARE(again.Text(1367), QStringLiteral("2"));
-        QVERIFY(again.IsChecked(1369));
+        QCOMPARE(again.Text(Dlg::kSecondEdit), QStringLiteral("2"));
+        QVERIFY(again.IsChecked(Dlg::kSecondVolts));
         again.Snap("L2", "second-level");
     }
 
@@ -75,42 +80,44 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("L2", kExisting));
-        QVERIFY(h.IsChecked(1031));
-        QVERIFY(h.IsChecked(1371));
-        h.Type(1303, "2");
-        h.Choose(1074, "T2");
+        QVERIFY(h.IsChecked(Dlg::kSpeedShort));
+        QVERIFY(h.IsChecked(Dlg::kNoSecondLevel));
+        h.Type(Dlg::kNominalEdit, "2");
+        h.Choose(Dlg::kSecondPairLow, "T2");
         QVERIFY(h.PressCancel());
         QCOMPARE(h.StepLine(), kExisting);
     }
 
     void refusedChecksLeaveTheStep_data()
     {
-        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<QString>("firstLow"); // chosen first when not empty
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("nominal") << QStringList{"1303=20000"} << IDS_NOMINAL_RANGE << 1303;
-        QTest::newRow("frequency") << QStringList{"1082=5000"} << 5 << 1082;
-        QTest::newRow("tolerance")
-            << QStringList{"1211=100"} << IDS_DLG_ENTER_NUMBER_BETWEEN << 1211;
-        QTest::newRow("mA level") << QStringList{"1176", "1054=200"} << 4 << 1054;
-        QTest::newRow("second level") << QStringList{"1369", "1367=6"} << 6 << 1367;
-        QTest::newRow("same terminal") << QStringList{"1207:P1"} << IDS_DLG_FIRST_PAIR_SAME << 1207;
+        QTest::newRow("nominal") << Entries{{Dlg::kNominalEdit, "20000"}} << QString()
+                                 << IDS_NOMINAL_RANGE << Dlg::kNominalEdit;
+        QTest::newRow("frequency")
+            << Entries{{Dlg::kFrequencyEdit, "5000"}} << QString() << 5 << Dlg::kFrequencyEdit;
+        QTest::newRow("tolerance") << Entries{{Dlg::kMinusEdit, "100"}} << QString()
+                                   << IDS_DLG_ENTER_NUMBER_BETWEEN << Dlg::kMinusEdit;
+        QTest::newRow("mA level") << Entries{{Dlg::kLevelCurrentCheck}, {Dlg::kLevelEdit, "200"}}
+                                  << QString() << 4 << Dlg::kLevelEdit;
+        QTest::newRow("second level") << Entries{{Dlg::kSecondVolts}, {Dlg::kSecondEdit, "6"}}
+                                      << QString() << 6 << Dlg::kSecondEdit;
+        QTest::newRow("same terminal")
+            << Entries{} << QStringLiteral("P1") << IDS_DLG_FIRST_PAIR_SAME << Dlg::kFirstPairLow;
     }
     void refusedChecksLeaveTheStep()
     {
-        QFETCH(QStringList, entries);
+        QFETCH(Entries, entries);
+        QFETCH(QString, firstLow);
         QFETCH(int, message);
         QFETCH(int, focus);
         DialogHarness h;
         QVERIFY(h.Open("L2", kExisting));
-        for (const QString &entry : entries) {
-            if (entry.contains(':'))
-                h.Choose(entry.section(':', 0, 0).toInt(), entry.section(':', 1));
-            else if (entry.contains('='))
-                h.Type(entry.section('=', 0, 0).toInt(), entry.section('=', 1));
-            else
-                h.Click(entry.toInt());
-        }
+        if (!firstLow.isEmpty())
+            h.Choose(Dlg::kFirstPairLow, firstLow);
+        ApplyEntries(h, entries);
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
         QCOMPARE(h.FocusId(), focus);
@@ -130,10 +137,10 @@ private slots:
         h.Click(kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"L2,VA,*,*,*,S,1,2,3,4"});
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("1.5"));
-        QVERIFY(h.IsChecked(1076));
+        QVERIFY(h.IsChecked(Dlg::kLevelVolts));
         QCOMPARE(h.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("2.5"));
-        QVERIFY(h.IsChecked(1084));
-        QCOMPARE(h.Text(1303), QStringLiteral("1.25"));
+        QVERIFY(h.IsChecked(Dlg::kFrequencyKilohertz));
+        QCOMPARE(h.Text(Dlg::kNominalEdit), QStringLiteral("1.25"));
         QVERIFY(h.OkEnabled());
     }
 
@@ -145,13 +152,13 @@ private slots:
         sim.Result("1,L2,P,0,3,X", "0.25, 2500, 0.002");
         QVERIFY(h.Open("L2", kExisting));
         h.Type(CTesselCommonDialog::kLevelEdit, "0");
-        h.Type(1367, "0");
+        h.Type(Dlg::kSecondEdit, "0");
         h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
         h.Click(kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"L2,VV,*,*,*,S,1,2,3,4"});
-        QCOMPARE(h.Text(1367), QStringLiteral("250"));
-        QVERIFY(h.IsChecked(1368));
-        QCOMPARE(h.Text(1303), QStringLiteral("3"));
+        QCOMPARE(h.Text(Dlg::kSecondEdit), QStringLiteral("250"));
+        QVERIFY(h.IsChecked(Dlg::kSecondUnits));
+        QCOMPARE(h.Text(Dlg::kNominalEdit), QStringLiteral("3"));
     }
 
     void trialRefusesAnAutomaticFirstLevelAlone()
@@ -161,8 +168,8 @@ private slots:
         SimSession sim;
         QVERIFY(h.Open("L2", kExisting));
         h.Type(CTesselCommonDialog::kLevelEdit, "0");
-        h.Type(1367, "1");
-        h.Click(1369);
+        h.Type(Dlg::kSecondEdit, "1");
+        h.Click(Dlg::kSecondVolts);
         h.Click(kMeasure);
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_FREQUENCY_NEEDED});
         QVERIFY(sim.TrialLines().empty());

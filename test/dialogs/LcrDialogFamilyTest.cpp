@@ -2,6 +2,7 @@
 // Every dialog of the LCR family on an existing step: OK unchanged writes
 // the line back as it was, Cancel after edits leaves it; and pictures of
 // the dialogs in German and Italian, to look at whether the longer texts fit.
+#include "CmTrLmDialog.h"
 #include "DialogChecks.h"
 #include "DialogFactory.h"
 #include "LanguagePack.h"
@@ -57,10 +58,10 @@ private slots:
             DialogHarness h;
             QVERIFY(h.Open(keyword.toStdString(), original));
             QVERIFY(h.OkEnabled());
-            h.Type(1300, "7");
-            h.Type(1210, "8");
-            h.Click(1035);
-            h.Choose(1207, "T1");
+            h.Type(CCmTrLmDialog::kLowerEdit, "7");
+            h.Type(CCmTrLmDialog::kUpperEdit, "8");
+            h.Click(CTestDialog::kSpeedLong);
+            h.Choose(CCmTrDialog::kFirstPairLow, "T1");
             QVERIFY(h.PressCancel());
             QCOMPARE(qs(h.StepLine()), line);
         }

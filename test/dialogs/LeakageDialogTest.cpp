@@ -5,6 +5,7 @@
 #include "DialogChecks.h"
 #include "LeakagePairsTestObject.h"
 #include "StringIds.h"
+#include "TemplateRows.h"
 
 #include <QListWidget>
 #include <QtTest>
@@ -12,34 +13,36 @@
 using namespace dialogchecks;
 
 namespace {
+using Dlg = CLeakageDialog;
+
 // 10 mA at 1 kHz, pairs P1-P2 and (when `second`) S1-S2, limits 90 and
 // 110 uH.
 void fill(DialogHarness &h, bool second = true)
 {
     h.Type(CTesselCommonDialog::kLevelEdit, "10");
     h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
-    h.Click(1084);
-    h.Choose(1206, "P1");
-    h.Choose(1207, "P2");
+    h.Click(Dlg::kFrequencyKilohertz);
+    h.Choose(Dlg::kFirstPairHigh, "P1");
+    h.Choose(Dlg::kFirstPairLow, "P2");
     if (second) {
-        h.Choose(1070, "S1");
-        h.Choose(1074, "S2");
+        h.Choose(Dlg::kSecondPairHigh, "S1");
+        h.Choose(Dlg::kSecondPairLow, "S2");
     }
-    h.Type(1300, "90");
-    h.Click(1028);
-    h.Type(1210, "110");
-    h.Click(1033);
+    h.Type(Dlg::kLowerEdit, "90");
+    h.Click(kLowerHenry.micro);
+    h.Type(Dlg::kUpperEdit, "110");
+    h.Click(kUpperHenry.micro);
 }
 
 // Moves `name` into the additional low terminals.
 void addLow(DialogHarness &h, const QString &name)
 {
-    auto *available = h.Control<QListWidget>(1139);
+    auto *available = h.Control<QListWidget>(Dlg::kAvailableList);
     const auto items = available->findItems(name, Qt::MatchExactly);
     if (items.isEmpty())
         return;
     available->setCurrentItem(items.front());
-    h.Click(1135);
+    h.Click(Dlg::kAddButton);
 }
 } // namespace
 
@@ -95,19 +98,20 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString()));
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("0"));
-        QVERIFY(h.IsChecked(1178) && h.IsChecked(1083) && h.IsChecked(1032) && h.IsChecked(1260));
+        QVERIFY(h.IsChecked(Dlg::kLevelMilliamps) && h.IsChecked(Dlg::kFrequencyUnits)
+                && h.IsChecked(Dlg::kSpeedMedium) && h.IsChecked(Dlg::kModeLowerUpper));
         QVERIFY(!h.OkEnabled());
         const bool userPort = keyword == "LLU";
         if (userPort) {
-            QVERIFY(!h.IsChecked(1462));
-            QVERIFY(!h.Control<QWidget>(1070)->isEnabled());
+            QVERIFY(!h.IsChecked(Dlg::kSecondPairCheck));
+            QVERIFY(!h.Control<QWidget>(Dlg::kSecondPairHigh)->isEnabled());
         }
         h.Snap(keyword, "new");
         fill(h, !userPort);
         if (keyword == "LL")
             addLow(h, "T1"), addLow(h, "T2");
         if (millivolts)
-            h.Click(1177);
+            h.Click(Dlg::kLevelVoltageCheck);
         QVERIFY(h.OkEnabled());
         h.Snap(keyword, "mode-V");
         QVERIFY(h.PressOk());
@@ -123,14 +127,15 @@ private slots:
                                  "20.000u, -05.00, 10.00, 3.0000n, **********";
         QVERIFY(h.Open("LL", line));
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("1000"));
-        QVERIFY(h.IsChecked(1177) && h.IsChecked(1084) && h.IsChecked(1035) && h.IsChecked(1263));
-        QCOMPARE(h.Text(1303), QStringLiteral("20"));
+        QVERIFY(h.IsChecked(Dlg::kLevelVoltageCheck) && h.IsChecked(Dlg::kFrequencyKilohertz)
+                && h.IsChecked(Dlg::kSpeedLong) && h.IsChecked(Dlg::kModePercent));
+        QCOMPARE(h.Text(Dlg::kNominalEdit), QStringLiteral("20"));
         QCOMPARE(h.Text(CTesselCommonDialog::kOffsetEdit), QStringLiteral("5"));
-        QCOMPARE(h.Text(1055), QStringLiteral("3"));
-        QCOMPARE(h.Control<QListWidget>(1140)->count(), 2);
+        QCOMPARE(h.Text(Dlg::kSecondValueEdit), QStringLiteral("3"));
+        QCOMPARE(h.Control<QListWidget>(Dlg::kSelectedList)->count(), 2);
         QVERIFY(h.OkEnabled());
         h.Snap("LL", "mode-P");
-        h.Type(1055, "4");
+        h.Type(Dlg::kSecondValueEdit, "4");
         addLow(h, "CORE1");
         QVERIFY(h.PressCancel());
         QCOMPARE(qs(h.StepLine()), qs(line));
@@ -145,19 +150,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("LL offset first") << "LL" << 1529 << "2e12" << IDS_DLG_OFFSET_RANGE << 1529;
+        QTest::newRow("LL offset first")
+            << "LL" << Dlg::kOffsetEdit << "2e12" << IDS_DLG_OFFSET_RANGE << Dlg::kOffsetEdit;
         QTest::newRow("LLO limits first")
-            << "LLO" << 1529 << "2e12" << IDS_DLG_INDUCTANCE_RANGE << 1210;
+            << "LLO" << Dlg::kOffsetEdit << "2e12" << IDS_DLG_INDUCTANCE_RANGE << Dlg::kUpperEdit;
         QTest::newRow("LL load compensation")
-            << "LL" << 1055 << "2e12" << IDS_DLG_LOAD_COMPENSATION_RANGE << 1055;
-        QTest::newRow("LLO voltage")
-            << "LLO" << 1177 << "6000" << IDS_DLG_LEVEL_VOLTAGE_RANGE << 1054;
+            << "LL" << Dlg::kSecondValueEdit << "2e12" << IDS_DLG_LOAD_COMPENSATION_RANGE
+            << Dlg::kSecondValueEdit;
+        QTest::newRow("LLO voltage") << "LLO" << Dlg::kLevelVoltageCheck << "6000"
+                                     << IDS_DLG_LEVEL_VOLTAGE_RANGE << Dlg::kLevelEdit;
         QTest::newRow("LLU current")
-            << "LLU" << 1054 << "200" << IDS_DLG_LEVEL_CURRENT_RANGE << 1054;
-        QTest::newRow("LL primary repeated")
-            << "LL" << 1207 << "P1" << IDS_DLG_PRIMARY_REPEATED << 1206;
-        QTest::newRow("LLU frequency")
-            << "LLU" << 1082 << "5000" << IDS_DLG_FREQUENCY_RANGE << 1082;
+            << "LLU" << Dlg::kLevelEdit << "200" << IDS_DLG_LEVEL_CURRENT_RANGE << Dlg::kLevelEdit;
+        QTest::newRow("LL primary repeated") << "LL" << Dlg::kFirstPairLow << "P1"
+                                             << IDS_DLG_PRIMARY_REPEATED << Dlg::kFirstPairHigh;
+        QTest::newRow("LLU frequency") << "LLU" << Dlg::kFrequencyEdit << "5000"
+                                       << IDS_DLG_FREQUENCY_RANGE << Dlg::kFrequencyEdit;
     }
     void okRefusals()
     {
@@ -172,13 +179,13 @@ private slots:
         fill(h, keyword != "LLU");
         h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(CTesselCommonDialog::kOffsetEdit, "0");
-        h.Click(1463);
-        if (edit == 1529)
-            h.Type(1210, "1e16"); // limits out of range too
-        if (edit == 1207) {
+        h.Click(Dlg::kFirstRelay);
+        if (edit == Dlg::kOffsetEdit)
+            h.Type(Dlg::kUpperEdit, "1e16"); // limits out of range too
+        if (edit == Dlg::kFirstPairLow) {
             h.Choose(edit, text);
-        } else if (edit == 1177) {
-            h.Click(1177);
+        } else if (edit == Dlg::kLevelVoltageCheck) {
+            h.Click(Dlg::kLevelVoltageCheck);
             h.Type(CTesselCommonDialog::kLevelEdit, text);
         } else {
             h.Type(edit, text);
@@ -218,12 +225,12 @@ private slots:
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(trialLines(trial.session), QStringList{line});
         QCOMPARE(ids(h), QList<int>{});
-        QCOMPARE(h.Text(1300), QStringLiteral("12.345"));
-        QCOMPARE(h.Text(1210), QStringLiteral("12.345"));
-        QVERIFY(h.IsChecked(1028) && h.IsChecked(1033));
+        QCOMPARE(h.Text(Dlg::kLowerEdit), QStringLiteral("12.345"));
+        QCOMPARE(h.Text(Dlg::kUpperEdit), QStringLiteral("12.345"));
+        QVERIFY(h.IsChecked(kLowerHenry.micro) && h.IsChecked(kUpperHenry.micro));
         if (automatic) {
             QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("2"));
-            QVERIFY(h.IsChecked(1178));
+            QVERIFY(h.IsChecked(Dlg::kLevelMilliamps));
             QCOMPARE(h.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("2.5"));
         }
         h.Snap(keyword, "trial");
@@ -250,21 +257,21 @@ private slots:
         trial.session.Result("1,LLU,0,0,1.0E-6,H");
         QVERIFY(h.Open("LLU"));
         fill(h, false);
-        for (int relay : {1464, 1466, 1468})
+        for (int relay : {Dlg::kFirstRelay + 1, Dlg::kFirstRelay + 3, Dlg::kFirstRelay + 5})
             h.Click(relay);
         h.Click(CTestDialog::kMeasure);
-        h.Click(1462);
+        h.Click(Dlg::kSecondPairCheck);
         QVERIFY(!h.OkEnabled()); // the second pair is wanted now
-        h.Choose(1070, "S1");
-        h.Choose(1074, "S2");
+        h.Choose(Dlg::kSecondPairHigh, "S1");
+        h.Choose(Dlg::kSecondPairLow, "S2");
         QVERIFY(h.OkEnabled());
-        h.Click(1035);
+        h.Click(Dlg::kSpeedLong);
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(trialLines(trial.session),
                  (QStringList{"LLU,CN,10.000m,1.0000k,M,1,2,2A",
                               "LLU,CS,10.000m,1.0000k,L,1,2,2A,3,4"}));
         h.Snap("LLU", "second-pair");
-        h.Type(1210, "2"); // the reading went into both limits
+        h.Type(Dlg::kUpperEdit, "2"); // the reading went into both limits
         QVERIFY(h.PressOk());
         QCOMPARE(qs(h.StepLine()).left(42),
                  QStringLiteral("LLU, CSNV, 10.000m, 1.0000k, L, P1, P2, 2A"));
@@ -273,8 +280,9 @@ private slots:
         // Cleared again, the secondary is stored as none.
         DialogHarness again;
         QVERIFY(again.Open("LLU", h.StepLine()));
-        QVERIFY(again.IsChecked(1462) && again.IsChecked(1464) && !again.IsChecked(1463));
-        again.Click(1462);
+        QVERIFY(again.IsChecked(Dlg::kSecondPairCheck) && again.IsChecked(Dlg::kFirstRelay + 1)
+                && !again.IsChecked(Dlg::kFirstRelay));
+        again.Click(Dlg::kSecondPairCheck);
         QVERIFY(again.PressOk());
         QVERIFY(qs(again.StepLine()).startsWith("LLU, CNNV, 10.000m, 1.0000k, L, P1, P2, 2A, "));
     }
@@ -288,15 +296,15 @@ private slots:
         trial.session.Result("1,LLU,0,32,2.0E-5,H", "1.5, 2500, 0.02");
         QVERIFY(h.Open("LLU"));
         fill(h, false);
-        h.Click(1463);
+        h.Click(Dlg::kFirstRelay);
         h.messages.Plan({IDYES});
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(trialLines(trial.session).size(), 1);
         QCOMPARE(ids(h), QList<int>{IDS_DLG_ASK_AUTO_LEVEL});
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("18"));
-        QVERIFY(h.IsChecked(1178));
-        QCOMPARE(h.Text(1300), QStringLiteral("20"));
-        QCOMPARE(h.Text(1210), QStringLiteral("20"));
+        QVERIFY(h.IsChecked(Dlg::kLevelMilliamps));
+        QCOMPARE(h.Text(Dlg::kLowerEdit), QStringLiteral("20"));
+        QCOMPARE(h.Text(Dlg::kUpperEdit), QStringLiteral("20"));
     }
 
     // No relay chosen: the question before a trial; Yes goes back.
@@ -309,7 +317,7 @@ private slots:
         h.messages.Plan({IDYES});
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(ids(h), QList<int>{IDS_DLG_NO_RELAY});
-        QCOMPARE(h.FocusId(), 1463);
+        QCOMPARE(h.FocusId(), Dlg::kFirstRelay);
         QVERIFY(trialLines(trial.session).isEmpty());
     }
 };

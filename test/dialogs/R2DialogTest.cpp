@@ -1,6 +1,7 @@
 // Keywords: R2
 // The R2 dialog on the fixture document: two resistances and the tolerance
 // of their ratio, with a trial measurement against the simulator.
+#include "R2Dialog.h"
 #include "DialogChecks.h"
 #include "StringIds.h"
 
@@ -9,19 +10,21 @@
 using namespace dialogchecks;
 
 namespace {
+using Dlg = CR2Dialog;
+
 // P1-P2 and S1-S2, R1 10 ohm and R2 5 ohm, tolerances 1 % and 2 %.
 void fill(DialogHarness &h)
 {
-    h.Choose(1206, "P1");
-    h.Choose(1207, "P2");
-    h.Choose(1070, "S1");
-    h.Choose(1074, "S2");
-    h.Type(1300, "10");
-    h.Click(1510);
-    h.Type(1210, "5");
-    h.Click(1514);
-    h.Type(1211, "1");
-    h.Type(1212, "2");
+    h.Choose(Dlg::kFirstPairHigh, "P1");
+    h.Choose(Dlg::kFirstPairLow, "P2");
+    h.Choose(Dlg::kSecondPairHigh, "S1");
+    h.Choose(Dlg::kSecondPairLow, "S2");
+    h.Type(Dlg::kLowerEdit, "10");
+    h.Click(Dlg::kR1Ohm);
+    h.Type(Dlg::kUpperEdit, "5");
+    h.Click(Dlg::kR2Ohm);
+    h.Type(Dlg::kMinusEdit, "1");
+    h.Type(Dlg::kPlusEdit, "2");
 }
 } // namespace
 
@@ -34,15 +37,16 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("R2"));
-        QVERIFY(h.IsChecked(1509) && h.IsChecked(1513) && h.IsChecked(1032));
-        QVERIFY(!h.Control<QWidget>(1263)); // no limit modes
+        QVERIFY(h.IsChecked(Dlg::kR1Units) && h.IsChecked(Dlg::kR2Units)
+                && h.IsChecked(Dlg::kSpeedMedium));
+        QVERIFY(!h.Control<QWidget>(Dlg::kModePercent)); // no limit modes
         QVERIFY(!h.OkEnabled());
         h.Snap("R2", "new");
         fill(h);
         QVERIFY(h.OkEnabled());
-        h.Type(1212, "-2"); // the tolerances refuse negatives
+        h.Type(Dlg::kPlusEdit, "-2"); // the tolerances refuse negatives
         QVERIFY(!h.OkEnabled());
-        h.Type(1212, "2");
+        h.Type(Dlg::kPlusEdit, "2");
         h.Snap("R2", "filled");
         QVERIFY(h.PressOk());
         const std::string line = h.StepLine();
@@ -60,13 +64,13 @@ private slots:
         const std::string line
             = "R2, XA, L, P1, P2, S1, S2, 500.00m, 3.3000k, 470.00m, -01.00, 01.00, **********";
         QVERIFY(h.Open("R2", line));
-        QCOMPARE(h.Text(1300), QStringLiteral("3.3"));
-        QVERIFY(h.IsChecked(1511) && h.IsChecked(1513) && h.IsChecked(1035)
-                && h.IsChecked(CTesselCommonDialog::kOffsetCheck));
-        QCOMPARE(h.Text(1210), QStringLiteral("470"));
+        QCOMPARE(h.Text(Dlg::kLowerEdit), QStringLiteral("3.3"));
+        QVERIFY(h.IsChecked(Dlg::kR1Kilohm) && h.IsChecked(Dlg::kR2Units)
+                && h.IsChecked(Dlg::kSpeedLong) && h.IsChecked(CTesselCommonDialog::kOffsetCheck));
+        QCOMPARE(h.Text(Dlg::kUpperEdit), QStringLiteral("470"));
         QCOMPARE(h.Text(CTesselCommonDialog::kOffsetEdit), QStringLiteral("0.5"));
         QVERIFY(h.OkEnabled());
-        h.Type(1300, "1");
+        h.Type(Dlg::kLowerEdit, "1");
         QVERIFY(h.PressCancel());
         QCOMPARE(qs(h.StepLine()), qs(line));
     }
@@ -79,11 +83,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("R2 zero") << 1210 << "0" << IDS_DLG_R2_ZERO << 1210;
-        QTest::newRow("R1 range") << 1300 << "1e12" << IDS_DLG_DC_RESISTANCE_RANGE << 1300;
-        QTest::newRow("offset") << 1529 << "2e7" << IDS_DLG_OFFSET_RANGE << 1529;
-        QTest::newRow("ratio above 1000") << 1300 << "5e6" << IDS_DLG_RATIO_RANGE << 1300;
-        QTest::newRow("same pair terminals") << 1207 << "P1" << IDS_DLG_FIRST_PAIR_SAME << -1;
+        QTest::newRow("R2 zero") << Dlg::kUpperEdit << "0" << IDS_DLG_R2_ZERO << Dlg::kUpperEdit;
+        QTest::newRow("R1 range") << Dlg::kLowerEdit << "1e12" << IDS_DLG_DC_RESISTANCE_RANGE
+                                  << Dlg::kLowerEdit;
+        QTest::newRow("offset") << Dlg::kOffsetEdit << "2e7" << IDS_DLG_OFFSET_RANGE
+                                << Dlg::kOffsetEdit;
+        QTest::newRow("ratio above 1000")
+            << Dlg::kLowerEdit << "5e6" << IDS_DLG_RATIO_RANGE << Dlg::kLowerEdit;
+        QTest::newRow("same pair terminals")
+            << Dlg::kFirstPairLow << "P1" << IDS_DLG_FIRST_PAIR_SAME << -1;
     }
     void okRefusals()
     {
@@ -97,7 +105,7 @@ private slots:
         fill(h);
         h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(CTesselCommonDialog::kOffsetEdit, "0");
-        if (edit == 1207)
+        if (edit == Dlg::kFirstPairLow)
             h.Choose(edit, text);
         else
             h.Type(edit, text);
@@ -114,14 +122,14 @@ private slots:
         trial.session.sim.SetXY("1500, 1E9");
         QVERIFY(h.Open("R2"));
         fill(h);
-        h.Click(1031);
+        h.Click(Dlg::kSpeedShort);
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(trialLines(trial.session), QStringList{"R2,S,1,2,3,4"});
-        QCOMPARE(h.Text(1300), QStringLiteral("1.5"));
-        QVERIFY(h.IsChecked(1511));
-        QCOMPARE(h.Text(1210), QStringLiteral("10"));
-        QVERIFY(h.IsChecked(1516)); // 1e7 ohm, the pair's maximum
-        QCOMPARE(h.Text(1211), QStringLiteral("1"));
+        QCOMPARE(h.Text(Dlg::kLowerEdit), QStringLiteral("1.5"));
+        QVERIFY(h.IsChecked(Dlg::kR1Kilohm));
+        QCOMPARE(h.Text(Dlg::kUpperEdit), QStringLiteral("10"));
+        QVERIFY(h.IsChecked(Dlg::kR2Megohm)); // 1e7 ohm, the pair's maximum
+        QCOMPARE(h.Text(Dlg::kMinusEdit), QStringLiteral("1"));
         QCOMPARE(ids(h), QList<int>{});
         h.Snap("R2", "trial");
     }

@@ -3,6 +3,7 @@
 // simulator on a pseudo-terminal, through the real link.
 #include "AppContext.h"
 #include "DialogHarness.h"
+#include "DriveLevelDialog.h"
 #include "ProgressWindow.h"
 #include "SimSession.h"
 #include "StringIds.h"
@@ -10,7 +11,9 @@
 #include <QtTest>
 
 namespace {
-constexpr int kMeasure = 1006;
+using Dlg = CDriveLevelDialog;
+
+constexpr int kMeasure = Dlg::kMeasure;
 // A good reading: status 0, 123.45 uH.
 const std::string kGood = "1,LS,P,0,1.2345E-4,H";
 
@@ -26,13 +29,13 @@ struct Trial
         h.Open(keyword);
         h.Type(CTesselCommonDialog::kLevelEdit, "100");
         h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
-        h.Click(1084);
-        h.Choose(1023, "P1");
-        h.Choose(1024, "P2");
-        h.Type(1300, "90");
-        h.Click(1028);
-        h.Type(1210, "110");
-        h.Click(1033);
+        h.Click(Dlg::kFrequencyKilohertz);
+        h.Choose(Dlg::kHighCombo, "P1");
+        h.Choose(Dlg::kLowCombo, "P2");
+        h.Type(Dlg::kLowerEdit, "90");
+        h.Click(kLowerHenry.micro);
+        h.Type(Dlg::kUpperEdit, "110");
+        h.Click(kUpperHenry.micro);
     }
     DialogHarness h;
     SimSession sim;
@@ -66,10 +69,12 @@ private slots:
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QList<int>>("filled");
-        QTest::newRow("LS V: lower and upper") << "LS" << 1260 << QList<int>{1300, 1210};
-        QTest::newRow("LP P: nominal") << "LP" << 1263 << QList<int>{1303};
-        QTest::newRow("LS G: lower") << "LS" << 1261 << QList<int>{1300};
-        QTest::newRow("LS L: upper") << "LS" << 1262 << QList<int>{1210};
+        QTest::newRow("LS V: lower and upper")
+            << "LS" << Dlg::kModeLowerUpper << QList<int>{Dlg::kLowerEdit, Dlg::kUpperEdit};
+        QTest::newRow("LP P: nominal")
+            << "LP" << Dlg::kModePercent << QList<int>{Dlg::kNominalEdit};
+        QTest::newRow("LS G: lower") << "LS" << Dlg::kModeLowerOnly << QList<int>{Dlg::kLowerEdit};
+        QTest::newRow("LS L: upper") << "LS" << Dlg::kModeUpperOnly << QList<int>{Dlg::kUpperEdit};
     }
     void goodReadingGoesIntoTheEntriesOfTheMode()
     {
@@ -85,7 +90,7 @@ private slots:
         for (int id : filled)
             QCOMPARE(t.h.Text(id), QStringLiteral("123.45"));
         QVERIFY(t.h.OkEnabled());
-        if (mode != 1260) {
+        if (mode != Dlg::kModeLowerUpper) {
             QVERIFY(t.h.PressOk());
             return;
         }
@@ -102,8 +107,8 @@ private slots:
         t.h.Click(CTesselCommonDialog::kOffsetCheck);
         t.h.Type(CTesselCommonDialog::kOffsetEdit, "5");
         t.h.Click(kMeasure);
-        QCOMPARE(t.h.Text(1300), QStringLiteral("1.005"));
-        QVERIFY(t.h.IsChecked(1028));
+        QCOMPARE(t.h.Text(Dlg::kLowerEdit), QStringLiteral("1.005"));
+        QVERIFY(t.h.IsChecked(kLowerHenry.micro));
     }
 
     // A zero level or frequency goes as "*" and comes back as the
@@ -117,15 +122,15 @@ private slots:
         QTest::addColumn<QString>("levelShown");
         QTest::addColumn<int>("levelUnitShown");
         QTest::addColumn<QString>("frequencyShown");
-        QTest::newRow("both") << "0" << 1075 << "0"
+        QTest::newRow("both") << "0" << Dlg::kVoltageUnits << "0"
                               << "LS,V,*,*,M,1,2"
-                              << "1.5" << 1076 << "2.5";
-        QTest::newRow("level only") << "0" << 1075 << "1"
+                              << "1.5" << Dlg::kLevelVolts << "2.5";
+        QTest::newRow("level only") << "0" << Dlg::kVoltageUnits << "1"
                                     << "LS,V,*,1.0000k,M,1,2"
-                                    << "1.5" << 1076 << "1";
-        QTest::newRow("current") << "0" << 1176 << "1"
+                                    << "1.5" << Dlg::kLevelVolts << "1";
+        QTest::newRow("current") << "0" << Dlg::kLevelCurrentCheck << "1"
                                  << "LS,C,*,1.0000k,M,1,2"
-                                 << "2" << 1176 << "1";
+                                 << "2" << Dlg::kLevelCurrentCheck << "1";
     }
     void instrumentChoosesZeroLevelAndFrequency()
     {
@@ -146,7 +151,7 @@ private slots:
         QCOMPARE(t.h.Text(CTesselCommonDialog::kLevelEdit), levelShown);
         QVERIFY(t.h.IsChecked(levelUnitShown));
         QCOMPARE(t.h.Text(CTesselCommonDialog::kFrequencyEdit), frequencyShown);
-        QVERIFY(t.h.IsChecked(1084));
+        QVERIFY(t.h.IsChecked(Dlg::kFrequencyKilohertz));
     }
 
     void reportedConditionsAreClampedToTheTesterRange()
@@ -157,9 +162,9 @@ private slots:
         t.h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
         t.h.Click(kMeasure);
         QCOMPARE(t.h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("5"));
-        QVERIFY(t.h.IsChecked(1076));
+        QVERIFY(t.h.IsChecked(Dlg::kLevelVolts));
         QCOMPARE(t.h.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("3"));
-        QVERIFY(t.h.IsChecked(1085));
+        QVERIFY(t.h.IsChecked(Dlg::kFrequencyMegahertz));
     }
 
     void zeroFrequencyWithALevelIsRefused()
@@ -178,7 +183,7 @@ private slots:
         t.h.Click(kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_TERMINAL_UNWIRED});
         t.h.messages.Clear();
-        t.h.Choose(1023, "");
+        t.h.Choose(Dlg::kHighCombo, "");
         t.h.Click(kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_NO_TERMINAL});
         QVERIFY(t.sim.TrialLines().empty());
@@ -214,8 +219,8 @@ private slots:
         t.sim.sim.SetMeasureError(error);
         t.h.Click(kMeasure);
         QCOMPARE(t.h.messages.Ids(), message ? std::vector<int>{message} : std::vector<int>{});
-        QCOMPARE(t.h.Text(1300), QStringLiteral("90"));
-        QCOMPARE(t.h.Text(1210), QStringLiteral("110"));
+        QCOMPARE(t.h.Text(Dlg::kLowerEdit), QStringLiteral("90"));
+        QCOMPARE(t.h.Text(Dlg::kUpperEdit), QStringLiteral("110"));
     }
 
     void overRangeRepeatsWithAnAutomaticLevel()
@@ -229,8 +234,8 @@ private slots:
         QCOMPARE(t.sim.TrialLines(),
                  (std::vector<std::string>{"LS,V,100.00m,1.0000k,M,1,2", "LS,V,*,1.0000k,M,1,2"}));
         QCOMPARE(t.h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("250"));
-        QVERIFY(t.h.IsChecked(1075));
-        QCOMPARE(t.h.Text(1300), QStringLiteral("123.45"));
+        QVERIFY(t.h.IsChecked(Dlg::kVoltageUnits));
+        QCOMPARE(t.h.Text(Dlg::kLowerEdit), QStringLiteral("123.45"));
     }
 
     void overRangeOnTheRepeatIsAnError()
@@ -242,7 +247,7 @@ private slots:
         QCOMPARE(t.h.messages.Ids(),
                  (std::vector<int>{IDS_DLG_ASK_AUTO_LEVEL, IDS_DLG_MEASURE_REJECTED}));
         QCOMPARE(t.sim.TrialLines().size(), size_t(2));
-        QCOMPARE(t.h.Text(1300), QStringLiteral("90"));
+        QCOMPARE(t.h.Text(Dlg::kLowerEdit), QStringLiteral("90"));
     }
 
     void overRangeDeclinedEndsTheMeasurement()
@@ -270,7 +275,7 @@ private slots:
         const auto received = t.sim.sim.ReceivedLines();
         QVERIFY(std::count(received.begin(), received.end(), "E_MEAS_SCOMP_A") == 1);
         QVERIFY(std::count(received.begin(), received.end(), "E_MEAS_OCOMP_A") == 1);
-        QCOMPARE(t.h.Text(1300), QStringLiteral("123.45"));
+        QCOMPARE(t.h.Text(Dlg::kLowerEdit), QStringLiteral("123.45"));
     }
 
     void declinedShortAndFailedOpenCompensationSayNothingMore()
@@ -285,7 +290,7 @@ private slots:
                  (std::vector<int>{IDS_DLG_ASK_SHORT_COMPENSATION,
                                    IDS_DLG_ASK_OPEN_COMPENSATION,
                                    IDS_DLG_OPEN_COMPENSATION_FAILED}));
-        QCOMPARE(t.h.Text(1300), QStringLiteral("123.45"));
+        QCOMPARE(t.h.Text(Dlg::kLowerEdit), QStringLiteral("123.45"));
     }
 
     void nothingCompensatedNorDeclinedIsReported()
@@ -326,7 +331,7 @@ private slots:
         QCOMPARE(t.h.messages.Messages().size(), size_t(1));
         QCOMPARE(t.h.messages.Messages().front().buttons, MsgButtons::RetryCancel);
         QVERIFY(t.sim.TrialLines().empty());
-        QCOMPARE(t.h.Text(1300), QStringLiteral("90"));
+        QCOMPARE(t.h.Text(Dlg::kLowerEdit), QStringLiteral("90"));
         QVERIFY(t.h.OkEnabled());
     }
 
