@@ -17,6 +17,10 @@
 
 namespace {
 using D = CLeakageDialog;
+// The user offset and the load compensation show in nH, the unit label
+// beside them.
+constexpr float kShownPerHenry = 1e9f;
+constexpr float kHenryPerShown = 1e-9f;
 constexpr int kSecondHighLabel = 1471;
 constexpr int kSecondLowLabel = 1472;
 constexpr int kPairControls[]
@@ -210,9 +214,9 @@ void CLeakageDialog::toControls()
         LoadLimits(step(), "PVGL");
     else
         WriteLimits({});
-    InitOffsetFromTest(1e9f, step());
+    InitOffsetFromTest(kShownPerHenry, step());
     if (m_type.loadCompensation)
-        SetSecondValue(1e9f, step());
+        SetSecondValue(kShownPerHenry, step());
     if (m_type.userPort) {
         if (auto *check = control<QCheckBox>(kSecondPairCheck))
             check->setChecked(m_bSecondPair);
@@ -280,11 +284,12 @@ bool CLeakageDialog::runCheck(LeakageCheck check)
         return m_fields.Check(kFrequencyEdit);
     case LeakageCheck::Offset: {
         const TesterRange &range = pair(m_type.offsetPair);
-        return !CheckOffset(OffsetValue() * 1e-9f, range.min, range.max, m_type.offsetUnit);
+        return !CheckOffset(
+            OffsetValue() * kHenryPerShown, range.min, range.max, m_type.offsetUnit);
     }
     case LeakageCheck::LoadCompensation: {
         const TesterRange &range = pair(m_type.loadCompensationPair);
-        return !CheckSecondValue(GetSecondValue() * 1e-9f, range.min, range.max, "H");
+        return !CheckSecondValue(GetSecondValue() * kHenryPerShown, range.min, range.max, "H");
     }
     case LeakageCheck::Limits:
         return CheckLimits(
@@ -325,10 +330,10 @@ void CLeakageDialog::storeToStep()
     s.m_cDrive = m_cDrive;
     s.m_fLevel = m_fLevel;
     s.m_fFrequency = m_fFrequency;
-    s.m_fUserOffset = OffsetValue() * 1e-9f;
+    s.m_fUserOffset = OffsetValue() * kHenryPerShown;
     s.m_cUserOffsetMode = OffsetFlagChar();
     if (m_type.loadCompensation)
-        s.m_fLoadCompensation = GetSecondValue() * 1e-9f;
+        s.m_fLoadCompensation = GetSecondValue() * kHenryPerShown;
     if (auto *pairs = dynamic_cast<CLeakagePairsTestObject *>(&s)) {
         pairs->m_strFirstTerminal = m_strPairFirst[0];
         pairs->m_strSecondTerminal = m_strPairSecond[0];
@@ -428,5 +433,5 @@ void CLeakageDialog::OnMeasure()
             *this, kind, pair(kind == 'V' ? m_type.voltagePair : m_type.currentPair), true);
     if (frequency == "*")
         CSignalTrial::PutBackFrequency(*this, pair(m_type.frequencyPair));
-    ShowReading(dialogvalues::RoundFiveDigits(reading.value + OffsetValue() * 1e-9f));
+    ShowReading(dialogvalues::RoundFiveDigits(reading.value + OffsetValue() * kHenryPerShown));
 }

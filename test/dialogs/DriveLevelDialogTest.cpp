@@ -5,6 +5,7 @@
 #include "DialogHarness.h"
 #include "DriveLevelTestObject.h"
 #include "EntryScript.h"
+#include "InductanceLimits.h"
 #include "MessageService.h"
 #include "StringIds.h"
 #include "TestContainer.h"
@@ -31,10 +32,7 @@ void fillNewStep(DialogHarness &h)
     h.Click(Dlg::kFrequencyKilohertz); // kHz
     h.Choose(Dlg::kHighCombo, "P1");
     h.Choose(Dlg::kLowCombo, "P2");
-    h.Type(Dlg::kLowerEdit, "90");
-    h.Click(kLowerHenry.micro); // uH
-    h.Type(Dlg::kUpperEdit, "110");
-    h.Click(kUpperHenry.micro); // uH
+    ApplyEntries(h, kLimits90To110MicroHenry);
 }
 } // namespace
 

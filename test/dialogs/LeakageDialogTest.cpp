@@ -3,6 +3,7 @@
 // with trial measurements against the simulator.
 #include "LeakageDialog.h"
 #include "DialogChecks.h"
+#include "InductanceLimits.h"
 #include "LeakagePairsTestObject.h"
 #include "StringIds.h"
 #include "TemplateRows.h"
@@ -28,10 +29,7 @@ void fill(DialogHarness &h, bool second = true)
         h.Choose(Dlg::kSecondPairHigh, "S1");
         h.Choose(Dlg::kSecondPairLow, "S2");
     }
-    h.Type(Dlg::kLowerEdit, "90");
-    h.Click(kLowerHenry.micro);
-    h.Type(Dlg::kUpperEdit, "110");
-    h.Click(kUpperHenry.micro);
+    ApplyEntries(h, kLimits90To110MicroHenry);
 }
 
 // Moves `name` into the additional low terminals.

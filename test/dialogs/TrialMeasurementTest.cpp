@@ -4,6 +4,7 @@
 #include "AppContext.h"
 #include "DialogHarness.h"
 #include "DriveLevelDialog.h"
+#include "InductanceLimits.h"
 #include "ProgressWindow.h"
 #include "SimSession.h"
 #include "StringIds.h"
@@ -32,10 +33,7 @@ struct Trial
         h.Click(Dlg::kFrequencyKilohertz);
         h.Choose(Dlg::kHighCombo, "P1");
         h.Choose(Dlg::kLowCombo, "P2");
-        h.Type(Dlg::kLowerEdit, "90");
-        h.Click(kLowerHenry.micro);
-        h.Type(Dlg::kUpperEdit, "110");
-        h.Click(kUpperHenry.micro);
+        ApplyEntries(h, kLimits90To110MicroHenry);
     }
     DialogHarness h;
     SimSession sim;
