@@ -38,7 +38,6 @@ public:
     static constexpr int kLowerUnits = kLowerHenry.nano; // nH ... kH
     static constexpr int kUpperUnits = kUpperHenry.nano;
     static constexpr int kNominalUnits = kNominalHenry.nano;
-    static constexpr int kMilliampIndex = 2;
 
     explicit CDriveLevelDialog(const DriveLevelDialogType &type, QWidget *parent = nullptr);
     // The template table (LS and LP share it).

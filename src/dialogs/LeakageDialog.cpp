@@ -21,10 +21,8 @@ using D = CLeakageDialog;
 // beside them.
 constexpr float kShownPerHenry = 1e9f;
 constexpr float kHenryPerShown = 1e-9f;
-constexpr int kSecondHighLabel = 1471;
-constexpr int kSecondLowLabel = 1472;
 constexpr int kPairControls[]
-    = {kSecondHighLabel, D::kSecondPairHigh, kSecondLowLabel, D::kSecondPairLow};
+    = {D::kSecondHighLabel, D::kSecondPairHigh, D::kSecondLowLabel, D::kSecondPairLow};
 constexpr int kCombos[]
     = {D::kFirstPairHigh, D::kFirstPairLow, D::kSecondPairHigh, D::kSecondPairLow};
 constexpr int kRelayTexts[] = {IDS_DLG_RELAY_0,
@@ -71,13 +69,13 @@ DialogTemplate templateOf(const LeakageDialogType &type)
                   .columnSpan = 2});
         rows.entry(second,
                    row,
-                   kSecondHighLabel,
+                   D::kSecondHighLabel,
                    IDS_DLG_SECOND_HIGH,
                    D::kSecondPairHigh,
                    ControlKind::Combo);
         rows.entry(second,
                    row + 1,
-                   kSecondLowLabel,
+                   D::kSecondLowLabel,
                    IDS_DLG_SECOND_LOW,
                    D::kSecondPairLow,
                    ControlKind::Combo);

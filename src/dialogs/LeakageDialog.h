@@ -98,10 +98,11 @@ class CLeakageDialog : public CStepDialog<CCmTrLmDialog, CLeakageTestObject>
     Q_OBJECT
 
 public:
-    static constexpr int kMillivoltIndex = 2; // of the current-first group 1175
-    static constexpr int kLevelMilliampIndex = 1;
-    static constexpr int kLevelMilliamps = 1178; // the mA radio of group 1175
-    static constexpr int kSecondPairCheck = 1462;
+    static constexpr int kLevelMilliampIndex = 1; // a new step's level: 0 mA
+    static constexpr int kLevelMilliamps = 1178;  // the mA radio of group 1175
+    static constexpr int kSecondPairCheck = 1462; // LLU: the second pair and its labels
+    static constexpr int kSecondHighLabel = 1471;
+    static constexpr int kSecondLowLabel = 1472;
     static constexpr int kFirstRelay = 1463; // 1463..1468: relays 0..5
     static constexpr int kRelayCount = 6;
     // The list of additional low terminals (LL, LLO).
