@@ -23,6 +23,7 @@ enum : int {
     kRadioV = 111,
     kRadioG = 112,
     kCheck = 120,
+    kMissing = 999, // no control has it
 };
 constexpr ControlSpec kSample[] = {
     {.id = kFrame, .kind = K::Group, .row = 0, .column = 0},
@@ -103,7 +104,7 @@ private slots:
         QVERIFY(dialog.control<QCheckBox>(kCheck));
         QCOMPARE(dialog.control<QLineEdit>(kEdit)->objectName(), QStringLiteral("c102"));
         QCOMPARE(dialog.control<QLabel>(kLabel)->buddy(), dialog.controlWidget(kEdit));
-        QVERIFY(!dialog.control<QLineEdit>(999));
+        QVERIFY(!dialog.control<QLineEdit>(kMissing));
         QVERIFY(!dialog.control<QLineEdit>(kCheck)); // wrong kind gives null, not a bad cast
 
         QCOMPARE(dialog.radioValue(kRadioP), -1);
