@@ -173,6 +173,22 @@ private slots:
             << IDS_DLG_SECOND_PAIR_NOT_JOINED << D::kSecondPairLow;
         QTest::newRow("trl: secondary same") << "trl" << QStringList{"P1", "P2", "S1", "S1"} << E
                                              << IDS_DLG_SECONDARY_SAME << D::kSecondPairLow;
+        // The order of the shared rules: which question comes first when
+        // both pairs are open.
+        QTest::newRow("lbal: input not joined before output")
+            << "lbal" << QStringList{"P1", "S1", "T1", "P2", "X"} << Q << IDS_DLG_INPUT_NOT_JOINED
+            << C::kInputLow;
+        QTest::newRow("ll: primary not joined before secondary")
+            << "ll" << QStringList{"P1", "S1", "T1", "P2"} << Q << IDS_DLG_PRIMARY_NOT_JOINED
+            << D::kFirstPairLow;
+        QTest::newRow("llu: secondary not joined before primary")
+            << "llu" << QStringList{"P1", "S1", "T1", "P2"} << Q << IDS_DLG_SECONDARY_NOT_JOINED
+            << D::kSecondPairLow;
+        QTest::newRow("three pairs: driven not joined")
+            << "threePairs" << QStringList{"P1", "S1", "T1", "P2", "S2", "T2"} << Q
+            << IDS_DLG_DRIVEN_NOT_JOINED << C::kDrivenLow;
+        QTest::newRow("voc: driven same") << "voc" << QStringList{"P1", "P1", "S1", "S2"} << E
+                                          << IDS_DLG_PAIR_SAME << C::kDrivenLow;
         QTest::newRow("high/low measure: joined")
             << "highLowMeasure" << QStringList{"P1", "", "", "P2"} << Q
             << IDS_DLG_HIGH_LOW_JOINED_MEASURE << -1;
