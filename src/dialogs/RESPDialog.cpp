@@ -85,11 +85,8 @@ DialogTemplate CRESPDialog::Template()
 
 CRESPDialog::CRESPDialog(QWidget *parent)
     : CStepDialog(kTemplate, IDS_RESP_TITLE, kPairIds, {}, parent)
+    , m_fields(*this, fields())
 {
-    BindNumeric(kLevelEdit, false);
-    BindNumeric(kFrequencyEdit, false);
-    BindNumeric(kLowerEdit, true);
-    BindNumeric(kUpperEdit, true);
     if (auto *add = control<QAbstractButton>(kAddButton))
         connect(add, &QAbstractButton::clicked, this, [this] { OnAddFrequency(); });
     if (auto *remove = control<QAbstractButton>(kDeleteButton))
@@ -103,6 +100,19 @@ CRESPDialog::CRESPDialog(QWidget *parent)
             OnDeleteFrequency();
         });
     }
+}
+
+std::vector<CFieldBinder::Field> CRESPDialog::fields()
+{
+    using F = CFieldBinder;
+    F::Field level = F::VoltageLevel(m_fLevel, kPairs);
+    level.newUnit = 1;
+    F::Field frequency = F::Frequency(m_fFrequency, kPairs + 1);
+    frequency.newUnit = 0;
+    F::Field lower = F::Plain(kLowerEdit, m_fLower, kPairs + 2, IDS_SIGNAL_DB_RANGE);
+    F::Field upper = F::Plain(kUpperEdit, m_fUpper, kPairs + 2, IDS_SIGNAL_DB_RANGE);
+    lower.allowNegative = upper.allowNegative = true;
+    return {level, frequency, lower, upper};
 }
 
 const TesterRange &CRESPDialog::pair(int offset) const
@@ -156,23 +166,10 @@ void CRESPDialog::loadFromStep()
 
 void CRESPDialog::toControls()
 {
-    const bool existing = !IsNewStep();
-    if (existing) {
-        WriteScaledToEdit(m_fLevel, kLevelEdit, kVoltageUnits, 1e-3f);
-        WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
-    } else {
-        WriteNumber(kLevelEdit, 0.0f);
-        WriteNumber(kFrequencyEdit, 0.0f);
-        setRadioValue(kVoltageUnits, 1);
-        setRadioValue(kFrequencyUnits, 0);
-    }
+    m_fields.Show(!IsNewStep());
     setRadioValue(kSpeedShort, m_nSpeed);
     setRadioValue(kAddUnits, 0);
     WriteNumber(kAddEdit, 0.0f);
-    WriteNumber(kLowerEdit, m_fLower);
-    WriteNumber(kUpperEdit, m_fUpper);
-    for (int id : {kLevelEdit, kFrequencyEdit, kLowerEdit, kUpperEdit})
-        SetFieldValid(id, existing);
     if (QListWidget *box = list()) {
         box->clear();
         for (const std::string &entry : m_loadedEntries)
@@ -193,16 +190,14 @@ void CRESPDialog::OnAddFrequency()
     if (!box || !entry || !IsNumericText(entry->text().toStdString(), false))
         return;
     const int count = box->count();
-    float mantissa = 0.0f;
-    if (!ReadNumber(kAddEdit, mantissa))
+    float frequency = 0.0f;
+    if (!m_fields.ReadEntry(kAddEdit, kAddUnits, 1.0f, frequency))
         return;
     if (count >= kMaxEntries) {
         ShowError(IDS_RESP_LIST_FULL);
         return;
     }
-    const float frequency = mantissa * ScaleByUnit(1.0f, UnitIndex(kAddUnits));
-    const TesterRange &range = pair(1);
-    if (CheckRange(frequency, range.min, range.max, IDS_DLG_FREQUENCY_RANGE, kAddEdit))
+    if (!m_fields.CheckValueAt(kFrequencyEdit, frequency, kAddEdit))
         return;
     for (int i = 0; i < count; ++i) {
         if (GetListFrequency(i) == frequency) {
@@ -251,27 +246,19 @@ bool CRESPDialog::fromControls()
     if (auto *entry = control<QLineEdit>(kAddEdit);
         entry && !IsNumericText(entry->text().toStdString(), false))
         entry->setText(QStringLiteral("0"));
-    float level = 0.0f;
-    float frequency = 0.0f;
     float added = 0.0f;
-    if (!ReadNumber(kLevelEdit, level) || !ReadNumber(kFrequencyEdit, frequency)
-        || !ReadNumber(kAddEdit, added) || !ReadNumber(kLowerEdit, m_fLower)
-        || !ReadNumber(kUpperEdit, m_fUpper) || !SaveOffset())
+    if (!m_fields.Read({kLevelEdit, kFrequencyEdit})
+        || !m_fields.ReadEntry(kAddEdit, kAddUnits, 1.0f, added)
+        || !m_fields.Read({kLowerEdit, kUpperEdit}) || !SaveOffset())
         return false;
-    m_fLevel = level * ScaleByUnit(1e-3f, UnitIndex(kVoltageUnits));
-    m_fFrequency = frequency * ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
     m_nSpeed = UnitIndex(kSpeedShort);
     return true;
 }
 
 bool CRESPDialog::checkValues()
 {
-    const TesterRange &level = pair(0);
-    const TesterRange &frequency = pair(1);
-    const TesterRange &limits = pair(2);
     const TesterRange &offset = pair(3);
-    if (CheckRange(m_fLower, limits.min, limits.max, IDS_SIGNAL_DB_RANGE, kLowerEdit)
-        || CheckRange(m_fUpper, limits.min, limits.max, IDS_SIGNAL_DB_RANGE, kUpperEdit))
+    if (!m_fields.Check({kLowerEdit, kUpperEdit}))
         return false;
     if (m_fLower > m_fUpper) {
         ShowError(IDS_SIGNAL_DB_ORDER, kLowerEdit);
@@ -279,18 +266,12 @@ bool CRESPDialog::checkValues()
             lower->selectAll();
         return false;
     }
-    if (CheckRange(m_fLevel, level.min, level.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kLevelEdit)
-        || CheckRange(
-            m_fFrequency, frequency.min, frequency.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit)
+    if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
         || CheckOffset(OffsetValue(), offset.min, offset.max, "dB"))
         return false;
     const int count = list() ? list()->count() : 0;
     for (int i = 0; i < count; ++i) {
-        if (CheckRange(GetListFrequency(i),
-                       frequency.min,
-                       frequency.max,
-                       IDS_DLG_FREQUENCY_RANGE,
-                       kAddEdit))
+        if (!m_fields.CheckValueAt(kFrequencyEdit, GetListFrequency(i), kAddEdit))
             return false;
     }
     return CheckTwoPairsCommon(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmTrDialog.h"
+#include "FieldBinder.h"
 #include "RESPTestObject.h"
 #include "StepDialog.h"
 #include "StringIds.h"
@@ -48,11 +49,14 @@ protected:
 private:
     const TesterRange &pair(int offset) const;
     QListWidget *list() const;
+    std::vector<CFieldBinder::Field> fields();
 
     float m_fLevel = 0.0f;
     float m_fFrequency = 0.0f;
     float m_fLower = 0.0f;
     float m_fUpper = 0.0f;
+    // Level, frequency and the two limits in dB.
+    CFieldBinder m_fields;
     int m_nSpeed = 1;
     bool m_bListFilled = false;
     CStringArray m_loadedEntries;

@@ -109,10 +109,8 @@ DialogTemplate CSURGDialog::Template()
 
 CSURGDialog::CSURGDialog(QWidget *parent)
     : CStepDialog(kTemplate, IDS_SURG_TITLE, kPairIds, {}, limitLayout(), parent)
+    , m_fields(*this, fields())
 {
-    BindNumeric(kLevelEdit, false);
-    BindNumeric(kImpulsesEdit, false);
-    BindNumeric(kInductanceEdit, false);
     WidenEntries(*this,
                  {kLowerEdit,
                   kUpperEdit,
@@ -126,6 +124,23 @@ CSURGDialog::CSURGDialog(QWidget *parent)
             if (auto *edit = control<QLineEdit>(kInductanceEdit))
                 edit->setText(QStringLiteral("0"));
         });
+}
+
+std::vector<CFieldBinder::Field> CSURGDialog::fields()
+{
+    using F = CFieldBinder;
+    F::Field inductance = F::Scaled(kInductanceEdit,
+                                    m_fInductance,
+                                    kInductanceUnits,
+                                    1e-6f,
+                                    kPairs + 2,
+                                    IDS_DLG_INDUCTANCE_RANGE);
+    // No inductance is an answer too.
+    inductance.validWhenNew = true;
+    return {
+        F::Scaled(kLevelEdit, m_fVoltage, kVoltageUnits, 1.0f, kPairs, IDS_DLG_LEVEL_VOLTAGE_RANGE),
+        F::Plain(kImpulsesEdit, m_fImpulses, kPairs + 1, IDS_SURG_IMPULSES_RANGE),
+        inductance};
 }
 
 const TesterRange &CSURGDialog::pair(int offset) const
@@ -156,12 +171,7 @@ void CSURGDialog::loadFromStep()
 void CSURGDialog::toControls()
 {
     const bool existing = !IsNewStep();
-    WriteScaledToEdit(m_fVoltage, kLevelEdit, kVoltageUnits, 1.0f);
-    WriteNumber(kImpulsesEdit, m_fImpulses);
-    WriteScaledToEdit(m_fInductance, kInductanceEdit, kInductanceUnits, 1e-6f);
-    SetFieldValid(kLevelEdit, existing);
-    SetFieldValid(kImpulsesEdit, existing);
-    SetFieldValid(kInductanceEdit, true);
+    m_fields.Show(existing);
     if (existing)
         LoadLimits(step(), "PVG");
     else
@@ -188,43 +198,29 @@ void CSURGDialog::finishOpen()
 
 bool CSURGDialog::fromControls()
 {
-    float voltage = 0.0f;
-    float impulses = 0.0f;
-    float inductance = 0.0f;
-    if (!ReadNumber(kLevelEdit, voltage) || !ReadNumber(kImpulsesEdit, impulses))
+    if (!m_fields.Read({kLevelEdit, kImpulsesEdit}))
         return false;
-    if (impulses != std::trunc(impulses)) {
+    if (m_fImpulses != std::trunc(m_fImpulses)) {
         ShowError(IDS_SURG_WHOLE_NUMBER, kImpulsesEdit);
         return false;
     }
-    if (!ReadNumber(kInductanceEdit, inductance) || !SaveOffset() || !SaveSecondValue()
+    if (!m_fields.Read({kInductanceEdit}) || !SaveOffset() || !SaveSecondValue()
         || !ReadLimits(m_limits))
         return false;
-    m_fVoltage = voltage * ScaleByUnit(1.0f, UnitIndex(kVoltageUnits));
-    m_fImpulses = impulses;
-    m_fInductance
-        = noInductance() ? 0.0f : inductance * ScaleByUnit(1e-6f, UnitIndex(kInductanceUnits));
+    if (noInductance())
+        m_fInductance = 0.0f;
     return true;
 }
 
 bool CSURGDialog::CheckSurgeRanges(float voltage, float impulses, float inductance)
 {
     const TesterRange &voltages = pair(0);
-    const TesterRange &counts = pair(1);
-    const TesterRange &inductances = pair(2);
     const bool none = noInductance();
     const float highest = none ? voltages.max : HighestVoltage(voltages.max, inductance);
-    bool passed
-        = !CheckRange(voltage, voltages.min, highest, IDS_DLG_LEVEL_VOLTAGE_RANGE, kLevelEdit);
-    passed = !CheckRange(impulses, counts.min, counts.max, IDS_SURG_IMPULSES_RANGE, kImpulsesEdit)
-             && passed;
+    bool passed = m_fields.CheckWithin(kLevelEdit, voltage, voltages.min, highest);
+    passed = m_fields.CheckValue(kImpulsesEdit, impulses) && passed;
     if (!none)
-        passed = !CheckRange(inductance,
-                             inductances.min,
-                             inductances.max,
-                             IDS_DLG_INDUCTANCE_RANGE,
-                             kInductanceEdit)
-                 && passed;
+        passed = m_fields.CheckValue(kInductanceEdit, inductance) && passed;
     return passed;
 }
 
@@ -273,8 +269,8 @@ void CSURGDialog::OnMeasure()
     const int lo = GetTerminalNumber(kLowCombo);
     if (lo == 0 || !CheckSURGTerminals(m_strPairFirst[0], m_strPairSecond[0]))
         return;
-    const std::string voltage = ReadScaledEdit(kLevelEdit, kVoltageUnits, 1.0f);
-    const std::string impulses = ReadScaledEdit(kImpulsesEdit, -1, 1.0f);
+    const std::string voltage = m_fields.Text(kLevelEdit);
+    const std::string impulses = m_fields.Text(kImpulsesEdit);
     if (voltage.front() == '0' || impulses.front() == '0') {
         ShowError(IDS_SURG_SIGNAL_NEEDED);
         return;
@@ -282,36 +278,21 @@ void CSURGDialog::OnMeasure()
     const bool none = noInductance();
     std::string inductance = "0";
     if (!none) {
-        inductance = ReadScaledEdit(kInductanceEdit, kInductanceUnits, 1e-6f);
+        inductance = m_fields.Text(kInductanceEdit);
         // A zero inductance is left to the instrument to determine.
         if (inductance.front() == '0')
             inductance = "*";
     }
-    const TesterRange &voltages = pair(0);
-    const TesterRange &counts = pair(1);
     const TesterRange &inductances = pair(2);
     const TesterRange &offset = pair(4);
     const TesterRange &load = pair(5);
-    if (CheckRange(CEngNumber(voltage).GetValue(),
-                   voltages.min,
-                   voltages.max,
-                   IDS_DLG_LEVEL_VOLTAGE_RANGE,
-                   kLevelEdit)
-        || CheckRange(CEngNumber(impulses).GetValue(),
-                      counts.min,
-                      counts.max,
-                      IDS_SURG_IMPULSES_RANGE,
-                      kImpulsesEdit)
-        || !SaveOffset() || CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "Vs")
-        || !SaveSecondValue()
+    if (!m_fields.CheckValue(kLevelEdit, CEngNumber(voltage).GetValue())
+        || !m_fields.CheckValue(kImpulsesEdit, CEngNumber(impulses).GetValue()) || !SaveOffset()
+        || CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "Vs") || !SaveSecondValue()
         || CheckSecondValue(GetSecondValue() * 0.001f, load.min, load.max, "H"))
         return;
     if (!none && inductance != "*"
-        && CheckRange(CEngNumber(inductance).GetValue(),
-                      inductances.min,
-                      inductances.max,
-                      IDS_DLG_INDUCTANCE_RANGE,
-                      kInductanceEdit))
+        && !m_fields.CheckValue(kInductanceEdit, CEngNumber(inductance).GetValue()))
         return;
     const std::string line = clocale::format(
         "SURG,%s,%s,%s,%d,%d", voltage.c_str(), impulses.c_str(), inductance.c_str(), hi, lo);
@@ -320,10 +301,7 @@ void CSURGDialog::OnMeasure()
         return;
     if (inductance == "*") {
         // The instrument reports the inductance it found as its first condition.
-        WriteScaledToEdit(Clamp(m_fCondVoltage, inductances.min, inductances.max),
-                          kInductanceEdit,
-                          kInductanceUnits,
-                          1e-6f);
+        m_fields.Write(kInductanceEdit, Clamp(m_fCondVoltage, inductances.min, inductances.max));
     }
     ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + OffsetValue() * 0.001f));
 }

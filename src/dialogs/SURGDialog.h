@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmTrLmDialog.h"
+#include "FieldBinder.h"
 #include "SURGTestObject.h"
 #include "StepDialog.h"
 #include "StringIds.h"
@@ -48,9 +49,12 @@ protected:
 private:
     const TesterRange &pair(int offset) const;
     bool noInductance() const;
+    std::vector<CFieldBinder::Field> fields();
 
     float m_fVoltage = 0.0f;
     float m_fInductance = 0.0f;
     float m_fImpulses = 0.0f;
+    // Voltage, impulses and inductance.
+    CFieldBinder m_fields;
     CLimitModes::Values m_limits;
 };

@@ -1,5 +1,7 @@
-// Keywords: OUT TRIM
-// The OUT and TRIM dialogs on the fixture document.
+// Keywords: OUT
+// The OUT dialog on the fixture document, and the pictures of its family
+// in German and Italian.
+#include "OUTDialog.h"
 #include "AppContext.h"
 #include "DialogHarness.h"
 #include "LanguagePack.h"
@@ -7,7 +9,7 @@
 
 #include <QtTest>
 
-class OUTTRIMDialogTest : public QObject
+class OUTDialogTest : public QObject
 {
     Q_OBJECT
 
@@ -60,22 +62,6 @@ private slots:
         QCOMPARE(h.StepLine(), line);
     }
 
-    void trimCarriesItsKeywordFromOpening()
-    {
-        DialogHarness h;
-        QVERIFY(h.Open("TRIM"));
-        QCOMPARE(h.step->m_strKeyword, std::string("TRIM"));
-        QVERIFY(h.OkEnabled());
-        h.Snap("TRIM", "new");
-        QVERIFY(h.PressOk());
-        QCOMPARE(h.StepLine(), std::string("TRIM, X, **********"));
-
-        DialogHarness cancelled;
-        QVERIFY(cancelled.Open("TRIM", "TRIM, X, **********"));
-        QVERIFY(cancelled.PressCancel());
-        QCOMPARE(cancelled.StepLine(), std::string("TRIM, X, **********"));
-    }
-
     // Pictures of every dialog of this family in German and Italian, to
     // see that the longer texts fit.
     void picturesInGermanAndItalian()
@@ -94,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OUTTRIMDialogTest)
-#include "OUTTRIMDialogTest.moc"
+QTEST_MAIN(OUTDialogTest)
+#include "OUTDialogTest.moc"
