@@ -7,6 +7,7 @@
 #include "RESPTestObject.h"
 #include "SignalLimitDialog.h"
 #include "SpeedRadios.h"
+#include "TemplateRows.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -20,71 +21,74 @@ constexpr int kPairs
 
 enum : int { kListGroup = 30060, kAddLabel, kLowerUnit, kUpperUnit, kOffsetUnit };
 
-constexpr auto kTemplate = join(
-    signalRows<false>(),
-    std::array<ControlSpec, 2>{kButtons[0], kButtons[2]},
-    terminalRows<4>({1439, 1440, 1441, 1442},
-                    {IDS_SIGNAL_INPUT_HIGH,
-                     IDS_SIGNAL_INPUT_LOW,
-                     IDS_SIGNAL_OUTPUT_HIGH,
-                     IDS_SIGNAL_OUTPUT_LOW}),
-    std::array<ControlSpec, 19>{{
-        {.id = kListGroup,
-         .kind = K::Group,
-         .textId = IDS_RESP_LIST,
-         .row = 2,
-         .column = 0,
-         .rowSpan = 4},
-        {.id = 1483,
-         .kind = K::List,
-         .group = kListGroup,
-         .row = 0,
-         .column = 0,
-         .rowSpan = 4,
-         .columnSpan = 2},
-        label(kAddLabel, IDS_RESP_ADD_FREQUENCY, kListGroup, 0, 2),
-        edit(1484, kListGroup, 0, 3),
-        radio(1086, IDS_DLG_UNIT_HZ, kListGroup, 0, 4, 0, 3),
-        radio(1087, IDS_DLG_UNIT_KHZ, kListGroup, 0, 5, 1),
-        radio(1088, IDS_DLG_UNIT_MHZ, kListGroup, 0, 6, 2),
-        {.id = 4,
-         .kind = K::Button,
-         .textId = IDS_RESP_ADD,
-         .group = kListGroup,
-         .row = 1,
-         .column = 3},
-        {.id = 1213,
-         .kind = K::Button,
-         .textId = IDS_RESP_DELETE,
-         .group = kListGroup,
-         .row = 2,
-         .column = 3},
-        {.id = kLimitGroup, .kind = K::Group, .textId = IDS_DLG_LIMITS, .row = 6, .column = 0},
-        label(1301, IDS_DLG_LOWER_LIMIT, kLimitGroup, 0, 0),
-        edit(1482, kLimitGroup, 0, 1),
-        label(kLowerUnit, IDS_SIGNAL_UNIT_DB, kLimitGroup, 0, 2),
-        label(1302, IDS_DLG_UPPER_LIMIT, kLimitGroup, 1, 0),
-        edit(1210, kLimitGroup, 1, 1),
-        label(kUpperUnit, IDS_SIGNAL_UNIT_DB, kLimitGroup, 1, 2),
-        {.id = 1416,
-         .kind = K::Check,
-         .textId = IDS_DLG_USER_OFFSET,
-         .group = kLimitGroup,
-         .row = 2},
-        edit(1529, kLimitGroup, 2, 1),
-        label(kOffsetUnit, IDS_SIGNAL_UNIT_DB, kLimitGroup, 2, 2),
-    }});
+constexpr auto kSharedRows = join(signalRows<false>(),
+                                  std::array<ControlSpec, 2>{kButtons[0], kButtons[2]},
+                                  terminalRows<4>({CRESPDialog::kInputHigh,
+                                                   CRESPDialog::kInputLow,
+                                                   CRESPDialog::kOutputHigh,
+                                                   CRESPDialog::kOutputLow},
+                                                  {IDS_SIGNAL_INPUT_HIGH,
+                                                   IDS_SIGNAL_INPUT_LOW,
+                                                   IDS_SIGNAL_OUTPUT_HIGH,
+                                                   IDS_SIGNAL_OUTPUT_LOW}));
 
-constexpr CCmTrDialog::PairIds kPairIds[] = {{1439, 1440}, {1441, 1442}};
+constexpr RadioSpec kAddRadios[] = {{CRESPDialog::kAddUnits, IDS_DLG_UNIT_HZ},
+                                    {CRESPDialog::kAddKilohertz, IDS_DLG_UNIT_KHZ},
+                                    {CRESPDialog::kAddMegahertz, IDS_DLG_UNIT_MHZ}};
+
+std::vector<ControlSpec> buildTemplate()
+{
+    using D = CRESPDialog;
+    TemplateRows rows(std::vector<ControlSpec>(kSharedRows.begin(), kSharedRows.end()));
+    rows.add({.id = kListGroup,
+              .kind = K::Group,
+              .textId = IDS_RESP_LIST,
+              .row = 2,
+              .column = 0,
+              .rowSpan = 4})
+        .add({.id = D::kList,
+              .kind = K::List,
+              .group = kListGroup,
+              .row = 0,
+              .column = 0,
+              .rowSpan = 4,
+              .columnSpan = 2})
+        .label(kListGroup, 0, 2, IDS_RESP_ADD_FREQUENCY, kAddLabel)
+        .add(edit(D::kAddEdit, kListGroup, 0, 3))
+        .radios(kListGroup, 0, 4, kAddRadios)
+        .add({.id = D::kAddButton,
+              .kind = K::Button,
+              .textId = IDS_RESP_ADD,
+              .group = kListGroup,
+              .row = 1,
+              .column = 3})
+        .add({.id = D::kDeleteButton,
+              .kind = K::Button,
+              .textId = IDS_RESP_DELETE,
+              .group = kListGroup,
+              .row = 2,
+              .column = 3})
+        .add({.id = kLimitGroup, .kind = K::Group, .textId = IDS_DLG_LIMITS, .row = 6})
+        .entry(kLimitGroup, 0, 1301, IDS_DLG_LOWER_LIMIT, D::kLowerEdit)
+        .label(kLimitGroup, 0, 2, IDS_SIGNAL_UNIT_DB, kLowerUnit)
+        .entry(kLimitGroup, 1, 1302, IDS_DLG_UPPER_LIMIT, D::kUpperEdit)
+        .label(kLimitGroup, 1, 2, IDS_SIGNAL_UNIT_DB, kUpperUnit)
+        .offset(kLimitGroup, 2, IDS_SIGNAL_UNIT_DB, kOffsetUnit);
+    return rows.take();
+}
+
+constexpr CCmTrDialog::PairIds kPairIds[] = {{CRESPDialog::kInputHigh, CRESPDialog::kInputLow},
+                                             {CRESPDialog::kOutputHigh, CRESPDialog::kOutputLow}};
 } // namespace
 
 DialogTemplate CRESPDialog::Template()
 {
-    return kTemplate;
+    static const std::vector<ControlSpec> table = buildTemplate();
+    return table;
 }
 
 CRESPDialog::CRESPDialog(QWidget *parent)
-    : CStepDialog(kTemplate, IDS_RESP_TITLE, kPairIds, {}, parent)
+    : CStepDialog(Template(), IDS_RESP_TITLE, kPairIds, {}, parent)
     , m_fields(*this, fields())
 {
     if (auto *add = control<QAbstractButton>(kAddButton))

@@ -20,7 +20,13 @@ class CRESPDialog : public CStepDialog<CCmTrDialog, CRESPTestObject>
 public:
     static constexpr int kList = 1483;
     static constexpr int kAddEdit = 1484;
-    static constexpr int kAddUnits = 1086;
+    static constexpr int kAddUnits = 1086; // Hz, kHz (1087), MHz (1088)
+    static constexpr int kAddKilohertz = 1087;
+    static constexpr int kAddMegahertz = 1088;
+    static constexpr int kInputHigh = 1439;
+    static constexpr int kInputLow = 1440;
+    static constexpr int kOutputHigh = 1441;
+    static constexpr int kOutputLow = 1442;
     static constexpr int kAddButton = 4;
     static constexpr int kDeleteButton = 1213;
     static constexpr int kLowerEdit = 1482;

@@ -7,6 +7,7 @@
 #include "KeywordTable.h"
 #include "SURGTestObject.h"
 #include "SignalLimitDialog.h"
+#include "TemplateRows.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
@@ -32,37 +33,11 @@ enum : int {
     kLoadUnit,
 };
 
-constexpr std::array<ControlSpec, 24> kRows = {{
-    {.id = 3, .kind = K::Logo, .textId = IDS_DLG_LOGO, .row = 0, .column = 0, .columnSpan = 2},
-    {.id = kSignalGroup, .kind = K::Group, .textId = IDS_DLG_SIGNAL, .row = 1, .column = 0},
-    label(kVoltageLabel, IDS_SURG_VOLTAGE, kSignalGroup, 0, 0),
-    edit(1054, kSignalGroup, 0, 1),
-    radio(1077, IDS_DLG_UNIT_V, kSignalGroup, 0, 2, 0, 2),
-    radio(1078, IDS_SURG_UNIT_KV, kSignalGroup, 0, 3, 1),
-    label(kImpulsesLabel, IDS_SURG_IMPULSES, kSignalGroup, 1, 0),
-    edit(1205, kSignalGroup, 1, 1),
-    label(kInductanceLabel, IDS_SURG_INDUCTANCE, kSignalGroup, 2, 0),
-    edit(1185, kSignalGroup, 2, 1),
-    radio(1186, IDS_DLG_UNIT_UH, kSignalGroup, 2, 2, 0, 3),
-    radio(1187, IDS_DLG_UNIT_MH, kSignalGroup, 2, 3, 1),
-    radio(1188, IDS_DLG_UNIT_H, kSignalGroup, 2, 4, 2),
-    {.id = 1402,
-     .kind = K::Check,
-     .textId = IDS_SURG_NO_INDUCTANCE,
-     .group = kSignalGroup,
-     .row = 3,
-     .column = 1},
-    {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 1},
-    kButtons[0],
-    kButtons[1],
-    kButtons[2],
-    label(kPairLabel1, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 0, 0),
-    combo(1023, kTerminalGroup, 0, 1),
-    label(kPairLabel1 + 1, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 1, 0),
-    combo(1024, kTerminalGroup, 1, 1),
-    label(kLoadLabel, IDS_SURG_LOAD_COMPENSATION, kLimitGroup, 7, 0),
-    edit(1055, kLimitGroup, 7, 1),
-}};
+constexpr RadioSpec kVoltageRadios[]
+    = {{CSURGDialog::kVoltageUnits, IDS_DLG_UNIT_V}, {CSURGDialog::kKilovolts, IDS_SURG_UNIT_KV}};
+constexpr RadioSpec kInductanceRadios[] = {{CSURGDialog::kInductanceUnits, IDS_DLG_UNIT_UH},
+                                           {CSURGDialog::kInductanceMillihenries, IDS_DLG_UNIT_MH},
+                                           {CSURGDialog::kInductanceHenries, IDS_DLG_UNIT_H}};
 
 constexpr UnitLimitIds kLimitIds
     = {.lowerLabel = 1337,
@@ -77,11 +52,36 @@ constexpr UnitLimitIds kLimitIds
        .nominalUnits = {1341, 1342, 1340},
        .unitTexts = {IDS_SURG_UNIT_MVS, IDS_SURG_UNIT_VS, IDS_SURG_UNIT_KVS}};
 
-constexpr auto kTemplate
-    = join(kRows,
-           unitLimitRows<false>(kLimitIds),
+constexpr auto kLimitRows
+    = join(unitLimitRows<false>(kLimitIds),
            offsetRow(6, kOffsetUnit, IDS_SURG_UNIT_MVS),
            std::array<ControlSpec, 1>{label(kLoadUnit, IDS_DLG_UNIT_MH, kLimitGroup, 7, 2)});
+
+std::vector<ControlSpec> buildTemplate()
+{
+    using D = CSURGDialog;
+    TemplateRows rows;
+    rows.add({.id = kSignalGroup, .kind = K::Group, .textId = IDS_DLG_SIGNAL, .row = 1})
+        .entry(kSignalGroup, 0, kVoltageLabel, IDS_SURG_VOLTAGE, D::kLevelEdit)
+        .radios(kSignalGroup, 0, 2, kVoltageRadios)
+        .entry(kSignalGroup, 1, kImpulsesLabel, IDS_SURG_IMPULSES, D::kImpulsesEdit)
+        .entry(kSignalGroup, 2, kInductanceLabel, IDS_SURG_INDUCTANCE, D::kInductanceEdit)
+        .radios(kSignalGroup, 2, 2, kInductanceRadios)
+        .add({.id = D::kNoInductance,
+              .kind = K::Check,
+              .textId = IDS_SURG_NO_INDUCTANCE,
+              .group = kSignalGroup,
+              .row = 3,
+              .column = 1})
+        .add({.id = D::kOk, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 1});
+    for (const ControlSpec &button : kButtons)
+        rows.add(button);
+    rows.entry(kTerminalGroup, 0, kPairLabel1, IDS_DLG_HIGH_TERMINAL, D::kHighCombo, K::Combo)
+        .entry(kTerminalGroup, 1, kPairLabel1 + 1, IDS_DLG_LOW_TERMINAL, D::kLowCombo, K::Combo)
+        .entry(kLimitGroup, 7, kLoadLabel, IDS_SURG_LOAD_COMPENSATION, D::kSecondValueEdit);
+    const std::vector<ControlSpec> own = rows.take();
+    return TemplateRows::Join({own, kLimitRows});
+}
 
 constexpr int kLowerControls[] = {1337, 1300, 1193, 1194, 1195};
 constexpr int kUpperControls[] = {1338, 1210, 1197, 1198, 1199};
@@ -104,11 +104,12 @@ CCmTrLmDialog::LimitLayout limitLayout()
 
 DialogTemplate CSURGDialog::Template()
 {
-    return kTemplate;
+    static const std::vector<ControlSpec> table = buildTemplate();
+    return table;
 }
 
 CSURGDialog::CSURGDialog(QWidget *parent)
-    : CStepDialog(kTemplate, IDS_SURG_TITLE, kPairIds, {}, limitLayout(), parent)
+    : CStepDialog(Template(), IDS_SURG_TITLE, kPairIds, {}, limitLayout(), parent)
     , m_fields(*this, fields())
 {
     WidenEntries(*this,
