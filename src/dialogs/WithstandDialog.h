@@ -133,6 +133,7 @@ class CWithstandDialog : public CStepDialog<CCmTrDialog, CWithstandTestObject>
 public:
     static constexpr int kVoltageEdit = 1054;
     static constexpr int kVoltageUnits = 1077; // V, kV (10771)
+    static constexpr int kKilovolts = 10771;
     static constexpr int kTimeEdit = 1118;
     static constexpr int kSecondTimeEdit = 1121;
     static constexpr int kCurrentEdit = 1210;

@@ -22,8 +22,8 @@ private slots:
         QVERIFY(h.Open("OUT", line));
         const bool on[] = {true, false, true, false, false, true};
         for (int i = 0; i < 6; ++i) {
-            QCOMPARE(h.IsChecked(1402 + 2 * i), on[i]);
-            QCOMPARE(h.IsChecked(1403 + 2 * i), !on[i]);
+            QCOMPARE(h.IsChecked(COUTDialog::OnRadio(i)), on[i]);
+            QCOMPARE(h.IsChecked(COUTDialog::OffRadio(i)), !on[i]);
         }
         QVERIFY(h.OkEnabled());
         h.Snap("OUT", "existing");
@@ -38,11 +38,11 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("OUT"));
         for (int i = 0; i < 6; ++i)
-            QVERIFY(h.IsChecked(1403 + 2 * i));
+            QVERIFY(h.IsChecked(COUTDialog::OffRadio(i)));
         QVERIFY(h.OkEnabled());
         h.Snap("OUT", "new");
-        h.Click(1404); // output 1 on
-        h.Click(1412); // output 5 on
+        h.Click(COUTDialog::OnRadio(1));
+        h.Click(COUTDialog::OnRadio(5));
         QVERIFY(h.PressOk());
         QCOMPARE(h.StepLine(), std::string("OUT, X, 22, **********"));
         const auto &out = static_cast<const COUTTestObject &>(*h.step);
@@ -56,8 +56,8 @@ private slots:
         const std::string line = "OUT, X, 3F, **********";
         DialogHarness h;
         QVERIFY(h.Open("OUT", line));
-        h.Click(1403);
-        h.Click(1413);
+        h.Click(COUTDialog::OffRadio(0));
+        h.Click(COUTDialog::OffRadio(5));
         QVERIFY(h.PressCancel());
         QCOMPARE(h.StepLine(), line);
     }
