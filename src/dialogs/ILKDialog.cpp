@@ -149,7 +149,6 @@ void CILKDialog::OnMeasure()
     TrialReading reading;
     if (!RunTrial(line, reading))
         return;
-    WriteScaledToEdit(
-        reading.value + OffsetValue() / kOffsetScale, kCurrentEdit, kCurrentUnits, 1e-6f);
+    m_fields.Write(kCurrentEdit, reading.value + OffsetValue() / kOffsetScale);
     SetFieldValid(kCurrentEdit, true);
 }

@@ -181,7 +181,6 @@ void CIRDialog::OnMeasure()
         value = std::min(value, kSmallTesterCap);
     else if (model == "KM4100" || model == "KM7100")
         value = std::min(value, kLargeTesterCap);
-    WriteScaledToEdit(
-        value + OffsetValue() / kOffsetScale, kResistanceEdit, kResistanceUnits, 1e6f);
+    m_fields.Write(kResistanceEdit, value + OffsetValue() / kOffsetScale);
     SetFieldValid(kResistanceEdit, true);
 }

@@ -84,7 +84,7 @@ std::vector<CFieldBinder::Field> CStressDialog::fields()
     using F = CFieldBinder;
     const int first = m_type.firstPair;
     // Only the external source's entries have unit radios; the power's
-    // range check is widened and stays by hand.
+    // range is widened (CheckWithin).
     return {m_type.externalSource
                 ? F::VoltageLevel(m_fVoltage, first)
                 : F::Plain(kLevelEdit, m_fVoltage, first, IDS_DLG_LEVEL_VOLTAGE_RANGE),
@@ -92,7 +92,7 @@ std::vector<CFieldBinder::Field> CStressDialog::fields()
                 ? F::Frequency(m_fFrequency, first + 1)
                 : F::Plain(kFrequencyEdit, m_fFrequency, first + 1, IDS_DLG_FREQUENCY_RANGE),
             F::Plain(kTimeEdit, m_fTime, first + 2, IDS_WS_SECOND_TIME_RANGE),
-            F::Plain(kPowerEdit, m_fPower, -1, 0)};
+            F::Plain(kPowerEdit, m_fPower, -1, IDS_DLG_POWER_RANGE)};
 }
 
 const TesterRange &CStressDialog::pair(int offset) const
@@ -150,7 +150,7 @@ bool CStressDialog::checkValues()
         return false;
     if (!CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]))
         return false;
-    return !CheckRange(m_fPower, power.min, power.max * 1.000001f, IDS_DLG_POWER_RANGE, kPowerEdit)
+    return m_fields.CheckWithin(kPowerEdit, m_fPower, power.min, power.max * 1.000001f)
            && m_fields.Check(kTimeEdit);
 }
 
