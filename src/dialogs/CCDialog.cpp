@@ -8,55 +8,23 @@
 #include "SignalTrial.h"
 #include "SpeedRadios.h"
 #include "StringIds.h"
+#include "TemplateRows.h"
 #include "TerminalListBlock.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
 
 namespace {
-using K = ControlKind;
-
-enum : int {
-    kSignalGroup = 30001,
-    kLimitGroup,
-};
-
 // The C stretch of the tester-range table: level, frequency, limits, user offset.
 constexpr int kFirstPair = CKeywordTable::Row("C").firstPair;
 
-constexpr ControlSpec kRows[] = {
-    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0},
-    {kSignalGroup, K::Group, IDS_DLG_SIGNAL, 0, 1, 0, 0, 0, 4},
-    {1416, K::Check, IDS_DLG_USER_OFFSET, kSignalGroup, 3, 0},
-    {1529, K::Edit, 0, kSignalGroup, 3, 1},
-    {1417, K::Label, IDS_UNIT_PF, kSignalGroup, 3, 2},
-    {kLimitGroup, K::Group, IDS_DLG_LIMITS, 0, 5, 0},
-    {1263, K::Radio, IDS_DLG_MODE_PERCENT, kLimitGroup, 0, 0, 4, 0, 1, 2},
-    {1260, K::Radio, IDS_DLG_MODE_LOWER_UPPER, kLimitGroup, 0, 2, 0, 1},
-    {1261, K::Radio, IDS_DLG_MODE_LOWER, kLimitGroup, 0, 3, 0, 2},
-    {1262, K::Radio, IDS_DLG_MODE_UPPER, kLimitGroup, 0, 4, 0, 3},
-    {1301, K::Label, IDS_DLG_LOWER_LIMIT, kLimitGroup, 1, 0},
-    {1300, K::Edit, 0, kLimitGroup, 1, 1},
-    {1319, K::Radio, IDS_UNIT_PF, kLimitGroup, 1, 2, 3, 0},
-    {1320, K::Radio, IDS_UNIT_NF, kLimitGroup, 1, 3, 0, 1},
-    {1321, K::Radio, IDS_UNIT_UF, kLimitGroup, 1, 4, 0, 2},
-    {1302, K::Label, IDS_DLG_UPPER_LIMIT, kLimitGroup, 2, 0},
-    {1210, K::Edit, 0, kLimitGroup, 2, 1},
-    {1322, K::Radio, IDS_UNIT_PF, kLimitGroup, 2, 2, 3, 0},
-    {1323, K::Radio, IDS_UNIT_NF, kLimitGroup, 2, 3, 0, 1},
-    {1324, K::Radio, IDS_UNIT_UF, kLimitGroup, 2, 4, 0, 2},
-    {1304, K::Label, IDS_DLG_NOMINAL, kLimitGroup, 3, 0},
-    {1303, K::Edit, 0, kLimitGroup, 3, 1},
-    {1313, K::Radio, IDS_UNIT_PF, kLimitGroup, 3, 2, 3, 0},
-    {1314, K::Radio, IDS_UNIT_NF, kLimitGroup, 3, 3, 0, 1},
-    {1315, K::Radio, IDS_UNIT_UF, kLimitGroup, 3, 4, 0, 2},
-    {1305, K::Label, IDS_DLG_MINUS, kLimitGroup, 4, 0},
-    {1211, K::Edit, 0, kLimitGroup, 4, 1},
-    {1316, K::Label, IDS_DLG_PERCENT, kLimitGroup, 4, 2},
-    {1307, K::Label, IDS_DLG_PLUS, kLimitGroup, 5, 0},
-    {1212, K::Edit, 0, kLimitGroup, 5, 1},
-    {1317, K::Label, IDS_DLG_PERCENT, kLimitGroup, 5, 2},
+constexpr RadioSpec kFarad[3][3] = {
+    {{1319, IDS_UNIT_PF}, {1320, IDS_UNIT_NF}, {1321, IDS_UNIT_UF}},
+    {{1322, IDS_UNIT_PF}, {1323, IDS_UNIT_NF}, {1324, IDS_UNIT_UF}},
+    {{1313, IDS_UNIT_PF}, {1314, IDS_UNIT_NF}, {1315, IDS_UNIT_UF}},
 };
+constexpr TemplateRows::LimitBlock kLimitRows
+    = {1301, 1302, 1304, 1305, 1316, 1307, 1317, kFarad[0], kFarad[1], kFarad[2]};
 
 constexpr int kLowerControls[] = {1301, 1300, 1319, 1321, 1320};
 constexpr int kUpperControls[] = {1302, 1210, 1322, 1324, 1323};
@@ -74,9 +42,14 @@ constexpr CCmTrLmDialog::LimitLayout kLayout = {.base = CCDialog::kLimitBase,
 
 std::vector<ControlSpec> buildTemplate()
 {
-    std::vector<ControlSpec> own(std::begin(kRows), std::end(kRows));
-    CSignalTrial::AppendRows(own, kSignalGroup, 0);
-    CSpeedRadios::AppendRows(own, kSignalGroup, 2);
+    TemplateRows rows(std::vector<ControlSpec>{});
+    const int signal = rows.logo().group(IDS_DLG_SIGNAL, 1, 0, 4);
+    rows.offset(signal, 3, IDS_UNIT_PF, CCDialog::kOffsetCompanion);
+    const int limits = rows.group(IDS_DLG_LIMITS, 5, 0);
+    rows.radiosWideFirst(limits, 0, 0, kLimitModes, 2).limitEntries(limits, kLimitRows, 1);
+    std::vector<ControlSpec> own = rows.take();
+    CSignalTrial::AppendRows(own, signal, 0);
+    CSpeedRadios::AppendRows(own, signal, 2);
     return CTerminalListBlock::Template(own, 6, true);
 }
 } // namespace

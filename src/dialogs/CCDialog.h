@@ -19,6 +19,7 @@ public:
     static constexpr int kLowerUnits = 1319;   // pF, nF (1320), uF (1321)
     static constexpr int kUpperUnits = 1322;   // pF, nF (1323), uF (1324)
     static constexpr int kNominalUnits = 1313; // pF, nF (1314), uF (1315)
+    static constexpr int kNominalNanofarads = 1314;
     static constexpr float kLimitBase = 1e-12f;
 
     explicit CCDialog(QWidget *parent = nullptr);

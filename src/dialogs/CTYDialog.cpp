@@ -4,37 +4,34 @@
 #include "Document.h"
 #include "KeywordTable.h"
 #include "StringIds.h"
+#include "TemplateRows.h"
 
 namespace {
-using K = ControlKind;
-
-enum : int {
-    kGroup = 30001,
-    kThresholdLabel,
-};
-
 // The CTY stretch of the tester-range table: the threshold.
 constexpr int kThresholdPair = CKeywordTable::Row("CTY").firstPair;
 
-constexpr ControlSpec kTemplate[] = {
-    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0},
-    {kGroup, K::Group, IDS_WS_TEST, 0, 1, 0, 0, 0, 3},
-    {kThresholdLabel, K::Label, IDS_CTY_THRESHOLD, kGroup, 0, 0},
-    {1210, K::Edit, 0, kGroup, 0, 1},
-    {1044, K::Radio, IDS_UNIT_KOHM, kGroup, 0, 2, 2, 0},
-    {10441, K::Radio, IDS_UNIT_MOHM, kGroup, 0, 3, 0, 1},
-    {1, K::Button, IDS_BUTTON_OK, 0, 1, 1},
-    {2, K::Button, IDS_BUTTON_CANCEL, 0, 2, 1},
-};
+constexpr RadioSpec kThresholdRadios[] = {{CCTYDialog::kThresholdUnits, IDS_UNIT_KOHM},
+                                          {CCTYDialog::kThresholdMegohms, IDS_UNIT_MOHM}};
+
+std::vector<ControlSpec> buildTemplate()
+{
+    TemplateRows rows(std::vector<ControlSpec>{});
+    const int g = rows.logo().group(IDS_WS_TEST, 1, 0, 3);
+    rows.entry(g, 0, 0, IDS_CTY_THRESHOLD, CCTYDialog::kThresholdEdit)
+        .radios(g, 0, 2, kThresholdRadios)
+        .buttons(1, 1, false);
+    return rows.take();
+}
 } // namespace
 
 DialogTemplate CCTYDialog::Template()
 {
-    return kTemplate;
+    static const std::vector<ControlSpec> table = buildTemplate();
+    return table;
 }
 
 CCTYDialog::CCTYDialog(QWidget *parent)
-    : CStepDialog(kTemplate, IDS_TITLE_CTY, parent)
+    : CStepDialog(Template(), IDS_TITLE_CTY, parent)
     , m_fields(*this,
                {CFieldBinder::Scaled(kThresholdEdit,
                                      m_fThreshold,

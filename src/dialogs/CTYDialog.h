@@ -15,6 +15,7 @@ class CCTYDialog : public CStepDialog<CTesselCommonDialog, CCTYTestObject>
 public:
     static constexpr int kThresholdEdit = 1210;
     static constexpr int kThresholdUnits = 1044; // kOhm, MOhm (10441)
+    static constexpr int kThresholdMegohms = 10441;
 
     explicit CCTYDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();

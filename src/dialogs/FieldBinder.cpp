@@ -96,16 +96,8 @@ bool CFieldBinder::isCurrent(const Field &field) const
 bool CFieldBinder::Read() const
 {
     for (const Field &field : m_fields) {
-        float number = 0.0f;
-        if (!m_dialog.ReadNumber(field.edit, number))
+        if (!readField(field))
             return false;
-        const bool current = isCurrent(field);
-        if (field.drive)
-            *field.drive = current == (field.otherDrive == 'C') ? 'C' : 'V';
-        *field.value = current ? number / 1000.0f
-                               : number
-                                     * CTesselCommonDialog::ScaleByUnit(
-                                         field.base, m_dialog.UnitIndex(field.units));
     }
     return true;
 }
@@ -127,17 +119,7 @@ bool CFieldBinder::Check(int edit) const
 
 bool CFieldBinder::CheckValue(int edit, double value) const
 {
-    const Field *field = find(edit);
-    if (!field || field->pair < 0)
-        return true;
-    const bool current = isCurrent(*field);
-    const TesterRange &range = m_dialog.TesterPair(current ? field->currentPair : field->pair);
-    return !m_dialog.CheckRange(value,
-                                range.min,
-                                range.max,
-                                current ? otherMessage(*field) : field->message,
-                                field->edit,
-                                field->unit);
+    return CheckValueAt(edit, value, edit);
 }
 
 std::string CFieldBinder::Text(int edit) const
@@ -197,4 +179,61 @@ std::vector<int> CFieldBinder::Controls() const
             ids.push_back(field.units);
     }
     return ids;
+}
+
+bool CFieldBinder::readField(const Field &field) const
+{
+    float number = 0.0f;
+    if (!m_dialog.ReadNumber(field.edit, number))
+        return false;
+    const bool current = isCurrent(field);
+    if (field.drive)
+        *field.drive = current == (field.otherDrive == 'C') ? 'C' : 'V';
+    *field.value
+        = current
+              ? number / 1000.0f
+              : number
+                    * CTesselCommonDialog::ScaleByUnit(field.base, m_dialog.UnitIndex(field.units));
+    return true;
+}
+
+bool CFieldBinder::Read(std::initializer_list<int> edits) const
+{
+    for (int edit : edits) {
+        const Field *field = find(edit);
+        if (field && !readField(*field))
+            return false;
+    }
+    return true;
+}
+
+bool CFieldBinder::checkRange(const Field &field, double value, float lo, float hi, int focus) const
+{
+    return !m_dialog.CheckRange(
+        value, lo, hi, isCurrent(field) ? otherMessage(field) : field.message, focus, field.unit);
+}
+
+bool CFieldBinder::CheckValueAt(int edit, double value, int focus) const
+{
+    const Field *field = find(edit);
+    if (!field || field->pair < 0)
+        return true;
+    const TesterRange &range
+        = m_dialog.TesterPair(isCurrent(*field) ? field->currentPair : field->pair);
+    return checkRange(*field, value, range.min, range.max, focus);
+}
+
+bool CFieldBinder::CheckWithin(int edit, double value, float lo, float hi) const
+{
+    const Field *field = find(edit);
+    return !field || checkRange(*field, value, lo, hi, edit);
+}
+
+bool CFieldBinder::ReadEntry(int edit, int units, float base, float &value) const
+{
+    float number = 0.0f;
+    if (!m_dialog.ReadNumber(edit, number))
+        return false;
+    value = number * CTesselCommonDialog::ScaleByUnit(base, m_dialog.UnitIndex(units));
+    return true;
 }

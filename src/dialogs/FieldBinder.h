@@ -94,12 +94,29 @@ public:
     // dialog's template must have).
     std::vector<int> Controls() const;
 
+    // Read of only the fields of `edits`, in that order (a dialog that
+    // reads an entry of its own between them).
+    bool Read(std::initializer_list<int> edits) const;
+    // The range check of the field of `edit` (its message, unit and focus)
+    // against `lo`..`hi` in place of its pair: a bound that depends on
+    // another entry, or a range widened.
+    bool CheckWithin(int edit, double value, float lo, float hi) const;
+    // The range check of the field of `edit` for a value entered elsewhere
+    // (an entry of a list), the focus on `focus`.
+    bool CheckValueAt(int edit, double value, int focus) const;
+    // The number of an entry that is no field (an entry to add to a list)
+    // on the unit radios from `units`, the first counting in `base`; false
+    // after "Enter a number.".
+    bool ReadEntry(int edit, int units, float base, float &value) const;
+
 private:
     const Field *find(int edit) const;
     void write(const Field &field, float value, char drive) const;
     bool isCurrent(const Field &field) const;
     // The range message of the kind on the radio `currentIndex`.
     static int otherMessage(const Field &field);
+    bool readField(const Field &field) const;
+    bool checkRange(const Field &field, double value, float lo, float hi, int focus) const;
     CTesselCommonDialog &m_dialog;
     std::vector<Field> m_fields;
 };

@@ -7,6 +7,7 @@
 #include "KeywordTable.h"
 #include "SpeedRadios.h"
 #include "StringIds.h"
+#include "TemplateRows.h"
 #include "TerminalListBlock.h"
 #include "TrialLine.h"
 #include "TrialRunner.h"
@@ -14,43 +15,27 @@
 #include <QAbstractButton>
 
 namespace {
-using K = ControlKind;
-
-enum : int {
-    kTestGroup = 30001,
-    kVoltageLabel,
-    kVoltageUnit,
-    kFrequencyLabel,
-    kFrequencyUnit,
-    kCurrentLabel,
-};
 
 // The ILK stretch of the tester-range table: voltage, frequency, current, user offset.
 constexpr int kFirstPair = CKeywordTable::Row("ILK").firstPair;
 
-constexpr ControlSpec kRows[] = {
-    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0},
-    {kTestGroup, K::Group, IDS_WS_TEST, 0, 1, 0, 0, 0, 4},
-    {kVoltageLabel, K::Label, IDS_WS_TEST_VOLTAGE, kTestGroup, 0, 0},
-    {1054, K::Edit, 0, kTestGroup, 0, 1},
-    {kVoltageUnit, K::Label, IDS_DLG_UNIT_V, kTestGroup, 0, 2},
-    {kFrequencyLabel, K::Label, IDS_DLG_FREQUENCY, kTestGroup, 1, 0},
-    {1082, K::Edit, 0, kTestGroup, 1, 1},
-    {kFrequencyUnit, K::Label, IDS_DLG_UNIT_HZ, kTestGroup, 1, 2},
-    {kCurrentLabel, K::Label, IDS_WS_MAX_CURRENT, kTestGroup, 3, 0},
-    {1210, K::Edit, 0, kTestGroup, 3, 1},
-    {1149, K::Radio, IDS_UNIT_UA, kTestGroup, 3, 2, 2, 0},
-    {11491, K::Radio, IDS_DLG_UNIT_MA, kTestGroup, 3, 3, 0, 1},
-    {1416, K::Check, IDS_DLG_USER_OFFSET, kTestGroup, 4, 0},
-    {1529, K::Edit, 0, kTestGroup, 4, 1},
-    {1417, K::Label, IDS_UNIT_UA, kTestGroup, 4, 2},
-};
+constexpr RadioSpec kCurrentRadios[]
+    = {{CILKDialog::kCurrentUnits, IDS_UNIT_UA}, {CILKDialog::kCurrentMilliamps, IDS_DLG_UNIT_MA}};
 
 std::vector<ControlSpec> buildTemplate()
 {
-    std::vector<ControlSpec> own(std::begin(kRows), std::end(kRows));
-    CSpeedRadios::AppendRows(own, kTestGroup, 2);
-    return CTerminalListBlock::Template(own, 5, true);
+    using D = CILKDialog;
+    TemplateRows rows(std::vector<ControlSpec>{});
+    const int g = rows.logo().group(IDS_WS_TEST, 1, 0, 4);
+    rows.entry(g, 0, 0, IDS_WS_TEST_VOLTAGE, D::kVoltageEdit)
+        .label(g, 0, 2, IDS_DLG_UNIT_V)
+        .entry(g, 1, 0, IDS_DLG_FREQUENCY, D::kFrequencyEdit)
+        .label(g, 1, 2, IDS_DLG_UNIT_HZ)
+        .entry(g, 3, 0, IDS_WS_MAX_CURRENT, D::kCurrentEdit)
+        .radios(g, 3, 2, kCurrentRadios)
+        .offset(g, 4, IDS_UNIT_UA, D::kOffsetCompanion)
+        .speed(g, 2, CSpeedRadios::kLabel);
+    return CTerminalListBlock::Template(rows.take(), 5, true);
 }
 } // namespace
 
@@ -164,7 +149,6 @@ void CILKDialog::OnMeasure()
     TrialReading reading;
     if (!RunTrial(line, reading))
         return;
-    WriteScaledToEdit(
-        reading.value + OffsetValue() / kOffsetScale, kCurrentEdit, kCurrentUnits, 1e-6f);
+    m_fields.Write(kCurrentEdit, reading.value + OffsetValue() / kOffsetScale);
     SetFieldValid(kCurrentEdit, true);
 }

@@ -17,7 +17,8 @@ class CILKDialog : public CStepDialog<CCmTrDialog, CILKTestObject>
 public:
     static constexpr int kVoltageEdit = 1054;
     static constexpr int kCurrentEdit = 1210;
-    static constexpr int kCurrentUnits = 1149;  // uA, mA (11491)
+    static constexpr int kCurrentUnits = 1149; // uA, mA (11491)
+    static constexpr int kCurrentMilliamps = 11491;
     static constexpr float kOffsetScale = 1e6f; // the offset edit shows uA
 
     explicit CILKDialog(QWidget *parent = nullptr);

@@ -8,6 +8,7 @@
 #include "LanguagePack.h"
 #include "SpeedRadios.h"
 #include "StringIds.h"
+#include "TemplateRows.h"
 #include "TerminalListBlock.h"
 #include "TrialLine.h"
 #include "TrialRunner.h"
@@ -15,13 +16,6 @@
 #include <QAbstractButton>
 
 namespace {
-using K = ControlKind;
-
-enum : int {
-    kTestGroup = 30001,
-    kVoltageLabel,
-    kResistanceLabel,
-};
 
 // The IR stretch of the tester-range table: voltage, resistance, user offset.
 constexpr int kFirstPair = CKeywordTable::Row("IR").firstPair;
@@ -31,27 +25,21 @@ constexpr float kSmallTesterResistance = 1.000001e10f;
 constexpr float kSmallTesterCap = 1e10f;
 constexpr float kLargeTesterCap = 1e11f;
 
-constexpr ControlSpec kRows[] = {
-    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0},
-    {kTestGroup, K::Group, IDS_WS_TEST, 0, 1, 0, 0, 0, 4},
-    {kVoltageLabel, K::Label, IDS_WS_TEST_VOLTAGE, kTestGroup, 0, 0},
-    {1054, K::Edit, 0, kTestGroup, 0, 1},
-    {1077, K::Radio, IDS_DLG_UNIT_V, kTestGroup, 0, 2, 2, 0},
-    {10771, K::Radio, IDS_UNIT_KV, kTestGroup, 0, 3, 0, 1},
-    {kResistanceLabel, K::Label, IDS_IR_MIN_RESISTANCE, kTestGroup, 2, 0},
-    {1300, K::Edit, 0, kTestGroup, 2, 1},
-    {1078, K::Radio, IDS_UNIT_MOHM, kTestGroup, 2, 2, 2, 0},
-    {10781, K::Radio, IDS_UNIT_GOHM, kTestGroup, 2, 3, 0, 1},
-    {1416, K::Check, IDS_DLG_USER_OFFSET, kTestGroup, 3, 0},
-    {1529, K::Edit, 0, kTestGroup, 3, 1},
-    {1417, K::Label, IDS_UNIT_MOHM, kTestGroup, 3, 2},
-};
+constexpr RadioSpec kResistanceRadios[] = {{CIRDialog::kResistanceUnits, IDS_UNIT_MOHM},
+                                           {CIRDialog::kResistanceGigohms, IDS_UNIT_GOHM}};
 
 std::vector<ControlSpec> buildTemplate()
 {
-    std::vector<ControlSpec> own(std::begin(kRows), std::end(kRows));
-    CSpeedRadios::AppendRows(own, kTestGroup, 1);
-    return CTerminalListBlock::Template(own, 5, true);
+    using D = CIRDialog;
+    TemplateRows rows(std::vector<ControlSpec>{});
+    const int g = rows.logo().group(IDS_WS_TEST, 1, 0, 4);
+    rows.entry(g, 0, 0, IDS_WS_TEST_VOLTAGE, D::kVoltageEdit)
+        .radios(g, 0, 2, kKilovoltUnits)
+        .entry(g, 2, 0, IDS_IR_MIN_RESISTANCE, D::kResistanceEdit)
+        .radios(g, 2, 2, kResistanceRadios)
+        .offset(g, 3, IDS_UNIT_MOHM, D::kOffsetCompanion)
+        .speed(g, 1, CSpeedRadios::kLabel);
+    return CTerminalListBlock::Template(rows.take(), 5, true);
 }
 
 std::string ohmUnit()
@@ -193,7 +181,6 @@ void CIRDialog::OnMeasure()
         value = std::min(value, kSmallTesterCap);
     else if (model == "KM4100" || model == "KM7100")
         value = std::min(value, kLargeTesterCap);
-    WriteScaledToEdit(
-        value + OffsetValue() / kOffsetScale, kResistanceEdit, kResistanceUnits, 1e6f);
+    m_fields.Write(kResistanceEdit, value + OffsetValue() / kOffsetScale);
     SetFieldValid(kResistanceEdit, true);
 }

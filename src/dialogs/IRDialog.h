@@ -20,7 +20,9 @@ public:
     static constexpr int kVoltageUnits = 1077; // V, kV (10771)
     static constexpr int kResistanceEdit = 1300;
     static constexpr int kResistanceUnits = 1078; // MOhm, GOhm (10781)
-    static constexpr float kOffsetScale = 1e-6f;  // the offset edit shows MOhm
+    static constexpr int kResistanceGigohms = 10781;
+    static constexpr int kKilovolts = 10771;
+    static constexpr float kOffsetScale = 1e-6f; // the offset edit shows MOhm
 
     explicit CIRDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();

@@ -13,6 +13,9 @@ class COUTDialog : public CStepDialog<CTestDialog, COUTTestObject>
 public:
     // The first radio (on) of output i is kFirstRadio + 2 i; the second is off.
     static constexpr int kFirstRadio = 1402;
+    // The on and off radios of output `output` (0 to 5).
+    static constexpr int OnRadio(int output) { return kFirstRadio + 2 * output; }
+    static constexpr int OffRadio(int output) { return kFirstRadio + 2 * output + 1; }
 
     explicit COUTDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();

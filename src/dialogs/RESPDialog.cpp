@@ -7,6 +7,7 @@
 #include "RESPTestObject.h"
 #include "SignalLimitDialog.h"
 #include "SpeedRadios.h"
+#include "TemplateRows.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -20,76 +21,76 @@ constexpr int kPairs
 
 enum : int { kListGroup = 30060, kAddLabel, kLowerUnit, kUpperUnit, kOffsetUnit };
 
-constexpr auto kTemplate = join(
-    signalRows<false>(),
-    std::array<ControlSpec, 2>{kButtons[0], kButtons[2]},
-    terminalRows<4>({1439, 1440, 1441, 1442},
-                    {IDS_SIGNAL_INPUT_HIGH,
-                     IDS_SIGNAL_INPUT_LOW,
-                     IDS_SIGNAL_OUTPUT_HIGH,
-                     IDS_SIGNAL_OUTPUT_LOW}),
-    std::array<ControlSpec, 19>{{
-        {.id = kListGroup,
-         .kind = K::Group,
-         .textId = IDS_RESP_LIST,
-         .row = 2,
-         .column = 0,
-         .rowSpan = 4},
-        {.id = 1483,
-         .kind = K::List,
-         .group = kListGroup,
-         .row = 0,
-         .column = 0,
-         .rowSpan = 4,
-         .columnSpan = 2},
-        label(kAddLabel, IDS_RESP_ADD_FREQUENCY, kListGroup, 0, 2),
-        edit(1484, kListGroup, 0, 3),
-        radio(1086, IDS_DLG_UNIT_HZ, kListGroup, 0, 4, 0, 3),
-        radio(1087, IDS_DLG_UNIT_KHZ, kListGroup, 0, 5, 1),
-        radio(1088, IDS_DLG_UNIT_MHZ, kListGroup, 0, 6, 2),
-        {.id = 4,
-         .kind = K::Button,
-         .textId = IDS_RESP_ADD,
-         .group = kListGroup,
-         .row = 1,
-         .column = 3},
-        {.id = 1213,
-         .kind = K::Button,
-         .textId = IDS_RESP_DELETE,
-         .group = kListGroup,
-         .row = 2,
-         .column = 3},
-        {.id = kLimitGroup, .kind = K::Group, .textId = IDS_DLG_LIMITS, .row = 6, .column = 0},
-        label(1301, IDS_DLG_LOWER_LIMIT, kLimitGroup, 0, 0),
-        edit(1482, kLimitGroup, 0, 1),
-        label(kLowerUnit, IDS_SIGNAL_UNIT_DB, kLimitGroup, 0, 2),
-        label(1302, IDS_DLG_UPPER_LIMIT, kLimitGroup, 1, 0),
-        edit(1210, kLimitGroup, 1, 1),
-        label(kUpperUnit, IDS_SIGNAL_UNIT_DB, kLimitGroup, 1, 2),
-        {.id = 1416,
-         .kind = K::Check,
-         .textId = IDS_DLG_USER_OFFSET,
-         .group = kLimitGroup,
-         .row = 2},
-        edit(1529, kLimitGroup, 2, 1),
-        label(kOffsetUnit, IDS_SIGNAL_UNIT_DB, kLimitGroup, 2, 2),
-    }});
+constexpr auto kSharedRows = join(signalRows<false>(),
+                                  std::array<ControlSpec, 2>{kButtons[0], kButtons[2]},
+                                  terminalRows<4>({CRESPDialog::kInputHigh,
+                                                   CRESPDialog::kInputLow,
+                                                   CRESPDialog::kOutputHigh,
+                                                   CRESPDialog::kOutputLow},
+                                                  {IDS_SIGNAL_INPUT_HIGH,
+                                                   IDS_SIGNAL_INPUT_LOW,
+                                                   IDS_SIGNAL_OUTPUT_HIGH,
+                                                   IDS_SIGNAL_OUTPUT_LOW}));
 
-constexpr CCmTrDialog::PairIds kPairIds[] = {{1439, 1440}, {1441, 1442}};
+constexpr RadioSpec kAddRadios[] = {{CRESPDialog::kAddUnits, IDS_DLG_UNIT_HZ},
+                                    {CRESPDialog::kAddKilohertz, IDS_DLG_UNIT_KHZ},
+                                    {CRESPDialog::kAddMegahertz, IDS_DLG_UNIT_MHZ}};
+
+std::vector<ControlSpec> buildTemplate()
+{
+    using D = CRESPDialog;
+    TemplateRows rows(std::vector<ControlSpec>(kSharedRows.begin(), kSharedRows.end()));
+    rows.add({.id = kListGroup,
+              .kind = K::Group,
+              .textId = IDS_RESP_LIST,
+              .row = 2,
+              .column = 0,
+              .rowSpan = 4})
+        .add({.id = D::kList,
+              .kind = K::List,
+              .group = kListGroup,
+              .row = 0,
+              .column = 0,
+              .rowSpan = 4,
+              .columnSpan = 2})
+        .label(kListGroup, 0, 2, IDS_RESP_ADD_FREQUENCY, kAddLabel)
+        .add(edit(D::kAddEdit, kListGroup, 0, 3))
+        .radios(kListGroup, 0, 4, kAddRadios)
+        .add({.id = D::kAddButton,
+              .kind = K::Button,
+              .textId = IDS_RESP_ADD,
+              .group = kListGroup,
+              .row = 1,
+              .column = 3})
+        .add({.id = D::kDeleteButton,
+              .kind = K::Button,
+              .textId = IDS_RESP_DELETE,
+              .group = kListGroup,
+              .row = 2,
+              .column = 3})
+        .add({.id = kLimitGroup, .kind = K::Group, .textId = IDS_DLG_LIMITS, .row = 6})
+        .entry(kLimitGroup, 0, 1301, IDS_DLG_LOWER_LIMIT, D::kLowerEdit)
+        .label(kLimitGroup, 0, 2, IDS_SIGNAL_UNIT_DB, kLowerUnit)
+        .entry(kLimitGroup, 1, 1302, IDS_DLG_UPPER_LIMIT, D::kUpperEdit)
+        .label(kLimitGroup, 1, 2, IDS_SIGNAL_UNIT_DB, kUpperUnit)
+        .offset(kLimitGroup, 2, IDS_SIGNAL_UNIT_DB, kOffsetUnit);
+    return rows.take();
+}
+
+constexpr CCmTrDialog::PairIds kPairIds[] = {{CRESPDialog::kInputHigh, CRESPDialog::kInputLow},
+                                             {CRESPDialog::kOutputHigh, CRESPDialog::kOutputLow}};
 } // namespace
 
 DialogTemplate CRESPDialog::Template()
 {
-    return kTemplate;
+    static const std::vector<ControlSpec> table = buildTemplate();
+    return table;
 }
 
 CRESPDialog::CRESPDialog(QWidget *parent)
-    : CStepDialog(kTemplate, IDS_RESP_TITLE, kPairIds, {}, parent)
+    : CStepDialog(Template(), IDS_RESP_TITLE, kPairIds, {}, parent)
+    , m_fields(*this, fields())
 {
-    BindNumeric(kLevelEdit, false);
-    BindNumeric(kFrequencyEdit, false);
-    BindNumeric(kLowerEdit, true);
-    BindNumeric(kUpperEdit, true);
     if (auto *add = control<QAbstractButton>(kAddButton))
         connect(add, &QAbstractButton::clicked, this, [this] { OnAddFrequency(); });
     if (auto *remove = control<QAbstractButton>(kDeleteButton))
@@ -103,6 +104,19 @@ CRESPDialog::CRESPDialog(QWidget *parent)
             OnDeleteFrequency();
         });
     }
+}
+
+std::vector<CFieldBinder::Field> CRESPDialog::fields()
+{
+    using F = CFieldBinder;
+    F::Field level = F::VoltageLevel(m_fLevel, kPairs);
+    level.newUnit = 1;
+    F::Field frequency = F::Frequency(m_fFrequency, kPairs + 1);
+    frequency.newUnit = 0;
+    F::Field lower = F::Plain(kLowerEdit, m_fLower, kPairs + 2, IDS_SIGNAL_DB_RANGE);
+    F::Field upper = F::Plain(kUpperEdit, m_fUpper, kPairs + 2, IDS_SIGNAL_DB_RANGE);
+    lower.allowNegative = upper.allowNegative = true;
+    return {level, frequency, lower, upper};
 }
 
 const TesterRange &CRESPDialog::pair(int offset) const
@@ -156,23 +170,10 @@ void CRESPDialog::loadFromStep()
 
 void CRESPDialog::toControls()
 {
-    const bool existing = !IsNewStep();
-    if (existing) {
-        WriteScaledToEdit(m_fLevel, kLevelEdit, kVoltageUnits, 1e-3f);
-        WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
-    } else {
-        WriteNumber(kLevelEdit, 0.0f);
-        WriteNumber(kFrequencyEdit, 0.0f);
-        setRadioValue(kVoltageUnits, 1);
-        setRadioValue(kFrequencyUnits, 0);
-    }
+    m_fields.Show(!IsNewStep());
     setRadioValue(kSpeedShort, m_nSpeed);
     setRadioValue(kAddUnits, 0);
     WriteNumber(kAddEdit, 0.0f);
-    WriteNumber(kLowerEdit, m_fLower);
-    WriteNumber(kUpperEdit, m_fUpper);
-    for (int id : {kLevelEdit, kFrequencyEdit, kLowerEdit, kUpperEdit})
-        SetFieldValid(id, existing);
     if (QListWidget *box = list()) {
         box->clear();
         for (const std::string &entry : m_loadedEntries)
@@ -193,16 +194,14 @@ void CRESPDialog::OnAddFrequency()
     if (!box || !entry || !IsNumericText(entry->text().toStdString(), false))
         return;
     const int count = box->count();
-    float mantissa = 0.0f;
-    if (!ReadNumber(kAddEdit, mantissa))
+    float frequency = 0.0f;
+    if (!m_fields.ReadEntry(kAddEdit, kAddUnits, 1.0f, frequency))
         return;
     if (count >= kMaxEntries) {
         ShowError(IDS_RESP_LIST_FULL);
         return;
     }
-    const float frequency = mantissa * ScaleByUnit(1.0f, UnitIndex(kAddUnits));
-    const TesterRange &range = pair(1);
-    if (CheckRange(frequency, range.min, range.max, IDS_DLG_FREQUENCY_RANGE, kAddEdit))
+    if (!m_fields.CheckValueAt(kFrequencyEdit, frequency, kAddEdit))
         return;
     for (int i = 0; i < count; ++i) {
         if (GetListFrequency(i) == frequency) {
@@ -251,27 +250,19 @@ bool CRESPDialog::fromControls()
     if (auto *entry = control<QLineEdit>(kAddEdit);
         entry && !IsNumericText(entry->text().toStdString(), false))
         entry->setText(QStringLiteral("0"));
-    float level = 0.0f;
-    float frequency = 0.0f;
     float added = 0.0f;
-    if (!ReadNumber(kLevelEdit, level) || !ReadNumber(kFrequencyEdit, frequency)
-        || !ReadNumber(kAddEdit, added) || !ReadNumber(kLowerEdit, m_fLower)
-        || !ReadNumber(kUpperEdit, m_fUpper) || !SaveOffset())
+    if (!m_fields.Read({kLevelEdit, kFrequencyEdit})
+        || !m_fields.ReadEntry(kAddEdit, kAddUnits, 1.0f, added)
+        || !m_fields.Read({kLowerEdit, kUpperEdit}) || !SaveOffset())
         return false;
-    m_fLevel = level * ScaleByUnit(1e-3f, UnitIndex(kVoltageUnits));
-    m_fFrequency = frequency * ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
     m_nSpeed = UnitIndex(kSpeedShort);
     return true;
 }
 
 bool CRESPDialog::checkValues()
 {
-    const TesterRange &level = pair(0);
-    const TesterRange &frequency = pair(1);
-    const TesterRange &limits = pair(2);
     const TesterRange &offset = pair(3);
-    if (CheckRange(m_fLower, limits.min, limits.max, IDS_SIGNAL_DB_RANGE, kLowerEdit)
-        || CheckRange(m_fUpper, limits.min, limits.max, IDS_SIGNAL_DB_RANGE, kUpperEdit))
+    if (!m_fields.Check({kLowerEdit, kUpperEdit}))
         return false;
     if (m_fLower > m_fUpper) {
         ShowError(IDS_SIGNAL_DB_ORDER, kLowerEdit);
@@ -279,18 +270,12 @@ bool CRESPDialog::checkValues()
             lower->selectAll();
         return false;
     }
-    if (CheckRange(m_fLevel, level.min, level.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, kLevelEdit)
-        || CheckRange(
-            m_fFrequency, frequency.min, frequency.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit)
+    if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
         || CheckOffset(OffsetValue(), offset.min, offset.max, "dB"))
         return false;
     const int count = list() ? list()->count() : 0;
     for (int i = 0; i < count; ++i) {
-        if (CheckRange(GetListFrequency(i),
-                       frequency.min,
-                       frequency.max,
-                       IDS_DLG_FREQUENCY_RANGE,
-                       kAddEdit))
+        if (!m_fields.CheckValueAt(kFrequencyEdit, GetListFrequency(i), kAddEdit))
             return false;
     }
     return CheckTwoPairsCommon(

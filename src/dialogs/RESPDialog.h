@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmTrDialog.h"
+#include "FieldBinder.h"
 #include "RESPTestObject.h"
 #include "StepDialog.h"
 #include "StringIds.h"
@@ -19,7 +20,13 @@ class CRESPDialog : public CStepDialog<CCmTrDialog, CRESPTestObject>
 public:
     static constexpr int kList = 1483;
     static constexpr int kAddEdit = 1484;
-    static constexpr int kAddUnits = 1086;
+    static constexpr int kAddUnits = 1086; // Hz, kHz (1087), MHz (1088)
+    static constexpr int kAddKilohertz = 1087;
+    static constexpr int kAddMegahertz = 1088;
+    static constexpr int kInputHigh = 1439;
+    static constexpr int kInputLow = 1440;
+    static constexpr int kOutputHigh = 1441;
+    static constexpr int kOutputLow = 1442;
     static constexpr int kAddButton = 4;
     static constexpr int kDeleteButton = 1213;
     static constexpr int kLowerEdit = 1482;
@@ -48,11 +55,14 @@ protected:
 private:
     const TesterRange &pair(int offset) const;
     QListWidget *list() const;
+    std::vector<CFieldBinder::Field> fields();
 
     float m_fLevel = 0.0f;
     float m_fFrequency = 0.0f;
     float m_fLower = 0.0f;
     float m_fUpper = 0.0f;
+    // Level, frequency and the two limits in dB.
+    CFieldBinder m_fields;
     int m_nSpeed = 1;
     bool m_bListFilled = false;
     CStringArray m_loadedEntries;

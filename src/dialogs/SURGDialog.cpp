@@ -7,6 +7,7 @@
 #include "KeywordTable.h"
 #include "SURGTestObject.h"
 #include "SignalLimitDialog.h"
+#include "TemplateRows.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
@@ -32,37 +33,11 @@ enum : int {
     kLoadUnit,
 };
 
-constexpr std::array<ControlSpec, 24> kRows = {{
-    {.id = 3, .kind = K::Logo, .textId = IDS_DLG_LOGO, .row = 0, .column = 0, .columnSpan = 2},
-    {.id = kSignalGroup, .kind = K::Group, .textId = IDS_DLG_SIGNAL, .row = 1, .column = 0},
-    label(kVoltageLabel, IDS_SURG_VOLTAGE, kSignalGroup, 0, 0),
-    edit(1054, kSignalGroup, 0, 1),
-    radio(1077, IDS_DLG_UNIT_V, kSignalGroup, 0, 2, 0, 2),
-    radio(1078, IDS_SURG_UNIT_KV, kSignalGroup, 0, 3, 1),
-    label(kImpulsesLabel, IDS_SURG_IMPULSES, kSignalGroup, 1, 0),
-    edit(1205, kSignalGroup, 1, 1),
-    label(kInductanceLabel, IDS_SURG_INDUCTANCE, kSignalGroup, 2, 0),
-    edit(1185, kSignalGroup, 2, 1),
-    radio(1186, IDS_DLG_UNIT_UH, kSignalGroup, 2, 2, 0, 3),
-    radio(1187, IDS_DLG_UNIT_MH, kSignalGroup, 2, 3, 1),
-    radio(1188, IDS_DLG_UNIT_H, kSignalGroup, 2, 4, 2),
-    {.id = 1402,
-     .kind = K::Check,
-     .textId = IDS_SURG_NO_INDUCTANCE,
-     .group = kSignalGroup,
-     .row = 3,
-     .column = 1},
-    {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 1},
-    kButtons[0],
-    kButtons[1],
-    kButtons[2],
-    label(kPairLabel1, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 0, 0),
-    combo(1023, kTerminalGroup, 0, 1),
-    label(kPairLabel1 + 1, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 1, 0),
-    combo(1024, kTerminalGroup, 1, 1),
-    label(kLoadLabel, IDS_SURG_LOAD_COMPENSATION, kLimitGroup, 7, 0),
-    edit(1055, kLimitGroup, 7, 1),
-}};
+constexpr RadioSpec kVoltageRadios[]
+    = {{CSURGDialog::kVoltageUnits, IDS_DLG_UNIT_V}, {CSURGDialog::kKilovolts, IDS_SURG_UNIT_KV}};
+constexpr RadioSpec kInductanceRadios[] = {{CSURGDialog::kInductanceUnits, IDS_DLG_UNIT_UH},
+                                           {CSURGDialog::kInductanceMillihenries, IDS_DLG_UNIT_MH},
+                                           {CSURGDialog::kInductanceHenries, IDS_DLG_UNIT_H}};
 
 constexpr UnitLimitIds kLimitIds
     = {.lowerLabel = 1337,
@@ -77,11 +52,36 @@ constexpr UnitLimitIds kLimitIds
        .nominalUnits = {1341, 1342, 1340},
        .unitTexts = {IDS_SURG_UNIT_MVS, IDS_SURG_UNIT_VS, IDS_SURG_UNIT_KVS}};
 
-constexpr auto kTemplate
-    = join(kRows,
-           unitLimitRows<false>(kLimitIds),
+constexpr auto kLimitRows
+    = join(unitLimitRows<false>(kLimitIds),
            offsetRow(6, kOffsetUnit, IDS_SURG_UNIT_MVS),
            std::array<ControlSpec, 1>{label(kLoadUnit, IDS_DLG_UNIT_MH, kLimitGroup, 7, 2)});
+
+std::vector<ControlSpec> buildTemplate()
+{
+    using D = CSURGDialog;
+    TemplateRows rows;
+    rows.add({.id = kSignalGroup, .kind = K::Group, .textId = IDS_DLG_SIGNAL, .row = 1})
+        .entry(kSignalGroup, 0, kVoltageLabel, IDS_SURG_VOLTAGE, D::kLevelEdit)
+        .radios(kSignalGroup, 0, 2, kVoltageRadios)
+        .entry(kSignalGroup, 1, kImpulsesLabel, IDS_SURG_IMPULSES, D::kImpulsesEdit)
+        .entry(kSignalGroup, 2, kInductanceLabel, IDS_SURG_INDUCTANCE, D::kInductanceEdit)
+        .radios(kSignalGroup, 2, 2, kInductanceRadios)
+        .add({.id = D::kNoInductance,
+              .kind = K::Check,
+              .textId = IDS_SURG_NO_INDUCTANCE,
+              .group = kSignalGroup,
+              .row = 3,
+              .column = 1})
+        .add({.id = D::kOk, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 1});
+    for (const ControlSpec &button : kButtons)
+        rows.add(button);
+    rows.entry(kTerminalGroup, 0, kPairLabel1, IDS_DLG_HIGH_TERMINAL, D::kHighCombo, K::Combo)
+        .entry(kTerminalGroup, 1, kPairLabel1 + 1, IDS_DLG_LOW_TERMINAL, D::kLowCombo, K::Combo)
+        .entry(kLimitGroup, 7, kLoadLabel, IDS_SURG_LOAD_COMPENSATION, D::kSecondValueEdit);
+    const std::vector<ControlSpec> own = rows.take();
+    return TemplateRows::Join({own, kLimitRows});
+}
 
 constexpr int kLowerControls[] = {1337, 1300, 1193, 1194, 1195};
 constexpr int kUpperControls[] = {1338, 1210, 1197, 1198, 1199};
@@ -104,15 +104,14 @@ CCmTrLmDialog::LimitLayout limitLayout()
 
 DialogTemplate CSURGDialog::Template()
 {
-    return kTemplate;
+    static const std::vector<ControlSpec> table = buildTemplate();
+    return table;
 }
 
 CSURGDialog::CSURGDialog(QWidget *parent)
-    : CStepDialog(kTemplate, IDS_SURG_TITLE, kPairIds, {}, limitLayout(), parent)
+    : CStepDialog(Template(), IDS_SURG_TITLE, kPairIds, {}, limitLayout(), parent)
+    , m_fields(*this, fields())
 {
-    BindNumeric(kLevelEdit, false);
-    BindNumeric(kImpulsesEdit, false);
-    BindNumeric(kInductanceEdit, false);
     WidenEntries(*this,
                  {kLowerEdit,
                   kUpperEdit,
@@ -126,6 +125,23 @@ CSURGDialog::CSURGDialog(QWidget *parent)
             if (auto *edit = control<QLineEdit>(kInductanceEdit))
                 edit->setText(QStringLiteral("0"));
         });
+}
+
+std::vector<CFieldBinder::Field> CSURGDialog::fields()
+{
+    using F = CFieldBinder;
+    F::Field inductance = F::Scaled(kInductanceEdit,
+                                    m_fInductance,
+                                    kInductanceUnits,
+                                    1e-6f,
+                                    kPairs + 2,
+                                    IDS_DLG_INDUCTANCE_RANGE);
+    // No inductance is an answer too.
+    inductance.validWhenNew = true;
+    return {
+        F::Scaled(kLevelEdit, m_fVoltage, kVoltageUnits, 1.0f, kPairs, IDS_DLG_LEVEL_VOLTAGE_RANGE),
+        F::Plain(kImpulsesEdit, m_fImpulses, kPairs + 1, IDS_SURG_IMPULSES_RANGE),
+        inductance};
 }
 
 const TesterRange &CSURGDialog::pair(int offset) const
@@ -156,12 +172,7 @@ void CSURGDialog::loadFromStep()
 void CSURGDialog::toControls()
 {
     const bool existing = !IsNewStep();
-    WriteScaledToEdit(m_fVoltage, kLevelEdit, kVoltageUnits, 1.0f);
-    WriteNumber(kImpulsesEdit, m_fImpulses);
-    WriteScaledToEdit(m_fInductance, kInductanceEdit, kInductanceUnits, 1e-6f);
-    SetFieldValid(kLevelEdit, existing);
-    SetFieldValid(kImpulsesEdit, existing);
-    SetFieldValid(kInductanceEdit, true);
+    m_fields.Show(existing);
     if (existing)
         LoadLimits(step(), "PVG");
     else
@@ -188,43 +199,29 @@ void CSURGDialog::finishOpen()
 
 bool CSURGDialog::fromControls()
 {
-    float voltage = 0.0f;
-    float impulses = 0.0f;
-    float inductance = 0.0f;
-    if (!ReadNumber(kLevelEdit, voltage) || !ReadNumber(kImpulsesEdit, impulses))
+    if (!m_fields.Read({kLevelEdit, kImpulsesEdit}))
         return false;
-    if (impulses != std::trunc(impulses)) {
+    if (m_fImpulses != std::trunc(m_fImpulses)) {
         ShowError(IDS_SURG_WHOLE_NUMBER, kImpulsesEdit);
         return false;
     }
-    if (!ReadNumber(kInductanceEdit, inductance) || !SaveOffset() || !SaveSecondValue()
+    if (!m_fields.Read({kInductanceEdit}) || !SaveOffset() || !SaveSecondValue()
         || !ReadLimits(m_limits))
         return false;
-    m_fVoltage = voltage * ScaleByUnit(1.0f, UnitIndex(kVoltageUnits));
-    m_fImpulses = impulses;
-    m_fInductance
-        = noInductance() ? 0.0f : inductance * ScaleByUnit(1e-6f, UnitIndex(kInductanceUnits));
+    if (noInductance())
+        m_fInductance = 0.0f;
     return true;
 }
 
 bool CSURGDialog::CheckSurgeRanges(float voltage, float impulses, float inductance)
 {
     const TesterRange &voltages = pair(0);
-    const TesterRange &counts = pair(1);
-    const TesterRange &inductances = pair(2);
     const bool none = noInductance();
     const float highest = none ? voltages.max : HighestVoltage(voltages.max, inductance);
-    bool passed
-        = !CheckRange(voltage, voltages.min, highest, IDS_DLG_LEVEL_VOLTAGE_RANGE, kLevelEdit);
-    passed = !CheckRange(impulses, counts.min, counts.max, IDS_SURG_IMPULSES_RANGE, kImpulsesEdit)
-             && passed;
+    bool passed = m_fields.CheckWithin(kLevelEdit, voltage, voltages.min, highest);
+    passed = m_fields.CheckValue(kImpulsesEdit, impulses) && passed;
     if (!none)
-        passed = !CheckRange(inductance,
-                             inductances.min,
-                             inductances.max,
-                             IDS_DLG_INDUCTANCE_RANGE,
-                             kInductanceEdit)
-                 && passed;
+        passed = m_fields.CheckValue(kInductanceEdit, inductance) && passed;
     return passed;
 }
 
@@ -273,8 +270,8 @@ void CSURGDialog::OnMeasure()
     const int lo = GetTerminalNumber(kLowCombo);
     if (lo == 0 || !CheckSURGTerminals(m_strPairFirst[0], m_strPairSecond[0]))
         return;
-    const std::string voltage = ReadScaledEdit(kLevelEdit, kVoltageUnits, 1.0f);
-    const std::string impulses = ReadScaledEdit(kImpulsesEdit, -1, 1.0f);
+    const std::string voltage = m_fields.Text(kLevelEdit);
+    const std::string impulses = m_fields.Text(kImpulsesEdit);
     if (voltage.front() == '0' || impulses.front() == '0') {
         ShowError(IDS_SURG_SIGNAL_NEEDED);
         return;
@@ -282,36 +279,21 @@ void CSURGDialog::OnMeasure()
     const bool none = noInductance();
     std::string inductance = "0";
     if (!none) {
-        inductance = ReadScaledEdit(kInductanceEdit, kInductanceUnits, 1e-6f);
+        inductance = m_fields.Text(kInductanceEdit);
         // A zero inductance is left to the instrument to determine.
         if (inductance.front() == '0')
             inductance = "*";
     }
-    const TesterRange &voltages = pair(0);
-    const TesterRange &counts = pair(1);
     const TesterRange &inductances = pair(2);
     const TesterRange &offset = pair(4);
     const TesterRange &load = pair(5);
-    if (CheckRange(CEngNumber(voltage).GetValue(),
-                   voltages.min,
-                   voltages.max,
-                   IDS_DLG_LEVEL_VOLTAGE_RANGE,
-                   kLevelEdit)
-        || CheckRange(CEngNumber(impulses).GetValue(),
-                      counts.min,
-                      counts.max,
-                      IDS_SURG_IMPULSES_RANGE,
-                      kImpulsesEdit)
-        || !SaveOffset() || CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "Vs")
-        || !SaveSecondValue()
+    if (!m_fields.CheckValue(kLevelEdit, CEngNumber(voltage).GetValue())
+        || !m_fields.CheckValue(kImpulsesEdit, CEngNumber(impulses).GetValue()) || !SaveOffset()
+        || CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "Vs") || !SaveSecondValue()
         || CheckSecondValue(GetSecondValue() * 0.001f, load.min, load.max, "H"))
         return;
     if (!none && inductance != "*"
-        && CheckRange(CEngNumber(inductance).GetValue(),
-                      inductances.min,
-                      inductances.max,
-                      IDS_DLG_INDUCTANCE_RANGE,
-                      kInductanceEdit))
+        && !m_fields.CheckValue(kInductanceEdit, CEngNumber(inductance).GetValue()))
         return;
     const std::string line = clocale::format(
         "SURG,%s,%s,%s,%d,%d", voltage.c_str(), impulses.c_str(), inductance.c_str(), hi, lo);
@@ -320,10 +302,7 @@ void CSURGDialog::OnMeasure()
         return;
     if (inductance == "*") {
         // The instrument reports the inductance it found as its first condition.
-        WriteScaledToEdit(Clamp(m_fCondVoltage, inductances.min, inductances.max),
-                          kInductanceEdit,
-                          kInductanceUnits,
-                          1e-6f);
+        m_fields.Write(kInductanceEdit, Clamp(m_fCondVoltage, inductances.min, inductances.max));
     }
     ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + OffsetValue() * 0.001f));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmTrLmDialog.h"
+#include "FieldBinder.h"
 #include "SURGTestObject.h"
 #include "StepDialog.h"
 #include "StringIds.h"
@@ -15,13 +16,17 @@ class CSURGDialog : public CStepDialog<CCmTrLmDialog, CSURGTestObject>
     Q_OBJECT
 
 public:
-    static constexpr int kVoltageUnits = 1077; // V, kV
+    static constexpr int kVoltageUnits = 1077; // V, kV (1078)
+    static constexpr int kKilovolts = 1078;
     static constexpr int kImpulsesEdit = 1205;
     static constexpr int kInductanceEdit = 1185;
-    static constexpr int kInductanceUnits = 1186; // uH, mH, H
+    static constexpr int kInductanceUnits = 1186; // uH, mH (1187), H (1188)
+    static constexpr int kInductanceMillihenries = 1187;
+    static constexpr int kInductanceHenries = 1188;
     static constexpr int kNoInductance = 1402;
     static constexpr int kLowerUnits = 1193; // mVs, Vs, kVs
-    static constexpr int kUpperUnits = 1197;
+    static constexpr int kUpperUnits = 1197; // mVs, Vs, kVs (1199)
+    static constexpr int kUpperKilovoltSeconds = 1199;
     static constexpr int kNominalUnits = 1341;
 
     explicit CSURGDialog(QWidget *parent = nullptr);
@@ -48,9 +53,12 @@ protected:
 private:
     const TesterRange &pair(int offset) const;
     bool noInductance() const;
+    std::vector<CFieldBinder::Field> fields();
 
     float m_fVoltage = 0.0f;
     float m_fInductance = 0.0f;
     float m_fImpulses = 0.0f;
+    // Voltage, impulses and inductance.
+    CFieldBinder m_fields;
     CLimitModes::Values m_limits;
 };

@@ -25,30 +25,25 @@ enum : int {
 
 constexpr int kPairPower = 3;
 
-constexpr ControlSpec kCommonRows[] = {
-    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0, 0, 0, 1, 2},
-    {kValuesGroup, K::Group, IDS_DLG_SIGNAL, 0, 1, 0, 0, 0, 3, 1},
-    {kVoltageLabel, K::Label, IDS_DLG_LEVEL, kValuesGroup, 0, 0},
-    {1054, K::Edit, 0, kValuesGroup, 0, 1},
-    {kFrequencyLabel, K::Label, IDS_DLG_FREQUENCY, kValuesGroup, 1, 0},
-    {1082, K::Edit, 0, kValuesGroup, 1, 1},
-    {kTimeLabel, K::Label, IDS_DLG_TIME, kValuesGroup, 2, 0},
-    {1121, K::Edit, 0, kValuesGroup, 2, 1},
-    {kTimeUnit, K::Label, IDS_DLG_UNIT_S, kValuesGroup, 2, 2},
-    {kPowerLabel, K::Label, IDS_DLG_MAX_POWER, kValuesGroup, 3, 0},
-    {1210, K::Edit, 0, kValuesGroup, 3, 1},
-    {kPowerUnit, K::Label, IDS_DLG_UNIT_W, kValuesGroup, 3, 2},
-    {1416, K::Check, IDS_DLG_USER_OFFSET, kValuesGroup, 4, 0},
-    {1529, K::Edit, 0, kValuesGroup, 4, 1},
-    {1417, K::Label, IDS_DLG_UNIT_W, kValuesGroup, 4, 2},
-    {kTerminalGroup, K::Group, IDS_DLG_TERMINALS, 0, 1, 1},
-    {kHighLabel, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 0, 0},
-    {1023, K::Combo, 0, kTerminalGroup, 0, 1},
-    {kLowLabel, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 1, 0},
-    {1024, K::Combo, 0, kTerminalGroup, 1, 1},
-    {1, K::Button, IDS_BUTTON_OK, 0, 2, 1},
-    {2, K::Button, IDS_BUTTON_CANCEL, 0, 3, 1},
-};
+std::vector<ControlSpec> commonRows()
+{
+    using D = CStressDialog;
+    TemplateRows rows(std::vector<ControlSpec>{});
+    rows.logo(2).add({kValuesGroup, K::Group, IDS_DLG_SIGNAL, 0, 1, 0, 0, 0, 3, 1});
+    const int g = kValuesGroup;
+    rows.entry(g, 0, kVoltageLabel, IDS_DLG_LEVEL, D::kLevelEdit)
+        .entry(g, 1, kFrequencyLabel, IDS_DLG_FREQUENCY, D::kFrequencyEdit)
+        .entry(g, 2, kTimeLabel, IDS_DLG_TIME, D::kTimeEdit)
+        .label(g, 2, 2, IDS_DLG_UNIT_S, kTimeUnit)
+        .entry(g, 3, kPowerLabel, IDS_DLG_MAX_POWER, D::kPowerEdit)
+        .label(g, 3, 2, IDS_DLG_UNIT_W, kPowerUnit)
+        .offset(g, 4, IDS_DLG_UNIT_W, D::kOffsetCompanion)
+        .add({kTerminalGroup, K::Group, IDS_DLG_TERMINALS, 0, 1, 1})
+        .entry(kTerminalGroup, 0, kHighLabel, IDS_DLG_HIGH_TERMINAL, D::kHighCombo, K::Combo)
+        .entry(kTerminalGroup, 1, kLowLabel, IDS_DLG_LOW_TERMINAL, D::kLowCombo, K::Combo)
+        .buttons(2, 1, false);
+    return rows.take();
+}
 
 // Template 293 (STRW): plain volts and hertz.
 constexpr ControlSpec kSTRWUnits[] = {
@@ -70,8 +65,9 @@ constexpr CCmTrDialog::PairIds kPairs[] = {{1023, 1024}};
 
 DialogTemplate CStressDialog::Template(const StressDialogType &type)
 {
-    static const std::vector<ControlSpec> own = TemplateRows::Join({kCommonRows, kSTRWUnits});
-    static const std::vector<ControlSpec> external = TemplateRows::Join({kCommonRows, kSTRXUnits});
+    static const std::vector<ControlSpec> common = commonRows();
+    static const std::vector<ControlSpec> own = TemplateRows::Join({common, kSTRWUnits});
+    static const std::vector<ControlSpec> external = TemplateRows::Join({common, kSTRXUnits});
     if (type.externalSource)
         return external;
     return own;
@@ -88,7 +84,7 @@ std::vector<CFieldBinder::Field> CStressDialog::fields()
     using F = CFieldBinder;
     const int first = m_type.firstPair;
     // Only the external source's entries have unit radios; the power's
-    // range check is widened and stays by hand.
+    // range is widened (CheckWithin).
     return {m_type.externalSource
                 ? F::VoltageLevel(m_fVoltage, first)
                 : F::Plain(kLevelEdit, m_fVoltage, first, IDS_DLG_LEVEL_VOLTAGE_RANGE),
@@ -96,7 +92,7 @@ std::vector<CFieldBinder::Field> CStressDialog::fields()
                 ? F::Frequency(m_fFrequency, first + 1)
                 : F::Plain(kFrequencyEdit, m_fFrequency, first + 1, IDS_DLG_FREQUENCY_RANGE),
             F::Plain(kTimeEdit, m_fTime, first + 2, IDS_WS_SECOND_TIME_RANGE),
-            F::Plain(kPowerEdit, m_fPower, -1, 0)};
+            F::Plain(kPowerEdit, m_fPower, -1, IDS_DLG_POWER_RANGE)};
 }
 
 const TesterRange &CStressDialog::pair(int offset) const
@@ -154,7 +150,7 @@ bool CStressDialog::checkValues()
         return false;
     if (!CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]))
         return false;
-    return !CheckRange(m_fPower, power.min, power.max * 1.000001f, IDS_DLG_POWER_RANGE, kPowerEdit)
+    return m_fields.CheckWithin(kPowerEdit, m_fPower, power.min, power.max * 1.000001f)
            && m_fields.Check(kTimeEdit);
 }
 

@@ -219,6 +219,50 @@ TemplateRows &TemplateRows::limits(int group,
                                                {1262, IDS_DLG_MODE_UPPER}};
         radios(group, row++, 0, kModes, 2);
     }
+    limitEntries(group, block, row);
+    row += block.nominalLabel ? 5 : 4;
+    if (offsetUnitText)
+        return offset(group, row, offsetUnitText);
+    add({.id = 1416, .kind = K::Check, .textId = IDS_DLG_USER_OFFSET, .group = group, .row = row});
+    return add({.id = 1529, .kind = K::Edit, .group = group, .row = row, .column = 1});
+}
+
+TemplateRows &TemplateRows::buttons(int row, int column, bool measure)
+{
+    add({.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = row, .column = column});
+    add({.id = 2,
+         .kind = K::Button,
+         .textId = IDS_BUTTON_CANCEL,
+         .row = row + 1,
+         .column = column});
+    if (measure)
+        add({.id = 1006,
+             .kind = K::Button,
+             .textId = IDS_DLG_MEASURE,
+             .row = row + 2,
+             .column = column});
+    return *this;
+}
+
+TemplateRows &TemplateRows::logo(int columnSpan)
+{
+    return add({.id = 3,
+                .kind = K::Logo,
+                .textId = IDS_DLG_LOGO,
+                .row = 0,
+                .column = 0,
+                .columnSpan = columnSpan});
+}
+
+TemplateRows &TemplateRows::offset(int group, int row, int unitText, int unitId)
+{
+    add({.id = 1416, .kind = K::Check, .textId = IDS_DLG_USER_OFFSET, .group = group, .row = row});
+    add({.id = 1529, .kind = K::Edit, .group = group, .row = row, .column = 1});
+    return label(group, row, 2, unitText, unitId);
+}
+
+TemplateRows &TemplateRows::limitEntries(int group, const LimitBlock &block, int row)
+{
     auto limit = [&](int labelId, int textId, int editId, std::span<const RadioSpec> units) {
         entry(group, row, labelId, textId, editId).radios(group, row, 2, units);
         ++row;
@@ -238,28 +282,18 @@ TemplateRows &TemplateRows::limits(int group,
     ++row;
     entry(group, row, block.plusLabel, IDS_DLG_PLUS, 1212)
         .label(group, row, 2, IDS_DLG_PERCENT, block.plusPercent);
-    ++row;
-    add({.id = 1416, .kind = K::Check, .textId = IDS_DLG_USER_OFFSET, .group = group, .row = row});
-    add({.id = 1529, .kind = K::Edit, .group = group, .row = row, .column = 1});
-    if (offsetUnitText)
-        label(group, row, 2, offsetUnitText);
     return *this;
 }
 
-TemplateRows &TemplateRows::buttons(int row, int column, bool measure)
+TemplateRows &TemplateRows::radiosWideFirst(
+    int group, int row, int column, std::span<const RadioSpec> run, int firstSpan)
 {
-    add({.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = row, .column = column});
-    add({.id = 2,
-         .kind = K::Button,
-         .textId = IDS_BUTTON_CANCEL,
-         .row = row + 1,
-         .column = column});
-    if (measure)
-        add({.id = 1006,
-             .kind = K::Button,
-             .textId = IDS_DLG_MEASURE,
-             .row = row + 2,
-             .column = column});
+    const size_t first = m_rows.size();
+    radios(group, row, column + firstSpan - 1, run);
+    if (first < m_rows.size()) {
+        m_rows[first].column = column;
+        m_rows[first].columnSpan = firstSpan;
+    }
     return *this;
 }
 

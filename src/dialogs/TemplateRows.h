@@ -115,6 +115,20 @@ public:
 
     std::vector<ControlSpec> take() { return std::move(m_rows); }
 
+    // The logo over `columnSpan` columns, for tables begun without one.
+    TemplateRows &logo(int columnSpan = 1);
+    // The user offset in `row`: check box 1416, edit 1529 and the label of
+    // its unit (`unitId` 0: one of our own).
+    TemplateRows &offset(int group, int row, int unitText, int unitId = 0);
+    // The entries of a limit block from `row` down without mode radios or
+    // offset: lower 1300, upper 1210, nominal 1303 (when it has a label),
+    // minus 1211 and plus 1212.
+    TemplateRows &limitEntries(int group, const LimitBlock &block, int row);
+    // A run of radios whose first spans `firstSpan` columns from `column`,
+    // the others one column each right of it.
+    TemplateRows &radiosWideFirst(
+        int group, int row, int column, std::span<const RadioSpec> run, int firstSpan);
+
     // Fixed tables one after the other, for the variants of a dialog that
     // write their rows out and share some of them. No logo is added: the
     // parts carry their own.
@@ -133,6 +147,11 @@ inline constexpr RadioSpec kCurrentLevelUnits[]
     = {{1175, IDS_DLG_UNIT_UA}, {1178, IDS_DLG_UNIT_MA}, {1177, IDS_DLG_UNIT_MV}};
 inline constexpr RadioSpec kFrequencyUnits[]
     = {{1083, IDS_DLG_UNIT_HZ}, {1084, IDS_DLG_UNIT_KHZ}, {1085, IDS_DLG_UNIT_MHZ}};
+inline constexpr RadioSpec kLimitModes[] = {{1263, IDS_DLG_MODE_PERCENT},
+                                            {1260, IDS_DLG_MODE_LOWER_UPPER},
+                                            {1261, IDS_DLG_MODE_LOWER},
+                                            {1262, IDS_DLG_MODE_UPPER}};
+inline constexpr RadioSpec kKilovoltUnits[] = {{1077, IDS_DLG_UNIT_V}, {10771, IDS_UNIT_KV}};
 inline constexpr RadioSpec kSpeeds[]
     = {{1031, IDS_DLG_SPEED_SHORT}, {1032, IDS_DLG_SPEED_MEDIUM}, {1035, IDS_DLG_SPEED_LONG}};
 

@@ -88,9 +88,7 @@ CWithstandDialog::CWithstandDialog(const WithstandDialogType &type, QWidget *par
     : CStepDialog(Template(type), type.titleId, {}, CTerminalListBlock::Lists(), parent)
     , m_type(type)
     , m_fields(*this, fields())
-{
-    BindNumeric(kCurrentEdit, false);
-}
+{}
 
 std::vector<CFieldBinder::Field> CWithstandDialog::fields()
 {
@@ -108,6 +106,8 @@ std::vector<CFieldBinder::Field> CWithstandDialog::fields()
     if (m_type.secondTime)
         fields.push_back(F::Plain(
             kSecondTimeEdit, m_fSecondTime, m_type.secondTimePair, IDS_WS_SECOND_TIME_RANGE));
+    // In the edit's unit; its range is in amperes and checked with check('C').
+    fields.push_back(F::Plain(kCurrentEdit, m_fCurrent, -1, IDS_DLG_LEVEL_CURRENT_RANGE));
     return fields;
 }
 
@@ -127,8 +127,6 @@ void CWithstandDialog::toControls()
 {
     const bool existing = !IsNewStep();
     m_fields.Show(existing);
-    WriteNumber(kCurrentEdit, m_fCurrent);
-    SetFieldValid(kCurrentEdit, existing);
     InitOffsetFromTest(m_type.offsetScale, step());
     if (!existing && m_type.keywordOnOpen)
         step().m_strKeyword = m_type.keyword;
@@ -136,7 +134,7 @@ void CWithstandDialog::toControls()
 
 bool CWithstandDialog::fromControls()
 {
-    return m_fields.Read() && ReadNumber(kCurrentEdit, m_fCurrent) && SaveOffset();
+    return m_fields.Read() && SaveOffset();
 }
 
 bool CWithstandDialog::check(char item)
@@ -153,11 +151,7 @@ bool CWithstandDialog::check(char item)
     case 'C': {
         const TesterRange &r = TesterPair(m_type.currentPair);
         const float max = m_type.widenCurrent ? r.max * 1.000001f : r.max;
-        return !CheckRange(m_fCurrent / m_type.currentScale,
-                           r.min,
-                           max,
-                           IDS_DLG_LEVEL_CURRENT_RANGE,
-                           kCurrentEdit);
+        return m_fields.CheckWithin(kCurrentEdit, m_fCurrent / m_type.currentScale, r.min, max);
     }
     case 'O': {
         const TesterRange &r = TesterPair(m_type.offsetPair);
@@ -210,11 +204,15 @@ void CWithstandDialog::OnMeasure()
         return;
     if (!CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1]))
         return;
-    // The values in line order.
-    const std::vector<CFieldBinder::Field> &fields = m_fields.Fields();
+    // The values in line order: every field but the current.
+    std::vector<int> edits;
+    for (const CFieldBinder::Field &field : m_fields.Fields()) {
+        if (field.edit != kCurrentEdit)
+            edits.push_back(field.edit);
+    }
     std::vector<std::string> texts;
-    for (const CFieldBinder::Field &field : fields)
-        texts.push_back(m_fields.Text(field.edit));
+    for (int edit : edits)
+        texts.push_back(m_fields.Text(edit));
     for (const std::string &text : texts) {
         // Zero and unreadable entries both read as "0"; the instrument
         // chooses none of these values.
@@ -223,8 +221,8 @@ void CWithstandDialog::OnMeasure()
             return;
         }
     }
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (!m_fields.CheckValue(fields[i].edit, CEngNumber(texts[i]).GetValue()))
+    for (size_t i = 0; i < edits.size(); ++i) {
+        if (!m_fields.CheckValue(edits[i], CEngNumber(texts[i]).GetValue()))
             return;
     }
     if (!SaveOffset())
@@ -240,9 +238,9 @@ void CWithstandDialog::OnMeasure()
     TrialReading reading;
     if (!RunTrial(line, reading))
         return;
-    WriteScaledToEdit(reading.value + OffsetValue() / m_type.offsetScale,
-                      kCurrentEdit,
-                      -1,
-                      1.0f / m_type.currentScale);
+    // Shown as a value counted in 1 / currentScale amperes.
+    m_fields.Write(kCurrentEdit,
+                   (reading.value + OffsetValue() / m_type.offsetScale)
+                       / (1.0f / m_type.currentScale));
     SetFieldValid(kCurrentEdit, true);
 }

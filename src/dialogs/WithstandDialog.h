@@ -44,102 +44,84 @@ struct WithstandDialogType
     const char *checks;
 };
 
-inline constexpr WithstandDialogType kACRTDialog = {
-    "ACRT",
-    IDS_TITLE_ACRT,
-    CWithstandTestObject::Member(&CACRTTestObject::m_fVoltage),
-    CWithstandTestObject::Member(&CACRTTestObject::m_fFrequency),
-    CWithstandTestObject::Member(&CACRTTestObject::m_fTime),
-    nullptr,
-    CWithstandTestObject::Member(&CACRTTestObject::m_fCurrentLimit),
-    1000.0f,
-    IDS_DLG_UNIT_MA,
-    1.0f,
-    "V",
-    IDS_DLG_UNIT_V,
-    true,
-    false,
-    CKeywordTable::Pair("ACRT", 0),
-    CKeywordTable::Pair("ACRT", 1),
-    CKeywordTable::Pair("ACRT", 2),
-    -1,
-    CKeywordTable::Pair("ACRT", 3),
-    CKeywordTable::Pair("ACRT", 4),
-    true,
-    "VFOLCT",
-};
-inline constexpr WithstandDialogType kDCRTDialog = {
-    "DCRT",
-    IDS_TITLE_DCRT,
-    CWithstandTestObject::Member(&CDCRTTestObject::m_fVoltage),
-    nullptr,
-    CWithstandTestObject::Member(&CDCRTTestObject::m_fTime),
-    nullptr,
-    CWithstandTestObject::Member(&CDCRTTestObject::m_fCurrentLimit),
-    1e6f,
-    IDS_UNIT_UA,
-    1.0f,
-    "V",
-    IDS_DLG_UNIT_V,
-    false,
-    false,
-    CKeywordTable::Pair("DCRT", 0),
-    -1,
-    CKeywordTable::Pair("DCRT", 1),
-    -1,
-    CKeywordTable::Pair("DCRT", 2),
-    CKeywordTable::Pair("DCRT", 3),
-    false,
-    "VCTOL",
-};
-inline constexpr WithstandDialogType kHPACDialog = {
-    "HPAC",
-    IDS_TITLE_HPAC,
-    CWithstandTestObject::Member(&CHPACTestObject::m_fVoltage),
-    CWithstandTestObject::Member(&CHPACTestObject::m_fFrequency),
-    CWithstandTestObject::Member(&CHPACTestObject::m_fFirstTime),
-    CWithstandTestObject::Member(&CHPACTestObject::m_fSecondTime),
-    CWithstandTestObject::Member(&CHPACTestObject::m_fCurrentLimit),
-    1000.0f,
-    IDS_DLG_UNIT_MA,
-    1000.0f,
-    "A",
-    IDS_DLG_UNIT_MA,
-    true,
-    true,
-    CKeywordTable::Pair("HPAC", 0),
-    CKeywordTable::Pair("HPAC", 1),
-    CKeywordTable::Pair("HPAC", 2),
-    CKeywordTable::Pair("HPAC", 3),
-    CKeywordTable::Pair("HPAC", 4),
-    CKeywordTable::Pair("HPAC", 5),
-    true,
-    "VFOLCTS",
-};
-inline constexpr WithstandDialogType kHPDCDialog = {
-    "HPDC",
-    IDS_TITLE_HPDC,
-    CWithstandTestObject::Member(&CHPDCTestObject::m_fVoltage),
-    nullptr,
-    CWithstandTestObject::Member(&CHPDCTestObject::m_fFirstTime),
-    CWithstandTestObject::Member(&CHPDCTestObject::m_fSecondTime),
-    CWithstandTestObject::Member(&CHPDCTestObject::m_fCurrentLimit),
-    1e6f,
-    IDS_UNIT_UA,
-    1e6f,
-    "A",
-    IDS_UNIT_UA,
-    false,
-    true,
-    CKeywordTable::Pair("HPDC", 0),
-    -1,
-    CKeywordTable::Pair("HPDC", 1),
-    CKeywordTable::Pair("HPDC", 2),
-    CKeywordTable::Pair("HPDC", 3),
-    CKeywordTable::Pair("HPDC", 4),
-    false,
-    "VCTSOL",
-};
+// The data of a withstand type from its members: AC types (with a
+// frequency) take mA, name a new step on opening and widen the current's
+// maximum; DC types take uA. The two-time types (HPAC, HPDC) measure on
+// the instrument and keep the user offset as a current in the current's
+// unit; the others as a voltage. The tester-range pairs follow in line
+// order from the keyword's first.
+template<class T>
+constexpr WithstandDialogType withstandType(const char *keyword,
+                                            int titleId,
+                                            WithstandDialogType::Number frequency,
+                                            WithstandDialogType::Number time,
+                                            WithstandDialogType::Number secondTime,
+                                            const char *checks)
+{
+    using W = CWithstandTestObject;
+    const bool ac = frequency != nullptr;
+    const bool twoTimes = secondTime != nullptr;
+    const float currentScale = ac ? 1000.0f : 1e6f;
+    const int currentUnitText = ac ? IDS_DLG_UNIT_MA : IDS_UNIT_UA;
+    int next = 0;
+    const int voltagePair = CKeywordTable::Pair(keyword, next++);
+    const int frequencyPair = ac ? CKeywordTable::Pair(keyword, next++) : -1;
+    const int timePair = CKeywordTable::Pair(keyword, next++);
+    const int secondTimePair = twoTimes ? CKeywordTable::Pair(keyword, next++) : -1;
+    const int currentPair = CKeywordTable::Pair(keyword, next++);
+    const int offsetPair = CKeywordTable::Pair(keyword, next++);
+    return {keyword,
+            titleId,
+            W::Member(&T::m_fVoltage),
+            frequency,
+            time,
+            secondTime,
+            W::Member(&T::m_fCurrentLimit),
+            currentScale,
+            currentUnitText,
+            twoTimes ? currentScale : 1.0f,
+            twoTimes ? "A" : "V",
+            twoTimes ? currentUnitText : IDS_DLG_UNIT_V,
+            ac,
+            twoTimes,
+            voltagePair,
+            frequencyPair,
+            timePair,
+            secondTimePair,
+            currentPair,
+            offsetPair,
+            ac,
+            checks};
+}
+
+inline constexpr WithstandDialogType kACRTDialog
+    = withstandType<CACRTTestObject>("ACRT",
+                                     IDS_TITLE_ACRT,
+                                     CWithstandTestObject::Member(&CACRTTestObject::m_fFrequency),
+                                     CWithstandTestObject::Member(&CACRTTestObject::m_fTime),
+                                     nullptr,
+                                     "VFOLCT");
+inline constexpr WithstandDialogType kDCRTDialog
+    = withstandType<CDCRTTestObject>("DCRT",
+                                     IDS_TITLE_DCRT,
+                                     nullptr,
+                                     CWithstandTestObject::Member(&CDCRTTestObject::m_fTime),
+                                     nullptr,
+                                     "VCTOL");
+inline constexpr WithstandDialogType kHPACDialog
+    = withstandType<CHPACTestObject>("HPAC",
+                                     IDS_TITLE_HPAC,
+                                     CWithstandTestObject::Member(&CHPACTestObject::m_fFrequency),
+                                     CWithstandTestObject::Member(&CHPACTestObject::m_fFirstTime),
+                                     CWithstandTestObject::Member(&CHPACTestObject::m_fSecondTime),
+                                     "VFOLCTS");
+inline constexpr WithstandDialogType kHPDCDialog
+    = withstandType<CHPDCTestObject>("HPDC",
+                                     IDS_TITLE_HPDC,
+                                     nullptr,
+                                     CWithstandTestObject::Member(&CHPDCTestObject::m_fFirstTime),
+                                     CWithstandTestObject::Member(&CHPDCTestObject::m_fSecondTime),
+                                     "VCTSOL");
 
 // The parameter dialog of the withstand steps, whose terminals are a high
 // and a low list: ACRT, DCRT, HPAC and HPDC (templates 328, 329, 278, 279).
@@ -151,6 +133,7 @@ class CWithstandDialog : public CStepDialog<CCmTrDialog, CWithstandTestObject>
 public:
     static constexpr int kVoltageEdit = 1054;
     static constexpr int kVoltageUnits = 1077; // V, kV (10771)
+    static constexpr int kKilovolts = 10771;
     static constexpr int kTimeEdit = 1118;
     static constexpr int kSecondTimeEdit = 1121;
     static constexpr int kCurrentEdit = 1210;

@@ -1,5 +1,6 @@
 // Keywords: BIN
 // The BIN parameter dialog on programs of the fixture document.
+#include "BINDialog.h"
 #include "BINTestObject.h"
 #include "DialogFactory.h"
 #include "DialogHarness.h"
@@ -9,8 +10,8 @@
 #include <QtTest>
 
 namespace {
-constexpr int kList = 1390;
-constexpr int kBin1 = 1392;
+constexpr int kList = CBINDialog::kList;
+constexpr int kBin1 = CBINDialog::kFirstBin;
 
 // Adds steps of these keywords to the program's listing list.
 void addSteps(Document &doc, const QStringList &keywords)

@@ -1,17 +1,23 @@
 // Keywords: C
 // The C parameter dialog on the fixture document.
+#include "CCDialog.h"
 #include "AppContext.h"
 #include "DialogHarness.h"
+#include "EntryScript.h"
 #include "MessageService.h"
 #include "SimSession.h"
 #include "StringIds.h"
+#include "TerminalListBlock.h"
 
 #include <QtTest>
 
 namespace {
-constexpr int kMeasure = 1006;
-constexpr int kHighAvailable = 1137, kHighSelected = 1138, kHighAdd = 1142, kHighRemove = 1134;
-constexpr int kLowAvailable = 1139, kLowAdd = 1135;
+using D = CCDialog;
+using L = CTerminalListBlock;
+constexpr int kMeasure = D::kMeasure;
+constexpr int kHighAvailable = L::kHighAvailable, kHighSelected = L::kHighSelected,
+              kHighAdd = L::kHighAdd, kHighRemove = L::kHighRemove;
+constexpr int kLowAvailable = L::kLowAvailable, kLowAdd = L::kLowAdd;
 const std::string kExisting = "C, PN, 1.0000, 1.0000k, M, P1 P2 , S1 S2 , 0.0000, 100.00n, "
                               "-10.00, 10.00, **********";
 const std::string kLowerUpper = "C, VN, 1.0000, 1.0000k, L, P1 , S1 , 0.0000, 90.000p, 110.00p, "
@@ -27,17 +33,17 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("C"));
-        QVERIFY(h.IsChecked(1260));
-        QVERIFY(h.IsChecked(1032));
+        QVERIFY(h.IsChecked(D::kModeLowerUpper));
+        QVERIFY(h.IsChecked(D::kSpeedMedium));
         QVERIFY(!h.OkEnabled());
         h.Snap("C", "new");
         h.Type(CTesselCommonDialog::kLevelEdit, "1");
-        h.Click(1076); // V
+        h.Click(D::kLevelVolts);
         h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
-        h.Click(1084); // kHz
-        h.Click(1035);
-        h.Type(1300, "90");
-        h.Type(1210, "110");
+        h.Click(D::kFrequencyKilohertz);
+        h.Click(D::kSpeedLong);
+        h.Type(D::kLowerEdit, "90");
+        h.Type(D::kUpperEdit, "110");
         h.AddToList(kHighAvailable, kHighAdd, {"P1"});
         h.AddToList(kLowAvailable, kLowAdd, {"S1"});
         QVERIFY(h.OkEnabled());
@@ -50,14 +56,14 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("C", kExisting));
-        QVERIFY(h.IsChecked(1263));
-        QCOMPARE(h.Text(1303), QStringLiteral("100"));
-        QVERIFY(h.IsChecked(1314)); // nF
+        QVERIFY(h.IsChecked(D::kModePercent));
+        QCOMPARE(h.Text(D::kNominalEdit), QStringLiteral("100"));
+        QVERIFY(h.IsChecked(D::kNominalNanofarads));
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("1"));
-        QVERIFY(h.IsChecked(1076));
+        QVERIFY(h.IsChecked(D::kLevelVolts));
         QCOMPARE(h.Items(kHighSelected), QStringList({"P1", "P2"}));
         h.Snap("C", "mode-P");
-        h.Click(1261);
+        h.Click(D::kModeLowerOnly);
         h.Type(CTesselCommonDialog::kLevelEdit, "2");
         QVERIFY(h.PressCancel());
         QCOMPARE(h.StepLine(), kExisting);
@@ -70,35 +76,33 @@ private slots:
 
     void refusedChecksLeaveTheStep_data()
     {
-        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<Entries>("entries");
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("level") << QStringList{"1054=6"} << 6 << 1054;
-        QTest::newRow("frequency") << QStringList{"1082=5000"} << 5 << 1082;
-        QTest::newRow("offset") << QStringList{"1416", "1529=2e10"} << IDS_DLG_OFFSET_RANGE << 1529;
-        QTest::newRow("lower range") << QStringList{"1300=0.01"} << IDS_C_CAPACITANCE_RANGE << 1300;
-        QTest::newRow("order") << QStringList{"1300=120"} << IDS_C_CAPACITANCE_ORDER << 1300;
-        // The joined lists come first; Yes goes back.
+        QTest::newRow("level") << Entries{{D::kLevelEdit, "6"}} << 6 << D::kLevelEdit;
+        QTest::newRow("frequency")
+            << Entries{{D::kFrequencyEdit, "5000"}} << 5 << D::kFrequencyEdit;
+        QTest::newRow("offset") << Entries{{D::kOffsetCheck}, {D::kOffsetEdit, "2e10"}}
+                                << IDS_DLG_OFFSET_RANGE << D::kOffsetEdit;
+        QTest::newRow("lower range")
+            << Entries{{D::kLowerEdit, "0.01"}} << IDS_C_CAPACITANCE_RANGE << D::kLowerEdit;
+        QTest::newRow("order") << Entries{{D::kLowerEdit, "120"}} << IDS_C_CAPACITANCE_ORDER
+                               << D::kLowerEdit;
+        // The joined lists come first (P2 added to the high list); Yes goes back.
         QTest::newRow("joined lists")
-            << QStringList{"1054=6", "high+P2"} << IDS_DLG_HIGH_LOW_JOINED_MEASURE << -2;
+            << Entries{{D::kLevelEdit, "6"}} << IDS_DLG_HIGH_LOW_JOINED_MEASURE << -2;
     }
     void refusedChecksLeaveTheStep()
     {
-        QFETCH(QStringList, entries);
+        QFETCH(Entries, entries);
         QFETCH(int, message);
         QFETCH(int, focus);
         DialogHarness h;
         QVERIFY(h.Open("C", kLowerUpper));
-        for (const QString &entry : entries) {
-            if (entry == QLatin1String("high+P2"))
-                h.AddToList(kHighAvailable, kHighAdd, {"P2"});
-            else if (!entry.contains('='))
-                h.Click(entry.toInt());
-            else
-                h.Type(entry.section('=', 0, 0).toInt(), entry.section('=', 1));
-        }
+        ApplyEntries(h, entries);
         // Make P2 joined to the low list: move S1 out, P1's partner in.
         if (message == IDS_DLG_HIGH_LOW_JOINED_MEASURE) {
+            h.AddToList(kHighAvailable, kHighAdd, {"P2"});
             h.Select(kHighSelected, {"P2"});
             h.Click(kHighRemove);
             h.AddToList(kLowAvailable, kLowAdd, {"P2"});
@@ -152,13 +156,13 @@ private slots:
         h.Click(kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{line.toStdString()});
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), levelShown);
-        QVERIFY(h.IsChecked(1076));
+        QVERIFY(h.IsChecked(D::kLevelVolts));
         QCOMPARE(h.Text(CTesselCommonDialog::kFrequencyEdit), frequencyShown);
-        QVERIFY(h.IsChecked(1084));
+        QVERIFY(h.IsChecked(D::kFrequencyKilohertz));
         // Mode V: the reading in both limits.
-        QCOMPARE(h.Text(1300), QStringLiteral("10.5"));
-        QCOMPARE(h.Text(1210), QStringLiteral("10.5"));
-        QVERIFY(h.IsChecked(1319) && h.IsChecked(1322));
+        QCOMPARE(h.Text(D::kLowerEdit), QStringLiteral("10.5"));
+        QCOMPARE(h.Text(D::kUpperEdit), QStringLiteral("10.5"));
+        QVERIFY(h.IsChecked(D::kLowerUnits) && h.IsChecked(D::kUpperUnits));
     }
 
     void trialWithLevelButNoFrequencySendsNothing()
@@ -186,10 +190,10 @@ private slots:
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_ASK_AUTO_LEVEL});
         QCOMPARE(sim.TrialLines(),
                  (std::vector<std::string>{"C,1.0000,1.0000k,M,1 2,3 4", "C,*,1.0000k,M,1 2,3 4"}));
-        QCOMPARE(h.Text(1303), QStringLiteral("123.46"));
-        QVERIFY(h.IsChecked(1313));
+        QCOMPARE(h.Text(D::kNominalEdit), QStringLiteral("123.46"));
+        QVERIFY(h.IsChecked(D::kNominalUnits));
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("500"));
-        QVERIFY(h.IsChecked(1075));
+        QVERIFY(h.IsChecked(D::kVoltageUnits));
     }
 };
 

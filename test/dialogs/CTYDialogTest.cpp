@@ -1,10 +1,15 @@
 // Keywords: CTY
 // The CTY parameter dialog on the fixture document.
+#include "CTYDialog.h"
 #include "DialogHarness.h"
 #include "Document.h"
 #include "StringIds.h"
 
 #include <QtTest>
+
+namespace {
+using D = CCTYDialog;
+}
 
 class CTYDialogTest : public QObject
 {
@@ -18,9 +23,9 @@ private slots:
         h.doc->m_Fixture.RemoveElement(3); // T1-T2
         QVERIFY(h.Open("CTY"));
         QVERIFY(!h.OkEnabled());
-        QVERIFY(h.IsChecked(1044));
+        QVERIFY(h.IsChecked(D::kThresholdUnits));
         h.Snap("CTY", "new");
-        h.Type(1210, "20");
+        h.Type(D::kThresholdEdit, "20");
         QVERIFY(h.OkEnabled());
         QVERIFY(h.PressOk());
         QCOMPARE(h.StepLine(), std::string("CTY, X, 02.00, P1 P2, S1 S2, 20.000k, **********"));
@@ -31,10 +36,10 @@ private slots:
         const std::string line = "CTY, X, 02.00, A B, C D, 100.00k, **********";
         DialogHarness h;
         QVERIFY(h.Open("CTY", line));
-        QCOMPARE(h.Text(1210), QStringLiteral("100"));
-        QVERIFY(h.IsChecked(1044));
+        QCOMPARE(h.Text(D::kThresholdEdit), QStringLiteral("100"));
+        QVERIFY(h.IsChecked(D::kThresholdUnits));
         h.Snap("CTY", "existing");
-        h.Type(1210, "5");
+        h.Type(D::kThresholdEdit, "5");
         QVERIFY(h.PressCancel());
         QCOMPARE(h.StepLine(), line);
     }
@@ -43,12 +48,12 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("CTY"));
-        h.Type(1210, "2000");
-        h.Click(10441); // MOhm
+        h.Type(D::kThresholdEdit, "2000");
+        h.Click(D::kThresholdMegohms);
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_DC_RESISTANCE_RANGE});
-        QCOMPARE(h.FocusId(), 1210);
-        h.Type(1210, "-1");
+        QCOMPARE(h.FocusId(), D::kThresholdEdit);
+        h.Type(D::kThresholdEdit, "-1");
         QVERIFY(!h.OkEnabled());
     }
 };

@@ -1,5 +1,6 @@
 // Keywords: ILK
 // The ILK parameter dialog on the fixture document.
+#include "ILKDialog.h"
 #include "AppContext.h"
 #include "DialogFactory.h"
 #include "DialogHarness.h"
@@ -7,13 +8,17 @@
 #include "MessageService.h"
 #include "SimSession.h"
 #include "StringIds.h"
+#include "TerminalListBlock.h"
 
 #include <QtTest>
 
 namespace {
-constexpr int kMeasure = 1006;
-constexpr int kHighAvailable = 1137, kHighSelected = 1138, kHighAdd = 1142, kHighRemove = 1134;
-constexpr int kLowAvailable = 1139, kLowAdd = 1135;
+using D = CILKDialog;
+using L = CTerminalListBlock;
+constexpr int kMeasure = D::kMeasure;
+constexpr int kHighAvailable = L::kHighAvailable, kHighSelected = L::kHighSelected,
+              kHighAdd = L::kHighAdd, kHighRemove = L::kHighRemove;
+constexpr int kLowAvailable = L::kLowAvailable, kLowAdd = L::kLowAdd;
 const std::string kExisting
     = "ILK, XN, 250.00, 50.000, L, P1 P2 , S1 S2 , 0.0000, 100.00u, **********";
 } // namespace
@@ -27,15 +32,15 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("ILK"));
-        QVERIFY(h.IsChecked(1032)); // speed M
-        QVERIFY(h.IsChecked(1149)); // uA
+        QVERIFY(h.IsChecked(D::kSpeedMedium));
+        QVERIFY(h.IsChecked(D::kCurrentUnits));
         QVERIFY(!h.OkEnabled());
         h.Snap("ILK", "new");
         h.Type(CTesselCommonDialog::kLevelEdit, "250");
         h.Type(CTesselCommonDialog::kFrequencyEdit, "50");
-        h.Click(1031);
-        h.Type(1210, "0.5");
-        h.Click(11491); // mA
+        h.Click(D::kSpeedShort);
+        h.Type(D::kCurrentEdit, "0.5");
+        h.Click(D::kCurrentMilliamps);
         h.AddToList(kHighAvailable, kHighAdd, {"T1", "P1"});
         QVERIFY(!h.OkEnabled());
         h.AddToList(kLowAvailable, kLowAdd, {"CORE1"});
@@ -51,13 +56,13 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("ILK", kExisting));
-        QCOMPARE(h.Text(1210), QStringLiteral("100"));
-        QVERIFY(h.IsChecked(1149));
-        QVERIFY(h.IsChecked(1035));
+        QCOMPARE(h.Text(D::kCurrentEdit), QStringLiteral("100"));
+        QVERIFY(h.IsChecked(D::kCurrentUnits));
+        QVERIFY(h.IsChecked(D::kSpeedLong));
         QCOMPARE(h.Items(kHighSelected), QStringList({"P1", "P2"}));
         h.Snap("ILK", "existing");
         h.Type(CTesselCommonDialog::kLevelEdit, "100");
-        h.Click(1031);
+        h.Click(D::kSpeedShort);
         QVERIFY(h.PressCancel());
         QCOMPARE(h.StepLine(), kExisting);
     }
@@ -71,7 +76,7 @@ private slots:
         h.dialog = CDialogFactory::Create("ILK");
         QVERIFY(h.dialog->Open(h.doc.get(), h.step.get()));
         h.dialog->show();
-        QVERIFY(h.IsChecked(1032));
+        QVERIFY(h.IsChecked(D::kSpeedMedium));
         QVERIFY(h.PressOk());
         QCOMPARE(static_cast<CILKTestObject &>(*h.step).m_cIntegration, 'M');
     }
@@ -81,10 +86,10 @@ private slots:
         QTest::addColumn<int>("edit");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("message");
-        QTest::newRow("current") << 1210 << "20000" << 4;
-        QTest::newRow("voltage") << 1054 << "271" << 6;
-        QTest::newRow("frequency") << 1082 << "10" << 5;
-        QTest::newRow("offset") << 1529 << "10001" << IDS_DLG_OFFSET_RANGE;
+        QTest::newRow("current") << D::kCurrentEdit << "20000" << 4;
+        QTest::newRow("voltage") << D::kVoltageEdit << "271" << 6;
+        QTest::newRow("frequency") << D::kFrequencyEdit << "10" << 5;
+        QTest::newRow("offset") << D::kOffsetEdit << "10001" << IDS_DLG_OFFSET_RANGE;
     }
     void refusedChecksLeaveTheStep()
     {
@@ -93,7 +98,7 @@ private slots:
         QFETCH(int, message);
         DialogHarness h;
         QVERIFY(h.Open("ILK", kExisting));
-        if (edit == 1529)
+        if (edit == D::kOffsetEdit)
             h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(edit, text);
         QVERIFY(!h.PressOk());
@@ -141,8 +146,8 @@ private slots:
         h.Type(CTesselCommonDialog::kOffsetEdit, "-500");
         h.Click(kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"ILK,250.00,50.000,L,1 2,3 4"});
-        QCOMPARE(h.Text(1210), QStringLiteral("2"));
-        QVERIFY(h.IsChecked(11491)); // mA
+        QCOMPARE(h.Text(D::kCurrentEdit), QStringLiteral("2"));
+        QVERIFY(h.IsChecked(D::kCurrentMilliamps));
         QVERIFY(h.PressOk());
         QCOMPARE(h.StepLine(),
                  std::string(

@@ -1,17 +1,23 @@
 // Keywords: IR
 // The IR parameter dialog on the fixture document.
+#include "IRDialog.h"
 #include "AppContext.h"
 #include "DialogHarness.h"
+#include "EntryScript.h"
 #include "MessageService.h"
 #include "SimSession.h"
 #include "StringIds.h"
+#include "TerminalListBlock.h"
 
 #include <QtTest>
 
 namespace {
-constexpr int kMeasure = 1006;
-constexpr int kHighAvailable = 1137, kHighSelected = 1138, kHighAdd = 1142, kHighRemove = 1134;
-constexpr int kLowAvailable = 1139, kLowAdd = 1135;
+using D = CIRDialog;
+using L = CTerminalListBlock;
+constexpr int kMeasure = D::kMeasure;
+constexpr int kHighAvailable = L::kHighAvailable, kHighSelected = L::kHighSelected,
+              kHighAdd = L::kHighAdd, kHighRemove = L::kHighRemove;
+constexpr int kLowAvailable = L::kLowAvailable, kLowAdd = L::kLowAdd;
 const std::string kExisting = "IR, XN, 500.00, M, P1 P2 , S1 S2 , 0.0000, 100.00M, **********";
 } // namespace
 
@@ -27,10 +33,10 @@ private slots:
         QVERIFY(!h.OkEnabled());
         h.Snap("IR", "new");
         h.Type(CTesselCommonDialog::kLevelEdit, "1");
-        h.Click(10771); // kV
-        h.Type(1300, "2");
-        h.Click(10781); // GOhm
-        h.Click(1035);
+        h.Click(D::kKilovolts);
+        h.Type(D::kResistanceEdit, "2");
+        h.Click(D::kResistanceGigohms);
+        h.Click(D::kSpeedLong);
         h.AddToList(kHighAvailable, kHighAdd, {"S2", "S1", "P2", "P1"});
         h.AddToList(kLowAvailable, kLowAdd, {"SCRN1", "CORE1"});
         QVERIFY(h.OkEnabled());
@@ -46,12 +52,12 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("IR", kExisting));
-        QCOMPARE(h.Text(1300), QStringLiteral("100"));
-        QVERIFY(h.IsChecked(1078));
+        QCOMPARE(h.Text(D::kResistanceEdit), QStringLiteral("100"));
+        QVERIFY(h.IsChecked(D::kResistanceUnits));
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("500"));
-        QVERIFY(h.IsChecked(1077));
+        QVERIFY(h.IsChecked(D::kVoltageUnits));
         h.Snap("IR", "existing");
-        h.Type(1300, "5");
+        h.Type(D::kResistanceEdit, "5");
         QVERIFY(h.PressCancel());
         QCOMPARE(h.StepLine(), kExisting);
     }
@@ -60,29 +66,30 @@ private slots:
     // leaves the step, keyword, lists and offset included.
     void refusedChecksLeaveTheStep_data()
     {
-        QTest::addColumn<QString>("change");
+        QTest::addColumn<Entries>("change"); // none: the lists
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("resistance") << "1300=0.5" << 53 << 1300;
-        QTest::newRow("voltage") << "1054=50" << 6 << 1054;
-        QTest::newRow("offset") << "1529=200000" << IDS_DLG_OFFSET_RANGE << 1529;
-        QTest::newRow("winding end alone") << "lists" << IDS_DLG_WINDING_END_ALONE << -2;
+        QTest::newRow("resistance")
+            << Entries{{D::kResistanceEdit, "0.5"}} << 53 << D::kResistanceEdit;
+        QTest::newRow("voltage") << Entries{{D::kVoltageEdit, "50"}} << 6 << D::kVoltageEdit;
+        QTest::newRow("offset") << Entries{{D::kOffsetEdit, "200000"}} << IDS_DLG_OFFSET_RANGE
+                                << D::kOffsetEdit;
+        QTest::newRow("winding end alone") << Entries{} << IDS_DLG_WINDING_END_ALONE << -2;
     }
     void refusedChecksLeaveTheStep()
     {
-        QFETCH(QString, change);
+        QFETCH(Entries, change);
         QFETCH(int, message);
         QFETCH(int, focus);
         DialogHarness h;
         QVERIFY(h.Open("IR", kExisting));
         h.Click(CTesselCommonDialog::kOffsetCheck);
-        if (change == QLatin1String("lists")) {
+        if (change.empty()) {
             h.Type(CTesselCommonDialog::kOffsetEdit, "1");
             h.Select(kHighSelected, {"P2"});
             h.Click(kHighRemove);
         } else {
-            const QStringList parts = change.split('=');
-            h.Type(parts[0].toInt(), parts[1]);
+            ApplyEntries(h, change);
         }
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
@@ -124,7 +131,7 @@ private slots:
         TheApp().m_strTesterType = model.toStdString();
         QVERIFY(back.Open("IR", kExisting));
         back.Type(CTesselCommonDialog::kLevelEdit, voltage);
-        back.Type(1300, resistance);
+        back.Type(D::kResistanceEdit, resistance);
         back.messages.Plan({IDYES});
         QCOMPARE(back.PressOk(), questions.empty());
         if (!questions.empty()) {
@@ -137,7 +144,7 @@ private slots:
         TheApp().m_strTesterType = model.toStdString();
         QVERIFY(on.Open("IR", kExisting));
         on.Type(CTesselCommonDialog::kLevelEdit, voltage);
-        on.Type(1300, resistance);
+        on.Type(D::kResistanceEdit, resistance);
         on.messages.Plan({IDNO, IDNO});
         QVERIFY(on.PressOk());
         QCOMPARE(on.messages.Ids(), questions);
@@ -149,9 +156,9 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("unit");
         QTest::newRow("KM2100") << "KM2100"
-                                << "10" << 10781;
+                                << "10" << D::kResistanceGigohms;
         QTest::newRow("KM4100") << "KM4100"
-                                << "50" << 10781;
+                                << "50" << D::kResistanceGigohms;
     }
     void trialCapsTheReadingByTheModel()
     {
@@ -166,7 +173,7 @@ private slots:
         QVERIFY(h.Open("IR", kExisting));
         h.Click(kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"IR,500.00,M,1 2,3 4"});
-        QCOMPARE(h.Text(1300), shown);
+        QCOMPARE(h.Text(D::kResistanceEdit), shown);
         QVERIFY(h.IsChecked(unit));
     }
 

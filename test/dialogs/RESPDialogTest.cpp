@@ -1,6 +1,7 @@
 // Keywords: RESP
 // The RESP parameter dialog on the fixture document: its frequency list
 // kept ascending and without repeats, and the dialog's own limit checks.
+#include "RESPDialog.h"
 #include "MessageService.h"
 #include "RESPTestObject.h"
 #include "SignalDialogTesting.h"
@@ -11,29 +12,34 @@
 
 namespace {
 using namespace signaltest;
+using D = CRESPDialog;
 
 // 1 V, 1 kHz, input P1-P2, output S1-S2, -3..3 dB; the list still empty.
 void fill(DialogHarness &h)
 {
-    ApplyEntryTexts(h, {"1054=1", "1082=1@1084", "1482=-3", "1210=3"});
-    h.Choose(1439, "P1");
-    h.Choose(1440, "P2");
-    h.Choose(1441, "S1");
-    h.Choose(1442, "S2");
+    ApplyEntries(h,
+                 {{D::kLevelEdit, "1"},
+                  {D::kFrequencyEdit, "1", D::kFrequencyKilohertz},
+                  {D::kLowerEdit, "-3"},
+                  {D::kUpperEdit, "3"}});
+    h.Choose(D::kInputHigh, "P1");
+    h.Choose(D::kInputLow, "P2");
+    h.Choose(D::kOutputHigh, "S1");
+    h.Choose(D::kOutputLow, "S2");
 }
 
-// Adds a frequency typed with its unit radio (1086 Hz, 1087 kHz, 1088 MHz).
-void add(DialogHarness &h, const QString &text, int unit = 1086)
+// Adds a frequency typed with its unit radio (Hz, kHz, MHz).
+void add(DialogHarness &h, const QString &text, int unit = D::kAddUnits)
 {
-    h.Type(1484, text);
+    h.Type(D::kAddEdit, text);
     h.Click(unit);
-    h.Click(4);
+    h.Click(D::kAddButton);
 }
 
 QStringList entries(DialogHarness &h)
 {
     QStringList texts;
-    auto *list = h.Control<QListWidget>(1483);
+    auto *list = h.Control<QListWidget>(D::kList);
     for (int i = 0; i < list->count(); ++i)
         texts << list->item(i)->text();
     return texts;
@@ -49,16 +55,17 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("RESP"));
-        QVERIFY(h.IsChecked(1076) && h.IsChecked(1083) && h.IsChecked(1086));
+        QVERIFY(h.IsChecked(D::kLevelVolts) && h.IsChecked(D::kFrequencyUnits)
+                && h.IsChecked(D::kAddUnits));
         h.Snap("RESP", "new");
         fill(h);
         QVERIFY(!h.OkEnabled()); // the list is empty
         add(h, "100");
         QVERIFY(h.OkEnabled());
-        add(h, "1", 1087);
+        add(h, "1", D::kAddKilohertz);
         add(h, "500");
         add(h, "50");
-        add(h, "2", 1087);
+        add(h, "2", D::kAddKilohertz);
         QCOMPARE(entries(h),
                  (QStringList{"50.000Hz", "100.00Hz", "500.00Hz", "1.0000kHz", "2.0000kHz"}));
         for (const char *repeat : {"50", "500", "2000"}) {
@@ -68,7 +75,7 @@ private slots:
         }
         add(h, "10");
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_FREQUENCY_RANGE});
-        QCOMPARE(h.FocusId(), 1484);
+        QCOMPARE(h.FocusId(), D::kAddEdit);
         h.messages.Clear();
         // Beyond the fifth digit the entry text is the same; both count as
         // the frequency the text reads back.
@@ -76,15 +83,15 @@ private slots:
         QVERIFY(h.messages.Ids().empty());
         QCOMPARE(entries(h).count(QStringLiteral("100.00Hz")), 2);
         h.Snap("RESP", "list");
-        h.Control<QListWidget>(1483)->setCurrentRow(2);
-        h.Click(1213);
+        h.Control<QListWidget>(D::kList)->setCurrentRow(2);
+        h.Click(D::kDeleteButton);
         QCOMPARE(entries(h).size(), 5);
         // A text that is not a number adds nothing and is set to 0 by OK.
-        h.Type(1484, "abc");
-        h.Click(4);
+        h.Type(D::kAddEdit, "abc");
+        h.Click(D::kAddButton);
         QCOMPARE(entries(h).size(), 5);
         QVERIFY(h.PressOk());
-        QCOMPARE(h.Text(1484), QStringLiteral("0"));
+        QCOMPARE(h.Text(D::kAddEdit), QStringLiteral("0"));
         const auto &s = static_cast<CRESPTestObject &>(*h.step);
         QCOMPARE(s.FrequencyCount(), 5);
         QCOMPARE(s.m_afFrequencyList[1], 100.0f);
@@ -99,8 +106,8 @@ private slots:
         QCOMPARE(entries(again),
                  (QStringList{"50.000Hz", "100.00Hz", "500.00Hz", "1.0000kHz", "2.0000kHz"}));
         QVERIFY(again.OkEnabled());
-        add(again, "3", 1087);
-        again.Type(1482, "-9");
+        add(again, "3", D::kAddKilohertz);
+        again.Type(D::kLowerEdit, "-9");
         QVERIFY(again.PressCancel());
         QCOMPARE(again.StepLine(), h.StepLine());
     }
@@ -114,8 +121,8 @@ private slots:
                        "RESP, XN, 1.0000, 1.0000k, 3.0000k 1.0000k 2.0000k , M, 1, 2, 3, 4, "
                        "0.0000, -3.0000, 3.0000, **********"));
         fill(h); // terminals of the fixture
-        add(h, "2.5", 1087);
-        add(h, "1.5", 1087);
+        add(h, "2.5", D::kAddKilohertz);
+        add(h, "1.5", D::kAddKilohertz);
         QVERIFY(h.messages.Ids().empty());
         QCOMPARE(entries(h),
                  (QStringList{"1.5000kHz", "3.0000kHz", "1.0000kHz", "2.0000kHz", "2.5000kHz"}));
@@ -144,8 +151,8 @@ private slots:
         QVERIFY(h.Open("RESP"));
         fill(h);
         add(h, "100");
-        auto *list = h.Control<QListWidget>(1483);
-        h.Click(1213); // nothing selected: nothing happens
+        auto *list = h.Control<QListWidget>(D::kList);
+        h.Click(D::kDeleteButton); // nothing selected: nothing happens
         QCOMPARE(list->count(), 1);
         emit list->itemDoubleClicked(list->item(0));
         QCOMPARE(list->count(), 0);
@@ -154,33 +161,32 @@ private slots:
 
     void checksOfOk_data()
     {
-        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<Entries>("edits");
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("lower") << QStringList{"1482=-101"} << IDS_SIGNAL_DB_RANGE << 1482;
-        QTest::newRow("upper") << QStringList{"1210=101"} << IDS_SIGNAL_DB_RANGE << 1210;
-        QTest::newRow("lower above upper")
-            << QStringList{"1482=-3", "1210=-10"} << IDS_SIGNAL_DB_ORDER << 1482;
-        QTest::newRow("level") << QStringList{"1054=6"} << IDS_DLG_LEVEL_VOLTAGE_RANGE << 1054;
-        QTest::newRow("frequency") << QStringList{"1082=4@1085"} << IDS_DLG_FREQUENCY_RANGE << 1082;
-        QTest::newRow("offset") << QStringList{"1416=", "1529=-150"} << IDS_DLG_OFFSET_RANGE
-                                << 1529;
+        QTest::newRow("lower") << Entries{{D::kLowerEdit, "-101"}} << IDS_SIGNAL_DB_RANGE
+                               << D::kLowerEdit;
+        QTest::newRow("upper") << Entries{{D::kUpperEdit, "101"}} << IDS_SIGNAL_DB_RANGE
+                               << D::kUpperEdit;
+        QTest::newRow("lower above upper") << Entries{{D::kLowerEdit, "-3"}, {D::kUpperEdit, "-10"}}
+                                           << IDS_SIGNAL_DB_ORDER << D::kLowerEdit;
+        QTest::newRow("level") << Entries{{D::kLevelEdit, "6"}} << IDS_DLG_LEVEL_VOLTAGE_RANGE
+                               << D::kLevelEdit;
+        QTest::newRow("frequency") << Entries{{D::kFrequencyEdit, "4", D::kFrequencyMegahertz}}
+                                   << IDS_DLG_FREQUENCY_RANGE << D::kFrequencyEdit;
+        QTest::newRow("offset") << Entries{{D::kOffsetCheck}, {D::kOffsetEdit, "-150"}}
+                                << IDS_DLG_OFFSET_RANGE << D::kOffsetEdit;
     }
     void checksOfOk()
     {
-        QFETCH(QStringList, edits);
+        QFETCH(Entries, edits);
         QFETCH(int, message);
         QFETCH(int, focus);
         DialogHarness h;
         QVERIFY(h.Open("RESP"));
         fill(h);
         add(h, "100");
-        for (const QString &entry : edits) {
-            if (entry.endsWith(QLatin1Char('=')))
-                h.Click(entry.chopped(1).toInt());
-            else
-                ApplyEntryTexts(h, {entry});
-        }
+        ApplyEntries(h, edits);
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
         QCOMPARE(h.FocusId(), focus);
@@ -192,7 +198,7 @@ private slots:
         QVERIFY(h.Open("RESP"));
         fill(h);
         add(h, "100");
-        ApplyEntryTexts(h, {"1482=-3", "1210=-3"});
+        ApplyEntries(h, {{D::kLowerEdit, "-3"}, {D::kUpperEdit, "-3"}});
         QVERIFY(h.PressOk());
     }
 };

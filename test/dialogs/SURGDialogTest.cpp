@@ -12,13 +12,18 @@
 
 namespace {
 using namespace signaltest;
+using D = CSURGDialog;
 
 // 1 kV, 5 impulses, no inductance, P1-P2, 10..20 mVs.
 void fill(DialogHarness &h)
 {
-    ApplyEntryTexts(h, {"1054=1@1078", "1205=5", "1300=10@1193", "1210=20@1197"});
-    h.Choose(1023, "P1");
-    h.Choose(1024, "P2");
+    ApplyEntries(h,
+                 {{D::kLevelEdit, "1", D::kKilovolts},
+                  {D::kImpulsesEdit, "5"},
+                  {D::kLowerEdit, "10", D::kLowerUnits},
+                  {D::kUpperEdit, "20", D::kUpperUnits}});
+    h.Choose(D::kHighCombo, "P1");
+    h.Choose(D::kLowCombo, "P2");
 }
 } // namespace
 
@@ -31,12 +36,13 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("SURG"));
-        QVERIFY(h.IsChecked(1402) && !h.IsChecked(1186) && h.IsChecked(1260));
+        QVERIFY(h.IsChecked(D::kNoInductance) && !h.IsChecked(D::kInductanceUnits)
+                && h.IsChecked(D::kModeLowerUpper));
         QVERIFY(!h.OkEnabled());
         h.Snap("SURG", "new");
         fill(h);
         QVERIFY(h.OkEnabled());
-        h.Type(1055, "2");
+        h.Type(D::kSecondValueEdit, "2");
         h.Snap("SURG", "mode-V");
         QVERIFY(h.PressOk());
         const auto &s = static_cast<CSURGTestObject &>(*h.step);
@@ -48,12 +54,12 @@ private slots:
         QCOMPARE(Rewritten("SURG", h.StepLine()), h.StepLine());
         DialogHarness again;
         QVERIFY(again.Open("SURG", h.StepLine()));
-        QVERIFY(again.IsChecked(1402));
+        QVERIFY(again.IsChecked(D::kNoInductance));
         QCOMPARE(again.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("1"));
-        QVERIFY(again.IsChecked(1078));
-        QCOMPARE(again.Text(1055), QStringLiteral("2"));
-        again.Click(1263);
-        again.Type(1205, "9");
+        QVERIFY(again.IsChecked(D::kKilovolts));
+        QCOMPARE(again.Text(D::kSecondValueEdit), QStringLiteral("2"));
+        again.Click(D::kModePercent);
+        again.Type(D::kImpulsesEdit, "9");
         QVERIFY(again.PressCancel());
         QCOMPARE(again.StepLine(), h.StepLine());
     }
@@ -63,10 +69,13 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("SURG"));
         fill(h);
-        h.Click(1402); // off
-        ApplyEntryTexts(h, {"1185=10@1187"});
-        h.Click(1263);
-        ApplyEntryTexts(h, {"1303=15@1341", "1211=10", "1212=10"});
+        h.Click(D::kNoInductance); // off
+        ApplyEntries(h, {{D::kInductanceEdit, "10", D::kInductanceMillihenries}});
+        h.Click(D::kModePercent);
+        ApplyEntries(h,
+                     {{D::kNominalEdit, "15", D::kNominalUnits},
+                      {D::kMinusEdit, "10"},
+                      {D::kPlusEdit, "10"}});
         h.Snap("SURG", "mode-P");
         QVERIFY(h.PressOk());
         const auto &s = static_cast<CSURGTestObject &>(*h.step);
@@ -76,9 +85,9 @@ private slots:
         QCOMPARE(Rewritten("SURG", h.StepLine()), h.StepLine());
         DialogHarness again;
         QVERIFY(again.Open("SURG", h.StepLine()));
-        QVERIFY(!again.IsChecked(1402) && again.IsChecked(1187));
-        again.Click(1261);
-        ApplyEntryTexts(again, {"1300=12@1193"});
+        QVERIFY(!again.IsChecked(D::kNoInductance) && again.IsChecked(D::kInductanceMillihenries));
+        again.Click(D::kModeLowerOnly);
+        ApplyEntries(again, {{D::kLowerEdit, "12", D::kLowerUnits}});
         again.Snap("SURG", "mode-G");
         QVERIFY(again.PressOk());
         QCOMPARE(static_cast<CSURGTestObject &>(*again.step).m_cLimitMode, 'G');
@@ -98,8 +107,10 @@ private slots:
         DialogHarness limited;
         QVERIFY(limited.Open("SURG"));
         fill(limited);
-        limited.Click(1402);
-        ApplyEntryTexts(limited, {"1054=1.2@1078", "1185=10@1186"});
+        limited.Click(D::kNoInductance);
+        ApplyEntries(limited,
+                     {{D::kLevelEdit, "1.2", D::kKilovolts},
+                      {D::kInductanceEdit, "10", D::kInductanceUnits}});
         QVERIFY(!limited.PressOk());
         QCOMPARE(limited.messages.Ids(), std::vector<int>{IDS_DLG_LEVEL_VOLTAGE_RANGE});
         QCOMPARE(limited.FocusId(), CTesselCommonDialog::kLevelEdit);
@@ -111,8 +122,11 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("SURG"));
         fill(h);
-        h.Click(1402);
-        ApplyEntryTexts(h, {"1054=50@1077", "1205=100", "1185=5000@1188"});
+        h.Click(D::kNoInductance);
+        ApplyEntries(h,
+                     {{D::kLevelEdit, "50", D::kVoltageUnits},
+                      {D::kImpulsesEdit, "100"},
+                      {D::kInductanceEdit, "5000", D::kInductanceHenries}});
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(),
                  (std::vector<int>{IDS_DLG_LEVEL_VOLTAGE_RANGE,
@@ -122,30 +136,29 @@ private slots:
 
     void checksOfOk_data()
     {
-        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<Entries>("edits");
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("impulses") << QStringList{"1205=100"} << IDS_SURG_IMPULSES_RANGE << 1205;
+        QTest::newRow("impulses") << Entries{{D::kImpulsesEdit, "100"}} << IDS_SURG_IMPULSES_RANGE
+                                  << D::kImpulsesEdit;
         QTest::newRow("impulses not whole")
-            << QStringList{"1205=5.5"} << IDS_SURG_WHOLE_NUMBER << 1205;
-        QTest::newRow("limit range") << QStringList{"1210=20@1199"} << IDS_SURG_LIMIT_RANGE << 1210;
-        QTest::newRow("limit order") << QStringList{"1300=30"} << IDS_SURG_LIMIT_ORDER << 1300;
-        QTest::newRow("offset") << QStringList{"1416=", "1529=2e7"} << IDS_DLG_OFFSET_RANGE << 1529;
+            << Entries{{D::kImpulsesEdit, "5.5"}} << IDS_SURG_WHOLE_NUMBER << D::kImpulsesEdit;
+        QTest::newRow("limit range") << Entries{{D::kUpperEdit, "20", D::kUpperKilovoltSeconds}}
+                                     << IDS_SURG_LIMIT_RANGE << D::kUpperEdit;
+        QTest::newRow("limit order")
+            << Entries{{D::kLowerEdit, "30"}} << IDS_SURG_LIMIT_ORDER << D::kLowerEdit;
+        QTest::newRow("offset") << Entries{{D::kOffsetCheck}, {D::kOffsetEdit, "2e7"}}
+                                << IDS_DLG_OFFSET_RANGE << D::kOffsetEdit;
     }
     void checksOfOk()
     {
-        QFETCH(QStringList, edits);
+        QFETCH(Entries, edits);
         QFETCH(int, message);
         QFETCH(int, focus);
         DialogHarness h;
         QVERIFY(h.Open("SURG"));
         fill(h);
-        for (const QString &entry : edits) {
-            if (entry.endsWith(QLatin1Char('=')))
-                h.Click(entry.chopped(1).toInt());
-            else
-                ApplyEntryTexts(h, {entry});
-        }
+        ApplyEntries(h, edits);
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
         QCOMPARE(h.FocusId(), focus);
@@ -158,24 +171,24 @@ private slots:
         QVERIFY(t.h.Open("SURG"));
         fill(t.h);
         // A load compensation beyond its range is taken by OK but stops a trial.
-        t.h.Type(1055, "2e7");
+        t.h.Type(D::kSecondValueEdit, "2e7");
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_LOAD_COMPENSATION_RANGE});
         t.h.messages.Clear();
-        t.h.Type(1055, "0");
+        t.h.Type(D::kSecondValueEdit, "0");
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.sim.TrialLines(), std::vector<std::string>{"SURG,1.0000k,5.0000,0,1,2"});
-        QCOMPARE(t.h.Text(1300), QStringLiteral("12.346"));
-        QVERIFY(t.h.IsChecked(1193));
+        QCOMPARE(t.h.Text(D::kLowerEdit), QStringLiteral("12.346"));
+        QVERIFY(t.h.IsChecked(D::kLowerUnits));
         // An inductance of 0 without the box goes as "*" and comes back.
-        t.h.Click(1402);
-        t.h.Type(1185, "0");
+        t.h.Click(D::kNoInductance);
+        t.h.Type(D::kInductanceEdit, "0");
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.sim.TrialLines().back(), std::string("SURG,1.0000k,5.0000,*,1,2"));
-        QCOMPARE(t.h.Text(1185), QStringLiteral("4.7"));
-        QVERIFY(t.h.IsChecked(1187));
+        QCOMPARE(t.h.Text(D::kInductanceEdit), QStringLiteral("4.7"));
+        QVERIFY(t.h.IsChecked(D::kInductanceMillihenries));
         t.h.Snap("SURG", "measured");
-        t.h.Type(1205, "0");
+        t.h.Type(D::kImpulsesEdit, "0");
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_SURG_SIGNAL_NEEDED});
         QCOMPARE(t.sim.TrialLines().size(), size_t(2));

@@ -1,5 +1,6 @@
 // Keywords: STRW STRX
 // The STRW and STRX dialogs on the fixture document.
+#include "StressDialog.h"
 #include "DialogHarness.h"
 #include "ExternalSourceFixture.h"
 #include "StressTestObject.h"
@@ -10,17 +11,18 @@
 #include <QtTest>
 
 namespace {
+using D = CStressDialog;
 const std::string kSTRW = "STRW, XN, 100.00, 50.000, 2.0000, P1, P2, 0.0000, 10.000, **********";
 
 void fill(DialogHarness &h, bool lowTerminal = true)
 {
     h.Type(CTesselCommonDialog::kLevelEdit, "100");
     h.Type(CTesselCommonDialog::kFrequencyEdit, "50");
-    h.Type(1121, "2");
-    h.Type(1210, "10");
-    h.Choose(1023, "P1");
+    h.Type(D::kTimeEdit, "2");
+    h.Type(D::kPowerEdit, "10");
+    h.Choose(D::kHighCombo, "P1");
     if (lowTerminal)
-        h.Choose(1024, "P2");
+        h.Choose(D::kLowCombo, "P2");
 }
 } // namespace
 
@@ -38,7 +40,7 @@ private slots:
         h.Snap("STRW", "new");
         fill(h, false);
         QVERIFY(!h.OkEnabled());
-        h.Choose(1024, "P2");
+        h.Choose(D::kLowCombo, "P2");
         QVERIFY(h.OkEnabled());
         QVERIFY(h.PressOk());
         QCOMPARE(h.StepLine(), kSTRW);
@@ -53,12 +55,12 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("STRW", kSTRW));
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("100"));
-        QCOMPARE(h.Text(1121), QStringLiteral("2"));
-        QCOMPARE(h.Text(1210), QStringLiteral("10"));
+        QCOMPARE(h.Text(D::kTimeEdit), QStringLiteral("2"));
+        QCOMPARE(h.Text(D::kPowerEdit), QStringLiteral("10"));
         QVERIFY(h.OkEnabled());
         h.Snap("STRW", "existing");
         h.Type(CTesselCommonDialog::kLevelEdit, "200");
-        h.Choose(1023, "S1");
+        h.Choose(D::kHighCombo, "S1");
         QVERIFY(h.PressCancel());
         QCOMPARE(h.StepLine(), kSTRW);
     }
@@ -69,10 +71,10 @@ private slots:
         DialogHarness h;
         QVERIFY(
             h.Open("STRW", "STRW, XN, 100.00, 50.000, 2.0000, P1, Q9, 0.0000, 10.000, **********"));
-        QCOMPARE(h.Control<QComboBox>(1024)->currentIndex(), -1);
+        QCOMPARE(h.Control<QComboBox>(D::kLowCombo)->currentIndex(), -1);
         QVERIFY(!h.OkEnabled());
         QVERIFY(!h.PressOk());
-        h.Choose(1024, "P2");
+        h.Choose(D::kLowCombo, "P2");
         QVERIFY(h.OkEnabled());
     }
 
@@ -82,13 +84,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("voltage") << 1054 << "300" << IDS_DLG_LEVEL_VOLTAGE_RANGE << 1054;
-        QTest::newRow("frequency") << 1082 << "10" << IDS_DLG_FREQUENCY_RANGE << 1082;
-        QTest::newRow("offset 50 W") << 1529 << "50" << IDS_DLG_OFFSET_RANGE << 1529;
-        QTest::newRow("same terminal") << 1024 << "P1" << IDS_DLG_SAME_TERMINAL << 1024;
-        QTest::newRow("power") << 1210 << "50" << IDS_DLG_POWER_RANGE << 1210;
-        QTest::newRow("time") << 1121 << "200" << IDS_WS_SECOND_TIME_RANGE << 1121;
-        QTest::newRow("not a number") << 1121 << "1e" << IDS_DLG_ENTER_NUMBER << 1121;
+        QTest::newRow("voltage") << D::kLevelEdit << "300" << IDS_DLG_LEVEL_VOLTAGE_RANGE
+                                 << D::kLevelEdit;
+        QTest::newRow("frequency")
+            << D::kFrequencyEdit << "10" << IDS_DLG_FREQUENCY_RANGE << D::kFrequencyEdit;
+        QTest::newRow("offset 50 W")
+            << D::kOffsetEdit << "50" << IDS_DLG_OFFSET_RANGE << D::kOffsetEdit;
+        QTest::newRow("same terminal")
+            << D::kLowCombo << "P1" << IDS_DLG_SAME_TERMINAL << D::kLowCombo;
+        QTest::newRow("power") << D::kPowerEdit << "50" << IDS_DLG_POWER_RANGE << D::kPowerEdit;
+        QTest::newRow("time") << D::kTimeEdit << "200" << IDS_WS_SECOND_TIME_RANGE << D::kTimeEdit;
+        QTest::newRow("not a number")
+            << D::kTimeEdit << "1e" << IDS_DLG_ENTER_NUMBER << D::kTimeEdit;
     }
     void eachCheckInItsOrder()
     {
@@ -99,8 +106,8 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("STRW", kSTRW));
         h.Click(CTesselCommonDialog::kOffsetCheck);
-        if (edit == 1024)
-            h.Choose(1024, text);
+        if (edit == D::kLowCombo)
+            h.Choose(D::kLowCombo, text);
         else
             h.Type(edit, text);
         QVERIFY(!h.PressOk());
@@ -129,8 +136,8 @@ private slots:
         QCOMPARE(h.step->m_strKeyword, std::string("STRX"));
         fill(h);
         h.Type(CTesselCommonDialog::kLevelEdit, "500");
-        QVERIFY(h.IsChecked(1075)); // mV
-        h.Click(1084);              // 50 kHz
+        QVERIFY(h.IsChecked(D::kVoltageUnits)); // mV
+        h.Click(D::kFrequencyKilohertz);        // 50 kHz
         h.Snap("STRX", "new");
         QVERIFY(h.PressOk());
         const auto &s = static_cast<const CStressTestObject &>(*h.step);
@@ -140,9 +147,9 @@ private slots:
         sourcefixture::Select(*again.doc, 1, 'C');
         QVERIFY(again.Open("STRX", h.StepLine()));
         QCOMPARE(again.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("500"));
-        QVERIFY(again.IsChecked(1075));
+        QVERIFY(again.IsChecked(D::kVoltageUnits));
         QCOMPARE(again.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("50"));
-        QVERIFY(again.IsChecked(1084));
+        QVERIFY(again.IsChecked(D::kFrequencyKilohertz));
     }
 
     // The notes on opening: 300 before the dialog, 278 and 279 after.

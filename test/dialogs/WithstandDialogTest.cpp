@@ -1,19 +1,26 @@
 // Keywords: ACRT DCRT HPAC HPDC
 // The ACRT, DCRT, HPAC and HPDC parameter dialogs on the fixture document.
+#include "WithstandDialog.h"
 #include "AppContext.h"
 #include "DialogChecks.h"
 #include "DialogHarness.h"
 #include "Document.h"
+#include "EntryScript.h"
 #include "SimSession.h"
 #include "StringIds.h"
+#include "TerminalListBlock.h"
 #include "TestContainer.h"
 
 #include <QtTest>
 
 namespace {
-constexpr int kMeasure = 1006;
-constexpr int kHighAvailable = 1137, kHighSelected = 1138, kHighAdd = 1142, kHighRemove = 1134;
-constexpr int kLowAvailable = 1139, kLowSelected = 1140, kLowAdd = 1135;
+using D = CWithstandDialog;
+using L = CTerminalListBlock;
+constexpr int kMeasure = D::kMeasure;
+constexpr int kHighAvailable = L::kHighAvailable, kHighSelected = L::kHighSelected,
+              kHighAdd = L::kHighAdd, kHighRemove = L::kHighRemove;
+constexpr int kLowAvailable = L::kLowAvailable, kLowSelected = L::kLowSelected,
+              kLowAdd = L::kLowAdd;
 
 // Existing steps between P1 P2 (high) and S1 S2 (low), as the dialogs write them.
 const std::map<QString, std::string> kExisting = {
@@ -38,13 +45,14 @@ bool hasSecondTime(const QString &keyword)
 void fillNewStep(DialogHarness &h, const QString &keyword)
 {
     h.Type(CTesselCommonDialog::kLevelEdit, "1.5");
-    h.Click(10771); // kV
+    h.Click(D::kKilovolts);
     if (hasFrequency(keyword))
         h.Type(CTesselCommonDialog::kFrequencyEdit, "50");
-    h.Type(1118, "1");
+    h.Type(D::kTimeEdit, "1");
     if (hasSecondTime(keyword))
-        h.Type(1121, "2");
-    h.Type(1210, keyword == QLatin1String("ACRT") || keyword == QLatin1String("HPAC") ? "2" : "20");
+        h.Type(D::kSecondTimeEdit, "2");
+    h.Type(D::kCurrentEdit,
+           keyword == QLatin1String("ACRT") || keyword == QLatin1String("HPAC") ? "2" : "20");
     h.AddToList(kHighAvailable, kHighAdd, {"P2", "P1"});
     h.AddToList(kLowAvailable, kLowAdd, {"CORE1", "S2", "S1"});
 }
@@ -107,7 +115,7 @@ private slots:
         QCOMPARE(h.step->m_strKeyword, named ? keyword.toStdString() : std::string());
         QVERIFY(!h.OkEnabled());
         QCOMPARE(h.IsShown(CTesselCommonDialog::kFrequencyEdit), hasFrequency(keyword));
-        QCOMPARE(h.IsShown(1121), hasSecondTime(keyword));
+        QCOMPARE(h.IsShown(D::kSecondTimeEdit), hasSecondTime(keyword));
         QCOMPARE(h.IsShown(kMeasure), hasSecondTime(keyword));
         QCOMPARE(h.Items(kHighAvailable),
                  QStringList({"P1", "P2", "S1", "S2", "T1", "T2", "CORE1", "SCRN1"}));
@@ -137,7 +145,7 @@ private slots:
                  keyword == QLatin1String("HPDC")   ? QString("5")
                  : keyword == QLatin1String("HPAC") ? QString("3")
                                                     : QString("1.5"));
-        QVERIFY(h.IsChecked(10771));
+        QVERIFY(h.IsChecked(D::kKilovolts));
         QCOMPARE(h.Items(kHighSelected), QStringList({"P1", "P2"}));
         QCOMPARE(h.Items(kLowSelected), QStringList({"S1", "S2"}));
         QCOMPARE(h.Items(kLowAvailable), QStringList({"T1", "T2", "CORE1", "SCRN1"}));
@@ -145,7 +153,7 @@ private slots:
         h.Snap(keyword, QStringLiteral("existing"));
 
         h.Type(CTesselCommonDialog::kLevelEdit, "2");
-        h.Type(1118, "3");
+        h.Type(D::kTimeEdit, "3");
         h.Select(kHighSelected, {"P2"});
         h.Click(kHighRemove);
         QVERIFY(h.PressCancel());
@@ -185,17 +193,23 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("ACRT voltage") << "ACRT" << 1054 << "9" << 6 << 1054;
-        QTest::newRow("ACRT frequency") << "ACRT" << 1082 << "5000" << 5 << 1082;
-        QTest::newRow("ACRT time") << "ACRT" << 1118 << "31" << IDS_WS_TIME_RANGE << 1118;
-        QTest::newRow("ACRT current") << "ACRT" << 1210 << "5.1" << 4 << 1210;
-        QTest::newRow("DCRT current") << "DCRT" << 1210 << "0.5" << 4 << 1210;
-        QTest::newRow("DCRT time") << "DCRT" << 1118 << "3" << IDS_WS_TIME_RANGE << 1118;
-        QTest::newRow("HPAC second time")
-            << "HPAC" << 1121 << "61" << IDS_WS_SECOND_TIME_RANGE << 1121;
-        QTest::newRow("HPDC first time") << "HPDC" << 1118 << "2" << IDS_WS_TIME_RANGE << 1118;
-        QTest::newRow("HPDC offset") << "HPDC" << 1529 << "3001" << IDS_DLG_OFFSET_RANGE << 1529;
-        QTest::newRow("ACRT offset") << "ACRT" << 1529 << "5001" << IDS_DLG_OFFSET_RANGE << 1529;
+        QTest::newRow("ACRT voltage") << "ACRT" << D::kVoltageEdit << "9" << 6 << D::kVoltageEdit;
+        QTest::newRow("ACRT frequency")
+            << "ACRT" << D::kFrequencyEdit << "5000" << 5 << D::kFrequencyEdit;
+        QTest::newRow("ACRT time")
+            << "ACRT" << D::kTimeEdit << "31" << IDS_WS_TIME_RANGE << D::kTimeEdit;
+        QTest::newRow("ACRT current") << "ACRT" << D::kCurrentEdit << "5.1" << 4 << D::kCurrentEdit;
+        QTest::newRow("DCRT current") << "DCRT" << D::kCurrentEdit << "0.5" << 4 << D::kCurrentEdit;
+        QTest::newRow("DCRT time")
+            << "DCRT" << D::kTimeEdit << "3" << IDS_WS_TIME_RANGE << D::kTimeEdit;
+        QTest::newRow("HPAC second time") << "HPAC" << D::kSecondTimeEdit << "61"
+                                          << IDS_WS_SECOND_TIME_RANGE << D::kSecondTimeEdit;
+        QTest::newRow("HPDC first time")
+            << "HPDC" << D::kTimeEdit << "2" << IDS_WS_TIME_RANGE << D::kTimeEdit;
+        QTest::newRow("HPDC offset")
+            << "HPDC" << D::kOffsetEdit << "3001" << IDS_DLG_OFFSET_RANGE << D::kOffsetEdit;
+        QTest::newRow("ACRT offset")
+            << "ACRT" << D::kOffsetEdit << "5001" << IDS_DLG_OFFSET_RANGE << D::kOffsetEdit;
     }
     void refusedChecksLeaveTheStep()
     {
@@ -207,7 +221,7 @@ private slots:
         const std::string line = kExisting.at(keyword);
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString(), line));
-        if (edit == 1529)
+        if (edit == D::kOffsetEdit)
             h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(edit, text);
         QVERIFY(!h.PressOk());
@@ -222,11 +236,11 @@ private slots:
         // 1.6 ppm above the maximum passes for ACRT, not for DCRT.
         DialogHarness ac;
         QVERIFY(ac.Open("ACRT", kExisting.at("ACRT")));
-        ac.Type(1210, "5.000008");
+        ac.Type(D::kCurrentEdit, "5.000008");
         QVERIFY(ac.PressOk());
         DialogHarness dc;
         QVERIFY(dc.Open("DCRT", kExisting.at("DCRT")));
-        dc.Type(1210, "3000.0048");
+        dc.Type(D::kCurrentEdit, "3000.0048");
         QVERIFY(!dc.PressOk());
         QCOMPARE(dc.messages.Ids(), std::vector<int>{4});
     }
@@ -275,7 +289,7 @@ private slots:
         QVERIFY(low.Open("ACRT"));
         fillNewStep(low, "ACRT");
         low.Select(kLowSelected, {"S1", "S2", "CORE1"});
-        low.Click(1136);
+        low.Click(L::kLowRemove);
         low.AddToList(kLowAvailable, kLowAdd, windingNames(14));
         QVERIFY(low.PressOk());
         QCOMPARE(dialogchecks::rewritten("ACRT", low.StepLine()), low.StepLine());
@@ -288,11 +302,11 @@ private slots:
         SimSession sim;
         sim.Result("1,HPAC,P,0,1.25E-3,A");
         QVERIFY(h.Open("HPAC", kExisting.at("HPAC")));
-        h.Type(1210, "0");
+        h.Type(D::kCurrentEdit, "0");
         h.Click(kMeasure);
         QCOMPARE(sim.TrialLines(),
                  std::vector<std::string>{"HPAC,3.0000k,50.000,1.0000,5.0000,1 2,3 4"});
-        QCOMPARE(h.Text(1210), QStringLiteral("1.25"));
+        QCOMPARE(h.Text(D::kCurrentEdit), QStringLiteral("1.25"));
         QVERIFY(h.OkEnabled());
     }
 
@@ -305,10 +319,10 @@ private slots:
         sim.Result("1,HPAC,P,0,1.5E4,A");
         QVERIFY(h.Open("HPAC", kExisting.at("HPAC")));
         h.Click(kMeasure);
-        QCOMPARE(h.Text(1210), QStringLiteral("1.5e+07"));
+        QCOMPARE(h.Text(D::kCurrentEdit), QStringLiteral("1.5e+07"));
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{4});
-        QCOMPARE(h.FocusId(), 1210);
+        QCOMPARE(h.FocusId(), D::kCurrentEdit);
     }
 
     void hpdcTrialAddsTheUserOffset()
@@ -322,7 +336,7 @@ private slots:
         h.Type(CTesselCommonDialog::kOffsetEdit, "2");
         h.Click(kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"HPDC,5.0000k,100.00m,10.000,1 2,3 4"});
-        QCOMPARE(h.Text(1210), QStringLiteral("14.5"));
+        QCOMPARE(h.Text(D::kCurrentEdit), QStringLiteral("14.5"));
         QVERIFY(h.PressOk());
         // The offset is kept in amperes and shown in uA again.
         DialogHarness again;
@@ -332,26 +346,26 @@ private slots:
 
     void trialRefusalsSendNothing_data()
     {
-        QTest::addColumn<QString>("change");
+        QTest::addColumn<Entries>("change"); // none: the low list emptied
         QTest::addColumn<int>("message");
-        QTest::newRow("second time 0") << "1121=0" << IDS_WS_VALUES_NEEDED;
-        QTest::newRow("no low terminal") << "low" << IDS_DLG_NO_TERMINAL;
-        QTest::newRow("voltage out of range") << "1054=6" << 6;
+        QTest::newRow("second time 0")
+            << Entries{{D::kSecondTimeEdit, "0"}} << IDS_WS_VALUES_NEEDED;
+        QTest::newRow("no low terminal") << Entries{} << IDS_DLG_NO_TERMINAL;
+        QTest::newRow("voltage out of range") << Entries{{D::kVoltageEdit, "6"}} << 6;
     }
     void trialRefusalsSendNothing()
     {
-        QFETCH(QString, change);
+        QFETCH(Entries, change);
         QFETCH(int, message);
         DialogHarness h;
         TheApp().m_bMeasureCompensation = false;
         SimSession sim;
         QVERIFY(h.Open("HPAC", kExisting.at("HPAC")));
-        if (change == QLatin1String("low")) {
+        if (change.empty()) {
             h.Select(kLowSelected, {"S1", "S2"});
-            h.Click(1136);
+            h.Click(L::kLowRemove);
         } else {
-            const QStringList parts = change.split('=');
-            h.Type(parts[0].toInt(), parts[1]);
+            ApplyEntries(h, change);
         }
         h.Click(kMeasure);
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});

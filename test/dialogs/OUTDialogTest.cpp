@@ -1,5 +1,7 @@
-// Keywords: OUT TRIM
-// The OUT and TRIM dialogs on the fixture document.
+// Keywords: OUT
+// The OUT dialog on the fixture document, and the pictures of its family
+// in German and Italian.
+#include "OUTDialog.h"
 #include "AppContext.h"
 #include "DialogHarness.h"
 #include "LanguagePack.h"
@@ -7,7 +9,7 @@
 
 #include <QtTest>
 
-class OUTTRIMDialogTest : public QObject
+class OUTDialogTest : public QObject
 {
     Q_OBJECT
 
@@ -20,8 +22,8 @@ private slots:
         QVERIFY(h.Open("OUT", line));
         const bool on[] = {true, false, true, false, false, true};
         for (int i = 0; i < 6; ++i) {
-            QCOMPARE(h.IsChecked(1402 + 2 * i), on[i]);
-            QCOMPARE(h.IsChecked(1403 + 2 * i), !on[i]);
+            QCOMPARE(h.IsChecked(COUTDialog::OnRadio(i)), on[i]);
+            QCOMPARE(h.IsChecked(COUTDialog::OffRadio(i)), !on[i]);
         }
         QVERIFY(h.OkEnabled());
         h.Snap("OUT", "existing");
@@ -36,11 +38,11 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("OUT"));
         for (int i = 0; i < 6; ++i)
-            QVERIFY(h.IsChecked(1403 + 2 * i));
+            QVERIFY(h.IsChecked(COUTDialog::OffRadio(i)));
         QVERIFY(h.OkEnabled());
         h.Snap("OUT", "new");
-        h.Click(1404); // output 1 on
-        h.Click(1412); // output 5 on
+        h.Click(COUTDialog::OnRadio(1));
+        h.Click(COUTDialog::OnRadio(5));
         QVERIFY(h.PressOk());
         QCOMPARE(h.StepLine(), std::string("OUT, X, 22, **********"));
         const auto &out = static_cast<const COUTTestObject &>(*h.step);
@@ -54,26 +56,10 @@ private slots:
         const std::string line = "OUT, X, 3F, **********";
         DialogHarness h;
         QVERIFY(h.Open("OUT", line));
-        h.Click(1403);
-        h.Click(1413);
+        h.Click(COUTDialog::OffRadio(0));
+        h.Click(COUTDialog::OffRadio(5));
         QVERIFY(h.PressCancel());
         QCOMPARE(h.StepLine(), line);
-    }
-
-    void trimCarriesItsKeywordFromOpening()
-    {
-        DialogHarness h;
-        QVERIFY(h.Open("TRIM"));
-        QCOMPARE(h.step->m_strKeyword, std::string("TRIM"));
-        QVERIFY(h.OkEnabled());
-        h.Snap("TRIM", "new");
-        QVERIFY(h.PressOk());
-        QCOMPARE(h.StepLine(), std::string("TRIM, X, **********"));
-
-        DialogHarness cancelled;
-        QVERIFY(cancelled.Open("TRIM", "TRIM, X, **********"));
-        QVERIFY(cancelled.PressCancel());
-        QCOMPARE(cancelled.StepLine(), std::string("TRIM, X, **********"));
     }
 
     // Pictures of every dialog of this family in German and Italian, to
@@ -94,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OUTTRIMDialogTest)
-#include "OUTTRIMDialogTest.moc"
+QTEST_MAIN(OUTDialogTest)
+#include "OUTDialogTest.moc"
