@@ -221,10 +221,7 @@ TemplateRows &TemplateRows::limits(int group,
     }
     limitEntries(group, block, row);
     row += block.nominalLabel ? 5 : 4;
-    if (offsetUnitText)
-        return offset(group, row, offsetUnitText);
-    add({.id = 1416, .kind = K::Check, .textId = IDS_DLG_USER_OFFSET, .group = group, .row = row});
-    return add({.id = 1529, .kind = K::Edit, .group = group, .row = row, .column = 1});
+    return offset(group, row, offsetUnitText);
 }
 
 TemplateRows &TemplateRows::buttons(int row, int column, bool measure)
@@ -252,13 +249,6 @@ TemplateRows &TemplateRows::logo(int columnSpan)
                 .row = 0,
                 .column = 0,
                 .columnSpan = columnSpan});
-}
-
-TemplateRows &TemplateRows::offset(int group, int row, int unitText, int unitId)
-{
-    add({.id = 1416, .kind = K::Check, .textId = IDS_DLG_USER_OFFSET, .group = group, .row = row});
-    add({.id = 1529, .kind = K::Edit, .group = group, .row = row, .column = 1});
-    return label(group, row, 2, unitText, unitId);
 }
 
 TemplateRows &TemplateRows::limitEntries(int group, const LimitBlock &block, int row)

@@ -117,9 +117,6 @@ public:
 
     // The logo over `columnSpan` columns, for tables begun without one.
     TemplateRows &logo(int columnSpan = 1);
-    // The user offset in `row`: check box 1416, edit 1529 and the label of
-    // its unit (`unitId` 0: one of our own).
-    TemplateRows &offset(int group, int row, int unitText, int unitId = 0);
     // The entries of a limit block from `row` down without mode radios or
     // offset: lower 1300, upper 1210, nominal 1303 (when it has a label),
     // minus 1211 and plus 1212.
