@@ -48,6 +48,16 @@ CFieldBinder::Field CFieldBinder::DriveLevel(
     return field;
 }
 
+CFieldBinder::Field CFieldBinder::ChosenDriveLevel(
+    int edit, float &value, int driveRadios, int currentIndex, int voltagePair, int currentPair)
+{
+    Field field = Plain(edit, value, voltagePair, IDS_DLG_LEVEL_VOLTAGE_RANGE);
+    field.driveRadios = driveRadios;
+    field.currentIndex = currentIndex;
+    field.currentPair = currentPair;
+    return field;
+}
+
 CFieldBinder::CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> fields)
     : m_dialog(dialog)
     , m_fields(std::move(fields))
@@ -60,7 +70,7 @@ void CFieldBinder::write(const Field &field, float value, char drive) const
 {
     if (field.voltageRadiosOnly) {
         m_dialog.WriteLevel(value, drive == 'C', field.units, field.base);
-    } else if (field.currentIndex >= 0 && drive == 'C') {
+    } else if (field.currentIndex >= 0 && field.driveRadios < 0 && drive == 'C') {
         m_dialog.setRadioValue(field.units, field.currentIndex);
         m_dialog.WriteNumber(field.edit, value * 1000.0f);
     } else {
@@ -90,6 +100,8 @@ void CFieldBinder::Write(int edit, float value, char drive) const
 
 bool CFieldBinder::isCurrent(const Field &field) const
 {
+    if (field.driveRadios >= 0)
+        return m_dialog.radioValue(field.driveRadios) == field.currentIndex;
     return field.currentIndex >= 0 && m_dialog.UnitIndex(field.units) == field.currentIndex;
 }
 
@@ -102,10 +114,11 @@ bool CFieldBinder::Read() const
         const bool current = isCurrent(field);
         if (field.drive)
             *field.drive = current ? 'C' : 'V';
-        *field.value = current ? number / 1000.0f
-                               : number
-                                     * CTesselCommonDialog::ScaleByUnit(
-                                         field.base, m_dialog.UnitIndex(field.units));
+        *field.value = current && field.driveRadios < 0
+                           ? number / 1000.0f
+                           : number
+                                 * CTesselCommonDialog::ScaleByUnit(
+                                     field.base, m_dialog.UnitIndex(field.units));
     }
     return true;
 }

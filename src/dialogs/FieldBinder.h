@@ -35,6 +35,10 @@ public:
         int currentPair = -1;
         // A voltage shows on the first two radios only (never on the mA one).
         bool voltageRadiosOnly = false;
+        // The drive is chosen on a radio run of its own: on its radio of
+        // value `currentIndex` the plain level is a current in the step's
+        // unit, checked against `currentPair`.
+        int driveRadios = -1;
     };
     // A plain number (no unit radios) in the step's unit.
     static Field Plain(int edit, float &value, int pair, int message, const char *unit = "");
@@ -56,6 +60,14 @@ public:
     // radio `newUnit`.
     static Field DriveLevel(
         float &value, char &drive, int voltagePair, int currentPair, int newUnit);
+    // A plain level in V, or in A when the drive run from `driveRadios`
+    // stands on `currentIndex`; each kind against its pair and message.
+    static Field ChosenDriveLevel(int edit,
+                                  float &value,
+                                  int driveRadios,
+                                  int currentIndex,
+                                  int voltagePair,
+                                  int currentPair);
 
     CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> fields);
 

@@ -5,6 +5,7 @@
 #include "Document.h"
 #include "EngNumber.h"
 #include "ExternalSource.h"
+#include "ExternalSourceDrive.h"
 #include "MAGITestObject.h"
 #include "MAGXTestObject.h"
 #include "SignalLimitDialog.h"
@@ -179,17 +180,8 @@ void CMagnetisingDialog::finishOpen()
     // Both are reminders: the step can be edited all the same.
     if (!document()->GetSelectedSource())
         ShowError(IDS_DLG_NO_SOURCE_SELECTED);
-    if (FreePin() == 0)
+    if (externalsource::FreePin(document()->m_Fixture) == 0)
         ShowError(IDS_DLG_NO_FREE_PIN);
-}
-
-int CMagnetisingDialog::FreePin() const
-{
-    for (int pin = 1; pin <= kFixturePins; ++pin) {
-        if (!document()->m_Fixture.IsPinUsed(pin))
-            return pin;
-    }
-    return 0;
 }
 
 bool CMagnetisingDialog::fromControls()
@@ -246,31 +238,6 @@ void CMagnetisingDialog::storeToStep()
     s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
 }
 
-bool CMagnetisingDialog::SourceValues(const ExternalSource &source,
-                                      float level,
-                                      float &first,
-                                      float &second)
-{
-    switch (source.m_nType) {
-    case 0:
-        first = 0.0f;
-        second = source.m_fValue4;
-        return true;
-    case 1:
-        first = source.m_fValue1;
-        second = 0.0f;
-        return source.m_fValue1 * 5.0f >= level;
-    case 2:
-        if (source.m_fValue2 == 0.0f)
-            return false;
-        first = source.m_fValue3 / source.m_fValue2;
-        second = 0.0f;
-        return first * 270.0f >= level;
-    default:
-        return false;
-    }
-}
-
 bool CMagnetisingDialog::readSignalTexts(std::string &level, std::string &frequency)
 {
     level = m_fields.Text(kLevelEdit);
@@ -302,11 +269,12 @@ std::string CMagnetisingDialog::externalLine(const ExternalSource &source,
 {
     float first = 0.0f;
     float second = 0.0f;
-    if (!SourceValues(source, CEngNumber(level).GetValue(), first, second)) {
+    if (!externalsource::TrialValues(source, CEngNumber(level).GetValue(), first, second)) {
         ShowError(IDS_DLG_SOURCE_LEVEL, kLevelEdit);
         return {};
     }
-    if (source.m_nType == 2 && CEngNumber(frequency).GetValue() > 1500.0f) {
+    if (source.m_nType == 2
+        && CEngNumber(frequency).GetValue() > externalsource::kType2MaxFrequency) {
         ShowError(IDS_DLG_SOURCE_FREQUENCY, kFrequencyEdit);
         return {};
     }
@@ -350,7 +318,7 @@ void CMagnetisingDialog::OnMeasure()
             ShowError(IDS_DLG_MEASURE_NO_SOURCE);
             return;
         }
-        const int freePin = FreePin();
+        const int freePin = externalsource::FreePin(document()->m_Fixture);
         if (freePin == 0) {
             ShowError(IDS_DLG_NO_FREE_PIN);
             return;

@@ -36,23 +36,12 @@ public:
     static constexpr int kTypeR = 1170;
     static constexpr int kLowerUnits = 1148;
     static constexpr int kUpperUnits = 1149;
-    static constexpr int kFixturePins = 20;
 
     explicit CMagnetisingDialog(const MagnetisingDialogType &type, QWidget *parent = nullptr);
     static DialogTemplate Template(const MagnetisingDialogType &type);
 
     // The trial measurement of the Measure button (1006).
     void OnMeasure() override;
-
-    // What an external source sends for a level: the two source values of
-    // the trial line. False when the source's type is unknown or it cannot
-    // deliver the level.
-    static bool SourceValues(const ExternalSource &source,
-                             float level,
-                             float &first,
-                             float &second);
-    // The lowest fixture pin 1..20 not wired; 0 when all are.
-    int FreePin() const;
 
 protected:
     bool acceptsStep(const CTestObject &step) const override;

@@ -262,3 +262,68 @@ TemplateRows &TemplateRows::buttons(int row, int column, bool measure)
              .column = column});
     return *this;
 }
+
+TemplateRows &TemplateRows::modes(int group, int row, std::span<const ModeSpec> run, int columnSpan)
+{
+    static constexpr int kModeIds[] = {1263, 1260, 1261, 1262, 1438};
+    for (size_t i = 0; i < run.size(); ++i) {
+        add({.id = kModeIds[run[i].mode],
+             .kind = K::Radio,
+             .textId = run[i].textId,
+             .group = group,
+             .row = row,
+             .column = int(i) * columnSpan,
+             .runLength = i == 0 ? int(run.size()) : 0,
+             .value = run[i].mode,
+             .columnSpan = columnSpan});
+    }
+    return *this;
+}
+
+int TemplateRows::limitEntries(int group, int row, const LimitBlock &block)
+{
+    auto limit = [&](int labelId, int textId, int editId, std::span<const RadioSpec> units) {
+        entry(group, row, labelId, textId, editId).radios(group, row, 2, units);
+        ++row;
+    };
+    limit(block.lowerLabel,
+          block.lowerText ? block.lowerText : IDS_DLG_LOWER_LIMIT,
+          1300,
+          block.lowerUnits);
+    limit(block.upperLabel,
+          block.upperText ? block.upperText : IDS_DLG_UPPER_LIMIT,
+          1210,
+          block.upperUnits);
+    if (block.nominalLabel)
+        limit(block.nominalLabel, IDS_DLG_NOMINAL, 1303, block.nominalUnits);
+    if (block.minusLabel) {
+        entry(group, row, block.minusLabel, IDS_DLG_MINUS, 1211)
+            .label(group, row, 2, IDS_DLG_PERCENT, block.minusPercent);
+        ++row;
+    }
+    if (block.plusLabel) {
+        entry(group, row, block.plusLabel, IDS_DLG_PLUS, 1212)
+            .label(group, row, 2, IDS_DLG_PERCENT, block.plusPercent);
+        ++row;
+    }
+    return row;
+}
+
+TemplateRows &TemplateRows::offset(int group, int row, int unitText, int unitId)
+{
+    add({.id = 1416, .kind = K::Check, .textId = IDS_DLG_USER_OFFSET, .group = group, .row = row});
+    add({.id = 1529, .kind = K::Edit, .group = group, .row = row, .column = 1});
+    return label(group, row, 2, unitText, unitId);
+}
+
+TemplateRows &TemplateRows::wideLabel(
+    int group, int row, int column, int columnSpan, int textId, int id)
+{
+    return add({.id = id ? id : nextId(),
+                .kind = K::Label,
+                .textId = textId,
+                .group = group,
+                .row = row,
+                .column = column,
+                .columnSpan = columnSpan});
+}

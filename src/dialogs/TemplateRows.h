@@ -23,6 +23,14 @@ struct RadioSpec
     int textId;
 };
 
+// One limit-mode radio of a block that offers some of the modes: the mode
+// it stands for (CLimitModes::Mode) and its text.
+struct ModeSpec
+{
+    int mode;
+    int textId;
+};
+
 // Builds a template table from the rows the parameter dialogs share (level,
 // frequency, speed, terminal pairs, the limit block, the buttons), so that
 // dialogs of one family differ only in the rows they pick. Labels that no
@@ -105,6 +113,21 @@ public:
     TemplateRows &buttons(int row, int column, bool measure = true);
 
     std::vector<ControlSpec> take() { return std::move(m_rows); }
+
+    // The mode radios of `run` in row `row` from column 0, each `columnSpan`
+    // wide, standing for their modes.
+    TemplateRows &modes(int group, int row, std::span<const ModeSpec> run, int columnSpan = 2);
+    // The entries of a limit block from `row` on, without mode radios and
+    // offset: lower 1300 and upper 1210 with their unit radios, nominal 1303
+    // when it has a label, minus 1211 and plus 1212 with their percent
+    // labels when they have labels. Returns the row after the last.
+    int limitEntries(int group, int row, const LimitBlock &block);
+    // The user-offset row: check box 1416, edit 1529 and the unit label
+    // `unitId` (0: one of our own).
+    TemplateRows &offset(int group, int row, int unitText, int unitId = 0);
+    // A label over `columnSpan` columns (a note across a frame); id 0: one
+    // of our own.
+    TemplateRows &wideLabel(int group, int row, int column, int columnSpan, int textId, int id = 0);
 
     // Fixed tables one after the other, for the variants of a dialog that
     // write their rows out and share some of them. No logo is added: the
