@@ -1,34 +1,15 @@
 #pragma once
 
-#include "KeywordTable.h"
 #include "PowerTestObject.h"
 #include "SourceDriveDialog.h"
 #include "StepDialog.h"
 #include "StringIds.h"
 
-inline constexpr SourceDriveDialogType kWATTDialog = {"WATT",
-                                                      IDS_DLG_TITLE_WATT,
-                                                      false,
-                                                      CKeywordTable::Pair("WATT", 0),
-                                                      CKeywordTable::Pair("WATT", 1),
-                                                      CKeywordTable::Pair("WATT", 2),
-                                                      CKeywordTable::Pair("WATT", 3),
-                                                      CKeywordTable::Pair("WATT", 4),
-                                                      1000.0f,
-                                                      "W",
-                                                      IDS_DLG_UNIT_MW};
-inline constexpr SourceDriveDialogType kWATXDialog = {"WATX",
-                                                      IDS_DLG_TITLE_WATX,
-                                                      true,
-                                                      CKeywordTable::Pair("WATX", 0),
-                                                      -1,
-                                                      CKeywordTable::Pair("WATX", 1),
-                                                      CKeywordTable::Pair("WATX", 2),
-                                                      CKeywordTable::Pair("WATX", 3),
-                                                      1.0f,
-                                                      "W",
-                                                      IDS_DLG_UNIT_W,
-                                                      true};
+inline constexpr SourceDriveDialogType kWATTDialog
+    = sourceDriveDialogType("WATT", IDS_DLG_TITLE_WATT, false, 4, 1000.0f, "W", IDS_DLG_UNIT_MW);
+// The source must drive a current.
+inline constexpr SourceDriveDialogType kWATXDialog
+    = sourceDriveDialogType("WATX", IDS_DLG_TITLE_WATX, true, 3, 1.0f, "W", IDS_DLG_UNIT_W, true);
 
 // The parameter dialog of the power steps WATT and WATX (templates 292 and
 // 320): the power on the pair 1023/1024, judged by a lower and an upper

@@ -2,6 +2,7 @@
 
 #include "CmTrLmDialog.h"
 #include "FieldBinder.h"
+#include "KeywordTable.h"
 #include "TesterLimits.h"
 
 #include <string>
@@ -32,6 +33,33 @@ struct SourceDriveDialogType
     // source's effective value.
     bool currentSource = false;
 };
+
+// The descriptor of `keyword`: its pairs in the keyword table's order -
+// level, (current level,) frequency, limits, ... - with the offset's at
+// `offsetPosition`.
+constexpr SourceDriveDialogType sourceDriveDialogType(const char *keyword,
+                                                      int titleId,
+                                                      bool externalSource,
+                                                      int offsetPosition,
+                                                      float offsetScale,
+                                                      const char *offsetUnit,
+                                                      int offsetUnitText,
+                                                      bool currentSource = false)
+{
+    const int drive = externalSource ? 0 : 1; // the current level's pair
+    return {keyword,
+            titleId,
+            externalSource,
+            CKeywordTable::Pair(keyword, 0),
+            externalSource ? -1 : CKeywordTable::Pair(keyword, 1),
+            CKeywordTable::Pair(keyword, 1 + drive),
+            CKeywordTable::Pair(keyword, 2 + drive),
+            CKeywordTable::Pair(keyword, offsetPosition),
+            offsetScale,
+            offsetUnit,
+            offsetUnitText,
+            currentSource};
+}
 
 // The common part of the VOC/VOCX and WATT/WATX dialogs: a level driven as
 // a voltage or a current (with a second value in volts), or by the

@@ -1,33 +1,14 @@
 #pragma once
 
-#include "KeywordTable.h"
 #include "SourceDriveDialog.h"
 #include "StepDialog.h"
 #include "StringIds.h"
 #include "VoltageTestObject.h"
 
-inline constexpr SourceDriveDialogType kVOCDialog = {"VOC",
-                                                     IDS_DLG_TITLE_VOC,
-                                                     false,
-                                                     CKeywordTable::Pair("VOC", 0),
-                                                     CKeywordTable::Pair("VOC", 1),
-                                                     CKeywordTable::Pair("VOC", 2),
-                                                     CKeywordTable::Pair("VOC", 3),
-                                                     CKeywordTable::Pair("VOC", 6),
-                                                     1000.0f,
-                                                     "V",
-                                                     IDS_DLG_UNIT_MV};
-inline constexpr SourceDriveDialogType kVOCXDialog = {"VOCX",
-                                                      IDS_DLG_TITLE_VOCX,
-                                                      true,
-                                                      CKeywordTable::Pair("VOCX", 0),
-                                                      -1,
-                                                      CKeywordTable::Pair("VOCX", 1),
-                                                      CKeywordTable::Pair("VOCX", 2),
-                                                      CKeywordTable::Pair("VOCX", 5),
-                                                      1000.0f,
-                                                      "V",
-                                                      IDS_DLG_UNIT_MV};
+inline constexpr SourceDriveDialogType kVOCDialog
+    = sourceDriveDialogType("VOC", IDS_DLG_TITLE_VOC, false, 6, 1000.0f, "V", IDS_DLG_UNIT_MV);
+inline constexpr SourceDriveDialogType kVOCXDialog
+    = sourceDriveDialogType("VOCX", IDS_DLG_TITLE_VOCX, true, 5, 1000.0f, "V", IDS_DLG_UNIT_MV);
 
 // The parameter dialog of the voltage steps VOC and VOCX (templates 276 and
 // 322): the voltage on the measured pair 1111/1112 while the pair 1080/1094
