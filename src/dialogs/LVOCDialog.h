@@ -15,12 +15,19 @@ class CLVOCDialog : public CStepDialog<CCmTrLmDialog, CLVOCTestObject>
     Q_OBJECT
 
 public:
-    static constexpr int kTypeA = 1156;
+    static constexpr int kTypeA = 1156; // A, D (1157)
+    static constexpr int kTypeD = 1157;
     static constexpr int kPolarity = 1102;
     static constexpr int kLowerUnits = 1159;
     static constexpr int kUpperUnits = 1160;
     static constexpr int kNominalUnits = 1343;
+    static constexpr int kLowerVolts = 1161;   // then kV (1163)
+    static constexpr int kUpperVolts = 1164;   // then kV (1165)
+    static constexpr int kNominalVolts = 1344; // then kV (1345)
     static constexpr int kCombos[] = {1080, 1094, 1111, 1112};
+    // The offset edit shows mV; the step keeps V.
+    static constexpr float kOffsetShownScale = 1000.0f;
+    static constexpr float kOffsetStepScale = 1e-3f;
 
     explicit CLVOCDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();
@@ -38,6 +45,7 @@ protected:
 
 private:
     const TesterRange &pair(int offset) const;
+    float offsetInStepUnit() const { return OffsetValue() * kOffsetStepScale; }
     // The KMe's questions about limits above what it measures; false when
     // the user goes back.
     bool confirmKMeLimits();

@@ -93,7 +93,7 @@ constexpr CCmTrDialog::PairIds kPairs[] = {{1023, 1024}};
 
 CCmTrLmDialog::LimitLayout limitLayout()
 {
-    return {.base = 1e-6f,
+    return {.base = CMagnetisingDialog::kLimitBase,
             .lowerUnits = CMagnetisingDialog::kLowerUnits,
             .upperUnits = CMagnetisingDialog::kUpperUnits,
             .allowNegative = false,
@@ -169,7 +169,7 @@ void CMagnetisingDialog::toControls()
         LoadLimits(step(), "VL");
     else
         WriteLimits({});
-    InitOffsetFromTest(1000.0f, step());
+    InitOffsetFromTest(kOffsetShownScale, step());
 }
 
 void CMagnetisingDialog::finishOpen()
@@ -199,7 +199,7 @@ bool CMagnetisingDialog::checkValues()
     const TesterRange &limits = pair(2);
     const TesterRange &offset = pair(3);
     if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
-        || CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "A"))
+        || CheckOffset(offsetInStepUnit(), offset.min, offset.max, "A"))
         return false;
     LimitCheck check;
     check.Init(m_limits.lower,
@@ -230,7 +230,7 @@ void CMagnetisingDialog::storeToStep()
     s.m_fUpperLimit = m_limits.upper;
     s.m_fVoltage = m_fLevel;
     s.m_fFrequency = m_fFrequency;
-    s.m_fUserOffset = OffsetValue() * 0.001f;
+    s.m_fUserOffset = offsetInStepUnit();
     s.m_cUserOffsetMode = OffsetFlagChar();
     s.m_strHighTerminal = m_strPairFirst[0];
     s.m_strLowTerminal = m_strPairSecond[0];
@@ -259,7 +259,7 @@ bool CMagnetisingDialog::checkTrialSignal(const std::string &level, const std::s
 bool CMagnetisingDialog::checkTrialOffset()
 {
     const TesterRange &offset = pair(3);
-    return SaveOffset() && !CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "A");
+    return SaveOffset() && !CheckOffset(offsetInStepUnit(), offset.min, offset.max, "A");
 }
 
 std::string CMagnetisingDialog::externalLine(const ExternalSource &source,
@@ -348,5 +348,5 @@ void CMagnetisingDialog::OnMeasure()
                    .fits = CSignalLimitDialog::TrialFits(*this)},
                   reading))
         return;
-    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + OffsetValue() * 0.001f));
+    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + offsetInStepUnit()));
 }

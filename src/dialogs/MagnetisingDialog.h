@@ -36,6 +36,11 @@ public:
     static constexpr int kTypeR = 1170;
     static constexpr int kLowerUnits = 1148;
     static constexpr int kUpperUnits = 1149;
+    // The offset edit shows mA; the step keeps A.
+    static constexpr float kOffsetShownScale = 1000.0f;
+    static constexpr float kOffsetStepScale = 1e-3f;
+    // The limits' first radios count in uA.
+    static constexpr float kLimitBase = 1e-6f;
 
     explicit CMagnetisingDialog(const MagnetisingDialogType &type, QWidget *parent = nullptr);
     static DialogTemplate Template(const MagnetisingDialogType &type);
@@ -55,6 +60,7 @@ protected:
 private:
     CMagnetisingTestObject &step() const;
     const TesterRange &pair(int offset) const;
+    float offsetInStepUnit() const { return OffsetValue() * kOffsetStepScale; }
     std::vector<CFieldBinder::Field> fields();
     // Level and frequency texts for the line; empty when one is 0 (message shown).
     bool readSignalTexts(std::string &level, std::string &frequency);
