@@ -10,6 +10,7 @@
 #include "MAGXTestObject.h"
 #include "SignalLimitDialog.h"
 #include "SpeedRadios.h"
+#include "TemplateRows.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
@@ -21,71 +22,79 @@ using namespace signalrows;
 
 enum : int { kLevelUnit = 30040, kFrequencyUnit, kTypeLabel, kOffsetUnitLabel };
 
-// The parts both templates share: logo (4), speed, terminals, the two
-// limit choices with their unit radios, the offset in mA and the buttons.
-constexpr std::array<ControlSpec, 36> kCommon = {{
-    {.id = 4, .kind = K::Logo, .textId = IDS_DLG_LOGO, .row = 0, .column = 0, .columnSpan = 2},
-    {.id = kSignalGroup, .kind = K::Group, .textId = IDS_DLG_SIGNAL, .row = 1, .column = 0},
-    label(kLevelLabel, IDS_DLG_LEVEL, kSignalGroup, 0, 0),
-    edit(1054, kSignalGroup, 0, 1),
-    label(kFrequencyLabel, IDS_DLG_FREQUENCY, kSignalGroup, 1, 0),
-    edit(1082, kSignalGroup, 1, 1),
-    label(kSpeedLabel, IDS_DLG_SPEED, kSignalGroup, 2, 0),
-    radio(1031, IDS_DLG_SPEED_SHORT, kSignalGroup, 2, 2, 0, 3),
-    radio(1032, IDS_DLG_SPEED_MEDIUM, kSignalGroup, 2, 3, 1),
-    radio(1035, IDS_DLG_SPEED_LONG, kSignalGroup, 2, 4, 2),
-    kButtons[2],
-    label(kPairLabel1, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 0, 0),
-    combo(1023, kTerminalGroup, 0, 1),
-    label(kPairLabel1 + 1, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 1, 0),
-    combo(1024, kTerminalGroup, 1, 1),
-    {.id = kLimitGroup,
-     .kind = K::Group,
-     .textId = IDS_DLG_LIMITS,
-     .row = 2,
-     .column = 0,
-     .rowSpan = 4},
-    radio(1260, IDS_DLG_MODE_LOWER_UPPER, kLimitGroup, 0, 0, 1, 2, 2),
-    radio(1262, IDS_DLG_MODE_UPPER, kLimitGroup, 0, 2, 3, 0, 2),
-    label(1258, IDS_DLG_LOWER_LIMIT, kLimitGroup, 1, 0),
-    edit(1300, kLimitGroup, 1, 1),
-    radio(1148, IDS_MAG_UNIT_UA, kLimitGroup, 1, 2, 0, 4),
-    radio(1150, IDS_DLG_UNIT_MA, kLimitGroup, 1, 3, 1),
-    radio(1152, IDS_MAG_UNIT_A, kLimitGroup, 1, 4, 2),
-    radio(1153, IDS_MAG_UNIT_KA, kLimitGroup, 1, 5, 3),
-    label(1270, IDS_DLG_UPPER_LIMIT, kLimitGroup, 2, 0),
-    edit(1210, kLimitGroup, 2, 1),
-    radio(1149, IDS_MAG_UNIT_UA, kLimitGroup, 2, 2, 0, 4),
-    radio(1151, IDS_DLG_UNIT_MA, kLimitGroup, 2, 3, 1),
-    radio(1154, IDS_MAG_UNIT_A, kLimitGroup, 2, 4, 2),
-    radio(1155, IDS_MAG_UNIT_KA, kLimitGroup, 2, 5, 3),
-    {.id = 1416, .kind = K::Check, .textId = IDS_DLG_USER_OFFSET, .group = kLimitGroup, .row = 3},
-    edit(1529, kLimitGroup, 3, 1),
-    label(kOffsetUnitLabel, IDS_DLG_UNIT_MA, kLimitGroup, 3, 2),
-    {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 1},
-    kButtons[0],
-    kButtons[1],
-}};
+constexpr ModeSpec kModes[] = {{CLimitModes::LowerUpper, IDS_DLG_MODE_LOWER_UPPER},
+                               {CLimitModes::UpperOnly, IDS_DLG_MODE_UPPER}};
+constexpr RadioSpec kLowerAmps[] = {{CMagnetisingDialog::kLowerUnits, IDS_MAG_UNIT_UA},
+                                    {1150, IDS_DLG_UNIT_MA},
+                                    {1152, IDS_MAG_UNIT_A},
+                                    {1153, IDS_MAG_UNIT_KA}};
+constexpr RadioSpec kUpperAmps[] = {{CMagnetisingDialog::kUpperUnits, IDS_MAG_UNIT_UA},
+                                    {1151, IDS_DLG_UNIT_MA},
+                                    {1154, IDS_MAG_UNIT_A},
+                                    {1155, IDS_MAG_UNIT_KA}};
+constexpr TemplateRows::LimitBlock kLimits = {.lowerLabel = 1258,
+                                              .upperLabel = 1270,
+                                              .nominalLabel = 0,
+                                              .minusLabel = 0,
+                                              .minusPercent = 0,
+                                              .plusLabel = 0,
+                                              .plusPercent = 0,
+                                              .lowerUnits = kLowerAmps,
+                                              .upperUnits = kUpperAmps,
+                                              .nominalUnits = {}};
+constexpr RadioSpec kTypes[]
+    = {{CMagnetisingDialog::kTypeR, IDS_MAG_TYPE_R}, {CMagnetisingDialog::kTypeM, IDS_MAG_TYPE_M}};
 
-// MAGI: plain level and frequency entries and the measurement type.
-constexpr auto kMAGITemplate
-    = join(kCommon,
-           std::array<ControlSpec, 5>{{
-               label(kLevelUnit, IDS_DLG_UNIT_V, kSignalGroup, 0, 2),
-               label(kFrequencyUnit, IDS_DLG_UNIT_HZ, kSignalGroup, 1, 2),
-               label(kTypeLabel, IDS_MAG_MEASUREMENT_TYPE, kSignalGroup, 3, 0),
-               radio(1170, IDS_MAG_TYPE_R, kSignalGroup, 3, 2, 0, 2),
-               radio(1171, IDS_MAG_TYPE_M, kSignalGroup, 3, 3, 1),
-           }});
-// MAGX: level and frequency with unit radios.
-constexpr auto kMAGXTemplate = join(kCommon,
-                                    std::array<ControlSpec, 5>{{
-                                        radio(1075, IDS_DLG_UNIT_MV, kSignalGroup, 0, 2, 0, 2),
-                                        radio(1076, IDS_DLG_UNIT_V, kSignalGroup, 0, 3, 1),
-                                        radio(1083, IDS_DLG_UNIT_HZ, kSignalGroup, 1, 2, 0, 3),
-                                        radio(1084, IDS_DLG_UNIT_KHZ, kSignalGroup, 1, 3, 1),
-                                        radio(1085, IDS_DLG_UNIT_MHZ, kSignalGroup, 1, 4, 2),
-                                    }});
+// Logo 4, the signal frame, terminals, the two limit choices with their
+// unit radios, the offset in mA and the buttons; then what MAGI (plain
+// level and frequency, the measurement type) or MAGX (level and frequency
+// on unit radios) has of its own.
+std::vector<ControlSpec> buildTemplate(bool external)
+{
+    constexpr int g = kSignalGroup;
+    constexpr auto combo = ControlKind::Combo;
+    TemplateRows rows({{.id = 4,
+                        .kind = K::Logo,
+                        .textId = IDS_DLG_LOGO,
+                        .row = 0,
+                        .column = 0,
+                        .columnSpan = 2}});
+    rows.add({.id = g, .kind = K::Group, .textId = IDS_DLG_SIGNAL, .row = 1, .column = 0})
+        .entry(g, 0, kLevelLabel, IDS_DLG_LEVEL, CMagnetisingDialog::kLevelEdit)
+        .entry(g, 1, kFrequencyLabel, IDS_DLG_FREQUENCY, CMagnetisingDialog::kFrequencyEdit)
+        .speed(g, 2, kSpeedLabel)
+        .add(kButtons[2])
+        .entry(kTerminalGroup,
+               0,
+               kPairLabel1,
+               IDS_DLG_HIGH_TERMINAL,
+               CMagnetisingDialog::kHighCombo,
+               combo)
+        .entry(kTerminalGroup,
+               1,
+               kPairLabel1 + 1,
+               IDS_DLG_LOW_TERMINAL,
+               CMagnetisingDialog::kLowCombo,
+               combo)
+        .add({.id = kLimitGroup,
+              .kind = K::Group,
+              .textId = IDS_DLG_LIMITS,
+              .row = 2,
+              .column = 0,
+              .rowSpan = 4})
+        .modes(kLimitGroup, 0, kModes);
+    rows.limitEntries(kLimitGroup, 1, kLimits);
+    rows.offset(kLimitGroup, 3, IDS_DLG_UNIT_MA, kOffsetUnitLabel).buttons(2, 1);
+    if (external)
+        rows.radios(g, 0, 2, std::span(kVoltageLevelUnits).first<2>())
+            .radios(g, 1, 2, kFrequencyUnits);
+    else
+        rows.label(g, 0, 2, IDS_DLG_UNIT_V, kLevelUnit)
+            .label(g, 1, 2, IDS_DLG_UNIT_HZ, kFrequencyUnit)
+            .label(g, 3, 0, IDS_MAG_MEASUREMENT_TYPE, kTypeLabel)
+            .radios(g, 3, 2, kTypes);
+    return rows.take();
+}
 
 constexpr int kLowerControls[] = {1300, 1258, 1148, 1150, 1152, 1153};
 constexpr int kUpperControls[] = {1210, 1270, 1149, 1151, 1154, 1155};
@@ -105,9 +114,11 @@ CCmTrLmDialog::LimitLayout limitLayout()
 
 DialogTemplate CMagnetisingDialog::Template(const MagnetisingDialogType &type)
 {
+    static const std::vector<ControlSpec> external = buildTemplate(true);
+    static const std::vector<ControlSpec> own = buildTemplate(false);
     if (type.external)
-        return kMAGXTemplate;
-    return kMAGITemplate;
+        return external;
+    return own;
 }
 
 CMagnetisingDialog::CMagnetisingDialog(const MagnetisingDialogType &type, QWidget *parent)

@@ -33,7 +33,8 @@ class CMagnetisingDialog : public CCmTrLmDialog
     Q_OBJECT
 
 public:
-    static constexpr int kTypeR = 1170;
+    static constexpr int kTypeR = 1170; // R, M (1171)
+    static constexpr int kTypeM = 1171;
     static constexpr int kLowerUnits = 1148;
     static constexpr int kUpperUnits = 1149;
     // The offset edit shows mA; the step keeps A.
