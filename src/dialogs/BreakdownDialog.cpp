@@ -31,16 +31,8 @@ constexpr RadioSpec kUpperVolts[] = {{CBreakdownDialog::kUpperUnits, IDS_DLG_UNI
                                      {CBreakdownDialog::kUpperKilovolts, IDS_UNIT_KV}};
 constexpr RadioSpec kNominalVolts[] = {{CBreakdownDialog::kNominalUnits, IDS_DLG_UNIT_V},
                                        {CBreakdownDialog::kNominalKilovolts, IDS_UNIT_KV}};
-constexpr TemplateRows::LimitBlock kLimits = {.lowerLabel = 1258,
-                                              .upperLabel = 1270,
-                                              .nominalLabel = 1268,
-                                              .minusLabel = 1264,
-                                              .minusPercent = 1349,
-                                              .plusLabel = 1266,
-                                              .plusPercent = 1350,
-                                              .lowerUnits = kLowerVolts,
-                                              .upperUnits = kUpperVolts,
-                                              .nominalUnits = kNominalVolts};
+constexpr TemplateRows::LimitBlock kLimits
+    = TemplateRows::UnitLimits(kLowerVolts, kUpperVolts, kNominalVolts);
 
 constexpr int kLowerControls[] = {1258, 1300, 1356, 1535};
 constexpr int kUpperControls[] = {1270, 1210, 1355, 1536};

@@ -28,10 +28,6 @@ constexpr RadioSpec kTypes[]
 constexpr RadioSpec kPolarityRadios[] = {{CLVOCDialog::kPolarityPlus, IDS_LVOC_POLARITY_PLUS},
                                          {CLVOCDialog::kPolarityMinus, IDS_LVOC_POLARITY_MINUS},
                                          {CLVOCDialog::kPolarityAny, IDS_LVOC_POLARITY_ANY}};
-constexpr ModeSpec kModes[] = {{CLimitModes::Percent, IDS_DLG_MODE_PERCENT},
-                               {CLimitModes::LowerUpper, IDS_DLG_MODE_LOWER_UPPER},
-                               {CLimitModes::LowerOnly, IDS_DLG_MODE_LOWER},
-                               {CLimitModes::UpperOnly, IDS_DLG_MODE_UPPER}};
 constexpr RadioSpec kLowerVolts[] = {{CLVOCDialog::kLowerUnits, IDS_DLG_UNIT_MV},
                                      {CLVOCDialog::kLowerVolts, IDS_DLG_UNIT_V},
                                      {1163, IDS_LVOC_UNIT_KV}};
@@ -41,16 +37,8 @@ constexpr RadioSpec kUpperVolts[] = {{CLVOCDialog::kUpperUnits, IDS_DLG_UNIT_MV}
 constexpr RadioSpec kNominalVolts[] = {{CLVOCDialog::kNominalUnits, IDS_DLG_UNIT_MV},
                                        {CLVOCDialog::kNominalVolts, IDS_DLG_UNIT_V},
                                        {1345, IDS_LVOC_UNIT_KV}};
-constexpr TemplateRows::LimitBlock kLimits = {.lowerLabel = 1258,
-                                              .upperLabel = 1270,
-                                              .nominalLabel = 1268,
-                                              .minusLabel = 1264,
-                                              .minusPercent = 1349,
-                                              .plusLabel = 1266,
-                                              .plusPercent = 1350,
-                                              .lowerUnits = kLowerVolts,
-                                              .upperUnits = kUpperVolts,
-                                              .nominalUnits = kNominalVolts};
+constexpr TemplateRows::LimitBlock kLimits
+    = TemplateRows::UnitLimits(kLowerVolts, kUpperVolts, kNominalVolts);
 constexpr int kPairTexts[] = {IDS_SIGNAL_FIRST_PAIR_HIGH,
                               IDS_SIGNAL_FIRST_PAIR_LOW,
                               IDS_SIGNAL_SECOND_PAIR_HIGH,
@@ -74,7 +62,7 @@ std::vector<ControlSpec> buildTemplate()
         .add(kButtons[2])
         .add(
             {.id = kLimitGroup, .kind = K::Group, .textId = IDS_DLG_LIMITS, .row = 2, .rowSpan = 4})
-        .modes(kLimitGroup, 0, kModes);
+        .modes(kLimitGroup, 0, kPercentModes);
     rows.limitEntries(kLimitGroup, 1, kLimits);
     rows.offset(kLimitGroup, 6, IDS_DLG_UNIT_MV, kOffsetUnit);
     for (int i = 0; i < 4; ++i)

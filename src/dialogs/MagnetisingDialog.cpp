@@ -32,16 +32,7 @@ constexpr RadioSpec kUpperAmps[] = {{CMagnetisingDialog::kUpperUnits, IDS_MAG_UN
                                     {1151, IDS_DLG_UNIT_MA},
                                     {1154, IDS_MAG_UNIT_A},
                                     {1155, IDS_MAG_UNIT_KA}};
-constexpr TemplateRows::LimitBlock kLimits = {.lowerLabel = 1258,
-                                              .upperLabel = 1270,
-                                              .nominalLabel = 0,
-                                              .minusLabel = 0,
-                                              .minusPercent = 0,
-                                              .plusLabel = 0,
-                                              .plusPercent = 0,
-                                              .lowerUnits = kLowerAmps,
-                                              .upperUnits = kUpperAmps,
-                                              .nominalUnits = {}};
+constexpr TemplateRows::LimitBlock kLimits = TemplateRows::UnitLimits(kLowerAmps, kUpperAmps);
 constexpr RadioSpec kTypes[]
     = {{CMagnetisingDialog::kTypeR, IDS_MAG_TYPE_R}, {CMagnetisingDialog::kTypeM, IDS_MAG_TYPE_M}};
 

@@ -7,8 +7,6 @@
 namespace {
 constexpr int kLimitGroup = CSourceDriveDialog::kLimitGroup;
 
-enum : int { kHighLabel = 30020, kLowLabel };
-
 constexpr ModeSpec kModes[] = {{CLimitModes::LowerUpper, IDS_DLG_LIMIT_CHOICE_BOTH},
                                {CLimitModes::UpperOnly, IDS_DLG_LIMIT_CHOICE_UPPER}};
 constexpr RadioSpec kLowerWatts[]
@@ -16,44 +14,33 @@ constexpr RadioSpec kLowerWatts[]
 constexpr RadioSpec kUpperWatts[]
     = {{CPowerDialog::kUpperUnits, IDS_DLG_UNIT_MW}, {CPowerDialog::kUpperWatts, IDS_DLG_UNIT_W}};
 
-constexpr TemplateRows::LimitBlock kLimits = {.lowerLabel = 1258,
-                                              .upperLabel = 1270,
-                                              .nominalLabel = 0,
-                                              .minusLabel = 0,
-                                              .minusPercent = 0,
-                                              .plusLabel = 0,
-                                              .plusPercent = 0,
-                                              .lowerUnits = kLowerWatts,
-                                              .upperUnits = kUpperWatts,
-                                              .nominalUnits = {}};
+constexpr TemplateRows::LimitBlock kLimits = TemplateRows::UnitLimits(kLowerWatts, kUpperWatts);
 
 constexpr int kLowerControls[] = {1300, 1258, 1418, 1419};
 constexpr int kUpperControls[] = {1210, 1270, 1420, 1421};
 
 constexpr CCmTrDialog::PairIds kPairs[] = {{CCmTrDialog::kHighCombo, CCmTrDialog::kLowCombo}};
 
+void terminalRows(TemplateRows &rows)
+{
+    rows.pair(CSourceDriveDialog::kTerminalGroup,
+              0,
+              CCmTrDialog::kHighCombo,
+              CCmTrDialog::kLowCombo,
+              IDS_DLG_HIGH_TERMINAL,
+              IDS_DLG_LOW_TERMINAL);
+}
+
+// Lower and upper or the upper alone, each in mW or W.
+void limitRows(TemplateRows &rows)
+{
+    rows.modes(kLimitGroup, 0, kModes).limitEntries(kLimitGroup, 1, kLimits);
+}
+
 constexpr CSourceDriveDialog::Look kLook = {.logoId = 4,
                                             .signalRows = nullptr,
-                                            .terminalRows =
-                                                [](TemplateRows &rows) {
-                                                    rows.entry(CSourceDriveDialog::kTerminalGroup,
-                                                               0,
-                                                               kHighLabel,
-                                                               IDS_DLG_HIGH_TERMINAL,
-                                                               CCmTrDialog::kHighCombo,
-                                                               ControlKind::Combo)
-                                                        .entry(CSourceDriveDialog::kTerminalGroup,
-                                                               1,
-                                                               kLowLabel,
-                                                               IDS_DLG_LOW_TERMINAL,
-                                                               CCmTrDialog::kLowCombo,
-                                                               ControlKind::Combo);
-                                                },
-                                            .limitRows =
-                                                [](TemplateRows &rows) {
-                                                    rows.modes(kLimitGroup, 0, kModes);
-                                                    rows.limitEntries(kLimitGroup, 1, kLimits);
-                                                },
+                                            .terminalRows = terminalRows,
+                                            .limitRows = limitRows,
                                             .offsetRow = 3,
                                             .limitLetters = "VL",
                                             .pairs = kPairs,

@@ -20,7 +20,7 @@ namespace {
 using K = ControlKind;
 
 enum : int {
-    kSpeedLabel = 30004,
+    kSpeedLabel = 30104,
     kDriveLabel,
     kLevelLabel,
     kSecondLabel,

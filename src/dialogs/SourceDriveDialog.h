@@ -75,10 +75,11 @@ public:
     static constexpr int kDriveCurrent = 1527;
     static constexpr int kDriveVoltage = 1177;
     static constexpr float kLimitBase = 1e-3f;
-    // The frames every template of the family has.
-    static constexpr int kSignalGroup = 30001;
-    static constexpr int kTerminalGroup = 30002;
-    static constexpr int kLimitGroup = 30003;
+    // The frames every template of the family has; the labels of a
+    // dialog's own rows take ids from 30001 (TemplateRows).
+    static constexpr int kSignalGroup = 30101;
+    static constexpr int kTerminalGroup = 30102;
+    static constexpr int kLimitGroup = 30103;
 
     // What one dialog class adds to the family's template: its logo, its
     // own rows of the signal frame (below the speed row), of the terminal

@@ -58,6 +58,28 @@ public:
         int upperText = 0;
     };
 
+    // The limit block of the usual statics - labels 1258 (lower), 1270
+    // (upper), 1268 (nominal), 1264 (minus), 1266 (plus) and the percent
+    // labels 1349 and 1350 - with unit radios beside lower, upper and, when
+    // given, nominal; without nominal units it has neither nominal nor
+    // tolerances.
+    static constexpr LimitBlock UnitLimits(std::span<const RadioSpec> lower,
+                                           std::span<const RadioSpec> upper,
+                                           std::span<const RadioSpec> nominal = {})
+    {
+        const bool percent = !nominal.empty();
+        return {.lowerLabel = 1258,
+                .upperLabel = 1270,
+                .nominalLabel = percent ? 1268 : 0,
+                .minusLabel = percent ? 1264 : 0,
+                .minusPercent = percent ? 1349 : 0,
+                .plusLabel = percent ? 1266 : 0,
+                .plusPercent = percent ? 1350 : 0,
+                .lowerUnits = lower,
+                .upperUnits = upper,
+                .nominalUnits = nominal};
+    }
+
     // One look of the limit block: its rows, the unit of its first radios,
     // the offset unit label and the controls each entry shows and hides.
     struct LimitLook
@@ -149,3 +171,8 @@ inline constexpr RadioSpec kFrequencyUnits[]
     = {{1083, IDS_DLG_UNIT_HZ}, {1084, IDS_DLG_UNIT_KHZ}, {1085, IDS_DLG_UNIT_MHZ}};
 inline constexpr RadioSpec kSpeeds[]
     = {{1031, IDS_DLG_SPEED_SHORT}, {1032, IDS_DLG_SPEED_MEDIUM}, {1035, IDS_DLG_SPEED_LONG}};
+// The limit modes P, V, G and L.
+inline constexpr ModeSpec kPercentModes[] = {{CLimitModes::Percent, IDS_DLG_MODE_PERCENT},
+                                             {CLimitModes::LowerUpper, IDS_DLG_MODE_LOWER_UPPER},
+                                             {CLimitModes::LowerOnly, IDS_DLG_MODE_LOWER},
+                                             {CLimitModes::UpperOnly, IDS_DLG_MODE_UPPER}};

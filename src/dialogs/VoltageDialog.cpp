@@ -12,27 +12,12 @@ constexpr int kSignalGroup = CSourceDriveDialog::kSignalGroup;
 constexpr int kTerminalGroup = CSourceDriveDialog::kTerminalGroup;
 constexpr int kLimitGroup = CSourceDriveDialog::kLimitGroup;
 
-enum : int {
-    kTypeLabel = 30020,
-    kPolarityLabel,
-    kHigh1Label,
-    kLow1Label,
-    kHigh2Label,
-    kLow2Label,
-    kDrivenLabel,
-    kMeasuredLabel,
-};
-
 constexpr RadioSpec kTypes[] = {{D::kMeasureTypes, IDS_DLG_MEASURE_TYPE_A},
                                 {D::kMeasureTypeD, IDS_DLG_MEASURE_TYPE_D},
                                 {D::kMeasureTypeR, IDS_DLG_MEASURE_TYPE_R}};
 constexpr RadioSpec kPolarities[] = {{D::kPolarityPlus, IDS_DLG_POLARITY_IN_PHASE},
                                      {D::kPolarityMinus, IDS_DLG_POLARITY_INVERTED},
                                      {D::kPolarityAny, IDS_DLG_POLARITY_NOT_CHECKED}};
-constexpr ModeSpec kModes[] = {{CLimitModes::Percent, IDS_DLG_MODE_PERCENT},
-                               {CLimitModes::LowerUpper, IDS_DLG_MODE_LOWER_UPPER},
-                               {CLimitModes::LowerOnly, IDS_DLG_MODE_LOWER},
-                               {CLimitModes::UpperOnly, IDS_DLG_MODE_UPPER}};
 constexpr RadioSpec kLowerVolts[]
     = {{D::kLowerUnits, IDS_DLG_UNIT_MV}, {D::kLowerVolts, IDS_DLG_UNIT_V}};
 constexpr RadioSpec kUpperVolts[]
@@ -40,16 +25,8 @@ constexpr RadioSpec kUpperVolts[]
 constexpr RadioSpec kNominalVolts[]
     = {{D::kNominalUnits, IDS_DLG_UNIT_MV}, {D::kNominalVolts, IDS_DLG_UNIT_V}};
 
-constexpr TemplateRows::LimitBlock kLimits = {.lowerLabel = 1258,
-                                              .upperLabel = 1270,
-                                              .nominalLabel = 1268,
-                                              .minusLabel = 1264,
-                                              .minusPercent = 1349,
-                                              .plusLabel = 1266,
-                                              .plusPercent = 1350,
-                                              .lowerUnits = kLowerVolts,
-                                              .upperUnits = kUpperVolts,
-                                              .nominalUnits = kNominalVolts};
+constexpr TemplateRows::LimitBlock kLimits
+    = TemplateRows::UnitLimits(kLowerVolts, kUpperVolts, kNominalVolts);
 
 constexpr int kLowerControls[] = {1300, 1258, 1159, 1356};
 constexpr int kUpperControls[] = {1210, 1270, 1160, 1355};
@@ -58,42 +35,48 @@ constexpr int kNominalControls[] = {1268, 1303, 1343, 1353, 1264, 1211, 1349, 12
 constexpr CCmTrDialog::PairIds kPairs[]
     = {{D::kDrivenHigh, D::kDrivenLow}, {D::kMeasuredHigh, D::kMeasuredLow}};
 
-constexpr CSourceDriveDialog::Look kLook
-    = {.logoId = CTestDialog::kLogo,
-       .signalRows =
-           [](TemplateRows &rows) {
-               rows.label(kSignalGroup, 5, 0, IDS_DLG_MEASURE_TYPE, kTypeLabel)
-                   .radios(kSignalGroup, 5, 1, kTypes)
-                   .label(kSignalGroup, 6, 0, IDS_DLG_POLARITY, kPolarityLabel)
-                   .radios(kSignalGroup, 6, 1, kPolarities);
-           },
-       .terminalRows =
-           [](TemplateRows &rows) {
-               constexpr auto combo = ControlKind::Combo;
-               constexpr int g = kTerminalGroup;
-               rows.wideLabel(g, 0, 0, 2, IDS_DLG_PAIR_DRIVEN, kDrivenLabel)
-                   .entry(g, 1, kHigh1Label, IDS_DLG_HIGH_TERMINAL, D::kDrivenHigh, combo)
-                   .entry(g, 2, kLow1Label, IDS_DLG_LOW_TERMINAL, D::kDrivenLow, combo)
-                   .wideLabel(g, 3, 0, 2, IDS_DLG_PAIR_MEASURED, kMeasuredLabel)
-                   .entry(g, 4, kHigh2Label, IDS_DLG_HIGH_TERMINAL, D::kMeasuredHigh, combo)
-                   .entry(g, 5, kLow2Label, IDS_DLG_LOW_TERMINAL, D::kMeasuredLow, combo);
-           },
-       .limitRows =
-           [](TemplateRows &rows) {
-               rows.modes(kLimitGroup, 0, kModes, 1);
-               rows.limitEntries(kLimitGroup, 1, kLimits);
-           },
-       .offsetRow = 6,
-       .limitLetters = "PVGL",
-       .pairs = kPairs,
-       .layout = {.base = CSourceDriveDialog::kLimitBase,
-                  .lowerUnits = D::kLowerUnits,
-                  .upperUnits = D::kUpperUnits,
-                  .nominalUnits = D::kNominalUnits,
-                  .allowNegative = false,
-                  .lowerControls = kLowerControls,
-                  .upperControls = kUpperControls,
-                  .nominalControls = kNominalControls}};
+// The measurement type and the expected polarity.
+void signalRows(TemplateRows &rows)
+{
+    rows.label(kSignalGroup, 5, 0, IDS_DLG_MEASURE_TYPE)
+        .radios(kSignalGroup, 5, 1, kTypes)
+        .label(kSignalGroup, 6, 0, IDS_DLG_POLARITY)
+        .radios(kSignalGroup, 6, 1, kPolarities);
+}
+
+// The driven pair above the measured pair.
+void terminalRows(TemplateRows &rows)
+{
+    constexpr int g = kTerminalGroup;
+    constexpr int high = IDS_DLG_HIGH_TERMINAL;
+    constexpr int low = IDS_DLG_LOW_TERMINAL;
+    rows.wideLabel(g, 0, 0, 2, IDS_DLG_PAIR_DRIVEN)
+        .pair(g, 1, D::kDrivenHigh, D::kDrivenLow, high, low)
+        .wideLabel(g, 3, 0, 2, IDS_DLG_PAIR_MEASURED)
+        .pair(g, 4, D::kMeasuredHigh, D::kMeasuredLow, high, low);
+}
+
+// Modes P, V, G and L over lower, upper and nominal in mV or V.
+void limitRows(TemplateRows &rows)
+{
+    rows.modes(kLimitGroup, 0, kPercentModes, 1).limitEntries(kLimitGroup, 1, kLimits);
+}
+
+constexpr CSourceDriveDialog::Look kLook = {.logoId = CTestDialog::kLogo,
+                                            .signalRows = signalRows,
+                                            .terminalRows = terminalRows,
+                                            .limitRows = limitRows,
+                                            .offsetRow = 6,
+                                            .limitLetters = "PVGL",
+                                            .pairs = kPairs,
+                                            .layout = {.base = CSourceDriveDialog::kLimitBase,
+                                                       .lowerUnits = D::kLowerUnits,
+                                                       .upperUnits = D::kUpperUnits,
+                                                       .nominalUnits = D::kNominalUnits,
+                                                       .allowNegative = false,
+                                                       .lowerControls = kLowerControls,
+                                                       .upperControls = kUpperControls,
+                                                       .nominalControls = kNominalControls}};
 
 constexpr int kRangeMessages[]
     = {IDS_ACVB_LIMIT_RANGE, IDS_DCVB_LIMIT_RANGE, IDS_DLG_VOLTAGE_LIMIT_RANGE_R};
