@@ -30,13 +30,13 @@ constexpr RadioSpec kPolarityRadios[] = {{CLVOCDialog::kPolarityPlus, IDS_LVOC_P
                                          {CLVOCDialog::kPolarityAny, IDS_LVOC_POLARITY_ANY}};
 constexpr RadioSpec kLowerVolts[] = {{CLVOCDialog::kLowerUnits, IDS_DLG_UNIT_MV},
                                      {CLVOCDialog::kLowerVolts, IDS_DLG_UNIT_V},
-                                     {1163, IDS_LVOC_UNIT_KV}};
+                                     {CLVOCDialog::kLowerKilovolts, IDS_LVOC_UNIT_KV}};
 constexpr RadioSpec kUpperVolts[] = {{CLVOCDialog::kUpperUnits, IDS_DLG_UNIT_MV},
                                      {CLVOCDialog::kUpperVolts, IDS_DLG_UNIT_V},
-                                     {1165, IDS_LVOC_UNIT_KV}};
+                                     {CLVOCDialog::kUpperKilovolts, IDS_LVOC_UNIT_KV}};
 constexpr RadioSpec kNominalVolts[] = {{CLVOCDialog::kNominalUnits, IDS_DLG_UNIT_MV},
                                        {CLVOCDialog::kNominalVolts, IDS_DLG_UNIT_V},
-                                       {1345, IDS_LVOC_UNIT_KV}};
+                                       {CLVOCDialog::kNominalKilovolts, IDS_LVOC_UNIT_KV}};
 constexpr TemplateRows::LimitBlock kLimits
     = TemplateRows::UnitLimits(kLowerVolts, kUpperVolts, kNominalVolts);
 constexpr int kPairTexts[] = {IDS_SIGNAL_FIRST_PAIR_HIGH,
@@ -79,7 +79,9 @@ constexpr int kLowerControls[] = {1300, 1258, 1159, 1161, 1163};
 constexpr int kUpperControls[] = {1210, 1270, 1160, 1164, 1165};
 constexpr int kNominalControls[]
     = {1268, 1303, 1343, 1344, 1345, 1264, 1211, 1349, 1266, 1212, 1350};
-constexpr CCmTrDialog::PairIds kPairIds[] = {{1080, 1094}, {1111, 1112}};
+constexpr CCmTrDialog::PairIds kPairIds[]
+    = {{CLVOCDialog::kDrivenHigh, CLVOCDialog::kDrivenLow},
+       {CLVOCDialog::kMeasuredHigh, CLVOCDialog::kMeasuredLow}};
 constexpr char kPolarities[] = "+-X";
 
 CCmTrLmDialog::LimitLayout limitLayout()

@@ -21,10 +21,17 @@ public:
     static constexpr int kLowerUnits = 1159;
     static constexpr int kUpperUnits = 1160;
     static constexpr int kNominalUnits = 1343;
-    static constexpr int kLowerVolts = 1161;   // then kV (1163)
-    static constexpr int kUpperVolts = 1164;   // then kV (1165)
-    static constexpr int kNominalVolts = 1344; // then kV (1345)
-    static constexpr int kCombos[] = {1080, 1094, 1111, 1112};
+    static constexpr int kLowerVolts = 1161;
+    static constexpr int kLowerKilovolts = 1163;
+    static constexpr int kUpperVolts = 1164;
+    static constexpr int kUpperKilovolts = 1165;
+    static constexpr int kNominalVolts = 1344;
+    static constexpr int kNominalKilovolts = 1345;
+    static constexpr int kDrivenHigh = 1080;
+    static constexpr int kDrivenLow = 1094;
+    static constexpr int kMeasuredHigh = 1111;
+    static constexpr int kMeasuredLow = 1112;
+    static constexpr int kCombos[] = {kDrivenHigh, kDrivenLow, kMeasuredHigh, kMeasuredLow};
     // The offset edit shows mV; the step keeps V.
     static constexpr float kOffsetShownScale = 1000.0f;
     static constexpr float kOffsetStepScale = 1e-3f;

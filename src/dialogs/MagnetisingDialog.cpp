@@ -25,13 +25,13 @@ enum : int { kLevelUnit = 30040, kFrequencyUnit, kTypeLabel, kOffsetUnitLabel };
 constexpr ModeSpec kModes[] = {{CLimitModes::LowerUpper, IDS_DLG_MODE_LOWER_UPPER},
                                {CLimitModes::UpperOnly, IDS_DLG_MODE_UPPER}};
 constexpr RadioSpec kLowerAmps[] = {{CMagnetisingDialog::kLowerUnits, IDS_MAG_UNIT_UA},
-                                    {1150, IDS_DLG_UNIT_MA},
-                                    {1152, IDS_MAG_UNIT_A},
-                                    {1153, IDS_MAG_UNIT_KA}};
+                                    {CMagnetisingDialog::kLowerMilliamps, IDS_DLG_UNIT_MA},
+                                    {CMagnetisingDialog::kLowerAmps, IDS_MAG_UNIT_A},
+                                    {CMagnetisingDialog::kLowerKiloamps, IDS_MAG_UNIT_KA}};
 constexpr RadioSpec kUpperAmps[] = {{CMagnetisingDialog::kUpperUnits, IDS_MAG_UNIT_UA},
-                                    {1151, IDS_DLG_UNIT_MA},
-                                    {1154, IDS_MAG_UNIT_A},
-                                    {1155, IDS_MAG_UNIT_KA}};
+                                    {CMagnetisingDialog::kUpperMilliamps, IDS_DLG_UNIT_MA},
+                                    {CMagnetisingDialog::kUpperAmps, IDS_MAG_UNIT_A},
+                                    {CMagnetisingDialog::kUpperKiloamps, IDS_MAG_UNIT_KA}};
 constexpr TemplateRows::LimitBlock kLimits = TemplateRows::UnitLimits(kLowerAmps, kUpperAmps);
 constexpr RadioSpec kTypes[]
     = {{CMagnetisingDialog::kTypeR, IDS_MAG_TYPE_R}, {CMagnetisingDialog::kTypeM, IDS_MAG_TYPE_M}};

@@ -37,6 +37,13 @@ public:
     static constexpr int kTypeM = 1171;
     static constexpr int kLowerUnits = 1148;
     static constexpr int kUpperUnits = 1149;
+    // uA on the first radios, then mA, A and kA.
+    static constexpr int kLowerMilliamps = 1150;
+    static constexpr int kLowerAmps = 1152;
+    static constexpr int kLowerKiloamps = 1153;
+    static constexpr int kUpperMilliamps = 1151;
+    static constexpr int kUpperAmps = 1154;
+    static constexpr int kUpperKiloamps = 1155;
     // The offset edit shows mA; the step keeps A.
     static constexpr float kOffsetShownScale = 1000.0f;
     static constexpr float kOffsetStepScale = 1e-3f;
