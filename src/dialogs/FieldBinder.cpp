@@ -167,3 +167,19 @@ bool CFieldBinder::Check(std::initializer_list<int> edits) const
     }
     return true;
 }
+
+bool CFieldBinder::NonZeroTexts(std::initializer_list<int> edits,
+                                std::vector<std::string> &texts) const
+{
+    texts.clear();
+    for (int edit : edits)
+        texts.push_back(Text(edit));
+    // The only engineering text that starts with '0' is zero.
+    for (const std::string &text : texts) {
+        if (text.empty() || text.front() == '0') {
+            m_dialog.ShowError(IDS_WS_VALUES_NEEDED);
+            return false;
+        }
+    }
+    return true;
+}

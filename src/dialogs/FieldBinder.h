@@ -91,6 +91,10 @@ public:
     // `drive` is 'C').
     void Write(int edit, float value, char drive = 'V') const;
     const std::vector<Field> &Fields() const { return m_fields; }
+    // The texts of `edits` for an instrument line (as Text gives them),
+    // refused with message 133 when one is 0: a value the instrument is
+    // never left to choose. False after the message.
+    bool NonZeroTexts(std::initializer_list<int> edits, std::vector<std::string> &texts) const;
 
 private:
     const Field *find(int edit) const;

@@ -239,13 +239,12 @@ void CLVOCDialog::OnMeasure()
     }
     if (!checkTerminals())
         return;
-    const std::string level = m_fields.Text(kLevelEdit);
-    const std::string frequency = m_fields.Text(kFrequencyEdit);
-    const char type = radioValue(kTypeA) == 1 ? 'D' : 'A';
-    if (level.front() == '0' || frequency.front() == '0') {
-        ShowError(IDS_WS_VALUES_NEEDED);
+    std::vector<std::string> texts;
+    if (!m_fields.NonZeroTexts({kLevelEdit, kFrequencyEdit}, texts))
         return;
-    }
+    const std::string &level = texts[0];
+    const std::string &frequency = texts[1];
+    const char type = radioValue(kTypeA) == 1 ? 'D' : 'A';
     const TesterRange &offset = pair(4);
     if (!m_fields.CheckValue(kLevelEdit, CEngNumber(level).GetValue())
         || !m_fields.CheckValue(kFrequencyEdit, CEngNumber(frequency).GetValue()) || !SaveOffset()

@@ -242,13 +242,12 @@ void CMagnetisingDialog::storeToStep()
 
 bool CMagnetisingDialog::readSignalTexts(std::string &level, std::string &frequency)
 {
-    level = m_fields.Text(kLevelEdit);
-    frequency = m_fields.Text(kFrequencyEdit);
     // Neither is ever left to the instrument.
-    if (level.front() == '0' || frequency.front() == '0') {
-        ShowError(IDS_WS_VALUES_NEEDED);
+    std::vector<std::string> texts;
+    if (!m_fields.NonZeroTexts({kLevelEdit, kFrequencyEdit}, texts))
         return false;
-    }
+    level = texts[0];
+    frequency = texts[1];
     return true;
 }
 

@@ -96,7 +96,7 @@ void CPowerDialog::storeToStep()
 
 bool CPowerDialog::sourceTrialChecks(Trial &trial)
 {
-    if (!sourceTexts(trial) || !sourceValues(trial))
+    if (!signalTexts(trial) || !sourceValues(trial))
         return false;
     if (trial.source->m_cDrive == 'V') {
         ShowError(IDS_DLG_SOURCE_NEEDS_CURRENT);

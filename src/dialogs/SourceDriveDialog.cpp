@@ -213,40 +213,25 @@ void CSourceDriveDialog::storeDrive(CSourceDriveTestObject &step) const
     StoreLimits(step);
 }
 
-void CSourceDriveDialog::trialTexts(Trial &trial) const
+bool CSourceDriveDialog::signalTexts(Trial &trial)
 {
-    trial.level = m_fields.Text(LevelEditId());
+    std::vector<std::string> texts;
+    if (!m_fields.NonZeroTexts({LevelEditId(), kFrequencyEdit}, texts))
+        return false;
+    trial.level = texts[0];
     trial.second = CurrentDrive() ? m_fields.Text(kSecondValueEdit) : std::string("0");
-    trial.frequency = m_fields.Text(kFrequencyEdit);
+    trial.frequency = texts[1];
     trial.levelValue = CEngNumber(trial.level).GetValue();
     trial.frequencyValue = CEngNumber(trial.frequency).GetValue();
-}
-
-bool CSourceDriveDialog::zeroTextRefused(const Trial &trial)
-{
-    const std::string &level = trial.level;
-    const std::string &frequency = trial.frequency;
-    // The only engineering text that starts with '0' is zero.
-    if (level.empty() || frequency.empty() || level.front() == '0' || frequency.front() == '0') {
-        ShowError(IDS_WS_VALUES_NEEDED);
-        return true;
-    }
-    return false;
+    return true;
 }
 
 bool CSourceDriveDialog::instrumentTrialTexts(Trial &trial)
 {
-    trialTexts(trial);
-    return !zeroTextRefused(trial)
+    return signalTexts(trial)
            && checkDrive(
                trial.levelValue, CEngNumber(trial.second).GetValue(), trial.frequencyValue)
            && SaveOffset() && checkOffsetRange();
-}
-
-bool CSourceDriveDialog::sourceTexts(Trial &trial)
-{
-    trialTexts(trial);
-    return !zeroTextRefused(trial);
 }
 
 bool CSourceDriveDialog::trialSource(Trial &trial)

@@ -155,9 +155,10 @@ protected:
     // The pins of the pairs in line order after the terminal check; false
     // after a message.
     bool trialTerminals(Trial &trial);
-    // The texts of the source's level and frequency, refused with message
-    // 133 when one is 0: these tests never let the instrument choose them.
-    bool sourceTexts(Trial &trial);
+    // The texts the line carries - level, second value ("0" without a
+    // current drive) and frequency -, refused with message 133 when level
+    // or frequency is 0: these tests never let the instrument choose them.
+    bool signalTexts(Trial &trial);
     // The source's two values for the level; false after message 281.
     bool sourceValues(Trial &trial);
     // False after message 292: a type 2 source above its frequency.
@@ -177,10 +178,6 @@ private:
     void setDrive(int drive);
     std::vector<CFieldBinder::Field> fields();
     CSourceDriveTestObject &driveStep() const;
-    // The texts the line carries: level, second value ("0" without a
-    // current drive) and frequency.
-    void trialTexts(Trial &trial) const;
-    bool zeroTextRefused(const Trial &trial);
     // The texts of an instrument-driven trial after OK's checks of their
     // values and of the offset; false after a message.
     bool instrumentTrialTexts(Trial &trial);

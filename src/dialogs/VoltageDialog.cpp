@@ -171,7 +171,7 @@ bool CVoltageDialog::sourceTrialChecks(Trial &trial)
         ShowError(IDS_DLG_SOURCE_POLARITY, kPolarity);
         return false;
     }
-    return trialTerminals(trial) && sourceTexts(trial)
+    return trialTerminals(trial) && signalTexts(trial)
            && checkDrive(trial.levelValue, 0.0f, trial.frequencyValue) && sourceValues(trial)
            && checkSourceFrequency(trial) && checkOffsetRange();
 }
