@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "LimitBlock.h"
+#include "TemplateRows.h"
 #include "TerminalListBlock.h"
 
 #include <map>
@@ -19,47 +20,19 @@ enum : int {
     kTimeUnit,
 };
 
-constexpr ControlSpec kRows[] = {
-    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0},
-    {kTestGroup, K::Group, IDS_WS_TEST, 0, 1, 0, 0, 0, 4},
-    {kCurrentLabel, K::Label, IDS_VB_TEST_CURRENT, kTestGroup, 0, 0},
-    {1532, K::Edit, 0, kTestGroup, 0, 1},
-    {1175, K::Radio, IDS_UNIT_UA, kTestGroup, 0, 2, 2, 0},
-    {11751, K::Radio, IDS_DLG_UNIT_MA, kTestGroup, 0, 3, 0, 1},
-    {kTimeLabel, K::Label, IDS_WS_TIME, kTestGroup, 2, 0},
-    {1118, K::Edit, 0, kTestGroup, 2, 1},
-    {kTimeUnit, K::Label, IDS_UNIT_S, kTestGroup, 2, 2},
-    {1416, K::Check, IDS_DLG_USER_OFFSET, kTestGroup, 3, 0},
-    {1529, K::Edit, 0, kTestGroup, 3, 1},
-    {1417, K::Label, IDS_DLG_UNIT_V, kTestGroup, 3, 2},
-    {kLimitGroup, K::Group, IDS_DLG_LIMITS, 0, 5, 0},
-    {1263, K::Radio, IDS_DLG_MODE_PERCENT, kLimitGroup, 0, 0, 3, 0, 1, 2},
-    {1260, K::Radio, IDS_DLG_MODE_LOWER_UPPER, kLimitGroup, 0, 2, 0, 1, 1, 2},
-    {1262, K::Radio, IDS_DLG_MODE_UPPER, kLimitGroup, 0, 4, 0, 3, 1, 2},
-    {1258, K::Label, IDS_DLG_LOWER_LIMIT, kLimitGroup, 1, 0},
-    {1300, K::Edit, 0, kLimitGroup, 1, 1},
-    {1356, K::Radio, IDS_DLG_UNIT_V, kLimitGroup, 1, 2, 2, 0},
-    {1535, K::Radio, IDS_UNIT_KV, kLimitGroup, 1, 3, 0, 1},
-    {1270, K::Label, IDS_DLG_UPPER_LIMIT, kLimitGroup, 2, 0},
-    {1210, K::Edit, 0, kLimitGroup, 2, 1},
-    {1355, K::Radio, IDS_DLG_UNIT_V, kLimitGroup, 2, 2, 2, 0},
-    {1536, K::Radio, IDS_UNIT_KV, kLimitGroup, 2, 3, 0, 1},
-    {1268, K::Label, IDS_DLG_NOMINAL, kLimitGroup, 3, 0},
-    {1303, K::Edit, 0, kLimitGroup, 3, 1},
-    {1353, K::Radio, IDS_DLG_UNIT_V, kLimitGroup, 3, 2, 2, 0},
-    {1537, K::Radio, IDS_UNIT_KV, kLimitGroup, 3, 3, 0, 1},
-    {1264, K::Label, IDS_DLG_MINUS, kLimitGroup, 4, 0},
-    {1211, K::Edit, 0, kLimitGroup, 4, 1},
-    {1349, K::Label, IDS_DLG_PERCENT, kLimitGroup, 4, 2},
-    {1266, K::Label, IDS_DLG_PLUS, kLimitGroup, 5, 0},
-    {1212, K::Edit, 0, kLimitGroup, 5, 1},
-    {1350, K::Label, IDS_DLG_PERCENT, kLimitGroup, 5, 2},
-};
-constexpr ControlSpec kFrequencyRows[] = {
-    {kFrequencyLabel, K::Label, IDS_DLG_FREQUENCY, kTestGroup, 1, 0},
-    {1082, K::Edit, 0, kTestGroup, 1, 1},
-    {kFrequencyUnit, K::Label, IDS_DLG_UNIT_HZ, kTestGroup, 1, 2},
-};
+constexpr RadioSpec kCurrents[] = {{CBreakdownDialog::kCurrentUnits, IDS_UNIT_UA},
+                                   {CBreakdownDialog::kCurrentMilliamps, IDS_DLG_UNIT_MA}};
+constexpr ModeSpec kModes[] = {{CLimitModes::Percent, IDS_DLG_MODE_PERCENT},
+                               {CLimitModes::LowerUpper, IDS_DLG_MODE_LOWER_UPPER},
+                               {CLimitModes::UpperOnly, IDS_DLG_MODE_UPPER}};
+constexpr RadioSpec kLowerVolts[] = {{CBreakdownDialog::kLowerUnits, IDS_DLG_UNIT_V},
+                                     {CBreakdownDialog::kLowerKilovolts, IDS_UNIT_KV}};
+constexpr RadioSpec kUpperVolts[] = {{CBreakdownDialog::kUpperUnits, IDS_DLG_UNIT_V},
+                                     {CBreakdownDialog::kUpperKilovolts, IDS_UNIT_KV}};
+constexpr RadioSpec kNominalVolts[] = {{CBreakdownDialog::kNominalUnits, IDS_DLG_UNIT_V},
+                                       {CBreakdownDialog::kNominalKilovolts, IDS_UNIT_KV}};
+constexpr TemplateRows::LimitBlock kLimits
+    = TemplateRows::UnitLimits(kLowerVolts, kUpperVolts, kNominalVolts);
 
 constexpr int kLowerControls[] = {1258, 1300, 1356, 1535};
 constexpr int kUpperControls[] = {1270, 1210, 1355, 1536};
@@ -76,10 +49,21 @@ constexpr CCmTrLmDialog::LimitLayout kLayout = {.base = 1.0f,
 
 std::vector<ControlSpec> buildTemplate(const BreakdownDialogType &type)
 {
-    std::vector<ControlSpec> own(std::begin(kRows), std::end(kRows));
+    using D = CBreakdownDialog;
+    TemplateRows rows({{D::kLogo, K::Logo, IDS_DLG_LOGO, 0, 0, 0}});
+    rows.add({kTestGroup, K::Group, IDS_WS_TEST, 0, 1, 0, 0, 0, 4})
+        .entry(kTestGroup, 0, kCurrentLabel, IDS_VB_TEST_CURRENT, D::kCurrentEdit)
+        .radios(kTestGroup, 0, 2, kCurrents)
+        .entry(kTestGroup, 2, kTimeLabel, IDS_WS_TIME, D::kTimeEdit)
+        .label(kTestGroup, 2, 2, IDS_UNIT_S, kTimeUnit)
+        .offset(kTestGroup, 3, IDS_DLG_UNIT_V, D::kOffsetCompanion)
+        .add({kLimitGroup, K::Group, IDS_DLG_LIMITS, 0, 5, 0})
+        .modes(kLimitGroup, 0, kModes);
+    rows.limitEntries(kLimitGroup, 1, kLimits);
     if (type.frequency)
-        own.insert(own.end(), std::begin(kFrequencyRows), std::end(kFrequencyRows));
-    return CTerminalListBlock::Template(own, 6, false);
+        rows.entry(kTestGroup, 1, kFrequencyLabel, IDS_DLG_FREQUENCY, D::kFrequencyEdit)
+            .label(kTestGroup, 1, 2, IDS_DLG_UNIT_HZ, kFrequencyUnit);
+    return CTerminalListBlock::Template(rows.take(), 6, false);
 }
 } // namespace
 
@@ -105,7 +89,7 @@ std::vector<CFieldBinder::Field> CBreakdownDialog::fields()
         = {F::Scaled(kCurrentEdit,
                      m_fCurrent,
                      kCurrentUnits,
-                     1e-6f,
+                     kCurrentBase,
                      m_type.currentPair,
                      IDS_DLG_LEVEL_CURRENT_RANGE),
            F::Plain(kTimeEdit, m_fTime, m_type.timePair, IDS_WS_TIME_RANGE)};

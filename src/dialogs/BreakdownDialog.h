@@ -84,10 +84,15 @@ class CBreakdownDialog : public CStepDialog<CCmTrLmDialog, CWithstandTestObject>
 public:
     static constexpr int kCurrentEdit = 1532;
     static constexpr int kCurrentUnits = 1175; // uA, mA (11751)
+    static constexpr int kCurrentMilliamps = 11751;
+    static constexpr float kCurrentBase = 1e-6f; // the first radio counts in uA
     static constexpr int kTimeEdit = 1118;
     static constexpr int kLowerUnits = 1356;   // V, kV (1535)
     static constexpr int kUpperUnits = 1355;   // V, kV (1536)
     static constexpr int kNominalUnits = 1353; // V, kV (1537)
+    static constexpr int kLowerKilovolts = 1535;
+    static constexpr int kUpperKilovolts = 1536;
+    static constexpr int kNominalKilovolts = 1537;
 
     explicit CBreakdownDialog(const BreakdownDialogType &type, QWidget *parent = nullptr);
     static DialogTemplate Template(const BreakdownDialogType &type);

@@ -46,7 +46,7 @@ std::vector<ControlSpec> buildTemplate()
     const int signal = rows.logo().group(IDS_DLG_SIGNAL, 1, 0, 4);
     rows.offset(signal, 3, IDS_UNIT_PF, CCDialog::kOffsetCompanion);
     const int limits = rows.group(IDS_DLG_LIMITS, 5, 0);
-    rows.radiosWideFirst(limits, 0, 0, kLimitModes, 2).limitEntries(limits, kLimitRows, 1);
+    rows.radiosWideFirst(limits, 0, 0, kLimitModes, 2).limitEntries(limits, 1, kLimitRows);
     std::vector<ControlSpec> own = rows.take();
     CSignalTrial::AppendRows(own, signal, 0);
     CSpeedRadios::AppendRows(own, signal, 2);

@@ -48,6 +48,16 @@ CFieldBinder::Field CFieldBinder::DriveLevel(
     return field;
 }
 
+CFieldBinder::Field CFieldBinder::ChosenDriveLevel(
+    int edit, float &value, int driveRadios, int currentIndex, int voltagePair, int currentPair)
+{
+    Field field = Plain(edit, value, voltagePair, IDS_DLG_LEVEL_VOLTAGE_RANGE);
+    field.driveRadios = driveRadios;
+    field.currentIndex = currentIndex;
+    field.currentPair = currentPair;
+    return field;
+}
+
 CFieldBinder::CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> fields)
     : m_dialog(dialog)
     , m_fields(std::move(fields))
@@ -60,7 +70,7 @@ void CFieldBinder::write(const Field &field, float value, char drive) const
 {
     if (field.voltageRadiosOnly) {
         m_dialog.WriteLevel(value, drive == field.otherDrive, field.units, field.base);
-    } else if (field.currentIndex >= 0 && drive == field.otherDrive) {
+    } else if (field.currentIndex >= 0 && field.driveRadios < 0 && drive == field.otherDrive) {
         m_dialog.setRadioValue(field.units, field.currentIndex);
         m_dialog.WriteNumber(field.edit, value * 1000.0f);
     } else {
@@ -90,6 +100,8 @@ void CFieldBinder::Write(int edit, float value, char drive) const
 
 bool CFieldBinder::isCurrent(const Field &field) const
 {
+    if (field.driveRadios >= 0)
+        return m_dialog.radioValue(field.driveRadios) == field.currentIndex;
     return field.currentIndex >= 0 && m_dialog.UnitIndex(field.units) == field.currentIndex;
 }
 
@@ -190,7 +202,7 @@ bool CFieldBinder::readField(const Field &field) const
     if (field.drive)
         *field.drive = current == (field.otherDrive == 'C') ? 'C' : 'V';
     *field.value
-        = current
+        = current && field.driveRadios < 0
               ? number / 1000.0f
               : number
                     * CTesselCommonDialog::ScaleByUnit(field.base, m_dialog.UnitIndex(field.units));
@@ -235,5 +247,21 @@ bool CFieldBinder::ReadEntry(int edit, int units, float base, float &value) cons
     if (!m_dialog.ReadNumber(edit, number))
         return false;
     value = number * CTesselCommonDialog::ScaleByUnit(base, m_dialog.UnitIndex(units));
+    return true;
+}
+
+bool CFieldBinder::NonZeroTexts(std::initializer_list<int> edits,
+                                std::vector<std::string> &texts) const
+{
+    texts.clear();
+    for (int edit : edits)
+        texts.push_back(Text(edit));
+    // The only engineering text that starts with '0' is zero.
+    for (const std::string &text : texts) {
+        if (text.empty() || text.front() == '0') {
+            m_dialog.ShowError(IDS_WS_VALUES_NEEDED);
+            return false;
+        }
+    }
     return true;
 }

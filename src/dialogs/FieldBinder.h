@@ -39,6 +39,10 @@ public:
         // voltage radios; 'V' (a voltage in mV, its own range message) after
         // current radios.
         char otherDrive = 'C';
+        // The drive is chosen on a radio run of its own: on its radio of
+        // value `currentIndex` the plain level is a current in the step's
+        // unit, checked against `currentPair`.
+        int driveRadios = -1;
     };
     // A plain number (no unit radios) in the step's unit.
     static Field Plain(int edit, float &value, int pair, int message, const char *unit = "");
@@ -67,6 +71,14 @@ public:
     // voltage in mV on the third radio; a new step shows 0 on `newUnit`.
     static Field CurrentFirstLevel(
         float &value, char &drive, int currentPair, int voltagePair, int newUnit);
+    // A plain level in V, or in A when the drive run from `driveRadios`
+    // stands on `currentIndex`; each kind against its pair and message.
+    static Field ChosenDriveLevel(int edit,
+                                  float &value,
+                                  int driveRadios,
+                                  int currentIndex,
+                                  int voltagePair,
+                                  int currentPair);
 
     CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> fields);
 
@@ -108,6 +120,10 @@ public:
     // on the unit radios from `units`, the first counting in `base`; false
     // after "Enter a number.".
     bool ReadEntry(int edit, int units, float base, float &value) const;
+    // The texts of `edits` for an instrument line (as Text gives them),
+    // refused with message 133 when one is 0: a value the instrument is
+    // never left to choose. False after the message.
+    bool NonZeroTexts(std::initializer_list<int> edits, std::vector<std::string> &texts) const;
 
 private:
     const Field *find(int edit) const;

@@ -8,6 +8,7 @@
 #include "LVOCTestObject.h"
 #include "SignalLimitDialog.h"
 #include "SpeedRadios.h"
+#include "TemplateRows.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
@@ -22,59 +23,65 @@ constexpr int kPairs = CKeywordTable::Row("LVOC")
 
 enum : int { kLevelUnit = 30050, kFrequencyUnit, kTypeLabel, kPolarityLabel, kOffsetUnit };
 
-constexpr std::array<ControlSpec, 23> kRows = {{
-    {.id = 3, .kind = K::Logo, .textId = IDS_DLG_LOGO, .row = 0, .column = 0, .columnSpan = 2},
-    {.id = kSignalGroup, .kind = K::Group, .textId = IDS_DLG_SIGNAL, .row = 1, .column = 0},
-    label(kLevelLabel, IDS_DLG_LEVEL, kSignalGroup, 0, 0),
-    edit(1054, kSignalGroup, 0, 1),
-    label(kLevelUnit, IDS_DLG_UNIT_V, kSignalGroup, 0, 2),
-    label(kFrequencyLabel, IDS_DLG_FREQUENCY, kSignalGroup, 1, 0),
-    edit(1082, kSignalGroup, 1, 1),
-    label(kFrequencyUnit, IDS_DLG_UNIT_HZ, kSignalGroup, 1, 2),
-    label(kTypeLabel, IDS_LVOC_TYPE, kSignalGroup, 2, 0),
-    radio(1156, IDS_LVOC_TYPE_A, kSignalGroup, 2, 2, 0, 2),
-    radio(1157, IDS_LVOC_TYPE_D, kSignalGroup, 2, 3, 1),
-    label(kPolarityLabel, IDS_LVOC_POLARITY, kSignalGroup, 3, 0),
-    radio(1102, IDS_LVOC_POLARITY_PLUS, kSignalGroup, 3, 2, 0, 3),
-    radio(1103, IDS_LVOC_POLARITY_MINUS, kSignalGroup, 3, 3, 1),
-    radio(1104, IDS_LVOC_POLARITY_ANY, kSignalGroup, 3, 4, 2),
-    label(kSpeedLabel, IDS_DLG_SPEED, kSignalGroup, 4, 0),
-    radio(1031, IDS_DLG_SPEED_SHORT, kSignalGroup, 4, 2, 0, 3),
-    radio(1032, IDS_DLG_SPEED_MEDIUM, kSignalGroup, 4, 3, 1),
-    radio(1035, IDS_DLG_SPEED_LONG, kSignalGroup, 4, 4, 2),
-    {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 1},
-    kButtons[0],
-    kButtons[1],
-    kButtons[2],
-}};
+constexpr RadioSpec kTypes[]
+    = {{CLVOCDialog::kTypeA, IDS_LVOC_TYPE_A}, {CLVOCDialog::kTypeD, IDS_LVOC_TYPE_D}};
+constexpr RadioSpec kPolarityRadios[] = {{CLVOCDialog::kPolarityPlus, IDS_LVOC_POLARITY_PLUS},
+                                         {CLVOCDialog::kPolarityMinus, IDS_LVOC_POLARITY_MINUS},
+                                         {CLVOCDialog::kPolarityAny, IDS_LVOC_POLARITY_ANY}};
+constexpr RadioSpec kLowerVolts[] = {{CLVOCDialog::kLowerUnits, IDS_DLG_UNIT_MV},
+                                     {CLVOCDialog::kLowerVolts, IDS_DLG_UNIT_V},
+                                     {CLVOCDialog::kLowerKilovolts, IDS_LVOC_UNIT_KV}};
+constexpr RadioSpec kUpperVolts[] = {{CLVOCDialog::kUpperUnits, IDS_DLG_UNIT_MV},
+                                     {CLVOCDialog::kUpperVolts, IDS_DLG_UNIT_V},
+                                     {CLVOCDialog::kUpperKilovolts, IDS_LVOC_UNIT_KV}};
+constexpr RadioSpec kNominalVolts[] = {{CLVOCDialog::kNominalUnits, IDS_DLG_UNIT_MV},
+                                       {CLVOCDialog::kNominalVolts, IDS_DLG_UNIT_V},
+                                       {CLVOCDialog::kNominalKilovolts, IDS_LVOC_UNIT_KV}};
+constexpr TemplateRows::LimitBlock kLimits
+    = TemplateRows::UnitLimits(kLowerVolts, kUpperVolts, kNominalVolts);
+constexpr int kPairTexts[] = {IDS_SIGNAL_FIRST_PAIR_HIGH,
+                              IDS_SIGNAL_FIRST_PAIR_LOW,
+                              IDS_SIGNAL_SECOND_PAIR_HIGH,
+                              IDS_SIGNAL_SECOND_PAIR_LOW};
 
-constexpr UnitLimitIds kLimitIds
-    = {.lowerLabel = 1258,
-       .upperLabel = 1270,
-       .nominalLabel = 1268,
-       .minusLabel = 1264,
-       .plusLabel = 1266,
-       .minusPercent = 1349,
-       .plusPercent = 1350,
-       .lowerUnits = {1159, 1161, 1163},
-       .upperUnits = {1160, 1164, 1165},
-       .nominalUnits = {1343, 1344, 1345},
-       .unitTexts = {IDS_DLG_UNIT_MV, IDS_DLG_UNIT_V, IDS_LVOC_UNIT_KV}};
-
-constexpr auto kTemplate = join(kRows,
-                                unitLimitRows<true>(kLimitIds),
-                                offsetRow(6, kOffsetUnit, IDS_DLG_UNIT_MV),
-                                terminalRows<4>({1080, 1094, 1111, 1112},
-                                                {IDS_SIGNAL_FIRST_PAIR_HIGH,
-                                                 IDS_SIGNAL_FIRST_PAIR_LOW,
-                                                 IDS_SIGNAL_SECOND_PAIR_HIGH,
-                                                 IDS_SIGNAL_SECOND_PAIR_LOW}));
+std::vector<ControlSpec> buildTemplate()
+{
+    constexpr int g = kSignalGroup;
+    TemplateRows rows;
+    rows.add({.id = g, .kind = K::Group, .textId = IDS_DLG_SIGNAL, .row = 1, .column = 0})
+        .entry(g, 0, kLevelLabel, IDS_DLG_LEVEL, CLVOCDialog::kLevelEdit)
+        .label(g, 0, 2, IDS_DLG_UNIT_V, kLevelUnit)
+        .entry(g, 1, kFrequencyLabel, IDS_DLG_FREQUENCY, CLVOCDialog::kFrequencyEdit)
+        .label(g, 1, 2, IDS_DLG_UNIT_HZ, kFrequencyUnit)
+        .label(g, 2, 0, IDS_LVOC_TYPE, kTypeLabel)
+        .radios(g, 2, 2, kTypes)
+        .label(g, 3, 0, IDS_LVOC_POLARITY, kPolarityLabel)
+        .radios(g, 3, 2, kPolarityRadios)
+        .speed(g, 4, kSpeedLabel)
+        .buttons(2, 1)
+        .add(kButtons[2])
+        .add(
+            {.id = kLimitGroup, .kind = K::Group, .textId = IDS_DLG_LIMITS, .row = 2, .rowSpan = 4})
+        .modes(kLimitGroup, 0, kPercentModes);
+    rows.limitEntries(kLimitGroup, 1, kLimits);
+    rows.offset(kLimitGroup, 6, IDS_DLG_UNIT_MV, kOffsetUnit);
+    for (int i = 0; i < 4; ++i)
+        rows.entry(kTerminalGroup,
+                   i,
+                   kPairLabel1 + i,
+                   kPairTexts[i],
+                   CLVOCDialog::kCombos[i],
+                   ControlKind::Combo);
+    return rows.take();
+}
 
 constexpr int kLowerControls[] = {1300, 1258, 1159, 1161, 1163};
 constexpr int kUpperControls[] = {1210, 1270, 1160, 1164, 1165};
 constexpr int kNominalControls[]
     = {1268, 1303, 1343, 1344, 1345, 1264, 1211, 1349, 1266, 1212, 1350};
-constexpr CCmTrDialog::PairIds kPairIds[] = {{1080, 1094}, {1111, 1112}};
+constexpr CCmTrDialog::PairIds kPairIds[]
+    = {{CLVOCDialog::kDrivenHigh, CLVOCDialog::kDrivenLow},
+       {CLVOCDialog::kMeasuredHigh, CLVOCDialog::kMeasuredLow}};
 constexpr char kPolarities[] = "+-X";
 
 CCmTrLmDialog::LimitLayout limitLayout()
@@ -98,11 +105,12 @@ int indexOf(const char *letters, char letter, int fallback)
 
 DialogTemplate CLVOCDialog::Template()
 {
-    return kTemplate;
+    static const std::vector<ControlSpec> table = buildTemplate();
+    return table;
 }
 
 CLVOCDialog::CLVOCDialog(QWidget *parent)
-    : CStepDialog(kTemplate, IDS_LVOC_TITLE, kPairIds, {}, limitLayout(), parent)
+    : CStepDialog(Template(), IDS_LVOC_TITLE, kPairIds, {}, limitLayout(), parent)
     , m_fields(
           *this,
           {CFieldBinder::Plain(kLevelEdit, m_fLevel, kPairs, IDS_DLG_LEVEL_VOLTAGE_RANGE),
@@ -136,7 +144,7 @@ void CLVOCDialog::toControls()
         LoadLimits(step(), "PVGL");
     else
         WriteLimits({});
-    InitOffsetFromTest(1000.0f, step());
+    InitOffsetFromTest(kOffsetShownScale, step());
 }
 
 bool CLVOCDialog::fromControls()
@@ -175,7 +183,7 @@ bool CLVOCDialog::checkValues()
 {
     const TesterRange &offset = pair(4);
     if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
-        || CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "V"))
+        || CheckOffset(offsetInStepUnit(), offset.min, offset.max, "V"))
         return false;
     if (!confirmKMeLimits())
         return false;
@@ -201,7 +209,7 @@ void CLVOCDialog::storeToStep()
     s.m_strKeyword = "LVOC";
     s.m_fLevel = m_fLevel;
     s.m_fFrequency = m_fFrequency;
-    s.m_fUserOffset = OffsetValue() * 0.001f;
+    s.m_fUserOffset = offsetInStepUnit();
     s.m_cUserOffsetMode = OffsetFlagChar();
     s.m_strTerminal1 = m_strPairFirst[0];
     s.m_strTerminal2 = m_strPairSecond[0];
@@ -231,17 +239,16 @@ void CLVOCDialog::OnMeasure()
     }
     if (!checkTerminals())
         return;
-    const std::string level = m_fields.Text(kLevelEdit);
-    const std::string frequency = m_fields.Text(kFrequencyEdit);
-    const char type = radioValue(kTypeA) == 1 ? 'D' : 'A';
-    if (level.front() == '0' || frequency.front() == '0') {
-        ShowError(IDS_WS_VALUES_NEEDED);
+    std::vector<std::string> texts;
+    if (!m_fields.NonZeroTexts({kLevelEdit, kFrequencyEdit}, texts))
         return;
-    }
+    const std::string &level = texts[0];
+    const std::string &frequency = texts[1];
+    const char type = radioValue(kTypeA) == 1 ? 'D' : 'A';
     const TesterRange &offset = pair(4);
     if (!m_fields.CheckValue(kLevelEdit, CEngNumber(level).GetValue())
         || !m_fields.CheckValue(kFrequencyEdit, CEngNumber(frequency).GetValue()) || !SaveOffset()
-        || CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "V"))
+        || CheckOffset(offsetInStepUnit(), offset.min, offset.max, "V"))
         return;
     const std::string line = clocale::format("LVOC,%s,%s,%c,%c,%d,%d,%d,%d",
                                              level.c_str(),
@@ -257,5 +264,5 @@ void CLVOCDialog::OnMeasure()
         return;
     const char polarity = reading.unit;
     setRadioValue(kPolarity, polarity == '+' ? 0 : polarity == '-' ? 1 : 2);
-    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + OffsetValue() * 0.001f));
+    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + offsetInStepUnit()));
 }

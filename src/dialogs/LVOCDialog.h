@@ -15,12 +15,26 @@ class CLVOCDialog : public CStepDialog<CCmTrLmDialog, CLVOCTestObject>
     Q_OBJECT
 
 public:
-    static constexpr int kTypeA = 1156;
+    static constexpr int kTypeA = 1156; // A, D (1157)
+    static constexpr int kTypeD = 1157;
     static constexpr int kPolarity = 1102;
     static constexpr int kLowerUnits = 1159;
     static constexpr int kUpperUnits = 1160;
     static constexpr int kNominalUnits = 1343;
-    static constexpr int kCombos[] = {1080, 1094, 1111, 1112};
+    static constexpr int kLowerVolts = 1161;
+    static constexpr int kLowerKilovolts = 1163;
+    static constexpr int kUpperVolts = 1164;
+    static constexpr int kUpperKilovolts = 1165;
+    static constexpr int kNominalVolts = 1344;
+    static constexpr int kNominalKilovolts = 1345;
+    static constexpr int kDrivenHigh = 1080;
+    static constexpr int kDrivenLow = 1094;
+    static constexpr int kMeasuredHigh = 1111;
+    static constexpr int kMeasuredLow = 1112;
+    static constexpr int kCombos[] = {kDrivenHigh, kDrivenLow, kMeasuredHigh, kMeasuredLow};
+    // The offset edit shows mV; the step keeps V.
+    static constexpr float kOffsetShownScale = 1000.0f;
+    static constexpr float kOffsetStepScale = 1e-3f;
 
     explicit CLVOCDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();
@@ -38,6 +52,7 @@ protected:
 
 private:
     const TesterRange &pair(int offset) const;
+    float offsetInStepUnit() const { return OffsetValue() * kOffsetStepScale; }
     // The KMe's questions about limits above what it measures; false when
     // the user goes back.
     bool confirmKMeLimits();

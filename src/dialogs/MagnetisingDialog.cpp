@@ -5,10 +5,12 @@
 #include "Document.h"
 #include "EngNumber.h"
 #include "ExternalSource.h"
+#include "ExternalSourceDrive.h"
 #include "MAGITestObject.h"
 #include "MAGXTestObject.h"
 #include "SignalLimitDialog.h"
 #include "SpeedRadios.h"
+#include "TemplateRows.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
@@ -20,71 +22,70 @@ using namespace signalrows;
 
 enum : int { kLevelUnit = 30040, kFrequencyUnit, kTypeLabel, kOffsetUnitLabel };
 
-// The parts both templates share: logo (4), speed, terminals, the two
-// limit choices with their unit radios, the offset in mA and the buttons.
-constexpr std::array<ControlSpec, 36> kCommon = {{
-    {.id = 4, .kind = K::Logo, .textId = IDS_DLG_LOGO, .row = 0, .column = 0, .columnSpan = 2},
-    {.id = kSignalGroup, .kind = K::Group, .textId = IDS_DLG_SIGNAL, .row = 1, .column = 0},
-    label(kLevelLabel, IDS_DLG_LEVEL, kSignalGroup, 0, 0),
-    edit(1054, kSignalGroup, 0, 1),
-    label(kFrequencyLabel, IDS_DLG_FREQUENCY, kSignalGroup, 1, 0),
-    edit(1082, kSignalGroup, 1, 1),
-    label(kSpeedLabel, IDS_DLG_SPEED, kSignalGroup, 2, 0),
-    radio(1031, IDS_DLG_SPEED_SHORT, kSignalGroup, 2, 2, 0, 3),
-    radio(1032, IDS_DLG_SPEED_MEDIUM, kSignalGroup, 2, 3, 1),
-    radio(1035, IDS_DLG_SPEED_LONG, kSignalGroup, 2, 4, 2),
-    kButtons[2],
-    label(kPairLabel1, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 0, 0),
-    combo(1023, kTerminalGroup, 0, 1),
-    label(kPairLabel1 + 1, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 1, 0),
-    combo(1024, kTerminalGroup, 1, 1),
-    {.id = kLimitGroup,
-     .kind = K::Group,
-     .textId = IDS_DLG_LIMITS,
-     .row = 2,
-     .column = 0,
-     .rowSpan = 4},
-    radio(1260, IDS_DLG_MODE_LOWER_UPPER, kLimitGroup, 0, 0, 1, 2, 2),
-    radio(1262, IDS_DLG_MODE_UPPER, kLimitGroup, 0, 2, 3, 0, 2),
-    label(1258, IDS_DLG_LOWER_LIMIT, kLimitGroup, 1, 0),
-    edit(1300, kLimitGroup, 1, 1),
-    radio(1148, IDS_MAG_UNIT_UA, kLimitGroup, 1, 2, 0, 4),
-    radio(1150, IDS_DLG_UNIT_MA, kLimitGroup, 1, 3, 1),
-    radio(1152, IDS_MAG_UNIT_A, kLimitGroup, 1, 4, 2),
-    radio(1153, IDS_MAG_UNIT_KA, kLimitGroup, 1, 5, 3),
-    label(1270, IDS_DLG_UPPER_LIMIT, kLimitGroup, 2, 0),
-    edit(1210, kLimitGroup, 2, 1),
-    radio(1149, IDS_MAG_UNIT_UA, kLimitGroup, 2, 2, 0, 4),
-    radio(1151, IDS_DLG_UNIT_MA, kLimitGroup, 2, 3, 1),
-    radio(1154, IDS_MAG_UNIT_A, kLimitGroup, 2, 4, 2),
-    radio(1155, IDS_MAG_UNIT_KA, kLimitGroup, 2, 5, 3),
-    {.id = 1416, .kind = K::Check, .textId = IDS_DLG_USER_OFFSET, .group = kLimitGroup, .row = 3},
-    edit(1529, kLimitGroup, 3, 1),
-    label(kOffsetUnitLabel, IDS_DLG_UNIT_MA, kLimitGroup, 3, 2),
-    {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 1},
-    kButtons[0],
-    kButtons[1],
-}};
+constexpr ModeSpec kModes[] = {{CLimitModes::LowerUpper, IDS_DLG_MODE_LOWER_UPPER},
+                               {CLimitModes::UpperOnly, IDS_DLG_MODE_UPPER}};
+constexpr RadioSpec kLowerAmps[] = {{CMagnetisingDialog::kLowerUnits, IDS_MAG_UNIT_UA},
+                                    {CMagnetisingDialog::kLowerMilliamps, IDS_DLG_UNIT_MA},
+                                    {CMagnetisingDialog::kLowerAmps, IDS_MAG_UNIT_A},
+                                    {CMagnetisingDialog::kLowerKiloamps, IDS_MAG_UNIT_KA}};
+constexpr RadioSpec kUpperAmps[] = {{CMagnetisingDialog::kUpperUnits, IDS_MAG_UNIT_UA},
+                                    {CMagnetisingDialog::kUpperMilliamps, IDS_DLG_UNIT_MA},
+                                    {CMagnetisingDialog::kUpperAmps, IDS_MAG_UNIT_A},
+                                    {CMagnetisingDialog::kUpperKiloamps, IDS_MAG_UNIT_KA}};
+constexpr TemplateRows::LimitBlock kLimits = TemplateRows::UnitLimits(kLowerAmps, kUpperAmps);
+constexpr RadioSpec kTypes[]
+    = {{CMagnetisingDialog::kTypeR, IDS_MAG_TYPE_R}, {CMagnetisingDialog::kTypeM, IDS_MAG_TYPE_M}};
 
-// MAGI: plain level and frequency entries and the measurement type.
-constexpr auto kMAGITemplate
-    = join(kCommon,
-           std::array<ControlSpec, 5>{{
-               label(kLevelUnit, IDS_DLG_UNIT_V, kSignalGroup, 0, 2),
-               label(kFrequencyUnit, IDS_DLG_UNIT_HZ, kSignalGroup, 1, 2),
-               label(kTypeLabel, IDS_MAG_MEASUREMENT_TYPE, kSignalGroup, 3, 0),
-               radio(1170, IDS_MAG_TYPE_R, kSignalGroup, 3, 2, 0, 2),
-               radio(1171, IDS_MAG_TYPE_M, kSignalGroup, 3, 3, 1),
-           }});
-// MAGX: level and frequency with unit radios.
-constexpr auto kMAGXTemplate = join(kCommon,
-                                    std::array<ControlSpec, 5>{{
-                                        radio(1075, IDS_DLG_UNIT_MV, kSignalGroup, 0, 2, 0, 2),
-                                        radio(1076, IDS_DLG_UNIT_V, kSignalGroup, 0, 3, 1),
-                                        radio(1083, IDS_DLG_UNIT_HZ, kSignalGroup, 1, 2, 0, 3),
-                                        radio(1084, IDS_DLG_UNIT_KHZ, kSignalGroup, 1, 3, 1),
-                                        radio(1085, IDS_DLG_UNIT_MHZ, kSignalGroup, 1, 4, 2),
-                                    }});
+// Logo 4, the signal frame, terminals, the two limit choices with their
+// unit radios, the offset in mA and the buttons; then what MAGI (plain
+// level and frequency, the measurement type) or MAGX (level and frequency
+// on unit radios) has of its own.
+std::vector<ControlSpec> buildTemplate(bool external)
+{
+    constexpr int g = kSignalGroup;
+    constexpr auto combo = ControlKind::Combo;
+    TemplateRows rows({{.id = 4,
+                        .kind = K::Logo,
+                        .textId = IDS_DLG_LOGO,
+                        .row = 0,
+                        .column = 0,
+                        .columnSpan = 2}});
+    rows.add({.id = g, .kind = K::Group, .textId = IDS_DLG_SIGNAL, .row = 1, .column = 0})
+        .entry(g, 0, kLevelLabel, IDS_DLG_LEVEL, CMagnetisingDialog::kLevelEdit)
+        .entry(g, 1, kFrequencyLabel, IDS_DLG_FREQUENCY, CMagnetisingDialog::kFrequencyEdit)
+        .speed(g, 2, kSpeedLabel)
+        .add(kButtons[2])
+        .entry(kTerminalGroup,
+               0,
+               kPairLabel1,
+               IDS_DLG_HIGH_TERMINAL,
+               CMagnetisingDialog::kHighCombo,
+               combo)
+        .entry(kTerminalGroup,
+               1,
+               kPairLabel1 + 1,
+               IDS_DLG_LOW_TERMINAL,
+               CMagnetisingDialog::kLowCombo,
+               combo)
+        .add({.id = kLimitGroup,
+              .kind = K::Group,
+              .textId = IDS_DLG_LIMITS,
+              .row = 2,
+              .column = 0,
+              .rowSpan = 4})
+        .modes(kLimitGroup, 0, kModes);
+    rows.limitEntries(kLimitGroup, 1, kLimits);
+    rows.offset(kLimitGroup, 3, IDS_DLG_UNIT_MA, kOffsetUnitLabel).buttons(2, 1);
+    if (external)
+        rows.radios(g, 0, 2, std::span(kVoltageLevelUnits).first<2>())
+            .radios(g, 1, 2, kFrequencyUnits);
+    else
+        rows.label(g, 0, 2, IDS_DLG_UNIT_V, kLevelUnit)
+            .label(g, 1, 2, IDS_DLG_UNIT_HZ, kFrequencyUnit)
+            .label(g, 3, 0, IDS_MAG_MEASUREMENT_TYPE, kTypeLabel)
+            .radios(g, 3, 2, kTypes);
+    return rows.take();
+}
 
 constexpr int kLowerControls[] = {1300, 1258, 1148, 1150, 1152, 1153};
 constexpr int kUpperControls[] = {1210, 1270, 1149, 1151, 1154, 1155};
@@ -92,7 +93,7 @@ constexpr CCmTrDialog::PairIds kPairs[] = {{1023, 1024}};
 
 CCmTrLmDialog::LimitLayout limitLayout()
 {
-    return {.base = 1e-6f,
+    return {.base = CMagnetisingDialog::kLimitBase,
             .lowerUnits = CMagnetisingDialog::kLowerUnits,
             .upperUnits = CMagnetisingDialog::kUpperUnits,
             .allowNegative = false,
@@ -104,9 +105,11 @@ CCmTrLmDialog::LimitLayout limitLayout()
 
 DialogTemplate CMagnetisingDialog::Template(const MagnetisingDialogType &type)
 {
+    static const std::vector<ControlSpec> external = buildTemplate(true);
+    static const std::vector<ControlSpec> own = buildTemplate(false);
     if (type.external)
-        return kMAGXTemplate;
-    return kMAGITemplate;
+        return external;
+    return own;
 }
 
 CMagnetisingDialog::CMagnetisingDialog(const MagnetisingDialogType &type, QWidget *parent)
@@ -168,7 +171,7 @@ void CMagnetisingDialog::toControls()
         LoadLimits(step(), "VL");
     else
         WriteLimits({});
-    InitOffsetFromTest(1000.0f, step());
+    InitOffsetFromTest(kOffsetShownScale, step());
 }
 
 void CMagnetisingDialog::finishOpen()
@@ -179,17 +182,8 @@ void CMagnetisingDialog::finishOpen()
     // Both are reminders: the step can be edited all the same.
     if (!document()->GetSelectedSource())
         ShowError(IDS_DLG_NO_SOURCE_SELECTED);
-    if (FreePin() == 0)
+    if (externalsource::FreePin(document()->m_Fixture) == 0)
         ShowError(IDS_DLG_NO_FREE_PIN);
-}
-
-int CMagnetisingDialog::FreePin() const
-{
-    for (int pin = 1; pin <= kFixturePins; ++pin) {
-        if (!document()->m_Fixture.IsPinUsed(pin))
-            return pin;
-    }
-    return 0;
 }
 
 bool CMagnetisingDialog::fromControls()
@@ -207,7 +201,7 @@ bool CMagnetisingDialog::checkValues()
     const TesterRange &limits = pair(2);
     const TesterRange &offset = pair(3);
     if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
-        || CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "A"))
+        || CheckOffset(offsetInStepUnit(), offset.min, offset.max, "A"))
         return false;
     LimitCheck check;
     check.Init(m_limits.lower,
@@ -238,7 +232,7 @@ void CMagnetisingDialog::storeToStep()
     s.m_fUpperLimit = m_limits.upper;
     s.m_fVoltage = m_fLevel;
     s.m_fFrequency = m_fFrequency;
-    s.m_fUserOffset = OffsetValue() * 0.001f;
+    s.m_fUserOffset = offsetInStepUnit();
     s.m_cUserOffsetMode = OffsetFlagChar();
     s.m_strHighTerminal = m_strPairFirst[0];
     s.m_strLowTerminal = m_strPairSecond[0];
@@ -246,40 +240,14 @@ void CMagnetisingDialog::storeToStep()
     s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
 }
 
-bool CMagnetisingDialog::SourceValues(const ExternalSource &source,
-                                      float level,
-                                      float &first,
-                                      float &second)
-{
-    switch (source.m_nType) {
-    case 0:
-        first = 0.0f;
-        second = source.m_fValue4;
-        return true;
-    case 1:
-        first = source.m_fValue1;
-        second = 0.0f;
-        return source.m_fValue1 * 5.0f >= level;
-    case 2:
-        if (source.m_fValue2 == 0.0f)
-            return false;
-        first = source.m_fValue3 / source.m_fValue2;
-        second = 0.0f;
-        return first * 270.0f >= level;
-    default:
-        return false;
-    }
-}
-
 bool CMagnetisingDialog::readSignalTexts(std::string &level, std::string &frequency)
 {
-    level = m_fields.Text(kLevelEdit);
-    frequency = m_fields.Text(kFrequencyEdit);
     // Neither is ever left to the instrument.
-    if (level.front() == '0' || frequency.front() == '0') {
-        ShowError(IDS_WS_VALUES_NEEDED);
+    std::vector<std::string> texts;
+    if (!m_fields.NonZeroTexts({kLevelEdit, kFrequencyEdit}, texts))
         return false;
-    }
+    level = texts[0];
+    frequency = texts[1];
     return true;
 }
 
@@ -292,7 +260,7 @@ bool CMagnetisingDialog::checkTrialSignal(const std::string &level, const std::s
 bool CMagnetisingDialog::checkTrialOffset()
 {
     const TesterRange &offset = pair(3);
-    return SaveOffset() && !CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "A");
+    return SaveOffset() && !CheckOffset(offsetInStepUnit(), offset.min, offset.max, "A");
 }
 
 std::string CMagnetisingDialog::externalLine(const ExternalSource &source,
@@ -302,11 +270,12 @@ std::string CMagnetisingDialog::externalLine(const ExternalSource &source,
 {
     float first = 0.0f;
     float second = 0.0f;
-    if (!SourceValues(source, CEngNumber(level).GetValue(), first, second)) {
+    if (!externalsource::TrialValues(source, CEngNumber(level).GetValue(), first, second)) {
         ShowError(IDS_DLG_SOURCE_LEVEL, kLevelEdit);
         return {};
     }
-    if (source.m_nType == 2 && CEngNumber(frequency).GetValue() > 1500.0f) {
+    if (source.m_nType == 2
+        && CEngNumber(frequency).GetValue() > externalsource::kType2MaxFrequency) {
         ShowError(IDS_DLG_SOURCE_FREQUENCY, kFrequencyEdit);
         return {};
     }
@@ -350,7 +319,7 @@ void CMagnetisingDialog::OnMeasure()
             ShowError(IDS_DLG_MEASURE_NO_SOURCE);
             return;
         }
-        const int freePin = FreePin();
+        const int freePin = externalsource::FreePin(document()->m_Fixture);
         if (freePin == 0) {
             ShowError(IDS_DLG_NO_FREE_PIN);
             return;
@@ -380,5 +349,5 @@ void CMagnetisingDialog::OnMeasure()
                    .fits = CSignalLimitDialog::TrialFits(*this)},
                   reading))
         return;
-    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + OffsetValue() * 0.001f));
+    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + offsetInStepUnit()));
 }

@@ -33,26 +33,28 @@ class CMagnetisingDialog : public CCmTrLmDialog
     Q_OBJECT
 
 public:
-    static constexpr int kTypeR = 1170;
+    static constexpr int kTypeR = 1170; // R, M (1171)
+    static constexpr int kTypeM = 1171;
     static constexpr int kLowerUnits = 1148;
     static constexpr int kUpperUnits = 1149;
-    static constexpr int kFixturePins = 20;
+    // uA on the first radios, then mA, A and kA.
+    static constexpr int kLowerMilliamps = 1150;
+    static constexpr int kLowerAmps = 1152;
+    static constexpr int kLowerKiloamps = 1153;
+    static constexpr int kUpperMilliamps = 1151;
+    static constexpr int kUpperAmps = 1154;
+    static constexpr int kUpperKiloamps = 1155;
+    // The offset edit shows mA; the step keeps A.
+    static constexpr float kOffsetShownScale = 1000.0f;
+    static constexpr float kOffsetStepScale = 1e-3f;
+    // The limits' first radios count in uA.
+    static constexpr float kLimitBase = 1e-6f;
 
     explicit CMagnetisingDialog(const MagnetisingDialogType &type, QWidget *parent = nullptr);
     static DialogTemplate Template(const MagnetisingDialogType &type);
 
     // The trial measurement of the Measure button (1006).
     void OnMeasure() override;
-
-    // What an external source sends for a level: the two source values of
-    // the trial line. False when the source's type is unknown or it cannot
-    // deliver the level.
-    static bool SourceValues(const ExternalSource &source,
-                             float level,
-                             float &first,
-                             float &second);
-    // The lowest fixture pin 1..20 not wired; 0 when all are.
-    int FreePin() const;
 
 protected:
     bool acceptsStep(const CTestObject &step) const override;
@@ -66,6 +68,7 @@ protected:
 private:
     CMagnetisingTestObject &step() const;
     const TesterRange &pair(int offset) const;
+    float offsetInStepUnit() const { return OffsetValue() * kOffsetStepScale; }
     std::vector<CFieldBinder::Field> fields();
     // Level and frequency texts for the line; empty when one is 0 (message shown).
     bool readSignalTexts(std::string &level, std::string &frequency);

@@ -1,31 +1,15 @@
 #pragma once
 
-#include "KeywordTable.h"
 #include "PowerTestObject.h"
 #include "SourceDriveDialog.h"
 #include "StepDialog.h"
 #include "StringIds.h"
 
-inline constexpr SourceDriveDialogType kWATTDialog = {"WATT",
-                                                      IDS_DLG_TITLE_WATT,
-                                                      false,
-                                                      CKeywordTable::Pair("WATT", 0),
-                                                      CKeywordTable::Pair("WATT", 1),
-                                                      CKeywordTable::Pair("WATT", 2),
-                                                      CKeywordTable::Pair("WATT", 3),
-                                                      CKeywordTable::Pair("WATT", 4),
-                                                      1000.0f,
-                                                      "W"};
-inline constexpr SourceDriveDialogType kWATXDialog = {"WATX",
-                                                      IDS_DLG_TITLE_WATX,
-                                                      true,
-                                                      CKeywordTable::Pair("WATX", 0),
-                                                      -1,
-                                                      CKeywordTable::Pair("WATX", 1),
-                                                      CKeywordTable::Pair("WATX", 2),
-                                                      CKeywordTable::Pair("WATX", 3),
-                                                      1.0f,
-                                                      "W"};
+inline constexpr SourceDriveDialogType kWATTDialog
+    = sourceDriveDialogType("WATT", IDS_DLG_TITLE_WATT, false, 4, 1000.0f, "W", IDS_DLG_UNIT_MW);
+// The source must drive a current.
+inline constexpr SourceDriveDialogType kWATXDialog
+    = sourceDriveDialogType("WATX", IDS_DLG_TITLE_WATX, true, 3, 1.0f, "W", IDS_DLG_UNIT_W, true);
 
 // The parameter dialog of the power steps WATT and WATX (templates 292 and
 // 320): the power on the pair 1023/1024, judged by a lower and an upper
@@ -36,19 +20,20 @@ class CPowerDialog : public CStepDialog<CSourceDriveDialog, CPowerTestObject>
     Q_OBJECT
 
 public:
+    // The limit entries' units: mW, W (1419 and 1421).
+    static constexpr int kLowerUnits = 1418;
+    static constexpr int kLowerWatts = 1419;
+    static constexpr int kUpperUnits = 1420;
+    static constexpr int kUpperWatts = 1421;
+
     explicit CPowerDialog(const SourceDriveDialogType &type, QWidget *parent = nullptr);
     static DialogTemplate Template(const SourceDriveDialogType &type);
-    void OnMeasure() override;
 
 protected:
     const char *acceptedKeyword() const override { return Type().keyword; }
     void loadFromStep() override;
-    void toControls() override;
-    bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
-
-private:
-    // Both pins of the pair; false after a message.
-    bool trialTerminals(int &high, int &low);
+    bool checkTerminals() override;
+    bool sourceTrialChecks(Trial &trial) override;
 };

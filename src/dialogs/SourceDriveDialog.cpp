@@ -1,5 +1,6 @@
 #include "SourceDriveDialog.h"
 
+#include "CLocale.h"
 #include "DialogValues.h"
 #include "Document.h"
 #include "EngNumber.h"
@@ -8,29 +9,119 @@
 #include "SourceDriveTestObject.h"
 #include "SpeedRadios.h"
 #include "StringIds.h"
+#include "TemplateRows.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
-#include <QLineEdit>
 
-CSourceDriveDialog::CSourceDriveDialog(DialogTemplate table,
-                                       const SourceDriveDialogType &type,
-                                       std::span<const PairIds> pairs,
-                                       const LimitLayout &layout,
-                                       QWidget *parent)
-    : CCmTrLmDialog(table, type.titleId, pairs, {}, layout, parent)
-    , m_type(type)
+#include <map>
+
+namespace {
+using K = ControlKind;
+
+enum : int {
+    kSpeedLabel = 30104,
+    kDriveLabel,
+    kLevelLabel,
+    kSecondLabel,
+    kSecondUnit,
+    kFrequencyLabel,
+    kFrequencyUnit,
+    kSourceNote,
+};
+
+constexpr RadioSpec kDrives[] = {{CSourceDriveDialog::kDriveCurrent, IDS_DLG_DRIVE_CURRENT},
+                                 {CSourceDriveDialog::kDriveVoltage, IDS_DLG_DRIVE_VOLTAGE}};
+
+// The signal frame's level and frequency: with the drive choice and plain
+// numbers, or for the external source with unit groups.
+void driveRows(TemplateRows &rows, bool externalSource)
 {
-    BindNumeric(LevelEditId(), false);
-    BindNumeric(kFrequencyEdit, false);
-    if (!type.externalSource)
-        BindNumeric(kSecondValueEdit, false);
+    constexpr int g = CSourceDriveDialog::kSignalGroup;
+    if (externalSource) {
+        rows.wideLabel(g, 0, 0, 4, IDS_DLG_EXTERNAL_SOURCE_NOTE, kSourceNote)
+            .entry(g, 1, kLevelLabel, IDS_DLG_LEVEL, CTesselCommonDialog::kLevelEdit)
+            .radios(g, 1, 2, std::span(kVoltageLevelUnits).first<2>())
+            .entry(g, 3, kFrequencyLabel, IDS_DLG_FREQUENCY, CTesselCommonDialog::kFrequencyEdit)
+            .radios(g, 3, 2, kFrequencyUnits);
+        return;
+    }
+    rows.label(g, 0, 0, IDS_DLG_DRIVE, kDriveLabel)
+        .radios(g, 0, 1, kDrives)
+        .entry(g, 1, kLevelLabel, IDS_DLG_LEVEL, CSourceDriveDialog::kPlainLevelEdit)
+        .entry(g, 2, kSecondLabel, IDS_DLG_SECOND_VALUE, CTesselCommonDialog::kSecondValueEdit)
+        .label(g, 2, 2, IDS_DLG_UNIT_VOLT_PLAIN, kSecondUnit)
+        .entry(g, 3, kFrequencyLabel, IDS_DLG_FREQUENCY, CTesselCommonDialog::kFrequencyEdit)
+        .label(g, 3, 2, IDS_DLG_UNIT_HZ_PLAIN, kFrequencyUnit);
+}
+
+std::vector<ControlSpec> buildTemplate(const SourceDriveDialogType &type,
+                                       const CSourceDriveDialog::Look &look)
+{
+    using D = CSourceDriveDialog;
+    TemplateRows rows({{look.logoId, K::Logo, IDS_DLG_LOGO, 0, 0, 0, 0, 0, 1, 2}});
+    rows.add({D::kSignalGroup, K::Group, IDS_DLG_SIGNAL, 0, 1, 0})
+        .label(D::kSignalGroup, 4, 0, IDS_DLG_SPEED, kSpeedLabel)
+        .radios(D::kSignalGroup, 4, 1, kSpeeds);
+    if (look.signalRows)
+        look.signalRows(rows);
+    rows.add({D::kTerminalGroup, K::Group, IDS_DLG_TERMINALS, 0, 1, 1});
+    look.terminalRows(rows);
+    rows.add({D::kLimitGroup, K::Group, IDS_DLG_LIMITS, 0, 2, 0, 0, 0, 3, 1});
+    look.limitRows(rows);
+    rows.offset(D::kLimitGroup, look.offsetRow, type.offsetUnitText, D::kOffsetCompanion)
+        .buttons(2, 1);
+    driveRows(rows, type.externalSource);
+    return rows.take();
+}
+} // namespace
+
+DialogTemplate CSourceDriveDialog::FamilyTemplate(const SourceDriveDialogType &type,
+                                                  const Look &look)
+{
+    static std::map<const SourceDriveDialogType *, std::vector<ControlSpec>> tables;
+    auto it = tables.find(&type);
+    if (it == tables.end())
+        it = tables.emplace(&type, buildTemplate(type, look)).first;
+    return it->second;
+}
+
+CSourceDriveDialog::CSourceDriveDialog(const SourceDriveDialogType &type,
+                                       const Look &look,
+                                       QWidget *parent)
+    : CCmTrLmDialog(FamilyTemplate(type, look), type.titleId, look.pairs, {}, look.layout, parent)
+    , m_type(type)
+    , m_look(look)
+    , m_fields(*this, fields())
+{
     auto onClick = [this](int id, auto handler) {
         if (auto *button = control<QAbstractButton>(id))
             connect(button, &QAbstractButton::clicked, this, handler);
     };
     onClick(kDriveCurrent, [this] { setDrive(0); });
     onClick(kDriveVoltage, [this] { setDrive(1); });
+}
+
+std::vector<CFieldBinder::Field> CSourceDriveDialog::fields()
+{
+    using F = CFieldBinder;
+    if (m_type.externalSource)
+        return {F::VoltageLevel(m_fLevel, m_type.voltagePair),
+                F::Frequency(m_fFrequency, m_type.frequencyPair)};
+    F::Field second
+        = F::Plain(kSecondValueEdit, m_fSecond, m_type.voltagePair, IDS_DLG_SECOND_VALUE_RANGE);
+    // Only a current drive uses it; a new step shows it valid.
+    second.validWhenNew = true;
+    return {
+        F::ChosenDriveLevel(
+            kPlainLevelEdit, m_fLevel, kDriveCurrent, 0, m_type.voltagePair, m_type.currentPair),
+        second,
+        F::Plain(kFrequencyEdit, m_fFrequency, m_type.frequencyPair, IDS_DLG_FREQUENCY_RANGE)};
+}
+
+CSourceDriveTestObject &CSourceDriveDialog::driveStep() const
+{
+    return *static_cast<CSourceDriveTestObject *>(test());
 }
 
 void CSourceDriveDialog::prepareOpen()
@@ -63,62 +154,36 @@ void CSourceDriveDialog::loadDrive(const CSourceDriveTestObject &step)
     m_nSpeed = CSpeedRadios::Index(step.m_cIntegration);
 }
 
-void CSourceDriveDialog::driveToControls(const CSourceDriveTestObject &step)
+void CSourceDriveDialog::toControls()
 {
-    if (m_type.externalSource) {
-        WriteScaledToEdit(m_fLevel, kLevelEdit, kVoltageUnits, 1e-3f);
-        WriteScaledToEdit(m_fFrequency, kFrequencyEdit, kFrequencyUnits, 1.0f);
-    } else {
-        WriteNumber(kPlainLevelEdit, m_fLevel);
-        WriteNumber(kSecondValueEdit, m_fSecond);
-        WriteNumber(kFrequencyEdit, m_fFrequency);
-        // A new step has the voltage drive as well.
+    const CSourceDriveTestObject &step = driveStep();
+    m_fields.Show(!IsNewStep());
+    // A new step has the voltage drive as well.
+    if (!m_type.externalSource)
         setDrive(step.m_cSourceType == 'C' ? 0 : 1);
-    }
     setRadioValue(kSpeedShort, m_nSpeed);
-    const bool existing = !IsNewStep();
-    SetFieldValid(LevelEditId(), existing);
-    SetFieldValid(kFrequencyEdit, existing);
     InitOffsetFromTest(m_type.offsetScale, step);
+    if (IsNewStep())
+        WriteLimits({});
+    else
+        LoadLimits(step, m_look.limitLetters);
 }
 
-bool CSourceDriveDialog::driveFromControls()
+bool CSourceDriveDialog::fromControls()
 {
-    float level = 0.0f;
-    float frequency = 0.0f;
-    if (!ReadNumber(LevelEditId(), level)
-        || (!m_type.externalSource && !ReadNumber(kSecondValueEdit, m_fSecond))
-        || !ReadNumber(kFrequencyEdit, frequency) || !SaveOffset() || !ReadLimits(m_limits))
+    if (!m_fields.Read() || !SaveOffset() || !ReadLimits(m_limits))
         return false;
-    if (m_type.externalSource) {
-        level *= ScaleByUnit(1e-3f, UnitIndex(kVoltageUnits));
-        frequency *= ScaleByUnit(1.0f, UnitIndex(kFrequencyUnits));
-    } else {
+    if (!m_type.externalSource)
         m_nDrive = radioValue(kDriveCurrent) == 0 ? 0 : 1;
-    }
-    m_fLevel = level;
-    m_fFrequency = frequency;
     m_nSpeed = UnitIndex(kSpeedShort);
     return true;
 }
 
 bool CSourceDriveDialog::checkDrive(float level, float second, float frequency)
 {
-    const int levelEdit = LevelEditId();
-    if (CurrentDrive()) {
-        const TesterRange &current = TesterPair(m_type.currentPair);
-        const TesterRange &voltage = TesterPair(m_type.voltagePair);
-        if (CheckRange(level, current.min, current.max, IDS_DLG_LEVEL_CURRENT_RANGE, levelEdit)
-            || CheckRange(
-                second, voltage.min, voltage.max, IDS_DLG_SECOND_VALUE_RANGE, kSecondValueEdit))
-            return false;
-    } else {
-        const TesterRange &voltage = TesterPair(m_type.voltagePair);
-        if (CheckRange(level, voltage.min, voltage.max, IDS_DLG_LEVEL_VOLTAGE_RANGE, levelEdit))
-            return false;
-    }
-    const TesterRange &range = TesterPair(m_type.frequencyPair);
-    return !CheckRange(frequency, range.min, range.max, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit);
+    return m_fields.CheckValue(LevelEditId(), level)
+           && (!CurrentDrive() || m_fields.CheckValue(kSecondValueEdit, second))
+           && m_fields.CheckValue(kFrequencyEdit, frequency);
 }
 
 bool CSourceDriveDialog::checkOffsetRange()
@@ -148,80 +213,113 @@ void CSourceDriveDialog::storeDrive(CSourceDriveTestObject &step) const
     StoreLimits(step);
 }
 
-void CSourceDriveDialog::trialTexts(std::string &level,
-                                    std::string &second,
-                                    std::string &frequency) const
+bool CSourceDriveDialog::signalTexts(Trial &trial)
 {
-    const bool external = m_type.externalSource;
-    level = ReadScaledEdit(LevelEditId(), external ? kVoltageUnits : -1, external ? 1e-3f : 1.0f);
-    second = CurrentDrive() ? ReadScaledEdit(kSecondValueEdit, -1, 1.0f) : std::string("0");
-    frequency = ReadScaledEdit(kFrequencyEdit, external ? kFrequencyUnits : -1, 1.0f);
+    std::vector<std::string> texts;
+    if (!m_fields.NonZeroTexts({LevelEditId(), kFrequencyEdit}, texts))
+        return false;
+    trial.level = texts[0];
+    trial.second = CurrentDrive() ? m_fields.Text(kSecondValueEdit) : std::string("0");
+    trial.frequency = texts[1];
+    trial.levelValue = CEngNumber(trial.level).GetValue();
+    trial.frequencyValue = CEngNumber(trial.frequency).GetValue();
+    return true;
 }
 
-bool CSourceDriveDialog::zeroTextRefused(const std::string &level, const std::string &frequency)
+bool CSourceDriveDialog::instrumentTrialTexts(Trial &trial)
 {
-    // The only engineering text that starts with '0' is zero.
-    if (level.empty() || frequency.empty() || level.front() == '0' || frequency.front() == '0') {
-        ShowError(IDS_WS_VALUES_NEEDED);
-        return true;
-    }
-    return false;
-}
-
-bool CSourceDriveDialog::instrumentTrialTexts(std::string &level,
-                                              std::string &second,
-                                              std::string &frequency)
-{
-    trialTexts(level, second, frequency);
-    return !zeroTextRefused(level, frequency)
-           && checkDrive(CEngNumber(level).GetValue(),
-                         CEngNumber(second).GetValue(),
-                         CEngNumber(frequency).GetValue())
+    return signalTexts(trial)
+           && checkDrive(
+               trial.levelValue, CEngNumber(trial.second).GetValue(), trial.frequencyValue)
            && SaveOffset() && checkOffsetRange();
 }
 
-const ExternalSource *CSourceDriveDialog::trialSource(int &freePin)
+bool CSourceDriveDialog::trialSource(Trial &trial)
 {
-    const ExternalSource *source = document()->GetSelectedSource();
-    if (!source) {
+    trial.source = document()->GetSelectedSource();
+    if (!trial.source) {
         ShowError(IDS_DLG_MEASURE_NO_SOURCE);
-        return nullptr;
+        return false;
     }
-    freePin = externalsource::FreePin(document()->m_Fixture);
-    if (freePin == 0) {
+    trial.freePin = externalsource::FreePin(document()->m_Fixture);
+    if (trial.freePin == 0) {
         ShowError(IDS_DLG_NO_FREE_PIN);
-        return nullptr;
+        return false;
     }
-    return source;
+    return true;
 }
 
-bool CSourceDriveDialog::trialSourceValues(const ExternalSource &source,
-                                           float level,
-                                           float &first,
-                                           float &second)
+bool CSourceDriveDialog::sourceValues(Trial &trial)
 {
-    if (externalsource::TrialValues(source, level, first, second))
+    if (externalsource::TrialValues(*trial.source, trial.levelValue, trial.first, trial.other))
         return true;
     ShowError(IDS_DLG_SOURCE_LEVEL);
     return false;
 }
 
-bool CSourceDriveDialog::checkSourceFrequency(const ExternalSource &source, float frequency)
+bool CSourceDriveDialog::checkSourceFrequency(const Trial &trial)
 {
-    if (source.m_nType == 2 && frequency > externalsource::kType2MaxFrequency) {
+    if (trial.source->m_nType == 2 && trial.frequencyValue > externalsource::kType2MaxFrequency) {
         ShowError(IDS_DLG_SOURCE_FREQUENCY);
         return false;
     }
     return true;
 }
 
-bool CSourceDriveDialog::measureAndShow(const std::string &line, char &reply)
+bool CSourceDriveDialog::trialTerminals(Trial &trial)
 {
+    for (const PairIds &pair : m_look.pairs) {
+        for (int combo : {pair.first, pair.second}) {
+            const int pin = GetTerminalNumber(combo);
+            if (pin == 0)
+                return false;
+            trial.pins.push_back(pin);
+        }
+    }
+    return checkTerminals();
+}
+
+std::string CSourceDriveDialog::trialLine(const Trial &trial) const
+{
+    std::string line = m_type.keyword;
+    if (m_type.externalSource)
+        line += clocale::format(",%d,%f,%f,%s,%s",
+                                trial.source->m_nType,
+                                double(trial.first),
+                                double(trial.other),
+                                trial.level.c_str(),
+                                trial.frequency.c_str());
+    else
+        line += clocale::format(
+            ",%s,%s,%s", trial.level.c_str(), trial.second.c_str(), trial.frequency.c_str());
+    for (char letter : trialLetters() + GetSpeedChar())
+        line += clocale::format(",%c", letter);
+    for (int pin : trial.pins)
+        line += clocale::format(",%d", pin);
+    if (m_type.externalSource) {
+        if (m_type.currentSource)
+            line += clocale::format(",C,%f", double(trial.source->EffectiveValue()));
+        line += clocale::format(",%d", trial.freePin);
+    }
+    return line;
+}
+
+void CSourceDriveDialog::OnMeasure()
+{
+    if (!beforeTrial())
+        return;
+    Trial trial;
+    if (m_type.externalSource) {
+        if (!trialSource(trial) || !sourceTrialChecks(trial))
+            return;
+    } else if (!trialTerminals(trial) || !instrumentTrialTexts(trial)) {
+        return;
+    }
+    // Measured once: the instrument never chooses these levels.
     TrialReading reading;
-    reading.unit = reply;
-    if (!RunTrial(line, reading))
-        return false;
-    reply = reading.unit;
+    reading.unit = trialReply();
+    if (!RunTrial(trialLine(trial), reading))
+        return;
     ShowReading(dialogvalues::RoundFiveDigits(reading.value + offsetInStepUnit()));
-    return true;
+    showReply(reading.unit);
 }

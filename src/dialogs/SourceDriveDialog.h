@@ -1,11 +1,15 @@
 #pragma once
 
 #include "CmTrLmDialog.h"
+#include "FieldBinder.h"
+#include "KeywordTable.h"
 #include "TesterLimits.h"
 
 #include <string>
+#include <vector>
 
 class CSourceDriveTestObject;
+class TemplateRows;
 struct ExternalSource;
 
 // What sets one keyword of the voltage and power dialogs apart: the
@@ -24,7 +28,38 @@ struct SourceDriveDialogType
     int offsetPair;
     float offsetScale;      // the offset edit shows the step's offset x this
     const char *offsetUnit; // of the offset's range message
+    int offsetUnitText;     // the label beside the offset edit
+    // The source drives a current: the trial line names it ('C') with the
+    // source's effective value.
+    bool currentSource = false;
 };
+
+// The descriptor of `keyword`: its pairs in the keyword table's order -
+// level, (current level,) frequency, limits, ... - with the offset's at
+// `offsetPosition`.
+constexpr SourceDriveDialogType sourceDriveDialogType(const char *keyword,
+                                                      int titleId,
+                                                      bool externalSource,
+                                                      int offsetPosition,
+                                                      float offsetScale,
+                                                      const char *offsetUnit,
+                                                      int offsetUnitText,
+                                                      bool currentSource = false)
+{
+    const int drive = externalSource ? 0 : 1; // the current level's pair
+    return {keyword,
+            titleId,
+            externalSource,
+            CKeywordTable::Pair(keyword, 0),
+            externalSource ? -1 : CKeywordTable::Pair(keyword, 1),
+            CKeywordTable::Pair(keyword, 1 + drive),
+            CKeywordTable::Pair(keyword, 2 + drive),
+            CKeywordTable::Pair(keyword, offsetPosition),
+            offsetScale,
+            offsetUnit,
+            offsetUnitText,
+            currentSource};
+}
 
 // The common part of the VOC/VOCX and WATT/WATX dialogs: a level driven as
 // a voltage or a current (with a second value in volts), or by the
@@ -40,28 +75,48 @@ public:
     static constexpr int kDriveCurrent = 1527;
     static constexpr int kDriveVoltage = 1177;
     static constexpr float kLimitBase = 1e-3f;
+    // The frames every template of the family has; the labels of a
+    // dialog's own rows take ids from 30001 (TemplateRows).
+    static constexpr int kSignalGroup = 30101;
+    static constexpr int kTerminalGroup = 30102;
+    static constexpr int kLimitGroup = 30103;
 
-    CSourceDriveDialog(DialogTemplate table,
-                       const SourceDriveDialogType &type,
-                       std::span<const PairIds> pairs,
-                       const LimitLayout &layout,
-                       QWidget *parent = nullptr);
+    // What one dialog class adds to the family's template: its logo, its
+    // own rows of the signal frame (below the speed row), of the terminal
+    // frame and of the limit frame (above the offset row), and its limits.
+    struct Look
+    {
+        int logoId;
+        void (*signalRows)(TemplateRows &rows);
+        void (*terminalRows)(TemplateRows &rows);
+        void (*limitRows)(TemplateRows &rows);
+        int offsetRow;
+        const char *limitLetters; // the modes a stored step may carry
+        std::span<const PairIds> pairs;
+        LimitLayout layout;
+    };
+
+    CSourceDriveDialog(const SourceDriveDialogType &type, const Look &look, QWidget *parent);
+
+    // The template of `type` in the look of a dialog class, built once.
+    static DialogTemplate FamilyTemplate(const SourceDriveDialogType &type, const Look &look);
 
     const SourceDriveDialogType &Type() const { return m_type; }
     int LevelEditId() const { return m_type.externalSource ? kLevelEdit : kPlainLevelEdit; }
     bool CurrentDrive() const { return !m_type.externalSource && m_nDrive == 0; }
     // The trial measurement of button 1006.
-    void OnMeasure() override = 0;
+    void OnMeasure() override;
 
 protected:
     void prepareOpen() override;
     void finishOpen() override;
+    // The drive, frequency, speed, offset and limits of the step into the
+    // controls, and back into the members.
+    void toControls() override;
+    bool fromControls() override;
 
-    // The drive, frequency and speed between the step, the members and the
-    // controls; the offset too.
+    // The drive, frequency and speed of the step into the members.
     void loadDrive(const CSourceDriveTestObject &step);
-    void driveToControls(const CSourceDriveTestObject &step);
-    bool driveFromControls();
     // OK's checks of level, second value and frequency; false after the message.
     bool checkDrive(float level, float second, float frequency);
     // The offset (in the step's unit) against its pair; false after message 244.
@@ -70,36 +125,63 @@ protected:
     bool checkLimitValues(int limitPair, int rangeMessage, int orderMessage);
     void storeDrive(CSourceDriveTestObject &step) const;
     float offsetInStepUnit() const { return OffsetValue() / m_type.offsetScale; }
+    // The dialog's check of its terminal names; false after the message.
+    virtual bool checkTerminals() = 0;
 
     // --- Trial measurement -----------------------------------------------
-    // The texts the line carries: level, second value ("0" without a
-    // current drive) and frequency.
-    void trialTexts(std::string &level, std::string &second, std::string &frequency) const;
-    // True after message 133 when the level or the frequency is 0: these
-    // tests never let the instrument choose them.
-    bool zeroTextRefused(const std::string &level, const std::string &frequency);
-    // The texts of an instrument-driven trial after OK's checks of their
-    // values and of the offset; false after a message.
-    bool instrumentTrialTexts(std::string &level, std::string &second, std::string &frequency);
-    // The selected source and the free pin for it; null after 280 or 279.
-    const ExternalSource *trialSource(int &freePin);
+    // What a trial gathers before its line is written.
+    struct Trial
+    {
+        const ExternalSource *source = nullptr;
+        int freePin = 0;
+        std::vector<int> pins;
+        std::string level, second, frequency;
+        float levelValue = 0.0f;
+        float frequencyValue = 0.0f;
+        float first = 0.0f; // the source's two values
+        float other = 0.0f;
+    };
+    // Before anything else of a trial; false stops it.
+    virtual bool beforeTrial() { return true; }
+    // The checks of an external-source trial after the source and its pin
+    // were found, in the dialog's own order; false after a message.
+    virtual bool sourceTrialChecks(Trial &trial) = 0;
+    // The letters the line carries between the frequency and the speed.
+    virtual std::string trialLetters() const { return {}; }
+    // The instrument's letter expected back, and what to do with the one it sent.
+    virtual char trialReply() const { return 0; }
+    virtual void showReply(char /*reply*/) {}
+
+    // The pins of the pairs in line order after the terminal check; false
+    // after a message.
+    bool trialTerminals(Trial &trial);
+    // The texts the line carries - level, second value ("0" without a
+    // current drive) and frequency -, refused with message 133 when level
+    // or frequency is 0: these tests never let the instrument choose them.
+    bool signalTexts(Trial &trial);
     // The source's two values for the level; false after message 281.
-    bool trialSourceValues(const ExternalSource &source, float level, float &first, float &second);
+    bool sourceValues(Trial &trial);
     // False after message 292: a type 2 source above its frequency.
-    bool checkSourceFrequency(const ExternalSource &source, float frequency);
-    // Measures once (no automatic-level retry) and shows value + offset in
-    // the entries of the limit mode; `reply` is preset and returns the
-    // instrument's letter. False when nothing was measured.
-    bool measureAndShow(const std::string &line, char &reply);
+    bool checkSourceFrequency(const Trial &trial);
 
     const SourceDriveDialogType &m_type;
+    const Look &m_look;
     float m_fLevel = 0.0f;
     float m_fSecond = 0.0f;
     float m_fFrequency = 0.0f;
+    CFieldBinder m_fields;
     int m_nDrive = 1; // 0 current, 1 voltage
     int m_nSpeed = 1; // 0 S, 1 M, 2 L
     CLimitModes::Values m_limits;
 
 private:
     void setDrive(int drive);
+    std::vector<CFieldBinder::Field> fields();
+    CSourceDriveTestObject &driveStep() const;
+    // The texts of an instrument-driven trial after OK's checks of their
+    // values and of the offset; false after a message.
+    bool instrumentTrialTexts(Trial &trial);
+    // The selected source and the free pin for it; false after 280 or 279.
+    bool trialSource(Trial &trial);
+    std::string trialLine(const Trial &trial) const;
 };

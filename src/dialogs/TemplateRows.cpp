@@ -219,8 +219,7 @@ TemplateRows &TemplateRows::limits(int group,
                                                {1262, IDS_DLG_MODE_UPPER}};
         radios(group, row++, 0, kModes, 2);
     }
-    limitEntries(group, block, row);
-    row += block.nominalLabel ? 5 : 4;
+    row = limitEntries(group, row, block);
     return offset(group, row, offsetUnitText);
 }
 
@@ -251,7 +250,36 @@ TemplateRows &TemplateRows::logo(int columnSpan)
                 .columnSpan = columnSpan});
 }
 
-TemplateRows &TemplateRows::limitEntries(int group, const LimitBlock &block, int row)
+TemplateRows &TemplateRows::radiosWideFirst(
+    int group, int row, int column, std::span<const RadioSpec> run, int firstSpan)
+{
+    const size_t first = m_rows.size();
+    radios(group, row, column + firstSpan - 1, run);
+    if (first < m_rows.size()) {
+        m_rows[first].column = column;
+        m_rows[first].columnSpan = firstSpan;
+    }
+    return *this;
+}
+
+TemplateRows &TemplateRows::modes(int group, int row, std::span<const ModeSpec> run, int columnSpan)
+{
+    static constexpr int kModeIds[] = {1263, 1260, 1261, 1262, 1438};
+    for (size_t i = 0; i < run.size(); ++i) {
+        add({.id = kModeIds[run[i].mode],
+             .kind = K::Radio,
+             .textId = run[i].textId,
+             .group = group,
+             .row = row,
+             .column = int(i) * columnSpan,
+             .runLength = i == 0 ? int(run.size()) : 0,
+             .value = run[i].mode,
+             .columnSpan = columnSpan});
+    }
+    return *this;
+}
+
+int TemplateRows::limitEntries(int group, int row, const LimitBlock &block)
 {
     auto limit = [&](int labelId, int textId, int editId, std::span<const RadioSpec> units) {
         entry(group, row, labelId, textId, editId).radios(group, row, 2, units);
@@ -267,24 +295,14 @@ TemplateRows &TemplateRows::limitEntries(int group, const LimitBlock &block, int
           block.upperUnits);
     if (block.nominalLabel)
         limit(block.nominalLabel, IDS_DLG_NOMINAL, 1303, block.nominalUnits);
-    entry(group, row, block.minusLabel, IDS_DLG_MINUS, 1211)
-        .label(group, row, 2, IDS_DLG_PERCENT, block.minusPercent);
-    ++row;
-    entry(group, row, block.plusLabel, IDS_DLG_PLUS, 1212)
-        .label(group, row, 2, IDS_DLG_PERCENT, block.plusPercent);
-    return *this;
-}
-
-TemplateRows &TemplateRows::radiosWideFirst(
-    int group, int row, int column, std::span<const RadioSpec> run, int firstSpan)
-{
-    const size_t first = m_rows.size();
-    radios(group, row, column + firstSpan - 1, run);
-    if (first < m_rows.size()) {
-        m_rows[first].column = column;
-        m_rows[first].columnSpan = firstSpan;
+    if (block.tolerances) {
+        entry(group, row, block.minusLabel, IDS_DLG_MINUS, 1211)
+            .label(group, row, 2, IDS_DLG_PERCENT, block.minusPercent);
+        entry(group, row + 1, block.plusLabel, IDS_DLG_PLUS, 1212)
+            .label(group, row + 1, 2, IDS_DLG_PERCENT, block.plusPercent);
+        row += 2;
     }
-    return *this;
+    return row;
 }
 
 TemplateRows &TemplateRows::offset(int group, int row, int unitText, int unitId)
@@ -308,4 +326,16 @@ TemplateRows &TemplateRows::tolerances(int group, int row)
     entry(group, row, 0, IDS_DLG_NOMINAL, 1303);
     entry(group, row + 1, 0, IDS_DLG_MINUS, 1211).label(group, row + 1, 2, IDS_DLG_PERCENT);
     return entry(group, row + 2, 0, IDS_DLG_PLUS, 1212).label(group, row + 2, 2, IDS_DLG_PERCENT);
+}
+
+TemplateRows &TemplateRows::wideLabel(
+    int group, int row, int column, int columnSpan, int textId, int id)
+{
+    return add({.id = id ? id : nextId(),
+                .kind = K::Label,
+                .textId = textId,
+                .group = group,
+                .row = row,
+                .column = column,
+                .columnSpan = columnSpan});
 }

@@ -23,6 +23,14 @@ struct RadioSpec
     int textId;
 };
 
+// One limit-mode radio of a block that offers some of the modes: the mode
+// it stands for (CLimitModes::Mode) and its text.
+struct ModeSpec
+{
+    int mode;
+    int textId;
+};
+
 // Builds a template table from the rows the parameter dialogs share (level,
 // frequency, speed, terminal pairs, the limit block, the buttons), so that
 // dialogs of one family differ only in the rows they pick. Labels that no
@@ -48,7 +56,32 @@ public:
         // Labels of the lower and upper entries (0: the limit labels).
         int lowerText = 0;
         int upperText = 0;
+        // Whether minus 1211 and plus 1212 follow the limits.
+        bool tolerances = true;
     };
+
+    // The limit block of the usual statics - labels 1258 (lower), 1270
+    // (upper), 1268 (nominal), 1264 (minus), 1266 (plus) and the percent
+    // labels 1349 and 1350 - with unit radios beside lower, upper and, when
+    // given, nominal; without nominal units it has neither nominal nor
+    // tolerances.
+    static constexpr LimitBlock UnitLimits(std::span<const RadioSpec> lower,
+                                           std::span<const RadioSpec> upper,
+                                           std::span<const RadioSpec> nominal = {})
+    {
+        const bool percent = !nominal.empty();
+        return {.lowerLabel = 1258,
+                .upperLabel = 1270,
+                .nominalLabel = percent ? 1268 : 0,
+                .minusLabel = percent ? 1264 : 0,
+                .minusPercent = percent ? 1349 : 0,
+                .plusLabel = percent ? 1266 : 0,
+                .plusPercent = percent ? 1350 : 0,
+                .lowerUnits = lower,
+                .upperUnits = upper,
+                .nominalUnits = nominal,
+                .tolerances = percent};
+    }
 
     // One look of the limit block: its rows, the unit of its first radios,
     // the offset unit label and the controls each entry shows and hides.
@@ -117,14 +150,21 @@ public:
 
     // The logo over `columnSpan` columns, for tables begun without one.
     TemplateRows &logo(int columnSpan = 1);
-    // The entries of a limit block from `row` down without mode radios or
-    // offset: lower 1300, upper 1210, nominal 1303 (when it has a label),
-    // minus 1211 and plus 1212.
-    TemplateRows &limitEntries(int group, const LimitBlock &block, int row);
     // A run of radios whose first spans `firstSpan` columns from `column`,
     // the others one column each right of it.
     TemplateRows &radiosWideFirst(
         int group, int row, int column, std::span<const RadioSpec> run, int firstSpan);
+    // The mode radios of `run` in row `row` from column 0, each `columnSpan`
+    // wide, standing for their modes.
+    TemplateRows &modes(int group, int row, std::span<const ModeSpec> run, int columnSpan = 2);
+    // The entries of a limit block from `row` on, without mode radios and
+    // offset: lower 1300 and upper 1210 with their unit radios, nominal 1303
+    // when it has a label, minus 1211 and plus 1212 with their percent
+    // labels when the block has tolerances. Returns the row after the last.
+    int limitEntries(int group, int row, const LimitBlock &block);
+    // A label over `columnSpan` columns (a note across a frame); id 0: one
+    // of our own.
+    TemplateRows &wideLabel(int group, int row, int column, int columnSpan, int textId, int id = 0);
 
     // Fixed tables one after the other, for the variants of a dialog that
     // write their rows out and share some of them. No logo is added: the
@@ -161,3 +201,8 @@ struct HenryRadios
 inline constexpr HenryRadios kLowerHenry{1027, 1028, 1029, 1060, 1063};
 inline constexpr HenryRadios kUpperHenry{1030, 1033, 1034, 1066, 1079};
 inline constexpr HenryRadios kNominalHenry{1042, 1045, 1047, 1086, 1088};
+// The limit modes P, V, G and L.
+inline constexpr ModeSpec kPercentModes[] = {{CLimitModes::Percent, IDS_DLG_MODE_PERCENT},
+                                             {CLimitModes::LowerUpper, IDS_DLG_MODE_LOWER_UPPER},
+                                             {CLimitModes::LowerOnly, IDS_DLG_MODE_LOWER},
+                                             {CLimitModes::UpperOnly, IDS_DLG_MODE_UPPER}};

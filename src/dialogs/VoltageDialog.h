@@ -1,31 +1,14 @@
 #pragma once
 
-#include "KeywordTable.h"
 #include "SourceDriveDialog.h"
 #include "StepDialog.h"
 #include "StringIds.h"
 #include "VoltageTestObject.h"
 
-inline constexpr SourceDriveDialogType kVOCDialog = {"VOC",
-                                                     IDS_DLG_TITLE_VOC,
-                                                     false,
-                                                     CKeywordTable::Pair("VOC", 0),
-                                                     CKeywordTable::Pair("VOC", 1),
-                                                     CKeywordTable::Pair("VOC", 2),
-                                                     CKeywordTable::Pair("VOC", 3),
-                                                     CKeywordTable::Pair("VOC", 6),
-                                                     1000.0f,
-                                                     "V"};
-inline constexpr SourceDriveDialogType kVOCXDialog = {"VOCX",
-                                                      IDS_DLG_TITLE_VOCX,
-                                                      true,
-                                                      CKeywordTable::Pair("VOCX", 0),
-                                                      -1,
-                                                      CKeywordTable::Pair("VOCX", 1),
-                                                      CKeywordTable::Pair("VOCX", 2),
-                                                      CKeywordTable::Pair("VOCX", 5),
-                                                      1000.0f,
-                                                      "V"};
+inline constexpr SourceDriveDialogType kVOCDialog
+    = sourceDriveDialogType("VOC", IDS_DLG_TITLE_VOC, false, 6, 1000.0f, "V", IDS_DLG_UNIT_MV);
+inline constexpr SourceDriveDialogType kVOCXDialog
+    = sourceDriveDialogType("VOCX", IDS_DLG_TITLE_VOCX, true, 5, 1000.0f, "V", IDS_DLG_UNIT_MV);
 
 // The parameter dialog of the voltage steps VOC and VOCX (templates 276 and
 // 322): the voltage on the measured pair 1111/1112 while the pair 1080/1094
@@ -37,11 +20,23 @@ class CVoltageDialog : public CStepDialog<CSourceDriveDialog, CVoltageTestObject
 
 public:
     static constexpr int kMeasureTypes = 1156; // A, D (1165), R (1171)
-    static constexpr int kPolarity = 1102;     // +, - (1103), X (1104)
+    static constexpr int kMeasureTypeD = 1165;
+    static constexpr int kMeasureTypeR = 1171;
+    static constexpr int kPolarity = 1102; // +, - (1103), X (1104)
+    static constexpr int kDrivenHigh = 1080;
+    static constexpr int kDrivenLow = 1094;
+    static constexpr int kMeasuredHigh = 1111;
+    static constexpr int kMeasuredLow = 1112;
+    // The limit entries' units: mV, V (1356, 1355, 1353).
+    static constexpr int kLowerUnits = 1159;
+    static constexpr int kLowerVolts = 1356;
+    static constexpr int kUpperUnits = 1160;
+    static constexpr int kUpperVolts = 1355;
+    static constexpr int kNominalUnits = 1343;
+    static constexpr int kNominalVolts = 1353;
 
     explicit CVoltageDialog(const SourceDriveDialogType &type, QWidget *parent = nullptr);
     static DialogTemplate Template(const SourceDriveDialogType &type);
-    void OnMeasure() override;
 
 protected:
     const char *acceptedKeyword() const override { return Type().keyword; }
@@ -50,13 +45,15 @@ protected:
     bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
+    bool checkTerminals() override;
+
+    bool beforeTrial() override { return fromControls(); }
+    bool sourceTrialChecks(Trial &trial) override;
+    std::string trialLetters() const override;
+    char trialReply() const override { return GetPolarityChar(); }
+    void showReply(char reply) override;
 
 private:
-    char measureTypeLetter() const;
-    // The four terminal pins in line order; false after a message.
-    bool trialTerminals(int pins[4]);
-    void measure(const std::string &line);
-
     int m_nType = 0;     // 0 A, 1 D, 2 R
     int m_nPolarity = 2; // 0 +, 1 -, 2 X
 };

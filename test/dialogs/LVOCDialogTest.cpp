@@ -1,6 +1,7 @@
 // Keywords: LVOC
 // The LVOC parameter dialog on the fixture document, its trial measurement
 // against the instrument simulator and the KMe's questions.
+#include "LVOCDialog.h"
 #include "LVOCTestObject.h"
 #include "MessageService.h"
 #include "SignalDialogTesting.h"
@@ -10,15 +11,20 @@
 
 namespace {
 using namespace signaltest;
+using D = CLVOCDialog;
 
 // 1 V, 1 kHz, P1-P2 driven, S1-S2 measured, 1..2 V.
 void fill(DialogHarness &h)
 {
-    ApplyEntryTexts(h, {"1054=1", "1082=1000", "1300=1@1161", "1210=2@1164"});
-    h.Choose(1080, "P1");
-    h.Choose(1094, "P2");
-    h.Choose(1111, "S1");
-    h.Choose(1112, "S2");
+    ApplyEntries(h,
+                 {{D::kLevelEdit, "1"},
+                  {D::kFrequencyEdit, "1000"},
+                  {D::kLowerEdit, "1", D::kLowerVolts},
+                  {D::kUpperEdit, "2", D::kUpperVolts}});
+    h.Choose(D::kDrivenHigh, "P1");
+    h.Choose(D::kDrivenLow, "P2");
+    h.Choose(D::kMeasuredHigh, "S1");
+    h.Choose(D::kMeasuredLow, "S2");
 }
 
 // Restores the tester model after a test that changes it.
@@ -43,7 +49,8 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("LVOC"));
-        QVERIFY(h.IsChecked(1260) && h.IsChecked(1156) && h.IsChecked(1104) && h.IsChecked(1032));
+        QVERIFY(h.IsChecked(D::kModeLowerUpper) && h.IsChecked(D::kTypeA)
+                && h.IsChecked(D::kPolarityAny) && h.IsChecked(D::kSpeedMedium));
         QVERIFY(!h.OkEnabled());
         h.Snap("LVOC", "new");
         fill(h);
@@ -61,8 +68,8 @@ private slots:
         DialogHarness again;
         QVERIFY(again.Open("LVOC", h.StepLine()));
         QCOMPARE(again.Text(CTesselCommonDialog::kOffsetEdit), QStringLiteral("50"));
-        again.Click(1263);
-        again.Click(1157);
+        again.Click(D::kModePercent);
+        again.Click(D::kTypeD);
         QVERIFY(again.PressCancel());
         QCOMPARE(again.StepLine(), h.StepLine());
     }
@@ -71,27 +78,30 @@ private slots:
     void modes_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<Entries>("edits");
         QTest::addColumn<char>("letter");
         QTest::addColumn<QList<float>>("stored"); // lower, upper, nominal, minus, plus
-        QTest::newRow("P") << 1263 << QStringList{"1303=500@1343", "1211=5", "1212=10"} << 'P'
-                           << QList<float>{0, 0, 0.5f, 5, 10};
-        QTest::newRow("G") << 1261 << QStringList{"1300=300@1159"} << 'G'
-                           << QList<float>{0.3f, 0, 0, 0, 0};
-        QTest::newRow("L") << 1262 << QStringList{"1210=3@1164"} << 'L'
-                           << QList<float>{0, 3, 0, 0, 0};
+        QTest::newRow("P") << D::kModePercent
+                           << Entries{{D::kNominalEdit, "500", D::kNominalUnits},
+                                      {D::kMinusEdit, "5"},
+                                      {D::kPlusEdit, "10"}}
+                           << 'P' << QList<float>{0, 0, 0.5f, 5, 10};
+        QTest::newRow("G") << D::kModeLowerOnly << Entries{{D::kLowerEdit, "300", D::kLowerUnits}}
+                           << 'G' << QList<float>{0.3f, 0, 0, 0, 0};
+        QTest::newRow("L") << D::kModeUpperOnly << Entries{{D::kUpperEdit, "3", D::kUpperVolts}}
+                           << 'L' << QList<float>{0, 3, 0, 0, 0};
     }
     void modes()
     {
         QFETCH(int, mode);
-        QFETCH(QStringList, edits);
+        QFETCH(Entries, edits);
         QFETCH(char, letter);
         QFETCH(QList<float>, stored);
         DialogHarness h;
         QVERIFY(h.Open("LVOC"));
         fill(h);
         h.Click(mode);
-        ApplyEntryTexts(h, edits);
+        ApplyEntries(h, edits);
         h.Snap("LVOC", QStringLiteral("mode-") + QLatin1Char(letter));
         QVERIFY(h.PressOk());
         const auto &s = static_cast<CLVOCTestObject &>(*h.step);
@@ -107,24 +117,26 @@ private slots:
 
     void checksOfOk_data()
     {
-        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<Entries>("edits");
         QTest::addColumn<int>("click");
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("level") << QStringList{"1054=6"} << 0 << IDS_DLG_LEVEL_VOLTAGE_RANGE << 1054;
-        QTest::newRow("frequency")
-            << QStringList{"1082=10"} << 0 << IDS_DLG_FREQUENCY_RANGE << 1082;
-        QTest::newRow("offset") << QStringList{"1529=1e6@1416"} << 0 << IDS_DLG_OFFSET_RANGE
-                                << 1529;
-        QTest::newRow("type A range")
-            << QStringList{"1210=700@1164"} << 0 << IDS_ACVB_LIMIT_RANGE << 1210;
-        QTest::newRow("type D range")
-            << QStringList{"1210=1@1165"} << 1157 << IDS_DCVB_LIMIT_RANGE << 1210;
-        QTest::newRow("order") << QStringList{"1300=3@1161"} << 0 << IDS_VB_LIMIT_ORDER << 1300;
+        QTest::newRow("level") << Entries{{D::kLevelEdit, "6"}} << 0 << IDS_DLG_LEVEL_VOLTAGE_RANGE
+                               << D::kLevelEdit;
+        QTest::newRow("frequency") << Entries{{D::kFrequencyEdit, "10"}} << 0
+                                   << IDS_DLG_FREQUENCY_RANGE << D::kFrequencyEdit;
+        QTest::newRow("offset") << Entries{{D::kOffsetCheck}, {D::kOffsetEdit, "1e6"}} << 0
+                                << IDS_DLG_OFFSET_RANGE << D::kOffsetEdit;
+        QTest::newRow("type A range") << Entries{{D::kUpperEdit, "700", D::kUpperVolts}} << 0
+                                      << IDS_ACVB_LIMIT_RANGE << D::kUpperEdit;
+        QTest::newRow("type D range") << Entries{{D::kUpperEdit, "1", D::kUpperKilovolts}}
+                                      << D::kTypeD << IDS_DCVB_LIMIT_RANGE << D::kUpperEdit;
+        QTest::newRow("order") << Entries{{D::kLowerEdit, "3", D::kLowerVolts}} << 0
+                               << IDS_VB_LIMIT_ORDER << D::kLowerEdit;
     }
     void checksOfOk()
     {
-        QFETCH(QStringList, edits);
+        QFETCH(Entries, edits);
         QFETCH(int, click);
         QFETCH(int, message);
         QFETCH(int, focus);
@@ -133,13 +145,7 @@ private slots:
         fill(h);
         if (click)
             h.Click(click);
-        if (edits.first().endsWith(QStringLiteral("@1416"))) {
-            h.Click(CTesselCommonDialog::kOffsetCheck);
-            h.Type(CTesselCommonDialog::kOffsetEdit,
-                   edits.first().section('=', 1).section('@', 0, 0));
-        } else {
-            ApplyEntryTexts(h, edits);
-        }
+        ApplyEntries(h, edits);
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
         QCOMPARE(h.FocusId(), focus);
@@ -152,26 +158,33 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("mode");
-        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<Entries>("edits");
         QTest::addColumn<int>("message"); // 0: no question
         QTest::addColumn<int>("focus");
-        QTest::newRow("A upper 6 V")
-            << "KMe" << 1156 << 1260 << QStringList{"1210=6@1164"} << IDS_LVOC_KME_ABOVE_5V << 1210;
+        QTest::newRow("A upper 6 V") << "KMe" << D::kTypeA << D::kModeLowerUpper
+                                     << Entries{{D::kUpperEdit, "6", D::kUpperVolts}}
+                                     << IDS_LVOC_KME_ABOVE_5V << D::kUpperEdit;
         QTest::newRow("A upper 6 V, other model")
-            << "KM7100" << 1156 << 1260 << QStringList{"1210=6@1164"} << 0 << 0;
+            << "KM7100" << D::kTypeA << D::kModeLowerUpper
+            << Entries{{D::kUpperEdit, "6", D::kUpperVolts}} << 0 << 0;
         QTest::newRow("D nominal 7 V plus 20 %")
-            << "KMe" << 1157 << 1263 << QStringList{"1303=7@1344", "1211=5", "1212=20"}
-            << IDS_LVOC_KME_ABOVE_8V << 1212;
-        QTest::newRow("D nominal 9 V")
-            << "KMe" << 1157 << 1263 << QStringList{"1303=9@1344", "1211=5", "1212=20"}
-            << IDS_LVOC_KME_ABOVE_8V << 1303;
+            << "KMe" << D::kTypeD << D::kModePercent
+            << Entries{{D::kNominalEdit, "7", D::kNominalVolts},
+                       {D::kMinusEdit, "5"},
+                       {D::kPlusEdit, "20"}}
+            << IDS_LVOC_KME_ABOVE_8V << D::kPlusEdit;
+        QTest::newRow("D nominal 9 V") << "KMe" << D::kTypeD << D::kModePercent
+                                       << Entries{{D::kNominalEdit, "9", D::kNominalVolts},
+                                                  {D::kMinusEdit, "5"},
+                                                  {D::kPlusEdit, "20"}}
+                                       << IDS_LVOC_KME_ABOVE_8V << D::kNominalEdit;
     }
     void kmeQuestions()
     {
         QFETCH(QString, model);
         QFETCH(int, type);
         QFETCH(int, mode);
-        QFETCH(QStringList, edits);
+        QFETCH(Entries, edits);
         QFETCH(int, message);
         QFETCH(int, focus);
         DialogHarness h;
@@ -180,7 +193,7 @@ private slots:
         fill(h);
         h.Click(type);
         h.Click(mode);
-        ApplyEntryTexts(h, edits);
+        ApplyEntries(h, edits);
         if (!message) {
             QVERIFY(h.PressOk());
             QVERIFY(h.messages.Ids().empty());
@@ -203,10 +216,10 @@ private slots:
         fill(t.h);
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.sim.TrialLines(), std::vector<std::string>{"LVOC,1.0000,1.0000k,A,M,1,2,3,4"});
-        QCOMPARE(t.h.Text(1300), QStringLiteral("1.2346"));
-        QVERIFY(t.h.IsChecked(1161));
-        QCOMPARE(t.h.Text(1210), QStringLiteral("1.2346"));
-        QVERIFY(t.h.IsChecked(1103)); // the reported polarity
+        QCOMPARE(t.h.Text(D::kLowerEdit), QStringLiteral("1.2346"));
+        QVERIFY(t.h.IsChecked(D::kLowerVolts));
+        QCOMPARE(t.h.Text(D::kUpperEdit), QStringLiteral("1.2346"));
+        QVERIFY(t.h.IsChecked(D::kPolarityMinus)); // the reported polarity
         t.h.Snap("LVOC", "measured");
         t.h.Type(CTesselCommonDialog::kLevelEdit, "0");
         t.h.Click(CTestDialog::kMeasure);

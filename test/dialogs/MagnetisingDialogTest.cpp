@@ -2,6 +2,7 @@
 // The MAGI and MAGX parameter dialogs on the fixture document, their trial
 // measurements against the instrument simulator, MAGX with and without a
 // usable external source.
+#include "MagnetisingDialog.h"
 #include "Document.h"
 #include "ExternalSource.h"
 #include "MAGITestObject.h"
@@ -13,22 +14,32 @@
 #include <QtTest>
 
 namespace {
+using D = CMagnetisingDialog;
+
 using namespace signaltest;
 
 // MAGI: 100 V, 50 Hz, P1-P2, 10..20 mA.
 void fillMAGI(DialogHarness &h)
 {
-    ApplyEntryTexts(h, {"1054=100", "1082=50", "1300=10@1150", "1210=20@1151"});
-    h.Choose(1023, "P1");
-    h.Choose(1024, "P2");
+    ApplyEntries(h,
+                 {{D::kLevelEdit, "100"},
+                  {D::kFrequencyEdit, "50"},
+                  {D::kLowerEdit, "10", D::kLowerMilliamps},
+                  {D::kUpperEdit, "20", D::kUpperMilliamps}});
+    h.Choose(D::kHighCombo, "P1");
+    h.Choose(D::kLowCombo, "P2");
 }
 
 // MAGX: 50 V, 60 Hz, P1-P2, 10..20 mA.
 void fillMAGX(DialogHarness &h)
 {
-    ApplyEntryTexts(h, {"1054=50@1076", "1082=60", "1300=10@1150", "1210=20@1151"});
-    h.Choose(1023, "P1");
-    h.Choose(1024, "P2");
+    ApplyEntries(h,
+                 {{D::kLevelEdit, "50", D::kLevelVolts},
+                  {D::kFrequencyEdit, "60"},
+                  {D::kLowerEdit, "10", D::kLowerMilliamps},
+                  {D::kUpperEdit, "20", D::kUpperMilliamps}});
+    h.Choose(D::kHighCombo, "P1");
+    h.Choose(D::kLowCombo, "P2");
 }
 
 // Makes `source` the program's selected external source.
@@ -63,17 +74,22 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("MAGI"));
-        QVERIFY(h.IsChecked(1260) && h.IsChecked(1170) && h.IsChecked(1032));
-        QVERIFY(h.IsShown(1300));
+        QVERIFY(h.IsChecked(D::kModeLowerUpper) && h.IsChecked(D::kTypeR)
+                && h.IsChecked(D::kSpeedMedium));
+        QVERIFY(h.IsShown(D::kLowerEdit));
         h.Snap("MAGI", "new");
-        ApplyEntryTexts(h, {"1054=100", "1082=50", "1300=10@1150", "1210=20@1151"});
-        h.Choose(1023, "P1");
+        ApplyEntries(h,
+                     {{D::kLevelEdit, "100"},
+                      {D::kFrequencyEdit, "50"},
+                      {D::kLowerEdit, "10", D::kLowerMilliamps},
+                      {D::kUpperEdit, "20", D::kUpperMilliamps}});
+        h.Choose(D::kHighCombo, "P1");
         QVERIFY(!h.OkEnabled());
-        h.Choose(1024, "P2");
+        h.Choose(D::kLowCombo, "P2");
         QVERIFY(h.OkEnabled());
-        h.Click(1262);
-        QVERIFY(!h.IsShown(1300) && h.IsShown(1210));
-        h.Click(1171);
+        h.Click(D::kModeUpperOnly);
+        QVERIFY(!h.IsShown(D::kLowerEdit) && h.IsShown(D::kUpperEdit));
+        h.Click(D::kTypeM);
         h.Snap("MAGI", "upper-only");
         QVERIFY(h.PressOk());
         const auto &s = static_cast<CMAGITestObject &>(*h.step);
@@ -85,9 +101,9 @@ private slots:
 
         DialogHarness again;
         QVERIFY(again.Open("MAGI", h.StepLine()));
-        QVERIFY(again.IsChecked(1262) && again.IsChecked(1171));
-        QCOMPARE(again.Text(1210), QStringLiteral("20"));
-        again.Click(1260);
+        QVERIFY(again.IsChecked(D::kModeUpperOnly) && again.IsChecked(D::kTypeM));
+        QCOMPARE(again.Text(D::kUpperEdit), QStringLiteral("20"));
+        again.Click(D::kModeLowerUpper);
         again.Type(CTesselCommonDialog::kLevelEdit, "5");
         QVERIFY(again.PressCancel());
         QCOMPARE(again.StepLine(), h.StepLine());
@@ -96,40 +112,36 @@ private slots:
     void checksOfOk_data()
     {
         QTest::addColumn<QString>("keyword");
-        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<Entries>("edits");
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("MAGI level")
-            << "MAGI" << QStringList{"1054=300"} << IDS_DLG_LEVEL_VOLTAGE_RANGE << 1054;
-        QTest::newRow("MAGI frequency")
-            << "MAGI" << QStringList{"1082=1600"} << IDS_DLG_FREQUENCY_RANGE << 1082;
+        QTest::newRow("MAGI level") << "MAGI" << Entries{{D::kLevelEdit, "300"}}
+                                    << IDS_DLG_LEVEL_VOLTAGE_RANGE << D::kLevelEdit;
+        QTest::newRow("MAGI frequency") << "MAGI" << Entries{{D::kFrequencyEdit, "1600"}}
+                                        << IDS_DLG_FREQUENCY_RANGE << D::kFrequencyEdit;
         QTest::newRow("MAGI offset")
-            << "MAGI" << QStringList{"1416=", "1529=3000"} << IDS_DLG_OFFSET_RANGE << 1529;
-        QTest::newRow("MAGI upper")
-            << "MAGI" << QStringList{"1210=3@1154"} << IDS_DLG_LEVEL_CURRENT_RANGE << 1210;
+            << "MAGI" << Entries{{D::kOffsetCheck}, {D::kOffsetEdit, "3000"}}
+            << IDS_DLG_OFFSET_RANGE << D::kOffsetEdit;
+        QTest::newRow("MAGI upper") << "MAGI" << Entries{{D::kUpperEdit, "3", D::kUpperAmps}}
+                                    << IDS_DLG_LEVEL_CURRENT_RANGE << D::kUpperEdit;
         QTest::newRow("MAGI order")
-            << "MAGI" << QStringList{"1300=30"} << IDS_MAG_LIMIT_ORDER << 1300;
-        QTest::newRow("MAGX level")
-            << "MAGX" << QStringList{"1054=700"} << IDS_DLG_LEVEL_VOLTAGE_RANGE << 1054;
-        QTest::newRow("MAGX upper")
-            << "MAGX" << QStringList{"1210=20@1155"} << IDS_DLG_LEVEL_CURRENT_RANGE << 1210;
+            << "MAGI" << Entries{{D::kLowerEdit, "30"}} << IDS_MAG_LIMIT_ORDER << D::kLowerEdit;
+        QTest::newRow("MAGX level") << "MAGX" << Entries{{D::kLevelEdit, "700"}}
+                                    << IDS_DLG_LEVEL_VOLTAGE_RANGE << D::kLevelEdit;
+        QTest::newRow("MAGX upper") << "MAGX" << Entries{{D::kUpperEdit, "20", D::kUpperKiloamps}}
+                                    << IDS_DLG_LEVEL_CURRENT_RANGE << D::kUpperEdit;
     }
     void checksOfOk()
     {
         QFETCH(QString, keyword);
-        QFETCH(QStringList, edits);
+        QFETCH(Entries, edits);
         QFETCH(int, message);
         QFETCH(int, focus);
         DialogHarness h;
         selectSource(*h.doc, currentSource(1));
         QVERIFY(h.Open(keyword.toStdString()));
         keyword == "MAGI" ? fillMAGI(h) : fillMAGX(h);
-        for (const QString &entry : edits) {
-            if (entry.endsWith(QLatin1Char('=')))
-                h.Click(entry.chopped(1).toInt());
-            else
-                ApplyEntryTexts(h, {entry});
-        }
+        ApplyEntries(h, edits);
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
         QCOMPARE(h.FocusId(), focus);
@@ -143,10 +155,10 @@ private slots:
         fillMAGI(t.h);
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.sim.TrialLines(), std::vector<std::string>{"MAGI,100.00,50.000,R,M,1,2"});
-        QCOMPARE(t.h.Text(1300), QStringLiteral("12.346"));
-        QVERIFY(t.h.IsChecked(1150));
-        QCOMPARE(t.h.Text(1210), QStringLiteral("12.346"));
-        QVERIFY(t.h.IsChecked(1151));
+        QCOMPARE(t.h.Text(D::kLowerEdit), QStringLiteral("12.346"));
+        QVERIFY(t.h.IsChecked(D::kLowerMilliamps));
+        QCOMPARE(t.h.Text(D::kUpperEdit), QStringLiteral("12.346"));
+        QVERIFY(t.h.IsChecked(D::kUpperMilliamps));
         t.h.Snap("MAGI", "measured");
         t.h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
         t.h.Click(CTestDialog::kMeasure);
@@ -159,7 +171,7 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("MAGX"));
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_NO_SOURCE_SELECTED});
-        QVERIFY(h.IsChecked(1075) && h.IsChecked(1083));
+        QVERIFY(h.IsChecked(D::kVoltageUnits) && h.IsChecked(D::kFrequencyUnits));
         h.Snap("MAGX", "new");
         fillMAGX(h);
         QVERIFY(h.PressOk());
@@ -170,7 +182,7 @@ private slots:
         DialogHarness again;
         QVERIFY(again.Open("MAGX", h.StepLine()));
         QCOMPARE(again.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("50"));
-        QVERIFY(again.IsChecked(1076));
+        QVERIFY(again.IsChecked(D::kLevelVolts));
         QVERIFY(again.PressCancel());
         QCOMPARE(again.StepLine(), h.StepLine());
     }
@@ -188,7 +200,7 @@ private slots:
         QCOMPARE(t.sim.TrialLines(),
                  std::vector<std::string>{
                      "MAGX,1,10.000000,0.000000,50.000,60.000,R,M,1,2,C,0.500000,9"});
-        QCOMPARE(t.h.Text(1210), QStringLiteral("500"));
+        QCOMPARE(t.h.Text(D::kUpperEdit), QStringLiteral("500"));
         t.h.Snap("MAGX", "measured");
     }
 
@@ -197,31 +209,33 @@ private slots:
     {
         QTest::addColumn<int>("source"); // -1: none; 9: index out of range
         QTest::addColumn<char>("drive");
-        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<Entries>("edits");
         QTest::addColumn<bool>("allPinsWired");
         QTest::addColumn<int>("message");
-        QTest::newRow("no source")
-            << -1 << 'C' << QStringList{} << false << IDS_DLG_MEASURE_NO_SOURCE;
+        QTest::newRow("no source") << -1 << 'C' << Entries{} << false << IDS_DLG_MEASURE_NO_SOURCE;
         QTest::newRow("index out of range")
-            << 9 << 'C' << QStringList{} << false << IDS_DLG_MEASURE_NO_SOURCE;
-        QTest::newRow("all pins wired") << 1 << 'C' << QStringList{} << true << IDS_DLG_NO_FREE_PIN;
+            << 9 << 'C' << Entries{} << false << IDS_DLG_MEASURE_NO_SOURCE;
+        QTest::newRow("all pins wired") << 1 << 'C' << Entries{} << true << IDS_DLG_NO_FREE_PIN;
         QTest::newRow("type 1 below level")
-            << 1 << 'C' << QStringList{"1054=60@1076"} << false << IDS_DLG_SOURCE_LEVEL;
+            << 1 << 'C' << Entries{{D::kLevelEdit, "60", D::kLevelVolts}} << false
+            << IDS_DLG_SOURCE_LEVEL;
         QTest::newRow("type 2 below level")
-            << 2 << 'C' << QStringList{"1054=140"} << false << IDS_DLG_SOURCE_LEVEL;
-        QTest::newRow("type 2 above 1500 Hz") << 2 << 'C' << QStringList{"1054=100", "1082=2@1084"}
-                                              << false << IDS_DLG_SOURCE_FREQUENCY;
-        QTest::newRow("unknown type") << 3 << 'C' << QStringList{} << false << IDS_DLG_SOURCE_LEVEL;
+            << 2 << 'C' << Entries{{D::kLevelEdit, "140"}} << false << IDS_DLG_SOURCE_LEVEL;
+        QTest::newRow("type 2 above 1500 Hz")
+            << 2 << 'C'
+            << Entries{{D::kLevelEdit, "100"}, {D::kFrequencyEdit, "2", D::kFrequencyKilohertz}}
+            << false << IDS_DLG_SOURCE_FREQUENCY;
+        QTest::newRow("unknown type") << 3 << 'C' << Entries{} << false << IDS_DLG_SOURCE_LEVEL;
         QTest::newRow("drive not current")
-            << 0 << 'V' << QStringList{} << false << IDS_MAG_SOURCE_NOT_CURRENT;
+            << 0 << 'V' << Entries{} << false << IDS_MAG_SOURCE_NOT_CURRENT;
         QTest::newRow("zero level")
-            << 0 << 'C' << QStringList{"1054=0"} << false << IDS_WS_VALUES_NEEDED;
+            << 0 << 'C' << Entries{{D::kLevelEdit, "0"}} << false << IDS_WS_VALUES_NEEDED;
     }
     void magxTrialRefused()
     {
         QFETCH(int, source);
         QFETCH(char, drive);
-        QFETCH(QStringList, edits);
+        QFETCH(Entries, edits);
         QFETCH(bool, allPinsWired);
         QFETCH(int, message);
         Trial t;
@@ -238,7 +252,7 @@ private slots:
         }
         QVERIFY(t.h.Open("MAGX"));
         fillMAGX(t.h);
-        ApplyEntryTexts(t.h, edits);
+        ApplyEntries(t.h, edits);
         t.h.messages.Clear();
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{message});

@@ -1,5 +1,6 @@
 // Keywords: WATT WATX
 // The WATT and WATX dialogs on the fixture document, trials against the simulator.
+#include "PowerDialog.h"
 #include "AppContext.h"
 #include "DialogHarness.h"
 #include "EntryScript.h"
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 namespace {
+using D = CPowerDialog;
+
 const std::string kWATT
     = "WATT, VVN, 10.000, 0.0000, 1.0000k, M, P1, P2, 0.0000, 1.0000, 5.0000, **********";
 const std::string kWATX
@@ -20,15 +23,15 @@ const std::string kWATX
 
 void fill(DialogHarness &h, bool highTerminal = true)
 {
-    h.Type(1528, "10");
+    h.Type(D::kPlainLevelEdit, "10");
     h.Type(CTesselCommonDialog::kFrequencyEdit, "1000");
-    h.Type(1300, "1");
-    h.Click(1419); // W
-    h.Type(1210, "5");
-    h.Click(1421);
-    h.Choose(1024, "P2");
+    h.Type(D::kLowerEdit, "1");
+    h.Click(D::kLowerWatts); // W
+    h.Type(D::kUpperEdit, "5");
+    h.Click(D::kUpperWatts);
+    h.Choose(D::kLowCombo, "P2");
     if (highTerminal)
-        h.Choose(1023, "P1");
+        h.Choose(D::kHighCombo, "P1");
 }
 
 } // namespace
@@ -42,14 +45,14 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("WATT"));
-        QVERIFY(h.IsChecked(1177));
-        QVERIFY(!h.Control<QLineEdit>(1055)->isEnabled());
-        QVERIFY(h.IsChecked(1260));
+        QVERIFY(h.IsChecked(D::kDriveVoltage));
+        QVERIFY(!h.Control<QLineEdit>(D::kSecondValueEdit)->isEnabled());
+        QVERIFY(h.IsChecked(D::kModeLowerUpper));
         QVERIFY(!h.OkEnabled());
         h.Snap("WATT", "new");
         fill(h, false);
         QVERIFY(!h.OkEnabled());
-        h.Choose(1023, "P1");
+        h.Choose(D::kHighCombo, "P1");
         QVERIFY(h.PressOk());
         QCOMPARE(h.StepLine(), kWATT);
     }
@@ -58,9 +61,9 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("WATT", kWATT));
-        h.Click(1262);
-        QVERIFY(!h.IsShown(1300) && h.IsShown(1210));
-        h.Type(1300, "x"); // hidden: no longer needed
+        h.Click(D::kModeUpperOnly);
+        QVERIFY(!h.IsShown(D::kLowerEdit) && h.IsShown(D::kUpperEdit));
+        h.Type(D::kLowerEdit, "x"); // hidden: no longer needed
         QVERIFY(h.OkEnabled());
         h.Snap("WATT", "upper-only");
         QVERIFY(h.PressOk());
@@ -88,10 +91,10 @@ private slots:
         QVERIFY(h.Open(keyword.toStdString(), line.toStdString()));
         QVERIFY(h.messages.Ids().empty());
         QVERIFY(h.OkEnabled());
-        QCOMPARE(h.Text(1210), QStringLiteral("5"));
-        QVERIFY(h.IsChecked(1421));
+        QCOMPARE(h.Text(D::kUpperEdit), QStringLiteral("5"));
+        QVERIFY(h.IsChecked(D::kUpperWatts));
         h.Snap(keyword, "existing");
-        h.Click(1262);
+        h.Click(D::kModeUpperOnly);
         h.Type(CTesselCommonDialog::kFrequencyEdit, "50");
         QVERIFY(h.PressCancel());
         QCOMPARE(QString::fromStdString(h.StepLine()), line);
@@ -100,42 +103,49 @@ private slots:
     void eachCheckShowsItsMessage_data()
     {
         QTest::addColumn<QString>("keyword");
-        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<Entries>("edits");
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("current level 3 A") << "WATT" << QStringList{"1527=", "1528=3", "1055=10"}
-                                           << IDS_DLG_LEVEL_CURRENT_RANGE << 1528;
-        QTest::newRow("second value 0 V") << "WATT" << QStringList{"1527=", "1528=1", "1055=0"}
-                                          << IDS_DLG_SECOND_VALUE_RANGE << 1055;
-        QTest::newRow("voltage level")
-            << "WATT" << QStringList{"1528=300"} << IDS_DLG_LEVEL_VOLTAGE_RANGE << 1528;
-        QTest::newRow("frequency")
-            << "WATT" << QStringList{"1082=5000"} << IDS_DLG_FREQUENCY_RANGE << 1082;
+        QTest::newRow("current level 3 A")
+            << "WATT"
+            << Entries{{D::kDriveCurrent}, {D::kPlainLevelEdit, "3"}, {D::kSecondValueEdit, "10"}}
+            << IDS_DLG_LEVEL_CURRENT_RANGE << D::kPlainLevelEdit;
+        QTest::newRow("second value 0 V")
+            << "WATT"
+            << Entries{{D::kDriveCurrent}, {D::kPlainLevelEdit, "1"}, {D::kSecondValueEdit, "0"}}
+            << IDS_DLG_SECOND_VALUE_RANGE << D::kSecondValueEdit;
+        QTest::newRow("voltage level") << "WATT" << Entries{{D::kPlainLevelEdit, "300"}}
+                                       << IDS_DLG_LEVEL_VOLTAGE_RANGE << D::kPlainLevelEdit;
+        QTest::newRow("frequency") << "WATT" << Entries{{D::kFrequencyEdit, "5000"}}
+                                   << IDS_DLG_FREQUENCY_RANGE << D::kFrequencyEdit;
         QTest::newRow("upper 50 W")
-            << "WATT" << QStringList{"1210=50"} << IDS_DLG_POWER_RANGE << 1210;
+            << "WATT" << Entries{{D::kUpperEdit, "50"}} << IDS_DLG_POWER_RANGE << D::kUpperEdit;
         QTest::newRow("lower above upper")
-            << "WATT" << QStringList{"1300=6"} << IDS_DLG_POWER_ORDER << 1300;
-        QTest::newRow("same terminal") << "WATT" << QStringList{} << IDS_DLG_SAME_TERMINAL << 1024;
+            << "WATT" << Entries{{D::kLowerEdit, "6"}} << IDS_DLG_POWER_ORDER << D::kLowerEdit;
+        QTest::newRow("same terminal")
+            << "WATT" << Entries{} << IDS_DLG_SAME_TERMINAL << D::kLowCombo;
         QTest::newRow("WATT offset 50000 mW")
-            << "WATT" << QStringList{"1416=", "1529=50000"} << IDS_DLG_OFFSET_RANGE << 1529;
+            << "WATT" << Entries{{D::kOffsetCheck}, {D::kOffsetEdit, "50000"}}
+            << IDS_DLG_OFFSET_RANGE << D::kOffsetEdit;
         QTest::newRow("WATX offset 20000 W")
-            << "WATX" << QStringList{"1416=", "1529=20000"} << IDS_DLG_OFFSET_RANGE << 1529;
-        QTest::newRow("WATX level")
-            << "WATX" << QStringList{"1054=700", "1076="} << IDS_DLG_LEVEL_VOLTAGE_RANGE << 1054;
+            << "WATX" << Entries{{D::kOffsetCheck}, {D::kOffsetEdit, "20000"}}
+            << IDS_DLG_OFFSET_RANGE << D::kOffsetEdit;
+        QTest::newRow("WATX level") << "WATX" << Entries{{D::kLevelEdit, "700"}, {D::kLevelVolts}}
+                                    << IDS_DLG_LEVEL_VOLTAGE_RANGE << D::kLevelEdit;
     }
     void eachCheckShowsItsMessage()
     {
         QFETCH(QString, keyword);
-        QFETCH(QStringList, edits);
+        QFETCH(Entries, edits);
         QFETCH(int, message);
         QFETCH(int, focus);
         DialogHarness h;
         sourcefixture::Select(*h.doc, 1, 'C');
         const std::string line = keyword == "WATT" ? kWATT : kWATX;
         QVERIFY(h.Open(keyword.toStdString(), line));
-        ApplyEntryTexts(h, edits);
+        ApplyEntries(h, edits);
         if (message == IDS_DLG_SAME_TERMINAL)
-            h.Choose(1024, "P1");
+            h.Choose(D::kLowCombo, "P1");
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
         QCOMPARE(h.FocusId(), focus);
@@ -146,13 +156,13 @@ private slots:
     {
         DialogHarness watt;
         QVERIFY(watt.Open("WATT", kWATT));
-        ApplyEntryTexts(watt, {"1416=", "1529=500"});
+        ApplyEntries(watt, {{D::kOffsetCheck}, {D::kOffsetEdit, "500"}});
         QVERIFY(watt.PressOk());
         QCOMPARE(watt.step->m_fUserOffset, 0.5f);
         DialogHarness watx;
         sourcefixture::Select(*watx.doc, 1, 'C');
         QVERIFY(watx.Open("WATX", kWATX));
-        ApplyEntryTexts(watx, {"1416=", "1529=500"});
+        ApplyEntries(watx, {{D::kOffsetCheck}, {D::kOffsetEdit, "500"}});
         QVERIFY(watx.PressOk());
         QCOMPARE(watx.step->m_fUserOffset, 500.0f);
         const auto again = CTestContainer::CreateTestObject("WATX");
@@ -162,22 +172,27 @@ private slots:
 
     void wattTrial_data()
     {
-        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<Entries>("edits");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("lower");
         QTest::addColumn<QString>("upper");
-        QTest::newRow("voltage drive sends 0") << QStringList{} << "WATT,10.000,0,1.0000k,M,1,2"
+        QTest::newRow("voltage drive sends 0") << Entries{} << "WATT,10.000,0,1.0000k,M,1,2"
                                                << "1.5"
                                                << "1.5";
         QTest::newRow("current drive, upper only, offset 100 mW")
-            << QStringList{"1527=", "1528=0.5", "1055=20", "1262=", "1416=", "1529=100"}
+            << Entries{{D::kDriveCurrent},
+                       {D::kPlainLevelEdit, "0.5"},
+                       {D::kSecondValueEdit, "20"},
+                       {D::kModeUpperOnly},
+                       {D::kOffsetCheck},
+                       {D::kOffsetEdit, "100"}}
             << "WATT,500.00m,20.000,1.0000k,M,1,2"
             << "0"
             << "1.6";
     }
     void wattTrial()
     {
-        QFETCH(QStringList, edits);
+        QFETCH(Entries, edits);
         QFETCH(QString, line);
         QFETCH(QString, lower);
         QFETCH(QString, upper);
@@ -186,13 +201,13 @@ private slots:
         TheApp().m_bMeasureCompensation = false;
         sim.Result("1,WATT,P,0,1.5,W");
         QVERIFY(h.Open("WATT", kWATT));
-        ApplyEntryTexts(h, edits);
+        ApplyEntries(h, edits);
         h.Click(CTestDialog::kMeasure);
         QVERIFY(h.messages.Ids().empty());
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{line.toStdString()});
-        QCOMPARE(h.Text(1300), lower);
-        QCOMPARE(h.Text(1210), upper);
-        QVERIFY(h.IsChecked(1421));
+        QCOMPARE(h.Text(D::kLowerEdit), lower);
+        QCOMPARE(h.Text(D::kUpperEdit), upper);
+        QVERIFY(h.IsChecked(D::kUpperWatts));
     }
 
     void watxTrialWithTheSource_data()
@@ -226,12 +241,12 @@ private slots:
         QVERIFY(h.Open("WATX", kWATX));
         h.messages.Clear();
         h.Type(CTesselCommonDialog::kLevelEdit, level);
-        h.Click(1076);
+        h.Click(D::kLevelVolts);
         h.Click(CTestDialog::kMeasure);
         if (message == 0) {
             QVERIFY(h.messages.Ids().empty());
             QCOMPARE(sim.TrialLines(), std::vector<std::string>{line.toStdString()});
-            QCOMPARE(h.Text(1210), QStringLiteral("1.5"));
+            QCOMPARE(h.Text(D::kUpperEdit), QStringLiteral("1.5"));
         } else {
             QCOMPARE(h.messages.Ids(), std::vector<int>{message});
             QVERIFY(sim.TrialLines().empty());

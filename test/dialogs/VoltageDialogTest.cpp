@@ -1,5 +1,6 @@
 // Keywords: VOC VOCX
 // The VOC and VOCX dialogs on the fixture document, trials against the simulator.
+#include "VoltageDialog.h"
 #include "AppContext.h"
 #include "DialogChecks.h"
 #include "DialogHarness.h"
@@ -14,6 +15,8 @@
 #include <QtTest>
 
 namespace {
+using D = CVoltageDialog;
+
 const std::string kVOC = "VOC, AVVN, 10.000, 0.0000, 1.0000k, M, P1, P2, S1, S2, 0.0000, "
                          "100.00, 120.00, +, **********";
 const std::string kVOCX = "VOCX, DPA, 10.000, 1.0000k, M, P1, P2, S1, S2, 500.00m, 110.00, "
@@ -21,17 +24,17 @@ const std::string kVOCX = "VOCX, DPA, 10.000, 1.0000k, M, P1, P2, S1, S2, 500.00
 
 void fill(DialogHarness &h, bool lastTerminal = true)
 {
-    h.Type(1528, "10");
+    h.Type(D::kPlainLevelEdit, "10");
     h.Type(CTesselCommonDialog::kFrequencyEdit, "1000");
-    h.Type(1300, "100");
-    h.Click(1356); // V
-    h.Type(1210, "120");
-    h.Click(1355);
-    h.Choose(1080, "P1");
-    h.Choose(1094, "P2");
-    h.Choose(1111, "S1");
+    h.Type(D::kLowerEdit, "100");
+    h.Click(D::kLowerVolts); // V
+    h.Type(D::kUpperEdit, "120");
+    h.Click(D::kUpperVolts);
+    h.Choose(D::kDrivenHigh, "P1");
+    h.Choose(D::kDrivenLow, "P2");
+    h.Choose(D::kMeasuredHigh, "S1");
     if (lastTerminal)
-        h.Choose(1112, "S2");
+        h.Choose(D::kMeasuredLow, "S2");
 }
 } // namespace
 
@@ -44,17 +47,18 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("VOC"));
-        QVERIFY(h.IsChecked(1177));
-        QVERIFY(!h.Control<QLineEdit>(1055)->isEnabled());
-        QVERIFY(h.IsChecked(1260));
-        QVERIFY(h.IsChecked(1156) && h.IsChecked(1104) && h.IsChecked(1032));
+        QVERIFY(h.IsChecked(D::kDriveVoltage));
+        QVERIFY(!h.Control<QLineEdit>(D::kSecondValueEdit)->isEnabled());
+        QVERIFY(h.IsChecked(D::kModeLowerUpper));
+        QVERIFY(h.IsChecked(D::kMeasureTypes) && h.IsChecked(D::kPolarityAny)
+                && h.IsChecked(D::kSpeedMedium));
         QVERIFY(!h.OkEnabled());
         h.Snap("VOC", "new");
         fill(h, false);
         QVERIFY(!h.OkEnabled());
-        h.Choose(1112, "S2");
+        h.Choose(D::kMeasuredLow, "S2");
         QVERIFY(h.OkEnabled());
-        h.Click(1102);
+        h.Click(D::kPolarityPlus);
         h.Snap("VOC", "mode-V");
         QVERIFY(h.PressOk());
         QCOMPARE(h.StepLine(), kVOC);
@@ -77,9 +81,9 @@ private slots:
         QVERIFY(h.Open(keyword.toStdString(), line.toStdString()));
         QVERIFY(h.OkEnabled());
         h.Snap(keyword, "existing");
-        h.Click(1263);
-        h.Click(1171);
-        h.Choose(1080, "T1");
+        h.Click(D::kModePercent);
+        h.Click(D::kMeasureTypeR);
+        h.Choose(D::kDrivenHigh, "T1");
         QVERIFY(h.PressCancel());
         QCOMPARE(QString::fromStdString(h.StepLine()), line);
     }
@@ -90,18 +94,29 @@ private slots:
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("type");
-        QTest::addColumn<QStringList>("edits"); // "id=text"
+        QTest::addColumn<Entries>("edits"); // "id=text"
         QTest::addColumn<QString>("line");
         QTest::newRow("VOC P current drive")
-            << "VOC" << 1263 << 1165
-            << QStringList{"1527=", "1528=0.5", "1055=100", "1303=50", "1343=", "1211=1", "1212=2"}
+            << "VOC" << D::kModePercent << D::kMeasureTypeD
+            << Entries{{D::kDriveCurrent},
+                       {D::kPlainLevelEdit, "0.5"},
+                       {D::kSecondValueEdit, "100"},
+                       {D::kNominalEdit, "50"},
+                       {D::kNominalUnits},
+                       {D::kMinusEdit, "1"},
+                       {D::kPlusEdit, "2"}}
             << "VOC, DPCN, 500.00m, 100.00, 1.0000k, M, P1, P2, S1, S2, 0.0000, 50.000m, "
                "-01.00, 02.00, X, **********";
-        QTest::newRow("VOC G R") << "VOC" << 1261 << 1171 << QStringList{"1300=200"}
+        QTest::newRow("VOC G R") << "VOC" << D::kModeLowerOnly << D::kMeasureTypeR
+                                 << Entries{{D::kLowerEdit, "200"}}
                                  << "VOC, RGVN, 10.000, 0.0000, 1.0000k, M, P1, P2, S1, S2, "
                                     "0.0000, 200.00, X, **********";
         QTest::newRow("VOCX L offset")
-            << "VOCX" << 1262 << 1156 << QStringList{"1054=5", "1076=", "1416=", "1529=250"}
+            << "VOCX" << D::kModeUpperOnly << D::kMeasureTypes
+            << Entries{{D::kLevelEdit, "5"},
+                       {D::kLevelVolts},
+                       {D::kOffsetCheck},
+                       {D::kOffsetEdit, "250"}}
             << "VOCX, ALA, 5.0000, 1.0000k, M, P1, P2, S1, S2, 250.00m, 120.00, X, **********";
     }
     void modesAndTypesGiveTheLine()
@@ -109,7 +124,7 @@ private slots:
         QFETCH(QString, keyword);
         QFETCH(int, mode);
         QFETCH(int, type);
-        QFETCH(QStringList, edits);
+        QFETCH(Entries, edits);
         QFETCH(QString, line);
         DialogHarness h;
         sourcefixture::Select(*h.doc, 1, 'C');
@@ -120,7 +135,7 @@ private slots:
         fill(h);
         h.Click(mode);
         h.Click(type);
-        ApplyEntryTexts(h, edits);
+        ApplyEntries(h, edits);
         QVERIFY(h.OkEnabled());
         QVERIFY(h.PressOk());
         QCOMPARE(QString::fromStdString(h.StepLine()), line);
@@ -130,33 +145,39 @@ private slots:
 
     void eachCheckShowsItsMessage_data()
     {
-        QTest::addColumn<QStringList>("edits"); // "id=text" typed, "id=" clicked
+        QTest::addColumn<Entries>("edits"); // "id=text" typed, "id=" clicked
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("voltage level")
-            << QStringList{"1528=300"} << IDS_DLG_LEVEL_VOLTAGE_RANGE << 1528;
+        QTest::newRow("voltage level") << Entries{{D::kPlainLevelEdit, "300"}}
+                                       << IDS_DLG_LEVEL_VOLTAGE_RANGE << D::kPlainLevelEdit;
         QTest::newRow("current level 3 A")
-            << QStringList{"1527=", "1528=3", "1055=10"} << IDS_DLG_LEVEL_CURRENT_RANGE << 1528;
+            << Entries{{D::kDriveCurrent}, {D::kPlainLevelEdit, "3"}, {D::kSecondValueEdit, "10"}}
+            << IDS_DLG_LEVEL_CURRENT_RANGE << D::kPlainLevelEdit;
         QTest::newRow("second value 300 V")
-            << QStringList{"1527=", "1528=1", "1055=300"} << IDS_DLG_SECOND_VALUE_RANGE << 1055;
-        QTest::newRow("frequency") << QStringList{"1082=5000"} << IDS_DLG_FREQUENCY_RANGE << 1082;
-        QTest::newRow("offset") << QStringList{"1416=", "1529=300000"} << IDS_DLG_OFFSET_RANGE
-                                << 1529;
-        QTest::newRow("limit type A") << QStringList{"1210=700"} << IDS_ACVB_LIMIT_RANGE << 1210;
+            << Entries{{D::kDriveCurrent}, {D::kPlainLevelEdit, "1"}, {D::kSecondValueEdit, "300"}}
+            << IDS_DLG_SECOND_VALUE_RANGE << D::kSecondValueEdit;
+        QTest::newRow("frequency")
+            << Entries{{D::kFrequencyEdit, "5000"}} << IDS_DLG_FREQUENCY_RANGE << D::kFrequencyEdit;
+        QTest::newRow("offset") << Entries{{D::kOffsetCheck}, {D::kOffsetEdit, "300000"}}
+                                << IDS_DLG_OFFSET_RANGE << D::kOffsetEdit;
+        QTest::newRow("limit type A")
+            << Entries{{D::kUpperEdit, "700"}} << IDS_ACVB_LIMIT_RANGE << D::kUpperEdit;
         QTest::newRow("limit type D 700 V passes, 1000 V not")
-            << QStringList{"1165=", "1210=1000"} << IDS_DCVB_LIMIT_RANGE << 1210;
-        QTest::newRow("limit type R")
-            << QStringList{"1171=", "1210=700"} << IDS_DLG_VOLTAGE_LIMIT_RANGE_R << 1210;
-        QTest::newRow("order") << QStringList{"1300=130"} << IDS_VB_LIMIT_ORDER << 1300;
+            << Entries{{D::kMeasureTypeD}, {D::kUpperEdit, "1000"}} << IDS_DCVB_LIMIT_RANGE
+            << D::kUpperEdit;
+        QTest::newRow("limit type R") << Entries{{D::kMeasureTypeR}, {D::kUpperEdit, "700"}}
+                                      << IDS_DLG_VOLTAGE_LIMIT_RANGE_R << D::kUpperEdit;
+        QTest::newRow("order") << Entries{{D::kLowerEdit, "130"}} << IDS_VB_LIMIT_ORDER
+                               << D::kLowerEdit;
     }
     void eachCheckShowsItsMessage()
     {
-        QFETCH(QStringList, edits);
+        QFETCH(Entries, edits);
         QFETCH(int, message);
         QFETCH(int, focus);
         DialogHarness h;
         QVERIFY(h.Open("VOC", kVOC));
-        ApplyEntryTexts(h, edits);
+        ApplyEntries(h, edits);
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
         QCOMPARE(h.FocusId(), focus);
@@ -172,10 +193,10 @@ private slots:
         QVERIFY(h.Open("VOC", kVOC));
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"VOC,10.000,0,1.0000k,A,M,1,2,3,4"});
-        QCOMPARE(h.Text(1300), QStringLiteral("1.2346"));
-        QVERIFY(h.IsChecked(1356));
-        QCOMPARE(h.Text(1210), QStringLiteral("1.2346"));
-        QVERIFY(h.IsChecked(1103)); // the reported polarity
+        QCOMPARE(h.Text(D::kLowerEdit), QStringLiteral("1.2346"));
+        QVERIFY(h.IsChecked(D::kLowerVolts));
+        QCOMPARE(h.Text(D::kUpperEdit), QStringLiteral("1.2346"));
+        QVERIFY(h.IsChecked(D::kPolarityMinus)); // the reported polarity
         QVERIFY(h.messages.Ids().empty());
         h.Snap("VOC", "measured");
     }
@@ -211,22 +232,27 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("type 1 up to 5 x value 1")
             << 1 << "50"
-            << "1" << 1104 << false << 0
+            << "1" << D::kPolarityAny << false << 0
             << "VOCX,1,10.000000,0.000000,50.000,1.0000k,D,M,1,2,3,4,9";
-        QTest::newRow("type 1 beyond") << 1 << "60"
-                                       << "1" << 1104 << false << IDS_DLG_SOURCE_LEVEL << "";
-        QTest::newRow("type 2 at 2 kHz") << 2 << "10"
-                                         << "2" << 1104 << false << IDS_DLG_SOURCE_FREQUENCY << "";
+        QTest::newRow("type 1 beyond")
+            << 1 << "60"
+            << "1" << D::kPolarityAny << false << IDS_DLG_SOURCE_LEVEL << "";
+        QTest::newRow("type 2 at 2 kHz")
+            << 2 << "10"
+            << "2" << D::kPolarityAny << false << IDS_DLG_SOURCE_FREQUENCY << "";
         QTest::newRow("type 0 sends value 4")
             << 0 << "10"
-            << "1" << 1104 << false << 0 << "VOCX,0,0.000000,7.000000,10.000,1.0000k,D,M,1,2,3,4,9";
+            << "1" << D::kPolarityAny << false << 0
+            << "VOCX,0,0.000000,7.000000,10.000,1.0000k,D,M,1,2,3,4,9";
         QTest::newRow("type 0 with a polarity")
             << 0 << "10"
-            << "1" << 1102 << false << IDS_DLG_SOURCE_POLARITY << "";
-        QTest::newRow("no source") << -1 << "10"
-                                   << "1" << 1104 << false << IDS_DLG_MEASURE_NO_SOURCE << "";
-        QTest::newRow("all pins wired") << 1 << "10"
-                                        << "1" << 1104 << true << IDS_DLG_NO_FREE_PIN << "";
+            << "1" << D::kPolarityPlus << false << IDS_DLG_SOURCE_POLARITY << "";
+        QTest::newRow("no source")
+            << -1 << "10"
+            << "1" << D::kPolarityAny << false << IDS_DLG_MEASURE_NO_SOURCE << "";
+        QTest::newRow("all pins wired")
+            << 1 << "10"
+            << "1" << D::kPolarityAny << true << IDS_DLG_NO_FREE_PIN << "";
     }
     void vocxTrialWithTheSource()
     {
@@ -248,18 +274,18 @@ private slots:
             sourcefixture::WireAllPins(*h.doc);
         h.messages.Clear();
         h.Type(CTesselCommonDialog::kLevelEdit, level);
-        h.Click(1076);
+        h.Click(D::kLevelVolts);
         h.Type(CTesselCommonDialog::kFrequencyEdit, frequency);
-        h.Click(1084);
+        h.Click(D::kFrequencyKilohertz);
         h.Click(polarity);
         h.Click(CTestDialog::kMeasure);
         if (message == 0) {
             QVERIFY(h.messages.Ids().empty());
             QCOMPARE(sim.TrialLines(), std::vector<std::string>{line.toStdString()});
             // Mode P: the nominal, 0.5 V read plus the step's 500 mV offset.
-            QCOMPARE(h.Text(1303), QStringLiteral("1"));
-            QVERIFY(h.IsChecked(1353));
-            QVERIFY(h.IsChecked(1102));
+            QCOMPARE(h.Text(D::kNominalEdit), QStringLiteral("1"));
+            QVERIFY(h.IsChecked(D::kNominalVolts));
+            QVERIFY(h.IsChecked(D::kPolarityPlus));
         } else {
             QCOMPARE(h.messages.Ids(), std::vector<int>{message});
             QVERIFY(sim.TrialLines().empty());
