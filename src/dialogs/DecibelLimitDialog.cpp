@@ -15,13 +15,16 @@ constexpr int kTHDNPairs
     = CKeywordTable::Row("THDN").firstPair; // level, frequency, limits, deviations
 
 constexpr std::array<int, 2> kRLOSCombos = {1023, 1024};
-constexpr std::array<int, 4> kTHDNCombos = {1439, 1440, 1441, 1442};
+constexpr std::array<int, 4> kTHDNCombos = {CDecibelLimitDialog::kTerminalA,
+                                            CDecibelLimitDialog::kTerminalB,
+                                            CDecibelLimitDialog::kTerminalC,
+                                            CDecibelLimitDialog::kTerminalD};
 
 constexpr auto kRLOSTemplate
     = join(signalRows<false>(),
            kButtons,
-           extraRow(1, 1213, IDS_SIGNAL_FIRST_VALUE, 0, 3),
-           extraRow(2, 1214, IDS_SIGNAL_SECOND_VALUE, 0, 4),
+           extraRow(1, CDecibelLimitDialog::kValueEdit1, IDS_SIGNAL_FIRST_VALUE, 0, 3),
+           extraRow(2, CDecibelLimitDialog::kValueEdit2, IDS_SIGNAL_SECOND_VALUE, 0, 4),
            limitRows<true, true>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
            terminalRows<2>(kRLOSCombos, {IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL}));
 constexpr auto kTHDNTemplate = join(signalRows<false>(),
@@ -34,7 +37,9 @@ constexpr auto kTHDNTemplate = join(signalRows<false>(),
                                                      IDS_SIGNAL_OUTPUT_LOW}));
 
 constexpr CCmTrDialog::PairIds kRLOSPairIds[] = {{1023, 1024}};
-constexpr CCmTrDialog::PairIds kTHDNPairIds[] = {{1439, 1440}, {1441, 1442}};
+constexpr CCmTrDialog::PairIds kTHDNPairIds[]
+    = {{CDecibelLimitDialog::kTerminalA, CDecibelLimitDialog::kTerminalB},
+       {CDecibelLimitDialog::kTerminalC, CDecibelLimitDialog::kTerminalD}};
 } // namespace
 
 const DecibelLimitDialogType kRLOSDialog = {
@@ -42,11 +47,11 @@ const DecibelLimitDialogType kRLOSDialog = {
         [] {
             SignalLimitDialogType type
                 = DecibelType("RLOS", IDS_RLOS_TITLE, kRLOSPairs, kRLOSPairs + 4, kRLOSPairs + 6);
-            type.extras = {{{.editId = 1213,
+            type.extras = {{{.editId = CDecibelLimitDialog::kValueEdit1,
                              .pair = kRLOSPairs + 2,
                              .message = IDS_SIGNAL_VALUE_RANGE,
                              .typed = true},
-                            {.editId = 1214,
+                            {.editId = CDecibelLimitDialog::kValueEdit2,
                              .pair = kRLOSPairs + 3,
                              .message = IDS_SIGNAL_VALUE_RANGE,
                              .allowNegative = true,

@@ -35,6 +35,18 @@ public:
         int currentPair = -1;
         // A voltage shows on the first two radios only (never on the mA one).
         bool voltageRadiosOnly = false;
+        // When not 0: a plain edit that shows the value times this (a bias
+        // in mA of a member in A) and reads back the number divided by it.
+        float shownFactor = 0.0f;
+        // The number read must lie within readLow..readHigh ("Enter a
+        // number between ..." otherwise), as a percentage must.
+        bool readWithin = false;
+        float readLow = 0.0f;
+        float readHigh = 0.0f;
+        // The range message lists its bounds as plain numbers (counts).
+        bool plainRange = false;
+        // The dialog keeps the entry's validity itself: no EN_CHANGE rule.
+        bool unbound = false;
     };
     // A plain number (no unit radios) in the step's unit.
     static Field Plain(int edit, float &value, int pair, int message, const char *unit = "");
@@ -56,6 +68,15 @@ public:
     // radio `newUnit`.
     static Field DriveLevel(
         float &value, char &drive, int voltagePair, int currentPair, int newUnit);
+
+    // A plain edit showing the value times `factor` (see `shownFactor`).
+    static Field Shown(int edit, float &value, float factor, int pair, int message);
+    // A plain number read within lo..hi, with no range pair.
+    static Field Within(int edit, float &value, float lo, float hi);
+    // A count checked against `pair` with a message of plain bounds.
+    static Field Count(int edit, float &value, int pair, int message);
+    // The same fields with the dialog keeping their validity (`unbound`).
+    static std::vector<Field> Unbound(std::vector<Field> fields);
 
     CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> fields);
 
@@ -79,11 +100,16 @@ public:
     // `drive` is 'C').
     void Write(int edit, float value, char drive = 'V') const;
     const std::vector<Field> &Fields() const { return m_fields; }
+    // The field of `edit` read into `value` rather than its member (a trial
+    // reads what the entry says without taking it); false after "Enter a
+    // number.".
+    bool ReadValue(int edit, float &value) const;
 
 private:
     const Field *find(int edit) const;
     void write(const Field &field, float value, char drive) const;
     bool isCurrent(const Field &field) const;
+    bool read(const Field &field, float &value) const;
     CTesselCommonDialog &m_dialog;
     std::vector<Field> m_fields;
 };

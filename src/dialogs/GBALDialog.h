@@ -9,6 +9,19 @@
 class CGBALDialog : public CSignalStepDialog<CGBALTestObject>
 {
 public:
+    static constexpr int kDbSetting = kValueEdit1;
+    // The combos of group 1 and 2: the list head, its second entry, A, B, C.
+    static constexpr int kGroup1List = 1444;
+    static constexpr int kGroup1Second = 1027;
+    static constexpr int kGroup1A = 1025;
+    static constexpr int kGroup1B = 1028;
+    static constexpr int kGroup1C = 1033;
+    static constexpr int kGroup2List = 1445;
+    static constexpr int kGroup2Second = 1030;
+    static constexpr int kGroup2A = 1026;
+    static constexpr int kGroup2B = 1029;
+    static constexpr int kGroup2C = 1034;
+
     explicit CGBALDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();
 

@@ -8,6 +8,9 @@
 class CLBALDialog : public CSignalStepDialog<CLBALTestObject>
 {
 public:
+    // The hidden other end of the fifth terminal's slot.
+    static constexpr int kUnusedCombo = 1444;
+
     explicit CLBALDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();
 

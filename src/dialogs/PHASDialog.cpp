@@ -30,7 +30,12 @@ constexpr SignalLimitDialogType kType = {
     .extraCount = 0,
 };
 
-constexpr std::array<int, 6> kCombos = {1080, 1094, 1206, 1207, 1070, 1074};
+constexpr std::array<int, 6> kCombos = {CPHASDialog::kPair1High,
+                                        CPHASDialog::kPair1Low,
+                                        CPHASDialog::kPair2High,
+                                        CPHASDialog::kPair2Low,
+                                        CPHASDialog::kPair3High,
+                                        CPHASDialog::kPair3Low};
 constexpr auto kTemplate = join(signalRows<false>(),
                                 kButtons,
                                 limitRows<false, true>(kAngleStatics, IDS_SIGNAL_UNIT_DEGREE),
@@ -42,7 +47,9 @@ constexpr auto kTemplate = join(signalRows<false>(),
                                                  IDS_SIGNAL_THIRD_PAIR_HIGH,
                                                  IDS_SIGNAL_THIRD_PAIR_LOW}));
 
-constexpr CCmTrDialog::PairIds kPairs[] = {{1080, 1094}, {1206, 1207}, {1070, 1074}};
+constexpr CCmTrDialog::PairIds kPairs[] = {{CPHASDialog::kPair1High, CPHASDialog::kPair1Low},
+                                           {CPHASDialog::kPair2High, CPHASDialog::kPair2Low},
+                                           {CPHASDialog::kPair3High, CPHASDialog::kPair3Low}};
 } // namespace
 
 DialogTemplate CPHASDialog::Template()

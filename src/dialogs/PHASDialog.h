@@ -9,6 +9,14 @@
 class CPHASDialog : public CSignalStepDialog<CPHASTestObject>
 {
 public:
+    // The three terminal pairs, the first driven.
+    static constexpr int kPair1High = 1080;
+    static constexpr int kPair1Low = 1094;
+    static constexpr int kPair2High = kFirstPairHigh;
+    static constexpr int kPair2Low = kFirstPairLow;
+    static constexpr int kPair3High = kSecondPairHigh;
+    static constexpr int kPair3Low = kSecondPairLow;
+
     explicit CPHASDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();
 

@@ -200,9 +200,6 @@ private:
     bool runCheck(SignalCheck check);
     bool runCheckOf(SignalCheck check, double value);
     std::vector<CFieldBinder::Field> signalFields();
-    // The bias entry in amperes, read alike on OK and in a trial; false
-    // (message, focus) when it does not parse.
-    bool readBias(float &amperes);
     std::string trialLine(char kind,
                           const std::string &level,
                           const std::string &frequency,

@@ -35,6 +35,13 @@ CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
     : CCmTrLmDialog(table, type.titleId, pairs, {}, limitLayout(shown), parent)
     , m_type(type)
     , m_fields(*this, fields())
+    // Only checked: the limit block reads and validates them.
+    , m_deviations(*this,
+                   CFieldBinder::Unbound(
+                       {CFieldBinder::Plain(
+                            kMinusEdit, m_limits.minus, type.deviationPair, type.rangeMessage),
+                        CFieldBinder::Plain(
+                            kPlusEdit, m_limits.plus, type.deviationPair, type.rangeMessage)}))
 {
     m_nLimitMode = CLimitModes::LowerUpper;
     signalrows::WidenEntries(*this,
@@ -213,9 +220,8 @@ bool CSignalLimitDialog::checkLimitValues()
                m_type.orderMessage);
     // Whatever the mode: the hidden deviations count as they stand.
     const CLimitModes::Values shown = CurrentLimits();
-    const TesterRange &deviation = pair(m_type.deviationPair);
-    if (CheckRange(shown.minus, deviation.min, deviation.max, m_type.rangeMessage, kMinusEdit)
-        || CheckRange(shown.plus, deviation.min, deviation.max, m_type.rangeMessage, kPlusEdit))
+    if (!m_deviations.CheckValue(kMinusEdit, shown.minus)
+        || !m_deviations.CheckValue(kPlusEdit, shown.plus))
         return false;
     return CheckLimits(check);
 }
@@ -280,8 +286,8 @@ void CSignalLimitDialog::OnMeasure()
     if (m_type.currentDrive)
         ReadLevelVoltageFirst(level, kind);
     else
-        level = ReadScaledEdit(kLevelEdit, kVoltageUnits, 1e-3f);
-    std::string frequency = ReadScaledEdit(kFrequencyEdit, kFrequencyUnits, 1.0f);
+        level = m_fields.Text(kLevelEdit);
+    std::string frequency = m_fields.Text(kFrequencyEdit);
     const bool automatic = m_type.automatic != SignalAuto::None;
     // A zero level (the only engineering text that starts with '0') lets
     // the instrument choose it.
@@ -311,7 +317,7 @@ void CSignalLimitDialog::OnMeasure()
                 return;
             }
         } else {
-            text = ReadScaledEdit(extra.editId, -1, 1.0f);
+            text = m_fields.Text(extra.editId);
             value = CEngNumber(text).GetValue();
         }
         if (!m_fields.CheckValue(extra.editId, value))

@@ -148,6 +148,14 @@ class CSignalLimitDialog : public CCmTrLmDialog
 
 public:
     static constexpr int kMilliampIndex = 2;
+    // The value entries of the signal group and the terminal combos A to E.
+    static constexpr int kValueEdit1 = 1213;
+    static constexpr int kValueEdit2 = 1214;
+    static constexpr int kTerminalA = 1439;
+    static constexpr int kTerminalB = 1440;
+    static constexpr int kTerminalC = 1441;
+    static constexpr int kTerminalD = 1442;
+    static constexpr int kTerminalE = 1443;
     // The test line buffer of the instrument protocol holds 99 characters.
     static constexpr std::size_t kMaxTrialLine = 99;
     // Whether a trial line fits the signal family's shorter request; the
@@ -232,6 +240,7 @@ private:
     CLimitBlock m_loaded;
     CLimitModes::Values m_limits;
     CFieldBinder m_fields;
+    CFieldBinder m_deviations;
 };
 
 // The dialogs whose step keeps its signal in CSignalTestObject and its

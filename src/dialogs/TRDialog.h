@@ -11,6 +11,14 @@ class CTRDialog : public CStepDialog<CTR_LDialog, CTRTestObject>
     Q_OBJECT
 
 public:
+    // The three terminal pairs, the first energised.
+    static constexpr int kPair1High = 1080;
+    static constexpr int kPair1Low = 1094;
+    static constexpr int kPair2High = kFirstPairHigh;
+    static constexpr int kPair2Low = kFirstPairLow;
+    static constexpr int kPair3High = kSecondPairHigh;
+    static constexpr int kPair3Low = kSecondPairLow;
+
     explicit CTRDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();
     void OnMeasure() override;

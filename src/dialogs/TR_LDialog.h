@@ -97,8 +97,13 @@ private:
     void writeLimitValues();
     void setTypeFlags(bool ratio, bool turns);
 
+    // The four entries of the limit type chosen.
+    const CFieldBinder &limitFields() const;
+
     int m_nLimitType = ratiolimits::kRatio;
     ratiolimits::Values m_values;
+    CFieldBinder m_ratioFields;
+    CFieldBinder m_turnsFields;
     // N1, N2, minus, plus, turns 1, tolerance 1, turns 2, tolerance 2.
     bool m_bValid[8] = {false, false, true, true, false, true, false, true};
     bool m_bWriting = false;
