@@ -25,10 +25,10 @@ constexpr SignalLimitDialogType kType = [] {
 enum Slot { kHead1, kHead2, kSingles1, kSingles2, kSecond };
 constexpr std::array<int, 10> kCombos = {CGBALDialog::kGroup1List,
                                          CGBALDialog::kGroup1A,
-                                         CGBALDialog::kGroup1B,
-                                         CGBALDialog::kGroup1C,
                                          CGBALDialog::kGroup2List,
                                          CGBALDialog::kGroup2A,
+                                         CGBALDialog::kGroup1B,
+                                         CGBALDialog::kGroup1C,
                                          CGBALDialog::kGroup2B,
                                          CGBALDialog::kGroup2C,
                                          CGBALDialog::kGroup1Second,
@@ -52,8 +52,8 @@ constexpr auto kTemplate
 
 constexpr CCmTrDialog::PairIds kPairIds[] = {
     {CGBALDialog::kGroup1List, CGBALDialog::kGroup1A},
-    {CGBALDialog::kGroup1B, CGBALDialog::kGroup1C},
     {CGBALDialog::kGroup2List, CGBALDialog::kGroup2A},
+    {CGBALDialog::kGroup1B, CGBALDialog::kGroup1C},
     {CGBALDialog::kGroup2B, CGBALDialog::kGroup2C},
     {.first = CGBALDialog::kGroup1Second,
      .second = CGBALDialog::kGroup2Second,
@@ -137,10 +137,10 @@ std::vector<int> CGBALDialog::trialCombos() const
 {
     return {CGBALDialog::kGroup1List,
             CGBALDialog::kGroup1A,
-            CGBALDialog::kGroup2List,
-            CGBALDialog::kGroup2A,
             CGBALDialog::kGroup1B,
             CGBALDialog::kGroup1C,
+            CGBALDialog::kGroup2List,
+            CGBALDialog::kGroup2A,
             CGBALDialog::kGroup2B,
             CGBALDialog::kGroup2C};
 }

@@ -14,11 +14,11 @@ public:
     static constexpr int kGroup1List = 1444;
     static constexpr int kGroup1Second = 1027;
     static constexpr int kGroup1A = 1025;
-    static constexpr int kGroup1B = 1028;
-    static constexpr int kGroup1C = 1033;
-    static constexpr int kGroup2List = 1445;
+    static constexpr int kGroup1B = 1445;
+    static constexpr int kGroup1C = 1026;
+    static constexpr int kGroup2List = 1028;
     static constexpr int kGroup2Second = 1030;
-    static constexpr int kGroup2A = 1026;
+    static constexpr int kGroup2A = 1033;
     static constexpr int kGroup2B = 1029;
     static constexpr int kGroup2C = 1034;
 
