@@ -76,51 +76,14 @@ DialogTemplate CDecibelLimitDialog::Template(const DecibelLimitDialogType &type)
 }
 
 CDecibelLimitDialog::CDecibelLimitDialog(const DecibelLimitDialogType &type, QWidget *parent)
-    : CSignalLimitDialog(type.signal,
-                         Template(type),
-                         type.inputOutput ? std::span<const PairIds>(kTHDNPairIds)
-                                          : std::span<const PairIds>(kRLOSPairIds),
-                         kDecibelShowIds,
-                         parent)
+    : CSignalStepDialog(type.signal,
+                        Template(type),
+                        type.inputOutput ? std::span<const PairIds>(kTHDNPairIds)
+                                         : std::span<const PairIds>(kRLOSPairIds),
+                        kDecibelShowIds,
+                        parent)
     , m_kind(type)
 {}
-
-bool CDecibelLimitDialog::isStepClass(const CTestObject &step) const
-{
-    if (m_kind.inputOutput)
-        return dynamic_cast<const CTHDNTestObject *>(&step) != nullptr;
-    return dynamic_cast<const CRLOSTestObject *>(&step) != nullptr;
-}
-
-CDecibelLimitTestObject &CDecibelLimitDialog::step() const
-{
-    return *static_cast<CDecibelLimitTestObject *>(test());
-}
-
-CSignalLimitDialog::Signal CDecibelLimitDialog::stepSignal() const
-{
-    const CDecibelLimitTestObject &s = step();
-    return {
-        .level = s.m_fLevel, .drive = 'V', .frequency = s.m_fFrequency, .speed = s.m_cIntegration};
-}
-
-void CDecibelLimitDialog::setStepSignal(const Signal &signal)
-{
-    CDecibelLimitTestObject &s = step();
-    s.m_fLevel = signal.level;
-    s.m_fFrequency = signal.frequency;
-    s.m_cIntegration = signal.speed;
-}
-
-CLimitBlock CDecibelLimitDialog::stepLimits() const
-{
-    return step();
-}
-
-void CDecibelLimitDialog::setStepLimits(const CLimitBlock &limits)
-{
-    static_cast<CLimitBlock &>(step()) = limits;
-}
 
 void CDecibelLimitDialog::loadTerminals()
 {
@@ -176,27 +139,23 @@ std::vector<int> CDecibelLimitDialog::trialCombos() const
     return {kRLOSCombos.begin(), kRLOSCombos.end()};
 }
 
-std::string CDecibelLimitDialog::trialLine(char,
-                                           const std::string &level,
-                                           const std::string &frequency,
-                                           const std::vector<std::string> &extras,
-                                           const std::vector<int> &pins)
+std::string CDecibelLimitDialog::trialLine(const TrialTexts &trial)
 {
     if (m_kind.inputOutput)
         return clocale::format("THDN,%s,%s,%c,%d,%d,%d,%d",
-                               level.c_str(),
-                               frequency.c_str(),
+                               trial.level.c_str(),
+                               trial.frequency.c_str(),
                                GetSpeedChar(),
-                               pins[0],
-                               pins[1],
-                               pins[2],
-                               pins[3]);
+                               trial.pins[0],
+                               trial.pins[1],
+                               trial.pins[2],
+                               trial.pins[3]);
     return clocale::format("RLOS,%s,%s,%s,%s,%c,%d,%d",
-                           level.c_str(),
-                           frequency.c_str(),
-                           extras[0].c_str(),
-                           extras[1].c_str(),
+                           trial.level.c_str(),
+                           trial.frequency.c_str(),
+                           trial.extras[0].c_str(),
+                           trial.extras[1].c_str(),
                            GetSpeedChar(),
-                           pins[0],
-                           pins[1]);
+                           trial.pins[0],
+                           trial.pins[1]);
 }

@@ -145,11 +145,7 @@ std::vector<int> CGBALDialog::trialCombos() const
             CGBALDialog::kGroup2C};
 }
 
-std::string CGBALDialog::trialLine(char,
-                                   const std::string &level,
-                                   const std::string &frequency,
-                                   const std::vector<std::string> &extras,
-                                   const std::vector<int> &pins)
+std::string CGBALDialog::trialLine(const TrialTexts &trial)
 {
     // A group's text: its list head's pin, and the second entry's after a blank.
     auto group = [this](int head, bool second) {
@@ -160,23 +156,23 @@ std::string CGBALDialog::trialLine(char,
             = GetTerminalNumber(second ? CGBALDialog::kGroup2Second : CGBALDialog::kGroup1Second);
         return pin == 0 ? std::string() : text + " " + std::to_string(pin);
     };
-    const std::string group1 = group(pins[0], false);
+    const std::string group1 = group(trial.pins[0], false);
     if (group1.empty())
         return {};
-    const std::string group2 = group(pins[4], true);
+    const std::string group2 = group(trial.pins[4], true);
     if (group2.empty())
         return {};
     return clocale::format("GBAL,%s,%s,%c,%s,%d,%d,%d,%s,%d,%d,%d,%s",
-                           level.c_str(),
-                           frequency.c_str(),
+                           trial.level.c_str(),
+                           trial.frequency.c_str(),
                            GetSpeedChar(),
                            group1.c_str(),
-                           pins[1],
-                           pins[2],
-                           pins[3],
+                           trial.pins[1],
+                           trial.pins[2],
+                           trial.pins[3],
                            group2.c_str(),
-                           pins[5],
-                           pins[6],
-                           pins[7],
-                           extras[0].c_str());
+                           trial.pins[5],
+                           trial.pins[6],
+                           trial.pins[7],
+                           trial.extras[0].c_str());
 }

@@ -86,21 +86,17 @@ std::vector<int> CILOSDialog::trialCombos() const
     return {kCombos.begin(), kCombos.end()};
 }
 
-std::string CILOSDialog::trialLine(char,
-                                   const std::string &level,
-                                   const std::string &frequency,
-                                   const std::vector<std::string> &extras,
-                                   const std::vector<int> &pins)
+std::string CILOSDialog::trialLine(const TrialTexts &trial)
 {
     // extras: the second resistance's text, then the first's.
     return clocale::format("ILOS,%s,%s,%c,%d,%d,%d,%d,%s,%s",
-                           level.c_str(),
-                           frequency.c_str(),
+                           trial.level.c_str(),
+                           trial.frequency.c_str(),
                            GetSpeedChar(),
-                           pins[0],
-                           pins[1],
-                           pins[2],
-                           pins[3],
-                           extras[1].c_str(),
-                           extras[0].c_str());
+                           trial.pins[0],
+                           trial.pins[1],
+                           trial.pins[2],
+                           trial.pins[3],
+                           trial.extras[1].c_str(),
+                           trial.extras[0].c_str());
 }

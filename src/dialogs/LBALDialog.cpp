@@ -93,19 +93,15 @@ std::vector<int> CLBALDialog::trialCombos() const
             CLBALDialog::kTerminalD};
 }
 
-std::string CLBALDialog::trialLine(char,
-                                   const std::string &level,
-                                   const std::string &frequency,
-                                   const std::vector<std::string> &,
-                                   const std::vector<int> &pins)
+std::string CLBALDialog::trialLine(const TrialTexts &trial)
 {
     return clocale::format("LBAL,%s,%s,%c,%d,%d,%d,%d,%d",
-                           level.c_str(),
-                           frequency.c_str(),
+                           trial.level.c_str(),
+                           trial.frequency.c_str(),
                            GetSpeedChar(),
-                           pins[0],
-                           pins[1],
-                           pins[2],
-                           pins[3],
-                           pins[4]);
+                           trial.pins[0],
+                           trial.pins[1],
+                           trial.pins[2],
+                           trial.pins[3],
+                           trial.pins[4]);
 }

@@ -93,20 +93,16 @@ std::vector<int> CPHASDialog::trialCombos() const
     return {kCombos.begin(), kCombos.end()};
 }
 
-std::string CPHASDialog::trialLine(char,
-                                   const std::string &level,
-                                   const std::string &frequency,
-                                   const std::vector<std::string> &,
-                                   const std::vector<int> &pins)
+std::string CPHASDialog::trialLine(const TrialTexts &trial)
 {
     return clocale::format("PHAS,%s,%s,%c,%d,%d,%d,%d,%d,%d",
-                           level.c_str(),
-                           frequency.c_str(),
+                           trial.level.c_str(),
+                           trial.frequency.c_str(),
                            GetSpeedChar(),
-                           pins[0],
-                           pins[1],
-                           pins[2],
-                           pins[3],
-                           pins[4],
-                           pins[5]);
+                           trial.pins[0],
+                           trial.pins[1],
+                           trial.pins[2],
+                           trial.pins[3],
+                           trial.pins[4],
+                           trial.pins[5]);
 }

@@ -1,6 +1,8 @@
 #include "SignalLimitDialog.h"
 
+#include "ANGLTestObject.h"
 #include "CLocale.h"
+#include "DecibelLimitTestObject.h"
 #include "DeviationLimits.h"
 #include "DialogValues.h"
 #include "Document.h"
@@ -133,6 +135,37 @@ CSignalLimitDialog::Signal CSignalLimitDialog::SignalOf(const CSignalTestObject 
 void CSignalLimitDialog::SetSignal(CSignalTestObject &step, const Signal &signal)
 {
     step.m_fVoltage = signal.level;
+    step.m_fFrequency = signal.frequency;
+    step.m_cIntegration = signal.speed;
+}
+
+CSignalLimitDialog::Signal CSignalLimitDialog::SignalOf(const CANGLTestObject &step)
+{
+    return {.level = step.m_fLevel,
+            .drive = step.m_cDrive,
+            .frequency = step.m_fFrequency,
+            .speed = step.m_cIntegration};
+}
+
+void CSignalLimitDialog::SetSignal(CANGLTestObject &step, const Signal &signal)
+{
+    step.m_fLevel = signal.level;
+    step.m_cDrive = signal.drive;
+    step.m_fFrequency = signal.frequency;
+    step.m_cIntegration = signal.speed;
+}
+
+CSignalLimitDialog::Signal CSignalLimitDialog::SignalOf(const CDecibelLimitTestObject &step)
+{
+    return {.level = step.m_fLevel,
+            .drive = 'V',
+            .frequency = step.m_fFrequency,
+            .speed = step.m_cIntegration};
+}
+
+void CSignalLimitDialog::SetSignal(CDecibelLimitTestObject &step, const Signal &signal)
+{
+    step.m_fLevel = signal.level;
     step.m_fFrequency = signal.frequency;
     step.m_cIntegration = signal.speed;
 }
@@ -332,8 +365,9 @@ void CSignalLimitDialog::OnMeasure()
             return;
     }
 
-    CTestDialog::TrialRequest request = CSignalTrial::Request(
-        level, [&] { return trialLine(kind, level, frequency, extras, pins); });
+    CTestDialog::TrialRequest request = CSignalTrial::Request(level, [&] {
+        return trialLine({kind, level, frequency, extras, pins});
+    });
     request.mode = automatic ? 0 : CTrialRunner::kRepeat;
     request.fits = TrialFits(*this);
     TrialReading reading;
