@@ -27,6 +27,29 @@ CCmTrLmDialog::LimitLayout limitLayout(const signalrows::LimitShowIds &shown)
             .nominalControls = shown.nominal};
 }
 
+// The signal of a step that keeps it in m_fLevel (and a drive in m_cDrive
+// when it has one), m_fFrequency and m_cIntegration.
+template<class Step>
+CSignalLimitDialog::Signal levelSignalOf(const Step &step)
+{
+    CSignalLimitDialog::Signal signal{.level = step.m_fLevel,
+                                      .drive = 'V',
+                                      .frequency = step.m_fFrequency,
+                                      .speed = step.m_cIntegration};
+    if constexpr (requires { step.m_cDrive; })
+        signal.drive = step.m_cDrive;
+    return signal;
+}
+
+template<class Step>
+void setLevelSignal(Step &step, const CSignalLimitDialog::Signal &signal)
+{
+    step.m_fLevel = signal.level;
+    if constexpr (requires { step.m_cDrive; })
+        step.m_cDrive = signal.drive;
+    step.m_fFrequency = signal.frequency;
+    step.m_cIntegration = signal.speed;
+}
 } // namespace
 
 CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
@@ -141,33 +164,22 @@ void CSignalLimitDialog::SetSignal(CSignalTestObject &step, const Signal &signal
 
 CSignalLimitDialog::Signal CSignalLimitDialog::SignalOf(const CANGLTestObject &step)
 {
-    return {.level = step.m_fLevel,
-            .drive = step.m_cDrive,
-            .frequency = step.m_fFrequency,
-            .speed = step.m_cIntegration};
+    return levelSignalOf(step);
 }
 
 void CSignalLimitDialog::SetSignal(CANGLTestObject &step, const Signal &signal)
 {
-    step.m_fLevel = signal.level;
-    step.m_cDrive = signal.drive;
-    step.m_fFrequency = signal.frequency;
-    step.m_cIntegration = signal.speed;
+    setLevelSignal(step, signal);
 }
 
 CSignalLimitDialog::Signal CSignalLimitDialog::SignalOf(const CDecibelLimitTestObject &step)
 {
-    return {.level = step.m_fLevel,
-            .drive = 'V',
-            .frequency = step.m_fFrequency,
-            .speed = step.m_cIntegration};
+    return levelSignalOf(step);
 }
 
 void CSignalLimitDialog::SetSignal(CDecibelLimitTestObject &step, const Signal &signal)
 {
-    step.m_fLevel = signal.level;
-    step.m_fFrequency = signal.frequency;
-    step.m_cIntegration = signal.speed;
+    setLevelSignal(step, signal);
 }
 
 bool CSignalLimitDialog::acceptsStep(const CTestObject &step) const

@@ -183,7 +183,7 @@ public:
     static CLimitBlock ToBlock(const CDeviationLimits &limits);
     static void FromBlock(const CLimitBlock &block, CDeviationLimits &limits);
 
-protected:
+    // The signal fields of a step, whichever class keeps them.
     struct Signal
     {
         float level = 0.0f; // V, or A when drive is 'C'
@@ -192,6 +192,7 @@ protected:
         char speed = 'M';
     };
 
+protected:
     // The signal fields of the steps that keep them in CSignalTestObject,
     // of ANGL (a level that may be a current) and of RLOS and THDN.
     static Signal SignalOf(const CSignalTestObject &step);

@@ -69,17 +69,12 @@ void CTRDialog::loadFromStep()
 {
     const CTRTestObject &s = step();
     loadCommon(s);
-    const std::string names[6] = {s.m_strTerminal1,
-                                  s.m_strTerminal2,
-                                  s.m_strTerminal3,
-                                  s.m_strTerminal4,
-                                  s.m_strTerminal5,
-                                  s.m_strTerminal6};
-    for (int i = 0; i < 3; ++i) {
-        m_strPairFirst[size_t(i)] = names[2 * i];
-        m_strPairSecond[size_t(i)] = names[2 * i + 1];
-        m_bPairFirstValid[i] = m_bPairSecondValid[i] = true;
-    }
+    loadPairs({s.m_strTerminal1,
+               s.m_strTerminal2,
+               s.m_strTerminal3,
+               s.m_strTerminal4,
+               s.m_strTerminal5,
+               s.m_strTerminal6});
 }
 
 void CTRDialog::toControls()
@@ -111,12 +106,12 @@ void CTRDialog::storeToStep()
 {
     CTRTestObject &s = step();
     storeCommon(s, "TR");
-    s.m_strTerminal1 = m_strPairFirst[0];
-    s.m_strTerminal2 = m_strPairSecond[0];
-    s.m_strTerminal3 = m_strPairFirst[1];
-    s.m_strTerminal4 = m_strPairSecond[1];
-    s.m_strTerminal5 = m_strPairFirst[2];
-    s.m_strTerminal6 = m_strPairSecond[2];
+    storePairs({&s.m_strTerminal1,
+                &s.m_strTerminal2,
+                &s.m_strTerminal3,
+                &s.m_strTerminal4,
+                &s.m_strTerminal5,
+                &s.m_strTerminal6});
 }
 
 void CTRDialog::OnMeasure()

@@ -111,12 +111,7 @@ void CTRLDialog::loadFromStep()
 {
     const CTRLTestObject &s = step();
     loadCommon(s);
-    m_strPairFirst[0] = s.m_strTerminal1;
-    m_strPairSecond[0] = s.m_strTerminal2;
-    m_strPairFirst[1] = s.m_strTerminal3;
-    m_strPairSecond[1] = s.m_strTerminal4;
-    for (int i = 0; i < 2; ++i)
-        m_bPairFirstValid[i] = m_bPairSecondValid[i] = true;
+    loadPairs({s.m_strTerminal1, s.m_strTerminal2, s.m_strTerminal3, s.m_strTerminal4});
     if (!s.m_bOneVoltage) {
         // Only mV and V stand for levels; the third radio is automatic.
         const auto level = dialogvalues::SplitValueToUnit(s.m_fVoltage2, 1e-3f, 1);
@@ -173,10 +168,7 @@ void CTRLDialog::storeToStep()
 {
     CTRLTestObject &s = step();
     storeCommon(s, "TRL");
-    s.m_strTerminal1 = m_strPairFirst[0];
-    s.m_strTerminal2 = m_strPairSecond[0];
-    s.m_strTerminal3 = m_strPairFirst[1];
-    s.m_strTerminal4 = m_strPairSecond[1];
+    storePairs({&s.m_strTerminal1, &s.m_strTerminal2, &s.m_strTerminal3, &s.m_strTerminal4});
     s.m_bOneVoltage = m_nSecondChoice == kAutomatic;
     // An automatic second level keeps the one the step had.
     if (!s.m_bOneVoltage)

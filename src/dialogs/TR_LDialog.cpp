@@ -305,3 +305,28 @@ void CTR_LDialog::showTrialResult(float ratio, char polarity)
     setRadioValue(kPolarityPlus, polarity == '+' ? 0 : polarity == '-' ? 1 : 2);
     UpdateControls();
 }
+
+void CTR_LDialog::loadPairs(std::initializer_list<std::string> names)
+{
+    size_t i = 0;
+    for (const std::string &name : names) {
+        const size_t pair = i / 2;
+        if (i % 2 == 0) {
+            m_strPairFirst[pair] = name;
+            m_bPairFirstValid[pair] = true;
+        } else {
+            m_strPairSecond[pair] = name;
+            m_bPairSecondValid[pair] = true;
+        }
+        ++i;
+    }
+}
+
+void CTR_LDialog::storePairs(std::initializer_list<std::string *> names) const
+{
+    size_t i = 0;
+    for (std::string *name : names) {
+        *name = i % 2 == 0 ? m_strPairFirst[i / 2] : m_strPairSecond[i / 2];
+        ++i;
+    }
+}

@@ -6,6 +6,7 @@
 #include "StringIds.h"
 #include "TesterLimits.h"
 
+#include <initializer_list>
 #include <string>
 
 class CTurnsRatioTestObject;
@@ -77,6 +78,10 @@ protected:
     // A ratio the step's line cannot carry; false after its message.
     bool ratioStorable();
     void storeCommon(CTurnsRatioTestObject &step, const char *keyword) const;
+    // The step's terminal names into the pairs (first, second, first, ...),
+    // each counted as chosen, and back.
+    void loadPairs(std::initializer_list<std::string> names);
+    void storePairs(std::initializer_list<std::string *> names) const;
 
     // The trial's put-back: reported level and frequency where "*" was
     // sent, the ratio into the entries of the type, the polarity.
