@@ -142,14 +142,7 @@ std::vector<int> CDecibelLimitDialog::trialCombos() const
 std::string CDecibelLimitDialog::trialLine(const TrialTexts &trial)
 {
     if (m_kind.inputOutput)
-        return clocale::format("THDN,%s,%s,%c,%d,%d,%d,%d",
-                               trial.level.c_str(),
-                               trial.frequency.c_str(),
-                               GetSpeedChar(),
-                               trial.pins[0],
-                               trial.pins[1],
-                               trial.pins[2],
-                               trial.pins[3]);
+        return CSignalStepDialog::trialLine(trial);
     return clocale::format("RLOS,%s,%s,%s,%s,%c,%d,%d",
                            trial.level.c_str(),
                            trial.frequency.c_str(),

@@ -1,6 +1,5 @@
 #include "ILOSDialog.h"
 
-#include "CLocale.h"
 #include "KeywordTable.h"
 
 namespace {
@@ -89,14 +88,5 @@ std::vector<int> CILOSDialog::trialCombos() const
 std::string CILOSDialog::trialLine(const TrialTexts &trial)
 {
     // extras: the second resistance's text, then the first's.
-    return clocale::format("ILOS,%s,%s,%c,%d,%d,%d,%d,%s,%s",
-                           trial.level.c_str(),
-                           trial.frequency.c_str(),
-                           GetSpeedChar(),
-                           trial.pins[0],
-                           trial.pins[1],
-                           trial.pins[2],
-                           trial.pins[3],
-                           trial.extras[1].c_str(),
-                           trial.extras[0].c_str());
+    return CSignalStepDialog::trialLine(trial) + "," + trial.extras[1] + "," + trial.extras[0];
 }

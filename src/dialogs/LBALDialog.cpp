@@ -1,6 +1,5 @@
 #include "LBALDialog.h"
 
-#include "CLocale.h"
 #include "KeywordTable.h"
 
 namespace {
@@ -91,17 +90,4 @@ std::vector<int> CLBALDialog::trialCombos() const
             CLBALDialog::kTerminalE,
             CLBALDialog::kTerminalC,
             CLBALDialog::kTerminalD};
-}
-
-std::string CLBALDialog::trialLine(const TrialTexts &trial)
-{
-    return clocale::format("LBAL,%s,%s,%c,%d,%d,%d,%d,%d",
-                           trial.level.c_str(),
-                           trial.frequency.c_str(),
-                           GetSpeedChar(),
-                           trial.pins[0],
-                           trial.pins[1],
-                           trial.pins[2],
-                           trial.pins[3],
-                           trial.pins[4]);
 }

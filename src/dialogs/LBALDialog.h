@@ -19,6 +19,5 @@ protected:
     void storeTerminals() override;
     bool checkTerminals(bool trial) override;
     std::vector<int> trialCombos() const override;
-    std::string trialLine(const TrialTexts &trial) override;
     bool isInputComplete() const override;
 };

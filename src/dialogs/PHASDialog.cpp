@@ -1,6 +1,5 @@
 #include "PHASDialog.h"
 
-#include "CLocale.h"
 #include "KeywordTable.h"
 
 namespace {
@@ -32,10 +31,10 @@ constexpr SignalLimitDialogType kType = {
 
 constexpr std::array<int, 6> kCombos = {CPHASDialog::kPair1High,
                                         CPHASDialog::kPair1Low,
-                                        CPHASDialog::kPair2High,
-                                        CPHASDialog::kPair2Low,
-                                        CPHASDialog::kPair3High,
-                                        CPHASDialog::kPair3Low};
+                                        CPHASDialog::kFirstPairHigh,
+                                        CPHASDialog::kFirstPairLow,
+                                        CPHASDialog::kSecondPairHigh,
+                                        CPHASDialog::kSecondPairLow};
 constexpr auto kTemplate = join(signalRows<false>(),
                                 kButtons,
                                 limitRows<false, true>(kAngleStatics, IDS_SIGNAL_UNIT_DEGREE),
@@ -47,9 +46,10 @@ constexpr auto kTemplate = join(signalRows<false>(),
                                                  IDS_SIGNAL_THIRD_PAIR_HIGH,
                                                  IDS_SIGNAL_THIRD_PAIR_LOW}));
 
-constexpr CCmTrDialog::PairIds kPairs[] = {{CPHASDialog::kPair1High, CPHASDialog::kPair1Low},
-                                           {CPHASDialog::kPair2High, CPHASDialog::kPair2Low},
-                                           {CPHASDialog::kPair3High, CPHASDialog::kPair3Low}};
+constexpr CCmTrDialog::PairIds kPairs[]
+    = {{CPHASDialog::kPair1High, CPHASDialog::kPair1Low},
+       {CPHASDialog::kFirstPairHigh, CPHASDialog::kFirstPairLow},
+       {CPHASDialog::kSecondPairHigh, CPHASDialog::kSecondPairLow}};
 } // namespace
 
 DialogTemplate CPHASDialog::Template()
@@ -91,18 +91,4 @@ bool CPHASDialog::checkTerminals(bool)
 std::vector<int> CPHASDialog::trialCombos() const
 {
     return {kCombos.begin(), kCombos.end()};
-}
-
-std::string CPHASDialog::trialLine(const TrialTexts &trial)
-{
-    return clocale::format("PHAS,%s,%s,%c,%d,%d,%d,%d,%d,%d",
-                           trial.level.c_str(),
-                           trial.frequency.c_str(),
-                           GetSpeedChar(),
-                           trial.pins[0],
-                           trial.pins[1],
-                           trial.pins[2],
-                           trial.pins[3],
-                           trial.pins[4],
-                           trial.pins[5]);
 }

@@ -9,13 +9,10 @@
 class CPHASDialog : public CSignalStepDialog<CPHASTestObject>
 {
 public:
-    // The three terminal pairs, the first driven.
+    // The first of the three terminal pairs, driven; the second and third
+    // are the shared first and second pairs (kFirstPairHigh, ...).
     static constexpr int kPair1High = 1080;
     static constexpr int kPair1Low = 1094;
-    static constexpr int kPair2High = kFirstPairHigh;
-    static constexpr int kPair2Low = kFirstPairLow;
-    static constexpr int kPair3High = kSecondPairHigh;
-    static constexpr int kPair3Low = kSecondPairLow;
 
     explicit CPHASDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();
@@ -25,5 +22,4 @@ protected:
     void storeTerminals() override;
     bool checkTerminals(bool trial) override;
     std::vector<int> trialCombos() const override;
-    std::string trialLine(const TrialTexts &trial) override;
 };

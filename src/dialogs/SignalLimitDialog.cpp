@@ -396,6 +396,18 @@ void CSignalLimitDialog::OnMeasure()
     ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + OffsetValue()));
 }
 
+std::string CSignalLimitDialog::trialLine(const TrialTexts &trial)
+{
+    std::string line = clocale::format("%s,%s,%s,%c",
+                                       m_type.keyword,
+                                       trial.level.c_str(),
+                                       trial.frequency.c_str(),
+                                       GetSpeedChar());
+    for (int pin : trial.pins)
+        line += clocale::format(",%d", pin);
+    return line;
+}
+
 std::function<bool(const std::string &)> CSignalLimitDialog::TrialFits(CTestDialog &dialog)
 {
     return [&dialog](const std::string &line) {

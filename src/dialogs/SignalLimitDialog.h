@@ -227,8 +227,9 @@ protected:
     virtual bool checkTerminals(bool trial) = 0;
     // The combos whose pin numbers the trial line carries, in line order.
     virtual std::vector<int> trialCombos() const = 0;
-    // The trial line; an empty line stops (its message shown).
-    virtual std::string trialLine(const TrialTexts &trial) = 0;
+    // The trial line; an empty line stops (its message shown). By default
+    // the keyword, level, frequency, speed letter and the pins.
+    virtual std::string trialLine(const TrialTexts &trial);
 
     bool acceptsStep(const CTestObject &step) const override;
     void loadFromStep() override;

@@ -36,20 +36,20 @@ constexpr ControlSpec kTerminalRows[] = {
     {CTRDialog::kPair1Low, K::Combo, 0, kTerminalGroup, 2, 1},
     {kPair2Label, K::Label, IDS_DLG_PAIR_2, kTerminalGroup, 3, 0, 0, 0, 1, 2},
     {kHigh2, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 4, 0},
-    {CTRDialog::kPair2High, K::Combo, 0, kTerminalGroup, 4, 1},
+    {CTRDialog::kFirstPairHigh, K::Combo, 0, kTerminalGroup, 4, 1},
     {kLow2, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 5, 0},
-    {CTRDialog::kPair2Low, K::Combo, 0, kTerminalGroup, 5, 1},
+    {CTRDialog::kFirstPairLow, K::Combo, 0, kTerminalGroup, 5, 1},
     {kPair3Label, K::Label, IDS_DLG_PAIR_3, kTerminalGroup, 6, 0, 0, 0, 1, 2},
     {kHigh3, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 7, 0},
-    {CTRDialog::kPair3High, K::Combo, 0, kTerminalGroup, 7, 1},
+    {CTRDialog::kSecondPairHigh, K::Combo, 0, kTerminalGroup, 7, 1},
     {kLow3, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 8, 0},
-    {CTRDialog::kPair3Low, K::Combo, 0, kTerminalGroup, 8, 1},
+    {CTRDialog::kSecondPairLow, K::Combo, 0, kTerminalGroup, 8, 1},
 };
 
 // In the order of the step's terminals and of the trial line.
 constexpr CCmTrDialog::PairIds kPairs[] = {{CTRDialog::kPair1High, CTRDialog::kPair1Low},
-                                           {CTRDialog::kPair2High, CTRDialog::kPair2Low},
-                                           {CTRDialog::kPair3High, CTRDialog::kPair3Low}};
+                                           {CTRDialog::kFirstPairHigh, CTRDialog::kFirstPairLow},
+                                           {CTRDialog::kSecondPairHigh, CTRDialog::kSecondPairLow}};
 constexpr int kOffsetPosition = 5;
 constexpr int kFirstPair = CKeywordTable::Row("TR").firstPair; // TR's stretch of the tester's table
 } // namespace
@@ -119,10 +119,10 @@ void CTRDialog::OnMeasure()
     int pins[6] = {};
     static constexpr int kCombos[6] = {CTRDialog::kPair1High,
                                        CTRDialog::kPair1Low,
-                                       CTRDialog::kPair2High,
-                                       CTRDialog::kPair2Low,
-                                       CTRDialog::kPair3High,
-                                       CTRDialog::kPair3Low};
+                                       CTRDialog::kFirstPairHigh,
+                                       CTRDialog::kFirstPairLow,
+                                       CTRDialog::kSecondPairHigh,
+                                       CTRDialog::kSecondPairLow};
     if (!trialPins(kCombos, pins) || !checkPairs())
         return;
     std::string level;

@@ -11,13 +11,10 @@ class CTRDialog : public CStepDialog<CTR_LDialog, CTRTestObject>
     Q_OBJECT
 
 public:
-    // The three terminal pairs, the first energised.
+    // The first of the three terminal pairs, energised; the second and third
+    // are the shared first and second pairs (kFirstPairHigh, ...).
     static constexpr int kPair1High = 1080;
     static constexpr int kPair1Low = 1094;
-    static constexpr int kPair2High = kFirstPairHigh;
-    static constexpr int kPair2Low = kFirstPairLow;
-    static constexpr int kPair3High = kSecondPairHigh;
-    static constexpr int kPair3Low = kSecondPairLow;
 
     explicit CTRDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();

@@ -24,8 +24,12 @@ void fillNewStep(DialogHarness &h)
                   {S::kLowerEdit, "-10"},
                   {S::kUpperEdit, "10"}});
     const char *names[] = {"P1", "P2", "S1", "S2", "T1", "T2"};
-    const int combos[]
-        = {P::kPair1High, P::kPair1Low, P::kPair2High, P::kPair2Low, P::kPair3High, P::kPair3Low};
+    const int combos[] = {P::kPair1High,
+                          P::kPair1Low,
+                          P::kFirstPairHigh,
+                          P::kFirstPairLow,
+                          P::kSecondPairHigh,
+                          P::kSecondPairLow};
     for (int i = 0; i < 6; ++i)
         h.Choose(combos[i], names[i]);
 }
@@ -117,7 +121,7 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("PHAS"));
         fillNewStep(h);
-        h.Choose(P::kPair2High, "P1");
+        h.Choose(P::kFirstPairHigh, "P1");
         h.messages.Plan({IDYES});
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids().size(), size_t(1));
@@ -201,7 +205,7 @@ private slots:
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_FREQUENCY_NEEDED});
         t.h.messages.Clear();
         t.h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
-        t.h.Choose(P::kPair2High, QString());
+        t.h.Choose(P::kFirstPairHigh, QString());
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_NO_TERMINAL});
         QVERIFY(t.sim.TrialLines().empty());

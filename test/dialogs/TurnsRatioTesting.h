@@ -31,10 +31,10 @@ inline void fill(DialogHarness &h, bool tr, bool lastTerminal = true)
     h.Click(R::kFrequencyKilohertz);
     const int combos[] = {CTRDialog::kPair1High,
                           CTRDialog::kPair1Low,
-                          CTRDialog::kPair2High,
-                          CTRDialog::kPair2Low,
-                          CTRDialog::kPair3High,
-                          CTRDialog::kPair3Low};
+                          CTRDialog::kFirstPairHigh,
+                          CTRDialog::kFirstPairLow,
+                          CTRDialog::kSecondPairHigh,
+                          CTRDialog::kSecondPairLow};
     const char *names[] = {"P1", "P2", "S1", "S2", "T1", "T2"};
     for (int i = tr ? 0 : 2; i < (lastTerminal ? 6 : 5); ++i)
         h.Choose(combos[i], names[tr ? i : i - 2]);
@@ -66,7 +66,7 @@ inline void NewStepOpensInTypeP(const QString &keyword)
     ApplyEntries(h, {{R::kN1, "10"}, {R::kN2, "1"}});
     fill(h, tr, false);
     QVERIFY(!h.OkEnabled()); // the last terminal unchosen
-    h.Choose(CTRDialog::kPair3Low, tr ? "T2" : "S2");
+    h.Choose(CTRDialog::kSecondPairLow, tr ? "T2" : "S2");
     QVERIFY(h.OkEnabled());
     // The level still 0 fails first.
     h.Type(CTesselCommonDialog::kLevelEdit, "0");
