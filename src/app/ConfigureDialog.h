@@ -29,9 +29,24 @@ public:
     static constexpr int kCustomLines = 7;
     static constexpr int kResultsRadio = 1067; // position 4: '0', '1', '3'
     static constexpr int kFormatRadio = 1070;  // position 13: '0', 'D', 'F'
+    static constexpr int kFormatD = 1071;
+    static constexpr int kFormatF = 1072;
     // Check boxes of the header positions 0 to 7 (4 is the radio run) and 11.
-    static constexpr std::array<int, 8> kPositionChecks
-        = {1211, 1057, 1061, 1215, 0, 1064, 1216, 1363};
+    static constexpr int kPosition0Check = 1211;
+    static constexpr int kPosition1Check = 1057;
+    static constexpr int kPosition2Check = 1061;
+    static constexpr int kPosition3Check = 1215;
+    static constexpr int kPosition5Check = 1064;
+    static constexpr int kPosition6Check = 1216;
+    static constexpr int kPosition7Check = 1363;
+    static constexpr std::array<int, 8> kPositionChecks = {kPosition0Check,
+                                                           kPosition1Check,
+                                                           kPosition2Check,
+                                                           kPosition3Check,
+                                                           0,
+                                                           kPosition5Check,
+                                                           kPosition6Check,
+                                                           kPosition7Check};
     static constexpr int kPosition11Check = 1068;
 
     static constexpr int kFixtureLength = 20;

@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "StringIds.h"
+#include "TerminalListBlock.h"
 #include "TestObject.h"
 
 #include <QComboBox>
@@ -256,6 +257,20 @@ int CCmTrDialog::FindInsertPosition(int start,
     return -1;
 }
 
+void CCmTrDialog::insertName(QListWidget *to,
+                             CStringArray &toArray,
+                             int position,
+                             const std::string &name)
+{
+    if (position < 0) {
+        to->addItem(QString::fromStdString(name));
+        toArray.push_back(name);
+    } else {
+        to->insertItem(position, QString::fromStdString(name));
+        toArray.insert(toArray.begin() + position, name);
+    }
+}
+
 void CCmTrDialog::moveSelectedItems(QListWidget *from,
                                     QListWidget *to,
                                     CStringArray &fromArray,
@@ -275,13 +290,7 @@ void CCmTrDialog::moveSelectedItems(QListWidget *from,
             break;
         const std::string name = fromArray[size_t(k)];
         position = FindInsertPosition(position, name, toArray);
-        if (position < 0) {
-            to->addItem(QString::fromStdString(name));
-            toArray.push_back(name);
-        } else {
-            to->insertItem(position, QString::fromStdString(name));
-            toArray.insert(toArray.begin() + position, name);
-        }
+        insertName(to, toArray, position, name);
         fromArray.erase(fromArray.begin() + k);
         delete from->takeItem(k);
     }
@@ -300,14 +309,7 @@ void CCmTrDialog::moveCaretItem(QListWidget *from,
     const std::string name = fromArray[size_t(k)];
     delete from->takeItem(k);
     fromArray.erase(fromArray.begin() + k);
-    const int position = FindInsertPosition(0, name, toArray);
-    if (position < 0) {
-        to->addItem(QString::fromStdString(name));
-        toArray.push_back(name);
-    } else {
-        to->insertItem(position, QString::fromStdString(name));
-        toArray.insert(toArray.begin() + position, name);
-    }
+    insertName(to, toArray, FindInsertPosition(0, name, toArray), name);
 }
 
 void CCmTrDialog::afterListMove(int list)
@@ -396,8 +398,8 @@ void CCmTrDialog::selectAlone(int listBoxId, int item)
 
 int CCmTrDialog::Present(const CTerminalChecks::Verdict &verdict)
 {
-    selectAlone(1138, verdict.select1138);
-    selectAlone(1140, verdict.select1140);
+    selectAlone(CTerminalListBlock::kHighSelected, verdict.select1138);
+    selectAlone(CTerminalListBlock::kLowSelected, verdict.select1140);
     switch (verdict.kind) {
     case CTerminalChecks::Verdict::Pass:
         return 1;
@@ -412,117 +414,17 @@ int CCmTrDialog::Present(const CTerminalChecks::Verdict &verdict)
     return 0;
 }
 
-int CCmTrDialog::CheckTerminalPair(const std::string &a, const std::string &b)
-{
-    return Present(Checks().TerminalPair(a, b));
-}
-int CCmTrDialog::CheckSURGTerminals(const std::string &a, const std::string &b)
-{
-    return Present(Checks().SURGTerminals(a, b));
-}
-int CCmTrDialog::CheckTwoPairsCommon(const std::string &a,
-                                     const std::string &b,
-                                     const std::string &c,
-                                     const std::string &d)
-{
-    return Present(Checks().TwoPairsCommon(a, b, c, d));
-}
-int CCmTrDialog::CheckLBALTerminals(const std::string &a,
-                                    const std::string &b,
-                                    const std::string &c,
-                                    const std::string &d,
-                                    const std::string &e)
-{
-    return Present(Checks().LBALTerminals(a, b, c, d, e));
-}
-int CCmTrDialog::CheckTHDNTerminals(const std::string &a,
-                                    const std::string &b,
-                                    const std::string &c,
-                                    const std::string &d)
-{
-    return Present(Checks().THDNTerminals(a, b, c, d));
-}
-int CCmTrDialog::CheckGBALTerminals(const std::string &a1,
-                                    const std::string &a2,
-                                    const std::string &b1,
-                                    const std::string &b2,
-                                    const std::string &a3,
-                                    const std::string &b3,
-                                    const std::string &a4,
-                                    const std::string &b4,
-                                    const std::string &a5,
-                                    const std::string &b5)
-{
-    return Present(Checks().GBALTerminals(a1, a2, b1, b2, a3, b3, a4, b4, a5, b5));
-}
-int CCmTrDialog::CheckLLTerminals(const std::string &a,
-                                  const std::string &b,
-                                  const std::string &c,
-                                  const std::string &d,
-                                  const CStringArray &list)
-{
-    return Present(Checks().LLTerminals(a, b, c, d, list));
-}
-int CCmTrDialog::CheckLLUTerminals(const std::string &a,
-                                   const std::string &b,
-                                   const std::string &c,
-                                   const std::string &d,
-                                   bool secondPair)
-{
-    return Present(Checks().LLUTerminals(a, b, c, d, secondPair));
-}
-int CCmTrDialog::CheckThreePairs(const std::string &a,
-                                 const std::string &b,
-                                 const std::string &c,
-                                 const std::string &d,
-                                 const std::string &e,
-                                 const std::string &f)
-{
-    return Present(Checks().ThreePairs(a, b, c, d, e, f));
-}
-int CCmTrDialog::CheckVOCTerminals(const std::string &a,
-                                   const std::string &b,
-                                   const std::string &c,
-                                   const std::string &d)
-{
-    return Present(Checks().VOCTerminals(a, b, c, d));
-}
-int CCmTrDialog::CheckTwoPairs(const std::string &a,
-                               const std::string &b,
-                               const std::string &c,
-                               const std::string &d)
-{
-    return Present(Checks().TwoPairs(a, b, c, d));
-}
-int CCmTrDialog::CheckTRLTerminals(const std::string &a,
-                                   const std::string &b,
-                                   const std::string &c,
-                                   const std::string &d)
-{
-    return Present(Checks().TRLTerminals(a, b, c, d));
-}
-int CCmTrDialog::CheckHighLowJoinedMeasure(const CStringArray &high, const CStringArray &low)
-{
-    return Present(Checks().HighLowJoinedMeasure(high, low));
-}
-int CCmTrDialog::CheckHighLowLists(const CStringArray &high, const CStringArray &low)
-{
-    return Present(Checks().HighLowLists(high, low));
-}
-int CCmTrDialog::CheckC2Terminals(const CStringArray &a,
-                                  const CStringArray &b,
-                                  const CStringArray &c,
-                                  const CStringArray &d)
+int CCmTrDialog::CheckC2Terminals(L a, L b, L c, L d)
 {
     if (a.empty() || b.empty() || c.empty() || d.empty())
         return 0;
-    const bool ab = FindJoinedTerminals(a, b, 1138);
-    const bool cd = FindJoinedTerminals(c, d, 1140);
+    const bool ab = FindJoinedTerminals(a, b, CTerminalListBlock::kHighSelected);
+    const bool cd = FindJoinedTerminals(c, d, CTerminalListBlock::kLowSelected);
     bool ad = false;
     bool cb = false;
     if (!(ab && cd)) {
-        ad = FindJoinedTerminals(a, d, 1138);
-        cb = FindJoinedTerminals(c, b, 1140);
+        ad = FindJoinedTerminals(a, d, CTerminalListBlock::kHighSelected);
+        cb = FindJoinedTerminals(c, b, CTerminalListBlock::kLowSelected);
     }
     return Present(CTerminalChecks::C2Terminals(a, b, c, d, ab, cd, ad, cb));
 }

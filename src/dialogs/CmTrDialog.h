@@ -24,12 +24,12 @@ public:
     static constexpr int kMaxLists = 4;
     // The terminal pair most dialogs have: high and low.
     static constexpr int kHighCombo = 1023;
-    static constexpr int kLowCombo = 1024;
+    static constexpr int kLowCombo = CTerminalChecks::kLowCombo;
     // The two pairs of the dialogs that measure between windings.
-    static constexpr int kFirstPairHigh = 1206;
-    static constexpr int kFirstPairLow = 1207;
-    static constexpr int kSecondPairHigh = 1070;
-    static constexpr int kSecondPairLow = 1074;
+    static constexpr int kFirstPairHigh = CTerminalChecks::kFirstPairHigh;
+    static constexpr int kFirstPairLow = CTerminalChecks::kFirstPairLow;
+    static constexpr int kSecondPairHigh = CTerminalChecks::kSecondPairHigh;
+    static constexpr int kSecondPairLow = CTerminalChecks::kSecondPairLow;
 
     // One terminal pair: the combo of its first and of its second terminal.
     // An optional pair may stay without a choice (OK does not wait for it);
@@ -74,66 +74,51 @@ public:
     // true when it selected any.
     bool FindJoinedTerminals(const CStringArray &a, const CStringArray &b, int listBoxId);
 
-    // The validators: 1 go on, 0 stay in the dialog (after the message).
-    int CheckTerminalPair(const std::string &a, const std::string &b);
-    int CheckSURGTerminals(const std::string &a, const std::string &b);
-    int CheckTwoPairsCommon(const std::string &a,
-                            const std::string &b,
-                            const std::string &c,
-                            const std::string &d);
-    int CheckLBALTerminals(const std::string &a,
-                           const std::string &b,
-                           const std::string &c,
-                           const std::string &d,
-                           const std::string &e);
-    int CheckTHDNTerminals(const std::string &a,
-                           const std::string &b,
-                           const std::string &c,
-                           const std::string &d);
-    int CheckGBALTerminals(const std::string &a1,
-                           const std::string &a2,
-                           const std::string &b1,
-                           const std::string &b2,
-                           const std::string &a3,
-                           const std::string &b3,
-                           const std::string &a4,
-                           const std::string &b4,
-                           const std::string &a5,
-                           const std::string &b5);
-    int CheckLLTerminals(const std::string &a,
-                         const std::string &b,
-                         const std::string &c,
-                         const std::string &d,
-                         const CStringArray &list);
-    int CheckLLUTerminals(const std::string &a,
-                          const std::string &b,
-                          const std::string &c,
-                          const std::string &d,
-                          bool secondPair);
-    int CheckThreePairs(const std::string &a,
-                        const std::string &b,
-                        const std::string &c,
-                        const std::string &d,
-                        const std::string &e,
-                        const std::string &f);
-    int CheckVOCTerminals(const std::string &a,
-                          const std::string &b,
-                          const std::string &c,
-                          const std::string &d);
-    int CheckTwoPairs(const std::string &a,
-                      const std::string &b,
-                      const std::string &c,
-                      const std::string &d);
-    int CheckTRLTerminals(const std::string &a,
-                          const std::string &b,
-                          const std::string &c,
-                          const std::string &d);
-    int CheckHighLowJoinedMeasure(const CStringArray &high, const CStringArray &low);
-    int CheckHighLowLists(const CStringArray &high, const CStringArray &low);
-    int CheckC2Terminals(const CStringArray &a,
-                         const CStringArray &b,
-                         const CStringArray &c,
-                         const CStringArray &d);
+    // The validators (CTerminalChecks) over the document's schematic: 1 go
+    // on, 0 stay in the dialog (after the message).
+    using S = CTerminalChecks::S;
+    using L = CTerminalChecks::L;
+    int CheckTerminalPair(S a, S b) { return Present(Checks().TerminalPair(a, b)); }
+    int CheckSURGTerminals(S a, S b) { return Present(Checks().SURGTerminals(a, b)); }
+    int CheckTwoPairsCommon(S a, S b, S c, S d)
+    {
+        return Present(Checks().TwoPairsCommon(a, b, c, d));
+    }
+    int CheckLBALTerminals(S a, S b, S c, S d, S e)
+    {
+        return Present(Checks().LBALTerminals(a, b, c, d, e));
+    }
+    int CheckTHDNTerminals(S a, S b, S c, S d)
+    {
+        return Present(Checks().THDNTerminals(a, b, c, d));
+    }
+    int CheckGBALTerminals(S a1, S a2, S b1, S b2, S a3, S b3, S a4, S b4, S a5, S b5)
+    {
+        return Present(Checks().GBALTerminals(a1, a2, b1, b2, a3, b3, a4, b4, a5, b5));
+    }
+    int CheckLLTerminals(S a, S b, S c, S d, L list)
+    {
+        return Present(Checks().LLTerminals(a, b, c, d, list));
+    }
+    int CheckLLUTerminals(S a, S b, S c, S d, bool secondPair)
+    {
+        return Present(Checks().LLUTerminals(a, b, c, d, secondPair));
+    }
+    int CheckThreePairs(S a, S b, S c, S d, S e, S f)
+    {
+        return Present(Checks().ThreePairs(a, b, c, d, e, f));
+    }
+    int CheckVOCTerminals(S a, S b, S c, S d) { return Present(Checks().VOCTerminals(a, b, c, d)); }
+    int CheckTwoPairs(S a, S b, S c, S d) { return Present(Checks().TwoPairs(a, b, c, d)); }
+    int CheckTRLTerminals(S a, S b, S c, S d) { return Present(Checks().TRLTerminals(a, b, c, d)); }
+    int CheckHighLowJoinedMeasure(L high, L low)
+    {
+        return Present(Checks().HighLowJoinedMeasure(high, low));
+    }
+    int CheckHighLowLists(L high, L low) { return Present(Checks().HighLowLists(high, low)); }
+    // C2 (CTerminalChecks::C2Terminals): also selects the joined entries
+    // in the list boxes.
+    int CheckC2Terminals(L a, L b, L c, L d);
     // Shows a verdict: 1 go on, 0 stay.
     int Present(const CTerminalChecks::Verdict &verdict);
     // The validators over the document's schematic.
@@ -174,6 +159,8 @@ private:
                            QListWidget *to,
                            CStringArray &fromArray,
                            CStringArray &toArray);
+    // `name` into the box and its array at `position` (-1: appended).
+    void insertName(QListWidget *to, CStringArray &toArray, int position, const std::string &name);
     void moveCaretItem(QListWidget *from,
                        QListWidget *to,
                        CStringArray &fromArray,

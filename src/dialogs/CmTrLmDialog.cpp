@@ -26,21 +26,12 @@ void LimitCheck::Init(float lower_,
                       int minusId_,
                       int plusId_)
 {
-    *this = {lower_,
-             upper_,
-             nominal_,
-             minus_,
-             plus_,
-             testerMin_,
-             testerMax_,
+    *this = {{lower_, upper_, nominal_, minus_, plus_},
+             {testerMin_, testerMax_},
              mode_,
              rangeMessage_,
              orderMessage_,
-             lowerId_,
-             upperId_,
-             nominalId_,
-             minusId_,
-             plusId_};
+             {lowerId_, upperId_, nominalId_, minusId_, plusId_}};
 }
 
 namespace {
@@ -215,18 +206,7 @@ void CCmTrLmDialog::WriteLimits(const CLimitModes::Values &values)
 
 void CCmTrLmDialog::ShowMeasuredValue(float value)
 {
-    if (CLimitModes::ShowsNominal(m_nLimitMode)) {
-        WriteScaledToEdit(value, kNominalEdit, m_layout.nominalUnits, m_layout.base);
-        m_bNominalValid = true;
-    }
-    if (CLimitModes::ShowsLower(m_nLimitMode)) {
-        WriteScaledToEdit(value, kLowerEdit, m_layout.lowerUnits, m_layout.base);
-        m_bLowerValid = true;
-    }
-    if (CLimitModes::ShowsUpper(m_nLimitMode)) {
-        WriteScaledToEdit(value, kUpperEdit, m_layout.upperUnits, m_layout.base);
-        m_bUpperValid = true;
-    }
+    ShowReading(value);
 }
 
 void CCmTrLmDialog::SetLimitMode(int mode)
@@ -337,18 +317,7 @@ bool CCmTrLmDialog::CheckLimits(const CLimitModes::Values &values,
                                 int rangeMessage,
                                 int orderMessage)
 {
-    LimitCheck check;
-    check.Init(values.lower,
-               values.upper,
-               values.nominal,
-               values.minus,
-               values.plus,
-               range.min,
-               range.max,
-               LimitMode(),
-               rangeMessage,
-               orderMessage);
-    return CheckLimits(check);
+    return CheckLimits({values, range, LimitMode(), rangeMessage, orderMessage, {}});
 }
 
 void CCmTrLmDialog::ShowReading(float value, const std::string *text)
@@ -376,41 +345,42 @@ void CCmTrLmDialog::ShowReading(float value, const std::string *text)
 
 bool CCmTrLmDialog::CheckLimits(const LimitCheck &r)
 {
+    const CLimitModes::Values &v = r.values;
     auto outOfRange = [&](float value, int id) {
-        return CheckRange(value, r.testerMin, r.testerMax, r.rangeMessage, id);
+        return CheckRange(value, r.tester.min, r.tester.max, r.rangeMessage, id);
     };
     switch (r.mode) {
     case CLimitModes::Percent:
-        if (outOfRange(r.nominal, r.nominalId))
+        if (outOfRange(v.nominal, r.ids.nominal))
             return false;
-        if (r.testerMax < (r.plus / 100.0f + 1.0f) * r.nominal) {
-            ShowError(IDS_DLG_UPPER_BEYOND_RANGE, r.plusId);
+        if (r.tester.max < (v.plus / 100.0f + 1.0f) * v.nominal) {
+            ShowError(IDS_DLG_UPPER_BEYOND_RANGE, r.ids.plus);
             return false;
         }
-        if (r.testerMin > (1.0f - r.minus / 100.0f) * r.nominal) {
-            ShowError(IDS_DLG_LOWER_BEYOND_RANGE, r.minusId);
+        if (r.tester.min > (1.0f - v.minus / 100.0f) * v.nominal) {
+            ShowError(IDS_DLG_LOWER_BEYOND_RANGE, r.ids.minus);
             return false;
         }
         return true;
     case CLimitModes::LowerUpper:
-        if (outOfRange(r.lower, r.lowerId) || outOfRange(r.upper, r.upperId))
+        if (outOfRange(v.lower, r.ids.lower) || outOfRange(v.upper, r.ids.upper))
             return false;
-        if (r.lower > r.upper) {
-            ShowError(r.orderMessage, r.lowerId);
+        if (v.lower > v.upper) {
+            ShowError(r.orderMessage, r.ids.lower);
             return false;
         }
-        if (r.lower == r.upper) {
-            ShowError(IDS_DLG_LIMITS_EQUAL, r.lowerId);
+        if (v.lower == v.upper) {
+            ShowError(IDS_DLG_LIMITS_EQUAL, r.ids.lower);
             return false;
         }
         return true;
     case CLimitModes::LowerOnly:
-        return !outOfRange(r.lower, r.lowerId);
+        return !outOfRange(v.lower, r.ids.lower);
     case CLimitModes::UpperOnly:
-        return !outOfRange(r.upper, r.upperId);
+        return !outOfRange(v.upper, r.ids.upper);
     case CLimitModes::Deviation:
-        return !outOfRange(r.nominal, r.nominalId) && !outOfRange(r.plus, r.plusId)
-               && !outOfRange(r.minus, r.minusId);
+        return !outOfRange(v.nominal, r.ids.nominal) && !outOfRange(v.plus, r.ids.plus)
+               && !outOfRange(v.minus, r.ids.minus);
     default:
         return true;
     }

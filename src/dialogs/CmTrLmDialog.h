@@ -9,42 +9,7 @@
 
 class CLimitBlock;
 
-// The limits a dialog checks on OK: values in base units, the tester's
-// range, the mode, the two messages and the controls that get the focus.
-struct LimitCheck
-{
-    float lower = 0.0f;
-    float upper = 0.0f;
-    float nominal = 0.0f;
-    float minus = 0.0f;
-    float plus = 0.0f;
-    float testerMin = 0.0f;
-    float testerMax = 0.0f;
-    int mode = CLimitModes::LowerUpper;
-    int rangeMessage = 0;
-    int orderMessage = 0;
-    int lowerId = 1300;
-    int upperId = 1210;
-    int nominalId = 1303;
-    int minusId = 1211;
-    int plusId = 1212;
-
-    void Init(float lower,
-              float upper,
-              float nominal,
-              float minus,
-              float plus,
-              float testerMin,
-              float testerMax,
-              int mode,
-              int rangeMessage,
-              int orderMessage,
-              int lowerId = 1300,
-              int upperId = 1210,
-              int nominalId = 1303,
-              int minusId = 1211,
-              int plusId = 1212);
-};
+struct LimitCheck;
 
 // The dialogs with pass/fail limits: the limit block (lower 1300, upper
 // 1210, nominal 1303, minus 1211, plus 1212, the mode radios 1263 P, 1260 V,
@@ -157,4 +122,41 @@ private:
     float entryValue(int editId, int unitGroup) const;
     LimitLayout m_layout;
     bool m_bWriting = false;
+};
+
+// The limits a dialog checks on OK: values in base units, the tester's
+// range, the mode, the two messages and the controls that get the focus
+// (-1: none).
+struct LimitCheck
+{
+    struct Ids
+    {
+        int lower = CCmTrLmDialog::kLowerEdit;
+        int upper = CCmTrLmDialog::kUpperEdit;
+        int nominal = CCmTrLmDialog::kNominalEdit;
+        int minus = CCmTrLmDialog::kMinusEdit;
+        int plus = CCmTrLmDialog::kPlusEdit;
+    };
+    CLimitModes::Values values;
+    TesterRange tester = {0.0f, 0.0f};
+    int mode = CLimitModes::LowerUpper;
+    int rangeMessage = 0;
+    int orderMessage = 0;
+    Ids ids;
+
+    void Init(float lower,
+              float upper,
+              float nominal,
+              float minus,
+              float plus,
+              float testerMin,
+              float testerMax,
+              int mode,
+              int rangeMessage,
+              int orderMessage,
+              int lowerId = CCmTrLmDialog::kLowerEdit,
+              int upperId = CCmTrLmDialog::kUpperEdit,
+              int nominalId = CCmTrLmDialog::kNominalEdit,
+              int minusId = CCmTrLmDialog::kMinusEdit,
+              int plusId = CCmTrLmDialog::kPlusEdit);
 };

@@ -1,7 +1,5 @@
 #include "SignalTrial.h"
 
-#include "EngNumber.h"
-#include "StringIds.h"
 #include "TemplateRows.h"
 #include "TesselCommonDialog.h"
 #include "TesterLimits.h"
@@ -29,30 +27,13 @@ bool CSignalTrial::ReadTexts(CTesselCommonDialog &dialog,
                              std::string &frequencyText,
                              int frequencyNeededFocus)
 {
-    levelText = dialog.ReadScaledEdit(D::kLevelEdit, D::kVoltageUnits, 1e-3f);
-    frequencyText = dialog.ReadScaledEdit(D::kFrequencyEdit, D::kFrequencyUnits, 1.0f);
-    // Zero is the only engineering text that starts with '0'.
-    if (levelText.front() == '0')
-        levelText = "*";
-    else if (dialog.CheckRange(CEngNumber(levelText).GetValue(),
-                               level.min,
-                               level.max,
-                               IDS_DLG_LEVEL_VOLTAGE_RANGE,
-                               D::kLevelEdit))
-        return false;
-    if (frequencyText.front() == '0') {
-        if (levelText != "*") {
-            dialog.ShowError(IDS_DLG_FREQUENCY_NEEDED, frequencyNeededFocus);
-            return false;
-        }
-        frequencyText = "*";
-        return true;
-    }
-    return !dialog.CheckRange(CEngNumber(frequencyText).GetValue(),
-                              frequency.min,
-                              frequency.max,
-                              IDS_DLG_FREQUENCY_RANGE,
-                              D::kFrequencyEdit);
+    // A voltage level on mV and V only: the group has no current radio.
+    char kind = 'V';
+    return dialog.ReadTrialSignal(
+        {.voltage = level, .frequency = frequency, .zeroFrequencyFocus = frequencyNeededFocus},
+        kind,
+        levelText,
+        frequencyText);
 }
 
 CTestDialog::TrialRequest CSignalTrial::Request(std::string &levelText,

@@ -15,6 +15,13 @@ Verdict question(int id, int focus = -1)
 {
     return {Verdict::Question, id, focus};
 }
+// The verdict with the list items to select alone before its message.
+Verdict selecting(Verdict v, int high, int low)
+{
+    v.select1138 = high;
+    v.select1140 = low;
+    return v;
+}
 // {a, b} = {c, d}
 bool samePair(const std::string &a,
               const std::string &b,
@@ -22,6 +29,12 @@ bool samePair(const std::string &a,
               const std::string &d)
 {
     return (a == c && b == d) || (a == d && b == c);
+}
+// x equals one of the others.
+template<class... Names>
+bool among(const std::string &x, const Names &...others)
+{
+    return ((x == others) || ...);
 }
 bool contains(const CStringArray &list, const std::string &name)
 {
@@ -35,138 +48,140 @@ bool isWindingTerminal(const std::string &name)
 }
 } // namespace
 
-Verdict CTerminalChecks::TerminalPair(S a, S b) const
+Verdict CTerminalChecks::distinctJoined(S a, S b, const Verdict &same, const Verdict &apart) const
 {
     if (a == b)
-        return error(IDS_DLG_SAME_TERMINAL, 1024);
-    if (!joined(a, b))
-        return question(IDS_DLG_TERMINALS_NOT_JOINED, 1024);
+        return same;
+    return unlessJoined(a, b, apart);
+}
+
+Verdict CTerminalChecks::unlessJoined(S a, S b, const Verdict &apart) const
+{
+    return joined(a, b) ? Verdict{} : apart;
+}
+
+Verdict CTerminalChecks::drivenPair(S a, S b) const
+{
+    return distinctJoined(a,
+                          b,
+                          error(IDS_DLG_PAIR_SAME, kDrivenLow),
+                          question(IDS_DLG_DRIVEN_NOT_JOINED, kDrivenLow));
+}
+
+Verdict CTerminalChecks::inputOutput(S a, S b, S c, S d, bool inputIsOutput) const
+{
+    if (Verdict v = unlessJoined(a, b, question(IDS_DLG_INPUT_NOT_JOINED, kInputLow)))
+        return v;
+    if (Verdict v = unlessJoined(c, d, question(IDS_DLG_OUTPUT_NOT_JOINED, kOutputLow)))
+        return v;
+    if (inputIsOutput && samePair(a, b, c, d))
+        return question(IDS_DLG_INPUT_IS_OUTPUT);
+    if (c == d)
+        return question(IDS_DLG_OUTPUT_SAME, kOutputLow);
     return {};
+}
+
+Verdict CTerminalChecks::TerminalPair(S a, S b) const
+{
+    return distinctJoined(a,
+                          b,
+                          error(IDS_DLG_SAME_TERMINAL, kLowCombo),
+                          question(IDS_DLG_TERMINALS_NOT_JOINED, kLowCombo));
 }
 
 Verdict CTerminalChecks::SURGTerminals(S a, S b) const
 {
-    if (a == b)
-        return error(IDS_DLG_SAME_TERMINAL, 1024);
-    if (!joined(a, b))
-        return error(IDS_DLG_SURGE_NOT_JOINED, 1024);
-    return {};
+    return distinctJoined(
+        a, b, error(IDS_DLG_SAME_TERMINAL, kLowCombo), error(IDS_DLG_SURGE_NOT_JOINED, kLowCombo));
 }
 
 Verdict CTerminalChecks::TwoPairsCommon(S a, S b, S c, S d) const
 {
-    if (a == b || a == c || a == d)
-        return error(IDS_DLG_FIRST_TERMINAL_REPEATED, 1439);
-    if (!joined(a, b))
-        return question(IDS_DLG_INPUT_NOT_JOINED, 1440);
-    if (!joined(c, d))
-        return question(IDS_DLG_OUTPUT_NOT_JOINED, 1442);
-    if (c == d)
-        return question(IDS_DLG_OUTPUT_SAME, 1442);
-    return {};
+    if (among(a, b, c, d))
+        return error(IDS_DLG_FIRST_TERMINAL_REPEATED, kInputHigh);
+    return inputOutput(a, b, c, d, false);
 }
 
 Verdict CTerminalChecks::LBALTerminals(S a, S b, S c, S d, S e) const
 {
-    if (a == b || a == c || a == d || a == e)
-        return error(IDS_DLG_FIRST_TERMINAL_REPEATED, 1439);
-    if (b == a || b == c || b == d || b == e)
-        return error(IDS_DLG_SECOND_TERMINAL_REPEATED, 1440);
-    if (!joined(a, b))
-        return question(IDS_DLG_INPUT_NOT_JOINED, 1440);
-    if (!joined(c, d))
-        return question(IDS_DLG_OUTPUT_NOT_JOINED, 1442);
-    if (c == d)
-        return question(IDS_DLG_OUTPUT_SAME, 1442);
-    return {};
+    if (among(a, b, c, d, e))
+        return error(IDS_DLG_FIRST_TERMINAL_REPEATED, kInputHigh);
+    if (among(b, a, c, d, e))
+        return error(IDS_DLG_SECOND_TERMINAL_REPEATED, kInputLow);
+    return inputOutput(a, b, c, d, false);
 }
 
 Verdict CTerminalChecks::THDNTerminals(S a, S b, S c, S d) const
 {
     if (a == b)
-        return error(IDS_DLG_INPUT_SAME, 1440);
-    if (!joined(a, b))
-        return question(IDS_DLG_INPUT_NOT_JOINED, 1440);
-    if (!joined(c, d))
-        return question(IDS_DLG_OUTPUT_NOT_JOINED, 1442);
-    if (samePair(a, b, c, d))
-        return question(IDS_DLG_INPUT_IS_OUTPUT);
-    if (c == d)
-        return question(IDS_DLG_OUTPUT_SAME, 1442);
-    return {};
+        return error(IDS_DLG_INPUT_SAME, kInputLow);
+    return inputOutput(a, b, c, d, true);
 }
 
 Verdict CTerminalChecks::GBALTerminals(
     S a1, S a2, S b1, S b2, S a3, S b3, S a4, S b4, S a5, S b5) const
 {
-    if (a1 == b1)
-        return error(IDS_DLG_PAIR_SAME, 1444);
-    if (a2 == b2)
-        return error(IDS_DLG_PAIR_SAME, 1028);
-    if (a5 == b1)
-        return error(IDS_DLG_FIFTH_PAIR_REPEATS, 1027);
-    if (b5 == b2)
-        return error(IDS_DLG_FIFTH_PAIR_REPEATS, 1030);
-    if (a5 == a1)
-        return question(IDS_DLG_FIFTH_PAIR_SAME_AS_FIRST, 1027);
-    if (b5 == a2)
-        return question(IDS_DLG_FIFTH_PAIR_SAME_AS_FIRST, 1030);
-    if (a3 == b3)
-        return question(IDS_DLG_MEASURED_SAME_Q, 1445);
-    if (a4 == b4)
-        return question(IDS_DLG_MEASURED_SAME_Q, 1029);
-    if (a1 == a2 && b1 == b2 && a5 == b5 && samePair(a3, b3, a4, b4))
-        return question(IDS_DLG_GROUPS_SAME, 1444);
+    // Names only, nothing joined: every rule is a plain comparison.
+    const struct
+    {
+        bool fires;
+        Verdict verdict;
+    } rules[] = {
+        {a1 == b1, error(IDS_DLG_PAIR_SAME, kGroup1First)},
+        {a2 == b2, error(IDS_DLG_PAIR_SAME, kGroup2First)},
+        {a5 == b1, error(IDS_DLG_FIFTH_PAIR_REPEATS, kFifthPairFirst)},
+        {b5 == b2, error(IDS_DLG_FIFTH_PAIR_REPEATS, kFifthPairSecond)},
+        {a5 == a1, question(IDS_DLG_FIFTH_PAIR_SAME_AS_FIRST, kFifthPairFirst)},
+        {b5 == a2, question(IDS_DLG_FIFTH_PAIR_SAME_AS_FIRST, kFifthPairSecond)},
+        {a3 == b3, question(IDS_DLG_MEASURED_SAME_Q, kGroup1Measured)},
+        {a4 == b4, question(IDS_DLG_MEASURED_SAME_Q, kGroup2Measured)},
+        {a1 == a2 && b1 == b2 && a5 == b5 && samePair(a3, b3, a4, b4),
+         question(IDS_DLG_GROUPS_SAME, kGroup1First)},
+    };
+    for (const auto &rule : rules) {
+        if (rule.fires)
+            return rule.verdict;
+    }
     return {};
 }
 
 Verdict CTerminalChecks::LLTerminals(S a, S b, S c, S d, L list) const
 {
-    if (a == b || a == c || a == d || contains(list, a))
-        return error(IDS_DLG_PRIMARY_REPEATED, 1206);
+    if (among(a, b, c, d) || contains(list, a))
+        return error(IDS_DLG_PRIMARY_REPEATED, kFirstPairHigh);
     if (c == d || contains(list, c))
-        return error(IDS_DLG_SECONDARY_SAME, 1070);
-    if (!joined(a, b))
-        return question(IDS_DLG_PRIMARY_NOT_JOINED, 1207);
-    if (!joined(c, d))
-        return question(IDS_DLG_SECONDARY_NOT_JOINED, 1074);
-    return {};
+        return error(IDS_DLG_SECONDARY_SAME, kSecondPairHigh);
+    if (Verdict v = unlessJoined(a, b, question(IDS_DLG_PRIMARY_NOT_JOINED, kFirstPairLow)))
+        return v;
+    return unlessJoined(c, d, question(IDS_DLG_SECONDARY_NOT_JOINED, kSecondPairLow));
 }
 
 Verdict CTerminalChecks::LLUTerminals(S a, S b, S c, S d, bool secondPair) const
 {
-    if (!secondPair) {
-        if (a == b)
-            return error(IDS_DLG_PRIMARY_REPEATED, 1206);
-        if (!joined(a, b))
-            return question(IDS_DLG_PRIMARY_NOT_JOINED, 1207);
-        return {};
-    }
-    if (a == b || a == c || a == d)
-        return error(IDS_DLG_PRIMARY_REPEATED, 1206);
-    if (c == a || c == b || c == d)
-        return error(IDS_DLG_SECONDARY_REPEATED, 1070);
-    if (!joined(c, d))
-        return question(IDS_DLG_SECONDARY_NOT_JOINED, 1074);
-    if (!joined(a, b))
-        return question(IDS_DLG_PRIMARY_NOT_JOINED, 1207);
-    return {};
+    const Verdict primaryApart = question(IDS_DLG_PRIMARY_NOT_JOINED, kFirstPairLow);
+    if (!secondPair)
+        return distinctJoined(a, b, error(IDS_DLG_PRIMARY_REPEATED, kFirstPairHigh), primaryApart);
+    if (among(a, b, c, d))
+        return error(IDS_DLG_PRIMARY_REPEATED, kFirstPairHigh);
+    if (among(c, a, b, d))
+        return error(IDS_DLG_SECONDARY_REPEATED, kSecondPairHigh);
+    if (Verdict v = unlessJoined(c, d, question(IDS_DLG_SECONDARY_NOT_JOINED, kSecondPairLow)))
+        return v;
+    return unlessJoined(a, b, primaryApart);
 }
 
 Verdict CTerminalChecks::ThreePairs(S a, S b, S c, S d, S e, S f) const
 {
-    if (a == b)
-        return error(IDS_DLG_PAIR_SAME, 1094);
-    if (!joined(a, b))
-        return question(IDS_DLG_DRIVEN_NOT_JOINED, 1094);
-    if (!joined(c, d))
-        return question(IDS_DLG_PRIMARY_NOT_JOINED, 1207);
-    if (!joined(e, f))
-        return question(IDS_DLG_SECONDARY_NOT_JOINED, 1074);
+    if (Verdict v = drivenPair(a, b))
+        return v;
+    if (Verdict v = unlessJoined(c, d, question(IDS_DLG_PRIMARY_NOT_JOINED, kFirstPairLow)))
+        return v;
+    if (Verdict v = unlessJoined(e, f, question(IDS_DLG_SECONDARY_NOT_JOINED, kSecondPairLow)))
+        return v;
     if (c == d)
-        return question(IDS_DLG_SECOND_PAIR_SAME_Q, 1207);
+        return question(IDS_DLG_SECOND_PAIR_SAME_Q, kFirstPairLow);
     if (e == f)
-        return question(IDS_DLG_THIRD_PAIR_SAME_Q, 1074);
+        return question(IDS_DLG_THIRD_PAIR_SAME_Q, kSecondPairLow);
     if (samePair(c, d, e, f))
         return question(IDS_DLG_PAIRS_SAME_Q);
     return {};
@@ -174,29 +189,27 @@ Verdict CTerminalChecks::ThreePairs(S a, S b, S c, S d, S e, S f) const
 
 Verdict CTerminalChecks::VOCTerminals(S a, S b, S c, S d) const
 {
-    if (a == b)
-        return error(IDS_DLG_PAIR_SAME, 1094);
-    if (!joined(a, b))
-        return question(IDS_DLG_DRIVEN_NOT_JOINED, 1094);
+    if (Verdict v = drivenPair(a, b))
+        return v;
     if (samePair(a, b, c, d))
         return question(IDS_DLG_MEASURED_IS_DRIVEN);
     if (c == d)
-        return question(IDS_DLG_MEASURED_SAME_Q, 1112);
+        return question(IDS_DLG_MEASURED_SAME_Q, kMeasuredLow);
     return {};
 }
 
 Verdict CTerminalChecks::pairsApart(S a, S b, S c, S d, const PairMessages &ids) const
 {
     if (a == b)
-        return error(ids.firstSame, 1207);
+        return error(ids.firstSame, kFirstPairLow);
     if (c == d)
-        return error(ids.secondSame, 1074);
-    if (!joined(a, b))
-        return question(ids.firstNotJoined, 1207);
-    if (!joined(c, d))
-        return question(ids.secondNotJoined, 1074);
+        return error(ids.secondSame, kSecondPairLow);
+    if (Verdict v = unlessJoined(a, b, question(ids.firstNotJoined, kFirstPairLow)))
+        return v;
+    if (Verdict v = unlessJoined(c, d, question(ids.secondNotJoined, kSecondPairLow)))
+        return v;
     if (samePair(a, b, c, d))
-        return question(ids.samePairs, 1074);
+        return question(ids.samePairs, kSecondPairLow);
     return {};
 }
 
@@ -237,29 +250,23 @@ std::pair<int, int> CTerminalChecks::FirstJoined(L high, L low) const
     return {-1, -1};
 }
 
-Verdict CTerminalChecks::HighLowJoinedMeasure(L high, L low) const
+Verdict CTerminalChecks::joinedAcross(L high, L low, const Verdict &found) const
 {
     if (high.empty() || low.empty())
         return {Verdict::Refuse};
     const auto [h, l] = FirstJoined(high, low);
-    if (h < 0)
-        return {};
-    Verdict v = question(IDS_DLG_HIGH_LOW_JOINED_MEASURE);
-    v.select1138 = h;
-    v.select1140 = l;
-    return v;
+    return h < 0 ? Verdict{} : selecting(found, h, l);
+}
+
+Verdict CTerminalChecks::HighLowJoinedMeasure(L high, L low) const
+{
+    return joinedAcross(high, low, question(IDS_DLG_HIGH_LOW_JOINED_MEASURE));
 }
 
 Verdict CTerminalChecks::HighLowLists(L high, L low) const
 {
-    if (high.empty() || low.empty())
-        return {Verdict::Refuse};
-    if (const auto [h, l] = FirstJoined(high, low); h >= 0) {
-        Verdict v = error(IDS_DLG_HIGH_LOW_JOINED);
-        v.select1138 = h;
-        v.select1140 = l;
+    if (Verdict v = joinedAcross(high, low, error(IDS_DLG_HIGH_LOW_JOINED)))
         return v;
-    }
     // A winding end alone in its list would leave the winding's other end
     // floating at a different potential.
     auto alone = [this](const CStringArray &list) {
@@ -274,16 +281,10 @@ Verdict CTerminalChecks::HighLowLists(L high, L low) const
         }
         return -1;
     };
-    if (const int h = alone(high); h >= 0) {
-        Verdict v = error(IDS_DLG_WINDING_END_ALONE);
-        v.select1138 = h;
-        return v;
-    }
-    if (const int l = alone(low); l >= 0) {
-        Verdict v = error(IDS_DLG_WINDING_END_ALONE);
-        v.select1140 = l;
-        return v;
-    }
+    if (const int h = alone(high); h >= 0)
+        return selecting(error(IDS_DLG_WINDING_END_ALONE), h, -1);
+    if (const int l = alone(low); l >= 0)
+        return selecting(error(IDS_DLG_WINDING_END_ALONE), -1, l);
     return {};
 }
 

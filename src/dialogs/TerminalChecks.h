@@ -17,6 +17,28 @@ public:
     // Whether two terminals are joined through windings (CFixture::AreTerminalsJoined).
     using Joined = std::function<bool(const std::string &, const std::string &)>;
 
+    // The combos the verdicts focus, by the ids the dialogs give them: the
+    // low end of the high/low pair; the primary and secondary pairs; the
+    // low end of the driven and of the measured pair; the input and output
+    // pairs; the balance groups' first terminals, their measured pairs and
+    // the optional fifth pair.
+    static constexpr int kLowCombo = 1024;
+    static constexpr int kFirstPairHigh = 1206;
+    static constexpr int kFirstPairLow = 1207;
+    static constexpr int kSecondPairHigh = 1070;
+    static constexpr int kSecondPairLow = 1074;
+    static constexpr int kDrivenLow = 1094;
+    static constexpr int kMeasuredLow = 1112;
+    static constexpr int kInputHigh = 1439;
+    static constexpr int kInputLow = 1440;
+    static constexpr int kOutputLow = 1442;
+    static constexpr int kGroup1First = 1444;
+    static constexpr int kGroup2First = 1028;
+    static constexpr int kGroup1Measured = 1445;
+    static constexpr int kGroup2Measured = 1029;
+    static constexpr int kFifthPairFirst = 1027;
+    static constexpr int kFifthPairSecond = 1030;
+
     struct Verdict
     {
         enum Kind { Pass, Error, Question, Refuse }; // Refuse: stay, no message
@@ -27,6 +49,8 @@ public:
         // 1138 (the first selected list) and 1140 (the second).
         int select1138 = -1;
         int select1140 = -1;
+        // Whether the verdict stops the check (anything but Pass).
+        explicit operator bool() const { return kind != Pass; }
     };
 
     explicit CTerminalChecks(Joined joined)
@@ -73,6 +97,19 @@ private:
         int samePairs;
     };
     Verdict pairsApart(S a, S b, S c, S d, const PairMessages &ids) const;
+    // The rules many validators share, each Pass when it does not fire:
+    // a pair of two names that must differ (`same`) and be joined (`apart`).
+    Verdict distinctJoined(S a, S b, const Verdict &same, const Verdict &apart) const;
+    // `apart` unless a and b are joined.
+    Verdict unlessJoined(S a, S b, const Verdict &apart) const;
+    // Refuse for an empty list, `found` selecting the first high and low
+    // names joined to each other, Pass when none are.
+    Verdict joinedAcross(L high, L low, const Verdict &found) const;
+    // The driven pair of VOC and the three-pair dialogs.
+    Verdict drivenPair(S a, S b) const;
+    // The input pair a-b and the output pair c-d joined, the output not one
+    // name; with `inputIsOutput` also the question whether they are one pair.
+    Verdict inputOutput(S a, S b, S c, S d, bool inputIsOutput) const;
     bool joined(S a, S b) const { return m_joined(a, b); }
     Joined m_joined;
 };

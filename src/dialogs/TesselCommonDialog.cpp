@@ -176,7 +176,7 @@ bool CTesselCommonDialog::ReadTrialSignal(const TrialSignal &signal,
         return false;
     if (frequency.front() == '0') {
         if (!signal.autoFrequency || !autoLevel) {
-            ShowError(signal.zeroFrequencyMessage);
+            ShowError(signal.zeroFrequencyMessage, signal.zeroFrequencyFocus);
             return false;
         }
         frequency = "*";
@@ -196,26 +196,24 @@ bool CTesselCommonDialog::ReadTrialSignal(const TrialSignal &signal,
 
 void CTesselCommonDialog::ReadLevelVoltageFirst(std::string &text, char &kind) const
 {
-    auto *current = control<QAbstractButton>(kLevelCurrentCheck);
-    if (current && current->isChecked()) {
-        kind = 'C';
-        text = dialogvalues::EngineeringText(ReadScaledValue(kLevelEdit, 0, 1.0f) / 1000.0f);
-        return;
-    }
-    kind = 'V';
-    text = ReadScaledEdit(kLevelEdit, kVoltageUnits, 1e-3f);
+    readLevel({kLevelCurrentCheck, 'C', 'V', kVoltageUnits, 1e-3f}, text, kind);
 }
 
 void CTesselCommonDialog::ReadLevelCurrentFirst(std::string &text, char &kind) const
 {
-    auto *voltage = control<QAbstractButton>(kLevelVoltageCheck);
-    if (voltage && voltage->isChecked()) {
-        kind = 'V';
+    readLevel({kLevelVoltageCheck, 'V', 'C', kCurrentUnits, 1e-6f}, text, kind);
+}
+
+void CTesselCommonDialog::readLevel(const LevelGroup &group, std::string &text, char &kind) const
+{
+    auto *other = control<QAbstractButton>(group.otherRadio);
+    if (other && other->isChecked()) {
+        kind = group.otherKind;
         text = dialogvalues::EngineeringText(ReadScaledValue(kLevelEdit, 0, 1.0f) / 1000.0f);
         return;
     }
-    kind = 'C';
-    text = ReadScaledEdit(kLevelEdit, kCurrentUnits, 1e-6f);
+    kind = group.kind;
+    text = ReadScaledEdit(kLevelEdit, group.units, group.base);
 }
 
 // --- Entries ----------------------------------------------------------------------

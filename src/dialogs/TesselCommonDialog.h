@@ -31,7 +31,8 @@ public:
     static constexpr int kLevelVoltageCheck = 1177;
     static constexpr int kVoltageUnits = 1075; // mV; V (1076), mA (1176)
     static constexpr int kLevelVolts = 1076;
-    static constexpr int kCurrentUnits = 1175;
+    static constexpr int kCurrentUnits = 1175; // uA; mA (1178), mV (1177)
+    static constexpr int kCurrentMilliamps = 1178;
     static constexpr int kFrequencyEdit = 1082;
     static constexpr int kFrequencyUnits = 1083; // Hz, kHz (1084), MHz (1085)
     static constexpr int kFrequencyKilohertz = 1084;
@@ -95,6 +96,8 @@ public:
         int zeroFrequencyMessage = IDS_DLG_FREQUENCY_NEEDED;
         // The "*" fields are settled before the level is checked.
         bool autoFirst = false;
+        // The control focused after `zeroFrequencyMessage` (-1: none).
+        int zeroFrequencyFocus = -1;
     };
     // The level and frequency texts of a trial line and the level's kind,
     // "*" where the instrument is to choose (a zero entry); false after the
@@ -168,5 +171,17 @@ protected:
     void showOffset();
 
 private:
+    // A level group of edit 1054: its first two radios are `kind` from
+    // `base`, the third (`otherRadio`) is `otherKind` in thousandths.
+    struct LevelGroup
+    {
+        int otherRadio;
+        char otherKind;
+        char kind;
+        int units;
+        float base;
+    };
+    void readLevel(const LevelGroup &group, std::string &text, char &kind) const;
+
     std::map<int, bool> m_valid;
 };

@@ -64,7 +64,8 @@ public:
     // place dialogs reach into them for their range checks.
     const TesterRange &TesterPair(int index) const;
 
-    // Moves the dialog to the bottom right of the main window, keeping its size.
+    // Moves the dialog to the bottom right of the window it was opened over
+    // (its parent's), keeping its size.
     void PlaceDialog();
     static float Clamp(float value, float lo, float hi);
 

@@ -75,12 +75,12 @@ private slots:
         Options o;
         o.doc.m_strHeaderOptions = "1010X1010001D1"; // any character but '0' is on
         o.dialog.LoadFromDocument();
-        QVERIFY(o.dialog.control<QCheckBox>(1211)->isChecked());
-        QVERIFY(!o.dialog.control<QCheckBox>(1057)->isChecked());
-        QVERIFY(o.dialog.control<QCheckBox>(1061)->isChecked());
+        QVERIFY(o.dialog.control<QCheckBox>(D::kPosition0Check)->isChecked());
+        QVERIFY(!o.dialog.control<QCheckBox>(D::kPosition1Check)->isChecked());
+        QVERIFY(o.dialog.control<QCheckBox>(D::kPosition2Check)->isChecked());
         QVERIFY(o.dialog.control<QCheckBox>(D::kPosition11Check)->isChecked());
         QCOMPARE(o.dialog.radioValue(D::kFormatRadio), int('0'));
-        o.dialog.control<QRadioButton>(1072)->click();
+        o.dialog.control<QRadioButton>(D::kFormatF)->click();
         o.ok();
         QCOMPARE(o.doc.m_strHeaderOptions, std::string("1010310100011F"));
     }
@@ -90,9 +90,9 @@ private slots:
         Options o;
         o.doc.m_strHeaderOptions = "111"; // from an older file
         o.dialog.LoadFromDocument();
-        QVERIFY(o.dialog.control<QCheckBox>(1061)->isChecked());
-        QVERIFY(!o.dialog.control<QCheckBox>(1215)->isChecked());
-        QVERIFY(!o.dialog.control<QCheckBox>(1363)->isChecked());
+        QVERIFY(o.dialog.control<QCheckBox>(D::kPosition2Check)->isChecked());
+        QVERIFY(!o.dialog.control<QCheckBox>(D::kPosition3Check)->isChecked());
+        QVERIFY(!o.dialog.control<QCheckBox>(D::kPosition7Check)->isChecked());
         QCOMPARE(o.dialog.radioValue(D::kResultsRadio), int('0'));
         QCOMPARE(o.dialog.radioValue(D::kFormatRadio), int('0'));
         o.ok();
@@ -207,7 +207,7 @@ private slots:
         o.doc.m_strFixture = "OLD";
         o.dialog.LoadFromDocument();
         o.typeInto(D::kFixture, fixture);
-        o.check(1211, true);
+        o.check(D::kPosition0Check, true);
         o.ok();
         if (accepted) {
             QCOMPARE(o.doc.m_strFixture, fixture.toStdString());

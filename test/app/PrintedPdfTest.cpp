@@ -9,6 +9,7 @@
 #include "Document.h"
 #include "FixturePrint.h"
 #include "LanguagePack.h"
+#include "PrintCaseSetup.h"
 #include "PrintCommands.h"
 #include "PrintTestSupport.h"
 #include "ScriptedMessageService.h"
@@ -229,12 +230,9 @@ std::vector<int> inkByBlock(const QImage &image, int block)
 
 } // namespace
 
-class PrintedPdfTest : public QObject
+class PrintedPdfTest : public QObject, private PrintCaseSetup
 {
     Q_OBJECT
-
-    TempFolder m_folder;
-    std::unique_ptr<ScriptedMessageService> m_messages;
 
     // Prints `document` to a PDF at `dpi` (only page `onlyPage` when given)
     // and reads its words back.
@@ -297,21 +295,9 @@ class PrintedPdfTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(testenv::LoadEnglish());
-        testenv::ResetApp();
-        TheApp().m_strIniPath = m_folder.File("Tessel.ini");
-    }
-
-    void init() { m_messages = std::make_unique<ScriptedMessageService>(); }
-    void cleanup()
-    {
-        const std::vector<int> shown = m_messages->Ids();
-        m_messages.reset();
-        if (!QTest::currentTestFailed())
-            QCOMPARE(shown, std::vector<int>{});
-    }
+    void initTestCase() { QVERIFY(StartCase()); }
+    void init() { StartTest(); }
+    void cleanup() { EndTest(); }
 
     // One step of every type in each list: every word at its place, the
     // same place at 96, 300, 600 and 1200 dpi.
@@ -522,10 +508,7 @@ private slots:
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setResolution(100);
         auto preview = commands.CreatePreview(document, nullptr);
-        preview->resize(700, 900);
-        preview->show();
-        QVERIFY(QTest::qWaitForWindowExposed(preview.get()));
-        auto *widget = preview->findChild<QPrintPreviewWidget *>();
+        auto *widget = ShowPreview(*preview, {700, 900});
         QVERIFY(widget);
         QTRY_COMPARE(widget->pageCount(), view.PageCount());
         auto *graphics = widget->findChild<QGraphicsView *>();

@@ -6,6 +6,7 @@
 #include "Document.h"
 #include "FixturePrint.h"
 #include "LanguagePack.h"
+#include "PrintCaseSetup.h"
 #include "PrintCommands.h"
 #include "PrintTestSupport.h"
 #include "ScriptedMessageService.h"
@@ -35,12 +36,9 @@ QRect areaMm(double left, double top, double right, double bottom, double dpi = 
 
 } // namespace
 
-class ProgramPrintTest : public QObject
+class ProgramPrintTest : public QObject, private PrintCaseSetup
 {
     Q_OBJECT
-
-    TempFolder m_folder;
-    std::unique_ptr<ScriptedMessageService> m_messages;
 
     std::unique_ptr<Document> loadSample()
     {
@@ -52,21 +50,9 @@ class ProgramPrintTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(testenv::LoadEnglish());
-        testenv::ResetApp();
-        TheApp().m_strIniPath = m_folder.File("Tessel.ini");
-    }
-
-    void init() { m_messages = std::make_unique<ScriptedMessageService>(); }
-    void cleanup()
-    {
-        const std::vector<int> shown = m_messages->Ids();
-        m_messages.reset();
-        if (!QTest::currentTestFailed())
-            QCOMPARE(shown, std::vector<int>{});
-    }
+    void initTestCase() { QVERIFY(StartCase()); }
+    void init() { StartTest(); }
+    void cleanup() { EndTest(); }
 
     void thePageShrinksAndShiftsWithThePrintableArea_data()
     {
@@ -274,10 +260,7 @@ private slots:
         CPrintCommands commands(view);
         commands.Printer().setPageSize(QPageSize(QPageSize::A4));
         auto preview = commands.CreatePreview(*document, nullptr);
-        preview->resize(900, 1000);
-        preview->show();
-        QVERIFY(QTest::qWaitForWindowExposed(preview.get()));
-        auto *widget = preview->findChild<QPrintPreviewWidget *>();
+        auto *widget = ShowPreview(*preview, {900, 1000});
         QVERIFY(widget);
         QTRY_COMPARE(widget->pageCount(), view.PageCount());
         preview->grab().save(printtest::ScreenshotPath(QStringLiteral("print-preview-page1.png")));

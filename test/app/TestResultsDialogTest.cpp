@@ -81,6 +81,26 @@ private:
 
 } // namespace
 
+// The results window on the simulator's link, before its first run.
+struct Results
+{
+    Results()
+        : linkOpen(link.Open())
+    {}
+    // The first run; with `shown` the window on the screen too.
+    bool Start(bool shown)
+    {
+        if (!linkOpen || !dialog.OnInitDialog())
+            return false;
+        if (shown)
+            dialog.show();
+        return !shown || QTest::qWaitForWindowExposed(&dialog);
+    }
+    TesselLink link;
+    bool linkOpen;
+    CTestResultsDialog dialog{&link, "TX1"};
+};
+
 class TestResultsDialogTest : public QObject
 {
     Q_OBJECT
@@ -128,7 +148,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
         QPlainTextEdit *text = dialog.ResultsControl();
-        QCOMPARE(text->objectName(), QStringLiteral("1145"));
+        QCOMPARE(text->objectName(), QString::number(CTestResultsDialog::kResultsId));
         const QStringList lines = text->toPlainText().split('\n');
         QCOMPARE(lines.value(0), QStringLiteral(" 1  R     1.2345 kOhm   PASS  PASS"));
         QCOMPARE(lines.value(3), QStringLiteral("          POL +         FAIL"));
@@ -167,12 +187,9 @@ private slots:
 
     void whileAConversationWaitsNoButtonActs()
     {
-        TesselLink link;
-        QVERIFY(link.Open());
-        CTestResultsDialog dialog(&link, "TX1");
-        QVERIFY(dialog.OnInitDialog());
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Results r;
+        QVERIFY(r.Start(true));
+        CTestResultsDialog &dialog = r.dialog;
         const size_t sent = m_sim->ReceivedLines().size();
         {
             // Another wait holds the line, as the link's own waits let clicks through.
@@ -192,10 +209,9 @@ private slots:
 
     void aRunThatGivesNoTimeChangesNothing()
     {
-        TesselLink link;
-        QVERIFY(link.Open());
-        CTestResultsDialog dialog(&link, "TX1");
-        QVERIFY(dialog.OnInitDialog());
+        Results r;
+        QVERIFY(r.Start(false));
+        CTestResultsDialog &dialog = r.dialog;
         const std::string before = dialog.Results().CsvRows();
         m_sim->SetProgram(std::nullopt);
         dialog.OnRunAgain();
@@ -210,12 +226,9 @@ private slots:
     // not start a second run or close on the link meanwhile.
     void nothingElseStartsWhileARunWaits()
     {
-        TesselLink link;
-        QVERIFY(link.Open());
-        CTestResultsDialog dialog(&link, "TX1");
-        QVERIFY(dialog.OnInitDialog());
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Results r;
+        QVERIFY(r.Start(true));
+        CTestResultsDialog &dialog = r.dialog;
 
         m_sim->SetReplyDelay(800);
         bool disabled = false;
@@ -235,12 +248,9 @@ private slots:
 
     void aDoubleClickSelectsNothing()
     {
-        TesselLink link;
-        QVERIFY(link.Open());
-        CTestResultsDialog dialog(&link, "TX1");
-        QVERIFY(dialog.OnInitDialog());
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Results r;
+        QVERIFY(r.Start(true));
+        CTestResultsDialog &dialog = r.dialog;
         QPlainTextEdit *text = dialog.ResultsControl();
         QTest::mouseDClick(text->viewport(), Qt::LeftButton, {}, QPoint(30, 8));
         QVERIFY(!text->textCursor().hasSelection());
@@ -266,10 +276,9 @@ private slots:
         for (int i = 1; i <= 150; ++i)
             rows.push_back(std::to_string(i) + ",TR,0,1,PASS,2.5,+");
         m_sim->SetRun(rows, "30");
-        TesselLink link;
-        QVERIFY(link.Open());
-        CTestResultsDialog dialog(&link, "TX1");
-        QVERIFY(dialog.OnInitDialog());
+        Results r;
+        QVERIFY(r.Start(false));
+        CTestResultsDialog &dialog = r.dialog;
         QCOMPARE(dialog.Results().LineCount(), 300 + 4);
 
         // A second run as long: its first row comes to the top.
@@ -287,20 +296,18 @@ private slots:
 
     void aPrinterThatCannotStartPrintsNothing()
     {
-        TesselLink link;
-        QVERIFY(link.Open());
-        CTestResultsDialog dialog(&link, "TX1");
-        QVERIFY(dialog.OnInitDialog());
+        Results r;
+        QVERIFY(r.Start(false));
+        CTestResultsDialog &dialog = r.dialog;
         auto printer = printtest::PdfPrinter(m_folder->File("none/x.pdf"));
         QVERIFY(!dialog.PrintTo(*printer));
     }
 
     void aCsvFileThatCannotBeWrittenIsReported()
     {
-        TesselLink link;
-        QVERIFY(link.Open());
-        CTestResultsDialog dialog(&link, "TX1");
-        QVERIFY(dialog.OnInitDialog());
+        Results r;
+        QVERIFY(r.Start(false));
+        CTestResultsDialog &dialog = r.dialog;
         QVERIFY(!dialog.SaveCsvTo(m_folder->File("none/results.csv")));
         QCOMPARE(m_messages->Ids(), std::vector<int>{IDS_RESULTS_SAVE_FAILED});
         QVERIFY(!m_messages->Messages().front().extra.empty());

@@ -2,10 +2,8 @@
 // of a keyboard user and a screen reader: a name for every focusable control
 // (read through QAccessible), access keys unique in the dialog, texts that
 // fit, and a Tab order that follows the grid.
-#include "AppContext.h"
 #include "DialogFactory.h"
 #include "DialogHarness.h"
-#include "LanguagePack.h"
 #include "ReachChecks.h"
 #include "TestEnvironment.h"
 
@@ -61,10 +59,7 @@ class DialogReachTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        CLanguagePack::Current().LoadFromFolder(TheApp().m_strLanguagesPath, "English");
-    }
+    void cleanup() { DialogHarness::RestoreEnglish(); }
 
     void everyDialogInEachLanguage_data()
     {
@@ -80,8 +75,7 @@ private slots:
         QStringList problems;
         for (const std::string &keyword : CDialogFactory::Keywords()) {
             DialogHarness h;
-            QVERIFY(CLanguagePack::Current().LoadFromFolder(TheApp().m_strLanguagesPath,
-                                                            language.toStdString()));
+            QVERIFY(h.UseLanguage(language));
             QVERIFY2(h.Open(keyword), keyword.c_str());
             ++dialogs;
             const QString where = QString::fromStdString(keyword) + ": ";
@@ -118,8 +112,7 @@ private slots:
             const QString suffix = QString(language) == "German" ? "de" : "it";
             for (const char *keyword : {"DCRT", "OUT", "TR"}) {
                 DialogHarness h;
-                QVERIFY(
-                    CLanguagePack::Current().LoadFromFolder(TheApp().m_strLanguagesPath, language));
+                QVERIFY(h.UseLanguage(language));
                 QVERIFY(h.Open(keyword));
                 h.Snap(keyword, "reach-" + suffix);
             }

@@ -1,5 +1,6 @@
 // The keyword-to-dialog table against the keyword factory, and every
 // dialog's template against what the framework needs of it.
+#include "CmTrLmDialog.h"
 #include "DialogFactory.h"
 #include "DialogHarness.h"
 #include "TestContainer.h"
@@ -88,16 +89,16 @@ private slots:
         const std::string line
             = "LS, VVN, 100.00m, 1.0000k, M, P1, P2, 0.0000, 90.000u, 110.00u, **********";
         QVERIFY(step->ReadLine(line));
-        for (const int button : {2, 1}) {
+        for (const int button : {CTestDialog::kCancel, CTestDialog::kOk}) {
             auto dialog = CDialogFactory::Create("LS");
             QTimer::singleShot(0, dialog.get(), [&dialog, button] {
-                dialog->control<QLineEdit>(1300)->setText("95");
+                dialog->control<QLineEdit>(CCmTrLmDialog::kLowerEdit)->setText("95");
                 dialog->control<QPushButton>(button)->click();
             });
             QCOMPARE(dialog->EditModal(h.doc.get(), step.get()), button);
             std::string written;
             step->WriteLine(written);
-            QCOMPARE(written.find("95.000u") != std::string::npos, button == 1);
+            QCOMPARE(written.find("95.000u") != std::string::npos, button == CTestDialog::kOk);
         }
     }
 

@@ -19,26 +19,29 @@
 
 namespace {
 using K = ControlKind;
+using L = CCmTrLmDialog;
+// The labels of the three entries.
+enum : int { kLowerLabel = 1021, kUpperLabel = 1022, kNominalLabel = 1038 };
 // clang-format off
 constexpr ControlSpec kTemplate[] = {
-    {1260, K::Radio, 0, 0, 0, 0, 2, 1},
-    {1438, K::Radio, 0, 0, 0, 1, 0, 4},
-    {1021, K::Label, 0, 0, 1, 0},
-    {1300, K::Edit, 0, 0, 1, 1},
-    {1022, K::Label, 0, 0, 2, 0},
-    {1210, K::Edit, 0, 0, 2, 1},
-    {1038, K::Label, 0, 0, 3, 0},
-    {1303, K::Edit, 0, 0, 3, 1},
-    {1211, K::Edit, 0, 0, 4, 1},
-    {1212, K::Edit, 0, 0, 5, 1},
-    {1055, K::Edit, 0, 0, 6, 1},
-    {1, K::Button, 0, 0, 7, 0},
-    {2, K::Button, 0, 0, 7, 1},
+    {L::kModeLowerUpper, K::Radio, 0, 0, 0, 0, 2, 1},
+    {L::kModeDeviation, K::Radio, 0, 0, 0, 1, 0, 4},
+    {kLowerLabel, K::Label, 0, 0, 1, 0},
+    {L::kLowerEdit, K::Edit, 0, 0, 1, 1},
+    {kUpperLabel, K::Label, 0, 0, 2, 0},
+    {L::kUpperEdit, K::Edit, 0, 0, 2, 1},
+    {kNominalLabel, K::Label, 0, 0, 3, 0},
+    {L::kNominalEdit, K::Edit, 0, 0, 3, 1},
+    {L::kMinusEdit, K::Edit, 0, 0, 4, 1},
+    {L::kPlusEdit, K::Edit, 0, 0, 5, 1},
+    {L::kSecondValueEdit, K::Edit, 0, 0, 6, 1},
+    {L::kOk, K::Button, 0, 0, 7, 0},
+    {L::kCancel, K::Button, 0, 0, 7, 1},
 };
 // clang-format on
-constexpr int kLower[] = {1021, 1300};
-constexpr int kUpper[] = {1022, 1210};
-constexpr int kNominal[] = {1038, 1303, 1211, 1212};
+constexpr int kLower[] = {kLowerLabel, L::kLowerEdit};
+constexpr int kUpper[] = {kUpperLabel, L::kUpperEdit};
+constexpr int kNominal[] = {kNominalLabel, L::kNominalEdit, L::kMinusEdit, L::kPlusEdit};
 
 class DeviationDialog : public CCmTrLmDialog
 {
@@ -124,18 +127,18 @@ private slots:
     void deviationModeLoadsConvertsAndStores()
     {
         Opened o('D');
-        QVERIFY(o.dialog.control<QRadioButton>(1438)->isChecked());
-        QVERIFY(o.dialog.controlWidget(1303)->isVisible());
-        QVERIFY(!o.dialog.controlWidget(1300)->isVisible());
-        QCOMPARE(o.text(1303), QStringLiteral("-5"));
-        QCOMPARE(o.text(1211), QStringLiteral("1"));
+        QVERIFY(o.dialog.control<QRadioButton>(L::kModeDeviation)->isChecked());
+        QVERIFY(o.dialog.controlWidget(L::kNominalEdit)->isVisible());
+        QVERIFY(!o.dialog.controlWidget(L::kLowerEdit)->isVisible());
+        QCOMPARE(o.text(L::kNominalEdit), QStringLiteral("-5"));
+        QCOMPARE(o.text(L::kMinusEdit), QStringLiteral("1"));
         QVERIFY(o.okEnabled());
-        o.type(1211, "-1"); // deviations are never negative
+        o.type(L::kMinusEdit, "-1"); // deviations are never negative
         QVERIFY(!o.okEnabled());
-        o.type(1211, "1");
-        o.dialog.control<QRadioButton>(1260)->click();
-        QCOMPARE(o.text(1300), QStringLiteral("-6"));
-        QCOMPARE(o.text(1210), QStringLiteral("-3"));
+        o.type(L::kMinusEdit, "1");
+        o.dialog.control<QRadioButton>(L::kModeLowerUpper)->click();
+        QCOMPARE(o.text(L::kLowerEdit), QStringLiteral("-6"));
+        QCOMPARE(o.text(L::kUpperEdit), QStringLiteral("-3"));
         o.dialog.control<QPushButton>(1)->click();
         QCOMPARE(o.dialog.result(), int(QDialog::Accepted));
         QCOMPARE(o.dialog.block.m_cLimitMode, 'V');
@@ -146,17 +149,17 @@ private slots:
     void deviationsAreCheckedAgainstTheTesterRange()
     {
         Opened o('D');
-        o.type(1212, "200");
+        o.type(L::kPlusEdit, "200");
         o.dialog.control<QPushButton>(1)->click();
         QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_DLG_OFFSET_RANGE});
-        QCOMPARE(o.dialog.focusWidget(), o.dialog.controlWidget(1212));
+        QCOMPARE(o.dialog.focusWidget(), o.dialog.controlWidget(L::kPlusEdit));
         QCOMPARE(o.dialog.block.m_fPlusTolerance, 2.0f);
     }
 
     void emptyLoadCompensationStoresZero()
     {
         Opened o('V');
-        o.type(1055, "");
+        o.type(L::kSecondValueEdit, "");
         o.dialog.control<QPushButton>(1)->click();
         QCOMPARE(o.dialog.result(), int(QDialog::Accepted));
         QCOMPARE(o.dialog.GetSecondValue(), 0.0f);
@@ -165,7 +168,7 @@ private slots:
     void loadCompensationOutOfRangeIsRefused()
     {
         Opened o('V');
-        o.type(1055, "2000");
+        o.type(L::kSecondValueEdit, "2000");
         o.dialog.control<QPushButton>(1)->click();
         QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_DLG_LOAD_COMPENSATION_RANGE});
         QVERIFY(o.dialog.isVisible());

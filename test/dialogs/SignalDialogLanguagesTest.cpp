@@ -1,9 +1,7 @@
 // Keywords: ANGL GBAL ILOS LBAL LVOC MAGI MAGX PHAS RESP RLOS SURG THDN
 // Pictures of the dialogs ANGL to SURG in German and Italian, and a check
 // that every label fits its text in each language.
-#include "AppContext.h"
 #include "DialogHarness.h"
-#include "LanguagePack.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -14,10 +12,7 @@ class SignalDialogLanguagesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        CLanguagePack::Current().LoadFromFolder(TheApp().m_strLanguagesPath, "English");
-    }
+    void cleanup() { DialogHarness::RestoreEnglish(); }
 
     void everyDialogInEachLanguage_data()
     {
@@ -45,8 +40,7 @@ private slots:
                                     "SURG",
                                     "THDN"}) {
             DialogHarness h;
-            QVERIFY(CLanguagePack::Current().LoadFromFolder(TheApp().m_strLanguagesPath,
-                                                            language.toStdString()));
+            QVERIFY(h.UseLanguage(language));
             QVERIFY2(h.Open(keyword), keyword);
             // A text cut short shows as a widget narrower than its text.
             for (auto *button : h.dialog->findChildren<QAbstractButton *>()) {

@@ -12,22 +12,35 @@
 
 namespace {
 using K = ControlKind;
+// The sample's controls; OK and Cancel are 1 and 2 in every template.
+enum : int {
+    kOk = 1,
+    kCancel = 2,
+    kFrame = 100,
+    kLabel = 101,
+    kEdit = 102,
+    kRadioP = 110, // the run P, V, G
+    kRadioV = 111,
+    kRadioG = 112,
+    kCheck = 120,
+    kMissing = 999, // no control has it
+};
 constexpr ControlSpec kSample[] = {
-    {.id = 100, .kind = K::Group, .row = 0, .column = 0},
-    {.id = 101, .kind = K::Label, .group = 100, .row = 0, .column = 0},
-    {.id = 102, .kind = K::Edit, .group = 100, .row = 0, .column = 1},
-    {.id = 110,
+    {.id = kFrame, .kind = K::Group, .row = 0, .column = 0},
+    {.id = kLabel, .kind = K::Label, .group = kFrame, .row = 0, .column = 0},
+    {.id = kEdit, .kind = K::Edit, .group = kFrame, .row = 0, .column = 1},
+    {.id = kRadioP,
      .kind = K::Radio,
-     .group = 100,
+     .group = kFrame,
      .row = 1,
      .column = 0,
      .runLength = 3,
      .value = 'P'},
-    {.id = 111, .kind = K::Radio, .group = 100, .row = 1, .column = 1, .value = 'V'},
-    {.id = 112, .kind = K::Radio, .group = 100, .row = 1, .column = 2, .value = 'G'},
-    {.id = 120, .kind = K::Check, .row = 1, .column = 0},
-    {.id = 1, .kind = K::Button, .row = 2, .column = 0},
-    {.id = 2, .kind = K::Button, .row = 2, .column = 1},
+    {.id = kRadioV, .kind = K::Radio, .group = kFrame, .row = 1, .column = 1, .value = 'V'},
+    {.id = kRadioG, .kind = K::Radio, .group = kFrame, .row = 1, .column = 2, .value = 'G'},
+    {.id = kCheck, .kind = K::Check, .row = 1, .column = 0},
+    {.id = kOk, .kind = K::Button, .row = 2, .column = 0},
+    {.id = kCancel, .kind = K::Button, .row = 2, .column = 1},
 };
 
 class CountingDialog : public CTemplateDialog
@@ -87,31 +100,31 @@ private slots:
     void buildsControlsWithIdsRadiosAndBuddies()
     {
         CountingDialog dialog(kSample, 0);
-        QVERIFY(dialog.control<QLineEdit>(102));
-        QVERIFY(dialog.control<QCheckBox>(120));
-        QCOMPARE(dialog.control<QLineEdit>(102)->objectName(), QStringLiteral("c102"));
-        QCOMPARE(dialog.control<QLabel>(101)->buddy(), dialog.controlWidget(102));
-        QVERIFY(!dialog.control<QLineEdit>(999));
-        QVERIFY(!dialog.control<QLineEdit>(120)); // wrong kind gives null, not a bad cast
+        QVERIFY(dialog.control<QLineEdit>(kEdit));
+        QVERIFY(dialog.control<QCheckBox>(kCheck));
+        QCOMPARE(dialog.control<QLineEdit>(kEdit)->objectName(), QStringLiteral("c102"));
+        QCOMPARE(dialog.control<QLabel>(kLabel)->buddy(), dialog.controlWidget(kEdit));
+        QVERIFY(!dialog.control<QLineEdit>(kMissing));
+        QVERIFY(!dialog.control<QLineEdit>(kCheck)); // wrong kind gives null, not a bad cast
 
-        QCOMPARE(dialog.radioValue(110), -1);
-        dialog.setRadioValue(110, 'V');
-        QVERIFY(dialog.control<QRadioButton>(111)->isChecked());
-        QCOMPARE(dialog.radioValue(110), int('V'));
-        dialog.control<QRadioButton>(112)->click();
-        QCOMPARE(dialog.radioValue(110), int('G'));
-        dialog.setRadioValue(110, 'D'); // no radio stands for it
-        QCOMPARE(dialog.radioValue(110), -1);
+        QCOMPARE(dialog.radioValue(kRadioP), -1);
+        dialog.setRadioValue(kRadioP, 'V');
+        QVERIFY(dialog.control<QRadioButton>(kRadioV)->isChecked());
+        QCOMPARE(dialog.radioValue(kRadioP), int('V'));
+        dialog.control<QRadioButton>(kRadioG)->click();
+        QCOMPARE(dialog.radioValue(kRadioP), int('G'));
+        dialog.setRadioValue(kRadioP, 'D'); // no radio stands for it
+        QCOMPARE(dialog.radioValue(kRadioP), -1);
     }
 
     void buttonsOneAndTwoAndEscapeReachTheHandlers()
     {
         CountingDialog dialog(kSample, 0);
         dialog.show();
-        dialog.control<QPushButton>(1)->click();
+        dialog.control<QPushButton>(kOk)->click();
         QCOMPARE(dialog.oks, 1);
         QVERIFY(dialog.isVisible()); // OnOK decides whether to close
-        dialog.control<QPushButton>(2)->click();
+        dialog.control<QPushButton>(kCancel)->click();
         QCOMPARE(dialog.cancels, 1);
         QVERIFY(!dialog.isVisible());
         dialog.show();

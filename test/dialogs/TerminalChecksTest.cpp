@@ -2,10 +2,12 @@
 // P1-P2, S1-S2, T1-T2, CORE1, SCRN1), without widgets; and the terminal
 // block of a dialog: pairs, lists and their order.
 #include "TerminalChecks.h"
+#include "BareDialog.h"
 #include "CmTrDialog.h"
 #include "Document.h"
 #include "FixtureDocument.h"
 #include "StringIds.h"
+#include "TerminalListBlock.h"
 #include "TestContainer.h"
 #include "TestEnvironment.h"
 
@@ -16,6 +18,9 @@
 #include <QtTest>
 
 using Verdict = CTerminalChecks::Verdict;
+using C = CTerminalChecks;
+using D = CCmTrDialog;
+using LB = CTerminalListBlock;
 Q_DECLARE_METATYPE(Verdict::Kind)
 
 namespace {
@@ -74,31 +79,28 @@ Verdict run(const CTerminalChecks &c, const QString &which, const QStringList &n
 // high-voltage dialogs have them.
 using K = ControlKind;
 constexpr ControlSpec kListTemplate[] = {
-    {.id = 1023, .kind = K::Combo, .row = 0, .column = 0},
-    {.id = 1024, .kind = K::Combo, .row = 0, .column = 1},
-    {.id = 1139, .kind = K::List, .row = 1, .column = 0},
-    {.id = 1135, .kind = K::Button, .row = 1, .column = 1},
-    {.id = 1136, .kind = K::Button, .row = 1, .column = 2},
-    {.id = 1140, .kind = K::List, .row = 1, .column = 3},
-    {.id = 1, .kind = K::Button, .row = 2, .column = 0},
-    {.id = 2, .kind = K::Button, .row = 2, .column = 1},
+    {.id = D::kHighCombo, .kind = K::Combo, .row = 0, .column = 0},
+    {.id = D::kLowCombo, .kind = K::Combo, .row = 0, .column = 1},
+    {.id = LB::kLowAvailable, .kind = K::List, .row = 1, .column = 0},
+    {.id = LB::kLowAdd, .kind = K::Button, .row = 1, .column = 1},
+    {.id = LB::kLowRemove, .kind = K::Button, .row = 1, .column = 2},
+    {.id = LB::kLowSelected, .kind = K::List, .row = 1, .column = 3},
+    {.id = D::kOk, .kind = K::Button, .row = 2, .column = 0},
+    {.id = D::kCancel, .kind = K::Button, .row = 2, .column = 1},
 };
-constexpr CCmTrDialog::PairIds kPair[] = {{1023, 1024}};
-constexpr CCmTrDialog::ListIds kList[] = {{1139, 1140, 1135, 1136}};
+constexpr CCmTrDialog::PairIds kPair[] = {{D::kHighCombo, D::kLowCombo}};
+constexpr CCmTrDialog::ListIds kList[]
+    = {{LB::kLowAvailable, LB::kLowSelected, LB::kLowAdd, LB::kLowRemove}};
 
-class ListDialog : public CCmTrDialog
+class ListDialog : public BareDialog<CCmTrDialog>
 {
 public:
     ListDialog()
-        : CCmTrDialog(kListTemplate, 0, kPair, kList)
+        : BareDialog(kListTemplate, 0, kPair, kList)
     {}
 
 protected:
-    bool acceptsStep(const CTestObject &) const override { return true; }
     void loadFromStep() override { m_selectedLists[0] = {"S1"}; }
-    void toControls() override {}
-    bool fromControls() override { return true; }
-    void storeToStep() override {}
 };
 
 QStringList items(QListWidget *box)
@@ -128,36 +130,37 @@ private slots:
         const auto R = Verdict::Refuse;
         QTest::newRow("pair joined") << "pair" << QStringList{"P1", "P2"} << P << 0 << -1;
         QTest::newRow("pair same")
-            << "pair" << QStringList{"P1", "P1"} << E << IDS_DLG_SAME_TERMINAL << 1024;
-        QTest::newRow("pair not joined")
-            << "pair" << QStringList{"P1", "S1"} << Q << IDS_DLG_TERMINALS_NOT_JOINED << 1024;
+            << "pair" << QStringList{"P1", "P1"} << E << IDS_DLG_SAME_TERMINAL << D::kLowCombo;
+        QTest::newRow("pair not joined") << "pair" << QStringList{"P1", "S1"} << Q
+                                         << IDS_DLG_TERMINALS_NOT_JOINED << D::kLowCombo;
         QTest::newRow("surg not joined is an error")
-            << "surg" << QStringList{"P1", "S1"} << E << IDS_DLG_SURGE_NOT_JOINED << 1024;
+            << "surg" << QStringList{"P1", "S1"} << E << IDS_DLG_SURGE_NOT_JOINED << D::kLowCombo;
         QTest::newRow("two pairs common: repeated first")
             << "twoPairsCommon" << QStringList{"P1", "P2", "P1", "S2"} << E
-            << IDS_DLG_FIRST_TERMINAL_REPEATED << 1439;
+            << IDS_DLG_FIRST_TERMINAL_REPEATED << C::kInputHigh;
         QTest::newRow("two pairs common: output not joined")
             << "twoPairsCommon" << QStringList{"P1", "P2", "S1", "T1"} << Q
-            << IDS_DLG_OUTPUT_NOT_JOINED << 1442;
+            << IDS_DLG_OUTPUT_NOT_JOINED << C::kOutputLow;
         QTest::newRow("lbal: second repeated")
             << "lbal" << QStringList{"P1", "P2", "S1", "S2", "P2"} << E
-            << IDS_DLG_SECOND_TERMINAL_REPEATED << 1440;
+            << IDS_DLG_SECOND_TERMINAL_REPEATED << C::kInputLow;
         QTest::newRow("thdn: pairs equal")
             << "thdn" << QStringList{"P1", "P2", "P2", "P1"} << Q << IDS_DLG_INPUT_IS_OUTPUT << -1;
         QTest::newRow("gbal: fifth pair repeats")
             << "gbal" << QStringList{"P1", "S1", "P2", "S2", "T1", "T2", "T1", "T2", "P2", "X"} << E
-            << IDS_DLG_FIFTH_PAIR_REPEATS << 1027;
+            << IDS_DLG_FIFTH_PAIR_REPEATS << C::kFifthPairFirst;
         QTest::newRow("gbal: groups same")
             << "gbal" << QStringList{"P1", "P1", "P2", "P2", "S1", "S2", "S2", "S1", "T1", "T1"}
-            << Q << IDS_DLG_GROUPS_SAME << 1444;
+            << Q << IDS_DLG_GROUPS_SAME << C::kGroup1First;
         QTest::newRow("ll: primary in the list")
             << "ll" << QStringList{"P1", "P2", "S1", "S2", "T1", "P1"} << E
-            << IDS_DLG_PRIMARY_REPEATED << 1206;
+            << IDS_DLG_PRIMARY_REPEATED << D::kFirstPairHigh;
         QTest::newRow("ll: secondary shorted by the list")
             << "ll" << QStringList{"P1", "P2", "S1", "S2", "S1"} << E << IDS_DLG_SECONDARY_SAME
-            << 1070;
-        QTest::newRow("llu: secondary repeated") << "llu" << QStringList{"P1", "P2", "S1", "S1"}
-                                                 << E << IDS_DLG_SECONDARY_REPEATED << 1070;
+            << D::kSecondPairHigh;
+        QTest::newRow("llu: secondary repeated")
+            << "llu" << QStringList{"P1", "P2", "S1", "S1"} << E << IDS_DLG_SECONDARY_REPEATED
+            << D::kSecondPairHigh;
         QTest::newRow("llu without second pair ignores it")
             << "lluOnePair" << QStringList{"P1", "P2", "S1", "S1"} << P << 0 << -1;
         QTest::newRow("three pairs: c, d = e, f")
@@ -167,9 +170,25 @@ private slots:
                                                  << Q << IDS_DLG_MEASURED_IS_DRIVEN << -1;
         QTest::newRow("two pairs: only 227 when c, d not joined")
             << "twoPairs" << QStringList{"P1", "P2", "S1", "T1"} << Q
-            << IDS_DLG_SECOND_PAIR_NOT_JOINED << 1074;
-        QTest::newRow("trl: secondary same")
-            << "trl" << QStringList{"P1", "P2", "S1", "S1"} << E << IDS_DLG_SECONDARY_SAME << 1074;
+            << IDS_DLG_SECOND_PAIR_NOT_JOINED << D::kSecondPairLow;
+        QTest::newRow("trl: secondary same") << "trl" << QStringList{"P1", "P2", "S1", "S1"} << E
+                                             << IDS_DLG_SECONDARY_SAME << D::kSecondPairLow;
+        // The order of the shared rules: which question comes first when
+        // both pairs are open.
+        QTest::newRow("lbal: input not joined before output")
+            << "lbal" << QStringList{"P1", "S1", "T1", "P2", "X"} << Q << IDS_DLG_INPUT_NOT_JOINED
+            << C::kInputLow;
+        QTest::newRow("ll: primary not joined before secondary")
+            << "ll" << QStringList{"P1", "S1", "T1", "P2"} << Q << IDS_DLG_PRIMARY_NOT_JOINED
+            << D::kFirstPairLow;
+        QTest::newRow("llu: secondary not joined before primary")
+            << "llu" << QStringList{"P1", "S1", "T1", "P2"} << Q << IDS_DLG_SECONDARY_NOT_JOINED
+            << D::kSecondPairLow;
+        QTest::newRow("three pairs: driven not joined")
+            << "threePairs" << QStringList{"P1", "S1", "T1", "P2", "S2", "T2"} << Q
+            << IDS_DLG_DRIVEN_NOT_JOINED << C::kDrivenLow;
+        QTest::newRow("voc: driven same") << "voc" << QStringList{"P1", "P1", "S1", "S2"} << E
+                                          << IDS_DLG_PAIR_SAME << C::kDrivenLow;
         QTest::newRow("high/low measure: joined")
             << "highLowMeasure" << QStringList{"P1", "", "", "P2"} << Q
             << IDS_DLG_HIGH_LOW_JOINED_MEASURE << -1;
@@ -215,20 +234,20 @@ private slots:
         step->m_strKeyword = "ACRT"; // an existing step: its list holds S1
         ListDialog dialog;
         QVERIFY(dialog.Open(doc.get(), step.get()));
-        auto *available = dialog.control<QListWidget>(1139);
-        auto *selected = dialog.control<QListWidget>(1140);
+        auto *available = dialog.control<QListWidget>(LB::kLowAvailable);
+        auto *selected = dialog.control<QListWidget>(LB::kLowSelected);
         QCOMPARE(items(selected), QStringList{"S1"});
         QCOMPARE(items(available), (QStringList{"P1", "P2", "S2", "T1", "T2", "CORE1", "SCRN1"}));
 
         // T1 and P1 join S1 in schematic order, whatever order they were picked in.
         available->item(3)->setSelected(true); // T1
         available->item(0)->setSelected(true); // P1
-        dialog.control<QPushButton>(1135)->click();
+        dialog.control<QPushButton>(LB::kLowAdd)->click();
         QCOMPARE(items(selected), (QStringList{"P1", "S1", "T1"}));
         QVERIFY(dialog.m_bListValid[0]);
 
         // A name a pair takes leaves the list; the list stays valid.
-        dialog.control<QComboBox>(1023)->setCurrentIndex(2); // S1
+        dialog.control<QComboBox>(D::kHighCombo)->setCurrentIndex(2); // S1
         QCOMPARE(items(selected), (QStringList{"P1", "T1"}));
         QVERIFY(!items(available).contains("S1"));
         QVERIFY(dialog.m_bListValid[0]);

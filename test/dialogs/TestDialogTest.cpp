@@ -3,12 +3,14 @@
 // X/Y requests, range messages through the safe formatter, and the
 // framework's block of the language packs.
 #include "AppContext.h"
+#include "BareDialog.h"
 #include "CmTrDialog.h"
 #include "DialogHarness.h"
 #include "FixtureDocument.h"
 #include "MessageService.h"
 #include "SimSession.h"
 #include "StringIds.h"
+#include "TerminalListBlock.h"
 #include "TestContainer.h"
 #include "TestEnvironment.h"
 #include "TrialRunner.h"
@@ -28,39 +30,34 @@
 
 namespace {
 using K = ControlKind;
+using D = CCmTrDialog;
+using LB = CTerminalListBlock;
 constexpr ControlSpec kTemplate[] = {
-    {.id = 1023, .kind = K::Combo, .row = 0, .column = 0},
-    {.id = 1024, .kind = K::Combo, .row = 0, .column = 1},
-    {.id = 1139, .kind = K::List, .row = 1, .column = 0},
-    {.id = 1140, .kind = K::List, .row = 1, .column = 1},
-    {.id = 1031, .kind = K::Radio, .row = 2, .column = 0, .runLength = 3, .value = 0},
-    {.id = 1032, .kind = K::Radio, .row = 2, .column = 1, .value = 1},
-    {.id = 1035, .kind = K::Radio, .row = 2, .column = 2, .value = 2},
-    {.id = 1102, .kind = K::Radio, .row = 3, .column = 0, .runLength = 2, .value = 0},
-    {.id = 1103, .kind = K::Radio, .row = 3, .column = 1, .value = 1},
-    {.id = 1054, .kind = K::Edit, .row = 4, .column = 0},
-    {.id = 1175, .kind = K::Radio, .row = 4, .column = 1, .runLength = 2, .value = 0},
-    {.id = 1178, .kind = K::Radio, .row = 4, .column = 2, .value = 1},
-    {.id = 1177, .kind = K::Check, .row = 4, .column = 3},
-    {.id = 1, .kind = K::Button, .row = 5, .column = 0},
-    {.id = 2, .kind = K::Button, .row = 5, .column = 1},
+    {.id = D::kHighCombo, .kind = K::Combo, .row = 0, .column = 0},
+    {.id = D::kLowCombo, .kind = K::Combo, .row = 0, .column = 1},
+    {.id = LB::kLowAvailable, .kind = K::List, .row = 1, .column = 0},
+    {.id = LB::kLowSelected, .kind = K::List, .row = 1, .column = 1},
+    {.id = D::kSpeedShort, .kind = K::Radio, .row = 2, .column = 0, .runLength = 3, .value = 0},
+    {.id = D::kSpeedMedium, .kind = K::Radio, .row = 2, .column = 1, .value = 1},
+    {.id = D::kSpeedLong, .kind = K::Radio, .row = 2, .column = 2, .value = 2},
+    {.id = D::kPolarityPlus, .kind = K::Radio, .row = 3, .column = 0, .runLength = 2, .value = 0},
+    {.id = D::kPolarityMinus, .kind = K::Radio, .row = 3, .column = 1, .value = 1},
+    {.id = D::kLevelEdit, .kind = K::Edit, .row = 4, .column = 0},
+    {.id = D::kCurrentUnits, .kind = K::Radio, .row = 4, .column = 1, .runLength = 2, .value = 0},
+    {.id = D::kCurrentMilliamps, .kind = K::Radio, .row = 4, .column = 2, .value = 1},
+    {.id = D::kLevelVoltageCheck, .kind = K::Check, .row = 4, .column = 3},
+    {.id = D::kOk, .kind = K::Button, .row = 5, .column = 0},
+    {.id = D::kCancel, .kind = K::Button, .row = 5, .column = 1},
 };
-constexpr CCmTrDialog::PairIds kPair[] = {{1023, 1024, true, true}};
-constexpr CCmTrDialog::ListIds kList[] = {{1139, 1140}};
+constexpr CCmTrDialog::PairIds kPair[] = {{D::kHighCombo, D::kLowCombo, true, true}};
+constexpr CCmTrDialog::ListIds kList[] = {{LB::kLowAvailable, LB::kLowSelected}};
 
-class ServiceDialog : public CCmTrDialog
+class ServiceDialog : public BareDialog<CCmTrDialog>
 {
 public:
     ServiceDialog()
-        : CCmTrDialog(kTemplate, 0, kPair, kList)
+        : BareDialog(kTemplate, 0, kPair, kList)
     {}
-
-protected:
-    bool acceptsStep(const CTestObject &) const override { return true; }
-    void loadFromStep() override {}
-    void toControls() override {}
-    bool fromControls() override { return true; }
-    void storeToStep() override {}
 };
 
 struct Opened
@@ -119,26 +116,26 @@ private slots:
     void terminalPinsOfPairs()
     {
         Opened o;
-        auto *first = o.dialog.control<QComboBox>(1023);
+        auto *first = o.dialog.control<QComboBox>(D::kHighCombo);
         QCOMPARE(first->itemText(0), CTemplateDialog::text(IDS_DLG_NONE_ENTRY));
         first->setCurrentIndex(-1);
-        QCOMPARE(o.dialog.GetTerminalNumber(1023), 0);
+        QCOMPARE(o.dialog.GetTerminalNumber(D::kHighCombo), 0);
         QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_DLG_NO_TERMINAL});
         o.messages.Clear();
         first->setCurrentIndex(0); // "(none)": cleared again, flag 0
         QCOMPARE(first->currentIndex(), -1);
         QVERIFY(!o.dialog.m_bPairFirstValid[0]);
         first->setCurrentIndex(first->findText("S2"));
-        QCOMPARE(o.dialog.GetTerminalNumber(1023), fixturedoc::kPinS2);
+        QCOMPARE(o.dialog.GetTerminalNumber(D::kHighCombo), fixturedoc::kPinS2);
         o.doc->m_Fixture.ClearPinByName("S2");
-        QCOMPARE(o.dialog.GetTerminalNumber(1023), 0);
+        QCOMPARE(o.dialog.GetTerminalNumber(D::kHighCombo), 0);
         QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_DLG_TERMINAL_UNWIRED});
     }
 
     void terminalPinsOfListsAndArrays()
     {
         Opened o;
-        QCOMPARE(o.dialog.GetListTerminalNumbers(1140), std::string("*"));
+        QCOMPARE(o.dialog.GetListTerminalNumbers(LB::kLowSelected), std::string("*"));
         QCOMPARE(o.dialog.GetArrayTerminalNumbers({"P1", "S1", "T1"}), std::string("1 3 5"));
         o.doc->m_Fixture.ClearPinByName("S1");
         QCOMPARE(o.dialog.GetArrayTerminalNumbers({"P1", "S1", "T1"}), std::string());
@@ -150,11 +147,11 @@ private slots:
         Opened o;
         QCOMPARE(o.dialog.GetSpeedChar(), 'M');
         QCOMPARE(o.dialog.GetPolarityChar(), '\'');
-        o.dialog.control<QRadioButton>(1031)->setChecked(true);
-        o.dialog.control<QRadioButton>(1103)->setChecked(true);
+        o.dialog.control<QRadioButton>(D::kSpeedShort)->setChecked(true);
+        o.dialog.control<QRadioButton>(D::kPolarityMinus)->setChecked(true);
         QCOMPARE(o.dialog.GetSpeedChar(), 'S');
         QCOMPARE(o.dialog.GetPolarityChar(), '-');
-        o.dialog.control<QRadioButton>(1035)->setChecked(true);
+        o.dialog.control<QRadioButton>(D::kSpeedLong)->setChecked(true);
         QCOMPARE(o.dialog.GetSpeedChar(), 'L');
         QCOMPARE(CTestDialog::Clamp(5.0f, 1.0f, 5.0f), 5.0f);
         QCOMPARE(CTestDialog::Clamp(7.0f, 1.0f, 5.0f), 5.0f);
@@ -164,24 +161,25 @@ private slots:
     void levelEntriesAsInstrumentText()
     {
         Opened o;
-        auto *level = o.dialog.control<QLineEdit>(1054);
+        auto *level = o.dialog.control<QLineEdit>(D::kLevelEdit);
         level->setText("0");
-        o.dialog.setRadioValue(1175, -1); // no unit checked: a zero needs none
-        QCOMPARE(o.dialog.ReadScaledEdit(1054, 1175, 1e-6f), std::string("0.0000"));
+        o.dialog.setRadioValue(D::kCurrentUnits, -1); // no unit checked: a zero needs none
+        QCOMPARE(o.dialog.ReadScaledEdit(D::kLevelEdit, D::kCurrentUnits, 1e-6f),
+                 std::string("0.0000"));
         level->setText("20");
-        o.dialog.setRadioValue(1175, 1); // mA
+        o.dialog.setRadioValue(D::kCurrentUnits, 1); // mA
         std::string text;
         char kind = 0;
         o.dialog.ReadLevelCurrentFirst(text, kind);
         QCOMPARE(kind, 'C');
         QCOMPARE(text, std::string("20.000m"));
         level->setText("500");
-        o.dialog.control<QCheckBox>(1177)->setChecked(true); // the entry in mV
+        o.dialog.control<QCheckBox>(D::kLevelVoltageCheck)->setChecked(true); // the entry in mV
         o.dialog.ReadLevelCurrentFirst(text, kind);
         QCOMPARE(kind, 'V');
         QCOMPARE(text, std::string("500.00m"));
         level->setText("x");
-        o.dialog.control<QCheckBox>(1177)->setChecked(false);
+        o.dialog.control<QCheckBox>(D::kLevelVoltageCheck)->setChecked(false);
         o.dialog.ReadLevelCurrentFirst(text, kind);
         QCOMPARE(text, std::string("0.0000")); // unreadable counts as zero
     }

@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "DialogFactory.h"
 #include "FixtureDocument.h"
+#include "LanguagePack.h"
 #include "TestContainer.h"
 #include "TestEnvironment.h"
 
@@ -177,4 +178,15 @@ QString DialogHarness::Snap(const QString &keyword, const QString &state) const
     if (dialog)
         dialog->grab().save(path);
     return path;
+}
+
+bool DialogHarness::UseLanguage(const QString &language)
+{
+    return CLanguagePack::Current().LoadFromFolder(TheApp().m_strLanguagesPath,
+                                                   language.toStdString());
+}
+
+void DialogHarness::RestoreEnglish()
+{
+    CLanguagePack::Current().LoadFromFolder(TheApp().m_strLanguagesPath, "English");
 }

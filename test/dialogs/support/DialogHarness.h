@@ -71,6 +71,11 @@ public:
     std::string StepLine() const;
     std::string StepListing() const;
 
+    // Loads the language pack `language` (the harness starts in English);
+    // false when it does not load. RestoreEnglish goes back, for a cleanup.
+    bool UseLanguage(const QString &language);
+    static void RestoreEnglish();
+
     // Saves a picture of the dialog as screenshots/dialog-<keyword>-<state>.png
     // in the build folder and returns its path.
     QString Snap(const QString &keyword, const QString &state) const;
