@@ -1,6 +1,5 @@
 #include "ANGLDialog.h"
 
-#include "ANGLTestObject.h"
 #include "CLocale.h"
 #include "KeywordTable.h"
 
@@ -46,46 +45,8 @@ DialogTemplate CANGLDialog::Template()
 }
 
 CANGLDialog::CANGLDialog(QWidget *parent)
-    : CSignalLimitDialog(kType, kTemplate, kPairs, kAngleShowIds, parent)
+    : CSignalStepDialog(kType, kTemplate, kPairs, kAngleShowIds, parent)
 {}
-
-bool CANGLDialog::isStepClass(const CTestObject &step) const
-{
-    return dynamic_cast<const CANGLTestObject *>(&step) != nullptr;
-}
-
-CANGLTestObject &CANGLDialog::step() const
-{
-    return *static_cast<CANGLTestObject *>(test());
-}
-
-CSignalLimitDialog::Signal CANGLDialog::stepSignal() const
-{
-    const CANGLTestObject &s = step();
-    return {.level = s.m_fLevel,
-            .drive = s.m_cDrive,
-            .frequency = s.m_fFrequency,
-            .speed = s.m_cIntegration};
-}
-
-void CANGLDialog::setStepSignal(const Signal &signal)
-{
-    CANGLTestObject &s = step();
-    s.m_fLevel = signal.level;
-    s.m_cDrive = signal.drive;
-    s.m_fFrequency = signal.frequency;
-    s.m_cIntegration = signal.speed;
-}
-
-CLimitBlock CANGLDialog::stepLimits() const
-{
-    return ToBlock(step().m_Limits);
-}
-
-void CANGLDialog::setStepLimits(const CLimitBlock &limits)
-{
-    FromBlock(limits, step().m_Limits);
-}
 
 void CANGLDialog::loadTerminals()
 {
@@ -109,17 +70,13 @@ std::vector<int> CANGLDialog::trialCombos() const
     return {kHighCombo, kLowCombo};
 }
 
-std::string CANGLDialog::trialLine(char kind,
-                                   const std::string &level,
-                                   const std::string &frequency,
-                                   const std::vector<std::string> &,
-                                   const std::vector<int> &pins)
+std::string CANGLDialog::trialLine(const TrialTexts &trial)
 {
     return clocale::format("ANGL,%c,%s,%s,%c,%d,%d",
-                           kind,
-                           level.c_str(),
-                           frequency.c_str(),
+                           trial.kind,
+                           trial.level.c_str(),
+                           trial.frequency.c_str(),
                            GetSpeedChar(),
-                           pins[0],
-                           pins[1]);
+                           trial.pins[0],
+                           trial.pins[1]);
 }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "ANGLTestObject.h"
 #include "SignalLimitDialog.h"
-
-class CANGLTestObject;
 
 // The parameter dialog of the ANGL step (template 305): the angle between
 // one terminal pair driven by a voltage or a current, judged in degrees in
 // mode V or D.
-class CANGLDialog : public CSignalLimitDialog
+class CANGLDialog : public CSignalStepDialog<CANGLTestObject>
 {
     Q_OBJECT
 
@@ -16,21 +15,9 @@ public:
     static DialogTemplate Template();
 
 protected:
-    bool isStepClass(const CTestObject &step) const override;
-    Signal stepSignal() const override;
-    void setStepSignal(const Signal &signal) override;
-    CLimitBlock stepLimits() const override;
-    void setStepLimits(const CLimitBlock &limits) override;
     void loadTerminals() override;
     void storeTerminals() override;
     bool checkTerminals(bool trial) override;
     std::vector<int> trialCombos() const override;
-    std::string trialLine(char kind,
-                          const std::string &level,
-                          const std::string &frequency,
-                          const std::vector<std::string> &extras,
-                          const std::vector<int> &pins) override;
-
-private:
-    CANGLTestObject &step() const;
+    std::string trialLine(const TrialTexts &trial) override;
 };

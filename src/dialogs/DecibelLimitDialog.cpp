@@ -15,13 +15,16 @@ constexpr int kTHDNPairs
     = CKeywordTable::Row("THDN").firstPair; // level, frequency, limits, deviations
 
 constexpr std::array<int, 2> kRLOSCombos = {1023, 1024};
-constexpr std::array<int, 4> kTHDNCombos = {1439, 1440, 1441, 1442};
+constexpr std::array<int, 4> kTHDNCombos = {CDecibelLimitDialog::kTerminalA,
+                                            CDecibelLimitDialog::kTerminalB,
+                                            CDecibelLimitDialog::kTerminalC,
+                                            CDecibelLimitDialog::kTerminalD};
 
 constexpr auto kRLOSTemplate
     = join(signalRows<false>(),
            kButtons,
-           extraRow(1, 1213, IDS_SIGNAL_FIRST_VALUE, 0, 3),
-           extraRow(2, 1214, IDS_SIGNAL_SECOND_VALUE, 0, 4),
+           extraRow(1, CDecibelLimitDialog::kValueEdit1, IDS_SIGNAL_FIRST_VALUE, 0, 3),
+           extraRow(2, CDecibelLimitDialog::kValueEdit2, IDS_SIGNAL_SECOND_VALUE, 0, 4),
            limitRows<true, true>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
            terminalRows<2>(kRLOSCombos, {IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL}));
 constexpr auto kTHDNTemplate = join(signalRows<false>(),
@@ -34,7 +37,9 @@ constexpr auto kTHDNTemplate = join(signalRows<false>(),
                                                      IDS_SIGNAL_OUTPUT_LOW}));
 
 constexpr CCmTrDialog::PairIds kRLOSPairIds[] = {{1023, 1024}};
-constexpr CCmTrDialog::PairIds kTHDNPairIds[] = {{1439, 1440}, {1441, 1442}};
+constexpr CCmTrDialog::PairIds kTHDNPairIds[]
+    = {{CDecibelLimitDialog::kTerminalA, CDecibelLimitDialog::kTerminalB},
+       {CDecibelLimitDialog::kTerminalC, CDecibelLimitDialog::kTerminalD}};
 } // namespace
 
 const DecibelLimitDialogType kRLOSDialog = {
@@ -42,11 +47,11 @@ const DecibelLimitDialogType kRLOSDialog = {
         [] {
             SignalLimitDialogType type
                 = DecibelType("RLOS", IDS_RLOS_TITLE, kRLOSPairs, kRLOSPairs + 4, kRLOSPairs + 6);
-            type.extras = {{{.editId = 1213,
+            type.extras = {{{.editId = CDecibelLimitDialog::kValueEdit1,
                              .pair = kRLOSPairs + 2,
                              .message = IDS_SIGNAL_VALUE_RANGE,
                              .typed = true},
-                            {.editId = 1214,
+                            {.editId = CDecibelLimitDialog::kValueEdit2,
                              .pair = kRLOSPairs + 3,
                              .message = IDS_SIGNAL_VALUE_RANGE,
                              .allowNegative = true,
@@ -71,51 +76,14 @@ DialogTemplate CDecibelLimitDialog::Template(const DecibelLimitDialogType &type)
 }
 
 CDecibelLimitDialog::CDecibelLimitDialog(const DecibelLimitDialogType &type, QWidget *parent)
-    : CSignalLimitDialog(type.signal,
-                         Template(type),
-                         type.inputOutput ? std::span<const PairIds>(kTHDNPairIds)
-                                          : std::span<const PairIds>(kRLOSPairIds),
-                         kDecibelShowIds,
-                         parent)
+    : CSignalStepDialog(type.signal,
+                        Template(type),
+                        type.inputOutput ? std::span<const PairIds>(kTHDNPairIds)
+                                         : std::span<const PairIds>(kRLOSPairIds),
+                        kDecibelShowIds,
+                        parent)
     , m_kind(type)
 {}
-
-bool CDecibelLimitDialog::isStepClass(const CTestObject &step) const
-{
-    if (m_kind.inputOutput)
-        return dynamic_cast<const CTHDNTestObject *>(&step) != nullptr;
-    return dynamic_cast<const CRLOSTestObject *>(&step) != nullptr;
-}
-
-CDecibelLimitTestObject &CDecibelLimitDialog::step() const
-{
-    return *static_cast<CDecibelLimitTestObject *>(test());
-}
-
-CSignalLimitDialog::Signal CDecibelLimitDialog::stepSignal() const
-{
-    const CDecibelLimitTestObject &s = step();
-    return {
-        .level = s.m_fLevel, .drive = 'V', .frequency = s.m_fFrequency, .speed = s.m_cIntegration};
-}
-
-void CDecibelLimitDialog::setStepSignal(const Signal &signal)
-{
-    CDecibelLimitTestObject &s = step();
-    s.m_fLevel = signal.level;
-    s.m_fFrequency = signal.frequency;
-    s.m_cIntegration = signal.speed;
-}
-
-CLimitBlock CDecibelLimitDialog::stepLimits() const
-{
-    return step();
-}
-
-void CDecibelLimitDialog::setStepLimits(const CLimitBlock &limits)
-{
-    static_cast<CLimitBlock &>(step()) = limits;
-}
 
 void CDecibelLimitDialog::loadTerminals()
 {
@@ -171,27 +139,16 @@ std::vector<int> CDecibelLimitDialog::trialCombos() const
     return {kRLOSCombos.begin(), kRLOSCombos.end()};
 }
 
-std::string CDecibelLimitDialog::trialLine(char,
-                                           const std::string &level,
-                                           const std::string &frequency,
-                                           const std::vector<std::string> &extras,
-                                           const std::vector<int> &pins)
+std::string CDecibelLimitDialog::trialLine(const TrialTexts &trial)
 {
     if (m_kind.inputOutput)
-        return clocale::format("THDN,%s,%s,%c,%d,%d,%d,%d",
-                               level.c_str(),
-                               frequency.c_str(),
-                               GetSpeedChar(),
-                               pins[0],
-                               pins[1],
-                               pins[2],
-                               pins[3]);
+        return CSignalStepDialog::trialLine(trial);
     return clocale::format("RLOS,%s,%s,%s,%s,%c,%d,%d",
-                           level.c_str(),
-                           frequency.c_str(),
-                           extras[0].c_str(),
-                           extras[1].c_str(),
+                           trial.level.c_str(),
+                           trial.frequency.c_str(),
+                           trial.extras[0].c_str(),
+                           trial.extras[1].c_str(),
                            GetSpeedChar(),
-                           pins[0],
-                           pins[1]);
+                           trial.pins[0],
+                           trial.pins[1]);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "DecibelLimitTestObject.h"
 #include "SignalLimitDialog.h"
-
-class CDecibelLimitTestObject;
 
 // What sets RLOS and THDN apart: their tester-range stretch and template,
 // one terminal pair with two values and a user offset (RLOS) or an input and
@@ -18,7 +17,7 @@ extern const DecibelLimitDialogType kTHDNDialog;
 
 // The parameter dialog of the RLOS and THDN steps (templates 296 and 312):
 // a voltage signal judged in dB in mode V, G, L or D.
-class CDecibelLimitDialog : public CSignalLimitDialog
+class CDecibelLimitDialog : public CSignalStepDialog<CDecibelLimitTestObject>
 {
     Q_OBJECT
 
@@ -27,22 +26,12 @@ public:
     static DialogTemplate Template(const DecibelLimitDialogType &type);
 
 protected:
-    bool isStepClass(const CTestObject &step) const override;
-    Signal stepSignal() const override;
-    void setStepSignal(const Signal &signal) override;
-    CLimitBlock stepLimits() const override;
-    void setStepLimits(const CLimitBlock &limits) override;
     void loadTerminals() override;
     void storeTerminals() override;
     bool checkTerminals(bool trial) override;
     std::vector<int> trialCombos() const override;
-    std::string trialLine(char kind,
-                          const std::string &level,
-                          const std::string &frequency,
-                          const std::vector<std::string> &extras,
-                          const std::vector<int> &pins) override;
+    std::string trialLine(const TrialTexts &trial) override;
 
 private:
-    CDecibelLimitTestObject &step() const;
     const DecibelLimitDialogType &m_kind;
 };

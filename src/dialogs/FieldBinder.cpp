@@ -1,5 +1,6 @@
 #include "FieldBinder.h"
 
+#include "DialogValues.h"
 #include "StringIds.h"
 #include "TesselCommonDialog.h"
 
@@ -62,13 +63,17 @@ CFieldBinder::CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> field
     : m_dialog(dialog)
     , m_fields(std::move(fields))
 {
-    for (const Field &field : m_fields)
-        m_dialog.BindNumeric(field.edit, field.allowNegative);
+    for (const Field &field : m_fields) {
+        if (!field.unbound)
+            m_dialog.BindNumeric(field.edit, field.allowNegative);
+    }
 }
 
 void CFieldBinder::write(const Field &field, float value, char drive) const
 {
-    if (field.voltageRadiosOnly) {
+    if (field.shownFactor != 0.0f) {
+        m_dialog.WriteNumber(field.edit, value * field.shownFactor);
+    } else if (field.voltageRadiosOnly) {
         m_dialog.WriteLevel(value, drive == field.otherDrive, field.units, field.base);
     } else if (field.currentIndex >= 0 && field.driveRadios < 0 && drive == field.otherDrive) {
         m_dialog.setRadioValue(field.units, field.currentIndex);
@@ -114,6 +119,25 @@ bool CFieldBinder::Read() const
     return true;
 }
 
+bool CFieldBinder::read(const Field &field, float &value) const
+{
+    float number = 0.0f;
+    if (field.readWithin) {
+        if (!m_dialog.ReadNumberInRange(field.edit, field.readLow, field.readHigh, number))
+            return false;
+    } else if (!m_dialog.ReadNumber(field.edit, number)) {
+        return false;
+    }
+    if (field.shownFactor != 0.0f)
+        value = number / field.shownFactor;
+    else if (isCurrent(field) && field.driveRadios < 0)
+        value = number / 1000.0f;
+    else
+        value = number
+                * CTesselCommonDialog::ScaleByUnit(field.base, m_dialog.UnitIndex(field.units));
+    return true;
+}
+
 const CFieldBinder::Field *CFieldBinder::find(int edit) const
 {
     for (const Field &field : m_fields) {
@@ -137,6 +161,9 @@ bool CFieldBinder::CheckValue(int edit, double value) const
 std::string CFieldBinder::Text(int edit) const
 {
     const Field *field = find(edit);
+    if (field && field->shownFactor != 0.0f)
+        return dialogvalues::EngineeringText(m_dialog.ReadScaledValue(edit, -1, 1.0f)
+                                             / field->shownFactor);
     return field ? m_dialog.ReadScaledEdit(edit, field->units, field->base) : std::string("0");
 }
 
@@ -195,17 +222,10 @@ std::vector<int> CFieldBinder::Controls() const
 
 bool CFieldBinder::readField(const Field &field) const
 {
-    float number = 0.0f;
-    if (!m_dialog.ReadNumber(field.edit, number))
+    if (!read(field, *field.value))
         return false;
-    const bool current = isCurrent(field);
     if (field.drive)
-        *field.drive = current == (field.otherDrive == 'C') ? 'C' : 'V';
-    *field.value
-        = current && field.driveRadios < 0
-              ? number / 1000.0f
-              : number
-                    * CTesselCommonDialog::ScaleByUnit(field.base, m_dialog.UnitIndex(field.units));
+        *field.drive = isCurrent(field) == (field.otherDrive == 'C') ? 'C' : 'V';
     return true;
 }
 
@@ -221,6 +241,8 @@ bool CFieldBinder::Read(std::initializer_list<int> edits) const
 
 bool CFieldBinder::checkRange(const Field &field, double value, float lo, float hi, int focus) const
 {
+    if (field.plainRange)
+        return !m_dialog.CheckRangePlain(value, lo, hi, field.message, focus);
     return !m_dialog.CheckRange(
         value, lo, hi, isCurrent(field) ? otherMessage(field) : field.message, focus, field.unit);
 }
@@ -264,4 +286,40 @@ bool CFieldBinder::NonZeroTexts(std::initializer_list<int> edits,
         }
     }
     return true;
+}
+
+CFieldBinder::Field CFieldBinder::Shown(int edit, float &value, float factor, int pair, int message)
+{
+    Field field = Plain(edit, value, pair, message);
+    field.shownFactor = factor;
+    return field;
+}
+
+CFieldBinder::Field CFieldBinder::Within(int edit, float &value, float lo, float hi)
+{
+    Field field = Plain(edit, value, -1, 0);
+    field.readWithin = true;
+    field.readLow = lo;
+    field.readHigh = hi;
+    return field;
+}
+
+CFieldBinder::Field CFieldBinder::Count(int edit, float &value, int pair, int message)
+{
+    Field field = Plain(edit, value, pair, message);
+    field.plainRange = true;
+    return field;
+}
+
+std::vector<CFieldBinder::Field> CFieldBinder::Unbound(std::vector<Field> fields)
+{
+    for (Field &field : fields)
+        field.unbound = true;
+    return fields;
+}
+
+bool CFieldBinder::ReadValue(int edit, float &value) const
+{
+    const Field *field = find(edit);
+    return field && read(*field, value);
 }

@@ -43,6 +43,18 @@ public:
         // value `currentIndex` the plain level is a current in the step's
         // unit, checked against `currentPair`.
         int driveRadios = -1;
+        // When not 0: a plain edit that shows the value times this (a bias
+        // in mA of a member in A) and reads back the number divided by it.
+        float shownFactor = 0.0f;
+        // The number read must lie within readLow..readHigh ("Enter a
+        // number between ..." otherwise), as a percentage must.
+        bool readWithin = false;
+        float readLow = 0.0f;
+        float readHigh = 0.0f;
+        // The range message lists its bounds as plain numbers (counts).
+        bool plainRange = false;
+        // The dialog keeps the entry's validity itself: no EN_CHANGE rule.
+        bool unbound = false;
     };
     // A plain number (no unit radios) in the step's unit.
     static Field Plain(int edit, float &value, int pair, int message, const char *unit = "");
@@ -79,6 +91,15 @@ public:
                                   int currentIndex,
                                   int voltagePair,
                                   int currentPair);
+
+    // A plain edit showing the value times `factor` (see `shownFactor`).
+    static Field Shown(int edit, float &value, float factor, int pair, int message);
+    // A plain number read within lo..hi, with no range pair.
+    static Field Within(int edit, float &value, float lo, float hi);
+    // A count checked against `pair` with a message of plain bounds.
+    static Field Count(int edit, float &value, int pair, int message);
+    // The same fields with the dialog keeping their validity (`unbound`).
+    static std::vector<Field> Unbound(std::vector<Field> fields);
 
     CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> fields);
 
@@ -124,6 +145,10 @@ public:
     // refused with message 133 when one is 0: a value the instrument is
     // never left to choose. False after the message.
     bool NonZeroTexts(std::initializer_list<int> edits, std::vector<std::string> &texts) const;
+    // The field of `edit` read into `value` rather than its member (a trial
+    // reads what the entry says without taking it); false after "Enter a
+    // number.".
+    bool ReadValue(int edit, float &value) const;
 
 private:
     const Field *find(int edit) const;
@@ -133,6 +158,8 @@ private:
     static int otherMessage(const Field &field);
     bool readField(const Field &field) const;
     bool checkRange(const Field &field, double value, float lo, float hi, int focus) const;
+    // The entry's number into `value`, in the step's unit.
+    bool read(const Field &field, float &value) const;
     CTesselCommonDialog &m_dialog;
     std::vector<Field> m_fields;
 };

@@ -11,7 +11,7 @@ constexpr int kPairs
 
 constexpr SignalLimitDialogType kType = [] {
     SignalLimitDialogType type = DecibelType("GBAL", IDS_GBAL_TITLE, kPairs, kPairs + 2, -1);
-    type.extras[0] = {.editId = 1213,
+    type.extras[0] = {.editId = CGBALDialog::kDbSetting,
                       .pair = kPairs + 4,
                       .message = IDS_SIGNAL_DB_SETTING_RANGE,
                       .allowNegative = true,
@@ -23,30 +23,42 @@ constexpr SignalLimitDialogType kType = [] {
 // Slots: 1 group-1 list head and 1a, 2 group-2 list head and 2a, 3 1b and
 // 1c, 4 2b and 2c, 5 the optional second list entries of groups 1 and 2.
 enum Slot { kHead1, kHead2, kSingles1, kSingles2, kSecond };
-constexpr std::array<int, 10> kCombos
-    = {1444, 1025, 1028, 1033, 1445, 1026, 1029, 1034, 1027, 1030};
-constexpr auto kTemplate = join(signalRows<false>(),
-                                kButtons,
-                                extraRow(1, 1213, IDS_SIGNAL_DB_SETTING, IDS_SIGNAL_UNIT_DB, 3),
-                                limitRows<true, false>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
-                                terminalRows<10>(kCombos,
-                                                 {IDS_SIGNAL_GROUP1_FIRST,
-                                                  IDS_SIGNAL_GROUP1_A,
-                                                  IDS_SIGNAL_GROUP2_FIRST,
-                                                  IDS_SIGNAL_GROUP2_A,
-                                                  IDS_SIGNAL_GROUP1_B,
-                                                  IDS_SIGNAL_GROUP1_C,
-                                                  IDS_SIGNAL_GROUP2_B,
-                                                  IDS_SIGNAL_GROUP2_C,
-                                                  IDS_SIGNAL_GROUP1_SECOND,
-                                                  IDS_SIGNAL_GROUP2_SECOND}));
+constexpr std::array<int, 10> kCombos = {CGBALDialog::kGroup1List,
+                                         CGBALDialog::kGroup1A,
+                                         CGBALDialog::kGroup2List,
+                                         CGBALDialog::kGroup2A,
+                                         CGBALDialog::kGroup1B,
+                                         CGBALDialog::kGroup1C,
+                                         CGBALDialog::kGroup2B,
+                                         CGBALDialog::kGroup2C,
+                                         CGBALDialog::kGroup1Second,
+                                         CGBALDialog::kGroup2Second};
+constexpr auto kTemplate
+    = join(signalRows<false>(),
+           kButtons,
+           extraRow(1, CGBALDialog::kDbSetting, IDS_SIGNAL_DB_SETTING, IDS_SIGNAL_UNIT_DB, 3),
+           limitRows<true, false>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
+           terminalRows<10>(kCombos,
+                            {IDS_SIGNAL_GROUP1_FIRST,
+                             IDS_SIGNAL_GROUP1_A,
+                             IDS_SIGNAL_GROUP2_FIRST,
+                             IDS_SIGNAL_GROUP2_A,
+                             IDS_SIGNAL_GROUP1_B,
+                             IDS_SIGNAL_GROUP1_C,
+                             IDS_SIGNAL_GROUP2_B,
+                             IDS_SIGNAL_GROUP2_C,
+                             IDS_SIGNAL_GROUP1_SECOND,
+                             IDS_SIGNAL_GROUP2_SECOND}));
 
 constexpr CCmTrDialog::PairIds kPairIds[] = {
-    {1444, 1025},
-    {1028, 1033},
-    {1445, 1026},
-    {1029, 1034},
-    {.first = 1027, .second = 1030, .optional = true, .withNone = true},
+    {CGBALDialog::kGroup1List, CGBALDialog::kGroup1A},
+    {CGBALDialog::kGroup2List, CGBALDialog::kGroup2A},
+    {CGBALDialog::kGroup1B, CGBALDialog::kGroup1C},
+    {CGBALDialog::kGroup2B, CGBALDialog::kGroup2C},
+    {.first = CGBALDialog::kGroup1Second,
+     .second = CGBALDialog::kGroup2Second,
+     .optional = true,
+     .withNone = true},
 };
 } // namespace
 
@@ -123,40 +135,44 @@ bool CGBALDialog::checkTerminals(bool)
 
 std::vector<int> CGBALDialog::trialCombos() const
 {
-    return {1444, 1025, 1445, 1026, 1028, 1033, 1029, 1034};
+    return {CGBALDialog::kGroup1List,
+            CGBALDialog::kGroup1A,
+            CGBALDialog::kGroup1B,
+            CGBALDialog::kGroup1C,
+            CGBALDialog::kGroup2List,
+            CGBALDialog::kGroup2A,
+            CGBALDialog::kGroup2B,
+            CGBALDialog::kGroup2C};
 }
 
-std::string CGBALDialog::trialLine(char,
-                                   const std::string &level,
-                                   const std::string &frequency,
-                                   const std::vector<std::string> &extras,
-                                   const std::vector<int> &pins)
+std::string CGBALDialog::trialLine(const TrialTexts &trial)
 {
     // A group's text: its list head's pin, and the second entry's after a blank.
     auto group = [this](int head, bool second) {
         std::string text = std::to_string(head);
         if (chosen(kSecond, second).empty())
             return text;
-        const int pin = GetTerminalNumber(second ? 1030 : 1027);
+        const int pin
+            = GetTerminalNumber(second ? CGBALDialog::kGroup2Second : CGBALDialog::kGroup1Second);
         return pin == 0 ? std::string() : text + " " + std::to_string(pin);
     };
-    const std::string group1 = group(pins[0], false);
+    const std::string group1 = group(trial.pins[0], false);
     if (group1.empty())
         return {};
-    const std::string group2 = group(pins[4], true);
+    const std::string group2 = group(trial.pins[4], true);
     if (group2.empty())
         return {};
     return clocale::format("GBAL,%s,%s,%c,%s,%d,%d,%d,%s,%d,%d,%d,%s",
-                           level.c_str(),
-                           frequency.c_str(),
+                           trial.level.c_str(),
+                           trial.frequency.c_str(),
                            GetSpeedChar(),
                            group1.c_str(),
-                           pins[1],
-                           pins[2],
-                           pins[3],
+                           trial.pins[1],
+                           trial.pins[2],
+                           trial.pins[3],
                            group2.c_str(),
-                           pins[5],
-                           pins[6],
-                           pins[7],
-                           extras[0].c_str());
+                           trial.pins[5],
+                           trial.pins[6],
+                           trial.pins[7],
+                           trial.extras[0].c_str());
 }

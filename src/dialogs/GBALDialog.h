@@ -9,6 +9,19 @@
 class CGBALDialog : public CSignalStepDialog<CGBALTestObject>
 {
 public:
+    static constexpr int kDbSetting = kValueEdit1;
+    // The combos of group 1 and 2: the list head, its second entry, A, B, C.
+    static constexpr int kGroup1List = 1444;
+    static constexpr int kGroup1Second = 1027;
+    static constexpr int kGroup1A = 1025;
+    static constexpr int kGroup1B = 1445;
+    static constexpr int kGroup1C = 1026;
+    static constexpr int kGroup2List = 1028;
+    static constexpr int kGroup2Second = 1030;
+    static constexpr int kGroup2A = 1033;
+    static constexpr int kGroup2B = 1029;
+    static constexpr int kGroup2C = 1034;
+
     explicit CGBALDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();
 
@@ -17,11 +30,7 @@ protected:
     void storeTerminals() override;
     bool checkTerminals(bool trial) override;
     std::vector<int> trialCombos() const override;
-    std::string trialLine(char kind,
-                          const std::string &level,
-                          const std::string &frequency,
-                          const std::vector<std::string> &extras,
-                          const std::vector<int> &pins) override;
+    std::string trialLine(const TrialTexts &trial) override;
 
 private:
     // The name chosen in a slot's combo; empty when none is.

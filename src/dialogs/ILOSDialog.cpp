@@ -1,6 +1,5 @@
 #include "ILOSDialog.h"
 
-#include "CLocale.h"
 #include "KeywordTable.h"
 
 namespace {
@@ -13,28 +12,35 @@ constexpr int kPairs = CKeywordTable::Row("ILOS")
 constexpr SignalLimitDialogType kType = [] {
     SignalLimitDialogType type
         = DecibelType("ILOS", IDS_ILOS_TITLE, kPairs, kPairs + 3, kPairs + 5);
-    const SignalExtraEntry resistance
-        = {.editId = 1214, .pair = kPairs + 2, .message = IDS_DLG_RESISTANCE_RANGE, .typed = true};
+    const SignalExtraEntry resistance = {.editId = CILOSDialog::kSecondResistance,
+                                         .pair = kPairs + 2,
+                                         .message = IDS_DLG_RESISTANCE_RANGE,
+                                         .typed = true};
     type.extras = {resistance, resistance};
-    type.extras[1].editId = 1213;
+    type.extras[1].editId = CILOSDialog::kFirstResistance;
     type.extraCount = 2;
     return type;
 }();
 
-constexpr std::array<int, 4> kCombos = {1439, 1440, 1441, 1442};
-constexpr auto kTemplate
-    = join(signalRows<false>(),
-           kButtons,
-           extraRow(1, 1213, IDS_SIGNAL_FIRST_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 3),
-           extraRow(2, 1214, IDS_SIGNAL_SECOND_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 4),
-           limitRows<true, true>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
-           terminalRows<4>(kCombos,
-                           {IDS_SIGNAL_FIRST_PAIR_HIGH,
-                            IDS_SIGNAL_FIRST_PAIR_LOW,
-                            IDS_SIGNAL_SECOND_PAIR_HIGH,
-                            IDS_SIGNAL_SECOND_PAIR_LOW}));
+constexpr std::array<int, 4> kCombos = {CILOSDialog::kTerminalA,
+                                        CILOSDialog::kTerminalB,
+                                        CILOSDialog::kTerminalC,
+                                        CILOSDialog::kTerminalD};
+constexpr auto kTemplate = join(
+    signalRows<false>(),
+    kButtons,
+    extraRow(1, CILOSDialog::kFirstResistance, IDS_SIGNAL_FIRST_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 3),
+    extraRow(
+        2, CILOSDialog::kSecondResistance, IDS_SIGNAL_SECOND_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 4),
+    limitRows<true, true>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
+    terminalRows<4>(kCombos,
+                    {IDS_SIGNAL_FIRST_PAIR_HIGH,
+                     IDS_SIGNAL_FIRST_PAIR_LOW,
+                     IDS_SIGNAL_SECOND_PAIR_HIGH,
+                     IDS_SIGNAL_SECOND_PAIR_LOW}));
 
-constexpr CCmTrDialog::PairIds kPairIds[] = {{1439, 1440}, {1441, 1442}};
+constexpr CCmTrDialog::PairIds kPairIds[] = {{CILOSDialog::kTerminalA, CILOSDialog::kTerminalB},
+                                             {CILOSDialog::kTerminalC, CILOSDialog::kTerminalD}};
 } // namespace
 
 DialogTemplate CILOSDialog::Template()
@@ -79,21 +85,8 @@ std::vector<int> CILOSDialog::trialCombos() const
     return {kCombos.begin(), kCombos.end()};
 }
 
-std::string CILOSDialog::trialLine(char,
-                                   const std::string &level,
-                                   const std::string &frequency,
-                                   const std::vector<std::string> &extras,
-                                   const std::vector<int> &pins)
+std::string CILOSDialog::trialLine(const TrialTexts &trial)
 {
     // extras: the second resistance's text, then the first's.
-    return clocale::format("ILOS,%s,%s,%c,%d,%d,%d,%d,%s,%s",
-                           level.c_str(),
-                           frequency.c_str(),
-                           GetSpeedChar(),
-                           pins[0],
-                           pins[1],
-                           pins[2],
-                           pins[3],
-                           extras[1].c_str(),
-                           extras[0].c_str());
+    return CSignalStepDialog::trialLine(trial) + "," + trial.extras[1] + "," + trial.extras[0];
 }

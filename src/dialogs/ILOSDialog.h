@@ -8,6 +8,9 @@
 class CILOSDialog : public CSignalStepDialog<CILOSTestObject>
 {
 public:
+    static constexpr int kFirstResistance = kValueEdit1;
+    static constexpr int kSecondResistance = kValueEdit2;
+
     explicit CILOSDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();
 
@@ -16,9 +19,5 @@ protected:
     void storeTerminals() override;
     bool checkTerminals(bool trial) override;
     std::vector<int> trialCombos() const override;
-    std::string trialLine(char kind,
-                          const std::string &level,
-                          const std::string &frequency,
-                          const std::vector<std::string> &extras,
-                          const std::vector<int> &pins) override;
+    std::string trialLine(const TrialTexts &trial) override;
 };

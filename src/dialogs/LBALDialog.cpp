@@ -1,6 +1,5 @@
 #include "LBALDialog.h"
 
-#include "CLocale.h"
 #include "KeywordTable.h"
 
 namespace {
@@ -12,22 +11,29 @@ constexpr int kPairs
 constexpr SignalLimitDialogType kType
     = DecibelType("LBAL", IDS_LBAL_TITLE, kPairs, kPairs + 2, kPairs + 4);
 
-constexpr std::array<int, 5> kCombos = {1439, 1440, 1441, 1442, 1443};
-constexpr auto kTemplate = join(signalRows<false>(),
-                                kButtons,
-                                limitRows<true, true>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
-                                terminalRows<5>(kCombos,
-                                                {IDS_SIGNAL_FIRST_PAIR_HIGH,
-                                                 IDS_SIGNAL_FIRST_PAIR_LOW,
-                                                 IDS_SIGNAL_SECOND_PAIR_HIGH,
-                                                 IDS_SIGNAL_SECOND_PAIR_LOW,
-                                                 IDS_SIGNAL_FIFTH_TERMINAL}),
-                                std::array<ControlSpec, 1>{combo(1444, kTerminalGroup, 5, 1)});
+constexpr std::array<int, 5> kCombos = {CLBALDialog::kTerminalA,
+                                        CLBALDialog::kTerminalB,
+                                        CLBALDialog::kTerminalC,
+                                        CLBALDialog::kTerminalD,
+                                        CLBALDialog::kTerminalE};
+constexpr auto kTemplate
+    = join(signalRows<false>(),
+           kButtons,
+           limitRows<true, true>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
+           terminalRows<5>(kCombos,
+                           {IDS_SIGNAL_FIRST_PAIR_HIGH,
+                            IDS_SIGNAL_FIRST_PAIR_LOW,
+                            IDS_SIGNAL_SECOND_PAIR_HIGH,
+                            IDS_SIGNAL_SECOND_PAIR_LOW,
+                            IDS_SIGNAL_FIFTH_TERMINAL}),
+           std::array<ControlSpec, 1>{combo(CLBALDialog::kUnusedCombo, kTerminalGroup, 5, 1)});
 
 // The fifth terminal is the first end of a third slot whose other end
-// (1444, hidden) stays unused.
+// (kUnusedCombo, hidden) stays unused.
 constexpr CCmTrDialog::PairIds kPairIds[]
-    = {{1439, 1440}, {1441, 1442}, {.first = 1443, .second = 1444, .optional = true}};
+    = {{CLBALDialog::kTerminalA, CLBALDialog::kTerminalB},
+       {CLBALDialog::kTerminalC, CLBALDialog::kTerminalD},
+       {.first = CLBALDialog::kTerminalE, .second = CLBALDialog::kUnusedCombo, .optional = true}};
 } // namespace
 
 DialogTemplate CLBALDialog::Template()
@@ -38,7 +44,7 @@ DialogTemplate CLBALDialog::Template()
 CLBALDialog::CLBALDialog(QWidget *parent)
     : CSignalStepDialog(kType, kTemplate, kPairIds, kDecibelShowIds, parent)
 {
-    if (QWidget *unused = controlWidget(1444))
+    if (QWidget *unused = controlWidget(CLBALDialog::kUnusedCombo))
         unused->hide();
 }
 
@@ -79,22 +85,9 @@ bool CLBALDialog::checkTerminals(bool)
 
 std::vector<int> CLBALDialog::trialCombos() const
 {
-    return {1439, 1440, 1443, 1441, 1442};
-}
-
-std::string CLBALDialog::trialLine(char,
-                                   const std::string &level,
-                                   const std::string &frequency,
-                                   const std::vector<std::string> &,
-                                   const std::vector<int> &pins)
-{
-    return clocale::format("LBAL,%s,%s,%c,%d,%d,%d,%d,%d",
-                           level.c_str(),
-                           frequency.c_str(),
-                           GetSpeedChar(),
-                           pins[0],
-                           pins[1],
-                           pins[2],
-                           pins[3],
-                           pins[4]);
+    return {CLBALDialog::kTerminalA,
+            CLBALDialog::kTerminalB,
+            CLBALDialog::kTerminalE,
+            CLBALDialog::kTerminalC,
+            CLBALDialog::kTerminalD};
 }

@@ -8,6 +8,9 @@
 class CLBALDialog : public CSignalStepDialog<CLBALTestObject>
 {
 public:
+    // The hidden other end of the fifth terminal's slot.
+    static constexpr int kUnusedCombo = 1444;
+
     explicit CLBALDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();
 
@@ -16,10 +19,5 @@ protected:
     void storeTerminals() override;
     bool checkTerminals(bool trial) override;
     std::vector<int> trialCombos() const override;
-    std::string trialLine(char kind,
-                          const std::string &level,
-                          const std::string &frequency,
-                          const std::vector<std::string> &extras,
-                          const std::vector<int> &pins) override;
     bool isInputComplete() const override;
 };

@@ -1,6 +1,5 @@
 #include "PHASDialog.h"
 
-#include "CLocale.h"
 #include "KeywordTable.h"
 
 namespace {
@@ -30,7 +29,12 @@ constexpr SignalLimitDialogType kType = {
     .extraCount = 0,
 };
 
-constexpr std::array<int, 6> kCombos = {1080, 1094, 1206, 1207, 1070, 1074};
+constexpr std::array<int, 6> kCombos = {CPHASDialog::kPair1High,
+                                        CPHASDialog::kPair1Low,
+                                        CPHASDialog::kFirstPairHigh,
+                                        CPHASDialog::kFirstPairLow,
+                                        CPHASDialog::kSecondPairHigh,
+                                        CPHASDialog::kSecondPairLow};
 constexpr auto kTemplate = join(signalRows<false>(),
                                 kButtons,
                                 limitRows<false, true>(kAngleStatics, IDS_SIGNAL_UNIT_DEGREE),
@@ -42,7 +46,10 @@ constexpr auto kTemplate = join(signalRows<false>(),
                                                  IDS_SIGNAL_THIRD_PAIR_HIGH,
                                                  IDS_SIGNAL_THIRD_PAIR_LOW}));
 
-constexpr CCmTrDialog::PairIds kPairs[] = {{1080, 1094}, {1206, 1207}, {1070, 1074}};
+constexpr CCmTrDialog::PairIds kPairs[]
+    = {{CPHASDialog::kPair1High, CPHASDialog::kPair1Low},
+       {CPHASDialog::kFirstPairHigh, CPHASDialog::kFirstPairLow},
+       {CPHASDialog::kSecondPairHigh, CPHASDialog::kSecondPairLow}};
 } // namespace
 
 DialogTemplate CPHASDialog::Template()
@@ -84,22 +91,4 @@ bool CPHASDialog::checkTerminals(bool)
 std::vector<int> CPHASDialog::trialCombos() const
 {
     return {kCombos.begin(), kCombos.end()};
-}
-
-std::string CPHASDialog::trialLine(char,
-                                   const std::string &level,
-                                   const std::string &frequency,
-                                   const std::vector<std::string> &,
-                                   const std::vector<int> &pins)
-{
-    return clocale::format("PHAS,%s,%s,%c,%d,%d,%d,%d,%d,%d",
-                           level.c_str(),
-                           frequency.c_str(),
-                           GetSpeedChar(),
-                           pins[0],
-                           pins[1],
-                           pins[2],
-                           pins[3],
-                           pins[4],
-                           pins[5]);
 }

@@ -9,6 +9,11 @@
 class CPHASDialog : public CSignalStepDialog<CPHASTestObject>
 {
 public:
+    // The first of the three terminal pairs, driven; the second and third
+    // are the shared first and second pairs (kFirstPairHigh, ...).
+    static constexpr int kPair1High = 1080;
+    static constexpr int kPair1Low = 1094;
+
     explicit CPHASDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();
 
@@ -17,9 +22,4 @@ protected:
     void storeTerminals() override;
     bool checkTerminals(bool trial) override;
     std::vector<int> trialCombos() const override;
-    std::string trialLine(char kind,
-                          const std::string &level,
-                          const std::string &frequency,
-                          const std::vector<std::string> &extras,
-                          const std::vector<int> &pins) override;
 };

@@ -113,22 +113,29 @@ CSignalDialog::CSignalDialog(const SignalDialogType &type, QWidget *parent)
         templateOf(type), type.titleId, kPairs, {}, TemplateRows::Layout(type.limits), parent)
     , m_type(type)
     , m_fields(*this, signalFields())
-{
-    if (type.biasScale > 0.0f)
-        BindNumeric(kBiasEdit, false);
-}
+{}
 
 std::vector<CFieldBinder::Field> CSignalDialog::signalFields()
 {
-    if (!m_type.signal)
-        return {};
-    CFieldBinder::Field level = CFieldBinder::DriveLevel(m_fLevel,
-                                                         m_cDrive,
-                                                         m_type.firstPair + m_type.voltagePair,
-                                                         m_type.firstPair + m_type.currentPair,
-                                                         -1);
-    level.voltageRadiosOnly = true;
-    return {level, CFieldBinder::Frequency(m_fFrequency, m_type.firstPair + m_type.frequencyPair)};
+    std::vector<CFieldBinder::Field> fields;
+    if (m_type.signal) {
+        CFieldBinder::Field level = CFieldBinder::DriveLevel(m_fLevel,
+                                                             m_cDrive,
+                                                             m_type.firstPair + m_type.voltagePair,
+                                                             m_type.firstPair + m_type.currentPair,
+                                                             -1);
+        level.voltageRadiosOnly = true;
+        fields = {level,
+                  CFieldBinder::Frequency(m_fFrequency, m_type.firstPair + m_type.frequencyPair)};
+    }
+    // The bias edit counts in mA or A; the step keeps amperes.
+    if (m_type.biasScale > 0.0f)
+        fields.push_back(CFieldBinder::Shown(kBiasEdit,
+                                             m_fBias,
+                                             m_type.biasScale,
+                                             m_type.firstPair + m_type.biasPair,
+                                             IDS_DLG_BIAS_RANGE));
+    return fields;
 }
 
 std::vector<int> CSignalDialog::RequiredIds() const
@@ -177,10 +184,6 @@ void CSignalDialog::toControls()
 {
     const bool existing = !IsNewStep();
     m_fields.Show(existing);
-    if (m_type.biasScale > 0.0f) {
-        WriteNumber(kBiasEdit, m_fBias * m_type.biasScale);
-        SetFieldValid(kBiasEdit, existing);
-    }
     setRadioValue(kSpeedShort, m_nSpeed);
     if (existing)
         LoadLimits(*fieldsOf(test()).limits, "PVGL");
@@ -189,22 +192,9 @@ void CSignalDialog::toControls()
     InitOffsetFromTest(m_type.offsetScale, *test());
 }
 
-bool CSignalDialog::readBias(float &amperes)
-{
-    float mantissa = 0.0f;
-    if (!ReadNumber(kBiasEdit, mantissa))
-        return false;
-    amperes = mantissa / m_type.biasScale;
-    return true;
-}
-
 bool CSignalDialog::fromControls()
 {
-    if (!m_fields.Read())
-        return false;
-    if (m_type.biasScale > 0.0f && !readBias(m_fBias))
-        return false;
-    if (!SaveOffset() || !ReadLimits(m_limits))
+    if (!m_fields.Read() || !SaveOffset() || !ReadLimits(m_limits))
         return false;
     m_nSpeed = UnitIndex(kSpeedShort);
     return true;
@@ -218,10 +208,8 @@ bool CSignalDialog::runCheckOf(SignalCheck check, double value)
         return m_fields.CheckValue(kLevelEdit, value);
     case SignalCheck::Frequency:
         return m_fields.CheckValue(kFrequencyEdit, value);
-    case SignalCheck::Bias: {
-        const TesterRange &bias = pair(m_type.biasPair);
-        return !CheckRange(value, bias.min, bias.max, IDS_DLG_BIAS_RANGE, kBiasEdit);
-    }
+    case SignalCheck::Bias:
+        return m_fields.CheckValue(kBiasEdit, value);
     case SignalCheck::Offset: {
         const TesterRange &offset = pair(m_type.offsetPair);
         const std::string unit
@@ -333,7 +321,7 @@ void CSignalDialog::OnMeasure()
         return;
     if (withBias) {
         float amperes = 0.0f;
-        if (!readBias(amperes) || !runCheckOf(SignalCheck::Bias, amperes))
+        if (!m_fields.ReadValue(kBiasEdit, amperes) || !runCheckOf(SignalCheck::Bias, amperes))
             return;
         bias = dialogvalues::EngineeringText(amperes);
     }

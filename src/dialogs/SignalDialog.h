@@ -176,6 +176,20 @@ class CSignalDialog : public CCmTrLmDialog
 public:
     static constexpr int kBiasEdit = 1401;
     static constexpr int kMilliampIndex = 2;
+    // Unit radios of the limit entries, by look: inductance (nH first),
+    // impedance and DC resistance (mOhm first).
+    static constexpr int kLowerNanohenry = 1027;
+    static constexpr int kLowerMicrohenry = 1028;
+    static constexpr int kUpperMicrohenry = 1033;
+    static constexpr int kNominalMillihenry = 1047;
+    static constexpr int kLowerMilliohm = 1264;
+    static constexpr int kLowerOhm = 1265;
+    static constexpr int kUpperMilliohm = 1268;
+    static constexpr int kUpperOhm = 1269;
+    static constexpr int kUpperMegohm = 1271;
+    static constexpr int kNominalKilohm = 1274;
+    static constexpr int kResistanceLowerMilliohm = 1046;
+    static constexpr int kResistanceUpperMilliohm = 1039;
 
     explicit CSignalDialog(const SignalDialogType &type, QWidget *parent = nullptr);
 
@@ -200,9 +214,6 @@ private:
     bool runCheck(SignalCheck check);
     bool runCheckOf(SignalCheck check, double value);
     std::vector<CFieldBinder::Field> signalFields();
-    // The bias entry in amperes, read alike on OK and in a trial; false
-    // (message, focus) when it does not parse.
-    bool readBias(float &amperes);
     std::string trialLine(char kind,
                           const std::string &level,
                           const std::string &frequency,

@@ -1,6 +1,8 @@
 #include "SignalLimitDialog.h"
 
+#include "ANGLTestObject.h"
 #include "CLocale.h"
+#include "DecibelLimitTestObject.h"
 #include "DeviationLimits.h"
 #include "DialogValues.h"
 #include "Document.h"
@@ -25,6 +27,29 @@ CCmTrLmDialog::LimitLayout limitLayout(const signalrows::LimitShowIds &shown)
             .nominalControls = shown.nominal};
 }
 
+// The signal of a step that keeps it in m_fLevel (and a drive in m_cDrive
+// when it has one), m_fFrequency and m_cIntegration.
+template<class Step>
+CSignalLimitDialog::Signal levelSignalOf(const Step &step)
+{
+    CSignalLimitDialog::Signal signal{.level = step.m_fLevel,
+                                      .drive = 'V',
+                                      .frequency = step.m_fFrequency,
+                                      .speed = step.m_cIntegration};
+    if constexpr (requires { step.m_cDrive; })
+        signal.drive = step.m_cDrive;
+    return signal;
+}
+
+template<class Step>
+void setLevelSignal(Step &step, const CSignalLimitDialog::Signal &signal)
+{
+    step.m_fLevel = signal.level;
+    if constexpr (requires { step.m_cDrive; })
+        step.m_cDrive = signal.drive;
+    step.m_fFrequency = signal.frequency;
+    step.m_cIntegration = signal.speed;
+}
 } // namespace
 
 CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
@@ -35,6 +60,13 @@ CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
     : CCmTrLmDialog(table, type.titleId, pairs, {}, limitLayout(shown), parent)
     , m_type(type)
     , m_fields(*this, fields())
+    // Only checked: the limit block reads and validates them.
+    , m_deviations(*this,
+                   CFieldBinder::Unbound(
+                       {CFieldBinder::Plain(
+                            kMinusEdit, m_limits.minus, type.deviationPair, type.rangeMessage),
+                        CFieldBinder::Plain(
+                            kPlusEdit, m_limits.plus, type.deviationPair, type.rangeMessage)}))
 {
     m_nLimitMode = CLimitModes::LowerUpper;
     signalrows::WidenEntries(*this,
@@ -130,6 +162,26 @@ void CSignalLimitDialog::SetSignal(CSignalTestObject &step, const Signal &signal
     step.m_cIntegration = signal.speed;
 }
 
+CSignalLimitDialog::Signal CSignalLimitDialog::SignalOf(const CANGLTestObject &step)
+{
+    return levelSignalOf(step);
+}
+
+void CSignalLimitDialog::SetSignal(CANGLTestObject &step, const Signal &signal)
+{
+    setLevelSignal(step, signal);
+}
+
+CSignalLimitDialog::Signal CSignalLimitDialog::SignalOf(const CDecibelLimitTestObject &step)
+{
+    return levelSignalOf(step);
+}
+
+void CSignalLimitDialog::SetSignal(CDecibelLimitTestObject &step, const Signal &signal)
+{
+    setLevelSignal(step, signal);
+}
+
 bool CSignalLimitDialog::acceptsStep(const CTestObject &step) const
 {
     return isStepClass(step)
@@ -213,9 +265,8 @@ bool CSignalLimitDialog::checkLimitValues()
                m_type.orderMessage);
     // Whatever the mode: the hidden deviations count as they stand.
     const CLimitModes::Values shown = CurrentLimits();
-    const TesterRange &deviation = pair(m_type.deviationPair);
-    if (CheckRange(shown.minus, deviation.min, deviation.max, m_type.rangeMessage, kMinusEdit)
-        || CheckRange(shown.plus, deviation.min, deviation.max, m_type.rangeMessage, kPlusEdit))
+    if (!m_deviations.CheckValue(kMinusEdit, shown.minus)
+        || !m_deviations.CheckValue(kPlusEdit, shown.plus))
         return false;
     return CheckLimits(check);
 }
@@ -280,8 +331,8 @@ void CSignalLimitDialog::OnMeasure()
     if (m_type.currentDrive)
         ReadLevelVoltageFirst(level, kind);
     else
-        level = ReadScaledEdit(kLevelEdit, kVoltageUnits, 1e-3f);
-    std::string frequency = ReadScaledEdit(kFrequencyEdit, kFrequencyUnits, 1.0f);
+        level = m_fields.Text(kLevelEdit);
+    std::string frequency = m_fields.Text(kFrequencyEdit);
     const bool automatic = m_type.automatic != SignalAuto::None;
     // A zero level (the only engineering text that starts with '0') lets
     // the instrument choose it.
@@ -311,7 +362,7 @@ void CSignalLimitDialog::OnMeasure()
                 return;
             }
         } else {
-            text = ReadScaledEdit(extra.editId, -1, 1.0f);
+            text = m_fields.Text(extra.editId);
             value = CEngNumber(text).GetValue();
         }
         if (!m_fields.CheckValue(extra.editId, value))
@@ -326,8 +377,9 @@ void CSignalLimitDialog::OnMeasure()
             return;
     }
 
-    CTestDialog::TrialRequest request = CSignalTrial::Request(
-        level, [&] { return trialLine(kind, level, frequency, extras, pins); });
+    CTestDialog::TrialRequest request = CSignalTrial::Request(level, [&] {
+        return trialLine({kind, level, frequency, extras, pins});
+    });
     request.mode = automatic ? 0 : CTrialRunner::kRepeat;
     request.fits = TrialFits(*this);
     TrialReading reading;
@@ -342,6 +394,18 @@ void CSignalLimitDialog::OnMeasure()
     if (frequency == "*")
         CSignalTrial::PutBackFrequency(*this, pair(m_type.frequencyPair));
     ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + OffsetValue()));
+}
+
+std::string CSignalLimitDialog::trialLine(const TrialTexts &trial)
+{
+    std::string line = clocale::format("%s,%s,%s,%c",
+                                       m_type.keyword,
+                                       trial.level.c_str(),
+                                       trial.frequency.c_str(),
+                                       GetSpeedChar());
+    for (int pin : trial.pins)
+        line += clocale::format(",%d", pin);
+    return line;
 }
 
 std::function<bool(const std::string &)> CSignalLimitDialog::TrialFits(CTestDialog &dialog)

@@ -14,8 +14,11 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+class CANGLTestObject;
+class CDecibelLimitTestObject;
 class CDeviationLimits;
 class CSignalTestObject;
 
@@ -148,6 +151,14 @@ class CSignalLimitDialog : public CCmTrLmDialog
 
 public:
     static constexpr int kMilliampIndex = 2;
+    // The value entries of the signal group and the terminal combos A to E.
+    static constexpr int kValueEdit1 = 1213;
+    static constexpr int kValueEdit2 = 1214;
+    static constexpr int kTerminalA = 1439;
+    static constexpr int kTerminalB = 1440;
+    static constexpr int kTerminalC = 1441;
+    static constexpr int kTerminalD = 1442;
+    static constexpr int kTerminalE = 1443;
     // The test line buffer of the instrument protocol holds 99 characters.
     static constexpr std::size_t kMaxTrialLine = 99;
     // Whether a trial line fits the signal family's shorter request; the
@@ -172,7 +183,7 @@ public:
     static CLimitBlock ToBlock(const CDeviationLimits &limits);
     static void FromBlock(const CLimitBlock &block, CDeviationLimits &limits);
 
-protected:
+    // The signal fields of a step, whichever class keeps them.
     struct Signal
     {
         float level = 0.0f; // V, or A when drive is 'C'
@@ -181,9 +192,26 @@ protected:
         char speed = 'M';
     };
 
-    // The signal fields of the steps that keep them in CSignalTestObject.
+protected:
+    // The signal fields of the steps that keep them in CSignalTestObject,
+    // of ANGL (a level that may be a current) and of RLOS and THDN.
     static Signal SignalOf(const CSignalTestObject &step);
     static void SetSignal(CSignalTestObject &step, const Signal &signal);
+    static Signal SignalOf(const CANGLTestObject &step);
+    static void SetSignal(CANGLTestObject &step, const Signal &signal);
+    static Signal SignalOf(const CDecibelLimitTestObject &step);
+    static void SetSignal(CDecibelLimitTestObject &step, const Signal &signal);
+
+    // What a trial line carries: the level's kind ('V' or 'C'), the level,
+    // frequency and extra texts and the pins of trialCombos().
+    struct TrialTexts
+    {
+        char kind = 'V';
+        std::string level;
+        std::string frequency;
+        std::vector<std::string> extras;
+        std::vector<int> pins;
+    };
 
     // --- What the derived dialog supplies ---------------------------------
     virtual bool isStepClass(const CTestObject &step) const = 0;
@@ -199,14 +227,9 @@ protected:
     virtual bool checkTerminals(bool trial) = 0;
     // The combos whose pin numbers the trial line carries, in line order.
     virtual std::vector<int> trialCombos() const = 0;
-    // The trial line from the level, frequency and extra texts and the pins
-    // of trialCombos(); an empty line stops (its message shown).
-    virtual std::string trialLine(char kind,
-                                  const std::string &level,
-                                  const std::string &frequency,
-                                  const std::vector<std::string> &extras,
-                                  const std::vector<int> &pins)
-        = 0;
+    // The trial line; an empty line stops (its message shown). By default
+    // the keyword, level, frequency, speed letter and the pins.
+    virtual std::string trialLine(const TrialTexts &trial);
 
     bool acceptsStep(const CTestObject &step) const override;
     void loadFromStep() override;
@@ -232,10 +255,11 @@ private:
     CLimitBlock m_loaded;
     CLimitModes::Values m_limits;
     CFieldBinder m_fields;
+    CFieldBinder m_deviations;
 };
 
-// The dialogs whose step keeps its signal in CSignalTestObject and its
-// limits in m_Limits (PHAS, ILOS, LBAL, GBAL).
+// The dialogs of one step class (or base class): the step's signal and
+// limits, which it keeps in m_Limits or is itself.
 template<class Step>
 class CSignalStepDialog : public CSignalLimitDialog
 {
@@ -250,8 +274,20 @@ protected:
     }
     Signal stepSignal() const override { return SignalOf(step()); }
     void setStepSignal(const Signal &signal) override { SetSignal(step(), signal); }
-    CLimitBlock stepLimits() const override { return ToBlock(step().m_Limits); }
-    void setStepLimits(const CLimitBlock &limits) override { FromBlock(limits, step().m_Limits); }
+    CLimitBlock stepLimits() const override
+    {
+        if constexpr (std::is_base_of_v<CLimitBlock, Step>)
+            return step();
+        else
+            return ToBlock(step().m_Limits);
+    }
+    void setStepLimits(const CLimitBlock &limits) override
+    {
+        if constexpr (std::is_base_of_v<CLimitBlock, Step>)
+            static_cast<CLimitBlock &>(step()) = limits;
+        else
+            FromBlock(limits, step().m_Limits);
+    }
 };
 
 // Rows shared by the templates of the family, so that each dialog lists

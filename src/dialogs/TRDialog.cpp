@@ -31,23 +31,25 @@ enum : int {
 constexpr ControlSpec kTerminalRows[] = {
     {kPair1Label, K::Label, IDS_DLG_ENERGISED_PAIR, kTerminalGroup, 0, 0, 0, 0, 1, 2},
     {kHigh1, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 1, 0},
-    {1080, K::Combo, 0, kTerminalGroup, 1, 1},
+    {CTRDialog::kPair1High, K::Combo, 0, kTerminalGroup, 1, 1},
     {kLow1, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 2, 0},
-    {1094, K::Combo, 0, kTerminalGroup, 2, 1},
+    {CTRDialog::kPair1Low, K::Combo, 0, kTerminalGroup, 2, 1},
     {kPair2Label, K::Label, IDS_DLG_PAIR_2, kTerminalGroup, 3, 0, 0, 0, 1, 2},
     {kHigh2, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 4, 0},
-    {1206, K::Combo, 0, kTerminalGroup, 4, 1},
+    {CTRDialog::kFirstPairHigh, K::Combo, 0, kTerminalGroup, 4, 1},
     {kLow2, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 5, 0},
-    {1207, K::Combo, 0, kTerminalGroup, 5, 1},
+    {CTRDialog::kFirstPairLow, K::Combo, 0, kTerminalGroup, 5, 1},
     {kPair3Label, K::Label, IDS_DLG_PAIR_3, kTerminalGroup, 6, 0, 0, 0, 1, 2},
     {kHigh3, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 7, 0},
-    {1070, K::Combo, 0, kTerminalGroup, 7, 1},
+    {CTRDialog::kSecondPairHigh, K::Combo, 0, kTerminalGroup, 7, 1},
     {kLow3, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 8, 0},
-    {1074, K::Combo, 0, kTerminalGroup, 8, 1},
+    {CTRDialog::kSecondPairLow, K::Combo, 0, kTerminalGroup, 8, 1},
 };
 
 // In the order of the step's terminals and of the trial line.
-constexpr CCmTrDialog::PairIds kPairs[] = {{1080, 1094}, {1206, 1207}, {1070, 1074}};
+constexpr CCmTrDialog::PairIds kPairs[] = {{CTRDialog::kPair1High, CTRDialog::kPair1Low},
+                                           {CTRDialog::kFirstPairHigh, CTRDialog::kFirstPairLow},
+                                           {CTRDialog::kSecondPairHigh, CTRDialog::kSecondPairLow}};
 constexpr int kOffsetPosition = 5;
 constexpr int kFirstPair = CKeywordTable::Row("TR").firstPair; // TR's stretch of the tester's table
 } // namespace
@@ -67,17 +69,12 @@ void CTRDialog::loadFromStep()
 {
     const CTRTestObject &s = step();
     loadCommon(s);
-    const std::string names[6] = {s.m_strTerminal1,
-                                  s.m_strTerminal2,
-                                  s.m_strTerminal3,
-                                  s.m_strTerminal4,
-                                  s.m_strTerminal5,
-                                  s.m_strTerminal6};
-    for (int i = 0; i < 3; ++i) {
-        m_strPairFirst[size_t(i)] = names[2 * i];
-        m_strPairSecond[size_t(i)] = names[2 * i + 1];
-        m_bPairFirstValid[i] = m_bPairSecondValid[i] = true;
-    }
+    loadPairs({s.m_strTerminal1,
+               s.m_strTerminal2,
+               s.m_strTerminal3,
+               s.m_strTerminal4,
+               s.m_strTerminal5,
+               s.m_strTerminal6});
 }
 
 void CTRDialog::toControls()
@@ -109,18 +106,23 @@ void CTRDialog::storeToStep()
 {
     CTRTestObject &s = step();
     storeCommon(s, "TR");
-    s.m_strTerminal1 = m_strPairFirst[0];
-    s.m_strTerminal2 = m_strPairSecond[0];
-    s.m_strTerminal3 = m_strPairFirst[1];
-    s.m_strTerminal4 = m_strPairSecond[1];
-    s.m_strTerminal5 = m_strPairFirst[2];
-    s.m_strTerminal6 = m_strPairSecond[2];
+    storePairs({&s.m_strTerminal1,
+                &s.m_strTerminal2,
+                &s.m_strTerminal3,
+                &s.m_strTerminal4,
+                &s.m_strTerminal5,
+                &s.m_strTerminal6});
 }
 
 void CTRDialog::OnMeasure()
 {
     int pins[6] = {};
-    static constexpr int kCombos[6] = {1080, 1094, 1206, 1207, 1070, 1074};
+    static constexpr int kCombos[6] = {CTRDialog::kPair1High,
+                                       CTRDialog::kPair1Low,
+                                       CTRDialog::kFirstPairHigh,
+                                       CTRDialog::kFirstPairLow,
+                                       CTRDialog::kSecondPairHigh,
+                                       CTRDialog::kSecondPairLow};
     if (!trialPins(kCombos, pins) || !checkPairs())
         return;
     std::string level;

@@ -11,6 +11,11 @@ class CTRDialog : public CStepDialog<CTR_LDialog, CTRTestObject>
     Q_OBJECT
 
 public:
+    // The first of the three terminal pairs, energised; the second and third
+    // are the shared first and second pairs (kFirstPairHigh, ...).
+    static constexpr int kPair1High = 1080;
+    static constexpr int kPair1Low = 1094;
+
     explicit CTRDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();
     void OnMeasure() override;

@@ -31,24 +31,26 @@ enum : int {
 
 constexpr ControlSpec kOwnRows[] = {
     {kSecondLabel, K::Label, IDS_DLG_SECOND_LEVEL, kSignalGroup, 4, 0},
-    {1367, K::Edit, 0, kSignalGroup, 4, 1},
-    {1368, K::Radio, IDS_DLG_UNIT_MV, kSignalGroup, 4, 2, 3, 0},
-    {1369, K::Radio, IDS_DLG_UNIT_V, kSignalGroup, 4, 3, 0, 1},
-    {1370, K::Radio, IDS_DLG_AUTOMATIC, kSignalGroup, 4, 4, 0, 2},
-    {1371, K::Button, IDS_DLG_SET_AUTOMATIC, kSignalGroup, 5, 4},
+    {CTRLDialog::kSecondEdit, K::Edit, 0, kSignalGroup, 4, 1},
+    {CTRLDialog::kSecondUnits, K::Radio, IDS_DLG_UNIT_MV, kSignalGroup, 4, 2, 3, 0},
+    {CTRLDialog::kSecondVolts, K::Radio, IDS_DLG_UNIT_V, kSignalGroup, 4, 3, 0, 1},
+    {CTRLDialog::kSecondAutomatic, K::Radio, IDS_DLG_AUTOMATIC, kSignalGroup, 4, 4, 0, 2},
+    {CTRLDialog::kAutomaticButton, K::Button, IDS_DLG_SET_AUTOMATIC, kSignalGroup, 5, 4},
     {kPair1Label, K::Label, IDS_DLG_PAIR_1, kTerminalGroup, 0, 0, 0, 0, 1, 2},
     {kHigh1, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 1, 0},
-    {1206, K::Combo, 0, kTerminalGroup, 1, 1},
+    {CTRLDialog::kFirstPairHigh, K::Combo, 0, kTerminalGroup, 1, 1},
     {kLow1, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 2, 0},
-    {1207, K::Combo, 0, kTerminalGroup, 2, 1},
+    {CTRLDialog::kFirstPairLow, K::Combo, 0, kTerminalGroup, 2, 1},
     {kPair2Label, K::Label, IDS_DLG_PAIR_2, kTerminalGroup, 3, 0, 0, 0, 1, 2},
     {kHigh2, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 4, 0},
-    {1070, K::Combo, 0, kTerminalGroup, 4, 1},
+    {CTRLDialog::kSecondPairHigh, K::Combo, 0, kTerminalGroup, 4, 1},
     {kLow2, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 5, 0},
-    {1074, K::Combo, 0, kTerminalGroup, 5, 1},
+    {CTRLDialog::kSecondPairLow, K::Combo, 0, kTerminalGroup, 5, 1},
 };
 
-constexpr CCmTrDialog::PairIds kPairs[] = {{1206, 1207}, {1070, 1074}};
+constexpr CCmTrDialog::PairIds kPairs[]
+    = {{CTRLDialog::kFirstPairHigh, CTRLDialog::kFirstPairLow},
+       {CTRLDialog::kSecondPairHigh, CTRLDialog::kSecondPairLow}};
 constexpr int kOffsetPosition = 6;
 constexpr int kFirstPair
     = CKeywordTable::Row("TRL").firstPair; // TRL's stretch of the tester's table
@@ -63,6 +65,14 @@ DialogTemplate CTRLDialog::Template()
 
 CTRLDialog::CTRLDialog(QWidget *parent)
     : CStepDialog(Template(), IDS_DLG_TITLE_TRL, kPairs, kFirstPair, kOffsetPosition, parent)
+    // Its validity is the dialog's own: the third radio (automatic) takes no entry.
+    , m_second(*this,
+               CFieldBinder::Unbound({CFieldBinder::Scaled(kSecondEdit,
+                                                           m_fSecondLevel,
+                                                           kSecondUnits,
+                                                           1e-3f,
+                                                           kFirstPair,
+                                                           IDS_DLG_LEVEL_VOLTAGE_RANGE)}))
 {
     if (auto *edit = control<QLineEdit>(kSecondEdit))
         connect(edit, &QLineEdit::textChanged, this, [this] { onSecondLevelChanged(); });
@@ -101,12 +111,7 @@ void CTRLDialog::loadFromStep()
 {
     const CTRLTestObject &s = step();
     loadCommon(s);
-    m_strPairFirst[0] = s.m_strTerminal1;
-    m_strPairSecond[0] = s.m_strTerminal2;
-    m_strPairFirst[1] = s.m_strTerminal3;
-    m_strPairSecond[1] = s.m_strTerminal4;
-    for (int i = 0; i < 2; ++i)
-        m_bPairFirstValid[i] = m_bPairSecondValid[i] = true;
+    loadPairs({s.m_strTerminal1, s.m_strTerminal2, s.m_strTerminal3, s.m_strTerminal4});
     if (!s.m_bOneVoltage) {
         // Only mV and V stand for levels; the third radio is automatic.
         const auto level = dialogvalues::SplitValueToUnit(s.m_fVoltage2, 1e-3f, 1);
@@ -128,7 +133,7 @@ void CTRLDialog::toControls()
 
 bool CTRLDialog::fromControls()
 {
-    if (!commonFromControls() || !ReadNumber(kSecondEdit, m_fSecondMantissa))
+    if (!commonFromControls() || !m_second.Read())
         return false;
     m_nSecondChoice = radioValue(kSecondUnits);
     return true;
@@ -144,15 +149,8 @@ bool CTRLDialog::checkValues()
 {
     if (!Validate() || !ratioStorable())
         return false;
-    if (m_nSecondChoice != kAutomatic) {
-        m_fSecondLevel = m_fSecondMantissa * ScaleByUnit(1e-3f, m_nSecondChoice);
-        if (CheckRange(m_fSecondLevel,
-                       m_ranges.level.min,
-                       m_ranges.level.max,
-                       IDS_DLG_LEVEL_VOLTAGE_RANGE,
-                       kSecondEdit))
-            return false;
-    }
+    if (m_nSecondChoice != kAutomatic && !m_second.Check(kSecondEdit))
+        return false;
     const ratiolimits::Values v = LimitValues();
     const bool ratio = LimitType() == ratiolimits::kRatio;
     const double quotient
@@ -170,10 +168,7 @@ void CTRLDialog::storeToStep()
 {
     CTRLTestObject &s = step();
     storeCommon(s, "TRL");
-    s.m_strTerminal1 = m_strPairFirst[0];
-    s.m_strTerminal2 = m_strPairSecond[0];
-    s.m_strTerminal3 = m_strPairFirst[1];
-    s.m_strTerminal4 = m_strPairSecond[1];
+    storePairs({&s.m_strTerminal1, &s.m_strTerminal2, &s.m_strTerminal3, &s.m_strTerminal4});
     s.m_bOneVoltage = m_nSecondChoice == kAutomatic;
     // An automatic second level keeps the one the step had.
     if (!s.m_bOneVoltage)
@@ -183,24 +178,26 @@ void CTRLDialog::storeToStep()
 void CTRLDialog::OnMeasure()
 {
     int pins[4] = {};
-    static constexpr int kCombos[4] = {1206, 1207, 1070, 1074};
+    static constexpr int kCombos[4] = {CTRLDialog::kFirstPairHigh,
+                                       CTRLDialog::kFirstPairLow,
+                                       CTRLDialog::kSecondPairHigh,
+                                       CTRLDialog::kSecondPairLow};
     if (!trialPins(kCombos, pins) || !checkPairs())
         return;
     const bool automatic = radioValue(kSecondUnits) == kAutomatic;
-    std::string level = ReadScaledEdit(kLevelEdit, kVoltageUnits, 1e-3f);
-    std::string second
-        = automatic ? std::string("0") : ReadScaledEdit(kSecondEdit, kSecondUnits, 1e-3f);
-    std::string frequency = ReadScaledEdit(kFrequencyEdit, kFrequencyUnits, 1.0f);
-    const auto given = [this](std::string &text, const TesterRange &range, int message, int id) {
+    std::string level = m_fields.Text(kLevelEdit);
+    std::string second = automatic ? std::string("0") : m_second.Text(kSecondEdit);
+    std::string frequency = m_fields.Text(kFrequencyEdit);
+    // A zero entry is left to the instrument.
+    const auto given = [](const CFieldBinder &fields, std::string &text, int id) {
         if (text.front() == '0') {
             text = "*";
             return true;
         }
-        return !CheckRange(CEngNumber(text).GetValue(), range.min, range.max, message, id);
+        return fields.CheckValue(id, CEngNumber(text).GetValue());
     };
-    if (!given(level, m_ranges.level, IDS_DLG_LEVEL_VOLTAGE_RANGE, kLevelEdit)
-        || !given(second, m_ranges.level, IDS_DLG_LEVEL_VOLTAGE_RANGE, kSecondEdit)
-        || !given(frequency, m_ranges.frequency, IDS_DLG_FREQUENCY_RANGE, kFrequencyEdit))
+    if (!given(m_fields, level, kLevelEdit) || !given(m_second, second, kSecondEdit)
+        || !given(m_fields, frequency, kFrequencyEdit))
         return;
     if (!SaveOffset() || CheckOffset(OffsetValue(), m_ranges.offset.min, m_ranges.offset.max, ""))
         return;
@@ -250,10 +247,7 @@ void CTRLDialog::OnMeasure()
     // A second level the instrument chose is asked for afterwards.
     if (!automatic && second == "*" && RequestConditions()) {
         m_bWritingSecond = true;
-        WriteScaledToEdit(Clamp(m_fCondVoltage, m_ranges.level.min, m_ranges.level.max),
-                          kSecondEdit,
-                          kSecondUnits,
-                          1e-3f);
+        m_second.Write(kSecondEdit, Clamp(m_fCondVoltage, m_ranges.level.min, m_ranges.level.max));
         m_bWritingSecond = false;
     }
     showTrialResult(std::fabs(reading.value + OffsetValue()), reading.unit);

@@ -16,6 +16,8 @@ public:
     static constexpr int kSecondUnits = 1368;
     static constexpr int kAutomaticButton = 1371;
     static constexpr int kAutomatic = 2; // the third radio of 1368
+    static constexpr int kSecondVolts = 1369;
+    static constexpr int kSecondAutomatic = 1370;
 
     explicit CTRLDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();
@@ -38,6 +40,7 @@ private:
     int m_nSecondChoice = kAutomatic;
     bool m_bSecondValid = true;
     float m_fSecondLevel = 0.0f; // V, when given
+    CFieldBinder m_second;
     TesterRange m_quotient{};
     bool m_bWritingSecond = false;
 };

@@ -45,6 +45,25 @@ CTR_LDialog::CTR_LDialog(DialogTemplate table,
     , m_fields(*this,
                {CFieldBinder::VoltageLevel(m_fLevel, firstPair),
                 CFieldBinder::Frequency(m_fFrequency, firstPair + 1)})
+    // The limit entries keep their validity by type (m_bValid).
+    , m_ratioFields(
+          *this,
+          CFieldBinder::Unbound(
+              {CFieldBinder::Count(kN1, m_values.n1, firstPair + 3, IDS_DLG_RATIO_NUMBER_RANGE),
+               CFieldBinder::Count(kN2, m_values.n2, firstPair + 3, IDS_DLG_RATIO_NUMBER_RANGE),
+               CFieldBinder::Within(kMinus, m_values.minus, 0.0f, 99.99f),
+               CFieldBinder::Within(kPlus, m_values.plus, 0.0f, 99.99f)}))
+    , m_turnsFields(
+          *this,
+          CFieldBinder::Unbound(
+              {CFieldBinder::Count(kTurns1, m_values.turns1, firstPair + 2, IDS_DLG_TURNS_RANGE),
+               CFieldBinder::Count(
+                   kTolerance1, m_values.tolerance1, firstPair + 4, IDS_DLG_TURNS_TOLERANCE_RANGE),
+               CFieldBinder::Count(kTurns2, m_values.turns2, firstPair + 2, IDS_DLG_TURNS_RANGE),
+               CFieldBinder::Count(kTolerance2,
+                                   m_values.tolerance2,
+                                   firstPair + 4,
+                                   IDS_DLG_TURNS_TOLERANCE_RANGE)}))
 {
     for (int i = 0; i < 8; ++i) {
         if (auto *edit = control<QLineEdit>(kLimitEdits[i]))
@@ -201,17 +220,8 @@ bool CTR_LDialog::commonFromControls()
 {
     if (!m_fields.Read() || !SaveOffset())
         return false;
-    if (m_nLimitType == ratiolimits::kRatio) {
-        if (!ReadNumber(kN1, m_values.n1) || !ReadNumber(kN2, m_values.n2)
-            || !ReadNumberInRange(kMinus, 0.0f, 99.99f, m_values.minus)
-            || !ReadNumberInRange(kPlus, 0.0f, 99.99f, m_values.plus))
-            return false;
-    } else if (!ReadNumber(kTurns1, m_values.turns1)
-               || !ReadNumber(kTolerance1, m_values.tolerance1)
-               || !ReadNumber(kTurns2, m_values.turns2)
-               || !ReadNumber(kTolerance2, m_values.tolerance2)) {
+    if (!limitFields().Read())
         return false;
-    }
     m_nPolarity = radioValue(kPolarityPlus);
     m_nSpeed = radioValue(kSpeedShort);
     return true;
@@ -223,20 +233,14 @@ bool CTR_LDialog::Validate()
     if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
         || CheckOffset(OffsetValue(), r.offset.min, r.offset.max, ""))
         return false;
-    const ratiolimits::Values &v = m_values;
-    if (m_nLimitType == ratiolimits::kRatio) {
-        const TesterRange &n = r.ratioNumber;
-        return !CheckRangePlain(v.n1, n.min, n.max, IDS_DLG_RATIO_NUMBER_RANGE, kN1)
-               && !CheckRangePlain(v.n2, n.min, n.max, IDS_DLG_RATIO_NUMBER_RANGE, kN2);
-    }
-    const TesterRange &t = r.turns;
-    const TesterRange &tol = r.turnsTolerance;
-    return !CheckRangePlain(v.turns1, t.min, t.max, IDS_DLG_TURNS_RANGE, kTurns1)
-           && !CheckRangePlain(v.turns2, t.min, t.max, IDS_DLG_TURNS_RANGE, kTurns2)
-           && !CheckRangePlain(
-               v.tolerance1, tol.min, tol.max, IDS_DLG_TURNS_TOLERANCE_RANGE, kTolerance1)
-           && !CheckRangePlain(
-               v.tolerance2, tol.min, tol.max, IDS_DLG_TURNS_TOLERANCE_RANGE, kTolerance2);
+    if (m_nLimitType == ratiolimits::kRatio)
+        return m_ratioFields.Check({kN1, kN2});
+    return m_turnsFields.Check({kTurns1, kTurns2, kTolerance1, kTolerance2});
+}
+
+const CFieldBinder &CTR_LDialog::limitFields() const
+{
+    return m_nLimitType == ratiolimits::kRatio ? m_ratioFields : m_turnsFields;
 }
 
 bool CTR_LDialog::ratioStorable()
@@ -278,10 +282,7 @@ void CTR_LDialog::storeCommon(CTurnsRatioTestObject &s, const char *keyword) con
 void CTR_LDialog::showReported(bool level, bool frequency)
 {
     if (level)
-        WriteScaledToEdit(Clamp(m_fCondVoltage, m_ranges.level.min, m_ranges.level.max),
-                          kLevelEdit,
-                          kVoltageUnits,
-                          1e-3f);
+        m_fields.Write(kLevelEdit, Clamp(m_fCondVoltage, m_ranges.level.min, m_ranges.level.max));
     if (frequency)
         CSignalTrial::PutBackFrequency(*this, m_ranges.frequency);
 }
@@ -303,4 +304,29 @@ void CTR_LDialog::showTrialResult(float ratio, char polarity)
     }
     setRadioValue(kPolarityPlus, polarity == '+' ? 0 : polarity == '-' ? 1 : 2);
     UpdateControls();
+}
+
+void CTR_LDialog::loadPairs(std::initializer_list<std::string> names)
+{
+    size_t i = 0;
+    for (const std::string &name : names) {
+        const size_t pair = i / 2;
+        if (i % 2 == 0) {
+            m_strPairFirst[pair] = name;
+            m_bPairFirstValid[pair] = true;
+        } else {
+            m_strPairSecond[pair] = name;
+            m_bPairSecondValid[pair] = true;
+        }
+        ++i;
+    }
+}
+
+void CTR_LDialog::storePairs(std::initializer_list<std::string *> names) const
+{
+    size_t i = 0;
+    for (std::string *name : names) {
+        *name = i % 2 == 0 ? m_strPairFirst[i / 2] : m_strPairSecond[i / 2];
+        ++i;
+    }
 }

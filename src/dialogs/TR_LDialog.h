@@ -6,6 +6,7 @@
 #include "StringIds.h"
 #include "TesterLimits.h"
 
+#include <initializer_list>
 #include <string>
 
 class CTurnsRatioTestObject;
@@ -77,6 +78,10 @@ protected:
     // A ratio the step's line cannot carry; false after its message.
     bool ratioStorable();
     void storeCommon(CTurnsRatioTestObject &step, const char *keyword) const;
+    // The step's terminal names into the pairs (first, second, first, ...),
+    // each counted as chosen, and back.
+    void loadPairs(std::initializer_list<std::string> names);
+    void storePairs(std::initializer_list<std::string *> names) const;
 
     // The trial's put-back: reported level and frequency where "*" was
     // sent, the ratio into the entries of the type, the polarity.
@@ -97,8 +102,13 @@ private:
     void writeLimitValues();
     void setTypeFlags(bool ratio, bool turns);
 
+    // The four entries of the limit type chosen.
+    const CFieldBinder &limitFields() const;
+
     int m_nLimitType = ratiolimits::kRatio;
     ratiolimits::Values m_values;
+    CFieldBinder m_ratioFields;
+    CFieldBinder m_turnsFields;
     // N1, N2, minus, plus, turns 1, tolerance 1, turns 2, tolerance 2.
     bool m_bValid[8] = {false, false, true, true, false, true, false, true};
     bool m_bWriting = false;

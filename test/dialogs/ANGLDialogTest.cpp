@@ -4,23 +4,25 @@
 #include "ANGLTestObject.h"
 #include "MessageService.h"
 #include "SignalDialogTesting.h"
+#include "SignalLimitDialog.h"
 #include "StringIds.h"
 
 #include <QtTest>
 
 namespace {
 using namespace signaltest;
+using S = CSignalLimitDialog;
 
 // Fills a new step so that OK enables: 100 mV, 1 kHz, P1-P2, -10..10 degrees.
 void fillNewStep(DialogHarness &h)
 {
     h.Type(CTesselCommonDialog::kLevelEdit, "100");
     h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
-    h.Click(1084);
-    h.Choose(1023, "P1");
-    h.Choose(1024, "P2");
-    h.Type(1300, "-10");
-    h.Type(1210, "10");
+    h.Click(S::kFrequencyKilohertz);
+    h.Choose(S::kHighCombo, "P1");
+    h.Choose(S::kLowCombo, "P2");
+    h.Type(S::kLowerEdit, "-10");
+    h.Type(S::kUpperEdit, "10");
 }
 
 std::string existingLine(DialogHarness &h)
@@ -41,11 +43,12 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("ANGL"));
-        QVERIFY(h.IsChecked(1075)); // mV
-        QVERIFY(h.IsChecked(1083)); // Hz
-        QVERIFY(h.IsChecked(1032)); // speed M
-        QVERIFY(h.IsChecked(1260)); // mode V
-        QVERIFY(h.IsShown(1300) && h.IsShown(1210) && !h.IsShown(1303));
+        QVERIFY(h.IsChecked(S::kVoltageUnits));   // mV
+        QVERIFY(h.IsChecked(S::kFrequencyUnits)); // Hz
+        QVERIFY(h.IsChecked(S::kSpeedMedium));    // speed M
+        QVERIFY(h.IsChecked(S::kModeLowerUpper)); // mode V
+        QVERIFY(h.IsShown(S::kLowerEdit) && h.IsShown(S::kUpperEdit)
+                && !h.IsShown(S::kNominalEdit));
         QVERIFY(!h.OkEnabled());
         h.Snap("ANGL", "new");
         fillNewStep(h);
@@ -70,14 +73,14 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("ANGL", line));
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("100"));
-        QVERIFY(h.IsChecked(1075));
+        QVERIFY(h.IsChecked(S::kVoltageUnits));
         QCOMPARE(h.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("1"));
-        QVERIFY(h.IsChecked(1084));
-        QCOMPARE(h.Text(1300), QStringLiteral("-10"));
+        QVERIFY(h.IsChecked(S::kFrequencyKilohertz));
+        QCOMPARE(h.Text(S::kLowerEdit), QStringLiteral("-10"));
         QVERIFY(h.OkEnabled());
         h.Type(CTesselCommonDialog::kLevelEdit, "2");
-        h.Click(1438);
-        h.Type(1303, "5");
+        h.Click(S::kModeDeviation);
+        h.Type(S::kNominalEdit, "5");
         QVERIFY(h.PressCancel());
         QCOMPARE(h.StepLine(), line);
     }
@@ -88,7 +91,7 @@ private slots:
         QVERIFY(h.Open("ANGL"));
         fillNewStep(h);
         h.Type(CTesselCommonDialog::kLevelEdit, "5");
-        h.Click(1176);
+        h.Click(S::kLevelCurrentCheck);
         QVERIFY(h.PressOk());
         const auto &s = static_cast<CANGLTestObject &>(*h.step);
         QCOMPARE(s.m_cDrive, 'C');
@@ -96,7 +99,7 @@ private slots:
         DialogHarness again;
         QVERIFY(again.Open("ANGL", h.StepLine()));
         QCOMPARE(again.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("5"));
-        QVERIFY(again.IsChecked(1176));
+        QVERIFY(again.IsChecked(S::kLevelCurrentCheck));
     }
 
     // Mode D stores nominal and deviations and leaves the step's lower and
@@ -107,11 +110,12 @@ private slots:
         const std::string line = existingLine(first);
         DialogHarness h;
         QVERIFY(h.Open("ANGL", line));
-        h.Click(1438);
-        QVERIFY(h.IsShown(1303) && h.IsShown(1211) && !h.IsShown(1300));
-        h.Type(1303, "-45");
-        h.Type(1211, "2");
-        h.Type(1212, "3");
+        h.Click(S::kModeDeviation);
+        QVERIFY(h.IsShown(S::kNominalEdit) && h.IsShown(S::kMinusEdit)
+                && !h.IsShown(S::kLowerEdit));
+        h.Type(S::kNominalEdit, "-45");
+        h.Type(S::kMinusEdit, "2");
+        h.Type(S::kPlusEdit, "3");
         h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(CTesselCommonDialog::kOffsetEdit, "1.5");
         h.Snap("ANGL", "mode-D");
@@ -127,40 +131,46 @@ private slots:
         QCOMPARE(Rewritten("ANGL", h.StepLine()), h.StepLine());
         DialogHarness again;
         QVERIFY(again.Open("ANGL", h.StepLine()));
-        QVERIFY(again.IsChecked(1438));
-        QCOMPARE(again.Text(1303), QStringLiteral("-45"));
-        QCOMPARE(again.Text(1212), QStringLiteral("3"));
+        QVERIFY(again.IsChecked(S::kModeDeviation));
+        QCOMPARE(again.Text(S::kNominalEdit), QStringLiteral("-45"));
+        QCOMPARE(again.Text(S::kPlusEdit), QStringLiteral("3"));
     }
 
     void eachRangeMessageFocusesItsControl_data()
     {
-        QTest::addColumn<QStringList>("edits"); // "edit=text" over a good new step
-        QTest::addColumn<int>("click");         // clicked first (0 none)
+        QTest::addColumn<Entries>("edits"); // "edit=text" over a good new step
+        QTest::addColumn<int>("click");     // clicked first (0 none)
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("voltage") << QStringList{"1054=6000"} << 0 << IDS_DLG_LEVEL_VOLTAGE_RANGE
-                                 << 1054;
-        QTest::newRow("current") << QStringList{"1054=200"} << 1176 << IDS_DLG_LEVEL_CURRENT_RANGE
-                                 << 1054;
-        QTest::newRow("frequency")
-            << QStringList{"1082=5000"} << 1085 << IDS_DLG_FREQUENCY_RANGE << 1082;
-        QTest::newRow("offset") << QStringList{"1529=400"} << 1416 << IDS_DLG_OFFSET_RANGE << 1529;
+        QTest::newRow("voltage") << Entries{{S::kLevelEdit, "6000"}} << 0
+                                 << IDS_DLG_LEVEL_VOLTAGE_RANGE << S::kLevelEdit;
+        QTest::newRow("current") << Entries{{S::kLevelEdit, "200"}} << S::kLevelCurrentCheck
+                                 << IDS_DLG_LEVEL_CURRENT_RANGE << S::kLevelEdit;
+        QTest::newRow("frequency") << Entries{{S::kFrequencyEdit, "5000"}} << S::kFrequencyMegahertz
+                                   << IDS_DLG_FREQUENCY_RANGE << S::kFrequencyEdit;
+        QTest::newRow("offset") << Entries{{S::kOffsetEdit, "400"}} << S::kOffsetCheck
+                                << IDS_DLG_OFFSET_RANGE << S::kOffsetEdit;
         // A hidden deviation counts too; it cannot take the focus.
         QTest::newRow("minus deviation in mode V")
-            << QStringList{"1211=95"} << 0 << IDS_SIGNAL_ANGLE_RANGE << -1;
-        QTest::newRow("minus deviation in mode D") << QStringList{"1303=10", "1211=95", "1212=1"}
-                                                   << 1438 << IDS_SIGNAL_ANGLE_RANGE << 1211;
-        QTest::newRow("plus deviation in mode D") << QStringList{"1303=10", "1211=1", "1212=91"}
-                                                  << 1438 << IDS_SIGNAL_ANGLE_RANGE << 1212;
+            << Entries{{S::kMinusEdit, "95"}} << 0 << IDS_SIGNAL_ANGLE_RANGE << -1;
+        QTest::newRow("minus deviation in mode D")
+            << Entries{{S::kNominalEdit, "10"}, {S::kMinusEdit, "95"}, {S::kPlusEdit, "1"}}
+            << S::kModeDeviation << IDS_SIGNAL_ANGLE_RANGE << S::kMinusEdit;
+        QTest::newRow("plus deviation in mode D")
+            << Entries{{S::kNominalEdit, "10"}, {S::kMinusEdit, "1"}, {S::kPlusEdit, "91"}}
+            << S::kModeDeviation << IDS_SIGNAL_ANGLE_RANGE << S::kPlusEdit;
         QTest::newRow("lower limit")
-            << QStringList{"1300=-400"} << 0 << IDS_SIGNAL_ANGLE_RANGE << 1300;
-        QTest::newRow("nominal") << QStringList{"1303=361", "1211=1", "1212=1"} << 1438
-                                 << IDS_SIGNAL_ANGLE_RANGE << 1303;
-        QTest::newRow("order") << QStringList{"1300=20"} << 0 << IDS_SIGNAL_ANGLE_ORDER << 1300;
+            << Entries{{S::kLowerEdit, "-400"}} << 0 << IDS_SIGNAL_ANGLE_RANGE << S::kLowerEdit;
+        QTest::newRow("nominal") << Entries{{S::kNominalEdit, "361"},
+                                            {S::kMinusEdit, "1"},
+                                            {S::kPlusEdit, "1"}}
+                                 << S::kModeDeviation << IDS_SIGNAL_ANGLE_RANGE << S::kNominalEdit;
+        QTest::newRow("order") << Entries{{S::kLowerEdit, "20"}} << 0 << IDS_SIGNAL_ANGLE_ORDER
+                               << S::kLowerEdit;
     }
     void eachRangeMessageFocusesItsControl()
     {
-        QFETCH(QStringList, edits);
+        QFETCH(Entries, edits);
         QFETCH(int, click);
         QFETCH(int, message);
         QFETCH(int, focus);
@@ -169,7 +179,7 @@ private slots:
         fillNewStep(h);
         if (click)
             h.Click(click);
-        ApplyEntryTexts(h, edits);
+        ApplyEntries(h, edits);
         const std::string before = h.StepLine();
         QVERIFY(h.OkEnabled());
         QVERIFY(!h.PressOk());
@@ -195,8 +205,8 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QList<int>>("filled");
-        QTest::newRow("V") << 1260 << QList<int>{1300, 1210};
-        QTest::newRow("D") << 1438 << QList<int>{1303};
+        QTest::newRow("V") << S::kModeLowerUpper << QList<int>{S::kLowerEdit, S::kUpperEdit};
+        QTest::newRow("D") << S::kModeDeviation << QList<int>{S::kNominalEdit};
     }
     void trialPutsTheReadingIntoTheModesEntries()
     {
@@ -231,7 +241,7 @@ private slots:
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"ANGL,V,*,1.0000k,M,1,2"});
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("1.5"));
-        QVERIFY(h.IsChecked(1076));
+        QVERIFY(h.IsChecked(S::kLevelVolts));
         h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_FREQUENCY_REQUIRED});
@@ -248,7 +258,7 @@ private slots:
         QVERIFY(h.Open("ANGL"));
         fillNewStep(h);
         h.Type(CTesselCommonDialog::kLevelEdit, "5");
-        h.Click(1176);
+        h.Click(S::kLevelCurrentCheck);
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"ANGL,C,5.0000m,1.0000k,M,1,2"});
     }

@@ -4,6 +4,7 @@
 #include "MessageService.h"
 #include "RLOSTestObject.h"
 #include "SignalDialogTesting.h"
+#include "SignalLimitDialog.h"
 #include "StringIds.h"
 #include "THDNTestObject.h"
 
@@ -11,23 +12,34 @@
 
 namespace {
 using namespace signaltest;
+using S = CSignalLimitDialog;
 
 // A complete new RLOS step: 1 V, 1 kHz, values 50 and -20, P1-P2, -30..-10 dB.
 void fillRLOS(DialogHarness &h)
 {
-    ApplyEntryTexts(h, {"1054=1", "1082=1@1084", "1213=50", "1214=-20", "1300=-30", "1210=-10"});
-    h.Choose(1023, "P1");
-    h.Choose(1024, "P2");
+    ApplyEntries(h,
+                 {{S::kLevelEdit, "1"},
+                  {S::kFrequencyEdit, "1", S::kFrequencyKilohertz},
+                  {S::kValueEdit1, "50"},
+                  {S::kValueEdit2, "-20"},
+                  {S::kLowerEdit, "-30"},
+                  {S::kUpperEdit, "-10"}});
+    h.Choose(S::kHighCombo, "P1");
+    h.Choose(S::kLowCombo, "P2");
 }
 
 // A complete new THDN step: input P1-P2, output S1-S2, -80..-40 dB.
 void fillTHDN(DialogHarness &h)
 {
-    ApplyEntryTexts(h, {"1054=1", "1082=1@1084", "1300=-80", "1210=-40"});
-    h.Choose(1439, "P1");
-    h.Choose(1440, "P2");
-    h.Choose(1441, "S1");
-    h.Choose(1442, "S2");
+    ApplyEntries(h,
+                 {{S::kLevelEdit, "1"},
+                  {S::kFrequencyEdit, "1", S::kFrequencyKilohertz},
+                  {S::kLowerEdit, "-80"},
+                  {S::kUpperEdit, "-40"}});
+    h.Choose(S::kTerminalA, "P1");
+    h.Choose(S::kTerminalB, "P2");
+    h.Choose(S::kTerminalC, "S1");
+    h.Choose(S::kTerminalD, "S2");
 }
 } // namespace
 
@@ -40,16 +52,16 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("RLOS"));
-        QVERIFY(h.IsChecked(1076)); // V
-        QVERIFY(h.IsChecked(1260));
+        QVERIFY(h.IsChecked(S::kLevelVolts)); // V
+        QVERIFY(h.IsChecked(S::kModeLowerUpper));
         QVERIFY(!h.OkEnabled());
         h.Snap("RLOS", "new");
         fillRLOS(h);
         QVERIFY(h.OkEnabled());
         // A negative first value fails the entry rule; the second may be negative.
-        h.Type(1213, "-50");
+        h.Type(S::kValueEdit1, "-50");
         QVERIFY(!h.OkEnabled());
-        h.Type(1213, "50");
+        h.Type(S::kValueEdit1, "50");
         h.Snap("RLOS", "mode-V");
         QVERIFY(h.PressOk());
         const auto &s = static_cast<CRLOSTestObject &>(*h.step);
@@ -61,10 +73,10 @@ private slots:
 
         DialogHarness again;
         QVERIFY(again.Open("RLOS", h.StepLine()));
-        QCOMPARE(again.Text(1214), QStringLiteral("-20"));
+        QCOMPARE(again.Text(S::kValueEdit2), QStringLiteral("-20"));
         QVERIFY(again.OkEnabled());
-        again.Type(1213, "7");
-        again.Click(1438);
+        again.Type(S::kValueEdit1, "7");
+        again.Click(S::kModeDeviation);
         QVERIFY(again.PressCancel());
         QCOMPARE(again.StepLine(), h.StepLine());
     }
@@ -73,22 +85,26 @@ private slots:
     void limitModes_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<Entries>("edits");
         QTest::addColumn<char>("letter");
-        QTest::newRow("G") << 1261 << QStringList{"1300=-25"} << 'G';
-        QTest::newRow("L") << 1262 << QStringList{"1210=-5"} << 'L';
-        QTest::newRow("D") << 1438 << QStringList{"1303=-20", "1211=3", "1212=4"} << 'D';
+        QTest::newRow("G") << S::kModeLowerOnly << Entries{{S::kLowerEdit, "-25"}} << 'G';
+        QTest::newRow("L") << S::kModeUpperOnly << Entries{{S::kUpperEdit, "-5"}} << 'L';
+        QTest::newRow("D") << S::kModeDeviation
+                           << Entries{{S::kNominalEdit, "-20"},
+                                      {S::kMinusEdit, "3"},
+                                      {S::kPlusEdit, "4"}}
+                           << 'D';
     }
     void limitModes()
     {
         QFETCH(int, mode);
-        QFETCH(QStringList, edits);
+        QFETCH(Entries, edits);
         QFETCH(char, letter);
         DialogHarness h;
         QVERIFY(h.Open("RLOS"));
         fillRLOS(h);
         h.Click(mode);
-        ApplyEntryTexts(h, edits);
+        ApplyEntries(h, edits);
         h.Snap("RLOS", QStringLiteral("mode-") + QLatin1Char(letter));
         QVERIFY(h.PressOk());
         const auto &s = static_cast<CRLOSTestObject &>(*h.step);
@@ -106,27 +122,32 @@ private slots:
 
     void checksOfOk_data()
     {
-        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<Entries>("edits");
         QTest::addColumn<int>("click");
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("lower") << QStringList{"1300=-101"} << 0 << IDS_SIGNAL_DB_RANGE << 1300;
-        QTest::newRow("order") << QStringList{"1300=0"} << 0 << IDS_SIGNAL_DB_ORDER << 1300;
+        QTest::newRow("lower") << Entries{{S::kLowerEdit, "-101"}} << 0 << IDS_SIGNAL_DB_RANGE
+                               << S::kLowerEdit;
+        QTest::newRow("order") << Entries{{S::kLowerEdit, "0"}} << 0 << IDS_SIGNAL_DB_ORDER
+                               << S::kLowerEdit;
         QTest::newRow("deviation")
-            << QStringList{"1303=-3", "1211=21", "1212=1"} << 1438 << IDS_SIGNAL_DB_RANGE << 1211;
-        QTest::newRow("level") << QStringList{"1054=6"} << 0 << IDS_DLG_LEVEL_VOLTAGE_RANGE << 1054;
-        QTest::newRow("frequency")
-            << QStringList{"1082=4@1085"} << 0 << IDS_DLG_FREQUENCY_RANGE << 1082;
-        QTest::newRow("offset") << QStringList{"1529=150"} << 1416 << IDS_DLG_OFFSET_RANGE << 1529;
+            << Entries{{S::kNominalEdit, "-3"}, {S::kMinusEdit, "21"}, {S::kPlusEdit, "1"}}
+            << S::kModeDeviation << IDS_SIGNAL_DB_RANGE << S::kMinusEdit;
+        QTest::newRow("level") << Entries{{S::kLevelEdit, "6"}} << 0 << IDS_DLG_LEVEL_VOLTAGE_RANGE
+                               << S::kLevelEdit;
+        QTest::newRow("frequency") << Entries{{S::kFrequencyEdit, "4", S::kFrequencyMegahertz}} << 0
+                                   << IDS_DLG_FREQUENCY_RANGE << S::kFrequencyEdit;
+        QTest::newRow("offset") << Entries{{S::kOffsetEdit, "150"}} << S::kOffsetCheck
+                                << IDS_DLG_OFFSET_RANGE << S::kOffsetEdit;
         QTest::newRow("first value")
-            << QStringList{"1213=0"} << 0 << IDS_SIGNAL_VALUE_RANGE << 1213;
+            << Entries{{S::kValueEdit1, "0"}} << 0 << IDS_SIGNAL_VALUE_RANGE << S::kValueEdit1;
         QTest::newRow("second value")
-            << QStringList{"1214=-2e6"} << 0 << IDS_SIGNAL_VALUE_RANGE << 1214;
-        QTest::newRow("same terminal") << QStringList{} << 0 << IDS_DLG_SAME_TERMINAL << 1024;
+            << Entries{{S::kValueEdit2, "-2e6"}} << 0 << IDS_SIGNAL_VALUE_RANGE << S::kValueEdit2;
+        QTest::newRow("same terminal") << Entries{} << 0 << IDS_DLG_SAME_TERMINAL << S::kLowCombo;
     }
     void checksOfOk()
     {
-        QFETCH(QStringList, edits);
+        QFETCH(Entries, edits);
         QFETCH(int, click);
         QFETCH(int, message);
         QFETCH(int, focus);
@@ -135,9 +156,9 @@ private slots:
         fillRLOS(h);
         if (click)
             h.Click(click);
-        ApplyEntryTexts(h, edits);
+        ApplyEntries(h, edits);
         if (message == IDS_DLG_SAME_TERMINAL)
-            h.Choose(1024, "P1");
+            h.Choose(S::kLowCombo, "P1");
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
         QCOMPARE(h.FocusId(), focus);
@@ -152,25 +173,25 @@ private slots:
         t.sim.Result("1,RLOS,P,0,-18.25,B");
         QVERIFY(t.h.Open("RLOS"));
         fillRLOS(t.h);
-        t.h.Click(1262);
-        t.h.Type(1213, "1k");
-        t.h.Type(1214, "-20m");
+        t.h.Click(S::kModeUpperOnly);
+        t.h.Type(S::kValueEdit1, "1k");
+        t.h.Type(S::kValueEdit2, "-20m");
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{});
         QCOMPARE(t.sim.TrialLines(), std::vector<std::string>{"RLOS,1.0000,1.0000k,1k,-20m,M,1,2"});
-        QCOMPARE(t.h.Text(1210), QStringLiteral("-18.25"));
-        QCOMPARE(t.h.Text(1300), QStringLiteral("0"));
+        QCOMPARE(t.h.Text(S::kUpperEdit), QStringLiteral("-18.25"));
+        QCOMPARE(t.h.Text(S::kLowerEdit), QStringLiteral("0"));
 
-        t.h.Type(1213, "1kk");
+        t.h.Type(S::kValueEdit1, "1kk");
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_SIGNAL_VALUE_FORM});
-        QCOMPARE(t.h.FocusId(), 1213);
+        QCOMPARE(t.h.FocusId(), S::kValueEdit1);
         t.h.messages.Clear();
-        t.h.Type(1213, "50." + QString(80, QLatin1Char('0')));
+        t.h.Type(S::kValueEdit1, "50." + QString(80, QLatin1Char('0')));
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_SIGNAL_LINE_TOO_LONG});
         t.h.messages.Clear();
-        t.h.Type(1213, "50");
+        t.h.Type(S::kValueEdit1, "50");
         t.h.Click(CTesselCommonDialog::kOffsetCheck);
         t.h.Type(CTesselCommonDialog::kOffsetEdit, "150");
         t.h.Click(CTestDialog::kMeasure);
@@ -188,7 +209,7 @@ private slots:
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_MEASURE_REJECTED});
         QCOMPARE(t.sim.TrialLines().size(), size_t(1));
-        QCOMPARE(t.h.Text(1300), QStringLiteral("-30"));
+        QCOMPARE(t.h.Text(S::kLowerEdit), QStringLiteral("-30"));
     }
 
     void newTHDNStep()
@@ -209,7 +230,7 @@ private slots:
         DialogHarness again;
         QVERIFY(again.Open("THDN", h.StepLine()));
         QVERIFY(again.OkEnabled());
-        again.Type(1300, "-90");
+        again.Type(S::kLowerEdit, "-90");
         QVERIFY(again.PressCancel());
         QCOMPARE(again.StepLine(), h.StepLine());
     }
@@ -221,8 +242,8 @@ private slots:
         t.sim.Result("1,THDN,P,0,-60,B");
         QVERIFY(t.h.Open("THDN"));
         fillTHDN(t.h);
-        t.h.Choose(1441, "P1");
-        t.h.Choose(1442, "P2");
+        t.h.Choose(S::kTerminalC, "P1");
+        t.h.Choose(S::kTerminalD, "P2");
         t.h.messages.Plan({IDYES});
         QVERIFY(!t.h.PressOk());
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_INPUT_IS_OUTPUT});
@@ -230,12 +251,12 @@ private slots:
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_FIRST_TERMINAL_REPEATED});
         t.h.messages.Clear();
-        t.h.Choose(1441, "S1");
-        t.h.Choose(1442, "S2");
-        t.h.Click(1261);
+        t.h.Choose(S::kTerminalC, "S1");
+        t.h.Choose(S::kTerminalD, "S2");
+        t.h.Click(S::kModeLowerOnly);
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.sim.TrialLines(), std::vector<std::string>{"THDN,1.0000,1.0000k,M,1,2,3,4"});
-        QCOMPARE(t.h.Text(1300), QStringLiteral("-60"));
+        QCOMPARE(t.h.Text(S::kLowerEdit), QStringLiteral("-60"));
         t.h.Snap("THDN", "measured");
     }
 };

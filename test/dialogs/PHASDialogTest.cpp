@@ -1,6 +1,7 @@
 // Keywords: PHAS
 // The PHAS parameter dialog on the fixture document, its trial measurement
 // against the instrument simulator.
+#include "PHASDialog.h"
 #include "MessageService.h"
 #include "PHASTestObject.h"
 #include "SignalDialogTesting.h"
@@ -10,14 +11,25 @@
 
 namespace {
 using namespace signaltest;
+using S = CSignalLimitDialog;
+using P = CPHASDialog;
 
 // Fills a new step so that OK enables: 100 mV, 1 kHz, P1-P2 driven, S1-S2
 // and T1-T2 measured, -10..10 degrees.
 void fillNewStep(DialogHarness &h)
 {
-    ApplyEntryTexts(h, {"1054=100", "1082=1@1084", "1300=-10", "1210=10"});
+    ApplyEntries(h,
+                 {{S::kLevelEdit, "100"},
+                  {S::kFrequencyEdit, "1", S::kFrequencyKilohertz},
+                  {S::kLowerEdit, "-10"},
+                  {S::kUpperEdit, "10"}});
     const char *names[] = {"P1", "P2", "S1", "S2", "T1", "T2"};
-    const int combos[] = {1080, 1094, 1206, 1207, 1070, 1074};
+    const int combos[] = {P::kPair1High,
+                          P::kPair1Low,
+                          P::kFirstPairHigh,
+                          P::kFirstPairLow,
+                          P::kSecondPairHigh,
+                          P::kSecondPairLow};
     for (int i = 0; i < 6; ++i)
         h.Choose(combos[i], names[i]);
 }
@@ -32,7 +44,8 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("PHAS"));
-        QVERIFY(h.IsChecked(1075) && h.IsChecked(1083) && h.IsChecked(1032) && h.IsChecked(1260));
+        QVERIFY(h.IsChecked(S::kVoltageUnits) && h.IsChecked(S::kFrequencyUnits)
+                && h.IsChecked(S::kSpeedMedium) && h.IsChecked(S::kModeLowerUpper));
         QVERIFY(!h.OkEnabled());
         h.Snap("PHAS", "new");
         fillNewStep(h);
@@ -48,8 +61,8 @@ private slots:
         DialogHarness again;
         QVERIFY(again.Open("PHAS", h.StepLine()));
         QVERIFY(again.OkEnabled());
-        again.Click(1438);
-        ApplyEntryTexts(again, {"1303=30", "1211=5", "1212=5"});
+        again.Click(S::kModeDeviation);
+        ApplyEntries(again, {{S::kNominalEdit, "30"}, {S::kMinusEdit, "5"}, {S::kPlusEdit, "5"}});
         again.Snap("PHAS", "mode-D");
         QVERIFY(again.PressOk());
         const auto &d = static_cast<CPHASTestObject &>(*again.step);
@@ -59,33 +72,36 @@ private slots:
         QCOMPARE(d.m_Limits.m_fUpper, 10.0f);
         DialogHarness third;
         QVERIFY(third.Open("PHAS", again.StepLine()));
-        QVERIFY(third.IsChecked(1438));
-        QCOMPARE(third.Text(1303), QStringLiteral("30"));
+        QVERIFY(third.IsChecked(S::kModeDeviation));
+        QCOMPARE(third.Text(S::kNominalEdit), QStringLiteral("30"));
         const std::string line = again.StepLine();
-        third.Type(1303, "1");
-        third.Click(1260);
+        third.Type(S::kNominalEdit, "1");
+        third.Click(S::kModeLowerUpper);
         QVERIFY(third.PressCancel());
         QCOMPARE(third.StepLine(), line);
     }
 
     void checksOfOk_data()
     {
-        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<Entries>("edits");
         QTest::addColumn<int>("click");
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("level") << QStringList{"1054=6@1076"} << 0 << IDS_DLG_LEVEL_VOLTAGE_RANGE
-                               << 1054;
-        QTest::newRow("frequency")
-            << QStringList{"1082=10@1083"} << 0 << IDS_DLG_FREQUENCY_RANGE << 1082;
+        QTest::newRow("level") << Entries{{S::kLevelEdit, "6", S::kLevelVolts}} << 0
+                               << IDS_DLG_LEVEL_VOLTAGE_RANGE << S::kLevelEdit;
+        QTest::newRow("frequency") << Entries{{S::kFrequencyEdit, "10", S::kFrequencyUnits}} << 0
+                                   << IDS_DLG_FREQUENCY_RANGE << S::kFrequencyEdit;
         QTest::newRow("plus deviation")
-            << QStringList{"1303=1", "1211=1", "1212=91"} << 1438 << IDS_SIGNAL_ANGLE_RANGE << 1212;
-        QTest::newRow("upper") << QStringList{"1210=361"} << 0 << IDS_SIGNAL_ANGLE_RANGE << 1210;
-        QTest::newRow("offset") << QStringList{"1529=-361"} << 1416 << IDS_DLG_OFFSET_RANGE << 1529;
+            << Entries{{S::kNominalEdit, "1"}, {S::kMinusEdit, "1"}, {S::kPlusEdit, "91"}}
+            << S::kModeDeviation << IDS_SIGNAL_ANGLE_RANGE << S::kPlusEdit;
+        QTest::newRow("upper") << Entries{{S::kUpperEdit, "361"}} << 0 << IDS_SIGNAL_ANGLE_RANGE
+                               << S::kUpperEdit;
+        QTest::newRow("offset") << Entries{{S::kOffsetEdit, "-361"}} << S::kOffsetCheck
+                                << IDS_DLG_OFFSET_RANGE << S::kOffsetEdit;
     }
     void checksOfOk()
     {
-        QFETCH(QStringList, edits);
+        QFETCH(Entries, edits);
         QFETCH(int, click);
         QFETCH(int, message);
         QFETCH(int, focus);
@@ -94,7 +110,7 @@ private slots:
         fillNewStep(h);
         if (click)
             h.Click(click);
-        ApplyEntryTexts(h, edits);
+        ApplyEntries(h, edits);
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
         QCOMPARE(h.FocusId(), focus);
@@ -105,7 +121,7 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("PHAS"));
         fillNewStep(h);
-        h.Choose(1206, "P1");
+        h.Choose(P::kFirstPairHigh, "P1");
         h.messages.Plan({IDYES});
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids().size(), size_t(1));
@@ -153,8 +169,8 @@ private slots:
         QCOMPARE(t.sim.TrialLines(), std::vector<std::string>{line.toStdString()});
         QCOMPARE(t.h.Text(CTesselCommonDialog::kLevelEdit), levelShown);
         QCOMPARE(t.h.Text(CTesselCommonDialog::kFrequencyEdit), frequencyShown);
-        QCOMPARE(t.h.Text(1300), QStringLiteral("-12.3"));
-        QCOMPARE(t.h.Text(1210), QStringLiteral("-12.3"));
+        QCOMPARE(t.h.Text(S::kLowerEdit), QStringLiteral("-12.3"));
+        QCOMPARE(t.h.Text(S::kUpperEdit), QStringLiteral("-12.3"));
     }
 
     // Over range: the repeat lets the instrument choose the level and keeps
@@ -174,7 +190,7 @@ private slots:
                                            "PHAS,*,1.0000k,M,1,2,3,4,5,6"}));
         QCOMPARE(t.h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("250"));
         QCOMPARE(t.h.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("1"));
-        QCOMPARE(t.h.Text(1300), QStringLiteral("7.5"));
+        QCOMPARE(t.h.Text(S::kLowerEdit), QStringLiteral("7.5"));
     }
 
     void trialStopsWithoutSending()
@@ -183,13 +199,13 @@ private slots:
         QVERIFY(t.h.Open("PHAS"));
         fillNewStep(t.h);
         t.h.Type(CTesselCommonDialog::kLevelEdit, "2");
-        t.h.Click(1076);
+        t.h.Click(S::kLevelVolts);
         t.h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_FREQUENCY_NEEDED});
         t.h.messages.Clear();
         t.h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
-        t.h.Choose(1206, QString());
+        t.h.Choose(P::kFirstPairHigh, QString());
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_NO_TERMINAL});
         QVERIFY(t.sim.TrialLines().empty());

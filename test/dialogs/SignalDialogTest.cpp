@@ -14,13 +14,14 @@
 using namespace dialogchecks;
 
 namespace {
+using D = CSignalDialog;
 // Terminals P1-P2 and the entries of mode V (lower, upper).
 void fillTerminalsAndLimits(DialogHarness &h, const QString &lower, const QString &upper)
 {
-    h.Choose(1023, "P1");
-    h.Choose(1024, "P2");
-    h.Type(1300, lower);
-    h.Type(1210, upper);
+    h.Choose(D::kHighCombo, "P1");
+    h.Choose(D::kLowCombo, "P2");
+    h.Type(D::kLowerEdit, lower);
+    h.Type(D::kUpperEdit, upper);
 }
 
 // 100 mV at 1 kHz.
@@ -28,7 +29,7 @@ void fillSignal(DialogHarness &h)
 {
     h.Type(CTesselCommonDialog::kLevelEdit, "100");
     h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
-    h.Click(1084);
+    h.Click(D::kFrequencyKilohertz);
 }
 
 // The text of the unit label right of the bias edit.
@@ -82,9 +83,10 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open(key));
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("0"));
-        QVERIFY(h.IsChecked(1075) && h.IsChecked(1083) && h.IsChecked(1032) && h.IsChecked(1260));
-        QVERIFY(!h.Control<QWidget>(1027)); // limits are plain numbers
-        QVERIFY(h.IsShown(1300) && !h.IsShown(1303));
+        QVERIFY(h.IsChecked(D::kVoltageUnits) && h.IsChecked(D::kFrequencyUnits)
+                && h.IsChecked(D::kSpeedMedium) && h.IsChecked(D::kModeLowerUpper));
+        QVERIFY(!h.Control<QWidget>(D::kLowerNanohenry)); // limits are plain numbers
+        QVERIFY(h.IsShown(D::kLowerEdit) && !h.IsShown(D::kNominalEdit));
         QVERIFY(!h.OkEnabled());
         h.Snap(keyword, "new");
 
@@ -109,14 +111,15 @@ private slots:
         const std::string line
             = "QL, CPN, 2.0000m, 10.000k, L, S1, S2, 0.0000, 25.000, -05.00, 10.00, **********";
         QVERIFY(h.Open("QL", line));
-        QVERIFY(h.IsChecked(1176) && h.IsChecked(1084) && h.IsChecked(1035) && h.IsChecked(1263));
+        QVERIFY(h.IsChecked(D::kLevelCurrentCheck) && h.IsChecked(D::kFrequencyKilohertz)
+                && h.IsChecked(D::kSpeedLong) && h.IsChecked(D::kModePercent));
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("2"));
-        QCOMPARE(h.Text(1303), QStringLiteral("25"));
-        QVERIFY(h.IsShown(1303) && !h.IsShown(1300));
+        QCOMPARE(h.Text(D::kNominalEdit), QStringLiteral("25"));
+        QVERIFY(h.IsShown(D::kNominalEdit) && !h.IsShown(D::kLowerEdit));
         QVERIFY(h.OkEnabled());
         h.Snap("QL", "mode-P");
-        h.Type(1303, "30");
-        h.Click(1260);
+        h.Type(D::kNominalEdit, "30");
+        h.Click(D::kModeLowerUpper);
         QVERIFY(h.PressCancel());
         QCOMPARE(qs(h.StepLine()), qs(line));
     }
@@ -141,30 +144,96 @@ private slots:
                       int focus) {
             QTest::newRow(name) << keyword << edit << text << also << message << focus;
         };
-        row("D voltage", "D", 1054, "6000", 1210, IDS_DLG_LEVEL_VOLTAGE_RANGE, 1054);
-        row("D frequency", "D", 1082, "0.01", 1210, IDS_DLG_FREQUENCY_RANGE, 1082);
-        row("D offset", "D", 1529, "2000", 1210, IDS_DLG_OFFSET_RANGE, 1529);
-        row("D same terminals", "D", 1024, "P1", 1210, IDS_DLG_SAME_TERMINAL, -1);
-        row("D limits", "D", 1210, "5000", 0, IDS_DLG_DISSIPATION_RANGE, 1210);
-        row("D order", "D", 1300, "0.3", 0, IDS_DLG_DISSIPATION_ORDER, 1300);
-        row("QL limits", "QL", 1300, "0.0001", 0, IDS_DLG_QUALITY_RANGE, 1300);
-        row("QL order", "QL", 1300, "0.3", 0, IDS_DLG_QUALITY_ORDER, 1300);
-        row("QL equal", "QL", 1300, "0.2", 0, IDS_DLG_LIMITS_EQUAL, 1300);
-        row("Z current", "Z", 1176, "200", 1210, IDS_DLG_LEVEL_CURRENT_RANGE, 1054);
-        row("Z frequency", "Z", 1082, "5000", 1210, IDS_DLG_FREQUENCY_RANGE, 1082);
-        row("Z offset", "Z", 1529, "2e14", 1210, IDS_DLG_OFFSET_RANGE, 1529);
-        row("Z limits", "Z", 1210, "1e15", 1024, IDS_DLG_IMPEDANCE_RANGE, 1210);
-        row("Z order", "Z", 1300, "300", 0, IDS_DLG_IMPEDANCE_ORDER, 1300);
-        row("Z same terminals", "Z", 1024, "P1", 0, IDS_DLG_SAME_TERMINAL, -1);
-        row("RLP limits", "RLP", 1300, "0.001", 0, IDS_DLG_RESISTANCE_RANGE, 1300);
-        row("RLS order", "RLS", 1300, "300", 0, IDS_DLG_RESISTANCE_ORDER, 1300);
-        row("LSB bias", "LSB", 1401, "2000", 0, IDS_DLG_BIAS_RANGE, 1401);
-        row("LSBX bias", "LSBX", 1401, "0.01", 0, IDS_DLG_BIAS_RANGE, 1401);
-        row("LSB limits before level", "LSB", 1054, "6000", 1210, IDS_DLG_INDUCTANCE_RANGE, 1210);
-        row("ZB level before limits", "ZB", 1054, "6000", 1210, IDS_DLG_LEVEL_VOLTAGE_RANGE, 1054);
-        row("ZB bias", "ZB", 1401, "2000", 1210, IDS_DLG_BIAS_RANGE, 1401);
-        row("ZBX offset", "ZBX", 1529, "2e14", 1210, IDS_DLG_OFFSET_RANGE, 1529);
-        row("ZB order", "ZB", 1300, "300", 0, IDS_DLG_IMPEDANCE_ORDER, 1300);
+        row("D voltage",
+            "D",
+            D::kLevelEdit,
+            "6000",
+            D::kUpperEdit,
+            IDS_DLG_LEVEL_VOLTAGE_RANGE,
+            D::kLevelEdit);
+        row("D frequency",
+            "D",
+            D::kFrequencyEdit,
+            "0.01",
+            D::kUpperEdit,
+            IDS_DLG_FREQUENCY_RANGE,
+            D::kFrequencyEdit);
+        row("D offset",
+            "D",
+            D::kOffsetEdit,
+            "2000",
+            D::kUpperEdit,
+            IDS_DLG_OFFSET_RANGE,
+            D::kOffsetEdit);
+        row("D same terminals", "D", D::kLowCombo, "P1", D::kUpperEdit, IDS_DLG_SAME_TERMINAL, -1);
+        row("D limits", "D", D::kUpperEdit, "5000", 0, IDS_DLG_DISSIPATION_RANGE, D::kUpperEdit);
+        row("D order", "D", D::kLowerEdit, "0.3", 0, IDS_DLG_DISSIPATION_ORDER, D::kLowerEdit);
+        row("QL limits", "QL", D::kLowerEdit, "0.0001", 0, IDS_DLG_QUALITY_RANGE, D::kLowerEdit);
+        row("QL order", "QL", D::kLowerEdit, "0.3", 0, IDS_DLG_QUALITY_ORDER, D::kLowerEdit);
+        row("QL equal", "QL", D::kLowerEdit, "0.2", 0, IDS_DLG_LIMITS_EQUAL, D::kLowerEdit);
+        row("Z current",
+            "Z",
+            D::kLevelCurrentCheck,
+            "200",
+            D::kUpperEdit,
+            IDS_DLG_LEVEL_CURRENT_RANGE,
+            D::kLevelEdit);
+        row("Z frequency",
+            "Z",
+            D::kFrequencyEdit,
+            "5000",
+            D::kUpperEdit,
+            IDS_DLG_FREQUENCY_RANGE,
+            D::kFrequencyEdit);
+        row("Z offset",
+            "Z",
+            D::kOffsetEdit,
+            "2e14",
+            D::kUpperEdit,
+            IDS_DLG_OFFSET_RANGE,
+            D::kOffsetEdit);
+        row("Z limits",
+            "Z",
+            D::kUpperEdit,
+            "1e15",
+            D::kLowCombo,
+            IDS_DLG_IMPEDANCE_RANGE,
+            D::kUpperEdit);
+        row("Z order", "Z", D::kLowerEdit, "300", 0, IDS_DLG_IMPEDANCE_ORDER, D::kLowerEdit);
+        row("Z same terminals", "Z", D::kLowCombo, "P1", 0, IDS_DLG_SAME_TERMINAL, -1);
+        row("RLP limits",
+            "RLP",
+            D::kLowerEdit,
+            "0.001",
+            0,
+            IDS_DLG_RESISTANCE_RANGE,
+            D::kLowerEdit);
+        row("RLS order", "RLS", D::kLowerEdit, "300", 0, IDS_DLG_RESISTANCE_ORDER, D::kLowerEdit);
+        row("LSB bias", "LSB", D::kBiasEdit, "2000", 0, IDS_DLG_BIAS_RANGE, D::kBiasEdit);
+        row("LSBX bias", "LSBX", D::kBiasEdit, "0.01", 0, IDS_DLG_BIAS_RANGE, D::kBiasEdit);
+        row("LSB limits before level",
+            "LSB",
+            D::kLevelEdit,
+            "6000",
+            D::kUpperEdit,
+            IDS_DLG_INDUCTANCE_RANGE,
+            D::kUpperEdit);
+        row("ZB level before limits",
+            "ZB",
+            D::kLevelEdit,
+            "6000",
+            D::kUpperEdit,
+            IDS_DLG_LEVEL_VOLTAGE_RANGE,
+            D::kLevelEdit);
+        row("ZB bias", "ZB", D::kBiasEdit, "2000", D::kUpperEdit, IDS_DLG_BIAS_RANGE, D::kBiasEdit);
+        row("ZBX offset",
+            "ZBX",
+            D::kOffsetEdit,
+            "2e14",
+            D::kUpperEdit,
+            IDS_DLG_OFFSET_RANGE,
+            D::kOffsetEdit);
+        row("ZB order", "ZB", D::kLowerEdit, "300", 0, IDS_DLG_IMPEDANCE_ORDER, D::kLowerEdit);
     }
     void okRefusals()
     {
@@ -180,17 +249,17 @@ private slots:
         const bool factor = keyword == "D" || keyword == "QL";
         fillSignal(h);
         fillTerminalsAndLimits(h, factor ? "0.05" : "100", factor ? "0.2" : "200");
-        h.Type(1401, "500");
+        h.Type(D::kBiasEdit, "500");
         h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(CTesselCommonDialog::kOffsetEdit, "0");
-        if (also == 1210)
-            h.Type(1210, "1e30"); // the limits out of range as well
-        else if (also == 1024)
-            h.Choose(1024, "P1"); // the terminals the same as well
-        if (edit == 1024) {
+        if (also == D::kUpperEdit)
+            h.Type(D::kUpperEdit, "1e30"); // the limits out of range as well
+        else if (also == D::kLowCombo)
+            h.Choose(D::kLowCombo, "P1"); // the terminals the same as well
+        if (edit == D::kLowCombo) {
             h.Choose(edit, text);
-        } else if (edit == 1176) {
-            h.Click(1176);
+        } else if (edit == D::kLevelCurrentCheck) {
+            h.Click(D::kLevelCurrentCheck);
             h.Type(CTesselCommonDialog::kLevelEdit, text);
         } else {
             h.Type(edit, text);
@@ -210,10 +279,10 @@ private slots:
             const std::string untouched = h.StepLine();
             fillSignal(h);
             fillTerminalsAndLimits(h, "100", "200");
-            h.Type(1401, "500");
-            h.Click(1416);
-            h.Type(1529, "2e14");
-            expectRefused(h, IDS_DLG_OFFSET_RANGE, 1529, untouched);
+            h.Type(D::kBiasEdit, "500");
+            h.Click(D::kOffsetCheck);
+            h.Type(D::kOffsetEdit, "2e14");
+            expectRefused(h, IDS_DLG_OFFSET_RANGE, D::kOffsetEdit, untouched);
             QVERIFY2(qs(h.messages.Messages().back().extra).endsWith("H"), keyword);
         }
     }
@@ -228,25 +297,25 @@ private slots:
         trial.session.Result("1,D,0,0,0.010345,X", "0.25, 1000, 0.002");
         QVERIFY(h.Open("D"));
         h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
-        h.Click(1084);
+        h.Click(D::kFrequencyKilohertz);
         fillTerminalsAndLimits(h, "", "");
         h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(CTesselCommonDialog::kOffsetEdit, "0.002");
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(trialLines(trial.session), QStringList{"D,V,*,1.0000k,M,1,2"});
-        QCOMPARE(h.Text(1300), QStringLiteral("1.2345E-02"));
-        QCOMPARE(h.Text(1210), QStringLiteral("1.2345E-02"));
+        QCOMPARE(h.Text(D::kLowerEdit), QStringLiteral("1.2345E-02"));
+        QCOMPARE(h.Text(D::kUpperEdit), QStringLiteral("1.2345E-02"));
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("250"));
-        QVERIFY(h.IsChecked(1075));
+        QVERIFY(h.IsChecked(D::kVoltageUnits));
         QCOMPARE(h.Text(CTesselCommonDialog::kFrequencyEdit),
                  QStringLiteral("1")); // never rewritten
         QCOMPARE(ids(h), QList<int>{});
         QVERIFY(h.OkEnabled());
         h.Snap("D", "trial");
-        h.Click(1263);
+        h.Click(D::kModePercent);
         trial.session.Result("1,D,0,0,1.998,X");
         h.Click(CTestDialog::kMeasure);
-        QCOMPARE(h.Text(1303), QStringLiteral("2."));
+        QCOMPARE(h.Text(D::kNominalEdit), QStringLiteral("2."));
         QVERIFY(h.PressOk());
         QVERIFY(readsBack("D", h.StepLine()));
     }
@@ -285,17 +354,17 @@ private slots:
         QFETCH(QString, line);
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString()));
-        QVERIFY(h.IsChecked(1264) && h.IsChecked(1268)); // milliohms
+        QVERIFY(h.IsChecked(D::kLowerMilliohm) && h.IsChecked(D::kUpperMilliohm)); // milliohms
         QVERIFY(!h.OkEnabled());
         h.Snap(keyword, "new");
         fillSignal(h);
-        h.Choose(1023, "P1");
-        h.Choose(1024, "P2");
-        h.Click(1263);
-        h.Type(1303, "1.5");
-        h.Click(1274); // kOhm
-        h.Type(1211, "5");
-        h.Type(1212, "10");
+        h.Choose(D::kHighCombo, "P1");
+        h.Choose(D::kLowCombo, "P2");
+        h.Click(D::kModePercent);
+        h.Type(D::kNominalEdit, "1.5");
+        h.Click(D::kNominalKilohm); // kOhm
+        h.Type(D::kMinusEdit, "5");
+        h.Type(D::kPlusEdit, "10");
         h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(CTesselCommonDialog::kOffsetEdit, "250"); // mOhm
         QVERIFY(h.OkEnabled());
@@ -311,13 +380,14 @@ private slots:
         const std::string line
             = "RLS, CLN, 100.00m, 1.0000k, S, S1, S2, 0.0000, 10.000M, **********";
         QVERIFY(h.Open("RLS", line));
-        QVERIFY(h.IsChecked(1176) && h.IsChecked(1262) && h.IsChecked(1031));
+        QVERIFY(h.IsChecked(D::kLevelCurrentCheck) && h.IsChecked(D::kModeUpperOnly)
+                && h.IsChecked(D::kSpeedShort));
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("100"));
-        QCOMPARE(h.Text(1210), QStringLiteral("10"));
-        QVERIFY(h.IsChecked(1271)); // MOhm
-        QVERIFY(h.IsShown(1210) && !h.IsShown(1300));
+        QCOMPARE(h.Text(D::kUpperEdit), QStringLiteral("10"));
+        QVERIFY(h.IsChecked(D::kUpperMegohm)); // MOhm
+        QVERIFY(h.IsShown(D::kUpperEdit) && !h.IsShown(D::kLowerEdit));
         h.Snap("RLS", "mode-L");
-        h.Type(1210, "1");
+        h.Type(D::kUpperEdit, "1");
         QVERIFY(h.PressCancel());
         QCOMPARE(qs(h.StepLine()), qs(line));
     }
@@ -331,13 +401,13 @@ private slots:
         QVERIFY(h.Open("Z"));
         fillSignal(h);
         fillTerminalsAndLimits(h, "1", "2");
-        h.Click(1263);
+        h.Click(D::kModePercent);
         h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(CTesselCommonDialog::kOffsetEdit, "250");
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(trialLines(trial.session), QStringList{"Z,V,100.00m,1.0000k,M,1,2"});
-        QCOMPARE(h.Text(1303), QStringLiteral("1.5"));
-        QVERIFY(h.IsChecked(1274));
+        QCOMPARE(h.Text(D::kNominalEdit), QStringLiteral("1.5"));
+        QVERIFY(h.IsChecked(D::kNominalKilohm));
         QCOMPARE(ids(h), QList<int>{});
         h.Snap("Z", "trial");
     }
@@ -368,9 +438,9 @@ private slots:
         QVERIFY(h.Open("Z"));
         fillTerminalsAndLimits(h, "1", "2");
         h.Type(CTesselCommonDialog::kLevelEdit, level);
-        h.Click(current ? 1176 : 1076);
+        h.Click(current ? D::kLevelCurrentCheck : D::kLevelVolts);
         h.Type(CTesselCommonDialog::kFrequencyEdit, frequency);
-        h.Click(1084);
+        h.Click(D::kFrequencyKilohertz);
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(ids(h), QList<int>{message});
         QVERIFY(trialLines(trial.session).isEmpty());
@@ -383,19 +453,20 @@ private slots:
         DialogHarness h;
         Trial trial;
         QVERIFY(h.Open("R"));
-        QVERIFY(!h.Control<QWidget>(1054) && !h.Control<QWidget>(1082));
-        QVERIFY(h.IsChecked(1046) && h.IsChecked(1039));
+        QVERIFY(!h.Control<QWidget>(D::kLevelEdit) && !h.Control<QWidget>(D::kFrequencyEdit));
+        QVERIFY(h.IsChecked(D::kResistanceLowerMilliohm)
+                && h.IsChecked(D::kResistanceUpperMilliohm));
         h.Snap("R", "new");
         fillTerminalsAndLimits(h, "", "");
-        h.Click(1035);
-        QVERIFY(h.IsChecked(1035));
+        h.Click(D::kSpeedLong);
+        QVERIFY(h.IsChecked(D::kSpeedLong));
         trial.session.Result("1,R,0,0,0.0123,X");
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(trialLines(trial.session), QStringList{"R,L,1,2"});
-        QCOMPARE(h.Text(1300), QStringLiteral("12.3"));
-        QVERIFY(h.IsChecked(1046));
+        QCOMPARE(h.Text(D::kLowerEdit), QStringLiteral("12.3"));
+        QVERIFY(h.IsChecked(D::kResistanceLowerMilliohm));
         h.Snap("R", "trial");
-        h.Click(1261); // lower only
+        h.Click(D::kModeLowerOnly); // lower only
         QVERIFY(h.PressOk());
         QCOMPARE(qs(h.StepLine()), QStringLiteral("R, GN, L, P1, P2, 0.0000, 12.300m, **********"));
         QVERIFY(readsBack("R", h.StepLine()));
@@ -412,7 +483,7 @@ private slots:
         trial.session.Result("1,R,0,32,1.0E9,X");
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(ids(h), QList<int>{IDS_DLG_MEASURE_REJECTED});
-        QCOMPARE(h.Text(1300), QStringLiteral("1"));
+        QCOMPARE(h.Text(D::kLowerEdit), QStringLiteral("1"));
     }
 
     // R checks the terminals first, then the offset, then the limits.
@@ -423,14 +494,14 @@ private slots:
         fillTerminalsAndLimits(h, "1e15", "2");
         h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(CTesselCommonDialog::kOffsetEdit, "1e15");
-        h.Choose(1024, "P1");
+        h.Choose(D::kLowCombo, "P1");
         QVERIFY(!h.PressOk());
-        h.Choose(1024, "P2");
+        h.Choose(D::kLowCombo, "P2");
         QVERIFY(!h.PressOk());
         QCOMPARE(h.FocusId(), CTesselCommonDialog::kOffsetEdit);
         h.Type(CTesselCommonDialog::kOffsetEdit, "0");
         QVERIFY(!h.PressOk());
-        QCOMPARE(h.FocusId(), 1300);
+        QCOMPARE(h.FocusId(), D::kLowerEdit);
         QCOMPARE(
             ids(h),
             (QList<int>{IDS_DLG_SAME_TERMINAL, IDS_DLG_OFFSET_RANGE, IDS_DLG_DC_RESISTANCE_RANGE}));
@@ -471,16 +542,16 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString()));
         QCOMPARE(h.dialog->windowTitle(), CTemplateDialog::text(title));
-        QCOMPARE(h.Text(1401), QStringLiteral("0"));
+        QCOMPARE(h.Text(D::kBiasEdit), QStringLiteral("0"));
         QCOMPARE(biasUnitText(h), keyword.endsWith('X') ? IDS_DLG_UNIT_A : IDS_DLG_UNIT_MA);
         h.Snap(keyword, "new");
         const bool henry = keyword.startsWith('L');
         fillSignal(h);
         fillTerminalsAndLimits(h, "90", "110");
-        h.Click(henry ? 1028 : 1265); // uH or Ohm
-        h.Click(henry ? 1033 : 1269);
+        h.Click(henry ? D::kLowerMicrohenry : D::kLowerOhm); // uH or Ohm
+        h.Click(henry ? D::kUpperMicrohenry : D::kUpperOhm);
         QVERIFY(!h.OkEnabled());
-        h.Type(1401, "1E2");
+        h.Type(D::kBiasEdit, "1E2");
         QVERIFY(h.OkEnabled());
         h.Snap(keyword, "mode-V");
         QVERIFY(h.PressOk());
@@ -490,7 +561,7 @@ private slots:
         // Reopened, the bias shows as typed.
         DialogHarness again;
         QVERIFY(again.Open(keyword.toStdString(), h.StepLine()));
-        QCOMPARE(again.Text(1401), QStringLiteral("100"));
+        QCOMPARE(again.Text(D::kBiasEdit), QStringLiteral("100"));
     }
 
     void biasExistingStepLoadsAndCancelKeepsIt()
@@ -500,12 +571,13 @@ private slots:
             = "LSBX, VPN, 1.0000, 1.0000k, 2.0000, L, S1, S2, 0.0000, 10.000m, -05.00, 10.00, "
               "**********";
         QVERIFY(h.Open("LSBX", line));
-        QCOMPARE(h.Text(1401), QStringLiteral("2"));
-        QCOMPARE(h.Text(1303), QStringLiteral("10"));
-        QVERIFY(h.IsChecked(1047) && h.IsChecked(1263) && h.IsChecked(1076));
+        QCOMPARE(h.Text(D::kBiasEdit), QStringLiteral("2"));
+        QCOMPARE(h.Text(D::kNominalEdit), QStringLiteral("10"));
+        QVERIFY(h.IsChecked(D::kNominalMillihenry) && h.IsChecked(D::kModePercent)
+                && h.IsChecked(D::kLevelVolts));
         QVERIFY(h.OkEnabled());
         h.Snap("LSBX", "mode-P");
-        h.Type(1401, "3");
+        h.Type(D::kBiasEdit, "3");
         QVERIFY(h.PressCancel());
         QCOMPARE(qs(h.StepLine()), qs(line));
         // The other keyword of the class is not this dialog's step.
@@ -526,12 +598,12 @@ private slots:
         QVERIFY(h.Open("LPB"));
         fillSignal(h);
         fillTerminalsAndLimits(h, "1", "2");
-        h.Type(1401, "2.5E2");
+        h.Type(D::kBiasEdit, "2.5E2");
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(trialLines(trial.session), QStringList{"LPB,V,100.00m,1.0000k,250.00m,M,1,2"});
-        QCOMPARE(h.Text(1300), QStringLiteral("100"));
-        QVERIFY(h.IsChecked(1028)); // uH
-        h.Type(1210, "200");
+        QCOMPARE(h.Text(D::kLowerEdit), QStringLiteral("100"));
+        QVERIFY(h.IsChecked(D::kLowerMicrohenry)); // uH
+        h.Type(D::kUpperEdit, "200");
         QVERIFY(h.PressOk());
         QVERIFY(qs(h.StepLine()).startsWith("LPB, VVN, 100.00m, 1.0000k, 250.00m,"));
     }
@@ -603,15 +675,15 @@ private slots:
         fillTerminalsAndLimits(h, "1", "2");
         h.Type(CTesselCommonDialog::kLevelEdit, level);
         h.Type(CTesselCommonDialog::kFrequencyEdit, frequency);
-        h.Click(1084);
-        h.Type(1401, bias);
+        h.Click(D::kFrequencyKilohertz);
+        h.Type(D::kBiasEdit, bias);
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(trialLines(trial.session), line.isEmpty() ? QStringList() : QStringList{line});
         QCOMPARE(ids(h), message ? QList<int>{message} : QList<int>{});
         if (message == 0) {
             // The level the instrument chose, clamped to its pair.
             QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("1.25"));
-            QVERIFY(h.IsChecked(1076));
+            QVERIFY(h.IsChecked(D::kLevelVolts));
             if (frequency == "0")
                 QCOMPARE(h.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("2.5"));
         }
@@ -628,14 +700,14 @@ private slots:
         QVERIFY(h.Open("ZB"));
         fillSignal(h);
         fillTerminalsAndLimits(h, "1", "2");
-        h.Type(1401, "250");
+        h.Type(D::kBiasEdit, "250");
         h.messages.Plan({IDYES});
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(
             trialLines(trial.session),
             (QStringList{"ZB,V,100.00m,1.0000k,250.00m,M,1,2", "ZB,V,*,1.0000k,250.00m,M,1,2"}));
         QCOMPARE(ids(h), (QList<int>{IDS_DLG_ASK_AUTO_LEVEL, IDS_DLG_BIAS_REJECTED}));
-        QCOMPARE(h.Text(1300), QStringLiteral("1"));
+        QCOMPARE(h.Text(D::kLowerEdit), QStringLiteral("1"));
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("100"));
     }
 };

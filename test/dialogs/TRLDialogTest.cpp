@@ -1,0 +1,152 @@
+// Keywords: TRL
+// The TRL dialog on the fixture document, trials against the simulator.
+#include "TRLTestObject.h"
+#include "TurnsRatioTesting.h"
+
+using namespace turnsratiotest;
+
+class TRLDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newStepOpensInTypeP() { NewStepOpensInTypeP("TRL"); }
+
+    void existingStepLoadsAndCancelLeavesIt()
+    {
+        ExistingStepLoadsAndCancelLeavesIt("TRL", QString::fromStdString(kTRL));
+    }
+
+    void eachCheckShowsItsMessage_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<Entries>("edits");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("TRL 200:1")
+            << "TRL" << Entries{{R::kN1, "200"}} << IDS_DLG_QUOTIENT_RANGE << R::kN1;
+        QTest::newRow("TRL second level") << "TRL" << Entries{{CTRLDialog::kSecondEdit, "6"}}
+                                          << IDS_DLG_LEVEL_VOLTAGE_RANGE << CTRLDialog::kSecondEdit;
+    }
+
+    void eachCheckShowsItsMessage()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(Entries, edits);
+        QFETCH(int, message);
+        QFETCH(int, focus);
+        EachCheckShowsItsMessage(keyword, edits, message, focus);
+    }
+
+    void trlFiftyToOnePassesAndAutomaticKeepsTheSecondLevel()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("TRL", kTRL));
+        h.Type(R::kN1, "50");
+        h.Click(CTRLDialog::kAutomaticButton);
+        QVERIFY(h.IsChecked(CTRLDialog::kSecondAutomatic));
+        QCOMPARE(h.Text(CTRLDialog::kSecondEdit), QStringLiteral("0"));
+        QVERIFY(h.PressOk());
+        const auto &s = static_cast<const CTRLTestObject &>(*h.step);
+        QVERIFY(s.m_bOneVoltage);
+        QCOMPARE(s.m_fVoltage2, 1.5f);
+        QCOMPARE(h.StepLine().substr(0, 9), std::string("TRL, APN,"));
+    }
+
+    void typingASecondLevelGivesIt()
+    {
+        DialogHarness h;
+        QVERIFY(h.Open("TRL"));
+        QVERIFY(h.IsChecked(CTRLDialog::kSecondAutomatic));
+        h.Type(CTRLDialog::kSecondEdit, "-");
+        QVERIFY(h.IsChecked(CTRLDialog::kSecondUnits));
+        fill(h, false);
+        ApplyEntries(h, {{R::kN1, "10"}, {R::kN2, "1"}});
+        QVERIFY(!h.OkEnabled());
+        h.Type(CTRLDialog::kSecondEdit, "500");
+        QVERIFY(h.OkEnabled());
+        QVERIFY(h.PressOk());
+        QCOMPARE(static_cast<const CTRLTestObject &>(*h.step).m_fVoltage2, 0.5f);
+    }
+
+    void trlSecondLevelZeroIsAskedForAfterwards()
+    {
+        DialogHarness h;
+        SimSession sim;
+        TheApp().m_bMeasureCompensation = false;
+        sim.Result("1,TRL,P,0,10,+", "1.5, 2500, 0.002");
+        sim.sim.SetRequestedConditions("0.75, 1000, 0.001");
+        QVERIFY(h.Open("TRL", kTRL));
+        h.Type(CTRLDialog::kSecondEdit, "0");
+        h.Click(CTestDialog::kMeasure);
+        QVERIFY(h.messages.Ids().empty());
+        QCOMPARE(sim.TrialLines(), std::vector<std::string>{"TRL,S,2.0000,*,1.0000k,M,1,2,3,4"});
+        // The next conditions request, after the measurement's own.
+        const std::vector<std::string> received = sim.sim.ReceivedLines();
+        QVERIFY(!received.empty());
+        const std::string &last = received.back();
+        QVERIFY2(last.rfind("E_RQ_COND", 0) == 0 && last != "E_RQ_COND_A", last.c_str());
+        QCOMPARE(h.Text(CTRLDialog::kSecondEdit), QStringLiteral("750"));
+        QVERIFY(h.IsChecked(CTRLDialog::kSecondUnits));
+        QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("2"));
+        h.Snap("TRL", "measured");
+    }
+
+    void trlTrialRefusals_data()
+    {
+        QTest::addColumn<Entries>("edits");
+        QTest::addColumn<int>("message");
+        QTest::newRow("second level without a level") << Entries{{R::kLevelEdit, "0"},
+                                                                 {CTRLDialog::kSecondEdit, "1"},
+                                                                 {CTRLDialog::kSecondVolts}}
+                                                      << IDS_DLG_SECOND_LEVEL_NEEDS_LEVEL;
+        QTest::newRow("frequency 0 with a level")
+            << Entries{{R::kFrequencyEdit, "0"}} << IDS_DLG_FREQUENCY_NEEDED;
+    }
+
+    void trlTrialRefusals()
+    {
+        QFETCH(Entries, edits);
+        QFETCH(int, message);
+        DialogHarness h;
+        SimSession sim;
+        QVERIFY(h.Open("TRL", kTRL));
+        ApplyEntries(h, edits);
+        h.Click(CTestDialog::kMeasure);
+        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
+        QVERIFY(sim.TrialLines().empty());
+    }
+
+    // Over range with a given level: on Yes the level (and a given second
+    // level) goes to the instrument's choice, and what it chose comes back.
+    void overRangeRepeatsWithTheInstrumentsLevel_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("TRL") << "TRL"
+                             << QStringList{"TRL,S,2.0000,1.5000,1.0000k,M,1,2,3,4",
+                                            "TRL,S,*,*,1.0000k,M,1,2,3,4"};
+    }
+
+    void overRangeRepeatsWithTheInstrumentsLevel()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QStringList, lines);
+        OverRangeRepeatsWithTheInstrumentsLevel(keyword, lines);
+    }
+
+    void trlAutomaticTrialLine()
+    {
+        DialogHarness h;
+        SimSession sim;
+        TheApp().m_bMeasureCompensation = false;
+        sim.Result("1,TRL,P,0,10,+");
+        QVERIFY(h.Open("TRL", kTRL));
+        h.Click(CTRLDialog::kAutomaticButton);
+        h.Click(CTestDialog::kMeasure);
+        QCOMPARE(sim.TrialLines(), std::vector<std::string>{"TRL,A,2.0000,1.0000k,M,1,2,3,4"});
+    }
+};
+
+QTEST_MAIN(TRLDialogTest)
+#include "TRLDialogTest.moc"
