@@ -2,6 +2,7 @@
 // of a keyboard user and a screen reader: a name for every focusable control
 // (read through QAccessible), access keys unique in the dialog, texts that
 // fit, and a Tab order that follows the grid.
+#include "CmTrLmDialog.h"
 #include "DialogFactory.h"
 #include "DialogHarness.h"
 #include "ReachChecks.h"
@@ -87,7 +88,10 @@ private slots:
             for (QWidget *w : h.dialog->findChildren<QWidget *>())
                 controls += reachcheck::focusable(w) ? 1 : 0;
             // Each limit mode shows its own labels: keys and names follow.
-            for (const int mode : {1263, 1260, 1261, 1262}) {
+            for (const int mode : {CCmTrLmDialog::kModePercent,
+                                   CCmTrLmDialog::kModeLowerUpper,
+                                   CCmTrLmDialog::kModeLowerOnly,
+                                   CCmTrLmDialog::kModeUpperOnly}) {
                 if (!h.IsShown(mode))
                     continue;
                 h.Click(mode);

@@ -21,8 +21,8 @@
 //
 //     DialogHarness h;
 //     QVERIFY(h.Open("LS", "LS,VV,..."));  // or h.Open("LS") for a new step
-//     h.Type(1054, "100");
-//     h.Choose(1023, "P1");
+//     h.Type(CTesselCommonDialog::kLevelEdit, "100");
+//     h.Choose(CCmTrDialog::kHighCombo, "P1");
 //     QVERIFY(h.PressOk());
 //     QCOMPARE(h.StepLine(), "...");
 //     h.Snap("LS", "mode-V");                // screenshots/dialog-LS-mode-V.png

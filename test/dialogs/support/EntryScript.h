@@ -4,7 +4,6 @@
 
 #include <QMetaType>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -32,21 +31,4 @@ inline void ApplyEntries(DialogHarness &h, const Entries &entries)
         if (entry.radio != 0)
             h.Click(entry.radio);
     }
-}
-
-// The older written form "id=text", "id=text@radio" and "id=" (a click).
-// Scripts move to named entries; this stays until the last has moved.
-inline void ApplyEntryTexts(DialogHarness &h, const QStringList &entries)
-{
-    Entries parsed;
-    for (const QString &entry : entries) {
-        const QStringList parts = entry.split(QLatin1Char('='));
-        if (parts.value(1).isEmpty()) {
-            parsed.push_back({parts[0].toInt()});
-            continue;
-        }
-        const QStringList text = parts[1].split(QLatin1Char('@'));
-        parsed.push_back({parts[0].toInt(), text[0], text.value(1).toInt()});
-    }
-    ApplyEntries(h, parsed);
 }
