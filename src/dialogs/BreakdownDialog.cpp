@@ -126,10 +126,7 @@ void CBreakdownDialog::toControls()
     const bool existing = !IsNewStep();
     m_fields.Show(existing);
     // A new step opens in lower-and-upper mode with nothing entered.
-    if (existing)
-        LoadLimits(limits(step()), "PVL");
-    else
-        WriteLimits({});
+    ShowLimits(limits(step()), "PVL");
     InitOffsetFromTest(1.0f, step());
 }
 

@@ -87,10 +87,7 @@ void CCDialog::toControls()
     const bool existing = !IsNewStep();
     m_fields.Show(existing);
     setRadioValue(kSpeedShort, m_nSpeed);
-    if (existing)
-        LoadLimits(step(), "PVGL");
-    else
-        WriteLimits({});
+    ShowLimits(step(), "PVGL");
     InitOffsetFromTest(1.0f / kLimitBase, step());
 }
 

@@ -247,6 +247,14 @@ void CCmTrLmDialog::finishOpen()
     CCmTrDialog::finishOpen();
 }
 
+void CCmTrLmDialog::ShowLimits(const CLimitBlock &step, const char *letters)
+{
+    if (IsNewStep())
+        WriteLimits({});
+    else
+        LoadLimits(step, letters);
+}
+
 void CCmTrLmDialog::LoadLimits(const CLimitBlock &step, const char *letters)
 {
     const char letter = step.m_cLimitMode;

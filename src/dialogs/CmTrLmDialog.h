@@ -77,6 +77,9 @@ public:
     // lists the ones this dialog offers; others keep the current mode),
     // then its values for that mode.
     void LoadLimits(const CLimitBlock &step, const char *letters = "PVGL");
+    // LoadLimits for a step being edited; a new step shows 0 everywhere and
+    // waits for its limits.
+    void ShowLimits(const CLimitBlock &step, const char *letters = "PVGL");
     // The block's mode letter and the limit fields of that mode into the step.
     void StoreLimits(CLimitBlock &step) const;
     // The entries of the current mode as base-unit values; false (message,

@@ -76,11 +76,7 @@ void CDriveLevelDialog::toControls()
     const bool existing = !IsNewStep();
     m_fields.Show(existing);
     setRadioValue(kSpeedShort, m_nSpeed);
-    // A new step shows 0 everywhere and waits for its limits.
-    if (existing)
-        LoadLimits(step(), "PVGL");
-    else
-        WriteLimits({});
+    ShowLimits(step(), "PVGL");
     InitOffsetFromTest(m_type.offsetScale, step());
 }
 

@@ -140,10 +140,7 @@ void CLVOCDialog::toControls()
     setRadioValue(kTypeA, m_nType);
     setRadioValue(kPolarity, m_nPolarity);
     setRadioValue(kSpeedShort, m_nSpeed);
-    if (existing)
-        LoadLimits(step(), "PVGL");
-    else
-        WriteLimits({});
+    ShowLimits(step(), "PVGL");
     InitOffsetFromTest(kOffsetShownScale, step());
 }
 

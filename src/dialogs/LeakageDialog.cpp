@@ -208,10 +208,7 @@ void CLeakageDialog::toControls()
     const bool existing = !IsNewStep();
     m_fields.Show(existing);
     setRadioValue(kSpeedShort, m_nSpeed);
-    if (existing)
-        LoadLimits(step(), "PVGL");
-    else
-        WriteLimits({});
+    ShowLimits(step(), "PVGL");
     InitOffsetFromTest(kShownPerHenry, step());
     if (m_type.loadCompensation)
         SetSecondValue(kShownPerHenry, step());

@@ -167,10 +167,7 @@ void CMagnetisingDialog::toControls()
     if (!m_type.external)
         setRadioValue(kTypeR, m_nType);
     setRadioValue(kSpeedShort, m_nSpeed);
-    if (existing)
-        LoadLimits(step(), "VL");
-    else
-        WriteLimits({});
+    ShowLimits(step(), "VL");
     InitOffsetFromTest(kOffsetShownScale, step());
 }
 

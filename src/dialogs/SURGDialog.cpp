@@ -173,10 +173,7 @@ void CSURGDialog::toControls()
 {
     const bool existing = !IsNewStep();
     m_fields.Show(existing);
-    if (existing)
-        LoadLimits(step(), "PVG");
-    else
-        WriteLimits({});
+    ShowLimits(step(), "PVG");
     InitOffsetFromTest(1000.0f, step());
     SetSecondValue(1000.0f, step());
 }

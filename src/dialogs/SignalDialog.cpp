@@ -185,10 +185,7 @@ void CSignalDialog::toControls()
     const bool existing = !IsNewStep();
     m_fields.Show(existing);
     setRadioValue(kSpeedShort, m_nSpeed);
-    if (existing)
-        LoadLimits(*fieldsOf(test()).limits, "PVGL");
-    else
-        WriteLimits({});
+    ShowLimits(*fieldsOf(test()).limits, "PVGL");
     InitOffsetFromTest(m_type.offsetScale, *test());
 }
 

@@ -220,10 +220,7 @@ void CSignalLimitDialog::toControls()
         m_extra = {};
     m_fields.Show(existing);
     setRadioValue(kSpeedShort, CSpeedRadios::Index(m_signal.speed));
-    if (existing)
-        LoadLimits(m_loaded, m_type.modes);
-    else
-        WriteLimits({});
+    ShowLimits(m_loaded, m_type.modes);
     if (hasOffset())
         InitOffsetFromTest(1.0f, *test());
 }
