@@ -19,6 +19,16 @@ inline void choose(DialogHarness &h, std::initializer_list<std::pair<int, const 
         h.Choose(combo, name);
 }
 
+// 1 V at 1 kHz, limits 40..60 dB.
+inline void TypeSignalAndLimits(DialogHarness &h)
+{
+    ApplyEntries(h,
+                 {{S::kLevelEdit, "1"},
+                  {S::kFrequencyEdit, "1", S::kFrequencyKilohertz},
+                  {S::kLowerEdit, "40"},
+                  {S::kUpperEdit, "60"}});
+}
+
 // Fills a new step so that OK passes.
 using Fill = void (*)(DialogHarness &);
 

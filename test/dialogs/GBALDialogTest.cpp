@@ -17,11 +17,7 @@ using G = CGBALDialog;
 // CORE1, SCRN1; 40..60 dB.
 void fillGBAL(DialogHarness &h)
 {
-    ApplyEntries(h,
-                 {{S::kLevelEdit, "1"},
-                  {S::kFrequencyEdit, "1", S::kFrequencyKilohertz},
-                  {S::kLowerEdit, "40"},
-                  {S::kUpperEdit, "60"}});
+    TypeSignalAndLimits(h);
     choose(h,
            {{G::kGroup1List, "P1"},
             {G::kGroup1A, "P2"},

@@ -13,11 +13,7 @@ using namespace balancetest;
 // LBAL: P1-P2, S1-S2 and T1 as the fifth terminal, 40..60 dB.
 void fillLBAL(DialogHarness &h)
 {
-    ApplyEntries(h,
-                 {{S::kLevelEdit, "1"},
-                  {S::kFrequencyEdit, "1", S::kFrequencyKilohertz},
-                  {S::kLowerEdit, "40"},
-                  {S::kUpperEdit, "60"}});
+    TypeSignalAndLimits(h);
     choose(h,
            {{S::kTerminalA, "P1"},
             {S::kTerminalB, "P2"},

@@ -173,20 +173,10 @@ private slots:
 
     // Over range with a given level: on Yes the level (and a given second
     // level) goes to the instrument's choice, and what it chose comes back.
-    void overRangeRepeatsWithTheInstrumentsLevel_data()
-    {
-        QTest::addColumn<QString>("keyword");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("TR") << "TR"
-                            << QStringList{"TR,2.0000,1.0000k,M,1,2,3,4,5,6",
-                                           "TR,*,1.0000k,M,1,2,3,4,5,6"};
-    }
-
     void overRangeRepeatsWithTheInstrumentsLevel()
     {
-        QFETCH(QString, keyword);
-        QFETCH(QStringList, lines);
-        OverRangeRepeatsWithTheInstrumentsLevel(keyword, lines);
+        OverRangeRepeatsWithTheInstrumentsLevel(
+            "TR", QStringList{"TR,2.0000,1.0000k,M,1,2,3,4,5,6", "TR,*,1.0000k,M,1,2,3,4,5,6"});
     }
 };
 

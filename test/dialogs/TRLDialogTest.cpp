@@ -119,20 +119,11 @@ private slots:
 
     // Over range with a given level: on Yes the level (and a given second
     // level) goes to the instrument's choice, and what it chose comes back.
-    void overRangeRepeatsWithTheInstrumentsLevel_data()
-    {
-        QTest::addColumn<QString>("keyword");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("TRL") << "TRL"
-                             << QStringList{"TRL,S,2.0000,1.5000,1.0000k,M,1,2,3,4",
-                                            "TRL,S,*,*,1.0000k,M,1,2,3,4"};
-    }
-
     void overRangeRepeatsWithTheInstrumentsLevel()
     {
-        QFETCH(QString, keyword);
-        QFETCH(QStringList, lines);
-        OverRangeRepeatsWithTheInstrumentsLevel(keyword, lines);
+        OverRangeRepeatsWithTheInstrumentsLevel(
+            "TRL",
+            QStringList{"TRL,S,2.0000,1.5000,1.0000k,M,1,2,3,4", "TRL,S,*,*,1.0000k,M,1,2,3,4"});
     }
 
     void trlAutomaticTrialLine()
