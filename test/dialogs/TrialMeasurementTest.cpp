@@ -6,6 +6,7 @@
 #include "DriveLevelDialog.h"
 #include "InductanceLimits.h"
 #include "ProgressWindow.h"
+#include "SerialPort.h"
 #include "SimSession.h"
 #include "StringIds.h"
 
@@ -219,6 +220,29 @@ private slots:
         QCOMPARE(t.h.messages.Ids(), message ? std::vector<int>{message} : std::vector<int>{});
         QCOMPARE(t.h.Text(Dlg::kLowerEdit), QStringLiteral("90"));
         QCOMPARE(t.h.Text(Dlg::kUpperEdit), QStringLiteral("110"));
+    }
+
+    // The instrument switched off while it answers: the lost port and that
+    // nothing was measured, as any command says it, the port closed, the
+    // entries as they were; Measure works again once it is back.
+    void lostPortEndsTheTrialAndTheNextOneWorks()
+    {
+        Trial t;
+        t.sim.sim.SetFault("E_MEAS_TEST_A", CKMSeriesSim::Fault{CKMSeriesSim::Fault::Hangup, 0});
+        t.h.Click(kMeasure);
+        QCOMPARE(t.h.messages.Ids(), (std::vector<int>{IDS_PORT_LOST, IDS_DLG_NO_ACKNOWLEDGEMENT}));
+        QVERIFY(SerialOpenPorts() == nullptr);
+        QCOMPARE(t.h.Text(Dlg::kLowerEdit), QStringLiteral("90"));
+        QCOMPARE(t.h.Text(Dlg::kUpperEdit), QStringLiteral("110"));
+        QVERIFY(t.h.IsShown(kMeasure) && t.h.Control<QWidget>(kMeasure)->isEnabled());
+
+        t.sim.sim.ClearFaults();
+        QVERIFY(t.sim.sim.Start());
+        TheApp().m_strComPort = t.sim.sim.SlavePath();
+        t.h.messages.Clear();
+        t.h.Click(kMeasure);
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{});
+        QCOMPARE(t.h.Text(Dlg::kLowerEdit), QStringLiteral("123.45"));
     }
 
     void overRangeRepeatsWithAnAutomaticLevel()
