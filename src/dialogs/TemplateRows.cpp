@@ -208,17 +208,12 @@ TemplateRows &TemplateRows::pair(
 
 TemplateRows &TemplateRows::limits(int group,
                                    const LimitBlock &block,
-                                   bool modes,
+                                   bool withModes,
                                    int offsetUnitText)
 {
     int row = 0;
-    if (modes) {
-        static constexpr RadioSpec kModes[] = {{1263, IDS_DLG_MODE_PERCENT},
-                                               {1260, IDS_DLG_MODE_LOWER_UPPER},
-                                               {1261, IDS_DLG_MODE_LOWER},
-                                               {1262, IDS_DLG_MODE_UPPER}};
-        radios(group, row++, 0, kModes, 2);
-    }
+    if (withModes)
+        modes(group, row++, kPercentModes);
     row = limitEntries(group, row, block);
     return offset(group, row, offsetUnitText);
 }

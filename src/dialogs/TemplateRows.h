@@ -129,11 +129,11 @@ public:
     TemplateRows &speed(int group, int row, int labelId = 0);
     // A high and a low terminal combo under the two labels.
     TemplateRows &pair(int group, int row, int first, int second, int firstText, int secondText);
-    // Mode radios (1263 P, 1260 V, 1261 G, 1262 L) when `modes`, then
+    // Mode radios (1263 P, 1260 V, 1261 G, 1262 L) when `withModes`, then
     // lower 1300, upper 1210, nominal 1303 (when it has a label), minus
     // 1211 and plus 1212; the
     // offset check box 1416 and edit 1529 with its unit in the last row.
-    TemplateRows &limits(int group, const LimitBlock &block, bool modes, int offsetUnitText);
+    TemplateRows &limits(int group, const LimitBlock &block, bool withModes, int offsetUnitText);
     // OK, Cancel and, when `measure`, Measure in column `column` from `row`.
     TemplateRows &buttons(int row, int column, bool measure = true);
 
