@@ -265,11 +265,7 @@ bool CFieldBinder::CheckWithin(int edit, double value, float lo, float hi) const
 
 bool CFieldBinder::ReadEntry(int edit, int units, float base, float &value) const
 {
-    float number = 0.0f;
-    if (!m_dialog.ReadNumber(edit, number))
-        return false;
-    value = number * CTesselCommonDialog::ScaleByUnit(base, m_dialog.UnitIndex(units));
-    return true;
+    return read(Scaled(edit, value, units, base, -1, 0), value);
 }
 
 bool CFieldBinder::NonZeroTexts(std::initializer_list<int> edits,
