@@ -88,8 +88,9 @@ public:
     bool DownloadProgram(const std::string &tag, char kind);
     // Fetches a program with `request` and its reply `tag` and loads it.
     bool UploadProgram(const std::string &request, const std::string &tag);
-    // One compensation run: 1 short circuit, 2 open circuit.
-    bool MeasureCompensation(int which);
+    // One compensation run: 1 short circuit, 2 open circuit. `portLost`
+    // (when given) tells whether the port went away meanwhile.
+    bool MeasureCompensation(int which, bool *portLost = nullptr);
 
     // The Save and Save As commands and when they are offered.
     bool OnFileSave();

@@ -82,6 +82,19 @@ void TesselLink::Close()
     CRS232::Close();
 }
 
+bool TesselLink::ReopenAfterLoss()
+{
+    if (!WasLost())
+        return true;
+    // The application's port, as Open takes it: the adapter plugged in again.
+    if (!OpenPort(TheApp().m_strComPort, "9600", kLineTerminator))
+        return false;
+    m_bLostReported = false;
+    m_nState = Idle;
+    StartPollTimer();
+    return true;
+}
+
 void TesselLink::StartPollTimer()
 {
     m_nPollTimerId = SetTimer(kPollTimerId, kPollPeriodMs);
@@ -661,7 +674,9 @@ bool TesselLink::Run(CStringArray &results, float &totalTime)
     m_replyLines.clear();
     m_bProgramPresent = true;
     if (!Transact("E_RUN", "A_RES_E", kDefaultTicks)) {
-        ShowMessage(IDS_RUN_NO_ANSWER, MsgIcon::Warning);
+        // A lost port has been reported; the instrument was not silent.
+        if (!IsLost())
+            ShowMessage(IDS_RUN_NO_ANSWER, MsgIcon::Warning);
         return false;
     }
     if (!m_bProgramPresent) {

@@ -48,6 +48,14 @@ public:
     bool Open();
     // Stops polling and closes the port.
     void Close();
+    // After the port went away: opens the application's port again, as Open
+    // does, and starts polling; true when the link may talk again. Nothing is
+    // shown: the caller says what a failure means. True at once for a port
+    // that was never lost.
+    bool ReopenAfterLoss();
+    // Whether the port went away during this link's conversation and has
+    // not been opened again.
+    bool WasLost() const { return m_bLostReported || IsLost(); }
 
     // Sends `command` (none: nothing is sent) and waits up to `ticks` ticks
     // for a line containing `expected`. With no expected tag the line is
@@ -136,7 +144,8 @@ public:
     bool MeasureTestCompensation(bool shortCircuit);
     // Runs the stored program: one text per result row, and the total time
     // in seconds. False (results empty) when it did not run or reported an
-    // error; messages 116, 23 and 288 are shown here.
+    // error; messages 116, 23 and 288 are shown here (a lost port is
+    // reported as such, not as a run left unanswered).
     bool Run(CStringArray &results, float &totalTime);
     // Sends the instrument's new password; nothing is awaited.
     void SetPassword(const std::string &password);
