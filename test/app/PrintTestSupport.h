@@ -79,6 +79,26 @@ inline QImage RenderPage(CKM4100TestProgramView &view, int page, double dpi = 10
     return image;
 }
 
+// Page `page` as the printer `device` gets it, on a picture of the whole
+// paper at the device's resolution.
+inline QImage RenderOnPaper(CKM4100TestProgramView &view,
+                            int page,
+                            const CKM4100TestProgramView::PageDevice &device,
+                            QSize paper)
+{
+    QImage image(paper, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(device.offsetXMm * device.dpiX / 25.4, device.offsetYMm * device.dpiY / 25.4);
+    const QTransform corner = painter.worldTransform();
+    view.OnPrepareDC(painter, device);
+    painter.setWorldTransform(painter.worldTransform() * corner);
+    view.OnPrint(painter, page);
+    return image;
+}
+
 // Pixels darker than mid-grey inside `area` (all of it when null).
 inline int DarkPixels(const QImage &image, QRect area = QRect())
 {

@@ -192,26 +192,6 @@ QRect areaMm(double left, double top, double right, double bottom, double dpi)
     return QRect(QPoint(int(left * k), int(top * k)), QPoint(int(right * k), int(bottom * k)));
 }
 
-// Page `page` as the printer `device` gets it, on a picture of the whole
-// paper at the device's resolution.
-QImage renderOnPaper(CKM4100TestProgramView &view,
-                     int page,
-                     const CKM4100TestProgramView::PageDevice &device,
-                     QSize paper)
-{
-    QImage image(paper, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.translate(device.offsetXMm * device.dpiX / 25.4, device.offsetYMm * device.dpiY / 25.4);
-    const QTransform corner = painter.worldTransform();
-    view.OnPrepareDC(painter, device);
-    painter.setWorldTransform(painter.worldTransform() * corner);
-    view.OnPrint(painter, page);
-    return image;
-}
-
 // The ink of a picture (how far each pixel is from white) summed in square
 // blocks of `block` pixels.
 std::vector<int> inkByBlock(const QImage &image, int block)
@@ -515,15 +495,7 @@ private slots:
         QVERIFY(graphics && graphics->scene());
 
         const QSize paper = printer.pageLayout().fullRectPixels(printer.resolution()).size();
-        std::vector<QGraphicsItem *> pages;
-        // A page item holds the paper at its origin, with a shadow around.
-        for (QGraphicsItem *item : graphics->scene()->items()) {
-            if (item->boundingRect().contains(QRectF(QPointF(0, 0), QSizeF(paper))))
-                pages.push_back(item);
-        }
-        std::sort(pages.begin(), pages.end(), [](QGraphicsItem *a, QGraphicsItem *b) {
-            return a->scenePos().y() < b->scenePos().y();
-        });
+        const std::vector<QGraphicsItem *> pages = PreviewPages(*graphics, paper);
         QCOMPARE(int(pages.size()), view.PageCount());
 
         CKM4100TestProgramView::PageDevice device
@@ -539,7 +511,7 @@ private slots:
                     QRectF(QPointF(0, 0), QSizeF(paper)),
                     pages[size_t(page - 1)]->mapRectToScene(QRectF(QPointF(0, 0), QSizeF(paper))));
             }
-            const QImage printed = renderOnPaper(view, page, device, paper);
+            const QImage printed = printtest::RenderOnPaper(view, page, device, paper);
             if (page == 1) {
                 shown.save(
                     printtest::ScreenshotPath(QStringLiteral("print-preview-page1-as-shown.png")));
