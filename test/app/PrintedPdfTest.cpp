@@ -68,20 +68,14 @@ QString checkListing(const CKM4100TestProgramView &view,
                      std::vector<Found> &found,
                      int &secondColumn)
 {
-    static const int kTitles[]
-        = {IDS_PRINT_LISTING_TITLE, IDS_PRINT_AUDIT_TITLE, IDS_PRINT_DIAGNOSTIC_TITLE};
-    if (int(words.size()) != view.PageCount())
-        return QStringLiteral("%1 pages in the PDF, %2 printed")
-            .arg(words.size())
-            .arg(view.PageCount());
+    if (const QString error = printtest::PageCountError(view, words); !error.isEmpty())
+        return error;
     for (int page = 2; page <= view.PageCount(); ++page) {
         const std::vector<PdfWord> &onPage = words[size_t(page - 1)];
         for (const CProgramPagination::Line &line : view.Pagination().GetPage(page)->lines) {
             if (line.kind == CProgramPagination::Line::Separator)
                 continue;
-            const std::string text = line.kind == CProgramPagination::Line::ListTitle
-                                         ? LoadString(kTitles[line.list])
-                                         : line.text;
+            const std::string text = printtest::PrintedText(line);
             std::vector<const PdfWord *> row;
             for (const PdfWord &w : onPage) {
                 if (std::abs(w.top - line.y) < 1.2)
