@@ -9,9 +9,11 @@
 #include "SafeFormat.h"
 #include "StringIds.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 
@@ -52,6 +54,24 @@ QFont makeFont(const char *family, QFont::StyleHint hint, double height, double 
 std::string label(int id)
 {
     return LoadString(id) + ":";
+}
+
+// Whether a print job can start on `printer`: a recording (the print
+// preview) always can; else a printer the system knows, and a file to print
+// into, when there is one, that can be written.
+bool canStartJob(const QPrinter &printer)
+{
+    const QPaintEngine *engine = printer.paintEngine();
+    if (engine && engine->type() == QPaintEngine::Picture)
+        return true;
+    if (!printer.isValid())
+        return false;
+    const QString name = printer.outputFileName();
+    if (name.isEmpty())
+        return printer.outputFormat() == QPrinter::NativeFormat;
+    const QFileInfo file(name);
+    const QFileInfo folder(file.absolutePath());
+    return folder.isDir() && folder.isWritable() && (!file.exists() || file.isWritable());
 }
 
 } // namespace
@@ -173,6 +193,10 @@ bool CKM4100TestProgramView::PrintDocument(QPrinter &printer)
         from = std::max(1, printer.fromPage());
         to = std::min(m_nPageCount, printer.toPage() > 0 ? printer.toPage() : m_nPageCount);
     }
+    // A job that cannot start is told by the caller's own message; asked
+    // first, it leaves nothing of the painter's on the error stream.
+    if (!canStartJob(printer))
+        return false;
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
