@@ -1,6 +1,7 @@
 #include "HelpGenerator.h"
 
 #include "CodePage.h"
+#include "FileIO.h"
 #include "HelpFormat.h"
 #include "HelpPages.h"
 #include "HelpTemplate.h"
@@ -22,14 +23,10 @@ namespace fs = std::filesystem;
 namespace {
 bool readFile(const fs::path &file, std::string &text, std::string &error)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (fileio::ReadFile(file.string(), text) != fileio::ReadStatus::Ok) {
         error = file.string() + ": cannot be read";
         return false;
     }
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
     return true;
 }
 
@@ -216,7 +213,9 @@ bool CHelpGenerator::makeLanguage(const std::string &language, std::string &erro
     fs::remove_all(output, ignored);
     fs::create_directories(output, ignored);
 
-    const CHelpTemplate::Resolver common = commonResolver();
+    std::string frame;
+    if (!readFile(source / "page.template", frame, error))
+        return false;
     std::vector<fs::path> pages;
     const auto html
         = [](const fs::directory_entry &entry) { return entry.path().extension() == ".html"; };
@@ -224,15 +223,13 @@ bool CHelpGenerator::makeLanguage(const std::string &language, std::string &erro
         return false;
     for (const fs::path &page : pages) {
         std::string text;
-        std::string filled;
-        if (!readFile(page, text, error))
-            return false;
-        if (!CHelpTemplate::Fill(text, common, filled, error)) {
+        std::string body;
+        if (!readFile(page, text, error)
+            || !CHelpTemplate::Fill(text, commonResolver(), body, error)
+            || !writePage(frame, body, output / page.filename(), error)) {
             error = page.string() + ": " + error;
             return false;
         }
-        if (!writeFile(output / page.filename(), filled, error))
-            return false;
     }
 
     std::string stepTemplate;
@@ -245,14 +242,14 @@ bool CHelpGenerator::makeLanguage(const std::string &language, std::string &erro
                                        std::string &reason) {
             return resolveStep(row, name, argument, out, reason);
         };
-        std::string filled;
-        if (!CHelpTemplate::Fill(stepTemplate, step, filled, error)) {
+        const fs::path page = output / CHelpPages::StepPage(row.keyword);
+        std::string body;
+        if (!CHelpTemplate::Fill(stepTemplate, step, body, error)
+            || !writePage(frame, body, page, error)) {
             error = (source / "step.template").string() + " (" + std::string(row.keyword)
                     + "): " + error;
             return false;
         }
-        if (!writeFile(output / CHelpPages::StepPage(row.keyword), filled, error))
-            return false;
     }
 
     // A section nobody reads is a misspelt keyword or mode.
@@ -263,6 +260,49 @@ bool CHelpGenerator::makeLanguage(const std::string &language, std::string &erro
         }
     }
     return true;
+}
+
+bool CHelpGenerator::writePage(const std::string &frame,
+                               const std::string &body,
+                               const fs::path &file,
+                               std::string &error) const
+{
+    // The page's title is the text of its heading.
+    const size_t open = body.find("<h1>");
+    const size_t close = body.find("</h1>", open);
+    if (open == std::string::npos || close == std::string::npos) {
+        error = "the page has no <h1> heading";
+        return false;
+    }
+    std::string title;
+    bool inTag = false;
+    for (const char c : body.substr(open + 4, close - open - 4)) {
+        if (c == '<' || c == '>')
+            inTag = c == '<';
+        else if (!inTag)
+            title += c;
+    }
+    const bool index = file.filename() == CHelpPages::kIndex;
+    const auto resolver = [&](const std::string &name,
+                              const std::string &argument,
+                              std::string &out,
+                              std::string &reason) {
+        if (name == "title" && argument.empty())
+            out = title;
+        else if (name == "body" && argument.empty())
+            out = body;
+        else if (name == "if" && argument == "nav")
+            out = index ? "" : "1";
+        else
+            return resolve(name, argument, out, reason);
+        return true;
+    };
+    std::string page;
+    if (!CHelpTemplate::Fill(frame, resolver, page, error)) {
+        error = "page.template: " + error;
+        return false;
+    }
+    return writeFile(file, page, error);
 }
 
 CHelpTemplate::Resolver CHelpGenerator::commonResolver() const

@@ -14,9 +14,11 @@ struct StepHelpRow;
 // pages with their placeholders filled and a page for every step type,
 // written to the same folder name under the output.
 //
-// Sources, per language folder: the pages ("*.html"), the step page's
-// template ("step.template") and the prose of the step pages
-// ("steps.txt": a section per keyword and one per limit mode, "mode:P").
+// Sources, per language folder: the frame of every page ("page.template":
+// the head, the links back to the contents and the body), the body of each
+// page ("*.html", headed by its <h1> title), the body of a step page
+// ("step.template") and the prose of the step pages ("steps.txt": a section
+// per keyword and one per limit mode, "mode:P").
 // Beside the language folders: "style.css", put into every page. The
 // words of the windows come from the language packs, the ranges from the
 // tester-range table, the example lines and listings from the step
@@ -46,6 +48,11 @@ private:
     // them back, checked against the default tester's ranges.
     bool checkExamples(std::string &error);
     bool makeLanguage(const std::string &language, std::string &error);
+    // `body` in the language's page frame, titled by its heading, to `file`.
+    bool writePage(const std::string &frame,
+                   const std::string &body,
+                   const std::filesystem::path &file,
+                   std::string &error) const;
     // The placeholders every page may hold.
     CHelpTemplate::Resolver commonResolver() const;
     bool resolve(const std::string &name,

@@ -1,18 +1,17 @@
 #include "HelpSource.h"
 
-#include <fstream>
+#include "FileIO.h"
+
 #include <sstream>
 
 bool CHelpSource::Load(const std::filesystem::path &file, std::string &error)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (fileio::ReadFile(file.string(), text) != fileio::ReadStatus::Ok) {
         error = file.string() + ": cannot be read";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!Parse(text.str(), error)) {
+    if (!Parse(text, error)) {
         error = file.string() + ": " + error;
         return false;
     }

@@ -129,12 +129,15 @@ void writeSources(const TempFolder &folder, const std::string &extraSection = ""
     folder.Write("style.css", "body { color: #000; }\n");
     std::filesystem::create_directories(folder.File("English"));
     folder.Write("English/steps.txt", steps + extraSection);
+    folder.Write("English/page.template",
+                 "<html lang=\"{{lang}}\"><title>{{title}}</title>{{style}}"
+                 "{{if:nav}}<p>back</p>{{end}}{{body}}</html>");
     folder.Write("English/step.template",
                  "<h1>{{title}}</h1>{{prose}}{{if:fields}}<table>{{fields}}</table>{{end}}"
                  "{{if:modes}}{{modes}}{{end}}<pre>{{line}}</pre>");
     folder.Write("English/index.html",
-                 "<html lang=\"{{lang}}\">{{style}}{{menu:IDS_MENU_FILE,IDS_MENU_FILE_OPEN}}"
-                 "{{step:LS}}<table>{{step-index}}</table></html>");
+                 "<h1>Help <i>and</i> more</h1>{{menu:IDS_MENU_FILE,IDS_MENU_FILE_OPEN}}"
+                 "{{step:LS}}<table>{{step-index}}</table>");
 }
 
 bool run(const TempFolder &sources, const TempFolder &output, std::string &error)
@@ -156,13 +159,19 @@ TEST(HelpGenerator, MakesTheJobPagesAndAPagePerStepFromTheTables)
 
     EXPECT_EQ(std::filesystem::exists(output.File("English/stale.html")), false);
     const std::string index = output.Read("English/index.html");
-    EXPECT_NE(index.find("<html lang=\"en\"><style>"), std::string::npos) << index;
+    // The frame titles each page by its heading and links back from all but
+    // the index.
+    EXPECT_EQ(index.rfind("<html lang=\"en\"><title>Help and more</title><style>", 0), 0u) << index;
+    EXPECT_EQ(index.find("<p>back</p>"), std::string::npos) << index;
     EXPECT_NE(index.find("File \u203A Open..."), std::string::npos) << index;
     EXPECT_NE(index.find("<a href=\"step-LS.html\">LS</a>"), std::string::npos) << index;
     EXPECT_NE(index.find("<td>Inductance, series</td>"), std::string::npos) << index;
 
     const std::string ls = output.Read("English/step-LS.html");
-    EXPECT_NE(ls.find("<h1>Series Inductance Test (LS)</h1><p>LS</p>"), std::string::npos) << ls;
+    EXPECT_NE(ls.find("<title>Series Inductance Test (LS)</title>"), std::string::npos) << ls;
+    EXPECT_NE(ls.find("<p>back</p><h1>Series Inductance Test (LS)</h1><p>LS</p>"),
+              std::string::npos)
+        << ls;
     EXPECT_NE(ls.find("<tr><td>Frequency</td><td>Hz</td><td>20 Hz \u2026 3 MHz</td></tr>"),
               std::string::npos)
         << ls;
@@ -189,6 +198,15 @@ TEST(HelpGenerator, NamesTheSourceOfEveryRefusal)
         EXPECT_FALSE(run(sources, output, error));
         EXPECT_NE(error.find("about.html: line 1: {{text:IDS_NO_SUCH_TEXT}}: no such text"),
                   std::string::npos)
+            << error;
+    }
+    {
+        TempFolder sources, output;
+        writeSources(sources);
+        sources.Write("English/about.html", "<p>no heading</p>");
+        std::string error;
+        EXPECT_FALSE(run(sources, output, error));
+        EXPECT_NE(error.find("about.html: the page has no <h1> heading"), std::string::npos)
             << error;
     }
     {
