@@ -32,6 +32,13 @@ void AssignAccessKeys(QMenu *menu);
 // the titles.
 QString AssignAccessKeys(QMenuBar *bar);
 
+// The name a screen reader reads for `widget` in place of its text or its
+// label's (a unit whose short form speech cannot tell from another's, a list
+// under a heading it shares); NameControls still qualifies it by its row and
+// group where it repeats. Empty: the text or the label.
+void SetSpokenName(QWidget *widget, const QString &name);
+QString SpokenName(const QWidget *widget);
+
 // Every focusable control of `window` gets a name that says what it is and
 // is unique in the window: its own text or its label's, and where that is
 // missing, repeated or only its group's title, qualified by the label of its

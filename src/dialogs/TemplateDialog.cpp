@@ -2,6 +2,7 @@
 
 #include "DialogText.h"
 #include "Reach.h"
+#include "StringIds.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,6 +22,25 @@
 namespace {
 constexpr int kOkId = 1;
 constexpr int kCancelId = 2;
+
+// Units whose short forms speech cannot tell apart ("mOhm", "MOhm") are
+// read by their spoken names; the radios still show the short form.
+constexpr std::pair<int, int> kSpokenUnits[] = {{IDS_DLG_UNIT_MOHM, IDS_REACH_MILLIOHM},
+                                                {IDS_DLG_UNIT_MEGOHM, IDS_REACH_MEGOHM},
+                                                {IDS_UNIT_MOHM, IDS_REACH_MEGOHM}};
+
+// The pack text a screen reader reads for the control of `row`; 0 for its
+// own text or label.
+int spokenNameId(const ControlSpec &row)
+{
+    if (row.nameId)
+        return row.nameId;
+    for (const auto &[unit, spoken] : kSpokenUnits) {
+        if (row.textId == unit)
+            return spoken;
+    }
+    return 0;
+}
 
 QWidget *createControl(const ControlSpec &row, const QString &label)
 {
@@ -92,6 +112,8 @@ CTemplateDialog::CTemplateDialog(DialogTemplate table, int titleId, QWidget *par
             widget->setObjectName(objectNameFor(row.id));
             m_controls[row.id] = widget;
         }
+        if (const int spoken = spokenNameId(row))
+            reach::SetSpokenName(widget, text(spoken));
         if (row.kind == ControlKind::Radio) {
             if (row.runLength > 0) {
                 run = new QButtonGroup(this);

@@ -4,7 +4,9 @@
 // problems (empty when the window is sound): names through QAccessible,
 // access keys, texts that do not fit. Header only: the window tests link
 // the widgets, the other tests do not.
+#include "DialogText.h"
 #include "Reach.h"
+#include "StringIds.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -20,7 +22,9 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace reachcheck {
 
@@ -35,14 +39,40 @@ inline bool focusable(const QWidget *w)
            && !w->focusProxy();
 }
 
-// Every focusable control of the window has a name, read through
-// QAccessible, that is unique in the window and not its group's title alone.
+// A control a screen reader can land on: one Tab reaches, or one the
+// accessibility layer calls focusable (a container whose focus goes to a
+// proxy still is one to it).
+inline bool readerFocusable(QWidget *w)
+{
+    if (focusable(w))
+        return true;
+    if (qobject_cast<const QLabel *>(w))
+        return false;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    return iface && iface->state().focusable;
+}
+
+// The words that say only what state a list holds ("Available", "Selected"),
+// in the loaded pack.
+inline QStringList listStateWords()
+{
+    QStringList words;
+    for (const int id : {IDS_TLB_AVAILABLE, IDS_TLB_SELECTED, IDS_DLG_AVAILABLE})
+        words << reach::PlainText(dialogtext::packText(id)).trimmed().toCaseFolded();
+    return words;
+}
+
+// Every focusable control of the window that is not hidden has a name,
+// read through QAccessible, that is unique in the window (letter case aside:
+// speech does not tell "mOhm" from "MOhm"), says more than a list's state or
+// a number, and is not its group's title alone.
 inline QStringList NameProblems(QWidget *window)
 {
     QStringList problems;
     std::map<QString, QStringList> byName;
+    const QStringList stateWords = listStateWords();
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (w->window() != window || !focusable(w))
+        if (w->window() != window || !readerFocusable(w) || !w->isVisibleTo(window))
             continue;
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
         const QString name = iface ? iface->text(QAccessible::Name).trimmed() : QString();
@@ -50,7 +80,15 @@ inline QStringList NameProblems(QWidget *window)
             problems << QStringLiteral("no name: ") + describe(w);
             continue;
         }
-        byName[name] << describe(w);
+        byName[name.toCaseFolded()] << describe(w) + " '" + name + "'";
+        QString bare = name;
+        while (bare.endsWith(QLatin1Char(':')))
+            bare.chop(1);
+        if (stateWords.contains(bare.trimmed().toCaseFolded()))
+            problems << QStringLiteral("only a list's state: ") + describe(w) + " '" + name + "'";
+        if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.isDigit(); })
+            && std::none_of(name.begin(), name.end(), [](QChar c) { return c.isLetter(); }))
+            problems << QStringLiteral("a bare number: ") + describe(w) + " '" + name + "'";
         for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
             if (auto *box = qobject_cast<QGroupBox *>(p)) {
                 if (reach::PlainText(box->title()).trimmed() == name)
