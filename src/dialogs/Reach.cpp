@@ -335,10 +335,24 @@ QString PlainText(const QString &text)
     return out;
 }
 
-void AssignAccessKeys(QWidget *window, const QString &taken)
+void AssignAccessKeys(QWidget *window,
+                      const QString &taken,
+                      const std::vector<QPointer<QWidget>> &order)
 {
-    std::vector<KeyItem> items;
+    std::vector<QWidget *> widgets;
+    for (const QPointer<QWidget> &w : order) {
+        if (w && inWindow(w, window)
+            && std::find(widgets.begin(), widgets.end(), w) == widgets.end())
+            widgets.push_back(w);
+    }
+    const size_t given = widgets.size();
     for (QWidget *w : windowWidgets(window)) {
+        if (std::find(widgets.begin(), widgets.begin() + ptrdiff_t(given), w)
+            == widgets.begin() + ptrdiff_t(given))
+            widgets.push_back(w);
+    }
+    std::vector<KeyItem> items;
+    for (QWidget *w : widgets) {
         if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             // A toolbar's buttons show their action's picture; the action's
             // menu entry has the key.

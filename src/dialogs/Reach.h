@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+
+#include <vector>
 
 class QMenu;
 class QMenuBar;
@@ -24,8 +27,11 @@ QString PlainText(const QString &text);
 // Every push button, check box, radio button and label with a buddy of
 // `window` gets an access key unique in the window; labels without a buddy
 // lose their marker. Keys in `taken` are in use already (the menu bar's,
-// in the main window).
-void AssignAccessKeys(QWidget *window, const QString &taken = {});
+// in the main window). Where two want one letter, the earlier wins: the
+// widgets of `order` first, in that order, then the others in Tab order.
+void AssignAccessKeys(QWidget *window,
+                      const QString &taken = {},
+                      const std::vector<QPointer<QWidget>> &order = {});
 // The same for the entries of one menu (and of its submenus, each alone).
 void AssignAccessKeys(QMenu *menu);
 // The titles of a menu bar and then each of its menus; returns the keys of

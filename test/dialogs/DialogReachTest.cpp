@@ -1,8 +1,8 @@
 // Every parameter dialog of the table, in each language, through the eyes
 // of a keyboard user and a screen reader: a name for every focusable control
 // (read through QAccessible), access keys unique in the dialog, texts that
-// fit, a Tab order that follows the grid, and a title that names the
-// keyword.
+// fit, a Tab order that reads the dialog column by column, and a title that
+// names the keyword.
 #include "CmTrLmDialog.h"
 #include "DialogFactory.h"
 #include "DialogHarness.h"
@@ -11,52 +11,7 @@
 #include "TerminalListBlock.h"
 #include "TestEnvironment.h"
 
-#include <QGroupBox>
 #include <QtTest>
-
-#include <map>
-
-namespace {
-
-// Controls of the table whose place in the Tab order comes before the
-// previous one's.
-QStringList tabOrderProblems(const CTemplateDialog &dialog)
-{
-    std::map<const QWidget *, int> rank;
-    const std::vector<int> order = CTemplateDialog::VisualOrder(dialog.Table());
-    for (size_t i = 0; i < order.size(); ++i)
-        rank[dialog.controlWidget(order[i])] = int(i);
-    QStringList problems;
-    int last = -1;
-    QString lastName;
-    // The chain is a ring: walk it once from the first control of the grid.
-    const QWidget *start = nullptr;
-    for (const int id : order) {
-        const QWidget *w = dialog.controlWidget(id);
-        if (w && reachcheck::focusable(w) && !qobject_cast<const QGroupBox *>(w)) {
-            start = w;
-            break;
-        }
-    }
-    if (!start)
-        return problems;
-    rank[start] = -1;
-    int guard = 0;
-    for (QWidget *w = start->nextInFocusChain(); w && w != start && guard < 10000;
-         w = w->nextInFocusChain(), ++guard) {
-        const auto it = rank.find(w);
-        if (it == rank.end() || !reachcheck::focusable(w) || qobject_cast<QGroupBox *>(w))
-            continue;
-        if (it->second < last)
-            problems << QStringLiteral("Tab goes back from %1 to %2")
-                            .arg(lastName, reachcheck::describe(w));
-        last = it->second;
-        lastName = reachcheck::describe(w);
-    }
-    return problems;
-}
-
-} // namespace
 
 class DialogReachTest : public QObject
 {
@@ -86,7 +41,8 @@ private slots:
             for (const QString &p :
                  reachcheck::NameProblems(h.dialog.get())
                      + reachcheck::KeyProblems(h.dialog.get(), {}, &radiosWithout)
-                     + reachcheck::FitProblems(h.dialog.get()) + tabOrderProblems(*h.dialog))
+                     + reachcheck::FitProblems(h.dialog.get())
+                     + reachcheck::TabOrderProblems(h.dialog.get()))
                 problems << where + p;
             // "Insulation Resistance Test (IR)", "TR - Turns ratio".
             const QString key = QString::fromStdString(keyword);
@@ -105,7 +61,8 @@ private slots:
                 h.Click(mode);
                 QCoreApplication::processEvents();
                 for (const QString &p : reachcheck::NameProblems(h.dialog.get())
-                                            + reachcheck::KeyProblems(h.dialog.get()))
+                                            + reachcheck::KeyProblems(h.dialog.get())
+                                            + reachcheck::TabOrderProblems(h.dialog.get()))
                     problems << where + QStringLiteral("mode %1: ").arg(mode) + p;
             }
         }

@@ -104,6 +104,92 @@ inline QStringList NameProblems(QWidget *window)
     return problems;
 }
 
+// Where Tab goes in the window, checked against what the eye reads: the
+// window's own grid column by column, each column whole and top to bottom,
+// every frame whole, and inside a frame no step up or to the left that does
+// not start a new column or a new row of it. The walk starts where the
+// window's first Tab stop is.
+inline QStringList TabOrderProblems(QWidget *window)
+{
+    struct Stop
+    {
+        QWidget *widget;
+        QRect rect;
+        QWidget *outer;     // the frame or control that stands in the window's grid
+        QWidget *container; // the nearest frame, or the window
+    };
+    const auto rectOf
+        = [window](const QWidget *w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+    std::vector<Stop> stops;
+    int guard = 0;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window && guard < 100000;
+         w = w->nextInFocusChain(), ++guard) {
+        if (w->window() != window || !focusable(w) || !w->isVisible()
+            || qobject_cast<QGroupBox *>(w))
+            continue;
+        Stop stop{w, rectOf(w), w, window};
+        for (QWidget *p = w; p && p != window; p = p->parentWidget()) {
+            if (p->parentWidget() == window)
+                stop.outer = p;
+            if (stop.container == window && p != w && qobject_cast<QGroupBox *>(p))
+                stop.container = p;
+        }
+        stops.push_back(stop);
+    }
+    QStringList problems;
+    const auto name = [](const QWidget *w) { return describe(w); };
+    // The reading rule among the stops of one container (rectangles in order).
+    const auto readingProblems = [&](const std::vector<std::pair<QWidget *, QRect>> &seq) {
+        QRect seen;
+        for (size_t i = 1; i < seq.size(); ++i) {
+            const QRect &a = seq[i - 1].second;
+            const QRect &b = seq[i].second;
+            seen = seen.united(a);
+            const bool up = b.bottom() < a.top();
+            const bool left = b.right() < a.left();
+            if ((up && b.left() <= seen.right()) || (left && b.top() <= seen.bottom()))
+                problems << QStringLiteral("Tab goes back from %1 to %2")
+                                .arg(name(seq[i - 1].first), name(seq[i].first));
+        }
+    };
+    // Each frame whole; inside it, the reading rule.
+    std::map<QWidget *, std::vector<std::pair<QWidget *, QRect>>> byContainer;
+    std::vector<std::pair<QWidget *, QRect>> outers;
+    for (const Stop &stop : stops) {
+        if (stop.container != window)
+            byContainer[stop.container].emplace_back(stop.widget, stop.rect);
+        if (outers.empty() || outers.back().first != stop.outer) {
+            for (const auto &[outer, rect] : outers) {
+                if (outer == stop.outer)
+                    problems << QStringLiteral("Tab leaves %1 and comes back to it at %2")
+                                    .arg(name(outer), name(stop.widget));
+            }
+            outers.emplace_back(stop.outer, rectOf(stop.outer));
+        }
+    }
+    for (const auto &[container, seq] : byContainer)
+        readingProblems(seq);
+    // The window's grid: the rule, and a column left for the next only when
+    // nothing of it is still to come.
+    readingProblems(outers);
+    for (size_t i = 1; i < outers.size(); ++i) {
+        const QRect &a = outers[i - 1].second;
+        const QRect &b = outers[i].second;
+        if (b.left() <= a.right())
+            continue;
+        for (size_t j = i + 1; j < outers.size(); ++j) {
+            const QRect &c = outers[j].second;
+            if (c.top() > a.bottom() && c.left() <= a.right() && c.right() >= a.left()
+                && c.right() < b.left())
+                problems << QStringLiteral("Tab leaves the column of %1 for %2 before %3")
+                                .arg(name(outers[i - 1].first),
+                                     name(outers[i].first),
+                                     name(outers[j].first));
+        }
+    }
+    return problems;
+}
+
 // Every button, check box, radio and label with a buddy has an access key
 // unique in the window together with `taken`. A radio whose letters are all
 // taken by others may go without (a unit run: mV, V, mA), counted in
