@@ -28,8 +28,13 @@ public:
     // Saves to `path`, or (empty path) asks for a file name first. With
     // `replace` the document takes the path written as its own.
     bool DoSave(const std::string &path, bool replace);
-    // Asks for the file name; its title becomes the part name.
+    // Asks for the file name; its title becomes the part name, except that
+    // the file name proposed for the present part name (FileTitleFor) keeps
+    // that part name.
     bool PromptFileName(CPart &part);
+    // A document title or part name as a file title: each character that
+    // cannot stand in a file name becomes '_'; none is dropped.
+    static std::string FileTitleFor(const std::string &name);
     // Offers to save a modified document; false when the user cancelled.
     bool SaveModified();
     // 1 to 20 capital letters, digits, blanks and "/().-".
