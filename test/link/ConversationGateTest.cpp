@@ -20,7 +20,6 @@
 
 namespace {
 
-
 // Counts what reaches it: user input, and the other events.
 class Target : public QObject
 {
