@@ -139,15 +139,15 @@ bool CBreakdownDialog::checkValues()
 {
     const TesterRange &offset = TesterPair(m_type.offsetPair);
     const TesterRange &limit = TesterPair(m_type.limitPair);
-    if (!m_fields.Check({kCurrentEdit, kTimeEdit, kFrequencyEdit}))
+    if (!m_fields.Check({kCurrentEdit, kTimeEdit})
+        || (m_type.frequency && !m_fields.Check(kFrequencyEdit)))
         return false;
-    if (CheckOffset(OffsetValue(), offset.min, offset.max, "V"))
+    if (!CheckOffset(OffsetValue(), offset.min, offset.max, "V"))
         return false;
     if (!CheckLimits(m_limits, limit, m_type.limitRangeMessage, IDS_VB_LIMIT_ORDER)
         || !CheckHighLowLists(m_selectedLists[0], m_selectedLists[1]))
         return false;
-    return CTerminalListBlock::StoredLineReadsBack(
-        *this, step(), [this](CWithstandTestObject &s) { storeInto(s); });
+    return CTerminalListBlock::StoredLineReadsBack(*this);
 }
 
 void CBreakdownDialog::storeInto(CWithstandTestObject &s) const

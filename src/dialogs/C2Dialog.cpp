@@ -61,20 +61,20 @@ DialogTemplate CC2Dialog::Template()
 
 CC2Dialog::CC2Dialog(QWidget *parent)
     : CStepDialog(Template(), IDS_TITLE_C2, {}, CTerminalListBlock::Lists(), parent)
-    , m_fields(*this,
-               {CFieldBinder::VoltageLevel(m_fLevel, kFirstPair),
-                CFieldBinder::Frequency(m_fFrequency, kFirstPair + 1),
-                CFieldBinder::Plain(kNominalEdit, m_fNominal, kFirstPair + 2, IDS_NOMINAL_RANGE)})
 {
-    for (int id : {kMinusEdit, kPlusEdit})
-        BindNumeric(id, false);
+    using F = CFieldBinder;
+    using S = CC2TestObject;
+    m_fields.Add({F::VoltageLevel(&S::m_fVoltage, kFirstPair),
+                  F::Frequency(&S::m_fFrequency, kFirstPair + 1),
+                  F::Plain(kNominalEdit, &S::m_fNominal, kFirstPair + 2, IDS_NOMINAL_RANGE),
+                  F::Within(kMinusEdit, &S::m_fMinusTolerance, 0.0f, kMaxTolerance),
+                  F::Within(kPlusEdit, &S::m_fPlusTolerance, 0.0f, kMaxTolerance),
+                  F::Offset({}, kFirstPair + 3, ""),
+                  F::Speed({&S::m_cIntegration, 'M'}),
+                  ListField(0, &S::m_arHighTerminalsX),
+                  ListField(1, &S::m_arLowTerminalsX)});
     if (auto *second = control<QAbstractButton>(kSecondSetButton))
         connect(second, &QAbstractButton::clicked, this, [this] { OnSecondSet(); });
-}
-
-const TesterRange &CC2Dialog::pair(int offset) const
-{
-    return TesterPair(kFirstPair + offset);
 }
 
 void CC2Dialog::SetSecondSet(const CStringArray &high, const CStringArray &low)
@@ -92,71 +92,26 @@ bool CC2Dialog::isInputComplete() const
 
 void CC2Dialog::loadFromStep()
 {
-    const CC2TestObject &s = step();
-    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
-    m_fFrequency = s.m_fFrequency;
-    m_fLevel = s.m_fVoltage;
-    m_fNominal = s.m_fNominal;
-    m_fMinus = s.m_fMinusTolerance;
-    m_fPlus = s.m_fPlusTolerance;
-    m_selectedLists[0] = s.m_arHighTerminalsX;
-    m_selectedLists[1] = s.m_arLowTerminalsX;
-    m_secondHigh = s.m_arHighTerminalsY;
-    m_secondLow = s.m_arLowTerminalsY;
+    m_secondHigh = step().m_arHighTerminalsY;
+    m_secondLow = step().m_arLowTerminalsY;
     m_bSecondSet = true;
-}
-
-void CC2Dialog::toControls()
-{
-    const bool existing = !IsNewStep();
-    m_fields.Show(existing);
-    setRadioValue(kSpeedShort, m_nSpeed);
-    WriteNumber(kMinusEdit, m_fMinus);
-    WriteNumber(kPlusEdit, m_fPlus);
-    InitOffsetFromTest(1.0f, step());
-}
-
-bool CC2Dialog::fromControls()
-{
-    if (!m_fields.Read() || !ReadNumberInRange(kMinusEdit, 0.0f, kMaxTolerance, m_fMinus)
-        || !ReadNumberInRange(kPlusEdit, 0.0f, kMaxTolerance, m_fPlus) || !SaveOffset())
-        return false;
-    m_nSpeed = radioValue(kSpeedShort);
-    return true;
 }
 
 bool CC2Dialog::checkValues()
 {
-    const TesterRange &offset = pair(3);
     if (!CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1])
         || !CheckC2Terminals(m_selectedLists[0], m_secondHigh, m_selectedLists[1], m_secondLow)
-        || !m_fields.Check({kNominalEdit, kFrequencyEdit})
-        || CheckOffset(OffsetValue(), offset.min, offset.max, {}) || !m_fields.Check(kLevelEdit))
+        || !m_fields.Check({kNominalEdit, kFrequencyEdit, kOffsetEdit, kLevelEdit}))
         return false;
-    return CTerminalListBlock::StoredLineReadsBack(
-        *this, step(), [this](CC2TestObject &s) { storeInto(s); });
-}
-
-void CC2Dialog::storeInto(CC2TestObject &s) const
-{
-    s.m_strKeyword = "C2";
-    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
-    s.m_fVoltage = m_fLevel;
-    s.m_fFrequency = m_fFrequency;
-    s.m_fUserOffset = OffsetValue();
-    s.m_cUserOffsetMode = OffsetFlagChar();
-    s.m_arHighTerminalsX = m_selectedLists[0];
-    s.m_arLowTerminalsX = m_selectedLists[1];
-    s.m_arHighTerminalsY = m_secondHigh;
-    s.m_arLowTerminalsY = m_secondLow;
-    s.m_fNominal = m_fNominal;
-    s.m_fMinusTolerance = m_fMinus;
-    s.m_fPlusTolerance = m_fPlus;
+    return CTerminalListBlock::StoredLineReadsBack(*this);
 }
 
 void CC2Dialog::storeToStep()
 {
-    storeInto(step());
+    CC2TestObject &s = step();
+    s.m_strKeyword = "C2";
+    s.m_arHighTerminalsY = m_secondHigh;
+    s.m_arLowTerminalsY = m_secondLow;
 }
 
 void CC2Dialog::OnSecondSet()
@@ -182,12 +137,13 @@ void CC2Dialog::OnMeasure()
     std::string low;
     std::string level;
     std::string frequency;
-    const TesterRange &offset = pair(3);
+    const TesterRange &levels = TesterPair(kFirstPair);
+    const TesterRange &frequencies = TesterPair(kFirstPair + 1);
     if (!CTerminalListBlock::TrialTerminals(*this, high, low)
         || !CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1])
         || !CheckC2Terminals(m_selectedLists[0], m_secondHigh, m_selectedLists[1], m_secondLow)
-        || !CSignalTrial::ReadTexts(*this, pair(0), pair(1), level, frequency) || !SaveOffset()
-        || CheckOffset(OffsetValue(), offset.min, offset.max, {}))
+        || !CSignalTrial::ReadTexts(*this, levels, frequencies, level, frequency)
+        || !m_fields.ReadAndCheck(kOffsetEdit))
         return;
     const char speed = GetSpeedChar();
     auto line = [&] {
@@ -203,8 +159,8 @@ void CC2Dialog::OnMeasure()
     TrialReading reading;
     if (!RunTrial(CSignalTrial::Request(level, line), reading))
         return;
-    CSignalTrial::ShowReported(*this, level, frequency, pair(0), pair(1));
+    CSignalTrial::ShowReported(*this, level, frequency, levels, frequencies);
     if (auto *edit = control<QLineEdit>(kNominalEdit))
-        edit->setText(
-            QString::fromStdString(CTrialLine::PlainNumber(reading.value + OffsetValue())));
+        edit->setText(QString::fromStdString(
+            CTrialLine::PlainNumber(reading.value + m_fields.Value(kOffsetEdit))));
 }

@@ -2,10 +2,7 @@
 
 #include "C2TestObject.h"
 #include "CmTrDialog.h"
-#include "FieldBinder.h"
 #include "StepDialog.h"
-
-struct TesterRange;
 
 // The parameter dialog of the capacitance-ratio step C2 (template 294): a
 // signal level, frequency and speed, a first set of high and low terminal
@@ -18,9 +15,6 @@ class CC2Dialog : public CStepDialog<CCmTrDialog, CC2TestObject>
 
 public:
     static constexpr int kSecondSetButton = 4;
-    static constexpr int kNominalEdit = 1303;
-    static constexpr int kMinusEdit = 1211;
-    static constexpr int kPlusEdit = 1212;
 
     explicit CC2Dialog(QWidget *parent = nullptr);
     static DialogTemplate Template();
@@ -38,23 +32,11 @@ public:
 
 protected:
     void loadFromStep() override;
-    void toControls() override;
-    bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
     bool isInputComplete() const override;
 
 private:
-    const TesterRange &pair(int offset) const;
-    void storeInto(CC2TestObject &s) const;
-
-    int m_nSpeed = 1;
-    float m_fLevel = 0.0f;     // V
-    float m_fFrequency = 0.0f; // Hz
-    float m_fNominal = 0.0f;
-    float m_fMinus = 0.0f;
-    float m_fPlus = 0.0f;
-    CFieldBinder m_fields;
     CStringArray m_secondHigh;
     CStringArray m_secondLow;
     bool m_bSecondSet = false;

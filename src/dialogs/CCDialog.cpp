@@ -62,73 +62,44 @@ DialogTemplate CCDialog::Template()
 
 CCDialog::CCDialog(QWidget *parent)
     : CStepDialog(Template(), IDS_TITLE_C, {}, CTerminalListBlock::Lists(), kLayout, parent)
-    , m_fields(*this,
-               {CFieldBinder::VoltageLevel(m_fLevel, kFirstPair),
-                CFieldBinder::Frequency(m_fFrequency, kFirstPair + 1)})
-{}
-
-const TesterRange &CCDialog::pair(int offset) const
 {
-    return TesterPair(kFirstPair + offset);
-}
-
-void CCDialog::loadFromStep()
-{
-    const CCTestObject &s = step();
-    m_fLevel = s.m_fVoltage;
-    m_fFrequency = s.m_fFrequency;
-    m_selectedLists[0] = s.m_arHighTerminals;
-    m_selectedLists[1] = s.m_arLowTerminals;
-    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
+    using F = CFieldBinder;
+    using S = CCTestObject;
+    m_fields.Add(
+        {F::VoltageLevel(&S::m_fVoltage, kFirstPair),
+         F::Frequency(&S::m_fFrequency, kFirstPair + 1),
+         F::Offset({.shown = 1.0f / kLimitBase, .perShown = kLimitBase}, kFirstPair + 3, "F"),
+         F::Speed({&S::m_cIntegration, 'M'}),
+         ListField(0, &S::m_arHighTerminals),
+         ListField(1, &S::m_arLowTerminals)});
 }
 
 void CCDialog::toControls()
 {
-    const bool existing = !IsNewStep();
-    m_fields.Show(existing);
-    setRadioValue(kSpeedShort, m_nSpeed);
     ShowLimits(step(), "PVGL");
-    InitOffsetFromTest(1.0f / kLimitBase, step());
 }
 
 bool CCDialog::fromControls()
 {
-    if (!m_fields.Read() || !SaveOffset() || !ReadLimits(m_limits))
-        return false;
-    m_nSpeed = radioValue(kSpeedShort);
-    return true;
+    return ReadLimits(m_limits);
 }
 
 bool CCDialog::checkValues()
 {
-    const TesterRange &limits = pair(2);
-    const TesterRange &offset = pair(3);
     if (!CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1])
-        || !m_fields.Check({kLevelEdit, kFrequencyEdit})
-        || CheckOffset(OffsetValue() * kLimitBase, offset.min, offset.max, "F"))
+        || !m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
-    if (!CheckLimits(m_limits, limits, IDS_C_CAPACITANCE_RANGE, IDS_C_CAPACITANCE_ORDER))
+    if (!CheckLimits(
+            m_limits, TesterPair(kFirstPair + 2), IDS_C_CAPACITANCE_RANGE, IDS_C_CAPACITANCE_ORDER))
         return false;
-    return CTerminalListBlock::StoredLineReadsBack(
-        *this, step(), [this](CCTestObject &s) { storeInto(s); });
-}
-
-void CCDialog::storeInto(CCTestObject &s) const
-{
-    s.m_strKeyword = "C";
-    s.m_arHighTerminals = m_selectedLists[0];
-    s.m_arLowTerminals = m_selectedLists[1];
-    s.m_fVoltage = m_fLevel;
-    s.m_fFrequency = m_fFrequency;
-    s.m_fUserOffset = OffsetValue() * kLimitBase;
-    s.m_cUserOffsetMode = OffsetFlagChar();
-    StoreLimits(s);
-    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
+    return CTerminalListBlock::StoredLineReadsBack(*this);
 }
 
 void CCDialog::storeToStep()
 {
-    storeInto(step());
+    CCTestObject &s = step();
+    s.m_strKeyword = "C";
+    StoreLimits(s);
 }
 
 void CCDialog::OnMeasure()
@@ -137,11 +108,12 @@ void CCDialog::OnMeasure()
     std::string low;
     std::string level;
     std::string frequency;
-    const TesterRange &offset = pair(3);
+    const TesterRange &levels = TesterPair(kFirstPair);
+    const TesterRange &frequencies = TesterPair(kFirstPair + 1);
     if (!CTerminalListBlock::TrialTerminals(*this, high, low)
         || !CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1])
-        || !CSignalTrial::ReadTexts(*this, pair(0), pair(1), level, frequency) || !SaveOffset()
-        || CheckOffset(OffsetValue() * kLimitBase, offset.min, offset.max, "F"))
+        || !CSignalTrial::ReadTexts(*this, levels, frequencies, level, frequency)
+        || !m_fields.ReadAndCheck(kOffsetEdit))
         return;
     const char speed = GetSpeedChar();
     auto line = [&] {
@@ -151,6 +123,6 @@ void CCDialog::OnMeasure()
     TrialReading reading;
     if (!RunTrial(CSignalTrial::Request(level, line), reading))
         return;
-    CSignalTrial::ShowReported(*this, level, frequency, pair(0), pair(1));
-    ShowReading(dialogvalues::RoundFiveDigits(reading.value + OffsetValue() * kLimitBase));
+    CSignalTrial::ShowReported(*this, level, frequency, levels, frequencies);
+    ShowReading(dialogvalues::RoundFiveDigits(reading.value + m_fields.Value(kOffsetEdit)));
 }

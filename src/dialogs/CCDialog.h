@@ -2,10 +2,7 @@
 
 #include "CCTestObject.h"
 #include "CmTrLmDialog.h"
-#include "FieldBinder.h"
 #include "StepDialog.h"
-
-struct TesterRange;
 
 // The parameter dialog of the capacitance step C (template 273): a signal
 // level and frequency between a high and a low terminal list, a speed, and
@@ -29,19 +26,11 @@ public:
     void OnMeasure() override;
 
 protected:
-    void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
 
 private:
-    const TesterRange &pair(int offset) const;
-    void storeInto(CCTestObject &s) const;
-
-    float m_fLevel = 0.0f;     // V
-    float m_fFrequency = 0.0f; // Hz
-    CFieldBinder m_fields;
-    int m_nSpeed = 1;
     CLimitModes::Values m_limits;
 };

@@ -32,28 +32,13 @@ DialogTemplate CCTYDialog::Template()
 
 CCTYDialog::CCTYDialog(QWidget *parent)
     : CStepDialog(Template(), IDS_TITLE_CTY, parent)
-    , m_fields(*this,
-               {CFieldBinder::Scaled(kThresholdEdit,
-                                     m_fThreshold,
-                                     kThresholdUnits,
-                                     1000.0f,
-                                     kThresholdPair,
-                                     IDS_DLG_DC_RESISTANCE_RANGE)})
-{}
-
-void CCTYDialog::loadFromStep()
 {
-    m_fThreshold = step().m_fValue;
-}
-
-void CCTYDialog::toControls()
-{
-    m_fields.Show(!IsNewStep());
-}
-
-bool CCTYDialog::fromControls()
-{
-    return m_fields.Read();
+    m_fields.Add({CFieldBinder::Scaled(kThresholdEdit,
+                                       &CCTYTestObject::m_fValue,
+                                       kThresholdUnits,
+                                       1000.0f,
+                                       kThresholdPair,
+                                       IDS_DLG_DC_RESISTANCE_RANGE)});
 }
 
 bool CCTYDialog::checkValues()
@@ -64,7 +49,6 @@ bool CCTYDialog::checkValues()
 void CCTYDialog::storeToStep()
 {
     CCTYTestObject &s = step();
-    s.m_fValue = m_fThreshold;
     s.m_arStartNames.clear();
     s.m_arFinishNames.clear();
     // Every winding, in element order: an element with one connection is a

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CTYTestObject.h"
-#include "FieldBinder.h"
 #include "StepDialog.h"
 #include "TesselCommonDialog.h"
 
@@ -21,13 +20,6 @@ public:
     static DialogTemplate Template();
 
 protected:
-    void loadFromStep() override;
-    void toControls() override;
-    bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
-
-private:
-    float m_fThreshold = 0.0f; // ohm
-    CFieldBinder m_fields;
 };

@@ -57,6 +57,52 @@ public:
                 std::span<const ListIds> lists,
                 QWidget *parent = nullptr);
 
+    // A terminal pair as a row of the dialog's entries: the step's names
+    // of its first and second terminal into pair `index` (each counts as
+    // chosen when it is not empty), and back.
+    template<class Step>
+    static CFieldBinder::Field PairField(int index,
+                                         std::string Step::*first,
+                                         std::string Step::*second)
+    {
+        CFieldBinder::Field field;
+        field.kind = CFieldBinder::Kind::Terminals;
+        const auto slot = size_t(index);
+        field.load = [=](CTesselCommonDialog &d, CTestObject &s) {
+            auto &dialog = static_cast<CCmTrDialog &>(d);
+            const Step &step = dynamic_cast<const Step &>(s);
+            dialog.m_strPairFirst[slot] = step.*first;
+            dialog.m_strPairSecond[slot] = step.*second;
+            dialog.m_bPairFirstValid[slot] = !(step.*first).empty();
+            dialog.m_bPairSecondValid[slot] = !(step.*second).empty();
+        };
+        field.store = [=](const CTesselCommonDialog &d, CTestObject &s) {
+            const auto &dialog = static_cast<const CCmTrDialog &>(d);
+            Step &step = dynamic_cast<Step &>(s);
+            step.*first = dialog.m_strPairFirst[slot];
+            step.*second = dialog.m_strPairSecond[slot];
+        };
+        return field;
+    }
+    // A selected terminal list as a row: the step's names into list
+    // `index`, and back.
+    template<class Step>
+    static CFieldBinder::Field ListField(int index, CStringArray Step::*names)
+    {
+        CFieldBinder::Field field;
+        field.kind = CFieldBinder::Kind::Terminals;
+        const auto slot = size_t(index);
+        field.load = [=](CTesselCommonDialog &d, CTestObject &s) {
+            static_cast<CCmTrDialog &>(d).m_selectedLists[slot]
+                = dynamic_cast<const Step &>(s).*names;
+        };
+        field.store = [=](const CTesselCommonDialog &d, CTestObject &s) {
+            dynamic_cast<Step &>(s).*names
+                = static_cast<const CCmTrDialog &>(d).m_selectedLists[slot];
+        };
+        return field;
+    }
+
     // Fills the pair combos and list boxes; for an existing step selects
     // the loaded names (m_strPairFirst/Second, m_selectedLists).
     void InitTerminalControls(const std::string &keyword);

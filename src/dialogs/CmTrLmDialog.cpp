@@ -355,7 +355,7 @@ bool CCmTrLmDialog::CheckLimits(const LimitCheck &r)
 {
     const CLimitModes::Values &v = r.values;
     auto outOfRange = [&](float value, int id) {
-        return CheckRange(value, r.tester.min, r.tester.max, r.rangeMessage, id);
+        return !CheckRange(value, r.tester.min, r.tester.max, r.rangeMessage, id);
     };
     switch (r.mode) {
     case CLimitModes::Percent:

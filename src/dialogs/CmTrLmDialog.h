@@ -12,7 +12,7 @@ class CLimitBlock;
 struct LimitCheck;
 
 // The dialogs with pass/fail limits: the limit block (lower 1300, upper
-// 1210, nominal 1303, minus 1211, plus 1212, the mode radios 1263 P, 1260 V,
+// 1210, the nominal and its tolerances, the mode radios 1263 P, 1260 V,
 // 1261 G, 1262 L, 1438 D) with its mode switch, validity flags, exchange
 // with the step and the check against the tester's range.
 class CCmTrLmDialog : public CCmTrDialog
@@ -22,9 +22,6 @@ class CCmTrLmDialog : public CCmTrDialog
 public:
     static constexpr int kLowerEdit = 1300;
     static constexpr int kUpperEdit = 1210;
-    static constexpr int kNominalEdit = 1303;
-    static constexpr int kMinusEdit = 1211;
-    static constexpr int kPlusEdit = 1212;
     static constexpr int kModePercent = 1263;
     static constexpr int kModeLowerUpper = 1260;
     static constexpr int kModeLowerOnly = 1261;

@@ -99,7 +99,7 @@ bool CDriveLevelDialog::checkValues()
     if (!m_fields.Check({kLevelEdit, kFrequencyEdit}))
         return false;
     const TesterRange &offset = TesterPair(type.userOffsetPair);
-    if (CheckOffset(OffsetValue() / m_type.offsetScale, offset.min, offset.max, m_type.offsetUnit))
+    if (!CheckOffset(OffsetValue() / m_type.offsetScale, offset.min, offset.max, m_type.offsetUnit))
         return false;
     return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
 }
@@ -156,7 +156,7 @@ void CDriveLevelDialog::OnMeasure()
     if (!SaveOffset())
         return;
     const TesterRange &offset = TesterPair(type.userOffsetPair);
-    if (CheckOffset(OffsetValue() / m_type.offsetScale, offset.min, offset.max, m_type.offsetUnit))
+    if (!CheckOffset(OffsetValue() / m_type.offsetScale, offset.min, offset.max, m_type.offsetUnit))
         return;
 
     TrialReading reading;

@@ -1,173 +1,444 @@
 #include "FieldBinder.h"
 
 #include "DialogValues.h"
+#include "LanguagePack.h"
+#include "SpeedRadios.h"
 #include "StringIds.h"
 #include "TesselCommonDialog.h"
 
-CFieldBinder::Field CFieldBinder::Plain(
-    int edit, float &value, int pair, int message, const char *unit)
+#include <string>
+
+using F = CFieldBinder;
+
+namespace {
+F::Field number(int edit, F::Slot<float> value, F::Units units, F::Range range)
 {
-    return {edit, &value, -1, 1.0f, pair, message, unit, false};
+    F::Field field;
+    field.edit = edit;
+    field.value = std::move(value);
+    field.units = units;
+    field.range = range;
+    return field;
 }
 
-CFieldBinder::Field CFieldBinder::Scaled(
-    int edit, float &value, int units, float base, int pair, int message, const char *unit)
+F::Field level(F::Field field, F::Slot<char> letter, char other, int otherIndex, int otherPair)
 {
-    return {edit, &value, units, base, pair, message, unit, false};
+    field.kind = F::Kind::Level;
+    field.drive.letter = std::move(letter);
+    field.drive.other = other;
+    field.drive.otherIndex = otherIndex;
+    field.drive.otherPair = otherPair;
+    return field;
 }
 
-CFieldBinder::Field CFieldBinder::VoltageLevel(float &value, int pair)
+[[noreturn]] void unknown(int edit)
+{
+    throw std::logic_error("the dialog's binder holds no entry " + std::to_string(edit));
+}
+} // namespace
+
+// --- Rows -------------------------------------------------------------------
+
+F::Field F::Plain(int edit, Slot<float> value, int pair, int message, const char *unit)
+{
+    return number(edit, std::move(value), {}, {.pair = pair, .message = message, .unit = unit});
+}
+
+F::Field F::Scaled(
+    int edit, Slot<float> value, int units, float base, int pair, int message, const char *unit)
+{
+    return number(edit,
+                  std::move(value),
+                  {.first = units, .base = base},
+                  {.pair = pair, .message = message, .unit = unit});
+}
+
+F::Field F::VoltageLevel(Slot<float> value, int pair)
 {
     return Scaled(CTesselCommonDialog::kLevelEdit,
-                  value,
+                  std::move(value),
                   CTesselCommonDialog::kVoltageUnits,
                   1e-3f,
                   pair,
                   IDS_DLG_LEVEL_VOLTAGE_RANGE);
 }
 
-CFieldBinder::Field CFieldBinder::Frequency(float &value, int pair)
+F::Field F::Frequency(Slot<float> value, int pair)
 {
     return Scaled(CTesselCommonDialog::kFrequencyEdit,
-                  value,
+                  std::move(value),
                   CTesselCommonDialog::kFrequencyUnits,
                   1.0f,
                   pair,
                   IDS_DLG_FREQUENCY_RANGE);
 }
 
-CFieldBinder::Field CFieldBinder::DriveLevel(
-    float &value, char &drive, int voltagePair, int currentPair, int newUnit)
+F::Field F::DriveLevel(
+    Slot<float> value, Slot<char> drive, int voltagePair, int currentPair, int newUnit)
 {
-    Field field = VoltageLevel(value, voltagePair);
+    Field field = VoltageLevel(std::move(value), voltagePair);
     field.newUnit = newUnit;
-    if (currentPair >= 0) {
-        field.drive = &drive;
-        field.currentIndex = 2;
-        field.currentPair = currentPair;
-    }
+    if (currentPair < 0)
+        return field;
+    field = level(std::move(field), std::move(drive), 'C', 2, currentPair);
+    field.drive.unknownAs = 'V';
     return field;
 }
 
-CFieldBinder::Field CFieldBinder::ChosenDriveLevel(
-    int edit, float &value, int driveRadios, int currentIndex, int voltagePair, int currentPair)
+F::Field F::VoltageFirstLevel(Slot<float> value, Slot<char> drive, int voltagePair, int currentPair)
 {
-    Field field = Plain(edit, value, voltagePair, IDS_DLG_LEVEL_VOLTAGE_RANGE);
-    field.driveRadios = driveRadios;
-    field.currentIndex = currentIndex;
-    field.currentPair = currentPair;
+    Field field
+        = level(VoltageLevel(std::move(value), voltagePair), std::move(drive), 'C', 2, currentPair);
+    field.drive.firstTwo = true;
     return field;
 }
 
-CFieldBinder::CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> fields)
+F::Field F::CurrentFirstLevel(
+    Slot<float> value, Slot<char> drive, int currentPair, int voltagePair, int newUnit)
+{
+    Field field = level(Scaled(CTesselCommonDialog::kLevelEdit,
+                               std::move(value),
+                               CTesselCommonDialog::kCurrentUnits,
+                               1e-6f,
+                               currentPair,
+                               IDS_DLG_LEVEL_CURRENT_RANGE),
+                        std::move(drive),
+                        'V',
+                        2,
+                        voltagePair);
+    field.newUnit = newUnit;
+    field.drive.firstTwo = true;
+    field.drive.unknownAs = 'V';
+    return field;
+}
+
+F::Field F::ChosenDriveLevel(int edit,
+                             Slot<float> value,
+                             int driveRadios,
+                             int currentIndex,
+                             int voltagePair,
+                             int currentPair)
+{
+    Field field = level(Plain(edit, std::move(value), voltagePair, IDS_DLG_LEVEL_VOLTAGE_RANGE),
+                        {},
+                        'C',
+                        currentIndex,
+                        currentPair);
+    field.drive.run = driveRadios;
+    return field;
+}
+
+F::Field F::Shown(int edit, Slot<float> value, float factor, int pair, int message)
+{
+    Field field = Plain(edit, std::move(value), pair, message);
+    field.units.factor = factor;
+    return field;
+}
+
+F::Field F::Within(int edit, Slot<float> value, float lo, float hi)
+{
+    Field field = Plain(edit, std::move(value), -1, 0);
+    field.within = true;
+    field.lo = lo;
+    field.hi = hi;
+    return field;
+}
+
+F::Field F::Count(int edit, Slot<float> value, int pair, int message)
+{
+    Field field = Plain(edit, std::move(value), pair, message);
+    field.range.plain = true;
+    return field;
+}
+
+F::Field F::Offset(Scale scale, int pair, const char *unit, int unitText)
+{
+    Field field;
+    field.kind = Kind::Offset;
+    field.edit = CTesselCommonDialog::kOffsetEdit;
+    field.scale = scale;
+    field.range
+        = {.pair = pair, .message = IDS_DLG_OFFSET_RANGE, .unit = unit, .unitText = unitText};
+    field.unbound = true;
+    return field;
+}
+
+F::Field F::Compensation(Scale scale, int pair, const char *unit)
+{
+    Field field;
+    field.kind = Kind::Compensation;
+    field.edit = CTesselCommonDialog::kSecondValueEdit;
+    field.scale = scale;
+    field.range = {.pair = pair, .message = IDS_DLG_LOAD_COMPENSATION_RANGE, .unit = unit};
+    field.unbound = true;
+    return field;
+}
+
+F::Field F::Speed(Slot<char> letter)
+{
+    Field field;
+    field.kind = Kind::Speed;
+    field.edit = CTestDialog::kSpeedShort;
+    field.letter = std::move(letter);
+    field.unbound = true;
+    return field;
+}
+
+std::vector<F::Field> F::Unbound(std::vector<Field> fields)
+{
+    for (Field &field : fields)
+        field.unbound = true;
+    return fields;
+}
+
+F::Field F::ReadByDialog(Field field)
+{
+    field.readByDialog = true;
+    return field;
+}
+
+// --- The binder ---------------------------------------------------------------
+
+F::CFieldBinder(CTesselCommonDialog &dialog)
     : m_dialog(dialog)
-    , m_fields(std::move(fields))
+{}
+
+F::CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> fields)
+    : m_dialog(dialog)
 {
-    for (const Field &field : m_fields) {
+    Add(std::move(fields));
+}
+
+void F::Add(std::vector<Field> fields)
+{
+    for (Field &field : fields) {
         if (!field.unbound)
             m_dialog.BindNumeric(field.edit, field.allowNegative);
+        m_fields.push_back(std::move(field));
     }
 }
 
-void CFieldBinder::write(const Field &field, float value, char drive) const
+void F::Load(CTestObject &step)
 {
-    if (field.shownFactor != 0.0f) {
-        m_dialog.WriteNumber(field.edit, value * field.shownFactor);
-    } else if (field.voltageRadiosOnly) {
-        m_dialog.WriteLevel(value, drive == field.otherDrive, field.units, field.base);
-    } else if (field.currentIndex >= 0 && field.driveRadios < 0 && drive == field.otherDrive) {
-        m_dialog.setRadioValue(field.units, field.currentIndex);
-        m_dialog.WriteNumber(field.edit, value * 1000.0f);
-    } else {
-        m_dialog.WriteScaledToEdit(value, field.edit, field.units, field.base);
-    }
-}
-
-void CFieldBinder::Show(bool valid) const
-{
-    for (const Field &field : m_fields) {
-        if (!valid && field.newUnit >= 0) {
-            m_dialog.setRadioValue(field.units, field.newUnit);
-            m_dialog.WriteNumber(field.edit, 0.0f);
-        } else {
-            write(field, *field.value, field.drive ? *field.drive : 'V');
+    for (Field &field : m_fields) {
+        switch (field.kind) {
+        case Kind::Level:
+            field.drive.letter.Load(step);
+            if (char &letter = *field.drive.letter; letter != 'V' && letter != 'C')
+                letter = field.drive.unknownAs;
+            [[fallthrough]];
+        case Kind::Number:
+            field.value.Load(step);
+            break;
+        case Kind::Speed:
+            field.letter.Load(step);
+            break;
+        case Kind::Terminals:
+            field.load(m_dialog, step);
+            break;
+        case Kind::Offset:
+        case Kind::Compensation:
+            // Shown from the step (Show): a new step's are 0.
+            break;
         }
     }
-    for (const Field &field : m_fields)
-        m_dialog.SetFieldValid(field.edit, valid || field.validWhenNew);
 }
 
-void CFieldBinder::Write(int edit, float value, char drive) const
-{
-    if (const Field *field = find(edit))
-        write(*field, value, drive);
-}
-
-bool CFieldBinder::isCurrent(const Field &field) const
-{
-    if (field.driveRadios >= 0)
-        return m_dialog.radioValue(field.driveRadios) == field.currentIndex;
-    return field.currentIndex >= 0 && m_dialog.UnitIndex(field.units) == field.currentIndex;
-}
-
-bool CFieldBinder::Read() const
+void F::Store(CTestObject &step) const
 {
     for (const Field &field : m_fields) {
-        if (!readField(field))
-            return false;
+        switch (field.kind) {
+        case Kind::Level:
+            field.drive.letter.Store(step);
+            [[fallthrough]];
+        case Kind::Number:
+            field.value.Store(step);
+            break;
+        case Kind::Speed:
+            field.letter.Store(step);
+            break;
+        case Kind::Terminals:
+            field.store(m_dialog, step);
+            break;
+        case Kind::Offset:
+            step.m_fUserOffset = Value(field.edit);
+            step.m_cUserOffsetMode = m_dialog.OffsetFlagChar();
+            break;
+        case Kind::Compensation:
+            step.m_fLoadCompensation = Value(field.edit);
+            break;
+        }
     }
-    return true;
 }
 
-bool CFieldBinder::read(const Field &field, float &value) const
+void F::write(const Field &field, float value, char drive) const
+{
+    if (field.units.factor != 0.0f) {
+        m_dialog.WriteNumber(field.edit, value * field.units.factor);
+    } else if (field.kind == Kind::Level && field.drive.firstTwo) {
+        m_dialog.WriteLevel(value, drive == field.drive.other, field.units.first, field.units.base);
+    } else if (field.kind == Kind::Level && field.drive.run < 0 && drive == field.drive.other) {
+        m_dialog.setRadioValue(field.units.first, field.drive.otherIndex);
+        m_dialog.WriteNumber(field.edit, value * 1000.0f);
+    } else {
+        m_dialog.WriteScaledToEdit(value, field.edit, field.units.first, field.units.base);
+    }
+}
+
+void F::Show(bool valid)
+{
+    const CTestObject *step = m_dialog.test();
+    for (Field &field : m_fields) {
+        switch (field.kind) {
+        case Kind::Number:
+        case Kind::Level:
+            if (!valid && field.newUnit >= 0) {
+                m_dialog.setRadioValue(field.units.first, field.newUnit);
+                m_dialog.WriteNumber(field.edit, 0.0f);
+            } else {
+                write(field, *field.value, field.kind == Kind::Level ? *field.drive.letter : 'V');
+            }
+            break;
+        case Kind::Offset:
+            m_dialog.InitOffsetFromTest(field.scale.shown, *step);
+            break;
+        case Kind::Compensation:
+            m_dialog.SetSecondValue(field.scale.shown, *step);
+            break;
+        case Kind::Speed:
+            m_dialog.setRadioValue(field.edit, CSpeedRadios::Index(*field.letter));
+            break;
+        case Kind::Terminals:
+            break;
+        }
+    }
+    // A percentage read within bounds is as valid as the text it shows.
+    for (const Field &field : m_fields) {
+        if ((field.kind == Kind::Number || field.kind == Kind::Level) && !field.within)
+            m_dialog.SetFieldValid(field.edit, valid || field.validWhenNew);
+    }
+}
+
+void F::Write(int edit, float value, char drive) const
+{
+    write(find(edit), value, drive);
+}
+
+bool F::isCurrent(const Field &field) const
+{
+    if (field.kind != Kind::Level)
+        return false;
+    if (field.drive.run >= 0)
+        return m_dialog.radioValue(field.drive.run) == field.drive.otherIndex;
+    return m_dialog.UnitIndex(field.units.first) == field.drive.otherIndex;
+}
+
+bool F::read(const Field &field, float &value) const
 {
     float number = 0.0f;
-    if (field.readWithin) {
-        if (!m_dialog.ReadNumberInRange(field.edit, field.readLow, field.readHigh, number))
+    if (field.within) {
+        if (!m_dialog.ReadNumberInRange(field.edit, field.lo, field.hi, number))
             return false;
     } else if (!m_dialog.ReadNumber(field.edit, number)) {
         return false;
     }
-    if (field.shownFactor != 0.0f)
-        value = number / field.shownFactor;
-    else if (isCurrent(field) && field.driveRadios < 0)
+    if (field.units.factor != 0.0f)
+        value = number / field.units.factor;
+    else if (isCurrent(field) && field.drive.run < 0)
         value = number / 1000.0f;
     else
         value = number
-                * CTesselCommonDialog::ScaleByUnit(field.base, m_dialog.UnitIndex(field.units));
+                * CTesselCommonDialog::ScaleByUnit(field.units.base,
+                                                   m_dialog.UnitIndex(field.units.first));
     return true;
 }
 
-const CFieldBinder::Field *CFieldBinder::find(int edit) const
+bool F::readField(Field &field)
+{
+    switch (field.kind) {
+    case Kind::Number:
+        return read(field, *field.value);
+    case Kind::Level:
+        if (!read(field, *field.value))
+            return false;
+        *field.drive.letter = isCurrent(field) == (field.drive.other == 'C') ? 'C' : 'V';
+        return true;
+    case Kind::Offset:
+        return m_dialog.SaveOffset();
+    case Kind::Compensation:
+        return m_dialog.SaveSecondValue();
+    case Kind::Speed:
+        *field.letter = CSpeedRadios::Letter(m_dialog.UnitIndex(field.edit));
+        return true;
+    case Kind::Terminals:
+        return true;
+    }
+    return true;
+}
+
+bool F::Read()
+{
+    for (Field &field : m_fields) {
+        if (!field.readByDialog && !readField(field))
+            return false;
+    }
+    return true;
+}
+
+bool F::Read(std::initializer_list<int> edits)
+{
+    for (int edit : edits) {
+        if (!readField(find(edit)))
+            return false;
+    }
+    return true;
+}
+
+bool F::ReadAndCheck(int edit)
+{
+    return Read({edit}) && Check(edit);
+}
+
+const F::Field &F::find(int edit) const
 {
     for (const Field &field : m_fields) {
-        if (field.edit == edit)
-            return &field;
+        if (field.edit == edit && field.kind != Kind::Terminals)
+            return field;
     }
-    return nullptr;
+    unknown(edit);
 }
 
-bool CFieldBinder::Check(int edit) const
+F::Field &F::find(int edit)
 {
-    const Field *field = find(edit);
-    return !field || CheckValue(edit, *field->value);
+    for (Field &field : m_fields) {
+        if (field.edit == edit && field.kind != Kind::Terminals)
+            return field;
+    }
+    unknown(edit);
 }
 
-bool CFieldBinder::CheckValue(int edit, double value) const
+float F::Value(int edit) const
 {
-    return CheckValueAt(edit, value, edit);
+    const Field &field = find(edit);
+    switch (field.kind) {
+    case Kind::Offset:
+        return field.scale.toStep(m_dialog.OffsetValue());
+    case Kind::Compensation:
+        return field.scale.toStep(m_dialog.GetSecondValue());
+    case Kind::Number:
+    case Kind::Level:
+        return *field.value;
+    default:
+        unknown(edit);
+    }
 }
 
-std::string CFieldBinder::Text(int edit) const
+bool F::Check(int edit) const
 {
-    const Field *field = find(edit);
-    if (field && field->shownFactor != 0.0f)
-        return dialogvalues::EngineeringText(m_dialog.ReadScaledValue(edit, -1, 1.0f)
-                                             / field->shownFactor);
-    return field ? m_dialog.ReadScaledEdit(edit, field->units, field->base) : std::string("0");
+    return CheckValue(edit, Value(edit));
 }
 
-bool CFieldBinder::Check(std::initializer_list<int> edits) const
+bool F::Check(std::initializer_list<int> edits) const
 {
     for (int edit : edits) {
         if (!Check(edit))
@@ -176,100 +447,62 @@ bool CFieldBinder::Check(std::initializer_list<int> edits) const
     return true;
 }
 
-CFieldBinder::Field CFieldBinder::VoltageFirstLevel(float &value,
-                                                    char &drive,
-                                                    int voltagePair,
-                                                    int currentPair)
+bool F::CheckValue(int edit, double value) const
 {
-    Field field = DriveLevel(value, drive, voltagePair, currentPair, -1);
-    field.voltageRadiosOnly = true;
-    return field;
+    return CheckValueAt(edit, value, edit);
 }
 
-CFieldBinder::Field CFieldBinder::CurrentFirstLevel(
-    float &value, char &drive, int currentPair, int voltagePair, int newUnit)
+int F::rangePair(const Field &field) const
 {
-    Field field = Scaled(CTesselCommonDialog::kLevelEdit,
-                         value,
-                         CTesselCommonDialog::kCurrentUnits,
-                         1e-6f,
-                         currentPair,
-                         IDS_DLG_LEVEL_CURRENT_RANGE);
-    field.newUnit = newUnit;
-    field.drive = &drive;
-    field.currentIndex = 2;
-    field.currentPair = voltagePair;
-    field.voltageRadiosOnly = true;
-    field.otherDrive = 'V';
-    return field;
+    return isCurrent(field) ? field.drive.otherPair : field.range.pair;
 }
 
-int CFieldBinder::otherMessage(const Field &field)
+int F::otherMessage(const Field &field)
 {
-    return field.otherDrive == 'C' ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE;
+    return field.drive.other == 'C' ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE;
 }
 
-std::vector<int> CFieldBinder::Controls() const
+std::string F::unitOf(const Field &field) const
 {
-    std::vector<int> ids;
-    for (const Field &field : m_fields) {
-        ids.push_back(field.edit);
-        if (field.units >= 0)
-            ids.push_back(field.units);
-    }
-    return ids;
+    return field.range.unitText ? LoadString(field.range.unitText) : std::string(field.range.unit);
 }
 
-bool CFieldBinder::readField(const Field &field) const
+bool F::checkRange(const Field &field, double value, float lo, float hi, int focus) const
 {
-    if (!read(field, *field.value))
-        return false;
-    if (field.drive)
-        *field.drive = isCurrent(field) == (field.otherDrive == 'C') ? 'C' : 'V';
-    return true;
+    if (field.range.plain)
+        return m_dialog.CheckRangePlain(value, lo, hi, field.range.message, focus);
+    return m_dialog.CheckRange(value,
+                               lo,
+                               hi,
+                               isCurrent(field) ? otherMessage(field) : field.range.message,
+                               focus,
+                               unitOf(field));
 }
 
-bool CFieldBinder::Read(std::initializer_list<int> edits) const
+bool F::CheckValueAt(int edit, double value, int focus) const
 {
-    for (int edit : edits) {
-        const Field *field = find(edit);
-        if (field && !readField(*field))
-            return false;
-    }
-    return true;
-}
-
-bool CFieldBinder::checkRange(const Field &field, double value, float lo, float hi, int focus) const
-{
-    if (field.plainRange)
-        return !m_dialog.CheckRangePlain(value, lo, hi, field.message, focus);
-    return !m_dialog.CheckRange(
-        value, lo, hi, isCurrent(field) ? otherMessage(field) : field.message, focus, field.unit);
-}
-
-bool CFieldBinder::CheckValueAt(int edit, double value, int focus) const
-{
-    const Field *field = find(edit);
-    if (!field || field->pair < 0)
+    const Field &field = find(edit);
+    if (field.range.pair < 0)
         return true;
-    const TesterRange &range
-        = m_dialog.TesterPair(isCurrent(*field) ? field->currentPair : field->pair);
-    return checkRange(*field, value, range.min, range.max, focus);
+    const TesterRange &range = m_dialog.TesterPair(rangePair(field));
+    return checkRange(field, value, range.min, range.max, focus);
 }
 
-bool CFieldBinder::CheckWithin(int edit, double value, float lo, float hi) const
+bool F::CheckWithin(int edit, double value, float lo, float hi) const
 {
-    const Field *field = find(edit);
-    return !field || checkRange(*field, value, lo, hi, edit);
+    return checkRange(find(edit), value, lo, hi, edit);
 }
 
-bool CFieldBinder::ReadEntry(int edit, int units, float base, float &value) const
+std::string F::Text(int edit) const
 {
-    return read(Scaled(edit, value, units, base, -1, 0), value);
+    const Field &field = find(edit);
+    if (field.units.factor != 0.0f)
+        return dialogvalues::EngineeringText(m_dialog.ReadScaledValue(edit, -1, 1.0f)
+                                             / field.units.factor);
+    return m_dialog.ReadScaledEdit(edit, field.units.first, field.units.base);
 }
 
-bool CFieldBinder::NonZeroTexts(std::initializer_list<int> edits,
-                                std::vector<std::string> &texts) const
+bool F::NonZeroTexts(std::initializer_list<int> edits, std::vector<std::string> &texts) const
 {
     texts.clear();
     for (int edit : edits)
@@ -284,38 +517,92 @@ bool CFieldBinder::NonZeroTexts(std::initializer_list<int> edits,
     return true;
 }
 
-CFieldBinder::Field CFieldBinder::Shown(int edit, float &value, float factor, int pair, int message)
+bool F::ReadValue(int edit, float &value) const
 {
-    Field field = Plain(edit, value, pair, message);
-    field.shownFactor = factor;
-    return field;
+    return read(find(edit), value);
 }
 
-CFieldBinder::Field CFieldBinder::Within(int edit, float &value, float lo, float hi)
+bool F::ReadEntry(int edit, int units, float base, float &value) const
 {
-    Field field = Plain(edit, value, -1, 0);
-    field.readWithin = true;
-    field.readLow = lo;
-    field.readHigh = hi;
-    return field;
+    return read(Scaled(edit, value, units, base, -1, 0), value);
 }
 
-CFieldBinder::Field CFieldBinder::Count(int edit, float &value, int pair, int message)
+std::vector<int> F::Controls() const
 {
-    Field field = Plain(edit, value, pair, message);
-    field.plainRange = true;
-    return field;
+    std::vector<int> ids;
+    for (const Field &field : m_fields) {
+        if (field.kind == Kind::Terminals)
+            continue;
+        ids.push_back(field.edit);
+        if (field.units.first >= 0)
+            ids.push_back(field.units.first);
+    }
+    return ids;
 }
 
-std::vector<CFieldBinder::Field> CFieldBinder::Unbound(std::vector<Field> fields)
+std::optional<F::FieldFacts> F::Facts(int edit) const
 {
-    for (Field &field : fields)
-        field.unbound = true;
-    return fields;
-}
-
-bool CFieldBinder::ReadValue(int edit, float &value) const
-{
-    const Field *field = find(edit);
-    return field && read(*field, value);
+    const Field *field = nullptr;
+    for (const Field &row : m_fields) {
+        if (row.edit == edit && row.kind != Kind::Speed && row.kind != Kind::Terminals)
+            field = &row;
+    }
+    if (!field)
+        return std::nullopt;
+    FieldFacts facts;
+    facts.edit = edit;
+    facts.rangeUnit = unitOf(*field);
+    const DialogTemplate table = m_dialog.Table();
+    const ControlSpec *entry = nullptr;
+    for (const ControlSpec &row : table) {
+        if (row.id == edit)
+            entry = &row;
+    }
+    // The label (or the offset's check box) left of the entry names it;
+    // without unit radios, the label right of it says what it counts in.
+    int unitLabel = 0;
+    for (const ControlSpec &row : table) {
+        const bool label = row.kind == ControlKind::Label || row.kind == ControlKind::Check;
+        if (!entry || !label || row.group != entry->group || row.row != entry->row)
+            continue;
+        if (row.column < entry->column)
+            facts.label = row.textId;
+        else if (!unitLabel)
+            unitLabel = row.textId;
+    }
+    const int index = field->units.first >= 0 ? m_dialog.UnitIndex(field->units.first) : -1;
+    if (index >= 0) {
+        // The run of the unit radios follows its first radio in the table.
+        int left = 0;
+        for (const ControlSpec &row : table) {
+            if (row.id == field->units.first)
+                left = row.runLength;
+            if (left > 0 && row.kind == ControlKind::Radio) {
+                if (row.value == index)
+                    facts.unit = LoadString(row.textId);
+                --left;
+            }
+        }
+    } else if (unitLabel) {
+        facts.unit = LoadString(unitLabel);
+    }
+    if (field->units.factor != 0.0f)
+        facts.perUnit = 1.0f / field->units.factor;
+    else if (isCurrent(*field) && field->drive.run < 0)
+        facts.perUnit = 1e-3f;
+    else if (field->kind == Kind::Offset || field->kind == Kind::Compensation)
+        facts.perUnit = field->scale.toStep(1.0f);
+    else if (index >= 0)
+        facts.perUnit = CTesselCommonDialog::ScaleByUnit(field->units.base, index);
+    if (field->within) {
+        facts.ranged = true;
+        facts.min = field->lo;
+        facts.max = field->hi;
+    } else if (rangePair(*field) >= 0 && m_dialog.document()) {
+        const TesterRange &range = m_dialog.TesterPair(rangePair(*field));
+        facts.ranged = true;
+        facts.min = range.min;
+        facts.max = range.max;
+    }
+    return facts;
 }

@@ -1,165 +1,341 @@
 #pragma once
 
+#include "StringArrays.h"
+#include "TestObject.h"
+
+#include <functional>
 #include <initializer_list>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 class CTesselCommonDialog;
 
-// The numeric entries of a dialog, each declared once: its edit, its unit
-// radios and what the first of them counts in, the member it fills, its
-// tester-range pair and its range message. The binder does the load into
-// the edits, the read back through the checked unit and the range checks,
-// so that a dialog writes by hand only what is its own.
+// The entries of a dialog, each declared once as a row: what it is (its
+// kind), its control, where its value lives, its unit and its range. The
+// framework loads every row from an existing step, shows it, reads it back
+// on OK and stores it into the step (CTesselCommonDialog); the dialog checks
+// the rows in its own order (Check) and writes by hand only what is its own.
+//
+// An id the binder does not hold is a slip of the dialog's code, never an
+// answer: every call that names one throws std::logic_error rather than
+// pass a check or give a value for an instrument line.
 class CFieldBinder
 {
 public:
+    // Where a row's value lives: a field of the step, which the binder loads
+    // and stores and keeps in between, or a member of the dialog, which the
+    // dialog loads and stores itself.
+    template<class T>
+    class Slot
+    {
+    public:
+        using Field = std::function<T &(CTestObject &)>;
+
+        Slot() = default;
+        Slot(T &member)
+            : m_member(&member)
+        {}
+        Slot(Field field, T initial = T())
+            : m_field(std::move(field))
+            , m_staged(std::move(initial))
+        {}
+        // The field of a step of class `Step`; `initial` is what a new
+        // step shows.
+        template<class Step>
+        Slot(T Step::*field, T initial = T())
+            : Slot(
+                [field](CTestObject &step) -> T & {
+                    auto *own = dynamic_cast<Step *>(&step);
+                    if (!own)
+                        throw std::logic_error("a row names a field of another step class");
+                    return own->*field;
+                },
+                std::move(initial))
+        {}
+
+        T &operator*() { return m_member ? *m_member : m_staged; }
+        const T &operator*() const { return m_member ? *m_member : m_staged; }
+        void Load(CTestObject &step)
+        {
+            if (m_field)
+                **this = m_field(step);
+        }
+        void Store(CTestObject &step) const
+        {
+            if (m_field)
+                m_field(step) = **this;
+        }
+
+    private:
+        T *m_member = nullptr;
+        Field m_field;
+        T m_staged{};
+    };
+
+    enum class Kind {
+        Number,       // a value in the step's unit, plain or on unit radios
+        Level,        // a level that is a voltage or a current
+        Offset,       // the user offset: check box 1416 and edit 1529
+        Compensation, // the load compensation in edit 1055 (empty reads as 0)
+        Speed,        // the speed radios 1031 (S), 1032 (M), 1035 (L)
+        Terminals,    // terminal pairs or lists (CCmTrDialog::PairField, ListField)
+    };
+
+    // The range a row is checked against: a tester-range pair and its
+    // message (two %s), the unit written after the upper bound (`unit`, or
+    // the pack text `unitText`), and whether the message lists the bounds
+    // as plain numbers (counts).
+    struct Range
+    {
+        int pair = -1; // -1: no pair (bounds of the dialog's own, or none)
+        int message = 0;
+        const char *unit = "";
+        int unitText = 0;
+        bool plain = false;
+    };
+
+    // How an entry shows its value: on the unit radios from `first`, the
+    // first counting in `base` (-1: a plain number in the step's unit), or
+    // as the value times `factor` (a bias in mA of a step in A).
+    struct Units
+    {
+        int first = -1;
+        float base = 1.0f;
+        float factor = 0.0f; // 0: no factor
+    };
+
+    // What a level is besides a voltage: on the radio of value `otherIndex`
+    // (of its unit run, or of the drive run `run`) it is the `other` kind,
+    // 'C' a current in mA after voltage radios, 'V' a voltage in mV after
+    // current radios, checked against `otherPair`. `firstTwo`: the kind of
+    // the first radio shows on the first two radios only.
+    struct Drive
+    {
+        Slot<char> letter;
+        // What a stored letter other than 'V' and 'C' counts as.
+        char unknownAs = 'C';
+        int otherIndex = -1;
+        int otherPair = -1;
+        char other = 'C';
+        bool firstTwo = false;
+        int run = -1; // the drive's own radio run; -1: the unit radios
+    };
+
+    // Offset and load compensation: the edit shows the step's value times
+    // `shown`; the step gets the entry times `perShown`, or divided by
+    // `shown` when that is 0.
+    struct Scale
+    {
+        float shown = 1.0f;
+        float perShown = 0.0f;
+        float toStep(float entry) const
+        {
+            return perShown != 0.0f ? entry * perShown : entry / shown;
+        }
+    };
+
     struct Field
     {
-        int edit;
-        float *value;     // the member, in the step's unit
-        int units;        // the first unit radio; -1: a plain number
-        float base;       // what the edit counts in on the first radio
-        int pair;         // the tester-range pair; -1: checked by hand
-        int message;      // the range message (two %s)
-        const char *unit; // written after the upper bound ("" when the message has it)
-        bool allowNegative;
+        Kind kind = Kind::Number;
+        int edit = 0; // the entry; Speed: the first radio; Terminals: 0
+        Slot<float> value;
+        Units units;
+        Range range;
+        bool allowNegative = false;
         // What a new step shows: the unit radio of its 0 (-1: as the value
         // chooses), and whether the entry starts valid.
         int newUnit = -1;
         bool validWhenNew = false;
-        // A level that is a current on the unit radio `currentIndex` (in
-        // mA, checked against `currentPair`); `drive` holds 'V' or 'C'.
-        char *drive = nullptr;
-        int currentIndex = -1;
-        int currentPair = -1;
-        // A voltage shows on the first two radios only (never on the mA one).
-        bool voltageRadiosOnly = false;
-        // The letter `drive` holds on the radio `currentIndex`: 'C' after
-        // voltage radios; 'V' (a voltage in mV, its own range message) after
-        // current radios.
-        char otherDrive = 'C';
-        // The drive is chosen on a radio run of its own: on its radio of
-        // value `currentIndex` the plain level is a current in the step's
-        // unit, checked against `currentPair`.
-        int driveRadios = -1;
-        // When not 0: a plain edit that shows the value times this (a bias
-        // in mA of a member in A) and reads back the number divided by it.
-        float shownFactor = 0.0f;
-        // The number read must lie within readLow..readHigh ("Enter a
-        // number between ..." otherwise), as a percentage must.
-        bool readWithin = false;
-        float readLow = 0.0f;
-        float readHigh = 0.0f;
-        // The range message lists its bounds as plain numbers (counts).
-        bool plainRange = false;
+        // The number read must lie within lo..hi ("Enter a number between
+        // ..." otherwise), as a percentage must.
+        bool within = false;
+        float lo = 0.0f;
+        float hi = 0.0f;
         // The dialog keeps the entry's validity itself: no EN_CHANGE rule.
         bool unbound = false;
+        // The dialog reads the row in its fromControls, after an entry of
+        // its own (the framework's read passes over it).
+        bool readByDialog = false;
+        Drive drive;       // Level
+        Scale scale;       // Offset, Compensation
+        Slot<char> letter; // Speed: the step's letter
+        // Terminals: the names between the step and the dialog's terminal
+        // controls.
+        std::function<void(CTesselCommonDialog &, CTestObject &)> load;
+        std::function<void(const CTesselCommonDialog &, CTestObject &)> store;
     };
+
+    // --- Rows -------------------------------------------------------------
     // A plain number (no unit radios) in the step's unit.
-    static Field Plain(int edit, float &value, int pair, int message, const char *unit = "");
+    static Field Plain(int edit, Slot<float> value, int pair, int message, const char *unit = "");
     // A number on unit radios from `units`, the first counting in `base`.
     static Field Scaled(int edit,
-                        float &value,
+                        Slot<float> value,
                         int units,
                         float base,
                         int pair,
                         int message,
                         const char *unit = "");
-
     // The shared rows: level 1054 on mV and V (1075), frequency 1082 on
     // Hz, kHz and MHz (1083).
-    static Field VoltageLevel(float &value, int pair);
-    static Field Frequency(float &value, int pair);
+    static Field VoltageLevel(Slot<float> value, int pair);
+    static Field Frequency(Slot<float> value, int pair);
     // The level 1054 on mV and V (1075) that is a current in mA on the
     // third radio when `currentPair` is not -1; a new step shows 0 on
     // radio `newUnit`.
     static Field DriveLevel(
-        float &value, char &drive, int voltagePair, int currentPair, int newUnit);
+        Slot<float> value, Slot<char> drive, int voltagePair, int currentPair, int newUnit);
     // The level 1054 whose voltage shows on mV and V only and whose current
     // is in mA on the third radio of 1075.
-    static Field VoltageFirstLevel(float &value, char &drive, int voltagePair, int currentPair);
+    static Field VoltageFirstLevel(Slot<float> value,
+                                   Slot<char> drive,
+                                   int voltagePair,
+                                   int currentPair);
     // The level 1054 read current-first: a current on uA and mA (1175), a
     // voltage in mV on the third radio; a new step shows 0 on `newUnit`.
     static Field CurrentFirstLevel(
-        float &value, char &drive, int currentPair, int voltagePair, int newUnit);
+        Slot<float> value, Slot<char> drive, int currentPair, int voltagePair, int newUnit);
     // A plain level in V, or in A when the drive run from `driveRadios`
     // stands on `currentIndex`; each kind against its pair and message.
     static Field ChosenDriveLevel(int edit,
-                                  float &value,
+                                  Slot<float> value,
                                   int driveRadios,
                                   int currentIndex,
                                   int voltagePair,
                                   int currentPair);
-
-    // A plain edit showing the value times `factor` (see `shownFactor`).
-    static Field Shown(int edit, float &value, float factor, int pair, int message);
-    // A plain number read within lo..hi, with no range pair.
-    static Field Within(int edit, float &value, float lo, float hi);
+    // A plain edit showing the value times `factor` (a bias in mA).
+    static Field Shown(int edit, Slot<float> value, float factor, int pair, int message);
+    // A plain number read within lo..hi, with no range pair; it is as valid
+    // as the text it shows.
+    static Field Within(int edit, Slot<float> value, float lo, float hi);
     // A count checked against `pair` with a message of plain bounds.
-    static Field Count(int edit, float &value, int pair, int message);
+    static Field Count(int edit, Slot<float> value, int pair, int message);
+    // The user offset, shown as the step's offset x `scale.shown`, checked
+    // in the step's unit against `pair` with message 244 and `unit` (or
+    // the pack text `unitText`) after the upper bound.
+    static Field Offset(Scale scale, int pair, const char *unit, int unitText = 0);
+    // The load compensation in edit 1055, shown as the step's value x
+    // `scale.shown`, checked in the step's unit against `pair` with message
+    // 338 and `unit` after the upper bound.
+    static Field Compensation(Scale scale, int pair, const char *unit);
+    // The speed radios and the step's letter ('S', 'M', 'L'; another loads
+    // as 'M').
+    static Field Speed(Slot<char> letter);
+
     // The same fields with the dialog keeping their validity (`unbound`).
     static std::vector<Field> Unbound(std::vector<Field> fields);
+    // The field read by the dialog itself (`readByDialog`).
+    static Field ReadByDialog(Field field);
 
+    // --- The binder -------------------------------------------------------
+    // A binder of `dialog` that holds no row yet (Add gives them).
+    explicit CFieldBinder(CTesselCommonDialog &dialog);
     CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> fields);
+    CFieldBinder(const CFieldBinder &) = delete;
+    CFieldBinder &operator=(const CFieldBinder &) = delete;
 
-    // Each member into its edit (with its unit); every edit starts valid for
-    // an existing step and invalid for a new one.
-    void Show(bool valid) const;
-    // Each edit into its member, in the declared order; false after "Enter
-    // a number." at the first that does not parse (its member untouched).
-    bool Read() const;
-    // The range check of the field of `edit` against its pair; false after
-    // its message, with the focus on the edit.
+    // Appends rows; each entry with a number gets the EN_CHANGE rule
+    // (BindNumeric) unless it is unbound.
+    void Add(std::vector<Field> fields);
+
+    // The step's fields into the rows (an existing step).
+    void Load(CTestObject &step);
+    // Each row into its controls; every entry starts valid for an existing
+    // step and invalid for a new one (as it declares).
+    void Show(bool valid);
+    // Each control into its row, in the declared order, passing over the
+    // rows the dialog reads itself; false after "Enter a number." at the
+    // first entry that does not parse (its value untouched).
+    bool Read();
+    // Read of only the rows of `edits`, in that order.
+    bool Read(std::initializer_list<int> edits);
+    // Read of the row of `edit`, then its check: what a trial takes from an
+    // entry it does not send (the offset). False after the message.
+    bool ReadAndCheck(int edit);
+    // The rows into the step's fields.
+    void Store(CTestObject &step) const;
+
+    // The range check of the row of `edit` against its pair (a row without
+    // one passes); false after its message, with the focus on the edit.
     bool Check(int edit) const;
-    // Check of each field of `edits` in that order; false at the first refused.
+    // Check of each row of `edits` in that order; false at the first refused.
     bool Check(std::initializer_list<int> edits) const;
     // The same for a value read otherwise (a trial line's text).
     bool CheckValue(int edit, double value) const;
-    // The edit's number in the step's unit as engineering text, for an
-    // instrument line; an unreadable entry gives "0".
-    std::string Text(int edit) const;
-    // A value the instrument chose into the field of `edit` (a current when
-    // `drive` is 'C').
-    void Write(int edit, float value, char drive = 'V') const;
-    const std::vector<Field> &Fields() const { return m_fields; }
-    // Every edit and first unit radio of the fields (the controls the
-    // dialog's template must have).
-    std::vector<int> Controls() const;
-
-    // Read of only the fields of `edits`, in that order (a dialog that
-    // reads an entry of its own between them).
-    bool Read(std::initializer_list<int> edits) const;
-    // The range check of the field of `edit` (its message, unit and focus)
+    // The range check of the row of `edit` for a value entered elsewhere
+    // (an entry of a list), the focus on `focus`.
+    bool CheckValueAt(int edit, double value, int focus) const;
+    // The range check of the row of `edit` (its message, unit and focus)
     // against `lo`..`hi` in place of its pair: a bound that depends on
     // another entry, or a range widened.
     bool CheckWithin(int edit, double value, float lo, float hi) const;
-    // The range check of the field of `edit` for a value entered elsewhere
-    // (an entry of a list), the focus on `focus`.
-    bool CheckValueAt(int edit, double value, int focus) const;
-    // The number of an entry that is no field (an entry to add to a list)
-    // on the unit radios from `units`, the first counting in `base`; false
-    // after "Enter a number.".
-    bool ReadEntry(int edit, int units, float base, float &value) const;
+
+    // The row's value in the step's unit (the offset: 0 while it is off).
+    float Value(int edit) const;
+    // The edit's number in the step's unit as engineering text, for an
+    // instrument line; an entry that does not parse gives "0".
+    std::string Text(int edit) const;
     // The texts of `edits` for an instrument line (as Text gives them),
     // refused with message 133 when one is 0: a value the instrument is
     // never left to choose. False after the message.
     bool NonZeroTexts(std::initializer_list<int> edits, std::vector<std::string> &texts) const;
-    // The field of `edit` read into `value` rather than its member (a trial
-    // reads what the entry says without taking it); false after "Enter a
-    // number.".
+    // A value the instrument chose into the row of `edit` (a current when
+    // `drive` is 'C').
+    void Write(int edit, float value, char drive = 'V') const;
+    // The row of `edit` read into `value` rather than into the row (a
+    // trial reads what the entry says without taking it); false after
+    // "Enter a number.".
     bool ReadValue(int edit, float &value) const;
+    // The number of an entry that is no row (an entry to add to a list) on
+    // the unit radios from `units`, the first counting in `base`; false
+    // after "Enter a number.".
+    bool ReadEntry(int edit, int units, float base, float &value) const;
+
+    const std::vector<Field> &Fields() const { return m_fields; }
+    // Every entry and first unit radio of the rows (the controls the
+    // dialog's template must have).
+    std::vector<int> Controls() const;
+
+    // What a numeric entry is, for help on it (F1, a hint line). All as
+    // the dialog stands now: `unit` is the text of the checked unit radio
+    // (or of the unit label right of the entry; "" when it has none) and
+    // `perUnit` what one of it is in the step's unit (0.001 for mV of a
+    // step in V); `min`..`max` the range its check holds it to, in the
+    // step's unit (a level's of its kind; `ranged` false when it has none
+    // or no step is open), and `rangeUnit` what the range message writes
+    // after the upper bound; `digits` the significant digits it shows.
+    struct FieldFacts
+    {
+        int edit = 0;
+        int label = 0; // pack text id of the label left of the entry; 0: none
+        std::string unit;
+        float perUnit = 1.0f;
+        bool ranged = false;
+        double min = 0.0;
+        double max = 0.0;
+        std::string rangeUnit;
+        int digits = 5;
+    };
+    // The facts of the numeric entry `edit`; none when the dialog has no
+    // such entry (a query, unlike Check: help asks of any control).
+    std::optional<FieldFacts> Facts(int edit) const;
 
 private:
-    const Field *find(int edit) const;
+    const Field &find(int edit) const;
+    Field &find(int edit);
     void write(const Field &field, float value, char drive) const;
     bool isCurrent(const Field &field) const;
-    // The range message of the kind on the radio `currentIndex`.
+    // The range message of the kind on the radio `otherIndex`.
     static int otherMessage(const Field &field);
-    bool readField(const Field &field) const;
+    bool readField(Field &field);
     bool checkRange(const Field &field, double value, float lo, float hi, int focus) const;
+    // The tester range of the row as it stands (a level's of its kind).
+    int rangePair(const Field &field) const;
     // The entry's number into `value`, in the step's unit.
     bool read(const Field &field, float &value) const;
+    std::string unitOf(const Field &field) const;
     CTesselCommonDialog &m_dialog;
     std::vector<Field> m_fields;
 };

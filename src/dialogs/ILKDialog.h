@@ -1,11 +1,8 @@
 #pragma once
 
 #include "CmTrDialog.h"
-#include "FieldBinder.h"
 #include "ILKTestObject.h"
 #include "StepDialog.h"
-
-struct TesterRange;
 
 // The parameter dialog of the leakage-current step ILK (template 302): test
 // voltage, frequency, speed and a maximum current between a high and a low
@@ -15,10 +12,9 @@ class CILKDialog : public CStepDialog<CCmTrDialog, CILKTestObject>
     Q_OBJECT
 
 public:
-    static constexpr int kVoltageEdit = 1054;
-    static constexpr int kCurrentEdit = 1210;
-    static constexpr int kCurrentUnits = 1149; // uA, mA (11491)
-    static constexpr int kCurrentMilliamps = 11491;
+    static constexpr int kMaxCurrentEdit = 1210;
+    static constexpr int kMaxCurrentUnits = 1149; // uA, mA (11491)
+    static constexpr int kMaxCurrentMilliamps = 11491;
     static constexpr float kOffsetScale = 1e6f; // the offset edit shows uA
 
     explicit CILKDialog(QWidget *parent = nullptr);
@@ -28,19 +24,6 @@ public:
     void OnMeasure() override;
 
 protected:
-    void loadFromStep() override;
-    void toControls() override;
-    bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
-
-private:
-    const TesterRange &pair(int offset) const;
-    void storeInto(CILKTestObject &s) const;
-
-    float m_fVoltage = 0.0f;
-    float m_fFrequency = 0.0f;
-    int m_nSpeed = 1;
-    float m_fCurrent = 0.0f; // A
-    CFieldBinder m_fields;
 };

@@ -5,7 +5,6 @@
 #include "EngNumber.h"
 #include "IRTestObject.h"
 #include "KeywordTable.h"
-#include "LanguagePack.h"
 #include "SpeedRadios.h"
 #include "StringIds.h"
 #include "TemplateRows.h"
@@ -33,18 +32,13 @@ std::vector<ControlSpec> buildTemplate()
     using D = CIRDialog;
     TemplateRows rows(std::vector<ControlSpec>{});
     const int g = rows.logo().group(IDS_WS_TEST, 1, 0, 4);
-    rows.entry(g, 0, 0, IDS_WS_TEST_VOLTAGE, D::kVoltageEdit)
+    rows.entry(g, 0, 0, IDS_WS_TEST_VOLTAGE, D::kLevelEdit)
         .radios(g, 0, 2, kKilovoltUnits)
         .entry(g, 2, 0, IDS_IR_MIN_RESISTANCE, D::kResistanceEdit)
         .radios(g, 2, 2, kResistanceRadios)
         .offset(g, 3, IDS_UNIT_MOHM, D::kOffsetCompanion)
         .speed(g, 1, CSpeedRadios::kLabel);
     return CTerminalListBlock::Template(rows.take(), 5, true);
-}
-
-std::string ohmUnit()
-{
-    return LoadString(IDS_DLG_OHM);
 }
 } // namespace
 
@@ -56,97 +50,55 @@ DialogTemplate CIRDialog::Template()
 
 CIRDialog::CIRDialog(QWidget *parent)
     : CStepDialog(Template(), IDS_TITLE_IR, {}, CTerminalListBlock::Lists(), parent)
-    , m_fields(*this,
-               {CFieldBinder::Scaled(kResistanceEdit,
-                                     m_fResistance,
-                                     kResistanceUnits,
-                                     1e6f,
-                                     kFirstPair + 1,
-                                     IDS_DLG_RESISTANCE_RANGE),
-                CFieldBinder::Scaled(kVoltageEdit,
-                                     m_fVoltage,
-                                     kVoltageUnits,
-                                     1.0f,
-                                     kFirstPair,
-                                     IDS_DLG_LEVEL_VOLTAGE_RANGE)})
-{}
+{
+    using F = CFieldBinder;
+    using S = CIRTestObject;
+    m_fields.Add({F::Scaled(kResistanceEdit,
+                            &S::m_fResistanceLimit,
+                            kResistanceUnits,
+                            1e6f,
+                            kFirstPair + 1,
+                            IDS_DLG_RESISTANCE_RANGE),
+                  F::Scaled(kLevelEdit,
+                            &S::m_fVoltage,
+                            kTestVoltageUnits,
+                            1.0f,
+                            kFirstPair,
+                            IDS_DLG_LEVEL_VOLTAGE_RANGE),
+                  F::Offset({.shown = kOffsetScale}, kFirstPair + 2, "", IDS_DLG_OHM),
+                  F::Speed({&S::m_cIntegration, 'M'}),
+                  ListField(0, &S::m_arHighTerminals),
+                  ListField(1, &S::m_arLowTerminals)});
+}
 
 bool CIRDialog::IsSmallTester(const std::string &model)
 {
     return model == "KM2100" || model == "KMe";
 }
 
-const TesterRange &CIRDialog::pair(int offset) const
-{
-    return TesterPair(kFirstPair + offset);
-}
-
-void CIRDialog::loadFromStep()
-{
-    const CIRTestObject &s = step();
-    m_fResistance = s.m_fResistanceLimit;
-    m_fVoltage = s.m_fVoltage;
-    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
-    m_selectedLists[0] = s.m_arHighTerminals;
-    m_selectedLists[1] = s.m_arLowTerminals;
-}
-
-void CIRDialog::toControls()
-{
-    m_fields.Show(!IsNewStep());
-    setRadioValue(kSpeedShort, m_nSpeed);
-    InitOffsetFromTest(kOffsetScale, step());
-}
-
-bool CIRDialog::fromControls()
-{
-    if (!m_fields.Read() || !SaveOffset())
-        return false;
-    m_nSpeed = radioValue(kSpeedShort);
-    return true;
-}
-
-bool CIRDialog::checkOffset()
-{
-    const TesterRange &offset = pair(2);
-    return !CheckOffset(OffsetValue() / kOffsetScale, offset.min, offset.max, ohmUnit());
-}
-
 // Every check, the terminal lists' included, runs before anything is
 // written, so that Cancel after a refused check leaves the step as it was.
 bool CIRDialog::checkValues()
 {
-    if (!m_fields.Check({kResistanceEdit, kVoltageEdit}) || !checkOffset())
+    if (!m_fields.Check({kResistanceEdit, kLevelEdit, kOffsetEdit}))
         return false;
     if (IsSmallTester(GetTesterType())) {
         // Yes goes back to correct the entry.
-        if (m_fVoltage > kSmallTesterVoltage && !AskYesNo(IDS_IR_ASK_HIGH_VOLTAGE, kVoltageEdit))
+        if (m_fields.Value(kLevelEdit) > kSmallTesterVoltage
+            && !AskYesNo(IDS_IR_ASK_HIGH_VOLTAGE, kLevelEdit))
             return false;
-        if (m_fResistance > kSmallTesterResistance
+        if (m_fields.Value(kResistanceEdit) > kSmallTesterResistance
             && !AskYesNo(IDS_IR_ASK_HIGH_RESISTANCE, kResistanceEdit))
             return false;
     }
     if (!CheckHighLowLists(m_selectedLists[0], m_selectedLists[1]))
         return false;
-    return CTerminalListBlock::StoredLineReadsBack(
-        *this, step(), [this](CIRTestObject &s) { storeInto(s); });
-}
-
-void CIRDialog::storeInto(CIRTestObject &s) const
-{
-    s.m_strKeyword = "IR";
-    s.m_fUserOffset = OffsetValue() / kOffsetScale;
-    s.m_cUserOffsetMode = OffsetFlagChar();
-    s.m_arHighTerminals = m_selectedLists[0];
-    s.m_arLowTerminals = m_selectedLists[1];
-    s.m_fResistanceLimit = m_fResistance;
-    s.m_fVoltage = m_fVoltage;
-    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
+    return CTerminalListBlock::StoredLineReadsBack(*this);
 }
 
 void CIRDialog::storeToStep()
 {
-    storeInto(step());
+    step().m_strKeyword = "IR";
 }
 
 void CIRDialog::OnMeasure()
@@ -159,7 +111,7 @@ void CIRDialog::OnMeasure()
     if (!CTerminalListBlock::TrialTerminals(*this, high, low)
         || !CheckHighLowLists(m_selectedLists[0], m_selectedLists[1]))
         return;
-    const std::string voltage = m_fields.Text(kVoltageEdit);
+    const std::string voltage = m_fields.Text(kLevelEdit);
     if (voltage.front() == '0') {
         ShowError(IDS_IR_VOLTAGE_NEEDED);
         return;
@@ -169,7 +121,7 @@ void CIRDialog::OnMeasure()
         ShowError(IDS_IR_HIGH_VOLTAGE);
         return;
     }
-    if (!m_fields.CheckValue(kVoltageEdit, volts) || !SaveOffset() || !checkOffset())
+    if (!m_fields.CheckValue(kLevelEdit, volts) || !m_fields.ReadAndCheck(kOffsetEdit))
         return;
     const std::string line = clocale::format(
         "IR,%s,%c,%s,%s", voltage.c_str(), GetSpeedChar(), high.c_str(), low.c_str());
@@ -181,6 +133,6 @@ void CIRDialog::OnMeasure()
         value = std::min(value, kSmallTesterCap);
     else if (model == "KM4100" || model == "KM7100")
         value = std::min(value, kLargeTesterCap);
-    m_fields.Write(kResistanceEdit, value + OffsetValue() / kOffsetScale);
+    m_fields.Write(kResistanceEdit, value + m_fields.Value(kOffsetEdit));
     SetFieldValid(kResistanceEdit, true);
 }

@@ -192,18 +192,18 @@ bool CL2Dialog::fromControls()
 bool CL2Dialog::checkLevel(float level, char kind, int editId)
 {
     const TesterRange &r = pair(kind == 'C' ? kCurrentPair : kVoltagePair);
-    return !CheckRange(level,
-                       r.min,
-                       r.max,
-                       kind == 'C' ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE,
-                       editId);
+    return CheckRange(level,
+                      r.min,
+                      r.max,
+                      kind == 'C' ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE,
+                      editId);
 }
 
 bool CL2Dialog::checkValues()
 {
     const TesterRange &offset = pair(kOffsetPair);
     return m_fields.Check({kNominalEdit, kFrequencyEdit})
-           && !CheckOffset(OffsetValue(), offset.min, offset.max, {}) && m_fields.Check(kLevelEdit)
+           && CheckOffset(OffsetValue(), offset.min, offset.max, {}) && m_fields.Check(kLevelEdit)
            && (m_cSecondKind == 'A' || checkLevel(m_fSecondLevel, m_cSecondKind, kSecondEdit))
            && CheckTwoPairs(
                m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1]);
@@ -273,7 +273,7 @@ void CL2Dialog::OnMeasure()
         return;
     }
     const TesterRange &offset = pair(kOffsetPair);
-    if (!SaveOffset() || CheckOffset(OffsetValue(), offset.min, offset.max, {}))
+    if (!SaveOffset() || !CheckOffset(OffsetValue(), offset.min, offset.max, {}))
         return;
     const char speed = GetSpeedChar();
     auto line = [&] {

@@ -180,7 +180,7 @@ bool CLVOCDialog::checkValues()
 {
     const TesterRange &offset = pair(4);
     if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
-        || CheckOffset(offsetInStepUnit(), offset.min, offset.max, "V"))
+        || !CheckOffset(offsetInStepUnit(), offset.min, offset.max, "V"))
         return false;
     if (!confirmKMeLimits())
         return false;
@@ -245,7 +245,7 @@ void CLVOCDialog::OnMeasure()
     const TesterRange &offset = pair(4);
     if (!m_fields.CheckValue(kLevelEdit, CEngNumber(level).GetValue())
         || !m_fields.CheckValue(kFrequencyEdit, CEngNumber(frequency).GetValue()) || !SaveOffset()
-        || CheckOffset(offsetInStepUnit(), offset.min, offset.max, "V"))
+        || !CheckOffset(offsetInStepUnit(), offset.min, offset.max, "V"))
         return;
     const std::string line = clocale::format("LVOC,%s,%s,%c,%c,%d,%d,%d,%d",
                                              level.c_str(),

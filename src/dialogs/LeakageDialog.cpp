@@ -283,12 +283,11 @@ bool CLeakageDialog::runCheck(LeakageCheck check)
         return m_fields.Check(kFrequencyEdit);
     case LeakageCheck::Offset: {
         const TesterRange &range = pair(m_type.offsetPair);
-        return !CheckOffset(
-            OffsetValue() * kHenryPerShown, range.min, range.max, m_type.offsetUnit);
+        return CheckOffset(OffsetValue() * kHenryPerShown, range.min, range.max, m_type.offsetUnit);
     }
     case LeakageCheck::LoadCompensation: {
         const TesterRange &range = pair(m_type.loadCompensationPair);
-        return !CheckSecondValue(GetSecondValue() * kHenryPerShown, range.min, range.max, "H");
+        return CheckSecondValue(GetSecondValue() * kHenryPerShown, range.min, range.max, "H");
     }
     case LeakageCheck::Limits:
         return CheckLimits(

@@ -198,7 +198,7 @@ bool CMagnetisingDialog::checkValues()
     const TesterRange &limits = pair(2);
     const TesterRange &offset = pair(3);
     if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
-        || CheckOffset(offsetInStepUnit(), offset.min, offset.max, "A"))
+        || !CheckOffset(offsetInStepUnit(), offset.min, offset.max, "A"))
         return false;
     LimitCheck check;
     check.Init(m_limits.lower,
@@ -257,7 +257,7 @@ bool CMagnetisingDialog::checkTrialSignal(const std::string &level, const std::s
 bool CMagnetisingDialog::checkTrialOffset()
 {
     const TesterRange &offset = pair(3);
-    return SaveOffset() && !CheckOffset(offsetInStepUnit(), offset.min, offset.max, "A");
+    return SaveOffset() && CheckOffset(offsetInStepUnit(), offset.min, offset.max, "A");
 }
 
 std::string CMagnetisingDialog::externalLine(const ExternalSource &source,

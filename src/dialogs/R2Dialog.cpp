@@ -178,7 +178,7 @@ bool CR2Dialog::checkValues()
     if (!m_fields.Check({kLowerEdit, kUpperEdit}))
         return false;
     const TesterRange &offset = pair(kOffsetPair);
-    if (CheckOffset(OffsetValue(), offset.min, offset.max, {}))
+    if (!CheckOffset(OffsetValue(), offset.min, offset.max, {}))
         return false;
     m_fRatio = m_values.lower / m_values.upper;
     const TesterRange &ratio = pair(kRatioPair);
@@ -218,7 +218,7 @@ void CR2Dialog::OnMeasure()
     if (!CTrialPins::Read(*this, kCombos, pins) || !checkTerminals() || !SaveOffset())
         return;
     const TesterRange &offset = pair(kOffsetPair);
-    if (CheckOffset(OffsetValue(), offset.min, offset.max, {}))
+    if (!CheckOffset(OffsetValue(), offset.min, offset.max, {}))
         return;
     const std::string line
         = clocale::format("R2,%c,%s", GetSpeedChar(), CTrialPins::Text(pins).c_str());

@@ -271,7 +271,7 @@ bool CRESPDialog::checkValues()
         return false;
     }
     if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
-        || CheckOffset(OffsetValue(), offset.min, offset.max, "dB"))
+        || !CheckOffset(OffsetValue(), offset.min, offset.max, "dB"))
         return false;
     const int count = list() ? list()->count() : 0;
     for (int i = 0; i < count; ++i) {

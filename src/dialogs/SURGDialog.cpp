@@ -227,7 +227,7 @@ bool CSURGDialog::checkValues()
     if (!CheckSurgeRanges(m_fVoltage, m_fImpulses, m_fInductance))
         return false;
     const TesterRange &offset = pair(4);
-    if (CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "Vs"))
+    if (!CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "Vs"))
         return false;
     const TesterRange &limits = pair(3);
     return CheckLimits(m_limits, limits, IDS_SURG_LIMIT_RANGE, IDS_SURG_LIMIT_ORDER)
@@ -286,8 +286,8 @@ void CSURGDialog::OnMeasure()
     const TesterRange &load = pair(5);
     if (!m_fields.CheckValue(kLevelEdit, CEngNumber(voltage).GetValue())
         || !m_fields.CheckValue(kImpulsesEdit, CEngNumber(impulses).GetValue()) || !SaveOffset()
-        || CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "Vs") || !SaveSecondValue()
-        || CheckSecondValue(GetSecondValue() * 0.001f, load.min, load.max, "H"))
+        || !CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "Vs") || !SaveSecondValue()
+        || !CheckSecondValue(GetSecondValue() * 0.001f, load.min, load.max, "H"))
         return;
     if (!none && inductance != "*"
         && !m_fields.CheckValue(kInductanceEdit, CEngNumber(inductance).GetValue()))

@@ -119,13 +119,10 @@ std::vector<CFieldBinder::Field> CSignalDialog::signalFields()
 {
     std::vector<CFieldBinder::Field> fields;
     if (m_type.signal) {
-        CFieldBinder::Field level = CFieldBinder::DriveLevel(m_fLevel,
-                                                             m_cDrive,
-                                                             m_type.firstPair + m_type.voltagePair,
-                                                             m_type.firstPair + m_type.currentPair,
-                                                             -1);
-        level.voltageRadiosOnly = true;
-        fields = {level,
+        fields = {CFieldBinder::VoltageFirstLevel(m_fLevel,
+                                                  m_cDrive,
+                                                  m_type.firstPair + m_type.voltagePair,
+                                                  m_type.firstPair + m_type.currentPair),
                   CFieldBinder::Frequency(m_fFrequency, m_type.firstPair + m_type.frequencyPair)};
     }
     // The bias edit counts in mA or A; the step keeps amperes.
@@ -211,7 +208,7 @@ bool CSignalDialog::runCheckOf(SignalCheck check, double value)
         const TesterRange &offset = pair(m_type.offsetPair);
         const std::string unit
             = m_type.offsetUnitId ? text(m_type.offsetUnitId).toStdString() : std::string();
-        return !CheckOffset(float(value), offset.min, offset.max, unit);
+        return CheckOffset(float(value), offset.min, offset.max, unit);
     }
     default:
         return runCheck(check);

@@ -239,7 +239,7 @@ bool CSignalLimitDialog::checkSignal()
         return false;
     if (hasOffset()) {
         const TesterRange &offset = pair(m_type.offsetPair);
-        if (CheckOffset(OffsetValue(), offset.min, offset.max, m_type.offsetUnit))
+        if (!CheckOffset(OffsetValue(), offset.min, offset.max, m_type.offsetUnit))
             return false;
     }
     return true;
@@ -370,7 +370,7 @@ void CSignalLimitDialog::OnMeasure()
         if (!SaveOffset())
             return;
         const TesterRange &offset = pair(m_type.offsetPair);
-        if (CheckOffset(OffsetValue(), offset.min, offset.max, m_type.offsetUnit))
+        if (!CheckOffset(OffsetValue(), offset.min, offset.max, m_type.offsetUnit))
             return;
     }
 

@@ -189,7 +189,7 @@ bool CSourceDriveDialog::checkDrive(float level, float second, float frequency)
 bool CSourceDriveDialog::checkOffsetRange()
 {
     const TesterRange &range = TesterPair(m_type.offsetPair);
-    return !CheckOffset(offsetInStepUnit(), range.min, range.max, m_type.offsetUnit);
+    return CheckOffset(offsetInStepUnit(), range.min, range.max, m_type.offsetUnit);
 }
 
 bool CSourceDriveDialog::checkLimitValues(int limitPair, int rangeMessage, int orderMessage)

@@ -146,7 +146,7 @@ bool CStressDialog::checkValues()
     const TesterRange &power = pair(kPairPower);
     const TesterRange &offset = pair(4);
     if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
-        || CheckOffset(OffsetValue(), offset.min, offset.max, "W"))
+        || !CheckOffset(OffsetValue(), offset.min, offset.max, "W"))
         return false;
     if (!CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]))
         return false;

@@ -130,7 +130,7 @@ void CTRDialog::OnMeasure()
     if (!CSignalTrial::ReadTexts(
             *this, m_ranges.level, m_ranges.frequency, level, frequency, kFrequencyEdit))
         return;
-    if (!SaveOffset() || CheckOffset(OffsetValue(), m_ranges.offset.min, m_ranges.offset.max, ""))
+    if (!SaveOffset() || !CheckOffset(OffsetValue(), m_ranges.offset.min, m_ranges.offset.max, ""))
         return;
     const auto line = [&] {
         return clocale::format("TR,%s,%s,%c,%d,%d,%d,%d,%d,%d",

@@ -155,11 +155,11 @@ bool CTRLDialog::checkValues()
     const bool ratio = LimitType() == ratiolimits::kRatio;
     const double quotient
         = ratio ? double(v.n1) / double(v.n2) : double(v.turns1) / double(v.turns2);
-    if (CheckRangePlain(quotient,
-                        m_quotient.min,
-                        m_quotient.max,
-                        IDS_DLG_QUOTIENT_RANGE,
-                        ratio ? kN1 : kTurns1))
+    if (!CheckRangePlain(quotient,
+                         m_quotient.min,
+                         m_quotient.max,
+                         IDS_DLG_QUOTIENT_RANGE,
+                         ratio ? kN1 : kTurns1))
         return false;
     return checkPairs() != 0;
 }
@@ -199,7 +199,7 @@ void CTRLDialog::OnMeasure()
     if (!given(m_fields, level, kLevelEdit) || !given(m_second, second, kSecondEdit)
         || !given(m_fields, frequency, kFrequencyEdit))
         return;
-    if (!SaveOffset() || CheckOffset(OffsetValue(), m_ranges.offset.min, m_ranges.offset.max, ""))
+    if (!SaveOffset() || !CheckOffset(OffsetValue(), m_ranges.offset.min, m_ranges.offset.max, ""))
         return;
     if (frequency == "*" && (level != "*" || second != "*")) {
         ShowError(IDS_DLG_FREQUENCY_NEEDED, kFrequencyEdit);

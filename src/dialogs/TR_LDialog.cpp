@@ -231,7 +231,7 @@ bool CTR_LDialog::Validate()
 {
     const Ranges &r = m_ranges;
     if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
-        || CheckOffset(OffsetValue(), r.offset.min, r.offset.max, ""))
+        || !CheckOffset(OffsetValue(), r.offset.min, r.offset.max, ""))
         return false;
     if (m_nLimitType == ratiolimits::kRatio)
         return m_ratioFields.Check({kN1, kN2});
@@ -239,6 +239,11 @@ bool CTR_LDialog::Validate()
 }
 
 const CFieldBinder &CTR_LDialog::limitFields() const
+{
+    return m_nLimitType == ratiolimits::kRatio ? m_ratioFields : m_turnsFields;
+}
+
+CFieldBinder &CTR_LDialog::limitFields()
 {
     return m_nLimitType == ratiolimits::kRatio ? m_ratioFields : m_turnsFields;
 }

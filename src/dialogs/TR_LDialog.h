@@ -103,6 +103,7 @@ private:
     void setTypeFlags(bool ratio, bool turns);
 
     // The four entries of the limit type chosen.
+    CFieldBinder &limitFields();
     const CFieldBinder &limitFields() const;
 
     int m_nLimitType = ratiolimits::kRatio;

@@ -188,7 +188,9 @@ inline constexpr RadioSpec kLimitModes[] = {{1263, IDS_DLG_MODE_PERCENT},
                                             {1260, IDS_DLG_MODE_LOWER_UPPER},
                                             {1261, IDS_DLG_MODE_LOWER},
                                             {1262, IDS_DLG_MODE_UPPER}};
-inline constexpr RadioSpec kKilovoltUnits[] = {{1077, IDS_DLG_UNIT_V}, {10771, IDS_UNIT_KV}};
+inline constexpr RadioSpec kKilovoltUnits[]
+    = {{CTesselCommonDialog::kTestVoltageUnits, IDS_DLG_UNIT_V},
+       {CTesselCommonDialog::kKilovolts, IDS_UNIT_KV}};
 inline constexpr RadioSpec kSpeeds[]
     = {{1031, IDS_DLG_SPEED_SHORT}, {1032, IDS_DLG_SPEED_MEDIUM}, {1035, IDS_DLG_SPEED_LONG}};
 

@@ -90,6 +90,15 @@ std::unique_ptr<CTestObject> CTerminalListBlock::Scratch(const CTestObject &step
     return copy;
 }
 
+bool CTerminalListBlock::StoredLineReadsBack(CCmTrDialog &dialog)
+{
+    const std::unique_ptr<CTestObject> scratch = Scratch(*dialog.test());
+    if (!scratch)
+        return false;
+    dialog.StoreInto(*scratch);
+    return CheckLineReadsBack(dialog, *scratch);
+}
+
 bool CTerminalListBlock::CheckLineReadsBack(CCmTrDialog &dialog, const CTestObject &candidate)
 {
     std::string line;

@@ -41,18 +41,10 @@ public:
     // line out before anything is written into the step itself.
     static std::unique_ptr<CTestObject> Scratch(const CTestObject &step);
 
-    // Stores the dialog's values into a scratch copy of `step` with `store`
-    // and checks that its line reads back (below); the step is not touched.
-    template<class Step, class Store>
-    static bool StoredLineReadsBack(CCmTrDialog &dialog, const Step &step, Store store)
-    {
-        const std::unique_ptr<CTestObject> scratch = Scratch(step);
-        auto *candidate = dynamic_cast<Step *>(scratch.get());
-        if (!candidate)
-            return false;
-        store(*candidate);
-        return CheckLineReadsBack(dialog, *candidate);
-    }
+    // Stores the dialog's values into a scratch copy of its step (as OK
+    // would) and checks that its line reads back (below); the step is not
+    // touched.
+    static bool StoredLineReadsBack(CCmTrDialog &dialog);
 
     // True when the line of `candidate` reads back as written. Otherwise
     // the lists are too long for the reader: the message, with the focus on

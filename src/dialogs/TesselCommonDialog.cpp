@@ -21,6 +21,26 @@ CTesselCommonDialog::CTesselCommonDialog(DialogTemplate table, int titleId, QWid
         connect(check, &QCheckBox::clicked, this, [this] { OnOffsetCheck(); });
 }
 
+void CTesselCommonDialog::loadFields()
+{
+    m_fields.Load(*test());
+}
+
+void CTesselCommonDialog::showFields()
+{
+    m_fields.Show(!IsNewStep());
+}
+
+bool CTesselCommonDialog::readFields()
+{
+    return m_fields.Read();
+}
+
+void CTesselCommonDialog::storeFields(CTestObject &step)
+{
+    m_fields.Store(step);
+}
+
 // --- Offset ---------------------------------------------------------------------
 
 void CTesselCommonDialog::InitOffsetFromTest(float scale, const CTestObject &step)
@@ -166,11 +186,11 @@ bool CTesselCommonDialog::ReadTrialSignal(const TrialSignal &signal,
     auto levelInRange = [&] {
         const bool current = kind == 'C';
         const TesterRange &range = current ? signal.current : signal.voltage;
-        return !CheckRange(CEngNumber(level).GetValue(),
-                           range.min,
-                           range.max,
-                           current ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE,
-                           kLevelEdit);
+        return CheckRange(CEngNumber(level).GetValue(),
+                          range.min,
+                          range.max,
+                          current ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE,
+                          kLevelEdit);
     };
     if (!autoLevel && !signal.autoFirst && !levelInRange())
         return false;
@@ -180,11 +200,11 @@ bool CTesselCommonDialog::ReadTrialSignal(const TrialSignal &signal,
             return false;
         }
         frequency = "*";
-    } else if (CheckRange(CEngNumber(frequency).GetValue(),
-                          signal.frequency.min,
-                          signal.frequency.max,
-                          IDS_DLG_FREQUENCY_RANGE,
-                          kFrequencyEdit)) {
+    } else if (!CheckRange(CEngNumber(frequency).GetValue(),
+                           signal.frequency.min,
+                           signal.frequency.max,
+                           IDS_DLG_FREQUENCY_RANGE,
+                           kFrequencyEdit)) {
         return false;
     }
     if (!autoLevel && signal.autoFirst && !levelInRange())
@@ -290,25 +310,25 @@ bool CTesselCommonDialog::CheckRange(
     double value, float lo, float hi, int messageId, int controlId, const std::string &unit)
 {
     if (!dialogvalues::IsOutOfRange(value, lo, hi))
-        return false;
+        return true;
     ShowMessage(messageId,
                 MsgIcon::Warning,
                 MsgButtons::Ok,
                 MessageArgs({dialogvalues::ListingText(lo), dialogvalues::ListingText(hi) + unit}));
     FocusControl(controlId);
-    return true;
+    return false;
 }
 
 bool CTesselCommonDialog::CheckRangePlain(
     double value, float lo, float hi, int messageId, int controlId)
 {
     if (!dialogvalues::IsOutOfRangePlain(value, lo, hi))
-        return false;
+        return true;
     ShowMessage(
         messageId,
         MsgIcon::Warning,
         MsgButtons::Ok,
         MessageArgs({clocale::format("%g", double(lo)), clocale::format("%g", double(hi))}));
     FocusControl(controlId);
-    return true;
+    return false;
 }

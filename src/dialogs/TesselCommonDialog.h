@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DialogValues.h"
+#include "FieldBinder.h"
 #include "StringArrays.h"
 #include "StringIds.h"
 #include "TestDialog.h"
@@ -33,29 +34,49 @@ public:
     static constexpr int kLevelVolts = 1076;
     static constexpr int kCurrentUnits = 1175; // uA; mA (1178), mV (1177)
     static constexpr int kCurrentMilliamps = 1178;
+    // The test voltage of the withstand, insulation and surge dialogs in
+    // 1054: V and kV (10771; 1078 in the surge dialog's own template).
+    static constexpr int kTestVoltageUnits = 1077;
+    static constexpr int kKilovolts = 10771;
     static constexpr int kFrequencyEdit = 1082;
     static constexpr int kFrequencyUnits = 1083; // Hz, kHz (1084), MHz (1085)
     static constexpr int kFrequencyKilohertz = 1084;
     static constexpr int kFrequencyMegahertz = 1085;
+    // A nominal value with its minus and plus tolerances (in % or absolute).
+    static constexpr int kNominalEdit = 1303;
+    static constexpr int kMinusEdit = 1211;
+    static constexpr int kPlusEdit = 1212;
 
     CTesselCommonDialog(DialogTemplate table, int titleId, QWidget *parent = nullptr);
 
+    // The dialog's entries, declared once in its constructor (Add): the
+    // framework loads, shows, reads and stores them around the dialog's
+    // own hooks.
+    CFieldBinder &Fields() { return m_fields; }
+    const CFieldBinder &Fields() const { return m_fields; }
+
     // --- User offset (shown in the dialog's unit: step value x scale) -----
+    // A dialog declares it as a row (CFieldBinder::Offset); these are the
+    // row's exchange, and the few dialogs that still hold it by hand.
+    // Check box 1416 and edit 1529 as the step says (its offset x scale).
     void InitOffsetFromTest(float scale, const CTestObject &step);
     void OnOffsetCheck();
     // Reads edit 1529 while the offset is on; false (message, focus) when it
     // does not parse.
     bool SaveOffset();
+    // The entry, 0 while the offset is off.
     float OffsetValue() const { return m_bOffsetOn ? m_fOffset : 0.0f; }
     char OffsetFlagChar() const { return m_bOffsetOn ? 'A' : 'N'; }
-    // CheckRange with message 244 on edit 1529.
+    // CheckRange with message 244 on edit 1529: true when it accepts.
     bool CheckOffset(float value, float lo, float hi, const std::string &unit);
 
-    // --- Load compensation (edit 1055) -------------------------------------
+    // --- Load compensation (edit 1055), a row (CFieldBinder::Compensation) -
+    // The step's value x scale into edit 1055, and back (an empty edit
+    // gives 0).
     void SetSecondValue(float scale, const CTestObject &step);
-    float GetSecondValue() const { return m_fSecondValue; }
-    // An empty edit gives 0; false (message, focus) when the text does not parse.
     bool SaveSecondValue();
+    float GetSecondValue() const { return m_fSecondValue; }
+    // CheckRange with message 338 on edit 1055: true when it accepts.
     bool CheckSecondValue(float value, float lo, float hi, const std::string &unit);
 
     // --- Units ---------------------------------------------------------------
@@ -134,9 +155,10 @@ public:
         return dialogvalues::ParseNumber(text, out);
     }
 
-    // True when the value is OUT of range: the range message (the text of
+    // True when the value lies in lo..hi (widened by one part per
+    // million); otherwise false after the range message (the text of
     // `messageId` with the listing texts of lo and hi, `unit` right after
-    // hi) has been shown and the control focused. False when it passes.
+    // hi), the control focused.
     bool CheckRange(double value,
                     float lo,
                     float hi,
@@ -161,14 +183,14 @@ public:
         destination = source;
     }
 
-    float m_fOffset = 0.0f;
-    bool m_bOffsetOn = false;
-    float m_fSecondValue = 0.0f;
-
 protected:
     bool isInputComplete() const override;
-    // Offset check box and edit as the members say.
-    void showOffset();
+    void loadFields() override;
+    void showFields() override;
+    bool readFields() override;
+    void storeFields(CTestObject &step) override;
+
+    CFieldBinder m_fields{*this};
 
 private:
     // A level group of edit 1054: its first two radios are `kind` from
@@ -183,5 +205,10 @@ private:
     };
     void readLevel(const LevelGroup &group, std::string &text, char &kind) const;
 
+    void showOffset();
+
+    float m_fOffset = 0.0f;
+    bool m_bOffsetOn = false;
+    float m_fSecondValue = 0.0f;
     std::map<int, bool> m_valid;
 };

@@ -53,8 +53,11 @@ bool CTestDialog::Open(Document *document, CTestObject *step)
     m_pDocument = document;
     m_pTest = step;
     prepareOpen();
-    if (!IsNewStep())
+    if (!IsNewStep()) {
+        loadFields();
         loadFromStep();
+    }
+    showFields();
     toControls();
     PlaceDialog();
     finishOpen();
@@ -79,10 +82,26 @@ void CTestDialog::OnOK()
 {
     if (m_bMeasuring || !m_pTest || !isInputComplete())
         return;
-    if (!fromControls() || !checkValues())
+    if (!readFields() || !fromControls() || !checkValues())
         return;
+    storeFields(*m_pTest);
     storeToStep();
     accept();
+}
+
+void CTestDialog::StoreInto(CTestObject &target)
+{
+    // The hooks store into the step being edited: for the time of the
+    // store, that is the target.
+    struct Redirect
+    {
+        CTestObject *&step;
+        CTestObject *const edited;
+        ~Redirect() { step = edited; }
+    } redirect{m_pTest, m_pTest};
+    m_pTest = &target;
+    storeFields(target);
+    storeToStep();
 }
 
 void CTestDialog::OnCancel()

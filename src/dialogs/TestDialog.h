@@ -23,7 +23,8 @@ struct TesterRange;
 // PlaceDialog, finishOpen, UpdateControls. OK: fromControls (a text that does
 // not parse stays, with a message), checkValues (the dialog's checks in
 // order; the first failure shows its message and focuses its control),
-// storeToStep, accept. Cancel leaves the step alone.
+// storeToStep, accept. Cancel leaves the step alone. Each exchange runs the
+// framework's part first (the rows of the dialog's entries).
 class CTestDialog : public CTemplateDialog
 {
     Q_OBJECT
@@ -151,21 +152,33 @@ public:
     bool AskYesNo(int messageId, int controlId = -1);
     void FocusControl(int controlId);
 
+    // Stores the dialog's values into `target`, a step of the same class,
+    // as OK stores them into the step: a trial of the line before anything
+    // is written into the step itself.
+    void StoreInto(CTestObject &target);
+
 protected:
-    // Data exchange of the concrete dialog.
+    // Data exchange of the concrete dialog, each after the framework's own
+    // part (its rows, CTesselCommonDialog): what no row covers.
     // True when the dialog edits steps of this class.
     virtual bool acceptsStep(const CTestObject &step) const = 0;
     // Step fields into the dialog's members (existing steps only).
-    virtual void loadFromStep() = 0;
+    virtual void loadFromStep() {}
     // Members into the controls.
-    virtual void toControls() = 0;
+    virtual void toControls() {}
     // Controls into the members; false (with a message, focus on the
     // control) when a text does not parse.
-    virtual bool fromControls() = 0;
+    virtual bool fromControls() { return true; }
     // The dialog's checks in order; false after the first failure's message.
     virtual bool checkValues() { return true; }
     // Members into the step, keyword included.
-    virtual void storeToStep() = 0;
+    virtual void storeToStep() {}
+    // The framework's part of each exchange, before the hook of the same
+    // step: none here.
+    virtual void loadFields() {}
+    virtual void showFields() {}
+    virtual bool readFields() { return true; }
+    virtual void storeFields(CTestObject &) {}
     // Before loadFromStep (terminal names) and after toControls (terminal
     // controls, limit mode); the bases chain them.
     virtual void prepareOpen() {}

@@ -155,7 +155,7 @@ bool CWithstandDialog::check(char item)
     }
     case 'O': {
         const TesterRange &r = TesterPair(m_type.offsetPair);
-        return !CheckOffset(OffsetValue() / m_type.offsetScale, r.min, r.max, m_type.offsetUnit);
+        return CheckOffset(OffsetValue() / m_type.offsetScale, r.min, r.max, m_type.offsetUnit);
     }
     case 'L':
         return CheckHighLowLists(m_selectedLists[0], m_selectedLists[1]) != 0;
@@ -169,8 +169,7 @@ bool CWithstandDialog::checkValues()
         if (!check(*item))
             return false;
     }
-    return CTerminalListBlock::StoredLineReadsBack(
-        *this, step(), [this](CWithstandTestObject &s) { storeInto(s); });
+    return CTerminalListBlock::StoredLineReadsBack(*this);
 }
 
 void CWithstandDialog::storeInto(CWithstandTestObject &s) const
@@ -228,7 +227,7 @@ void CWithstandDialog::OnMeasure()
     if (!SaveOffset())
         return;
     const TesterRange &offset = TesterPair(m_type.offsetPair);
-    if (CheckOffset(OffsetValue() / m_type.offsetScale, offset.min, offset.max, m_type.offsetUnit))
+    if (!CheckOffset(OffsetValue() / m_type.offsetScale, offset.min, offset.max, m_type.offsetUnit))
         return;
 
     std::string line = m_type.keyword;

@@ -33,14 +33,14 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("ILK"));
         QVERIFY(h.IsChecked(D::kSpeedMedium));
-        QVERIFY(h.IsChecked(D::kCurrentUnits));
+        QVERIFY(h.IsChecked(D::kMaxCurrentUnits));
         QVERIFY(!h.OkEnabled());
         h.Snap("ILK", "new");
         h.Type(CTesselCommonDialog::kLevelEdit, "250");
         h.Type(CTesselCommonDialog::kFrequencyEdit, "50");
         h.Click(D::kSpeedShort);
-        h.Type(D::kCurrentEdit, "0.5");
-        h.Click(D::kCurrentMilliamps);
+        h.Type(D::kMaxCurrentEdit, "0.5");
+        h.Click(D::kMaxCurrentMilliamps);
         h.AddToList(kHighAvailable, kHighAdd, {"T1", "P1"});
         QVERIFY(!h.OkEnabled());
         h.AddToList(kLowAvailable, kLowAdd, {"CORE1"});
@@ -56,8 +56,8 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("ILK", kExisting));
-        QCOMPARE(h.Text(D::kCurrentEdit), QStringLiteral("100"));
-        QVERIFY(h.IsChecked(D::kCurrentUnits));
+        QCOMPARE(h.Text(D::kMaxCurrentEdit), QStringLiteral("100"));
+        QVERIFY(h.IsChecked(D::kMaxCurrentUnits));
         QVERIFY(h.IsChecked(D::kSpeedLong));
         QCOMPARE(h.Items(kHighSelected), QStringList({"P1", "P2"}));
         h.Snap("ILK", "existing");
@@ -86,8 +86,8 @@ private slots:
         QTest::addColumn<int>("edit");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("message");
-        QTest::newRow("current") << D::kCurrentEdit << "20000" << 4;
-        QTest::newRow("voltage") << D::kVoltageEdit << "271" << 6;
+        QTest::newRow("current") << D::kMaxCurrentEdit << "20000" << 4;
+        QTest::newRow("voltage") << D::kLevelEdit << "271" << 6;
         QTest::newRow("frequency") << D::kFrequencyEdit << "10" << 5;
         QTest::newRow("offset") << D::kOffsetEdit << "10001" << IDS_DLG_OFFSET_RANGE;
     }
@@ -146,8 +146,8 @@ private slots:
         h.Type(CTesselCommonDialog::kOffsetEdit, "-500");
         h.Click(kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"ILK,250.00,50.000,L,1 2,3 4"});
-        QCOMPARE(h.Text(D::kCurrentEdit), QStringLiteral("2"));
-        QVERIFY(h.IsChecked(D::kCurrentMilliamps));
+        QCOMPARE(h.Text(D::kMaxCurrentEdit), QStringLiteral("2"));
+        QVERIFY(h.IsChecked(D::kMaxCurrentMilliamps));
         QVERIFY(h.PressOk());
         QCOMPARE(h.StepLine(),
                  std::string(

@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(h.Text(D::kResistanceEdit), QStringLiteral("100"));
         QVERIFY(h.IsChecked(D::kResistanceUnits));
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("500"));
-        QVERIFY(h.IsChecked(D::kVoltageUnits));
+        QVERIFY(h.IsChecked(D::kTestVoltageUnits));
         h.Snap("IR", "existing");
         h.Type(D::kResistanceEdit, "5");
         QVERIFY(h.PressCancel());
@@ -71,7 +71,7 @@ private slots:
         QTest::addColumn<int>("focus");
         QTest::newRow("resistance")
             << Entries{{D::kResistanceEdit, "0.5"}} << 53 << D::kResistanceEdit;
-        QTest::newRow("voltage") << Entries{{D::kVoltageEdit, "50"}} << 6 << D::kVoltageEdit;
+        QTest::newRow("voltage") << Entries{{D::kLevelEdit, "50"}} << 6 << D::kLevelEdit;
         QTest::newRow("offset") << Entries{{D::kOffsetEdit, "200000"}} << IDS_DLG_OFFSET_RANGE
                                 << D::kOffsetEdit;
         QTest::newRow("winding end alone") << Entries{} << IDS_DLG_WINDING_END_ALONE << -2;

@@ -82,7 +82,7 @@ protected:
                    LimitMode(),
                    IDS_DLG_OFFSET_RANGE,
                    IDS_DLG_INDUCTANCE_ORDER);
-        return CheckLimits(check) && !CheckSecondValue(GetSecondValue(), 0.0f, 1000.0f, "H");
+        return CheckLimits(check) && CheckSecondValue(GetSecondValue(), 0.0f, 1000.0f, "H");
     }
     void storeToStep() override { StoreLimits(block); }
 };
