@@ -16,6 +16,7 @@
 #include "ProgramEditDialog.h"
 #include "ProgramPane.h"
 #include "ProgramTab.h"
+#include "QtTestMain.h"
 #include "SchematicEditDialog.h"
 #include "SchematicPane.h"
 #include "SerialPort.h"
@@ -670,5 +671,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AppInteractionTest)
+TESSEL_QTEST_MAIN(AppInteractionTest)
 #include "AppInteractionTest.moc"

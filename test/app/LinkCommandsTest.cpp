@@ -12,6 +12,7 @@
 #include "Document.h"
 #include "FirmProgDownload.h"
 #include "KMSeriesSim.h"
+#include "QtTestMain.h"
 #include "RecordingDocumentViews.h"
 #include "ScriptedDocumentDialogs.h"
 #include "ScriptedMessageService.h"
@@ -327,5 +328,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LinkCommandsTest)
+TESSEL_QTEST_MAIN(LinkCommandsTest)
 #include "LinkCommandsTest.moc"

@@ -13,6 +13,7 @@
 #include "MessageBoxDialog.h"
 #include "PartNameDialog.h"
 #include "PrintCommands.h"
+#include "QtTestMain.h"
 #include "SetPasswordDlg.h"
 #include "StringIds.h"
 #include "TempFolder.h"
@@ -396,5 +397,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MenuCommandsTest)
+TESSEL_QTEST_MAIN(MenuCommandsTest)
 #include "MenuCommandsTest.moc"

@@ -12,6 +12,7 @@
 #include "PrintCaseSetup.h"
 #include "PrintCommands.h"
 #include "PrintTestSupport.h"
+#include "QtTestMain.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
 #include "TempFolder.h"
@@ -586,5 +587,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PrintedPdfTest)
+TESSEL_QTEST_MAIN(PrintedPdfTest)
 #include "PrintedPdfTest.moc"

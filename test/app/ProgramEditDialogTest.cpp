@@ -8,6 +8,7 @@
 #include "FixtureDisplay.h"
 #include "FormattedListBox.h"
 #include "ProgramTab.h"
+#include "QtTestMain.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
 #include "TempFolder.h"
@@ -713,5 +714,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ProgramEditDialogTest)
+TESSEL_QTEST_MAIN(ProgramEditDialogTest)
 #include "ProgramEditDialogTest.moc"

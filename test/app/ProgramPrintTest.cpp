@@ -9,6 +9,7 @@
 #include "PrintCaseSetup.h"
 #include "PrintCommands.h"
 #include "PrintTestSupport.h"
+#include "QtTestMain.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
 #include "TempFolder.h"
@@ -324,5 +325,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ProgramPrintTest)
+TESSEL_QTEST_MAIN(ProgramPrintTest)
 #include "ProgramPrintTest.moc"

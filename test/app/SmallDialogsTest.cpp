@@ -8,6 +8,7 @@
 #include "KMSeriesSim.h"
 #include "LanguageDialog.h"
 #include "PrefsDialog.h"
+#include "QtTestMain.h"
 #include "SetPasswordDlg.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
@@ -286,5 +287,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SmallDialogsTest)
+TESSEL_QTEST_MAIN(SmallDialogsTest)
 #include "SmallDialogsTest.moc"

@@ -8,6 +8,7 @@
 #include "LinkActivity.h"
 #include "LinkDialogs.h"
 #include "PrintTestSupport.h"
+#include "QtTestMain.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
 #include "TempFolder.h"
@@ -329,5 +330,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestResultsDialogTest)
+TESSEL_QTEST_MAIN(TestResultsDialogTest)
 #include "TestResultsDialogTest.moc"

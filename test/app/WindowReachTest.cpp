@@ -20,6 +20,7 @@
 #include "PartNameDialog.h"
 #include "PrefsDialog.h"
 #include "ProgramEditDialog.h"
+#include "QtTestMain.h"
 #include "ReachChecks.h"
 #include "SchematicEditDialog.h"
 #include "SetPasswordDlg.h"
@@ -304,5 +305,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowReachTest)
+TESSEL_QTEST_MAIN(WindowReachTest)
 #include "WindowReachTest.moc"

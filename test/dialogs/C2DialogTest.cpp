@@ -4,6 +4,7 @@
 #include "AppContext.h"
 #include "DialogHarness.h"
 #include "MessageService.h"
+#include "QtTestMain.h"
 #include "SimSession.h"
 #include "StringIds.h"
 #include "TerminalListBlock.h"
@@ -225,5 +226,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(C2DialogTest)
+TESSEL_QTEST_MAIN(C2DialogTest)
 #include "C2DialogTest.moc"

@@ -5,6 +5,7 @@
 #include "CmTrLmDialog.h"
 #include "DialogFactory.h"
 #include "DialogHarness.h"
+#include "QtTestMain.h"
 #include "ReachChecks.h"
 #include "TestEnvironment.h"
 
@@ -124,5 +125,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DialogReachTest)
+TESSEL_QTEST_MAIN(DialogReachTest)
 #include "DialogReachTest.moc"

@@ -8,6 +8,7 @@
 #include "DialogHarness.h"
 #include "FixtureDocument.h"
 #include "MessageService.h"
+#include "QtTestMain.h"
 #include "SimSession.h"
 #include "StringIds.h"
 #include "TerminalListBlock.h"
@@ -274,5 +275,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDialogTest)
+TESSEL_QTEST_MAIN(TestDialogTest)
 #include "TestDialogTest.moc"

@@ -5,6 +5,7 @@
 #include "CTYTestObject.h"
 #include "Document.h"
 #include "FixtureDisplay.h"
+#include "QtTestMain.h"
 #include "RecordingDocumentViews.h"
 #include "SchematicBuilder.h"
 #include "SchematicPane.h"
@@ -541,5 +542,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SchematicEditDialogTest)
+TESSEL_QTEST_MAIN(SchematicEditDialogTest)
 #include "SchematicEditDialogTest.moc"
