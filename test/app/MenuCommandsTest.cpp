@@ -63,7 +63,11 @@ void chooseFile(const std::string &path)
     apptest::WhenModal([path](QDialog &dialog) {
         auto *files = qobject_cast<QFileDialog *>(&dialog);
         QVERIFY(files);
-        files->selectFile(QString::fromStdString(path));
+        // Typed, as a user would: selectFile() leaves the name field alone
+        // while it has the focus.
+        auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(QString::fromStdString(path));
         QMetaObject::invokeMethod(files, "accept");
     });
 }

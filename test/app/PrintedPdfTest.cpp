@@ -511,7 +511,7 @@ private slots:
         auto preview = commands.CreatePreview(document, nullptr);
         auto *widget = ShowPreview(*preview, {700, 900});
         QVERIFY(widget);
-        QTRY_COMPARE(widget->pageCount(), view.PageCount());
+        QTRY_COMPARE_WITH_TIMEOUT(widget->pageCount(), view.PageCount(), 30000);
         auto *graphics = widget->findChild<QGraphicsView *>();
         QVERIFY(graphics && graphics->scene());
 

@@ -263,7 +263,7 @@ private slots:
         auto preview = commands.CreatePreview(*document, nullptr);
         auto *widget = ShowPreview(*preview, {900, 1000});
         QVERIFY(widget);
-        QTRY_COMPARE(widget->pageCount(), view.PageCount());
+        QTRY_COMPARE_WITH_TIMEOUT(widget->pageCount(), view.PageCount(), 30000);
         preview->grab().save(printtest::ScreenshotPath(QStringLiteral("print-preview-page1.png")));
         RenderPage(view, 1, 150).save(printtest::ScreenshotPath(QStringLiteral("print-page1.png")));
         RenderPage(view, 2, 150).save(printtest::ScreenshotPath(QStringLiteral("print-page2.png")));

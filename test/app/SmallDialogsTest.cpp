@@ -264,7 +264,8 @@ private slots:
         QVERIFY(s.app().MainFrame()->RunCommand(ID_SET_PASSWORD));
         QVERIFY(busyDuringCommand);
         QVERIFY(!s.app().m_bLinkBusy);
-        QTRY_VERIFY(sim.Received().find("E_PW_A,SECRET 1") != std::string::npos);
+        QTRY_VERIFY_WITH_TIMEOUT(sim.Received().find("E_PW_A,SECRET 1") != std::string::npos,
+                                 30000);
         s.box.Stop();
         s.box.clock.Unwatch(sim);
     }

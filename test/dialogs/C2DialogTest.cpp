@@ -2,6 +2,7 @@
 // The C2 parameter dialog and its second-set sub-dialog on the fixture document.
 #include "C2Dialog.h"
 #include "AppContext.h"
+#include "AppTestSupport.h"
 #include "DialogHarness.h"
 #include "MessageService.h"
 #include "QtTestMain.h"
@@ -9,11 +10,9 @@
 #include "StringIds.h"
 #include "TerminalListBlock.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -45,10 +44,9 @@ struct SubDialogScript
 QStringList runSecondSet(DialogHarness &h, const SubDialogScript &script)
 {
     QStringList shown;
-    QTimer::singleShot(0, [&] {
-        auto *sub = qobject_cast<CTestDialog *>(QApplication::activeModalWidget());
-        if (!sub)
-            return;
+    apptest::WhenModal([&](QDialog &dialog) {
+        auto *sub = qobject_cast<CTestDialog *>(&dialog);
+        QVERIFY(sub);
         auto select = [sub](int listId, const QStringList &names) {
             auto *box = sub->control<QListWidget>(listId);
             box->clearSelection();

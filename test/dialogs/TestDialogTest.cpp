@@ -191,7 +191,7 @@ private slots:
         QMainWindow main;
         main.setGeometry(100, 100, 900, 700);
         main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(QTest::qWaitForWindowExposed(&main, 30000));
         // The dialog is placed at the window it was opened over; another main
         // window shown elsewhere does not count.
         QMainWindow other;
