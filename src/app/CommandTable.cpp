@@ -9,6 +9,15 @@ void CCommandTable::Register(int id, Handler handler, UpdateRule rule, int flags
     m_entries[id] = Entry{std::move(handler), std::move(rule), flags};
 }
 
+std::vector<int> CCommandTable::Ids() const
+{
+    std::vector<int> ids;
+    ids.reserve(m_entries.size());
+    for (const auto &entry : m_entries)
+        ids.push_back(entry.first);
+    return ids;
+}
+
 CommandState CCommandTable::State(int id) const
 {
     const auto it = m_entries.find(id);
@@ -16,7 +25,7 @@ CommandState CCommandTable::State(int id) const
         return {false, false};
     const Entry &entry = it->second;
     CommandState state = entry.rule ? entry.rule() : CommandState{};
-    if ((entry.flags & (UsesLink | ChangesDocument)) && m_busy && m_busy())
+    if (m_busy && m_busy())
         state.enabled = false;
     return state;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 // How a command shows in the menus and the toolbar.
 struct CommandState
@@ -12,14 +13,13 @@ struct CommandState
 
 // The command table: for each command id its handler, its update rule (when
 // it is enabled and whether it is checked) and what it touches. A command
-// without a handler is disabled; so is one that talks to the instrument or
-// changes the document while the link is busy, so that an event the link
-// pumps cannot start a second conversation or edit the program under a
-// transfer.
+// without a handler is disabled, and so is every command while the link is
+// busy: no command may open a window inside a conversation and hold it
+// there, start a second conversation or edit the program under a transfer.
 class CCommandTable
 {
 public:
-    // What a command touches, for the busy rule.
+    // What a command touches.
     enum Flags {
         None = 0,
         UsesLink = 1,        // talks to the instrument or the program server
@@ -36,8 +36,11 @@ public:
     // A second registration of an id replaces the first.
     void Register(int id, Handler handler, UpdateRule rule = {}, int flags = None);
     bool IsRegistered(int id) const { return m_entries.count(id) != 0; }
+    // Every registered id, in ascending order.
+    std::vector<int> Ids() const;
 
-    // The state the menus show now.
+    // The state the menus show now: disabled, whatever the rule says, while
+    // the link is busy.
     CommandState State(int id) const;
     // Runs the command when its state says it is enabled; false when it did not run.
     bool Dispatch(int id);

@@ -187,8 +187,7 @@ void WireCommands(CTesselApp &app, CMainFrame &frame, View &view)
         {},
         F::ChangesDocument);
 
-    // Settings. The port dialog stays open to a busy link: it then skips
-    // its trial opening of the port.
+    // Settings
     t.Register(ID_COM_PORT, [&frame] { CLinkCommands(&frame).OnComPort(); });
     t.Register(ID_PREFERENCES, [&app] { app.OnPreferences(); });
     t.Register(ID_LANGUAGE, [&app] { app.OnLanguage(); });

@@ -5,6 +5,8 @@
 #include "ExternalSources.h"
 #include "KM4100TestProgramDocument.h"
 #include "MessageService.h"
+#include "Reach.h"
+#include "SafeFormat.h"
 #include "StringIds.h"
 
 #include <QButtonGroup>
@@ -233,8 +235,15 @@ CConfigureDialog::CConfigureDialog(CKM4100TestProgramDocument &doc, QWidget *par
     control<QLineEdit>(kCount)->setMaxLength(20);
     control<QLineEdit>(kNumber)->setMaxLength(20);
     control<QLineEdit>(kAudit)->setMaxLength(3);
-    for (int i = 0; i < kCustomLines; ++i)
-        control<QLineEdit>(kFirstCustomLine + i)->setMaxLength(kCustomLineLength);
+    for (int i = 0; i < kCustomLines; ++i) {
+        auto *line = control<QLineEdit>(kFirstCustomLine + i);
+        line->setMaxLength(kCustomLineLength);
+        // The lines stand under the check box without labels of their own.
+        reach::SetSpokenName(
+            line,
+            dialogtext::fromAnsi(SafeFormat(LoadString(IDS_REACH_CUSTOM_LINE), {Arg(i + 1)})));
+    }
+    refreshReach();
     connect(
         control<QCheckBox>(kCountOn), &QCheckBox::clicked, this, [this] { enableNumberEdits(); });
     connect(

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -54,10 +55,19 @@ void CFixturePrint::DrawSymbol(QPainter &painter, int id, const QRect &target) c
 {
     if (target.isEmpty())
         return;
+    // A recording (the print preview) is played back later at whatever zoom
+    // the user picks: a picture made now at the printer's resolution would be
+    // scaled down pixel by pixel and its thin strokes lost between them. The
+    // recording takes the strokes themselves, in the paper's black and white,
+    // and they are drawn whole at every zoom.
+    if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Picture) {
+        CSchematicSymbols::Draw(painter, id, target, CSchematicSymbols::Tones::Paper);
+        return;
+    }
     // A one-bit copy at the device's own resolution, as a printer takes a
     // bitmap: sharp at any resolution, and no larger than it needs to be.
-    // On a coarse device (a preview on the screen) the picture is made finer,
-    // so that its thin strokes survive the one-bit copy.
+    // On a coarse device (a picture of the page for the screen) the picture
+    // is made finer, so that its thin strokes survive the one-bit copy.
     const QRectF onDevice = painter.worldTransform().mapRect(QRectF(target));
     const auto pixels = [](double device, int layout) {
         return std::max({1, static_cast<int>(std::ceil(device)), kFinestPixels * layout});

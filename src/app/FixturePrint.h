@@ -17,7 +17,9 @@ class QPainter;
 //
 // Every picture (element or pin) is first made as a one-bit picture at the
 // device's resolution and then stretched onto the page; texts and lines go
-// onto the page itself, so they stay text and lines in a PDF. Pins keep the
+// onto the page itself, so they stay text and lines in a PDF. A recording
+// that is shown later at any scale (the print preview) gets each picture's
+// strokes in the same black and white instead. Pins keep the
 // screen's proportions with their numbers inside, rising from the bottom of
 // their row; leads are solid. A schematic taller or wider than the area's
 // frame is shrunk, about its origin, until it fits: it is never cut.

@@ -72,12 +72,24 @@ void CFormattedListBox::AddTestText(const std::string &text)
         lines.append(lineText(piece));
         start = lf + 1;
     }
+    // The caret rests on the separator of the selected test: a screen
+    // reader reads it as the test, not as a row of underscores.
+    QStringList spoken;
+    for (const QString &line : std::as_const(lines)) {
+        const QString words = line.simplified();
+        if (!words.isEmpty())
+            spoken.append(words);
+    }
     static const QString separator(kSeparatorLength, QLatin1Char('_'));
-    lines.append(separator);
-    m_ranges.AddTest(static_cast<int>(lines.size()) - 1);
+    m_ranges.AddTest(static_cast<int>(lines.size()));
+    // The separator is read before it joins the box: a change of a line in
+    // the box would make it measure its lines anew.
+    auto *closing = new QListWidgetItem(separator);
+    closing->setData(Qt::AccessibleTextRole, spoken.join(QLatin1String(", ")));
     // A caret the view may place on new lines is no choice of the user's.
     m_bSelecting = true;
     addItems(lines);
+    addItem(closing);
     m_bSelecting = false;
 }
 

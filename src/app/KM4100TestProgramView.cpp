@@ -9,9 +9,11 @@
 #include "SafeFormat.h"
 #include "StringIds.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 
@@ -33,6 +35,8 @@ constexpr int kLayoutWidthMm = 196;
 constexpr int kLayoutHeightMm = 265;
 // A text box wide enough for any line of the page (logical units).
 constexpr int kTextBox = 4000;
+// No listing text crosses this line, just inside the frame's right edge (mm).
+constexpr double kListingRightMm = 194;
 // Frame and separator lines: 0.15 mm.
 constexpr double kPenWidth = 1.5;
 // A header text may shrink to this part of its font's size before it is
@@ -50,6 +54,24 @@ QFont makeFont(const char *family, QFont::StyleHint hint, double height, double 
 std::string label(int id)
 {
     return LoadString(id) + ":";
+}
+
+// Whether a print job can start on `printer`: a recording (the print
+// preview) always can; else a printer the system knows, and a file to print
+// into, when there is one, that can be written.
+bool canStartJob(const QPrinter &printer)
+{
+    const QPaintEngine *engine = printer.paintEngine();
+    if (engine && engine->type() == QPaintEngine::Picture)
+        return true;
+    if (!printer.isValid())
+        return false;
+    const QString name = printer.outputFileName();
+    if (name.isEmpty())
+        return printer.outputFormat() == QPrinter::NativeFormat;
+    const QFileInfo file(name);
+    const QFileInfo folder(file.absolutePath());
+    return folder.isDir() && folder.isWritable() && (!file.exists() || file.isWritable());
 }
 
 } // namespace
@@ -171,6 +193,10 @@ bool CKM4100TestProgramView::PrintDocument(QPrinter &printer)
         from = std::max(1, printer.fromPage());
         to = std::min(m_nPageCount, printer.toPage() > 0 ? printer.toPage() : m_nPageCount);
     }
+    // A job that cannot start is told by the caller's own message; asked
+    // first, it leaves nothing of the painter's on the error stream.
+    if (!canStartJob(printer))
+        return false;
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -436,10 +462,11 @@ void CKM4100TestProgramView::TextInCellMM(QPainter &painter,
     painter.setFont(font);
 }
 
-double CKM4100TestProgramView::NextTabStop(double x) const
+double CKM4100TestProgramView::NextTabStop(double x, double gap) const
 {
-    // The two stops count from the tab origin; past the last, further stops
-    // follow at the distance between the two.
+    // The two stops count from the tab origin. A piece that ran past the
+    // last one is followed on the same line after the gap: a further stop
+    // would put the rest of the line off the paper.
     const double origin = static_cast<int>(360 * m_fScaleX);
     const double first = origin + m_nTabStops[0];
     const double last = origin + m_nTabStops[1];
@@ -447,8 +474,7 @@ double CKM4100TestProgramView::NextTabStop(double x) const
         return first;
     if (x < last)
         return last;
-    const double gap = std::max(1, m_nTabStops[1] - m_nTabStops[0]);
-    return last + (std::floor((x - last) / gap) + 1) * gap;
+    return x + gap;
 }
 
 void CKM4100TestProgramView::TabbedTextOutMM(QPainter &painter,
@@ -462,21 +488,39 @@ void CKM4100TestProgramView::TabbedTextOutMM(QPainter &painter,
     // stops are the same on every device.
     const QPoint at = ToLogical(xMm, yMm);
     const QFontMetricsF metrics(painter.font(), painter.device());
-    const double baseline = at.y() + metrics.ascent();
+    const double gap = 2 * metrics.horizontalAdvance(QLatin1Char(' '));
+    struct Piece
+    {
+        double x;
+        QString text;
+    };
+    std::vector<Piece> pieces;
     double x = at.x();
+    double end = x; // of the last piece
     size_t start = 0;
     for (;;) {
         const size_t tab = text.find('\t', start);
         const std::string piece
             = text.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
         if (!piece.empty()) {
-            const QString shown = dialogtext::fromAnsi(piece);
-            painter.drawText(QPointF(x, baseline), shown);
-            x += metrics.horizontalAdvance(shown);
+            pieces.push_back({x, dialogtext::fromAnsi(piece)});
+            x += metrics.horizontalAdvance(pieces.back().text);
+            end = x;
         }
         if (tab == std::string::npos)
-            return;
-        x = NextTabStop(x);
+            break;
+        x = NextTabStop(x, gap);
         start = tab + 1;
     }
+    // A line wider than the frame, which no text of the packs makes, is
+    // narrowed to fit rather than lose its end.
+    const double right = ToLogical(kListingRightMm, yMm).x();
+    const double squeeze = end > right && right > at.x() ? (right - at.x()) / (end - at.x()) : 1.0;
+    painter.save();
+    painter.translate(at.x(), 0);
+    painter.scale(squeeze, 1);
+    const double baseline = at.y() + metrics.ascent();
+    for (const Piece &piece : pieces)
+        painter.drawText(QPointF(piece.x - at.x(), baseline), piece.text);
+    painter.restore();
 }

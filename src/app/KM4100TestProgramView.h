@@ -85,10 +85,13 @@ public:
     // Text with its top-left (or, with `right`, top-right) corner at the point.
     void TextOutMM(
         QPainter &painter, double xMm, double yMm, const std::string &text, bool right = false);
-    // Text whose tabs go to the two listing tab stops.
+    // Text whose tabs go to the two listing tab stops; a piece that ran past
+    // the last stop is followed after a gap, and the line never crosses the
+    // frame's right edge.
     void TabbedTextOutMM(QPainter &painter, double xMm, double yMm, const std::string &text);
-    // Where a tab at logical x moves the text to.
-    double NextTabStop(double x) const;
+    // Where a tab at logical x moves the text to; past the last stop, `gap`
+    // further on.
+    double NextTabStop(double x, double gap) const;
     // Text at a point (its top-right with `right`) kept between the two
     // edges of its cell: in a smaller font, then cut short, when it is wider.
     void TextInCellMM(QPainter &painter,

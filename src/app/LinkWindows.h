@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppCompensationQuestion.h"
+#include "AppConversationWindows.h"
 #include "AppLinkDialogs.h"
 #include "AppMainWindowAccess.h"
 #include "AppWaitCursor.h"
@@ -14,9 +15,10 @@ class ILinkDialogs;
 
 // Everything the link shows, installed for the life of this object: the
 // progress window (CMessageBoxDialog), the wait cursor, the main window that
-// a firmware download disables, the link's dialogs and the compensation
-// question of a trial measurement. The application
-// builds one next to its main window.
+// a firmware download disables, the link's dialogs, the compensation
+// question of a trial measurement, and which windows take input while a
+// conversation runs its events. The application builds one next to its main
+// window.
 class CLinkWindows
 {
 public:
@@ -33,6 +35,8 @@ private:
     CAppLinkDialogs m_dialogs;
     CAppCompensationQuestion m_compensation;
     CScopedService<ICompensationQuestion> m_compensationInstalled{m_compensation};
+    CAppConversationWindows m_conversation;
+    CScopedService<IConversationWindows> m_conversationInstalled{m_conversation};
     ProgressWindowFactory m_previousFactory;
     IWaitCursor *m_pPreviousCursor;
     IMainWindowAccess *m_pPreviousMainWindow;

@@ -36,8 +36,11 @@ void CProgramTab::CreateTabs()
         connect(box, &QListWidget::itemDoubleClicked, this, [this] { OnListDblClk(); });
     }
     // The lists are switched with Ctrl+Tab from inside them; a stop on the
-    // strip would only read the list's name a second time.
+    // strip, or on the container around it, would only read the list's name
+    // a second time. A screen reader still meets the container by its name.
     tabBar()->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(dialogtext::packText(IDS_REACH_TEST_LISTS));
     updateTabStrip();
 }
 

@@ -65,13 +65,10 @@ CTesselApp::CTesselApp()
     g_instance = this;
     SetTheApp(this);
     m_commands.SetLinkGuard([this](bool begin) {
-        if (begin) {
-            m_busyBefore.push_back(m_bLinkBusy);
-            m_bLinkBusy = true;
-        } else if (!m_busyBefore.empty()) {
-            m_bLinkBusy = m_busyBefore.back();
-            m_busyBefore.pop_back();
-        }
+        if (begin)
+            m_busyScopes.push_back(std::make_unique<CLinkBusyScope>());
+        else if (!m_busyScopes.empty())
+            m_busyScopes.pop_back();
         if (m_pFrame)
             m_pFrame->UpdateCommandUI();
     });

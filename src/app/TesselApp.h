@@ -71,9 +71,8 @@ public:
     int ExitInstance();
 
     // Settings other parts read and write.
-    std::string m_strAppDir;     // the program's folder, ending in "/"
-    std::string m_szPrintHeader; // at most kMaxPrintHeader characters
-    bool m_bLinkBusy = false;
+    std::string m_strAppDir;                  // the program's folder, ending in "/"
+    std::string m_szPrintHeader;              // at most kMaxPrintHeader characters
     std::string m_strLanguage;                // "English", "German" or "Italian"
     std::string m_strHelpDir;                 // the help pages of the language, ending in "/"
     std::vector<std::string> m_arRecentFiles; // newest first, at most kRecentFileCount
@@ -138,8 +137,8 @@ private:
     int runDialog(QDialog &dialog);
 
     CCommandTable m_commands;
-    // What m_bLinkBusy was before each command that holds the link began.
-    std::vector<bool> m_busyBefore;
+    // The busy state of each command that holds the link, innermost last.
+    std::vector<std::unique_ptr<CLinkBusyScope>> m_busyScopes;
     std::unique_ptr<IMessageService> m_pMessages;
     IMessageService *m_pPreviousMessages = nullptr;
     std::unique_ptr<IDocumentDialogs> m_pDocumentDialogs;

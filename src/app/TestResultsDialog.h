@@ -17,7 +17,8 @@ class TesselLink;
 // instrument on an open link, shows the results in fixed-pitch text
 // (control 1145), and lets the user run again (1146, appended below), print
 // everything shown (1143), save everything as CSV (1147) and close (8).
-// It never opens or closes the link; it only runs the program on it.
+// It never closes the link; it only runs the program on it, and opens its
+// port again for a run after the port went away.
 class CTestResultsDialog : public QDialog
 {
     Q_OBJECT

@@ -34,6 +34,11 @@ struct ControlSpec
     int value = 0;     // Radio: the value the radio stands for
     int rowSpan = 1;
     int columnSpan = 1;
+    // The name a screen reader reads where the text or the label does not
+    // say what the control is (a list under a heading it shares with
+    // another list); 0: the text or the label. Still qualified by its row
+    // and group where it repeats.
+    int nameId = 0;
 };
 
 using DialogTemplate = std::span<const ControlSpec>;

@@ -100,25 +100,29 @@ DialogTemplate templateOf(const LeakageDialogType &type)
                   .kind = ControlKind::List,
                   .group = list,
                   .row = 1,
-                  .rowSpan = 2})
+                  .rowSpan = 2,
+                  .nameId = IDS_REACH_EXTRA_LOW_AVAILABLE})
             .add({.id = D::kAddButton,
                   .kind = ControlKind::Button,
                   .textId = IDS_DLG_ADD,
                   .group = list,
                   .row = 1,
-                  .column = 1})
+                  .column = 1,
+                  .nameId = IDS_REACH_EXTRA_LOW_ADD})
             .add({.id = D::kRemoveButton,
                   .kind = ControlKind::Button,
                   .textId = IDS_DLG_REMOVE,
                   .group = list,
                   .row = 2,
-                  .column = 1})
+                  .column = 1,
+                  .nameId = IDS_REACH_EXTRA_LOW_REMOVE})
             .add({.id = D::kSelectedList,
                   .kind = ControlKind::List,
                   .group = list,
                   .row = 1,
                   .column = 2,
-                  .rowSpan = 2});
+                  .rowSpan = 2,
+                  .nameId = IDS_REACH_EXTRA_LOW_SELECTED});
     }
     const TemplateRows::LimitLook &look = TemplateRows::Look(SignalLimits::Inductance);
     rows.limits(rows.group(IDS_DLG_LIMITS, 2, 0, 5), look.rows, true, look.offsetUnitText);

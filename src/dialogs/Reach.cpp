@@ -26,6 +26,8 @@ namespace {
 // Names the windows set themselves carry this property, so that a later
 // pass can tell them from names a window's own code gave.
 constexpr char kAutoName[] = "reachAutoName";
+// The name a window gives a control for speech alone (SetSpokenName).
+constexpr char kSpokenName[] = "reachSpokenName";
 
 // A text's markers escaped again, for putting a new marker in.
 QString escaped(const QString &plain)
@@ -333,10 +335,24 @@ QString PlainText(const QString &text)
     return out;
 }
 
-void AssignAccessKeys(QWidget *window, const QString &taken)
+void AssignAccessKeys(QWidget *window,
+                      const QString &taken,
+                      const std::vector<QPointer<QWidget>> &order)
 {
-    std::vector<KeyItem> items;
+    std::vector<QWidget *> widgets;
+    for (const QPointer<QWidget> &w : order) {
+        if (w && inWindow(w, window)
+            && std::find(widgets.begin(), widgets.end(), w) == widgets.end())
+            widgets.push_back(w);
+    }
+    const size_t given = widgets.size();
     for (QWidget *w : windowWidgets(window)) {
+        if (std::find(widgets.begin(), widgets.begin() + ptrdiff_t(given), w)
+            == widgets.begin() + ptrdiff_t(given))
+            widgets.push_back(w);
+    }
+    std::vector<KeyItem> items;
+    for (QWidget *w : widgets) {
         if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             // A toolbar's buttons show their action's picture; the action's
             // menu entry has the key.
@@ -380,6 +396,16 @@ QString AssignAccessKeys(QMenuBar *bar)
     return keys;
 }
 
+void SetSpokenName(QWidget *widget, const QString &name)
+{
+    widget->setProperty(kSpokenName, name);
+}
+
+QString SpokenName(const QWidget *widget)
+{
+    return widget->property(kSpokenName).toString();
+}
+
 void NameControls(QWidget *window)
 {
     static const bool comboNames = [] {
@@ -409,6 +435,8 @@ void NameControls(QWidget *window)
         if (!set.isEmpty() && set != w->property(kAutoName).toString()) {
             e.base = set;
             e.own = true;
+        } else if (const QString spoken = SpokenName(w); !spoken.isEmpty()) {
+            e.base = spoken;
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             e.base = PlainText(button->text()).trimmed();
             if (e.base.isEmpty())
@@ -435,16 +463,19 @@ void NameControls(QWidget *window)
     // that borrowed it from its row (an edit beside a check box).
     const auto natural = [](const Entry &e) { return !e.base.isEmpty() && e.name == e.base; };
     const auto badNames = [&entries, &natural] {
+        // Speech does not tell "mOhm" from "MOhm": names that differ only in
+        // case clash.
         std::map<QString, int> count, naturalCount;
         for (const Entry &e : entries) {
-            ++count[e.name];
+            ++count[e.name.toCaseFolded()];
             if (natural(e))
-                ++naturalCount[e.name];
+                ++naturalCount[e.name.toCaseFolded()];
         }
         std::vector<bool> bad(entries.size());
         for (size_t i = 0; i < entries.size(); ++i) {
             const Entry &e = entries[i];
-            const int clashes = natural(e) ? naturalCount[e.name] : count[e.name];
+            const QString key = e.name.toCaseFolded();
+            const int clashes = natural(e) ? naturalCount[key] : count[key];
             bad[i] = e.name.isEmpty() || clashes > 1 || (!e.group.isEmpty() && e.name == e.group);
         }
         return bad;
@@ -468,7 +499,7 @@ void NameControls(QWidget *window)
             std::map<QString, int> seen;
             for (size_t i = 0; i < entries.size(); ++i) {
                 if (bad[i] && !entries[i].own) {
-                    const int n = ++seen[entries[i].name];
+                    const int n = ++seen[entries[i].name.toCaseFolded()];
                     entries[i].name += QStringLiteral(" %1").arg(n);
                 }
             }
@@ -480,7 +511,7 @@ void NameControls(QWidget *window)
         // Buttons and buddies name their control themselves and follow its
         // text when a dialog changes it; only other names are set here.
         const bool selfNamed
-            = e.name == e.base && !e.base.isEmpty()
+            = e.name == e.base && !e.base.isEmpty() && SpokenName(e.widget).isEmpty()
               && (qobject_cast<QAbstractButton *>(e.widget)
                   || (buddyText.count(e.widget) && e.widget->inherits("QLineEdit")));
         const QString name = selfNamed ? QString() : e.name;

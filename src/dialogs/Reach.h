@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+
+#include <vector>
 
 class QMenu;
 class QMenuBar;
@@ -24,13 +27,23 @@ QString PlainText(const QString &text);
 // Every push button, check box, radio button and label with a buddy of
 // `window` gets an access key unique in the window; labels without a buddy
 // lose their marker. Keys in `taken` are in use already (the menu bar's,
-// in the main window).
-void AssignAccessKeys(QWidget *window, const QString &taken = {});
+// in the main window). Where two want one letter, the earlier wins: the
+// widgets of `order` first, in that order, then the others in Tab order.
+void AssignAccessKeys(QWidget *window,
+                      const QString &taken = {},
+                      const std::vector<QPointer<QWidget>> &order = {});
 // The same for the entries of one menu (and of its submenus, each alone).
 void AssignAccessKeys(QMenu *menu);
 // The titles of a menu bar and then each of its menus; returns the keys of
 // the titles.
 QString AssignAccessKeys(QMenuBar *bar);
+
+// The name a screen reader reads for `widget` in place of its text or its
+// label's (a unit whose short form speech cannot tell from another's, a list
+// under a heading it shares); NameControls still qualifies it by its row and
+// group where it repeats. Empty: the text or the label.
+void SetSpokenName(QWidget *widget, const QString &name);
+QString SpokenName(const QWidget *widget);
 
 // Every focusable control of `window` gets a name that says what it is and
 // is unique in the window: its own text or its label's, and where that is

@@ -3,6 +3,7 @@
 #include "DialogTemplate.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 #include <map>
@@ -47,9 +48,10 @@ public:
 
     // The table the dialog was built from.
     DialogTemplate Table() const { return m_table; }
-    // The ids of a table in the order the eye reads its grid: by the cell
-    // of each control's outermost group, then by the cells inside it.
-    static std::vector<int> VisualOrder(DialogTemplate table);
+    // The ids of a table's controls that take the keyboard, in the order
+    // Tab visits them: the dialog's grid column by column, each column top
+    // to bottom, and a frame inside it row by row, each frame whole.
+    static std::vector<int> TabOrder(DialogTemplate table);
     // Access keys unique in the dialog and a name for every control (see
     // Reach.h); the dialog runs it when it shows and after it changes texts.
     void refreshReach();
@@ -63,6 +65,7 @@ protected:
 
 private:
     void setTabOrderFromGrid();
+    void fixKeyOrder();
     void scheduleReach();
     QGridLayout *layoutFor(int group) const;
 
@@ -70,6 +73,8 @@ private:
     std::map<int, QWidget *> m_controls;
     std::map<int, QGridLayout *> m_groupLayouts;
     std::map<int, QButtonGroup *> m_radioGroups;
+    // The order in which the widgets are dealt their access keys.
+    std::vector<QPointer<QWidget>> m_keyOrder;
     bool m_bInCancel = false;
     bool m_bReachPending = false;
 };

@@ -19,19 +19,21 @@ enum : int {
 
 using B = CTerminalListBlock;
 
+// The headings over the lists and the buttons between them are shared by
+// the high and the low row: each list and button is read with its row's.
 constexpr ControlSpec kRows[] = {
     {kAvailableLabel, K::Label, IDS_TLB_AVAILABLE, kFrame, 0, 1},
     {kSelectedLabel, K::Label, IDS_TLB_SELECTED, kFrame, 0, 3},
     {kHighLabel, K::Label, IDS_TLB_HIGH, kFrame, 1, 0},
-    {B::kHighAvailable, K::List, 0, kFrame, 1, 1, 0, 0, 2, 1},
-    {B::kHighAdd, K::Button, IDS_TLB_ADD, kFrame, 1, 2},
-    {B::kHighSelected, K::List, 0, kFrame, 1, 3, 0, 0, 2, 1},
-    {B::kHighRemove, K::Button, IDS_TLB_REMOVE, kFrame, 2, 2},
+    {B::kHighAvailable, K::List, 0, kFrame, 1, 1, 0, 0, 2, 1, IDS_REACH_HIGH_AVAILABLE},
+    {B::kHighAdd, K::Button, IDS_TLB_ADD, kFrame, 1, 2, 0, 0, 1, 1, IDS_REACH_HIGH_ADD},
+    {B::kHighSelected, K::List, 0, kFrame, 1, 3, 0, 0, 2, 1, IDS_REACH_HIGH_SELECTED},
+    {B::kHighRemove, K::Button, IDS_TLB_REMOVE, kFrame, 2, 2, 0, 0, 1, 1, IDS_REACH_HIGH_REMOVE},
     {kLowLabel, K::Label, IDS_TLB_LOW, kFrame, 3, 0},
-    {B::kLowAvailable, K::List, 0, kFrame, 3, 1, 0, 0, 2, 1},
-    {B::kLowAdd, K::Button, IDS_TLB_ADD, kFrame, 3, 2},
-    {B::kLowSelected, K::List, 0, kFrame, 3, 3, 0, 0, 2, 1},
-    {B::kLowRemove, K::Button, IDS_TLB_REMOVE, kFrame, 4, 2},
+    {B::kLowAvailable, K::List, 0, kFrame, 3, 1, 0, 0, 2, 1, IDS_REACH_LOW_AVAILABLE},
+    {B::kLowAdd, K::Button, IDS_TLB_ADD, kFrame, 3, 2, 0, 0, 1, 1, IDS_REACH_LOW_ADD},
+    {B::kLowSelected, K::List, 0, kFrame, 3, 3, 0, 0, 2, 1, IDS_REACH_LOW_SELECTED},
+    {B::kLowRemove, K::Button, IDS_TLB_REMOVE, kFrame, 4, 2, 0, 0, 1, 1, IDS_REACH_LOW_REMOVE},
 };
 
 constexpr CCmTrDialog::ListIds kLists[] = {

@@ -185,13 +185,8 @@ bool Document::DoSave(const std::string &path, bool replace)
     std::string target = path;
     if (target.empty()) {
         std::string proposal = GetPathName();
-        if (proposal.empty() && replace) {
-            proposal = GetTitle().substr(0, 8);
-            const size_t bad = proposal.find_first_of(" #%;/\\");
-            if (bad != std::string::npos)
-                proposal.resize(bad);
-            proposal += ".kmp";
-        }
+        if (proposal.empty() && replace)
+            proposal = FileTitleFor(GetTitle()) + ".kmp";
         CPart part(proposal, m_strPartName);
         if (!PromptFileName(part))
             return false;
@@ -220,7 +215,12 @@ bool Document::PromptFileName(CPart &part)
     std::string path, title;
     if (!Dialogs().PromptSaveFileName(part.m_strPath, path, title))
         return false;
-    const std::string name = upper(title);
+    std::string name = upper(title);
+    // A part name with a slash is saved under the file name proposed for
+    // it, which must not cut the part name short.
+    const std::string current = upper(part.m_strPartName);
+    if (IsValidPartName(current) && name == FileTitleFor(current))
+        name = current;
     if (!IsValidPartName(name)) {
         ShowMessage(IDS_BAD_FILE_NAME, MsgIcon::Warning);
         return false;
@@ -228,6 +228,17 @@ bool Document::PromptFileName(CPart &part)
     part.m_strPath = path;
     part.m_strPartName = name;
     return true;
+}
+
+std::string Document::FileTitleFor(const std::string &name)
+{
+    std::string title = name;
+    for (char &c : title) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7F)
+            c = '_';
+    }
+    return title;
 }
 
 bool Document::IsValidPartName(const std::string &name)

@@ -28,8 +28,13 @@ public:
     // Saves to `path`, or (empty path) asks for a file name first. With
     // `replace` the document takes the path written as its own.
     bool DoSave(const std::string &path, bool replace);
-    // Asks for the file name; its title becomes the part name.
+    // Asks for the file name; its title becomes the part name, except that
+    // the file name proposed for the present part name (FileTitleFor) keeps
+    // that part name.
     bool PromptFileName(CPart &part);
+    // A document title or part name as a file title: each character that
+    // cannot stand in a file name becomes '_'; none is dropped.
+    static std::string FileTitleFor(const std::string &name);
     // Offers to save a modified document; false when the user cancelled.
     bool SaveModified();
     // 1 to 20 capital letters, digits, blanks and "/().-".
@@ -88,8 +93,9 @@ public:
     bool DownloadProgram(const std::string &tag, char kind);
     // Fetches a program with `request` and its reply `tag` and loads it.
     bool UploadProgram(const std::string &request, const std::string &tag);
-    // One compensation run: 1 short circuit, 2 open circuit.
-    bool MeasureCompensation(int which);
+    // One compensation run: 1 short circuit, 2 open circuit. `portLost`
+    // (when given) tells whether the port went away meanwhile.
+    bool MeasureCompensation(int which, bool *portLost = nullptr);
 
     // The Save and Save As commands and when they are offered.
     bool OnFileSave();

@@ -71,7 +71,6 @@ bool Document::OnDownloadChecked()
     // Limits the instrument reported; a default that stood is no limit of
     // the instrument and is never reported as one.
     bool frequencyReported = false;
-    bool revisionReported = true;
     bool biasReported = false;
     {
         TesselLink link;
@@ -83,16 +82,22 @@ bool Document::OnDownloadChecked()
         const bool identified = link.GetModel(model);
         TheApp().m_strTesterType = model;
         if (!identified) {
-            ShowMessage(IDS_NO_IDENTITY, MsgIcon::Error);
+            // A lost port has been reported: the instrument was not silent,
+            // and nothing was sent.
+            const bool lost = link.IsLost();
             link.Close();
+            ShowMessage(lost ? IDS_PROGRAM_NOT_SENT : IDS_NO_IDENTITY,
+                        lost ? MsgIcon::Information : MsgIcon::Error);
             return false;
         }
         std::string versionText;
         link.GetVersion(versionText, false);
         version = float(clocale::atof(versionText)); // "NONE" reads as 0
         frequencyReported = link.GetMaxFrequency(maxFrequency);
+        // An unanswered revision only picks the wording of the frequency
+        // message (the default, 99, the older one).
         if (TheApp().m_strTesterType != "KM7100")
-            revisionReported = link.GetHardwareRevision(revision);
+            link.GetHardwareRevision(revision);
         biasReported = link.GetMaxBias(maxBias);
         const bool lost = link.IsLost();
         link.Close();
@@ -149,22 +154,22 @@ bool Document::OnDownloadChecked()
         }
     }
 
-    // A step beyond a default that stood: the instrument did not say what it
-    // can do, and that is what the user is told.
-    if ((!tooHighFrequency.empty() && !(frequencyReported && revisionReported))
-        || (!tooHighBias.empty() && !biasReported)) {
-        ShowMessage(IDS_NO_IDENTITY, MsgIcon::Error);
-        return false;
-    }
-    if (!tooHighFrequency.empty()) {
+    // A limit the instrument reported comes first, in the order of the
+    // checks; a step beyond nothing but a default that stood means that the
+    // instrument did not say what it can do, and that is what the user is told.
+    if (!tooHighFrequency.empty() && frequencyReported) {
         ShowMessage(revision <= 99 ? IDS_FREQUENCY_OLD_HARDWARE : IDS_FREQUENCY_NEW_HARDWARE,
                     MsgIcon::Warning,
                     MsgButtons::Ok,
                     positionsText(tooHighFrequency));
         return false;
     }
-    if (!tooHighBias.empty()) {
+    if (!tooHighBias.empty() && biasReported) {
         ShowMessage(IDS_BIAS, MsgIcon::Warning, MsgButtons::Ok, positionsText(tooHighBias));
+        return false;
+    }
+    if (!tooHighFrequency.empty() || !tooHighBias.empty()) {
+        ShowMessage(IDS_NO_IDENTITY, MsgIcon::Error);
         return false;
     }
     if (!CheckProgram())
@@ -283,11 +288,14 @@ void Document::OnMeasureCompensation()
         return;
     }
     bool shortDone = false;
+    // A lost port ends the whole command: it has been reported, and no
+    // question after it could reach the instrument.
+    bool lost = false;
     if ((needs & 1)
         && ShowMessage(IDS_ASK_SHORT_COMPENSATION, MsgIcon::Information, MsgButtons::YesNo)
                == IDYES) {
-        shortDone = MeasureCompensation(1);
-        if (!shortDone && !(needs & 2))
+        shortDone = MeasureCompensation(1, &lost);
+        if (lost || (!shortDone && !(needs & 2)))
             return;
     }
     if ((needs & 2)
@@ -303,23 +311,24 @@ void Document::OnMeasureCompensation()
         ShowMessage(IDS_NO_COMPENSATION, MsgIcon::Warning);
 }
 
-bool Document::MeasureCompensation(int which)
+bool Document::MeasureCompensation(int which, bool *portLost)
 {
     TesselLink link;
     if (!link.Open())
         return false;
-    if (!link.CheckTesterVersion(kMinimumCompensationFirmware, 'C')) {
-        link.Close();
-        return false;
+    bool done = false;
+    if (link.CheckTesterVersion(kMinimumCompensationFirmware, 'C')) {
+        const bool shortCircuit = which == 1;
+        // Asking again cannot bring a lost port back.
+        while (!(done = link.MeasureProgramCompensation(shortCircuit)) && !link.IsLost()) {
+            const int failed
+                = shortCircuit ? IDS_SHORT_COMPENSATION_FAILED : IDS_OPEN_COMPENSATION_FAILED;
+            if (ShowMessage(failed, MsgIcon::Warning, MsgButtons::RetryCancel) != IDRETRY)
+                break;
+        }
     }
-    const bool shortCircuit = which == 1;
-    bool done;
-    while (!(done = link.MeasureProgramCompensation(shortCircuit))) {
-        const int failed
-            = shortCircuit ? IDS_SHORT_COMPENSATION_FAILED : IDS_OPEN_COMPENSATION_FAILED;
-        if (ShowMessage(failed, MsgIcon::Warning, MsgButtons::RetryCancel) != IDRETRY)
-            break;
-    }
+    if (portLost)
+        *portLost = link.IsLost();
     link.Close();
     return done;
 }

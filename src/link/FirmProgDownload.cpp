@@ -4,6 +4,7 @@
 #include "BootImage.h"
 #include "BootPacket.h"
 #include "CLocale.h"
+#include "ConversationGate.h"
 #include "FirmwareFile.h"
 #include "FirmwarePacker.h"
 #include "LanguagePack.h"
@@ -14,8 +15,6 @@
 #include "SerialClock.h"
 #include "SerialPort.h"
 #include "StringIds.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <cctype>
@@ -166,8 +165,7 @@ void CFirmProgDownload::IdleTurn()
 
 void CFirmProgDownload::DispatchPending()
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    CConversationGate::RunPendingEvents();
 }
 
 bool CFirmProgDownload::WaitSeconds(int seconds)

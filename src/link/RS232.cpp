@@ -30,6 +30,11 @@ constexpr int kPutCharLimitMs = 1000;
 // water mark before it gives up on a queue that does not move.
 constexpr int kTxRoomWaitMs = 1000;
 constexpr int kPollTurns = 1000;
+// Reads in a row that fail with an error of the port, not for want of
+// bytes, after which the port counts as gone: an adapter that keeps its
+// descriptor readable but fails every read would otherwise keep every wait
+// spinning.
+constexpr int kLostAfterReadErrors = 3;
 
 long baudOf(const std::string &text)
 {
@@ -108,6 +113,7 @@ bool CRS232::Open()
     }
     m_pPort = port;
     m_bLost = false;
+    m_nReadErrors = 0;
     SerialSlots &s = port->ops;
     s.UseXonXoff(port, false);
     s.UseDtrDsr(port, false);
@@ -164,11 +170,17 @@ void CRS232::DiscardInput()
 
 void CRS232::Poll()
 {
-    if (!m_pPort)
+    if (!m_pPort || m_bLost)
         return;
     char scratch[kQueueSize];
     const int result = m_pPort->ops.ReadBlock(m_pPort, scratch, kQueueSize);
     const int count = std::clamp(m_pPort->count, 0, kQueueSize);
+    if (result < 0 && result != SERIAL_TIMEOUT) {
+        if (++m_nReadErrors >= kLostAfterReadErrors)
+            m_bLost = true;
+    } else {
+        m_nReadErrors = 0;
+    }
     if (result != 0 && !(result == SERIAL_TIMEOUT && count > 0)) {
         m_pPort->ops.ClearLineStatus(m_pPort);
         m_pPort->ops.ClearStatus(m_pPort);

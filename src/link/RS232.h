@@ -62,9 +62,10 @@ public:
     bool PutChar(int byte);
 
     // Whether the port has gone away: its descriptor reports a hang-up or
-    // an error (a USB adapter pulled, the instrument's end closed). A cable
-    // pulled from a plain RS-232 port shows only silence and is not seen
-    // here. Cleared by the next open.
+    // an error (a USB adapter pulled, the instrument's end closed), or its
+    // reads have failed several times in a row. A cable pulled from a plain
+    // RS-232 port shows only silence and is not seen here. Cleared by the
+    // next open.
     bool IsLost() const { return m_bLost; }
     // Looks at the descriptor now; true when the port has gone away.
     bool CheckLost();
@@ -126,6 +127,7 @@ private:
 
     QPointer<QSocketNotifier> m_pNotifier;
     bool m_bLost = false;
+    int m_nReadErrors = 0; // failed reads in a row
 
     bool m_bWindowCreated = false;
     int m_nOpenStatus = 0;

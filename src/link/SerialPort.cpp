@@ -1,9 +1,8 @@
 #include "SerialPort.h"
 
+#include "ConversationGate.h"
 #include "SerialClock.h"
 #include "TermiosPort.h"
-
-#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdlib>
@@ -418,8 +417,7 @@ SerialIdleCallback SerialSetIdleCallback(SerialIdleCallback callback)
 
 int SerialPumpMessages(SerialPort *port)
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    CConversationGate::RunPendingEvents();
     SerialClock().WaitForInput(TermiosPortIdleDescriptor(port), kIdlePauseMs);
     return 0;
 }

@@ -154,6 +154,7 @@ void SerialWaitTicks(int ticks);
 int SerialIdle(SerialPort *port);
 // Replaces the idle callback (null restores SerialPumpMessages); returns the previous one.
 SerialIdleCallback SerialSetIdleCallback(SerialIdleCallback callback);
-// The default idle callback: handles the pending events of the Qt event loop,
-// then pauses briefly on the port's descriptor (see CSerialClock). Returns 0.
+// The default idle callback: handles the pending events of the Qt event loop
+// under the conversation's rule (CConversationGate), then pauses briefly on
+// the port's descriptor (see CSerialClock). Returns 0.
 int SerialPumpMessages(SerialPort *port);

@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "CLocale.h"
+#include "ConversationGate.h"
 #include "FieldScanner.h"
 #include "LinkActivity.h"
 #include "LinkProgress.h"
@@ -12,8 +13,7 @@
 #include "TermiosPort.h"
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QPointer>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cstdlib>
@@ -41,92 +41,17 @@ bool startsWith(const std::string &text, const char *prefix)
     return text.rfind(prefix, 0) == 0;
 }
 
-// What a wait needs to know of the events the event loop hands out: whether
-// the application has been asked to quit, and the mouse clicks to hold off.
-// One filter on the application object serves every link; it lives as long
-// as the application object.
-class WaitEventFilter : public QObject
-{
-public:
-    static WaitEventFilter *Get()
-    {
-        static QPointer<WaitEventFilter> filter;
-        QCoreApplication *app = QCoreApplication::instance();
-        if (!app)
-            return nullptr;
-        if (!filter) {
-            filter = new WaitEventFilter(app);
-            app->installEventFilter(filter);
-        }
-        return filter;
-    }
-
-    bool QuitRequested() const { return m_bQuit; }
-    void ForgetQuit() { m_bQuit = false; }
-    void HoldClicks(bool hold) { m_nHoldClicks += hold ? 1 : -1; }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::Quit:
-            // Noted and passed on: the application's own loop ends on it
-            // once the wait has returned, as it would have without the wait.
-            m_bQuit = true;
-            return false;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-            // A click during a transaction could start another command on
-            // the same line; it is dropped, not handled later.
-            return m_nHoldClicks > 0;
-        default:
-            return false;
-        }
-    }
-
-private:
-    explicit WaitEventFilter(QObject *parent)
-        : QObject(parent)
-    {}
-
-    bool m_bQuit = false;
-    int m_nHoldClicks = 0;
-};
-
 // Links alive: a quit noted during one command is forgotten when the next
 // command builds its first link.
 int g_liveLinks = 0;
-
-class ClickHold
-{
-public:
-    ClickHold(WaitEventFilter *filter, bool hold)
-        : m_filter(hold ? filter : nullptr)
-    {
-        if (m_filter)
-            m_filter->HoldClicks(true);
-    }
-    ~ClickHold()
-    {
-        if (m_filter)
-            m_filter->HoldClicks(false);
-    }
-    ClickHold(const ClickHold &) = delete;
-    ClickHold &operator=(const ClickHold &) = delete;
-
-private:
-    QPointer<WaitEventFilter> m_filter;
-};
 
 } // namespace
 
 TesselLink::TesselLink()
     : CRS232(Window::With)
 {
-    if (g_liveLinks++ == 0) {
-        if (WaitEventFilter *filter = WaitEventFilter::Get())
-            filter->ForgetQuit();
-    }
+    if (g_liveLinks++ == 0)
+        CConversationGate::ForgetQuit();
 }
 
 TesselLink::~TesselLink()
@@ -155,6 +80,19 @@ void TesselLink::Close()
         --m_nOpenCount;
     KillPollTimer();
     CRS232::Close();
+}
+
+bool TesselLink::ReopenAfterLoss()
+{
+    if (!WasLost())
+        return true;
+    // The application's port, as Open takes it: the adapter plugged in again.
+    if (!OpenPort(TheApp().m_strComPort, "9600", kLineTerminator))
+        return false;
+    m_bLostReported = false;
+    m_nState = Idle;
+    StartPollTimer();
+    return true;
 }
 
 void TesselLink::StartPollTimer()
@@ -248,10 +186,7 @@ void TesselLink::KeepWindowAlive()
 {
     if (m_served.isValid() && m_served.elapsed() < kServeWindowMs)
         return;
-    if (WaitEventFilter *filter = WaitEventFilter::Get()) {
-        const ClickHold hold(filter, true);
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
+    CConversationGate::RunPendingEvents();
     m_served.start();
 }
 
@@ -268,29 +203,31 @@ bool TesselLink::WaitMultiLine()
 bool TesselLink::Wait(int state)
 {
     m_nState = state;
-    WaitEventFilter *filter = WaitEventFilter::Get();
-    if (!filter) {
+    if (!QCoreApplication::instance()) {
         // No event loop to run: no timer could ever end the wait.
         KillTickTimer();
         return false;
     }
-    // In a multi-line wait of a query the clicks go through.
-    const ClickHold hold(filter, state == SingleLine || !m_bQuery);
     // Replies are taken as their bytes arrive; the poll timer stays as the
     // steady look at the line it always was.
     WatchPort(true);
     while (m_nTicks > 0 && m_nState == state && !IsLost()) {
-        if (filter->QuitRequested()) {
+        if (QuitEndsWait()) {
             KillTickTimer();
             return false;
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (m_nTicks > 0 && m_nState == state && !filter->QuitRequested())
+        CConversationGate::RunPendingEvents();
+        if (m_nTicks > 0 && m_nState == state && !QuitEndsWait())
             SerialClock().WaitForInput(TermiosPortDescriptor(m_pPort), kIdlePauseMs);
     }
     WatchPort(false);
     KillTickTimer();
     return m_nState == Idle && !IsLost();
+}
+
+bool TesselLink::QuitEndsWait() const
+{
+    return !m_bFinishBeforeQuit && CConversationGate::QuitRequested();
 }
 
 void TesselLink::OnPortReadable()
@@ -737,7 +674,9 @@ bool TesselLink::Run(CStringArray &results, float &totalTime)
     m_replyLines.clear();
     m_bProgramPresent = true;
     if (!Transact("E_RUN", "A_RES_E", kDefaultTicks)) {
-        ShowMessage(IDS_RUN_NO_ANSWER, MsgIcon::Warning);
+        // A lost port has been reported; the instrument was not silent.
+        if (!IsLost())
+            ShowMessage(IDS_RUN_NO_ANSWER, MsgIcon::Warning);
         return false;
     }
     if (!m_bProgramPresent) {
@@ -801,6 +740,7 @@ bool TesselLink::SendProgram(const CStringArray &lines, const std::string &tag)
 {
     if (lines.empty())
         return false;
+    const QScopedValueRollback finish(m_bFinishBeforeQuit, true);
     CLinkProgress progress(*this, IDS_PROGRAM_SENDING, true);
     SendEmptyLine();
     const bool toInstrument = tag == "E_PROG_A";

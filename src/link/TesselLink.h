@@ -13,11 +13,13 @@ class IProgressWindow;
 // One conversation with the instrument, or with the program server that
 // answers on the same line: open, request/reply transactions, close.
 //
-// A transaction sends one command line and waits, running the event loop
-// itself, until a reply line carrying the expected tag arrives, a status line
-// aborts the wait, the application quits, or a number of 500 ms ticks has run
-// out. Two timers of the port window drive it: the poll timer reads and sorts
-// the reply lines, the tick timer counts the time-out down.
+// A transaction sends one command line and waits, running the waiting events
+// itself under the conversation's rule (CConversationGate), until a reply line
+// carrying the expected tag arrives, a status line aborts the wait, the
+// application quits (except in a send, which runs to its acknowledgement), or
+// a number of 500 ms ticks has run out. Two timers of the port window drive
+// it: the poll timer reads and sorts the reply lines, the tick timer counts
+// the time-out down.
 //
 // Every command builds a link on the stack, opens it, runs its transactions
 // and closes it. The firmware conversations derive from it.
@@ -46,6 +48,14 @@ public:
     bool Open();
     // Stops polling and closes the port.
     void Close();
+    // After the port went away: opens the application's port again, as Open
+    // does, and starts polling; true when the link may talk again. Nothing is
+    // shown: the caller says what a failure means. True at once for a port
+    // that was never lost.
+    bool ReopenAfterLoss();
+    // Whether the port went away during this link's conversation and has
+    // not been opened again.
+    bool WasLost() const { return m_bLostReported || IsLost(); }
 
     // Sends `command` (none: nothing is sent) and waits up to `ticks` ticks
     // for a line containing `expected`. With no expected tag the line is
@@ -134,14 +144,17 @@ public:
     bool MeasureTestCompensation(bool shortCircuit);
     // Runs the stored program: one text per result row, and the total time
     // in seconds. False (results empty) when it did not run or reported an
-    // error; messages 116, 23 and 288 are shown here.
+    // error; messages 116, 23 and 288 are shown here (a lost port is
+    // reported as such, not as a run left unanswered).
     bool Run(CStringArray &results, float &totalTime);
     // Sends the instrument's new password; nothing is awaited.
     void SetPassword(const std::string &password);
 
     // Program transfer. `tag` "E_PROG_A" sends to the instrument (control
     // is taken first), "E_PROG_S" to the program server. True only when the
-    // acknowledgement arrived.
+    // acknowledgement arrived. A quit asked for meanwhile does not cut the
+    // send short: the instrument may store what it received, so the answer
+    // is awaited as ever and the outcome told truly.
     bool SendProgram(const CStringArray &lines, const std::string &tag);
     // Fetches a program: request "E_RQ_PROG_A" with tag "A_PROG_E", or
     // "E_RQ_PROG_S,3," and a part name with tag "S_PROG_E". False (no lines,
@@ -182,6 +195,8 @@ protected:
     std::string m_strExpected;
     int m_nState = Idle;
     bool m_bProgramPresent = false;
+    // Set by the queries, as the protocol has it; what the user may do while
+    // a wait runs is the conversation's one rule, whatever the wait.
     bool m_bQuery = false;
     CStringArray m_replyLines;
     int m_nTicks = 0;
@@ -191,6 +206,8 @@ protected:
 
 private:
     bool Wait(int state);
+    // Whether a quit asked for ends the wait now.
+    bool QuitEndsWait() const;
     // True when the port has gone away; the first time it is reported and
     // closed.
     bool PortGone();
@@ -199,6 +216,8 @@ private:
     void KeepWindowAlive();
 
     bool m_bLostReported = false;
+    // A send runs to its acknowledgement whatever quit is asked for.
+    bool m_bFinishBeforeQuit = false;
     QElapsedTimer m_served;
     bool AskIdentity(const char *query);
     bool MeasureCompensation(const char *command, const char *tag, bool programForm);

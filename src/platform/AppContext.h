@@ -21,8 +21,9 @@ public:
     std::string m_strIniPath;
     // Preference: measure compensation before a program runs.
     bool m_bMeasureCompensation = true;
-    // Set while a command holds its own link open for an identification; the
-    // port dialog then stores a new port without test-opening it.
+    // Set while a command holds the link (CLinkBusyScope): the one flag of
+    // the busy rule. The port dialog then stores a new port without
+    // test-opening it.
     bool m_bLinkBusy = false;
     // Folder holding the program's language packs and test-type lists.
     std::string m_strLanguagesPath;

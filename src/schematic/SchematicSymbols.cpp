@@ -100,21 +100,54 @@ const SchematicMeasures &measuresOf(int scale)
     return scales[scale];
 }
 
-const QColor kInk(0, 0, 0);
-const QColor kCopper(150, 70, 20);
+// The colours of the pictures.
+struct Palette
+{
+    QColor ink{0, 0, 0};
+    QColor copper{150, 70, 20};
+    QColor paper{255, 255, 255};
+    QColor pinOutline{70, 70, 70};
+    QColor pinFace{214, 190, 120};
+    QColor pinHole{238, 226, 190};
+    QColor markerOutline{0, 0, 160};
+    QColor markerFace{40, 90, 220};
+};
+
+// A colour as a one-bit copy of the picture has it: black where it is
+// darker than mid-grey, else white.
+QColor toPaper(const QColor &colour)
+{
+    return qGray(colour.rgb()) < 128 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+const Palette &paletteFor(CSchematicSymbols::Tones tones)
+{
+    static const Palette colour;
+    static const Palette paper = {
+        .ink = toPaper(colour.ink),
+        .copper = toPaper(colour.copper),
+        .paper = toPaper(colour.paper),
+        .pinOutline = toPaper(colour.pinOutline),
+        .pinFace = toPaper(colour.pinFace),
+        .pinHole = toPaper(colour.pinHole),
+        .markerOutline = toPaper(colour.markerOutline),
+        .markerFace = toPaper(colour.markerFace),
+    };
+    return tones == CSchematicSymbols::Tones::Paper ? paper : colour;
+}
 
 // A terminal's open circle at the outer edge, where its lead begins.
-void drawTerminal(QPainter &p, QPointF at, qreal radius)
+void drawTerminal(QPainter &p, const Palette &c, QPointF at, qreal radius)
 {
     p.save();
-    p.setBrush(Qt::white);
+    p.setBrush(c.paper);
     p.drawEllipse(at, radius, radius);
     p.restore();
 }
 
 // Drawn for the left side (inner edge on the right) in a box of the
 // symbol's own size; the right side is its mirror image.
-void drawWinding(QPainter &p, const Symbol &s, const QSize &size)
+void drawWinding(QPainter &p, const Palette &c, const Symbol &s, const QSize &size)
 {
     const SchematicMeasures &m = measuresOf(s.scale);
     const qreal w = size.width();
@@ -133,24 +166,24 @@ void drawWinding(QPainter &p, const Symbol &s, const QSize &size)
                      QPointF(coilX + bulge * 1.3, y0 + pitch),
                      QPointF(coilX, y0 + pitch));
     }
-    p.setPen(QPen(kCopper, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(c.copper, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(coil);
 
     // A shared terminal arrives by a joint line instead of its own lead.
-    p.setPen(QPen(kInk, 1));
+    p.setPen(QPen(c.ink, 1));
     const qreal outer = m.m_nAnchorInset;
     if (s.style != Bot) {
         p.drawLine(QPointF(outer + r, top), QPointF(coilX, top));
-        drawTerminal(p, QPointF(outer, top), r);
+        drawTerminal(p, c, QPointF(outer, top), r);
     }
     if (s.style != Top) {
         p.drawLine(QPointF(outer + r, bottom), QPointF(coilX, bottom));
-        drawTerminal(p, QPointF(outer, bottom), r);
+        drawTerminal(p, c, QPointF(outer, bottom), r);
     }
 }
 
-void drawCoreOrScreen(QPainter &p, const Symbol &s, const QSize &size)
+void drawCoreOrScreen(QPainter &p, const Palette &c, const Symbol &s, const QSize &size)
 {
     const SchematicMeasures &m = measuresOf(s.scale);
     const qreal w = size.width();
@@ -161,26 +194,26 @@ void drawCoreOrScreen(QPainter &p, const Symbol &s, const QSize &size)
     // A core hangs from the foot of its core line; a screen meets its dotted
     // line in the middle of its row.
     const qreal leadY = s.kind == Kind::Core ? m.m_nFirstNameY - 4 : h / 2;
-    p.setPen(QPen(kInk, s.kind == Kind::Core ? 2 : 1));
+    p.setPen(QPen(c.ink, s.kind == Kind::Core ? 2 : 1));
     if (s.kind == Kind::Core)
         p.drawLine(QPointF(inner, 0), QPointF(inner, leadY));
     p.drawLine(QPointF(outer + r, leadY), QPointF(inner, leadY));
-    drawTerminal(p, QPointF(outer, leadY), r);
+    drawTerminal(p, c, QPointF(outer, leadY), r);
 }
 
-void drawPin(QPainter &p, const QSize &size)
+void drawPin(QPainter &p, const Palette &c, const QSize &size)
 {
     const QRectF box(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
-    p.setPen(QPen(QColor(70, 70, 70), 1));
-    p.setBrush(QColor(214, 190, 120));
+    p.setPen(QPen(c.pinOutline, 1));
+    p.setBrush(c.pinFace);
     const qreal radius = std::min(box.width(), box.height()) / 5;
     p.drawRoundedRect(box, radius, radius);
-    p.setBrush(QColor(238, 226, 190));
+    p.setBrush(c.pinHole);
     const qreal d = std::min(box.width(), box.height()) * 0.7;
     p.drawEllipse(box.center(), d / 2, d / 2);
 }
 
-void drawMarker(QPainter &p, const Symbol &s, const QSize &size)
+void drawMarker(QPainter &p, const Palette &c, const Symbol &s, const QSize &size)
 {
     // The left marker points to the right, toward the schematic.
     const qreal w = size.width();
@@ -189,8 +222,8 @@ void drawMarker(QPainter &p, const Symbol &s, const QSize &size)
     arrow << QPointF(0, 0) << QPointF(w, h / 2) << QPointF(0, h);
     if (s.right)
         arrow = QTransform(-1, 0, 0, 1, w, 0).map(arrow);
-    p.setPen(QPen(QColor(0, 0, 160), 1));
-    p.setBrush(QColor(40, 90, 220));
+    p.setPen(QPen(c.markerOutline, 1));
+    p.setBrush(c.markerFace);
     p.drawPolygon(arrow);
 }
 
@@ -202,8 +235,9 @@ QSize CSchematicSymbols::Size(int id)
     return s ? kSizes[static_cast<int>(s->kind)][s->scale] : QSize();
 }
 
-void CSchematicSymbols::Draw(QPainter &painter, int id, const QRect &target)
+void CSchematicSymbols::Draw(QPainter &painter, int id, const QRect &target, Tones tones)
 {
+    const Palette &colours = paletteFor(tones);
     const Symbol *s = find(id);
     if (!s || target.isEmpty() || s->kind == Kind::MarkerErase)
         return;
@@ -220,17 +254,17 @@ void CSchematicSymbols::Draw(QPainter &painter, int id, const QRect &target)
     }
     switch (s->kind) {
     case Kind::Winding:
-        drawWinding(painter, *s, own);
+        drawWinding(painter, colours, *s, own);
         break;
     case Kind::Core:
     case Kind::Screen:
-        drawCoreOrScreen(painter, *s, own);
+        drawCoreOrScreen(painter, colours, *s, own);
         break;
     case Kind::Pin:
-        drawPin(painter, own);
+        drawPin(painter, colours, own);
         break;
     case Kind::Marker:
-        drawMarker(painter, *s, own);
+        drawMarker(painter, colours, *s, own);
         break;
     case Kind::MarkerErase:
         break;

@@ -18,6 +18,9 @@ public:
     // Width and height as a rectangle at 0, 0.
     static QRect Rect(int id) { return QRect(QPoint(0, 0), Size(id)); }
     static bool IsKnown(int id) { return !Size(id).isEmpty(); }
+    // The colours of the screen, or the black and white a one-bit copy of
+    // the picture (the printed page) has.
+    enum class Tones { Colour, Paper };
     // Draws picture `id` stretched into `target`; nothing for an unknown id.
-    static void Draw(QPainter &painter, int id, const QRect &target);
+    static void Draw(QPainter &painter, int id, const QRect &target, Tones tones = Tones::Colour);
 };

@@ -62,9 +62,8 @@ public:
         m_appDir = (root / "app").string() + "/";
         fs::create_directories(root / "app");
         fs::copy(TESSEL_LANGUAGES_DIR, root / "app" / "Languages", fs::copy_options::recursive);
-        fs::copy(fs::path(TESSEL_RESOURCES_DIR) / "Help",
-                 root / "app" / "Help",
-                 fs::copy_options::recursive);
+        // The help pages as the build makes them, read only.
+        fs::create_directory_symlink(TESSEL_HELP_BUILD_DIR, root / "app" / "Help");
         fs::copy(fs::path(TESSEL_RESOURCES_DIR) / "desktop" / "tessel.png",
                  root / "app" / "tessel.png");
         if (!seed.empty())

@@ -71,25 +71,6 @@ constexpr int kOff[] = {ID_NEW_TEST,
                         ID_DELETE_CORE,
                         ID_ADD_SCREEN,
                         ID_DELETE_SCREEN};
-// Off while the link is busy.
-constexpr int kOffWhileBusy[] = {ID_ADD_WINDING,
-                                 ID_ADD_CORE,
-                                 ID_FILE_NEW,
-                                 ID_FILE_OPEN,
-                                 ID_FILE_SAVE,
-                                 ID_FILE_SAVE_AS,
-                                 ID_DOWNLOAD_CHECKED,
-                                 ID_UPLOAD_FROM_INSTRUMENT,
-                                 ID_MEASURE_COMPENSATION,
-                                 ID_RUN_PROGRAM,
-                                 ID_DOWNLOAD_TO_SERVER,
-                                 ID_UPLOAD_FROM_SERVER,
-                                 ID_SET_PASSWORD,
-                                 ID_SELF_TEST_RESULTS,
-                                 ID_DOWNLOAD_FIRMWARE,
-                                 ID_CONFIGURE,
-                                 ID_EXTERNAL_SOURCES};
-
 struct Started
 {
     explicit Started(const std::string &language = "English")
@@ -184,33 +165,47 @@ private slots:
         s.box.App().GetDocument()->SetModifiedFlag(false);
     }
 
-    void aBusyLinkTurnsOffTheInstrumentAndDocumentCommands()
+    void aBusyLinkTurnsOffEveryCommand()
     {
         Started s;
-        QVERIFY(s.box.App().OpenDocumentFile(testenv::DataPath("TX1042.kmp")));
-        s.box.App().GetDocument()->SetModifiedFlag(true);
-        s.box.App().m_bLinkBusy = true;
-        for (int id : kOffWhileBusy)
-            QVERIFY2(!s.enabled(id), qPrintable(QString::number(id)));
-        QVERIFY(!s.enabled(ID_FILE_MRU_FILE1));
-        for (int id : {ID_PREFERENCES,
-                       ID_LANGUAGE,
-                       ID_APP_ABOUT,
-                       ID_SHOW_PROGRAM_PANE,
-                       ID_HELP,
-                       ID_COM_PORT,
-                       ID_FILE_PRINT})
-            QVERIFY(s.enabled(id));
-        // A command that reaches the table all the same does not run.
-        QVERIFY(!s.frame().RunCommand(ID_FILE_NEW));
-        QVERIFY(s.box.App().GetDocument()->IsModified());
-        // Nor does a drop, nor closing the window.
-        const QString other = QString::fromStdString(testenv::DataPath("TX7100.kmp"));
-        QVERIFY(!s.frame().OnDropFiles({QUrl::fromLocalFile(other)}));
-        QCOMPARE(s.box.App().GetDocument()->GetPathName(), testenv::DataPath("TX1042.kmp"));
-        QVERIFY(!s.frame().close());
-        s.box.App().m_bLinkBusy = false;
-        s.box.App().GetDocument()->SetModifiedFlag(false);
+        CTesselApp &app = s.box.App();
+        QVERIFY(app.OpenDocumentFile(testenv::DataPath("TX1042.kmp")));
+        app.GetDocument()->SetModifiedFlag(true);
+        std::vector<int> enabledBefore;
+        for (int id : app.Commands().Ids()) {
+            if (app.Commands().State(id).enabled)
+                enabledBefore.push_back(id);
+        }
+        QVERIFY(enabledBefore.size() > 20);
+        {
+            // The scope the commands hold the link with, on the application itself.
+            const CLinkBusyScope busy;
+            QVERIFY(app.IsLinkBusy());
+            QVERIFY(!LinkIsFree());
+            // Every command, not only those that change the program: none
+            // may open a window inside a conversation.
+            s.frame().UpdateCommandUI();
+            for (int id : app.Commands().Ids()) {
+                QVERIFY2(!app.Commands().State(id).enabled, qPrintable(QString::number(id)));
+                if (QAction *action = s.frame().Action(id))
+                    QVERIFY2(!action->isEnabled(), qPrintable(QString::number(id)));
+            }
+            // A command that reaches the table all the same does not run.
+            QVERIFY(!s.frame().RunCommand(ID_FILE_NEW));
+            QVERIFY(!s.frame().RunCommand(ID_APP_ABOUT));
+            QVERIFY(app.GetDocument()->IsModified());
+            // Nor does a drop, nor closing the window.
+            const QString other = QString::fromStdString(testenv::DataPath("TX7100.kmp"));
+            QVERIFY(!s.frame().OnDropFiles({QUrl::fromLocalFile(other)}));
+            QCOMPARE(app.GetDocument()->GetPathName(), testenv::DataPath("TX1042.kmp"));
+            QVERIFY(!s.frame().close());
+        }
+        QVERIFY(LinkIsFree());
+        app.GetDocument()->SetModifiedFlag(false);
+        for (int id : enabledBefore) {
+            if (id != ID_FILE_SAVE)
+                QVERIFY2(app.Commands().State(id).enabled, qPrintable(QString::number(id)));
+        }
         QVERIFY(s.enabled(ID_FILE_NEW));
     }
 

@@ -9,9 +9,13 @@
 #include "TempFolder.h"
 #include "TestEnvironment.h"
 
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPrintPreviewWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -27,6 +31,21 @@ protected:
         if (!QTest::qWaitForWindowExposed(&preview, 30000))
             return nullptr;
         return preview.findChild<QPrintPreviewWidget *>();
+    }
+
+    // The page items of a preview whose paper is `paper` pixels, top to
+    // bottom: a page item holds the paper at its origin, with a shadow around.
+    static std::vector<QGraphicsItem *> PreviewPages(QGraphicsView &graphics, const QSize &paper)
+    {
+        std::vector<QGraphicsItem *> pages;
+        for (QGraphicsItem *item : graphics.scene()->items()) {
+            if (item->boundingRect().contains(QRectF(QPointF(0, 0), QSizeF(paper))))
+                pages.push_back(item);
+        }
+        std::sort(pages.begin(), pages.end(), [](QGraphicsItem *a, QGraphicsItem *b) {
+            return a->scenePos().y() < b->scenePos().y();
+        });
+        return pages;
     }
 
     // For initTestCase: false when the English pack does not load.

@@ -9,6 +9,8 @@
 
 #include "CodePage.h"
 #include "Document.h"
+#include "LanguagePack.h"
+#include "StringIds.h"
 #include "TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -75,6 +77,26 @@ inline QImage RenderPage(CKM4100TestProgramView &view, int page, double dpi = 10
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     view.OnPrepareDC(painter, device);
+    view.OnPrint(painter, page);
+    return image;
+}
+
+// Page `page` as the printer `device` gets it, on a picture of the whole
+// paper at the device's resolution.
+inline QImage RenderOnPaper(CKM4100TestProgramView &view,
+                            int page,
+                            const CKM4100TestProgramView::PageDevice &device,
+                            QSize paper)
+{
+    QImage image(paper, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(device.offsetXMm * device.dpiX / 25.4, device.offsetYMm * device.dpiY / 25.4);
+    const QTransform corner = painter.worldTransform();
+    view.OnPrepareDC(painter, device);
+    painter.setWorldTransform(painter.worldTransform() * corner);
     view.OnPrint(painter, page);
     return image;
 }
@@ -203,6 +225,26 @@ inline std::vector<std::vector<PdfWord>> ReadPdfWords(const QString &path, QStri
     if (pages.empty())
         error = QStringLiteral("pdftotext found no page in %1").arg(path);
     return pages;
+}
+
+// What a line of the pagination prints: its text, or its list's title.
+inline std::string PrintedText(const CProgramPagination::Line &line)
+{
+    static const int kTitles[]
+        = {IDS_PRINT_LISTING_TITLE, IDS_PRINT_AUDIT_TITLE, IDS_PRINT_DIAGNOSTIC_TITLE};
+    return line.kind == CProgramPagination::Line::ListTitle ? LoadString(kTitles[line.list])
+                                                            : line.text;
+}
+
+// Empty when a PDF has as many pages as the view printed, else what differs.
+inline QString PageCountError(const CKM4100TestProgramView &view,
+                              const std::vector<std::vector<PdfWord>> &words)
+{
+    if (int(words.size()) == view.PageCount())
+        return QString();
+    return QStringLiteral("%1 pages in the PDF, %2 printed")
+        .arg(words.size())
+        .arg(view.PageCount());
 }
 
 // Pages `first` .. `last` of a PDF as PNG pictures at `dpi` (poppler's

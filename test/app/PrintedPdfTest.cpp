@@ -69,20 +69,14 @@ QString checkListing(const CKM4100TestProgramView &view,
                      std::vector<Found> &found,
                      int &secondColumn)
 {
-    static const int kTitles[]
-        = {IDS_PRINT_LISTING_TITLE, IDS_PRINT_AUDIT_TITLE, IDS_PRINT_DIAGNOSTIC_TITLE};
-    if (int(words.size()) != view.PageCount())
-        return QStringLiteral("%1 pages in the PDF, %2 printed")
-            .arg(words.size())
-            .arg(view.PageCount());
+    if (const QString error = printtest::PageCountError(view, words); !error.isEmpty())
+        return error;
     for (int page = 2; page <= view.PageCount(); ++page) {
         const std::vector<PdfWord> &onPage = words[size_t(page - 1)];
         for (const CProgramPagination::Line &line : view.Pagination().GetPage(page)->lines) {
             if (line.kind == CProgramPagination::Line::Separator)
                 continue;
-            const std::string text = line.kind == CProgramPagination::Line::ListTitle
-                                         ? LoadString(kTitles[line.list])
-                                         : line.text;
+            const std::string text = printtest::PrintedText(line);
             std::vector<const PdfWord *> row;
             for (const PdfWord &w : onPage) {
                 if (std::abs(w.top - line.y) < 1.2)
@@ -191,26 +185,6 @@ QRect areaMm(double left, double top, double right, double bottom, double dpi)
 {
     const double k = dpi / 25.4;
     return QRect(QPoint(int(left * k), int(top * k)), QPoint(int(right * k), int(bottom * k)));
-}
-
-// Page `page` as the printer `device` gets it, on a picture of the whole
-// paper at the device's resolution.
-QImage renderOnPaper(CKM4100TestProgramView &view,
-                     int page,
-                     const CKM4100TestProgramView::PageDevice &device,
-                     QSize paper)
-{
-    QImage image(paper, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.translate(device.offsetXMm * device.dpiX / 25.4, device.offsetYMm * device.dpiY / 25.4);
-    const QTransform corner = painter.worldTransform();
-    view.OnPrepareDC(painter, device);
-    painter.setWorldTransform(painter.worldTransform() * corner);
-    view.OnPrint(painter, page);
-    return image;
 }
 
 // The ink of a picture (how far each pixel is from white) summed in square
@@ -516,15 +490,7 @@ private slots:
         QVERIFY(graphics && graphics->scene());
 
         const QSize paper = printer.pageLayout().fullRectPixels(printer.resolution()).size();
-        std::vector<QGraphicsItem *> pages;
-        // A page item holds the paper at its origin, with a shadow around.
-        for (QGraphicsItem *item : graphics->scene()->items()) {
-            if (item->boundingRect().contains(QRectF(QPointF(0, 0), QSizeF(paper))))
-                pages.push_back(item);
-        }
-        std::sort(pages.begin(), pages.end(), [](QGraphicsItem *a, QGraphicsItem *b) {
-            return a->scenePos().y() < b->scenePos().y();
-        });
+        const std::vector<QGraphicsItem *> pages = PreviewPages(*graphics, paper);
         QCOMPARE(int(pages.size()), view.PageCount());
 
         CKM4100TestProgramView::PageDevice device
@@ -540,7 +506,7 @@ private slots:
                     QRectF(QPointF(0, 0), QSizeF(paper)),
                     pages[size_t(page - 1)]->mapRectToScene(QRectF(QPointF(0, 0), QSizeF(paper))));
             }
-            const QImage printed = renderOnPaper(view, page, device, paper);
+            const QImage printed = printtest::RenderOnPaper(view, page, device, paper);
             if (page == 1) {
                 shown.save(
                     printtest::ScreenshotPath(QStringLiteral("print-preview-page1-as-shown.png")));

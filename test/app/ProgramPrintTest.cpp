@@ -282,6 +282,29 @@ private slots:
         m_messages->Clear();
     }
 
+    void aJobThatCannotStartSaysOnlyTheProgramsMessage_data()
+    {
+        QTest::addColumn<QString>("file");
+        // Without any printer, a printer is a PDF printer that has no file.
+        QTest::newRow("no printer") << "";
+        QTest::newRow("a PDF into a missing folder") << "no/such/folder/x.pdf";
+    }
+
+    // The print switch on a printer that cannot take the job: the program's
+    // message, and nothing of the painter's beside it.
+    void aJobThatCannotStartSaysOnlyTheProgramsMessage()
+    {
+        QFETCH(QString, file);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        if (!file.isEmpty())
+            printer.setOutputFileName(QString::fromStdString(m_folder.File(file.toStdString())));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QVERIFY(!CPrintCommands::PrintFile(testenv::DataPath("TX7100.kmp"), "", printer));
+        QCOMPARE(m_messages->Ids(), std::vector<int>{IDS_PRINT_START_FAILED});
+        m_messages->Clear();
+    }
+
     void thePrintSwitchNamesTheFile_data()
     {
         QTest::addColumn<QStringList>("arguments");

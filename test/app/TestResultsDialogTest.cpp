@@ -266,6 +266,51 @@ private slots:
         m_messages->Clear();
     }
 
+    // The port goes away during a run. The first run says so and that the
+    // program could not be run: two boxes. A later run says only that the
+    // port was lost; Run Again then opens the port anew: while it is still
+    // gone it says so and asks nothing of a closed port, and once the
+    // instrument is back it runs as ever.
+    void runAgainAfterALostPortOpensThePortAgain()
+    {
+        constexpr int kPortLost = 86200;
+        auto plugInAgain = [this] {
+            m_sim->ClearFaults();
+            QVERIFY(m_sim->Start());
+            TheApp().m_strComPort = m_sim->SlavePath();
+        };
+        {
+            TesselLink link;
+            QVERIFY(link.Open());
+            m_sim->SetFault("E_RUN", {CKMSeriesSim::Fault::Hangup, 0});
+            CTestResultsDialog dialog(&link, "TX1");
+            QCOMPARE(dialog.DoModal(), CTestResultsDialog::kRunFailed);
+            QCOMPARE(m_messages->Ids(), (std::vector<int>{kPortLost, IDS_RESULTS_RUN_FAILED}));
+        }
+        m_messages->Clear();
+        plugInAgain();
+
+        Results r;
+        QVERIFY(r.Start(false));
+        CTestResultsDialog &dialog = r.dialog;
+        m_sim->SetFault("E_RUN", {CKMSeriesSim::Fault::Hangup, 0});
+        dialog.OnRunAgain();
+        QCOMPARE(m_messages->Ids(), std::vector<int>{kPortLost});
+        m_messages->Clear();
+
+        dialog.OnRunAgain();
+        QCOMPARE(m_messages->Ids(), std::vector<int>{kPortLost});
+        QCOMPARE(m_messages->Messages()[0].extra, TheApp().m_strComPort);
+        m_messages->Clear();
+        QCOMPARE(dialog.Results().LineCount(), 11);
+
+        plugInAgain();
+        dialog.OnRunAgain();
+        QCOMPARE(m_messages->Ids(), std::vector<int>{});
+        QCOMPARE(dialog.Results().LineCount(), 2 * 11);
+        QVERIFY(!r.link.WasLost());
+    }
+
     void aLongResultListPrintsOnNumberedPages()
     {
         CKMSeriesSim::Lines rows;

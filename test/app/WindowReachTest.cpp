@@ -10,6 +10,7 @@
 #include "DialogText.h"
 #include "Document.h"
 #include "ExternalSources.h"
+#include "FormattedListBox.h"
 #include "GetServerPasswordDialog.h"
 #include "HeaderDlg.h"
 #include "KM4100TestProgramDocument.h"
@@ -20,6 +21,7 @@
 #include "PartNameDialog.h"
 #include "PrefsDialog.h"
 #include "ProgramEditDialog.h"
+#include "ProgramTab.h"
 #include "QtTestMain.h"
 #include "ReachChecks.h"
 #include "SchematicEditDialog.h"
@@ -179,8 +181,28 @@ private slots:
             frame.RunCommand(ID_SHOW_PROGRAM_PANE);
             QCoreApplication::processEvents();
             problems += reachcheck::FitProblems(&frame);
+            problems += reachcheck::NameProblems(&frame);
             QVERIFY2(problems.isEmpty(),
                      qPrintable(QString(language) + "\n" + problems.join("\n")));
+
+            // The listing's caret rests on the selected step's separator: it
+            // is read as that step, its first line first.
+            auto *tabs = frame.findChild<CProgramTab *>();
+            QVERIFY(tabs && tabs->ActiveBox() && tabs->GetTestCount() > 1);
+            CFormattedListBox *listing = tabs->ActiveBox();
+            tabs->SetSelectedTest(1);
+            listing->Reselect();
+            const int separator = listing->Ranges().GetRange(1).m_nEnd;
+            QCOMPARE(listing->currentRow(), separator);
+            QAccessibleInterface *list = QAccessible::queryAccessibleInterface(listing);
+            QAccessibleInterface *caret = list ? list->focusChild() : nullptr;
+            QVERIFY(caret);
+            const QString heard = caret->text(QAccessible::Name);
+            const QString firstLine
+                = listing->item(listing->Ranges().GetRange(1).m_nStart)->text().simplified();
+            QVERIFY2(heard.startsWith(firstLine) && !heard.contains("___"), qPrintable(heard));
+            tabs->SetSelectedTest(0);
+            listing->Reselect();
 
             // The shortcut keys in the pack's words.
             QAction *newTest = frame.Action(ID_NEW_TEST);

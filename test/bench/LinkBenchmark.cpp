@@ -8,20 +8,26 @@
 // window could not answer). Goals: within 1.1 times the line's time, no gap
 // over 20 ms. Then a short soak against the simulator at full speed: rounds
 // of open, send, fetch, measure and print, with the resident memory, the open
-// descriptors and the widgets at the start and the end. Every exchange must
-// succeed with no message but its confirmation: one that fails, or shows
-// another message, is printed and ends the benchmark with exit status 1 (its
-// figures would time a failure).
+// descriptors and the widgets at the start and the end. While each send
+// waits for the instrument's answer, keys, commands and a close of the main
+// window are posted (and a quit in a last send): the soak reports what of
+// them reached the instrument or opened a window (goal: nothing), and that
+// the send with the quit ended "sent" before the program ended. Every
+// exchange must succeed with no message but its confirmation: one that
+// fails, or shows another message, is printed and ends the benchmark with
+// exit status 1 (its figures would time a failure).
 #include "AppSandbox.h"
 #include "AppTestSupport.h"
 
 #include "Document.h"
+#include "InsideWait.h"
 #include "KMSeriesSim.h"
 #include "LanguagePack.h"
 #include "LinkTestSupport.h"
 #include "PrintCommands.h"
 #include "QuietOutput.h"
 #include "SerialClock.h"
+#include "ShownWindows.h"
 #include "StringIds.h"
 #include "TempFolder.h"
 #include "TesselLink.h"
@@ -32,11 +38,13 @@
 #include <QElapsedTimer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
@@ -125,10 +133,13 @@ public:
         sim.SetMeasurement(kTrialResult, "1.5, 2.5, 3.5");
         box.WriteIni(settingsFor(sim.SlavePath()));
         box.Start();
+        // After the main window, which installs itself for the waits.
+        inside = std::make_unique<InsideWait>();
         OpenProgram();
     }
     ~Bench()
     {
+        inside.reset();
         apptest::ForgetModal();
         if (Document *doc = box.App().GetDocument())
             doc->SetModifiedFlag(false);
@@ -257,9 +268,59 @@ public:
         std::fflush(stdout);
     }
 
+    // A send with events posted while it waits for the instrument's answer:
+    // keys, two commands and a close of the main window, and a quit when
+    // asked. The lines the instrument received beyond the send's own, and
+    // the windows that opened, are added up.
+    bool SendUnderEvents(bool quit)
+    {
+        CMainFrame &frame = *box.App().MainFrame();
+        inside->Arm("A_ACK_PROG_E", [this, &frame, quit] {
+            for (const char *keys : {"Ctrl+P", "Ctrl+O", "F1", "Del"}) {
+                QTest::keySequence(&frame, QKeySequence(QString::fromLatin1(keys)));
+                ++eventsPosted;
+            }
+            for (int id : {ID_UPLOAD_FROM_INSTRUMENT, ID_FILE_PRINT}) {
+                frame.Action(id)->trigger();
+                ++eventsPosted;
+            }
+            closesRefused += frame.close() ? 0 : 1;
+            ++eventsPosted;
+            if (quit) {
+                QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+                ++eventsPosted;
+            }
+        });
+        const size_t before = sim.ReceivedLines().size();
+        const qsizetype windowsBefore = shown.names.size();
+        const bool succeeded = Run(ID_DOWNLOAD_CHECKED);
+        ++sendsUnderEvents;
+        eventsMissed += inside->Armed() ? 1 : 0;
+        const std::vector<std::string> lines = sim.ReceivedLines();
+        for (size_t i = before; i < lines.size(); ++i) {
+            static const char *const kSendsOwn[]
+                = {"$IDN", "E_MAX_FREQ_A", "E_HARDWARE_A", "E_MAX_BIAS_A", "E_RQ_CTRL"};
+            const std::string &line = lines[i];
+            const bool own = line.empty() || line.rfind("E_PROG_A,", 0) == 0
+                             || std::find(std::begin(kSendsOwn), std::end(kSendsOwn), line)
+                                    != std::end(kSendsOwn);
+            foreignLines += own ? 0 : 1;
+        }
+        windowsOpened += int(shown.names.size() - windowsBefore);
+        return succeeded;
+    }
+
     CKMSeriesSim sim{"KM4100"};
     apptest::Sandbox box;
     int failures = 0; // exchanges that failed or showed a message they should not
+    ShownWindows shown;
+    std::unique_ptr<InsideWait> inside;
+    int sendsUnderEvents = 0;
+    int eventsPosted = 0;
+    int eventsMissed = 0; // sends that ended before the events could be posted
+    int foreignLines = 0;
+    int windowsOpened = 0;
+    int closesRefused = 0;
 
 private:
     bool m_started = false;
@@ -302,7 +363,7 @@ int main(int argc, char **argv)
     auto oneRound = [&] {
         bench.box.messages.Clear();
         bench.OpenProgram();
-        bench.Expect("soak send", bench.Run(ID_DOWNLOAD_CHECKED), {IDS_PROGRAM_SENT});
+        bench.Expect("soak send", bench.SendUnderEvents(false), {IDS_PROGRAM_SENT});
         bench.box.messages.Clear();
         bench.Expect("soak fetch", bench.Fetch(), {});
         bench.box.messages.Clear();
@@ -321,6 +382,40 @@ int main(int argc, char **argv)
                 round,
                 double(soak.elapsed()) / 1000.0,
                 bench.failures - before);
+
+    // A last send, with a quit among the events (the desktop session ending).
+    bench.box.messages.Clear();
+    bench.OpenProgram();
+    CStringArray program;
+    bench.Doc().WriteProgram(program);
+    bench.SendUnderEvents(true);
+    const std::vector<int> ids = bench.box.messages.Ids();
+    const bool sent = std::find(ids.begin(), ids.end(), IDS_PROGRAM_SENT) != ids.end()
+                      && bench.sim.Program() == program;
+    const bool openAfterSend = bench.box.App().MainFrame()->isVisible();
+    const bool ended
+        = QTest::qWaitFor([&] { return !bench.box.App().MainFrame()->isVisible(); }, 10000);
+    const int sends = bench.sendsUnderEvents;
+    std::printf("events during sends: %d sends, %d events posted (keys Ctrl+P, Ctrl+O, F1, Del; "
+                "commands Fetch and Print; a close of the main window; a quit in the last), "
+                "%d sends over before the events came\n"
+                "  lines of theirs that reached the instrument: %d, windows opened: %d, closes "
+                "refused: %d of %d%s\n"
+                "  the send with the quit: %s, %s, then the program %s\n",
+                sends,
+                bench.eventsPosted,
+                bench.eventsMissed,
+                bench.foreignLines,
+                bench.windowsOpened,
+                bench.closesRefused,
+                sends,
+                bench.foreignLines > 0 || bench.windowsOpened > 0 || bench.closesRefused != sends
+                    ? "  [events reached the instrument or the desktop]"
+                    : "",
+                sent ? "sent and stored" : "[not told \"sent\" or not stored]",
+                openAfterSend ? "the window open until it had told so"
+                              : "[the window closed first]",
+                ended ? "ended" : "[did not end]");
     if (bench.failures > 0) {
         std::printf("link benchmark FAILED: %d exchanges that should succeed failed or showed a "
                     "message; their figures time a failure\n",

@@ -1,60 +1,18 @@
 // Every parameter dialog of the table, in each language, through the eyes
 // of a keyboard user and a screen reader: a name for every focusable control
 // (read through QAccessible), access keys unique in the dialog, texts that
-// fit, and a Tab order that follows the grid.
+// fit, a Tab order that reads the dialog column by column, and a title that
+// names the keyword.
 #include "CmTrLmDialog.h"
 #include "DialogFactory.h"
 #include "DialogHarness.h"
 #include "QtTestMain.h"
 #include "ReachChecks.h"
+#include "StringIds.h"
+#include "TerminalListBlock.h"
 #include "TestEnvironment.h"
 
-#include <QGroupBox>
 #include <QtTest>
-
-#include <map>
-
-namespace {
-
-// Controls of the table whose place in the Tab order comes before the
-// previous one's.
-QStringList tabOrderProblems(const CTemplateDialog &dialog)
-{
-    std::map<const QWidget *, int> rank;
-    const std::vector<int> order = CTemplateDialog::VisualOrder(dialog.Table());
-    for (size_t i = 0; i < order.size(); ++i)
-        rank[dialog.controlWidget(order[i])] = int(i);
-    QStringList problems;
-    int last = -1;
-    QString lastName;
-    // The chain is a ring: walk it once from the first control of the grid.
-    const QWidget *start = nullptr;
-    for (const int id : order) {
-        const QWidget *w = dialog.controlWidget(id);
-        if (w && reachcheck::focusable(w) && !qobject_cast<const QGroupBox *>(w)) {
-            start = w;
-            break;
-        }
-    }
-    if (!start)
-        return problems;
-    rank[start] = -1;
-    int guard = 0;
-    for (QWidget *w = start->nextInFocusChain(); w && w != start && guard < 10000;
-         w = w->nextInFocusChain(), ++guard) {
-        const auto it = rank.find(w);
-        if (it == rank.end() || !reachcheck::focusable(w) || qobject_cast<QGroupBox *>(w))
-            continue;
-        if (it->second < last)
-            problems << QStringLiteral("Tab goes back from %1 to %2")
-                            .arg(lastName, reachcheck::describe(w));
-        last = it->second;
-        lastName = reachcheck::describe(w);
-    }
-    return problems;
-}
-
-} // namespace
 
 class DialogReachTest : public QObject
 {
@@ -84,8 +42,14 @@ private slots:
             for (const QString &p :
                  reachcheck::NameProblems(h.dialog.get())
                      + reachcheck::KeyProblems(h.dialog.get(), {}, &radiosWithout)
-                     + reachcheck::FitProblems(h.dialog.get()) + tabOrderProblems(*h.dialog))
+                     + reachcheck::FitProblems(h.dialog.get())
+                     + reachcheck::TabOrderProblems(h.dialog.get()))
                 problems << where + p;
+            // "Insulation Resistance Test (IR)", "TR - Turns ratio".
+            const QString key = QString::fromStdString(keyword);
+            const QString title = h.dialog->windowTitle();
+            if (!title.endsWith("(" + key + ")") && !title.startsWith(key + " - "))
+                problems << where + QStringLiteral("title '%1' without the keyword").arg(title);
             for (QWidget *w : h.dialog->findChildren<QWidget *>())
                 controls += reachcheck::focusable(w) ? 1 : 0;
             // Each limit mode shows its own labels: keys and names follow.
@@ -98,7 +62,8 @@ private slots:
                 h.Click(mode);
                 QCoreApplication::processEvents();
                 for (const QString &p : reachcheck::NameProblems(h.dialog.get())
-                                            + reachcheck::KeyProblems(h.dialog.get()))
+                                            + reachcheck::KeyProblems(h.dialog.get())
+                                            + reachcheck::TabOrderProblems(h.dialog.get()))
                     problems << where + QStringLiteral("mode %1: ").arg(mode) + p;
             }
         }
@@ -108,6 +73,58 @@ private slots:
               controls,
               radiosWithout);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 40).join("\n")));
+    }
+
+    // What a screen reader says of the controls whose shown text is shared
+    // or short: the terminal lists and their buttons name their list, the
+    // ohm radios say milliohm and megohm (the radios still show the short
+    // units), and both terminal pairs of the leakage dialog read alike.
+    void namesSayWhatAndWhichList_data() { everyDialogInEachLanguage_data(); }
+    void namesSayWhatAndWhichList()
+    {
+        QFETCH(QString, language);
+        const auto nameOf = [](const DialogHarness &h, int id) {
+            QWidget *w = h.dialog->controlWidget(id);
+            QAccessibleInterface *iface = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+            return iface ? iface->text(QAccessible::Name) : QString();
+        };
+        using B = CTerminalListBlock;
+        const std::pair<int, int> lists[] = {{B::kHighAvailable, IDS_REACH_HIGH_AVAILABLE},
+                                             {B::kHighSelected, IDS_REACH_HIGH_SELECTED},
+                                             {B::kLowAvailable, IDS_REACH_LOW_AVAILABLE},
+                                             {B::kLowSelected, IDS_REACH_LOW_SELECTED},
+                                             {B::kHighAdd, IDS_REACH_HIGH_ADD},
+                                             {B::kHighRemove, IDS_REACH_HIGH_REMOVE},
+                                             {B::kLowAdd, IDS_REACH_LOW_ADD},
+                                             {B::kLowRemove, IDS_REACH_LOW_REMOVE}};
+        for (const char *keyword : {"ACRT", "ACVB", "C2", "IR"}) {
+            DialogHarness h;
+            QVERIFY(h.UseLanguage(language));
+            QVERIFY(h.Open(keyword));
+            for (const auto &[id, text] : lists)
+                QCOMPARE(nameOf(h, id), dialogtext::packText(text));
+        }
+
+        // Z's lower-limit run: 1264 mOhm ... 1267 MOhm; R2's first run.
+        const QString milliohm = dialogtext::packText(IDS_REACH_MILLIOHM);
+        const QString megohm = dialogtext::packText(IDS_REACH_MEGOHM);
+        for (const auto &[keyword, milli, mega] :
+             {std::tuple{"Z", 1264, 1267}, std::tuple{"R", 1046, 1078}}) {
+            DialogHarness h;
+            QVERIFY(h.UseLanguage(language));
+            QVERIFY(h.Open(keyword));
+            h.Click(CCmTrLmDialog::kModeLowerUpper);
+            QCoreApplication::processEvents();
+            QVERIFY2(nameOf(h, milli).endsWith(milliohm), qPrintable(nameOf(h, milli)));
+            QVERIFY2(nameOf(h, mega).endsWith(megohm), qPrintable(nameOf(h, mega)));
+            QCOMPARE(h.Control<QAbstractButton>(milli)->text().remove('&'),
+                     dialogtext::packText(IDS_DLG_UNIT_MOHM).remove('&'));
+        }
+
+        for (const auto &[first, second] : {std::pair{IDS_DLG_HIGH_TERMINAL, IDS_DLG_SECOND_HIGH},
+                                            std::pair{IDS_DLG_LOW_TERMINAL, IDS_DLG_SECOND_LOW}})
+            QCOMPARE(reach::PlainText(dialogtext::packText(second)),
+                     reach::PlainText(dialogtext::packText(first)));
     }
 
     // Pictures of three dialogs in German and Italian.

@@ -354,10 +354,12 @@ TEST_F(DocumentFixture, TheProposedFileNameComesFromTheTitle)
         const char *title;
         const char *proposal;
     };
-    for (const Case &c : {Case{"AB CDEF", "AB.kmp"},
-                          Case{"ABCDEFGHIJ", "ABCDEFGH.kmp"},
-                          Case{"A#B", "A.kmp"},
-                          Case{"ABCDEFG/H", "ABCDEFG.kmp"},
+    // Every character is kept; those a file name cannot hold become '_'.
+    for (const Case &c : {Case{"AB CDEF", "AB CDEF.kmp"},
+                          Case{"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST.kmp"},
+                          Case{"PT-230/12", "PT-230_12.kmp"},
+                          Case{"A\\B\tC", "A_B_C.kmp"},
+                          Case{"(A).B-C", "(A).B-C.kmp"},
                           Case{"", ".kmp"}}) {
         doc->SetTitle(c.title);
         dialogs.m_arProposals.clear();
@@ -371,6 +373,28 @@ TEST_F(DocumentFixture, TheProposedFileNameComesFromTheTitle)
     doc->SetPathName(folder.File("TX9.kmp"));
     doc->DoSave("", true);
     EXPECT_EQ(dialogs.m_arProposals, (std::vector<std::string>{"", folder.File("TX9.kmp")}));
+}
+
+// A fetched part whose name holds a slash is saved under the file name
+// proposed for it and keeps its whole name; another name with '_' is still
+// no part name.
+TEST_F(DocumentFixture, APartNameWithASlashKeepsItsNameUnderTheProposedFile)
+{
+    complete();
+    doc->m_strPartName = "PT-230/12";
+    doc->SetTitle("PT-230/12");
+    doc->SetModifiedFlag(true);
+    const std::string path = folder.File("PT-230_12.kmp");
+    dialogs.PlanSave(path, "pt-230_12");
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    EXPECT_EQ(dialogs.m_arProposals, (std::vector<std::string>{"PT-230_12.kmp"}));
+    EXPECT_EQ(doc->m_strPartName, "PT-230/12");
+    EXPECT_NE(folder.Read("PT-230_12.kmp").find("[Part]\r\n\r\nPT-230/12\r\n"), std::string::npos);
+
+    dialogs.PlanSave(folder.File("PT-231_12.kmp"), "PT-231_12");
+    EXPECT_FALSE(doc->DoSave("", true));
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{36}));
+    EXPECT_EQ(doc->m_strPartName, "PT-230/12");
 }
 
 TEST_F(DocumentFixture, SaveQuestion)

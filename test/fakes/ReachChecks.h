@@ -4,7 +4,9 @@
 // problems (empty when the window is sound): names through QAccessible,
 // access keys, texts that do not fit. Header only: the window tests link
 // the widgets, the other tests do not.
+#include "DialogText.h"
 #include "Reach.h"
+#include "StringIds.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -20,7 +22,9 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace reachcheck {
 
@@ -35,14 +39,40 @@ inline bool focusable(const QWidget *w)
            && !w->focusProxy();
 }
 
-// Every focusable control of the window has a name, read through
-// QAccessible, that is unique in the window and not its group's title alone.
+// A control a screen reader can land on: one Tab reaches, or one the
+// accessibility layer calls focusable (a container whose focus goes to a
+// proxy still is one to it).
+inline bool readerFocusable(QWidget *w)
+{
+    if (focusable(w))
+        return true;
+    if (qobject_cast<const QLabel *>(w))
+        return false;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    return iface && iface->state().focusable;
+}
+
+// The words that say only what state a list holds ("Available", "Selected"),
+// in the loaded pack.
+inline QStringList listStateWords()
+{
+    QStringList words;
+    for (const int id : {IDS_TLB_AVAILABLE, IDS_TLB_SELECTED, IDS_DLG_AVAILABLE})
+        words << reach::PlainText(dialogtext::packText(id)).trimmed().toCaseFolded();
+    return words;
+}
+
+// Every focusable control of the window that is not hidden has a name,
+// read through QAccessible, that is unique in the window (letter case aside:
+// speech does not tell "mOhm" from "MOhm"), says more than a list's state or
+// a number, and is not its group's title alone.
 inline QStringList NameProblems(QWidget *window)
 {
     QStringList problems;
     std::map<QString, QStringList> byName;
+    const QStringList stateWords = listStateWords();
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (w->window() != window || !focusable(w))
+        if (w->window() != window || !readerFocusable(w) || !w->isVisibleTo(window))
             continue;
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
         const QString name = iface ? iface->text(QAccessible::Name).trimmed() : QString();
@@ -50,7 +80,15 @@ inline QStringList NameProblems(QWidget *window)
             problems << QStringLiteral("no name: ") + describe(w);
             continue;
         }
-        byName[name] << describe(w);
+        byName[name.toCaseFolded()] << describe(w) + " '" + name + "'";
+        QString bare = name;
+        while (bare.endsWith(QLatin1Char(':')))
+            bare.chop(1);
+        if (stateWords.contains(bare.trimmed().toCaseFolded()))
+            problems << QStringLiteral("only a list's state: ") + describe(w) + " '" + name + "'";
+        if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.isDigit(); })
+            && std::none_of(name.begin(), name.end(), [](QChar c) { return c.isLetter(); }))
+            problems << QStringLiteral("a bare number: ") + describe(w) + " '" + name + "'";
         for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
             if (auto *box = qobject_cast<QGroupBox *>(p)) {
                 if (reach::PlainText(box->title()).trimmed() == name)
@@ -62,6 +100,92 @@ inline QStringList NameProblems(QWidget *window)
     for (const auto &[name, owners] : byName) {
         if (owners.size() > 1)
             problems << QStringLiteral("'%1' shared by %2").arg(name, owners.join(", "));
+    }
+    return problems;
+}
+
+// Where Tab goes in the window, checked against what the eye reads: the
+// window's own grid column by column, each column whole and top to bottom,
+// every frame whole, and inside a frame no step up or to the left that does
+// not start a new column or a new row of it. The walk starts where the
+// window's first Tab stop is.
+inline QStringList TabOrderProblems(QWidget *window)
+{
+    struct Stop
+    {
+        QWidget *widget;
+        QRect rect;
+        QWidget *outer;     // the frame or control that stands in the window's grid
+        QWidget *container; // the nearest frame, or the window
+    };
+    const auto rectOf
+        = [window](const QWidget *w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+    std::vector<Stop> stops;
+    int guard = 0;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window && guard < 100000;
+         w = w->nextInFocusChain(), ++guard) {
+        if (w->window() != window || !focusable(w) || !w->isVisible()
+            || qobject_cast<QGroupBox *>(w))
+            continue;
+        Stop stop{w, rectOf(w), w, window};
+        for (QWidget *p = w; p && p != window; p = p->parentWidget()) {
+            if (p->parentWidget() == window)
+                stop.outer = p;
+            if (stop.container == window && p != w && qobject_cast<QGroupBox *>(p))
+                stop.container = p;
+        }
+        stops.push_back(stop);
+    }
+    QStringList problems;
+    const auto name = [](const QWidget *w) { return describe(w); };
+    // The reading rule among the stops of one container (rectangles in order).
+    const auto readingProblems = [&](const std::vector<std::pair<QWidget *, QRect>> &seq) {
+        QRect seen;
+        for (size_t i = 1; i < seq.size(); ++i) {
+            const QRect &a = seq[i - 1].second;
+            const QRect &b = seq[i].second;
+            seen = seen.united(a);
+            const bool up = b.bottom() < a.top();
+            const bool left = b.right() < a.left();
+            if ((up && b.left() <= seen.right()) || (left && b.top() <= seen.bottom()))
+                problems << QStringLiteral("Tab goes back from %1 to %2")
+                                .arg(name(seq[i - 1].first), name(seq[i].first));
+        }
+    };
+    // Each frame whole; inside it, the reading rule.
+    std::map<QWidget *, std::vector<std::pair<QWidget *, QRect>>> byContainer;
+    std::vector<std::pair<QWidget *, QRect>> outers;
+    for (const Stop &stop : stops) {
+        if (stop.container != window)
+            byContainer[stop.container].emplace_back(stop.widget, stop.rect);
+        if (outers.empty() || outers.back().first != stop.outer) {
+            for (const auto &[outer, rect] : outers) {
+                if (outer == stop.outer)
+                    problems << QStringLiteral("Tab leaves %1 and comes back to it at %2")
+                                    .arg(name(outer), name(stop.widget));
+            }
+            outers.emplace_back(stop.outer, rectOf(stop.outer));
+        }
+    }
+    for (const auto &[container, seq] : byContainer)
+        readingProblems(seq);
+    // The window's grid: the rule, and a column left for the next only when
+    // nothing of it is still to come.
+    readingProblems(outers);
+    for (size_t i = 1; i < outers.size(); ++i) {
+        const QRect &a = outers[i - 1].second;
+        const QRect &b = outers[i].second;
+        if (b.left() <= a.right())
+            continue;
+        for (size_t j = i + 1; j < outers.size(); ++j) {
+            const QRect &c = outers[j].second;
+            if (c.top() > a.bottom() && c.left() <= a.right() && c.right() >= a.left()
+                && c.right() < b.left())
+                problems << QStringLiteral("Tab leaves the column of %1 for %2 before %3")
+                                .arg(name(outers[i - 1].first),
+                                     name(outers[i].first),
+                                     name(outers[j].first));
+        }
     }
     return problems;
 }

@@ -349,10 +349,10 @@ TEST_F(Engine, ClicksAreDroppedWhileAReplyIsAwaited)
     link.m_bQuery = true;
     click();
     link.Transact("E_RUN", "A_RES_E", 1);
-    EXPECT_EQ(target.clicks, 1) << "multi-line wait of a query";
+    EXPECT_EQ(target.clicks, 0) << "multi-line wait of a query: one rule for every wait";
     click();
     QCoreApplication::processEvents();
-    EXPECT_EQ(target.clicks, 2) << "no wait";
+    EXPECT_EQ(target.clicks, 1) << "no wait";
 }
 
 TEST(LineFlags, AreCheckedInOrder)

@@ -113,6 +113,34 @@ void CInstrumentSim::HangupWhenSent()
     m_hangupWhenSent = true;
 }
 
+void CInstrumentSim::Hold(const std::string &bytes)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_holding = true;
+        m_held += bytes;
+    }
+    m_changed.notify_all();
+}
+
+void CInstrumentSim::Release()
+{
+    std::string bytes;
+    {
+        std::lock_guard lock(m_mutex);
+        m_holding = false;
+        bytes.swap(m_held);
+    }
+    if (!bytes.empty())
+        Send(bytes);
+}
+
+bool CInstrumentSim::IsHolding() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_holding;
+}
+
 void CInstrumentSim::On(const std::string &request, Handler handler)
 {
     std::lock_guard lock(m_mutex);

@@ -85,6 +85,13 @@ public:
     // simulator closes its side of the line and stops, as an instrument
     // switched off or a USB adapter pulled: the port sees a hang-up.
     void HangupWhenSent();
+    // Called from a handler: keeps `bytes` (an answer) back until the test
+    // releases them. While an answer is held a test clock stands still (see
+    // CSimClock), so the port waits for it as long as the test wants.
+    void Hold(const std::string &bytes);
+    // Sends what is held, now.
+    void Release();
+    bool IsHolding() const;
     // Whether the simulator has hung up (by HangupWhenSent or Hangup).
     bool HasHungUp() const { return m_master < 0; }
 
@@ -179,6 +186,8 @@ private:
     std::string m_partial;
     std::deque<Pending> m_pending;
     bool m_hangupWhenSent = false;
+    bool m_holding = false;
+    std::string m_held;
     // Pacing (microseconds of real time): the length of one byte on the
     // line (0: no pacing), when the last byte taken from the port and the
     // last byte written to it were through.

@@ -437,6 +437,9 @@ std::string CKMSeriesSim::Deliver(const std::string &request, Lines reply)
         for (std::string &line : reply)
             line += std::string(9000, 'X');
         return join(reply);
+    case Fault::Held:
+        Hold(join(reply));
+        return {};
     case Fault::Hangup: {
         HangupWhenSent();
         const std::string bytes = join(reply);

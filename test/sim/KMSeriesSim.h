@@ -38,6 +38,7 @@ public:
             OverLong,    // the answer with each line made longer than a receive buffer
             Hangup,      // the first `value` bytes of the answer (-1: all of it), then the
                          // simulator hangs up: the instrument switched off, the adapter pulled
+            Held,        // the answer, once the test releases it (Release)
         };
         Kind kind = Silent;
         int value = 0;

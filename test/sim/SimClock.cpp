@@ -30,6 +30,14 @@ bool CSimClock::AnyBusy() const
 
 void CSimClock::WaitForInput(int, int)
 {
+    // An answer the test holds back is on its way for as long as the test
+    // wants: no time passes for it.
+    if (std::any_of(m_sims.begin(), m_sims.end(), [](const CInstrumentSim *sim) {
+            return sim->IsHolding();
+        })) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return;
+    }
     // What the port wrote reaches the simulator without fail (the terminal
     // is made to pass it on), so the clock holds exactly while a simulator
     // has something in hand; then its answer is passed on to the port.
