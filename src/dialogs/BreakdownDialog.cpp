@@ -79,8 +79,9 @@ DialogTemplate CBreakdownDialog::Template(const BreakdownDialogType &type)
 CBreakdownDialog::CBreakdownDialog(const BreakdownDialogType &type, QWidget *parent)
     : CStepDialog(Template(type), type.titleId, {}, CTerminalListBlock::Lists(), kLayout, parent)
     , m_type(type)
-    , m_fields(*this, fields())
-{}
+{
+    m_fields.Add(fields());
+}
 
 std::vector<CFieldBinder::Field> CBreakdownDialog::fields()
 {
@@ -123,8 +124,6 @@ void CBreakdownDialog::loadFromStep()
 
 void CBreakdownDialog::toControls()
 {
-    const bool existing = !IsNewStep();
-    m_fields.Show(existing);
     // A new step opens in lower-and-upper mode with nothing entered.
     ShowLimits(limits(step()), "PVL");
     InitOffsetFromTest(1.0f, step());
@@ -132,7 +131,7 @@ void CBreakdownDialog::toControls()
 
 bool CBreakdownDialog::fromControls()
 {
-    return m_fields.Read() && SaveOffset() && ReadLimits(m_limits);
+    return SaveOffset() && ReadLimits(m_limits);
 }
 
 bool CBreakdownDialog::checkValues()

@@ -114,6 +114,5 @@ private:
     float m_fCurrent = 0.0f; // A
     float m_fFrequency = 0.0f;
     float m_fTime = 0.0f;
-    CFieldBinder m_fields;
     CLimitModes::Values m_limits;
 };

@@ -51,13 +51,13 @@ CDriveLevelDialog::CDriveLevelDialog(const DriveLevelDialogType &type, QWidget *
                   TemplateRows::Layout(SignalLimits::Inductance),
                   parent)
     , m_type(type)
-    , m_fields(*this,
-               {CFieldBinder::VoltageFirstLevel(m_fLevel,
-                                                m_cDrive,
-                                                CKeywordTable::Pair(type.keyword, 0),
-                                                CKeywordTable::Pair(type.keyword, 1)),
-                CFieldBinder::Frequency(m_fFrequency, CKeywordTable::Pair(type.keyword, 2))})
-{}
+{
+    m_fields.Add({CFieldBinder::VoltageFirstLevel(m_fLevel,
+                                                  m_cDrive,
+                                                  CKeywordTable::Pair(type.keyword, 0),
+                                                  CKeywordTable::Pair(type.keyword, 1)),
+                  CFieldBinder::Frequency(m_fFrequency, CKeywordTable::Pair(type.keyword, 2))});
+}
 
 void CDriveLevelDialog::loadFromStep()
 {
@@ -73,8 +73,6 @@ void CDriveLevelDialog::loadFromStep()
 
 void CDriveLevelDialog::toControls()
 {
-    const bool existing = !IsNewStep();
-    m_fields.Show(existing);
     setRadioValue(kSpeedShort, m_nSpeed);
     ShowLimits(step(), "PVGL");
     InitOffsetFromTest(m_type.offsetScale, step());
@@ -82,7 +80,7 @@ void CDriveLevelDialog::toControls()
 
 bool CDriveLevelDialog::fromControls()
 {
-    if (!m_fields.Read() || !SaveOffset() || !ReadLimits(m_limits))
+    if (!SaveOffset() || !ReadLimits(m_limits))
         return false;
     m_nSpeed = UnitIndex(kSpeedShort);
     return true;

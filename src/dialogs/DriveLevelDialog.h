@@ -68,5 +68,4 @@ private:
     float m_fFrequency = 0.0f;
     int m_nSpeed = 1; // 0 S, 1 M, 2 L
     CLimitModes::Values m_limits;
-    CFieldBinder m_fields;
 };

@@ -6,13 +6,14 @@
 namespace {
 using namespace signalrows;
 
-constexpr int kPairs
+constexpr int kFirstPair
     = CKeywordTable::Row("GBAL").firstPair; // level, frequency, limits, deviations, dB setting
 
 constexpr SignalLimitDialogType kType = [] {
-    SignalLimitDialogType type = DecibelType("GBAL", IDS_GBAL_TITLE, kPairs, kPairs + 2, -1);
+    SignalLimitDialogType type
+        = DecibelType("GBAL", IDS_GBAL_TITLE, kFirstPair, kFirstPair + 2, -1);
     type.extras[0] = {.editId = CGBALDialog::kDbSetting,
-                      .pair = kPairs + 4,
+                      .pair = kFirstPair + 4,
                       .message = IDS_SIGNAL_DB_SETTING_RANGE,
                       .allowNegative = true,
                       .validWhenNew = true};

@@ -5,15 +5,16 @@
 namespace {
 using namespace signalrows;
 
-constexpr int kPairs = CKeywordTable::Row("ILOS")
-                           .firstPair; // level, frequency, resistances, limits, deviations, offset
+constexpr int kFirstPair
+    = CKeywordTable::Row("ILOS")
+          .firstPair; // level, frequency, resistances, limits, deviations, offset
 
 // The OK checks take the second resistance first.
 constexpr SignalLimitDialogType kType = [] {
     SignalLimitDialogType type
-        = DecibelType("ILOS", IDS_ILOS_TITLE, kPairs, kPairs + 3, kPairs + 5);
+        = DecibelType("ILOS", IDS_ILOS_TITLE, kFirstPair, kFirstPair + 3, kFirstPair + 5);
     const SignalExtraEntry resistance = {.editId = CILOSDialog::kSecondResistance,
-                                         .pair = kPairs + 2,
+                                         .pair = kFirstPair + 2,
                                          .message = IDS_DLG_RESISTANCE_RANGE,
                                          .typed = true};
     type.extras = {resistance, resistance};

@@ -66,13 +66,12 @@ DialogTemplate CL2Dialog::Template()
 
 CL2Dialog::CL2Dialog(QWidget *parent)
     : CStepDialog(Template(), IDS_TITLE_L2, kPairs, {}, parent)
-    , m_fields(*this,
-               {CFieldBinder::VoltageFirstLevel(
-                    m_fLevel, m_cFirstKind, kFirstPair + kVoltagePair, kFirstPair + kCurrentPair),
-                CFieldBinder::Frequency(m_fFrequency, kFirstPair + kFrequencyPair),
-                CFieldBinder::Plain(
-                    kNominalEdit, m_fNominal, kFirstPair + kNominalPair, IDS_NOMINAL_RANGE)})
 {
+    m_fields.Add({CFieldBinder::VoltageFirstLevel(
+                      m_fLevel, m_cFirstKind, kFirstPair + kVoltagePair, kFirstPair + kCurrentPair),
+                  CFieldBinder::Frequency(m_fFrequency, kFirstPair + kFrequencyPair),
+                  CFieldBinder::Plain(
+                      kNominalEdit, m_fNominal, kFirstPair + kNominalPair, IDS_NOMINAL_RANGE)});
     for (int id : {kMinusEdit, kPlusEdit})
         BindNumeric(id, false);
     // The unit buttons beside them would leave the signal entries too narrow.
@@ -150,7 +149,6 @@ void CL2Dialog::showLevel(int editId, int unitsId, char kind, float level)
 void CL2Dialog::toControls()
 {
     setRadioValue(kSpeedShort, m_nSpeed);
-    m_fields.Show(!IsNewStep());
     if (m_cSecondKind == 'A') {
         WriteNumber(kSecondEdit, 0.0f);
         setRadioValue(kSecondUnits, kNone);
@@ -173,7 +171,7 @@ float CL2Dialog::readLevel(float mantissa, int index, char &kind) const
 bool CL2Dialog::fromControls()
 {
     float second = 0.0f;
-    if (!m_fields.Read() || !ReadNumberInRange(kMinusEdit, 0.0f, kMaxTolerance, m_fMinus)
+    if (!ReadNumberInRange(kMinusEdit, 0.0f, kMaxTolerance, m_fMinus)
         || !ReadNumberInRange(kPlusEdit, 0.0f, kMaxTolerance, m_fPlus) || !SaveOffset())
         return false;
     const int secondIndex = radioValue(kSecondUnits);

@@ -23,9 +23,6 @@ public:
     static constexpr int kSecondVolts = 1369;
     static constexpr int kSecondMilliamps = 1370;
     static constexpr int kNoSecondLevel = 1371;
-    static constexpr int kNominalEdit = 1303;
-    static constexpr int kMinusEdit = 1211;
-    static constexpr int kPlusEdit = 1212;
     static constexpr int kMilliamps = 2;
     static constexpr int kNone = 3;
 
@@ -62,5 +59,4 @@ private:
     float m_fPlus = 0.0f;
     bool m_bSecondValid = false;
     bool m_bNoSecondLevel = true;
-    CFieldBinder m_fields;
 };

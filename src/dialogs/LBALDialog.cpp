@@ -5,11 +5,11 @@
 namespace {
 using namespace signalrows;
 
-constexpr int kPairs
+constexpr int kFirstPair
     = CKeywordTable::Row("LBAL").firstPair; // level, frequency, limits, deviations, offset
 
 constexpr SignalLimitDialogType kType
-    = DecibelType("LBAL", IDS_LBAL_TITLE, kPairs, kPairs + 2, kPairs + 4);
+    = DecibelType("LBAL", IDS_LBAL_TITLE, kFirstPair, kFirstPair + 2, kFirstPair + 4);
 
 constexpr std::array<int, 5> kCombos = {CLBALDialog::kTerminalA,
                                         CLBALDialog::kTerminalB,

@@ -18,8 +18,8 @@
 namespace {
 using namespace signalrows;
 
-constexpr int kPairs = CKeywordTable::Row("LVOC")
-                           .firstPair; // level, frequency, limits type A, limits type D, offset
+constexpr int kFirstPair = CKeywordTable::Row("LVOC")
+                               .firstPair; // level, frequency, limits type A, limits type D, offset
 
 enum : int { kLevelUnit = 30050, kFrequencyUnit, kTypeLabel, kPolarityLabel, kOffsetUnit };
 
@@ -111,15 +111,16 @@ DialogTemplate CLVOCDialog::Template()
 
 CLVOCDialog::CLVOCDialog(QWidget *parent)
     : CStepDialog(Template(), IDS_LVOC_TITLE, kPairIds, {}, limitLayout(), parent)
-    , m_fields(
-          *this,
-          {CFieldBinder::Plain(kLevelEdit, m_fLevel, kPairs, IDS_DLG_LEVEL_VOLTAGE_RANGE),
-           CFieldBinder::Plain(kFrequencyEdit, m_fFrequency, kPairs + 1, IDS_DLG_FREQUENCY_RANGE)})
-{}
+{
+    m_fields.Add(
+        {CFieldBinder::Plain(kLevelEdit, m_fLevel, kFirstPair, IDS_DLG_LEVEL_VOLTAGE_RANGE),
+         CFieldBinder::Plain(
+             kFrequencyEdit, m_fFrequency, kFirstPair + 1, IDS_DLG_FREQUENCY_RANGE)});
+}
 
 const TesterRange &CLVOCDialog::pair(int offset) const
 {
-    return document()->m_TestContainer.m_Limits.GetPair(kPairs + offset);
+    return document()->m_TestContainer.m_Limits.GetPair(kFirstPair + offset);
 }
 
 void CLVOCDialog::loadFromStep()
@@ -135,8 +136,6 @@ void CLVOCDialog::loadFromStep()
 
 void CLVOCDialog::toControls()
 {
-    const bool existing = !IsNewStep();
-    m_fields.Show(existing);
     setRadioValue(kTypeA, m_nType);
     setRadioValue(kPolarity, m_nPolarity);
     setRadioValue(kSpeedShort, m_nSpeed);
@@ -146,7 +145,7 @@ void CLVOCDialog::toControls()
 
 bool CLVOCDialog::fromControls()
 {
-    if (!m_fields.Read() || !SaveOffset() || !ReadLimits(m_limits))
+    if (!SaveOffset() || !ReadLimits(m_limits))
         return false;
     m_nType = UnitIndex(kTypeA);
     m_nPolarity = UnitIndex(kPolarity);

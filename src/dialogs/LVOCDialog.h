@@ -60,7 +60,6 @@ private:
 
     float m_fLevel = 0.0f;
     float m_fFrequency = 0.0f;
-    CFieldBinder m_fields;
     int m_nType = 0;     // 0 'A', 1 'D'
     int m_nPolarity = 2; // 0 '+', 1 '-', 2 'X'
     int m_nSpeed = 1;

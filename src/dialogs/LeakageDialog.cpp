@@ -140,14 +140,13 @@ CLeakageDialog::CLeakageDialog(const LeakageDialogType &type, QWidget *parent)
                   TemplateRows::Layout(SignalLimits::Inductance),
                   parent)
     , m_type(type)
-    , m_fields(*this,
-               {CFieldBinder::CurrentFirstLevel(m_fLevel,
-                                                m_cDrive,
-                                                type.firstPair + type.currentPair,
-                                                type.firstPair + type.voltagePair,
-                                                kLevelMilliampIndex),
-                CFieldBinder::Frequency(m_fFrequency, type.firstPair + type.frequencyPair)})
 {
+    m_fields.Add({CFieldBinder::CurrentFirstLevel(m_fLevel,
+                                                  m_cDrive,
+                                                  type.firstPair + type.currentPair,
+                                                  type.firstPair + type.voltagePair,
+                                                  kLevelMilliampIndex),
+                  CFieldBinder::Frequency(m_fFrequency, type.firstPair + type.frequencyPair)});
     if (auto *check = control<QCheckBox>(kSecondPairCheck))
         connect(check, &QCheckBox::clicked, this, [this] { OnSecondPair(); });
 }
@@ -209,8 +208,6 @@ void CLeakageDialog::loadFromStep()
 
 void CLeakageDialog::toControls()
 {
-    const bool existing = !IsNewStep();
-    m_fields.Show(existing);
     setRadioValue(kSpeedShort, m_nSpeed);
     ShowLimits(step(), "PVGL");
     InitOffsetFromTest(kShownPerHenry, step());
@@ -261,8 +258,7 @@ bool CLeakageDialog::isInputComplete() const
 
 bool CLeakageDialog::fromControls()
 {
-    if (!m_fields.Read() || !SaveOffset() || (m_type.loadCompensation && !SaveSecondValue())
-        || !ReadLimits(m_limits))
+    if (!SaveOffset() || (m_type.loadCompensation && !SaveSecondValue()) || !ReadLimits(m_limits))
         return false;
     m_nSpeed = UnitIndex(kSpeedShort);
     m_nRelayMask = RelayMask();

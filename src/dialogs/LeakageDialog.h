@@ -145,5 +145,4 @@ private:
     bool m_bSecondPair = false;
     int m_nRelayMask = 0;
     CLimitModes::Values m_limits;
-    CFieldBinder m_fields;
 };

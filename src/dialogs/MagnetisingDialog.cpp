@@ -115,8 +115,8 @@ DialogTemplate CMagnetisingDialog::Template(const MagnetisingDialogType &type)
 CMagnetisingDialog::CMagnetisingDialog(const MagnetisingDialogType &type, QWidget *parent)
     : CCmTrLmDialog(Template(type), type.titleId, kPairs, {}, limitLayout(), parent)
     , m_type(type)
-    , m_fields(*this, fields())
 {
+    m_fields.Add(fields());
     WidenEntries(*this, {kLevelEdit, kFrequencyEdit, kLowerEdit, kUpperEdit, kOffsetEdit});
 }
 
@@ -161,9 +161,7 @@ void CMagnetisingDialog::loadFromStep()
 
 void CMagnetisingDialog::toControls()
 {
-    const bool existing = !IsNewStep();
     // A new step's zeros show on the first units.
-    m_fields.Show(existing);
     if (!m_type.external)
         setRadioValue(kTypeR, m_nType);
     setRadioValue(kSpeedShort, m_nSpeed);
@@ -185,7 +183,7 @@ void CMagnetisingDialog::finishOpen()
 
 bool CMagnetisingDialog::fromControls()
 {
-    if (!m_fields.Read() || !SaveOffset() || !ReadLimits(m_limits))
+    if (!SaveOffset() || !ReadLimits(m_limits))
         return false;
     if (!m_type.external)
         m_nType = UnitIndex(kTypeR);

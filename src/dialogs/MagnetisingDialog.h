@@ -84,7 +84,6 @@ private:
     const MagnetisingDialogType &m_type;
     float m_fLevel = 0.0f;
     float m_fFrequency = 0.0f;
-    CFieldBinder m_fields;
     int m_nType = 0;  // 0 'R', 1 'M'
     int m_nSpeed = 1; // 0 S, 1 M, 2 L
     CLimitModes::Values m_limits;

@@ -31,6 +31,11 @@ public:
     void OnMeasure() override;
     std::vector<int> RequiredIds() const override;
 
+    std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
+    {
+        return m_fields.Facts(edit);
+    }
+
 protected:
     void loadFromStep() override;
     void toControls() override;

@@ -16,7 +16,7 @@
 namespace {
 using namespace signalrows;
 
-constexpr int kPairs
+constexpr int kFirstPair
     = CKeywordTable::Row("RESP").firstPair; // level, frequency and list, limits, offset
 
 enum : int { kListGroup = 30060, kAddLabel, kLowerUnit, kUpperUnit, kOffsetUnit };
@@ -109,19 +109,19 @@ CRESPDialog::CRESPDialog(QWidget *parent)
 std::vector<CFieldBinder::Field> CRESPDialog::fields()
 {
     using F = CFieldBinder;
-    F::Field level = F::VoltageLevel(m_fLevel, kPairs);
+    F::Field level = F::VoltageLevel(m_fLevel, kFirstPair);
     level.newUnit = 1;
-    F::Field frequency = F::Frequency(m_fFrequency, kPairs + 1);
+    F::Field frequency = F::Frequency(m_fFrequency, kFirstPair + 1);
     frequency.newUnit = 0;
-    F::Field lower = F::Plain(kLowerEdit, m_fLower, kPairs + 2, IDS_SIGNAL_DB_RANGE);
-    F::Field upper = F::Plain(kUpperEdit, m_fUpper, kPairs + 2, IDS_SIGNAL_DB_RANGE);
+    F::Field lower = F::Plain(kLowerEdit, m_fLower, kFirstPair + 2, IDS_SIGNAL_DB_RANGE);
+    F::Field upper = F::Plain(kUpperEdit, m_fUpper, kFirstPair + 2, IDS_SIGNAL_DB_RANGE);
     lower.allowNegative = upper.allowNegative = true;
     return {level, frequency, lower, upper};
 }
 
 const TesterRange &CRESPDialog::pair(int offset) const
 {
-    return document()->m_TestContainer.m_Limits.GetPair(kPairs + offset);
+    return document()->m_TestContainer.m_Limits.GetPair(kFirstPair + offset);
 }
 
 QListWidget *CRESPDialog::list() const

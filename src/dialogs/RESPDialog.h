@@ -43,6 +43,11 @@ public:
     // The entry text of a frequency.
     static std::string EntryText(float frequency);
 
+    std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
+    {
+        return m_fields.Facts(edit);
+    }
+
 protected:
     const char *acceptedKeyword() const override { return "RESP"; }
     void loadFromStep() override;

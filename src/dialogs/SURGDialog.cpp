@@ -20,7 +20,7 @@
 namespace {
 using namespace signalrows;
 
-constexpr int kPairs
+constexpr int kFirstPair
     = CKeywordTable::Row("SURG")
           .firstPair; // voltage, impulses, inductance, limits, offset, load compensation
 
@@ -33,8 +33,8 @@ enum : int {
     kLoadUnit,
 };
 
-constexpr RadioSpec kVoltageRadios[]
-    = {{CSURGDialog::kVoltageUnits, IDS_DLG_UNIT_V}, {CSURGDialog::kKilovolts, IDS_SURG_UNIT_KV}};
+constexpr RadioSpec kVoltageRadios[] = {{CSURGDialog::kTestVoltageUnits, IDS_DLG_UNIT_V},
+                                        {CSURGDialog::kSurgeKilovolts, IDS_SURG_UNIT_KV}};
 constexpr RadioSpec kInductanceRadios[] = {{CSURGDialog::kInductanceUnits, IDS_DLG_UNIT_UH},
                                            {CSURGDialog::kInductanceMillihenries, IDS_DLG_UNIT_MH},
                                            {CSURGDialog::kInductanceHenries, IDS_DLG_UNIT_H}};
@@ -134,19 +134,23 @@ std::vector<CFieldBinder::Field> CSURGDialog::fields()
                                     m_fInductance,
                                     kInductanceUnits,
                                     1e-6f,
-                                    kPairs + 2,
+                                    kFirstPair + 2,
                                     IDS_DLG_INDUCTANCE_RANGE);
     // No inductance is an answer too.
     inductance.validWhenNew = true;
-    return {
-        F::Scaled(kLevelEdit, m_fVoltage, kVoltageUnits, 1.0f, kPairs, IDS_DLG_LEVEL_VOLTAGE_RANGE),
-        F::Plain(kImpulsesEdit, m_fImpulses, kPairs + 1, IDS_SURG_IMPULSES_RANGE),
-        inductance};
+    return {F::Scaled(kLevelEdit,
+                      m_fVoltage,
+                      kTestVoltageUnits,
+                      1.0f,
+                      kFirstPair,
+                      IDS_DLG_LEVEL_VOLTAGE_RANGE),
+            F::Plain(kImpulsesEdit, m_fImpulses, kFirstPair + 1, IDS_SURG_IMPULSES_RANGE),
+            inductance};
 }
 
 const TesterRange &CSURGDialog::pair(int offset) const
 {
-    return document()->m_TestContainer.m_Limits.GetPair(kPairs + offset);
+    return document()->m_TestContainer.m_Limits.GetPair(kFirstPair + offset);
 }
 
 bool CSURGDialog::noInductance() const

@@ -16,8 +16,8 @@ class CSURGDialog : public CStepDialog<CCmTrLmDialog, CSURGTestObject>
     Q_OBJECT
 
 public:
-    static constexpr int kVoltageUnits = 1077; // V, kV (1078)
-    static constexpr int kKilovolts = 1078;
+    // The test voltage on V (kTestVoltageUnits) and the surge's own kV.
+    static constexpr int kSurgeKilovolts = 1078;
     static constexpr int kImpulsesEdit = 1205;
     static constexpr int kInductanceEdit = 1185;
     static constexpr int kInductanceUnits = 1186; // uH, mH (1187), H (1188)
@@ -40,6 +40,11 @@ public:
     bool CheckSurgeRanges(float voltage, float impulses, float inductance);
     // The highest impulse voltage a winding of `inductance` henries takes.
     static float HighestVoltage(float testerMax, float inductance);
+
+    std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
+    {
+        return m_fields.Facts(edit);
+    }
 
 protected:
     const char *acceptedKeyword() const override { return "SURG"; }

@@ -112,8 +112,9 @@ CSignalDialog::CSignalDialog(const SignalDialogType &type, QWidget *parent)
     : CCmTrLmDialog(
         templateOf(type), type.titleId, kPairs, {}, TemplateRows::Layout(type.limits), parent)
     , m_type(type)
-    , m_fields(*this, signalFields())
-{}
+{
+    m_fields.Add(signalFields());
+}
 
 std::vector<CFieldBinder::Field> CSignalDialog::signalFields()
 {
@@ -179,8 +180,6 @@ void CSignalDialog::loadFromStep()
 
 void CSignalDialog::toControls()
 {
-    const bool existing = !IsNewStep();
-    m_fields.Show(existing);
     setRadioValue(kSpeedShort, m_nSpeed);
     ShowLimits(*fieldsOf(test()).limits, "PVGL");
     InitOffsetFromTest(m_type.offsetScale, *test());
@@ -188,7 +187,7 @@ void CSignalDialog::toControls()
 
 bool CSignalDialog::fromControls()
 {
-    if (!m_fields.Read() || !SaveOffset() || !ReadLimits(m_limits))
+    if (!SaveOffset() || !ReadLimits(m_limits))
         return false;
     m_nSpeed = UnitIndex(kSpeedShort);
     return true;

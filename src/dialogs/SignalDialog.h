@@ -227,7 +227,6 @@ private:
     char m_cDrive = 'V';
     float m_fFrequency = 0.0f;
     float m_fBias = 0.0f;
-    CFieldBinder m_fields;
     int m_nSpeed = 1; // 0 S, 1 M, 2 L
     CLimitModes::Values m_limits;
 };

@@ -192,6 +192,12 @@ public:
         char speed = 'M';
     };
 
+    std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
+    {
+        const auto facts = m_fields.Facts(edit);
+        return facts ? facts : m_deviations.Facts(edit);
+    }
+
 protected:
     // The signal fields of the steps that keep them in CSignalTestObject,
     // of ANGL (a level that may be a current) and of RLOS and THDN.

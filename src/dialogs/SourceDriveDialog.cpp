@@ -92,8 +92,8 @@ CSourceDriveDialog::CSourceDriveDialog(const SourceDriveDialogType &type,
     : CCmTrLmDialog(FamilyTemplate(type, look), type.titleId, look.pairs, {}, look.layout, parent)
     , m_type(type)
     , m_look(look)
-    , m_fields(*this, fields())
 {
+    m_fields.Add(fields());
     auto onClick = [this](int id, auto handler) {
         if (auto *button = control<QAbstractButton>(id))
             connect(button, &QAbstractButton::clicked, this, handler);
@@ -157,7 +157,6 @@ void CSourceDriveDialog::loadDrive(const CSourceDriveTestObject &step)
 void CSourceDriveDialog::toControls()
 {
     const CSourceDriveTestObject &step = driveStep();
-    m_fields.Show(!IsNewStep());
     // A new step has the voltage drive as well.
     if (!m_type.externalSource)
         setDrive(step.m_cSourceType == 'C' ? 0 : 1);
@@ -171,7 +170,7 @@ void CSourceDriveDialog::toControls()
 
 bool CSourceDriveDialog::fromControls()
 {
-    if (!m_fields.Read() || !SaveOffset() || !ReadLimits(m_limits))
+    if (!SaveOffset() || !ReadLimits(m_limits))
         return false;
     if (!m_type.externalSource)
         m_nDrive = radioValue(kDriveCurrent) == 0 ? 0 : 1;

@@ -169,7 +169,6 @@ protected:
     float m_fLevel = 0.0f;
     float m_fSecond = 0.0f;
     float m_fFrequency = 0.0f;
-    CFieldBinder m_fields;
     int m_nDrive = 1; // 0 current, 1 voltage
     int m_nSpeed = 1; // 0 S, 1 M, 2 L
     CLimitModes::Values m_limits;

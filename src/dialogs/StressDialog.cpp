@@ -76,8 +76,9 @@ DialogTemplate CStressDialog::Template(const StressDialogType &type)
 CStressDialog::CStressDialog(const StressDialogType &type, QWidget *parent)
     : CStepDialog(Template(type), type.titleId, kPairs, {}, parent)
     , m_type(type)
-    , m_fields(*this, fields())
-{}
+{
+    m_fields.Add(fields());
+}
 
 std::vector<CFieldBinder::Field> CStressDialog::fields()
 {
@@ -121,7 +122,6 @@ void CStressDialog::loadFromStep()
 
 void CStressDialog::toControls()
 {
-    m_fields.Show(!IsNewStep());
     InitOffsetFromTest(1.0f, step());
 }
 
@@ -138,7 +138,7 @@ void CStressDialog::finishOpen()
 
 bool CStressDialog::fromControls()
 {
-    return m_fields.Read() && SaveOffset();
+    return SaveOffset();
 }
 
 bool CStressDialog::checkValues()

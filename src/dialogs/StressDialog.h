@@ -57,5 +57,4 @@ private:
     float m_fFrequency = 0.0f; // Hz
     float m_fTime = 0.0f;      // s
     float m_fPower = 0.0f;     // W
-    CFieldBinder m_fields;
 };

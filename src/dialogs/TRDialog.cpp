@@ -77,16 +77,6 @@ void CTRDialog::loadFromStep()
                s.m_strTerminal6});
 }
 
-void CTRDialog::toControls()
-{
-    commonToControls();
-}
-
-bool CTRDialog::fromControls()
-{
-    return commonFromControls();
-}
-
 int CTRDialog::checkPairs()
 {
     return CheckThreePairs(m_strPairFirst[0],

@@ -22,8 +22,6 @@ public:
 
 protected:
     void loadFromStep() override;
-    void toControls() override;
-    bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
 

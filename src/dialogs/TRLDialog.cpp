@@ -123,7 +123,7 @@ void CTRLDialog::loadFromStep()
 
 void CTRLDialog::toControls()
 {
-    commonToControls();
+    CTR_LDialog::toControls();
     m_quotient = TesterPair(kFirstPair + 5);
     m_bWritingSecond = true;
     WriteNumber(kSecondEdit, m_fSecondMantissa);
@@ -133,7 +133,7 @@ void CTRLDialog::toControls()
 
 bool CTRLDialog::fromControls()
 {
-    if (!commonFromControls() || !m_second.Read())
+    if (!CTR_LDialog::fromControls() || !m_second.Read())
         return false;
     m_nSecondChoice = radioValue(kSecondUnits);
     return true;

@@ -206,7 +206,7 @@ void CTR_LDialog::loadCommon(const CTurnsRatioTestObject &s)
     }
 }
 
-void CTR_LDialog::commonToControls()
+void CTR_LDialog::toControls()
 {
     m_ranges = LoadTesterRanges();
     m_fields.Show(!IsNewStep());
@@ -216,7 +216,7 @@ void CTR_LDialog::commonToControls()
     InitOffsetFromTest(1.0f, *test());
 }
 
-bool CTR_LDialog::commonFromControls()
+bool CTR_LDialog::fromControls()
 {
     if (!m_fields.Read() || !SaveOffset())
         return false;

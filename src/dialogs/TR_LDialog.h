@@ -60,6 +60,12 @@ public:
     ratiolimits::Values LimitValues() const { return m_values; }
     void OnMeasure() override = 0;
 
+    std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
+    {
+        const auto facts = m_fields.Facts(edit);
+        return facts ? facts : limitFields().Facts(edit);
+    }
+
 protected:
     bool isInputComplete() const override;
     void finishOpen() override;
@@ -71,8 +77,10 @@ protected:
 
     // The common part of the step's exchange.
     void loadCommon(const CTurnsRatioTestObject &step);
-    void commonToControls();
-    bool commonFromControls();
+    // The common part of the exchange with the controls (the ratio
+    // dialogs' own follows it).
+    void toControls() override;
+    bool fromControls() override;
     // The common OK checks: level, frequency, offset, the limits of the type.
     bool Validate();
     // A ratio the step's line cannot carry; false after its message.

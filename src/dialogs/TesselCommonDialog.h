@@ -54,6 +54,13 @@ public:
     // own hooks.
     CFieldBinder &Fields() { return m_fields; }
     const CFieldBinder &Fields() const { return m_fields; }
+    // What help says of the numeric entry `edit` (CFieldBinder::Facts);
+    // none when the dialog has no such entry. A dialog that keeps entries
+    // in a binder of its own answers from that one too.
+    virtual std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const
+    {
+        return m_fields.Facts(edit);
+    }
 
     // --- User offset (shown in the dialog's unit: step value x scale) -----
     // A dialog declares it as a row (CFieldBinder::Offset); these are the

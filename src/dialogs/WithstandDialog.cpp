@@ -87,15 +87,16 @@ DialogTemplate CWithstandDialog::Template(const WithstandDialogType &type)
 CWithstandDialog::CWithstandDialog(const WithstandDialogType &type, QWidget *parent)
     : CStepDialog(Template(type), type.titleId, {}, CTerminalListBlock::Lists(), parent)
     , m_type(type)
-    , m_fields(*this, fields())
-{}
+{
+    m_fields.Add(fields());
+}
 
 std::vector<CFieldBinder::Field> CWithstandDialog::fields()
 {
     using F = CFieldBinder;
-    std::vector<F::Field> fields = {F::Scaled(kVoltageEdit,
+    std::vector<F::Field> fields = {F::Scaled(kLevelEdit,
                                               m_fVoltage,
-                                              kVoltageUnits,
+                                              kTestVoltageUnits,
                                               1.0f,
                                               m_type.voltagePair,
                                               IDS_DLG_LEVEL_VOLTAGE_RANGE)};
@@ -126,7 +127,6 @@ void CWithstandDialog::loadFromStep()
 void CWithstandDialog::toControls()
 {
     const bool existing = !IsNewStep();
-    m_fields.Show(existing);
     InitOffsetFromTest(m_type.offsetScale, step());
     if (!existing && m_type.keywordOnOpen)
         step().m_strKeyword = m_type.keyword;
@@ -134,14 +134,14 @@ void CWithstandDialog::toControls()
 
 bool CWithstandDialog::fromControls()
 {
-    return m_fields.Read() && SaveOffset();
+    return SaveOffset();
 }
 
 bool CWithstandDialog::check(char item)
 {
     switch (item) {
     case 'V':
-        return m_fields.Check(kVoltageEdit);
+        return m_fields.Check(kLevelEdit);
     case 'F':
         return m_fields.Check(kFrequencyEdit);
     case 'T':

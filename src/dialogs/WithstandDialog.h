@@ -131,9 +131,6 @@ class CWithstandDialog : public CStepDialog<CCmTrDialog, CWithstandTestObject>
     Q_OBJECT
 
 public:
-    static constexpr int kVoltageEdit = 1054;
-    static constexpr int kVoltageUnits = 1077; // V, kV (10771)
-    static constexpr int kKilovolts = 10771;
     static constexpr int kTimeEdit = 1118;
     static constexpr int kSecondTimeEdit = 1121;
     static constexpr int kCurrentEdit = 1210;
@@ -166,5 +163,4 @@ private:
     float m_fCurrent = 0.0f; // in the unit of edit 1210
     // Voltage, frequency, time and second time in line order (the
     // current's check is its own).
-    CFieldBinder m_fields;
 };
