@@ -2,6 +2,7 @@
 // The ANGL parameter dialog on the fixture document, its trial measurement
 // against the instrument simulator.
 #include "ANGLTestObject.h"
+#include "DialogChecks.h"
 #include "MessageService.h"
 #include "QtTestMain.h"
 #include "SignalDialogTesting.h"
@@ -183,11 +184,7 @@ private slots:
         ApplyEntries(h, edits);
         const std::string before = h.StepLine();
         QVERIFY(h.OkEnabled());
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
-        if (focus >= 0)
-            QCOMPARE(h.FocusId(), focus);
-        QCOMPARE(h.StepLine(), before);
+        dialogchecks::expectRefused(h, message, focus, before);
     }
 
     void offsetMessageShowsTheDegreeSign()

@@ -2,6 +2,7 @@
 // The ACVB and DCVB parameter dialogs on the fixture document.
 #include "BreakdownDialog.h"
 #include "ACVBTestObject.h"
+#include "DialogChecks.h"
 #include "DialogHarness.h"
 #include "EntryScript.h"
 #include "QtTestMain.h"
@@ -145,8 +146,7 @@ private slots:
         if (entries.front().id == L::kHighRemove)
             h.Select(L::kHighSelected, {"P2"});
         ApplyEntries(h, entries);
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
+        dialogchecks::expectRefused(h, message);
         if (focus != -2)
             QCOMPARE(h.FocusId(), focus);
         QVERIFY(h.PressCancel());

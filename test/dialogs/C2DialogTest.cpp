@@ -3,6 +3,7 @@
 #include "C2Dialog.h"
 #include "AppContext.h"
 #include "AppTestSupport.h"
+#include "DialogChecks.h"
 #include "DialogHarness.h"
 #include "MessageService.h"
 #include "QtTestMain.h"
@@ -173,9 +174,7 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("C2", kExisting));
         h.Type(edit, text);
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
-        QCOMPARE(h.FocusId(), edit);
+        dialogchecks::expectRefused(h, message, edit);
         QVERIFY(h.PressCancel());
         QCOMPARE(h.StepLine(), kExisting);
     }
@@ -187,8 +186,7 @@ private slots:
         QVERIFY(h.Open("C2", kExisting));
         runSecondSet(h, {.addHigh = {"P2"}, .addLow = {"S1"}});
         h.messages.Plan({IDYES});
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_LISTS_JOINED});
+        dialogchecks::expectRefused(h, IDS_DLG_LISTS_JOINED);
     }
 
     // The reading goes into the nominal as a plain number of any size.
@@ -217,9 +215,7 @@ private slots:
         QCOMPARE(h.Text(Dlg::kNominalEdit), shown);
         // A reading beyond the nominal's range is shown whole and refused on OK.
         if (reading == QLatin1String("1.5E7")) {
-            QVERIFY(!h.PressOk());
-            QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_NOMINAL_RANGE});
-            QCOMPARE(h.FocusId(), Dlg::kNominalEdit);
+            dialogchecks::expectRefused(h, IDS_NOMINAL_RANGE, Dlg::kNominalEdit);
         }
     }
 };

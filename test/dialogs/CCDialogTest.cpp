@@ -2,6 +2,7 @@
 // The C parameter dialog on the fixture document.
 #include "CCDialog.h"
 #include "AppContext.h"
+#include "DialogChecks.h"
 #include "DialogHarness.h"
 #include "EntryScript.h"
 #include "MessageService.h"
@@ -109,8 +110,7 @@ private slots:
             h.AddToList(kLowAvailable, kLowAdd, {"P2"});
             h.messages.Plan({IDYES});
         }
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
+        dialogchecks::expectRefused(h, message);
         if (focus != -2)
             QCOMPARE(h.FocusId(), focus);
         QVERIFY(h.PressCancel());

@@ -1,6 +1,7 @@
 // Keywords: CTY
 // The CTY parameter dialog on the fixture document.
 #include "CTYDialog.h"
+#include "DialogChecks.h"
 #include "DialogHarness.h"
 #include "Document.h"
 #include "QtTestMain.h"
@@ -51,9 +52,7 @@ private slots:
         QVERIFY(h.Open("CTY"));
         h.Type(D::kThresholdEdit, "2000");
         h.Click(D::kThresholdMegohms);
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_DC_RESISTANCE_RANGE});
-        QCOMPARE(h.FocusId(), D::kThresholdEdit);
+        dialogchecks::expectRefused(h, IDS_DLG_DC_RESISTANCE_RANGE, D::kThresholdEdit);
         h.Type(D::kThresholdEdit, "-1");
         QVERIFY(!h.OkEnabled());
     }

@@ -1,6 +1,7 @@
 // Keywords: RLOS THDN
 // The RLOS and THDN parameter dialogs on the fixture document, their trial
 // measurements against the instrument simulator.
+#include "DialogChecks.h"
 #include "MessageService.h"
 #include "QtTestMain.h"
 #include "RLOSTestObject.h"
@@ -160,9 +161,7 @@ private slots:
         ApplyEntries(h, edits);
         if (message == IDS_DLG_SAME_TERMINAL)
             h.Choose(S::kLowCombo, "P1");
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
-        QCOMPARE(h.FocusId(), focus);
+        dialogchecks::expectRefused(h, message, focus);
     }
 
     // The two values go into the line exactly as typed, prefix letters too;
@@ -246,8 +245,7 @@ private slots:
         t.h.Choose(S::kTerminalC, "P1");
         t.h.Choose(S::kTerminalD, "P2");
         t.h.messages.Plan({IDYES});
-        QVERIFY(!t.h.PressOk());
-        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_INPUT_IS_OUTPUT});
+        dialogchecks::expectRefused(t.h, IDS_DLG_INPUT_IS_OUTPUT);
         t.h.messages.Clear();
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_FIRST_TERMINAL_REPEATED});

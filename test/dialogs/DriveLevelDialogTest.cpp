@@ -214,10 +214,7 @@ private slots:
         ApplyEntries(h, edits);
         const std::string before = h.StepLine();
         QVERIFY(h.OkEnabled());
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
-        QCOMPARE(h.FocusId(), focus);
-        QCOMPARE(h.StepLine(), before);
+        dialogchecks::expectRefused(h, message, focus, before);
     }
 
     void rangeMessageShowsTheTesterLimits()
@@ -237,15 +234,12 @@ private slots:
         QVERIFY(h.Open("LS"));
         fillNewStep(h);
         h.Choose(Dlg::kLowCombo, "P1");
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_SAME_TERMINAL});
-        QCOMPARE(h.FocusId(), Dlg::kLowCombo);
+        dialogchecks::expectRefused(h, IDS_DLG_SAME_TERMINAL, Dlg::kLowCombo);
         // Not joined: Yes goes back, No accepts.
         h.messages.Clear();
         h.Choose(Dlg::kLowCombo, "S1");
         h.messages.Plan({IDYES});
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_TERMINALS_NOT_JOINED});
+        dialogchecks::expectRefused(h, IDS_DLG_TERMINALS_NOT_JOINED);
         h.messages.Plan({IDNO});
         QVERIFY(h.PressOk());
         QCOMPARE(static_cast<CDriveLevelTestObject &>(*h.step).m_cLimitMode, 'V');

@@ -3,6 +3,7 @@
 // against the instrument simulator.
 #include "GBALDialog.h"
 #include "BalanceLossTesting.h"
+#include "DialogChecks.h"
 #include "DialogFactory.h"
 #include "GBALTestObject.h"
 #include "QtTestMain.h"
@@ -74,8 +75,7 @@ private slots:
         ApplyEntries(t.h, {{S::kLowerEdit, "40"}, {S::kUpperEdit, "60"}});
         t.h.Choose(G::kGroup1Second, "P2");
         t.h.Snap("GBAL", "two-names");
-        QVERIFY(!t.h.PressOk());
-        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_FIFTH_PAIR_REPEATS});
+        dialogchecks::expectRefused(t.h, IDS_DLG_FIFTH_PAIR_REPEATS);
         t.h.messages.Clear();
         t.h.Choose(G::kGroup1C, "T1");
         t.h.Choose(G::kGroup1Second, "T2");

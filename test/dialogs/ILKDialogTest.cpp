@@ -2,6 +2,7 @@
 // The ILK parameter dialog on the fixture document.
 #include "ILKDialog.h"
 #include "AppContext.h"
+#include "DialogChecks.h"
 #include "DialogFactory.h"
 #include "DialogHarness.h"
 #include "ILKTestObject.h"
@@ -102,9 +103,7 @@ private slots:
         if (edit == D::kOffsetEdit)
             h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(edit, text);
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
-        QCOMPARE(h.FocusId(), edit);
+        dialogchecks::expectRefused(h, message, edit);
         QVERIFY(h.PressCancel());
         QCOMPARE(h.StepLine(), kExisting);
     }
@@ -119,8 +118,7 @@ private slots:
         h.Click(kHighRemove);
         h.AddToList(kLowAvailable, kLowAdd, {"P2"});
         h.messages.Plan({IDYES});
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_HIGH_LOW_JOINED_MEASURE});
+        dialogchecks::expectRefused(h, IDS_DLG_HIGH_LOW_JOINED_MEASURE);
         QVERIFY(h.PressCancel());
         QCOMPARE(h.StepLine(), kExisting);
 

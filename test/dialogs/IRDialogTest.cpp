@@ -2,6 +2,7 @@
 // The IR parameter dialog on the fixture document.
 #include "IRDialog.h"
 #include "AppContext.h"
+#include "DialogChecks.h"
 #include "DialogHarness.h"
 #include "EntryScript.h"
 #include "MessageService.h"
@@ -92,8 +93,7 @@ private slots:
         } else {
             ApplyEntries(h, change);
         }
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
+        dialogchecks::expectRefused(h, message);
         if (focus != -2)
             QCOMPARE(h.FocusId(), focus);
         QVERIFY(h.PressCancel());

@@ -2,6 +2,7 @@
 // The L2 parameter dialog on the fixture document.
 #include "L2Dialog.h"
 #include "AppContext.h"
+#include "DialogChecks.h"
 #include "DialogHarness.h"
 #include "EntryScript.h"
 #include "QtTestMain.h"
@@ -119,9 +120,7 @@ private slots:
         if (!firstLow.isEmpty())
             h.Choose(Dlg::kFirstPairLow, firstLow);
         ApplyEntries(h, entries);
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
-        QCOMPARE(h.FocusId(), focus);
+        dialogchecks::expectRefused(h, message, focus);
         QVERIFY(h.PressCancel());
         QCOMPARE(h.StepLine(), kExisting);
     }

@@ -2,6 +2,7 @@
 // The LVOC parameter dialog on the fixture document, its trial measurement
 // against the instrument simulator and the KMe's questions.
 #include "LVOCDialog.h"
+#include "DialogChecks.h"
 #include "LVOCTestObject.h"
 #include "MessageService.h"
 #include "QtTestMain.h"
@@ -147,9 +148,7 @@ private slots:
         if (click)
             h.Click(click);
         ApplyEntries(h, edits);
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
-        QCOMPARE(h.FocusId(), focus);
+        dialogchecks::expectRefused(h, message, focus);
     }
 
     // The KMe asks before it takes limits beyond what it measures; Yes goes
@@ -201,9 +200,7 @@ private slots:
             return;
         }
         h.messages.Plan({IDYES});
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
-        QCOMPARE(h.FocusId(), focus);
+        dialogchecks::expectRefused(h, message, focus);
         h.messages.Clear();
         h.messages.Plan({IDNO});
         QVERIFY(h.PressOk());

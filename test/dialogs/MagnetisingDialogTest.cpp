@@ -3,6 +3,7 @@
 // measurements against the instrument simulator, MAGX with and without a
 // usable external source.
 #include "MagnetisingDialog.h"
+#include "DialogChecks.h"
 #include "Document.h"
 #include "ExternalSource.h"
 #include "MAGITestObject.h"
@@ -143,9 +144,7 @@ private slots:
         QVERIFY(h.Open(keyword.toStdString()));
         keyword == "MAGI" ? fillMAGI(h) : fillMAGX(h);
         ApplyEntries(h, edits);
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
-        QCOMPARE(h.FocusId(), focus);
+        dialogchecks::expectRefused(h, message, focus);
     }
 
     void magiTrial()

@@ -2,6 +2,7 @@
 // The PHAS parameter dialog on the fixture document, its trial measurement
 // against the instrument simulator.
 #include "PHASDialog.h"
+#include "DialogChecks.h"
 #include "MessageService.h"
 #include "PHASTestObject.h"
 #include "QtTestMain.h"
@@ -112,9 +113,7 @@ private slots:
         if (click)
             h.Click(click);
         ApplyEntries(h, edits);
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
-        QCOMPARE(h.FocusId(), focus);
+        dialogchecks::expectRefused(h, message, focus);
     }
 
     void sameNameInTwoPairsIsRefused()

@@ -2,6 +2,7 @@
 // The WATT and WATX dialogs on the fixture document, trials against the simulator.
 #include "PowerDialog.h"
 #include "AppContext.h"
+#include "DialogChecks.h"
 #include "DialogHarness.h"
 #include "EntryScript.h"
 #include "ExternalSourceFixture.h"
@@ -147,10 +148,7 @@ private slots:
         ApplyEntries(h, edits);
         if (message == IDS_DLG_SAME_TERMINAL)
             h.Choose(D::kLowCombo, "P1");
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
-        QCOMPARE(h.FocusId(), focus);
-        QCOMPARE(h.StepLine(), line);
+        dialogchecks::expectRefused(h, message, focus, line);
     }
 
     void offsetsAreStoredInWatts()

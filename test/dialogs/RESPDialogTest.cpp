@@ -2,6 +2,7 @@
 // The RESP parameter dialog on the fixture document: its frequency list
 // kept ascending and without repeats, and the dialog's own limit checks.
 #include "RESPDialog.h"
+#include "DialogChecks.h"
 #include "MessageService.h"
 #include "QtTestMain.h"
 #include "RESPTestObject.h"
@@ -188,9 +189,7 @@ private slots:
         fill(h);
         add(h, "100");
         ApplyEntries(h, edits);
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
-        QCOMPARE(h.FocusId(), focus);
+        dialogchecks::expectRefused(h, message, focus);
     }
 
     void equalLimitsPass()

@@ -3,6 +3,7 @@
 // limit of the inductance, the load compensation, its trial measurement
 // against the instrument simulator.
 #include "SURGDialog.h"
+#include "DialogChecks.h"
 #include "MessageService.h"
 #include "QtTestMain.h"
 #include "SURGTestObject.h"
@@ -19,7 +20,7 @@ using D = CSURGDialog;
 void fill(DialogHarness &h)
 {
     ApplyEntries(h,
-                 {{D::kLevelEdit, "1", D::kKilovolts},
+                 {{D::kLevelEdit, "1", D::kSurgeKilovolts},
                   {D::kImpulsesEdit, "5"},
                   {D::kLowerEdit, "10", D::kLowerUnits},
                   {D::kUpperEdit, "20", D::kUpperUnits}});
@@ -57,7 +58,7 @@ private slots:
         QVERIFY(again.Open("SURG", h.StepLine()));
         QVERIFY(again.IsChecked(D::kNoInductance));
         QCOMPARE(again.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("1"));
-        QVERIFY(again.IsChecked(D::kKilovolts));
+        QVERIFY(again.IsChecked(D::kSurgeKilovolts));
         QCOMPARE(again.Text(D::kSecondValueEdit), QStringLiteral("2"));
         again.Click(D::kModePercent);
         again.Type(D::kImpulsesEdit, "9");
@@ -110,7 +111,7 @@ private slots:
         fill(limited);
         limited.Click(D::kNoInductance);
         ApplyEntries(limited,
-                     {{D::kLevelEdit, "1.2", D::kKilovolts},
+                     {{D::kLevelEdit, "1.2", D::kSurgeKilovolts},
                       {D::kInductanceEdit, "10", D::kInductanceUnits}});
         QVERIFY(!limited.PressOk());
         QCOMPARE(limited.messages.Ids(), std::vector<int>{IDS_DLG_LEVEL_VOLTAGE_RANGE});
@@ -125,7 +126,7 @@ private slots:
         fill(h);
         h.Click(D::kNoInductance);
         ApplyEntries(h,
-                     {{D::kLevelEdit, "50", D::kVoltageUnits},
+                     {{D::kLevelEdit, "50", D::kTestVoltageUnits},
                       {D::kImpulsesEdit, "100"},
                       {D::kInductanceEdit, "5000", D::kInductanceHenries}});
         QVERIFY(!h.PressOk());
@@ -160,9 +161,7 @@ private slots:
         QVERIFY(h.Open("SURG"));
         fill(h);
         ApplyEntries(h, edits);
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
-        QCOMPARE(h.FocusId(), focus);
+        dialogchecks::expectRefused(h, message, focus);
     }
 
     void trial()

@@ -1,6 +1,7 @@
 // Keywords: STRW STRX
 // The STRW and STRX dialogs on the fixture document.
 #include "StressDialog.h"
+#include "DialogChecks.h"
 #include "DialogHarness.h"
 #include "ExternalSourceFixture.h"
 #include "QtTestMain.h"
@@ -111,10 +112,7 @@ private slots:
             h.Choose(D::kLowCombo, text);
         else
             h.Type(edit, text);
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
-        QCOMPARE(h.FocusId(), focus);
-        QCOMPARE(h.StepLine(), kSTRW);
+        dialogchecks::expectRefused(h, message, focus, kSTRW);
     }
 
     void offsetWithinRangeIsStoredInWatts()

@@ -1,5 +1,6 @@
 // Keywords: TR
 // The TR dialog on the fixture document, trials against the simulator.
+#include "DialogChecks.h"
 #include "QtTestMain.h"
 #include "TurnsRatioTesting.h"
 
@@ -112,9 +113,7 @@ private slots:
         h.doc->m_TestContainer.m_Limits.SetPair(51, 1e-4f, 1.0f);
         QVERIFY(h.Open("TR", kTR));
         ApplyEntries(h, {{R::kN1, "0.012345"}, {R::kN2, "0.012345"}});
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_RATIO_NOT_STORABLE});
-        QCOMPARE(h.StepLine(), kTR);
+        dialogchecks::expectRefused(h, IDS_DLG_RATIO_NOT_STORABLE, -1, kTR);
     }
 
     void trTrial_data()

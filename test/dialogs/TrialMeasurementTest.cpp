@@ -2,6 +2,7 @@
 // The trial measurement of the LS and LP dialogs against the instrument
 // simulator on a pseudo-terminal, through the real link.
 #include "AppContext.h"
+#include "DialogChecks.h"
 #include "DialogHarness.h"
 #include "DriveLevelDialog.h"
 #include "InductanceLimits.h"
@@ -96,8 +97,7 @@ private slots:
         }
         // The same value in both limits: the engineer widens them before OK.
         t.h.Snap(keyword, QStringLiteral("measured"));
-        QVERIFY(!t.h.PressOk());
-        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_LIMITS_EQUAL});
+        dialogchecks::expectRefused(t.h, IDS_DLG_LIMITS_EQUAL);
     }
 
     void resultIncludesTheUserOffset()

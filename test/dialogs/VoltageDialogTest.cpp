@@ -179,10 +179,7 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("VOC", kVOC));
         ApplyEntries(h, edits);
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
-        QCOMPARE(h.FocusId(), focus);
-        QCOMPARE(h.StepLine(), kVOC);
+        dialogchecks::expectRefused(h, message, focus, kVOC);
     }
 
     void vocTrialSendsZeroSecondValueAndFillsBothLimits()

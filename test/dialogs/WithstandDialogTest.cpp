@@ -194,7 +194,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("ACRT voltage") << "ACRT" << D::kVoltageEdit << "9" << 6 << D::kVoltageEdit;
+        QTest::newRow("ACRT voltage") << "ACRT" << D::kLevelEdit << "9" << 6 << D::kLevelEdit;
         QTest::newRow("ACRT frequency")
             << "ACRT" << D::kFrequencyEdit << "5000" << 5 << D::kFrequencyEdit;
         QTest::newRow("ACRT time")
@@ -225,9 +225,7 @@ private slots:
         if (edit == D::kOffsetEdit)
             h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(edit, text);
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
-        QCOMPARE(h.FocusId(), focus);
+        dialogchecks::expectRefused(h, message, focus);
         QVERIFY(h.PressCancel());
         QCOMPARE(h.StepLine(), line);
     }
@@ -253,8 +251,7 @@ private slots:
         // P1 alone in the high list: its winding's other end is missing.
         h.Select(kHighSelected, {"P2"});
         h.Click(kHighRemove);
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_WINDING_END_ALONE});
+        dialogchecks::expectRefused(h, IDS_DLG_WINDING_END_ALONE);
         // P2 in the low list is joined to P1 in the high list.
         h.AddToList(kLowAvailable, kLowAdd, {"P2"});
         QVERIFY(!h.PressOk());
@@ -274,9 +271,7 @@ private slots:
         h.Select(kHighSelected, {"P1", "P2"});
         h.Click(kHighRemove);
         h.AddToList(kHighAvailable, kHighAdd, windingNames(14));
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_TLB_LISTS_TOO_LONG});
-        QCOMPARE(h.FocusId(), kHighSelected);
+        dialogchecks::expectRefused(h, IDS_TLB_LISTS_TOO_LONG, kHighSelected);
         QCOMPARE(h.StepLine(),
                  std::string("ACRT, XN, 0.0000, 0.0000, 0.0000, *, *, 0.0000, 0.0000, **********"));
         // One winding fewer fits.
@@ -321,9 +316,7 @@ private slots:
         QVERIFY(h.Open("HPAC", kExisting.at("HPAC")));
         h.Click(kMeasure);
         QCOMPARE(h.Text(D::kCurrentEdit), QStringLiteral("1.5e+07"));
-        QVERIFY(!h.PressOk());
-        QCOMPARE(h.messages.Ids(), std::vector<int>{4});
-        QCOMPARE(h.FocusId(), D::kCurrentEdit);
+        dialogchecks::expectRefused(h, 4, D::kCurrentEdit);
     }
 
     void hpdcTrialAddsTheUserOffset()
@@ -352,7 +345,7 @@ private slots:
         QTest::newRow("second time 0")
             << Entries{{D::kSecondTimeEdit, "0"}} << IDS_WS_VALUES_NEEDED;
         QTest::newRow("no low terminal") << Entries{} << IDS_DLG_NO_TERMINAL;
-        QTest::newRow("voltage out of range") << Entries{{D::kVoltageEdit, "6"}} << 6;
+        QTest::newRow("voltage out of range") << Entries{{D::kLevelEdit, "6"}} << 6;
     }
     void trialRefusalsSendNothing()
     {

@@ -55,14 +55,20 @@ inline QList<int> ids(const DialogHarness &h)
     return QList<int>(shown.begin(), shown.end());
 }
 
-// OK refused: the one message shown, the focus on `focus` (-1: not
-// checked) and the step as it was.
-inline void expectRefused(DialogHarness &h, int message, int focus, const std::string &untouched)
+// OK refused: the one message shown and the focus on `focus` (-1: not
+// checked).
+inline void expectRefused(DialogHarness &h, int message, int focus = -1)
 {
     QVERIFY(!h.PressOk());
     QCOMPARE(ids(h), QList<int>{message});
     if (focus > 0)
         QCOMPARE(h.FocusId(), focus);
+}
+
+// The same, and the step as it was.
+inline void expectRefused(DialogHarness &h, int message, int focus, const std::string &untouched)
+{
+    expectRefused(h, message, focus);
     QCOMPARE(qs(h.StepLine()), qs(untouched));
 }
 
