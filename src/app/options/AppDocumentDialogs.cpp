@@ -4,11 +4,11 @@
 #include "DialogText.h"
 #include "ExternalSourceConflict.h"
 #include "ExternalSources.h"
+#include "FileChoosers.h"
 #include "MessageService.h"
 #include "StringIds.h"
 #include "TemplateDialog.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 
 CAppDocumentDialogs::CAppDocumentDialogs(QWidget *parent)
@@ -18,26 +18,8 @@ CAppDocumentDialogs::CAppDocumentDialogs(QWidget *parent)
                            const QString &proposal,
                            const QString &filter,
                            const QString &suffix) {
-        return ChooseSaveFile(m_pParent, title, proposal, filter, suffix);
+        return filechoosers::ChooseSaveFile(m_pParent, title, proposal, filter, suffix);
     };
-}
-
-std::string CAppDocumentDialogs::ChooseSaveFile(QWidget *parent,
-                                                const QString &title,
-                                                const QString &proposal,
-                                                const QString &filter,
-                                                const QString &suffix)
-{
-    QFileDialog dialog(parent, title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(filter);
-    dialog.setDefaultSuffix(suffix);
-    if (!proposal.isEmpty())
-        dialog.selectFile(proposal);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialogtext::toAnsi(dialog.selectedFiles().constFirst());
 }
 
 bool CAppDocumentDialogs::PromptSaveFileName(const std::string &proposal,

@@ -1,9 +1,9 @@
 #include "FirmwareCommands.h"
 
 #include "AppContext.h"
-#include "AppDocumentDialogs.h"
 #include "CLocale.h"
 #include "DialogText.h"
+#include "FileChoosers.h"
 #include "FileIO.h"
 #include "FirmProgDownload.h"
 #include "MessageService.h"
@@ -82,7 +82,7 @@ CFirmwareCommands::CFirmwareCommands(QWidget *parent)
                            const QString &proposal,
                            const QString &filter,
                            const QString &suffix) {
-        return CAppDocumentDialogs::ChooseSaveFile(m_pParent, title, proposal, filter, suffix);
+        return filechoosers::ChooseSaveFile(m_pParent, title, proposal, filter, suffix);
     };
 }
 

@@ -33,13 +33,6 @@ public:
                                       int index,
                                       CKM4100TestProgramDocument &doc) override;
 
-    // The file dialog: asks before overwriting, adds `suffix` to a bare name.
-    static std::string ChooseSaveFile(QWidget *parent,
-                                      const QString &title,
-                                      const QString &proposal,
-                                      const QString &filter,
-                                      const QString &suffix);
-
 private:
     QPointer<QWidget> m_pParent;
     SaveChooser m_saveChooser;
