@@ -150,8 +150,8 @@ void CKM4100TestProgramView::OnPrepareDC(QPainter &painter, const PageDevice &de
     m_fScaleY = height < kLayoutHeightMm - m_ptPrintOffset.y() / 10
                     ? static_cast<float>(height / (kLayoutHeightMm - m_ptPrintOffset.y() / 10.0))
                     : 1.0f;
-    m_nTabStops[0] = static_cast<int>((80 - m_ptPrintOffset.x()) * m_fScaleX);
-    m_nTabStops[1] = static_cast<int>((802 - m_ptPrintOffset.x()) * m_fScaleX);
+    for (int stop = 0; stop < 2; ++stop)
+        m_nTabStops[stop] = static_cast<int>((kTabStops[stop] - m_ptPrintOffset.x()) * m_fScaleX);
     if (m_fScaleX != m_fFontScaleX || m_fScaleY != m_fFontScaleY)
         RecreateFonts();
 
@@ -228,13 +228,14 @@ void CKM4100TestProgramView::PrintPageHeader(QPainter &painter, int page)
 
     // Each text keeps to its cell of the header box, whatever font stands in.
     SelectFont(painter, F1);
-    TextInCellMM(painter, 36, 14.705556, m_strPrintHeader, 36, 194);
+    TextInCellMM(painter, kTextLeftMm, 14.705556, m_strPrintHeader, kTextLeftMm, 194);
     SelectFont(painter, F2);
-    TextInCellMM(painter, 36, 21.408333, label(IDS_PRINT_PART_NAME), 36, 66);
+    TextInCellMM(painter, kTextLeftMm, 21.408333, label(IDS_PRINT_PART_NAME), kTextLeftMm, 66);
     TextInCellMM(painter, 67, 21.408333, m_pDocument->m_strPartName, 67, 124);
-    TextInCellMM(painter, 36, 25.994446, label(IDS_PRINT_FIXTURE), 36, 66);
+    TextInCellMM(painter, kTextLeftMm, 25.994446, label(IDS_PRINT_FIXTURE), kTextLeftMm, 66);
     TextInCellMM(painter, 67, 25.994446, m_pDocument->m_strFixture, 67, 124);
-    TextInCellMM(painter, 36, 31.991667, LoadString(IDS_PRINT_PRODUCT_LINE), 36, 124);
+    TextInCellMM(
+        painter, kTextLeftMm, 31.991667, LoadString(IDS_PRINT_PRODUCT_LINE), kTextLeftMm, 124);
     TextInCellMM(painter, 189, 21.408333, date, 126, 189, Qt::ElideRight, true);
     TextInCellMM(
         painter, 189, 25.994446, PageText(page, m_nPageCount), 126, 189, Qt::ElideRight, true);
@@ -267,7 +268,7 @@ void CKM4100TestProgramView::PrintPageHeader(QPainter &painter, int page)
 void CKM4100TestProgramView::PrintFixtureDiagram(QPainter &painter)
 {
     SelectFont(painter, F4);
-    TextOutMM(painter, 36, 37.705555, LoadString(IDS_PRINT_SCHEMATIC));
+    TextOutMM(painter, kTextLeftMm, 37.705555, LoadString(IDS_PRINT_SCHEMATIC));
     SelectFont(painter, F5);
     SchematicPrintArea area;
     area.origin = ToLogical(113, 42.644443);
@@ -342,11 +343,11 @@ void CKM4100TestProgramView::PrintProgramData(QPainter &painter)
 {
     SelectFont(painter, F4);
     m_fPrintY = 38.705555;
-    TextOutMM(painter, 36, m_fPrintY, LoadString(IDS_PRINT_PROGRAM_DATA));
+    TextOutMM(painter, kTextLeftMm, m_fPrintY, LoadString(IDS_PRINT_PROGRAM_DATA));
     m_fPrintY += 5.6444445;
     SelectFont(painter, F0);
     for (const auto &[labelId, value] : ProgramDataRows(*m_pDocument)) {
-        TextOutMM(painter, 36, m_fPrintY, label(labelId));
+        TextOutMM(painter, kTextLeftMm, m_fPrintY, label(labelId));
         TextOutMM(painter, 120, m_fPrintY, value);
         m_fPrintY += labelId == IDS_PRINT_CUSTOM_TEXT ? 7.7611113 : 3.8805556;
     }
@@ -364,7 +365,7 @@ void CKM4100TestProgramView::PrintListTitle(QPainter &painter, int list)
     if (list < 0 || list > 2)
         return;
     SelectFont(painter, F4);
-    TextOutMM(painter, 36, m_fPrintY, LoadString(kTitles[list]));
+    TextOutMM(painter, kTextLeftMm, m_fPrintY, LoadString(kTitles[list]));
 }
 
 void CKM4100TestProgramView::PrintTestListing(QPainter &painter, int page)
@@ -382,15 +383,15 @@ void CKM4100TestProgramView::PrintTestListing(QPainter &painter, int page)
             break;
         case CProgramPagination::Line::FirstLine:
             SelectFont(painter, F6);
-            TabbedTextOutMM(painter, 36, line.y, line.text);
+            TabbedTextOutMM(painter, line.y, line.text);
             break;
         case CProgramPagination::Line::TextLine:
             SelectFont(painter, F0);
-            TabbedTextOutMM(painter, 36, line.y, line.text);
+            TabbedTextOutMM(painter, line.y, line.text);
             break;
         case CProgramPagination::Line::Separator:
             painter.setPen(dotted);
-            MoveToMM(36, line.y);
+            MoveToMM(kTextLeftMm, line.y);
             LineToMM(painter, 189, line.y);
             painter.setPen(QPen(Qt::black, kPenWidth));
             break;
@@ -464,10 +465,10 @@ void CKM4100TestProgramView::TextInCellMM(QPainter &painter,
 
 double CKM4100TestProgramView::NextTabStop(double x, double gap) const
 {
-    // The two stops count from the tab origin. A piece that ran past the
-    // last one is followed on the same line after the gap: a further stop
-    // would put the rest of the line off the paper.
-    const double origin = static_cast<int>(360 * m_fScaleX);
+    // The two stops count from the left edge of the texts. A piece that ran
+    // past the last one is followed on the same line after the gap: a
+    // further stop would put the rest of the line off the paper.
+    const double origin = static_cast<int>(kTextLeftMm * 10 * m_fScaleX);
     const double first = origin + m_nTabStops[0];
     const double last = origin + m_nTabStops[1];
     if (x < first)
@@ -477,16 +478,13 @@ double CKM4100TestProgramView::NextTabStop(double x, double gap) const
     return x + gap;
 }
 
-void CKM4100TestProgramView::TabbedTextOutMM(QPainter &painter,
-                                             double xMm,
-                                             double yMm,
-                                             const std::string &text)
+void CKM4100TestProgramView::TabbedTextOutMM(QPainter &painter, double yMm, const std::string &text)
 {
     if (text.empty())
         return;
     // Each piece between tabs is placed here, in logical units, so that the
     // stops are the same on every device.
-    const QPoint at = ToLogical(xMm, yMm);
+    const QPoint at = ToLogical(kTextLeftMm, yMm);
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double gap = 2 * metrics.horizontalAdvance(QLatin1Char(' '));
     struct Piece

@@ -85,10 +85,10 @@ public:
     // Text with its top-left (or, with `right`, top-right) corner at the point.
     void TextOutMM(
         QPainter &painter, double xMm, double yMm, const std::string &text, bool right = false);
-    // Text whose tabs go to the two listing tab stops; a piece that ran past
-    // the last stop is followed after a gap, and the line never crosses the
-    // frame's right edge.
-    void TabbedTextOutMM(QPainter &painter, double xMm, double yMm, const std::string &text);
+    // A listing line from the left edge of the texts, its tabs going to the
+    // two tab stops; a piece that ran past the last stop is followed after a
+    // gap, and the line never crosses the frame's right edge.
+    void TabbedTextOutMM(QPainter &painter, double yMm, const std::string &text);
     // Where a tab at logical x moves the text to; past the last stop, `gap`
     // further on.
     double NextTabStop(double x, double gap) const;
@@ -102,6 +102,13 @@ public:
                       double cellRightMm,
                       Qt::TextElideMode elide = Qt::ElideRight,
                       bool right = false);
+
+    // The left edge of the page's texts (mm from the paper's edge): the
+    // header's cells, the titles and the listing lines start there, and the
+    // listing's tab stops count from it.
+    static constexpr int kTextLeftMm = 36;
+    // The listing's two tab stops, in 0.1 mm right of that edge.
+    static constexpr int kTabStops[2] = {80, 802};
 
     int PageCount() const { return m_nPageCount; }
     const CProgramPagination &Pagination() const { return m_pagination; }
@@ -131,8 +138,8 @@ protected:
     CProgramPagination m_pagination;
     CFixturePrint m_fixturePrint; // printer layout of the document's schematic
     QFont m_fonts[FontCount];
-    double m_fPrintY = 0; // mm from the top of the paper
-    int m_nTabStops[2] = {0, 0};
+    double m_fPrintY = 0;        // mm from the top of the paper
+    int m_nTabStops[2] = {0, 0}; // logical units right of the tab origin
     PageDevice m_device;
 
 private:
