@@ -30,6 +30,9 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QPainter>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
@@ -201,6 +204,30 @@ private slots:
             QTest::keyClick(pane.pane, Qt::Key_F1);
             checkOpened(s, *pane.pane, pane.page, {});
         }
+    }
+
+    // A picture of the LS page as F1 in the LS dialog opens it (the page
+    // read by Qt's own rich-text view, for a look at its content).
+    void pictureOfTheLSPage()
+    {
+        Started s("English");
+        std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create("LS", &s.frame());
+        std::unique_ptr<CTestObject> step = CTestContainer::CreateTestObject("LS");
+        QVERIFY(dialog->Open(&s.doc(), step.get()));
+        pressF1(s, *dialog, CHelpPages::StepPage("LS"));
+        QTextBrowser page;
+        page.setSource(
+            QUrl::fromLocalFile(QStringLiteral(TESSEL_HELP_BUILD_DIR "/English/step-LS.html")));
+        QVERIFY(page.toPlainText().contains(QStringLiteral("Level")));
+        QTextDocument *text = page.document();
+        text->setTextWidth(820);
+        QImage picture(text->size().toSize(), QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        text->drawContents(&painter);
+        painter.end();
+        QDir().mkpath(QStringLiteral(TESSEL_SCREENSHOT_DIR));
+        QVERIFY(picture.save(QStringLiteral(TESSEL_SCREENSHOT_DIR "/help-page-LS-en.png")));
     }
 
     // The file choosers of the firmware and self-test commands are theirs.
