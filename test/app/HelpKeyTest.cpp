@@ -7,6 +7,7 @@
 #include "CommsDialog.h"
 #include "CompensateDialog.h"
 #include "ConfigureDialog.h"
+#include "ControlHelp.h"
 #include "DialogFactory.h"
 #include "Document.h"
 #include "ExternalSourceConflict.h"
@@ -19,6 +20,7 @@
 #include "LanguageDialog.h"
 #include "PartNameDialog.h"
 #include "PrefsDialog.h"
+#include "ProgramEditDialog.h"
 #include "ProgramPane.h"
 #include "SchematicPane.h"
 #include "SetPasswordDlg.h"
@@ -30,9 +32,11 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QWhatsThis>
 #include <QtTest>
 
 #include <memory>
@@ -204,6 +208,25 @@ private slots:
             QTest::keyClick(pane.pane, Qt::Key_F1);
             checkOpened(s, *pane.pane, pane.page, {});
         }
+    }
+
+    // The toolbar's context-help mode: a click on a control of the pane
+    // shows its line, which names it.
+    void theContextHelpModeShowsAPaneControlsLine()
+    {
+        Started s("English");
+        QVERIFY(s.frame().RunCommand(ID_SHOW_PROGRAM_PANE));
+        auto *pane = static_cast<CProgramEditDialog *>(s.frame().GetView().ProgramPane().widget());
+        QListWidget *chooser = pane->Chooser();
+        QVERIFY(s.frame().RunCommand(ID_CONTEXT_HELP));
+        QVERIFY(QWhatsThis::inWhatsThisMode());
+        QTest::mouseClick(chooser->viewport(), Qt::LeftButton);
+        QWidget *popup = QApplication::activePopupWidget();
+        QVERIFY(popup && popup->inherits("QWhatsThat"));
+        QVERIFY(!QWhatsThis::inWhatsThisMode());
+        popup->close();
+        QVERIFY2(chooser->whatsThis().startsWith(CControlHelp::Name(chooser) + ':'),
+                 qPrintable(chooser->whatsThis()));
     }
 
     // A picture of the LS page as F1 in the LS dialog opens it (the page
