@@ -3,7 +3,7 @@
 #   ./build.sh run    install what is missing, build, start the program
 #   ./build.sh test [cmake options]
 #                     install what is missing, build with the sanitizers, run every test,
-#                     then run each fuzz target for a short, fixed time
+#                     time the benchmarks, then run the fuzz targets for a short, fixed time
 #                     (TESSEL_SKIP_FUZZ=1 leaves the fuzz step out, for quick local runs)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -64,13 +64,44 @@ test)
     ensure_german_locale
     if [ "${TESSEL_CHECK_FORMAT:-}" = "1" ]; then
         echo "Checking the formatting of src/ and test/..."
-        find src test -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
+        find src test -name '*.cpp' -o -name '*.h' | sort | xargs -P "$jobs" -n 40 clang-format --dry-run --Werror
         echo "Formatting: every file is formatted."
     fi
-    # The tests build in the release configuration (optimised, with debug
-    # information), so that what compiles only there is caught with them.
+    fuzz=1
+    [ "${TESSEL_SKIP_FUZZ:-}" = "1" ] && fuzz=0
+
+    # The benchmarks' and the fuzz targets' builds run behind the test build
+    # and the tests at the lowest priority, on the cores those leave idle
+    # (the last links, the tests' waits); they are done before the
+    # benchmarks time anything.
+    mkdir -p build
+    # In a process group of its own (job control), so that it stops whole
+    # when the script ends early.
+    set -m
+    (
+        set -e
+        echo "Building the benchmarks optimised (build/bench)..."
+        # Optimised as ./build.sh run builds; debug information changes no
+        # figure, so they build without it.
+        cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DTESSEL_WERROR=OFF "${@:2}"
+        nice -n 19 cmake --build build/bench -j "$jobs" --target program_pane_benchmark link_benchmark
+        if [ "$fuzz" = 1 ]; then
+            echo "Building the fuzz targets with clang and libFuzzer (build/fuzz)..."
+            CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_FUZZ=ON
+            nice -n 19 cmake --build build/fuzz -j "$jobs"
+        fi
+    ) >build/behind.log 2>&1 &
+    behind=$!
+    set +m
+    trap '[ -z "$behind" ] || kill -- -"$behind" 2>/dev/null || true' EXIT
+
+    # The tests build in the release configuration (optimised), so that what
+    # compiles only there is caught with them; line tables are all the
+    # sanitizers' reports need of the debug information.
     echo "Building Tessel with AddressSanitizer and UndefinedBehaviorSanitizer (build/test)..."
-    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_SANITIZE=ON -DTESSEL_WERROR=OFF "${@:2}"
+    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DTESSEL_SANITIZE=ON -DTESSEL_WERROR=OFF "${@:2}"
     cmake --build build/test -j "$jobs"
     echo "Running the tests..."
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -79,21 +110,28 @@ test)
     ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
     summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' build/test/ctest.log | tail -n 1)
 
+    echo "Waiting for the builds of the benchmarks and the fuzz targets..."
+    if ! wait "$behind"; then
+        behind=
+        tail -n 60 build/behind.log
+        echo "The build of the benchmarks or of the fuzz targets failed (log: build/behind.log)" >&2
+        exit 1
+    fi
+    behind=
     echo "Timing the program pane and its printout with a 999-step program (optimised build, build/bench)..."
-    cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_WERROR=OFF "${@:2}" >/dev/null
-    cmake --build build/bench -j "$jobs" --target program_pane_benchmark link_benchmark
     build/bench/test/bench/program_pane_benchmark
     echo "Timing the instrument link against the simulator at 9600 baud, then a short soak..."
     build/bench/test/bench/link_benchmark
 
-    if [ "${TESSEL_SKIP_FUZZ:-}" = "1" ]; then
+    if [ "$fuzz" = 0 ]; then
         echo "TESSEL_SKIP_FUZZ=1: the fuzz targets are left out."
         echo "ctest: $(sed -E 's/^[0-9]+% tests passed, //' <<<"$summary")"
         exit 0
     fi
-    echo "Building the fuzz targets with clang and libFuzzer (build/fuzz)..."
-    CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_FUZZ=ON
-    cmake --build build/fuzz -j "$jobs"
+    # The fuzz targets run side by side, each for the same fixed time.
+    echo "Fuzzing each target for 20 seconds, side by side..."
+    pids=()
+    names=()
     for target in build/fuzz/test/fuzz/fuzz_*; do
         [ -x "$target" ] || continue
         name=$(basename "$target")
@@ -109,15 +147,24 @@ test)
         # libFuzzer's default input length.
         max_len=()
         [ "$name" = fuzz_program_file ] && max_len=(-max_len=65536)
-        echo "Fuzzing ${name#fuzz_} for 20 seconds..."
-        if ! "$target" -max_total_time=20 -print_final_stats=1 "${max_len[@]}" \
-            -artifact_prefix="$artifacts/" "$corpus" >"$corpus.log" 2>&1; then
-            tail -n 60 "$corpus.log"
-            echo "Fuzz target $name found a fault (log: $corpus.log, input under $artifacts/)" >&2
-            exit 1
-        fi
-        tail -n 3 "$corpus.log"
+        "$target" -max_total_time=20 -print_final_stats=1 "${max_len[@]}" \
+            -artifact_prefix="$artifacts/" "$corpus" >"$corpus.log" 2>&1 &
+        pids+=("$!")
+        names+=("$name")
     done
+    faults=0
+    for i in "${!pids[@]}"; do
+        name=${names[$i]}
+        log=build/fuzz/corpus/${name#fuzz_}.log
+        if wait "${pids[$i]}"; then
+            echo "${name#fuzz_}: $(tail -n 3 "$log" | tr '\n' ' ')"
+        else
+            tail -n 60 "$log"
+            echo "Fuzz target $name found a fault (log: $log, input under build/fuzz/artifacts/${name#fuzz_}/)" >&2
+            faults=1
+        fi
+    done
+    [ "$faults" = 0 ] || exit 1
     # The test summary once more, last, for whoever reads only the end.
     total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
     failed=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<<"$summary")

@@ -9,6 +9,7 @@
 #include "AppContext.h"
 #include "Document.h"
 #include "IniFile.h"
+#include "QtTestMain.h"
 #include "RecordingDocumentViews.h"
 #include "ScriptedMessageService.h"
 #include "TempFolder.h"
@@ -142,5 +143,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AppDocumentDialogsTest)
+TESSEL_QTEST_MAIN(AppDocumentDialogsTest)
 #include "AppDocumentDialogsTest.moc"

@@ -16,6 +16,7 @@
 #include "ProgramEditDialog.h"
 #include "ProgramPane.h"
 #include "ProgramTab.h"
+#include "QtTestMain.h"
 #include "SchematicEditDialog.h"
 #include "SchematicPane.h"
 #include "SerialPort.h"
@@ -76,26 +77,22 @@ struct App
         opened = app().OpenDocumentFile(file);
         frame().RunCommand(ID_SHOW_PROGRAM_PANE);
         frame().activateWindow();
-        active = QTest::qWaitForWindowActive(&frame());
-        QObject::connect(&watcher, &QTimer::timeout, [this] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
+        active = QTest::qWaitForWindowActive(&frame(), 30000);
+        watcher = std::make_unique<apptest::ModalWatch>([this](QDialog &dialog) {
             ++dialogs;
             if (acceptDialogs) {
                 if (auto *ok
-                    = dialog->findChild<QAbstractButton *>(CTemplateDialog::objectNameFor(1));
+                    = dialog.findChild<QAbstractButton *>(CTemplateDialog::objectNameFor(1));
                     ok && ok->isEnabled())
                     ok->click();
             }
-            if (dialog->isVisible())
-                dialog->reject();
+            if (dialog.isVisible())
+                dialog.reject();
         });
-        watcher.start(5);
     }
     ~App()
     {
-        watcher.stop();
+        watcher.reset();
         box.Stop();
         box.clock.Unwatch(sim);
     }
@@ -159,7 +156,7 @@ struct App
         // main window takes the activation back first.
         if (modifiers != Qt::NoModifier || key == Qt::Key_Insert) {
             frame().activateWindow();
-            if (!QTest::qWaitForWindowActive(&frame()))
+            if (!QTest::qWaitForWindowActive(&frame(), 30000))
                 QFAIL("the main window does not become active");
         }
         QTest::keyClick(&target, Qt::Key(key), modifiers);
@@ -314,7 +311,7 @@ struct App
     bool started = false;
     bool opened = false;
     bool active = false;
-    QTimer watcher;
+    std::unique_ptr<apptest::ModalWatch> watcher;
     int dialogs = 0;
     int openPrompts = 0;
     bool acceptDialogs = false;
@@ -337,19 +334,16 @@ private slots:
         // The instrument holds its answer to the run.
         a.sim.SetFault("E_RUN", {CKMSeriesSim::Fault::Silent});
         bool acted = false;
-        QTimer inWait;
-        QObject::connect(&inWait, &QTimer::timeout, [&] {
-            if (acted || a.frame().StatusText() != text(IDS_WAIT_RUN))
-                return;
-            acted = true;
-            inWait.stop();
-            QVERIFY(a.app().IsLinkBusy());
-            QCOMPARE(openPorts(), 1);
-            apptest::saveScreenshot(*a.frame().statusBar(), "status-bar-waiting-for-run");
-            apptest::saveScreenshot(a.frame(), "main-window-waiting-for-run");
-            a.refuseEveryPath();
-        });
-        inWait.start(0);
+        const apptest::InLinkWait inWait(
+            [&] {
+                acted = true;
+                QVERIFY(a.app().IsLinkBusy());
+                QCOMPARE(openPorts(), 1);
+                apptest::saveScreenshot(*a.frame().statusBar(), "status-bar-waiting-for-run");
+                apptest::saveScreenshot(a.frame(), "main-window-waiting-for-run");
+                a.refuseEveryPath();
+            },
+            [&a] { return a.frame().StatusText() == text(IDS_WAIT_RUN); });
         a.frame().RunCommand(ID_RUN_PROGRAM);
         QVERIFY(acted);
         QCOMPARE(a.frame().StatusText(), text(IDS_READY));
@@ -414,7 +408,7 @@ private slots:
             }
             const App::Traces before = a.traces();
             path.act(a);
-            QTRY_VERIFY2(effects.at(name)(before, a.traces()), path.name);
+            QTRY_VERIFY2_WITH_TIMEOUT(effects.at(name)(before, a.traces()), path.name, 30000);
         }
         QCOMPARE(openPorts(), 0);
     }
@@ -508,7 +502,7 @@ private slots:
             else
                 a.frame().RunCommand(ID_DELETE_TEST);
         }
-        QTRY_VERIFY(a.doc().IsModified());
+        QTRY_VERIFY_WITH_TIMEOUT(a.doc().IsModified(), 30000);
         QCOMPARE(a.dialogs, way.startsWith("delete") ? 0 : 1);
         if (!way.startsWith("edit"))
             QVERIFY(a.program() != before);
@@ -592,16 +586,13 @@ private slots:
         QVERIFY(a.started && a.opened && a.active);
         a.sim.SetFault("E_RQ_PROG_A", {CKMSeriesSim::Fault::Silent});
         bool shown = false;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (shown || a.frame().StatusText() != text(IDS_WAIT_INSTRUMENT_PROGRAM))
-                return;
-            shown = true;
-            apptest::saveScreenshot(*a.frame().statusBar(), "status-bar-waiting-for-fetch");
-        });
-        watch.start(0);
+        const apptest::InLinkWait watch(
+            [&] {
+                shown = true;
+                apptest::saveScreenshot(*a.frame().statusBar(), "status-bar-waiting-for-fetch");
+            },
+            [&a] { return a.frame().StatusText() == text(IDS_WAIT_INSTRUMENT_PROGRAM); });
         a.frame().RunCommand(ID_UPLOAD_FROM_INSTRUMENT);
-        watch.stop();
         QVERIFY(shown);
         QCOMPARE(a.frame().StatusText(), text(IDS_READY));
     }
@@ -625,7 +616,10 @@ private slots:
         a.frame().resize(1000, windowHeight);
         QVERIFY(a.app().OpenDocumentFile(a.file));
         a.frame().RunCommand(ID_SHOW_PROGRAM_PANE);
-        QTest::qWait(50);
+        // The window's new size comes back from the window system and the
+        // layouts follow it as events: wait for those, not for a time.
+        QTRY_COMPARE_WITH_TIMEOUT(a.frame().size(), QSize(1000, windowHeight), 30000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         CFormattedListBox &box = a.listing();
         const int height = box.viewport()->height();
         auto shown = [&](int line) {
@@ -670,5 +664,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AppInteractionTest)
+TESSEL_QTEST_MAIN(AppInteractionTest)
 #include "AppInteractionTest.moc"

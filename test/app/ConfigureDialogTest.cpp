@@ -4,6 +4,7 @@
 #include "PartNameDialog.h"
 
 #include "KM4100TestProgramDocument.h"
+#include "QtTestMain.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
@@ -275,5 +276,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ConfigureDialogTest)
+TESSEL_QTEST_MAIN(ConfigureDialogTest)
 #include "ConfigureDialogTest.moc"

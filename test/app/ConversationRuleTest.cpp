@@ -17,6 +17,7 @@
 #include "LinkActivity.h"
 #include "LinkWindows.h"
 #include "MessageBoxDialog.h"
+#include "QtTestMain.h"
 #include "SerialPort.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
@@ -459,5 +460,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ConversationRuleTest)
+TESSEL_QTEST_MAIN(ConversationRuleTest)
 #include "ConversationRuleTest.moc"

@@ -6,6 +6,7 @@
 #include "AppContext.h"
 #include "IniFile.h"
 #include "KM4100TestProgramDocument.h"
+#include "QtTestMain.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
 #include "StubTestObject.h"
@@ -453,5 +454,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ExternalSourcesTest)
+TESSEL_QTEST_MAIN(ExternalSourcesTest)
 #include "ExternalSourcesTest.moc"

@@ -8,6 +8,7 @@
 #include "KM7100FirmwareSim.h"
 #include "KMSeriesSim.h"
 #include "PackedTestFile.h"
+#include "QtTestMain.h"
 #include "ScriptedMessageService.h"
 #include "SelfTestReport.h"
 #include "StringIds.h"
@@ -385,5 +386,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FirmwareCommandsTest)
+TESSEL_QTEST_MAIN(FirmwareCommandsTest)
 #include "FirmwareCommandsTest.moc"

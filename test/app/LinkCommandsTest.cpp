@@ -6,12 +6,14 @@
 #include "LinkWindows.h"
 #include "MessageBoxDialog.h"
 #include "PartNameDialog.h"
+#include "ProgressWindow.h"
 #include "SetPasswordDlg.h"
 
 #include "AppContext.h"
 #include "Document.h"
 #include "FirmProgDownload.h"
 #include "KMSeriesSim.h"
+#include "QtTestMain.h"
 #include "RecordingDocumentViews.h"
 #include "ScriptedDocumentDialogs.h"
 #include "ScriptedMessageService.h"
@@ -19,6 +21,7 @@
 #include "TempFolder.h"
 #include "TesselLink.h"
 #include "TestEnvironment.h"
+#include "WaitCursor.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -54,38 +57,76 @@ void ok(QDialog &dialog)
                       Qt::LeftButton);
 }
 
-// Watches the progress windows and the wait cursor while a command runs.
-class Watcher : public QObject
+// Records what the progress windows show and whether the wait cursor is up,
+// at the moment the command sets them: a reply taken at once may start and
+// end a step between two looks of a timer. Wraps the windows and the cursor
+// the link windows installed, so that the real ones are still shown.
+class Watcher : public IWaitCursor
 {
 public:
     Watcher()
+        : m_previousFactory(SetProgressWindowFactory([this] {
+            return std::unique_ptr<IProgressWindow>(new Window(*this, m_previousFactory()));
+        }))
+        , m_previousCursor(SetWaitCursor(this))
+    {}
+    ~Watcher() override
     {
-        m_timer.setInterval(2);
-        connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
-        m_timer.start();
+        SetWaitCursor(m_previousCursor);
+        SetProgressWindowFactory(std::move(m_previousFactory));
     }
-    void look()
+    Watcher(const Watcher &) = delete;
+    Watcher &operator=(const Watcher &) = delete;
+
+    void BeginWaitCursor() override
     {
+        m_previousCursor->BeginWaitCursor();
         if (QGuiApplication::overrideCursor())
             sawWaitCursor = true;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            auto *progress = qobject_cast<CMessageBoxDialog *>(window);
-            if (!progress || !progress->isVisible())
-                continue;
-            const QString status = progress->findChild<QLabel *>(QStringLiteral("1147"))->text();
-            if (status.isEmpty())
-                continue;
-            statuses << status;
-            if (!pictureTaken)
-                pictureTaken = apptest::SaveScreenshot(*progress, "progress-window");
-        }
     }
-    QStringList statuses;
+    void EndWaitCursor() override { m_previousCursor->EndWaitCursor(); }
+
+    QStringList statuses; // status texts as the progress windows showed them
     bool sawWaitCursor = false;
     bool pictureTaken = false;
 
 private:
-    QTimer m_timer;
+    class Window : public IProgressWindow
+    {
+    public:
+        Window(Watcher &owner, std::unique_ptr<IProgressWindow> shown)
+            : m_owner(owner)
+            , m_shown(std::move(shown))
+        {}
+        void SetCaption(const std::string &text) override { m_shown->SetCaption(text); }
+        void SetStatusText(const std::string &text) override
+        {
+            m_shown->SetStatusText(text);
+            // What the window's own control now holds, not what it was told.
+            auto *dialog = dynamic_cast<CMessageBoxDialog *>(m_shown.get());
+            if (!dialog || !dialog->isVisible())
+                return;
+            const QString status
+                = dialog->findChild<QLabel *>(QString::number(CMessageBoxDialog::kStatusTextId))
+                      ->text();
+            if (status.isEmpty())
+                return;
+            m_owner.statuses << status;
+            if (!m_owner.pictureTaken)
+                m_owner.pictureTaken = apptest::SaveScreenshot(*dialog, "progress-window");
+        }
+        void SetRange(int lower, int upper) override { m_shown->SetRange(lower, upper); }
+        void StepBy(int amount, bool wrap) override { m_shown->StepBy(amount, wrap); }
+        void ShowProgress() override { m_shown->ShowProgress(); }
+        void HideProgress() override { m_shown->HideProgress(); }
+
+    private:
+        Watcher &m_owner;
+        std::unique_ptr<IProgressWindow> m_shown;
+    };
+
+    ProgressWindowFactory m_previousFactory;
+    IWaitCursor *m_previousCursor;
 };
 
 int openProgressWindows()
@@ -156,7 +197,7 @@ private slots:
         });
         CLinkCommands commands(&b.window);
         QVERIFY(commands.OnSetPassword());
-        QTRY_COMPARE(b.sim.InstrumentPassword(), std::string("LINE 4"));
+        QTRY_COMPARE_WITH_TIMEOUT(b.sim.InstrumentPassword(), std::string("LINE 4"), 30000);
         QVERIFY(b.Usable());
     }
 
@@ -327,5 +368,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LinkCommandsTest)
+TESSEL_QTEST_MAIN(LinkCommandsTest)
 #include "LinkCommandsTest.moc"

@@ -8,6 +8,7 @@
 
 #include "AppContext.h"
 #include "InstrumentSim.h"
+#include "QtTestMain.h"
 #include "RS232.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
@@ -291,5 +292,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LinkDialogsTest)
+TESSEL_QTEST_MAIN(LinkDialogsTest)
 #include "LinkDialogsTest.moc"

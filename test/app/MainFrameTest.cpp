@@ -9,6 +9,7 @@
 #include "ProgramEditDialog.h"
 #include "ProgramPane.h"
 #include "ProgramTab.h"
+#include "QtTestMain.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
 #include "View.h"
@@ -340,5 +341,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainFrameTest)
+TESSEL_QTEST_MAIN(MainFrameTest)
 #include "MainFrameTest.moc"

@@ -13,6 +13,7 @@
 #include "MessageBoxDialog.h"
 #include "PartNameDialog.h"
 #include "PrintCommands.h"
+#include "QtTestMain.h"
 #include "SetPasswordDlg.h"
 #include "StringIds.h"
 #include "TempFolder.h"
@@ -62,7 +63,11 @@ void chooseFile(const std::string &path)
     apptest::WhenModal([path](QDialog &dialog) {
         auto *files = qobject_cast<QFileDialog *>(&dialog);
         QVERIFY(files);
-        files->selectFile(QString::fromStdString(path));
+        // Typed, as a user would: selectFile() leaves the name field alone
+        // while it has the focus.
+        auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(QString::fromStdString(path));
         QMetaObject::invokeMethod(files, "accept");
     });
 }
@@ -396,5 +401,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MenuCommandsTest)
+TESSEL_QTEST_MAIN(MenuCommandsTest)
 #include "MenuCommandsTest.moc"

@@ -1,5 +1,6 @@
 // The link's progress window.
 #include "MessageBoxDialog.h"
+#include "QtTestMain.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -68,5 +69,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MessageBoxDialogTest)
+TESSEL_QTEST_MAIN(MessageBoxDialogTest)
 #include "MessageBoxDialogTest.moc"

@@ -2,6 +2,7 @@
 #include "MessageBoxService.h"
 
 #include "AppTestSupport.h"
+#include "QtTestMain.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
 
@@ -52,5 +53,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MessageBoxServiceTest)
+TESSEL_QTEST_MAIN(MessageBoxServiceTest)
 #include "MessageBoxServiceTest.moc"

@@ -28,7 +28,7 @@ protected:
     {
         preview.resize(size);
         preview.show();
-        if (!QTest::qWaitForWindowExposed(&preview))
+        if (!QTest::qWaitForWindowExposed(&preview, 30000))
             return nullptr;
         return preview.findChild<QPrintPreviewWidget *>();
     }

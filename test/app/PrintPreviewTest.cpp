@@ -10,6 +10,7 @@
 #include "PrintCaseSetup.h"
 #include "PrintCommands.h"
 #include "PrintTestSupport.h"
+#include "QtTestMain.h"
 #include "TestEnvironment.h"
 
 #include <QPrintPreviewDialog>
@@ -186,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PrintPreviewTest)
+TESSEL_QTEST_MAIN(PrintPreviewTest)
 #include "PrintPreviewTest.moc"

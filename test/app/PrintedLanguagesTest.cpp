@@ -8,6 +8,7 @@
 #include "LanguagePack.h"
 #include "PrintCaseSetup.h"
 #include "PrintTestSupport.h"
+#include "QtTestMain.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
 
@@ -260,5 +261,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PrintedLanguagesTest)
+TESSEL_QTEST_MAIN(PrintedLanguagesTest)
 #include "PrintedLanguagesTest.moc"

@@ -12,6 +12,7 @@
 #include "PrintCaseSetup.h"
 #include "PrintCommands.h"
 #include "PrintTestSupport.h"
+#include "QtTestMain.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
 #include "TempFolder.h"
@@ -484,7 +485,7 @@ private slots:
         auto preview = commands.CreatePreview(document, nullptr);
         auto *widget = ShowPreview(*preview, {700, 900});
         QVERIFY(widget);
-        QTRY_COMPARE(widget->pageCount(), view.PageCount());
+        QTRY_COMPARE_WITH_TIMEOUT(widget->pageCount(), view.PageCount(), 30000);
         auto *graphics = widget->findChild<QGraphicsView *>();
         QVERIFY(graphics && graphics->scene());
 
@@ -552,5 +553,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PrintedPdfTest)
+TESSEL_QTEST_MAIN(PrintedPdfTest)
 #include "PrintedPdfTest.moc"

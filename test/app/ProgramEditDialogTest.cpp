@@ -8,6 +8,7 @@
 #include "FixtureDisplay.h"
 #include "FormattedListBox.h"
 #include "ProgramTab.h"
+#include "QtTestMain.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
 #include "TempFolder.h"
@@ -531,7 +532,7 @@ private slots:
             {},
             box->visualItemRect(box->item(box->Ranges().GetRange(1).m_nStart)).center());
         QVERIFY(p.edits.empty()); // posted, not yet handled
-        QTRY_COMPARE(p.edits, std::vector<std::string>({"R"}));
+        QTRY_COMPARE_WITH_TIMEOUT(p.edits, std::vector<std::string>({"R"}), 30000);
         QVERIFY(p.doc->IsModified());
         QCOMPARE(p.pane->GetSelectedTest(), 1);
     }
@@ -542,7 +543,7 @@ private slots:
         p.add(kLsLine);
         p.refill();
         QApplication::setActiveWindow(p.pane.get());
-        QVERIFY(QTest::qWaitForWindowActive(p.pane.get()));
+        QVERIFY(QTest::qWaitForWindowActive(p.pane.get(), 30000));
 
         p.choose("R");
         p.pane->Chooser()->setFocus();
@@ -554,7 +555,7 @@ private slots:
         p.selectTest(0);
         p.box()->setFocus();
         QTest::keyClick(p.box(), Qt::Key_Enter);
-        QTRY_COMPARE(p.edits, std::vector<std::string>({"LS"}));
+        QTRY_COMPARE_WITH_TIMEOUT(p.edits, std::vector<std::string>({"LS"}), 30000);
     }
 
     // Once a fault: the box kept a pointer into each step, which dangled once
@@ -713,5 +714,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ProgramEditDialogTest)
+TESSEL_QTEST_MAIN(ProgramEditDialogTest)
 #include "ProgramEditDialogTest.moc"

@@ -2,6 +2,7 @@
 #include "ProgramPagination.h"
 
 #include "PrintTestSupport.h"
+#include "QtTestMain.h"
 #include "TestContainer.h"
 #include "TestEnvironment.h"
 
@@ -250,5 +251,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ProgramPaginationTest)
+TESSEL_QTEST_MAIN(ProgramPaginationTest)
 #include "ProgramPaginationTest.moc"

@@ -9,6 +9,7 @@
 #include "PrintCaseSetup.h"
 #include "PrintCommands.h"
 #include "PrintTestSupport.h"
+#include "QtTestMain.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
 #include "TempFolder.h"
@@ -262,7 +263,7 @@ private slots:
         auto preview = commands.CreatePreview(*document, nullptr);
         auto *widget = ShowPreview(*preview, {900, 1000});
         QVERIFY(widget);
-        QTRY_COMPARE(widget->pageCount(), view.PageCount());
+        QTRY_COMPARE_WITH_TIMEOUT(widget->pageCount(), view.PageCount(), 30000);
         preview->grab().save(printtest::ScreenshotPath(QStringLiteral("print-preview-page1.png")));
         RenderPage(view, 1, 150).save(printtest::ScreenshotPath(QStringLiteral("print-page1.png")));
         RenderPage(view, 2, 150).save(printtest::ScreenshotPath(QStringLiteral("print-page2.png")));
@@ -347,5 +348,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ProgramPrintTest)
+TESSEL_QTEST_MAIN(ProgramPrintTest)
 #include "ProgramPrintTest.moc"

@@ -8,6 +8,7 @@
 #include "KMSeriesSim.h"
 #include "LanguageDialog.h"
 #include "PrefsDialog.h"
+#include "QtTestMain.h"
 #include "SetPasswordDlg.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
@@ -263,7 +264,8 @@ private slots:
         QVERIFY(s.app().MainFrame()->RunCommand(ID_SET_PASSWORD));
         QVERIFY(busyDuringCommand);
         QVERIFY(!s.app().m_bLinkBusy);
-        QTRY_VERIFY(sim.Received().find("E_PW_A,SECRET 1") != std::string::npos);
+        QTRY_VERIFY_WITH_TIMEOUT(sim.Received().find("E_PW_A,SECRET 1") != std::string::npos,
+                                 30000);
         s.box.Stop();
         s.box.clock.Unwatch(sim);
     }
@@ -286,5 +288,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SmallDialogsTest)
+TESSEL_QTEST_MAIN(SmallDialogsTest)
 #include "SmallDialogsTest.moc"

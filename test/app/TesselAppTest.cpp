@@ -4,6 +4,7 @@
 #include "Document.h"
 #include "KMSeriesSim.h"
 #include "LanguagePack.h"
+#include "QtTestMain.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
 
@@ -351,5 +352,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TesselAppTest)
+TESSEL_QTEST_MAIN(TesselAppTest)
 #include "TesselAppTest.moc"

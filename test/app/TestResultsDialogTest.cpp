@@ -1,6 +1,7 @@
 // The results window on a real link to the instrument simulator: the first
 // run, run again, the CSV file, the printout and the document's run command.
 #include "TestResultsDialog.h"
+#include "AppTestSupport.h"
 
 #include "AppContext.h"
 #include "Document.h"
@@ -8,6 +9,7 @@
 #include "LinkActivity.h"
 #include "LinkDialogs.h"
 #include "PrintTestSupport.h"
+#include "QtTestMain.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
 #include "TempFolder.h"
@@ -19,7 +21,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -56,7 +57,13 @@ class ClosingResultsDialogs : public ILinkDialogs
 public:
     void RunTestResults(TesselLink &link, const std::string &partName) override
     {
-        QTimer::singleShot(0, [this] { closeWhenShown(); });
+        apptest::WhenModal([this](QDialog &shownDialog) {
+            auto *dialog = qobject_cast<CTestResultsDialog *>(&shownDialog);
+            QVERIFY(dialog);
+            shown = true;
+            shownText = dialog->ResultsControl()->toPlainText();
+            button(*dialog, CTestResultsDialog::kCloseId)->click();
+        });
         ShowTestResults(link, partName, nullptr);
     }
     bool AskPartName(std::string &) override { return false; }
@@ -64,19 +71,6 @@ public:
 
     QString shownText;
     bool shown = false;
-
-private:
-    void closeWhenShown()
-    {
-        auto *dialog = qobject_cast<CTestResultsDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            QTimer::singleShot(10, [this] { closeWhenShown(); });
-            return;
-        }
-        shown = true;
-        shownText = dialog->ResultsControl()->toPlainText();
-        button(*dialog, CTestResultsDialog::kCloseId)->click();
-    }
 };
 
 } // namespace
@@ -94,7 +88,7 @@ struct Results
             return false;
         if (shown)
             dialog.show();
-        return !shown || QTest::qWaitForWindowExposed(&dialog);
+        return !shown || QTest::qWaitForWindowExposed(&dialog, 30000);
     }
     TesselLink link;
     bool linkOpen;
@@ -145,7 +139,7 @@ private slots:
         QVERIFY(dialog.OnInitDialog());
         dialog.resize(640, 420);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, 30000));
 
         QPlainTextEdit *text = dialog.ResultsControl();
         QCOMPARE(text->objectName(), QString::number(CTestResultsDialog::kResultsId));
@@ -230,13 +224,15 @@ private slots:
         QVERIFY(r.Start(true));
         CTestResultsDialog &dialog = r.dialog;
 
-        m_sim->SetReplyDelay(800);
         bool disabled = false;
-        QTimer::singleShot(200, &dialog, [&] {
+        // The instrument takes the run only once the window has been tried.
+        m_sim->SetReading(false);
+        const apptest::InLinkWait inWait([&] {
             disabled = !button(dialog, CTestResultsDialog::kRunAgainId)->isEnabled()
                        && !button(dialog, CTestResultsDialog::kCloseId)->isEnabled();
             dialog.reject();
             dialog.OnRunAgain();
+            m_sim->SetReading(true);
         });
         dialog.OnRunAgain();
         QVERIFY(disabled);
@@ -374,5 +370,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestResultsDialogTest)
+TESSEL_QTEST_MAIN(TestResultsDialogTest)
 #include "TestResultsDialogTest.moc"

@@ -2,6 +2,7 @@
 #include "TestResults.h"
 
 #include "LanguagePack.h"
+#include "QtTestMain.h"
 #include "StringIds.h"
 #include "TempFolder.h"
 #include "TestEnvironment.h"
@@ -226,5 +227,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestResultsTest)
+TESSEL_QTEST_MAIN(TestResultsTest)
 #include "TestResultsTest.moc"

@@ -2,6 +2,7 @@
 #include "TestStartEndList.h"
 #include "FormattedListBox.h"
 #include "ProgramEditDialog.h"
+#include "QtTestMain.h"
 
 #include <QtTest>
 
@@ -133,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStartEndListTest)
+TESSEL_QTEST_GUILESS_MAIN(TestStartEndListTest)
 #include "TestStartEndListTest.moc"

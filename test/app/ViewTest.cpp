@@ -8,6 +8,7 @@
 #include "Document.h"
 #include "ProgramEditDialog.h"
 #include "ProgramPane.h"
+#include "QtTestMain.h"
 #include "SchematicPane.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
@@ -480,5 +481,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ViewTest)
+TESSEL_QTEST_MAIN(ViewTest)
 #include "ViewTest.moc"

@@ -22,6 +22,7 @@
 #include "PrefsDialog.h"
 #include "ProgramEditDialog.h"
 #include "ProgramTab.h"
+#include "QtTestMain.h"
 #include "ReachChecks.h"
 #include "SchematicEditDialog.h"
 #include "SetPasswordDlg.h"
@@ -326,5 +327,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowReachTest)
+TESSEL_QTEST_MAIN(WindowReachTest)
 #include "WindowReachTest.moc"

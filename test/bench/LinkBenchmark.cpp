@@ -12,15 +12,20 @@
 // waits for the instrument's answer, keys, commands and a close of the main
 // window are posted (and a quit in a last send): the soak reports what of
 // them reached the instrument or opened a window (goal: nothing), and that
-// the send with the quit ended "sent" before the program ended.
+// the send with the quit ended "sent" before the program ended. Every
+// exchange must succeed with no message but its confirmation: one that
+// fails, or shows another message, is printed and ends the benchmark with
+// exit status 1 (its figures would time a failure).
 #include "AppSandbox.h"
 #include "AppTestSupport.h"
 
 #include "Document.h"
 #include "InsideWait.h"
 #include "KMSeriesSim.h"
+#include "LanguagePack.h"
 #include "LinkTestSupport.h"
 #include "PrintCommands.h"
+#include "QuietOutput.h"
 #include "SerialClock.h"
 #include "ShownWindows.h"
 #include "StringIds.h"
@@ -49,6 +54,8 @@ constexpr int kBaud = 9600;
 constexpr int kSteps = 100;
 constexpr int kSoakSeconds = 40;
 const char *const kStep = "R, VA, M, P1, P2, 1.0000, 10.000, 20.000, **********";
+const char *const kTrialResult = "1,R,0,0,12.5,X";
+constexpr int kFailuresShown = 10;
 
 // The gaps between the ticks of a 5 ms timer while it is on.
 class PauseRecorder
@@ -122,6 +129,8 @@ public:
         // The sandbox brings a test clock; the figures are of real time.
         SetSerialClock(nullptr);
         m_started = sim.Start();
+        // A trial measurement's result row: a status and a value with its unit.
+        sim.SetMeasurement(kTrialResult, "1.5, 2.5, 3.5");
         box.WriteIni(settingsFor(sim.SlavePath()));
         box.Start();
         // After the main window, which installs itself for the waits.
@@ -155,8 +164,13 @@ public:
         Doc().SetModifiedFlag(false);
     }
 
-    // Runs `exchange` and prints its figures.
-    void Measure(const char *name, const std::function<void()> &exchange)
+    // Runs `exchange` and prints its figures. The exchange should succeed
+    // (return true) and show `expected` (its confirmation) and no other
+    // message; one that does not fails the benchmark: its figures time a
+    // failure.
+    void Measure(const char *name,
+                 const std::function<bool()> &exchange,
+                 const std::vector<int> &expected = {})
     {
         const size_t received = sim.Received().size();
         const size_t written = sim.BytesWritten();
@@ -165,7 +179,7 @@ public:
         box.messages.Clear();
         pauses.Start();
         elapsed.start();
-        exchange();
+        const bool succeeded = exchange();
         const double seconds = double(elapsed.nsecsElapsed()) / 1e9;
         pauses.Stop();
         const size_t bytes = sim.Received().size() - received + sim.BytesWritten() - written;
@@ -182,44 +196,65 @@ public:
                     pauses.Percentile99(),
                     ratio > 1.1 ? "  [ratio above 1.1]" : "",
                     pauses.Longest() > 20.0 ? "  [pause above 20 ms]" : "");
-        if (!box.messages.Ids().empty()) {
-            std::printf("%-20s messages:", "");
-            for (int id : box.messages.Ids())
-                std::printf(" %d", id);
-            std::printf("\n");
-        }
-        std::fflush(stdout);
+        Expect(name, succeeded, expected);
     }
 
-    void ModelQuery()
+    // Whether an exchange succeeded and showed just the messages `expected`
+    // since the last Clear; a failure is printed and counted.
+    bool Expect(const char *name, bool succeeded, const std::vector<int> &expected)
+    {
+        const std::vector<int> ids = box.messages.Ids();
+        if (succeeded && ids == expected)
+            return true;
+        // The first few are enough to see what goes wrong; the rest are counted.
+        if (++failures > kFailuresShown)
+            return false;
+        std::printf("FAILED: %s %s; messages shown:%s",
+                    name,
+                    succeeded ? "succeeded" : "failed",
+                    ids.empty() ? " none" : "");
+        for (int id : ids)
+            std::printf(" %d \"%s\"", id, LoadString(id).c_str());
+        std::printf("; expected:%s", expected.empty() ? " none" : "");
+        for (int id : expected)
+            std::printf(" %d", id);
+        std::printf("\n");
+        std::fflush(stdout);
+        return false;
+    }
+
+    static bool ModelQuery()
     {
         TesselLink link;
         std::string model;
-        if (link.Open()) {
-            link.GetModel(model);
-            link.Close();
-        }
+        if (!link.Open())
+            return false;
+        const bool answered = link.GetModel(model);
+        link.Close();
+        return answered;
     }
-    static void TrialMeasurement()
+    // A trial measurement; false unless it gave a result.
+    static bool TrialMeasurement()
     {
         CTrialRunner runner;
         float value = 0.0f;
         char unit = ' ';
-        runner.Measure(kStep, value, unit, 0, 0);
+        return runner.Measure(kStep, value, unit, 0, 0) == CTrialRunner::kMeasured;
     }
-    void Fetch()
+    bool Fetch()
     {
         Doc().SetModifiedFlag(false);
-        Run(ID_UPLOAD_FROM_INSTRUMENT);
+        const bool fetched = Run(ID_UPLOAD_FROM_INSTRUMENT);
         Doc().SetModifiedFlag(false);
+        return fetched;
     }
-    void Print(const std::string &pdf)
+    bool Print(const std::string &pdf)
     {
         QPrinter &printer = box.App().PrintCommands().Printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(pdf));
         apptest::WhenModal([](QDialog &dialog) { dialog.accept(); });
-        Run(ID_FILE_PRINT);
+        return Run(ID_FILE_PRINT);
     }
 
     void Report(const char *when, int round)
@@ -237,7 +272,7 @@ public:
     // keys, two commands and a close of the main window, and a quit when
     // asked. The lines the instrument received beyond the send's own, and
     // the windows that opened, are added up.
-    void SendUnderEvents(bool quit)
+    bool SendUnderEvents(bool quit)
     {
         CMainFrame &frame = *box.App().MainFrame();
         inside->Arm("A_ACK_PROG_E", [this, &frame, quit] {
@@ -258,7 +293,7 @@ public:
         });
         const size_t before = sim.ReceivedLines().size();
         const qsizetype windowsBefore = shown.names.size();
-        Run(ID_DOWNLOAD_CHECKED);
+        const bool succeeded = Run(ID_DOWNLOAD_CHECKED);
         ++sendsUnderEvents;
         eventsMissed += inside->Armed() ? 1 : 0;
         const std::vector<std::string> lines = sim.ReceivedLines();
@@ -272,10 +307,12 @@ public:
             foreignLines += own ? 0 : 1;
         }
         windowsOpened += int(shown.names.size() - windowsBefore);
+        return succeeded;
     }
 
     CKMSeriesSim sim{"KM4100"};
     apptest::Sandbox box;
+    int failures = 0; // exchanges that failed or showed a message they should not
     ShownWindows shown;
     std::unique_ptr<InsideWait> inside;
     int sendsUnderEvents = 0;
@@ -293,6 +330,7 @@ private:
 
 int main(int argc, char **argv)
 {
+    quietoutput::DropPlatformNoise();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -307,10 +345,12 @@ int main(int argc, char **argv)
                 "line; pause: longest gap of a 5 ms timer on the GUI thread)\n",
                 kBaud);
     bench.sim.SetBaud(kBaud);
-    bench.Measure("model query", [&] { bench.ModelQuery(); });
-    bench.Measure("trial measurement", [] { Bench::TrialMeasurement(); });
-    bench.Measure("send 100 steps", [&] { bench.Run(ID_DOWNLOAD_CHECKED); });
-    bench.Measure("fetch 100 steps", [&] { bench.Fetch(); });
+    bench.Measure("model query", &Bench::ModelQuery);
+    bench.Measure("trial measurement", &Bench::TrialMeasurement);
+    // A program sent is confirmed with a message of its own.
+    bench.Measure(
+        "send 100 steps", [&] { return bench.Run(ID_DOWNLOAD_CHECKED); }, {IDS_PROGRAM_SENT});
+    bench.Measure("fetch 100 steps", [&] { return bench.Fetch(); });
 
     // The soak: the simulator at full speed.
     bench.sim.SetBaud(0);
@@ -319,16 +359,17 @@ int main(int argc, char **argv)
     QElapsedTimer soak;
     soak.start();
     int round = 0;
-    int failures = 0;
+    const int before = bench.failures;
     auto oneRound = [&] {
         bench.box.messages.Clear();
         bench.OpenProgram();
-        bench.SendUnderEvents(false);
-        const std::vector<int> ids = bench.box.messages.Ids();
-        failures += std::find(ids.begin(), ids.end(), IDS_PROGRAM_SENT) == ids.end() ? 1 : 0;
-        bench.Fetch();
-        Bench::TrialMeasurement();
-        bench.Print(pdf);
+        bench.Expect("soak send", bench.SendUnderEvents(false), {IDS_PROGRAM_SENT});
+        bench.box.messages.Clear();
+        bench.Expect("soak fetch", bench.Fetch(), {});
+        bench.box.messages.Clear();
+        bench.Expect("soak trial measurement", Bench::TrialMeasurement(), {});
+        bench.box.messages.Clear();
+        bench.Expect("soak print", bench.Print(pdf), {});
         ++round;
     };
     oneRound();
@@ -336,11 +377,11 @@ int main(int argc, char **argv)
     while (soak.elapsed() < kSoakSeconds * 1000)
         oneRound();
     bench.Report("end", round);
-    std::printf("soak: %d rounds of open, send, fetch, measure and print in %.1f s, %d sends "
+    std::printf("soak: %d rounds of open, send, fetch, measure and print in %.1f s, %d exchanges "
                 "failed\n",
                 round,
                 double(soak.elapsed()) / 1000.0,
-                failures);
+                bench.failures - before);
 
     // A last send, with a quit among the events (the desktop session ending).
     bench.box.messages.Clear();
@@ -375,5 +416,11 @@ int main(int argc, char **argv)
                 openAfterSend ? "the window open until it had told so"
                               : "[the window closed first]",
                 ended ? "ended" : "[did not end]");
+    if (bench.failures > 0) {
+        std::printf("link benchmark FAILED: %d exchanges that should succeed failed or showed a "
+                    "message; their figures time a failure\n",
+                    bench.failures);
+        return 1;
+    }
     return 0;
 }

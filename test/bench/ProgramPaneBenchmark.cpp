@@ -3,6 +3,7 @@
 #include "Document.h"
 #include "KM4100TestProgramView.h"
 #include "ProgramEditDialog.h"
+#include "QuietOutput.h"
 #include "ScriptedMessageService.h"
 #include "TempFolder.h"
 #include "TestEnvironment.h"
@@ -72,6 +73,7 @@ bool fillProgram(Document &doc, int count)
 
 int main(int argc, char *argv[])
 {
+    quietoutput::DropPlatformNoise();
     QApplication app(argc, argv);
     if (!testenv::LoadEnglish()) {
         std::fprintf(stderr, "The English language pack cannot be read.\n");

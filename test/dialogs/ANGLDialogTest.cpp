@@ -3,6 +3,7 @@
 // against the instrument simulator.
 #include "ANGLTestObject.h"
 #include "MessageService.h"
+#include "QtTestMain.h"
 #include "SignalDialogTesting.h"
 #include "SignalLimitDialog.h"
 #include "StringIds.h"
@@ -264,5 +265,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ANGLDialogTest)
+TESSEL_QTEST_MAIN(ANGLDialogTest)
 #include "ANGLDialogTest.moc"

@@ -5,6 +5,7 @@
 #include "DialogFactory.h"
 #include "DialogHarness.h"
 #include "Document.h"
+#include "QtTestMain.h"
 
 #include <QListWidget>
 #include <QtTest>
@@ -151,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BINDialogTest)
+TESSEL_QTEST_MAIN(BINDialogTest)
 #include "BINDialogTest.moc"

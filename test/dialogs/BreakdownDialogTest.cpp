@@ -4,6 +4,7 @@
 #include "ACVBTestObject.h"
 #include "DialogHarness.h"
 #include "EntryScript.h"
+#include "QtTestMain.h"
 #include "StringIds.h"
 #include "TerminalListBlock.h"
 
@@ -166,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BreakdownDialogTest)
+TESSEL_QTEST_MAIN(BreakdownDialogTest)
 #include "BreakdownDialogTest.moc"

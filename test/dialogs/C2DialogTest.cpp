@@ -2,17 +2,17 @@
 // The C2 parameter dialog and its second-set sub-dialog on the fixture document.
 #include "C2Dialog.h"
 #include "AppContext.h"
+#include "AppTestSupport.h"
 #include "DialogHarness.h"
 #include "MessageService.h"
+#include "QtTestMain.h"
 #include "SimSession.h"
 #include "StringIds.h"
 #include "TerminalListBlock.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -44,10 +44,9 @@ struct SubDialogScript
 QStringList runSecondSet(DialogHarness &h, const SubDialogScript &script)
 {
     QStringList shown;
-    QTimer::singleShot(0, [&] {
-        auto *sub = qobject_cast<CTestDialog *>(QApplication::activeModalWidget());
-        if (!sub)
-            return;
+    apptest::WhenModal([&](QDialog &dialog) {
+        auto *sub = qobject_cast<CTestDialog *>(&dialog);
+        QVERIFY(sub);
         auto select = [sub](int listId, const QStringList &names) {
             auto *box = sub->control<QListWidget>(listId);
             box->clearSelection();
@@ -225,5 +224,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(C2DialogTest)
+TESSEL_QTEST_MAIN(C2DialogTest)
 #include "C2DialogTest.moc"

@@ -5,6 +5,7 @@
 #include "DialogHarness.h"
 #include "EntryScript.h"
 #include "MessageService.h"
+#include "QtTestMain.h"
 #include "SimSession.h"
 #include "StringIds.h"
 #include "TerminalListBlock.h"
@@ -197,5 +198,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CCDialogTest)
+TESSEL_QTEST_MAIN(CCDialogTest)
 #include "CCDialogTest.moc"

@@ -3,6 +3,7 @@
 #include "CTYDialog.h"
 #include "DialogHarness.h"
 #include "Document.h"
+#include "QtTestMain.h"
 #include "StringIds.h"
 
 #include <QtTest>
@@ -58,5 +59,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CTYDialogTest)
+TESSEL_QTEST_MAIN(CTYDialogTest)
 #include "CTYDialogTest.moc"

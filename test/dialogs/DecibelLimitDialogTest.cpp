@@ -2,6 +2,7 @@
 // The RLOS and THDN parameter dialogs on the fixture document, their trial
 // measurements against the instrument simulator.
 #include "MessageService.h"
+#include "QtTestMain.h"
 #include "RLOSTestObject.h"
 #include "SignalDialogTesting.h"
 #include "SignalLimitDialog.h"
@@ -261,5 +262,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DecibelLimitDialogTest)
+TESSEL_QTEST_MAIN(DecibelLimitDialogTest)
 #include "DecibelLimitDialogTest.moc"

@@ -6,6 +6,7 @@
 #include "CmTrLmDialog.h"
 #include "DialogFactory.h"
 #include "DialogHarness.h"
+#include "QtTestMain.h"
 #include "ReachChecks.h"
 #include "StringIds.h"
 #include "TerminalListBlock.h"
@@ -141,5 +142,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DialogReachTest)
+TESSEL_QTEST_MAIN(DialogReachTest)
 #include "DialogReachTest.moc"

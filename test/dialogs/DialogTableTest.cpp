@@ -3,6 +3,7 @@
 #include "CmTrLmDialog.h"
 #include "DialogFactory.h"
 #include "DialogHarness.h"
+#include "QtTestMain.h"
 #include "TestContainer.h"
 #include "TestEnvironment.h"
 
@@ -133,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DialogTableTest)
+TESSEL_QTEST_MAIN(DialogTableTest)
 #include "DialogTableTest.moc"

@@ -3,6 +3,7 @@
 // the decoding of a trial measurement's status.
 #include "DialogValues.h"
 #include "LimitModes.h"
+#include "QtTestMain.h"
 #include "StringIds.h"
 #include "TrialRunner.h"
 
@@ -389,5 +390,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DialogValuesTest)
+TESSEL_QTEST_MAIN(DialogValuesTest)
 #include "DialogValuesTest.moc"

@@ -7,6 +7,7 @@
 #include "EntryScript.h"
 #include "InductanceLimits.h"
 #include "MessageService.h"
+#include "QtTestMain.h"
 #include "StringIds.h"
 #include "TestContainer.h"
 
@@ -337,5 +338,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DriveLevelDialogTest)
+TESSEL_QTEST_MAIN(DriveLevelDialogTest)
 #include "DriveLevelDialogTest.moc"

@@ -5,6 +5,7 @@
 #include "BalanceLossTesting.h"
 #include "DialogFactory.h"
 #include "GBALTestObject.h"
+#include "QtTestMain.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -120,5 +121,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GBALDialogTest)
+TESSEL_QTEST_MAIN(GBALDialogTest)
 #include "GBALDialogTest.moc"

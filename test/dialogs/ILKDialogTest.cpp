@@ -6,6 +6,7 @@
 #include "DialogHarness.h"
 #include "ILKTestObject.h"
 #include "MessageService.h"
+#include "QtTestMain.h"
 #include "SimSession.h"
 #include "StringIds.h"
 #include "TerminalListBlock.h"
@@ -167,5 +168,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ILKDialogTest)
+TESSEL_QTEST_MAIN(ILKDialogTest)
 #include "ILKDialogTest.moc"

@@ -4,6 +4,7 @@
 #include "ILOSDialog.h"
 #include "BalanceLossTesting.h"
 #include "ILOSTestObject.h"
+#include "QtTestMain.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -119,5 +120,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ILOSDialogTest)
+TESSEL_QTEST_MAIN(ILOSDialogTest)
 #include "ILOSDialogTest.moc"

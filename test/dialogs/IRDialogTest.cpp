@@ -5,6 +5,7 @@
 #include "DialogHarness.h"
 #include "EntryScript.h"
 #include "MessageService.h"
+#include "QtTestMain.h"
 #include "SimSession.h"
 #include "StringIds.h"
 #include "TerminalListBlock.h"
@@ -194,5 +195,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(IRDialogTest)
+TESSEL_QTEST_MAIN(IRDialogTest)
 #include "IRDialogTest.moc"

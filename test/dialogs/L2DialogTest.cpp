@@ -4,6 +4,7 @@
 #include "AppContext.h"
 #include "DialogHarness.h"
 #include "EntryScript.h"
+#include "QtTestMain.h"
 #include "SimSession.h"
 #include "StringIds.h"
 
@@ -176,5 +177,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(L2DialogTest)
+TESSEL_QTEST_MAIN(L2DialogTest)
 #include "L2DialogTest.moc"

@@ -3,6 +3,7 @@
 // against the instrument simulator.
 #include "BalanceLossTesting.h"
 #include "LBALTestObject.h"
+#include "QtTestMain.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -63,5 +64,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LBALDialogTest)
+TESSEL_QTEST_MAIN(LBALDialogTest)
 #include "LBALDialogTest.moc"

@@ -4,6 +4,7 @@
 #include "LVOCDialog.h"
 #include "LVOCTestObject.h"
 #include "MessageService.h"
+#include "QtTestMain.h"
 #include "SignalDialogTesting.h"
 #include "StringIds.h"
 
@@ -228,5 +229,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LVOCDialogTest)
+TESSEL_QTEST_MAIN(LVOCDialogTest)
 #include "LVOCDialogTest.moc"

@@ -6,6 +6,7 @@
 #include "DialogChecks.h"
 #include "DialogFactory.h"
 #include "LanguagePack.h"
+#include "QtTestMain.h"
 #include "TestEnvironment.h"
 
 #include <QMap>
@@ -135,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LcrDialogFamilyTest)
+TESSEL_QTEST_MAIN(LcrDialogFamilyTest)
 #include "LcrDialogFamilyTest.moc"

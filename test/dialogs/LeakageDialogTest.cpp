@@ -5,6 +5,7 @@
 #include "DialogChecks.h"
 #include "InductanceLimits.h"
 #include "LeakagePairsTestObject.h"
+#include "QtTestMain.h"
 #include "StringIds.h"
 #include "TemplateRows.h"
 
@@ -320,5 +321,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LeakageDialogTest)
+TESSEL_QTEST_MAIN(LeakageDialogTest)
 #include "LeakageDialogTest.moc"

@@ -10,6 +10,7 @@
 #include "TestEnvironment.h"
 
 #include "Document.h"
+#include "QtTestMain.h"
 #include "ScriptedMessageService.h"
 
 #include <QLineEdit>
@@ -175,5 +176,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LimitBlockTest)
+TESSEL_QTEST_MAIN(LimitBlockTest)
 #include "LimitBlockTest.moc"

@@ -8,6 +8,7 @@
 #include "MAGITestObject.h"
 #include "MAGXTestObject.h"
 #include "MessageService.h"
+#include "QtTestMain.h"
 #include "SignalDialogTesting.h"
 #include "StringIds.h"
 
@@ -260,5 +261,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MagnetisingDialogTest)
+TESSEL_QTEST_MAIN(MagnetisingDialogTest)
 #include "MagnetisingDialogTest.moc"

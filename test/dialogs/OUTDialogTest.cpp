@@ -6,6 +6,7 @@
 #include "DialogHarness.h"
 #include "LanguagePack.h"
 #include "OUTTestObject.h"
+#include "QtTestMain.h"
 
 #include <QtTest>
 
@@ -80,5 +81,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OUTDialogTest)
+TESSEL_QTEST_MAIN(OUTDialogTest)
 #include "OUTDialogTest.moc"

@@ -4,6 +4,7 @@
 #include "PHASDialog.h"
 #include "MessageService.h"
 #include "PHASTestObject.h"
+#include "QtTestMain.h"
 #include "SignalDialogTesting.h"
 #include "StringIds.h"
 
@@ -212,5 +213,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PHASDialogTest)
+TESSEL_QTEST_MAIN(PHASDialogTest)
 #include "PHASDialogTest.moc"

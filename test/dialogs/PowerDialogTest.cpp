@@ -6,6 +6,7 @@
 #include "EntryScript.h"
 #include "ExternalSourceFixture.h"
 #include "PowerTestObject.h"
+#include "QtTestMain.h"
 #include "SimSession.h"
 #include "StringIds.h"
 #include "TestContainer.h"
@@ -263,5 +264,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PowerDialogTest)
+TESSEL_QTEST_MAIN(PowerDialogTest)
 #include "PowerDialogTest.moc"

@@ -3,6 +3,7 @@
 // of their ratio, with a trial measurement against the simulator.
 #include "R2Dialog.h"
 #include "DialogChecks.h"
+#include "QtTestMain.h"
 #include "StringIds.h"
 
 #include <QtTest>
@@ -135,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(R2DialogTest)
+TESSEL_QTEST_MAIN(R2DialogTest)
 #include "R2DialogTest.moc"

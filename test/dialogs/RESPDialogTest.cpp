@@ -3,6 +3,7 @@
 // kept ascending and without repeats, and the dialog's own limit checks.
 #include "RESPDialog.h"
 #include "MessageService.h"
+#include "QtTestMain.h"
 #include "RESPTestObject.h"
 #include "SignalDialogTesting.h"
 #include "StringIds.h"
@@ -203,5 +204,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RESPDialogTest)
+TESSEL_QTEST_MAIN(RESPDialogTest)
 #include "RESPDialogTest.moc"

@@ -3,6 +3,7 @@
 #include "RatioLimits.h"
 #include "Document.h"
 #include "FixtureDocument.h"
+#include "QtTestMain.h"
 #include "TRTestObject.h"
 #include "TestContainer.h"
 
@@ -252,5 +253,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RatioLimitsTest)
+TESSEL_QTEST_MAIN(RatioLimitsTest)
 #include "RatioLimitsTest.moc"

@@ -4,6 +4,7 @@
 // against the instrument simulator.
 #include "SURGDialog.h"
 #include "MessageService.h"
+#include "QtTestMain.h"
 #include "SURGTestObject.h"
 #include "SignalDialogTesting.h"
 #include "StringIds.h"
@@ -195,5 +196,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SURGDialogTest)
+TESSEL_QTEST_MAIN(SURGDialogTest)
 #include "SURGDialogTest.moc"

@@ -2,6 +2,7 @@
 // Pictures of the dialogs ANGL to SURG in German and Italian, and a check
 // that every label fits its text in each language.
 #include "DialogHarness.h"
+#include "QtTestMain.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -58,5 +59,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SignalDialogLanguagesTest)
+TESSEL_QTEST_MAIN(SignalDialogLanguagesTest)
 #include "SignalDialogLanguagesTest.moc"

@@ -5,6 +5,7 @@
 #include "DialogChecks.h"
 #include "DialogFactory.h"
 #include "DriveLevelTestObject.h"
+#include "QtTestMain.h"
 #include "SimSession.h"
 #include "StringIds.h"
 #include "TestContainer.h"
@@ -712,5 +713,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SignalDialogTest)
+TESSEL_QTEST_MAIN(SignalDialogTest)
 #include "SignalDialogTest.moc"

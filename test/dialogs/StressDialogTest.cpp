@@ -3,6 +3,7 @@
 #include "StressDialog.h"
 #include "DialogHarness.h"
 #include "ExternalSourceFixture.h"
+#include "QtTestMain.h"
 #include "StressTestObject.h"
 #include "StringIds.h"
 #include "TestContainer.h"
@@ -185,5 +186,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StressDialogTest)
+TESSEL_QTEST_MAIN(StressDialogTest)
 #include "StressDialogTest.moc"

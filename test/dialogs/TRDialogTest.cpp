@@ -1,5 +1,6 @@
 // Keywords: TR
 // The TR dialog on the fixture document, trials against the simulator.
+#include "QtTestMain.h"
 #include "TurnsRatioTesting.h"
 
 using namespace turnsratiotest;
@@ -180,5 +181,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TRDialogTest)
+TESSEL_QTEST_MAIN(TRDialogTest)
 #include "TRDialogTest.moc"

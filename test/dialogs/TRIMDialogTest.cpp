@@ -1,6 +1,7 @@
 // Keywords: TRIM
 // The TRIM dialog on the fixture document.
 #include "DialogHarness.h"
+#include "QtTestMain.h"
 
 #include <QtTest>
 
@@ -26,5 +27,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TRIMDialogTest)
+TESSEL_QTEST_MAIN(TRIMDialogTest)
 #include "TRIMDialogTest.moc"

@@ -1,5 +1,6 @@
 // Keywords: TRL
 // The TRL dialog on the fixture document, trials against the simulator.
+#include "QtTestMain.h"
 #include "TRLTestObject.h"
 #include "TurnsRatioTesting.h"
 
@@ -139,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TRLDialogTest)
+TESSEL_QTEST_MAIN(TRLDialogTest)
 #include "TRLDialogTest.moc"

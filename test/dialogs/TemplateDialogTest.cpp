@@ -1,6 +1,7 @@
 // Dialogs built from template tables.
 #include "TemplateDialog.h"
 #include "DialogTemplate.h"
+#include "QtTestMain.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -133,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TemplateDialogTest)
+TESSEL_QTEST_MAIN(TemplateDialogTest)
 #include "TemplateDialogTest.moc"

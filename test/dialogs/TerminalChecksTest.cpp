@@ -6,6 +6,7 @@
 #include "CmTrDialog.h"
 #include "Document.h"
 #include "FixtureDocument.h"
+#include "QtTestMain.h"
 #include "StringIds.h"
 #include "TerminalListBlock.h"
 #include "TestContainer.h"
@@ -260,5 +261,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TerminalChecksTest)
+TESSEL_QTEST_MAIN(TerminalChecksTest)
 #include "TerminalChecksTest.moc"

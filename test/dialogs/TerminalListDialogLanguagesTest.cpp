@@ -3,6 +3,7 @@
 // dialogs in German and Italian.
 #include "DialogHarness.h"
 #include "LanguagePack.h"
+#include "QtTestMain.h"
 #include "TestEnvironment.h"
 
 #include <QtTest>
@@ -33,5 +34,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TerminalListDialogLanguagesTest)
+TESSEL_QTEST_MAIN(TerminalListDialogLanguagesTest)
 #include "TerminalListDialogLanguagesTest.moc"

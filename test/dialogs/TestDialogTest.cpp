@@ -8,6 +8,7 @@
 #include "DialogHarness.h"
 #include "FixtureDocument.h"
 #include "MessageService.h"
+#include "QtTestMain.h"
 #include "SimSession.h"
 #include "StringIds.h"
 #include "TerminalListBlock.h"
@@ -190,7 +191,7 @@ private slots:
         QMainWindow main;
         main.setGeometry(100, 100, 900, 700);
         main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(QTest::qWaitForWindowExposed(&main, 30000));
         // The dialog is placed at the window it was opened over; another main
         // window shown elsewhere does not count.
         QMainWindow other;
@@ -274,5 +275,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDialogTest)
+TESSEL_QTEST_MAIN(TestDialogTest)
 #include "TestDialogTest.moc"

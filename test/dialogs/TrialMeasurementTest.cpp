@@ -6,6 +6,7 @@
 #include "DriveLevelDialog.h"
 #include "InductanceLimits.h"
 #include "ProgressWindow.h"
+#include "QtTestMain.h"
 #include "SerialPort.h"
 #include "SimSession.h"
 #include "StringIds.h"
@@ -393,5 +394,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TrialMeasurementTest)
+TESSEL_QTEST_MAIN(TrialMeasurementTest)
 #include "TrialMeasurementTest.moc"

@@ -6,6 +6,7 @@
 #include "DialogHarness.h"
 #include "EntryScript.h"
 #include "ExternalSourceFixture.h"
+#include "QtTestMain.h"
 #include "SimSession.h"
 #include "StringIds.h"
 #include "TestContainer.h"
@@ -303,5 +304,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(VoltageDialogTest)
+TESSEL_QTEST_MAIN(VoltageDialogTest)
 #include "VoltageDialogTest.moc"

@@ -6,6 +6,7 @@
 #include "DialogHarness.h"
 #include "Document.h"
 #include "EntryScript.h"
+#include "QtTestMain.h"
 #include "SimSession.h"
 #include "StringIds.h"
 #include "TerminalListBlock.h"
@@ -388,5 +389,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WithstandDialogTest)
+TESSEL_QTEST_MAIN(WithstandDialogTest)
 #include "WithstandDialogTest.moc"

@@ -15,8 +15,6 @@
 #include "TempFolder.h"
 #include "TestEnvironment.h"
 
-#include <QElapsedTimer>
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -422,10 +420,9 @@ TEST_P(LostPort, EndsTheCommandAtOnce)
     sim.SetProgram(before);
     sim.SetFault(c.request, Fault{Fault::Hangup, c.bytes});
 
-    QElapsedTimer elapsed;
-    elapsed.start();
+    const long long start = clock.NowMs();
     const bool done = c.fetch ? doc->OnUploadFromInstrument() : doc->OnDownloadChecked();
-    EXPECT_LT(elapsed.elapsed(), 2000);
+    EXPECT_LT(Since(start), 1000) << "the lost port ends the command, not a time-out";
     EXPECT_FALSE(done);
     EXPECT_TRUE(sim.HasHungUp());
     EXPECT_EQ(messages.Ids(), c.messages);

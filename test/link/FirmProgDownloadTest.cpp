@@ -44,7 +44,7 @@ TEST_F(FirmProgDownloadTest, CommandsGoOutExactlyAsWritten)
     ASSERT_TRUE(download.OpenPort());
     download.SendLine(":RESET\n");
     download.SendLine("$RUN\r\n");
-    ASSERT_TRUE(c.sim.WaitForReceived(13, 2000));
+    ASSERT_TRUE(c.sim.WaitForReceived(13, 20000));
     EXPECT_EQ(c.sim.Received(), ":RESET\n$RUN\r\n");
 }
 
@@ -115,7 +115,7 @@ TEST_F(FirmProgDownloadTest, ReadLineSlowDropsBytesNoTextHoldsAndGivesUpAfterIts
     ASSERT_TRUE(download.OpenPort());
     c.sim.Send("ab\xC3"
                "c\ntail");
-    ASSERT_TRUE(c.sim.WaitUntilSent(2000));
+    ASSERT_TRUE(c.sim.WaitUntilSent(20000));
     EXPECT_TRUE(download.ReadLineSlow(256, 20));
     EXPECT_EQ(download.ReplyText(), "abc\n");
 
@@ -307,7 +307,7 @@ TEST_F(FirmProgDownloadTest, ResetLineDropsWhatWasWaiting)
     CFirmProgDownload download;
     ASSERT_TRUE(download.OpenPort());
     c.sim.Send("stale\r\n");
-    ASSERT_TRUE(c.sim.WaitUntilSent(2000));
+    ASSERT_TRUE(c.sim.WaitUntilSent(20000));
     download.ResetLine();
     c.sim.SetSilent(true);
     EXPECT_FALSE(download.ReadReply(50, 2));

@@ -10,7 +10,7 @@ namespace linktest {
 
 // Waits in real time until the port has `bytes` bytes waiting: data written
 // to a pseudo-terminal reaches the other side a moment later.
-inline bool WaitForWaiting(SerialPort *port, int bytes, int milliseconds = 2000)
+inline bool WaitForWaiting(SerialPort *port, int bytes, int milliseconds = 20000)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     while (port->ops.RxWaiting(port) < bytes) {

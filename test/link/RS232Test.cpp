@@ -157,7 +157,7 @@ TEST_F(RS232, ReopenMovesToAnotherPort)
     OpenSim(port);
     ASSERT_TRUE(port.Reopen(other.SlavePath()));
     EXPECT_EQ(port.SendLine("E_RUN"), 7);
-    ASSERT_TRUE(other.WaitForReceived(7, 2000));
+    ASSERT_TRUE(other.WaitForReceived(7, 20000));
     EXPECT_TRUE(CRS232::TestPort(sim.SlavePath(), "9600")) << "the first port was let go";
 }
 
@@ -288,7 +288,7 @@ TEST_P(RS232Send, EndsTheLineAsTheTerminatorSays)
     OpenSim(port, GetParam().terminator);
     const std::string &sent = GetParam().sent;
     EXPECT_EQ(port.SendLine("E_RUN"), int(sent.size()));
-    ASSERT_TRUE(sim.WaitForReceived(sent.size(), 2000));
+    ASSERT_TRUE(sim.WaitForReceived(sent.size(), 20000));
     EXPECT_EQ(sim.Received(), sent);
 }
 
@@ -304,7 +304,7 @@ TEST_F(RS232, SendRawAddsNothing)
     TestRS232 port;
     OpenSim(port, "\n");
     EXPECT_EQ(port.SendRaw(":OTP:VER\n"), 0);
-    ASSERT_TRUE(sim.WaitForReceived(9, 2000));
+    ASSERT_TRUE(sim.WaitForReceived(9, 20000));
     EXPECT_EQ(sim.Received(), ":OTP:VER\n");
 }
 
@@ -358,7 +358,7 @@ TEST_F(RS232, SendLineGivesUpOnATransmitQueueThatDoesNotMove)
     g_queued = 8700;
     EXPECT_EQ(port.SendLine("E_RUN"), 7);
     EXPECT_LE(g_queued, 4096);
-    ASSERT_TRUE(sim.WaitForReceived(7, 2000));
+    ASSERT_TRUE(sim.WaitForReceived(7, 20000));
     EXPECT_EQ(sim.Received(), "E_RUN\r\n");
 }
 

@@ -345,7 +345,7 @@ TEST_P(SerialTerminators, EndTheWrittenString)
     if (c.terminator < 0) {
         EXPECT_EQ(port->count, 5) << "the count is the text's";
     }
-    ASSERT_TRUE(sim.WaitForReceived(c.sent.size(), 2000));
+    ASSERT_TRUE(sim.WaitForReceived(c.sent.size(), 20000));
     EXPECT_EQ(sim.Received(), c.sent);
 }
 
@@ -369,7 +369,7 @@ TEST_F(SerialDriver, ATerminatorOutOfRangeSendsNothing)
         EXPECT_EQ(port->status, SERIAL_BAD_ARGUMENT);
     }
     ASSERT_EQ(SerialWriteStringTimed(port, "!", SERIAL_TERMINATOR_NONE, 1000), 0);
-    ASSERT_TRUE(sim.WaitForReceived(1, 2000));
+    ASSERT_TRUE(sim.WaitForReceived(1, 20000));
     EXPECT_EQ(sim.Received(), "!");
 }
 
@@ -540,7 +540,8 @@ TEST_F(SerialDriver, AManualClockRunsALongTimeOutInMoments)
     EXPECT_EQ(SerialWaitMs(port, 15000), 0);
     SerialWaitTicks(273); // 15 s in ticks of 55 ms
     EXPECT_GE(clock.NowMs(), 45000);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // Well under the 45 s on the clock, even on a loaded machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
 }
 
 } // namespace

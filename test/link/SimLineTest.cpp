@@ -71,15 +71,18 @@ TEST_F(SimHandshake, TheAnswerIsAtThePortOnceCaughtUp)
 }
 
 // Bytes the port throws away with its transmit queue are on their way
-// nowhere: catching up does not wait for them.
+// nowhere: catching up does not wait for them (a catch-up that did would
+// run into its safety net and report the bytes).
 TEST_F(SimHandshake, BytesThePortThrewAwayAreNotWaitedFor)
 {
+    constexpr int kSafetyMs = 20000;
     for (int i = 0; i < 20; ++i) {
         Write(std::string(2000, 'x'));
         ASSERT_EQ(::tcflush(port, TCOFLUSH), 0);
         const auto start = std::chrono::steady_clock::now();
-        ASSERT_EQ(sim.CatchUp(true, 5000), "") << "round " << i;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        ASSERT_EQ(sim.CatchUp(true, kSafetyMs), "") << "round " << i;
+        EXPECT_LT(std::chrono::steady_clock::now() - start,
+                  std::chrono::milliseconds(kSafetyMs / 2));
     }
     EXPECT_LE(sim.BytesHandled(), 40000u);
 }

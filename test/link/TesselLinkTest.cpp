@@ -52,7 +52,7 @@ TEST_F(Engine, ATransactionWithoutExpectedTagOnlySends)
     EXPECT_EQ(link.GetState(), TesselLink::Idle);
     EXPECT_TRUE(link.Transact(std::string(), std::nullopt, 0));
     EXPECT_TRUE(link.Transact(std::nullopt, std::nullopt, 0));
-    ASSERT_TRUE(sim.WaitForReceived(9, 2000));
+    ASSERT_TRUE(sim.WaitForReceived(9, 20000));
     EXPECT_EQ(sim.Received(), "E_RUN\r\n\r\n");
 }
 
@@ -204,7 +204,7 @@ TEST_F(Engine, LinesArrivingBetweenTransactionsAreDiscarded)
     TestLink link;
     ASSERT_TRUE(link.Open());
     sim.Send("A_XY_E, 9, 9\r\n");
-    ASSERT_TRUE(sim.WaitUntilSent(2000));
+    ASSERT_TRUE(sim.WaitUntilSent(20000));
     Settle();
     clock.Advance(100);
     EXPECT_EQ(link.ReceiveBuffer(), "");

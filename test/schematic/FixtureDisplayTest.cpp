@@ -1,5 +1,6 @@
 // The schematic layout, its geometry and its drawing, checked as data.
 #include "FixtureDisplay.h"
+#include "QtTestMain.h"
 #include "SchematicBuilder.h"
 #include "SchematicSymbols.h"
 
@@ -402,5 +403,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FixtureDisplayTest)
+TESSEL_QTEST_MAIN(FixtureDisplayTest)
 #include "FixtureDisplayTest.moc"

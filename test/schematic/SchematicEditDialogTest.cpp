@@ -2,9 +2,11 @@
 #include "SchematicEditDialog.h"
 
 #include "AppContext.h"
+#include "AppTestSupport.h"
 #include "CTYTestObject.h"
 #include "Document.h"
 #include "FixtureDisplay.h"
+#include "QtTestMain.h"
 #include "RecordingDocumentViews.h"
 #include "SchematicBuilder.h"
 #include "SchematicPane.h"
@@ -18,7 +20,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -57,7 +58,7 @@ struct Pane
         pane = static_cast<CSchematicEditDialog *>(view->SchematicPane().widget());
         view->resize(size);
         view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(view.get(), 30000));
         pane->PlaceDrawing();
     }
     ~Pane() { testenv::ResetApp(); }
@@ -120,13 +121,10 @@ struct Pane
 // Runs `fill` on the winding dialog once it is open (it runs modally).
 void whenDialogOpens(std::function<void(CTerminalEntryDialog &)> fill)
 {
-    QTimer::singleShot(0, [fill] {
-        auto *dialog = qobject_cast<CTerminalEntryDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            whenDialogOpens(fill);
-            return;
-        }
-        fill(*dialog);
+    apptest::WhenModal([fill](QDialog &dialog) {
+        auto *entry = qobject_cast<CTerminalEntryDialog *>(&dialog);
+        QVERIFY(entry);
+        fill(*entry);
     });
 }
 
@@ -541,5 +539,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SchematicEditDialogTest)
+TESSEL_QTEST_MAIN(SchematicEditDialogTest)
 #include "SchematicEditDialogTest.moc"

@@ -3,6 +3,7 @@
 #include "TerminalEntryDialog.h"
 
 #include "FixtureDisplay.h"
+#include "QtTestMain.h"
 #include "SchematicBuilder.h"
 #include "ScreenshotSupport.h"
 #include "ScriptedMessageService.h"
@@ -221,5 +222,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TerminalEntryDialogTest)
+TESSEL_QTEST_MAIN(TerminalEntryDialogTest)
 #include "TerminalEntryDialogTest.moc"

@@ -233,6 +233,21 @@ bool CInstrumentSim::IsBusy() const
     return !m_pending.empty();
 }
 
+bool CInstrumentSim::HoldsTheClock() const
+{
+    if (m_master < 0)
+        return false;
+    const long long now = Now();
+    bool reading;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_pending.empty() && m_pending.front().due <= now)
+            return true;
+        reading = m_reading;
+    }
+    return m_busy || (reading && BytesTowardsSim() > 0);
+}
+
 void CInstrumentSim::SetSilent(bool silent)
 {
     std::lock_guard lock(m_mutex);

@@ -56,8 +56,13 @@ public:
 
     // True while the simulator has something in hand: bytes waiting on its
     // side of the line, a request being answered, or an answer not yet
-    // written. A test clock holds still meanwhile (see CSimClock).
+    // written.
     bool IsBusy() const;
+    // Whether a test clock must hold still for the simulator: it has bytes
+    // to read, a request in hand, or an answer due by its clock and not yet
+    // written. An answer due later, or bytes it is not reading, leave the
+    // clock free to move on to them.
+    bool HoldsTheClock() const;
 
     // Answers nothing while silent; what arrives is still recorded.
     void SetSilent(bool silent);

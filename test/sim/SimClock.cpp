@@ -23,8 +23,9 @@ void CSimClock::Unwatch(const CInstrumentSim &sim)
 
 bool CSimClock::AnyBusy() const
 {
-    return std::any_of(
-        m_sims.begin(), m_sims.end(), [](const CInstrumentSim *sim) { return sim->IsBusy(); });
+    return std::any_of(m_sims.begin(), m_sims.end(), [](const CInstrumentSim *sim) {
+        return sim->HoldsTheClock();
+    });
 }
 
 void CSimClock::WaitForInput(int, int)

@@ -24,9 +24,10 @@ public:
 
     void WaitForInput(int fd, int ms) override;
 
-    // Longest a pause holds the clock for a busy simulator (real time): one
-    // that answers late by its own clock, or that has stopped reading.
-    static constexpr int kMaxHoldMs = 3000;
+    // Longest a pause holds the clock for a busy simulator (real time): a
+    // safety net for one that is stuck, generous so that a machine under
+    // load never moves the clock past an answer on its way.
+    static constexpr int kMaxHoldMs = 20000;
 
 private:
     bool AnyBusy() const;

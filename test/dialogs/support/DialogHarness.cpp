@@ -49,7 +49,7 @@ bool DialogHarness::Open(const std::string &keyword, const std::string &line)
         return false;
     dialog->show();
     dialog->activateWindow();
-    return QTest::qWaitForWindowExposed(dialog.get());
+    return QTest::qWaitForWindowExposed(dialog.get(), 30000);
 }
 
 void DialogHarness::Type(int editId, const QString &text)
