@@ -22,6 +22,7 @@
 #include "PrefsDialog.h"
 #include "ProgramEditDialog.h"
 #include "ProgramPane.h"
+#include "QtTestMain.h"
 #include "SchematicPane.h"
 #include "SetPasswordDlg.h"
 #include "TerminalEntryDialog.h"
@@ -278,5 +279,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpKeyTest)
+TESSEL_QTEST_MAIN(HelpKeyTest)
 #include "HelpKeyTest.moc"

@@ -7,6 +7,7 @@
 #include "DialogHarness.h"
 #include "DialogText.h"
 #include "FieldBinder.h"
+#include "QtTestMain.h"
 #include "Reach.h"
 #include "StringIds.h"
 #include "TesselCommonDialog.h"
@@ -215,5 +216,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ContextHelpTest)
+TESSEL_QTEST_MAIN(ContextHelpTest)
 #include "ContextHelpTest.moc"
