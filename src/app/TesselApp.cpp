@@ -631,8 +631,6 @@ bool isHelpKey(const QKeyEvent &key)
 
 bool CTesselApp::eventFilter(QObject *watched, QEvent *event)
 {
-    // Delete and Enter pressed in the program pane's lists (and Enter in its
-    // test chooser) belong to the view, whatever control has the focus.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()
         && isHelpKey(*static_cast<QKeyEvent *>(event))) {
         // F1 opens the page of the window it is pressed in, modal dialogs
@@ -643,6 +641,8 @@ bool CTesselApp::eventFilter(QObject *watched, QEvent *event)
             OpenHelpPage(HelpPageOf(static_cast<QWidget *>(watched)));
         return true;
     }
+    // Delete and Enter pressed in the program pane's lists (and Enter in its
+    // test chooser) belong to the view, whatever control has the focus.
     if (event->type() == QEvent::KeyPress && m_pFrame && watched->isWidgetType()) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         View &view = m_pFrame->GetView();

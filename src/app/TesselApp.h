@@ -22,8 +22,9 @@ class QUrl;
 class QWidget;
 
 // The application object: start-up, the settings it keeps, shut-down, the
-// commands that belong to no document or view, and the re-addressing of the
-// Delete and Enter keys from the program pane's lists to the view.
+// commands that belong to no document or view, the re-addressing of the
+// Delete and Enter keys from the program pane's lists to the view, and F1 in
+// every window, which opens that window's help page.
 //
 // main() owns the QApplication and one CTesselApp, which installs itself as
 // the application context the model and the link read.
