@@ -1,5 +1,6 @@
 #include "FieldBinder.h"
 
+#include "CLocale.h"
 #include "DialogValues.h"
 #include "StringIds.h"
 #include "TesselCommonDialog.h"
@@ -63,6 +64,7 @@ CFieldBinder::CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> field
     : m_dialog(dialog)
     , m_fields(std::move(fields))
 {
+    m_dialog.AddFieldBinder(this);
     for (const Field &field : m_fields) {
         if (!field.unbound)
             m_dialog.BindNumeric(field.edit, field.allowNegative);
@@ -318,4 +320,38 @@ bool CFieldBinder::ReadValue(int edit, float &value) const
 {
     const Field *field = find(edit);
     return field && read(*field, value);
+}
+
+CFieldBinder::Facts CFieldBinder::FactsOf(int edit) const
+{
+    const Field *field = find(edit);
+    Facts facts;
+    if (!field)
+        return facts;
+    if (field->readWithin) {
+        facts = {true,
+                 field->readLow,
+                 field->readHigh,
+                 IDS_DLG_ENTER_NUMBER_BETWEEN,
+                 dialogvalues::MantissaText(field->readLow),
+                 dialogvalues::MantissaText(field->readHigh)};
+        return facts;
+    }
+    if (field->pair < 0 || !m_dialog.document())
+        return facts;
+    const bool current = isCurrent(*field);
+    const TesterRange &range = m_dialog.TesterPair(current ? field->currentPair : field->pair);
+    facts.checked = true;
+    facts.low = range.min;
+    facts.high = range.max;
+    if (field->plainRange) {
+        facts.message = field->message;
+        facts.lowText = clocale::format("%g", double(range.min));
+        facts.highText = clocale::format("%g", double(range.max));
+    } else {
+        facts.message = current ? otherMessage(*field) : field->message;
+        facts.lowText = dialogvalues::ListingText(range.min);
+        facts.highText = dialogvalues::ListingText(range.max) + field->unit;
+    }
+    return facts;
 }

@@ -102,6 +102,9 @@ public:
     static std::vector<Field> Unbound(std::vector<Field> fields);
 
     CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> fields);
+    // The dialog keeps a pointer to its binders.
+    CFieldBinder(const CFieldBinder &) = delete;
+    CFieldBinder &operator=(const CFieldBinder &) = delete;
 
     // Each member into its edit (with its unit); every edit starts valid for
     // an existing step and invalid for a new one.
@@ -123,6 +126,20 @@ public:
     // `drive` is 'C').
     void Write(int edit, float value, char drive = 'V') const;
     const std::vector<Field> &Fields() const { return m_fields; }
+    // What the range check of the field of `edit` holds it to now: the
+    // bounds (the current's pair while its radio is on), the message and
+    // the bound texts as that message shows them. `checked` is false for an
+    // edit that is no field and a field the dialog checks itself.
+    struct Facts
+    {
+        bool checked = false;
+        float low = 0.0f;
+        float high = 0.0f;
+        int message = 0;
+        std::string lowText;
+        std::string highText; // the field's unit after it, where it has one
+    };
+    Facts FactsOf(int edit) const;
     // Every edit and first unit radio of the fields (the controls the
     // dialog's template must have).
     std::vector<int> Controls() const;

@@ -1,8 +1,12 @@
 #include "TesselCommonDialog.h"
 
 #include "CLocale.h"
+#include "ControlHelp.h"
+#include "DialogText.h"
 #include "EngNumber.h"
+#include "FieldBinder.h"
 #include "MessageService.h"
+#include "Reach.h"
 #include "StringIds.h"
 #include "TestObject.h"
 
@@ -311,4 +315,36 @@ bool CTesselCommonDialog::CheckRangePlain(
         MessageArgs({clocale::format("%g", double(lo)), clocale::format("%g", double(hi))}));
     FocusControl(controlId);
     return true;
+}
+
+QString CTesselCommonDialog::controlHelp(int id, const QWidget *control) const
+{
+    for (const CFieldBinder *binder : m_binders) {
+        for (const CFieldBinder::Field &field : binder->Fields()) {
+            QButtonGroup *units = field.units >= 0 ? radioGroup(field.units) : nullptr;
+            if (field.edit == id) {
+                const CFieldBinder::Facts facts = binder->FactsOf(id);
+                if (!facts.checked)
+                    return CControlHelp::NumberLine(control);
+                QStringList shown;
+                for (QAbstractButton *radio :
+                     units ? units->buttons() : QList<QAbstractButton *>()) {
+                    if (!radio->isHidden())
+                        shown << reach::PlainText(radio->text());
+                }
+                return CControlHelp::RangeLine(control,
+                                               facts.message,
+                                               dialogtext::fromAnsi(facts.lowText),
+                                               dialogtext::fromAnsi(facts.highText),
+                                               shown);
+            }
+            if (units
+                && units->buttons().contains(
+                    qobject_cast<QAbstractButton *>(const_cast<QWidget *>(control))))
+                return CControlHelp::Line(IDS_CONTEXT_UNIT_RADIO, control);
+        }
+    }
+    if (id == kOffsetEdit || id == kSecondValueEdit)
+        return CControlHelp::NumberLine(control);
+    return CTestDialog::controlHelp(id, control);
 }

@@ -8,6 +8,9 @@
 
 #include <map>
 #include <string>
+#include <vector>
+
+class CFieldBinder;
 
 // The dialogs with numeric entries: values shown as a mantissa with a unit
 // radio group (radio i = base x 1000^i), the user offset (check box 1416,
@@ -165,8 +168,15 @@ public:
     bool m_bOffsetOn = false;
     float m_fSecondValue = 0.0f;
 
+    // The binders of the dialog's numeric entries, which add themselves.
+    void AddFieldBinder(const CFieldBinder *binder) { m_binders.push_back(binder); }
+    const std::vector<const CFieldBinder *> &FieldBinders() const { return m_binders; }
+
 protected:
     bool isInputComplete() const override;
+    // A numeric entry says its range and unit; the user offset and the
+    // second value, checked against the others, that they are numbers.
+    QString controlHelp(int id, const QWidget *control) const override;
     // Offset check box and edit as the members say.
     void showOffset();
 
@@ -184,4 +194,5 @@ private:
     void readLevel(const LevelGroup &group, std::string &text, char &kind) const;
 
     std::map<int, bool> m_valid;
+    std::vector<const CFieldBinder *> m_binders;
 };

@@ -1,5 +1,6 @@
 #include "TemplateDialog.h"
 
+#include "ControlHelp.h"
 #include "DialogText.h"
 #include "Reach.h"
 #include "StringIds.h"
@@ -381,6 +382,27 @@ void CTemplateDialog::refreshReach()
 {
     reach::AssignAccessKeys(this, {}, m_keyOrder);
     reach::NameControls(this);
+    describeControls();
+}
+
+void CTemplateDialog::describeControls()
+{
+    std::map<const QWidget *, int> ids;
+    for (const auto &[id, widget] : m_controls)
+        ids[widget] = id;
+    CControlHelp::Describe(this, [this, &ids](const QWidget *control) {
+        const auto it = ids.find(control);
+        return it == ids.end() ? QString() : controlHelp(it->second, control);
+    });
+}
+
+QString CTemplateDialog::controlHelp(int id, const QWidget *control) const
+{
+    if (id == 1)
+        return CControlHelp::Line(IDS_CONTEXT_OK, control);
+    if (id == 2)
+        return CControlHelp::Line(IDS_CONTEXT_CANCEL, control);
+    return {};
 }
 
 void CTemplateDialog::showEvent(QShowEvent *event)

@@ -57,6 +57,9 @@ public:
     void refreshReach();
 
 protected:
+    // The line of context help of control `id` (see ControlHelp.h); empty
+    // for the line of its kind.
+    virtual QString controlHelp(int id, const QWidget *control) const;
     virtual void OnOK() { accept(); }
     virtual void OnCancel() { reject(); }
     // Escape and the window's close button cancel like button 2.
@@ -67,6 +70,7 @@ private:
     void setTabOrderFromGrid();
     void fixKeyOrder();
     void scheduleReach();
+    void describeControls();
     QGridLayout *layoutFor(int group) const;
 
     DialogTemplate m_table;

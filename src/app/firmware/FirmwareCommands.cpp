@@ -2,10 +2,12 @@
 
 #include "AppContext.h"
 #include "CLocale.h"
+#include "CommandIds.h"
 #include "DialogText.h"
 #include "FileChoosers.h"
 #include "FileIO.h"
 #include "FirmProgDownload.h"
+#include "HelpContext.h"
 #include "MessageService.h"
 #include "SelfTestReport.h"
 #include "StringIds.h"
@@ -123,6 +125,8 @@ float CFirmwareCommands::VersionAfterName(std::string field)
 
 void CFirmwareCommands::OnDownloadFirmware()
 {
+    // Its file chooser and messages are the command's windows.
+    CHelpContext::Scope help(ID_DOWNLOAD_FIRMWARE);
     TesselLink link;
     CFirmProgDownload download(0);
     if (!link.Open())
@@ -269,6 +273,7 @@ void CFirmwareCommands::runBootLoaderStage(const std::string &imagePath, const s
 
 void CFirmwareCommands::OnSelfTestResults()
 {
+    CHelpContext::Scope help(ID_SELF_TEST_RESULTS);
     std::string model;
     std::string version;
     {

@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "DialogText.h"
+#include "HelpContext.h"
 #include "MessageService.h"
 #include "RS232.h"
 #include "StringIds.h"
@@ -48,6 +49,7 @@ CCommsDialog::CCommsDialog(std::string *target, QWidget *parent, const std::stri
     : CTemplateDialog(kTemplate, IDS_TITLE_SERIAL_PORT, parent)
     , m_pTarget(target)
 {
+    CHelpContext::Set(this, kTemplateId);
     auto *combo = control<QComboBox>(kPortList);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);

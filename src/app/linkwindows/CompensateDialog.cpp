@@ -1,6 +1,7 @@
 #include "CompensateDialog.h"
 
 #include "AppContext.h"
+#include "HelpContext.h"
 #include "StringIds.h"
 
 #include <QButtonGroup>
@@ -47,6 +48,7 @@ constexpr ControlSpec kTemplate[] = {
 CCompensateDialog::CCompensateDialog(QWidget *parent)
     : CTemplateDialog(kTemplate, IDS_TITLE_COMPENSATION, parent)
 {
+    CHelpContext::Set(this, kTemplateId);
     setRadioValue(kWithout, 0);
     connect(
         radioGroup(kWithout), &QButtonGroup::idClicked, this, [this](int id) { m_nChoice = id; });

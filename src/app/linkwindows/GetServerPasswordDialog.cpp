@@ -1,6 +1,7 @@
 #include "GetServerPasswordDialog.h"
 
 #include "DialogText.h"
+#include "HelpContext.h"
 #include "StringIds.h"
 
 #include <QLineEdit>
@@ -24,6 +25,7 @@ constexpr ControlSpec kTemplate[] = {
 CGetServerPasswordDialog::CGetServerPasswordDialog(QWidget *parent)
     : CTemplateDialog(kTemplate, IDS_TITLE_SERVER_PASSWORD, parent)
 {
+    CHelpContext::Set(this, kTemplateId);
     auto *entry = control<QLineEdit>(kEntry);
     entry->setEchoMode(QLineEdit::Password);
     entry->setMinimumWidth(220);

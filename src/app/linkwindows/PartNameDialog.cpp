@@ -1,6 +1,7 @@
 #include "PartNameDialog.h"
 
 #include "DialogText.h"
+#include "HelpContext.h"
 #include "MessageService.h"
 #include "StringIds.h"
 
@@ -25,6 +26,7 @@ constexpr ControlSpec kTemplate[] = {
 CPartNameDialog::CPartNameDialog(QWidget *parent)
     : CTemplateDialog(kTemplate, IDS_TITLE_PART_NAME, parent)
 {
+    CHelpContext::Set(this, kTemplateId);
     control<QLineEdit>(kName)->setMaxLength(kMaxLength);
 }
 

@@ -1,6 +1,7 @@
 #include "SetPasswordDlg.h"
 
 #include "DialogText.h"
+#include "HelpContext.h"
 #include "MessageService.h"
 #include "StringIds.h"
 
@@ -37,6 +38,7 @@ DialogTemplate CSetPasswordDlg::Template()
 CSetPasswordDlg::CSetPasswordDlg(QWidget *parent)
     : CTemplateDialog(kTemplate, IDS_TITLE_SET_PASSWORD, parent)
 {
+    CHelpContext::Set(this, kTemplateId);
     for (int id : {kEntry, kConfirmation}) {
         auto *edit = control<QLineEdit>(id);
         edit->setEchoMode(QLineEdit::Password);

@@ -3,6 +3,7 @@
 #include "CLocale.h"
 #include "DialogText.h"
 #include "ExternalSources.h"
+#include "HelpContext.h"
 #include "KM4100TestProgramDocument.h"
 #include "MessageService.h"
 #include "Reach.h"
@@ -231,6 +232,7 @@ CConfigureDialog::CConfigureDialog(CKM4100TestProgramDocument &doc, QWidget *par
     : CTemplateDialog(kTemplate, IDS_TITLE_PROGRAM_OPTIONS, parent)
     , m_doc(doc)
 {
+    CHelpContext::Set(this, kTemplateId);
     control<QLineEdit>(kFixture)->setMaxLength(kFixtureLength);
     control<QLineEdit>(kCount)->setMaxLength(20);
     control<QLineEdit>(kNumber)->setMaxLength(20);

@@ -2,6 +2,7 @@
 
 #include "DialogText.h"
 #include "ExternalSources.h"
+#include "HelpContext.h"
 #include "KM4100TestProgramDocument.h"
 #include "LanguagePack.h"
 #include "SafeFormat.h"
@@ -38,6 +39,7 @@ CExternalSourceConflict::CExternalSourceConflict(ExternalSource &loaded,
     , m_nIndex(index)
     , m_doc(doc)
 {
+    CHelpContext::Set(this, kTemplateId);
     auto *label = control<QLabel>(kText);
     label->setWordWrap(true);
     label->setText(

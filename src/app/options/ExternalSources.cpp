@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "CLocale.h"
 #include "DialogText.h"
+#include "HelpContext.h"
 #include "IniFile.h"
 #include "KM4100TestProgramDocument.h"
 #include "KeywordTable.h"
@@ -133,6 +134,7 @@ CExternalSources::CExternalSources(CKM4100TestProgramDocument &doc, QWidget *par
     : CTemplateDialog(kTemplate, IDS_TITLE_EXTERNAL_SOURCES, parent)
     , m_doc(doc)
 {
+    CHelpContext::Set(this, kTemplateId);
     auto *type = control<QComboBox>(kType);
     type->addItems({text(IDS_SOURCES_TYPE_PERCENT),
                     text(IDS_SOURCES_TYPE_FACTOR),

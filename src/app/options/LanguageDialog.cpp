@@ -1,5 +1,6 @@
 #include "LanguageDialog.h"
 
+#include "HelpContext.h"
 #include "StringIds.h"
 
 #include <QListWidget>
@@ -24,6 +25,7 @@ CLanguageDialog::CLanguageDialog(int selected, QWidget *parent)
     : CTemplateDialog(kTemplate, IDS_LANGUAGE_TITLE, parent)
     , m_nSelected(selected)
 {
+    CHelpContext::Set(this, kTemplateId);
     setObjectName(QString::number(kTemplateId));
     auto *list = control<QListWidget>(kListId);
     list->clear();

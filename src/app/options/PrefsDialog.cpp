@@ -1,5 +1,6 @@
 #include "PrefsDialog.h"
 
+#include "HelpContext.h"
 #include "StringIds.h"
 
 #include <QCheckBox>
@@ -33,6 +34,7 @@ CPrefsDialog::CPrefsDialog(bool measureCompensation, QWidget *parent)
     : CTemplateDialog(kTemplate, IDS_PREFS_TITLE, parent)
     , m_bMeasureCompensation(measureCompensation)
 {
+    CHelpContext::Set(this, kTemplateId);
     setObjectName(QString::number(kTemplateId));
     auto *check = control<QCheckBox>(kCompensationCheckId);
     check->setChecked(measureCompensation);

@@ -1,6 +1,7 @@
 #include "HeaderDlg.h"
 
 #include "DialogText.h"
+#include "HelpContext.h"
 #include "StringIds.h"
 
 #include <QLineEdit>
@@ -24,6 +25,7 @@ CHeaderDlg::CHeaderDlg(const std::string &header, QWidget *parent)
     : CTemplateDialog(kTemplate, IDS_HEADER_TITLE, parent)
     , m_strHeader(header)
 {
+    CHelpContext::Set(this, kTemplateId);
     setObjectName(QString::number(kTemplateId));
     auto *edit = control<QLineEdit>(kHeaderEditId);
     edit->setMaxLength(kMaxLength);

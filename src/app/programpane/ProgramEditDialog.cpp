@@ -5,6 +5,7 @@
 #include "Document.h"
 #include "FixtureDisplay.h"
 #include "FormattedListBox.h"
+#include "HelpContext.h"
 #include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
@@ -48,6 +49,7 @@ CProgramEditDialog::CProgramEditDialog(Document &doc, QWidget *parent, Services 
     , m_doc(doc)
     , m_services(std::move(services))
 {
+    CHelpContext::Set(this, kTemplateId);
     setObjectName(QStringLiteral("programPane"));
     if (CFixtureDisplay *display = m_services.fixtureDisplay) {
         if (!m_services.previewHeight)

@@ -32,6 +32,7 @@ class CProgramEditDialog : public QWidget
     Q_OBJECT
 
 public:
+    static constexpr int kTemplateId = 105;
     // Control ids of the pane's template.
     static constexpr int kChooserId = 1002;
     static constexpr int kPreviewScrollId = 1408;

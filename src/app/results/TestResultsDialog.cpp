@@ -2,6 +2,7 @@
 
 #include "CLocale.h"
 #include "DialogText.h"
+#include "HelpContext.h"
 #include "LanguagePack.h"
 #include "LinkActivity.h"
 #include "MessageService.h"
@@ -59,6 +60,7 @@ CTestResultsDialog::CTestResultsDialog(TesselLink *link,
     , m_pRunAgain(new QPushButton(dialogtext::packText(IDS_RESULTS_RUN_AGAIN), this))
     , m_pSaveCsv(new QPushButton(dialogtext::packText(IDS_RESULTS_SAVE_CSV), this))
 {
+    CHelpContext::Set(this, kTemplateId);
     setObjectName(QString::number(kTemplateId));
     setWindowTitle(dialogtext::packText(IDS_RESULTS_TITLE));
     m_pText->setObjectName(QString::number(kResultsId));

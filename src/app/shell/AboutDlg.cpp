@@ -1,6 +1,7 @@
 #include "AboutDlg.h"
 
 #include "BigIcon.h"
+#include "HelpContext.h"
 #include "SafeFormat.h"
 #include "StringIds.h"
 #include "TesselApp.h"
@@ -36,6 +37,7 @@ CAboutDlg::CAboutDlg(QWidget *parent)
     : CTemplateDialog(kTemplate, IDS_ABOUT_TITLE, parent)
     , m_pIcon(new CBigIcon(this))
 {
+    CHelpContext::Set(this, kTemplateId);
     setObjectName(QString::number(kTemplateId));
     const CTesselApp *app = CTesselApp::Instance();
     const QString iconPath

@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "CommandIds.h"
+#include "ControlHelp.h"
 #include "DialogText.h"
 #include "Document.h"
 #include "LanguagePack.h"
@@ -323,6 +324,7 @@ void CMainFrame::RefreshReach()
     const QString menuKeys = reach::AssignAccessKeys(menuBar());
     reach::AssignAccessKeys(this, menuKeys);
     reach::NameControls(this);
+    CControlHelp::Describe(this);
 }
 
 void CMainFrame::ShowFrame()

@@ -4,9 +4,18 @@
 #include "AppDocumentDialogs.h"
 #include "CommandIds.h"
 #include "CommandWiring.h"
+#include "CommsDialog.h"
+#include "CompensateDialog.h"
+#include "ConfigureDialog.h"
+#include "ConversationGate.h"
 #include "DialogText.h"
 #include "Document.h"
+#include "ExternalSourceConflict.h"
+#include "ExternalSources.h"
+#include "GetServerPasswordDialog.h"
 #include "HeaderDlg.h"
+#include "HelpContext.h"
+#include "HelpPages.h"
 #include "IniFile.h"
 #include "LanguageDialog.h"
 #include "LanguagePack.h"
@@ -14,11 +23,15 @@
 #include "LinkWindows.h"
 #include "MainFrame.h"
 #include "MessageBoxService.h"
+#include "PartNameDialog.h"
 #include "PrefsDialog.h"
 #include "PrintCommands.h"
+#include "ProgramEditDialog.h"
+#include "SchematicEditDialog.h"
 #include "SerialPort.h"
 #include "SetPasswordDlg.h"
 #include "StringIds.h"
+#include "TerminalEntryDialog.h"
 #include "TesselLink.h"
 #include "TestResultsDialog.h"
 #include "View.h"
@@ -532,31 +545,73 @@ std::string CTesselApp::HelpPageFor(int context)
     struct Page
     {
         int context;
-        const char *page;
+        std::string_view page;
+        std::string_view section = {};
     };
+    using P = CHelpPages;
     static constexpr Page kPages[] = {
-        {ID_SHOW_PROGRAM_PANE, "program-pane.html"},
-        {ID_SHOW_SCHEMATIC_PANE, "schematic-pane.html"},
-        {ID_HELP, "main-window.html"},
-        {CAboutDlg::kTemplateId, "about.html"},
-        {CHeaderDlg::kTemplateId, "print-header.html"},
-        {CLanguageDialog::kTemplateId, "language.html"},
-        {CPrefsDialog::kTemplateId, "preferences.html"},
-        {CSetPasswordDlg::kTemplateId, "set-password.html"},
+        {ID_HELP, P::kMainWindow},
+        {ID_SHOW_PROGRAM_PANE, P::kProgramPane},
+        {ID_SHOW_SCHEMATIC_PANE, P::kSchematicPane},
+        {CProgramEditDialog::kTemplateId, P::kProgramPane},
+        {CSchematicEditDialog::kTemplateId, P::kSchematicPane},
+        {CTerminalEntryDialog::kTemplateId, P::kWindingTerminals},
+        {CConfigureDialog::kTemplateId, P::kProgramOptions},
+        {CExternalSources::kTemplateId, P::kExternalSources},
+        {CExternalSourceConflict::kTemplateId, P::kExternalSources, "conflict"},
+        {CPartNameDialog::kTemplateId, P::kProgramServer, "part-name"},
+        {CGetServerPasswordDialog::kTemplateId, P::kProgramServer, "password"},
+        {CCompensateDialog::kTemplateId, P::kCompensation, "question"},
+        {CTestResultsDialog::kTemplateId, P::kResults},
+        {CCommsDialog::kTemplateId, P::kSerialPort},
+        {CSetPasswordDlg::kTemplateId, P::kSetPassword},
+        {ID_DOWNLOAD_FIRMWARE, P::kFirmware},
+        {ID_SELF_TEST_RESULTS, P::kSelfTest},
+        {CHeaderDlg::kTemplateId, P::kPrintHeader},
+        {CPrefsDialog::kTemplateId, P::kPreferences},
+        {CLanguageDialog::kTemplateId, P::kLanguage},
+        {CAboutDlg::kTemplateId, P::kAbout},
     };
     for (const Page &page : kPages) {
-        if (page.context == context)
-            return page.page;
+        if (page.context == context) {
+            std::string name(page.page);
+            if (!page.section.empty())
+                name.append("#").append(page.section);
+            return name;
+        }
     }
-    return "index.html";
+    return std::string(P::kIndex);
+}
+
+std::string CTesselApp::HelpPageOf(const QWidget *widget) const
+{
+    const CHelpContext::Named named = CHelpContext::Of(widget);
+    if (!named.keyword.empty())
+        return CHelpPages::StepPage(named.keyword);
+    if (named.context != 0)
+        return HelpPageFor(named.context);
+    if (const int scope = CHelpContext::ScopeContext())
+        return HelpPageFor(scope);
+    // The main window's own bars: the page of the pane it shows.
+    const bool program = m_pFrame && m_pFrame->GetView().m_nPane == View::kProgramPane;
+    return HelpPageFor(program ? ID_SHOW_PROGRAM_PANE : ID_SHOW_SCHEMATIC_PANE);
 }
 
 void CTesselApp::WinHelp(int context)
 {
+    OpenHelpPage(HelpPageFor(context));
+}
+
+void CTesselApp::OpenHelpPage(const std::string &page)
+{
+    const size_t hash = page.find('#');
+    const std::string file = page.substr(0, hash);
     std::string dir = m_strHelpDir;
-    if (!std::filesystem::exists(dir + "index.html"))
+    if (!std::filesystem::exists(dir + std::string(CHelpPages::kIndex)))
         dir = m_strAppDir + "Help/English/";
-    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(dir + HelpPageFor(context)));
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(dir + file));
+    if (hash != std::string::npos)
+        url.setFragment(QString::fromStdString(page.substr(hash + 1)));
     if (m_openUrl)
         m_openUrl(url);
     else
@@ -566,8 +621,26 @@ void CTesselApp::WinHelp(int context)
 // ---------------------------------------------------------------------------
 // Keys
 
+namespace {
+// F1 alone: Shift+F1 is the context help of the focused control.
+bool isHelpKey(const QKeyEvent &key)
+{
+    return key.key() == Qt::Key_F1 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+} // namespace
+
 bool CTesselApp::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && isHelpKey(*static_cast<QKeyEvent *>(event))) {
+        // F1 opens the page of the window it is pressed in, modal dialogs
+        // included, which the main window's shortcut never reaches. The
+        // results window stands over an open port, so the busy rule cannot
+        // decide; but never while a conversation waits on the instrument.
+        if (!CConversationGate::IsRunning())
+            OpenHelpPage(HelpPageOf(static_cast<QWidget *>(watched)));
+        return true;
+    }
     // Delete and Enter pressed in the program pane's lists (and Enter in its
     // test chooser) belong to the view, whatever control has the focus.
     if (event->type() == QEvent::KeyPress && m_pFrame && watched->isWidgetType()) {

@@ -19,10 +19,12 @@ class IDocumentDialogs;
 class IMessageService;
 class QPrinter;
 class QUrl;
+class QWidget;
 
 // The application object: start-up, the settings it keeps, shut-down, the
-// commands that belong to no document or view, and the re-addressing of the
-// Delete and Enter keys from the program pane's lists to the view.
+// commands that belong to no document or view, the re-addressing of the
+// Delete and Enter keys from the program pane's lists to the view, and F1 in
+// every window, which opens that window's help page.
 //
 // main() owns the QApplication and one CTesselApp, which installs itself as
 // the application context the model and the link read.
@@ -105,8 +107,15 @@ public:
     void OnPreferences();
     // Opens the help page of `context` (0: the index).
     void WinHelp(int context);
-    // The help page of a context number: a window's template or command id.
+    // Opens `page` ("name.html" or "name.html#section") of the language's
+    // help folder.
+    void OpenHelpPage(const std::string &page);
+    // The help page of a context number: a window's template or command id;
+    // "name.html#section" where the window has a section of a page.
     static std::string HelpPageFor(int context);
+    // The page F1 opens in `widget`: that of its window (see CHelpContext),
+    // else that of the pane the main window shows.
+    std::string HelpPageOf(const QWidget *widget) const;
 
     // What the commands ask of the outside world, replaceable by tests:
     // the open dialog (full path; empty on Cancel) and the opening of a help page.
