@@ -93,7 +93,7 @@ constexpr HelpField kL2[] = {
 };
 constexpr HelpField kR2[] = {
     {{IDS_DLG_R1_VALUE, IDS_DLG_R2_VALUE, 0}, 1, "Ohm"},
-    {{61268 /* the listing's "Ratio" */, 0, 0}, 0, ""},
+    {{IDS_LABEL_RATIO, 0, 0}, 0, ""},
     kPercent,
     {kOffset, 2, M},
 };
