@@ -1,5 +1,6 @@
 #include "CmTrDialog.h"
 
+#include "ControlHelp.h"
 #include "Document.h"
 #include "StringIds.h"
 #include "TerminalListBlock.h"
@@ -427,4 +428,14 @@ int CCmTrDialog::CheckC2Terminals(L a, L b, L c, L d)
         cb = FindJoinedTerminals(c, b, CTerminalListBlock::kLowSelected);
     }
     return Present(CTerminalChecks::C2Terminals(a, b, c, d, ab, cd, ad, cb));
+}
+
+QString CCmTrDialog::controlHelp(int id, const QWidget *control) const
+{
+    for (int combo :
+         {kHighCombo, kLowCombo, kFirstPairHigh, kFirstPairLow, kSecondPairHigh, kSecondPairLow}) {
+        if (id == combo)
+            return CControlHelp::Line(IDS_CONTEXT_TERMINAL, control);
+    }
+    return CTesselCommonDialog::controlHelp(id, control);
 }

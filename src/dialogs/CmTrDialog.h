@@ -190,6 +190,8 @@ public:
     int ListCount() const { return int(m_lists.size()); }
 
 protected:
+    // The terminal combos say what they choose.
+    QString controlHelp(int id, const QWidget *control) const override;
     void prepareOpen() override;
     void finishOpen() override;
     bool isInputComplete() const override;

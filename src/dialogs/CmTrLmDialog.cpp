@@ -1,9 +1,12 @@
 #include "CmTrLmDialog.h"
 
+#include "ControlHelp.h"
 #include "LimitBlock.h"
 #include "MessageService.h"
 #include "StringIds.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -392,4 +395,29 @@ bool CCmTrLmDialog::CheckLimits(const LimitCheck &r)
     default:
         return true;
     }
+}
+
+QString CCmTrLmDialog::controlHelp(int id, const QWidget *control) const
+{
+    for (int mode :
+         {kModePercent, kModeLowerUpper, kModeLowerOnly, kModeUpperOnly, kModeDeviation}) {
+        if (id == mode)
+            return CControlHelp::Line(IDS_CONTEXT_LIMIT_MODE, control);
+    }
+    // A limit entry that a binder checks says its range.
+    const QString line = CCmTrDialog::controlHelp(id, control);
+    if (!line.isEmpty())
+        return line;
+    for (int units : {m_layout.lowerUnits, m_layout.upperUnits, m_layout.nominalUnits}) {
+        const QButtonGroup *group = units >= 0 ? radioGroup(units) : nullptr;
+        if (group
+            && group->buttons().contains(
+                qobject_cast<QAbstractButton *>(const_cast<QWidget *>(control))))
+            return CControlHelp::Line(IDS_CONTEXT_UNIT_RADIO, control);
+    }
+    for (int entry : {kLowerEdit, kUpperEdit, kNominalEdit, kMinusEdit, kPlusEdit}) {
+        if (id == entry)
+            return CControlHelp::NumberLine(control);
+    }
+    return {};
 }

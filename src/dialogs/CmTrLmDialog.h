@@ -101,6 +101,8 @@ public:
     bool m_bPlusValid = true;
 
 protected:
+    // The limit-mode radios and the limit entries.
+    QString controlHelp(int id, const QWidget *control) const override;
     void finishOpen() override;
     bool isInputComplete() const override;
     virtual void OnChangeLowerUpper();

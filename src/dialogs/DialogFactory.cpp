@@ -9,6 +9,7 @@
 #include "DecibelLimitDialog.h"
 #include "DriveLevelDialog.h"
 #include "GBALDialog.h"
+#include "HelpContext.h"
 #include "ILKDialog.h"
 #include "ILOSDialog.h"
 #include "IRDialog.h"
@@ -120,8 +121,11 @@ std::vector<std::string> CDialogFactory::Keywords()
 std::unique_ptr<CTestDialog> CDialogFactory::Create(const std::string &keyword, QWidget *parent)
 {
     for (const Entry &entry : kTable) {
-        if (keyword == entry.keyword)
-            return entry.create(parent);
+        if (keyword == entry.keyword) {
+            std::unique_ptr<CTestDialog> dialog = entry.create(parent);
+            CHelpContext::SetStep(dialog.get(), keyword);
+            return dialog;
+        }
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "FieldBinder.h"
 
+#include "CLocale.h"
 #include "DialogValues.h"
 #include "LanguagePack.h"
 #include "SpeedRadios.h"
@@ -594,15 +595,30 @@ std::optional<F::FieldFacts> F::Facts(int edit) const
         facts.perUnit = field->scale.toStep(1.0f);
     else if (index >= 0)
         facts.perUnit = CTesselCommonDialog::ScaleByUnit(field->units.base, index);
+    facts.kind = field->kind;
+    facts.units = field->units.first;
     if (field->within) {
         facts.ranged = true;
         facts.min = field->lo;
         facts.max = field->hi;
+        facts.message = IDS_DLG_ENTER_NUMBER_BETWEEN;
+        facts.lowText = dialogvalues::MantissaText(field->lo);
+        facts.highText = dialogvalues::MantissaText(field->hi);
     } else if (rangePair(*field) >= 0 && m_dialog.document()) {
         const TesterRange &range = m_dialog.TesterPair(rangePair(*field));
         facts.ranged = true;
         facts.min = range.min;
         facts.max = range.max;
+        // The bounds as checkRange has the message show them.
+        if (field->range.plain) {
+            facts.message = field->range.message;
+            facts.lowText = clocale::format("%g", double(range.min));
+            facts.highText = clocale::format("%g", double(range.max));
+        } else {
+            facts.message = isCurrent(*field) ? otherMessage(*field) : field->range.message;
+            facts.lowText = dialogvalues::ListingText(range.min);
+            facts.highText = dialogvalues::ListingText(range.max) + facts.rangeUnit;
+        }
     }
     return facts;
 }

@@ -306,15 +306,24 @@ public:
     // step's unit (a level's of its kind; `ranged` false when it has none
     // or no step is open), and `rangeUnit` what the range message writes
     // after the upper bound; `digits` the significant digits it shows.
+    // `message` is the range message of the check as it stands (a level's
+    // of its kind) and `lowText`/`highText` the bounds as that message
+    // shows them, `rangeUnit` after the upper one; `units` the first of the
+    // entry's unit radios (-1: none).
     struct FieldFacts
     {
         int edit = 0;
+        Kind kind = Kind::Number;
         int label = 0; // pack text id of the label left of the entry; 0: none
         std::string unit;
+        int units = -1;
         float perUnit = 1.0f;
         bool ranged = false;
         double min = 0.0;
         double max = 0.0;
+        int message = 0;
+        std::string lowText;
+        std::string highText;
         std::string rangeUnit;
         int digits = 5;
     };

@@ -23,6 +23,11 @@ public:
     static DialogTemplate Template();
     void OnMeasure() override;
     void OnAutomaticSecondLevel();
+    std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
+    {
+        const auto facts = CTR_LDialog::EntryFacts(edit);
+        return facts ? facts : m_second.Facts(edit);
+    }
 
 protected:
     void loadFromStep() override;

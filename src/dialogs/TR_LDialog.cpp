@@ -238,11 +238,6 @@ bool CTR_LDialog::Validate()
     return m_turnsFields.Check({kTurns1, kTurns2, kTolerance1, kTolerance2});
 }
 
-const CFieldBinder &CTR_LDialog::limitFields() const
-{
-    return m_nLimitType == ratiolimits::kRatio ? m_ratioFields : m_turnsFields;
-}
-
 CFieldBinder &CTR_LDialog::limitFields()
 {
     return m_nLimitType == ratiolimits::kRatio ? m_ratioFields : m_turnsFields;

@@ -62,8 +62,12 @@ public:
 
     std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
     {
-        const auto facts = m_fields.Facts(edit);
-        return facts ? facts : limitFields().Facts(edit);
+        // Both limit types' entries answer, whichever type is chosen.
+        for (const CFieldBinder *fields : {&m_fields, &m_ratioFields, &m_turnsFields}) {
+            if (auto facts = fields->Facts(edit))
+                return facts;
+        }
+        return std::nullopt;
     }
 
 protected:
@@ -112,7 +116,6 @@ private:
 
     // The four entries of the limit type chosen.
     CFieldBinder &limitFields();
-    const CFieldBinder &limitFields() const;
 
     int m_nLimitType = ratiolimits::kRatio;
     ratiolimits::Values m_values;

@@ -1,8 +1,12 @@
 #include "TesselCommonDialog.h"
 
 #include "CLocale.h"
+#include "ControlHelp.h"
+#include "DialogText.h"
 #include "EngNumber.h"
+#include "FieldBinder.h"
 #include "MessageService.h"
+#include "Reach.h"
 #include "StringIds.h"
 #include "TestObject.h"
 
@@ -331,4 +335,37 @@ bool CTesselCommonDialog::CheckRangePlain(
         MessageArgs({clocale::format("%g", double(lo)), clocale::format("%g", double(hi))}));
     FocusControl(controlId);
     return false;
+}
+
+QString CTesselCommonDialog::controlHelp(int id, const QWidget *control) const
+{
+    if (const auto facts = EntryFacts(id)) {
+        if (!facts->ranged || facts->kind == CFieldBinder::Kind::Offset
+            || facts->kind == CFieldBinder::Kind::Compensation)
+            return CControlHelp::NumberLine(control);
+        QStringList shown;
+        if (const QButtonGroup *units = facts->units >= 0 ? radioGroup(facts->units) : nullptr) {
+            for (QAbstractButton *radio : units->buttons()) {
+                if (!radio->isHidden())
+                    shown << reach::PlainText(radio->text());
+            }
+        }
+        return CControlHelp::RangeLine(control,
+                                       facts->message,
+                                       dialogtext::fromAnsi(facts->lowText),
+                                       dialogtext::fromAnsi(facts->highText),
+                                       shown);
+    }
+    // A radio of the unit run of an entry.
+    const auto *button = qobject_cast<const QAbstractButton *>(control);
+    if (button && button->group()) {
+        for (const ControlSpec &row : Table()) {
+            const auto facts = row.kind == ControlKind::Edit ? EntryFacts(row.id) : std::nullopt;
+            if (facts && facts->units >= 0 && radioGroup(facts->units) == button->group())
+                return CControlHelp::Line(IDS_CONTEXT_UNIT_RADIO, control);
+        }
+    }
+    if (id == kOffsetEdit || id == kSecondValueEdit)
+        return CControlHelp::NumberLine(control);
+    return CTestDialog::controlHelp(id, control);
 }

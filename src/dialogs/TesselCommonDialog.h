@@ -196,6 +196,10 @@ protected:
     void showFields() override;
     bool readFields() override;
     void storeFields(CTestObject &step) override;
+    // A numeric entry says its range and unit (EntryFacts), its unit radios
+    // that they choose the unit; the user offset and the load compensation,
+    // checked against the others, that they are numbers.
+    QString controlHelp(int id, const QWidget *control) const override;
 
     CFieldBinder m_fields{*this};
 

@@ -1,6 +1,7 @@
 #include "TestDialog.h"
 
 #include "AppContext.h"
+#include "ControlHelp.h"
 #include "DialogValues.h"
 #include "Document.h"
 #include "MessageService.h"
@@ -364,4 +365,18 @@ bool CTestDialog::RequestXY()
         m_fY = runner.y();
     }
     return ok;
+}
+
+QString CTestDialog::controlHelp(int id, const QWidget *control) const
+{
+    switch (id) {
+    case kMeasure:
+        return CControlHelp::Line(IDS_CONTEXT_MEASURE, control);
+    case kSpeedShort:
+    case kSpeedMedium:
+    case kSpeedLong:
+        return CControlHelp::Line(IDS_CONTEXT_SPEED, control);
+    default:
+        return CTemplateDialog::controlHelp(id, control);
+    }
 }

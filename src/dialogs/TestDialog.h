@@ -186,6 +186,7 @@ protected:
     // Whether every entry is complete (OK enabled); the bases chain it.
     virtual bool isInputComplete() const { return true; }
 
+    QString controlHelp(int id, const QWidget *control) const override;
     void OnOK() override;
     void OnCancel() override;
     void closeEvent(QCloseEvent *event) override;

@@ -93,7 +93,7 @@ constexpr HelpField kL2[] = {
 };
 constexpr HelpField kR2[] = {
     {{IDS_DLG_R1_VALUE, IDS_DLG_R2_VALUE, 0}, 1, "Ohm"},
-    {{61268 /* the listing's "Ratio" */, 0, 0}, 0, ""},
+    {{IDS_LABEL_RATIO, 0, 0}, 0, ""},
     kPercent,
     {kOffset, 2, M},
 };
@@ -300,9 +300,14 @@ constexpr HelpMode kModesRatio[]
     = {{'P', IDS_DLG_LIMIT_TYPE_RATIO}, {'T', IDS_DLG_LIMIT_TYPE_TURNS}};
 
 constexpr HelpTerminalRow kHighLow[] = {{0, IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL}};
-constexpr HelpTerminalRow kLists[] = {{0, IDS_TLB_HIGH}, {0, IDS_TLB_LOW}};
-constexpr HelpTerminalRow kC2Terminals[]
-    = {{IDS_C2_FIRST_SET, IDS_TLB_HIGH, IDS_TLB_LOW}, {IDS_C2_SECOND_SET, 0}};
+// The high and low lists, each a list of the terminals it may take and the
+// list of those chosen.
+constexpr HelpTerminalRow kLists[] = {{IDS_TLB_HIGH, IDS_TLB_AVAILABLE, IDS_TLB_SELECTED},
+                                      {IDS_TLB_LOW, IDS_TLB_AVAILABLE, IDS_TLB_SELECTED}};
+constexpr HelpTerminalRow kC2Terminals[] = {{IDS_C2_FIRST_SET, 0},
+                                            {IDS_TLB_HIGH, IDS_TLB_AVAILABLE, IDS_TLB_SELECTED},
+                                            {IDS_TLB_LOW, IDS_TLB_AVAILABLE, IDS_TLB_SELECTED},
+                                            {IDS_C2_SECOND_SET, 0}};
 constexpr HelpTerminalRow kL2Terminals[] = {{IDS_L2_FIRST_PAIR, 0}, {IDS_L2_SECOND_PAIR, 0}};
 constexpr HelpTerminalRow kTwoPairs[]
     = {{IDS_DLG_FIRST_PAIR, IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL},
@@ -310,7 +315,7 @@ constexpr HelpTerminalRow kTwoPairs[]
 constexpr HelpTerminalRow kLeakage[]
     = {{IDS_DLG_FIRST_PAIR, IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL},
        {IDS_DLG_SECOND_PAIR, IDS_DLG_SECOND_HIGH, IDS_DLG_SECOND_LOW},
-       {IDS_DLG_ADDITIONAL_LOW, 0}};
+       {IDS_DLG_ADDITIONAL_LOW, IDS_DLG_AVAILABLE}};
 constexpr HelpTerminalRow kLLUTerminals[]
     = {{IDS_DLG_FIRST_PAIR, IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL},
        {IDS_DLG_SECOND_PAIR, IDS_DLG_SECOND_HIGH, IDS_DLG_SECOND_LOW},

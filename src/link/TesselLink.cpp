@@ -128,11 +128,14 @@ bool TesselLink::Transact(const std::optional<std::string> &command,
                           const std::optional<std::string> &expected,
                           int ticks)
 {
-    if (PortGone())
+    if (PortGone()) {
+        ReportPortLost();
         return false;
+    }
     if (!expected) {
         if (command && SendLine(*command) == 0) {
-            PortGone();
+            if (PortGone())
+                ReportPortLost();
             return false;
         }
         return true;
@@ -164,22 +167,28 @@ bool TesselLink::Transact(const std::optional<std::string> &command,
         answered = WaitMultiLine();
     else
         answered = WaitSingleLine();
-    return !PortGone() && answered;
+    if (PortGone()) {
+        ReportPortLost();
+        return false;
+    }
+    return answered;
 }
 
 bool TesselLink::PortGone()
 {
-    if (!IsLost() && !CheckLost())
-        return false;
-    if (!m_bLostReported) {
-        m_bLostReported = true;
-        m_nState = Idle;
-        KillTickTimer();
-        KillPollTimer();
-        CRS232::Close();
-        ShowMessage(IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, PortName());
-    }
-    return true;
+    return IsLost() || CheckLost();
+}
+
+void TesselLink::ReportPortLost()
+{
+    if (m_bLostReported)
+        return;
+    m_bLostReported = true;
+    m_nState = Idle;
+    KillTickTimer();
+    KillPollTimer();
+    CRS232::Close();
+    ShowMessage(IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, PortName());
 }
 
 void TesselLink::KeepWindowAlive()

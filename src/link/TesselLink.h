@@ -208,9 +208,11 @@ private:
     bool Wait(int state);
     // Whether a quit asked for ends the wait now.
     bool QuitEndsWait() const;
-    // True when the port has gone away; the first time it is reported and
-    // closed.
+    // True when the port has gone away (it looks at the descriptor now).
     bool PortGone();
+    // Ends the conversation on a port that has gone away: stops the timers,
+    // closes the port and tells the user, the first time only.
+    void ReportPortLost();
     // Runs what is waiting in the event loop (clicks held) when the window
     // has not been served for a while: a long send stays responsive.
     void KeepWindowAlive();

@@ -1142,3 +1142,23 @@ inline constexpr int IDS_DLG_TITLE_LSB = 87240;
 inline constexpr int IDS_DLG_TITLE_LPB = 87241;
 inline constexpr int IDS_DLG_TITLE_LSBX = 87242;
 inline constexpr int IDS_DLG_TITLE_LPBX = 87243;
+
+// Context help: the line a control shows in context-help mode and on
+// Shift+F1 (87400-87999).
+inline constexpr int IDS_CONTEXT_RANGE = 87400;
+inline constexpr int IDS_CONTEXT_UNITS = 87401;
+inline constexpr int IDS_CONTEXT_NUMBER = 87402;
+inline constexpr int IDS_CONTEXT_BUTTON = 87403;
+inline constexpr int IDS_CONTEXT_RADIO = 87404;
+inline constexpr int IDS_CONTEXT_CHECK = 87405;
+inline constexpr int IDS_CONTEXT_COMBO = 87406;
+inline constexpr int IDS_CONTEXT_LIST = 87407;
+inline constexpr int IDS_CONTEXT_EDIT = 87408;
+inline constexpr int IDS_CONTEXT_OTHER = 87409;
+inline constexpr int IDS_CONTEXT_OK = 87410;
+inline constexpr int IDS_CONTEXT_CANCEL = 87411;
+inline constexpr int IDS_CONTEXT_MEASURE = 87412;
+inline constexpr int IDS_CONTEXT_SPEED = 87413;
+inline constexpr int IDS_CONTEXT_UNIT_RADIO = 87414;
+inline constexpr int IDS_CONTEXT_LIMIT_MODE = 87415;
+inline constexpr int IDS_CONTEXT_TERMINAL = 87416;

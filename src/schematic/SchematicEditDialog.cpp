@@ -5,6 +5,7 @@
 #include "DialogText.h"
 #include "Document.h"
 #include "FixtureDisplay.h"
+#include "HelpContext.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
 #include "SafeFormat.h"
@@ -41,6 +42,7 @@ CSchematicEditDialog::CSchematicEditDialog(Document &doc, CFixtureDisplay &displ
     , m_pShowProgram(new QPushButton(CTemplateDialog::text(IDS_SCHEMATIC_SHOW_PROGRAM), this))
     , m_pScrollBar(new QScrollBar(Qt::Vertical, this))
 {
+    CHelpContext::Set(this, kTemplateId);
     setObjectName(QStringLiteral("schematicPane"));
     setAccessibleName(CTemplateDialog::text(IDS_SCHEMATIC_PANE_NAME));
     setMouseTracking(true);

@@ -2,6 +2,7 @@
 
 #include "DialogText.h"
 #include "Fixture.h"
+#include "HelpContext.h"
 #include "MessageService.h"
 #include "StringIds.h"
 
@@ -44,6 +45,7 @@ CTerminalEntryDialog::CTerminalEntryDialog(char side, CFixture *fixture, QWidget
     , m_pFixture(fixture)
     , m_chSide(side)
 {
+    CHelpContext::Set(this, kTemplateId);
     for (int id : {kStartEditId, kFinishEditId}) {
         auto *edit = control<QLineEdit>(id);
         edit->setMaxLength(kMaxNameLength);

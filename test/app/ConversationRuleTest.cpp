@@ -205,6 +205,14 @@ struct App
             typeKeys(QKeySequence::mnemonic(menu->text()));
             unchanged(QStringLiteral("access key of ") + menu->text());
         }
+        // F1 opens no page, not even in the progress window, which takes
+        // its own input meanwhile.
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && !window->inherits("QMenu")) {
+                QTest::keyClick(window, Qt::Key_F1);
+                unchanged(QStringLiteral("F1 in ") + window->metaObject()->className());
+            }
+        }
         QVERIFY(!frame().close());
         unchanged(QStringLiteral("closing the window"));
         QCOMPARE(LinkWaitsRunning(), 1);

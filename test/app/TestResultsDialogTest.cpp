@@ -298,6 +298,10 @@ private slots:
         QCOMPARE(m_messages->Ids(), std::vector<int>{kPortLost});
         m_messages->Clear();
 
+        // While the port is gone its name leads nowhere: a name that never
+        // existed, as the lost terminal's number may already serve a test
+        // running beside this one.
+        TheApp().m_strComPort = "/dev/tessel-port-that-is-gone";
         dialog.OnRunAgain();
         QCOMPARE(m_messages->Ids(), std::vector<int>{kPortLost});
         QCOMPARE(m_messages->Messages()[0].extra, TheApp().m_strComPort);

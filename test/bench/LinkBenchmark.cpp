@@ -246,7 +246,16 @@ public:
         Doc().SetModifiedFlag(false);
         const bool fetched = Run(ID_UPLOAD_FROM_INSTRUMENT);
         Doc().SetModifiedFlag(false);
-        return fetched;
+        // The fetch ends by acknowledging the program, a line with no answer
+        // that can reach the instrument after the command: it belongs to the
+        // fetch, not to the exchange that follows it.
+        return fetched
+               && QTest::qWaitFor(
+                   [this] {
+                       const std::vector<std::string> lines = sim.ReceivedLines();
+                       return !lines.empty() && lines.back() == "E_ACK_PROG_A";
+                   },
+                   10000);
     }
     bool Print(const std::string &pdf)
     {

@@ -137,7 +137,10 @@ TEST_F(Outcome, ARunWhosePortIsLostSaysOnlyThat)
     EXPECT_EQ(messages.Ids(), Ids{kPortLost}) << "not \"did not answer the run command\"";
     EXPECT_TRUE(link.WasLost());
 
-    // Opened again once the instrument is back, the link runs as ever.
+    // Opened again once the instrument is back, the link runs as ever. While
+    // it is gone, its name leads nowhere: a name that never existed, as the
+    // lost terminal's number may already serve a test running beside this one.
+    TheApp().m_strComPort = "/dev/tessel-port-that-is-gone";
     EXPECT_FALSE(link.ReopenAfterLoss()) << "the port is still gone";
     ASSERT_TRUE(sim.Start());
     sim.ClearFaults();

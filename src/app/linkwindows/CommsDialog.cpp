@@ -1,0 +1,112 @@
+#include "CommsDialog.h"
+
+#include "AppContext.h"
+#include "DialogText.h"
+#include "HelpContext.h"
+#include "MessageService.h"
+#include "RS232.h"
+#include "StringIds.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+using K = ControlKind;
+constexpr int kPortLabel = 100;
+
+constexpr ControlSpec kTemplate[] = {
+    {.id = kPortLabel, .kind = K::Label, .textId = IDS_PORT_LABEL, .row = 0, .column = 0},
+    {.id = CCommsDialog::kPortList, .kind = K::Combo, .row = 0, .column = 1, .columnSpan = 2},
+    {.id = CCommsDialog::kTest, .kind = K::Button, .textId = IDS_PORT_TEST, .row = 0, .column = 3},
+    {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 1, .column = 2},
+    {.id = 2, .kind = K::Button, .textId = IDS_BUTTON_CANCEL, .row = 1, .column = 3},
+};
+
+// A port object without a window that counts the application's port as its
+// own, so that the listing always offers it.
+class PortLister : public CRS232
+{
+public:
+    explicit PortLister(const std::string &current)
+        : CRS232(Window::Without)
+    {
+        m_strPortName = current;
+    }
+};
+
+void reportOpenFailure(const CRS232 &port, const std::string &name)
+{
+    const int id = port.OpenFailureMessage();
+    if (id)
+        ShowMessage(id, MsgIcon::Error, MsgButtons::Ok, name);
+    else
+        ShowMessage(IDS_PORT_NONE_CHOSEN, MsgIcon::Warning);
+}
+} // namespace
+
+CCommsDialog::CCommsDialog(std::string *target, QWidget *parent, const std::string &deviceFolder)
+    : CTemplateDialog(kTemplate, IDS_TITLE_SERIAL_PORT, parent)
+    , m_pTarget(target)
+{
+    CHelpContext::Set(this, kTemplateId);
+    auto *combo = control<QComboBox>(kPortList);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setMinimumContentsLength(28);
+    int chosen = -1;
+    const PortLister lister(TheApp().m_strComPort);
+    for (const std::string &port : lister.ListPorts(deviceFolder)) {
+        if (m_pTarget && port == *m_pTarget)
+            chosen = combo->count();
+        combo->addItem(dialogtext::fromAnsi(port));
+    }
+    combo->setCurrentIndex(chosen);
+    if (chosen < 0)
+        combo->setEditText(QString());
+    connect(control<QPushButton>(kTest), &QPushButton::clicked, this, [this] { onTest(); });
+}
+
+std::string CCommsDialog::chosenPort() const
+{
+    return dialogtext::toAnsi(control<QComboBox>(kPortList)->currentText().trimmed());
+}
+
+void CCommsDialog::onTest()
+{
+    const std::string name = chosenPort();
+    if (name.empty()) {
+        ShowMessage(IDS_PORT_NONE_CHOSEN, MsgIcon::Warning);
+        return;
+    }
+    CRS232 port(CRS232::Window::Without);
+    if (!port.OpenPort(name, "19200", "\n")) {
+        reportOpenFailure(port, name);
+        return;
+    }
+    port.Close();
+    ShowMessage(IDS_PORT_OPENS, MsgIcon::Information, MsgButtons::Ok, name);
+}
+
+void CCommsDialog::OnOK()
+{
+    const std::string name = chosenPort();
+    if (name.empty()) {
+        ShowMessage(IDS_PORT_NONE_CHOSEN, MsgIcon::Warning);
+        return;
+    }
+    TheApp().m_strComPort = name;
+    if (TheApp().IsLinkBusy()) {
+        accept();
+        return;
+    }
+    CRS232 port(CRS232::Window::Without);
+    if (!port.OpenPort(name, "19200", "\n")) {
+        reportOpenFailure(port, name);
+        return;
+    }
+    if (m_pTarget)
+        *m_pTarget = name;
+    port.Close();
+    accept();
+}

@@ -1,0 +1,52 @@
+#include "PartNameDialog.h"
+
+#include "DialogText.h"
+#include "HelpContext.h"
+#include "MessageService.h"
+#include "StringIds.h"
+
+#include <QLineEdit>
+
+#include <cctype>
+#include <string_view>
+
+namespace {
+using K = ControlKind;
+constexpr int kNameLabel = 1208;
+
+constexpr ControlSpec kTemplate[] = {
+    {.id = kNameLabel, .kind = K::Label, .textId = IDS_PART_NAME_LABEL, .row = 0, .column = 0},
+    {.id = CPartNameDialog::kName, .kind = K::Edit, .row = 0, .column = 1, .columnSpan = 2},
+    {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 1, .column = 1},
+    {.id = 2, .kind = K::Button, .textId = IDS_BUTTON_CANCEL, .row = 1, .column = 2},
+};
+
+} // namespace
+
+CPartNameDialog::CPartNameDialog(QWidget *parent)
+    : CTemplateDialog(kTemplate, IDS_TITLE_PART_NAME, parent)
+{
+    CHelpContext::Set(this, kTemplateId);
+    control<QLineEdit>(kName)->setMaxLength(kMaxLength);
+}
+
+bool CPartNameDialog::IsPartNameChar(char c)
+{
+    static constexpr std::string_view allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789()/-. ";
+    return allowed.find(char(std::toupper(static_cast<unsigned char>(c))))
+           != std::string_view::npos;
+}
+
+void CPartNameDialog::OnOK()
+{
+    const std::string name = dialogtext::toAnsi(control<QLineEdit>(kName)->text());
+    for (const char c : name) {
+        if (!IsPartNameChar(c)) {
+            ShowMessage(IDS_PART_NAME_NOT_ALLOWED, MsgIcon::Warning);
+            control<QLineEdit>(kName)->setFocus();
+            return;
+        }
+    }
+    m_strPartName = name;
+    accept();
+}

@@ -1,0 +1,408 @@
+#include "ConfigureDialog.h"
+
+#include "CLocale.h"
+#include "DialogText.h"
+#include "ExternalSources.h"
+#include "HelpContext.h"
+#include "KM4100TestProgramDocument.h"
+#include "MessageService.h"
+#include "Reach.h"
+#include "SafeFormat.h"
+#include "StringIds.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+using K = ControlKind;
+using D = CConfigureDialog;
+
+constexpr int kFixtureLabel = 1100;
+constexpr int kHeaderGroup = 1101;
+constexpr int kResultsGroup = 1102;
+constexpr int kFormatGroup = 1103;
+constexpr int kSecondLineGroup = 1104;
+constexpr int kAuditLabel = 1105;
+constexpr int kSourceLabel = 1106;
+constexpr int kCustomGroup = 1107;
+
+constexpr ControlSpec kTemplate[] = {
+    {.id = kFixtureLabel, .kind = K::Label, .textId = IDS_OPTIONS_FIXTURE, .row = 0, .column = 0},
+    {.id = D::kFixture, .kind = K::Edit, .row = 0, .column = 1, .columnSpan = 2},
+    {.id = kHeaderGroup,
+     .kind = K::Group,
+     .textId = IDS_OPTIONS_HEADER_GROUP,
+     .row = 1,
+     .column = 0,
+     .rowSpan = 2},
+    {.id = D::kPosition0Check,
+     .kind = K::Check,
+     .textId = IDS_OPTIONS_HEADER_1,
+     .group = kHeaderGroup,
+     .row = 0,
+     .column = 0},
+    {.id = D::kPosition1Check,
+     .kind = K::Check,
+     .textId = IDS_OPTIONS_HEADER_2,
+     .group = kHeaderGroup,
+     .row = 1,
+     .column = 0},
+    {.id = D::kPosition2Check,
+     .kind = K::Check,
+     .textId = IDS_OPTIONS_HEADER_3,
+     .group = kHeaderGroup,
+     .row = 2,
+     .column = 0},
+    {.id = D::kPosition3Check,
+     .kind = K::Check,
+     .textId = IDS_OPTIONS_HEADER_4,
+     .group = kHeaderGroup,
+     .row = 3,
+     .column = 0},
+    {.id = D::kPosition5Check,
+     .kind = K::Check,
+     .textId = IDS_OPTIONS_HEADER_6,
+     .group = kHeaderGroup,
+     .row = 4,
+     .column = 0},
+    {.id = D::kPosition6Check,
+     .kind = K::Check,
+     .textId = IDS_OPTIONS_HEADER_7,
+     .group = kHeaderGroup,
+     .row = 5,
+     .column = 0},
+    {.id = D::kPosition7Check,
+     .kind = K::Check,
+     .textId = IDS_OPTIONS_HEADER_8,
+     .group = kHeaderGroup,
+     .row = 6,
+     .column = 0},
+    {.id = D::kPosition11Check,
+     .kind = K::Check,
+     .textId = IDS_OPTIONS_HEADER_12,
+     .group = kHeaderGroup,
+     .row = 7,
+     .column = 0},
+    {.id = kResultsGroup,
+     .kind = K::Group,
+     .textId = IDS_OPTIONS_RESULTS_GROUP,
+     .row = 1,
+     .column = 1},
+    {.id = D::kResultsRadio,
+     .kind = K::Radio,
+     .textId = IDS_OPTIONS_RESULTS_NONE,
+     .group = kResultsGroup,
+     .row = 0,
+     .column = 0,
+     .runLength = 3,
+     .value = '0'},
+    {.id = 1590,
+     .kind = K::Radio,
+     .textId = IDS_OPTIONS_RESULTS_FAILED,
+     .group = kResultsGroup,
+     .row = 1,
+     .column = 0,
+     .value = '1'},
+    {.id = 1591,
+     .kind = K::Radio,
+     .textId = IDS_OPTIONS_RESULTS_ALL,
+     .group = kResultsGroup,
+     .row = 2,
+     .column = 0,
+     .value = '3'},
+    {.id = kFormatGroup,
+     .kind = K::Group,
+     .textId = IDS_OPTIONS_FORMAT_GROUP,
+     .row = 1,
+     .column = 2},
+    {.id = D::kFormatRadio,
+     .kind = K::Radio,
+     .textId = IDS_OPTIONS_FORMAT_STANDARD,
+     .group = kFormatGroup,
+     .row = 0,
+     .column = 0,
+     .runLength = 3,
+     .value = '0'},
+    {.id = D::kFormatD,
+     .kind = K::Radio,
+     .textId = IDS_OPTIONS_FORMAT_D,
+     .group = kFormatGroup,
+     .row = 1,
+     .column = 0,
+     .value = 'D'},
+    {.id = D::kFormatF,
+     .kind = K::Radio,
+     .textId = IDS_OPTIONS_FORMAT_F,
+     .group = kFormatGroup,
+     .row = 2,
+     .column = 0,
+     .value = 'F'},
+    {.id = kSecondLineGroup,
+     .kind = K::Group,
+     .textId = IDS_OPTIONS_SECOND_LINE_GROUP,
+     .row = 2,
+     .column = 1,
+     .columnSpan = 2},
+    {.id = D::kCountOn,
+     .kind = K::Check,
+     .textId = IDS_OPTIONS_COUNT,
+     .group = kSecondLineGroup,
+     .row = 0,
+     .column = 0},
+    {.id = D::kCount, .kind = K::Edit, .group = kSecondLineGroup, .row = 0, .column = 1},
+    {.id = D::kNumberOn,
+     .kind = K::Check,
+     .textId = IDS_OPTIONS_NUMBER,
+     .group = kSecondLineGroup,
+     .row = 1,
+     .column = 0},
+    {.id = D::kNumber, .kind = K::Edit, .group = kSecondLineGroup, .row = 1, .column = 1},
+    {.id = kAuditLabel, .kind = K::Label, .textId = IDS_OPTIONS_AUDIT, .row = 3, .column = 0},
+    {.id = D::kAudit, .kind = K::Edit, .row = 3, .column = 1},
+    {.id = kSourceLabel, .kind = K::Label, .textId = IDS_OPTIONS_SOURCE, .row = 4, .column = 0},
+    {.id = D::kSource, .kind = K::Combo, .row = 4, .column = 1},
+    {.id = D::kEditSources,
+     .kind = K::Button,
+     .textId = IDS_OPTIONS_EDIT_SOURCES,
+     .row = 4,
+     .column = 2},
+    {.id = kCustomGroup, .kind = K::Group, .row = 5, .column = 0, .columnSpan = 3},
+    {.id = D::kCustomTextOn,
+     .kind = K::Check,
+     .textId = IDS_OPTIONS_CUSTOM_TEXT,
+     .group = kCustomGroup,
+     .row = 0,
+     .column = 0},
+    {.id = 1531, .kind = K::Edit, .group = kCustomGroup, .row = 1, .column = 0},
+    {.id = 1532, .kind = K::Edit, .group = kCustomGroup, .row = 2, .column = 0},
+    {.id = 1533, .kind = K::Edit, .group = kCustomGroup, .row = 3, .column = 0},
+    {.id = 1534, .kind = K::Edit, .group = kCustomGroup, .row = 4, .column = 0},
+    {.id = 1535, .kind = K::Edit, .group = kCustomGroup, .row = 5, .column = 0},
+    {.id = 1536, .kind = K::Edit, .group = kCustomGroup, .row = 6, .column = 0},
+    {.id = 1537, .kind = K::Edit, .group = kCustomGroup, .row = 7, .column = 0},
+    {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 6, .column = 1},
+    {.id = 2, .kind = K::Button, .textId = IDS_BUTTON_CANCEL, .row = 6, .column = 2},
+};
+
+// Position `i` of an option string, '0' (off) where the string is too short.
+char optionAt(const std::string &options, size_t i)
+{
+    return i < options.size() ? options[i] : '0';
+}
+
+// A whole decimal integer, or nothing.
+bool parseInt(const QString &text, long &value)
+{
+    const std::string s = text.trimmed().toStdString();
+    if (s.empty())
+        return false;
+    char *end = nullptr;
+    errno = 0;
+    value = std::strtol(s.c_str(), &end, 10);
+    return errno == 0 && end && *end == '\0';
+}
+
+bool parseNumber(const QString &text, double &value)
+{
+    const std::string s = text.trimmed().toStdString();
+    if (s.empty())
+        return false;
+    const char *end = nullptr;
+    value = clocale::strtod(s.c_str(), &end);
+    return end && *end == '\0';
+}
+
+std::string rangeText(const char *lower, const char *upper)
+{
+    return std::string(lower) + " ... " + upper;
+}
+} // namespace
+
+CConfigureDialog::CConfigureDialog(CKM4100TestProgramDocument &doc, QWidget *parent)
+    : CTemplateDialog(kTemplate, IDS_TITLE_PROGRAM_OPTIONS, parent)
+    , m_doc(doc)
+{
+    CHelpContext::Set(this, kTemplateId);
+    control<QLineEdit>(kFixture)->setMaxLength(kFixtureLength);
+    control<QLineEdit>(kCount)->setMaxLength(20);
+    control<QLineEdit>(kNumber)->setMaxLength(20);
+    control<QLineEdit>(kAudit)->setMaxLength(3);
+    for (int i = 0; i < kCustomLines; ++i) {
+        auto *line = control<QLineEdit>(kFirstCustomLine + i);
+        line->setMaxLength(kCustomLineLength);
+        // The lines stand under the check box without labels of their own.
+        reach::SetSpokenName(
+            line,
+            dialogtext::fromAnsi(SafeFormat(LoadString(IDS_REACH_CUSTOM_LINE), {Arg(i + 1)})));
+    }
+    refreshReach();
+    connect(
+        control<QCheckBox>(kCountOn), &QCheckBox::clicked, this, [this] { enableNumberEdits(); });
+    connect(
+        control<QCheckBox>(kNumberOn), &QCheckBox::clicked, this, [this] { enableNumberEdits(); });
+    connect(control<QComboBox>(kSource), &QComboBox::currentIndexChanged, this, [this](int index) {
+        control<QPushButton>(kEditSources)->setEnabled(index != 0);
+    });
+    connect(control<QPushButton>(kEditSources), &QPushButton::clicked, this, [this] {
+        onEditSources();
+    });
+}
+
+int CConfigureDialog::EditDocument()
+{
+    LoadFromDocument();
+    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+void CConfigureDialog::LoadFromDocument()
+{
+    // Header options: a string from an older file may be shorter than the
+    // positions read; what it lacks counts as off.
+    const std::string &options = m_doc.m_strHeaderOptions;
+    for (size_t i = 0; i < kPositionChecks.size(); ++i) {
+        if (kPositionChecks[i])
+            control<QCheckBox>(kPositionChecks[i])->setChecked(optionAt(options, i) != '0');
+    }
+    const char results = optionAt(options, 4);
+    setRadioValue(kResultsRadio, results == '0' || results == '1' ? results : '3');
+    control<QCheckBox>(kPosition11Check)->setChecked(optionAt(options, 11) != '0');
+    const char format = optionAt(options, 13);
+    setRadioValue(kFormatRadio, format == 'F' || format == 'D' ? format : '0');
+
+    control<QLineEdit>(kFixture)->setText(dialogtext::fromAnsi(m_doc.m_strFixture));
+    control<QCheckBox>(kCustomTextOn)->setChecked(m_doc.m_bCustomText);
+    for (int i = 0; i < kCustomLines; ++i) {
+        const size_t n = size_t(i);
+        control<QLineEdit>(kFirstCustomLine + i)
+            ->setText(n < m_doc.m_arCustomText.size()
+                          ? dialogtext::fromAnsi(m_doc.m_arCustomText[n])
+                          : QString());
+    }
+
+    fillSources();
+
+    int countOn = 0, count = 0, numberOn = 0;
+    float number = 0.0f;
+    // Fields that do not read stay off.
+    std::sscanf(m_doc.m_strHeader2.c_str(), "%d,%d,%d,%f", &countOn, &count, &numberOn, &number);
+    control<QCheckBox>(kNumberOn)->setChecked(numberOn != 0);
+    control<QLineEdit>(kNumber)->setText(
+        numberOn ? QString::fromStdString(clocale::format("%g", double(number))) : QString());
+    control<QCheckBox>(kCountOn)->setChecked(countOn != 0);
+    control<QLineEdit>(kCount)->setText(countOn ? QString::number(count) : QString());
+    control<QLineEdit>(kAudit)->setText(dialogtext::fromAnsi(m_doc.m_strAudit));
+    enableNumberEdits();
+}
+
+void CConfigureDialog::fillSources()
+{
+    auto *combo = control<QComboBox>(kSource);
+    combo->clear();
+    for (size_t i = 0; i < m_doc.m_arExternalSources.size(); ++i)
+        combo->addItem(dialogtext::fromAnsi(m_doc.SourceDisplayName(i)));
+    combo->setCurrentIndex(m_doc.m_nSelectedSource);
+    control<QPushButton>(kEditSources)->setEnabled(m_doc.m_nSelectedSource != 0);
+}
+
+void CConfigureDialog::enableNumberEdits()
+{
+    control<QLineEdit>(kCount)->setEnabled(control<QCheckBox>(kCountOn)->isChecked());
+    control<QLineEdit>(kNumber)->setEnabled(control<QCheckBox>(kNumberOn)->isChecked());
+}
+
+void CConfigureDialog::onEditSources()
+{
+    const int saved = m_doc.m_nSelectedSource;
+    m_doc.m_nSelectedSource = control<QComboBox>(kSource)->currentIndex();
+    CExternalSources sources(m_doc, this);
+    if (sources.exec() == QDialog::Accepted)
+        m_doc.SetModifiedIfNotEmpty();
+    fillSources();
+    // The program's own choice is made by this dialog's OK; until then the
+    // document keeps the source it had, wherever deletions moved it.
+    m_doc.m_nSelectedSource = sources.IndexAfterDeletions(saved);
+}
+
+void CConfigureDialog::OnOK()
+{
+    const std::string fixture = dialogtext::toAnsi(control<QLineEdit>(kFixture)->text());
+    for (const char c : fixture) {
+        if (!CKM4100TestProgramDocument::IsAllowedChar(c)) {
+            ShowMessage(
+                IDS_FIXTURE_CHAR_NOT_ALLOWED, MsgIcon::Warning, MsgButtons::Ok, std::string(1, c));
+            control<QLineEdit>(kFixture)->setFocus();
+            return;
+        }
+    }
+    std::vector<std::string> custom;
+    for (int i = 0; i < kCustomLines; ++i) {
+        custom.push_back(dialogtext::toAnsi(control<QLineEdit>(kFirstCustomLine + i)->text()));
+        if (!CKM4100TestProgramDocument::CheckNameChars(custom.back())) {
+            control<QLineEdit>(kFirstCustomLine + i)->setFocus();
+            return;
+        }
+    }
+    const bool countOn = control<QCheckBox>(kCountOn)->isChecked();
+    const bool numberOn = control<QCheckBox>(kNumberOn)->isChecked();
+    long count = 0;
+    const bool countRead = parseInt(control<QLineEdit>(kCount)->text(), count);
+    if (countOn && (!countRead || count < 0 || count > 30000)) {
+        ShowMessage(
+            IDS_HEADER_COUNT_RANGE, MsgIcon::Warning, MsgButtons::Ok, rangeText("0", "30000"));
+        control<QLineEdit>(kCount)->setFocus();
+        return;
+    }
+    double number = 0.0;
+    const bool numberRead = parseNumber(control<QLineEdit>(kNumber)->text(), number);
+    if (numberOn && (!numberRead || number < 0.001 || number > 50.0)) {
+        ShowMessage(
+            IDS_HEADER_NUMBER_RANGE, MsgIcon::Warning, MsgButtons::Ok, rangeText("0.001", "50"));
+        control<QLineEdit>(kNumber)->setFocus();
+        return;
+    }
+    long audit = 0;
+    if (!parseInt(control<QLineEdit>(kAudit)->text(), audit) || audit < 1 || audit > 999) {
+        ShowMessage(IDS_AUDIT_RANGE, MsgIcon::Warning, MsgButtons::Ok, rangeText("1", "999"));
+        control<QLineEdit>(kAudit)->setFocus();
+        return;
+    }
+
+    m_doc.m_strFixture = fixture;
+    m_doc.m_arCustomText = custom;
+    std::string options = CKM4100TestProgramDocument::kDefaultHeaderOptions;
+    for (size_t i = 0; i < kPositionChecks.size(); ++i) {
+        if (kPositionChecks[i])
+            options[i] = control<QCheckBox>(kPositionChecks[i])->isChecked() ? '1' : '0';
+    }
+    const int results = radioValue(kResultsRadio);
+    options[4] = results > 0 ? char(results) : '0';
+    m_doc.m_bCustomText = control<QCheckBox>(kCustomTextOn)->isChecked();
+    m_doc.m_strAudit = std::to_string(audit);
+    if (!countOn && !numberOn) {
+        m_doc.m_strHeader2 = CKM4100TestProgramDocument::kDefaultHeader2;
+        options[8] = '0';
+    } else {
+        m_doc.m_strHeader2 = clocale::format("%c,%d,%c,%f",
+                                             countOn ? '1' : '0',
+                                             countRead ? int(count) : 0,
+                                             numberOn ? '1' : '0',
+                                             numberRead ? number : 0.0);
+        options[8] = '1';
+    }
+    options[11] = control<QCheckBox>(kPosition11Check)->isChecked() ? '1' : '0';
+    const int format = radioValue(kFormatRadio);
+    options[13] = format > 0 ? char(format) : '0';
+    m_doc.m_strHeaderOptions = options;
+    m_doc.m_nSelectedSource = std::max(0, control<QComboBox>(kSource)->currentIndex());
+    accept();
+}

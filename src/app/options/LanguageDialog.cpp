@@ -1,0 +1,46 @@
+#include "LanguageDialog.h"
+
+#include "HelpContext.h"
+#include "StringIds.h"
+
+#include <QListWidget>
+
+namespace {
+using K = ControlKind;
+constexpr ControlSpec kTemplate[] = {
+    {.id = 1527, .kind = K::Label, .textId = IDS_LANGUAGE_LABEL, .row = 0, .column = 0},
+    {.id = CLanguageDialog::kListId, .kind = K::List, .row = 0, .column = 1, .columnSpan = 2},
+    {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 1, .column = 1},
+    {.id = 2, .kind = K::Button, .textId = IDS_BUTTON_CANCEL, .row = 1, .column = 2},
+};
+constexpr int kLanguageNames[] = {IDS_LANGUAGE_ENGLISH, IDS_LANGUAGE_GERMAN, IDS_LANGUAGE_ITALIAN};
+} // namespace
+
+DialogTemplate CLanguageDialog::Template()
+{
+    return kTemplate;
+}
+
+CLanguageDialog::CLanguageDialog(int selected, QWidget *parent)
+    : CTemplateDialog(kTemplate, IDS_LANGUAGE_TITLE, parent)
+    , m_nSelected(selected)
+{
+    CHelpContext::Set(this, kTemplateId);
+    setObjectName(QString::number(kTemplateId));
+    auto *list = control<QListWidget>(kListId);
+    list->clear();
+    for (int name : kLanguageNames)
+        list->addItem(text(name));
+    list->setCurrentRow(selected >= 0 && selected < list->count() ? selected : -1);
+    if (selected < 0 || selected >= list->count())
+        list->clearSelection();
+    list->setMaximumHeight(list->sizeHintForRow(0) * (list->count() + 1) + 2 * list->frameWidth());
+    connect(list, &QListWidget::itemDoubleClicked, this, [this] { OnOK(); });
+}
+
+void CLanguageDialog::OnOK()
+{
+    const auto *list = control<QListWidget>(kListId);
+    m_nSelected = list->selectedItems().isEmpty() ? -1 : list->currentRow();
+    accept();
+}

@@ -1,0 +1,656 @@
+#include "TesselApp.h"
+
+#include "AboutDlg.h"
+#include "AppDocumentDialogs.h"
+#include "CommandIds.h"
+#include "CommandWiring.h"
+#include "CommsDialog.h"
+#include "CompensateDialog.h"
+#include "ConfigureDialog.h"
+#include "ConversationGate.h"
+#include "DialogText.h"
+#include "Document.h"
+#include "ExternalSourceConflict.h"
+#include "ExternalSources.h"
+#include "GetServerPasswordDialog.h"
+#include "HeaderDlg.h"
+#include "HelpContext.h"
+#include "HelpPages.h"
+#include "IniFile.h"
+#include "LanguageDialog.h"
+#include "LanguagePack.h"
+#include "LinkActivity.h"
+#include "LinkWindows.h"
+#include "MainFrame.h"
+#include "MessageBoxService.h"
+#include "PartNameDialog.h"
+#include "PrefsDialog.h"
+#include "PrintCommands.h"
+#include "ProgramEditDialog.h"
+#include "SchematicEditDialog.h"
+#include "SerialPort.h"
+#include "SetPasswordDlg.h"
+#include "StringIds.h"
+#include "TerminalEntryDialog.h"
+#include "TesselLink.h"
+#include "TestResultsDialog.h"
+#include "View.h"
+#include "WaitCursorScope.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+CTesselApp *g_instance = nullptr;
+
+// Longest port path kept: a device path, not the old 7-character "COMn".
+constexpr size_t kPortBuffer = 4096;
+constexpr size_t kLanguageBuffer = 40;
+
+bool contains(const std::string &text, const char *part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// The program's title with the part name and the file.
+std::string partTitle(const std::string &title, const std::string &path)
+{
+    return LoadString(IDS_TITLE_PART) + " :- " + title + ", " + LoadString(IDS_TITLE_FILE) + " :- "
+           + path;
+}
+
+} // namespace
+
+CTesselApp::CTesselApp()
+    : m_commands([this] { return IsLinkBusy(); })
+{
+    g_instance = this;
+    SetTheApp(this);
+    m_commands.SetLinkGuard([this](bool begin) {
+        if (begin)
+            m_busyScopes.push_back(std::make_unique<CLinkBusyScope>());
+        else if (!m_busyScopes.empty())
+            m_busyScopes.pop_back();
+        if (m_pFrame)
+            m_pFrame->UpdateCommandUI();
+    });
+}
+
+bool CTesselApp::IsLinkBusy() const
+{
+    // A port open outside any command (a trial measurement, the start-up
+    // identification) holds the line as much as a command does.
+    return m_bLinkBusy || SerialOpenPorts() != nullptr || LinkWaitsRunning() > 0;
+}
+
+CTesselApp::~CTesselApp()
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+    // The printing and the link's windows go before the window they use.
+    m_pPrint.reset();
+    m_pLinkWindows.reset();
+    m_pFrame.reset();
+    m_pDocument.reset();
+    if (m_pMessages)
+        SetMessageService(m_pPreviousMessages);
+    SetTheApp(nullptr);
+    g_instance = nullptr;
+}
+
+CTesselApp *CTesselApp::Instance()
+{
+    return g_instance;
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+bool CTesselApp::InitInstance(const QStringList &arguments)
+{
+    // Message boxes: a service installed before us (a test's) stays, and a
+    // start without a user writes them to the error stream.
+    if (m_bInteractive) {
+        auto service = std::make_unique<CMessageBoxService>();
+        IMessageService *previous = SetMessageService(service.get());
+        if (previous) {
+            SetMessageService(previous);
+        } else {
+            m_pPreviousMessages = previous;
+            m_pMessages = std::move(service);
+        }
+    }
+    readRecentFiles();
+
+    // The program folder: packs, test-type lists, the seed settings and the
+    // help pages are found there, and never by a bare name in the current folder.
+    if (m_strAppDir.empty())
+        m_strAppDir = QCoreApplication::applicationDirPath().toStdString();
+    if (m_strAppDir.empty() || m_strAppDir.back() != '/')
+        m_strAppDir += '/';
+    m_strLanguagesPath = m_strAppDir + "Languages";
+
+    // The settings file.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    std::filesystem::path folder;
+    if (!data.isEmpty()) {
+        folder = std::filesystem::path(data.toStdString()) / "Tarquen Instruments" / "KM Tessel";
+        m_strIniPath = (folder / "Tessel.ini").string();
+    }
+
+    // Help and wrong switches end here, in the user's language, before
+    // anything opens or is written.
+    if (!readSwitchesOrEnd(arguments))
+        return false;
+    if (!folder.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+    }
+
+    readLanguage();
+    loadLanguagePack();
+
+    // The empty program in the main window.
+    m_pDocument = std::make_unique<Document>();
+    m_pFrame = std::make_unique<CMainFrame>(*this, *m_pDocument);
+    // The document's dialogs open over the main window.
+    m_pDocumentDialogs = std::make_unique<CAppDocumentDialogs>(m_pFrame.get());
+    m_pDocument->SetDialogs(m_pDocumentDialogs.get());
+    m_pDocument->SetViews(m_pFrame.get());
+    m_pLinkWindows = std::make_unique<CLinkWindows>(m_pFrame.get());
+    CMainFrame *frame = m_pFrame.get();
+    m_pLinkWindows->Dialogs().SetResultsWindow(
+        [frame](TesselLink &link, const std::string &partName) {
+            ShowTestResults(link, partName, frame);
+        });
+    m_pPrint = std::make_unique<CPrintCommands>(m_pFrame->GetView());
+    m_pDocument->OnNewDocument();
+    m_pDocument->SetModifiedFlag(false);
+    WireCommands(*this, *m_pFrame, m_pFrame->GetView());
+    qApp->installEventFilter(this);
+    m_pFrame->GetView().OnInitialUpdate();
+    m_pFrame->UpdateFrameTitle();
+    m_pFrame->ShowFrame();
+
+    // The header is read first, so that a program printed by the print
+    // switch carries it too.
+    readPrintHeader();
+    if (!processCommandLine(arguments))
+        return false;
+
+    m_strHelpDir = m_strAppDir + "Help/" + m_strLanguage + "/";
+
+    m_bLinkBusy = false;
+    m_strComPort = profile::GetString(m_strIniPath, kSerialSection, kPortKey, "COM1", kPortBuffer);
+    m_bMeasureCompensation
+        = profile::GetInt(m_strIniPath, kPreferencesSection, kCompensationKey, 1) != 0;
+    m_bPortRead = true;
+
+    identifyInstrument();
+
+    m_bInitialised = true;
+    m_pFrame->UpdateAllViews();
+    m_pFrame->update();
+    return true;
+}
+
+std::string CTesselApp::storedLanguage() const
+{
+    return profile::GetString(
+        m_strIniPath, kLanguageSection, kLanguageKey, std::string(), kLanguageBuffer);
+}
+
+void CTesselApp::readLanguage()
+{
+    m_strLanguage = storedLanguage();
+    m_bLanguageRead = true;
+    if (m_strLanguage.empty() && !m_strIniPath.empty()) {
+        // First start: the seed settings beside the program, never over a
+        // file that exists. The seed's language counts from the next start,
+        // so shut-down leaves it as the seed has it.
+        std::error_code error;
+        if (std::filesystem::copy_file(m_strAppDir + "Tessel.ini",
+                                       m_strIniPath,
+                                       std::filesystem::copy_options::skip_existing,
+                                       error))
+            m_bLanguageRead = false;
+    }
+    m_strLanguage = languageNamed(m_strLanguage);
+}
+
+std::string CTesselApp::languageNamed(const std::string &stored)
+{
+    if (contains(stored, "English"))
+        return "English";
+    if (contains(stored, "German"))
+        return "German";
+    if (contains(stored, "Italian"))
+        return "Italian";
+    return "English";
+}
+
+void CTesselApp::loadLanguagePack()
+{
+    // A pack that cannot be read leaves the English one, so that the program
+    // still speaks.
+    CLanguagePack &pack = CLanguagePack::Current();
+    if (!pack.LoadFromFolder(m_strLanguagesPath, m_strLanguage))
+        pack.LoadFromFolder(m_strLanguagesPath, "English");
+}
+
+void CTesselApp::readPrintHeader()
+{
+    // A stored value too long for the header is no header.
+    QSettings store(kOrganisation, kPrintHeaderApplication);
+    const std::string header = dialogtext::toAnsi(store.value(kPrintHeaderKey).toString());
+    m_szPrintHeader = header.size() <= kMaxPrintHeader ? header : std::string();
+}
+
+bool CTesselApp::readSwitchesOrEnd(const QStringList &arguments)
+{
+    std::string problem;
+    const Switches switches = ReadSwitches(arguments, problem);
+    if (switches == Switches::Run)
+        return true;
+    // The language as stored; a first start's seed is not copied for this.
+    m_strLanguage = languageNamed(storedLanguage());
+    loadLanguagePack();
+    // Again, for the problem in that language.
+    ReadSwitches(arguments, problem);
+    const std::string usage = LoadString(IDS_USAGE);
+    if (switches == Switches::Help) {
+        std::fprintf(stdout, "%s\n", usage.c_str());
+        m_nCommandLineExit = 0;
+    } else {
+        std::fprintf(stderr, "%s\n\n%s\n", problem.c_str(), usage.c_str());
+        m_nCommandLineExit = 2;
+    }
+    return false;
+}
+
+CTesselApp::Switches CTesselApp::ReadSwitches(const QStringList &arguments, std::string &problem)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break; // what follows are file names, whatever they begin with
+        if (argument == QLatin1String("-h") || argument == QLatin1String("--help"))
+            return Switches::Help;
+        if (argument == QLatin1String("/p") || argument == QLatin1String("-p")
+            || argument == QLatin1String("--print")) {
+            if (i + 1 >= arguments.size()) {
+                problem = MessageText(IDS_OPTION_NEEDS_FILE, dialogtext::toAnsi(argument));
+                return Switches::Wrong;
+            }
+            ++i;
+            continue;
+        }
+        if (argument == QLatin1String("--quit-after-start"))
+            continue;
+        if (argument.startsWith(QLatin1Char('-'))) {
+            problem = MessageText(IDS_UNKNOWN_OPTION, dialogtext::toAnsi(argument));
+            return Switches::Wrong;
+        }
+    }
+    return Switches::Run;
+}
+
+bool CTesselApp::processCommandLine(const QStringList &arguments)
+{
+    // The switch reader expects the program's name in front.
+    const std::string printFile
+        = CPrintCommands::PrintSwitchFile(QStringList{QString()} + arguments);
+    QString file = QString::fromStdString(printFile);
+    for (qsizetype i = 0; file.isEmpty() && i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--")) {
+            if (i + 1 < arguments.size())
+                file = arguments[i + 1];
+            break;
+        }
+        if (!arguments[i].startsWith(QLatin1Char('-')) && arguments[i] != QLatin1String("/p"))
+            file = arguments[i];
+    }
+    if (file.isEmpty())
+        return true;
+    // A relative name means the folder the program was started in.
+    const std::string path = std::filesystem::absolute(file.toStdString()).string();
+    if (!OpenDocumentFile(path))
+        return false;
+    if (printFile.empty())
+        return true;
+    // Printed once, without a dialog; then the program ends.
+    if (m_setUpPrinter)
+        m_setUpPrinter(m_pPrint->Printer());
+    View &view = m_pFrame->GetView();
+    view.SetPrintHeader(m_szPrintHeader);
+    m_bPrintedBySwitch = m_pPrint->OnFilePrintDirect(*m_pDocument);
+    return false;
+}
+
+void CTesselApp::identifyInstrument()
+{
+    TesselLink link;
+    if (!link.Open())
+        return; // the link has shown message 115; the type stays as it was
+    {
+        const CLinkBusyScope busy;
+        m_pFrame->UpdateCommandUI();
+        if (!link.GetModel(m_strTesterType))
+            m_strTesterType = "KM7100";
+        link.Close();
+    }
+    m_pFrame->UpdateCommandUI();
+}
+
+// ---------------------------------------------------------------------------
+// Shut-down
+
+int CTesselApp::ExitInstance()
+{
+    // Only what start-up read goes back: a start-up that ended early must not
+    // write empty values over the user's port and preference.
+    if (m_bPortRead) {
+        profile::WriteString(m_strIniPath, kSerialSection, kPortKey, m_strComPort);
+        profile::WriteString(m_strIniPath,
+                             kPreferencesSection,
+                             kCompensationKey,
+                             std::to_string(m_bMeasureCompensation ? 1u : 0u));
+    }
+    if (m_bLanguageRead)
+        profile::WriteString(m_strIniPath, kLanguageSection, kLanguageKey, m_strLanguage);
+    writeRecentFiles();
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Recent files
+
+void CTesselApp::readRecentFiles()
+{
+    QSettings store(kOrganisation, kProfileApplication);
+    store.beginGroup(QStringLiteral("Recent File List"));
+    m_arRecentFiles.clear();
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        const QString file = store.value(QStringLiteral("File%1").arg(i)).toString();
+        if (!file.isEmpty())
+            m_arRecentFiles.push_back(file.toStdString());
+    }
+}
+
+void CTesselApp::writeRecentFiles() const
+{
+    QSettings store(kOrganisation, kProfileApplication);
+    store.beginGroup(QStringLiteral("Recent File List"));
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        const size_t n = static_cast<size_t>(i - 1);
+        const QString key = QStringLiteral("File%1").arg(i);
+        if (n < m_arRecentFiles.size())
+            store.setValue(key, QString::fromStdString(m_arRecentFiles[n]));
+        else
+            store.remove(key);
+    }
+}
+
+void CTesselApp::AddToRecentFileList(const std::string &path)
+{
+    std::erase(m_arRecentFiles, path);
+    m_arRecentFiles.insert(m_arRecentFiles.begin(), path);
+    if (m_arRecentFiles.size() > size_t(kRecentFileCount))
+        m_arRecentFiles.resize(kRecentFileCount);
+    if (m_pFrame)
+        m_pFrame->UpdateRecentFiles();
+}
+
+// ---------------------------------------------------------------------------
+// Documents
+
+bool CTesselApp::OpenDocumentFile(const std::string &path)
+{
+    Document &doc = *m_pDocument;
+    if (!doc.SaveModified())
+        return false;
+    std::error_code error;
+    const bool wasEmpty = std::filesystem::is_regular_file(path, error)
+                          && std::filesystem::file_size(path, error) == 0;
+    bool opened = false;
+    {
+        const CWaitCursorScope wait;
+        opened = doc.OnOpenDocument(path);
+    }
+    if (!opened) {
+        // The reader reports what it could not read; an empty file it does not.
+        if (wasEmpty)
+            ShowMessage(IDS_FILE_EMPTY, MsgIcon::Error, MsgButtons::Ok, path);
+        // The old program is gone: an empty one in its place.
+        doc.OnNewDocument();
+        doc.SetModifiedFlag(false);
+        m_pFrame->UpdateFrameTitle();
+        doc.UpdateAllViews();
+        return false;
+    }
+    doc.SetPathName(path);
+    doc.SetModifiedFlag(false);
+    AddToRecentFileList(path);
+    m_pFrame->UpdateFrameTitle();
+    doc.UpdateAllViews();
+    return true;
+}
+
+void CTesselApp::OnFileNew()
+{
+    Document &doc = *m_pDocument;
+    if (!doc.SaveModified())
+        return;
+    doc.OnNewDocument();
+    doc.SetPathName(std::string());
+    doc.SetTitle(LoadString(IDS_UNTITLED));
+    doc.SetModifiedFlag(false);
+    m_pFrame->UpdateFrameTitle();
+    doc.UpdateAllViews();
+}
+
+void CTesselApp::OnFileOpen()
+{
+    std::string path;
+    if (m_promptOpenFileName) {
+        path = m_promptOpenFileName();
+    } else {
+        path = QFileDialog::getOpenFileName(m_pFrame.get(),
+                                            QString(),
+                                            QString(),
+                                            dialogtext::fromAnsi(LoadString(IDS_FILTER_KMP)),
+                                            nullptr,
+                                            QFileDialog::DontUseNativeDialog)
+                   .toStdString();
+    }
+    if (path.empty())
+        return;
+    if (!OpenDocumentFile(path))
+        return;
+    const std::string title = std::filesystem::path(path).stem().string();
+    m_pFrame->SetWindowTitle(partTitle(title, path));
+}
+
+// ---------------------------------------------------------------------------
+// Small dialogs
+
+int CTesselApp::runDialog(QDialog &dialog)
+{
+    return m_runDialog ? m_runDialog(dialog) : dialog.exec();
+}
+
+void CTesselApp::OnAppAbout()
+{
+    CAboutDlg dialog;
+    runDialog(dialog);
+}
+
+void CTesselApp::OnPrintHeader()
+{
+    QSettings store(kOrganisation, kPrintHeaderApplication);
+    std::string header = dialogtext::toAnsi(store.value(kPrintHeaderKey).toString());
+    if (header.size() > kMaxPrintHeader)
+        header.clear();
+    CHeaderDlg dialog(header);
+    if (runDialog(dialog) != QDialog::Accepted)
+        return;
+    store.setValue(kPrintHeaderKey, dialogtext::fromAnsi(dialog.m_strHeader));
+    store.sync();
+    // Only a header that was stored is printed.
+    if (store.status() == QSettings::NoError)
+        m_szPrintHeader = dialog.m_strHeader;
+}
+
+void CTesselApp::OnLanguage()
+{
+    int index = contains(m_strLanguage, "English") ? 0 : 3;
+    if (contains(m_strLanguage, "German"))
+        index = 1;
+    if (contains(m_strLanguage, "Italian"))
+        index = 2;
+    CLanguageDialog dialog(index);
+    if (runDialog(dialog) != QDialog::Accepted)
+        return;
+    m_strLanguage = dialog.m_nSelected == 1   ? "German"
+                    : dialog.m_nSelected == 2 ? "Italian"
+                                              : "English";
+    profile::WriteString(m_strIniPath, kLanguageSection, kLanguageKey, m_strLanguage);
+    ShowMessage(IDS_LANGUAGE_NEXT_START, MsgIcon::Information);
+}
+
+void CTesselApp::OnPreferences()
+{
+    CPrefsDialog dialog(m_bMeasureCompensation);
+    if (runDialog(dialog) != QDialog::Accepted)
+        return;
+    m_bMeasureCompensation = dialog.m_bMeasureCompensation;
+}
+
+// ---------------------------------------------------------------------------
+// Help
+
+std::string CTesselApp::HelpPageFor(int context)
+{
+    struct Page
+    {
+        int context;
+        std::string_view page;
+        std::string_view section = {};
+    };
+    using P = CHelpPages;
+    static constexpr Page kPages[] = {
+        {ID_HELP, P::kMainWindow},
+        {ID_SHOW_PROGRAM_PANE, P::kProgramPane},
+        {ID_SHOW_SCHEMATIC_PANE, P::kSchematicPane},
+        {CProgramEditDialog::kTemplateId, P::kProgramPane},
+        {CSchematicEditDialog::kTemplateId, P::kSchematicPane},
+        {CTerminalEntryDialog::kTemplateId, P::kWindingTerminals},
+        {CConfigureDialog::kTemplateId, P::kProgramOptions},
+        {CExternalSources::kTemplateId, P::kExternalSources},
+        {CExternalSourceConflict::kTemplateId, P::kExternalSources, "conflict"},
+        {CPartNameDialog::kTemplateId, P::kProgramServer, "part-name"},
+        {CGetServerPasswordDialog::kTemplateId, P::kProgramServer, "password"},
+        {CCompensateDialog::kTemplateId, P::kCompensation, "question"},
+        {CTestResultsDialog::kTemplateId, P::kResults},
+        {CCommsDialog::kTemplateId, P::kSerialPort},
+        {CSetPasswordDlg::kTemplateId, P::kSetPassword},
+        {ID_DOWNLOAD_FIRMWARE, P::kFirmware},
+        {ID_SELF_TEST_RESULTS, P::kSelfTest},
+        {CHeaderDlg::kTemplateId, P::kPrintHeader},
+        {CPrefsDialog::kTemplateId, P::kPreferences},
+        {CLanguageDialog::kTemplateId, P::kLanguage},
+        {CAboutDlg::kTemplateId, P::kAbout},
+    };
+    for (const Page &page : kPages) {
+        if (page.context == context) {
+            std::string name(page.page);
+            if (!page.section.empty())
+                name.append("#").append(page.section);
+            return name;
+        }
+    }
+    return std::string(P::kIndex);
+}
+
+std::string CTesselApp::HelpPageOf(const QWidget *widget) const
+{
+    const CHelpContext::Named named = CHelpContext::Of(widget);
+    if (!named.keyword.empty())
+        return CHelpPages::StepPage(named.keyword);
+    if (named.context != 0)
+        return HelpPageFor(named.context);
+    if (const int scope = CHelpContext::ScopeContext())
+        return HelpPageFor(scope);
+    // The main window's own bars: the page of the pane it shows.
+    const bool program = m_pFrame && m_pFrame->GetView().m_nPane == View::kProgramPane;
+    return HelpPageFor(program ? ID_SHOW_PROGRAM_PANE : ID_SHOW_SCHEMATIC_PANE);
+}
+
+void CTesselApp::WinHelp(int context)
+{
+    OpenHelpPage(HelpPageFor(context));
+}
+
+void CTesselApp::OpenHelpPage(const std::string &page)
+{
+    const size_t hash = page.find('#');
+    const std::string file = page.substr(0, hash);
+    std::string dir = m_strHelpDir;
+    if (!std::filesystem::exists(dir + std::string(CHelpPages::kIndex)))
+        dir = m_strAppDir + "Help/English/";
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(dir + file));
+    if (hash != std::string::npos)
+        url.setFragment(QString::fromStdString(page.substr(hash + 1)));
+    if (m_openUrl)
+        m_openUrl(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+// ---------------------------------------------------------------------------
+// Keys
+
+namespace {
+// F1 alone: Shift+F1 is the context help of the focused control.
+bool isHelpKey(const QKeyEvent &key)
+{
+    return key.key() == Qt::Key_F1 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+} // namespace
+
+bool CTesselApp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && isHelpKey(*static_cast<QKeyEvent *>(event))) {
+        // F1 opens the page of the window it is pressed in, modal dialogs
+        // included, which the main window's shortcut never reaches. The
+        // results window stands over an open port, so the busy rule cannot
+        // decide; but never while a conversation waits on the instrument.
+        if (!CConversationGate::IsRunning())
+            OpenHelpPage(HelpPageOf(static_cast<QWidget *>(watched)));
+        return true;
+    }
+    // Delete and Enter pressed in the program pane's lists (and Enter in its
+    // test chooser) belong to the view, whatever control has the focus.
+    if (event->type() == QEvent::KeyPress && m_pFrame && watched->isWidgetType()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        View &view = m_pFrame->GetView();
+        if ((key == Qt::Key_Delete || key == Qt::Key_Return || key == Qt::Key_Enter)
+            && view.TakesKeyFrom(static_cast<QWidget *>(watched), key)) {
+            view.OnKeyDown(key);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

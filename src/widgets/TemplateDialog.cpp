@@ -1,0 +1,469 @@
+#include "TemplateDialog.h"
+
+#include "ControlHelp.h"
+#include "DialogText.h"
+#include "Reach.h"
+#include "StringIds.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+constexpr int kOkId = 1;
+constexpr int kCancelId = 2;
+
+// Units whose short forms speech cannot tell apart ("mOhm", "MOhm") are
+// read by their spoken names; the radios still show the short form.
+constexpr std::pair<int, int> kSpokenUnits[] = {{IDS_DLG_UNIT_MOHM, IDS_REACH_MILLIOHM},
+                                                {IDS_DLG_UNIT_MEGOHM, IDS_REACH_MEGOHM},
+                                                {IDS_UNIT_MOHM, IDS_REACH_MEGOHM}};
+
+// The pack text a screen reader reads for the control of `row`; 0 for its
+// own text or label.
+int spokenNameId(const ControlSpec &row)
+{
+    if (row.nameId)
+        return row.nameId;
+    for (const auto &[unit, spoken] : kSpokenUnits) {
+        if (row.textId == unit)
+            return spoken;
+    }
+    return 0;
+}
+
+using Items = std::vector<const ControlSpec *>;
+
+// The items of one grid in bands, left to right (`byColumn`) or top to
+// bottom, parted along every line between columns (rows) that no item
+// crosses; one band when there is no such line.
+std::vector<Items> bands(const Items &items, bool byColumn)
+{
+    const auto from = [byColumn](const ControlSpec *c) { return byColumn ? c->column : c->row; };
+    const auto to = [byColumn](const ControlSpec *c) {
+        return byColumn ? c->column + std::max(1, c->columnSpan) : c->row + std::max(1, c->rowSpan);
+    };
+    std::vector<int> lines;
+    for (const ControlSpec *c : items) {
+        const int line = to(c);
+        const auto crosses = [&](const ControlSpec *o) { return from(o) < line && line < to(o); };
+        const auto beyond = [&](const ControlSpec *o) { return from(o) >= line; };
+        if (std::none_of(items.begin(), items.end(), crosses)
+            && std::any_of(items.begin(), items.end(), beyond))
+            lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    std::vector<Items> out(lines.size() + 1);
+    for (const ControlSpec *c : items)
+        out[size_t(std::upper_bound(lines.begin(), lines.end(), from(c)) - lines.begin())]
+            .push_back(c);
+    return out;
+}
+
+// The Tab order of a table: the dialog's grid column by column, since its
+// frames and buttons stand in columns; a frame's grid row by row, since a
+// label, its entry and its units stand in a row. A band is walked whole
+// before the next, a frame whole where it stands.
+struct TabWalk
+{
+    std::map<int, Items> grids; // the rows of each grid, by the frame's id (0: the dialog)
+    std::vector<int> ids;
+    std::vector<int> walking; // frames being walked, against a frame inside itself
+
+    void grid(int id)
+    {
+        if (std::find(walking.begin(), walking.end(), id) != walking.end())
+            return;
+        walking.push_back(id);
+        walk(grids[id], id == 0);
+        walking.pop_back();
+    }
+
+    void walk(Items items, bool columnsFirst)
+    {
+        if (items.size() > 1) {
+            std::vector<Items> parts = bands(items, columnsFirst);
+            if (parts.size() == 1)
+                parts = bands(items, !columnsFirst);
+            if (parts.size() > 1) {
+                for (Items &part : parts)
+                    walk(std::move(part), columnsFirst);
+                return;
+            }
+            // Items that overlap: by their cells.
+            std::stable_sort(items.begin(), items.end(), [](auto *a, auto *b) {
+                return std::pair(a->row, a->column) < std::pair(b->row, b->column);
+            });
+        }
+        for (const ControlSpec *c : items) {
+            if (c->kind == ControlKind::Group)
+                grid(c->id);
+            else
+                ids.push_back(c->id);
+        }
+    }
+};
+
+// The ids of a table row by row: by the cell of each row's outermost frame,
+// then by the cells inside it.
+std::vector<int> rowByRow(DialogTemplate table)
+{
+    std::map<int, const ControlSpec *> byId;
+    for (const ControlSpec &row : table)
+        byId[row.id] = &row;
+    const auto placeOf = [&byId](const ControlSpec &row) {
+        std::vector<std::pair<int, int>> cells{{row.row, row.column}};
+        int depth = 0;
+        for (int group = row.group; group != 0 && depth < 16; ++depth) {
+            const auto it = byId.find(group);
+            if (it == byId.end())
+                break;
+            cells.insert(cells.begin(), {it->second->row, it->second->column});
+            group = it->second->group;
+        }
+        return cells;
+    };
+    std::vector<std::pair<std::vector<std::pair<int, int>>, int>> places;
+    for (size_t i = 0; i < table.size(); ++i)
+        places.emplace_back(placeOf(table[i]), int(i));
+    std::stable_sort(places.begin(), places.end(), [](const auto &a, const auto &b) {
+        return a.first < b.first;
+    });
+    std::vector<int> ids;
+    for (const auto &place : places)
+        ids.push_back(table[size_t(place.second)].id);
+    return ids;
+}
+
+bool takesTab(const QWidget *widget)
+{
+    return widget && (widget->focusPolicy() & Qt::TabFocus) && !qobject_cast<const QLabel *>(widget)
+           && !qobject_cast<const QGroupBox *>(widget);
+}
+
+QWidget *createControl(const ControlSpec &row, const QString &label)
+{
+    switch (row.kind) {
+    case ControlKind::Edit:
+        return new QLineEdit;
+    case ControlKind::Label:
+        return new QLabel(label);
+    case ControlKind::Radio:
+        return new QRadioButton(label);
+    case ControlKind::Check:
+        return new QCheckBox(label);
+    case ControlKind::Combo: {
+        // Wide enough for a terminal name (six characters) while still empty.
+        auto *combo = new QComboBox;
+        combo->setMinimumContentsLength(6);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        return combo;
+    }
+    case ControlKind::List:
+        return new QListWidget;
+    case ControlKind::Button:
+        return new QPushButton(label);
+    case ControlKind::Logo: {
+        auto *logo = new QLabel(label);
+        QFont font = logo->font();
+        font.setBold(true);
+        font.setPointSizeF(font.pointSizeF() * 1.6);
+        logo->setFont(font);
+        return logo;
+    }
+    case ControlKind::Group:
+        return new QGroupBox(label);
+    }
+    return new QWidget;
+}
+} // namespace
+
+QString CTemplateDialog::text(int textId)
+{
+    return dialogtext::packText(textId);
+}
+
+CTemplateDialog::CTemplateDialog(DialogTemplate table, int titleId, QWidget *parent)
+    : QDialog(parent)
+    , m_table(table)
+{
+    setWindowTitle(text(titleId));
+    auto *top = new QGridLayout(this);
+    m_groupLayouts[0] = top;
+
+    // Groups first, so that any row may name any group.
+    for (const ControlSpec &row : table) {
+        if (row.kind != ControlKind::Group)
+            continue;
+        auto *box = new QGroupBox(text(row.textId));
+        box->setObjectName(objectNameFor(row.id));
+        m_controls[row.id] = box;
+        m_groupLayouts[row.id] = new QGridLayout(box);
+    }
+    QButtonGroup *run = nullptr;
+    int runLeft = 0;
+    for (const ControlSpec &row : table) {
+        QWidget *widget = nullptr;
+        if (row.kind == ControlKind::Group) {
+            widget = m_controls[row.id];
+        } else {
+            widget = createControl(row, text(row.textId));
+            widget->setObjectName(objectNameFor(row.id));
+            m_controls[row.id] = widget;
+        }
+        if (const int spoken = spokenNameId(row))
+            reach::SetSpokenName(widget, text(spoken));
+        if (row.kind == ControlKind::Radio) {
+            if (row.runLength > 0) {
+                run = new QButtonGroup(this);
+                run->setObjectName(QStringLiteral("run%1").arg(row.id));
+                m_radioGroups[row.id] = run;
+                runLeft = row.runLength;
+            }
+            if (run && runLeft > 0) {
+                run->addButton(static_cast<QRadioButton *>(widget), row.value);
+                --runLeft;
+            }
+        }
+        if (row.kind == ControlKind::Button) {
+            auto *button = static_cast<QPushButton *>(widget);
+            button->setAutoDefault(false);
+            if (row.id == kOkId) {
+                button->setDefault(true);
+                connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
+            } else if (row.id == kCancelId) {
+                connect(button, &QPushButton::clicked, this, [this] { reject(); });
+            }
+        }
+        if (QGridLayout *grid = layoutFor(row.group))
+            grid->addWidget(widget, row.row, row.column, row.rowSpan, row.columnSpan);
+    }
+    // Each label is the buddy of the control to its right, which takes its
+    // accessible name and its Alt shortcut from it; a list's label may stand
+    // right above it.
+    for (const ControlSpec &row : table) {
+        if (row.kind != ControlKind::Label)
+            continue;
+        const auto takesBuddy = [](const ControlSpec &other) {
+            return other.kind == ControlKind::Edit || other.kind == ControlKind::Combo
+                   || other.kind == ControlKind::List;
+        };
+        const ControlSpec *buddy = nullptr;
+        for (const ControlSpec &other : table) {
+            if (other.group == row.group && other.row == row.row
+                && other.column == row.column + row.columnSpan && takesBuddy(other)) {
+                buddy = &other;
+                break;
+            }
+        }
+        for (const ControlSpec &other : table) {
+            if (!buddy && other.group == row.group && other.row == row.row + row.rowSpan
+                && other.column == row.column && other.kind == ControlKind::List) {
+                buddy = &other;
+                break;
+            }
+        }
+        if (buddy)
+            static_cast<QLabel *>(m_controls[row.id])->setBuddy(m_controls[buddy->id]);
+    }
+    fixKeyOrder();
+    setTabOrderFromGrid();
+    // A click or a choice may switch a mode that shows other labels: keys and
+    // names follow once the dialog has done so.
+    for (const ControlSpec &row : table) {
+        QWidget *widget = m_controls[row.id];
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            connect(button, &QAbstractButton::clicked, this, &CTemplateDialog::scheduleReach);
+        else if (auto *combo = qobject_cast<QComboBox *>(widget))
+            connect(combo, &QComboBox::activated, this, &CTemplateDialog::scheduleReach);
+    }
+    refreshReach();
+}
+
+void CTemplateDialog::scheduleReach()
+{
+    if (m_bReachPending)
+        return;
+    m_bReachPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bReachPending = false;
+            refreshReach();
+        },
+        Qt::QueuedConnection);
+}
+
+std::vector<int> CTemplateDialog::TabOrder(DialogTemplate table)
+{
+    TabWalk walk;
+    std::map<int, bool> isGroup;
+    for (const ControlSpec &row : table)
+        isGroup[row.id] = row.kind == ControlKind::Group;
+    for (const ControlSpec &row : table) {
+        // Labels and the logo neither take the keyboard nor part the
+        // columns of what does.
+        if (row.kind == ControlKind::Label || row.kind == ControlKind::Logo)
+            continue;
+        // A row that names no frame of the table stands in the dialog's grid.
+        const bool inFrame = row.group != row.id && isGroup[row.group];
+        walk.grids[inFrame ? row.group : 0].push_back(&row);
+    }
+    walk.grid(0);
+    return walk.ids;
+}
+
+void CTemplateDialog::fixKeyOrder()
+{
+    // Where two texts want one letter, the earlier wins. That order is fixed
+    // here, apart from the Tab order, so that Tab reading the dialog by
+    // columns moves no key: the widgets as they were made, with the controls
+    // that take the keyboard gathered row by row behind the first of them.
+    std::vector<QWidget *> order;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        order.push_back(w);
+    QWidget *previous = nullptr;
+    for (const int id : rowByRow(m_table)) {
+        QWidget *widget = controlWidget(id);
+        const auto at = std::find(order.begin(), order.end(), widget);
+        if (!takesTab(widget) || at == order.end())
+            continue;
+        // One that follows the previous already, past widgets that take no
+        // focus (the ring runs on through the dialog), stays where it is.
+        size_t before = size_t(at - order.begin());
+        for (size_t step = 0; step < order.size(); ++step) {
+            before = (before + order.size() - 1) % order.size();
+            if (order[before]->focusPolicy() != Qt::NoFocus)
+                break;
+        }
+        if (previous && order[before] != previous) {
+            order.erase(at);
+            order.insert(std::find(order.begin(), order.end(), previous) + 1, widget);
+        }
+        previous = widget;
+    }
+    m_keyOrder.assign(order.begin(), order.end());
+}
+
+void CTemplateDialog::setTabOrderFromGrid()
+{
+    // The chain is a ring through the dialog, which takes no focus, and Qt
+    // steps over what takes none: a control right after the dialog would
+    // count as following the last one already and keep its place as the
+    // first Tab stop. For the moves the dialog is a stop of the ring.
+    const Qt::FocusPolicy own = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);
+    QWidget *previous = nullptr;
+    for (const int id : TabOrder(m_table)) {
+        QWidget *widget = controlWidget(id);
+        if (!takesTab(widget))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    setFocusPolicy(own);
+}
+
+void CTemplateDialog::refreshReach()
+{
+    reach::AssignAccessKeys(this, {}, m_keyOrder);
+    reach::NameControls(this);
+    describeControls();
+}
+
+void CTemplateDialog::describeControls()
+{
+    std::map<const QWidget *, int> ids;
+    for (const auto &[id, widget] : m_controls)
+        ids[widget] = id;
+    CControlHelp::Describe(this, [this, &ids](const QWidget *control) {
+        const auto it = ids.find(control);
+        return it == ids.end() ? QString() : controlHelp(it->second, control);
+    });
+}
+
+QString CTemplateDialog::controlHelp(int id, const QWidget *control) const
+{
+    if (id == 1)
+        return CControlHelp::Line(IDS_CONTEXT_OK, control);
+    if (id == 2)
+        return CControlHelp::Line(IDS_CONTEXT_CANCEL, control);
+    return {};
+}
+
+void CTemplateDialog::showEvent(QShowEvent *event)
+{
+    // Dialogs change texts after the builder, show controls by mode and may
+    // move a control into a frame of their own, which puts it last in the
+    // Tab order.
+    setTabOrderFromGrid();
+    refreshReach();
+    QDialog::showEvent(event);
+}
+
+QGridLayout *CTemplateDialog::layoutFor(int group) const
+{
+    const auto it = m_groupLayouts.find(group);
+    return it == m_groupLayouts.end() ? m_groupLayouts.at(0) : it->second;
+}
+
+QWidget *CTemplateDialog::controlWidget(int id) const
+{
+    const auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+QButtonGroup *CTemplateDialog::radioGroup(int firstId) const
+{
+    const auto it = m_radioGroups.find(firstId);
+    return it == m_radioGroups.end() ? nullptr : it->second;
+}
+
+int CTemplateDialog::radioValue(int firstId) const
+{
+    QButtonGroup *group = radioGroup(firstId);
+    return group && group->checkedButton() ? group->checkedId() : -1;
+}
+
+void CTemplateDialog::setRadioValue(int firstId, int value)
+{
+    QButtonGroup *group = radioGroup(firstId);
+    if (!group)
+        return;
+    if (QAbstractButton *button = group->button(value)) {
+        button->setChecked(true);
+        return;
+    }
+    // No radio stands for the value: show none checked.
+    group->setExclusive(false);
+    for (QAbstractButton *button : group->buttons())
+        button->setChecked(false);
+    group->setExclusive(true);
+}
+
+void CTemplateDialog::reject()
+{
+    // Escape and the close button come here as well as button 2; a derived
+    // OnCancel that calls reject() again must not loop.
+    if (m_bInCancel) {
+        QDialog::reject();
+        return;
+    }
+    m_bInCancel = true;
+    OnCancel();
+    m_bInCancel = false;
+}
