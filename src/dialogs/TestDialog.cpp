@@ -9,6 +9,7 @@
 #include "StringIds.h"
 #include "TesselLink.h"
 #include "TestObject.h"
+#include "TesterIdentity.h"
 #include "TrialLine.h"
 #include "TrialRunner.h"
 
@@ -248,17 +249,11 @@ bool CTestDialog::IdentifyTester(std::string &model)
         ShowError(IDS_DLG_LINK_NOT_OPENED);
         return false;
     }
-    std::string answer;
-    const bool answered = link.GetModel(answer);
+    const bool answered = CTesterIdentity::Ask(link, model);
     link.Close();
-    if (!answered) {
-        TheApp().m_strTesterType = "KM7100";
+    if (!answered)
         ShowError(IDS_DLG_NO_MODEL);
-        return false;
-    }
-    TheApp().m_strTesterType = answer;
-    model = answer;
-    return true;
+    return answered;
 }
 
 namespace {

@@ -82,8 +82,9 @@ public:
     // '+' (1102), '-' (1103) or the apostrophe for none.
     char GetPolarityChar() const;
     std::string GetTesterType() const;
-    // Asks the instrument for its model (stored in the application); false
-    // after message 72 (no link) or 81022 (no answer; the model is KM7100).
+    // Asks the instrument for its model, which CTesterIdentity keeps as the
+    // tester type; false after message 72 (no link) or 81022 (no answer;
+    // the type is then KM7100).
     bool IdentifyTester(std::string &model);
 
     // The trial measurement of Measure (1006), which the framework wires to

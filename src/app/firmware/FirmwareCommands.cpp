@@ -13,6 +13,7 @@
 #include "StringIds.h"
 #include "TemplateDialog.h"
 #include "TesselLink.h"
+#include "TesterIdentity.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -197,11 +198,9 @@ void CFirmwareCommands::refreshModelAndVersion(float &version)
         TesselLink link;
         if (link.Open()) {
             const CLinkBusyScope busy;
-            std::string model;
             // A reply that names no model is no answer either.
-            if (!link.GetModel(model))
-                model = "KM7100";
-            TheApp().m_strTesterType = model;
+            std::string model;
+            CTesterIdentity::Ask(link, model);
             link.Close();
         }
         redrawAllWindows();

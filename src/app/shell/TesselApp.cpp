@@ -34,6 +34,7 @@
 #include "TerminalEntryDialog.h"
 #include "TesselLink.h"
 #include "TestResultsDialog.h"
+#include "TesterIdentity.h"
 #include "View.h"
 #include "WaitCursorScope.h"
 
@@ -346,8 +347,8 @@ void CTesselApp::identifyInstrument()
     {
         const CLinkBusyScope busy;
         m_pFrame->UpdateCommandUI();
-        if (!link.GetModel(m_strTesterType))
-            m_strTesterType = "KM7100";
+        std::string model;
+        CTesterIdentity::Ask(link, model);
         link.Close();
     }
     m_pFrame->UpdateCommandUI();
