@@ -97,6 +97,7 @@ std::vector<CFieldBinder::Field> CBreakdownDialog::fields()
     if (m_type.frequency)
         fields.push_back(
             F::Plain(kFrequencyEdit, m_fFrequency, m_type.frequencyPair, IDS_DLG_FREQUENCY_RANGE));
+    fields.push_back(F::Offset({}, m_type.offsetPair, "V"));
     return fields;
 }
 
@@ -126,22 +127,20 @@ void CBreakdownDialog::toControls()
 {
     // A new step opens in lower-and-upper mode with nothing entered.
     ShowLimits(limits(step()), "PVL");
-    InitOffsetFromTest(1.0f, step());
 }
 
 bool CBreakdownDialog::fromControls()
 {
-    return SaveOffset() && ReadLimits(m_limits);
+    return ReadLimits(m_limits);
 }
 
 bool CBreakdownDialog::checkValues()
 {
-    const TesterRange &offset = TesterPair(m_type.offsetPair);
     const TesterRange &limit = TesterPair(m_type.limitPair);
     if (!m_fields.Check({kCurrentEdit, kTimeEdit})
         || (m_type.frequency && !m_fields.Check(kFrequencyEdit)))
         return false;
-    if (!CheckOffset(OffsetValue(), offset.min, offset.max, "V"))
+    if (!m_fields.Check(kOffsetEdit))
         return false;
     if (!CheckLimits(m_limits, limit, m_type.limitRangeMessage, IDS_VB_LIMIT_ORDER)
         || !CheckHighLowLists(m_selectedLists[0], m_selectedLists[1]))
@@ -158,8 +157,6 @@ void CBreakdownDialog::storeInto(CWithstandTestObject &s) const
     if (m_type.frequency)
         s.*m_type.frequency = m_fFrequency;
     s.*m_type.time = m_fTime;
-    s.m_fUserOffset = OffsetValue();
-    s.m_cUserOffsetMode = OffsetFlagChar();
     // Only the fields of the chosen mode change.
     CLimitBlock block = limits(s);
     StoreLimits(block);

@@ -93,7 +93,8 @@ std::vector<CFieldBinder::Field> CStressDialog::fields()
                 ? F::Frequency(m_fFrequency, first + 1)
                 : F::Plain(kFrequencyEdit, m_fFrequency, first + 1, IDS_DLG_FREQUENCY_RANGE),
             F::Plain(kTimeEdit, m_fTime, first + 2, IDS_WS_SECOND_TIME_RANGE),
-            F::Plain(kPowerEdit, m_fPower, -1, IDS_DLG_POWER_RANGE)};
+            F::Plain(kPowerEdit, m_fPower, -1, IDS_DLG_POWER_RANGE),
+            F::Offset({}, first + 4, "W")};
 }
 
 const TesterRange &CStressDialog::pair(int offset) const
@@ -120,11 +121,6 @@ void CStressDialog::loadFromStep()
     m_bPairFirstValid[0] = m_bPairSecondValid[0] = true;
 }
 
-void CStressDialog::toControls()
-{
-    InitOffsetFromTest(1.0f, step());
-}
-
 void CStressDialog::finishOpen()
 {
     const bool fresh = IsNewStep();
@@ -136,17 +132,10 @@ void CStressDialog::finishOpen()
         externalsource::NoteSourceAndPins(*document());
 }
 
-bool CStressDialog::fromControls()
-{
-    return SaveOffset();
-}
-
 bool CStressDialog::checkValues()
 {
     const TesterRange &power = pair(kPairPower);
-    const TesterRange &offset = pair(4);
-    if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
-        || !CheckOffset(OffsetValue(), offset.min, offset.max, "W"))
+    if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
     if (!CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]))
         return false;
@@ -164,6 +153,4 @@ void CStressDialog::storeToStep()
     s.m_fVoltage = m_fVoltage;
     s.m_fFrequency = m_fFrequency;
     s.m_fTime = m_fTime;
-    s.m_fUserOffset = OffsetValue();
-    s.m_cUserOffsetMode = OffsetFlagChar();
 }

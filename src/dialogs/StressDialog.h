@@ -42,9 +42,7 @@ protected:
     const char *acceptedKeyword() const override { return m_type.keyword; }
     void prepareOpen() override;
     void loadFromStep() override;
-    void toControls() override;
     void finishOpen() override;
-    bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
 
