@@ -70,11 +70,6 @@ bool CANGLDialog::checkTerminals(bool)
     return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
 }
 
-std::vector<int> CANGLDialog::trialCombos() const
-{
-    return {kHighCombo, kLowCombo};
-}
-
 std::string CANGLDialog::trialLine(const TrialTexts &trial)
 {
     return clocale::format("ANGL,%c,%s,%s,%c,%d,%d",

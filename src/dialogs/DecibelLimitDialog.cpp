@@ -143,13 +143,6 @@ bool CDecibelLimitDialog::checkTerminals(bool trial)
            != 0;
 }
 
-std::vector<int> CDecibelLimitDialog::trialCombos() const
-{
-    if (m_kind.inputOutput)
-        return {kTHDNCombos.begin(), kTHDNCombos.end()};
-    return {kRLOSCombos.begin(), kRLOSCombos.end()};
-}
-
 std::string CDecibelLimitDialog::trialLine(const TrialTexts &trial)
 {
     if (m_kind.inputOutput)

@@ -34,12 +34,7 @@ std::vector<ControlSpec> buildTemplate()
     extraRow(rows, 1, D::kFirstResistance, IDS_SIGNAL_FIRST_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 3);
     extraRow(rows, 2, D::kSecondResistance, IDS_SIGNAL_SECOND_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 4);
     limitRows(rows, kDecibelStatics, IDS_SIGNAL_UNIT_DB, true, true);
-    terminalRows(rows,
-                 kCombos,
-                 {IDS_SIGNAL_FIRST_PAIR_HIGH,
-                  IDS_SIGNAL_FIRST_PAIR_LOW,
-                  IDS_SIGNAL_SECOND_PAIR_HIGH,
-                  IDS_SIGNAL_SECOND_PAIR_LOW});
+    terminalRows(rows, kCombos, std::span(kPairTexts).first(4));
     return rows.take();
 }
 
@@ -83,11 +78,6 @@ bool CILOSDialog::checkTerminals(bool)
     return CheckTwoPairsCommon(
                m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
            != 0;
-}
-
-std::vector<int> CILOSDialog::trialCombos() const
-{
-    return {kCombos.begin(), kCombos.end()};
 }
 
 std::string CILOSDialog::trialLine(const TrialTexts &trial)

@@ -20,14 +20,14 @@ std::vector<ControlSpec> buildTemplate()
 {
     TemplateRows rows = signalRows(false);
     limitRows(rows, kDecibelStatics, IDS_SIGNAL_UNIT_DB, true, true);
-    terminalRows(rows,
-                 kCombos,
-                 {IDS_SIGNAL_FIRST_PAIR_HIGH,
-                  IDS_SIGNAL_FIRST_PAIR_LOW,
-                  IDS_SIGNAL_SECOND_PAIR_HIGH,
-                  IDS_SIGNAL_SECOND_PAIR_LOW,
-                  IDS_SIGNAL_FIFTH_TERMINAL});
-    rows.add({.id = CLBALDialog::kUnusedCombo,
+    terminalRows(rows, std::span(kCombos).first(4), std::span(kPairTexts).first(4));
+    rows.entry(kTerminalGroup,
+               4,
+               kPairLabel1 + 4,
+               IDS_SIGNAL_FIFTH_TERMINAL,
+               CLBALDialog::kTerminalE,
+               ControlKind::Combo)
+        .add({.id = CLBALDialog::kUnusedCombo,
               .kind = ControlKind::Combo,
               .group = kTerminalGroup,
               .row = 5,

@@ -39,10 +39,6 @@ constexpr RadioSpec kNominalVolts[] = {{CLVOCDialog::kNominalUnits, IDS_DLG_UNIT
                                        {CLVOCDialog::kNominalKilovolts, IDS_LVOC_UNIT_KV}};
 constexpr TemplateRows::LimitBlock kLimits
     = TemplateRows::UnitLimits(kLowerVolts, kUpperVolts, kNominalVolts);
-constexpr int kPairTexts[] = {IDS_SIGNAL_FIRST_PAIR_HIGH,
-                              IDS_SIGNAL_FIRST_PAIR_LOW,
-                              IDS_SIGNAL_SECOND_PAIR_HIGH,
-                              IDS_SIGNAL_SECOND_PAIR_LOW};
 
 std::vector<ControlSpec> buildTemplate()
 {
@@ -64,7 +60,8 @@ std::vector<ControlSpec> buildTemplate()
         .modes(kLimitGroup, 0, kPercentModes);
     rows.limitEntries(kLimitGroup, 1, kLimits);
     rows.offset(kLimitGroup, 6, IDS_DLG_UNIT_MV, kOffsetUnit);
-    rows.terminals(kTerminalGroup, CLVOCDialog::kCombos, kPairTexts, kPairLabel1);
+    rows.terminals(
+        kTerminalGroup, CLVOCDialog::kCombos, std::span(kPairTexts).first(4), kPairLabel1);
     return rows.take();
 }
 

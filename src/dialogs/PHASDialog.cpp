@@ -39,14 +39,7 @@ std::vector<ControlSpec> buildTemplate()
 {
     TemplateRows rows = signalRows(false);
     limitRows(rows, kAngleStatics, IDS_SIGNAL_UNIT_DEGREE, false, true);
-    terminalRows(rows,
-                 kCombos,
-                 {IDS_SIGNAL_FIRST_PAIR_HIGH,
-                  IDS_SIGNAL_FIRST_PAIR_LOW,
-                  IDS_SIGNAL_SECOND_PAIR_HIGH,
-                  IDS_SIGNAL_SECOND_PAIR_LOW,
-                  IDS_SIGNAL_THIRD_PAIR_HIGH,
-                  IDS_SIGNAL_THIRD_PAIR_LOW});
+    terminalRows(rows, kCombos, kPairTexts);
     return rows.take();
 }
 
@@ -91,9 +84,4 @@ bool CPHASDialog::checkTerminals(bool)
                            m_strPairFirst[2],
                            m_strPairSecond[2])
            != 0;
-}
-
-std::vector<int> CPHASDialog::trialCombos() const
-{
-    return {kCombos.begin(), kCombos.end()};
 }

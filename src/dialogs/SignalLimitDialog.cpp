@@ -68,6 +68,8 @@ CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
                         CFieldBinder::Plain(
                             kPlusEdit, m_limits.plus, type.deviationPair, type.rangeMessage)}))
 {
+    for (const PairIds &ids : pairs)
+        m_pairCombos.insert(m_pairCombos.end(), {ids.first, ids.second});
     m_nLimitMode = CLimitModes::LowerUpper;
     signalrows::WidenEntries(*this,
                              {kLevelEdit,
@@ -312,6 +314,11 @@ void CSignalLimitDialog::storeToStep()
     storeTerminals();
 }
 
+std::vector<int> CSignalLimitDialog::trialCombos() const
+{
+    return m_pairCombos;
+}
+
 void CSignalLimitDialog::OnMeasure()
 {
     std::vector<int> pins;
@@ -466,9 +473,16 @@ void signalrows::limitRows(
 
 void signalrows::terminalRows(TemplateRows &rows,
                               std::span<const int> combos,
+                              std::span<const int> texts)
+{
+    rows.terminals(kTerminalGroup, combos, texts, kPairLabel1);
+}
+
+void signalrows::terminalRows(TemplateRows &rows,
+                              std::span<const int> combos,
                               std::initializer_list<int> texts)
 {
-    rows.terminals(kTerminalGroup, combos, std::span(texts.begin(), texts.size()), kPairLabel1);
+    terminalRows(rows, combos, std::span(texts.begin(), texts.size()));
 }
 
 void signalrows::extraRow(

@@ -230,8 +230,9 @@ protected:
     virtual void storeTerminals() = 0;
     // The terminal check of OK (trial = false) or of a trial measurement.
     virtual bool checkTerminals(bool trial) = 0;
-    // The combos whose pin numbers the trial line carries, in line order.
-    virtual std::vector<int> trialCombos() const = 0;
+    // The combos whose pin numbers the trial line carries, in line order:
+    // by default both combos of every pair, in pair order.
+    virtual std::vector<int> trialCombos() const;
     // The trial line; an empty line stops (its message shown). By default
     // the keyword, level, frequency, speed letter and the pins.
     virtual std::string trialLine(const TrialTexts &trial);
@@ -256,6 +257,7 @@ private:
     bool hasOffset() const { return m_type.offsetPair >= 0; }
 
     const SignalLimitDialogType &m_type;
+    std::vector<int> m_pairCombos;
     Signal m_signal;
     CLimitBlock m_loaded;
     CLimitModes::Values m_limits;
@@ -325,9 +327,18 @@ TemplateRows signalRows(bool current, bool measure = true);
 void limitRows(TemplateRows &rows, const LimitStatics &s, int unitText, bool oneSided, bool offset);
 
 // A labelled combo for each of `combos` in the terminal frame, one a row.
+void terminalRows(TemplateRows &rows, std::span<const int> combos, std::span<const int> texts);
 void terminalRows(TemplateRows &rows,
                   std::span<const int> combos,
                   std::initializer_list<int> texts);
+
+// The labels of the terminals of up to three pairs, high and low of each.
+inline constexpr int kPairTexts[] = {IDS_SIGNAL_FIRST_PAIR_HIGH,
+                                     IDS_SIGNAL_FIRST_PAIR_LOW,
+                                     IDS_SIGNAL_SECOND_PAIR_HIGH,
+                                     IDS_SIGNAL_SECOND_PAIR_LOW,
+                                     IDS_SIGNAL_THIRD_PAIR_HIGH,
+                                     IDS_SIGNAL_THIRD_PAIR_LOW};
 
 // The extra entry `which` (1 or 2) in the signal frame's row `row`: label,
 // edit and unit label.

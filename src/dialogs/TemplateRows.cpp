@@ -383,27 +383,17 @@ TemplateRows &TemplateRows::terminals(
 
 int TemplateRows::labelledLimitEntries(int group, int row, const LabelledLimits &ids, int unitText)
 {
-    entryWithUnit(
-        group, row, ids.lowerLabel, IDS_DLG_LOWER_LIMIT, D::kLowerEdit, unitText, ids.lowerUnit)
-        .entryWithUnit(group,
-                       row + 1,
-                       ids.upperLabel,
-                       IDS_DLG_UPPER_LIMIT,
-                       D::kUpperEdit,
-                       unitText,
-                       ids.upperUnit)
-        .entryWithUnit(group,
-                       row + 2,
-                       ids.nominalLabel,
-                       IDS_DLG_NOMINAL,
-                       D::kNominalEdit,
-                       unitText,
-                       ids.nominalUnit)
-        .entryWithUnit(
-            group, row + 3, ids.minusLabel, IDS_DLG_MINUS, D::kMinusEdit, unitText, ids.minusUnit)
-        .entryWithUnit(
-            group, row + 4, ids.plusLabel, IDS_DLG_PLUS, D::kPlusEdit, unitText, ids.plusUnit);
-    return row + 5;
+    const struct
+    {
+        int label, text, edit, unit;
+    } entries[] = {{ids.lowerLabel, IDS_DLG_LOWER_LIMIT, D::kLowerEdit, ids.lowerUnit},
+                   {ids.upperLabel, IDS_DLG_UPPER_LIMIT, D::kUpperEdit, ids.upperUnit},
+                   {ids.nominalLabel, IDS_DLG_NOMINAL, D::kNominalEdit, ids.nominalUnit},
+                   {ids.minusLabel, IDS_DLG_MINUS, D::kMinusEdit, ids.minusUnit},
+                   {ids.plusLabel, IDS_DLG_PLUS, D::kPlusEdit, ids.plusUnit}};
+    for (const auto &e : entries)
+        entryWithUnit(group, row++, e.label, e.text, e.edit, unitText, e.unit);
+    return row;
 }
 
 TemplateRows &TemplateRows::entryAt(
