@@ -147,24 +147,13 @@ TemplateRows &TemplateRows::add(const ControlSpec &row)
 int TemplateRows::group(int textId, int row, int column, int rowSpan, int columnSpan)
 {
     const int id = nextId();
-    add({.id = id,
-         .kind = K::Group,
-         .textId = textId,
-         .row = row,
-         .column = column,
-         .rowSpan = rowSpan,
-         .columnSpan = columnSpan});
+    frame(id, textId, row, column, rowSpan, columnSpan);
     return id;
 }
 
 TemplateRows &TemplateRows::label(int group, int row, int column, int textId, int id)
 {
-    return add({.id = id ? id : nextId(),
-                .kind = K::Label,
-                .textId = textId,
-                .group = group,
-                .row = row,
-                .column = column});
+    return wideLabel(group, row, column, 1, textId, id);
 }
 
 TemplateRows &TemplateRows::entry(
