@@ -30,22 +30,27 @@ constexpr SignalLimitDialogType kType = {
     .extraCount = 0,
 };
 
-constexpr auto kTemplate
-    = join(signalRows<true>(),
-           kButtons,
-           limitRows<false, true>(kAngleStatics, IDS_SIGNAL_UNIT_DEGREE),
-           terminalRows<2>({1023, 1024}, {IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL}));
+constexpr int kCombos[] = {CANGLDialog::kHighCombo, CANGLDialog::kLowCombo};
 
-constexpr CCmTrDialog::PairIds kPairs[] = {{1023, 1024}};
+std::vector<ControlSpec> buildTemplate()
+{
+    TemplateRows rows = signalRows(true);
+    limitRows(rows, kAngleStatics, IDS_SIGNAL_UNIT_DEGREE, false, true);
+    terminalRows(rows, kCombos, {IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL});
+    return rows.take();
+}
+
+constexpr CCmTrDialog::PairIds kPairs[] = {{CANGLDialog::kHighCombo, CANGLDialog::kLowCombo}};
 } // namespace
 
 DialogTemplate CANGLDialog::Template()
 {
-    return kTemplate;
+    static const std::vector<ControlSpec> table = buildTemplate();
+    return table;
 }
 
 CANGLDialog::CANGLDialog(QWidget *parent)
-    : CSignalStepDialog(kType, kTemplate, kPairs, kAngleShowIds, parent)
+    : CSignalStepDialog(kType, Template(), kPairs, kAngleShowIds, parent)
 {}
 
 void CANGLDialog::loadTerminals()
@@ -63,11 +68,6 @@ void CANGLDialog::storeTerminals()
 bool CANGLDialog::checkTerminals(bool)
 {
     return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
-}
-
-std::vector<int> CANGLDialog::trialCombos() const
-{
-    return {kHighCombo, kLowCombo};
 }
 
 std::string CANGLDialog::trialLine(const TrialTexts &trial)

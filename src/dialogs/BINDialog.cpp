@@ -12,33 +12,33 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "TemplateRows.h"
 #include <charconv>
 
 namespace {
-using K = ControlKind;
-
 enum : int {
     kStepsGroup = 30001,
     kBinGroup,
 };
 
-constexpr ControlSpec kTemplate[] = {
-    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0},
-    {kStepsGroup, K::Group, IDS_BIN_STEPS, 0, 1, 0, 0, 0, 4},
-    {1390, K::List, 0, kStepsGroup, 0, 0},
-    {kBinGroup, K::Group, IDS_BIN_BIN_FRAME, 0, 5, 0},
-    {1392, K::Radio, 0, kBinGroup, 0, 0, 9, 0},
-    {1393, K::Radio, 0, kBinGroup, 0, 1, 0, 1},
-    {1394, K::Radio, 0, kBinGroup, 0, 2, 0, 2},
-    {1395, K::Radio, 0, kBinGroup, 1, 0, 0, 3},
-    {1396, K::Radio, 0, kBinGroup, 1, 1, 0, 4},
-    {1397, K::Radio, 0, kBinGroup, 1, 2, 0, 5},
-    {1398, K::Radio, 0, kBinGroup, 2, 0, 0, 6},
-    {1399, K::Radio, 0, kBinGroup, 2, 1, 0, 7},
-    {1400, K::Radio, 0, kBinGroup, 2, 2, 0, 8},
-    {1, K::Button, IDS_BUTTON_OK, 0, 1, 1},
-    {2, K::Button, IDS_BUTTON_CANCEL, 0, 2, 1},
-};
+std::vector<ControlSpec> buildTemplate()
+{
+    TemplateRows rows(std::vector<ControlSpec>{});
+    rows.logo()
+        .frame(kStepsGroup, IDS_BIN_STEPS, 1, 0, 4)
+        .add({.id = CBINDialog::kList, .kind = ControlKind::List, .group = kStepsGroup})
+        .frame(kBinGroup, IDS_BIN_BIN_FRAME, 5);
+    // The bin radios in rows of three, standing for bins 1 to 9.
+    for (int i = 0; i < CBINDialog::kBinCount; ++i)
+        rows.add({.id = CBINDialog::kFirstBin + i,
+                  .kind = ControlKind::Radio,
+                  .group = kBinGroup,
+                  .row = i / 3,
+                  .column = i % 3,
+                  .runLength = i == 0 ? CBINDialog::kBinCount : 0,
+                  .value = i});
+    return rows.buttons(1, 1, false).take();
+}
 
 // Widths of the step, keyword and bin columns, in characters.
 constexpr int kStepColumn = 10;
@@ -48,12 +48,14 @@ constexpr int kBinColumn = 10;
 
 DialogTemplate CBINDialog::Template()
 {
-    return kTemplate;
+    static const std::vector<ControlSpec> table = buildTemplate();
+    return table;
 }
 
 CBINDialog::CBINDialog(QWidget *parent)
-    : CStepDialog(kTemplate, IDS_TITLE_BIN, parent)
+    : CStepDialog(Template(), IDS_TITLE_BIN, parent)
 {
+    // The bin radios in rows of three, standing for bins 1 to 9.
     for (int i = 0; i < kBinCount; ++i) {
         if (auto *radio = control<QAbstractButton>(kFirstBin + i)) {
             radio->setText(
@@ -93,6 +95,7 @@ bool CBINDialog::IsOutOrTrim(int row) const
 
 void CBINDialog::EnableBinButtons(bool enable)
 {
+    // The bin radios in rows of three, standing for bins 1 to 9.
     for (int i = 0; i < kBinCount; ++i) {
         if (auto *radio = control<QAbstractButton>(kFirstBin + i))
             radio->setEnabled(enable);
@@ -114,6 +117,7 @@ void CBINDialog::toControls()
     } else {
         m_strBins.assign(size_t(n), "-1");
         m_strKeywords.clear();
+        // The bin radios in rows of three, standing for bins 1 to 9.
         for (int i = 0; i < n; ++i)
             m_strKeywords.push_back(tests.GetTest(i, 0)->m_strKeyword);
     }

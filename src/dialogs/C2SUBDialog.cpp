@@ -3,17 +3,13 @@
 #include "C2Dialog.h"
 #include "C2TestObject.h"
 #include "StringIds.h"
+#include "TemplateRows.h"
 #include "TerminalListBlock.h"
-
-namespace {
-constexpr ControlSpec kRows[] = {
-    {3, ControlKind::Logo, IDS_DLG_LOGO, 0, 0, 0},
-};
-} // namespace
 
 DialogTemplate CC2SUBDialog::Template()
 {
-    static const std::vector<ControlSpec> table = CTerminalListBlock::Template(kRows, 1, false);
+    static const std::vector<ControlSpec> table = CTerminalListBlock::Template(
+        TemplateRows(std::vector<ControlSpec>{}).logo().take(), 1, false);
     return table;
 }
 

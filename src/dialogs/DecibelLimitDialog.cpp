@@ -14,27 +14,36 @@ constexpr int kRLOSPairs
 constexpr int kTHDNPairs
     = CKeywordTable::Row("THDN").firstPair; // level, frequency, limits, deviations
 
-constexpr std::array<int, 2> kRLOSCombos = {1023, 1024};
+constexpr std::array<int, 2> kRLOSCombos
+    = {CDecibelLimitDialog::kHighCombo, CDecibelLimitDialog::kLowCombo};
 constexpr std::array<int, 4> kTHDNCombos = {CDecibelLimitDialog::kTerminalA,
                                             CDecibelLimitDialog::kTerminalB,
                                             CDecibelLimitDialog::kTerminalC,
                                             CDecibelLimitDialog::kTerminalD};
 
-constexpr auto kRLOSTemplate
-    = join(signalRows<false>(),
-           kButtons,
-           extraRow(1, CDecibelLimitDialog::kValueEdit1, IDS_SIGNAL_FIRST_VALUE, 0, 3),
-           extraRow(2, CDecibelLimitDialog::kValueEdit2, IDS_SIGNAL_SECOND_VALUE, 0, 4),
-           limitRows<true, true>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
-           terminalRows<2>(kRLOSCombos, {IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL}));
-constexpr auto kTHDNTemplate = join(signalRows<false>(),
-                                    kButtons,
-                                    limitRows<true, false>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
-                                    terminalRows<4>(kTHDNCombos,
-                                                    {IDS_SIGNAL_INPUT_HIGH,
-                                                     IDS_SIGNAL_INPUT_LOW,
-                                                     IDS_SIGNAL_OUTPUT_HIGH,
-                                                     IDS_SIGNAL_OUTPUT_LOW}));
+std::vector<ControlSpec> rlosTemplate()
+{
+    using D = CDecibelLimitDialog;
+    TemplateRows rows = signalRows(false);
+    extraRow(rows, 1, D::kValueEdit1, IDS_SIGNAL_FIRST_VALUE, 0, 3);
+    extraRow(rows, 2, D::kValueEdit2, IDS_SIGNAL_SECOND_VALUE, 0, 4);
+    limitRows(rows, kDecibelStatics, IDS_SIGNAL_UNIT_DB, true, true);
+    terminalRows(rows, kRLOSCombos, {IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL});
+    return rows.take();
+}
+
+std::vector<ControlSpec> thdnTemplate()
+{
+    TemplateRows rows = signalRows(false);
+    limitRows(rows, kDecibelStatics, IDS_SIGNAL_UNIT_DB, true, false);
+    terminalRows(rows,
+                 kTHDNCombos,
+                 {IDS_SIGNAL_INPUT_HIGH,
+                  IDS_SIGNAL_INPUT_LOW,
+                  IDS_SIGNAL_OUTPUT_HIGH,
+                  IDS_SIGNAL_OUTPUT_LOW});
+    return rows.take();
+}
 
 constexpr CCmTrDialog::PairIds kRLOSPairIds[] = {{1023, 1024}};
 constexpr CCmTrDialog::PairIds kTHDNPairIds[]
@@ -70,9 +79,11 @@ const DecibelLimitDialogType kTHDNDialog = {
 
 DialogTemplate CDecibelLimitDialog::Template(const DecibelLimitDialogType &type)
 {
+    static const std::vector<ControlSpec> thdn = thdnTemplate();
+    static const std::vector<ControlSpec> rlos = rlosTemplate();
     if (type.inputOutput)
-        return kTHDNTemplate;
-    return kRLOSTemplate;
+        return thdn;
+    return rlos;
 }
 
 CDecibelLimitDialog::CDecibelLimitDialog(const DecibelLimitDialogType &type, QWidget *parent)
@@ -130,13 +141,6 @@ bool CDecibelLimitDialog::checkTerminals(bool trial)
     return CheckTHDNTerminals(
                m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
            != 0;
-}
-
-std::vector<int> CDecibelLimitDialog::trialCombos() const
-{
-    if (m_kind.inputOutput)
-        return {kTHDNCombos.begin(), kTHDNCombos.end()};
-    return {kRLOSCombos.begin(), kRLOSCombos.end()};
 }
 
 std::string CDecibelLimitDialog::trialLine(const TrialTexts &trial)

@@ -34,22 +34,25 @@ constexpr std::array<int, 10> kCombos = {CGBALDialog::kGroup1List,
                                          CGBALDialog::kGroup2C,
                                          CGBALDialog::kGroup1Second,
                                          CGBALDialog::kGroup2Second};
-constexpr auto kTemplate
-    = join(signalRows<false>(),
-           kButtons,
-           extraRow(1, CGBALDialog::kDbSetting, IDS_SIGNAL_DB_SETTING, IDS_SIGNAL_UNIT_DB, 3),
-           limitRows<true, false>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
-           terminalRows<10>(kCombos,
-                            {IDS_SIGNAL_GROUP1_FIRST,
-                             IDS_SIGNAL_GROUP1_A,
-                             IDS_SIGNAL_GROUP2_FIRST,
-                             IDS_SIGNAL_GROUP2_A,
-                             IDS_SIGNAL_GROUP1_B,
-                             IDS_SIGNAL_GROUP1_C,
-                             IDS_SIGNAL_GROUP2_B,
-                             IDS_SIGNAL_GROUP2_C,
-                             IDS_SIGNAL_GROUP1_SECOND,
-                             IDS_SIGNAL_GROUP2_SECOND}));
+std::vector<ControlSpec> buildTemplate()
+{
+    TemplateRows rows = signalRows(false);
+    extraRow(rows, 1, CGBALDialog::kDbSetting, IDS_SIGNAL_DB_SETTING, IDS_SIGNAL_UNIT_DB, 3);
+    limitRows(rows, kDecibelStatics, IDS_SIGNAL_UNIT_DB, true, false);
+    terminalRows(rows,
+                 kCombos,
+                 {IDS_SIGNAL_GROUP1_FIRST,
+                  IDS_SIGNAL_GROUP1_A,
+                  IDS_SIGNAL_GROUP2_FIRST,
+                  IDS_SIGNAL_GROUP2_A,
+                  IDS_SIGNAL_GROUP1_B,
+                  IDS_SIGNAL_GROUP1_C,
+                  IDS_SIGNAL_GROUP2_B,
+                  IDS_SIGNAL_GROUP2_C,
+                  IDS_SIGNAL_GROUP1_SECOND,
+                  IDS_SIGNAL_GROUP2_SECOND});
+    return rows.take();
+}
 
 constexpr CCmTrDialog::PairIds kPairIds[] = {
     {CGBALDialog::kGroup1List, CGBALDialog::kGroup1A},
@@ -65,11 +68,12 @@ constexpr CCmTrDialog::PairIds kPairIds[] = {
 
 DialogTemplate CGBALDialog::Template()
 {
-    return kTemplate;
+    static const std::vector<ControlSpec> table = buildTemplate();
+    return table;
 }
 
 CGBALDialog::CGBALDialog(QWidget *parent)
-    : CSignalStepDialog(kType, kTemplate, kPairIds, kDecibelShowIds, parent)
+    : CSignalStepDialog(kType, Template(), kPairIds, kDecibelShowIds, parent)
 {}
 
 void CGBALDialog::loadTerminals()

@@ -27,18 +27,16 @@ constexpr std::array<int, 4> kCombos = {CILOSDialog::kTerminalA,
                                         CILOSDialog::kTerminalB,
                                         CILOSDialog::kTerminalC,
                                         CILOSDialog::kTerminalD};
-constexpr auto kTemplate = join(
-    signalRows<false>(),
-    kButtons,
-    extraRow(1, CILOSDialog::kFirstResistance, IDS_SIGNAL_FIRST_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 3),
-    extraRow(
-        2, CILOSDialog::kSecondResistance, IDS_SIGNAL_SECOND_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 4),
-    limitRows<true, true>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
-    terminalRows<4>(kCombos,
-                    {IDS_SIGNAL_FIRST_PAIR_HIGH,
-                     IDS_SIGNAL_FIRST_PAIR_LOW,
-                     IDS_SIGNAL_SECOND_PAIR_HIGH,
-                     IDS_SIGNAL_SECOND_PAIR_LOW}));
+std::vector<ControlSpec> buildTemplate()
+{
+    using D = CILOSDialog;
+    TemplateRows rows = signalRows(false);
+    extraRow(rows, 1, D::kFirstResistance, IDS_SIGNAL_FIRST_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 3);
+    extraRow(rows, 2, D::kSecondResistance, IDS_SIGNAL_SECOND_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 4);
+    limitRows(rows, kDecibelStatics, IDS_SIGNAL_UNIT_DB, true, true);
+    terminalRows(rows, kCombos, std::span(kPairTexts).first(4));
+    return rows.take();
+}
 
 constexpr CCmTrDialog::PairIds kPairIds[] = {{CILOSDialog::kTerminalA, CILOSDialog::kTerminalB},
                                              {CILOSDialog::kTerminalC, CILOSDialog::kTerminalD}};
@@ -46,11 +44,12 @@ constexpr CCmTrDialog::PairIds kPairIds[] = {{CILOSDialog::kTerminalA, CILOSDial
 
 DialogTemplate CILOSDialog::Template()
 {
-    return kTemplate;
+    static const std::vector<ControlSpec> table = buildTemplate();
+    return table;
 }
 
 CILOSDialog::CILOSDialog(QWidget *parent)
-    : CSignalStepDialog(kType, kTemplate, kPairIds, kDecibelShowIds, parent)
+    : CSignalStepDialog(kType, Template(), kPairIds, kDecibelShowIds, parent)
 {}
 
 void CILOSDialog::loadTerminals()
@@ -79,11 +78,6 @@ bool CILOSDialog::checkTerminals(bool)
     return CheckTwoPairsCommon(
                m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
            != 0;
-}
-
-std::vector<int> CILOSDialog::trialCombos() const
-{
-    return {kCombos.begin(), kCombos.end()};
 }
 
 std::string CILOSDialog::trialLine(const TrialTexts &trial)

@@ -18,6 +18,5 @@ protected:
     void loadTerminals() override;
     void storeTerminals() override;
     bool checkTerminals(bool trial) override;
-    std::vector<int> trialCombos() const override;
     std::string trialLine(const TrialTexts &trial) override;
 };

@@ -16,17 +16,24 @@ constexpr std::array<int, 5> kCombos = {CLBALDialog::kTerminalA,
                                         CLBALDialog::kTerminalC,
                                         CLBALDialog::kTerminalD,
                                         CLBALDialog::kTerminalE};
-constexpr auto kTemplate
-    = join(signalRows<false>(),
-           kButtons,
-           limitRows<true, true>(kDecibelStatics, IDS_SIGNAL_UNIT_DB),
-           terminalRows<5>(kCombos,
-                           {IDS_SIGNAL_FIRST_PAIR_HIGH,
-                            IDS_SIGNAL_FIRST_PAIR_LOW,
-                            IDS_SIGNAL_SECOND_PAIR_HIGH,
-                            IDS_SIGNAL_SECOND_PAIR_LOW,
-                            IDS_SIGNAL_FIFTH_TERMINAL}),
-           std::array<ControlSpec, 1>{combo(CLBALDialog::kUnusedCombo, kTerminalGroup, 5, 1)});
+std::vector<ControlSpec> buildTemplate()
+{
+    TemplateRows rows = signalRows(false);
+    limitRows(rows, kDecibelStatics, IDS_SIGNAL_UNIT_DB, true, true);
+    terminalRows(rows, std::span(kCombos).first(4), std::span(kPairTexts).first(4));
+    rows.entry(kTerminalGroup,
+               4,
+               kPairLabel1 + 4,
+               IDS_SIGNAL_FIFTH_TERMINAL,
+               CLBALDialog::kTerminalE,
+               ControlKind::Combo)
+        .add({.id = CLBALDialog::kUnusedCombo,
+              .kind = ControlKind::Combo,
+              .group = kTerminalGroup,
+              .row = 5,
+              .column = 1});
+    return rows.take();
+}
 
 // The fifth terminal is the first end of a third slot whose other end
 // (kUnusedCombo, hidden) stays unused.
@@ -38,11 +45,12 @@ constexpr CCmTrDialog::PairIds kPairIds[]
 
 DialogTemplate CLBALDialog::Template()
 {
-    return kTemplate;
+    static const std::vector<ControlSpec> table = buildTemplate();
+    return table;
 }
 
 CLBALDialog::CLBALDialog(QWidget *parent)
-    : CSignalStepDialog(kType, kTemplate, kPairIds, kDecibelShowIds, parent)
+    : CSignalStepDialog(kType, Template(), kPairIds, kDecibelShowIds, parent)
 {
     if (QWidget *unused = controlWidget(CLBALDialog::kUnusedCombo))
         unused->hide();

@@ -39,16 +39,12 @@ constexpr RadioSpec kNominalVolts[] = {{CLVOCDialog::kNominalUnits, IDS_DLG_UNIT
                                        {CLVOCDialog::kNominalKilovolts, IDS_LVOC_UNIT_KV}};
 constexpr TemplateRows::LimitBlock kLimits
     = TemplateRows::UnitLimits(kLowerVolts, kUpperVolts, kNominalVolts);
-constexpr int kPairTexts[] = {IDS_SIGNAL_FIRST_PAIR_HIGH,
-                              IDS_SIGNAL_FIRST_PAIR_LOW,
-                              IDS_SIGNAL_SECOND_PAIR_HIGH,
-                              IDS_SIGNAL_SECOND_PAIR_LOW};
 
 std::vector<ControlSpec> buildTemplate()
 {
     constexpr int g = kSignalGroup;
     TemplateRows rows;
-    rows.add({.id = g, .kind = K::Group, .textId = IDS_DLG_SIGNAL, .row = 1, .column = 0})
+    rows.frame(g, IDS_DLG_SIGNAL, 1)
         .entry(g, 0, kLevelLabel, IDS_DLG_LEVEL, CLVOCDialog::kLevelEdit)
         .label(g, 0, 2, IDS_DLG_UNIT_V, kLevelUnit)
         .entry(g, 1, kFrequencyLabel, IDS_DLG_FREQUENCY, CLVOCDialog::kFrequencyEdit)
@@ -59,19 +55,13 @@ std::vector<ControlSpec> buildTemplate()
         .radios(g, 3, 2, kPolarityRadios)
         .speed(g, 4, kSpeedLabel)
         .buttons(2, 1)
-        .add(kButtons[2])
-        .add(
-            {.id = kLimitGroup, .kind = K::Group, .textId = IDS_DLG_LIMITS, .row = 2, .rowSpan = 4})
+        .frame(kTerminalGroup, IDS_DLG_TERMINALS, 1, 1)
+        .frame(kLimitGroup, IDS_DLG_LIMITS, 2, 0, 4)
         .modes(kLimitGroup, 0, kPercentModes);
     rows.limitEntries(kLimitGroup, 1, kLimits);
     rows.offset(kLimitGroup, 6, IDS_DLG_UNIT_MV, kOffsetUnit);
-    for (int i = 0; i < 4; ++i)
-        rows.entry(kTerminalGroup,
-                   i,
-                   kPairLabel1 + i,
-                   kPairTexts[i],
-                   CLVOCDialog::kCombos[i],
-                   ControlKind::Combo);
+    rows.terminals(
+        kTerminalGroup, CLVOCDialog::kCombos, std::span(kPairTexts).first(4), kPairLabel1);
     return rows.take();
 }
 

@@ -43,36 +43,21 @@ constexpr RadioSpec kTypes[]
 std::vector<ControlSpec> buildTemplate(bool external)
 {
     constexpr int g = kSignalGroup;
-    constexpr auto combo = ControlKind::Combo;
+    constexpr int kCombos[] = {CMagnetisingDialog::kHighCombo, CMagnetisingDialog::kLowCombo};
+    constexpr int kTexts[] = {IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL};
     TemplateRows rows({{.id = 4,
-                        .kind = K::Logo,
+                        .kind = ControlKind::Logo,
                         .textId = IDS_DLG_LOGO,
                         .row = 0,
                         .column = 0,
                         .columnSpan = 2}});
-    rows.add({.id = g, .kind = K::Group, .textId = IDS_DLG_SIGNAL, .row = 1, .column = 0})
+    rows.frame(g, IDS_DLG_SIGNAL, 1)
         .entry(g, 0, kLevelLabel, IDS_DLG_LEVEL, CMagnetisingDialog::kLevelEdit)
         .entry(g, 1, kFrequencyLabel, IDS_DLG_FREQUENCY, CMagnetisingDialog::kFrequencyEdit)
         .speed(g, 2, kSpeedLabel)
-        .add(kButtons[2])
-        .entry(kTerminalGroup,
-               0,
-               kPairLabel1,
-               IDS_DLG_HIGH_TERMINAL,
-               CMagnetisingDialog::kHighCombo,
-               combo)
-        .entry(kTerminalGroup,
-               1,
-               kPairLabel1 + 1,
-               IDS_DLG_LOW_TERMINAL,
-               CMagnetisingDialog::kLowCombo,
-               combo)
-        .add({.id = kLimitGroup,
-              .kind = K::Group,
-              .textId = IDS_DLG_LIMITS,
-              .row = 2,
-              .column = 0,
-              .rowSpan = 4})
+        .frame(kTerminalGroup, IDS_DLG_TERMINALS, 1, 1)
+        .terminals(kTerminalGroup, kCombos, kTexts, kPairLabel1)
+        .frame(kLimitGroup, IDS_DLG_LIMITS, 2, 0, 4)
         .modes(kLimitGroup, 0, kModes);
     rows.limitEntries(kLimitGroup, 1, kLimits);
     rows.offset(kLimitGroup, 3, IDS_DLG_UNIT_MA, kOffsetUnitLabel).buttons(2, 1);

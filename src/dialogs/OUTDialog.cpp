@@ -24,9 +24,7 @@ std::vector<ControlSpec> buildTemplate()
             .add({COUTDialog::OnRadio(i), K::Radio, IDS_DLG_ON, g, i, 1, 2, 1})
             .add({COUTDialog::OffRadio(i), K::Radio, IDS_DLG_OFF, g, i, 2, 0, 0});
     }
-    rows.add({COUTDialog::kOk, K::Button, IDS_BUTTON_OK, 0, 2, 0})
-        .add({COUTDialog::kCancel, K::Button, IDS_BUTTON_CANCEL, 0, 2, 1});
-    return rows.take();
+    return rows.okCancelRow(2).take();
 }
 } // namespace
 

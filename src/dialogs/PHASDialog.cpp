@@ -35,16 +35,13 @@ constexpr std::array<int, 6> kCombos = {CPHASDialog::kPair1High,
                                         CPHASDialog::kFirstPairLow,
                                         CPHASDialog::kSecondPairHigh,
                                         CPHASDialog::kSecondPairLow};
-constexpr auto kTemplate = join(signalRows<false>(),
-                                kButtons,
-                                limitRows<false, true>(kAngleStatics, IDS_SIGNAL_UNIT_DEGREE),
-                                terminalRows<6>(kCombos,
-                                                {IDS_SIGNAL_FIRST_PAIR_HIGH,
-                                                 IDS_SIGNAL_FIRST_PAIR_LOW,
-                                                 IDS_SIGNAL_SECOND_PAIR_HIGH,
-                                                 IDS_SIGNAL_SECOND_PAIR_LOW,
-                                                 IDS_SIGNAL_THIRD_PAIR_HIGH,
-                                                 IDS_SIGNAL_THIRD_PAIR_LOW}));
+std::vector<ControlSpec> buildTemplate()
+{
+    TemplateRows rows = signalRows(false);
+    limitRows(rows, kAngleStatics, IDS_SIGNAL_UNIT_DEGREE, false, true);
+    terminalRows(rows, kCombos, kPairTexts);
+    return rows.take();
+}
 
 constexpr CCmTrDialog::PairIds kPairs[]
     = {{CPHASDialog::kPair1High, CPHASDialog::kPair1Low},
@@ -54,11 +51,12 @@ constexpr CCmTrDialog::PairIds kPairs[]
 
 DialogTemplate CPHASDialog::Template()
 {
-    return kTemplate;
+    static const std::vector<ControlSpec> table = buildTemplate();
+    return table;
 }
 
 CPHASDialog::CPHASDialog(QWidget *parent)
-    : CSignalStepDialog(kType, kTemplate, kPairs, kAngleShowIds, parent)
+    : CSignalStepDialog(kType, Template(), kPairs, kAngleShowIds, parent)
 {}
 
 void CPHASDialog::loadTerminals()
@@ -86,9 +84,4 @@ bool CPHASDialog::checkTerminals(bool)
                            m_strPairFirst[2],
                            m_strPairSecond[2])
            != 0;
-}
-
-std::vector<int> CPHASDialog::trialCombos() const
-{
-    return {kCombos.begin(), kCombos.end()};
 }

@@ -21,5 +21,4 @@ protected:
     void loadTerminals() override;
     void storeTerminals() override;
     bool checkTerminals(bool trial) override;
-    std::vector<int> trialCombos() const override;
 };

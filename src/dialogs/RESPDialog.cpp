@@ -21,16 +21,10 @@ constexpr int kFirstPair
 
 enum : int { kListGroup = 30060, kAddLabel, kLowerUnit, kUpperUnit, kOffsetUnit };
 
-constexpr auto kSharedRows = join(signalRows<false>(),
-                                  std::array<ControlSpec, 2>{kButtons[0], kButtons[2]},
-                                  terminalRows<4>({CRESPDialog::kInputHigh,
-                                                   CRESPDialog::kInputLow,
-                                                   CRESPDialog::kOutputHigh,
-                                                   CRESPDialog::kOutputLow},
-                                                  {IDS_SIGNAL_INPUT_HIGH,
-                                                   IDS_SIGNAL_INPUT_LOW,
-                                                   IDS_SIGNAL_OUTPUT_HIGH,
-                                                   IDS_SIGNAL_OUTPUT_LOW}));
+constexpr int kCombos[] = {CRESPDialog::kInputHigh,
+                           CRESPDialog::kInputLow,
+                           CRESPDialog::kOutputHigh,
+                           CRESPDialog::kOutputLow};
 
 constexpr RadioSpec kAddRadios[] = {{CRESPDialog::kAddUnits, IDS_DLG_UNIT_HZ},
                                     {CRESPDialog::kAddKilohertz, IDS_DLG_UNIT_KHZ},
@@ -39,40 +33,55 @@ constexpr RadioSpec kAddRadios[] = {{CRESPDialog::kAddUnits, IDS_DLG_UNIT_HZ},
 std::vector<ControlSpec> buildTemplate()
 {
     using D = CRESPDialog;
-    TemplateRows rows(std::vector<ControlSpec>(kSharedRows.begin(), kSharedRows.end()));
-    rows.add({.id = kListGroup,
-              .kind = K::Group,
-              .textId = IDS_RESP_LIST,
-              .row = 2,
-              .column = 0,
-              .rowSpan = 4})
+    TemplateRows rows = signalRows(false, false);
+    terminalRows(rows,
+                 kCombos,
+                 {IDS_SIGNAL_INPUT_HIGH,
+                  IDS_SIGNAL_INPUT_LOW,
+                  IDS_SIGNAL_OUTPUT_HIGH,
+                  IDS_SIGNAL_OUTPUT_LOW});
+    rows.frame(kListGroup, IDS_RESP_LIST, 2, 0, 4)
         .add({.id = D::kList,
-              .kind = K::List,
+              .kind = ControlKind::List,
               .group = kListGroup,
               .row = 0,
               .column = 0,
               .rowSpan = 4,
               .columnSpan = 2})
         .label(kListGroup, 0, 2, IDS_RESP_ADD_FREQUENCY, kAddLabel)
-        .add(edit(D::kAddEdit, kListGroup, 0, 3))
+        .add({.id = D::kAddEdit,
+              .kind = ControlKind::Edit,
+              .group = kListGroup,
+              .row = 0,
+              .column = 3})
         .radios(kListGroup, 0, 4, kAddRadios)
         .add({.id = D::kAddButton,
-              .kind = K::Button,
+              .kind = ControlKind::Button,
               .textId = IDS_RESP_ADD,
               .group = kListGroup,
               .row = 1,
               .column = 3})
         .add({.id = D::kDeleteButton,
-              .kind = K::Button,
+              .kind = ControlKind::Button,
               .textId = IDS_RESP_DELETE,
               .group = kListGroup,
               .row = 2,
               .column = 3})
-        .add({.id = kLimitGroup, .kind = K::Group, .textId = IDS_DLG_LIMITS, .row = 6})
-        .entry(kLimitGroup, 0, 1301, IDS_DLG_LOWER_LIMIT, D::kLowerEdit)
-        .label(kLimitGroup, 0, 2, IDS_SIGNAL_UNIT_DB, kLowerUnit)
-        .entry(kLimitGroup, 1, 1302, IDS_DLG_UPPER_LIMIT, D::kUpperEdit)
-        .label(kLimitGroup, 1, 2, IDS_SIGNAL_UNIT_DB, kUpperUnit)
+        .frame(kLimitGroup, IDS_DLG_LIMITS, 6)
+        .entryWithUnit(kLimitGroup,
+                       0,
+                       1301,
+                       IDS_DLG_LOWER_LIMIT,
+                       D::kLowerEdit,
+                       IDS_SIGNAL_UNIT_DB,
+                       kLowerUnit)
+        .entryWithUnit(kLimitGroup,
+                       1,
+                       1302,
+                       IDS_DLG_UPPER_LIMIT,
+                       D::kUpperEdit,
+                       IDS_SIGNAL_UNIT_DB,
+                       kUpperUnit)
         .offset(kLimitGroup, 2, IDS_SIGNAL_UNIT_DB, kOffsetUnit);
     return rows.take();
 }

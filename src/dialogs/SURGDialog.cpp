@@ -39,48 +39,51 @@ constexpr RadioSpec kInductanceRadios[] = {{CSURGDialog::kInductanceUnits, IDS_D
                                            {CSURGDialog::kInductanceMillihenries, IDS_DLG_UNIT_MH},
                                            {CSURGDialog::kInductanceHenries, IDS_DLG_UNIT_H}};
 
-constexpr UnitLimitIds kLimitIds
-    = {.lowerLabel = 1337,
-       .upperLabel = 1338,
-       .nominalLabel = 1339,
-       .minusLabel = 1049,
-       .plusLabel = 1052,
-       .minusPercent = 1015,
-       .plusPercent = 1014,
-       .lowerUnits = {1193, 1194, 1195},
-       .upperUnits = {1197, 1198, 1199},
-       .nominalUnits = {1341, 1342, 1340},
-       .unitTexts = {IDS_SURG_UNIT_MVS, IDS_SURG_UNIT_VS, IDS_SURG_UNIT_KVS}};
-
-constexpr auto kLimitRows
-    = join(unitLimitRows<false>(kLimitIds),
-           offsetRow(6, kOffsetUnit, IDS_SURG_UNIT_MVS),
-           std::array<ControlSpec, 1>{label(kLoadUnit, IDS_DLG_UNIT_MH, kLimitGroup, 7, 2)});
+constexpr RadioSpec kLowerRadios[]
+    = {{1193, IDS_SURG_UNIT_MVS}, {1194, IDS_SURG_UNIT_VS}, {1195, IDS_SURG_UNIT_KVS}};
+constexpr RadioSpec kUpperRadios[]
+    = {{1197, IDS_SURG_UNIT_MVS}, {1198, IDS_SURG_UNIT_VS}, {1199, IDS_SURG_UNIT_KVS}};
+constexpr RadioSpec kNominalRadios[]
+    = {{1341, IDS_SURG_UNIT_MVS}, {1342, IDS_SURG_UNIT_VS}, {1340, IDS_SURG_UNIT_KVS}};
+constexpr TemplateRows::LimitBlock kLimits = {.lowerLabel = 1337,
+                                              .upperLabel = 1338,
+                                              .nominalLabel = 1339,
+                                              .minusLabel = 1049,
+                                              .minusPercent = 1015,
+                                              .plusLabel = 1052,
+                                              .plusPercent = 1014,
+                                              .lowerUnits = kLowerRadios,
+                                              .upperUnits = kUpperRadios,
+                                              .nominalUnits = kNominalRadios};
+constexpr int kCombos[] = {CSURGDialog::kHighCombo, CSURGDialog::kLowCombo};
+constexpr int kComboTexts[] = {IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL};
 
 std::vector<ControlSpec> buildTemplate()
 {
     using D = CSURGDialog;
     TemplateRows rows;
-    rows.add({.id = kSignalGroup, .kind = K::Group, .textId = IDS_DLG_SIGNAL, .row = 1})
+    rows.frame(kSignalGroup, IDS_DLG_SIGNAL, 1)
         .entry(kSignalGroup, 0, kVoltageLabel, IDS_SURG_VOLTAGE, D::kLevelEdit)
         .radios(kSignalGroup, 0, 2, kVoltageRadios)
         .entry(kSignalGroup, 1, kImpulsesLabel, IDS_SURG_IMPULSES, D::kImpulsesEdit)
         .entry(kSignalGroup, 2, kInductanceLabel, IDS_SURG_INDUCTANCE, D::kInductanceEdit)
         .radios(kSignalGroup, 2, 2, kInductanceRadios)
         .add({.id = D::kNoInductance,
-              .kind = K::Check,
+              .kind = ControlKind::Check,
               .textId = IDS_SURG_NO_INDUCTANCE,
               .group = kSignalGroup,
               .row = 3,
               .column = 1})
-        .add({.id = D::kOk, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 1});
-    for (const ControlSpec &button : kButtons)
-        rows.add(button);
-    rows.entry(kTerminalGroup, 0, kPairLabel1, IDS_DLG_HIGH_TERMINAL, D::kHighCombo, K::Combo)
-        .entry(kTerminalGroup, 1, kPairLabel1 + 1, IDS_DLG_LOW_TERMINAL, D::kLowCombo, K::Combo)
-        .entry(kLimitGroup, 7, kLoadLabel, IDS_SURG_LOAD_COMPENSATION, D::kSecondValueEdit);
-    const std::vector<ControlSpec> own = rows.take();
-    return TemplateRows::Join({own, kLimitRows});
+        .buttons(2, 1)
+        .frame(kTerminalGroup, IDS_DLG_TERMINALS, 1, 1)
+        .terminals(kTerminalGroup, kCombos, kComboTexts, kPairLabel1)
+        .entry(kLimitGroup, 7, kLoadLabel, IDS_SURG_LOAD_COMPENSATION, D::kSecondValueEdit)
+        .frame(kLimitGroup, IDS_DLG_LIMITS, 2, 0, 4)
+        .modes(kLimitGroup, 0, std::span(kPercentModes).first(3));
+    rows.limitEntries(kLimitGroup, 1, kLimits);
+    rows.offset(kLimitGroup, 6, IDS_SURG_UNIT_MVS, kOffsetUnit)
+        .label(kLimitGroup, 7, 2, IDS_DLG_UNIT_MH, kLoadUnit);
+    return rows.take();
 }
 
 constexpr int kLowerControls[] = {1337, 1300, 1193, 1194, 1195};

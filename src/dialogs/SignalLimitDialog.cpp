@@ -68,6 +68,8 @@ CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
                         CFieldBinder::Plain(
                             kPlusEdit, m_limits.plus, type.deviationPair, type.rangeMessage)}))
 {
+    for (const PairIds &ids : pairs)
+        m_pairCombos.insert(m_pairCombos.end(), {ids.first, ids.second});
     m_nLimitMode = CLimitModes::LowerUpper;
     signalrows::WidenEntries(*this,
                              {kLevelEdit,
@@ -312,6 +314,11 @@ void CSignalLimitDialog::storeToStep()
     storeTerminals();
 }
 
+std::vector<int> CSignalLimitDialog::trialCombos() const
+{
+    return m_pairCombos;
+}
+
 void CSignalLimitDialog::OnMeasure()
 {
     std::vector<int> pins;
@@ -436,4 +443,56 @@ void signalrows::LoadPairNames(CCmTrDialog &dialog, std::initializer_list<std::s
         (second ? dialog.m_bPairSecondValid : dialog.m_bPairFirstValid)[pair] = !name.empty();
         ++i;
     }
+}
+
+TemplateRows signalrows::signalRows(bool current, bool measure)
+{
+    const auto levelUnits = std::span(kVoltageLevelUnits).first(current ? 3 : 2);
+    TemplateRows rows;
+    rows.frame(kSignalGroup, IDS_DLG_SIGNAL, 1)
+        .signal(kSignalGroup, levelUnits, 0, kLevelLabel, kFrequencyLabel)
+        .speed(kSignalGroup, 2, kSpeedLabel)
+        .buttons(2, 1, measure)
+        .frame(kTerminalGroup, IDS_DLG_TERMINALS, 1, 1);
+    return rows;
+}
+
+void signalrows::limitRows(
+    TemplateRows &rows, const LimitStatics &s, int unitText, bool oneSided, bool offset)
+{
+    static constexpr ModeSpec kModes[] = {{CLimitModes::Deviation, IDS_DLG_MODE_DEVIATION},
+                                          {CLimitModes::LowerUpper, IDS_DLG_MODE_LOWER_UPPER},
+                                          {CLimitModes::LowerOnly, IDS_DLG_MODE_LOWER},
+                                          {CLimitModes::UpperOnly, IDS_DLG_MODE_UPPER}};
+    rows.frame(kLimitGroup, IDS_DLG_LIMITS, 2, 0, 4)
+        .modes(kLimitGroup, 0, std::span(kModes).first(oneSided ? 4 : 2));
+    const int next = rows.labelledLimitEntries(kLimitGroup, 1, s, unitText);
+    if (offset)
+        rows.offset(kLimitGroup, next, unitText, kOffsetUnit);
+}
+
+void signalrows::terminalRows(TemplateRows &rows,
+                              std::span<const int> combos,
+                              std::span<const int> texts)
+{
+    rows.terminals(kTerminalGroup, combos, texts, kPairLabel1);
+}
+
+void signalrows::terminalRows(TemplateRows &rows,
+                              std::span<const int> combos,
+                              std::initializer_list<int> texts)
+{
+    terminalRows(rows, combos, std::span(texts.begin(), texts.size()));
+}
+
+void signalrows::extraRow(
+    TemplateRows &rows, int which, int editId, int labelText, int unitText, int row)
+{
+    rows.entryWithUnit(kSignalGroup,
+                       row,
+                       which == 1 ? kExtraLabel1 : kExtraLabel2,
+                       labelText,
+                       editId,
+                       unitText,
+                       which == 1 ? kExtraUnit1 : kExtraUnit2);
 }

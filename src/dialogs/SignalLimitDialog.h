@@ -5,6 +5,7 @@
 #include "FieldBinder.h"
 #include "LimitBlock.h"
 #include "StringIds.h"
+#include "TemplateRows.h"
 #include "TesterLimits.h"
 
 #include <algorithm>
@@ -68,16 +69,13 @@ struct SignalLimitDialogType
 };
 
 namespace signalrows {
-// The ids of one template's limit statics: labels of lower, upper,
-// nominal, minus, plus and the unit labels beside lower, upper, minus, plus.
-struct LimitStatics
-{
-    int lowerLabel, upperLabel, nominalLabel, minusLabel, plusLabel;
-    int lowerUnit, upperUnit, minusUnit, plusUnit;
-};
-
 // The unit label beside the nominal; no code addresses it otherwise.
 inline constexpr int kNominalUnit = 30007;
+
+// The ids of one template's limit statics: labels of lower, upper,
+// nominal, minus, plus and the unit labels beside lower, upper, minus, plus
+// and nominal.
+using LimitStatics = TemplateRows::LabelledLimits;
 
 // The controls shown and hidden with the lower limit, the upper limit and
 // the nominal group.
@@ -90,24 +88,25 @@ struct LimitShowIds
 
 constexpr LimitShowIds ShowIds(const LimitStatics &s)
 {
-    return {{s.lowerLabel, 1300, s.lowerUnit},
-            {s.upperLabel, 1210, s.upperUnit},
+    using D = CCmTrLmDialog;
+    return {{s.lowerLabel, D::kLowerEdit, s.lowerUnit},
+            {s.upperLabel, D::kUpperEdit, s.upperUnit},
             {s.nominalLabel,
-             1303,
-             kNominalUnit,
+             D::kNominalEdit,
+             s.nominalUnit,
              s.minusLabel,
-             1211,
+             D::kMinusEdit,
              s.minusUnit,
              s.plusLabel,
-             1212,
+             D::kPlusEdit,
              s.plusUnit}};
 }
 
 // The two sets of the family: angles in degrees, and dB.
 inline constexpr LimitStatics kAngleStatics
-    = {1301, 1302, 1304, 1305, 1307, 1474, 1475, 1476, 1477};
+    = {1301, 1302, 1304, 1305, 1307, 1474, 1475, 1476, 1477, kNominalUnit};
 inline constexpr LimitStatics kDecibelStatics
-    = {1301, 1302, 1304, 1305, 1307, 1432, 1431, 1433, 1434};
+    = {1301, 1302, 1304, 1305, 1307, 1432, 1431, 1433, 1434, kNominalUnit};
 inline constexpr LimitShowIds kAngleShowIds = ShowIds(kAngleStatics);
 inline constexpr LimitShowIds kDecibelShowIds = ShowIds(kDecibelStatics);
 } // namespace signalrows
@@ -231,8 +230,9 @@ protected:
     virtual void storeTerminals() = 0;
     // The terminal check of OK (trial = false) or of a trial measurement.
     virtual bool checkTerminals(bool trial) = 0;
-    // The combos whose pin numbers the trial line carries, in line order.
-    virtual std::vector<int> trialCombos() const = 0;
+    // The combos whose pin numbers the trial line carries, in line order:
+    // by default both combos of every pair, in pair order.
+    virtual std::vector<int> trialCombos() const;
     // The trial line; an empty line stops (its message shown). By default
     // the keyword, level, frequency, speed letter and the pins.
     virtual std::string trialLine(const TrialTexts &trial);
@@ -257,6 +257,7 @@ private:
     bool hasOffset() const { return m_type.offsetPair >= 0; }
 
     const SignalLimitDialogType &m_type;
+    std::vector<int> m_pairCombos;
     Signal m_signal;
     CLimitBlock m_loaded;
     CLimitModes::Values m_limits;
@@ -297,10 +298,8 @@ protected:
 };
 
 // Rows shared by the templates of the family, so that each dialog lists
-// only its own controls. Built at compile time.
+// only its own controls; the one builder, TemplateRows, writes them.
 namespace signalrows {
-using K = ControlKind;
-
 // Ids of labels and frames no code addresses.
 enum : int {
     kSignalGroup = 30001,
@@ -317,187 +316,33 @@ enum : int {
     kPairLabel1, // kPairLabel1 + i: the label of a terminal combo
 };
 
-constexpr ControlSpec label(int id, int textId, int group, int row, int column, int span = 1)
-{
-    return {.id = id,
-            .kind = K::Label,
-            .textId = textId,
-            .group = group,
-            .row = row,
-            .column = column,
-            .columnSpan = span};
-}
-constexpr ControlSpec edit(int id, int group, int row, int column)
-{
-    return {.id = id, .kind = K::Edit, .group = group, .row = row, .column = column};
-}
-constexpr ControlSpec combo(int id, int group, int row, int column)
-{
-    return {.id = id, .kind = K::Combo, .group = group, .row = row, .column = column};
-}
-constexpr ControlSpec radio(
-    int id, int textId, int group, int row, int column, int value, int run = 0, int span = 1)
-{
-    return {.id = id,
-            .kind = K::Radio,
-            .textId = textId,
-            .group = group,
-            .row = row,
-            .column = column,
-            .runLength = run,
-            .value = value,
-            .columnSpan = span};
-}
+// Logo, the signal frame (level on mV and V, and mA with `current`;
+// frequency; speed), OK, Cancel, with `measure` Measure, and the terminal
+// frame.
+TemplateRows signalRows(bool current, bool measure = true);
 
-template<std::size_t... N>
-constexpr auto join(const std::array<ControlSpec, N> &...parts)
-{
-    std::array<ControlSpec, (N + ...)> all{};
-    std::size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), all.begin() + at), at += N), ...);
-    return all;
-}
+// The limit frame with the mode radios D, V (and G, L with `oneSided`),
+// the five entries with `unitText` beside them and, with `offset`, the
+// user offset row.
+void limitRows(TemplateRows &rows, const LimitStatics &s, int unitText, bool oneSided, bool offset);
 
-// Logo, the signal group (level with mV and V, and mA with `current`,
-// frequency, speed), OK, Cancel and Measure.
-template<bool current>
-constexpr auto signalRows()
-{
-    std::array<ControlSpec, current ? 17 : 16> rows{};
-    std::size_t i = 0;
-    rows[i++] = {
-        .id = 3, .kind = K::Logo, .textId = IDS_DLG_LOGO, .row = 0, .column = 0, .columnSpan = 2};
-    rows[i++]
-        = {.id = kSignalGroup, .kind = K::Group, .textId = IDS_DLG_SIGNAL, .row = 1, .column = 0};
-    rows[i++] = label(kLevelLabel, IDS_DLG_LEVEL, kSignalGroup, 0, 0);
-    rows[i++] = edit(1054, kSignalGroup, 0, 1);
-    rows[i++] = radio(1075, IDS_DLG_UNIT_MV, kSignalGroup, 0, 2, 0, current ? 3 : 2);
-    rows[i++] = radio(1076, IDS_DLG_UNIT_V, kSignalGroup, 0, 3, 1);
-    if (current)
-        rows[i++] = radio(1176, IDS_DLG_UNIT_MA, kSignalGroup, 0, 4, 2);
-    rows[i++] = label(kFrequencyLabel, IDS_DLG_FREQUENCY, kSignalGroup, 1, 0);
-    rows[i++] = edit(1082, kSignalGroup, 1, 1);
-    rows[i++] = radio(1083, IDS_DLG_UNIT_HZ, kSignalGroup, 1, 2, 0, 3);
-    rows[i++] = radio(1084, IDS_DLG_UNIT_KHZ, kSignalGroup, 1, 3, 1);
-    rows[i++] = radio(1085, IDS_DLG_UNIT_MHZ, kSignalGroup, 1, 4, 2);
-    rows[i++] = label(kSpeedLabel, IDS_DLG_SPEED, kSignalGroup, 2, 0);
-    rows[i++] = radio(1031, IDS_DLG_SPEED_SHORT, kSignalGroup, 2, 2, 0, 3);
-    rows[i++] = radio(1032, IDS_DLG_SPEED_MEDIUM, kSignalGroup, 2, 3, 1);
-    rows[i++] = radio(1035, IDS_DLG_SPEED_LONG, kSignalGroup, 2, 4, 2);
-    rows[i++] = {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 1};
-    return rows;
-}
+// A labelled combo for each of `combos` in the terminal frame, one a row.
+void terminalRows(TemplateRows &rows, std::span<const int> combos, std::span<const int> texts);
+void terminalRows(TemplateRows &rows,
+                  std::span<const int> combos,
+                  std::initializer_list<int> texts);
 
-constexpr std::array<ControlSpec, 3> kButtons = {{
-    {.id = 2, .kind = K::Button, .textId = IDS_BUTTON_CANCEL, .row = 3, .column = 1},
-    {.id = 1006, .kind = K::Button, .textId = IDS_DLG_MEASURE, .row = 4, .column = 1},
-    {.id = kTerminalGroup, .kind = K::Group, .textId = IDS_DLG_TERMINALS, .row = 1, .column = 1},
-}};
+// The labels of the terminals of up to three pairs, high and low of each.
+inline constexpr int kPairTexts[] = {IDS_SIGNAL_FIRST_PAIR_HIGH,
+                                     IDS_SIGNAL_FIRST_PAIR_LOW,
+                                     IDS_SIGNAL_SECOND_PAIR_HIGH,
+                                     IDS_SIGNAL_SECOND_PAIR_LOW,
+                                     IDS_SIGNAL_THIRD_PAIR_HIGH,
+                                     IDS_SIGNAL_THIRD_PAIR_LOW};
 
-// The user-offset row of a limit group: check box, entry, unit label.
-constexpr std::array<ControlSpec, 3> offsetRow(int row, int unitLabel, int unitText)
-{
-    return {{{.id = 1416,
-              .kind = K::Check,
-              .textId = IDS_DLG_USER_OFFSET,
-              .group = kLimitGroup,
-              .row = row},
-             edit(1529, kLimitGroup, row, 1),
-             label(unitLabel, unitText, kLimitGroup, row, 2)}};
-}
-
-// The limit group with the mode radios D, V (and G, L with `oneSided`),
-// the five entries with `unitText` beside them, and with `offset` the user
-// offset row.
-template<bool oneSided, bool offset>
-constexpr auto limitRows(const LimitStatics &s, int unitText)
-{
-    constexpr int g = kLimitGroup;
-    std::array<ControlSpec, 18 + (oneSided ? 2 : 0) + (offset ? 3 : 0)> rows{};
-    std::size_t i = 0;
-    rows[i++] = {
-        .id = g, .kind = K::Group, .textId = IDS_DLG_LIMITS, .row = 2, .column = 0, .rowSpan = 4};
-    rows[i++] = radio(1438, IDS_DLG_MODE_DEVIATION, g, 0, 0, 4, oneSided ? 4 : 2, 2);
-    rows[i++] = radio(1260, IDS_DLG_MODE_LOWER_UPPER, g, 0, 2, 1, 0, 2);
-    if (oneSided) {
-        rows[i++] = radio(1261, IDS_DLG_MODE_LOWER, g, 0, 4, 2, 0, 2);
-        rows[i++] = radio(1262, IDS_DLG_MODE_UPPER, g, 0, 6, 3, 0, 2);
-    }
-    rows[i++] = label(s.lowerLabel, IDS_DLG_LOWER_LIMIT, g, 1, 0);
-    rows[i++] = edit(1300, g, 1, 1);
-    rows[i++] = label(s.lowerUnit, unitText, g, 1, 2);
-    rows[i++] = label(s.upperLabel, IDS_DLG_UPPER_LIMIT, g, 2, 0);
-    rows[i++] = edit(1210, g, 2, 1);
-    rows[i++] = label(s.upperUnit, unitText, g, 2, 2);
-    rows[i++] = label(s.nominalLabel, IDS_DLG_NOMINAL, g, 3, 0);
-    rows[i++] = edit(1303, g, 3, 1);
-    rows[i++] = label(kNominalUnit, unitText, g, 3, 2);
-    rows[i++] = label(s.minusLabel, IDS_DLG_MINUS, g, 4, 0);
-    rows[i++] = edit(1211, g, 4, 1);
-    rows[i++] = label(s.minusUnit, unitText, g, 4, 2);
-    rows[i++] = label(s.plusLabel, IDS_DLG_PLUS, g, 5, 0);
-    rows[i++] = edit(1212, g, 5, 1);
-    rows[i++] = label(s.plusUnit, unitText, g, 5, 2);
-    if (offset) {
-        for (const ControlSpec &row : offsetRow(6, kOffsetUnit, unitText))
-            rows[i++] = row;
-    }
-    return rows;
-}
-
-// A limit group in modes P, V, G (and L with `upperOnly`) whose lower,
-// upper and nominal entries have three unit radios each: the ids of its
-// labels and radios, and the texts of the radios.
-struct UnitLimitIds
-{
-    int lowerLabel, upperLabel, nominalLabel, minusLabel, plusLabel, minusPercent, plusPercent;
-    std::array<int, 3> lowerUnits, upperUnits, nominalUnits;
-    std::array<int, 3> unitTexts;
-};
-
-template<bool upperOnly>
-constexpr auto unitLimitRows(const UnitLimitIds &ids)
-{
-    constexpr int g = kLimitGroup;
-    std::array<ControlSpec, 25 + (upperOnly ? 1 : 0)> rows{};
-    std::size_t i = 0;
-    rows[i++] = {.id = g, .kind = K::Group, .textId = IDS_DLG_LIMITS, .row = 2, .rowSpan = 4};
-    rows[i++] = radio(1263, IDS_DLG_MODE_PERCENT, g, 0, 0, 0, upperOnly ? 4 : 3, 2);
-    rows[i++] = radio(1260, IDS_DLG_MODE_LOWER_UPPER, g, 0, 2, 1, 0, 2);
-    rows[i++] = radio(1261, IDS_DLG_MODE_LOWER, g, 0, 4, 2, 0, 2);
-    if (upperOnly)
-        rows[i++] = radio(1262, IDS_DLG_MODE_UPPER, g, 0, 6, 3, 0, 2);
-    const std::array<int, 3> runs[] = {ids.lowerUnits, ids.upperUnits, ids.nominalUnits};
-    const int labels[] = {ids.lowerLabel, ids.upperLabel, ids.nominalLabel};
-    const int labelTexts[] = {IDS_DLG_LOWER_LIMIT, IDS_DLG_UPPER_LIMIT, IDS_DLG_NOMINAL};
-    const int edits[] = {1300, 1210, 1303};
-    for (int r = 0; r < 3; ++r) {
-        rows[i++] = label(labels[r], labelTexts[r], g, r + 1, 0);
-        rows[i++] = edit(edits[r], g, r + 1, 1);
-        for (int k = 0; k < 3; ++k)
-            rows[i++] = radio(
-                runs[r][size_t(k)], ids.unitTexts[size_t(k)], g, r + 1, 2 + k, k, k == 0 ? 3 : 0);
-    }
-    rows[i++] = label(ids.minusLabel, IDS_DLG_MINUS, g, 4, 0);
-    rows[i++] = edit(1211, g, 4, 1);
-    rows[i++] = label(ids.minusPercent, IDS_DLG_PERCENT, g, 4, 2);
-    rows[i++] = label(ids.plusLabel, IDS_DLG_PLUS, g, 5, 0);
-    rows[i++] = edit(1212, g, 5, 1);
-    rows[i++] = label(ids.plusPercent, IDS_DLG_PERCENT, g, 5, 2);
-    return rows;
-}
-
-// A labelled combo for each of `ids` in the terminal group, one per row.
-template<std::size_t N>
-constexpr auto terminalRows(const std::array<int, N> &ids, const std::array<int, N> &labelTexts)
-{
-    std::array<ControlSpec, 2 * N> rows{};
-    for (std::size_t i = 0; i < N; ++i) {
-        rows[2 * i] = label(kPairLabel1 + int(i), labelTexts[i], kTerminalGroup, int(i), 0);
-        rows[2 * i + 1] = combo(ids[i], kTerminalGroup, int(i), 1);
-    }
-    return rows;
-}
+// The extra entry `which` (1 or 2) in the signal frame's row `row`: label,
+// edit and unit label.
+void extraRow(TemplateRows &rows, int which, int editId, int labelText, int unitText, int row);
 
 // A step's terminal names into the dialog's pairs, in pair order (first,
 // second, first, ...); a name counts as chosen when it is not empty.
@@ -506,13 +351,4 @@ void LoadPairNames(CCmTrDialog &dialog, std::initializer_list<std::string> names
 // Gives the entries `ids` room for a value where long labels in their
 // group squeeze them.
 void WidenEntries(const CTemplateDialog &dialog, std::initializer_list<int> ids);
-
-// An extra entry in the signal group (row 3 or 4): label, edit, unit.
-constexpr std::array<ControlSpec, 3> extraRow(
-    int first, int editId, int labelText, int unitText, int row)
-{
-    return {{label(first == 1 ? kExtraLabel1 : kExtraLabel2, labelText, kSignalGroup, row, 0),
-             edit(editId, kSignalGroup, row, 1),
-             label(first == 1 ? kExtraUnit1 : kExtraUnit2, unitText, kSignalGroup, row, 2)}};
-}
 } // namespace signalrows

@@ -6,8 +6,6 @@
 #include "TemplateRows.h"
 
 namespace {
-using K = ControlKind;
-
 enum : int {
     kValuesGroup = 30001,
     kTerminalGroup,
@@ -24,12 +22,14 @@ enum : int {
 };
 
 constexpr int kPairPower = 3;
+constexpr int kCombos[] = {CStressDialog::kHighCombo, CStressDialog::kLowCombo};
+constexpr int kComboTexts[] = {IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL};
 
 std::vector<ControlSpec> commonRows()
 {
     using D = CStressDialog;
     TemplateRows rows(std::vector<ControlSpec>{});
-    rows.logo(2).add({kValuesGroup, K::Group, IDS_DLG_SIGNAL, 0, 1, 0, 0, 0, 3, 1});
+    rows.logo(2).frame(kValuesGroup, IDS_DLG_SIGNAL, 1, 0, 3);
     const int g = kValuesGroup;
     rows.entry(g, 0, kVoltageLabel, IDS_DLG_LEVEL, D::kLevelEdit)
         .entry(g, 1, kFrequencyLabel, IDS_DLG_FREQUENCY, D::kFrequencyEdit)
@@ -38,36 +38,29 @@ std::vector<ControlSpec> commonRows()
         .entry(g, 3, kPowerLabel, IDS_DLG_MAX_POWER, D::kPowerEdit)
         .label(g, 3, 2, IDS_DLG_UNIT_W, kPowerUnit)
         .offset(g, 4, IDS_DLG_UNIT_W, D::kOffsetCompanion)
-        .add({kTerminalGroup, K::Group, IDS_DLG_TERMINALS, 0, 1, 1})
-        .entry(kTerminalGroup, 0, kHighLabel, IDS_DLG_HIGH_TERMINAL, D::kHighCombo, K::Combo)
-        .entry(kTerminalGroup, 1, kLowLabel, IDS_DLG_LOW_TERMINAL, D::kLowCombo, K::Combo)
+        .frame(kTerminalGroup, IDS_DLG_TERMINALS, 1, 1)
+        .terminals(kTerminalGroup, kCombos, kComboTexts, kHighLabel)
         .buttons(2, 1, false);
     return rows.take();
 }
 
-// Template 293 (STRW): plain volts and hertz.
-constexpr ControlSpec kSTRWUnits[] = {
-    {kVoltageUnit, K::Label, IDS_DLG_UNIT_VOLT_PLAIN, kValuesGroup, 0, 2},
-    {kFrequencyUnit, K::Label, IDS_DLG_UNIT_HZ_PLAIN, kValuesGroup, 1, 2},
-};
-
-// Template 319 (STRX): voltage and frequency with unit groups.
-constexpr ControlSpec kSTRXUnits[] = {
-    {1075, K::Radio, IDS_DLG_UNIT_MV, kValuesGroup, 0, 2, 2, 0},
-    {1076, K::Radio, IDS_DLG_UNIT_V, kValuesGroup, 0, 3, 0, 1},
-    {1083, K::Radio, IDS_DLG_UNIT_HZ, kValuesGroup, 1, 2, 3, 0},
-    {1084, K::Radio, IDS_DLG_UNIT_KHZ, kValuesGroup, 1, 3, 0, 1},
-    {1085, K::Radio, IDS_DLG_UNIT_MHZ, kValuesGroup, 1, 4, 0, 2},
-};
-
-constexpr CCmTrDialog::PairIds kPairs[] = {{1023, 1024}};
+constexpr CCmTrDialog::PairIds kPairs[] = {{CStressDialog::kHighCombo, CStressDialog::kLowCombo}};
 } // namespace
 
 DialogTemplate CStressDialog::Template(const StressDialogType &type)
 {
-    static const std::vector<ControlSpec> common = commonRows();
-    static const std::vector<ControlSpec> own = TemplateRows::Join({common, kSTRWUnits});
-    static const std::vector<ControlSpec> external = TemplateRows::Join({common, kSTRXUnits});
+    // Template 293 (STRW): plain volts and hertz; 319 (STRX): voltage and
+    // frequency with unit groups.
+    static const std::vector<ControlSpec> own
+        = TemplateRows(commonRows())
+              .label(kValuesGroup, 0, 2, IDS_DLG_UNIT_VOLT_PLAIN, kVoltageUnit)
+              .label(kValuesGroup, 1, 2, IDS_DLG_UNIT_HZ_PLAIN, kFrequencyUnit)
+              .take();
+    static const std::vector<ControlSpec> external
+        = TemplateRows(commonRows())
+              .radios(kValuesGroup, 0, 2, std::span(kVoltageLevelUnits).first(2))
+              .radios(kValuesGroup, 1, 2, ::kFrequencyUnits)
+              .take();
     if (type.externalSource)
         return external;
     return own;

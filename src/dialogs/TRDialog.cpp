@@ -13,8 +13,6 @@
 #include <cmath>
 
 namespace {
-using K = ControlKind;
-using ratiodialog::kTerminalGroup;
 
 enum : int {
     kPair1Label = ratiodialog::kFirstFreeId,
@@ -28,24 +26,6 @@ enum : int {
     kLow3,
 };
 
-constexpr ControlSpec kTerminalRows[] = {
-    {kPair1Label, K::Label, IDS_DLG_ENERGISED_PAIR, kTerminalGroup, 0, 0, 0, 0, 1, 2},
-    {kHigh1, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 1, 0},
-    {CTRDialog::kPair1High, K::Combo, 0, kTerminalGroup, 1, 1},
-    {kLow1, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 2, 0},
-    {CTRDialog::kPair1Low, K::Combo, 0, kTerminalGroup, 2, 1},
-    {kPair2Label, K::Label, IDS_DLG_PAIR_2, kTerminalGroup, 3, 0, 0, 0, 1, 2},
-    {kHigh2, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 4, 0},
-    {CTRDialog::kFirstPairHigh, K::Combo, 0, kTerminalGroup, 4, 1},
-    {kLow2, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 5, 0},
-    {CTRDialog::kFirstPairLow, K::Combo, 0, kTerminalGroup, 5, 1},
-    {kPair3Label, K::Label, IDS_DLG_PAIR_3, kTerminalGroup, 6, 0, 0, 0, 1, 2},
-    {kHigh3, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 7, 0},
-    {CTRDialog::kSecondPairHigh, K::Combo, 0, kTerminalGroup, 7, 1},
-    {kLow3, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 8, 0},
-    {CTRDialog::kSecondPairLow, K::Combo, 0, kTerminalGroup, 8, 1},
-};
-
 // In the order of the step's terminals and of the trial line.
 constexpr CCmTrDialog::PairIds kPairs[] = {{CTRDialog::kPair1High, CTRDialog::kPair1Low},
                                            {CTRDialog::kFirstPairHigh, CTRDialog::kFirstPairLow},
@@ -56,8 +36,17 @@ constexpr int kFirstPair = CKeywordTable::Row("TR").firstPair; // TR's stretch o
 
 DialogTemplate CTRDialog::Template()
 {
-    static const std::vector<ControlSpec> table
-        = TemplateRows::Join({ratiodialog::kCommonRows, kTerminalRows});
+    static const std::vector<ControlSpec> table = [] {
+        using D = CTRDialog;
+        TemplateRows rows = ratiodialog::CommonRows();
+        ratiodialog::PairBlock(
+            rows, 0, IDS_DLG_ENERGISED_PAIR, kPair1Label, kHigh1, D::kPair1High, D::kPair1Low);
+        ratiodialog::PairBlock(
+            rows, 3, IDS_DLG_PAIR_2, kPair2Label, kHigh2, D::kFirstPairHigh, D::kFirstPairLow);
+        ratiodialog::PairBlock(
+            rows, 6, IDS_DLG_PAIR_3, kPair3Label, kHigh3, D::kSecondPairHigh, D::kSecondPairLow);
+        return rows.take();
+    }();
     return table;
 }
 

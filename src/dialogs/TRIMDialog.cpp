@@ -2,28 +2,30 @@
 
 #include "StringIds.h"
 #include "TRIMTestObject.h"
+#include "TemplateRows.h"
 
 namespace {
-using K = ControlKind;
-
 enum : int { kNote = 30001 };
 
 // Template 281.
-constexpr ControlSpec kTemplate[] = {
-    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0, 0, 0, 1, 2},
-    {kNote, K::Label, IDS_DLG_TRIM_NOTE, 0, 1, 0, 0, 0, 1, 2},
-    {1, K::Button, IDS_BUTTON_OK, 0, 2, 0},
-    {2, K::Button, IDS_BUTTON_CANCEL, 0, 2, 1},
-};
+std::vector<ControlSpec> buildTemplate()
+{
+    return TemplateRows(std::vector<ControlSpec>{})
+        .logo(2)
+        .wideLabel(0, 1, 0, 2, IDS_DLG_TRIM_NOTE, kNote)
+        .okCancelRow(2)
+        .take();
+}
 } // namespace
 
 DialogTemplate CTRIMDialog::Template()
 {
-    return kTemplate;
+    static const std::vector<ControlSpec> table = buildTemplate();
+    return table;
 }
 
 CTRIMDialog::CTRIMDialog(QWidget *parent)
-    : CStepDialog(kTemplate, IDS_DLG_TITLE_TRIM, parent)
+    : CStepDialog(Template(), IDS_DLG_TITLE_TRIM, parent)
 {}
 
 void CTRIMDialog::toControls()

@@ -15,9 +15,7 @@
 #include <cmath>
 
 namespace {
-using K = ControlKind;
 using ratiodialog::kSignalGroup;
-using ratiodialog::kTerminalGroup;
 
 enum : int {
     kPair1Label = ratiodialog::kFirstFreeId,
@@ -29,24 +27,28 @@ enum : int {
     kSecondLabel,
 };
 
-constexpr ControlSpec kOwnRows[] = {
-    {kSecondLabel, K::Label, IDS_DLG_SECOND_LEVEL, kSignalGroup, 4, 0},
-    {CTRLDialog::kSecondEdit, K::Edit, 0, kSignalGroup, 4, 1},
-    {CTRLDialog::kSecondUnits, K::Radio, IDS_DLG_UNIT_MV, kSignalGroup, 4, 2, 3, 0},
-    {CTRLDialog::kSecondVolts, K::Radio, IDS_DLG_UNIT_V, kSignalGroup, 4, 3, 0, 1},
-    {CTRLDialog::kSecondAutomatic, K::Radio, IDS_DLG_AUTOMATIC, kSignalGroup, 4, 4, 0, 2},
-    {CTRLDialog::kAutomaticButton, K::Button, IDS_DLG_SET_AUTOMATIC, kSignalGroup, 5, 4},
-    {kPair1Label, K::Label, IDS_DLG_PAIR_1, kTerminalGroup, 0, 0, 0, 0, 1, 2},
-    {kHigh1, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 1, 0},
-    {CTRLDialog::kFirstPairHigh, K::Combo, 0, kTerminalGroup, 1, 1},
-    {kLow1, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 2, 0},
-    {CTRLDialog::kFirstPairLow, K::Combo, 0, kTerminalGroup, 2, 1},
-    {kPair2Label, K::Label, IDS_DLG_PAIR_2, kTerminalGroup, 3, 0, 0, 0, 1, 2},
-    {kHigh2, K::Label, IDS_DLG_HIGH_TERMINAL, kTerminalGroup, 4, 0},
-    {CTRLDialog::kSecondPairHigh, K::Combo, 0, kTerminalGroup, 4, 1},
-    {kLow2, K::Label, IDS_DLG_LOW_TERMINAL, kTerminalGroup, 5, 0},
-    {CTRLDialog::kSecondPairLow, K::Combo, 0, kTerminalGroup, 5, 1},
-};
+constexpr RadioSpec kSecondRadios[] = {{CTRLDialog::kSecondUnits, IDS_DLG_UNIT_MV},
+                                       {CTRLDialog::kSecondVolts, IDS_DLG_UNIT_V},
+                                       {CTRLDialog::kSecondAutomatic, IDS_DLG_AUTOMATIC}};
+
+std::vector<ControlSpec> buildTemplate()
+{
+    using D = CTRLDialog;
+    TemplateRows rows = ratiodialog::CommonRows();
+    rows.entry(kSignalGroup, 4, kSecondLabel, IDS_DLG_SECOND_LEVEL, D::kSecondEdit)
+        .radios(kSignalGroup, 4, 2, kSecondRadios)
+        .add({.id = D::kAutomaticButton,
+              .kind = ControlKind::Button,
+              .textId = IDS_DLG_SET_AUTOMATIC,
+              .group = kSignalGroup,
+              .row = 5,
+              .column = 4});
+    ratiodialog::PairBlock(
+        rows, 0, IDS_DLG_PAIR_1, kPair1Label, kHigh1, D::kFirstPairHigh, D::kFirstPairLow);
+    ratiodialog::PairBlock(
+        rows, 3, IDS_DLG_PAIR_2, kPair2Label, kHigh2, D::kSecondPairHigh, D::kSecondPairLow);
+    return rows.take();
+}
 
 constexpr CCmTrDialog::PairIds kPairs[]
     = {{CTRLDialog::kFirstPairHigh, CTRLDialog::kFirstPairLow},
@@ -58,8 +60,7 @@ constexpr int kFirstPair
 
 DialogTemplate CTRLDialog::Template()
 {
-    static const std::vector<ControlSpec> table
-        = TemplateRows::Join({ratiodialog::kCommonRows, kOwnRows});
+    static const std::vector<ControlSpec> table = buildTemplate();
     return table;
 }
 

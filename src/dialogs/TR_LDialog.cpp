@@ -330,3 +330,47 @@ void CTR_LDialog::storePairs(std::initializer_list<std::string *> names) const
         ++i;
     }
 }
+
+TemplateRows ratiodialog::CommonRows()
+{
+    static constexpr RadioSpec kPolarities[]
+        = {{CTestDialog::kPolarityPlus, IDS_DLG_POLARITY_IN_PHASE},
+           {CTestDialog::kPolarityMinus, IDS_DLG_POLARITY_INVERTED},
+           {CTestDialog::kPolarityAny, IDS_DLG_POLARITY_NOT_CHECKED}};
+    using D = CTR_LDialog;
+    static constexpr RadioSpec kLimitTypes[]
+        = {{D::kTypeRatio, IDS_DLG_LIMIT_TYPE_RATIO}, {D::kTypeTurns, IDS_DLG_LIMIT_TYPE_TURNS}};
+    constexpr int s = kSignalGroup;
+    constexpr int g = kLimitGroup;
+    TemplateRows rows(std::vector<ControlSpec>{});
+    rows.logo(2)
+        .frame(s, IDS_DLG_SIGNAL, 1)
+        .signal(s, std::span(kVoltageLevelUnits).first(2), 0, kLevelLabel, kFrequencyLabel)
+        .speed(s, 2, kSpeedLabel, 1)
+        .label(s, 3, 0, IDS_DLG_POLARITY, kPolarityLabel)
+        .radios(s, 3, 1, kPolarities)
+        .frame(kTerminalGroup, IDS_DLG_TERMINALS, 1, 1)
+        .frame(g, IDS_DLG_LIMITS, 2, 0, 3)
+        .radios(g, 0, 0, kLimitTypes, 2)
+        .entry(g, 1, 1272, IDS_DLG_RATIO_N1, D::kN1)
+        .entryAt(g, 1, 2, 1284, IDS_DLG_RATIO_N2, D::kN2)
+        .entryWithUnit(g, 2, 1098, IDS_DLG_MINUS, D::kMinus, IDS_DLG_PERCENT, 1282)
+        .entryWithUnit(g, 3, 1099, IDS_DLG_PLUS, D::kPlus, IDS_DLG_PERCENT, 1283)
+        .entry(g, 4, 1274, IDS_DLG_TURNS_1, D::kTurns1)
+        .entryAt(g, 4, 2, 1275, IDS_DLG_TOLERANCE, D::kTolerance1)
+        .entry(g, 5, 1276, IDS_DLG_TURNS_2, D::kTurns2)
+        .entryAt(g, 5, 2, 1277, IDS_DLG_TOLERANCE, D::kTolerance2)
+        .label(g, 5, 4, IDS_DLG_TURNS_UNIT, 1278)
+        .offset(g, 6)
+        .buttons(2, 1);
+    return rows;
+}
+
+void ratiodialog::PairBlock(
+    TemplateRows &rows, int row, int heading, int headingId, int highLabel, int high, int low)
+{
+    const int combos[] = {high, low};
+    static constexpr int kTexts[] = {IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL};
+    rows.wideLabel(kTerminalGroup, row, 0, 2, heading, headingId)
+        .terminals(kTerminalGroup, combos, kTexts, highLabel, row + 1);
+}

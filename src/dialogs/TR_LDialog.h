@@ -4,6 +4,7 @@
 #include "FieldBinder.h"
 #include "RatioLimits.h"
 #include "StringIds.h"
+#include "TemplateRows.h"
 #include "TesterLimits.h"
 
 #include <initializer_list>
@@ -130,7 +131,6 @@ private:
 // terminal group 30002 (filled by each), limit group with both types,
 // offset and the buttons. Ids 30001-30019 are taken here.
 namespace ratiodialog {
-using K = ControlKind;
 enum : int {
     kSignalGroup = 30001,
     kTerminalGroup,
@@ -141,53 +141,9 @@ enum : int {
     kPolarityLabel,
     kFirstFreeId = 30020,
 };
-inline constexpr ControlSpec kCommonRows[] = {
-    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0, 0, 0, 1, 2},
-    {kSignalGroup, K::Group, IDS_DLG_SIGNAL, 0, 1, 0},
-    {kLevelLabel, K::Label, IDS_DLG_LEVEL, kSignalGroup, 0, 0},
-    {1054, K::Edit, 0, kSignalGroup, 0, 1},
-    {1075, K::Radio, IDS_DLG_UNIT_MV, kSignalGroup, 0, 2, 2, 0},
-    {1076, K::Radio, IDS_DLG_UNIT_V, kSignalGroup, 0, 3, 0, 1},
-    {kFrequencyLabel, K::Label, IDS_DLG_FREQUENCY, kSignalGroup, 1, 0},
-    {1082, K::Edit, 0, kSignalGroup, 1, 1},
-    {1083, K::Radio, IDS_DLG_UNIT_HZ, kSignalGroup, 1, 2, 3, 0},
-    {1084, K::Radio, IDS_DLG_UNIT_KHZ, kSignalGroup, 1, 3, 0, 1},
-    {1085, K::Radio, IDS_DLG_UNIT_MHZ, kSignalGroup, 1, 4, 0, 2},
-    {kSpeedLabel, K::Label, IDS_DLG_SPEED, kSignalGroup, 2, 0},
-    {1031, K::Radio, IDS_DLG_SPEED_SHORT, kSignalGroup, 2, 1, 3, 0},
-    {1032, K::Radio, IDS_DLG_SPEED_MEDIUM, kSignalGroup, 2, 2, 0, 1},
-    {1035, K::Radio, IDS_DLG_SPEED_LONG, kSignalGroup, 2, 3, 0, 2},
-    {kPolarityLabel, K::Label, IDS_DLG_POLARITY, kSignalGroup, 3, 0},
-    {1102, K::Radio, IDS_DLG_POLARITY_IN_PHASE, kSignalGroup, 3, 1, 3, 0},
-    {1103, K::Radio, IDS_DLG_POLARITY_INVERTED, kSignalGroup, 3, 2, 0, 1},
-    {1104, K::Radio, IDS_DLG_POLARITY_NOT_CHECKED, kSignalGroup, 3, 3, 0, 2},
-    {kTerminalGroup, K::Group, IDS_DLG_TERMINALS, 0, 1, 1},
-    {kLimitGroup, K::Group, IDS_DLG_LIMITS, 0, 2, 0, 0, 0, 3, 1},
-    {1263, K::Radio, IDS_DLG_LIMIT_TYPE_RATIO, kLimitGroup, 0, 0, 2, 0, 1, 2},
-    {1273, K::Radio, IDS_DLG_LIMIT_TYPE_TURNS, kLimitGroup, 0, 2, 0, 1, 1, 2},
-    {1272, K::Label, IDS_DLG_RATIO_N1, kLimitGroup, 1, 0},
-    {1095, K::Edit, 0, kLimitGroup, 1, 1},
-    {1284, K::Label, IDS_DLG_RATIO_N2, kLimitGroup, 1, 2},
-    {1091, K::Edit, 0, kLimitGroup, 1, 3},
-    {1098, K::Label, IDS_DLG_MINUS, kLimitGroup, 2, 0},
-    {1096, K::Edit, 0, kLimitGroup, 2, 1},
-    {1282, K::Label, IDS_DLG_PERCENT, kLimitGroup, 2, 2},
-    {1099, K::Label, IDS_DLG_PLUS, kLimitGroup, 3, 0},
-    {1092, K::Edit, 0, kLimitGroup, 3, 1},
-    {1283, K::Label, IDS_DLG_PERCENT, kLimitGroup, 3, 2},
-    {1274, K::Label, IDS_DLG_TURNS_1, kLimitGroup, 4, 0},
-    {1281, K::Edit, 0, kLimitGroup, 4, 1},
-    {1275, K::Label, IDS_DLG_TOLERANCE, kLimitGroup, 4, 2},
-    {1279, K::Edit, 0, kLimitGroup, 4, 3},
-    {1276, K::Label, IDS_DLG_TURNS_2, kLimitGroup, 5, 0},
-    {1210, K::Edit, 0, kLimitGroup, 5, 1},
-    {1277, K::Label, IDS_DLG_TOLERANCE, kLimitGroup, 5, 2},
-    {1280, K::Edit, 0, kLimitGroup, 5, 3},
-    {1278, K::Label, IDS_DLG_TURNS_UNIT, kLimitGroup, 5, 4},
-    {1416, K::Check, IDS_DLG_USER_OFFSET, kLimitGroup, 6, 0},
-    {1529, K::Edit, 0, kLimitGroup, 6, 1},
-    {1, K::Button, IDS_BUTTON_OK, 0, 2, 1},
-    {2, K::Button, IDS_BUTTON_CANCEL, 0, 3, 1},
-    {1006, K::Button, IDS_DLG_MEASURE, 0, 4, 1},
-};
+TemplateRows CommonRows();
+// A heading over two columns and a high and a low terminal combo under it
+// from `row`, the combos' labels `highLabel` and `highLabel` + 1.
+void PairBlock(
+    TemplateRows &rows, int row, int heading, int headingId, int highLabel, int high, int low);
 } // namespace ratiodialog

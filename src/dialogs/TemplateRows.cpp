@@ -4,6 +4,7 @@
 
 namespace {
 using K = ControlKind;
+using D = CCmTrLmDialog;
 
 constexpr RadioSpec kHenry[3][5] = {
     {{1027, IDS_DLG_UNIT_NH},
@@ -65,42 +66,46 @@ const TemplateRows::LimitLook &TemplateRows::Look(SignalLimits limits)
 {
     static const std::map<SignalLimits, LimitLook> looks = [] {
         std::map<SignalLimits, LimitLook> m;
-        m[SignalLimits::Factor] = {{1258, 1270, 1268, 1264, 1296, 1266, 1295, {}, {}, {}},
-                                   1.0f,
-                                   0,
-                                   {1300, 1258},
-                                   {1210, 1270},
-                                   {1303, 1268, 1211, 1264, 1296, 1212, 1266, 1295}};
-        m[SignalLimits::Inductance]
-            = {{1021, 1022, 1038, 1049, 1015, 1052, 1014, kHenry[0], kHenry[1], kHenry[2]},
-               1e-9f,
-               IDS_DLG_UNIT_NH,
-               withRadios({1021, 1300}, kHenry[0]),
-               withRadios({1022, 1210}, kHenry[1]),
-               withRadios({1038, 1049, 1052, 1015, 1014, 1303, 1211, 1212}, kHenry[2])};
-        m[SignalLimits::Impedance]
-            = {{1301, 1302, 1304, 1305, 1306, 1308, 1309, kOhm[0], kOhm[1], kOhm[2]},
-               1e-3f,
-               IDS_DLG_UNIT_MOHM,
-               withRadios({1301, 1300}, kOhm[0]),
-               withRadios({1302, 1210}, kOhm[1]),
-               withRadios({1304, 1303, 1305, 1211, 1306, 1308, 1212, 1309}, kOhm[2])};
-        m[SignalLimits::Resistance]
-            = {{1258,
-                1270,
-                1268,
-                1264,
-                1266,
-                1265,
-                1267,
-                kResistance[0],
-                kResistance[1],
-                kResistance[2]},
-               1e-3f,
-               IDS_DLG_UNIT_MOHM,
-               withRadios({1300, 1258}, kResistance[0]),
-               withRadios({1210, 1270}, kResistance[1]),
-               withRadios({1303, 1211, 1212, 1268, 1264, 1266, 1265, 1267}, kResistance[2])};
+        m[SignalLimits::Factor]
+            = {{1258, 1270, 1268, 1264, 1296, 1266, 1295, {}, {}, {}},
+               1.0f,
+               0,
+               {D::kLowerEdit, 1258},
+               {D::kUpperEdit, 1270},
+               {D::kNominalEdit, 1268, D::kMinusEdit, 1264, 1296, D::kPlusEdit, 1266, 1295}};
+        m[SignalLimits::Inductance] = {
+            {1021, 1022, 1038, 1049, 1015, 1052, 1014, kHenry[0], kHenry[1], kHenry[2]},
+            1e-9f,
+            IDS_DLG_UNIT_NH,
+            withRadios({1021, D::kLowerEdit}, kHenry[0]),
+            withRadios({1022, D::kUpperEdit}, kHenry[1]),
+            withRadios({1038, 1049, 1052, 1015, 1014, D::kNominalEdit, D::kMinusEdit, D::kPlusEdit},
+                       kHenry[2])};
+        m[SignalLimits::Impedance] = {
+            {1301, 1302, 1304, 1305, 1306, 1308, 1309, kOhm[0], kOhm[1], kOhm[2]},
+            1e-3f,
+            IDS_DLG_UNIT_MOHM,
+            withRadios({1301, D::kLowerEdit}, kOhm[0]),
+            withRadios({1302, D::kUpperEdit}, kOhm[1]),
+            withRadios({1304, D::kNominalEdit, 1305, D::kMinusEdit, 1306, 1308, D::kPlusEdit, 1309},
+                       kOhm[2])};
+        m[SignalLimits::Resistance] = {
+            {1258,
+             1270,
+             1268,
+             1264,
+             1266,
+             1265,
+             1267,
+             kResistance[0],
+             kResistance[1],
+             kResistance[2]},
+            1e-3f,
+            IDS_DLG_UNIT_MOHM,
+            withRadios({D::kLowerEdit, 1258}, kResistance[0]),
+            withRadios({D::kUpperEdit, 1270}, kResistance[1]),
+            withRadios({D::kNominalEdit, D::kMinusEdit, D::kPlusEdit, 1268, 1264, 1266, 1265, 1267},
+                       kResistance[2])};
         return m;
     }();
     return looks.at(limits);
@@ -122,7 +127,7 @@ CCmTrLmDialog::LimitLayout TemplateRows::Layout(SignalLimits limits)
 
 TemplateRows::TemplateRows()
 {
-    add({.id = 3, .kind = K::Logo, .textId = IDS_DLG_LOGO, .row = 0, .column = 0, .columnSpan = 2});
+    logo(2);
 }
 
 std::vector<ControlSpec> TemplateRows::Join(std::initializer_list<DialogTemplate> parts)
@@ -142,24 +147,13 @@ TemplateRows &TemplateRows::add(const ControlSpec &row)
 int TemplateRows::group(int textId, int row, int column, int rowSpan, int columnSpan)
 {
     const int id = nextId();
-    add({.id = id,
-         .kind = K::Group,
-         .textId = textId,
-         .row = row,
-         .column = column,
-         .rowSpan = rowSpan,
-         .columnSpan = columnSpan});
+    frame(id, textId, row, column, rowSpan, columnSpan);
     return id;
 }
 
 TemplateRows &TemplateRows::label(int group, int row, int column, int textId, int id)
 {
-    return add({.id = id ? id : nextId(),
-                .kind = K::Label,
-                .textId = textId,
-                .group = group,
-                .row = row,
-                .column = column});
+    return wideLabel(group, row, column, 1, textId, id);
 }
 
 TemplateRows &TemplateRows::entry(
@@ -189,14 +183,14 @@ TemplateRows &TemplateRows::radios(
 TemplateRows &TemplateRows::signal(
     int group, std::span<const RadioSpec> levelUnits, int row, int levelLabel, int frequencyLabel)
 {
-    entry(group, row, levelLabel, IDS_DLG_LEVEL, 1054).radios(group, row, 2, levelUnits);
-    return entry(group, row + 1, frequencyLabel, IDS_DLG_FREQUENCY, 1082)
+    entry(group, row, levelLabel, IDS_DLG_LEVEL, D::kLevelEdit).radios(group, row, 2, levelUnits);
+    return entry(group, row + 1, frequencyLabel, IDS_DLG_FREQUENCY, D::kFrequencyEdit)
         .radios(group, row + 1, 2, kFrequencyUnits);
 }
 
-TemplateRows &TemplateRows::speed(int group, int row, int labelId)
+TemplateRows &TemplateRows::speed(int group, int row, int labelId, int column)
 {
-    return label(group, row, 0, IDS_DLG_SPEED, labelId).radios(group, row, 2, kSpeeds);
+    return label(group, row, 0, IDS_DLG_SPEED, labelId).radios(group, row, column, kSpeeds);
 }
 
 TemplateRows &TemplateRows::pair(
@@ -220,14 +214,14 @@ TemplateRows &TemplateRows::limits(int group,
 
 TemplateRows &TemplateRows::buttons(int row, int column, bool measure)
 {
-    add({.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = row, .column = column});
-    add({.id = 2,
+    add({.id = D::kOk, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = row, .column = column});
+    add({.id = D::kCancel,
          .kind = K::Button,
          .textId = IDS_BUTTON_CANCEL,
          .row = row + 1,
          .column = column});
     if (measure)
-        add({.id = 1006,
+        add({.id = D::kMeasure,
              .kind = K::Button,
              .textId = IDS_DLG_MEASURE,
              .row = row + 2,
@@ -237,7 +231,7 @@ TemplateRows &TemplateRows::buttons(int row, int column, bool measure)
 
 TemplateRows &TemplateRows::logo(int columnSpan)
 {
-    return add({.id = 3,
+    return add({.id = D::kLogo,
                 .kind = K::Logo,
                 .textId = IDS_DLG_LOGO,
                 .row = 0,
@@ -259,7 +253,11 @@ TemplateRows &TemplateRows::radiosWideFirst(
 
 TemplateRows &TemplateRows::modes(int group, int row, std::span<const ModeSpec> run, int columnSpan)
 {
-    static constexpr int kModeIds[] = {1263, 1260, 1261, 1262, 1438};
+    static constexpr int kModeIds[] = {D::kModePercent,
+                                       D::kModeLowerUpper,
+                                       D::kModeLowerOnly,
+                                       D::kModeUpperOnly,
+                                       D::kModeDeviation};
     for (size_t i = 0; i < run.size(); ++i) {
         add({.id = kModeIds[run[i].mode],
              .kind = K::Radio,
@@ -282,18 +280,18 @@ int TemplateRows::limitEntries(int group, int row, const LimitBlock &block)
     };
     limit(block.lowerLabel,
           block.lowerText ? block.lowerText : IDS_DLG_LOWER_LIMIT,
-          1300,
+          D::kLowerEdit,
           block.lowerUnits);
     limit(block.upperLabel,
           block.upperText ? block.upperText : IDS_DLG_UPPER_LIMIT,
-          1210,
+          D::kUpperEdit,
           block.upperUnits);
     if (block.nominalLabel)
-        limit(block.nominalLabel, IDS_DLG_NOMINAL, 1303, block.nominalUnits);
+        limit(block.nominalLabel, IDS_DLG_NOMINAL, D::kNominalEdit, block.nominalUnits);
     if (block.tolerances) {
-        entry(group, row, block.minusLabel, IDS_DLG_MINUS, 1211)
+        entry(group, row, block.minusLabel, IDS_DLG_MINUS, D::kMinusEdit)
             .label(group, row, 2, IDS_DLG_PERCENT, block.minusPercent);
-        entry(group, row + 1, block.plusLabel, IDS_DLG_PLUS, 1212)
+        entry(group, row + 1, block.plusLabel, IDS_DLG_PLUS, D::kPlusEdit)
             .label(group, row + 1, 2, IDS_DLG_PERCENT, block.plusPercent);
         row += 2;
     }
@@ -302,8 +300,12 @@ int TemplateRows::limitEntries(int group, int row, const LimitBlock &block)
 
 TemplateRows &TemplateRows::offset(int group, int row, int unitText, int unitId)
 {
-    add({.id = 1416, .kind = K::Check, .textId = IDS_DLG_USER_OFFSET, .group = group, .row = row});
-    add({.id = 1529, .kind = K::Edit, .group = group, .row = row, .column = 1});
+    add({.id = D::kOffsetCheck,
+         .kind = K::Check,
+         .textId = IDS_DLG_USER_OFFSET,
+         .group = group,
+         .row = row});
+    add({.id = D::kOffsetEdit, .kind = K::Edit, .group = group, .row = row, .column = 1});
     if (unitText)
         label(group, row, 2, unitText, unitId);
     return *this;
@@ -318,9 +320,11 @@ TemplateRows &TemplateRows::pairRow(int group, int row, int textId, int first, i
 
 TemplateRows &TemplateRows::tolerances(int group, int row)
 {
-    entry(group, row, 0, IDS_DLG_NOMINAL, 1303);
-    entry(group, row + 1, 0, IDS_DLG_MINUS, 1211).label(group, row + 1, 2, IDS_DLG_PERCENT);
-    return entry(group, row + 2, 0, IDS_DLG_PLUS, 1212).label(group, row + 2, 2, IDS_DLG_PERCENT);
+    entry(group, row, 0, IDS_DLG_NOMINAL, D::kNominalEdit);
+    entry(group, row + 1, 0, IDS_DLG_MINUS, D::kMinusEdit)
+        .label(group, row + 1, 2, IDS_DLG_PERCENT);
+    return entry(group, row + 2, 0, IDS_DLG_PLUS, D::kPlusEdit)
+        .label(group, row + 2, 2, IDS_DLG_PERCENT);
 }
 
 TemplateRows &TemplateRows::wideLabel(
@@ -333,4 +337,68 @@ TemplateRows &TemplateRows::wideLabel(
                 .row = row,
                 .column = column,
                 .columnSpan = columnSpan});
+}
+
+TemplateRows &TemplateRows::frame(
+    int id, int textId, int row, int column, int rowSpan, int columnSpan)
+{
+    return add({.id = id,
+                .kind = K::Group,
+                .textId = textId,
+                .row = row,
+                .column = column,
+                .rowSpan = rowSpan,
+                .columnSpan = columnSpan});
+}
+
+TemplateRows &TemplateRows::entryWithUnit(
+    int group, int row, int labelId, int textId, int controlId, int unitText, int unitId)
+{
+    return entry(group, row, labelId, textId, controlId).label(group, row, 2, unitText, unitId);
+}
+
+TemplateRows &TemplateRows::terminals(
+    int group, std::span<const int> combos, std::span<const int> texts, int firstLabel, int row)
+{
+    for (size_t i = 0; i < combos.size(); ++i)
+        entry(group,
+              row + int(i),
+              firstLabel ? firstLabel + int(i) : 0,
+              texts[i],
+              combos[i],
+              K::Combo);
+    return *this;
+}
+
+int TemplateRows::labelledLimitEntries(int group, int row, const LabelledLimits &ids, int unitText)
+{
+    const struct
+    {
+        int label, text, edit, unit;
+    } entries[] = {{ids.lowerLabel, IDS_DLG_LOWER_LIMIT, D::kLowerEdit, ids.lowerUnit},
+                   {ids.upperLabel, IDS_DLG_UPPER_LIMIT, D::kUpperEdit, ids.upperUnit},
+                   {ids.nominalLabel, IDS_DLG_NOMINAL, D::kNominalEdit, ids.nominalUnit},
+                   {ids.minusLabel, IDS_DLG_MINUS, D::kMinusEdit, ids.minusUnit},
+                   {ids.plusLabel, IDS_DLG_PLUS, D::kPlusEdit, ids.plusUnit}};
+    for (const auto &e : entries)
+        entryWithUnit(group, row++, e.label, e.text, e.edit, unitText, e.unit);
+    return row;
+}
+
+TemplateRows &TemplateRows::entryAt(
+    int group, int row, int column, int labelId, int textId, int controlId)
+{
+    label(group, row, column, textId, labelId);
+    return add(
+        {.id = controlId, .kind = K::Edit, .group = group, .row = row, .column = column + 1});
+}
+
+TemplateRows &TemplateRows::okCancelRow(int row)
+{
+    add({.id = D::kOk, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = row, .column = 0});
+    return add({.id = D::kCancel,
+                .kind = K::Button,
+                .textId = IDS_BUTTON_CANCEL,
+                .row = row,
+                .column = 1});
 }

@@ -56,7 +56,7 @@ public:
         // Labels of the lower and upper entries (0: the limit labels).
         int lowerText = 0;
         int upperText = 0;
-        // Whether minus 1211 and plus 1212 follow the limits.
+        // Whether minus and plus follow the limits.
         bool tolerances = true;
     };
 
@@ -118,7 +118,7 @@ public:
         int group, int row, int column, std::span<const RadioSpec> run, int columnSpan = 1);
     // A plain label at (row, column).
     TemplateRows &label(int group, int row, int column, int textId, int id = 0);
-    // Level 1054 with its unit radios, frequency 1082 (Hz, kHz, MHz), in
+    // The level with its unit radios, the frequency on Hz, kHz, MHz, in
     // rows `row` and `row` + 1; the speed radios 1031 in a row of their own.
     // Labels take the ids given (0: one of our own).
     TemplateRows &signal(int group,
@@ -126,23 +126,21 @@ public:
                          int row = 0,
                          int levelLabel = 0,
                          int frequencyLabel = 0);
-    TemplateRows &speed(int group, int row, int labelId = 0);
+    TemplateRows &speed(int group, int row, int labelId = 0, int column = 2);
     // A high and a low terminal combo under the two labels.
     TemplateRows &pair(int group, int row, int first, int second, int firstText, int secondText);
-    // Mode radios (1263 P, 1260 V, 1261 G, 1262 L) when `withModes`, then
-    // lower 1300, upper 1210, nominal 1303 (when it has a label), minus
-    // 1211 and plus 1212; the
-    // offset check box 1416 and edit 1529 with its unit in the last row.
+    // Mode radios P, V, G and L when `withModes`, then the limit entries
+    // (limitEntries) and the user offset with its unit in the last row.
     TemplateRows &limits(int group, const LimitBlock &block, bool withModes, int offsetUnitText);
     // OK, Cancel and, when `measure`, Measure in column `column` from `row`.
     TemplateRows &buttons(int row, int column, bool measure = true);
 
-    // The user offset: check box 1416 and edit 1529 in `row`, with a unit
+    // The user offset: its check box and edit in `row`, with a unit
     // label (`unitText`, id `unitId`; 0: one of our own) when there is one.
     TemplateRows &offset(int group, int row, int unitText = 0, int unitId = 0);
     // A label in column 0 and a terminal pair's two combos right of it.
     TemplateRows &pairRow(int group, int row, int textId, int first, int second);
-    // Nominal 1303, minus 1211 % and plus 1212 % from `row`: the
+    // Nominal, minus % and plus % from `row`: the
     // limits of the steps judged by a nominal value alone.
     TemplateRows &tolerances(int group, int row);
 
@@ -158,13 +156,44 @@ public:
     // wide, standing for their modes.
     TemplateRows &modes(int group, int row, std::span<const ModeSpec> run, int columnSpan = 2);
     // The entries of a limit block from `row` on, without mode radios and
-    // offset: lower 1300 and upper 1210 with their unit radios, nominal 1303
-    // when it has a label, minus 1211 and plus 1212 with their percent
+    // offset: lower and upper with their unit radios, nominal when it has
+    // a label, minus and plus with their percent
     // labels when the block has tolerances. Returns the row after the last.
     int limitEntries(int group, int row, const LimitBlock &block);
     // A label over `columnSpan` columns (a note across a frame); id 0: one
     // of our own.
     TemplateRows &wideLabel(int group, int row, int column, int columnSpan, int textId, int id = 0);
+
+    // A label at `column` and the entry right of it.
+    TemplateRows &entryAt(int group, int row, int column, int labelId, int textId, int controlId);
+    // OK and Cancel side by side in `row`, columns 0 and 1.
+    TemplateRows &okCancelRow(int row);
+    // A frame with an id that other rows or code name.
+    TemplateRows &frame(
+        int id, int textId, int row, int column = 0, int rowSpan = 1, int columnSpan = 1);
+    // A label, the entry right of it and a unit label right of that (the
+    // unit's text may be 0 for none).
+    TemplateRows &entryWithUnit(
+        int group, int row, int labelId, int textId, int controlId, int unitText, int unitId = 0);
+    // A labelled combo for each of `combos`, one a row from `row`; label i
+    // takes id `firstLabel` + i (0: ids of our own).
+    TemplateRows &terminals(int group,
+                            std::span<const int> combos,
+                            std::span<const int> texts,
+                            int firstLabel = 0,
+                            int row = 0);
+
+    // The ids of a limit block whose unit is a label beside each entry
+    // (angles, dB): the labels left of lower, upper, nominal, minus and plus
+    // and the unit labels right of them.
+    struct LabelledLimits
+    {
+        int lowerLabel, upperLabel, nominalLabel, minusLabel, plusLabel;
+        int lowerUnit, upperUnit, minusUnit, plusUnit, nominalUnit;
+    };
+    // Lower, upper, nominal, minus and plus from `row`, each with
+    // `unitText` beside it. Returns the row after the last.
+    int labelledLimitEntries(int group, int row, const LabelledLimits &ids, int unitText);
 
     // Fixed tables one after the other, for the variants of a dialog that
     // write their rows out and share some of them. No logo is added: the
@@ -179,20 +208,28 @@ private:
 
 // Runs the dialogs share.
 inline constexpr RadioSpec kVoltageLevelUnits[]
-    = {{1075, IDS_DLG_UNIT_MV}, {1076, IDS_DLG_UNIT_V}, {1176, IDS_DLG_UNIT_MA}};
+    = {{CTesselCommonDialog::kVoltageUnits, IDS_DLG_UNIT_MV},
+       {CTesselCommonDialog::kLevelVolts, IDS_DLG_UNIT_V},
+       {CTesselCommonDialog::kLevelCurrentCheck, IDS_DLG_UNIT_MA}};
 inline constexpr RadioSpec kCurrentLevelUnits[]
-    = {{1175, IDS_DLG_UNIT_UA}, {1178, IDS_DLG_UNIT_MA}, {1177, IDS_DLG_UNIT_MV}};
+    = {{CTesselCommonDialog::kCurrentUnits, IDS_DLG_UNIT_UA},
+       {CTesselCommonDialog::kCurrentMilliamps, IDS_DLG_UNIT_MA},
+       {CTesselCommonDialog::kLevelVoltageCheck, IDS_DLG_UNIT_MV}};
 inline constexpr RadioSpec kFrequencyUnits[]
-    = {{1083, IDS_DLG_UNIT_HZ}, {1084, IDS_DLG_UNIT_KHZ}, {1085, IDS_DLG_UNIT_MHZ}};
-inline constexpr RadioSpec kLimitModes[] = {{1263, IDS_DLG_MODE_PERCENT},
-                                            {1260, IDS_DLG_MODE_LOWER_UPPER},
-                                            {1261, IDS_DLG_MODE_LOWER},
-                                            {1262, IDS_DLG_MODE_UPPER}};
+    = {{CTesselCommonDialog::kFrequencyUnits, IDS_DLG_UNIT_HZ},
+       {CTesselCommonDialog::kFrequencyKilohertz, IDS_DLG_UNIT_KHZ},
+       {CTesselCommonDialog::kFrequencyMegahertz, IDS_DLG_UNIT_MHZ}};
+inline constexpr RadioSpec kLimitModes[]
+    = {{CCmTrLmDialog::kModePercent, IDS_DLG_MODE_PERCENT},
+       {CCmTrLmDialog::kModeLowerUpper, IDS_DLG_MODE_LOWER_UPPER},
+       {CCmTrLmDialog::kModeLowerOnly, IDS_DLG_MODE_LOWER},
+       {CCmTrLmDialog::kModeUpperOnly, IDS_DLG_MODE_UPPER}};
 inline constexpr RadioSpec kKilovoltUnits[]
     = {{CTesselCommonDialog::kTestVoltageUnits, IDS_DLG_UNIT_V},
        {CTesselCommonDialog::kKilovolts, IDS_UNIT_KV}};
-inline constexpr RadioSpec kSpeeds[]
-    = {{1031, IDS_DLG_SPEED_SHORT}, {1032, IDS_DLG_SPEED_MEDIUM}, {1035, IDS_DLG_SPEED_LONG}};
+inline constexpr RadioSpec kSpeeds[] = {{CTestDialog::kSpeedShort, IDS_DLG_SPEED_SHORT},
+                                        {CTestDialog::kSpeedMedium, IDS_DLG_SPEED_MEDIUM},
+                                        {CTestDialog::kSpeedLong, IDS_DLG_SPEED_LONG}};
 
 // The henry radios of the inductance limit block (lower, upper, nominal),
 // named for the dialogs and their tests.

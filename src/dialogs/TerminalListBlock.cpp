@@ -1,6 +1,7 @@
 #include "TerminalListBlock.h"
 
 #include "StringIds.h"
+#include "TemplateRows.h"
 #include "TestContainer.h"
 #include "TestLine.h"
 #include "TestObject.h"
@@ -49,18 +50,12 @@ std::span<const CCmTrDialog::ListIds> CTerminalListBlock::Lists()
 
 std::vector<ControlSpec> CTerminalListBlock::Template(DialogTemplate own, int row, bool measure)
 {
-    std::vector<ControlSpec> table(own.begin(), own.end());
+    TemplateRows rows(std::vector<ControlSpec>(own.begin(), own.end()));
     // Beside the buttons, the frame spans their rows and one more.
-    ControlSpec frame{kFrame, K::Group, IDS_DLG_TERMINALS, 0, row, 0};
-    if (row == 1)
-        frame.rowSpan = 4;
-    table.push_back(frame);
-    table.insert(table.end(), std::begin(kRows), std::end(kRows));
-    table.push_back({CTestDialog::kOk, K::Button, IDS_BUTTON_OK, 0, 1, 1});
-    table.push_back({CTestDialog::kCancel, K::Button, IDS_BUTTON_CANCEL, 0, 2, 1});
-    if (measure)
-        table.push_back({CTestDialog::kMeasure, K::Button, IDS_DLG_MEASURE, 0, 3, 1});
-    return table;
+    rows.frame(kFrame, IDS_DLG_TERMINALS, row, 0, row == 1 ? 4 : 1);
+    for (const ControlSpec &block : kRows)
+        rows.add(block);
+    return rows.buttons(1, 1, measure).take();
 }
 
 bool CTerminalListBlock::TrialTerminals(CTestDialog &dialog, std::string &high, std::string &low)

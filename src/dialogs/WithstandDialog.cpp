@@ -3,6 +3,7 @@
 #include "CLocale.h"
 #include "Document.h"
 #include "EngNumber.h"
+#include "TemplateRows.h"
 #include "TerminalListBlock.h"
 #include "TrialLine.h"
 #include "TrialRunner.h"
@@ -12,8 +13,6 @@
 #include <map>
 
 namespace {
-using K = ControlKind;
-
 enum : int {
     kTestGroup = 30001,
     kVoltageLabel,
@@ -26,51 +25,47 @@ enum : int {
     kCurrentLabel,
     kCurrentUnit,
 };
-constexpr int kOffsetUnit = 1417;
-
-constexpr ControlSpec kCommonRows[] = {
-    {3, K::Logo, IDS_DLG_LOGO, 0, 0, 0},
-    {kTestGroup, K::Group, IDS_WS_TEST, 0, 1, 0, 0, 0, 4},
-    {kVoltageLabel, K::Label, IDS_WS_TEST_VOLTAGE, kTestGroup, 0, 0},
-    {1054, K::Edit, 0, kTestGroup, 0, 1},
-    {1077, K::Radio, IDS_DLG_UNIT_V, kTestGroup, 0, 2, 2, 0},
-    {10771, K::Radio, IDS_UNIT_KV, kTestGroup, 0, 3, 0, 1},
-    {kTimeLabel, K::Label, IDS_WS_TIME, kTestGroup, 2, 0},
-    {1118, K::Edit, 0, kTestGroup, 2, 1},
-    {kTimeUnit, K::Label, IDS_UNIT_S, kTestGroup, 2, 2},
-    {kCurrentLabel, K::Label, IDS_WS_MAX_CURRENT, kTestGroup, 4, 0},
-    {1210, K::Edit, 0, kTestGroup, 4, 1},
-    {kCurrentUnit, K::Label, IDS_DLG_UNIT_MA, kTestGroup, 4, 2},
-    {1416, K::Check, IDS_DLG_USER_OFFSET, kTestGroup, 5, 0},
-    {1529, K::Edit, 0, kTestGroup, 5, 1},
-    {kOffsetUnit, K::Label, IDS_DLG_UNIT_V, kTestGroup, 5, 2},
-};
-constexpr ControlSpec kFrequencyRows[] = {
-    {kFrequencyLabel, K::Label, IDS_DLG_FREQUENCY, kTestGroup, 1, 0},
-    {1082, K::Edit, 0, kTestGroup, 1, 1},
-    {kFrequencyUnit, K::Label, IDS_DLG_UNIT_HZ, kTestGroup, 1, 2},
-};
-constexpr ControlSpec kSecondTimeRows[] = {
-    {kSecondTimeLabel, K::Label, IDS_WS_SECOND_TIME, kTestGroup, 3, 0},
-    {1121, K::Edit, 0, kTestGroup, 3, 1},
-    {kSecondTimeUnit, K::Label, IDS_UNIT_S, kTestGroup, 3, 2},
-};
-
 std::vector<ControlSpec> buildTemplate(const WithstandDialogType &type)
 {
-    std::vector<ControlSpec> own(std::begin(kCommonRows), std::end(kCommonRows));
+    using D = CWithstandDialog;
+    constexpr int g = kTestGroup;
+    TemplateRows rows(std::vector<ControlSpec>{});
+    rows.logo()
+        .frame(g, IDS_WS_TEST, 1, 0, 4)
+        .entry(g, 0, kVoltageLabel, IDS_WS_TEST_VOLTAGE, D::kLevelEdit)
+        .radios(g, 0, 2, kKilovoltUnits)
+        .entryWithUnit(g,
+                       2,
+                       kTimeLabel,
+                       type.secondTime ? IDS_WS_FIRST_TIME : IDS_WS_TIME,
+                       D::kTimeEdit,
+                       IDS_UNIT_S,
+                       kTimeUnit)
+        .entryWithUnit(g,
+                       4,
+                       kCurrentLabel,
+                       IDS_WS_MAX_CURRENT,
+                       D::kCurrentEdit,
+                       type.currentUnitText,
+                       kCurrentUnit)
+        .offset(g, 5, type.offsetUnitText, D::kOffsetCompanion);
     if (type.frequency)
-        own.insert(own.end(), std::begin(kFrequencyRows), std::end(kFrequencyRows));
+        rows.entryWithUnit(g,
+                           1,
+                           kFrequencyLabel,
+                           IDS_DLG_FREQUENCY,
+                           D::kFrequencyEdit,
+                           IDS_DLG_UNIT_HZ,
+                           kFrequencyUnit);
     if (type.secondTime)
-        own.insert(own.end(), std::begin(kSecondTimeRows), std::end(kSecondTimeRows));
-    for (ControlSpec &row : own) {
-        if (row.id == kTimeLabel && type.secondTime)
-            row.textId = IDS_WS_FIRST_TIME;
-        else if (row.id == kCurrentUnit)
-            row.textId = type.currentUnitText;
-        else if (row.id == kOffsetUnit)
-            row.textId = type.offsetUnitText;
-    }
+        rows.entryWithUnit(g,
+                           3,
+                           kSecondTimeLabel,
+                           IDS_WS_SECOND_TIME,
+                           D::kSecondTimeEdit,
+                           IDS_UNIT_S,
+                           kSecondTimeUnit);
+    const std::vector<ControlSpec> own = rows.take();
     return CTerminalListBlock::Template(own, 5, type.trial);
 }
 } // namespace
