@@ -54,7 +54,14 @@ bool CInstrumentSim::Start()
         return false;
     m_master = master;
     m_slave = slave;
-    m_hangupWhenSent = false;
+    {
+        // Switched on again: a line half read and answers not yet written
+        // went with the power; what was received stays on record.
+        std::lock_guard lock(m_mutex);
+        m_hangupWhenSent = false;
+        m_partial.clear();
+        m_pending.clear();
+    }
     m_slavePath = name;
     ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
     ::fcntl(m_master, F_SETFD, FD_CLOEXEC);
