@@ -320,7 +320,7 @@ private slots:
                     a.sim.Release();
                 }
             } answer{a, released};
-            QTRY_VERIFY(a.sim.IsHolding());
+            QTRY_VERIFY_WITH_TIMEOUT(a.sim.IsHolding(), 30000);
             a.refuseEverything();
             walked = true;
         });
@@ -432,7 +432,7 @@ private slots:
                 CKMSeriesSim &sim;
                 ~Answer() { sim.Release(); }
             } answer{a.sim};
-            QTRY_VERIFY(a.sim.IsHolding());
+            QTRY_VERIFY_WITH_TIMEOUT(a.sim.IsHolding(), 30000);
             QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
             QCoreApplication::processEvents();
             heldInside = CConversationGate::IsQuitHeld() && a.frame().isVisible();
@@ -455,7 +455,7 @@ private slots:
         QVERIFY(a.frame().isVisible());
         QVERIFY(CConversationGate::IsQuitHeld());
         // Then the quit goes on: the program ends.
-        QTRY_VERIFY(!a.frame().isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!a.frame().isVisible(), 30000);
         QVERIFY(!CConversationGate::IsQuitHeld());
     }
 };

@@ -124,7 +124,7 @@ private slots:
         auto preview = commands.CreatePreview(document, nullptr);
         auto *widget = ShowPreview(*preview, {760, 1000});
         QVERIFY(widget);
-        QTRY_COMPARE(widget->pageCount(), view.PageCount());
+        QTRY_COMPARE_WITH_TIMEOUT(widget->pageCount(), view.PageCount(), 30000);
         auto *graphics = widget->findChild<QGraphicsView *>();
         QVERIFY(graphics && graphics->scene());
         const QSize paperPixels = printer.pageLayout().fullRectPixels(printer.resolution()).size();

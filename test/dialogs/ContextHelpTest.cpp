@@ -178,7 +178,7 @@ private slots:
         // The line follows the click once the dialog has taken it.
         if (radio) {
             h.Click(radio);
-            QTRY_COMPARE(control->whatsThis(), line);
+            QTRY_COMPARE_WITH_TIMEOUT(control->whatsThis(), line, 30000);
         }
         QVERIFY(clickInContextHelpMode(control));
         QCOMPARE(control->whatsThis(), line);

@@ -1,24 +1,21 @@
 #pragma once
 
+#include "InstrumentSim.h"
 #include "SerialPort.h"
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 namespace linktest {
 
-// Waits in real time until the port has `bytes` bytes waiting: data written
-// to a pseudo-terminal reaches the other side a moment later.
-inline bool WaitForWaiting(SerialPort *port, int bytes, int milliseconds = 20000)
+// Waits until what the test had `sim` send is waiting at the port, `bytes`
+// bytes in all: the simulator writes on its own thread, and the terminal
+// hands what it holds to the reader once asked.
+inline bool WaitForWaiting(CInstrumentSim &sim, SerialPort *port, int bytes)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (port->ops.RxWaiting(port) < bytes) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    if (!sim.WaitUntilSent(20000))
+        return false;
+    sim.BytesTowardsPort(); // the look makes the terminal hand on what it holds
+    return port->ops.RxWaiting(port) >= bytes;
 }
 
 // Descriptors this process holds open.

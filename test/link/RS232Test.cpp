@@ -49,7 +49,7 @@ protected:
     {
         const int before = port.m_pPort->ops.RxWaiting(port.m_pPort);
         sim.Send(bytes);
-        ASSERT_TRUE(WaitForWaiting(port.m_pPort, before + int(bytes.size())));
+        ASSERT_TRUE(WaitForWaiting(sim, port.m_pPort, before + int(bytes.size())));
     }
 
     CInstrumentSim sim;

@@ -252,13 +252,13 @@ TEST_F(SerialDriver, ReadsWhatHasArrived)
     SerialPort *port = OpenSim();
     PortCloser closer{port};
     sim.Send(std::string("A\0\xff", 3));
-    ASSERT_TRUE(WaitForWaiting(port, 3));
+    ASSERT_TRUE(WaitForWaiting(sim, port, 3));
     EXPECT_EQ(port->ops.RxFree(port), 1050 - 3);
     EXPECT_EQ(port->ops.ReadChar(port), 'A');
     EXPECT_EQ(SerialReadCharTimed(port, 0), 0);
     EXPECT_EQ(SerialReadCharTimed(port, 0), 0xff);
     sim.Send("more");
-    ASSERT_TRUE(WaitForWaiting(port, 4));
+    ASSERT_TRUE(WaitForWaiting(sim, port, 4));
     EXPECT_EQ(SerialDrainInput(port), 0);
     EXPECT_EQ(port->ops.RxWaiting(port), 0);
 }
@@ -296,7 +296,7 @@ TEST_F(SerialDriver, ABlockThatTimesOutHalfWayKeepsItsPartialCount)
     SerialPort *port = OpenSim();
     PortCloser closer{port};
     sim.Send("ABC");
-    ASSERT_TRUE(WaitForWaiting(port, 3));
+    ASSERT_TRUE(WaitForWaiting(sim, port, 3));
     CManualClock clock;
     char buffer[10] = {};
     EXPECT_EQ(SerialReadBlockTimed(port, buffer, 10, 15000), SERIAL_TIMEOUT);
@@ -312,7 +312,7 @@ TEST_F(SerialDriver, ABlockGathersALateAnswer)
     sim.SetReplyDelay(100);
     sim.On("GO", "CDEF");
     sim.Send("AB");
-    ASSERT_TRUE(WaitForWaiting(port, 2));
+    ASSERT_TRUE(WaitForWaiting(sim, port, 2));
     ASSERT_EQ(SerialWriteStringTimed(port, "GO", SERIAL_TERMINATOR_CRLF, 1000), 0);
     char buffer[7] = {};
     EXPECT_EQ(SerialReadBlockTimed(port, buffer, 6, 5000), 0);

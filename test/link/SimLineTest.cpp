@@ -93,14 +93,14 @@ TEST_F(SimHandshake, AStuckSimulatorIsReported)
 {
     std::atomic<bool> release{false};
     sim.On("SLOW", [&](const std::string &) {
-        while (!release)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        release.wait(false);
         return std::string("DONE\r\n");
     });
     Write("SLOW\r\n");
     const std::string stuck = sim.CatchUp(true, 100);
     EXPECT_NE(stuck.find("did not catch up"), std::string::npos) << stuck;
     release = true;
+    release.notify_all();
     EXPECT_EQ(sim.CatchUp(true), "");
     EXPECT_EQ(ReadAll(), "DONE\r\n");
 }

@@ -54,7 +54,14 @@ bool CInstrumentSim::Start()
         return false;
     m_master = master;
     m_slave = slave;
-    m_hangupWhenSent = false;
+    {
+        // Switched on again: a line half read and answers not yet written
+        // went with the power; what was received stays on record.
+        std::lock_guard lock(m_mutex);
+        m_hangupWhenSent = false;
+        m_partial.clear();
+        m_pending.clear();
+    }
     m_slavePath = name;
     ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
     ::fcntl(m_master, F_SETFD, FD_CLOEXEC);
@@ -78,6 +85,7 @@ void CInstrumentSim::Stop()
         const char c = 0;
         [[maybe_unused]] ssize_t n = ::write(m_wake[1], &c, 1);
         m_thread.join();
+        EndRound();
     }
 }
 
@@ -85,6 +93,7 @@ void CInstrumentSim::Hangup()
 {
     Stop();
     CloseLine();
+    EndRound();
     for (int *fd : {&m_wake[0], &m_wake[1]}) {
         if (*fd >= 0)
             ::close(*fd);
@@ -131,6 +140,7 @@ void CInstrumentSim::Release()
         m_holding = false;
         bytes.swap(m_held);
     }
+    m_changed.notify_all();
     if (!bytes.empty())
         Send(bytes);
 }
@@ -205,6 +215,7 @@ std::string CInstrumentSim::CatchUp(bool untilSent, int safetyMs)
     using namespace std::chrono;
     const auto until = steady_clock::now() + milliseconds(safetyMs);
     for (;;) {
+        const unsigned long long seen = Rounds();
         // The port's side first: once everything has been taken and
         // answered, what is owed to the port is queued or written.
         const bool taken = HasTakenAll();
@@ -219,7 +230,9 @@ std::string CInstrumentSim::CatchUp(bool untilSent, int safetyMs)
                    + " written to the port, " + std::to_string(atPort) + " of them waiting there"
                    + (written ? "" : ", answers still due");
         }
-        std::this_thread::sleep_for(microseconds(50));
+        // Each of these changes in a round of the simulator's: bytes reach it
+        // (its wait wakes), it answers, an answer falls due.
+        WaitForRound(seen, until);
     }
 }
 
@@ -379,6 +392,28 @@ bool CInstrumentSim::WaitUntilSent(int milliseconds) const
         lock, std::chrono::milliseconds(milliseconds), [&] { return m_pending.empty(); });
 }
 
+unsigned long long CInstrumentSim::Rounds() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_rounds;
+}
+
+void CInstrumentSim::WaitForRound(unsigned long long seen,
+                                  std::chrono::steady_clock::time_point until) const
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait_until(lock, until, [&] { return m_rounds != seen; });
+}
+
+void CInstrumentSim::EndRound()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_rounds;
+    }
+    m_changed.notify_all();
+}
+
 void CInstrumentSim::Run()
 {
     for (;;) {
@@ -412,7 +447,7 @@ void CInstrumentSim::Run()
         if (hangup) {
             CloseLine();
             m_busy = false;
-            m_changed.notify_all();
+            EndRound();
             return;
         }
         pollfd fds[2] = {{m_wake[0], POLLIN, 0}, {m_master, short(reading ? POLLIN : 0), 0}};
@@ -442,6 +477,7 @@ void CInstrumentSim::Run()
         }
         WriteDue();
         m_busy = false;
+        EndRound();
     }
 }
 

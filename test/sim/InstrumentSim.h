@@ -136,6 +136,14 @@ public:
     bool WaitForReceived(size_t bytes, int milliseconds) const;
     // Waits (real time) until everything queued for the port has been written.
     bool WaitUntilSent(int milliseconds) const;
+    // The simulator's rounds so far: one ends after every wake of its thread
+    // (bytes from the port, an answer written or due, a request to stop, or
+    // its idle pause), whatever the round did.
+    unsigned long long Rounds() const;
+    // Waits (real time, at most until `until`) for a round after `seen`:
+    // whatever the simulator's state was when `seen` was read has been
+    // looked at again by then.
+    void WaitForRound(unsigned long long seen, std::chrono::steady_clock::time_point until) const;
 
     // Adds CR LF, as the instrument ends its lines.
     static std::string Line(const std::string &text) { return text + "\r\n"; }
@@ -162,6 +170,8 @@ private:
 
     void PaceWrites(long long now, long long nowUs);
     void CloseLine();
+    // Ends a round: wakes whoever waits for one.
+    void EndRound();
 
     std::atomic<int> m_master{-1};
     std::atomic<int> m_slave{-1};
@@ -175,6 +185,7 @@ private:
     std::vector<Row> m_rows;
     ByteHandler m_byteHandler;
     std::atomic<bool> m_busy{false};
+    unsigned long long m_rounds = 0;
     bool m_silent = false;
     bool m_reading = true;
     int m_delayMs = 0;

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
+
+#include <poll.h>
 
 CSimClock::CSimClock(int pauseStepMs)
     : CManualClock(pauseStepMs)
@@ -21,29 +22,45 @@ void CSimClock::Unwatch(const CInstrumentSim &sim)
     std::erase(m_sims, &sim);
 }
 
-bool CSimClock::AnyBusy() const
+const CInstrumentSim *CSimClock::Holding() const
 {
-    return std::any_of(m_sims.begin(), m_sims.end(), [](const CInstrumentSim *sim) {
+    const auto at = std::find_if(m_sims.begin(), m_sims.end(), [](const CInstrumentSim *sim) {
         return sim->HoldsTheClock();
     });
+    return at == m_sims.end() ? nullptr : *at;
 }
 
-void CSimClock::WaitForInput(int, int)
+void CSimClock::WaitForInput(int fd, int)
 {
     // An answer the test holds back is on its way for as long as the test
-    // wants: no time passes for it.
+    // wants: no time passes for it. The release reaches the port as input;
+    // the wait returns to the caller's events at least every millisecond,
+    // as the test may release it from there.
     if (std::any_of(m_sims.begin(), m_sims.end(), [](const CInstrumentSim *sim) {
             return sim->IsHolding();
         })) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (fd >= 0) {
+            pollfd p{fd, POLLIN, 0};
+            ::poll(&p, 1, 1);
+        }
         return;
     }
     // What the port wrote reaches the simulator without fail (the terminal
     // is made to pass it on), so the clock holds exactly while a simulator
-    // has something in hand; then its answer is passed on to the port.
+    // has something in hand; then its answer is passed on to the port. A
+    // simulator's state changes only in its rounds, so the clock waits for
+    // the next round of the one that holds it.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kMaxHoldMs);
-    while (AnyBusy() && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    for (;;) {
+        std::vector<unsigned long long> seen;
+        for (const CInstrumentSim *sim : m_sims)
+            seen.push_back(sim->Rounds());
+        const CInstrumentSim *holding = Holding();
+        if (!holding || std::chrono::steady_clock::now() >= until)
+            break;
+        const auto index = std::find(m_sims.begin(), m_sims.end(), holding) - m_sims.begin();
+        holding->WaitForRound(seen[size_t(index)], until);
+    }
     for (const CInstrumentSim *sim : m_sims)
         sim->BytesTowardsPort();
     Advance(m_stepMs);

@@ -30,7 +30,8 @@ public:
     static constexpr int kMaxHoldMs = 20000;
 
 private:
-    bool AnyBusy() const;
+    // The first watched simulator that holds the clock; null when none does.
+    const CInstrumentSim *Holding() const;
 
     int m_stepMs;
     std::vector<const CInstrumentSim *> m_sims;
