@@ -56,7 +56,11 @@ CDriveLevelDialog::CDriveLevelDialog(const DriveLevelDialogType &type, QWidget *
                                                   m_cDrive,
                                                   CKeywordTable::Pair(type.keyword, 0),
                                                   CKeywordTable::Pair(type.keyword, 1)),
-                  CFieldBinder::Frequency(m_fFrequency, CKeywordTable::Pair(type.keyword, 2))});
+                  CFieldBinder::Frequency(m_fFrequency, CKeywordTable::Pair(type.keyword, 2)),
+                  // The step's type names the same pairs (DriveLevelType).
+                  CFieldBinder::Offset({.shown = type.offsetScale},
+                                       CKeywordTable::Pair(type.keyword, 4),
+                                       type.offsetUnit)});
 }
 
 void CDriveLevelDialog::loadFromStep()
@@ -75,12 +79,11 @@ void CDriveLevelDialog::toControls()
 {
     setRadioValue(kSpeedShort, m_nSpeed);
     ShowLimits(step(), "PVGL");
-    InitOffsetFromTest(m_type.offsetScale, step());
 }
 
 bool CDriveLevelDialog::fromControls()
 {
-    if (!SaveOffset() || !ReadLimits(m_limits))
+    if (!ReadLimits(m_limits))
         return false;
     m_nSpeed = UnitIndex(kSpeedShort);
     return true;
@@ -94,10 +97,7 @@ bool CDriveLevelDialog::checkValues()
                      m_type.limitRangeMessage,
                      m_type.limitOrderMessage))
         return false;
-    if (!m_fields.Check({kLevelEdit, kFrequencyEdit}))
-        return false;
-    const TesterRange &offset = TesterPair(type.userOffsetPair);
-    if (!CheckOffset(OffsetValue() / m_type.offsetScale, offset.min, offset.max, m_type.offsetUnit))
+    if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
     return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
 }
@@ -108,8 +108,6 @@ void CDriveLevelDialog::storeToStep()
     s.m_strKeyword = m_type.keyword;
     s.m_fLevel = m_fLevel;
     s.m_fFrequency = m_fFrequency;
-    s.m_fUserOffset = OffsetValue() / m_type.offsetScale;
-    s.m_cUserOffsetMode = OffsetFlagChar();
     s.m_strHighTerminal = m_strPairFirst[0];
     s.m_strLowTerminal = m_strPairSecond[0];
     StoreLimits(s);
@@ -151,10 +149,7 @@ void CDriveLevelDialog::OnMeasure()
                          level,
                          frequencyText))
         return;
-    if (!SaveOffset())
-        return;
-    const TesterRange &offset = TesterPair(type.userOffsetPair);
-    if (!CheckOffset(OffsetValue() / m_type.offsetScale, offset.min, offset.max, m_type.offsetUnit))
+    if (!m_fields.ReadAndCheck(kOffsetEdit))
         return;
 
     TrialReading reading;
@@ -167,5 +162,5 @@ void CDriveLevelDialog::OnMeasure()
             *this, kind, TesterPair(kind == 'C' ? type.levelCurrentPair : type.levelVoltagePair));
     if (frequencyText == "*")
         CSignalTrial::PutBackFrequency(*this, TesterPair(type.frequencyPair));
-    ShowReading(dialogvalues::RoundFiveDigits(reading.value + OffsetValue() / m_type.offsetScale));
+    ShowReading(dialogvalues::RoundFiveDigits(reading.value + m_fields.Value(kOffsetEdit)));
 }

@@ -104,8 +104,9 @@ CLVOCDialog::CLVOCDialog(QWidget *parent)
 {
     m_fields.Add(
         {CFieldBinder::Plain(kLevelEdit, m_fLevel, kFirstPair, IDS_DLG_LEVEL_VOLTAGE_RANGE),
-         CFieldBinder::Plain(
-             kFrequencyEdit, m_fFrequency, kFirstPair + 1, IDS_DLG_FREQUENCY_RANGE)});
+         CFieldBinder::Plain(kFrequencyEdit, m_fFrequency, kFirstPair + 1, IDS_DLG_FREQUENCY_RANGE),
+         CFieldBinder::Offset(
+             {.shown = kOffsetShownScale, .perShown = kOffsetStepScale}, kFirstPair + 4, "V")});
 }
 
 const TesterRange &CLVOCDialog::pair(int offset) const
@@ -130,12 +131,11 @@ void CLVOCDialog::toControls()
     setRadioValue(kPolarity, m_nPolarity);
     setRadioValue(kSpeedShort, m_nSpeed);
     ShowLimits(step(), "PVGL");
-    InitOffsetFromTest(kOffsetShownScale, step());
 }
 
 bool CLVOCDialog::fromControls()
 {
-    if (!SaveOffset() || !ReadLimits(m_limits))
+    if (!ReadLimits(m_limits))
         return false;
     m_nType = UnitIndex(kTypeA);
     m_nPolarity = UnitIndex(kPolarity);
@@ -167,9 +167,7 @@ bool CLVOCDialog::confirmKMeLimits()
 
 bool CLVOCDialog::checkValues()
 {
-    const TesterRange &offset = pair(4);
-    if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
-        || !CheckOffset(offsetInStepUnit(), offset.min, offset.max, "V"))
+    if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
     if (!confirmKMeLimits())
         return false;
@@ -195,8 +193,6 @@ void CLVOCDialog::storeToStep()
     s.m_strKeyword = "LVOC";
     s.m_fLevel = m_fLevel;
     s.m_fFrequency = m_fFrequency;
-    s.m_fUserOffset = offsetInStepUnit();
-    s.m_cUserOffsetMode = OffsetFlagChar();
     s.m_strTerminal1 = m_strPairFirst[0];
     s.m_strTerminal2 = m_strPairSecond[0];
     s.m_strTerminal3 = m_strPairFirst[1];
@@ -231,10 +227,9 @@ void CLVOCDialog::OnMeasure()
     const std::string &level = texts[0];
     const std::string &frequency = texts[1];
     const char type = radioValue(kTypeA) == 1 ? 'D' : 'A';
-    const TesterRange &offset = pair(4);
     if (!m_fields.CheckValue(kLevelEdit, CEngNumber(level).GetValue())
-        || !m_fields.CheckValue(kFrequencyEdit, CEngNumber(frequency).GetValue()) || !SaveOffset()
-        || !CheckOffset(offsetInStepUnit(), offset.min, offset.max, "V"))
+        || !m_fields.CheckValue(kFrequencyEdit, CEngNumber(frequency).GetValue())
+        || !m_fields.ReadAndCheck(kOffsetEdit))
         return;
     const std::string line = clocale::format("LVOC,%s,%s,%c,%c,%d,%d,%d,%d",
                                              level.c_str(),
@@ -250,5 +245,5 @@ void CLVOCDialog::OnMeasure()
         return;
     const char polarity = reading.unit;
     setRadioValue(kPolarity, polarity == '+' ? 0 : polarity == '-' ? 1 : 2);
-    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + offsetInStepUnit()));
+    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + m_fields.Value(kOffsetEdit)));
 }

@@ -52,7 +52,6 @@ protected:
 
 private:
     const TesterRange &pair(int offset) const;
-    float offsetInStepUnit() const { return OffsetValue() * kOffsetStepScale; }
     // The KMe's questions about limits above what it measures; false when
     // the user goes back.
     bool confirmKMeLimits();

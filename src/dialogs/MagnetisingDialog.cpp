@@ -121,11 +121,14 @@ std::vector<CFieldBinder::Field> CMagnetisingDialog::fields()
 {
     using F = CFieldBinder;
     const int first = m_type.firstPair;
+    const F::Field offset
+        = F::Offset({.shown = kOffsetShownScale, .perShown = kOffsetStepScale}, first + 3, "A");
     // Only the external source's entries have unit radios.
     if (m_type.external)
-        return {F::VoltageLevel(m_fLevel, first), F::Frequency(m_fFrequency, first + 1)};
+        return {F::VoltageLevel(m_fLevel, first), F::Frequency(m_fFrequency, first + 1), offset};
     return {F::Plain(kLevelEdit, m_fLevel, first, IDS_DLG_LEVEL_VOLTAGE_RANGE),
-            F::Plain(kFrequencyEdit, m_fFrequency, first + 1, IDS_DLG_FREQUENCY_RANGE)};
+            F::Plain(kFrequencyEdit, m_fFrequency, first + 1, IDS_DLG_FREQUENCY_RANGE),
+            offset};
 }
 
 const TesterRange &CMagnetisingDialog::pair(int offset) const
@@ -151,7 +154,6 @@ void CMagnetisingDialog::toControls()
         setRadioValue(kTypeR, m_nType);
     setRadioValue(kSpeedShort, m_nSpeed);
     ShowLimits(step(), "VL");
-    InitOffsetFromTest(kOffsetShownScale, step());
 }
 
 void CMagnetisingDialog::finishOpen()
@@ -168,7 +170,7 @@ void CMagnetisingDialog::finishOpen()
 
 bool CMagnetisingDialog::fromControls()
 {
-    if (!SaveOffset() || !ReadLimits(m_limits))
+    if (!ReadLimits(m_limits))
         return false;
     if (!m_type.external)
         m_nType = UnitIndex(kTypeR);
@@ -179,9 +181,7 @@ bool CMagnetisingDialog::fromControls()
 bool CMagnetisingDialog::checkValues()
 {
     const TesterRange &limits = pair(2);
-    const TesterRange &offset = pair(3);
-    if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
-        || !CheckOffset(offsetInStepUnit(), offset.min, offset.max, "A"))
+    if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
     LimitCheck check;
     check.Init(m_limits.lower,
@@ -212,8 +212,6 @@ void CMagnetisingDialog::storeToStep()
     s.m_fUpperLimit = m_limits.upper;
     s.m_fVoltage = m_fLevel;
     s.m_fFrequency = m_fFrequency;
-    s.m_fUserOffset = offsetInStepUnit();
-    s.m_cUserOffsetMode = OffsetFlagChar();
     s.m_strHighTerminal = m_strPairFirst[0];
     s.m_strLowTerminal = m_strPairSecond[0];
     s.m_cMeasurementType = m_type.external || m_nType == 0 ? 'R' : 'M';
@@ -235,12 +233,6 @@ bool CMagnetisingDialog::checkTrialSignal(const std::string &level, const std::s
 {
     return m_fields.CheckValue(kLevelEdit, CEngNumber(level).GetValue())
            && m_fields.CheckValue(kFrequencyEdit, CEngNumber(frequency).GetValue());
-}
-
-bool CMagnetisingDialog::checkTrialOffset()
-{
-    const TesterRange &offset = pair(3);
-    return SaveOffset() && CheckOffset(offsetInStepUnit(), offset.min, offset.max, "A");
 }
 
 std::string CMagnetisingDialog::externalLine(const ExternalSource &source,
@@ -270,7 +262,7 @@ std::string CMagnetisingDialog::externalLine(const ExternalSource &source,
         ShowError(IDS_MAG_SOURCE_NOT_CURRENT);
         return {};
     }
-    if (!checkTrialOffset())
+    if (!m_fields.ReadAndCheck(kOffsetEdit))
         return {};
     return clocale::format("MAGX,%d,%f,%f,%s,%s,%c,%c,%d,%d,C,%f,%d",
                            source.m_nType,
@@ -312,7 +304,7 @@ void CMagnetisingDialog::OnMeasure()
         const int lo = hi ? GetTerminalNumber(kLowCombo) : 0;
         if (lo == 0 || !CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0])
             || !readSignalTexts(level, frequency) || !checkTrialSignal(level, frequency)
-            || !checkTrialOffset())
+            || !m_fields.ReadAndCheck(kOffsetEdit))
             return;
         line = clocale::format("MAGI,%s,%s,%c,%c,%d,%d",
                                level.c_str(),
@@ -329,5 +321,5 @@ void CMagnetisingDialog::OnMeasure()
                    .fits = CSignalLimitDialog::TrialFits(*this)},
                   reading))
         return;
-    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + offsetInStepUnit()));
+    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + m_fields.Value(kOffsetEdit)));
 }

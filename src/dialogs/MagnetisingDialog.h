@@ -68,13 +68,11 @@ protected:
 private:
     CMagnetisingTestObject &step() const;
     const TesterRange &pair(int offset) const;
-    float offsetInStepUnit() const { return OffsetValue() * kOffsetStepScale; }
     std::vector<CFieldBinder::Field> fields();
     // Level and frequency texts for the line; empty when one is 0 (message shown).
     bool readSignalTexts(std::string &level, std::string &frequency);
-    // Range checks of the trial: level, frequency; then the offset.
+    // Range checks of the trial: level and frequency.
     bool checkTrialSignal(const std::string &level, const std::string &frequency);
-    bool checkTrialOffset();
     // The rest of the MAGX trial's checks and its line; empty when one fails.
     std::string externalLine(const ExternalSource &source,
                              int freePin,
