@@ -52,41 +52,29 @@ CDriveLevelDialog::CDriveLevelDialog(const DriveLevelDialogType &type, QWidget *
                   parent)
     , m_type(type)
 {
-    m_fields.Add({CFieldBinder::VoltageFirstLevel(m_fLevel,
-                                                  m_cDrive,
-                                                  CKeywordTable::Pair(type.keyword, 0),
-                                                  CKeywordTable::Pair(type.keyword, 1)),
-                  CFieldBinder::Frequency(m_fFrequency, CKeywordTable::Pair(type.keyword, 2)),
+    using F = CFieldBinder;
+    using S = CDriveLevelTestObject;
+    m_fields.Add({F::VoltageFirstLevel({&S::m_fLevel, 0.0f},
+                                       {&S::m_cDrive, 'V'},
+                                       CKeywordTable::Pair(type.keyword, 0),
+                                       CKeywordTable::Pair(type.keyword, 1)),
+                  F::Frequency(&S::m_fFrequency, CKeywordTable::Pair(type.keyword, 2)),
                   // The step's type names the same pairs (DriveLevelType).
-                  CFieldBinder::Offset({.shown = type.offsetScale},
-                                       CKeywordTable::Pair(type.keyword, 4),
-                                       type.offsetUnit)});
-}
-
-void CDriveLevelDialog::loadFromStep()
-{
-    const CDriveLevelTestObject &s = step();
-    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
-    m_fFrequency = s.m_fFrequency;
-    m_cDrive = s.m_cDrive == 'V' ? 'V' : 'C';
-    m_fLevel = s.m_fLevel;
-    m_strPairFirst[0] = s.m_strHighTerminal;
-    m_strPairSecond[0] = s.m_strLowTerminal;
-    m_bPairFirstValid[0] = m_bPairSecondValid[0] = true;
+                  F::Offset({.shown = type.offsetScale},
+                            CKeywordTable::Pair(type.keyword, 4),
+                            type.offsetUnit),
+                  F::Speed({&S::m_cIntegration, 'M'}),
+                  PairField(0, &S::m_strHighTerminal, &S::m_strLowTerminal)});
 }
 
 void CDriveLevelDialog::toControls()
 {
-    setRadioValue(kSpeedShort, m_nSpeed);
     ShowLimits(step(), "PVGL");
 }
 
 bool CDriveLevelDialog::fromControls()
 {
-    if (!ReadLimits(m_limits))
-        return false;
-    m_nSpeed = UnitIndex(kSpeedShort);
-    return true;
+    return ReadLimits(m_limits);
 }
 
 bool CDriveLevelDialog::checkValues()
@@ -106,13 +94,7 @@ void CDriveLevelDialog::storeToStep()
 {
     CDriveLevelTestObject &s = step();
     s.m_strKeyword = m_type.keyword;
-    s.m_fLevel = m_fLevel;
-    s.m_fFrequency = m_fFrequency;
-    s.m_strHighTerminal = m_strPairFirst[0];
-    s.m_strLowTerminal = m_strPairSecond[0];
     StoreLimits(s);
-    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
-    s.m_cDrive = m_cDrive;
 }
 
 std::string CDriveLevelDialog::TrialLine(
