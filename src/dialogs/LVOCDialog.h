@@ -44,7 +44,6 @@ public:
 
 protected:
     const char *acceptedKeyword() const override { return "LVOC"; }
-    void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
     bool checkValues() override;
@@ -57,10 +56,7 @@ private:
     bool confirmKMeLimits();
     bool checkTerminals();
 
-    float m_fLevel = 0.0f;
-    float m_fFrequency = 0.0f;
     int m_nType = 0;     // 0 'A', 1 'D'
     int m_nPolarity = 2; // 0 '+', 1 '-', 2 'X'
-    int m_nSpeed = 1;
     CLimitModes::Values m_limits;
 };

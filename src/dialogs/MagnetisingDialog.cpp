@@ -120,15 +120,22 @@ CMagnetisingTestObject &CMagnetisingDialog::step() const
 std::vector<CFieldBinder::Field> CMagnetisingDialog::fields()
 {
     using F = CFieldBinder;
+    using S = CMagnetisingTestObject;
     const int first = m_type.firstPair;
-    const F::Field offset
-        = F::Offset({.shown = kOffsetShownScale, .perShown = kOffsetStepScale}, first + 3, "A");
     // Only the external source's entries have unit radios.
-    if (m_type.external)
-        return {F::VoltageLevel(m_fLevel, first), F::Frequency(m_fFrequency, first + 1), offset};
-    return {F::Plain(kLevelEdit, m_fLevel, first, IDS_DLG_LEVEL_VOLTAGE_RANGE),
-            F::Plain(kFrequencyEdit, m_fFrequency, first + 1, IDS_DLG_FREQUENCY_RANGE),
-            offset};
+    std::vector<F::Field> fields
+        = m_type.external
+              ? std::vector{F::VoltageLevel(&S::m_fVoltage, first),
+                            F::Frequency(&S::m_fFrequency, first + 1)}
+              : std::vector{
+                  F::Plain(kLevelEdit, &S::m_fVoltage, first, IDS_DLG_LEVEL_VOLTAGE_RANGE),
+                  F::Plain(kFrequencyEdit, &S::m_fFrequency, first + 1, IDS_DLG_FREQUENCY_RANGE)};
+    fields.insert(
+        fields.end(),
+        {F::Offset({.shown = kOffsetShownScale, .perShown = kOffsetStepScale}, first + 3, "A"),
+         F::Speed({&S::m_cIntegration, 'M'}),
+         PairField(0, &S::m_strHighTerminal, &S::m_strLowTerminal)});
+    return fields;
 }
 
 const TesterRange &CMagnetisingDialog::pair(int offset) const
@@ -136,23 +143,11 @@ const TesterRange &CMagnetisingDialog::pair(int offset) const
     return document()->m_TestContainer.m_Limits.GetPair(m_type.firstPair + offset);
 }
 
-void CMagnetisingDialog::loadFromStep()
-{
-    const CMagnetisingTestObject &s = step();
-    LoadPairNames(*this, {s.m_strHighTerminal, s.m_strLowTerminal});
-    m_fLevel = s.m_fVoltage;
-    m_fFrequency = s.m_fFrequency;
-    if (s.m_cMeasurementType == 'R' || s.m_cMeasurementType == 'M')
-        m_nType = s.m_cMeasurementType == 'M' ? 1 : 0;
-    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
-}
-
 void CMagnetisingDialog::toControls()
 {
-    // A new step's zeros show on the first units.
+    // A new step, and a stored letter other than 'M', shows 'R'.
     if (!m_type.external)
-        setRadioValue(kTypeR, m_nType);
-    setRadioValue(kSpeedShort, m_nSpeed);
+        setRadioValue(kTypeR, !IsNewStep() && step().m_cMeasurementType == 'M' ? 1 : 0);
     ShowLimits(step(), "VL");
 }
 
@@ -174,7 +169,6 @@ bool CMagnetisingDialog::fromControls()
         return false;
     if (!m_type.external)
         m_nType = UnitIndex(kTypeR);
-    m_nSpeed = UnitIndex(kSpeedShort);
     return true;
 }
 
@@ -210,12 +204,7 @@ void CMagnetisingDialog::storeToStep()
     s.m_cLimitMode = upperOnly ? 'L' : 'V';
     s.m_fLowerLimit = upperOnly ? 0.0f : m_limits.lower;
     s.m_fUpperLimit = m_limits.upper;
-    s.m_fVoltage = m_fLevel;
-    s.m_fFrequency = m_fFrequency;
-    s.m_strHighTerminal = m_strPairFirst[0];
-    s.m_strLowTerminal = m_strPairSecond[0];
     s.m_cMeasurementType = m_type.external || m_nType == 0 ? 'R' : 'M';
-    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
 }
 
 bool CMagnetisingDialog::readSignalTexts(std::string &level, std::string &frequency)

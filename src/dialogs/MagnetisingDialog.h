@@ -58,7 +58,6 @@ public:
 
 protected:
     bool acceptsStep(const CTestObject &step) const override;
-    void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
     bool checkValues() override;
@@ -80,9 +79,6 @@ private:
                              const std::string &frequency);
 
     const MagnetisingDialogType &m_type;
-    float m_fLevel = 0.0f;
-    float m_fFrequency = 0.0f;
-    int m_nType = 0;  // 0 'R', 1 'M'
-    int m_nSpeed = 1; // 0 S, 1 M, 2 L
+    int m_nType = 0; // 0 'R', 1 'M'
     CLimitModes::Values m_limits;
 };
