@@ -64,17 +64,8 @@ CDriveLevelDialog::CDriveLevelDialog(const DriveLevelDialogType &type, QWidget *
                             CKeywordTable::Pair(type.keyword, 4),
                             type.offsetUnit),
                   F::Speed({&S::m_cIntegration, 'M'}),
-                  PairField(0, &S::m_strHighTerminal, &S::m_strLowTerminal)});
-}
-
-void CDriveLevelDialog::toControls()
-{
-    ShowLimits(step(), "PVGL");
-}
-
-bool CDriveLevelDialog::fromControls()
-{
-    return ReadLimits(m_limits);
+                  PairField(0, &S::m_strHighTerminal, &S::m_strLowTerminal),
+                  LimitsField<S>("PVGL", m_limits)});
 }
 
 bool CDriveLevelDialog::checkValues()
@@ -92,9 +83,7 @@ bool CDriveLevelDialog::checkValues()
 
 void CDriveLevelDialog::storeToStep()
 {
-    CDriveLevelTestObject &s = step();
-    s.m_strKeyword = m_type.keyword;
-    StoreLimits(s);
+    step().m_strKeyword = m_type.keyword;
 }
 
 std::string CDriveLevelDialog::TrialLine(

@@ -54,8 +54,6 @@ public:
 
 protected:
     const char *acceptedKeyword() const override { return m_type.keyword; }
-    void toControls() override;
-    bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
 
