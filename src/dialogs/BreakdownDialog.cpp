@@ -86,18 +86,21 @@ CBreakdownDialog::CBreakdownDialog(const BreakdownDialogType &type, QWidget *par
 std::vector<CFieldBinder::Field> CBreakdownDialog::fields()
 {
     using F = CFieldBinder;
+    using S = CWithstandTestObject;
     std::vector<F::Field> fields
         = {F::Scaled(kCurrentEdit,
-                     m_fCurrent,
+                     m_type.current,
                      kCurrentUnits,
                      kCurrentBase,
                      m_type.currentPair,
                      IDS_DLG_LEVEL_CURRENT_RANGE),
-           F::Plain(kTimeEdit, m_fTime, m_type.timePair, IDS_WS_TIME_RANGE)};
+           F::Plain(kTimeEdit, m_type.time, m_type.timePair, IDS_WS_TIME_RANGE)};
     if (m_type.frequency)
-        fields.push_back(
-            F::Plain(kFrequencyEdit, m_fFrequency, m_type.frequencyPair, IDS_DLG_FREQUENCY_RANGE));
+        fields.push_back(F::Plain(
+            kFrequencyEdit, m_type.frequency, m_type.frequencyPair, IDS_DLG_FREQUENCY_RANGE));
     fields.push_back(F::Offset({}, m_type.offsetPair, "V"));
+    fields.push_back(ListField(0, &S::m_arHighTerminals));
+    fields.push_back(ListField(1, &S::m_arLowTerminals));
     return fields;
 }
 
@@ -111,16 +114,6 @@ CLimitBlock CBreakdownDialog::limits(const CWithstandTestObject &s) const
     block.m_fMinusTolerance = s.*m_type.minus;
     block.m_fPlusTolerance = s.*m_type.plus;
     return block;
-}
-
-void CBreakdownDialog::loadFromStep()
-{
-    const CWithstandTestObject &s = step();
-    m_fCurrent = s.*m_type.current;
-    m_fTime = s.*m_type.time;
-    m_fFrequency = m_type.frequency ? s.*m_type.frequency : 0.0f;
-    m_selectedLists[0] = s.m_arHighTerminals;
-    m_selectedLists[1] = s.m_arLowTerminals;
 }
 
 void CBreakdownDialog::toControls()
@@ -148,15 +141,10 @@ bool CBreakdownDialog::checkValues()
     return CTerminalListBlock::StoredLineReadsBack(*this);
 }
 
-void CBreakdownDialog::storeInto(CWithstandTestObject &s) const
+void CBreakdownDialog::storeToStep()
 {
+    CWithstandTestObject &s = step();
     s.m_strKeyword = m_type.keyword;
-    s.m_arHighTerminals = m_selectedLists[0];
-    s.m_arLowTerminals = m_selectedLists[1];
-    s.*m_type.current = m_fCurrent;
-    if (m_type.frequency)
-        s.*m_type.frequency = m_fFrequency;
-    s.*m_type.time = m_fTime;
     // Only the fields of the chosen mode change.
     CLimitBlock block = limits(s);
     StoreLimits(block);
@@ -166,9 +154,4 @@ void CBreakdownDialog::storeInto(CWithstandTestObject &s) const
     s.*m_type.nominal = block.m_fNominal;
     s.*m_type.minus = block.m_fMinusTolerance;
     s.*m_type.plus = block.m_fPlusTolerance;
-}
-
-void CBreakdownDialog::storeToStep()
-{
-    storeInto(step());
 }

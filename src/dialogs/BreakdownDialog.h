@@ -99,7 +99,6 @@ public:
 
 protected:
     const char *acceptedKeyword() const override { return m_type.keyword; }
-    void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
     bool checkValues() override;
@@ -107,12 +106,8 @@ protected:
 
 private:
     CLimitBlock limits(const CWithstandTestObject &s) const;
-    void storeInto(CWithstandTestObject &s) const;
     std::vector<CFieldBinder::Field> fields();
 
     const BreakdownDialogType &m_type;
-    float m_fCurrent = 0.0f; // A
-    float m_fFrequency = 0.0f;
-    float m_fTime = 0.0f;
     CLimitModes::Values m_limits;
 };

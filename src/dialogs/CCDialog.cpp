@@ -71,17 +71,8 @@ CCDialog::CCDialog(QWidget *parent)
          F::Offset({.shown = 1.0f / kLimitBase, .perShown = kLimitBase}, kFirstPair + 3, "F"),
          F::Speed({&S::m_cIntegration, 'M'}),
          ListField(0, &S::m_arHighTerminals),
-         ListField(1, &S::m_arLowTerminals)});
-}
-
-void CCDialog::toControls()
-{
-    ShowLimits(step(), "PVGL");
-}
-
-bool CCDialog::fromControls()
-{
-    return ReadLimits(m_limits);
+         ListField(1, &S::m_arLowTerminals),
+         LimitsField<S>("PVGL", m_limits)});
 }
 
 bool CCDialog::checkValues()
@@ -97,9 +88,7 @@ bool CCDialog::checkValues()
 
 void CCDialog::storeToStep()
 {
-    CCTestObject &s = step();
-    s.m_strKeyword = "C";
-    StoreLimits(s);
+    step().m_strKeyword = "C";
 }
 
 void CCDialog::OnMeasure()

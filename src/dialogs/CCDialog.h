@@ -26,8 +26,6 @@ public:
     void OnMeasure() override;
 
 protected:
-    void toControls() override;
-    bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
 

@@ -77,6 +77,26 @@ public:
     // LoadLimits for a step being edited; a new step shows 0 everywhere and
     // waits for its limits.
     void ShowLimits(const CLimitBlock &step, const char *letters = "PVGL");
+    // The limit block of a step that is one as a row of the entries: the
+    // step's limits shown in the modes of `letters` (ShowLimits), read into
+    // `values` on OK (ReadLimits) and stored by the mode (StoreLimits).
+    template<class Step>
+    static CFieldBinder::Field LimitsField(const char *letters, CLimitModes::Values &values)
+    {
+        CFieldBinder::Field field;
+        field.kind = CFieldBinder::Kind::Limits;
+        field.show = [letters](CTesselCommonDialog &d) {
+            static_cast<CCmTrLmDialog &>(d).ShowLimits(dynamic_cast<const Step &>(*d.test()),
+                                                       letters);
+        };
+        field.read = [&values](CTesselCommonDialog &d) {
+            return static_cast<CCmTrLmDialog &>(d).ReadLimits(values);
+        };
+        field.store = [](const CTesselCommonDialog &d, CTestObject &s) {
+            static_cast<const CCmTrLmDialog &>(d).StoreLimits(dynamic_cast<Step &>(s));
+        };
+        return field;
+    }
     // The block's mode letter and the limit fields of that mode into the step.
     void StoreLimits(CLimitBlock &step) const;
     // The entries of the current mode as base-unit values; false (message,

@@ -52,38 +52,20 @@ CDriveLevelDialog::CDriveLevelDialog(const DriveLevelDialogType &type, QWidget *
                   parent)
     , m_type(type)
 {
-    m_fields.Add({CFieldBinder::VoltageFirstLevel(m_fLevel,
-                                                  m_cDrive,
-                                                  CKeywordTable::Pair(type.keyword, 0),
-                                                  CKeywordTable::Pair(type.keyword, 1)),
-                  CFieldBinder::Frequency(m_fFrequency, CKeywordTable::Pair(type.keyword, 2))});
-}
-
-void CDriveLevelDialog::loadFromStep()
-{
-    const CDriveLevelTestObject &s = step();
-    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
-    m_fFrequency = s.m_fFrequency;
-    m_cDrive = s.m_cDrive == 'V' ? 'V' : 'C';
-    m_fLevel = s.m_fLevel;
-    m_strPairFirst[0] = s.m_strHighTerminal;
-    m_strPairSecond[0] = s.m_strLowTerminal;
-    m_bPairFirstValid[0] = m_bPairSecondValid[0] = true;
-}
-
-void CDriveLevelDialog::toControls()
-{
-    setRadioValue(kSpeedShort, m_nSpeed);
-    ShowLimits(step(), "PVGL");
-    InitOffsetFromTest(m_type.offsetScale, step());
-}
-
-bool CDriveLevelDialog::fromControls()
-{
-    if (!SaveOffset() || !ReadLimits(m_limits))
-        return false;
-    m_nSpeed = UnitIndex(kSpeedShort);
-    return true;
+    using F = CFieldBinder;
+    using S = CDriveLevelTestObject;
+    m_fields.Add({F::VoltageFirstLevel({&S::m_fLevel, 0.0f},
+                                       {&S::m_cDrive, 'V'},
+                                       CKeywordTable::Pair(type.keyword, 0),
+                                       CKeywordTable::Pair(type.keyword, 1)),
+                  F::Frequency(&S::m_fFrequency, CKeywordTable::Pair(type.keyword, 2)),
+                  // The step's type names the same pairs (DriveLevelType).
+                  F::Offset({.shown = type.offsetScale},
+                            CKeywordTable::Pair(type.keyword, 4),
+                            type.offsetUnit),
+                  F::Speed({&S::m_cIntegration, 'M'}),
+                  PairField(0, &S::m_strHighTerminal, &S::m_strLowTerminal),
+                  LimitsField<S>("PVGL", m_limits)});
 }
 
 bool CDriveLevelDialog::checkValues()
@@ -94,27 +76,14 @@ bool CDriveLevelDialog::checkValues()
                      m_type.limitRangeMessage,
                      m_type.limitOrderMessage))
         return false;
-    if (!m_fields.Check({kLevelEdit, kFrequencyEdit}))
-        return false;
-    const TesterRange &offset = TesterPair(type.userOffsetPair);
-    if (!CheckOffset(OffsetValue() / m_type.offsetScale, offset.min, offset.max, m_type.offsetUnit))
+    if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
     return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
 }
 
 void CDriveLevelDialog::storeToStep()
 {
-    CDriveLevelTestObject &s = step();
-    s.m_strKeyword = m_type.keyword;
-    s.m_fLevel = m_fLevel;
-    s.m_fFrequency = m_fFrequency;
-    s.m_fUserOffset = OffsetValue() / m_type.offsetScale;
-    s.m_cUserOffsetMode = OffsetFlagChar();
-    s.m_strHighTerminal = m_strPairFirst[0];
-    s.m_strLowTerminal = m_strPairSecond[0];
-    StoreLimits(s);
-    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
-    s.m_cDrive = m_cDrive;
+    step().m_strKeyword = m_type.keyword;
 }
 
 std::string CDriveLevelDialog::TrialLine(
@@ -151,10 +120,7 @@ void CDriveLevelDialog::OnMeasure()
                          level,
                          frequencyText))
         return;
-    if (!SaveOffset())
-        return;
-    const TesterRange &offset = TesterPair(type.userOffsetPair);
-    if (!CheckOffset(OffsetValue() / m_type.offsetScale, offset.min, offset.max, m_type.offsetUnit))
+    if (!m_fields.ReadAndCheck(kOffsetEdit))
         return;
 
     TrialReading reading;
@@ -167,5 +133,5 @@ void CDriveLevelDialog::OnMeasure()
             *this, kind, TesterPair(kind == 'C' ? type.levelCurrentPair : type.levelVoltagePair));
     if (frequencyText == "*")
         CSignalTrial::PutBackFrequency(*this, TesterPair(type.frequencyPair));
-    ShowReading(dialogvalues::RoundFiveDigits(reading.value + OffsetValue() / m_type.offsetScale));
+    ShowReading(dialogvalues::RoundFiveDigits(reading.value + m_fields.Value(kOffsetEdit)));
 }

@@ -54,18 +54,10 @@ public:
 
 protected:
     const char *acceptedKeyword() const override { return m_type.keyword; }
-    void loadFromStep() override;
-    void toControls() override;
-    bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
 
 private:
     const DriveLevelDialogType &m_type;
-    // The values as loaded and as read back on OK (base units).
-    float m_fLevel = 0.0f;
-    char m_cDrive = 'V';
-    float m_fFrequency = 0.0f;
-    int m_nSpeed = 1; // 0 S, 1 M, 2 L
     CLimitModes::Values m_limits;
 };

@@ -32,6 +32,12 @@ F::Field level(F::Field field, F::Slot<char> letter, char other, int otherIndex,
     return field;
 }
 
+// A row with an entry of its own (not the terminals or the limit block).
+bool isEntry(const F::Field &field)
+{
+    return field.kind != F::Kind::Terminals && field.kind != F::Kind::Limits;
+}
+
 [[noreturn]] void unknown(int edit)
 {
     throw std::logic_error("the dialog's binder holds no entry " + std::to_string(edit));
@@ -239,6 +245,7 @@ void F::Load(CTestObject &step)
             break;
         case Kind::Offset:
         case Kind::Compensation:
+        case Kind::Limits:
             // Shown from the step (Show): a new step's are 0.
             break;
         }
@@ -259,6 +266,7 @@ void F::Store(CTestObject &step) const
             field.letter.Store(step);
             break;
         case Kind::Terminals:
+        case Kind::Limits:
             field.store(m_dialog, step);
             break;
         case Kind::Offset:
@@ -308,6 +316,9 @@ void F::Show(bool valid)
             break;
         case Kind::Speed:
             m_dialog.setRadioValue(field.edit, CSpeedRadios::Index(*field.letter));
+            break;
+        case Kind::Limits:
+            field.show(m_dialog);
             break;
         case Kind::Terminals:
             break;
@@ -371,6 +382,8 @@ bool F::readField(Field &field)
     case Kind::Speed:
         *field.letter = CSpeedRadios::Letter(m_dialog.UnitIndex(field.edit));
         return true;
+    case Kind::Limits:
+        return field.read(m_dialog);
     case Kind::Terminals:
         return true;
     }
@@ -403,7 +416,7 @@ bool F::ReadAndCheck(int edit)
 const F::Field &F::find(int edit) const
 {
     for (const Field &field : m_fields) {
-        if (field.edit == edit && field.kind != Kind::Terminals)
+        if (field.edit == edit && isEntry(field))
             return field;
     }
     unknown(edit);
@@ -412,7 +425,7 @@ const F::Field &F::find(int edit) const
 F::Field &F::find(int edit)
 {
     for (Field &field : m_fields) {
-        if (field.edit == edit && field.kind != Kind::Terminals)
+        if (field.edit == edit && isEntry(field))
             return field;
     }
     unknown(edit);
@@ -532,7 +545,7 @@ std::vector<int> F::Controls() const
 {
     std::vector<int> ids;
     for (const Field &field : m_fields) {
-        if (field.kind == Kind::Terminals)
+        if (!isEntry(field))
             continue;
         ids.push_back(field.edit);
         if (field.units.first >= 0)
@@ -545,7 +558,7 @@ std::optional<F::FieldFacts> F::Facts(int edit) const
 {
     const Field *field = nullptr;
     for (const Field &row : m_fields) {
-        if (row.edit == edit && row.kind != Kind::Speed && row.kind != Kind::Terminals)
+        if (row.edit == edit && row.kind != Kind::Speed && isEntry(row))
             field = &row;
     }
     if (!field)

@@ -81,6 +81,7 @@ public:
         Compensation, // the load compensation in edit 1055 (empty reads as 0)
         Speed,        // the speed radios 1031 (S), 1032 (M), 1035 (L)
         Terminals,    // terminal pairs or lists (CCmTrDialog::PairField, ListField)
+        Limits,       // the limit block (CCmTrLmDialog::LimitsField)
     };
 
     // The range a row is checked against: a tester-range pair and its
@@ -162,9 +163,12 @@ public:
         Scale scale;       // Offset, Compensation
         Slot<char> letter; // Speed: the step's letter
         // Terminals: the names between the step and the dialog's terminal
-        // controls.
+        // controls; Limits: the block into the step (store).
         std::function<void(CTesselCommonDialog &, CTestObject &)> load;
         std::function<void(const CTesselCommonDialog &, CTestObject &)> store;
+        // Limits: the step's block into its entries, and the entries read.
+        std::function<void(CTesselCommonDialog &)> show;
+        std::function<bool(CTesselCommonDialog &)> read;
     };
 
     // --- Rows -------------------------------------------------------------

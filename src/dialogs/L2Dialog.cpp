@@ -67,11 +67,14 @@ DialogTemplate CL2Dialog::Template()
 CL2Dialog::CL2Dialog(QWidget *parent)
     : CStepDialog(Template(), IDS_TITLE_L2, kPairs, {}, parent)
 {
-    m_fields.Add({CFieldBinder::VoltageFirstLevel(
-                      m_fLevel, m_cFirstKind, kFirstPair + kVoltagePair, kFirstPair + kCurrentPair),
-                  CFieldBinder::Frequency(m_fFrequency, kFirstPair + kFrequencyPair),
-                  CFieldBinder::Plain(
-                      kNominalEdit, m_fNominal, kFirstPair + kNominalPair, IDS_NOMINAL_RANGE)});
+    m_fields.Add(
+        {CFieldBinder::VoltageFirstLevel(
+             m_fLevel, m_cFirstKind, kFirstPair + kVoltagePair, kFirstPair + kCurrentPair),
+         CFieldBinder::Frequency(m_fFrequency, kFirstPair + kFrequencyPair),
+         CFieldBinder::Plain(
+             kNominalEdit, m_fNominal, kFirstPair + kNominalPair, IDS_NOMINAL_RANGE),
+         // Read after the tolerances (fromControls).
+         CFieldBinder::ReadByDialog(CFieldBinder::Offset({}, kFirstPair + kOffsetPair, ""))});
     for (int id : {kMinusEdit, kPlusEdit})
         BindNumeric(id, false);
     // The unit buttons beside them would leave the signal entries too narrow.
@@ -159,7 +162,6 @@ void CL2Dialog::toControls()
     }
     WriteNumber(kMinusEdit, m_fMinus);
     WriteNumber(kPlusEdit, m_fPlus);
-    InitOffsetFromTest(1.0f, step());
 }
 
 float CL2Dialog::readLevel(float mantissa, int index, char &kind) const
@@ -172,7 +174,8 @@ bool CL2Dialog::fromControls()
 {
     float second = 0.0f;
     if (!ReadNumberInRange(kMinusEdit, 0.0f, kMaxTolerance, m_fMinus)
-        || !ReadNumberInRange(kPlusEdit, 0.0f, kMaxTolerance, m_fPlus) || !SaveOffset())
+        || !ReadNumberInRange(kPlusEdit, 0.0f, kMaxTolerance, m_fPlus)
+        || !m_fields.Read({kOffsetEdit}))
         return false;
     const int secondIndex = radioValue(kSecondUnits);
     if (secondIndex != kNone && !ReadNumber(kSecondEdit, second))
@@ -199,9 +202,7 @@ bool CL2Dialog::checkLevel(float level, char kind, int editId)
 
 bool CL2Dialog::checkValues()
 {
-    const TesterRange &offset = pair(kOffsetPair);
-    return m_fields.Check({kNominalEdit, kFrequencyEdit})
-           && CheckOffset(OffsetValue(), offset.min, offset.max, {}) && m_fields.Check(kLevelEdit)
+    return m_fields.Check({kNominalEdit, kFrequencyEdit, kOffsetEdit, kLevelEdit})
            && (m_cSecondKind == 'A' || checkLevel(m_fSecondLevel, m_cSecondKind, kSecondEdit))
            && CheckTwoPairs(
                m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1]);
@@ -217,8 +218,6 @@ void CL2Dialog::storeToStep()
     s.m_fLevel = m_fLevel;
     s.m_fSecondLevel = m_fSecondLevel;
     s.m_fFrequency = m_fFrequency;
-    s.m_fUserOffset = OffsetValue();
-    s.m_cUserOffsetMode = OffsetFlagChar();
     s.m_strTerminals
         = {m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1]};
     s.m_fNominal = m_fNominal;
@@ -270,8 +269,7 @@ void CL2Dialog::OnMeasure()
         ShowError(IDS_DLG_FREQUENCY_NEEDED);
         return;
     }
-    const TesterRange &offset = pair(kOffsetPair);
-    if (!SaveOffset() || !CheckOffset(OffsetValue(), offset.min, offset.max, {}))
+    if (!m_fields.ReadAndCheck(kOffsetEdit))
         return;
     const char speed = GetSpeedChar();
     auto line = [&] {
@@ -304,6 +302,6 @@ void CL2Dialog::OnMeasure()
                   Clamp(secondKind == 'C' ? m_fCondCurrent : m_fCondVoltage, r.min, r.max));
     }
     if (auto *edit = control<QLineEdit>(kNominalEdit))
-        edit->setText(
-            QString::fromStdString(CTrialLine::PlainNumber(reading.value + OffsetValue())));
+        edit->setText(QString::fromStdString(
+            CTrialLine::PlainNumber(reading.value + m_fields.Value(kOffsetEdit))));
 }

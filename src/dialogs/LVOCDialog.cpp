@@ -102,10 +102,15 @@ DialogTemplate CLVOCDialog::Template()
 CLVOCDialog::CLVOCDialog(QWidget *parent)
     : CStepDialog(Template(), IDS_LVOC_TITLE, kPairIds, {}, limitLayout(), parent)
 {
+    using F = CFieldBinder;
+    using S = CLVOCTestObject;
     m_fields.Add(
-        {CFieldBinder::Plain(kLevelEdit, m_fLevel, kFirstPair, IDS_DLG_LEVEL_VOLTAGE_RANGE),
-         CFieldBinder::Plain(
-             kFrequencyEdit, m_fFrequency, kFirstPair + 1, IDS_DLG_FREQUENCY_RANGE)});
+        {F::Plain(kLevelEdit, &S::m_fLevel, kFirstPair, IDS_DLG_LEVEL_VOLTAGE_RANGE),
+         F::Plain(kFrequencyEdit, &S::m_fFrequency, kFirstPair + 1, IDS_DLG_FREQUENCY_RANGE),
+         F::Offset({.shown = kOffsetShownScale, .perShown = kOffsetStepScale}, kFirstPair + 4, "V"),
+         F::Speed({&S::m_cIntegration, 'M'}),
+         PairField(0, &S::m_strTerminal1, &S::m_strTerminal2),
+         PairField(1, &S::m_strTerminal3, &S::m_strTerminal4)});
 }
 
 const TesterRange &CLVOCDialog::pair(int offset) const
@@ -113,33 +118,22 @@ const TesterRange &CLVOCDialog::pair(int offset) const
     return document()->m_TestContainer.m_Limits.GetPair(kFirstPair + offset);
 }
 
-void CLVOCDialog::loadFromStep()
-{
-    const CLVOCTestObject &s = step();
-    m_fLevel = s.m_fLevel;
-    m_fFrequency = s.m_fFrequency;
-    m_nType = indexOf("AD", s.m_cMeasurementType, 0);
-    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
-    m_nPolarity = indexOf(kPolarities, s.m_cPolarity, 2);
-    LoadPairNames(*this, {s.m_strTerminal1, s.m_strTerminal2, s.m_strTerminal3, s.m_strTerminal4});
-}
-
 void CLVOCDialog::toControls()
 {
-    setRadioValue(kTypeA, m_nType);
-    setRadioValue(kPolarity, m_nPolarity);
-    setRadioValue(kSpeedShort, m_nSpeed);
-    ShowLimits(step(), "PVGL");
-    InitOffsetFromTest(kOffsetShownScale, step());
+    // A new step shows type A and either polarity.
+    const CLVOCTestObject &s = step();
+    const bool stored = !IsNewStep();
+    setRadioValue(kTypeA, stored ? indexOf("AD", s.m_cMeasurementType, 0) : 0);
+    setRadioValue(kPolarity, stored ? indexOf(kPolarities, s.m_cPolarity, 2) : 2);
+    ShowLimits(s, "PVGL");
 }
 
 bool CLVOCDialog::fromControls()
 {
-    if (!SaveOffset() || !ReadLimits(m_limits))
+    if (!ReadLimits(m_limits))
         return false;
     m_nType = UnitIndex(kTypeA);
     m_nPolarity = UnitIndex(kPolarity);
-    m_nSpeed = UnitIndex(kSpeedShort);
     return true;
 }
 
@@ -167,9 +161,7 @@ bool CLVOCDialog::confirmKMeLimits()
 
 bool CLVOCDialog::checkValues()
 {
-    const TesterRange &offset = pair(4);
-    if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
-        || !CheckOffset(offsetInStepUnit(), offset.min, offset.max, "V"))
+    if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
     if (!confirmKMeLimits())
         return false;
@@ -193,17 +185,8 @@ void CLVOCDialog::storeToStep()
 {
     CLVOCTestObject &s = step();
     s.m_strKeyword = "LVOC";
-    s.m_fLevel = m_fLevel;
-    s.m_fFrequency = m_fFrequency;
-    s.m_fUserOffset = offsetInStepUnit();
-    s.m_cUserOffsetMode = OffsetFlagChar();
-    s.m_strTerminal1 = m_strPairFirst[0];
-    s.m_strTerminal2 = m_strPairSecond[0];
-    s.m_strTerminal3 = m_strPairFirst[1];
-    s.m_strTerminal4 = m_strPairSecond[1];
     s.m_cPolarity = kPolarities[m_nPolarity >= 0 && m_nPolarity <= 2 ? m_nPolarity : 2];
     s.m_cMeasurementType = m_nType == 1 ? 'D' : 'A';
-    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
     // The fields the mode does not use are cleared.
     const int mode = LimitMode();
     s.m_cLimitMode = CLimitModes::Letter(mode);
@@ -231,10 +214,9 @@ void CLVOCDialog::OnMeasure()
     const std::string &level = texts[0];
     const std::string &frequency = texts[1];
     const char type = radioValue(kTypeA) == 1 ? 'D' : 'A';
-    const TesterRange &offset = pair(4);
     if (!m_fields.CheckValue(kLevelEdit, CEngNumber(level).GetValue())
-        || !m_fields.CheckValue(kFrequencyEdit, CEngNumber(frequency).GetValue()) || !SaveOffset()
-        || !CheckOffset(offsetInStepUnit(), offset.min, offset.max, "V"))
+        || !m_fields.CheckValue(kFrequencyEdit, CEngNumber(frequency).GetValue())
+        || !m_fields.ReadAndCheck(kOffsetEdit))
         return;
     const std::string line = clocale::format("LVOC,%s,%s,%c,%c,%d,%d,%d,%d",
                                              level.c_str(),
@@ -250,5 +232,5 @@ void CLVOCDialog::OnMeasure()
         return;
     const char polarity = reading.unit;
     setRadioValue(kPolarity, polarity == '+' ? 0 : polarity == '-' ? 1 : 2);
-    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + offsetInStepUnit()));
+    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + m_fields.Value(kOffsetEdit)));
 }

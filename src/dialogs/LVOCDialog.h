@@ -44,7 +44,6 @@ public:
 
 protected:
     const char *acceptedKeyword() const override { return "LVOC"; }
-    void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
     bool checkValues() override;
@@ -52,16 +51,12 @@ protected:
 
 private:
     const TesterRange &pair(int offset) const;
-    float offsetInStepUnit() const { return OffsetValue() * kOffsetStepScale; }
     // The KMe's questions about limits above what it measures; false when
     // the user goes back.
     bool confirmKMeLimits();
     bool checkTerminals();
 
-    float m_fLevel = 0.0f;
-    float m_fFrequency = 0.0f;
     int m_nType = 0;     // 0 'A', 1 'D'
     int m_nPolarity = 2; // 0 '+', 1 '-', 2 'X'
-    int m_nSpeed = 1;
     CLimitModes::Values m_limits;
 };

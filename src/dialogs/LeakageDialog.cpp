@@ -146,7 +146,15 @@ CLeakageDialog::CLeakageDialog(const LeakageDialogType &type, QWidget *parent)
                                                   type.firstPair + type.currentPair,
                                                   type.firstPair + type.voltagePair,
                                                   kLevelMilliampIndex),
-                  CFieldBinder::Frequency(m_fFrequency, type.firstPair + type.frequencyPair)});
+                  CFieldBinder::Frequency(m_fFrequency, type.firstPair + type.frequencyPair),
+                  CFieldBinder::Offset({.shown = kShownPerHenry, .perShown = kHenryPerShown},
+                                       type.firstPair + type.offsetPair,
+                                       type.offsetUnit)});
+    if (type.loadCompensation)
+        m_fields.Add(
+            {CFieldBinder::Compensation({.shown = kShownPerHenry, .perShown = kHenryPerShown},
+                                        type.firstPair + type.loadCompensationPair,
+                                        "H")});
     if (auto *check = control<QCheckBox>(kSecondPairCheck))
         connect(check, &QCheckBox::clicked, this, [this] { OnSecondPair(); });
 }
@@ -210,9 +218,6 @@ void CLeakageDialog::toControls()
 {
     setRadioValue(kSpeedShort, m_nSpeed);
     ShowLimits(step(), "PVGL");
-    InitOffsetFromTest(kShownPerHenry, step());
-    if (m_type.loadCompensation)
-        SetSecondValue(kShownPerHenry, step());
     if (m_type.userPort) {
         if (auto *check = control<QCheckBox>(kSecondPairCheck))
             check->setChecked(m_bSecondPair);
@@ -258,7 +263,7 @@ bool CLeakageDialog::isInputComplete() const
 
 bool CLeakageDialog::fromControls()
 {
-    if (!SaveOffset() || (m_type.loadCompensation && !SaveSecondValue()) || !ReadLimits(m_limits))
+    if (!ReadLimits(m_limits))
         return false;
     m_nSpeed = UnitIndex(kSpeedShort);
     m_nRelayMask = RelayMask();
@@ -277,14 +282,10 @@ bool CLeakageDialog::runCheck(LeakageCheck check)
         return m_fields.Check(kLevelEdit);
     case LeakageCheck::Frequency:
         return m_fields.Check(kFrequencyEdit);
-    case LeakageCheck::Offset: {
-        const TesterRange &range = pair(m_type.offsetPair);
-        return CheckOffset(OffsetValue() * kHenryPerShown, range.min, range.max, m_type.offsetUnit);
-    }
-    case LeakageCheck::LoadCompensation: {
-        const TesterRange &range = pair(m_type.loadCompensationPair);
-        return CheckSecondValue(GetSecondValue() * kHenryPerShown, range.min, range.max, "H");
-    }
+    case LeakageCheck::Offset:
+        return m_fields.Check(kOffsetEdit);
+    case LeakageCheck::LoadCompensation:
+        return m_fields.Check(kSecondValueEdit);
     case LeakageCheck::Limits:
         return CheckLimits(
             m_limits, pair(m_type.limitPair), IDS_DLG_INDUCTANCE_RANGE, IDS_DLG_INDUCTANCE_ORDER);
@@ -324,10 +325,6 @@ void CLeakageDialog::storeToStep()
     s.m_cDrive = m_cDrive;
     s.m_fLevel = m_fLevel;
     s.m_fFrequency = m_fFrequency;
-    s.m_fUserOffset = OffsetValue() * kHenryPerShown;
-    s.m_cUserOffsetMode = OffsetFlagChar();
-    if (m_type.loadCompensation)
-        s.m_fLoadCompensation = GetSecondValue() * kHenryPerShown;
     if (auto *pairs = dynamic_cast<CLeakagePairsTestObject *>(&s)) {
         pairs->m_strFirstTerminal = m_strPairFirst[0];
         pairs->m_strSecondTerminal = m_strPairSecond[0];
@@ -372,10 +369,8 @@ void CLeakageDialog::OnMeasure()
                          level,
                          frequency))
         return;
-    if (!SaveOffset() || !runCheck(LeakageCheck::Offset))
-        return;
-    if (m_type.loadCompensation
-        && (!SaveSecondValue() || !runCheck(LeakageCheck::LoadCompensation)))
+    if (!m_fields.ReadAndCheck(kOffsetEdit)
+        || (m_type.loadCompensation && !m_fields.ReadAndCheck(kSecondValueEdit)))
         return;
     const int mask = RelayMask();
     if (m_type.userPort && !confirmRelayMask(mask))
@@ -427,5 +422,5 @@ void CLeakageDialog::OnMeasure()
             *this, kind, pair(kind == 'V' ? m_type.voltagePair : m_type.currentPair), true);
     if (frequency == "*")
         CSignalTrial::PutBackFrequency(*this, pair(m_type.frequencyPair));
-    ShowReading(dialogvalues::RoundFiveDigits(reading.value + OffsetValue() * kHenryPerShown));
+    ShowReading(dialogvalues::RoundFiveDigits(reading.value + m_fields.Value(kOffsetEdit)));
 }

@@ -120,12 +120,22 @@ CMagnetisingTestObject &CMagnetisingDialog::step() const
 std::vector<CFieldBinder::Field> CMagnetisingDialog::fields()
 {
     using F = CFieldBinder;
+    using S = CMagnetisingTestObject;
     const int first = m_type.firstPair;
     // Only the external source's entries have unit radios.
-    if (m_type.external)
-        return {F::VoltageLevel(m_fLevel, first), F::Frequency(m_fFrequency, first + 1)};
-    return {F::Plain(kLevelEdit, m_fLevel, first, IDS_DLG_LEVEL_VOLTAGE_RANGE),
-            F::Plain(kFrequencyEdit, m_fFrequency, first + 1, IDS_DLG_FREQUENCY_RANGE)};
+    std::vector<F::Field> fields
+        = m_type.external
+              ? std::vector{F::VoltageLevel(&S::m_fVoltage, first),
+                            F::Frequency(&S::m_fFrequency, first + 1)}
+              : std::vector{
+                  F::Plain(kLevelEdit, &S::m_fVoltage, first, IDS_DLG_LEVEL_VOLTAGE_RANGE),
+                  F::Plain(kFrequencyEdit, &S::m_fFrequency, first + 1, IDS_DLG_FREQUENCY_RANGE)};
+    fields.insert(
+        fields.end(),
+        {F::Offset({.shown = kOffsetShownScale, .perShown = kOffsetStepScale}, first + 3, "A"),
+         F::Speed({&S::m_cIntegration, 'M'}),
+         PairField(0, &S::m_strHighTerminal, &S::m_strLowTerminal)});
+    return fields;
 }
 
 const TesterRange &CMagnetisingDialog::pair(int offset) const
@@ -133,25 +143,12 @@ const TesterRange &CMagnetisingDialog::pair(int offset) const
     return document()->m_TestContainer.m_Limits.GetPair(m_type.firstPair + offset);
 }
 
-void CMagnetisingDialog::loadFromStep()
-{
-    const CMagnetisingTestObject &s = step();
-    LoadPairNames(*this, {s.m_strHighTerminal, s.m_strLowTerminal});
-    m_fLevel = s.m_fVoltage;
-    m_fFrequency = s.m_fFrequency;
-    if (s.m_cMeasurementType == 'R' || s.m_cMeasurementType == 'M')
-        m_nType = s.m_cMeasurementType == 'M' ? 1 : 0;
-    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
-}
-
 void CMagnetisingDialog::toControls()
 {
-    // A new step's zeros show on the first units.
+    // A new step, and a stored letter other than 'M', shows 'R'.
     if (!m_type.external)
-        setRadioValue(kTypeR, m_nType);
-    setRadioValue(kSpeedShort, m_nSpeed);
+        setRadioValue(kTypeR, !IsNewStep() && step().m_cMeasurementType == 'M' ? 1 : 0);
     ShowLimits(step(), "VL");
-    InitOffsetFromTest(kOffsetShownScale, step());
 }
 
 void CMagnetisingDialog::finishOpen()
@@ -168,20 +165,17 @@ void CMagnetisingDialog::finishOpen()
 
 bool CMagnetisingDialog::fromControls()
 {
-    if (!SaveOffset() || !ReadLimits(m_limits))
+    if (!ReadLimits(m_limits))
         return false;
     if (!m_type.external)
         m_nType = UnitIndex(kTypeR);
-    m_nSpeed = UnitIndex(kSpeedShort);
     return true;
 }
 
 bool CMagnetisingDialog::checkValues()
 {
     const TesterRange &limits = pair(2);
-    const TesterRange &offset = pair(3);
-    if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
-        || !CheckOffset(offsetInStepUnit(), offset.min, offset.max, "A"))
+    if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
     LimitCheck check;
     check.Init(m_limits.lower,
@@ -210,14 +204,7 @@ void CMagnetisingDialog::storeToStep()
     s.m_cLimitMode = upperOnly ? 'L' : 'V';
     s.m_fLowerLimit = upperOnly ? 0.0f : m_limits.lower;
     s.m_fUpperLimit = m_limits.upper;
-    s.m_fVoltage = m_fLevel;
-    s.m_fFrequency = m_fFrequency;
-    s.m_fUserOffset = offsetInStepUnit();
-    s.m_cUserOffsetMode = OffsetFlagChar();
-    s.m_strHighTerminal = m_strPairFirst[0];
-    s.m_strLowTerminal = m_strPairSecond[0];
     s.m_cMeasurementType = m_type.external || m_nType == 0 ? 'R' : 'M';
-    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
 }
 
 bool CMagnetisingDialog::readSignalTexts(std::string &level, std::string &frequency)
@@ -235,12 +222,6 @@ bool CMagnetisingDialog::checkTrialSignal(const std::string &level, const std::s
 {
     return m_fields.CheckValue(kLevelEdit, CEngNumber(level).GetValue())
            && m_fields.CheckValue(kFrequencyEdit, CEngNumber(frequency).GetValue());
-}
-
-bool CMagnetisingDialog::checkTrialOffset()
-{
-    const TesterRange &offset = pair(3);
-    return SaveOffset() && CheckOffset(offsetInStepUnit(), offset.min, offset.max, "A");
 }
 
 std::string CMagnetisingDialog::externalLine(const ExternalSource &source,
@@ -270,7 +251,7 @@ std::string CMagnetisingDialog::externalLine(const ExternalSource &source,
         ShowError(IDS_MAG_SOURCE_NOT_CURRENT);
         return {};
     }
-    if (!checkTrialOffset())
+    if (!m_fields.ReadAndCheck(kOffsetEdit))
         return {};
     return clocale::format("MAGX,%d,%f,%f,%s,%s,%c,%c,%d,%d,C,%f,%d",
                            source.m_nType,
@@ -312,7 +293,7 @@ void CMagnetisingDialog::OnMeasure()
         const int lo = hi ? GetTerminalNumber(kLowCombo) : 0;
         if (lo == 0 || !CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0])
             || !readSignalTexts(level, frequency) || !checkTrialSignal(level, frequency)
-            || !checkTrialOffset())
+            || !m_fields.ReadAndCheck(kOffsetEdit))
             return;
         line = clocale::format("MAGI,%s,%s,%c,%c,%d,%d",
                                level.c_str(),
@@ -329,5 +310,5 @@ void CMagnetisingDialog::OnMeasure()
                    .fits = CSignalLimitDialog::TrialFits(*this)},
                   reading))
         return;
-    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + offsetInStepUnit()));
+    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + m_fields.Value(kOffsetEdit)));
 }

@@ -58,7 +58,6 @@ public:
 
 protected:
     bool acceptsStep(const CTestObject &step) const override;
-    void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
     bool checkValues() override;
@@ -68,13 +67,11 @@ protected:
 private:
     CMagnetisingTestObject &step() const;
     const TesterRange &pair(int offset) const;
-    float offsetInStepUnit() const { return OffsetValue() * kOffsetStepScale; }
     std::vector<CFieldBinder::Field> fields();
     // Level and frequency texts for the line; empty when one is 0 (message shown).
     bool readSignalTexts(std::string &level, std::string &frequency);
-    // Range checks of the trial: level, frequency; then the offset.
+    // Range checks of the trial: level and frequency.
     bool checkTrialSignal(const std::string &level, const std::string &frequency);
-    bool checkTrialOffset();
     // The rest of the MAGX trial's checks and its line; empty when one fails.
     std::string externalLine(const ExternalSource &source,
                              int freePin,
@@ -82,9 +79,6 @@ private:
                              const std::string &frequency);
 
     const MagnetisingDialogType &m_type;
-    float m_fLevel = 0.0f;
-    float m_fFrequency = 0.0f;
-    int m_nType = 0;  // 0 'R', 1 'M'
-    int m_nSpeed = 1; // 0 S, 1 M, 2 L
+    int m_nType = 0; // 0 'R', 1 'M'
     CLimitModes::Values m_limits;
 };

@@ -81,7 +81,7 @@ bool CPowerDialog::checkValues()
 {
     return checkDrive(m_fLevel, m_fSecond, m_fFrequency)
            && checkLimitValues(m_type.limitPair, IDS_DLG_POWER_RANGE, IDS_DLG_POWER_ORDER)
-           && checkTerminals() && checkOffsetRange();
+           && checkTerminals() && m_fields.Check(kOffsetEdit);
 }
 
 void CPowerDialog::storeToStep()
@@ -103,6 +103,6 @@ bool CPowerDialog::sourceTrialChecks(Trial &trial)
         return false;
     }
     return checkSourceFrequency(trial) && trialTerminals(trial)
-           && checkDrive(trial.levelValue, 0.0f, trial.frequencyValue) && SaveOffset()
-           && checkOffsetRange();
+           && checkDrive(trial.levelValue, 0.0f, trial.frequencyValue)
+           && m_fields.ReadAndCheck(kOffsetEdit);
 }

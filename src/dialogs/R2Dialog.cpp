@@ -104,7 +104,8 @@ std::vector<CFieldBinder::Field> CR2Dialog::fields()
         CFieldBinder::Scaled(
             kUpperEdit, m_values.upper, kR2Units, kBase, resistance, IDS_DLG_DC_RESISTANCE_RANGE),
         minus,
-        plus};
+        plus,
+        CFieldBinder::Offset({}, kFirstPair + kOffsetPair, "")};
 }
 
 std::vector<int> CR2Dialog::RequiredIds() const
@@ -144,7 +145,6 @@ void CR2Dialog::toControls()
     WriteLimits(m_values);
     m_fields.Show(!IsNewStep());
     m_bLowerValid = m_bUpperValid = !IsNewStep();
-    InitOffsetFromTest(1.0f, step());
 }
 
 bool CR2Dialog::isInputComplete() const
@@ -154,7 +154,7 @@ bool CR2Dialog::isInputComplete() const
 
 bool CR2Dialog::fromControls()
 {
-    if (!m_fields.Read() || !SaveOffset())
+    if (!m_fields.Read())
         return false;
     // The block's own reading of its entries, as the step keeps them.
     m_values = CurrentLimits();
@@ -175,10 +175,7 @@ bool CR2Dialog::checkValues()
         ShowError(IDS_DLG_R2_ZERO, kUpperEdit);
         return false;
     }
-    if (!m_fields.Check({kLowerEdit, kUpperEdit}))
-        return false;
-    const TesterRange &offset = pair(kOffsetPair);
-    if (!CheckOffset(OffsetValue(), offset.min, offset.max, {}))
+    if (!m_fields.Check({kLowerEdit, kUpperEdit, kOffsetEdit}))
         return false;
     m_fRatio = m_values.lower / m_values.upper;
     const TesterRange &ratio = pair(kRatioPair);
@@ -203,8 +200,7 @@ void CR2Dialog::storeToStep()
     s.m_strTerminal2 = m_strPairSecond[0];
     s.m_strTerminal3 = m_strPairFirst[1];
     s.m_strTerminal4 = m_strPairSecond[1];
-    s.m_fUserOffset = OffsetValue();
-    s.m_cUserOffsetMode = OffsetFlagChar();
+    m_fields.Store(s);
     s.m_fRatio = m_fRatio;
     s.m_fResistance1 = m_values.lower;
     s.m_fResistance2 = m_values.upper;
@@ -215,10 +211,8 @@ void CR2Dialog::storeToStep()
 void CR2Dialog::OnMeasure()
 {
     int pins[4] = {};
-    if (!CTrialPins::Read(*this, kCombos, pins) || !checkTerminals() || !SaveOffset())
-        return;
-    const TesterRange &offset = pair(kOffsetPair);
-    if (!CheckOffset(OffsetValue(), offset.min, offset.max, {}))
+    if (!CTrialPins::Read(*this, kCombos, pins) || !checkTerminals()
+        || !m_fields.ReadAndCheck(kOffsetEdit))
         return;
     const std::string line
         = clocale::format("R2,%c,%s", GetSpeedChar(), CTrialPins::Text(pins).c_str());

@@ -125,7 +125,7 @@ std::vector<CFieldBinder::Field> CRESPDialog::fields()
     F::Field lower = F::Plain(kLowerEdit, m_fLower, kFirstPair + 2, IDS_SIGNAL_DB_RANGE);
     F::Field upper = F::Plain(kUpperEdit, m_fUpper, kFirstPair + 2, IDS_SIGNAL_DB_RANGE);
     lower.allowNegative = upper.allowNegative = true;
-    return {level, frequency, lower, upper};
+    return {level, frequency, lower, upper, F::Offset({}, kFirstPair + 3, "dB")};
 }
 
 const TesterRange &CRESPDialog::pair(int offset) const
@@ -188,7 +188,6 @@ void CRESPDialog::toControls()
         for (const std::string &entry : m_loadedEntries)
             box->addItem(QString::fromStdString(entry));
     }
-    InitOffsetFromTest(1.0f, step());
 }
 
 bool CRESPDialog::isInputComplete() const
@@ -262,7 +261,7 @@ bool CRESPDialog::fromControls()
     float added = 0.0f;
     if (!m_fields.Read({kLevelEdit, kFrequencyEdit})
         || !m_fields.ReadEntry(kAddEdit, kAddUnits, 1.0f, added)
-        || !m_fields.Read({kLowerEdit, kUpperEdit}) || !SaveOffset())
+        || !m_fields.Read({kLowerEdit, kUpperEdit, kOffsetEdit}))
         return false;
     m_nSpeed = UnitIndex(kSpeedShort);
     return true;
@@ -270,7 +269,6 @@ bool CRESPDialog::fromControls()
 
 bool CRESPDialog::checkValues()
 {
-    const TesterRange &offset = pair(3);
     if (!m_fields.Check({kLowerEdit, kUpperEdit}))
         return false;
     if (m_fLower > m_fUpper) {
@@ -279,8 +277,7 @@ bool CRESPDialog::checkValues()
             lower->selectAll();
         return false;
     }
-    if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
-        || !CheckOffset(OffsetValue(), offset.min, offset.max, "dB"))
+    if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
     const int count = list() ? list()->count() : 0;
     for (int i = 0; i < count; ++i) {
@@ -298,8 +295,7 @@ void CRESPDialog::storeToStep()
     s.m_strKeyword = "RESP";
     s.m_fLevel = m_fLevel;
     s.m_fFrequency = m_fFrequency;
-    s.m_fUserOffset = OffsetValue();
-    s.m_cUserOffsetMode = OffsetFlagChar();
+    m_fields.Store(s);
     s.m_strHighInputTerminal = m_strPairFirst[0];
     s.m_strLowInputTerminal = m_strPairSecond[0];
     s.m_strHighOutputTerminal = m_strPairFirst[1];

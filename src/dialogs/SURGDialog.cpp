@@ -148,7 +148,10 @@ std::vector<CFieldBinder::Field> CSURGDialog::fields()
                       kFirstPair,
                       IDS_DLG_LEVEL_VOLTAGE_RANGE),
             F::Plain(kImpulsesEdit, m_fImpulses, kFirstPair + 1, IDS_SURG_IMPULSES_RANGE),
-            inductance};
+            inductance,
+            // Shown in mVs and mH.
+            F::Offset({.shown = 1000.0f, .perShown = 0.001f}, kFirstPair + 4, "Vs"),
+            F::Compensation({.shown = 1000.0f, .perShown = 0.001f}, kFirstPair + 5, "H")};
 }
 
 const TesterRange &CSURGDialog::pair(int offset) const
@@ -181,8 +184,6 @@ void CSURGDialog::toControls()
     const bool existing = !IsNewStep();
     m_fields.Show(existing);
     ShowLimits(step(), "PVG");
-    InitOffsetFromTest(1000.0f, step());
-    SetSecondValue(1000.0f, step());
 }
 
 void CSURGDialog::finishOpen()
@@ -209,8 +210,7 @@ bool CSURGDialog::fromControls()
         ShowError(IDS_SURG_WHOLE_NUMBER, kImpulsesEdit);
         return false;
     }
-    if (!m_fields.Read({kInductanceEdit}) || !SaveOffset() || !SaveSecondValue()
-        || !ReadLimits(m_limits))
+    if (!m_fields.Read({kInductanceEdit, kOffsetEdit, kSecondValueEdit}) || !ReadLimits(m_limits))
         return false;
     if (noInductance())
         m_fInductance = 0.0f;
@@ -233,8 +233,7 @@ bool CSURGDialog::checkValues()
 {
     if (!CheckSurgeRanges(m_fVoltage, m_fImpulses, m_fInductance))
         return false;
-    const TesterRange &offset = pair(4);
-    if (!CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "Vs"))
+    if (!m_fields.Check(kOffsetEdit))
         return false;
     const TesterRange &limits = pair(3);
     return CheckLimits(m_limits, limits, IDS_SURG_LIMIT_RANGE, IDS_SURG_LIMIT_ORDER)
@@ -259,9 +258,7 @@ void CSURGDialog::storeToStep()
     s.m_fVoltage = m_fVoltage;
     s.m_fImpulseCount = m_fImpulses;
     s.m_fInductance = m_fInductance;
-    s.m_fUserOffset = OffsetValue() * 0.001f;
-    s.m_cUserOffsetMode = OffsetFlagChar();
-    s.m_fLoadCompensation = GetSecondValue() * 0.001f;
+    m_fields.Store(s);
     s.m_strHighTerminal = m_strPairFirst[0];
     s.m_strLowTerminal = m_strPairSecond[0];
 }
@@ -289,12 +286,9 @@ void CSURGDialog::OnMeasure()
             inductance = "*";
     }
     const TesterRange &inductances = pair(2);
-    const TesterRange &offset = pair(4);
-    const TesterRange &load = pair(5);
     if (!m_fields.CheckValue(kLevelEdit, CEngNumber(voltage).GetValue())
-        || !m_fields.CheckValue(kImpulsesEdit, CEngNumber(impulses).GetValue()) || !SaveOffset()
-        || !CheckOffset(OffsetValue() * 0.001f, offset.min, offset.max, "Vs") || !SaveSecondValue()
-        || !CheckSecondValue(GetSecondValue() * 0.001f, load.min, load.max, "H"))
+        || !m_fields.CheckValue(kImpulsesEdit, CEngNumber(impulses).GetValue())
+        || !m_fields.ReadAndCheck(kOffsetEdit) || !m_fields.ReadAndCheck(kSecondValueEdit))
         return;
     if (!none && inductance != "*"
         && !m_fields.CheckValue(kInductanceEdit, CEngNumber(inductance).GetValue()))
@@ -308,5 +302,5 @@ void CSURGDialog::OnMeasure()
         // The instrument reports the inductance it found as its first condition.
         m_fields.Write(kInductanceEdit, Clamp(m_fCondVoltage, inductances.min, inductances.max));
     }
-    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + OffsetValue() * 0.001f));
+    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + m_fields.Value(kOffsetEdit)));
 }

@@ -133,6 +133,10 @@ std::vector<CFieldBinder::Field> CSignalDialog::signalFields()
                                              m_type.biasScale,
                                              m_type.firstPair + m_type.biasPair,
                                              IDS_DLG_BIAS_RANGE));
+    fields.push_back(CFieldBinder::Offset({.shown = m_type.offsetScale},
+                                          m_type.firstPair + m_type.offsetPair,
+                                          "",
+                                          m_type.offsetUnitId));
     return fields;
 }
 
@@ -182,12 +186,11 @@ void CSignalDialog::toControls()
 {
     setRadioValue(kSpeedShort, m_nSpeed);
     ShowLimits(*fieldsOf(test()).limits, "PVGL");
-    InitOffsetFromTest(m_type.offsetScale, *test());
 }
 
 bool CSignalDialog::fromControls()
 {
-    if (!SaveOffset() || !ReadLimits(m_limits))
+    if (!ReadLimits(m_limits))
         return false;
     m_nSpeed = UnitIndex(kSpeedShort);
     return true;
@@ -203,12 +206,6 @@ bool CSignalDialog::runCheckOf(SignalCheck check, double value)
         return m_fields.CheckValue(kFrequencyEdit, value);
     case SignalCheck::Bias:
         return m_fields.CheckValue(kBiasEdit, value);
-    case SignalCheck::Offset: {
-        const TesterRange &offset = pair(m_type.offsetPair);
-        const std::string unit
-            = m_type.offsetUnitId ? text(m_type.offsetUnitId).toStdString() : std::string();
-        return CheckOffset(float(value), offset.min, offset.max, unit);
-    }
     default:
         return runCheck(check);
     }
@@ -227,7 +224,7 @@ bool CSignalDialog::runCheck(SignalCheck check)
     case SignalCheck::Bias:
         return runCheckOf(check, m_fBias);
     case SignalCheck::Offset:
-        return runCheckOf(check, OffsetValue() / m_type.offsetScale);
+        return m_fields.Check(kOffsetEdit);
     case SignalCheck::Terminals:
         return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
     }
@@ -255,8 +252,6 @@ void CSignalDialog::storeToStep()
     }
     if (s.bias)
         *s.bias = m_fBias;
-    step.m_fUserOffset = OffsetValue() / m_type.offsetScale;
-    step.m_cUserOffsetMode = OffsetFlagChar();
     *s.high = m_strPairFirst[0];
     *s.low = m_strPairSecond[0];
     StoreLimits(*s.limits);
@@ -318,7 +313,7 @@ void CSignalDialog::OnMeasure()
             return;
         bias = dialogvalues::EngineeringText(amperes);
     }
-    if (!SaveOffset() || !runCheck(SignalCheck::Offset))
+    if (!m_fields.ReadAndCheck(kOffsetEdit))
         return;
 
     // Without a level there is nothing the instrument could choose: an
@@ -335,8 +330,7 @@ void CSignalDialog::OnMeasure()
             *this, kind, pair(kind == 'C' ? m_type.currentPair : m_type.voltagePair));
     if (frequency == "*")
         CSignalTrial::PutBackFrequency(*this, pair(m_type.frequencyPair));
-    const float shown
-        = dialogvalues::RoundFiveDigits(reading.value + OffsetValue() / m_type.offsetScale);
+    const float shown = dialogvalues::RoundFiveDigits(reading.value + m_fields.Value(kOffsetEdit));
     if (m_type.readingAsText) {
         const std::string text = dialogvalues::ReadingText(shown);
         ShowReading(shown, &text);

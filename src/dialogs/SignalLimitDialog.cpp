@@ -101,6 +101,8 @@ std::vector<CFieldBinder::Field> CSignalLimitDialog::fields()
         field.validWhenNew = extra.validWhenNew;
         all.push_back(field);
     }
+    if (hasOffset())
+        all.push_back(CFieldBinder::Offset({}, m_type.offsetPair, m_type.offsetUnit));
     return all;
 }
 
@@ -223,13 +225,11 @@ void CSignalLimitDialog::toControls()
     m_fields.Show(existing);
     setRadioValue(kSpeedShort, CSpeedRadios::Index(m_signal.speed));
     ShowLimits(m_loaded, m_type.modes);
-    if (hasOffset())
-        InitOffsetFromTest(1.0f, *test());
 }
 
 bool CSignalLimitDialog::fromControls()
 {
-    if (!m_fields.Read() || (hasOffset() && !SaveOffset()) || !ReadLimits(m_limits))
+    if (!m_fields.Read() || !ReadLimits(m_limits))
         return false;
     m_signal.speed = CSpeedRadios::Letter(UnitIndex(kSpeedShort));
     return true;
@@ -237,14 +237,8 @@ bool CSignalLimitDialog::fromControls()
 
 bool CSignalLimitDialog::checkSignal()
 {
-    if (!m_fields.Check({kLevelEdit, kFrequencyEdit}))
-        return false;
-    if (hasOffset()) {
-        const TesterRange &offset = pair(m_type.offsetPair);
-        if (!CheckOffset(OffsetValue(), offset.min, offset.max, m_type.offsetUnit))
-            return false;
-    }
-    return true;
+    return m_fields.Check({kLevelEdit, kFrequencyEdit})
+           && (!hasOffset() || m_fields.Check(kOffsetEdit));
 }
 
 bool CSignalLimitDialog::checkLimitValues()
@@ -294,10 +288,7 @@ void CSignalLimitDialog::storeToStep()
 {
     test()->m_strKeyword = m_type.keyword;
     setStepSignal(m_signal);
-    if (hasOffset()) {
-        test()->m_fUserOffset = OffsetValue();
-        test()->m_cUserOffsetMode = OffsetFlagChar();
-    }
+    m_fields.Store(*test());
     // Lower and upper go with every one-sided mode; mode D leaves them be.
     CLimitBlock limits = stepLimits();
     const CLimitModes::Values shown = CurrentLimits();
@@ -373,13 +364,8 @@ void CSignalLimitDialog::OnMeasure()
             return;
         extras.push_back(text);
     }
-    if (hasOffset()) {
-        if (!SaveOffset())
-            return;
-        const TesterRange &offset = pair(m_type.offsetPair);
-        if (!CheckOffset(OffsetValue(), offset.min, offset.max, m_type.offsetUnit))
-            return;
-    }
+    if (hasOffset() && !m_fields.ReadAndCheck(kOffsetEdit))
+        return;
 
     CTestDialog::TrialRequest request = CSignalTrial::Request(level, [&] {
         return trialLine({kind, level, frequency, extras, pins});
@@ -397,7 +383,8 @@ void CSignalLimitDialog::OnMeasure()
     }
     if (frequency == "*")
         CSignalTrial::PutBackFrequency(*this, pair(m_type.frequencyPair));
-    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + OffsetValue()));
+    ShowMeasuredValue(dialogvalues::RoundFiveDigits(
+        reading.value + (hasOffset() ? m_fields.Value(kOffsetEdit) : 0.0f)));
 }
 
 std::string CSignalLimitDialog::trialLine(const TrialTexts &trial)

@@ -105,9 +105,12 @@ CSourceDriveDialog::CSourceDriveDialog(const SourceDriveDialogType &type,
 std::vector<CFieldBinder::Field> CSourceDriveDialog::fields()
 {
     using F = CFieldBinder;
+    F::Field offset
+        = F::Offset({.shown = m_type.offsetScale}, m_type.offsetPair, m_type.offsetUnit);
     if (m_type.externalSource)
         return {F::VoltageLevel(m_fLevel, m_type.voltagePair),
-                F::Frequency(m_fFrequency, m_type.frequencyPair)};
+                F::Frequency(m_fFrequency, m_type.frequencyPair),
+                offset};
     F::Field second
         = F::Plain(kSecondValueEdit, m_fSecond, m_type.voltagePair, IDS_DLG_SECOND_VALUE_RANGE);
     // Only a current drive uses it; a new step shows it valid.
@@ -116,7 +119,8 @@ std::vector<CFieldBinder::Field> CSourceDriveDialog::fields()
         F::ChosenDriveLevel(
             kPlainLevelEdit, m_fLevel, kDriveCurrent, 0, m_type.voltagePair, m_type.currentPair),
         second,
-        F::Plain(kFrequencyEdit, m_fFrequency, m_type.frequencyPair, IDS_DLG_FREQUENCY_RANGE)};
+        F::Plain(kFrequencyEdit, m_fFrequency, m_type.frequencyPair, IDS_DLG_FREQUENCY_RANGE),
+        offset};
 }
 
 CSourceDriveTestObject &CSourceDriveDialog::driveStep() const
@@ -161,7 +165,6 @@ void CSourceDriveDialog::toControls()
     if (!m_type.externalSource)
         setDrive(step.m_cSourceType == 'C' ? 0 : 1);
     setRadioValue(kSpeedShort, m_nSpeed);
-    InitOffsetFromTest(m_type.offsetScale, step);
     if (IsNewStep())
         WriteLimits({});
     else
@@ -170,7 +173,7 @@ void CSourceDriveDialog::toControls()
 
 bool CSourceDriveDialog::fromControls()
 {
-    if (!SaveOffset() || !ReadLimits(m_limits))
+    if (!ReadLimits(m_limits))
         return false;
     if (!m_type.externalSource)
         m_nDrive = radioValue(kDriveCurrent) == 0 ? 0 : 1;
@@ -183,12 +186,6 @@ bool CSourceDriveDialog::checkDrive(float level, float second, float frequency)
     return m_fields.CheckValue(LevelEditId(), level)
            && (!CurrentDrive() || m_fields.CheckValue(kSecondValueEdit, second))
            && m_fields.CheckValue(kFrequencyEdit, frequency);
-}
-
-bool CSourceDriveDialog::checkOffsetRange()
-{
-    const TesterRange &range = TesterPair(m_type.offsetPair);
-    return CheckOffset(offsetInStepUnit(), range.min, range.max, m_type.offsetUnit);
 }
 
 bool CSourceDriveDialog::checkLimitValues(int limitPair, int rangeMessage, int orderMessage)
@@ -207,8 +204,6 @@ void CSourceDriveDialog::storeDrive(CSourceDriveTestObject &step) const
         step.m_fSecondLevel = m_fSecond;
         step.m_cSourceType = m_nDrive == 0 ? 'C' : 'V';
     }
-    step.m_fUserOffset = offsetInStepUnit();
-    step.m_cUserOffsetMode = OffsetFlagChar();
     StoreLimits(step);
 }
 
@@ -230,7 +225,7 @@ bool CSourceDriveDialog::instrumentTrialTexts(Trial &trial)
     return signalTexts(trial)
            && checkDrive(
                trial.levelValue, CEngNumber(trial.second).GetValue(), trial.frequencyValue)
-           && SaveOffset() && checkOffsetRange();
+           && m_fields.ReadAndCheck(kOffsetEdit);
 }
 
 bool CSourceDriveDialog::trialSource(Trial &trial)
@@ -319,6 +314,6 @@ void CSourceDriveDialog::OnMeasure()
     reading.unit = trialReply();
     if (!RunTrial(trialLine(trial), reading))
         return;
-    ShowReading(dialogvalues::RoundFiveDigits(reading.value + offsetInStepUnit()));
+    ShowReading(dialogvalues::RoundFiveDigits(reading.value + m_fields.Value(kOffsetEdit)));
     showReply(reading.unit);
 }

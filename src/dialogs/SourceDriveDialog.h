@@ -119,12 +119,9 @@ protected:
     void loadDrive(const CSourceDriveTestObject &step);
     // OK's checks of level, second value and frequency; false after the message.
     bool checkDrive(float level, float second, float frequency);
-    // The offset (in the step's unit) against its pair; false after message 244.
-    bool checkOffsetRange();
     // The limits, mode and range as the limit block checks them.
     bool checkLimitValues(int limitPair, int rangeMessage, int orderMessage);
     void storeDrive(CSourceDriveTestObject &step) const;
-    float offsetInStepUnit() const { return OffsetValue() / m_type.offsetScale; }
     // The dialog's check of its terminal names; false after the message.
     virtual bool checkTerminals() = 0;
 

@@ -109,7 +109,7 @@ void CTRDialog::OnMeasure()
     if (!CSignalTrial::ReadTexts(
             *this, m_ranges.level, m_ranges.frequency, level, frequency, kFrequencyEdit))
         return;
-    if (!SaveOffset() || !CheckOffset(OffsetValue(), m_ranges.offset.min, m_ranges.offset.max, ""))
+    if (!m_fields.ReadAndCheck(kOffsetEdit))
         return;
     const auto line = [&] {
         return clocale::format("TR,%s,%s,%c,%d,%d,%d,%d,%d,%d",
@@ -128,5 +128,5 @@ void CTRDialog::OnMeasure()
     if (!RunTrial(CSignalTrial::Request(level, line), reading))
         return;
     showReported(level == "*", frequency == "*");
-    showTrialResult(std::fabs(reading.value + OffsetValue()), reading.unit);
+    showTrialResult(std::fabs(reading.value + m_fields.Value(kOffsetEdit)), reading.unit);
 }

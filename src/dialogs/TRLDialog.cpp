@@ -200,7 +200,7 @@ void CTRLDialog::OnMeasure()
     if (!given(m_fields, level, kLevelEdit) || !given(m_second, second, kSecondEdit)
         || !given(m_fields, frequency, kFrequencyEdit))
         return;
-    if (!SaveOffset() || !CheckOffset(OffsetValue(), m_ranges.offset.min, m_ranges.offset.max, ""))
+    if (!m_fields.ReadAndCheck(kOffsetEdit))
         return;
     if (frequency == "*" && (level != "*" || second != "*")) {
         ShowError(IDS_DLG_FREQUENCY_NEEDED, kFrequencyEdit);
@@ -251,5 +251,5 @@ void CTRLDialog::OnMeasure()
         m_second.Write(kSecondEdit, Clamp(m_fCondVoltage, m_ranges.level.min, m_ranges.level.max));
         m_bWritingSecond = false;
     }
-    showTrialResult(std::fabs(reading.value + OffsetValue()), reading.unit);
+    showTrialResult(std::fabs(reading.value + m_fields.Value(kOffsetEdit)), reading.unit);
 }

@@ -44,7 +44,8 @@ CTR_LDialog::CTR_LDialog(DialogTemplate table,
     , m_nOffsetPosition(offsetPosition)
     , m_fields(*this,
                {CFieldBinder::VoltageLevel(m_fLevel, firstPair),
-                CFieldBinder::Frequency(m_fFrequency, firstPair + 1)})
+                CFieldBinder::Frequency(m_fFrequency, firstPair + 1),
+                CFieldBinder::Offset({}, firstPair + offsetPosition, "")})
     // The limit entries keep their validity by type (m_bValid).
     , m_ratioFields(
           *this,
@@ -213,12 +214,11 @@ void CTR_LDialog::toControls()
     setRadioValue(kPolarityPlus, m_nPolarity);
     setRadioValue(kSpeedShort, m_nSpeed);
     writeLimitValues();
-    InitOffsetFromTest(1.0f, *test());
 }
 
 bool CTR_LDialog::fromControls()
 {
-    if (!m_fields.Read() || !SaveOffset())
+    if (!m_fields.Read())
         return false;
     if (!limitFields().Read())
         return false;
@@ -229,9 +229,7 @@ bool CTR_LDialog::fromControls()
 
 bool CTR_LDialog::Validate()
 {
-    const Ranges &r = m_ranges;
-    if (!m_fields.Check({kLevelEdit, kFrequencyEdit})
-        || !CheckOffset(OffsetValue(), r.offset.min, r.offset.max, ""))
+    if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
     if (m_nLimitType == ratiolimits::kRatio)
         return m_ratioFields.Check({kN1, kN2});
@@ -261,8 +259,7 @@ void CTR_LDialog::storeCommon(CTurnsRatioTestObject &s, const char *keyword) con
     s.m_strKeyword = keyword;
     s.m_fVoltage = m_fLevel;
     s.m_fFrequency = m_fFrequency;
-    s.m_fUserOffset = OffsetValue();
-    s.m_cUserOffsetMode = OffsetFlagChar();
+    m_fields.Store(s);
     if (m_nLimitType == ratiolimits::kTurns) {
         s.m_fTurns1 = m_values.turns1;
         s.m_fTurnsTolerance1 = m_values.tolerance1;

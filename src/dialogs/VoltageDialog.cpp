@@ -142,7 +142,7 @@ bool CVoltageDialog::checkTerminals()
 bool CVoltageDialog::checkValues()
 {
     const int type = m_nType >= 0 && m_nType <= 2 ? m_nType : 0;
-    return checkDrive(m_fLevel, m_fSecond, m_fFrequency) && checkOffsetRange()
+    return checkDrive(m_fLevel, m_fSecond, m_fFrequency) && m_fields.Check(kOffsetEdit)
            && checkLimitValues(m_type.limitPair + type, kRangeMessages[type], IDS_VB_LIMIT_ORDER)
            && checkTerminals();
 }
@@ -173,7 +173,7 @@ bool CVoltageDialog::sourceTrialChecks(Trial &trial)
     }
     return trialTerminals(trial) && signalTexts(trial)
            && checkDrive(trial.levelValue, 0.0f, trial.frequencyValue) && sourceValues(trial)
-           && checkSourceFrequency(trial) && checkOffsetRange();
+           && checkSourceFrequency(trial) && m_fields.Check(kOffsetEdit);
 }
 
 void CVoltageDialog::showReply(char reply)

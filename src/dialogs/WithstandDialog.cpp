@@ -104,6 +104,8 @@ std::vector<CFieldBinder::Field> CWithstandDialog::fields()
             kSecondTimeEdit, m_fSecondTime, m_type.secondTimePair, IDS_WS_SECOND_TIME_RANGE));
     // In the edit's unit; its range is in amperes and checked with check('C').
     fields.push_back(F::Plain(kCurrentEdit, m_fCurrent, -1, IDS_DLG_LEVEL_CURRENT_RANGE));
+    fields.push_back(
+        F::Offset({.shown = m_type.offsetScale}, m_type.offsetPair, m_type.offsetUnit));
     return fields;
 }
 
@@ -121,15 +123,8 @@ void CWithstandDialog::loadFromStep()
 
 void CWithstandDialog::toControls()
 {
-    const bool existing = !IsNewStep();
-    InitOffsetFromTest(m_type.offsetScale, step());
-    if (!existing && m_type.keywordOnOpen)
+    if (IsNewStep() && m_type.keywordOnOpen)
         step().m_strKeyword = m_type.keyword;
-}
-
-bool CWithstandDialog::fromControls()
-{
-    return SaveOffset();
 }
 
 bool CWithstandDialog::check(char item)
@@ -148,10 +143,8 @@ bool CWithstandDialog::check(char item)
         const float max = m_type.widenCurrent ? r.max * 1.000001f : r.max;
         return m_fields.CheckWithin(kCurrentEdit, m_fCurrent / m_type.currentScale, r.min, max);
     }
-    case 'O': {
-        const TesterRange &r = TesterPair(m_type.offsetPair);
-        return CheckOffset(OffsetValue() / m_type.offsetScale, r.min, r.max, m_type.offsetUnit);
-    }
+    case 'O':
+        return m_fields.Check(kOffsetEdit);
     case 'L':
         return CheckHighLowLists(m_selectedLists[0], m_selectedLists[1]) != 0;
     }
@@ -179,8 +172,6 @@ void CWithstandDialog::storeInto(CWithstandTestObject &s) const
     s.*m_type.time = m_fTime;
     if (m_type.secondTime)
         s.*m_type.secondTime = m_fSecondTime;
-    s.m_fUserOffset = OffsetValue() / m_type.offsetScale;
-    s.m_cUserOffsetMode = OffsetFlagChar();
 }
 
 void CWithstandDialog::storeToStep()
@@ -198,10 +189,10 @@ void CWithstandDialog::OnMeasure()
         return;
     if (!CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1]))
         return;
-    // The values in line order: every field but the current.
+    // The values in line order: every number but the current.
     std::vector<int> edits;
     for (const CFieldBinder::Field &field : m_fields.Fields()) {
-        if (field.edit != kCurrentEdit)
+        if (field.kind == CFieldBinder::Kind::Number && field.edit != kCurrentEdit)
             edits.push_back(field.edit);
     }
     std::vector<std::string> texts;
@@ -219,10 +210,7 @@ void CWithstandDialog::OnMeasure()
         if (!m_fields.CheckValue(edits[i], CEngNumber(texts[i]).GetValue()))
             return;
     }
-    if (!SaveOffset())
-        return;
-    const TesterRange &offset = TesterPair(m_type.offsetPair);
-    if (!CheckOffset(OffsetValue() / m_type.offsetScale, offset.min, offset.max, m_type.offsetUnit))
+    if (!m_fields.ReadAndCheck(kOffsetEdit))
         return;
 
     std::string line = m_type.keyword;
@@ -234,7 +222,6 @@ void CWithstandDialog::OnMeasure()
         return;
     // Shown as a value counted in 1 / currentScale amperes.
     m_fields.Write(kCurrentEdit,
-                   (reading.value + OffsetValue() / m_type.offsetScale)
-                       / (1.0f / m_type.currentScale));
+                   (reading.value + m_fields.Value(kOffsetEdit)) / (1.0f / m_type.currentScale));
     SetFieldValid(kCurrentEdit, true);
 }

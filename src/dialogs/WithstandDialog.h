@@ -146,7 +146,6 @@ protected:
     const char *acceptedKeyword() const override { return m_type.keyword; }
     void loadFromStep() override;
     void toControls() override;
-    bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
 
