@@ -96,12 +96,14 @@ test)
     set +m
     trap '[ -z "$behind" ] || kill -- -"$behind" 2>/dev/null || true' EXIT
 
-    # The tests build in the release configuration (optimised), so that what
-    # compiles only there is caught with them; line tables are all the
-    # sanitizers' reports need of the debug information.
+    # The tests build optimised at the level the sanitizers are made for
+    # (-O1): a fifth less compile time than -O2, which the benchmarks' build
+    # compiles at (what -O2 alone warns of is caught there, under CI's
+    # -Werror); line tables are all the sanitizers' reports need of the
+    # debug information.
     echo "Building Tessel with AddressSanitizer and UndefinedBehaviorSanitizer (build/test)..."
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DTESSEL_SANITIZE=ON -DTESSEL_WERROR=OFF "${@:2}"
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DTESSEL_SANITIZE=ON -DTESSEL_WERROR=OFF "${@:2}"
     cmake --build build/test -j "$jobs"
     echo "Running the tests..."
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

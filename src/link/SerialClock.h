@@ -26,6 +26,9 @@ public:
     // The pause of every wait between two turns of the event loop: returns
     // when input arrives on `fd` (-1: no descriptor to watch) or after `ms`.
     virtual void WaitForInput(int fd, int ms);
+    // The pause the waits of the link ask for: short enough that Qt timers
+    // keep their pace, long enough that a wait does not spin at full CPU.
+    static constexpr int kIdlePauseMs = 5;
 
     // A repeating timer firing every `periodMs` of this clock. The timer is
     // a child of `owner`; deleting the returned object stops it.

@@ -18,10 +18,6 @@ int g_transmitQueueSize = 1050;
 int g_lastOsError = 0;
 SerialPort g_outOfMemoryPort;
 
-// The pause between two turns of a wait: short enough that Qt timers keep
-// their pace, long enough that a wait does not spin at full CPU.
-constexpr int kIdlePauseMs = 5;
-
 // A time limit measured from the moment it is made; -1 is no limit.
 class Deadline
 {
@@ -418,6 +414,6 @@ SerialIdleCallback SerialSetIdleCallback(SerialIdleCallback callback)
 int SerialPumpMessages(SerialPort *port)
 {
     CConversationGate::RunPendingEvents();
-    SerialClock().WaitForInput(TermiosPortIdleDescriptor(port), kIdlePauseMs);
+    SerialClock().WaitForInput(TermiosPortIdleDescriptor(port), CSerialClock::kIdlePauseMs);
     return 0;
 }

@@ -21,9 +21,6 @@
 namespace {
 
 constexpr const char *kLineTerminator = "\n";
-// The pause between two turns of a wait: short enough that the timers keep
-// their pace, long enough that a wait does not spin at full CPU.
-constexpr int kIdlePauseMs = 5;
 // Longest the window goes unserved while program lines are written.
 constexpr qint64 kServeWindowMs = 5;
 // Ticks of the identity and frequency queries.
@@ -227,7 +224,7 @@ bool TesselLink::Wait(int state)
         }
         CConversationGate::RunPendingEvents();
         if (m_nTicks > 0 && m_nState == state && !QuitEndsWait())
-            SerialClock().WaitForInput(TermiosPortDescriptor(m_pPort), kIdlePauseMs);
+            SerialClock().WaitForInput(TermiosPortDescriptor(m_pPort), CSerialClock::kIdlePauseMs);
     }
     WatchPort(false);
     KillTickTimer();

@@ -22,11 +22,6 @@ bool isScreenName(const std::string &name)
     return name == "SCRN1" || name == "SCRN2" || name == "SCRN3" || name == "SCRN4";
 }
 
-bool isPin(int pin)
-{
-    return pin >= 1 && pin <= CFixtureDisplay::kPinCount;
-}
-
 } // namespace
 
 void CFixtureDisplay::ComputeLayout(int screenWidth, int screenHeight)
@@ -302,7 +297,7 @@ void CFixtureDisplay::PlacePins(int a, int b, int c, int d)
 
 QRect CFixtureDisplay::PinRect(int pin) const
 {
-    return isPin(pin) ? m_pPinRect[static_cast<size_t>(pin - 1)] : QRect();
+    return CFixtureDisplay::IsPin(pin) ? m_pPinRect[static_cast<size_t>(pin - 1)] : QRect();
 }
 
 QPoint CFixtureDisplay::PinCenter(int pin) const
@@ -357,7 +352,7 @@ std::vector<QLine> CFixtureDisplay::Leads() const
     for (int i = 0; i < m_pFixture->GetSize(); ++i) {
         const CConnection &c = *m_pFixture->GetAt(i);
         // A pin number outside the fixture is no wire: it never indexes the pins.
-        if (isPin(c.m_nPin))
+        if (CFixtureDisplay::IsPin(c.m_nPin))
             leads.emplace_back(PinCenter(c.m_nPin), TerminalAnchor(c.m_strName));
     }
     return leads;

@@ -33,6 +33,8 @@ class CFixtureDisplay : public SchematicMeasures
 {
 public:
     static constexpr int kPinCount = 20;
+    // Whether `pin` names a pin of the fixture (1 to kPinCount).
+    static constexpr bool IsPin(int pin) { return pin >= 1 && pin <= kPinCount; }
     // Lanes a joint may take beside one side's windings (the bits of a row mask).
     static constexpr int kLaneCount = 32;
 

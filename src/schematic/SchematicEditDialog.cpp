@@ -24,15 +24,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool isPin(int pin)
-{
-    return pin >= 1 && pin <= CFixtureDisplay::kPinCount;
-}
-
-} // namespace
-
 CSchematicEditDialog::CSchematicEditDialog(Document &doc, CFixtureDisplay &display, QWidget *parent)
     : QWidget(parent)
     , m_doc(doc)
@@ -688,7 +679,7 @@ void CSchematicEditDialog::startLink(const QPoint &point)
         if (name.empty())
             return;
         const int pin = f.GetPinOfName(name);
-        if (f.IsPinnedName(name) && isPin(pin)) {
+        if (f.IsPinnedName(name) && CFixtureDisplay::IsPin(pin)) {
             // Pick the wire up from its terminal: it now runs from the pin.
             m_nLinkPin = pin;
             f.ClearPinByName(name);
@@ -729,7 +720,7 @@ void CSchematicEditDialog::finishLink(const QPoint &point)
     CFixture &f = fixture();
     if (m_bFromPin && m_display.HitTestElement(point.x(), point.y())) {
         const std::string name = m_display.TerminalAt(point.x(), point.y());
-        if (!name.empty() && isPin(m_nLinkPin))
+        if (!name.empty() && CFixtureDisplay::IsPin(m_nLinkPin))
             f.SetPinByName(name, m_nLinkPin);
     } else if (m_bFromTerminal && m_display.HitTestPin(point.x(), point.y())) {
         f.SetPinByName(m_strLinkName, m_display.PinAt(point.x(), point.y()));

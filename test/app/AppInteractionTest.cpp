@@ -17,6 +17,7 @@
 #include "ProgramPane.h"
 #include "ProgramTab.h"
 #include "QtTestMain.h"
+#include "SampleApp.h"
 #include "SchematicEditDialog.h"
 #include "SchematicPane.h"
 #include "SerialPort.h"
@@ -59,25 +60,12 @@ QString text(int id)
 
 // The application on the simulator with a copy of TX1042.kmp open and the
 // program pane in front. Every modal dialog that opens is counted and closed.
-struct App
+struct App : apptest::SampleApp
 {
     App()
+        : SampleApp("KM7100")
     {
-        sim.Start();
-        box.clock.Watch(sim);
-        box.WriteIni("[Language]\nDll=English\n[Serial Communications]\nCOM Port=" + sim.SlavePath()
-                     + "\n");
-        file = box.Folder() + "/TX1042.kmp";
-        std::filesystem::copy_file(testenv::DataPath("TX1042.kmp"), file);
-        started = box.Start();
-        app().m_promptOpenFileName = [this] {
-            ++openPrompts;
-            return std::string();
-        };
-        opened = app().OpenDocumentFile(file);
-        frame().RunCommand(ID_SHOW_PROGRAM_PANE);
-        frame().activateWindow();
-        active = QTest::qWaitForWindowActive(&frame(), 30000);
+        Open();
         watcher = std::make_unique<apptest::ModalWatch>([this](QDialog &dialog) {
             ++dialogs;
             if (acceptDialogs) {
@@ -90,16 +78,8 @@ struct App
                 dialog.reject();
         });
     }
-    ~App()
-    {
-        watcher.reset();
-        box.Stop();
-        box.clock.Unwatch(sim);
-    }
+    ~App() { watcher.reset(); }
 
-    CTesselApp &app() { return box.App(); }
-    CMainFrame &frame() { return *app().MainFrame(); }
-    Document &doc() { return *app().GetDocument(); }
     View &view() { return frame().GetView(); }
     CProgramEditDialog &pane()
     {
@@ -117,15 +97,6 @@ struct App
         return *bar->widgetForAction(frame().Action(id));
     }
 
-    std::string program()
-    {
-        CStringArray lines;
-        doc().WriteProgram(lines);
-        std::string all;
-        for (const std::string &line : lines)
-            all += line + "\n";
-        return all;
-    }
     // Lets queued requests (an edit request after a double click) arrive.
     static void settle()
     {
@@ -305,15 +276,8 @@ struct App
         QVERIFY(traces() == before);
     }
 
-    CKMSeriesSim sim{"KM7100"};
-    Sandbox box;
-    std::string file;
-    bool started = false;
-    bool opened = false;
-    bool active = false;
     std::unique_ptr<apptest::ModalWatch> watcher;
     int dialogs = 0;
-    int openPrompts = 0;
     bool acceptDialogs = false;
     int measureResult = 0;
 };

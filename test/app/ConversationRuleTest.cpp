@@ -18,6 +18,7 @@
 #include "LinkWindows.h"
 #include "MessageBoxDialog.h"
 #include "QtTestMain.h"
+#include "SampleApp.h"
 #include "SerialPort.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
@@ -59,60 +60,27 @@ void forgetApplicationQuit()
 
 // The application on the simulator with the sample program open. Every
 // modal dialog is closed as soon as it is up, as a user would cancel it.
-struct App
+struct App : apptest::SampleApp
 {
     App()
+        : SampleApp("KM4100")
     {
-        sim.Start();
-        box.clock.Watch(sim);
-        box.WriteIni("[Language]\nDll=English\n[Serial Communications]\nCOM Port=" + sim.SlavePath()
-                     + "\n");
-        file = box.Folder() + "/TX1042.kmp";
-        std::filesystem::copy_file(testenv::DataPath("TX1042.kmp"), file);
-        started = box.Start();
         // After the main window, which installs itself for the waits.
-        inside = std::make_unique<InsideWait>();
-        app().m_promptOpenFileName = [this] {
-            ++openPrompts;
-            return std::string();
-        };
+        Open([this] { inside = std::make_unique<InsideWait>(); });
         app().m_openUrl = [this](const QUrl &) { ++helpPages; };
-        opened = app().OpenDocumentFile(file);
-        frame().RunCommand(ID_SHOW_PROGRAM_PANE);
-        frame().activateWindow();
-        active = QTest::qWaitForWindowActive(&frame());
-        QObject::connect(&closer, &QTimer::timeout, [] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-                dialog && dialog->isVisible())
-                dialog->reject();
-        });
-        closer.start(5);
+        closer = std::make_unique<apptest::ModalWatch>([](QDialog &dialog) { dialog.reject(); });
         box.messages.Clear();
     }
     ~App()
     {
-        closer.stop();
+        closer.reset();
         inside.reset();
         if (QWhatsThis::inWhatsThisMode())
             QWhatsThis::leaveWhatsThisMode();
         if (app().GetDocument())
             doc().SetModifiedFlag(false);
-        box.Stop();
-        box.clock.Unwatch(sim);
     }
 
-    CTesselApp &app() { return box.App(); }
-    CMainFrame &frame() { return *app().MainFrame(); }
-    Document &doc() { return *app().GetDocument(); }
-    std::string program()
-    {
-        CStringArray lines;
-        doc().WriteProgram(lines);
-        std::string all;
-        for (const std::string &line : lines)
-            all += line + "\n";
-        return all;
-    }
     // The menu items and toolbar buttons: the actions that carry a command id.
     QList<QAction *> commandActions()
     {
@@ -259,17 +227,10 @@ struct App
         forgetApplicationQuit();
     }
 
-    CKMSeriesSim sim{"KM4100"};
-    Sandbox box;
     ShownWindows shown;
     std::unique_ptr<InsideWait> inside;
-    std::string file;
-    bool started = false;
-    bool opened = false;
-    bool active = false;
-    QTimer closer;
+    std::unique_ptr<apptest::ModalWatch> closer;
     int helpPages = 0;
-    int openPrompts = 0;
 };
 
 } // namespace

@@ -5,11 +5,6 @@
 #include <cstdlib>
 
 namespace {
-bool startsWith(const std::string &s, const std::string &prefix)
-{
-    return s.compare(0, prefix.size(), prefix) == 0;
-}
-
 constexpr uint8_t kData = 1;
 constexpr uint8_t kControl = 2;
 } // namespace
@@ -156,7 +151,7 @@ bool CBootLoaderSim::Silenced(const std::string &line)
 {
     bool silent = false;
     for (const auto &[prefix, from] : m_silentFrom) {
-        if (startsWith(line, prefix) && ++m_seen[prefix] >= from)
+        if (line.starts_with(prefix) && ++m_seen[prefix] >= from)
             silent = true;
     }
     return silent;
@@ -171,7 +166,7 @@ std::string CBootLoaderSim::Command(const std::string &line)
             = m_mode == Mode::Application ? m_settings.appVersion : "boot" + m_settings.bootVersion;
         reply = CInstrumentSim::Line("TARQUEN," + m_settings.model + "," + m_settings.serial + ","
                                      + version);
-    } else if (startsWith(line, "$UPL ")) {
+    } else if (line.starts_with("$UPL ")) {
         const int code = std::atoi(line.c_str() + 5);
         if (code == kUploadMode) {
             m_mode = Mode::UploadMode;
@@ -193,7 +188,7 @@ std::string CBootLoaderSim::Command(const std::string &line)
             m_errors.push_back("unknown upload code: " + line);
             reply = "E";
         }
-    } else if (startsWith(line, "$BSC ")) {
+    } else if (line.starts_with("$BSC ")) {
         const uint32_t checksum = uint32_t(std::strtoul(line.c_str() + 5, nullptr, 10));
         if (!m_refuseChecksum && m_bootImageComplete && checksum == m_bootImage.Checksum()) {
             m_bootCopied = true;

@@ -6,11 +6,6 @@
 #include <cstdlib>
 
 namespace {
-bool startsWith(const std::string &s, const std::string &prefix)
-{
-    return s.compare(0, prefix.size(), prefix) == 0;
-}
-
 // The internal flash holds MAIN and OTP; the external flash starts here.
 constexpr uint32_t kExternalBase = 0x100000;
 constexpr uint32_t kOtpBase = 0x0F0000;
@@ -105,12 +100,12 @@ std::string CKM7100FirmwareSim::Answer(int port, const std::string &line)
         m_requests.push_back(line);
         bool silent = false;
         for (const auto &[prefix, from] : m_silentFrom) {
-            if (startsWith(line, prefix) && ++m_seen[prefix] >= from)
+            if (line.starts_with(prefix) && ++m_seen[prefix] >= from)
                 silent = true;
         }
         bool refused = false;
         for (const std::string &prefix : m_refused)
-            refused = refused || startsWith(line, prefix);
+            refused = refused || line.starts_with(prefix);
         if (refused)
             return silent ? std::string() : CInstrumentSim::Line("0");
         reply = Handle(line);
@@ -132,7 +127,7 @@ std::string CKM7100FirmwareSim::Handle(const std::string &line)
         return CInstrumentSim::Line(m_boot ? "TARQUEN,KM7100 BOOTLOADER,71000042,1.02"
                                            : "TARQUEN,KM7100,71000042,2.61");
     }
-    if (startsWith(line, ":HAL:ALLOW ")) {
+    if (line.starts_with(":HAL:ALLOW ")) {
         if (std::atoi(line.c_str() + 11) == kGuard)
             m_allowed = true;
         else
@@ -145,19 +140,19 @@ std::string CKM7100FirmwareSim::Handle(const std::string &line)
         m_mainErased = true;
         return CInstrumentSim::Line("1");
     }
-    if (startsWith(line, ":MEM:FLASH:ERASE:EXT:SECT ")) {
+    if (line.starts_with(":MEM:FLASH:ERASE:EXT:SECT ")) {
         if (m_boot || !m_allowed)
             m_errors.push_back("external erase without hardware access: " + line);
         m_erasedBlocks.insert(std::atoi(line.c_str() + 26));
         return CInstrumentSim::Line("1");
     }
-    if (startsWith(line, ":MEM:FLA ")) {
+    if (line.starts_with(":MEM:FLA ")) {
         Flash(line);
         return CInstrumentSim::Line("OK");
     }
     if (line == ":CHK:SEC 2")
         return {};
-    if (startsWith(line, ":CHK:SEC:REC ")) {
+    if (line.starts_with(":CHK:SEC:REC ")) {
         Checksum c{};
         if (std::sscanf(
                 line.c_str() + 13, "%d, %u, %u, %u", &c.index, &c.address, &c.length, &c.checksum)

@@ -23,11 +23,6 @@ const ModelLimits kModels[] = {
     {"KMe", "100000", "100", "0.2"},
 };
 
-bool startsWith(const std::string &text, const std::string &prefix)
-{
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 // A name the server can file a program under: letters, digits and the few
 // signs a part name may hold.
 bool validPartName(const std::string &name)
@@ -252,7 +247,7 @@ CKMSeriesSim::Lines CKMSeriesSim::Answer(const std::string &line)
     if (line.empty())
         return {}; // the link's "forget what you had half received"
     for (const auto &[request, reply] : m_scripts) {
-        if (startsWith(line, request))
+        if (line.starts_with(request))
             return reply;
     }
     const std::string identity = "TARQUEN, " + m_model + ", 041207, " + m_version;
@@ -270,16 +265,16 @@ CKMSeriesSim::Lines CKMSeriesSim::Answer(const std::string &line)
         m_control = m_controlGranted;
         return {m_controlGranted ? "A_STAT,0,0" : "A_STAT,1,0"};
     }
-    if (startsWith(line, "E_PROG_A,"))
+    if (line.starts_with("E_PROG_A,"))
         return ReceiveFrame(line, false);
-    if (startsWith(line, "E_PROG_S,"))
+    if (line.starts_with("E_PROG_S,"))
         return m_serverPresent ? ReceiveFrame(line, true) : Lines{};
     if (line == "E_RQ_PROG_A")
         return m_program ? Frame("A_PROG_E", *m_program) : Lines{"A_NO_PROG_E"};
-    if (startsWith(line, "E_RQ_PROG_S,")) {
+    if (line.starts_with("E_RQ_PROG_S,")) {
         if (!m_serverPresent)
             return {};
-        const std::string name = startsWith(line, "E_RQ_PROG_S,3,") ? line.substr(14) : "";
+        const std::string name = line.starts_with("E_RQ_PROG_S,3,") ? line.substr(14) : "";
         if (!validPartName(name))
             return {"S_PROG_E,3,INVALID"};
         const auto it = m_serverPrograms.find(name);
@@ -292,11 +287,11 @@ CKMSeriesSim::Lines CKMSeriesSim::Answer(const std::string &line)
     }
     if (line == "E_RQ_PW_S")
         return m_serverPresent ? Lines{"S_RQ_PW_E," + m_serverPassword} : Lines{};
-    if (startsWith(line, "E_PW_A,")) {
+    if (line.starts_with("E_PW_A,")) {
         m_instrumentPassword = line.substr(7);
         return {};
     }
-    if (startsWith(line, "E_MEAS_TEST_A,")) {
+    if (line.starts_with("E_MEAS_TEST_A,")) {
         m_testLoaded = m_measureError == 0;
         if (m_measureError != 0)
             return {"A_ERROR_E, " + std::to_string(m_measureError)};
@@ -312,7 +307,7 @@ CKMSeriesSim::Lines CKMSeriesSim::Answer(const std::string &line)
         }
         return Frame("A_RES_E", {"MEAS", result, "0.35"});
     }
-    if (startsWith(line, "E_RQ_COND") && line.size() >= 11
+    if (line.starts_with("E_RQ_COND") && line.size() >= 11
         && line.compare(line.size() - 2, 2, "_A") == 0)
         return {"A_CONDS_E, "
                 + (m_requestedConditions.empty() ? m_conditions : m_requestedConditions)};
@@ -385,7 +380,7 @@ std::string CKMSeriesSim::Deliver(const std::string &request, Lines reply)
     {
         std::lock_guard lock(m_state);
         for (auto &[prefix, f] : m_faults) {
-            if (f.times != 0 && startsWith(request, prefix)) {
+            if (f.times != 0 && request.starts_with(prefix)) {
                 fault = f;
                 faulted = true;
                 if (f.times > 0)
@@ -403,7 +398,7 @@ std::string CKMSeriesSim::Deliver(const std::string &request, Lines reply)
     if (!faulted)
         return join(reply);
 
-    const std::string replyTag = startsWith(request, "E_RQ_PROG_S") ? "S_PROG_E" : "A_PROG_E";
+    const std::string replyTag = request.starts_with("E_RQ_PROG_S") ? "S_PROG_E" : "A_PROG_E";
     const long long now = Now();
     switch (fault.kind) {
     case Fault::Silent:
