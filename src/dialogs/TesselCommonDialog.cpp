@@ -90,11 +90,6 @@ bool CTesselCommonDialog::SaveOffset()
     return ReadNumber(kOffsetEdit, m_fOffset);
 }
 
-bool CTesselCommonDialog::CheckOffset(float value, float lo, float hi, const std::string &unit)
-{
-    return CheckRange(value, lo, hi, IDS_DLG_OFFSET_RANGE, kOffsetEdit, unit);
-}
-
 // --- Load compensation ----------------------------------------------------------
 
 void CTesselCommonDialog::SetSecondValue(float scale, const CTestObject &step)

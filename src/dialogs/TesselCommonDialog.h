@@ -64,7 +64,7 @@ public:
 
     // --- User offset (shown in the dialog's unit: step value x scale) -----
     // A dialog declares it as a row (CFieldBinder::Offset); these are the
-    // row's exchange, and the few dialogs that still hold it by hand.
+    // row's exchange.
     // Check box 1416 and edit 1529 as the step says (its offset x scale).
     void InitOffsetFromTest(float scale, const CTestObject &step);
     void OnOffsetCheck();
@@ -74,8 +74,6 @@ public:
     // The entry, 0 while the offset is off.
     float OffsetValue() const { return m_bOffsetOn ? m_fOffset : 0.0f; }
     char OffsetFlagChar() const { return m_bOffsetOn ? 'A' : 'N'; }
-    // CheckRange with message 244 on edit 1529: true when it accepts.
-    bool CheckOffset(float value, float lo, float hi, const std::string &unit);
 
     // --- Load compensation (edit 1055), a row (CFieldBinder::Compensation) -
     // The step's value x scale into edit 1055, and back (an empty edit
