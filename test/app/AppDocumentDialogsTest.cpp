@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
+namespace appdocumentdialogstest {
 struct Program
 {
     Program()
@@ -52,7 +52,7 @@ void click(QDialog &dialog, int id)
     QTest::mouseClick(static_cast<CTemplateDialog &>(dialog).control<QPushButton>(id),
                       Qt::LeftButton);
 }
-} // namespace
+} // namespace appdocumentdialogstest
 
 class AppDocumentDialogsTest : public QObject
 {
@@ -61,7 +61,7 @@ class AppDocumentDialogsTest : public QObject
 private slots:
     void theSavePromptGivesThePathAndItsTitle()
     {
-        Program p;
+        appdocumentdialogstest::Program p;
         QString offered;
         p.dialogs.SetSaveChooser([&](const QString &,
                                      const QString &proposal,
@@ -83,15 +83,15 @@ private slots:
 
     void programOptionsMarkTheDocumentOnlyOnOk()
     {
-        Program p;
-        apptest::WhenModal([](QDialog &dialog) { click(dialog, 2); });
+        appdocumentdialogstest::Program p;
+        apptest::WhenModal([](QDialog &dialog) { appdocumentdialogstest::click(dialog, 2); });
         QVERIFY(!CProgramOptionsCommands::OnConfigure(*p.doc));
         QVERIFY(!p.doc->IsModified());
         apptest::WhenModal([](QDialog &dialog) {
             static_cast<CConfigureDialog &>(dialog)
                 .control<QLineEdit>(CConfigureDialog::kFixture)
                 ->setText("JIG 4");
-            click(dialog, 1);
+            appdocumentdialogstest::click(dialog, 1);
         });
         QVERIFY(CProgramOptionsCommands::OnConfigure(*p.doc));
         QVERIFY(p.doc->IsModified());
@@ -100,18 +100,18 @@ private slots:
 
     void theExternalSourcesCommandMarksAProgramThatHasContent()
     {
-        Program p;
-        apptest::WhenModal([](QDialog &dialog) { click(dialog, 1); });
+        appdocumentdialogstest::Program p;
+        apptest::WhenModal([](QDialog &dialog) { appdocumentdialogstest::click(dialog, 1); });
         QVERIFY(CProgramOptionsCommands::OnExternalSources(*p.doc));
         QVERIFY(p.doc->IsModified()); // it holds a connection
     }
 
     void aLoadedSourceInConflictAsksTheUser()
     {
-        Program p;
+        appdocumentdialogstest::Program p;
         apptest::WhenModal([](QDialog &dialog) {
             QVERIFY(qobject_cast<CExternalSourceConflict *>(&dialog));
-            click(dialog, CExternalSourceConflict::kKeepLoaded);
+            appdocumentdialogstest::click(dialog, CExternalSourceConflict::kKeepLoaded);
         });
         QVERIFY(p.doc->MergeExternalSource(
             "ALPHA,0,0.000000,0.000000,0.000000,60.000000,C,5.000000,1", 8));

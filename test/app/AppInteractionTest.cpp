@@ -43,7 +43,7 @@
 
 using apptest::Sandbox;
 
-namespace {
+namespace appinteractiontest {
 
 int openPorts()
 {
@@ -282,7 +282,7 @@ struct App : apptest::SampleApp
     int measureResult = 0;
 };
 
-} // namespace
+} // namespace appinteractiontest
 
 class AppInteractionTest : public QObject
 {
@@ -293,7 +293,7 @@ private slots:
 
     void aWaitingRunRefusesEveryPathAndTheyWorkAfterwards()
     {
-        App a;
+        appinteractiontest::App a;
         QVERIFY(a.started && a.opened && a.active);
         // The instrument holds its answer to the run.
         a.sim.SetFault("E_RUN", {CKMSeriesSim::Fault::Silent});
@@ -302,30 +302,35 @@ private slots:
             [&] {
                 acted = true;
                 QVERIFY(a.app().IsLinkBusy());
-                QCOMPARE(openPorts(), 1);
+                QCOMPARE(appinteractiontest::openPorts(), 1);
                 apptest::saveScreenshot(*a.frame().statusBar(), "status-bar-waiting-for-run");
                 apptest::saveScreenshot(a.frame(), "main-window-waiting-for-run");
                 a.refuseEveryPath();
             },
-            [&a] { return a.frame().StatusText() == text(IDS_WAIT_RUN); });
+            [&a] { return a.frame().StatusText() == appinteractiontest::text(IDS_WAIT_RUN); });
         a.frame().RunCommand(ID_RUN_PROGRAM);
         QVERIFY(acted);
-        QCOMPARE(a.frame().StatusText(), text(IDS_READY));
+        QCOMPARE(a.frame().StatusText(), appinteractiontest::text(IDS_READY));
         QVERIFY(!a.app().IsLinkBusy());
 
         // Afterwards every path does its work again.
         a.box.messages.Clear();
         auto dialogOpened
-            = [](const App::Traces &b, const App::Traces &n) { return n.dialogs == b.dialogs + 1; };
+            = [](const appinteractiontest::App::Traces &b,
+                 const appinteractiontest::App::Traces &n) { return n.dialogs == b.dialogs + 1; };
         auto asked = [&a](int id) {
-            return [id, &a](const App::Traces &b, const App::Traces &n) {
+            return [id, &a](const appinteractiontest::App::Traces &b,
+                            const appinteractiontest::App::Traces &n) {
                 return n.messages == b.messages + 1 && a.box.messages.Ids().back() == id;
             };
         };
-        auto changed = [](const App::Traces &b, const App::Traces &n) {
+        auto changed = [](const appinteractiontest::App::Traces &b,
+                          const appinteractiontest::App::Traces &n) {
             return n.program != b.program && n.modified;
         };
-        const std::map<std::string, std::function<bool(const App::Traces &, const App::Traces &)>>
+        const std::map<std::string,
+                       std::function<bool(const appinteractiontest::App::Traces &,
+                                          const appinteractiontest::App::Traces &)>>
             effects = {
                 {"Delete in the listing", asked(IDS_DELETE_TEST_QUESTION)},
                 {"Enter in the listing", dialogOpened},
@@ -336,56 +341,62 @@ private slots:
                 {"renaming double click in the schematic", asked(IDS_SCHEMATIC_RENAME_WINDING)},
                 {"wiring a terminal in the schematic", changed},
                 {"trial measurement",
-                 [](const App::Traces &b, const App::Traces &n) {
-                     return n.simLines > b.simLines;
-                 }},
+                 [](const appinteractiontest::App::Traces &b,
+                    const appinteractiontest::App::Traces &n) { return n.simLines > b.simLines; }},
                 {"toolbar Open",
-                 [](const App::Traces &b, const App::Traces &n) {
+                 [](const appinteractiontest::App::Traces &b,
+                    const appinteractiontest::App::Traces &n) {
                      return n.openPrompts == b.openPrompts + 1;
                  }},
                 {"Ctrl+O",
-                 [](const App::Traces &b, const App::Traces &n) {
+                 [](const appinteractiontest::App::Traces &b,
+                    const appinteractiontest::App::Traces &n) {
                      return n.openPrompts == b.openPrompts + 1;
                  }},
                 {"toolbar Save",
-                 [](const App::Traces &b, const App::Traces &n) {
+                 [](const appinteractiontest::App::Traces &b,
+                    const appinteractiontest::App::Traces &n) {
                      return b.modified && !n.modified;
                  }},
                 {"Ctrl+S",
-                 [](const App::Traces &b, const App::Traces &n) {
+                 [](const appinteractiontest::App::Traces &b,
+                    const appinteractiontest::App::Traces &n) {
                      return b.modified && !n.modified;
                  }},
                 {"toolbar New",
-                 [](const App::Traces &b, const App::Traces &n) {
+                 [](const appinteractiontest::App::Traces &b,
+                    const appinteractiontest::App::Traces &n) {
                      return !b.path.empty() && n.path.empty();
                  }},
-                {"Ctrl+N", [](const App::Traces &, const App::Traces &) { return true; }},
+                {"Ctrl+N",
+                 [](const appinteractiontest::App::Traces &,
+                    const appinteractiontest::App::Traces &) { return true; }},
             };
         // Questions are answered No (the scripted default): the program
         // stays for the next path.
-        for (const App::Path &path : App::paths()) {
+        for (const appinteractiontest::App::Path &path : appinteractiontest::App::paths()) {
             const std::string name = path.name;
             if (name == "Ctrl+S") {
                 // Something to save again.
                 a.doc().SetModifiedFlag(true);
                 a.frame().UpdateCommandUI();
             }
-            const App::Traces before = a.traces();
+            const appinteractiontest::App::Traces before = a.traces();
             path.act(a);
             QTRY_VERIFY2_WITH_TIMEOUT(effects.at(name)(before, a.traces()), path.name, 30000);
         }
-        QCOMPARE(openPorts(), 0);
+        QCOMPARE(appinteractiontest::openPorts(), 0);
     }
 
     void aPortHeldOpenRefusesTheMouseInTheSchematic()
     {
         // Outside a wait the link lets clicks through: the rule alone holds them.
-        App a;
+        appinteractiontest::App a;
         QVERIFY(a.started && a.opened && a.active);
         TesselLink link;
         QVERIFY(link.Open());
         QVERIFY(a.app().IsLinkBusy());
-        const App::Traces before = a.traces();
+        const appinteractiontest::App::Traces before = a.traces();
         a.onSchematic([&a](CSchematicEditDialog &s) {
             const QPoint from = a.on(1);
             const QPoint to = a.on(2) + QPoint(0, 40);
@@ -433,7 +444,7 @@ private slots:
     {
         QFETCH(QString, way);
         QFETCH(bool, byShortcut);
-        App a;
+        appinteractiontest::App a;
         QVERIFY(a.started && a.opened && a.active);
         a.acceptDialogs = true;
         if (way.startsWith("delete"))
@@ -486,7 +497,7 @@ private slots:
 
     void selectionAndPaneSwitchesUpdateTheTestCommands()
     {
-        App a;
+        appinteractiontest::App a;
         QVERIFY(a.started && a.opened && a.active);
         a.listing().setCurrentRow(-1);
         for (int id : {ID_NEW_TEST, ID_EDIT_TEST, ID_DELETE_TEST})
@@ -546,7 +557,7 @@ private slots:
 
     void aFetchThatWaitsSaysSoAndTheStatusBarIsReadyAgainAfterwards()
     {
-        App a;
+        appinteractiontest::App a;
         QVERIFY(a.started && a.opened && a.active);
         a.sim.SetFault("E_RQ_PROG_A", {CKMSeriesSim::Fault::Silent});
         bool shown = false;
@@ -555,10 +566,13 @@ private slots:
                 shown = true;
                 apptest::saveScreenshot(*a.frame().statusBar(), "status-bar-waiting-for-fetch");
             },
-            [&a] { return a.frame().StatusText() == text(IDS_WAIT_INSTRUMENT_PROGRAM); });
+            [&a] {
+                return a.frame().StatusText()
+                       == appinteractiontest::text(IDS_WAIT_INSTRUMENT_PROGRAM);
+            });
         a.frame().RunCommand(ID_UPLOAD_FROM_INSTRUMENT);
         QVERIFY(shown);
-        QCOMPARE(a.frame().StatusText(), text(IDS_READY));
+        QCOMPARE(a.frame().StatusText(), appinteractiontest::text(IDS_READY));
     }
 
     // --- The listing as a program opens ---------------------------------------
@@ -573,7 +587,7 @@ private slots:
     void aProgramOpensWithItsFirstStepInView()
     {
         QFETCH(int, windowHeight);
-        App a;
+        appinteractiontest::App a;
         QVERIFY(a.started);
         // Opened while the schematic pane is in front, as the program starts.
         a.frame().RunCommand(ID_SHOW_SCHEMATIC_PANE);
@@ -605,7 +619,7 @@ private slots:
 
     void quittingAfterAFetchNamesTheFetchedPart()
     {
-        App a;
+        appinteractiontest::App a;
         QVERIFY(a.started);
         // Another program open before the fetch.
         const std::string other = a.box.Folder() + "/TX7100.kmp";

@@ -17,7 +17,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-namespace {
+namespace configuredialogtest {
 using D = CConfigureDialog;
 
 struct Options
@@ -42,7 +42,7 @@ struct Options
     ScriptedMessageService messages;
     D dialog{doc};
 };
-} // namespace
+} // namespace configuredialogtest
 
 class ConfigureDialogTest : public QObject
 {
@@ -63,55 +63,57 @@ private slots:
     {
         QFETCH(QString, options);
         QFETCH(int, radio);
-        Options o;
+        configuredialogtest::Options o;
         o.doc.m_strHeaderOptions = options.toStdString();
         o.dialog.LoadFromDocument();
-        QCOMPARE(o.dialog.radioValue(D::kResultsRadio), radio);
+        QCOMPARE(o.dialog.radioValue(configuredialogtest::D::kResultsRadio), radio);
         o.ok();
         QCOMPARE(o.doc.m_strHeaderOptions[4], char(radio));
     }
 
     void checkBoxesAndTheFormatRadioFollowTheirPositions()
     {
-        Options o;
+        configuredialogtest::Options o;
         o.doc.m_strHeaderOptions = "1010X1010001D1"; // any character but '0' is on
         o.dialog.LoadFromDocument();
-        QVERIFY(o.dialog.control<QCheckBox>(D::kPosition0Check)->isChecked());
-        QVERIFY(!o.dialog.control<QCheckBox>(D::kPosition1Check)->isChecked());
-        QVERIFY(o.dialog.control<QCheckBox>(D::kPosition2Check)->isChecked());
-        QVERIFY(o.dialog.control<QCheckBox>(D::kPosition11Check)->isChecked());
-        QCOMPARE(o.dialog.radioValue(D::kFormatRadio), int('0'));
-        o.dialog.control<QRadioButton>(D::kFormatF)->click();
+        QVERIFY(o.dialog.control<QCheckBox>(configuredialogtest::D::kPosition0Check)->isChecked());
+        QVERIFY(!o.dialog.control<QCheckBox>(configuredialogtest::D::kPosition1Check)->isChecked());
+        QVERIFY(o.dialog.control<QCheckBox>(configuredialogtest::D::kPosition2Check)->isChecked());
+        QVERIFY(o.dialog.control<QCheckBox>(configuredialogtest::D::kPosition11Check)->isChecked());
+        QCOMPARE(o.dialog.radioValue(configuredialogtest::D::kFormatRadio), int('0'));
+        o.dialog.control<QRadioButton>(configuredialogtest::D::kFormatF)->click();
         o.ok();
         QCOMPARE(o.doc.m_strHeaderOptions, std::string("1010310100011F"));
     }
 
     void aShortOptionStringReadsOffWhereItEnds()
     {
-        Options o;
+        configuredialogtest::Options o;
         o.doc.m_strHeaderOptions = "111"; // from an older file
         o.dialog.LoadFromDocument();
-        QVERIFY(o.dialog.control<QCheckBox>(D::kPosition2Check)->isChecked());
-        QVERIFY(!o.dialog.control<QCheckBox>(D::kPosition3Check)->isChecked());
-        QVERIFY(!o.dialog.control<QCheckBox>(D::kPosition7Check)->isChecked());
-        QCOMPARE(o.dialog.radioValue(D::kResultsRadio), int('0'));
-        QCOMPARE(o.dialog.radioValue(D::kFormatRadio), int('0'));
+        QVERIFY(o.dialog.control<QCheckBox>(configuredialogtest::D::kPosition2Check)->isChecked());
+        QVERIFY(!o.dialog.control<QCheckBox>(configuredialogtest::D::kPosition3Check)->isChecked());
+        QVERIFY(!o.dialog.control<QCheckBox>(configuredialogtest::D::kPosition7Check)->isChecked());
+        QCOMPARE(o.dialog.radioValue(configuredialogtest::D::kResultsRadio), int('0'));
+        QCOMPARE(o.dialog.radioValue(configuredialogtest::D::kFormatRadio), int('0'));
         o.ok();
         QCOMPARE(o.doc.m_strHeaderOptions, std::string("11100000000010"));
     }
 
     void withBothSecondLineChecksOffTheLineIsZeros()
     {
-        Options o;
+        configuredialogtest::Options o;
         o.doc.m_strHeader2 = "1,250,1,2.500000";
         o.doc.m_strHeaderOptions = "00000000100010";
         o.dialog.LoadFromDocument();
-        QCOMPARE(o.dialog.control<QLineEdit>(D::kCount)->text(), QStringLiteral("250"));
-        QCOMPARE(o.dialog.control<QLineEdit>(D::kNumber)->text(), QStringLiteral("2.5"));
-        o.check(D::kCountOn, false);
-        o.check(D::kNumberOn, false);
-        QVERIFY(!o.dialog.control<QLineEdit>(D::kCount)->isEnabled());
-        o.typeInto(D::kNumber, "junk");
+        QCOMPARE(o.dialog.control<QLineEdit>(configuredialogtest::D::kCount)->text(),
+                 QStringLiteral("250"));
+        QCOMPARE(o.dialog.control<QLineEdit>(configuredialogtest::D::kNumber)->text(),
+                 QStringLiteral("2.5"));
+        o.check(configuredialogtest::D::kCountOn, false);
+        o.check(configuredialogtest::D::kNumberOn, false);
+        QVERIFY(!o.dialog.control<QLineEdit>(configuredialogtest::D::kCount)->isEnabled());
+        o.typeInto(configuredialogtest::D::kNumber, "junk");
         o.ok();
         QVERIFY(o.messages.Ids().empty());
         QCOMPARE(o.doc.m_strHeader2, std::string("0,0,0,0"));
@@ -144,12 +146,12 @@ private slots:
         QFETCH(QString, number);
         QFETCH(int, message);
         QFETCH(QString, line);
-        Options o;
+        configuredialogtest::Options o;
         o.dialog.LoadFromDocument();
-        o.check(D::kCountOn, true);
-        o.check(D::kNumberOn, true);
-        o.typeInto(D::kCount, count);
-        o.typeInto(D::kNumber, number);
+        o.check(configuredialogtest::D::kCountOn, true);
+        o.check(configuredialogtest::D::kNumberOn, true);
+        o.typeInto(configuredialogtest::D::kCount, count);
+        o.typeInto(configuredialogtest::D::kNumber, number);
         o.ok();
         if (message) {
             QCOMPARE(o.messages.Ids(), std::vector<int>{message});
@@ -177,10 +179,11 @@ private slots:
     {
         QFETCH(QString, audit);
         QFETCH(bool, accepted);
-        Options o;
+        configuredialogtest::Options o;
         o.dialog.LoadFromDocument();
-        o.dialog.control<QLineEdit>(D::kAudit)->setMaxLength(4); // let 1000 through to the check
-        o.typeInto(D::kAudit, audit);
+        o.dialog.control<QLineEdit>(configuredialogtest::D::kAudit)
+            ->setMaxLength(4); // let 1000 through to the check
+        o.typeInto(configuredialogtest::D::kAudit, audit);
         o.ok();
         if (accepted) {
             QVERIFY(o.messages.Ids().empty());
@@ -188,7 +191,8 @@ private slots:
         } else {
             QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_AUDIT_RANGE});
             QCOMPARE(o.doc.m_strAudit, std::string("10"));
-            QVERIFY(o.dialog.control<QLineEdit>(D::kAudit)->hasFocus() || !o.dialog.isVisible());
+            QVERIFY(o.dialog.control<QLineEdit>(configuredialogtest::D::kAudit)->hasFocus()
+                    || !o.dialog.isVisible());
         }
     }
 
@@ -204,11 +208,11 @@ private slots:
     {
         QFETCH(QString, fixture);
         QFETCH(bool, accepted);
-        Options o;
+        configuredialogtest::Options o;
         o.doc.m_strFixture = "OLD";
         o.dialog.LoadFromDocument();
-        o.typeInto(D::kFixture, fixture);
-        o.check(D::kPosition0Check, true);
+        o.typeInto(configuredialogtest::D::kFixture, fixture);
+        o.check(configuredialogtest::D::kPosition0Check, true);
         o.ok();
         if (accepted) {
             QCOMPARE(o.doc.m_strFixture, fixture.toStdString());
@@ -225,15 +229,15 @@ private slots:
 
     void customTextAndTheSourceAreTakenOver()
     {
-        Options o;
+        configuredialogtest::Options o;
         o.doc.AddExternalSource("ALPHA,0,0,0,0,50,C,1,20,0", 10);
         o.doc.m_arCustomText = {"LINE ONE"};
         o.dialog.LoadFromDocument();
-        QVERIFY(!o.dialog.control<QPushButton>(D::kEditSources)->isEnabled());
-        o.dialog.control<QComboBox>(D::kSource)->setCurrentIndex(1);
-        QVERIFY(o.dialog.control<QPushButton>(D::kEditSources)->isEnabled());
-        o.check(D::kCustomTextOn, true);
-        o.typeInto(D::kFirstCustomLine + 2, "THIRD");
+        QVERIFY(!o.dialog.control<QPushButton>(configuredialogtest::D::kEditSources)->isEnabled());
+        o.dialog.control<QComboBox>(configuredialogtest::D::kSource)->setCurrentIndex(1);
+        QVERIFY(o.dialog.control<QPushButton>(configuredialogtest::D::kEditSources)->isEnabled());
+        o.check(configuredialogtest::D::kCustomTextOn, true);
+        o.typeInto(configuredialogtest::D::kFirstCustomLine + 2, "THIRD");
         o.dialog.show();
         apptest::SaveScreenshot(o.dialog, "program-options");
         o.ok();

@@ -37,7 +37,7 @@
 #include <filesystem>
 #include <functional>
 
-namespace {
+namespace conversationruletest {
 
 using apptest::Sandbox;
 using Fault = CKMSeriesSim::Fault;
@@ -233,7 +233,7 @@ struct App : apptest::SampleApp
     int helpPages = 0;
 };
 
-} // namespace
+} // namespace conversationruletest
 
 class ConversationRuleTest : public QObject
 {
@@ -241,7 +241,7 @@ class ConversationRuleTest : public QObject
 
 private slots:
     void initTestCase() { testenv::LoadEnglish(); }
-    void cleanup() { forgetApplicationQuit(); }
+    void cleanup() { conversationruletest::forgetApplicationQuit(); }
 
     void whileTheInstrumentHoldsItsAnswerNothingElseRuns_data()
     {
@@ -261,18 +261,19 @@ private slots:
         QFETCH(int, command);
         QFETCH(QString, request);
         QFETCH(QString, expected);
-        App a;
+        conversationruletest::App a;
         QVERIFY(a.started && a.opened && a.active);
         const CKMSeriesSim::Lines fetched = apptest::readLines(testenv::DataPath("TX7100.kmp"));
         a.sim.SetProgram(fetched);
-        a.sim.SetFault(request.toStdString(), Fault{Fault::Held});
+        a.sim.SetFault(request.toStdString(),
+                       conversationruletest::Fault{conversationruletest::Fault::Held});
         bool walked = false;
         qint64 released = 0;
         a.inside->Arm(expected.toStdString(), [&] {
             // Whatever happens here, the instrument answers at the end.
             struct Answer
             {
-                App &a;
+                conversationruletest::App &a;
                 qint64 &at;
                 ~Answer()
                 {
@@ -310,7 +311,7 @@ private slots:
                      QStringList{QStringLiteral("CTestResultsDialog")});
             break;
         }
-        QCOMPARE(openPorts(), 0);
+        QCOMPARE(conversationruletest::openPorts(), 0);
         a.box.messages.Clear();
         a.everyCommandActs();
     }
@@ -383,9 +384,10 @@ private slots:
     // then does the program end. A close and keys meanwhile change nothing.
     void aQuitDuringASendEndsTheProgramAfterTheAnswer()
     {
-        App a;
+        conversationruletest::App a;
         QVERIFY(a.started && a.opened && a.active);
-        a.sim.SetFault("E_PROG_A,2", Fault{Fault::Held});
+        a.sim.SetFault("E_PROG_A,2",
+                       conversationruletest::Fault{conversationruletest::Fault::Held});
         bool heldInside = false;
         a.inside->Arm("A_ACK_PROG_E", [&] {
             struct Answer

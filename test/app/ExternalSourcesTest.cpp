@@ -23,7 +23,7 @@
 
 #include <memory>
 
-namespace {
+namespace externalsourcestest {
 using D = CExternalSources;
 
 // Three stored sources (keys Source1 to Source3) in a settings file of the test's own.
@@ -85,7 +85,7 @@ void selectRow(D &d, int row)
 {
     d.control<QListWidget>(D::kSourceList)->setCurrentRow(row);
 }
-} // namespace
+} // namespace externalsourcestest
 
 class ExternalSourcesTest : public QObject
 {
@@ -94,22 +94,23 @@ class ExternalSourcesTest : public QObject
 private slots:
     void aNewSourceIsAppendedAndStored()
     {
-        Sources s;
-        D d(s.doc);
-        click(d, D::kNew);
+        externalsourcestest::Sources s;
+        externalsourcestest::D d(s.doc);
+        externalsourcestest::click(d, externalsourcestest::D::kNew);
         QVERIFY(!d.control<QPushButton>(1)->isEnabled());
-        typeInto(d, D::kName, "HV, RACK 2");
-        typeInto(d, D::kValue, "50");
-        click(d, D::kApply);
+        externalsourcestest::typeInto(d, externalsourcestest::D::kName, "HV, RACK 2");
+        externalsourcestest::typeInto(d, externalsourcestest::D::kValue, "50");
+        externalsourcestest::click(d, externalsourcestest::D::kApply);
         QVERIFY(s.messages.Ids().empty());
         // A comma would split the stored entry: it becomes a blank, and the edit shows it.
-        QCOMPARE(edit(d, D::kName)->text(), QStringLiteral("HV  RACK 2"));
+        QCOMPARE(externalsourcestest::edit(d, externalsourcestest::D::kName)->text(),
+                 QStringLiteral("HV  RACK 2"));
         QCOMPARE(s.doc.m_arExternalSources.size(), size_t(5));
         QCOMPARE(s.doc.m_arExternalSources[4]->m_strName, std::string("HV  RACK 2"));
         QCOMPARE(s.Key(4),
                  std::string(
                      "HV  RACK 2,0,0.000000,0.000000,0.000000,50.000000,C,1.000000,20.000000,0"));
-        QCOMPARE(d.control<QListWidget>(D::kSourceList)->currentRow(), 4);
+        QCOMPARE(d.control<QListWidget>(externalsourcestest::D::kSourceList)->currentRow(), 4);
         QVERIFY(d.control<QPushButton>(1)->isEnabled());
         apptest::SaveScreenshot(d, "external-sources");
     }
@@ -129,11 +130,11 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, message);
-        Sources s;
-        D d(s.doc);
-        click(d, D::kNew);
-        typeInto(d, D::kName, name);
-        click(d, D::kApply);
+        externalsourcestest::Sources s;
+        externalsourcestest::D d(s.doc);
+        externalsourcestest::click(d, externalsourcestest::D::kNew);
+        externalsourcestest::typeInto(d, externalsourcestest::D::kName, name);
+        externalsourcestest::click(d, externalsourcestest::D::kApply);
         QCOMPARE(s.messages.Ids(), std::vector<int>{message});
         QCOMPARE(s.doc.m_arExternalSources.size(), size_t(4));
         QCOMPARE(s.Key(4), std::string());
@@ -141,11 +142,11 @@ private slots:
 
     void renamingTheSelectedSourceToAStoredNameIsAccepted()
     {
-        Sources s;
+        externalsourcestest::Sources s;
         s.doc.m_nSelectedSource = 2;
-        D d(s.doc);
-        typeInto(d, D::kName, "alpha");
-        click(d, D::kApply);
+        externalsourcestest::D d(s.doc);
+        externalsourcestest::typeInto(d, externalsourcestest::D::kName, "alpha");
+        externalsourcestest::click(d, externalsourcestest::D::kApply);
         QVERIFY(s.messages.Ids().empty());
         QCOMPARE(s.doc.m_arExternalSources[2]->m_strName, std::string("alpha"));
         QVERIFY(s.Key(2).starts_with("alpha,1,10.000000,"));
@@ -185,19 +186,20 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, second);
         QFETCH(int, message);
-        Sources s;
-        D d(s.doc);
-        click(d, D::kNew);
-        typeInto(d, D::kName, "NEW");
-        chooseCombo(d, D::kType, type);
-        typeInto(d, D::kValue, value);
+        externalsourcestest::Sources s;
+        externalsourcestest::D d(s.doc);
+        externalsourcestest::click(d, externalsourcestest::D::kNew);
+        externalsourcestest::typeInto(d, externalsourcestest::D::kName, "NEW");
+        externalsourcestest::chooseCombo(d, externalsourcestest::D::kType, type);
+        externalsourcestest::typeInto(d, externalsourcestest::D::kValue, value);
         if (!second.isEmpty())
-            typeInto(d, D::kSecondValue, second);
-        click(d, D::kApply);
+            externalsourcestest::typeInto(d, externalsourcestest::D::kSecondValue, second);
+        externalsourcestest::click(d, externalsourcestest::D::kApply);
         if (message) {
             QCOMPARE(s.messages.Ids(), std::vector<int>{message});
             QCOMPARE(s.doc.m_arExternalSources.size(), size_t(4));
-            QVERIFY(edit(d, D::kValue)->hasFocus() || !d.isVisible());
+            QVERIFY(externalsourcestest::edit(d, externalsourcestest::D::kValue)->hasFocus()
+                    || !d.isVisible());
         } else {
             QVERIFY(s.messages.Ids().empty());
             QCOMPARE(s.doc.m_arExternalSources.back()->m_nType, type);
@@ -206,31 +208,31 @@ private slots:
 
     void onlyTheDriveMessageIsShownWhenBothChecksFail()
     {
-        Sources s;
-        D d(s.doc);
-        click(d, D::kNew);
-        typeInto(d, D::kName, "NEW");
-        typeInto(d, D::kValue, "2");
-        typeInto(d, D::kDriveFirst, "0.5");
-        click(d, D::kApply);
+        externalsourcestest::Sources s;
+        externalsourcestest::D d(s.doc);
+        externalsourcestest::click(d, externalsourcestest::D::kNew);
+        externalsourcestest::typeInto(d, externalsourcestest::D::kName, "NEW");
+        externalsourcestest::typeInto(d, externalsourcestest::D::kValue, "2");
+        externalsourcestest::typeInto(d, externalsourcestest::D::kDriveFirst, "0.5");
+        externalsourcestest::click(d, externalsourcestest::D::kApply);
         QCOMPARE(s.messages.Ids(), std::vector<int>{IDS_SOURCE_CURRENT_DRIVE_VALUES});
         s.messages.Clear();
-        chooseCombo(d, D::kDrive, 1);
-        typeInto(d, D::kDriveFirst, "0");
-        click(d, D::kApply);
+        externalsourcestest::chooseCombo(d, externalsourcestest::D::kDrive, 1);
+        externalsourcestest::typeInto(d, externalsourcestest::D::kDriveFirst, "0");
+        externalsourcestest::click(d, externalsourcestest::D::kApply);
         QCOMPARE(s.messages.Ids(), std::vector<int>{IDS_SOURCE_VOLTAGE_DRIVE_VALUE});
     }
 
     void aVoltageDriveStoresItsValueAndNoCurrentValues()
     {
-        Sources s;
-        D d(s.doc);
-        click(d, D::kNew);
-        typeInto(d, D::kName, "VDRIVE");
-        chooseCombo(d, D::kDrive, 1);
-        QVERIFY(d.control<QLineEdit>(D::kDriveSecond)->isHidden());
-        typeInto(d, D::kDriveFirst, "7.5");
-        click(d, D::kApply);
+        externalsourcestest::Sources s;
+        externalsourcestest::D d(s.doc);
+        externalsourcestest::click(d, externalsourcestest::D::kNew);
+        externalsourcestest::typeInto(d, externalsourcestest::D::kName, "VDRIVE");
+        externalsourcestest::chooseCombo(d, externalsourcestest::D::kDrive, 1);
+        QVERIFY(d.control<QLineEdit>(externalsourcestest::D::kDriveSecond)->isHidden());
+        externalsourcestest::typeInto(d, externalsourcestest::D::kDriveFirst, "7.5");
+        externalsourcestest::click(d, externalsourcestest::D::kApply);
         QCOMPARE(
             s.Key(4),
             std::string("VDRIVE,0,0.000000,0.000000,0.000000,10.000000,V,7.500000,0.000000,0"));
@@ -238,13 +240,13 @@ private slots:
 
     void deletingTheSecondOfThreeClosesUpTheKeys()
     {
-        Sources s;
+        externalsourcestest::Sources s;
         s.doc.m_nSelectedSource = 3; // the program uses GAMMA
         const std::string gamma = s.Key(3);
-        D d(s.doc);
-        selectRow(d, 2);
+        externalsourcestest::D d(s.doc);
+        externalsourcestest::selectRow(d, 2);
         s.messages.Plan({IDYES});
-        click(d, D::kDelete);
+        externalsourcestest::click(d, externalsourcestest::D::kDelete);
         QCOMPARE(s.messages.Ids(), std::vector<int>{IDS_SOURCE_ASK_DELETE});
         QCOMPARE(s.messages.Messages()[0].icon, MsgIcon::Question);
         QCOMPARE(s.Key(2), gamma);
@@ -253,20 +255,21 @@ private slots:
         QCOMPARE(s.doc.m_arExternalSources[2]->m_strName, std::string("GAMMA"));
         // The program keeps its source, now one line higher.
         QCOMPARE(s.doc.m_nSelectedSource, 2);
-        QCOMPARE(d.control<QListWidget>(D::kSourceList)->currentRow(), 1);
-        QCOMPARE(edit(d, D::kName)->text(), QStringLiteral("ALPHA"));
+        QCOMPARE(d.control<QListWidget>(externalsourcestest::D::kSourceList)->currentRow(), 1);
+        QCOMPARE(externalsourcestest::edit(d, externalsourcestest::D::kName)->text(),
+                 QStringLiteral("ALPHA"));
         QCOMPARE(d.IndexAfterDeletions(3), 2);
         QCOMPARE(d.IndexAfterDeletions(2), 0);
     }
 
     void enterAtTheDeleteQuestionKeepsTheSource()
     {
-        Sources s;
+        externalsourcestest::Sources s;
         const std::string second = s.Key(2);
-        D d(s.doc);
-        selectRow(d, 2);
+        externalsourcestest::D d(s.doc);
+        externalsourcestest::selectRow(d, 2);
         s.messages.Plan({ScriptedMessageService::kEnter});
-        click(d, D::kDelete);
+        externalsourcestest::click(d, externalsourcestest::D::kDelete);
         QCOMPARE(s.messages.Ids(), std::vector<int>{IDS_SOURCE_ASK_DELETE});
         QCOMPARE(s.messages.Messages()[0].defaultAnswer, int(IDNO));
         QCOMPARE(s.Key(2), second);
@@ -275,83 +278,91 @@ private slots:
 
     void deletingTheProgramsSourceLeavesItWithoutOne()
     {
-        Sources s;
+        externalsourcestest::Sources s;
         s.doc.m_nSelectedSource = 2;
-        D d(s.doc);
+        externalsourcestest::D d(s.doc);
         s.messages.Plan({IDYES});
-        click(d, D::kDelete);
+        externalsourcestest::click(d, externalsourcestest::D::kDelete);
         QCOMPARE(s.doc.m_nSelectedSource, 0);
         QCOMPARE(s.doc.GetSelectedSource(), nullptr);
     }
 
     void answeringNoDeletesNothing()
     {
-        Sources s;
+        externalsourcestest::Sources s;
         s.doc.m_nSelectedSource = 1;
-        D d(s.doc);
+        externalsourcestest::D d(s.doc);
         s.messages.Plan({IDNO});
-        click(d, D::kDelete);
+        externalsourcestest::click(d, externalsourcestest::D::kDelete);
         QCOMPARE(s.doc.m_arExternalSources.size(), size_t(4));
         QVERIFY(!s.Key(1).empty() && s.Key(1) != "none");
     }
 
     void withNoneSelectedOnlyTheListNewAndOkAreUsable()
     {
-        Sources s;
-        D d(s.doc);
+        externalsourcestest::Sources s;
+        externalsourcestest::D d(s.doc);
         d.show();
-        QCOMPARE(d.control<QListWidget>(D::kSourceList)->currentRow(), 0);
-        for (int id : {D::kType, D::kValue, D::kDrive, D::kDriveFirst, D::kEnabled})
+        QCOMPARE(d.control<QListWidget>(externalsourcestest::D::kSourceList)->currentRow(), 0);
+        for (int id : {externalsourcestest::D::kType,
+                       externalsourcestest::D::kValue,
+                       externalsourcestest::D::kDrive,
+                       externalsourcestest::D::kDriveFirst,
+                       externalsourcestest::D::kEnabled})
             QVERIFY2(!d.controlWidget(id)->isVisible(), qPrintable(QString::number(id)));
-        QVERIFY(!d.control<QPushButton>(D::kApply)->isEnabled());
-        QVERIFY(!d.control<QPushButton>(D::kDelete)->isEnabled());
-        QVERIFY(!edit(d, D::kName)->isEnabled());
-        QVERIFY(d.control<QPushButton>(D::kNew)->isEnabled());
+        QVERIFY(!d.control<QPushButton>(externalsourcestest::D::kApply)->isEnabled());
+        QVERIFY(!d.control<QPushButton>(externalsourcestest::D::kDelete)->isEnabled());
+        QVERIFY(!externalsourcestest::edit(d, externalsourcestest::D::kName)->isEnabled());
+        QVERIFY(d.control<QPushButton>(externalsourcestest::D::kNew)->isEnabled());
         QVERIFY(d.control<QPushButton>(1)->isEnabled());
         apptest::SaveScreenshot(d, "external-sources-none");
     }
 
     void aTypeShownAgainKeepsTheValueTypedForIt()
     {
-        Sources s;
-        D d(s.doc);
-        click(d, D::kNew);
-        typeInto(d, D::kValue, "42");
-        chooseCombo(d, D::kType, 1);
-        QVERIFY(d.control<QCheckBox>(D::kEnabled)->isVisibleTo(&d));
-        typeInto(d, D::kValue, "7");
-        chooseCombo(d, D::kType, 2);
-        QVERIFY(edit(d, D::kSecondValue)->isVisibleTo(&d));
-        chooseCombo(d, D::kType, 0);
-        QCOMPARE(edit(d, D::kValue)->text(), QStringLiteral("42"));
-        QCOMPARE(d.control<QLabel>(D::kUnitLabel)->text(), QStringLiteral("%"));
-        chooseCombo(d, D::kType, 1);
-        QCOMPARE(edit(d, D::kValue)->text(), QStringLiteral("7"));
+        externalsourcestest::Sources s;
+        externalsourcestest::D d(s.doc);
+        externalsourcestest::click(d, externalsourcestest::D::kNew);
+        externalsourcestest::typeInto(d, externalsourcestest::D::kValue, "42");
+        externalsourcestest::chooseCombo(d, externalsourcestest::D::kType, 1);
+        QVERIFY(d.control<QCheckBox>(externalsourcestest::D::kEnabled)->isVisibleTo(&d));
+        externalsourcestest::typeInto(d, externalsourcestest::D::kValue, "7");
+        externalsourcestest::chooseCombo(d, externalsourcestest::D::kType, 2);
+        QVERIFY(
+            externalsourcestest::edit(d, externalsourcestest::D::kSecondValue)->isVisibleTo(&d));
+        externalsourcestest::chooseCombo(d, externalsourcestest::D::kType, 0);
+        QCOMPARE(externalsourcestest::edit(d, externalsourcestest::D::kValue)->text(),
+                 QStringLiteral("42"));
+        QCOMPARE(d.control<QLabel>(externalsourcestest::D::kUnitLabel)->text(),
+                 QStringLiteral("%"));
+        externalsourcestest::chooseCombo(d, externalsourcestest::D::kType, 1);
+        QCOMPARE(externalsourcestest::edit(d, externalsourcestest::D::kValue)->text(),
+                 QStringLiteral("7"));
         d.show();
         apptest::SaveScreenshot(d, "external-sources-new");
     }
 
     void okWithoutASelectionLeavesTheProgramWithoutSource()
     {
-        Sources s;
+        externalsourcestest::Sources s;
         s.doc.m_nSelectedSource = -1;
-        D d(s.doc);
-        QCOMPARE(d.control<QListWidget>(D::kSourceList)->currentRow(), -1);
+        externalsourcestest::D d(s.doc);
+        QCOMPARE(d.control<QListWidget>(externalsourcestest::D::kSourceList)->currentRow(), -1);
         QVERIFY(!d.control<QPushButton>(1)->isEnabled());
         QMetaObject::invokeMethod(&d, [&d] { d.control<QPushButton>(1)->setEnabled(true); });
         QCoreApplication::processEvents();
-        click(d, 1);
+        externalsourcestest::click(d, 1);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(s.doc.m_nSelectedSource, 0);
     }
 
     void currentDriveTestsWarnAboutAVoltageDrive()
     {
-        Sources s;
+        externalsourcestest::Sources s;
         s.doc.m_TestContainer.AddTest(std::make_unique<CStubTestObject>("WATX"), 0);
         s.doc.m_nSelectedSource = 2; // BETA, drive V
-        D d(s.doc);
-        click(d, 1);
+        externalsourcestest::D d(s.doc);
+        externalsourcestest::click(d, 1);
         QCOMPARE(s.messages.Ids(), std::vector<int>{IDS_SOURCE_TESTS_NEED_CURRENT});
         QCOMPARE(s.messages.Messages()[0].icon, MsgIcon::None);
         QCOMPARE(d.result(), int(QDialog::Accepted));
@@ -360,12 +371,12 @@ private slots:
 
     void cancelKeepsWhatWasApplied()
     {
-        Sources s;
-        D d(s.doc);
-        click(d, D::kNew);
-        typeInto(d, D::kName, "KEPT");
-        click(d, D::kApply);
-        click(d, 2);
+        externalsourcestest::Sources s;
+        externalsourcestest::D d(s.doc);
+        externalsourcestest::click(d, externalsourcestest::D::kNew);
+        externalsourcestest::typeInto(d, externalsourcestest::D::kName, "KEPT");
+        externalsourcestest::click(d, externalsourcestest::D::kApply);
+        externalsourcestest::click(d, 2);
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QCOMPARE(s.doc.m_arExternalSources.back()->m_strName, std::string("KEPT"));
         QCOMPARE(s.doc.m_nSelectedSource, 0);
@@ -375,13 +386,13 @@ private slots:
 
     void keepingTheLoadedValuesStoresThemUnderTheStoredSource()
     {
-        Sources s;
+        externalsourcestest::Sources s;
         ExternalSource loaded = *s.doc.m_arExternalSources[1];
         loaded.m_fValue4 = 75.0f;
         CExternalSourceConflict conflict(loaded, 1, s.doc);
         conflict.show();
         apptest::SaveScreenshot(conflict, "external-source-conflict");
-        click(conflict, CExternalSourceConflict::kKeepLoaded);
+        externalsourcestest::click(conflict, CExternalSourceConflict::kKeepLoaded);
         QCOMPARE(conflict.result(), CExternalSourceConflict::kKeepLoaded);
         QCOMPARE(s.doc.m_arExternalSources[1]->m_fValue4, 75.0f);
         QCOMPARE(
@@ -391,7 +402,7 @@ private slots:
 
     void escapeDoesNotCloseTheConflict()
     {
-        Sources s;
+        externalsourcestest::Sources s;
         ExternalSource loaded = *s.doc.m_arExternalSources[1];
         CExternalSourceConflict conflict(loaded, 1, s.doc);
         conflict.show();
@@ -404,22 +415,26 @@ private slots:
 
     void pickingAStoredSourceCopiesItIntoTheLoadedRecord()
     {
-        Sources s;
+        externalsourcestest::Sources s;
         s.doc.m_TestContainer.AddTest(std::make_unique<CStubTestObject>("R"), 0);
         ExternalSource loaded = *s.doc.m_arExternalSources[1];
         loaded.m_fValue4 = 75.0f;
         CExternalSourceConflict conflict(loaded, 1, s.doc);
         conflict.SetBeforePick([](QDialog &dialog) {
-            auto &sources = static_cast<D &>(dialog);
+            auto &sources = static_cast<externalsourcestest::D &>(dialog);
             // The new entry starts with the loaded source's values.
-            QCOMPARE(sources.control<QLineEdit>(D::kName)->text(), QStringLiteral("ALPHA"));
-            QCOMPARE(sources.control<QLineEdit>(D::kValue)->text(), QStringLiteral("75"));
+            QCOMPARE(sources.control<QLineEdit>(externalsourcestest::D::kName)->text(),
+                     QStringLiteral("ALPHA"));
+            QCOMPARE(sources.control<QLineEdit>(externalsourcestest::D::kValue)->text(),
+                     QStringLiteral("75"));
             apptest::WhenModal([](QDialog &shown) {
-                static_cast<D &>(shown).control<QListWidget>(D::kSourceList)->setCurrentRow(3);
-                click(shown, 1);
+                static_cast<externalsourcestest::D &>(shown)
+                    .control<QListWidget>(externalsourcestest::D::kSourceList)
+                    ->setCurrentRow(3);
+                externalsourcestest::click(shown, 1);
             });
         });
-        click(conflict, CExternalSourceConflict::kPickStored);
+        externalsourcestest::click(conflict, CExternalSourceConflict::kPickStored);
         QCOMPARE(conflict.result(), CExternalSourceConflict::kPickStored);
         QCOMPARE(loaded.m_strName, std::string("GAMMA"));
         QCOMPARE(loaded.m_nType, 2);
@@ -429,26 +444,29 @@ private slots:
 
     void theConflictStaysOpenWhenNoSourceWasPicked()
     {
-        Sources s;
+        externalsourcestest::Sources s;
         ExternalSource loaded = *s.doc.m_arExternalSources[1];
         const ExternalSource before = loaded;
         CExternalSourceConflict conflict(loaded, 1, s.doc);
         conflict.show();
         conflict.SetBeforePick([](QDialog &) {
             apptest::WhenModal([](QDialog &shown) {
-                static_cast<D &>(shown).control<QListWidget>(D::kSourceList)->setCurrentRow(0);
-                click(shown, 1);
+                static_cast<externalsourcestest::D &>(shown)
+                    .control<QListWidget>(externalsourcestest::D::kSourceList)
+                    ->setCurrentRow(0);
+                externalsourcestest::click(shown, 1);
             });
         });
-        click(conflict, CExternalSourceConflict::kPickStored);
+        externalsourcestest::click(conflict, CExternalSourceConflict::kPickStored);
         QVERIFY(conflict.isVisible());
         QCOMPARE(conflict.result(), 0);
         QCOMPARE(loaded.m_strName, before.m_strName);
         QCOMPARE(s.doc.m_nSelectedSource, 0);
         // Cancelling the pick leaves it open as well.
-        conflict.SetBeforePick(
-            [](QDialog &) { apptest::WhenModal([](QDialog &shown) { click(shown, 2); }); });
-        click(conflict, CExternalSourceConflict::kPickStored);
+        conflict.SetBeforePick([](QDialog &) {
+            apptest::WhenModal([](QDialog &shown) { externalsourcestest::click(shown, 2); });
+        });
+        externalsourcestest::click(conflict, CExternalSourceConflict::kPickStored);
         QVERIFY(conflict.isVisible());
         QCOMPARE(loaded.m_fValue4, before.m_fValue4);
     }

@@ -20,7 +20,7 @@
 #include <map>
 #include <sstream>
 
-namespace {
+namespace firmwarecommandstest {
 using fwtest::Conversation;
 
 // Header, six data records and the closing records of a KM4100 firmware file.
@@ -113,7 +113,7 @@ struct TextSelfTest
     std::string report;
     bool mainWindowEnabled = false;
 };
-} // namespace
+} // namespace firmwarecommandstest
 
 class FirmwareCommandsTest : public QObject
 {
@@ -186,7 +186,7 @@ private slots:
 
     void theKM7100TakesItsSectionedFile()
     {
-        Conversation c;
+        firmwarecommandstest::Conversation c;
         CKM7100FirmwareSim instrument;
         instrument.Attach(c.sim);
         fwtest::KmfwWriter writer;
@@ -194,7 +194,7 @@ private slots:
             .Add({"MAIN", 0, 0x000000, 0x22222222, {fwtest::DataLine(2)}})
             .Add({"GUI", 1, 0x100000, 0x33333333, {fwtest::DataLine(4)}})
             .Add({"EXTMAIN", 1, 0x1017F0, 0x44444444, {fwtest::DataLine(6)}});
-        Commands cmd(c.folder.Write("Main.KMFW", writer.Text()));
+        firmwarecommandstest::Commands cmd(c.folder.Write("Main.KMFW", writer.Text()));
         cmd.commands.OnDownloadFirmware();
         c.Settle();
         QCOMPARE(c.messages.Ids(), std::vector<int>{IDS_FIRMWARE_DONE});
@@ -211,13 +211,14 @@ private slots:
 
     void theKM4100TakesItsFirmwareAndThenTheNewerBootLoader()
     {
-        Conversation c;
+        firmwarecommandstest::Conversation c;
         CBootLoaderSim instrument(c.sim, {});
         // Capitals in the name: the test of the name ignores them.
-        const std::string path = c.folder.Write("KM410312.ABS", firmwareAbs().Bytes());
-        c.folder.Write("bootkm41.abs", bootImage().Bytes());
+        const std::string path
+            = c.folder.Write("KM410312.ABS", firmwarecommandstest::firmwareAbs().Bytes());
+        c.folder.Write("bootkm41.abs", firmwarecommandstest::bootImage().Bytes());
         c.messages.Plan({IDOK, IDYES});
-        Commands cmd(path);
+        firmwarecommandstest::Commands cmd(path);
         cmd.commands.OnDownloadFirmware();
         c.Settle();
         QCOMPARE(c.messages.Ids(),
@@ -233,12 +234,13 @@ private slots:
 
     void enterAtTheBootLoaderQuestionKeepsTheBootLoader()
     {
-        Conversation c;
+        firmwarecommandstest::Conversation c;
         CBootLoaderSim instrument(c.sim, {});
-        const std::string path = c.folder.Write("km410312.abs", firmwareAbs().Bytes());
-        c.folder.Write("bootkm41.abs", bootImage().Bytes());
+        const std::string path
+            = c.folder.Write("km410312.abs", firmwarecommandstest::firmwareAbs().Bytes());
+        c.folder.Write("bootkm41.abs", firmwarecommandstest::bootImage().Bytes());
         c.messages.Plan({IDOK, ScriptedMessageService::kEnter});
-        Commands cmd(path);
+        firmwarecommandstest::Commands cmd(path);
         cmd.commands.OnDownloadFirmware();
         c.Settle();
         QCOMPARE(c.messages.Ids(), (std::vector<int>{IDS_FIRMWARE_DONE, IDS_ASK_BOOT_UPDATE}));
@@ -249,12 +251,13 @@ private slots:
 
     void aGarbledModelAfterTheUploadMakesTheTesterAKM7100()
     {
-        Conversation c;
+        firmwarecommandstest::Conversation c;
         CBootLoaderSim::Settings settings;
         settings.newModel = "K#41?0";
         CBootLoaderSim instrument(c.sim, settings);
         TheApp().m_strTesterType = "KM4100";
-        Commands cmd(c.folder.Write("km410312.abs", firmwareAbs().Bytes()));
+        firmwarecommandstest::Commands cmd(
+            c.folder.Write("km410312.abs", firmwarecommandstest::firmwareAbs().Bytes()));
         cmd.commands.OnDownloadFirmware();
         c.Settle();
         QCOMPARE(c.messages.Ids(), std::vector<int>{IDS_FIRMWARE_DONE});
@@ -264,9 +267,10 @@ private slots:
 
     void withoutABootImageTheCommandEndsAfterTheFirmware()
     {
-        Conversation c;
+        firmwarecommandstest::Conversation c;
         CBootLoaderSim instrument(c.sim, {});
-        Commands cmd(c.folder.Write("km410312.abs", firmwareAbs().Bytes()));
+        firmwarecommandstest::Commands cmd(
+            c.folder.Write("km410312.abs", firmwarecommandstest::firmwareAbs().Bytes()));
         cmd.commands.OnDownloadFirmware();
         c.Settle();
         QCOMPARE(c.messages.Ids(), std::vector<int>{IDS_FIRMWARE_DONE});
@@ -275,9 +279,10 @@ private slots:
 
     void aFileNotNamedForTheModelIsRefused()
     {
-        Conversation c;
+        firmwarecommandstest::Conversation c;
         CBootLoaderSim instrument(c.sim, {});
-        Commands cmd(c.folder.Write("km41new.abs", firmwareAbs().Bytes()));
+        firmwarecommandstest::Commands cmd(
+            c.folder.Write("km41new.abs", firmwarecommandstest::firmwareAbs().Bytes()));
         cmd.commands.OnDownloadFirmware();
         c.Settle();
         QCOMPARE(c.messages.Ids(), std::vector<int>{IDS_FIRMWARE_FILE_NAME});
@@ -287,9 +292,9 @@ private slots:
 
     void aCancelledFileChoiceDoesNothing()
     {
-        Conversation c;
+        firmwarecommandstest::Conversation c;
         CBootLoaderSim instrument(c.sim, {});
-        Commands cmd("");
+        firmwarecommandstest::Commands cmd("");
         cmd.commands.OnDownloadFirmware();
         c.Settle();
         QVERIFY(c.messages.Ids().empty());
@@ -299,8 +304,8 @@ private slots:
 
     void noModelAnswerEndsBothCommands()
     {
-        Conversation c; // nothing answers
-        Commands cmd(c.folder.Path("never.kmfw"));
+        firmwarecommandstest::Conversation c; // nothing answers
+        firmwarecommandstest::Commands cmd(c.folder.Path("never.kmfw"));
         cmd.commands.OnDownloadFirmware();
         cmd.commands.OnSelfTestResults();
         c.Settle();
@@ -314,7 +319,7 @@ private slots:
 
     void aTextReportGetsItsHeaderAndTheInstrumentsText()
     {
-        const TextSelfTest t({"Relay check ... PASS", "$TXT All tests PASS"});
+        const firmwarecommandstest::TextSelfTest t({"Relay check ... PASS", "$TXT All tests PASS"});
         QCOMPARE(t.messages, (std::vector<int>{IDS_SELF_TEST_STARTING, IDS_SELF_TEST_PASSED}));
         QCOMPARE(t.proposals, QStringList{"SelfTest.txt"});
         QVERIFY(t.report.starts_with("Tarquen Self-test Results File\r\nDate & Time: "));
@@ -328,7 +333,7 @@ private slots:
 
     void aTextReportThatNeverEndsIsReportedAsNotRead()
     {
-        const TextSelfTest t({"Relay check ... PASS"});
+        const firmwarecommandstest::TextSelfTest t({"Relay check ... PASS"});
         QCOMPARE(t.messages, (std::vector<int>{IDS_SELF_TEST_STARTING, IDS_SELF_TEST_NOT_READ}));
         QVERIFY(t.report.ends_with("Relay check ... PASS\r\nError reading test results"));
     }
@@ -345,7 +350,7 @@ private slots:
     {
         QFETCH(QString, verdict);
         QFETCH(int, message);
-        Conversation c;
+        firmwarecommandstest::Conversation c;
         int polls = 0;
         c.sim.On("*IDN?", [](const std::string &) {
             return std::string("TARQUEN, KM7100, 71000042, 2.61\r\n");
@@ -357,12 +362,12 @@ private slots:
             = "<selftest>\n<overallpass>" + verdict.toStdString() + "</overallpass>\n</selftest>\n";
         c.sim.On(":SLF:TST:XML", [xml](const std::string &) { return xml; });
         const std::string path = c.folder.Path("SelfTest.xml");
-        Commands cmd(path);
+        firmwarecommandstest::Commands cmd(path);
         cmd.commands.OnSelfTestResults();
         c.Settle();
         QCOMPARE(c.messages.Ids(), (std::vector<int>{IDS_SELF_TEST_STARTING, message}));
         QCOMPARE(cmd.proposals, QStringList{"SelfTest.xml"});
-        QCOMPARE(readAll(path),
+        QCOMPARE(firmwarecommandstest::readAll(path),
                  "<selftest>\r\n<overallpass>" + verdict.toStdString()
                      + "</overallpass>\r\n</selftest>\r\n");
         QCOMPARE(polls, 3);
@@ -370,11 +375,11 @@ private slots:
 
     void aReportFileThatCannotBeCreatedIsReported()
     {
-        Conversation c;
+        firmwarecommandstest::Conversation c;
         c.sim.On("*IDN?", [](const std::string &) {
             return std::string("TARQUEN, KM7100, 71000042, 2.61\r\n");
         });
-        Commands cmd(c.folder.Path("no-such-folder/SelfTest.xml"));
+        firmwarecommandstest::Commands cmd(c.folder.Path("no-such-folder/SelfTest.xml"));
         cmd.commands.OnSelfTestResults();
         c.Settle();
         QCOMPARE(c.messages.Ids(), std::vector<int>{IDS_REPORT_NOT_CREATED});

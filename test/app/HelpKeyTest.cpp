@@ -44,7 +44,7 @@
 
 using apptest::Sandbox;
 
-namespace {
+namespace helpkeytest {
 
 std::string settings(const std::string &language, const std::string &port)
 {
@@ -127,7 +127,7 @@ void pressF1(Started &s, QWidget &window, std::string_view page, const QString &
     window.hide();
 }
 
-} // namespace
+} // namespace helpkeytest
 
 class HelpKeyTest : public QObject
 {
@@ -145,13 +145,13 @@ private slots:
     void everyParameterDialogOpensThePageOfItsStepType()
     {
         QFETCH(QString, language);
-        Started s(language);
+        helpkeytest::Started s(language);
         for (const std::string &keyword : CDialogFactory::Keywords()) {
             std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create(keyword, &s.frame());
             std::unique_ptr<CTestObject> step = CTestContainer::CreateTestObject(keyword);
             QVERIFY(dialog && step);
             QVERIFY(dialog->Open(&s.doc(), step.get()));
-            pressF1(s, *dialog, CHelpPages::StepPage(keyword));
+            helpkeytest::pressF1(s, *dialog, CHelpPages::StepPage(keyword));
         }
     }
 
@@ -159,11 +159,11 @@ private slots:
     void everyOtherWindowOpensItsOwnPage()
     {
         QFETCH(QString, language);
-        Started s(language);
+        helpkeytest::Started s(language);
         QWidget *frame = &s.frame();
         using P = CHelpPages;
         const auto check = [&](QWidget &&window, std::string_view page, const QString &section) {
-            pressF1(s, window, page, section);
+            helpkeytest::pressF1(s, window, page, section);
         };
         check(CConfigureDialog(s.doc(), frame), P::kProgramOptions, {});
         if (QTest::currentTestFailed())
@@ -191,7 +191,7 @@ private slots:
     void bothPanesOpenTheirPages()
     {
         QFETCH(QString, language);
-        Started s(language);
+        helpkeytest::Started s(language);
         View &view = s.frame().GetView();
         s.frame().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&s.frame()));
@@ -207,7 +207,7 @@ private slots:
             QVERIFY(s.frame().RunCommand(pane.command));
             s.opened.clear();
             QTest::keyClick(pane.pane, Qt::Key_F1);
-            checkOpened(s, *pane.pane, pane.page, {});
+            helpkeytest::checkOpened(s, *pane.pane, pane.page, {});
         }
     }
 
@@ -215,7 +215,7 @@ private slots:
     // shows its line, which names it.
     void theContextHelpModeShowsAPaneControlsLine()
     {
-        Started s("English");
+        helpkeytest::Started s("English");
         QVERIFY(s.frame().RunCommand(ID_SHOW_PROGRAM_PANE));
         auto *pane = static_cast<CProgramEditDialog *>(s.frame().GetView().ProgramPane().widget());
         QListWidget *chooser = pane->Chooser();
@@ -234,11 +234,11 @@ private slots:
     // read by Qt's own rich-text view, for a look at its content).
     void pictureOfTheLSPage()
     {
-        Started s("English");
+        helpkeytest::Started s("English");
         std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create("LS", &s.frame());
         std::unique_ptr<CTestObject> step = CTestContainer::CreateTestObject("LS");
         QVERIFY(dialog->Open(&s.doc(), step.get()));
-        pressF1(s, *dialog, CHelpPages::StepPage("LS"));
+        helpkeytest::pressF1(s, *dialog, CHelpPages::StepPage("LS"));
         QTextBrowser page;
         page.setSource(
             QUrl::fromLocalFile(QStringLiteral(TESSEL_HELP_BUILD_DIR "/English/step-LS.html")));
@@ -259,7 +259,7 @@ private slots:
     {
         CKMSeriesSim sim("KM4100");
         sim.Start();
-        Started s("English", sim.SlavePath());
+        helpkeytest::Started s("English", sim.SlavePath());
         s.box.clock.Watch(sim);
         for (const auto &[command, page] :
              {std::pair{ID_DOWNLOAD_FIRMWARE, CHelpPages::kFirmware},
@@ -269,7 +269,7 @@ private slots:
                 asked = true;
                 s.opened.clear();
                 QTest::keyClick(&dialog, Qt::Key_F1);
-                checkOpened(s, dialog, page, {}, false);
+                helpkeytest::checkOpened(s, dialog, page, {}, false);
                 dialog.reject();
             });
             s.frame().RunCommand(command);

@@ -32,7 +32,7 @@
 
 #include <memory>
 
-namespace {
+namespace linkcommandstest {
 
 // Message numbers of the document's commands (the core's own).
 constexpr int kProgramSent = 11;
@@ -180,7 +180,7 @@ struct Bench
     ScriptedDocumentDialogs dialogs;
     Document doc;
 };
-} // namespace
+} // namespace linkcommandstest
 
 class LinkCommandsTest : public QObject
 {
@@ -189,11 +189,11 @@ class LinkCommandsTest : public QObject
 private slots:
     void theNewInstrumentPasswordIsSentInCapitals()
     {
-        Bench b;
+        linkcommandstest::Bench b;
         apptest::WhenModal([](QDialog &dialog) {
-            typeInto(dialog, CSetPasswordDlg::kEntry, "line 4");
-            typeInto(dialog, CSetPasswordDlg::kConfirmation, "line 4");
-            ok(dialog);
+            linkcommandstest::typeInto(dialog, CSetPasswordDlg::kEntry, "line 4");
+            linkcommandstest::typeInto(dialog, CSetPasswordDlg::kConfirmation, "line 4");
+            linkcommandstest::ok(dialog);
         });
         CLinkCommands commands(&b.window);
         QVERIFY(commands.OnSetPassword());
@@ -203,7 +203,7 @@ private slots:
 
     void aCancelledPasswordSendsNothing()
     {
-        Bench b;
+        linkcommandstest::Bench b;
         apptest::WhenModal([](QDialog &dialog) { dialog.reject(); });
         QVERIFY(!CLinkCommands(&b.window).OnSetPassword());
         QCOMPARE(b.sim.InstrumentPassword(), std::string());
@@ -211,17 +211,17 @@ private slots:
 
     void aProgramGoesToTheServerAfterItsPassword()
     {
-        Bench b;
+        linkcommandstest::Bench b;
         b.sim.SetServer(true, "SECRET");
         apptest::WhenModal([](QDialog &dialog) {
             QVERIFY(qobject_cast<CGetServerPasswordDialog *>(&dialog));
-            typeInto(dialog, CGetServerPasswordDialog::kEntry, "secret");
-            ok(dialog);
+            linkcommandstest::typeInto(dialog, CGetServerPasswordDialog::kEntry, "secret");
+            linkcommandstest::ok(dialog);
         });
-        Watcher watcher;
+        linkcommandstest::Watcher watcher;
         QVERIFY(b.doc.OnDownloadToServer());
         QVERIFY(b.sim.ServerProgram("TX1").has_value());
-        QCOMPARE(b.messages.Ids(), std::vector<int>{kProgramSent});
+        QCOMPARE(b.messages.Ids(), std::vector<int>{linkcommandstest::kProgramSent});
         QVERIFY(watcher.sawWaitCursor);
         QVERIFY(watcher.statuses.contains(CTemplateDialog::text(10)));
         QVERIFY(b.Usable());
@@ -229,21 +229,21 @@ private slots:
 
     void aWrongServerPasswordSendsNothing()
     {
-        Bench b;
+        linkcommandstest::Bench b;
         b.sim.SetServer(true, "SECRET");
         apptest::WhenModal([](QDialog &dialog) {
-            typeInto(dialog, CGetServerPasswordDialog::kEntry, "guess");
-            ok(dialog);
+            linkcommandstest::typeInto(dialog, CGetServerPasswordDialog::kEntry, "guess");
+            linkcommandstest::ok(dialog);
         });
         QVERIFY(!b.doc.OnDownloadToServer());
-        QCOMPARE(b.messages.Ids(), std::vector<int>{kWrongPassword});
+        QCOMPARE(b.messages.Ids(), std::vector<int>{linkcommandstest::kWrongPassword});
         QVERIFY(!b.sim.ServerProgram("TX1").has_value());
         QVERIFY(b.Usable());
     }
 
     void aServerWithoutPasswordAsksNone()
     {
-        Bench b;
+        linkcommandstest::Bench b;
         b.sim.SetServer(true, "");
         bool asked = false;
         apptest::WhenModal([&asked](QDialog &dialog) {
@@ -258,7 +258,7 @@ private slots:
 
     void aProgramIsFetchedFromTheServerByTheNameTyped()
     {
-        Bench b;
+        linkcommandstest::Bench b;
         CStringArray stored;
         b.doc.m_strPartName = "COIL 7";
         b.doc.WriteProgram(stored);
@@ -266,8 +266,8 @@ private slots:
         b.doc.m_strPartName = "OTHER";
         apptest::WhenModal([](QDialog &dialog) {
             QVERIFY(qobject_cast<CPartNameDialog *>(&dialog));
-            typeInto(dialog, CPartNameDialog::kName, "COIL 7");
-            ok(dialog);
+            linkcommandstest::typeInto(dialog, CPartNameDialog::kName, "COIL 7");
+            linkcommandstest::ok(dialog);
         });
         const bool fetched = b.doc.OnUploadFromServer();
         QVERIFY2(fetched,
@@ -278,13 +278,13 @@ private slots:
 
     void aNameTheServerDoesNotHoldIsReported()
     {
-        Bench b;
+        linkcommandstest::Bench b;
         apptest::WhenModal([](QDialog &dialog) {
-            typeInto(dialog, CPartNameDialog::kName, "NO SUCH PART");
-            ok(dialog);
+            linkcommandstest::typeInto(dialog, CPartNameDialog::kName, "NO SUCH PART");
+            linkcommandstest::ok(dialog);
         });
         QVERIFY(!b.doc.OnUploadFromServer());
-        QCOMPARE(b.messages.Ids().front(), kServerSaysNotFound);
+        QCOMPARE(b.messages.Ids().front(), linkcommandstest::kServerSaysNotFound);
         QVERIFY(b.Usable());
     }
 
@@ -295,15 +295,18 @@ private slots:
         QTest::addColumn<QList<int>>("messages");
         QTest::addColumn<int>("status");
         QTest::newRow("download with checks")
-            << "download" << true << QList<int>{kProgramSent} << kSendingStatus;
+            << "download" << true << QList<int>{linkcommandstest::kProgramSent}
+            << linkcommandstest::kSendingStatus;
         QTest::newRow("download refused")
-            << "download" << false << QList<int>{kControlRefused, kProgramNotSent}
-            << kSendingStatus;
+            << "download" << false
+            << QList<int>{linkcommandstest::kControlRefused, linkcommandstest::kProgramNotSent}
+            << linkcommandstest::kSendingStatus;
         QTest::newRow("fetch from the instrument")
-            << "fetch" << true << QList<int>{} << kFetchingStatus;
-        QTest::newRow("compensate")
-            << "compensate" << true << QList<int>{kAskShortCompensation, kCompensationDone}
-            << kCompensatingStatus;
+            << "fetch" << true << QList<int>{} << linkcommandstest::kFetchingStatus;
+        QTest::newRow("compensate") << "compensate" << true
+                                    << QList<int>{linkcommandstest::kAskShortCompensation,
+                                                  linkcommandstest::kCompensationDone}
+                                    << linkcommandstest::kCompensatingStatus;
     }
 
     void everyInstrumentCommandShowsItsProgressAndLeavesTheWindowUsable()
@@ -312,12 +315,12 @@ private slots:
         QFETCH(bool, controlGranted);
         QFETCH(QList<int>, messages);
         QFETCH(int, status);
-        Bench b;
+        linkcommandstest::Bench b;
         b.sim.GrantControl(controlGranted);
         CStringArray stored;
         b.doc.WriteProgram(stored);
         b.sim.SetProgram(stored);
-        Watcher watcher;
+        linkcommandstest::Watcher watcher;
         if (command == "download") {
             QCOMPARE(b.doc.OnDownloadChecked(), controlGranted);
         } else if (command == "fetch") {
@@ -335,7 +338,7 @@ private slots:
 
     void theResultsWindowRunsOnTheOpenLink()
     {
-        Bench b;
+        linkcommandstest::Bench b;
         b.sim.SetProgram(CKMSeriesSim::Lines{"[Definition]"});
         // Until the results window is installed a run shows nothing.
         b.doc.OnRunAndShowResults();
@@ -358,7 +361,7 @@ private slots:
 
     void theMainWindowIsDisabledWhileAFirmwareConversationLives()
     {
-        Bench b;
+        linkcommandstest::Bench b;
         {
             CFirmProgDownload download(0);
             QVERIFY(!b.window.isEnabled());

@@ -25,7 +25,7 @@
 
 #include <filesystem>
 
-namespace {
+namespace linkdialogstest {
 
 void typeInto(CTemplateDialog &d, int id, const QString &text)
 {
@@ -67,7 +67,7 @@ struct Ports
     std::string usb = folder.File("ttyUSB0");
     ScriptedMessageService messages;
 };
-} // namespace
+} // namespace linkdialogstest
 
 class LinkDialogsTest : public QObject
 {
@@ -76,7 +76,7 @@ class LinkDialogsTest : public QObject
 private slots:
     void thePortListHoldsThePortsThatOpenAndTheCurrentOne()
     {
-        Ports p;
+        linkdialogstest::Ports p;
         const std::string current = p.folder.File("ttyUSB9"); // unplugged
         TheApp().m_strComPort = current;
         std::string target = current;
@@ -89,7 +89,7 @@ private slots:
 
         // A port that does not open keeps the dialog open and says why; the
         // application's port has taken the choice all the same.
-        click(d, 1);
+        linkdialogstest::click(d, 1);
         CRS232 missing(CRS232::Window::Without);
         QVERIFY(!missing.OpenPort(current, "19200", "\n"));
         QCOMPARE(p.messages.Ids(), std::vector<int>{missing.OpenFailureMessage()});
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(target, current);
 
         d.control<QComboBox>(CCommsDialog::kPortList)->setCurrentIndex(0);
-        click(d, 1);
+        linkdialogstest::click(d, 1);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(target, p.usb);
         QCOMPARE(TheApp().m_strComPort, p.usb);
@@ -107,43 +107,43 @@ private slots:
 
     void aTypedDevicePathIsTestedAndTaken()
     {
-        Ports p;
+        linkdialogstest::Ports p;
         std::string target;
         CCommsDialog d(&target, nullptr, p.folder.Path());
         QCOMPARE(d.control<QComboBox>(CCommsDialog::kPortList)->currentText(), QString());
-        click(d, 1);
+        linkdialogstest::click(d, 1);
         QCOMPARE(p.messages.Ids(), std::vector<int>{IDS_PORT_NONE_CHOSEN});
         p.messages.Clear();
         d.control<QComboBox>(CCommsDialog::kPortList)
             ->setEditText(QString::fromStdString(p.sim.SlavePath()));
-        click(d, CCommsDialog::kTest);
+        linkdialogstest::click(d, CCommsDialog::kTest);
         QCOMPARE(p.messages.Ids(), std::vector<int>{IDS_PORT_OPENS});
-        click(d, 1);
+        linkdialogstest::click(d, 1);
         QCOMPARE(target, p.sim.SlavePath());
     }
 
     void cancelAfterAFailedOkKeepsTheChosenPort()
     {
-        Ports p;
+        linkdialogstest::Ports p;
         std::string target = TheApp().m_strComPort;
         CCommsDialog d(&target, nullptr, p.folder.Path());
         d.control<QComboBox>(CCommsDialog::kPortList)
             ->setEditText(QStringLiteral("/dev/nonexistent-port"));
-        click(d, 1);
-        click(d, 2);
+        linkdialogstest::click(d, 1);
+        linkdialogstest::click(d, 2);
         QCOMPARE(TheApp().m_strComPort, std::string("/dev/nonexistent-port"));
         QCOMPARE(target, std::string("COM1"));
     }
 
     void whileTheLinkIsBusyOkStoresWithoutOpening()
     {
-        Ports p;
+        linkdialogstest::Ports p;
         TheApp().m_bLinkBusy = true;
         std::string target;
         CCommsDialog d(&target, nullptr, p.folder.Path());
         d.control<QComboBox>(CCommsDialog::kPortList)
             ->setEditText(QStringLiteral("/dev/nonexistent-port"));
-        click(d, 1);
+        linkdialogstest::click(d, 1);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY(p.messages.Ids().empty());
         QCOMPARE(TheApp().m_strComPort, std::string("/dev/nonexistent-port"));
@@ -163,14 +163,15 @@ private slots:
                 auto &dialog = static_cast<CCompensateDialog &>(shown);
                 apptest::SaveScreenshot(dialog, "compensation");
                 dialog.control<QRadioButton>(CCompensateDialog::kCompensate)->click();
-                click(dialog, 2);
+                linkdialogstest::click(dialog, 2);
             });
             QCOMPARE(d.Ask(), 1); // chosen, even though cancelled
         }
         {
             CCompensateDialog d;
             apptest::WhenModal([](QDialog &shown) {
-                click(static_cast<CCompensateDialog &>(shown), CCompensateDialog::kDontAskAgain);
+                linkdialogstest::click(static_cast<CCompensateDialog &>(shown),
+                                       CCompensateDialog::kDontAskAgain);
             });
             QCOMPARE(d.Ask(), 0);
             QVERIFY(!TheApp().m_bMeasureCompensation);
@@ -197,7 +198,7 @@ private slots:
                 static_cast<CCompensateDialog &>(dialog)
                     .control<QRadioButton>(CCompensateDialog::kCompensate)
                     ->click();
-                click(static_cast<CCompensateDialog &>(dialog), 2);
+                linkdialogstest::click(static_cast<CCompensateDialog &>(dialog), 2);
             });
             QVERIFY(CTrialRunner::AskCompensation());
             QVERIFY(shown);
@@ -217,7 +218,7 @@ private slots:
         QTest::keyClicks(entry, "secret 1");
         d.show();
         apptest::SaveScreenshot(d, "server-password");
-        click(d, 1);
+        linkdialogstest::click(d, 1);
         QCOMPARE(d.TakePassword(), std::string("SECRET 1"));
         QCOMPARE(d.TakePassword(), std::string()); // no copy stays behind
         QVERIFY(entry->text().isEmpty());
@@ -228,11 +229,11 @@ private slots:
         testenv::LoadEnglish();
         CSetPasswordDlg d;
         QVERIFY(d.control<QPushButton>(1)->isEnabled()); // both empty
-        typeInto(d, CSetPasswordDlg::kEntry, "abc");
+        linkdialogstest::typeInto(d, CSetPasswordDlg::kEntry, "abc");
         QVERIFY(!d.control<QPushButton>(1)->isEnabled());
-        typeInto(d, CSetPasswordDlg::kConfirmation, "ABC");
+        linkdialogstest::typeInto(d, CSetPasswordDlg::kConfirmation, "ABC");
         QVERIFY(!d.control<QPushButton>(1)->isEnabled()); // case counts here
-        typeInto(d, CSetPasswordDlg::kConfirmation, "abc");
+        linkdialogstest::typeInto(d, CSetPasswordDlg::kConfirmation, "abc");
         QVERIFY(d.control<QPushButton>(1)->isEnabled());
         QCOMPARE(d.control<QLineEdit>(CSetPasswordDlg::kEntry)->echoMode(), QLineEdit::Password);
         d.show();
@@ -274,9 +275,9 @@ private slots:
         for (int answer : answers)
             shown.Plan({answer});
         CSetPasswordDlg d;
-        typeInto(d, CSetPasswordDlg::kEntry, entry);
-        typeInto(d, CSetPasswordDlg::kConfirmation, entry);
-        click(d, 1);
+        linkdialogstest::typeInto(d, CSetPasswordDlg::kEntry, entry);
+        linkdialogstest::typeInto(d, CSetPasswordDlg::kConfirmation, entry);
+        linkdialogstest::click(d, 1);
         const std::vector<int> ids = shown.Ids();
         QCOMPARE(QList<int>(ids.begin(), ids.end()), messages);
         QCOMPARE(d.result() == QDialog::Accepted, accepted);

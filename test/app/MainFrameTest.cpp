@@ -21,7 +21,7 @@
 
 using apptest::Sandbox;
 
-namespace {
+namespace mainframetest {
 
 std::string settings(const std::string &language)
 {
@@ -90,7 +90,7 @@ struct Started
     Sandbox box;
 };
 
-} // namespace
+} // namespace mainframetest
 
 class MainFrameTest : public QObject
 {
@@ -99,9 +99,10 @@ class MainFrameTest : public QObject
 private slots:
     void everyActionCarriesItsCommandIdAndTexts()
     {
-        Started s;
-        std::vector<int> ids(std::begin(kAlwaysOn), std::end(kAlwaysOn));
-        ids.insert(ids.end(), std::begin(kOff), std::end(kOff));
+        mainframetest::Started s;
+        std::vector<int> ids(std::begin(mainframetest::kAlwaysOn),
+                             std::end(mainframetest::kAlwaysOn));
+        ids.insert(ids.end(), std::begin(mainframetest::kOff), std::end(mainframetest::kOff));
         ids.insert(ids.end(), {ID_FILE_SAVE, ID_FILE_SAVE_AS});
         for (int id : ids) {
             QAction *action = s.frame().Action(id);
@@ -132,10 +133,10 @@ private slots:
 
     void enableRulesOfANewProgram()
     {
-        Started s;
-        for (int id : kAlwaysOn)
+        mainframetest::Started s;
+        for (int id : mainframetest::kAlwaysOn)
             QVERIFY2(s.enabled(id), qPrintable(QString::number(id)));
-        for (int id : kOff)
+        for (int id : mainframetest::kOff)
             QVERIFY2(!s.enabled(id), qPrintable(QString::number(id)));
         QVERIFY(!s.enabled(ID_FILE_SAVE));    // nothing changed
         QVERIFY(!s.enabled(ID_FILE_SAVE_AS)); // no schematic
@@ -152,7 +153,7 @@ private slots:
 
     void enableRulesOfAnOpenedAndChangedProgram()
     {
-        Started s;
+        mainframetest::Started s;
         QVERIFY(s.box.App().OpenDocumentFile(testenv::DataPath("TX1042.kmp")));
         QVERIFY(s.enabled(ID_FILE_SAVE_AS));
         QVERIFY(!s.enabled(ID_FILE_SAVE));
@@ -167,7 +168,7 @@ private slots:
 
     void aBusyLinkTurnsOffEveryCommand()
     {
-        Started s;
+        mainframetest::Started s;
         CTesselApp &app = s.box.App();
         QVERIFY(app.OpenDocumentFile(testenv::DataPath("TX1042.kmp")));
         app.GetDocument()->SetModifiedFlag(true);
@@ -255,7 +256,7 @@ private slots:
     {
         QFETCH(QList<QUrl>, dropped);
         QFETCH(bool, opens);
-        Started s;
+        mainframetest::Started s;
         QCOMPARE(s.frame().OnDropFiles(dropped), opens);
         QCOMPARE(!s.box.App().GetDocument()->GetPathName().empty(), opens);
         QVERIFY(s.box.messages.Ids().empty());
@@ -269,7 +270,7 @@ private slots:
 
     void helpOpensThePageOfThePaneInTheChosenLanguage()
     {
-        Started s("Italian");
+        mainframetest::Started s("Italian");
         QList<QUrl> opened;
         s.box.App().m_openUrl = [&](const QUrl &url) { opened << url; };
         s.frame().RunCommand(ID_SHOW_PROGRAM_PANE);
@@ -283,7 +284,7 @@ private slots:
 
     void deleteInTheProgramListsReachesTheViewsDeleteCommand()
     {
-        Started s;
+        mainframetest::Started s;
         QVERIFY(s.box.App().OpenDocumentFile(testenv::DataPath("TX1042.kmp")));
         s.frame().show();
         s.frame().RunCommand(ID_SHOW_PROGRAM_PANE);
@@ -322,7 +323,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, suffix);
-        Started s(language.toStdString());
+        mainframetest::Started s(language.toStdString());
         QVERIFY(s.box.App().OpenDocumentFile(testenv::DataPath("TX1042.kmp")));
         s.frame().show();
         s.frame().UpdateCommandUI();

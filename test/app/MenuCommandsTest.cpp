@@ -29,7 +29,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
+namespace menucommandstest {
 
 using apptest::Sandbox;
 
@@ -141,7 +141,7 @@ CKMSeriesSim::Lines programLines(Document &doc, const std::string &partName)
     return lines;
 }
 
-} // namespace
+} // namespace menucommandstest
 
 class MenuCommandsTest : public QObject
 {
@@ -160,23 +160,24 @@ private slots:
         QTest::addColumn<QString>("partNameAfter");
         QTest::newRow("download with the checks")
             << ID_DOWNLOAD_CHECKED << ""
-            << "" << QList<int>{} << QList<int>{kProgramSent} << "TX1042";
+            << "" << QList<int>{} << QList<int>{menucommandstest::kProgramSent} << "TX1042";
         QTest::newRow("send to the server, no password")
             << ID_DOWNLOAD_TO_SERVER << ""
-            << "" << QList<int>{} << QList<int>{kProgramSent} << "TX1042";
+            << "" << QList<int>{} << QList<int>{menucommandstest::kProgramSent} << "TX1042";
         QTest::newRow("send to the server with its password")
             << ID_DOWNLOAD_TO_SERVER << "SECRET"
-            << "" << QList<int>{} << QList<int>{kProgramSent} << "TX1042";
+            << "" << QList<int>{} << QList<int>{menucommandstest::kProgramSent} << "TX1042";
         QTest::newRow("fetch from the instrument")
             << ID_UPLOAD_FROM_INSTRUMENT << ""
             << "" << QList<int>{} << QList<int>{} << "STORED";
         QTest::newRow("fetch from the server")
             << ID_UPLOAD_FROM_SERVER << ""
             << "COIL 7" << QList<int>{} << QList<int>{} << "COIL 7";
-        QTest::newRow("compensate")
-            << ID_MEASURE_COMPENSATION << ""
-            << "" << QList<int>{IDYES} << QList<int>{kAskShortCompensation, kCompensationDone}
-            << "TX1042";
+        QTest::newRow("compensate") << ID_MEASURE_COMPENSATION << ""
+                                    << "" << QList<int>{IDYES}
+                                    << QList<int>{menucommandstest::kAskShortCompensation,
+                                                  menucommandstest::kCompensationDone}
+                                    << "TX1042";
     }
 
     void instrumentCommands()
@@ -189,20 +190,21 @@ private slots:
         QFETCH(QString, partNameAfter);
         CKMSeriesSim sim("KM4100");
         QVERIFY(sim.Start());
-        Started s(sim);
-        sim.SetProgram(programLines(s.Doc(), "STORED"));
+        menucommandstest::Started s(sim);
+        sim.SetProgram(menucommandstest::programLines(s.Doc(), "STORED"));
         sim.SetServer(true, serverPassword.toStdString());
-        sim.SetServerProgram("COIL 7", programLines(s.Doc(), "COIL 7"));
+        sim.SetServerProgram("COIL 7", menucommandstest::programLines(s.Doc(), "COIL 7"));
         if (!serverPassword.isEmpty()) {
             apptest::WhenModal([serverPassword](QDialog &dialog) {
                 QVERIFY(qobject_cast<CGetServerPasswordDialog *>(&dialog));
-                typeAndOk(dialog, CGetServerPasswordDialog::kEntry, serverPassword.toLower());
+                menucommandstest::typeAndOk(
+                    dialog, CGetServerPasswordDialog::kEntry, serverPassword.toLower());
             });
         }
         if (!partNameTyped.isEmpty()) {
             apptest::WhenModal([partNameTyped](QDialog &dialog) {
                 QVERIFY(qobject_cast<CPartNameDialog *>(&dialog));
-                typeAndOk(dialog, CPartNameDialog::kName, partNameTyped);
+                menucommandstest::typeAndOk(dialog, CPartNameDialog::kName, partNameTyped);
             });
         }
         for (int answer : answers)
@@ -212,7 +214,8 @@ private slots:
         QCOMPARE(QList<int>(ids.begin(), ids.end()), messages);
         QCOMPARE(s.Doc().m_strPartName, partNameAfter.toStdString());
         if (command == ID_DOWNLOAD_CHECKED)
-            QVERIFY(sim.Program() == std::optional(programLines(s.Doc(), "TX1042")));
+            QVERIFY(sim.Program()
+                    == std::optional(menucommandstest::programLines(s.Doc(), "TX1042")));
         if (command == ID_DOWNLOAD_TO_SERVER)
             QVERIFY(sim.ServerProgram("TX1042").has_value());
         QVERIFY(s.Usable());
@@ -222,16 +225,21 @@ private slots:
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<QList<int>>("messages");
-        QTest::newRow("download") << ID_DOWNLOAD_CHECKED << QList<int>{kNoAnswer};
-        QTest::newRow("send to the server") << ID_DOWNLOAD_TO_SERVER << QList<int>{kServerNoAnswer};
+        QTest::newRow("download") << ID_DOWNLOAD_CHECKED << QList<int>{menucommandstest::kNoAnswer};
+        QTest::newRow("send to the server")
+            << ID_DOWNLOAD_TO_SERVER << QList<int>{menucommandstest::kServerNoAnswer};
         QTest::newRow("fetch from the instrument")
-            << ID_UPLOAD_FROM_INSTRUMENT << QList<int>{kNoProgramReceived};
+            << ID_UPLOAD_FROM_INSTRUMENT << QList<int>{menucommandstest::kNoProgramReceived};
         QTest::newRow("fetch from the server")
-            << ID_UPLOAD_FROM_SERVER << QList<int>{kNoProgramReceived};
-        QTest::newRow("compensate")
-            << ID_MEASURE_COMPENSATION << QList<int>{kAskShortCompensation, kCompensationNoAnswer};
-        QTest::newRow("run") << ID_RUN_PROGRAM << QList<int>{kRunNotAnswered, kRunFailed};
-        QTest::newRow("self-test") << ID_SELF_TEST_RESULTS << QList<int>{kSelfTestNoAnswer};
+            << ID_UPLOAD_FROM_SERVER << QList<int>{menucommandstest::kNoProgramReceived};
+        QTest::newRow("compensate") << ID_MEASURE_COMPENSATION
+                                    << QList<int>{menucommandstest::kAskShortCompensation,
+                                                  menucommandstest::kCompensationNoAnswer};
+        QTest::newRow("run") << ID_RUN_PROGRAM
+                             << QList<int>{menucommandstest::kRunNotAnswered,
+                                           menucommandstest::kRunFailed};
+        QTest::newRow("self-test")
+            << ID_SELF_TEST_RESULTS << QList<int>{menucommandstest::kSelfTestNoAnswer};
         QTest::newRow("firmware") << ID_DOWNLOAD_FIRMWARE << QList<int>{IDS_FIRMWARE_NO_MODEL};
         // The new password is sent without waiting for an answer.
         QTest::newRow("set password") << ID_SET_PASSWORD << QList<int>{};
@@ -243,17 +251,17 @@ private slots:
         QFETCH(QList<int>, messages);
         CKMSeriesSim sim("KM4100");
         QVERIFY(sim.Start());
-        Started s(sim);
+        menucommandstest::Started s(sim);
         sim.SetFault("", CKMSeriesSim::Fault{});
         // Whatever the command asks first is answered as a user would.
         apptest::WhenModal([](QDialog &dialog) {
             if (qobject_cast<CPartNameDialog *>(&dialog))
-                typeAndOk(dialog, CPartNameDialog::kName, "COIL 7");
+                menucommandstest::typeAndOk(dialog, CPartNameDialog::kName, "COIL 7");
             else if (qobject_cast<CGetServerPasswordDialog *>(&dialog))
-                typeAndOk(dialog, CGetServerPasswordDialog::kEntry, "secret");
+                menucommandstest::typeAndOk(dialog, CGetServerPasswordDialog::kEntry, "secret");
             else if (auto *password = qobject_cast<CSetPasswordDlg *>(&dialog)) {
                 password->control<QLineEdit>(CSetPasswordDlg::kEntry)->insert("line 4");
-                typeAndOk(dialog, CSetPasswordDlg::kConfirmation, "line 4");
+                menucommandstest::typeAndOk(dialog, CSetPasswordDlg::kConfirmation, "line 4");
             } else
                 dialog.reject();
         });
@@ -270,7 +278,7 @@ private slots:
         CKMSeriesSim sim("KM4100");
         QVERIFY(sim.Start());
         sim.SetProgram(CKMSeriesSim::Lines{"[Definition]"});
-        Started s(sim);
+        menucommandstest::Started s(sim);
         QString shown;
         apptest::WhenModal([&shown](QDialog &dialog) {
             auto *results = qobject_cast<CTestResultsDialog *>(&dialog);
@@ -291,10 +299,10 @@ private slots:
         QVERIFY(sim.Start());
         sim.Script("E_CUSTOMER_A", {"A_CUSTOMER_E, Acme Windings"});
         sim.Script("$TST", {"Relay check ... PASS", "$TXT All tests PASS"});
-        Started s(sim);
+        menucommandstest::Started s(sim);
         TempFolder folder;
         const std::string report = folder.File("SelfTest.txt");
-        chooseFile(report);
+        menucommandstest::chooseFile(report);
         QVERIFY(s.Run(ID_SELF_TEST_RESULTS));
         linktest::Settle(sim);
         QVERIFY(apptest::readFile(report).find("Relay check ... PASS") != std::string::npos);
@@ -307,14 +315,14 @@ private slots:
         CKM7100FirmwareSim instrument;
         instrument.Attach(sim);
         QVERIFY(sim.Start());
-        Started s(sim);
+        menucommandstest::Started s(sim);
         fwtest::KmfwWriter writer;
         writer.Add({"OTP", 0, 0x0F0000, 0x11111111, {fwtest::DataLine(1)}})
             .Add({"MAIN", 0, 0x000000, 0x22222222, {fwtest::DataLine(2)}})
             .Add({"GUI", 1, 0x100000, 0x33333333, {fwtest::DataLine(4)}})
             .Add({"EXTMAIN", 1, 0x1017F0, 0x44444444, {fwtest::DataLine(6)}});
         TempFolder folder;
-        chooseFile(folder.Write("Main.KMFW", writer.Text()));
+        menucommandstest::chooseFile(folder.Write("Main.KMFW", writer.Text()));
         QVERIFY(s.Run(ID_DOWNLOAD_FIRMWARE));
         linktest::Settle(sim);
         QCOMPARE(s.Ids(), std::vector<int>{IDS_FIRMWARE_DONE});
@@ -327,7 +335,7 @@ private slots:
     {
         CKMSeriesSim sim("KM4100");
         QVERIFY(sim.Start());
-        Started s(sim);
+        menucommandstest::Started s(sim);
         TempFolder folder;
         const std::string pdf = folder.File("program.pdf");
         QPrinter &printer = s.App().PrintCommands().Printer();
@@ -363,7 +371,7 @@ private slots:
         QFETCH(QString, window);
         CKMSeriesSim sim("KM4100");
         QVERIFY(sim.Start());
-        Started s(sim);
+        menucommandstest::Started s(sim);
         s.Doc().SetModifiedFlag(false);
         const std::string port = s.App().m_strComPort;
         QString opened;
@@ -383,8 +391,8 @@ private slots:
     {
         TempFolder folder;
         const std::string pdf = folder.File("switch.pdf");
-        Sandbox box;
-        box.WriteIni(settingsFor("/nonexistent/ttyTESSEL"));
+        menucommandstest::Sandbox box;
+        box.WriteIni(menucommandstest::settingsFor("/nonexistent/ttyTESSEL"));
         CTesselApp &app = box.Create();
         int setUps = 0;
         app.m_setUpPrinter = [&](QPrinter &printer) {

@@ -22,7 +22,7 @@
 
 using printtest::TestView;
 
-namespace {
+namespace printpreviewtest {
 
 // The resolution printers report in high-resolution mode.
 constexpr int kPrinterDpi = 1200;
@@ -77,7 +77,7 @@ QString compareInk(const QImage &shown, const QImage &paper, const QRect &area)
     return QString();
 }
 
-} // namespace
+} // namespace printpreviewtest
 
 class PrintPreviewTest : public QObject, private PrintCaseSetup
 {
@@ -120,7 +120,7 @@ private slots:
         CPrintCommands commands(view);
         QPrinter &printer = commands.Printer();
         printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setResolution(kPrinterDpi);
+        printer.setResolution(printpreviewtest::kPrinterDpi);
         auto preview = commands.CreatePreview(document, nullptr);
         auto *widget = ShowPreview(*preview, {760, 1000});
         QVERIFY(widget);
@@ -135,10 +135,10 @@ private slots:
         // The paper, and where each element and pin stands on it (mm).
         CKM4100TestProgramView::PageDevice device
             = CKM4100TestProgramView::PageDevice::FromPrinter(printer);
-        device.dpiX = device.dpiY = kPaperDpi;
+        device.dpiX = device.dpiY = printpreviewtest::kPaperDpi;
         const QSizeF paperMm = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
-        const QImage paper
-            = printtest::RenderOnPaper(view, 1, device, (paperMm * kPaperDpi / 25.4).toSize());
+        const QImage paper = printtest::RenderOnPaper(
+            view, 1, device, (paperMm * printpreviewtest::kPaperDpi / 25.4).toSize());
         const QPointF corner(device.offsetXMm, device.offsetYMm);
         std::vector<std::pair<QString, QRectF>> parts;
         const CFixturePrint &layout = view.FixturePrinter();
@@ -159,7 +159,10 @@ private slots:
             widget->setZoomMode(QPrintPreviewWidget::CustomZoom);
             widget->setZoomFactor(zoom);
             const double scale = graphics->transform().m11();
-            QVERIFY(std::abs(scale - zoom * graphics->logicalDpiY() / double(kPrinterDpi)) < 1e-6);
+            QVERIFY(
+                std::abs(scale
+                         - zoom * graphics->logicalDpiY() / double(printpreviewtest::kPrinterDpi))
+                < 1e-6);
             // The page as the preview paints it at this zoom.
             QImage shown((page1.size() * scale).toSize(), QImage::Format_RGB32);
             shown.fill(Qt::white);
@@ -173,7 +176,7 @@ private slots:
             for (const auto &[name, mm] : parts) {
                 const QRect area
                     = QRectF(mm.topLeft() * pixelsPerMm, mm.size() * pixelsPerMm).toAlignedRect();
-                const QString error = compareInk(shown, expected, area);
+                const QString error = printpreviewtest::compareInk(shown, expected, area);
                 QVERIFY2(
                     error.isEmpty(),
                     qPrintable(QStringLiteral("%1 %: %2: %3").arg(zoom * 100).arg(name, error)));

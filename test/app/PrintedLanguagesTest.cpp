@@ -21,7 +21,7 @@
 
 using printtest::PdfWord;
 
-namespace {
+namespace printedlanguagestest {
 
 using Words = std::vector<std::vector<PdfWord>>;
 
@@ -171,7 +171,7 @@ QString printAndCheck(CKM4100TestProgramView &view,
     return error.isEmpty() ? checkEveryWord(view, words, widest, fewestLines) : error;
 }
 
-} // namespace
+} // namespace printedlanguagestest
 
 class PrintedLanguagesTest : public QObject, private PrintCaseSetup
 {
@@ -207,7 +207,7 @@ private slots:
             CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language.toStdString()));
         Document document;
         document.OnNewDocument();
-        QVERIFY(addEveryStepType(document.m_TestContainer, longest));
+        QVERIFY(printedlanguagestest::addEveryStepType(document.m_TestContainer, longest));
 
         CKM4100TestProgramView view;
         view.SetPrintTime(QDateTime(QDate(2026, 3, 14), QTime(9, 30)));
@@ -216,7 +216,7 @@ private slots:
                   .arg(language.toLower(), longest ? QStringLiteral("-longest") : QString());
         const std::string pdf = m_folder.File(stem.toStdString() + ".pdf");
         double widest = 0;
-        const QString error = printAndCheck(view, document, pdf, 600, widest);
+        const QString error = printedlanguagestest::printAndCheck(view, document, pdf, 600, widest);
         QVERIFY2(error.isEmpty(), qPrintable(language + ": " + error));
         qInfo("%s: the widest line ends at %.1f mm", qPrintable(stem), widest);
 
@@ -254,8 +254,8 @@ private slots:
                                          0);
         CKM4100TestProgramView view;
         double widest = 0;
-        const QString error
-            = printAndCheck(view, document, m_folder.File("too-wide.pdf"), 300, widest, 3);
+        const QString error = printedlanguagestest::printAndCheck(
+            view, document, m_folder.File("too-wide.pdf"), 300, widest, 3);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(widest > 185);
     }

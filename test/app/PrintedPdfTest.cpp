@@ -34,7 +34,7 @@
 using printtest::PdfWord;
 using printtest::TestView;
 
-namespace {
+namespace printedpdftest {
 
 using Words = std::vector<std::vector<PdfWord>>;
 
@@ -203,7 +203,7 @@ std::vector<int> inkByBlock(const QImage &image, int block)
     return ink;
 }
 
-} // namespace
+} // namespace printedpdftest
 
 class PrintedPdfTest : public QObject, private PrintCaseSetup
 {
@@ -211,11 +211,11 @@ class PrintedPdfTest : public QObject, private PrintCaseSetup
 
     // Prints `document` to a PDF at `dpi` (only page `onlyPage` when given)
     // and reads its words back.
-    Words printAndRead(CKM4100TestProgramView &view,
-                       const Document &document,
-                       int dpi,
-                       const QString &name,
-                       int onlyPage = 0)
+    printedpdftest::Words printAndRead(CKM4100TestProgramView &view,
+                                       const Document &document,
+                                       int dpi,
+                                       const QString &name,
+                                       int onlyPage = 0)
     {
         view.OnPreparePrinting(document);
         const std::string pdf = m_folder.File(name.toStdString() + ".pdf");
@@ -229,7 +229,7 @@ class PrintedPdfTest : public QObject, private PrintCaseSetup
             return {};
         }
         QString error;
-        Words words = printtest::ReadPdfWords(QString::fromStdString(pdf), error);
+        printedpdftest::Words words = printtest::ReadPdfWords(QString::fromStdString(pdf), error);
         if (!error.isEmpty())
             qWarning("%s", qPrintable(error));
         return words;
@@ -242,19 +242,19 @@ class PrintedPdfTest : public QObject, private PrintCaseSetup
                                std::initializer_list<int> resolutions,
                                const char *name)
     {
-        std::vector<Found> reference;
+        std::vector<printedpdftest::Found> reference;
         for (int dpi : resolutions) {
             CKM4100TestProgramView view;
             fixTime(view);
-            const Words words = printAndRead(
+            const printedpdftest::Words words = printAndRead(
                 view, document, dpi, QStringLiteral("%1-%2").arg(QLatin1String(name)).arg(dpi));
-            std::vector<Found> found;
+            std::vector<printedpdftest::Found> found;
             int secondColumn = 0;
-            QString error = checkListing(view, words, found, secondColumn);
+            QString error = printedpdftest::checkListing(view, words, found, secondColumn);
             if (error.isEmpty() && secondColumn < 50)
                 error = QStringLiteral("only %1 texts in the second column").arg(secondColumn);
             if (error.isEmpty() && !reference.empty())
-                error = comparePlaces(reference, found);
+                error = printedpdftest::comparePlaces(reference, found);
             if (!error.isEmpty())
                 return QStringLiteral("%1 dpi: %2").arg(dpi).arg(error);
             if (reference.empty())
@@ -334,7 +334,7 @@ private slots:
         TestView view;
         fixTime(view);
         const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
-        const Words words
+        const printedpdftest::Words words
             = printAndRead(view, document, 600, QStringLiteral("schematic-") + tag, 1);
         QCOMPARE(int(words.size()), 1);
 
@@ -342,14 +342,15 @@ private slots:
         for (int i = 0; i < document.m_Fixture.GetSize(); ++i)
             names.insert(document.m_Fixture.GetAt(i)->m_strName);
         for (const std::string &name : names) {
-            const std::vector<PdfWord> found = wordsOf(words[0], QString::fromStdString(name));
+            const std::vector<PdfWord> found
+                = printedpdftest::wordsOf(words[0], QString::fromStdString(name));
             QVERIFY2(found.size() == 1, name.c_str());
             QVERIFY2(found[0].left > 31 && found[0].right < 194 && found[0].top > 42
                          && found[0].bottom < 260,
                      name.c_str());
         }
         for (int pin = 1; pin <= 20; ++pin)
-            QVERIFY(!wordsOf(words[0], QString::number(pin)).empty());
+            QVERIFY(!printedpdftest::wordsOf(words[0], QString::number(pin)).empty());
 
         const double dpi = 150;
         const QImage page = printtest::RenderPage(view, 1, dpi);
@@ -357,15 +358,16 @@ private slots:
         QCOMPARE(printer.GetSize(), document.m_Fixture.m_nHighestElement);
         for (const CWindingBitmap &placement : printer.Placements()) {
             const QRectF r = printer.PrintedRect(placement);
-            const QRect pixels
-                = areaMm(r.left() / 10, r.top() / 10, r.right() / 10, r.bottom() / 10, dpi);
+            const QRect pixels = printedpdftest::areaMm(
+                r.left() / 10, r.top() / 10, r.right() / 10, r.bottom() / 10, dpi);
             QVERIFY2(printtest::DarkPixels(page, pixels) > 10,
                      qPrintable(QString::number(placement.m_nElement)));
             QVERIFY(r.bottom() < 2600 && r.top() > 420 && r.left() > 310 && r.right() < 1940);
         }
         QCOMPARE(printer.FitScale() < 1, shrunk);
         // Nothing below the schematic's frame but the frame and the ">>>".
-        QCOMPARE(printtest::DarkPixels(page, areaMm(31, 260.5, 185, 264.5, dpi)), 0);
+        QCOMPARE(printtest::DarkPixels(page, printedpdftest::areaMm(31, 260.5, 185, 264.5, dpi)),
+                 0);
         page.save(printtest::ScreenshotPath(QStringLiteral("print-schematic-%1.png").arg(tag)));
     }
 
@@ -376,14 +378,15 @@ private slots:
         document.OnNewDocument();
         TestView view;
         fixTime(view);
-        const Words words = printAndRead(view, document, 300, QStringLiteral("pins"), 1);
+        const printedpdftest::Words words
+            = printAndRead(view, document, 300, QStringLiteral("pins"), 1);
         QCOMPARE(int(words.size()), 1);
         // Layout units to millimetres on the paper.
         const double unit = CFixturePrint::PageUnitsPerLayoutUnit(1.0f) / 10;
         const QPointF corner = QPointF(view.PrintOffset()) / 10;
         for (int pin = 1; pin <= 20; ++pin) {
             std::vector<PdfWord> found;
-            for (const PdfWord &w : wordsOf(words[0], QString::number(pin))) {
+            for (const PdfWord &w : printedpdftest::wordsOf(words[0], QString::number(pin))) {
                 if (w.top > 40) // not the page number of the header
                     found.push_back(w);
             }
@@ -415,7 +418,8 @@ private slots:
         fixTime(view);
         for (int font = 0; font < 7; ++font)
             view.PageFont(font).setStretch(160);
-        const Words words = printAndRead(view, document, 600, QStringLiteral("header"));
+        const printedpdftest::Words words
+            = printAndRead(view, document, 600, QStringLiteral("header"));
         QVERIFY(words.size() >= 2);
         QVERIFY(printtest::SavePdfPictures(
             QString::fromStdString(m_folder.File("header.pdf")),
@@ -457,16 +461,18 @@ private slots:
         TestView view;
         fixTime(view);
         view.FixturePrinter().SetPictureLimit(0);
-        const Words words = printAndRead(view, document, 300, QStringLiteral("no-picture"));
+        const printedpdftest::Words words
+            = printAndRead(view, document, 300, QStringLiteral("no-picture"));
         QCOMPARE(m_messages->Ids(), std::vector<int>{IDS_PRINT_NO_PICTURE_MEMORY});
         m_messages->Clear();
         QCOMPARE(int(words.size()), view.PageCount());
         for (int i = 0; i < document.m_Fixture.GetSize(); ++i) {
             const std::string &name = document.m_Fixture.GetAt(i)->m_strName;
-            QVERIFY2(!wordsOf(words[0], QString::fromStdString(name)).empty(), name.c_str());
+            QVERIFY2(!printedpdftest::wordsOf(words[0], QString::fromStdString(name)).empty(),
+                     name.c_str());
         }
-        QVERIFY(!wordsOf(words[0], QStringLiteral("20")).empty());
-        QVERIFY(!wordsOf(words[1], QStringLiteral("Tarquen")).empty());
+        QVERIFY(!printedpdftest::wordsOf(words[0], QStringLiteral("20")).empty());
+        QVERIFY(!printedpdftest::wordsOf(words[1], QStringLiteral("Tarquen")).empty());
     }
 
     // The preview's pages, rendered at the preview printer's resolution,
@@ -513,8 +519,8 @@ private slots:
                 printed.save(printtest::ScreenshotPath(
                     QStringLiteral("print-preview-page1-as-printed.png")));
             }
-            const std::vector<int> a = inkByBlock(shown, 20);
-            const std::vector<int> b = inkByBlock(printed, 20);
+            const std::vector<int> a = printedpdftest::inkByBlock(shown, 20);
+            const std::vector<int> b = printedpdftest::inkByBlock(printed, 20);
             long total = 0;
             long differ = 0;
             for (size_t i = 0; i < a.size(); ++i) {

@@ -25,7 +25,7 @@
 #include <fstream>
 #include <memory>
 
-namespace {
+namespace programeditdialogtest {
 
 // A small transformer: three windings, a screen and a core, wired to pins.
 const char *const kTransformer = "L:1=1,2=2;R:3=3,4=4;R:5=5,6=6;L:SCRN1=7;R:CORE1=8";
@@ -147,7 +147,7 @@ struct Pane
     int schematicRequests = 0;
 };
 
-} // namespace
+} // namespace programeditdialogtest
 
 class ProgramEditDialogTest : public QObject
 {
@@ -160,9 +160,9 @@ private slots:
 
     void eachTestIsItsLinesAndASeparator()
     {
-        Pane p;
-        p.add(kLsLine);
-        p.add(kRLine);
+        programeditdialogtest::Pane p;
+        p.add(programeditdialogtest::kLsLine);
+        p.add(programeditdialogtest::kRLine);
         p.refill();
         CFormattedListBox *box = p.box();
         QCOMPARE(box->GetTestCount(), 2);
@@ -179,9 +179,9 @@ private slots:
 
     void aClickOnASeparatorSelectsTheTestAbove()
     {
-        Pane p;
-        p.add(kLsLine);
-        p.add(kRLine);
+        programeditdialogtest::Pane p;
+        p.add(programeditdialogtest::kLsLine);
+        p.add(programeditdialogtest::kRLine);
         p.refill();
         const CTestStartEnd first = p.box()->Ranges().GetRange(0);
         p.selectTest(1);
@@ -196,10 +196,10 @@ private slots:
 
     void theSelectionSurvivesARefill()
     {
-        Pane p;
-        p.add(kLsLine);
-        p.add(kRLine);
-        p.add(kIrLine);
+        programeditdialogtest::Pane p;
+        p.add(programeditdialogtest::kLsLine);
+        p.add(programeditdialogtest::kRLine);
+        p.add(programeditdialogtest::kIrLine);
         p.refill();
         p.selectTest(1);
         p.refill();
@@ -228,23 +228,23 @@ private slots:
     {
         QFETCH(QString, tester);
         QFETCH(bool, extraLists);
-        Pane p(tester.toLatin1().constData());
-        p.add(kLsLine);
-        p.add(kRLine, 1);
+        programeditdialogtest::Pane p(tester.toLatin1().constData());
+        p.add(programeditdialogtest::kLsLine);
+        p.add(programeditdialogtest::kRLine, 1);
         p.refill();
         CProgramTab *tabs = p.pane->Tabs();
         QCOMPARE(tabs->isTabVisible(1), extraLists);
         QCOMPARE(tabs->isTabVisible(2), extraLists);
         QCOMPARE(tabs->tabBar()->isVisible(), extraLists);
         QCOMPARE(p.pane->GetActiveList(), 0);
-        saveScreenshot(*p.pane, "program-pane-" + tester.toLower() + ".png");
+        programeditdialogtest::saveScreenshot(*p.pane, "program-pane-" + tester.toLower() + ".png");
     }
 
     void aRefillOnAnEmptyExtraTabFallsBackToListing()
     {
-        Pane p;
-        p.add(kLsLine);
-        p.add(kRLine, 1);
+        programeditdialogtest::Pane p;
+        p.add(programeditdialogtest::kLsLine);
+        p.add(programeditdialogtest::kRLine, 1);
         p.refill();
         p.pane->Tabs()->setCurrentIndex(1);
         QCOMPARE(p.pane->GetActiveList(), 1);
@@ -260,8 +260,8 @@ private slots:
 
     void aNewTestIsAddedOnlyWhenItsDialogEndsWithOK()
     {
-        Pane p;
-        p.add(kLsLine);
+        programeditdialogtest::Pane p;
+        p.add(programeditdialogtest::kLsLine);
         p.refill();
         p.choose("R");
         p.confirm = false;
@@ -287,8 +287,8 @@ private slots:
 
     void whatTheChooserRefuses()
     {
-        Pane p;
-        p.add(kLsLine);
+        programeditdialogtest::Pane p;
+        p.add(programeditdialogtest::kLsLine);
         p.refill();
         p.pane->Chooser()->clearSelection();
         p.pane->Chooser()->setCurrentRow(-1);
@@ -315,9 +315,9 @@ private slots:
     // The dialog does not open for a test that would have no room.
     void aFullListTakesNoNewTest()
     {
-        Pane p;
+        programeditdialogtest::Pane p;
         for (int i = 0; i < CTestContainer::kMaxTestsPerList; ++i)
-            p.add(kRLine);
+            p.add(programeditdialogtest::kRLine);
         p.refill();
         p.choose("LS");
         p.pane->OnChooserDblClk();
@@ -328,7 +328,7 @@ private slots:
 
     void aBinAddedToAnEmptyListIsGoneAfterTheRefill()
     {
-        Pane p;
+        programeditdialogtest::Pane p;
         p.choose("BIN");
         p.pane->OnChooserDblClk();
         QCOMPARE(p.edits, std::vector<std::string>({"BIN"}));
@@ -338,9 +338,9 @@ private slots:
 
     void aNewTestGoesBeforeATrailingBinAfterTheQuestion()
     {
-        Pane p;
-        p.add(kLsLine);
-        p.add(kRLine);
+        programeditdialogtest::Pane p;
+        p.add(programeditdialogtest::kLsLine);
+        p.add(programeditdialogtest::kRLine);
         p.add("BIN, X, 1, 2, E, **********");
         p.refill();
         p.choose("IR");
@@ -376,9 +376,9 @@ private slots:
 
     void aBinOnlyAtTheEnd()
     {
-        Pane p;
-        p.add(kLsLine);
-        p.add(kRLine);
+        programeditdialogtest::Pane p;
+        p.add(programeditdialogtest::kLsLine);
+        p.add(programeditdialogtest::kRLine);
         p.refill();
         p.choose("BIN");
         p.pane->NewTest(1);
@@ -397,19 +397,21 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("message");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("TRIM after IR") << QStringList{kIrLine} << "TRIM" << 1
+        QTest::newRow("TRIM after IR") << QStringList{programeditdialogtest::kIrLine} << "TRIM" << 1
                                        << IDS_TRIM_NOT_ALLOWED_HERE << QStringList{"IR"};
-        QTest::newRow("TRIM first") << QStringList{kLsLine} << "TRIM" << 0
+        QTest::newRow("TRIM first") << QStringList{programeditdialogtest::kLsLine} << "TRIM" << 0
                                     << IDS_TRIM_NOT_ALLOWED_HERE << QStringList{"LS"};
-        QTest::newRow("TRIM after LS")
-            << QStringList{kLsLine} << "TRIM" << 1 << 0 << QStringList{"LS", "TRIM"};
+        QTest::newRow("TRIM after LS") << QStringList{programeditdialogtest::kLsLine} << "TRIM" << 1
+                                       << 0 << QStringList{"LS", "TRIM"};
         QTest::newRow("IR before a TRIM")
-            << QStringList{kLsLine, kTrimLine} << "IR" << 1 << IDS_NOTHING_BETWEEN_TEST_AND_TRIM
-            << QStringList{"LS", "TRIM"};
+            << QStringList{programeditdialogtest::kLsLine, programeditdialogtest::kTrimLine} << "IR"
+            << 1 << IDS_NOTHING_BETWEEN_TEST_AND_TRIM << QStringList{"LS", "TRIM"};
         QTest::newRow("LS before a TRIM")
-            << QStringList{kRLine, kTrimLine} << "LS" << 1 << 0 << QStringList{"R", "LS", "TRIM"};
+            << QStringList{programeditdialogtest::kRLine, programeditdialogtest::kTrimLine} << "LS"
+            << 1 << 0 << QStringList{"R", "LS", "TRIM"};
         QTest::newRow("IR before the test")
-            << QStringList{kLsLine, kTrimLine} << "IR" << 0 << 0 << QStringList{"IR", "LS", "TRIM"};
+            << QStringList{programeditdialogtest::kLsLine, programeditdialogtest::kTrimLine} << "IR"
+            << 0 << 0 << QStringList{"IR", "LS", "TRIM"};
     }
 
     void theTrimRules()
@@ -419,7 +421,7 @@ private slots:
         QFETCH(int, position);
         QFETCH(int, message);
         QFETCH(QStringList, after);
-        Pane p;
+        programeditdialogtest::Pane p;
         for (const QString &line : program)
             p.add(line.toStdString());
         p.refill();
@@ -436,10 +438,10 @@ private slots:
 
     void deletingATestTakesItsTrimAndBothBins()
     {
-        Pane p;
-        p.add(kLsLine);
-        p.add(kTrimLine);
-        p.add(kRLine);
+        programeditdialogtest::Pane p;
+        p.add(programeditdialogtest::kLsLine);
+        p.add(programeditdialogtest::kTrimLine);
+        p.add(programeditdialogtest::kRLine);
         p.add("BIN, X, 1, , 3, E, **********");
         p.refill();
         p.selectTest(0);
@@ -456,8 +458,8 @@ private slots:
 
     void deletingTheBinAsksOnlyItsOneQuestion()
     {
-        Pane p;
-        p.add(kLsLine);
+        programeditdialogtest::Pane p;
+        p.add(programeditdialogtest::kLsLine);
         p.add("BIN, X, 1, E, **********");
         p.refill();
         p.selectTest(1);
@@ -469,8 +471,8 @@ private slots:
 
     void aNoToEitherQuestionKeepsTheTest()
     {
-        Pane p;
-        p.add(kLsLine);
+        programeditdialogtest::Pane p;
+        p.add(programeditdialogtest::kLsLine);
         p.add("BIN, X, 1, E, **********");
         p.refill();
         p.selectTest(0);
@@ -485,8 +487,8 @@ private slots:
     // the view marked an unchanged program modified.
     void deletingWithNothingSelectedChangesNothing()
     {
-        Pane p;
-        p.add(kLsLine);
+        programeditdialogtest::Pane p;
+        p.add(programeditdialogtest::kLsLine);
         p.refill();
         p.box()->setCurrentRow(-1);
         QCOMPARE(p.pane->GetSelectedTest(), -1);
@@ -495,22 +497,22 @@ private slots:
         QCOMPARE(p.keywords().size(), size_t(1));
         QVERIFY(!p.doc->IsModified());
 
-        Pane empty;
+        programeditdialogtest::Pane empty;
         QVERIFY(!empty.pane->DeleteSelectedTest());
     }
 
     void aRemovalLogNeverReachesALaterProgramsBin()
     {
-        Pane p;
-        p.add(kLsLine);
+        programeditdialogtest::Pane p;
+        p.add(programeditdialogtest::kLsLine);
         p.refill();
         p.selectTest(0);
         p.messages.Plan({IDYES});
         QVERIFY(p.pane->DeleteSelectedTest());
         p.refill(); // the list is empty now; its log goes all the same
         p.doc->DeleteContents();
-        p.add(kLsLine);
-        p.add(kRLine);
+        p.add(programeditdialogtest::kLsLine);
+        p.add(programeditdialogtest::kRLine);
         p.add("BIN, X, 1, 2, E, **********");
         p.refill();
         QCOMPARE(p.bin()->m_arBins, CStringArray({"0", "1"}));
@@ -520,9 +522,9 @@ private slots:
 
     void aDoubleClickEditsAfterTheClickIsDone()
     {
-        Pane p;
-        p.add(kLsLine);
-        p.add(kRLine);
+        programeditdialogtest::Pane p;
+        p.add(programeditdialogtest::kLsLine);
+        p.add(programeditdialogtest::kRLine);
         p.refill();
         p.selectTest(1);
         CFormattedListBox *box = p.box();
@@ -539,8 +541,8 @@ private slots:
 
     void enterAddsInTheChooserAndEditsInTheList()
     {
-        Pane p;
-        p.add(kLsLine);
+        programeditdialogtest::Pane p;
+        p.add(programeditdialogtest::kLsLine);
         p.refill();
         QApplication::setActiveWindow(p.pane.get());
         QVERIFY(QTest::qWaitForWindowActive(p.pane.get(), 30000));
@@ -563,9 +565,9 @@ private slots:
     // that is no longer in the list is ignored.
     void aKeptKeywordOutlivesItsStepAndAStaleRequestIsIgnored()
     {
-        Pane p;
-        p.add(kLsLine);
-        p.add(kRLine);
+        programeditdialogtest::Pane p;
+        p.add(programeditdialogtest::kLsLine);
+        p.add(programeditdialogtest::kRLine);
         p.refill();
         p.selectTest(1);
         p.doc->m_TestContainer.RemoveTest(1, 0);
@@ -580,8 +582,8 @@ private slots:
 
     void anUnknownKeywordOpensNoDialog()
     {
-        Pane p;
-        p.add(kLsLine);
+        programeditdialogtest::Pane p;
+        p.add(programeditdialogtest::kLsLine);
         QVERIFY(!p.pane->EditTest("lS", *p.doc->m_TestContainer.GetTest(0, 0)));
         QCOMPARE(p.messages.Ids(), std::vector<int>({IDS_UNKNOWN_TEST_TYPE}));
         QVERIFY(p.edits.empty());
@@ -591,7 +593,7 @@ private slots:
 
     void thePreviewCanBeHiddenAndTheChooserNarrowed()
     {
-        Pane p;
+        programeditdialogtest::Pane p;
         const int h = p.pane->height();
         QCOMPARE(p.pane->ListTop(), 2 * h / 3);
         QCOMPARE(p.pane->Tabs()->geometry().top(), 2 * h / 3);
@@ -603,7 +605,7 @@ private slots:
         QCOMPARE(p.pane->Tabs()->geometry().top(), strip);
         for (const char *name : {"c1408", "c1409", "c1410"})
             QVERIFY2(p.pane->findChild<QWidget *>(name)->isHidden(), name);
-        saveScreenshot(*p.pane, "program-pane-preview-hidden.png");
+        programeditdialogtest::saveScreenshot(*p.pane, "program-pane-preview-hidden.png");
         p.pane->findChild<QPushButton *>("c1412")->click();
         QCOMPARE(p.pane->Tabs()->geometry().top(), 2 * h / 3);
         QVERIFY(!p.pane->findChild<QWidget *>("c1410")->isHidden());
@@ -613,7 +615,7 @@ private slots:
         QCOMPARE(p.pane->ChooserWidth(), 10 * p.pane->fontMetrics().averageCharWidth());
         QVERIFY(p.pane->findChild<QLabel *>("c1413")->isHidden());
         QCOMPARE(p.pane->Tabs()->width(), 900 - p.pane->ChooserWidth());
-        saveScreenshot(*p.pane, "program-pane-chooser-narrow.png");
+        programeditdialogtest::saveScreenshot(*p.pane, "program-pane-chooser-narrow.png");
 
         p.pane->findChild<QPushButton *>("c1410")->click();
         QCOMPARE(p.schematicRequests, 1);
@@ -621,7 +623,7 @@ private slots:
 
     void thePreviewScrollsToItsEndWhenItGrowsAndBackWhenItShrinks()
     {
-        Pane p;
+        programeditdialogtest::Pane p;
         QScrollBar *bar = p.pane->PreviewScrollBar();
         QVERIFY(bar->isHidden());
         QCOMPARE(p.pane->ScrollMax(), -1);
@@ -659,20 +661,20 @@ private slots:
         for (int i = 0; i < 12; ++i)
             windings += std::string(i % 2 ? "R:" : "L:") + "S" + std::to_string(i) + ",F"
                         + std::to_string(i) + ";";
-        Pane p("KM7100", windings.c_str());
+        programeditdialogtest::Pane p("KM7100", windings.c_str());
         QVERIFY(p.display.m_nTotalHeight > 2 * p.pane->height() / 3);
         QVERIFY(!p.pane->PreviewScrollBar()->isHidden());
         QCOMPARE(p.pane->ScrollPos(), p.pane->ScrollMax());
-        saveScreenshot(*p.pane, "program-pane-preview-scrolled.png");
+        programeditdialogtest::saveScreenshot(*p.pane, "program-pane-preview-scrolled.png");
         p.pane->PreviewScrollBar()->setValue(0);
-        saveScreenshot(*p.pane, "program-pane-preview-top.png");
+        programeditdialogtest::saveScreenshot(*p.pane, "program-pane-preview-top.png");
         QCOMPARE(p.display.m_ptOrigin.x(), (p.pane->width() - p.pane->ChooserWidth()) / 2);
     }
 
     // Once a fault: a pane lower than thirty pixels divided by a zero step.
     void aVeryLowPaneHasNothingToScroll()
     {
-        Pane p;
+        programeditdialogtest::Pane p;
         p.previewHeight = 500;
         p.pane->resize(400, 20);
         p.pane->OnDocumentChanged();
@@ -687,18 +689,18 @@ private slots:
 
     void aProgramOfEveryStepType()
     {
-        Pane p("KM7100", kTransformer);
+        programeditdialogtest::Pane p("KM7100", programeditdialogtest::kTransformer);
         std::ifstream in(testenv::DataPath("AllStepTypes.lines"), std::ios::binary);
         std::string line, binLine;
         while (std::getline(in, line)) {
-            if (keywordOf(line) == "BIN")
+            if (programeditdialogtest::keywordOf(line) == "BIN")
                 binLine = line;
             else
                 p.add(line);
         }
         p.add(binLine);
-        p.add(kLsLine, 1);
-        p.add(kRLine, 2);
+        p.add(programeditdialogtest::kLsLine, 1);
+        p.add(programeditdialogtest::kRLine, 2);
         p.pane->resize(1280, 900);
         p.pane->OnDocumentChanged();
         QCOMPARE(p.pane->GetTestCount(), 53);
@@ -706,11 +708,11 @@ private slots:
         for (int t = 0; t < 53; ++t)
             QVERIFY(!p.pane->GetKeyword(t).empty());
         p.selectTest(10);
-        saveScreenshot(*p.pane, "program-pane-all-types.png");
+        programeditdialogtest::saveScreenshot(*p.pane, "program-pane-all-types.png");
         p.box()->scrollToBottom();
-        saveScreenshot(*p.pane, "program-pane-all-types-end.png");
+        programeditdialogtest::saveScreenshot(*p.pane, "program-pane-all-types-end.png");
         p.pane->Tabs()->setCurrentIndex(1);
-        saveScreenshot(*p.pane, "program-pane-audit.png");
+        programeditdialogtest::saveScreenshot(*p.pane, "program-pane-audit.png");
     }
 };
 

@@ -13,7 +13,7 @@
 using printtest::AddSteps;
 using Line = CProgramPagination::Line;
 
-namespace {
+namespace programpaginationtest {
 
 // The sequence numbers of the tests whose first line a page shows.
 QList<int> firstLinesOn(const CProgramPagination &pages, int page)
@@ -26,7 +26,7 @@ QList<int> firstLinesOn(const CProgramPagination &pages, int page)
     return tests;
 }
 
-} // namespace
+} // namespace programpaginationtest
 
 class ProgramPaginationTest : public QObject
 {
@@ -107,7 +107,7 @@ private slots:
         // Every test once, in order, and pages chained without gaps.
         QList<int> all;
         for (int page = 2; page <= pages.PageCount(); ++page) {
-            all += firstLinesOn(pages, page);
+            all += programpaginationtest::firstLinesOn(pages, page);
             if (page > 2)
                 QCOMPARE(pages.GetPage(page)->firstTest, pages.GetPage(page - 1)->endTest);
         }
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(pages.PageCount() > 3);
         QList<int> all;
         for (int page = 2; page <= pages.PageCount(); ++page) {
-            all += firstLinesOn(pages, page);
+            all += programpaginationtest::firstLinesOn(pages, page);
             for (const Line &l : pages.GetPage(page)->lines)
                 QVERIFY2(l.y < 265, qPrintable(QStringLiteral("page %1").arg(page)));
         }
@@ -180,10 +180,10 @@ private slots:
         // Page 2: the first test; pages 3 and 4: 55 lines each of the long
         // one; page 5: its last 10 lines and the test after it.
         QCOMPARE(pages.PageCount(), 5);
-        QCOMPARE(firstLinesOn(pages, 2), QList<int>{0});
-        QCOMPARE(firstLinesOn(pages, 3), QList<int>{1});
-        QCOMPARE(firstLinesOn(pages, 4), QList<int>{});
-        QCOMPARE(firstLinesOn(pages, 5), QList<int>{2});
+        QCOMPARE(programpaginationtest::firstLinesOn(pages, 2), QList<int>{0});
+        QCOMPARE(programpaginationtest::firstLinesOn(pages, 3), QList<int>{1});
+        QCOMPARE(programpaginationtest::firstLinesOn(pages, 4), QList<int>{});
+        QCOMPARE(programpaginationtest::firstLinesOn(pages, 5), QList<int>{2});
         int longLines = 0;
         for (int page = 3; page <= 5; ++page) {
             for (const Line &line : pages.GetPage(page)->lines) {

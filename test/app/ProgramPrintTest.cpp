@@ -26,7 +26,7 @@ using printtest::DarkPixels;
 using printtest::PdfPageCount;
 using printtest::RenderPage;
 
-namespace {
+namespace programprinttest {
 
 // Device pixels of a page area given in millimetres, on a RenderPage picture.
 QRect areaMm(double left, double top, double right, double bottom, double dpi = 100)
@@ -35,7 +35,7 @@ QRect areaMm(double left, double top, double right, double bottom, double dpi = 
     return QRect(QPoint(int(left * k), int(top * k)), QPoint(int(right * k), int(bottom * k)));
 }
 
-} // namespace
+} // namespace programprinttest
 
 class ProgramPrintTest : public QObject, private PrintCaseSetup
 {
@@ -167,11 +167,12 @@ private slots:
         for (int page = 1; page <= pages; ++page) {
             const QImage image = RenderPage(view, page);
             // The header and frame, and below the header something of the page's own.
-            QVERIFY2(DarkPixels(image, areaMm(31, 15, 194, 36)) > 200,
+            QVERIFY2(DarkPixels(image, programprinttest::areaMm(31, 15, 194, 36)) > 200,
                      qPrintable(QString::number(page)));
-            QVERIFY2(DarkPixels(image, areaMm(31, 38, 194, 264)) > 100,
+            QVERIFY2(DarkPixels(image, programprinttest::areaMm(31, 38, 194, 264)) > 100,
                      qPrintable(QString::number(page)));
-            const bool continued = DarkPixels(image, areaMm(186, 260, 194, 264)) > 0;
+            const bool continued
+                = DarkPixels(image, programprinttest::areaMm(186, 260, 194, 264)) > 0;
             QCOMPARE(continued, page < pages);
         }
     }
@@ -198,14 +199,16 @@ private slots:
         CKM4100TestProgramView view;
         view.OnPreparePrinting(document);
         const QImage page = RenderPage(view, 1, 200);
-        QCOMPARE(DarkPixels(page, areaMm(50.5, 44, 174.5, 135, 200)), 0);
+        QCOMPARE(DarkPixels(page, programprinttest::areaMm(50.5, 44, 174.5, 135, 200)), 0);
         for (int row = 0; row < 10; ++row) {
             const double bottom = 134 - row * 9.3;
-            QVERIFY2(DarkPixels(page, areaMm(41, bottom - 3, 45, bottom, 200)) > 20,
+            QVERIFY2(DarkPixels(page, programprinttest::areaMm(41, bottom - 3, 45, bottom, 200))
+                         > 20,
                      qPrintable(QString::number(row)));
-            QVERIFY(DarkPixels(page, areaMm(180, bottom - 3, 184, bottom, 200)) > 20);
+            QVERIFY(DarkPixels(page, programprinttest::areaMm(180, bottom - 3, 184, bottom, 200))
+                    > 20);
         }
-        QCOMPARE(DarkPixels(page, areaMm(41, 134.5, 45, 140, 200)), 0);
+        QCOMPARE(DarkPixels(page, programprinttest::areaMm(41, 134.5, 45, 140, 200)), 0);
     }
 
     void aWiredSchematicPrintsItsWindingsAndLeads()
@@ -217,10 +220,10 @@ private slots:
         view.OnPreparePrinting(*document);
         const QImage page = RenderPage(view, 1, 200);
         // Windings either side of the centre line, leads across to the pins.
-        QVERIFY(DarkPixels(page, areaMm(95, 43, 131, 80, 200)) > 500);
-        QVERIFY(DarkPixels(page, areaMm(50, 44, 90, 134, 200)) > 50);
-        QVERIFY(DarkPixels(page, areaMm(136, 44, 175, 134, 200)) > 50);
-        QCOMPARE(DarkPixels(page, areaMm(31, 140, 194, 260, 200)), 0);
+        QVERIFY(DarkPixels(page, programprinttest::areaMm(95, 43, 131, 80, 200)) > 500);
+        QVERIFY(DarkPixels(page, programprinttest::areaMm(50, 44, 90, 134, 200)) > 50);
+        QVERIFY(DarkPixels(page, programprinttest::areaMm(136, 44, 175, 134, 200)) > 50);
+        QCOMPARE(DarkPixels(page, programprinttest::areaMm(31, 140, 194, 260, 200)), 0);
     }
 
     void aSchematicPainterDrawsInTheBlock()
@@ -236,12 +239,13 @@ private slots:
         });
         const QImage page = RenderPage(view, 1);
         // The title stays readable above the picture.
-        QVERIFY(DarkPixels(page, areaMm(36, 38, 60, 42)) > 20);
+        QVERIFY(DarkPixels(page, programprinttest::areaMm(36, 38, 60, 42)) > 20);
         QCOMPARE(seen.origin, view.ToLogical(113, 42.644443));
         QCOMPARE(seen.pinArea, QRect(view.ToLogical(43, 40.880554), view.ToLogical(182, 134)));
-        QVERIFY(DarkPixels(page, areaMm(50, 50, 170, 120)) > 0.9 * (120 * 70 / 25.4 / 25.4 * 1e4));
+        QVERIFY(DarkPixels(page, programprinttest::areaMm(50, 50, 170, 120))
+                > 0.9 * (120 * 70 / 25.4 / 25.4 * 1e4));
         view.SetSchematicPainter(nullptr);
-        QCOMPARE(DarkPixels(page, areaMm(31, 140, 194, 260)), 0);
+        QCOMPARE(DarkPixels(page, programprinttest::areaMm(31, 140, 194, 260)), 0);
         page.save(printtest::ScreenshotPath(QStringLiteral("print-page1-schematic-seam.png")));
     }
 

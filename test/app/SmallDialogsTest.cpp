@@ -22,7 +22,7 @@
 
 using apptest::Sandbox;
 
-namespace {
+namespace smalldialogstest {
 constexpr const char *kSettings = "[Language]\nDll=English\n[Serial Communications]\nCOM "
                                   "Port=/nonexistent/ttyTESSEL\n";
 
@@ -46,7 +46,7 @@ void type(QLineEdit *edit, const QString &text)
     edit->clear();
     QTest::keyClicks(edit, text);
 }
-} // namespace
+} // namespace smalldialogstest
 
 class SmallDialogsTest : public QObject
 {
@@ -78,7 +78,7 @@ private slots:
 
     void aboutBoxShowsTheVersionAndTheIcon()
     {
-        Started s;
+        smalldialogstest::Started s;
         QCoreApplication::setApplicationVersion(QStringLiteral("0.1"));
         bool shown = false;
         s.answer([&](QDialog &dialog) {
@@ -98,7 +98,7 @@ private slots:
 
     void printHeaderOfFortyCharactersIsShownWholeAndStored()
     {
-        Started s;
+        smalldialogstest::Started s;
         const QString forty(40, QLatin1Char('A'));
         QSettings(CTesselApp::kOrganisation, CTesselApp::kPrintHeaderApplication)
             .setValue(CTesselApp::kPrintHeaderKey, forty);
@@ -106,7 +106,7 @@ private slots:
             auto &header = static_cast<CHeaderDlg &>(dialog);
             auto *edit = header.control<QLineEdit>(CHeaderDlg::kHeaderEditId);
             [&] { QCOMPARE(edit->text(), forty); }();
-            type(edit, QString(45, QLatin1Char('B'))); // the edit takes 40
+            smalldialogstest::type(edit, QString(45, QLatin1Char('B'))); // the edit takes 40
             header.show();
             apptest::saveScreenshot(header, "print-header-dialog");
             header.control<QPushButton>(1)->click();
@@ -144,7 +144,7 @@ private slots:
         QFETCH(int, preselected);
         QFETCH(int, choose);
         QFETCH(QString, stored);
-        Started s;
+        smalldialogstest::Started s;
         s.app().m_strLanguage = language.toStdString();
         s.answer([&](QDialog &dialog) {
             auto &choice = static_cast<CLanguageDialog &>(dialog);
@@ -171,7 +171,7 @@ private slots:
 
     void preferencesDefaultsButtonSetsTheFlag()
     {
-        Started s;
+        smalldialogstest::Started s;
         s.app().m_bMeasureCompensation = false;
         s.answer([](QDialog &dialog) {
             auto &prefs = static_cast<CPrefsDialog &>(dialog);
@@ -248,8 +248,8 @@ private slots:
     {
         CKMSeriesSim sim;
         QVERIFY(sim.Start());
-        Started s("[Language]\nDll=English\n[Serial Communications]\nCOM Port=" + sim.SlavePath()
-                  + "\n");
+        smalldialogstest::Started s(
+            "[Language]\nDll=English\n[Serial Communications]\nCOM Port=" + sim.SlavePath() + "\n");
         s.box.clock.Watch(sim);
         bool busyDuringCommand = false;
         // The command runs its own modal dialog: answer it from inside its exec().
@@ -272,7 +272,7 @@ private slots:
 
     void openTitlesTheWindowWithPartAndFile()
     {
-        Started s;
+        smalldialogstest::Started s;
         const std::string path = s.box.Folder() + "/COIL1.kmp";
         apptest::writeFile(path, apptest::readFile(testenv::DataPath("TX1042.kmp")));
         s.app().m_promptOpenFileName = [&] { return path; };

@@ -12,14 +12,14 @@
 
 using apptest::Sandbox;
 
-namespace {
+namespace tesselapptest {
 std::string iniWith(const std::string &language, const std::string &port, const char *extra = "")
 {
     return "[Language]\nDll=" + language + "\n[Serial Communications]\nCOM Port=" + port
            + "\n[Preferences]\nMeasure Compensation=0\n" + extra;
 }
 constexpr const char *kNoPort = "/nonexistent/ttyTESSEL";
-} // namespace
+} // namespace tesselapptest
 
 class TesselAppTest : public QObject
 {
@@ -28,14 +28,15 @@ class TesselAppTest : public QObject
 private slots:
     void firstStartCopiesTheSeedAndKeepsItsLanguageForTheNextStart()
     {
-        Sandbox box(
-            iniWith("German", kNoPort, "[External Sources]\nSource1=SRC,1,2,3,4,5,C,1,20,1\n"));
+        Sandbox box(tesselapptest::iniWith("German",
+                                           tesselapptest::kNoPort,
+                                           "[External Sources]\nSource1=SRC,1,2,3,4,5,C,1,20,1\n"));
         box.messages.Plan({IDOK});
         QVERIFY(box.Start());
         CTesselApp &app = box.App();
         // This start speaks English; port, preference and sources came from the copy.
         QCOMPARE(app.m_strLanguage, std::string("English"));
-        QCOMPARE(app.m_strComPort, std::string(kNoPort));
+        QCOMPARE(app.m_strComPort, std::string(tesselapptest::kNoPort));
         QCOMPARE(app.m_bMeasureCompensation, false);
         QCOMPARE(app.GetDocument()->m_arExternalSources.size(), size_t(2));
         QCOMPARE(box.messages.Ids(), std::vector<int>{IDS_PORT_NOT_OPENED});
@@ -87,7 +88,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, chosen);
         Sandbox box;
-        box.WriteIni(iniWith(stored.toStdString(), kNoPort));
+        box.WriteIni(tesselapptest::iniWith(stored.toStdString(), tesselapptest::kNoPort));
         QVERIFY(box.Start());
         QCOMPARE(QString::fromStdString(box.App().m_strLanguage), chosen);
         // The pack of that language is the one in use.
@@ -103,7 +104,7 @@ private slots:
     void packsComeFromTheProgramFolderNeverFromTheCurrentOne()
     {
         Sandbox box;
-        box.WriteIni(iniWith("English", kNoPort));
+        box.WriteIni(tesselapptest::iniWith("English", tesselapptest::kNoPort));
         // A folder of look-alikes to start from.
         const std::string here = box.Folder() + "/here";
         std::filesystem::create_directories(here + "/Languages");
@@ -123,7 +124,7 @@ private slots:
     {
         const std::string port = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A600xyz-if00-port0";
         Sandbox box;
-        box.WriteIni(iniWith("English", port));
+        box.WriteIni(tesselapptest::iniWith("English", port));
         QVERIFY(box.Start());
         QCOMPARE(box.App().m_strComPort, port);
         box.Stop();
@@ -145,7 +146,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, header);
         Sandbox box;
-        box.WriteIni(iniWith("English", kNoPort));
+        box.WriteIni(tesselapptest::iniWith("English", tesselapptest::kNoPort));
         if (!stored.isEmpty())
             QSettings(CTesselApp::kOrganisation, CTesselApp::kPrintHeaderApplication)
                 .setValue(CTesselApp::kPrintHeaderKey, stored);
@@ -157,7 +158,7 @@ private slots:
     void aFailedCommandLineOpenEndsStartUpAndLeavesTheSettingsAlone()
     {
         Sandbox box;
-        const std::string settings = iniWith("German", "/dev/ttyUSB7");
+        const std::string settings = tesselapptest::iniWith("German", "/dev/ttyUSB7");
         box.WriteIni(settings);
         const std::string missing = box.Folder() + "/missing.kmp";
         QVERIFY(!box.Start({QString::fromStdString(missing)}));
@@ -218,7 +219,7 @@ private slots:
         QFETCH(QString, argument);
         QFETCH(int, exitCode);
         Sandbox box;
-        box.WriteIni(iniWith("English", kNoPort));
+        box.WriteIni(tesselapptest::iniWith("English", tesselapptest::kNoPort));
         QVERIFY(!box.Start({argument, QString::fromStdString(testenv::DataPath("TX1042.kmp"))}));
         QCOMPARE(box.App().m_nCommandLineExit, exitCode);
         QVERIFY(!box.App().MainFrame());
@@ -267,7 +268,7 @@ private slots:
     void anEmptyProgramFileIsReportedAndEndsStartUp()
     {
         Sandbox box;
-        box.WriteIni(iniWith("English", kNoPort));
+        box.WriteIni(tesselapptest::iniWith("English", tesselapptest::kNoPort));
         const std::string empty = box.Folder() + "/EMPTY.kmp";
         apptest::writeFile(empty, "");
         box.messages.Plan({IDOK});
@@ -279,7 +280,7 @@ private slots:
     void aFileOnTheCommandLineOpensAndJoinsTheRecentFiles()
     {
         Sandbox box;
-        box.WriteIni(iniWith("English", kNoPort));
+        box.WriteIni(tesselapptest::iniWith("English", tesselapptest::kNoPort));
         box.messages.Plan({IDOK});
         const std::string file = testenv::DataPath("TX1042.kmp");
         QVERIFY(box.Start({QString::fromStdString(file)}));
@@ -299,7 +300,7 @@ private slots:
     void noInstrumentShowsMessage115OnceAndKeepsTheKM7100()
     {
         Sandbox box;
-        box.WriteIni(iniWith("English", kNoPort));
+        box.WriteIni(tesselapptest::iniWith("English", tesselapptest::kNoPort));
         box.messages.Plan({IDOK});
         QVERIFY(box.Start());
         QCOMPARE(box.messages.Ids(), std::vector<int>{IDS_PORT_NOT_OPENED});
@@ -328,7 +329,7 @@ private slots:
         QVERIFY(sim.Start());
         sim.AnswerIdentity(answers, answers);
         box.clock.Watch(sim);
-        box.WriteIni(iniWith("English", sim.SlavePath()));
+        box.WriteIni(tesselapptest::iniWith("English", sim.SlavePath()));
         QVERIFY(box.Start());
         QCOMPARE(QString::fromStdString(box.App().m_strTesterType), identified);
         QVERIFY(box.messages.Ids().empty());
@@ -340,7 +341,8 @@ private slots:
     void shutDownWritesBackWhatTheUserChanged()
     {
         Sandbox box;
-        box.WriteIni("; kept\n" + iniWith("English", kNoPort) + "[Other]\nKey=1\n");
+        box.WriteIni("; kept\n" + tesselapptest::iniWith("English", tesselapptest::kNoPort)
+                     + "[Other]\nKey=1\n");
         QVERIFY(box.Start());
         box.App().m_strComPort = "/dev/ttyACM0";
         box.App().m_bMeasureCompensation = true;

@@ -25,7 +25,7 @@
 
 #include <memory>
 
-namespace {
+namespace testresultsdialogtest {
 
 std::tm fixedTime()
 {
@@ -73,7 +73,7 @@ public:
     bool shown = false;
 };
 
-} // namespace
+} // namespace testresultsdialogtest
 
 // The results window on the simulator's link, before its first run.
 struct Results
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(m_sim->Start());
         TheApp().m_strComPort = m_sim->SlavePath();
         m_sim->SetProgram(CKMSeriesSim::Lines{"[Part]", "TX7100"});
-        m_sim->SetRun(kFirstRun, "12.5");
+        m_sim->SetRun(testresultsdialogtest::kFirstRun, "12.5");
     }
 
     void cleanup()
@@ -134,8 +134,8 @@ private slots:
     {
         TesselLink link;
         QVERIFY(link.Open());
-        CTestResultsDialog dialog(&link, kPartName);
-        dialog.SetClock(fixedTime);
+        CTestResultsDialog dialog(&link, testresultsdialogtest::kPartName);
+        dialog.SetClock(testresultsdialogtest::fixedTime);
         QVERIFY(dialog.OnInitDialog());
         dialog.resize(640, 420);
         dialog.show();
@@ -153,9 +153,10 @@ private slots:
         dialog.grab().save(printtest::ScreenshotPath(QStringLiteral("results-window.png")));
 
         // Run again: appended, and scrolled to the new run's first row.
-        m_sim->SetRun(kSecondRun, "0.25");
+        m_sim->SetRun(testresultsdialogtest::kSecondRun, "0.25");
         text->verticalScrollBar()->setValue(0);
-        QTest::mouseClick(button(dialog, CTestResultsDialog::kRunAgainId), Qt::LeftButton);
+        QTest::mouseClick(testresultsdialogtest::button(dialog, CTestResultsDialog::kRunAgainId),
+                          Qt::LeftButton);
         QCOMPARE(dialog.Results().LineCount(), 11 + 1 + 4);
         QVERIFY(text->toPlainText().contains(QStringLiteral(" 1  R     980.00 Ohm    FAIL  LOW")));
         QVERIFY(text->toPlainText().contains(QStringLiteral("Total Test Time  250 msec")));
@@ -189,15 +190,15 @@ private slots:
             // Another wait holds the line, as the link's own waits let clicks through.
             const CLinkWaitNotice waiting("E_RUN", "A_RES_E");
             for (int id : {CTestResultsDialog::kRunAgainId, CTestResultsDialog::kCloseId})
-                button(dialog, id)->click();
+                testresultsdialogtest::button(dialog, id)->click();
             dialog.reject();
             QVERIFY(dialog.isVisible());
             QCOMPARE(m_sim->ReceivedLines().size(), sent);
         }
         // Afterwards they act again.
-        button(dialog, CTestResultsDialog::kRunAgainId)->click();
+        testresultsdialogtest::button(dialog, CTestResultsDialog::kRunAgainId)->click();
         QVERIFY(m_sim->ReceivedLines().size() > sent);
-        button(dialog, CTestResultsDialog::kCloseId)->click();
+        testresultsdialogtest::button(dialog, CTestResultsDialog::kCloseId)->click();
         QVERIFY(!dialog.isVisible());
     }
 
@@ -228,8 +229,10 @@ private slots:
         // The instrument takes the run only once the window has been tried.
         m_sim->SetReading(false);
         const apptest::InLinkWait inWait([&] {
-            disabled = !button(dialog, CTestResultsDialog::kRunAgainId)->isEnabled()
-                       && !button(dialog, CTestResultsDialog::kCloseId)->isEnabled();
+            disabled = !testresultsdialogtest::button(dialog, CTestResultsDialog::kRunAgainId)
+                            ->isEnabled()
+                       && !testresultsdialogtest::button(dialog, CTestResultsDialog::kCloseId)
+                               ->isEnabled();
             dialog.reject();
             dialog.OnRunAgain();
             m_sim->SetReading(true);
@@ -238,7 +241,8 @@ private slots:
         QVERIFY(disabled);
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.Results().LineCount(), 2 * 11);
-        QVERIFY(button(dialog, CTestResultsDialog::kRunAgainId)->isEnabled());
+        QVERIFY(
+            testresultsdialogtest::button(dialog, CTestResultsDialog::kRunAgainId)->isEnabled());
         QCOMPARE(int(m_sim->ReceivedLines().size()), 4); // two runs, each after an empty line
     }
 
@@ -362,7 +366,7 @@ private slots:
 
     void theDocumentsRunCommandShowsTheWindow()
     {
-        ClosingResultsDialogs dialogs;
+        testresultsdialogtest::ClosingResultsDialogs dialogs;
         ILinkDialogs *previous = SetLinkDialogs(&dialogs);
         Document document;
         document.m_strPartName = "TX7100";

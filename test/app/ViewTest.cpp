@@ -21,7 +21,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
+namespace viewtest {
 
 class FakeProgramPane : public IProgramPane
 {
@@ -125,7 +125,7 @@ struct Fixture
     std::unique_ptr<View> view;
 };
 
-} // namespace
+} // namespace viewtest
 
 class ViewTest : public QObject
 {
@@ -134,7 +134,7 @@ class ViewTest : public QObject
 private slots:
     void theSchematicPaneComesFirstAndTheShowCommandsSwitch()
     {
-        Fixture f;
+        viewtest::Fixture f;
         QCOMPARE(f.view->m_nPane, int('h'));
         QVERIFY(f.view->CanShowSchematicPane().checked);
         f.view->OnShowProgramPane();
@@ -147,7 +147,7 @@ private slots:
 
     void addCoreFollowsTheConnectionPaneAndTwoCoreRules()
     {
-        Fixture f;
+        viewtest::Fixture f;
         QVERIFY(f.view->CanAddCore().enabled);
         f.view->OnShowProgramPane();
         QVERIFY(!f.view->CanAddCore().enabled);
@@ -171,7 +171,7 @@ private slots:
 
     void addCoreNeedsTwoConnections()
     {
-        Fixture f;
+        viewtest::Fixture f;
         f.fixture().RemoveAll();
         QVERIFY(!f.view->CanAddCore().enabled);
         QVERIFY(!f.view->CanAddScreen().enabled);
@@ -195,7 +195,7 @@ private slots:
         QFETCH(QString, sides);
         QFETCH(bool, armed);
         QFETCH(char, addedSide);
-        Fixture f;
+        viewtest::Fixture f;
         for (QChar side : sides)
             f.fixture().AddScreen(f.fixture().GetFreeScreenName(), side.toLatin1());
         const int before = f.fixture().GetSize();
@@ -215,7 +215,7 @@ private slots:
     {
         // Found starting from the second connection, the first screen was
         // missed and a third screen could be placed on its side.
-        Fixture f;
+        viewtest::Fixture f;
         f.fixture().RemoveAll();
         f.fixture().AddConnection(1, "SCRN1", 'L', 0, 1);
         f.fixture().AddConnection(2, "A", 'L', 0, 1);
@@ -228,7 +228,7 @@ private slots:
 
     void fourScreensAreTheMostAndASelectedScreenMayGo()
     {
-        Fixture f;
+        viewtest::Fixture f;
         for (const char *name : {"SCRN1", "SCRN2", "SCRN3", "SCRN4"})
             f.fixture().AddScreen(name, 'L');
         QVERIFY(!f.view->CanAddScreen().enabled);
@@ -243,7 +243,7 @@ private slots:
 
     void deleteCoreWorksFromEitherPaneAfterTheQuestion()
     {
-        Fixture f;
+        viewtest::Fixture f;
         f.fixture().AddCore("CORE1", 'L');
         const int core = 3;
         f.schematic->selected = core;
@@ -271,7 +271,7 @@ private slots:
 
     void deleteWindingRemovesItsTests()
     {
-        Fixture f;
+        viewtest::Fixture f;
         f.schematic->selected = 1; // P1-P2, used by the ACRT (and its TRIM goes with it)
         QVERIFY(f.view->CanEditWinding().enabled);
         QVERIFY(!f.view->CanDeleteCore().enabled && !f.view->CanDeleteScreen().enabled);
@@ -291,7 +291,7 @@ private slots:
 
     void editWindingDeletesTheTestsOnlyWhenRenamed()
     {
-        Fixture f;
+        viewtest::Fixture f;
         f.schematic->selected = 2;
         f.schematic->renameAnswer = false;
         f.messages.Plan({IDYES});
@@ -309,7 +309,7 @@ private slots:
 
     void testCommandsNeedTheProgramPaneAndASelection()
     {
-        Fixture f;
+        viewtest::Fixture f;
         f.program->selected = 0;
         f.program->count = 2;
         QVERIFY(!f.view->CanEditTests().enabled); // schematic pane in front
@@ -336,7 +336,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, selected);
         QFETCH(bool, edited);
-        Fixture f;
+        viewtest::Fixture f;
         f.view->OnShowProgramPane();
         f.program->count = count;
         f.program->selected = selected;
@@ -350,7 +350,7 @@ private slots:
 
     void newTestInsertsBeforeTheSelection()
     {
-        Fixture f;
+        viewtest::Fixture f;
         f.program->selected = 1;
         f.view->OnNewTest();
         QCOMPARE(f.program->newAt, 1);
@@ -358,7 +358,7 @@ private slots:
 
     void deleteKeyActsOnlyWithTheProgramPaneShown()
     {
-        Fixture f;
+        viewtest::Fixture f;
         QVERIFY(!f.view->OnKeyDown(Qt::Key_Delete));
         QCOMPARE(f.program->deletes, 0);
 
@@ -375,7 +375,7 @@ private slots:
 
     void enterAppendsFromTheChooserAndEditsElsewhere()
     {
-        Fixture f;
+        viewtest::Fixture f;
         f.view->show();
         f.view->OnShowProgramPane();
         QVERIFY(f.view->TakesKeyFrom(f.program->listing, Qt::Key_Delete));

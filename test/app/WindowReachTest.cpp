@@ -46,7 +46,7 @@
 
 using apptest::Sandbox;
 
-namespace {
+namespace windowreachtest {
 
 const char *const kLanguages[] = {"English", "German", "Italian"};
 
@@ -112,22 +112,22 @@ QStringList problemsOf(QWidget &window, const QString &taken = {})
     return problems;
 }
 
-} // namespace
+} // namespace windowreachtest
 
 class WindowReachTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void cleanup() { load("English"); }
+    void cleanup() { windowreachtest::load("English"); }
 
     // Every text of the three packs reaches the screen as the pack file
     // writes it: no letter lost to the code page on the way.
     void everyPackTextReachesTheScreenWhole()
     {
-        for (const char *language : kLanguages) {
-            QVERIFY(load(language));
-            const auto raw = rawPack(language);
+        for (const char *language : windowreachtest::kLanguages) {
+            QVERIFY(windowreachtest::load(language));
+            const auto raw = windowreachtest::rawPack(language);
             QVERIFY(raw.size() > 900);
             for (const auto &[id, text] : raw)
                 QVERIFY2(dialogtext::packText(id) == text,
@@ -139,7 +139,7 @@ private slots:
     // the conversion: German letters came out broken.
     void germanLettersInThePaneAndTheBinDialog()
     {
-        QVERIFY(load("German"));
+        QVERIFY(windowreachtest::load("German"));
         Document doc;
         CProgramEditDialog pane(doc, nullptr);
         QStringList tips;
@@ -160,9 +160,9 @@ private slots:
 
     void theMainWindowInEachLanguage()
     {
-        for (const char *language : kLanguages) {
+        for (const char *language : windowreachtest::kLanguages) {
             Sandbox box;
-            box.WriteIni(settings(language));
+            box.WriteIni(windowreachtest::settings(language));
             box.messages.Plan({IDOK});
             box.Start();
             box.messages.Clear();
@@ -225,9 +225,11 @@ private slots:
             QVERIFY2(reachcheck::FitProblems(&frame).isEmpty(),
                      qPrintable(reachcheck::FitProblems(&frame).join("\n")));
             if (QString(language) != "English") {
-                apptest::saveScreenshot(frame, "main-reach-schematic-" + suffixOf(language));
+                apptest::saveScreenshot(
+                    frame, "main-reach-schematic-" + windowreachtest::suffixOf(language));
                 frame.RunCommand(ID_SHOW_PROGRAM_PANE);
-                apptest::saveScreenshot(frame, "main-reach-program-" + suffixOf(language));
+                apptest::saveScreenshot(
+                    frame, "main-reach-program-" + windowreachtest::suffixOf(language));
             }
             box.App().GetDocument()->SetModifiedFlag(false);
         }
@@ -244,8 +246,8 @@ private slots:
                                                           {1064, IDS_PRINT_OPTION_5},
                                                           {1216, IDS_PRINT_OPTION_6},
                                                           {1363, IDS_PRINT_OPTION_7}};
-        for (const char *language : kLanguages) {
-            QVERIFY(load(language));
+        for (const char *language : windowreachtest::kLanguages) {
+            QVERIFY(windowreachtest::load(language));
             CKM4100TestProgramDocument doc;
             CConfigureDialog dialog(doc);
             dialog.LoadFromDocument();
@@ -255,17 +257,18 @@ private slots:
             // The no-source entry in the user's language.
             QCOMPARE(dialog.control<QComboBox>(CConfigureDialog::kSource)->itemText(0),
                      dialogtext::packText(IDS_SOURCE_NONE));
-            const QStringList problems = problemsOf(dialog);
+            const QStringList problems = windowreachtest::problemsOf(dialog);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
             if (QString(language) != "English")
-                apptest::saveScreenshot(dialog, "program-options-" + suffixOf(language));
+                apptest::saveScreenshot(dialog,
+                                        "program-options-" + windowreachtest::suffixOf(language));
         }
     }
 
     void theProgramsOwnDialogsInEachLanguage()
     {
-        for (const char *language : kLanguages) {
-            QVERIFY(load(language));
+        for (const char *language : windowreachtest::kLanguages) {
+            QVERIFY(windowreachtest::load(language));
             CKM4100TestProgramDocument doc;
             CFixture fixture;
             std::vector<std::unique_ptr<QWidget>> windows;
@@ -281,7 +284,7 @@ private slots:
             windows.push_back(std::make_unique<CTerminalEntryDialog>('L', &fixture));
             QStringList problems;
             for (auto &window : windows) {
-                problems += problemsOf(*window);
+                problems += windowreachtest::problemsOf(*window);
                 window->hide();
             }
             QVERIFY2(problems.isEmpty(),
@@ -293,8 +296,8 @@ private slots:
     // its text wants, a long path wrapped rather than cut.
     void messageBoxesInEachLanguage()
     {
-        for (const char *language : kLanguages) {
-            QVERIFY(load(language));
+        for (const char *language : windowreachtest::kLanguages) {
+            QVERIFY(windowreachtest::load(language));
             QStringList problems;
             const std::string longPath
                 = "/home/engineer/Programme/Transformatoren/Kunde_Beispiel_GmbH/Serie-2026/"
@@ -308,7 +311,7 @@ private slots:
                                     MessageText(id, id == IDS_FILE_ERROR ? longPath : "3"))),
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
                 CMessageBoxService::UsePackButtons(box);
-                problems += problemsOf(box);
+                problems += windowreachtest::problemsOf(box);
                 for (QAbstractButton *button : box.buttons())
                     if (reach::PlainText(button->text())
                             != reach::PlainText(dialogtext::packText(IDS_MSGBOX_YES))
@@ -318,7 +321,8 @@ private slots:
                                != reach::PlainText(dialogtext::packText(IDS_MSGBOX_CANCEL)))
                         problems << QStringLiteral("%1: button %2").arg(id).arg(button->text());
                 if (id == IDS_FILE_ERROR && QString(language) != "English")
-                    apptest::saveScreenshot(box, "message-box-long-path-" + suffixOf(language));
+                    apptest::saveScreenshot(
+                        box, "message-box-long-path-" + windowreachtest::suffixOf(language));
                 box.hide();
             }
             QVERIFY2(problems.isEmpty(),

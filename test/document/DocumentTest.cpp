@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <set>
 
-namespace {
+namespace documenttest {
 
 const std::string kTrim = "TRIM, X, **********";
 
@@ -454,7 +454,8 @@ TEST_F(DocumentFixture, SaveToAFolderThatIsGoneKeepsTheDocumentModified)
     EXPECT_EQ(cursor.m_nWaitDepth, 0);
 }
 
-} // namespace
+} // namespace documenttest
+using documenttest::DocumentFixture;
 
 // ---------------------------------------------------------------------------
 // The edits after a parameter dialog's OK, without the program pane

@@ -13,7 +13,7 @@
 #include <map>
 #include <sstream>
 
-namespace {
+namespace bootloaderuploadtest {
 
 using fwtest::Conversation;
 
@@ -451,4 +451,7 @@ TEST_F(BootLoaderUpload, EveryStepOfTheBootLoaderUpdateFailsCleanly)
     }
 }
 
-} // namespace
+} // namespace bootloaderuploadtest
+using bootloaderuploadtest::BootLoaderUpdate;
+using bootloaderuploadtest::BootLoaderUpload;
+using bootloaderuploadtest::FirmwareUploadFailure;

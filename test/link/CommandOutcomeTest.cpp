@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace commandoutcometest {
 
 using Fault = CKMSeriesSim::Fault;
 using Lines = CKMSeriesSim::Lines;
@@ -215,4 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"OnlyTheBiasDefault", "E_MAX_BIAS_A", 500.0f, 0.45f, kNoIdentity, ""}),
     linktest::ByName);
 
-} // namespace
+} // namespace commandoutcometest
+using commandoutcometest::LimitOrder;
+using commandoutcometest::LostCompensation;
+using commandoutcometest::Outcome;

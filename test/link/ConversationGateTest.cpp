@@ -18,7 +18,7 @@
 
 #include <functional>
 
-namespace {
+namespace conversationgatetest {
 
 // Counts what reaches it: user input, and the other events.
 class Target : public QObject
@@ -230,4 +230,6 @@ TEST_F(Gate, AQuitWhileTheLinkIsBusyWaitsUntilItIsFree)
     EXPECT_FALSE(CConversationGate::IsQuitHeld());
 }
 
-} // namespace
+} // namespace conversationgatetest
+using conversationgatetest::EveryWait;
+using conversationgatetest::Gate;

@@ -20,7 +20,7 @@
 #include <fstream>
 #include <map>
 
-namespace {
+namespace documentcommandstest {
 
 using Fault = CKMSeriesSim::Fault;
 using Lines = CKMSeriesSim::Lines;
@@ -783,4 +783,10 @@ TEST_F(DocumentCommands, AProgramOfEveryStepTypeGoesThereAndBackByteForByte)
     EXPECT_EQ(doc->m_TestContainer.GetCount(2), 1);
 }
 
-} // namespace
+} // namespace documentcommandstest
+using documentcommandstest::DocumentCommands;
+using documentcommandstest::DocumentCompensation;
+using documentcommandstest::DownloadFirmware;
+using documentcommandstest::DownloadTestChecks;
+using documentcommandstest::LostPort;
+using documentcommandstest::ServerDownload;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace firmprogdownloadtest {
 
 using fwtest::Conversation;
 
@@ -314,4 +314,5 @@ TEST_F(FirmProgDownloadTest, ResetLineDropsWhatWasWaiting)
     EXPECT_EQ(download.ReplyText(), "");
 }
 
-} // namespace
+} // namespace firmprogdownloadtest
+using firmprogdownloadtest::FirmProgDownloadTest;

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace {
+namespace km7100downloadtest {
 
 using fwtest::Conversation;
 using fwtest::DataLine;
@@ -321,4 +321,6 @@ TEST_F(KM7100Download, ADamagedFileIsRefusedBeforeAnythingIsSent)
     EXPECT_TRUE(c.sim.Received().empty());
 }
 
-} // namespace
+} // namespace km7100downloadtest
+using km7100downloadtest::KM7100Download;
+using km7100downloadtest::KM7100DownloadFailure;

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace linkcommandstest {
 
 using Fault = CKMSeriesSim::Fault;
 
@@ -544,4 +544,12 @@ TEST_F(Commands, APasswordIsSentWithoutWaiting)
     EXPECT_TRUE(messages.Messages().empty());
 }
 
-} // namespace
+} // namespace linkcommandstest
+using linkcommandstest::Commands;
+using linkcommandstest::Compensation;
+using linkcommandstest::CurrentFailures;
+using linkcommandstest::GarbledModel;
+using linkcommandstest::Identity;
+using linkcommandstest::Limits;
+using linkcommandstest::RunFailures;
+using linkcommandstest::VersionCheck;

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace packedfilechecktest {
 
 using fwtest::Conversation;
 
@@ -161,4 +161,5 @@ TEST_F(PackedFileCheck, OnlyANewerBootImageIsOffered)
     }
 }
 
-} // namespace
+} // namespace packedfilechecktest
+using packedfilechecktest::PackedFileCheck;

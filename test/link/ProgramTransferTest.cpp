@@ -9,7 +9,7 @@
 
 #include <fstream>
 
-namespace {
+namespace programtransfertest {
 
 using Fault = CKMSeriesSim::Fault;
 using Lines = CKMSeriesSim::Lines;
@@ -386,4 +386,9 @@ TEST_F(Transfer, AProgramOfEveryStepTypeGoesThereAndBackUnchanged)
     EXPECT_EQ(fetched, lines);
 }
 
-} // namespace
+} // namespace programtransfertest
+using programtransfertest::AcknowledgementWait;
+using programtransfertest::DownloadRefusals;
+using programtransfertest::FetchFailures;
+using programtransfertest::ServerPassword;
+using programtransfertest::Transfer;

@@ -16,7 +16,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-namespace {
+namespace rs232test {
 
 namespace fs = std::filesystem;
 using linktest::WaitForWaiting;
@@ -427,4 +427,7 @@ TEST_F(RS232, ATimerKeepsFiringWhileTheDriverWaits)
     port.KillTimer(3198);
 }
 
-} // namespace
+} // namespace rs232test
+using rs232test::RS232;
+using rs232test::RS232Lines;
+using rs232test::RS232Send;

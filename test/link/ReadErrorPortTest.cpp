@@ -9,7 +9,7 @@
 
 #include <cerrno>
 
-namespace {
+namespace readerrorporttest {
 
 constexpr int kPortLost = 86200;
 
@@ -86,4 +86,5 @@ INSTANTIATE_TEST_SUITE_P(Cases,
                                            ReadErrorCase{"Always", -1, false}),
                          linktest::ByName);
 
-} // namespace
+} // namespace readerrorporttest
+using readerrorporttest::ReadErrors;

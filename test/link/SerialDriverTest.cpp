@@ -18,7 +18,7 @@
 using linktest::PortCloser;
 using linktest::WaitForWaiting;
 
-namespace {
+namespace serialdrivertest {
 
 int g_idleCalls = 0;
 int countingIdle(SerialPort *)
@@ -544,4 +544,7 @@ TEST_F(SerialDriver, AManualClockRunsALongTimeOutInMoments)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
 }
 
-} // namespace
+} // namespace serialdrivertest
+using serialdrivertest::SerialDriver;
+using serialdrivertest::SerialParams;
+using serialdrivertest::SerialTerminators;

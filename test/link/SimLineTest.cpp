@@ -13,7 +13,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace {
+namespace simlinetest {
 
 // The catching up of a simulator with its port, on a bare descriptor of the
 // simulator's line in place of the application's port.
@@ -121,4 +121,5 @@ TEST_F(SimHandshake, AnAnswerDueLaterIsLeftToTheClockOrWaitedFor)
     EXPECT_EQ(ReadAll(), "LATE\r\n");
 }
 
-} // namespace
+} // namespace simlinetest
+using simlinetest::SimHandshake;

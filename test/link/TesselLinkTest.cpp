@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace tessellinktest {
 
 using Fault = CKMSeriesSim::Fault;
 
@@ -419,4 +419,6 @@ TEST(LineFlags, IdentifierCharsAreTheFirstRunOfCapitalsDigitsAndUnderscores)
     EXPECT_EQ(TesselLink::KeepIdentifierChars(""), "");
 }
 
-} // namespace
+} // namespace tessellinktest
+using tessellinktest::Engine;
+using tessellinktest::EngineTimeouts;

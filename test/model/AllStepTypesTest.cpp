@@ -11,7 +11,7 @@
 #include <fstream>
 #include <map>
 
-namespace {
+namespace allsteptypestest {
 
 // One line per keyword, as the program writes it.
 std::map<std::string, std::string> sampleLines()
@@ -102,4 +102,4 @@ TEST_P(AllStepTypesProgram, SavesLoadsAndSavesBackByteForByte)
 
 INSTANTIATE_TEST_SUITE_P(Testers, AllStepTypesProgram, testing::Values("KM7100", "KM4100"));
 
-} // namespace
+} // namespace allsteptypestest

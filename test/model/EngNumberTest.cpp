@@ -10,7 +10,7 @@
 #include <cstring>
 #include <limits>
 
-namespace {
+namespace engnumbertest {
 
 struct FormatCase
 {
@@ -194,4 +194,4 @@ TEST(PercentValue, TextsAndReading)
     EXPECT_EQ(CPercentValue(std::string("abc")).GetValue(), 0.0f);
 }
 
-} // namespace
+} // namespace engnumbertest

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace externalsourcetest {
 
 // ---------------------------------------------------------------------------
 // The two text forms
@@ -478,4 +478,4 @@ TEST_F(ExternalSources, SaveRefusesAProgramWhoseSourceTestsFail)
     EXPECT_EQ(folder.Read("TX1.kmp"), "");
 }
 
-} // namespace
+} // namespace externalsourcetest

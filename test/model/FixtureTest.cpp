@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace fixturetest {
 
 // Adds connections of (element, name, side, pin).
 struct C
@@ -320,4 +320,4 @@ TEST(Fixture, SortKeepsTheOrderWithinAnElement)
     EXPECT_EQ(f.GetAt(-1), nullptr);
 }
 
-} // namespace
+} // namespace fixturetest

@@ -14,7 +14,7 @@
 #include <functional>
 #include <sys/resource.h>
 
-namespace {
+namespace programfiletest {
 
 const std::string kAcrt
     = "ACRT, XN, 1.5000k, 50.000, 2.0000, P1 P2 , S1 S2 , 0.0000, 5.0000m, **********";
@@ -617,4 +617,4 @@ TEST_F(ProgramFile, DeleteContentsKeepsSourcesAndRanges)
     EXPECT_EQ(doc->m_TestContainer.m_Limits.GetMaximum(0), 2.0f);
 }
 
-} // namespace
+} // namespace programfiletest

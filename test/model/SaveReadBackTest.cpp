@@ -13,7 +13,7 @@
 
 #include <fstream>
 
-namespace {
+namespace savereadbacktest {
 
 constexpr int kStepNotReadBack = 70403;
 constexpr int kLineTooLong = 70402;
@@ -244,4 +244,4 @@ TEST_F(SaveReadBack, AnACRTHighListOf140CharactersIsNotSaved)
     EXPECT_EQ(reopened.m_TestContainer.GetCount(0), 2);
 }
 
-} // namespace
+} // namespace savereadbacktest

@@ -7,7 +7,7 @@
 
 #include <set>
 
-namespace {
+namespace testcontainertest {
 
 // A line each of the step types the container tests use.
 const char *lineFor(const std::string &keyword)
@@ -167,9 +167,9 @@ TEST(TrimStep, IsParameterless)
     EXPECT_EQ(trim->GetCompensationNeeds(), 0);
 }
 
-} // namespace
+} // namespace testcontainertest
 
-namespace {
+namespace testcontainertest {
 
 // The names were left as they were, so the next listing reset every bin to
 // "-1" and the up-to-date check failed.
@@ -217,4 +217,4 @@ TEST(TestContainer, ATrailingBinFollowsTheLoggedRemovals)
     EXPECT_TRUE(d.RemovedLog(0).empty());
 }
 
-} // namespace
+} // namespace testcontainertest

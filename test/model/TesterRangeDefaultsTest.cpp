@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace testerrangedefaultstest {
 
 // An independent transcription of the defaults, laid out per test type in
 // the order the type's own range check describes them, so that a row that
@@ -164,4 +164,4 @@ TEST(TesterRangeDefaults, EveryPairMatchesItsType)
     EXPECT_EQ(table[kUnusedPair].max, 0.0f);
 }
 
-} // namespace
+} // namespace testerrangedefaultstest

@@ -30,8 +30,10 @@ int Run(int argc, char **argv, const char *file)
 
 } // namespace qtestmain
 
+// The flag is named after the class, so that the classes of a program may
+// compile in one batch.
 #define TESSEL_QTEST_MAIN_WITH(TestObject, Application) \
-    [[maybe_unused]] static const bool tesselQtestRegistered \
+    [[maybe_unused]] static const bool tesselQtestRegistered##TestObject \
         = qtestmain::Register(#TestObject, [](int argc, char **argv) { \
               return qtestmain::Run<TestObject, Application>(argc, argv, __FILE__); \
           });

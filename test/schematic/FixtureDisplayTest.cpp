@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QtTest>
 
-namespace {
+namespace fixturedisplaytest {
 
 // "x,y,id" of every placement, blank-separated.
 QString placements(const CFixtureDisplay &display)
@@ -50,7 +50,7 @@ struct Laid
     }
 };
 
-} // namespace
+} // namespace fixturedisplaytest
 
 class FixtureDisplayTest : public QObject
 {
@@ -110,23 +110,23 @@ private slots:
         QFETCH(QString, expectedPlacements);
         QFETCH(QString, expectedJoints);
         QFETCH(int, totalHeight);
-        Laid laid(schematic.toStdString());
-        QCOMPARE(placements(laid.display), expectedPlacements);
-        QCOMPARE(joints(laid.display), expectedJoints);
+        fixturedisplaytest::Laid laid(schematic.toStdString());
+        QCOMPARE(fixturedisplaytest::placements(laid.display), expectedPlacements);
+        QCOMPARE(fixturedisplaytest::joints(laid.display), expectedJoints);
         QCOMPARE(laid.display.m_nTotalHeight, totalHeight);
     }
 
     void screenRowsAndLaneMasks()
     {
-        Laid screens("L:A,B;L:SCRN1;L:SCRN2;R:SCRN3");
+        fixturedisplaytest::Laid screens("L:A,B;L:SCRN1;L:SCRN2;R:SCRN3");
         QCOMPARE(screens.display.m_nOuterScreenRowY, 100);
         QCOMPARE(screens.display.m_nScreenRowY, 140);
 
-        Laid empty("");
+        fixturedisplaytest::Laid empty("");
         QCOMPARE(empty.display.m_nScreenRowY, 0);
         QCOMPARE(empty.display.GetSize(), 0);
 
-        Laid shared("L:A,B;L:B,C");
+        fixturedisplaytest::Laid shared("L:A,B;L:B,C");
         QCOMPARE(shared.display.m_laneMask[0].at(0), 1u);
     }
 
@@ -184,7 +184,7 @@ private slots:
         for (int k = 0; k < 8; ++k)
             text += "R:R" + std::to_string(k) + ",R" + std::to_string(k + 1) + ";";
         text += "L:CORE1;R:CORE2;L:SCRN1;R:SCRN2";
-        Laid laid(text);
+        fixturedisplaytest::Laid laid(text);
         QCOMPARE(laid.fixture.m_nHighestElement, 20);
         QCOMPARE(laid.display.GetSize(), 20);
         QCOMPARE(laid.display.m_joints[0].size(), size_t(7));
@@ -210,7 +210,7 @@ private slots:
         std::string text = "L:A,B;";
         for (int k = 1; k < 30; ++k)
             text += "L:" + std::string(k % 2 ? "A" : "B") + ",N" + std::to_string(k) + ";";
-        Laid laid(text);
+        fixturedisplaytest::Laid laid(text);
         QCOMPARE(laid.display.GetSize(), 30);
         QCOMPARE(laid.display.m_joints[0].size(), size_t(29));
         QCOMPARE(laid.display.GetAt(29)->m_y, 29 * 80);
@@ -235,7 +235,7 @@ private slots:
 
     void leadsRunFromPinToTheFirstBearerOfTheName()
     {
-        Laid laid("L:A=1,B=3;L:B=3,C");
+        fixturedisplaytest::Laid laid("L:A=1,B=3;L:B=3,C");
         laid.display.PlacePinsInRect(QRect(0, 0, 1000, 800));
         laid.display.SetOrigin(QPoint(500, 50));
         const QPoint anchorA(500 - 82 + 5, 50 + 19);
@@ -252,7 +252,7 @@ private slots:
 
     void pinNumbersOutsideTheFixtureAreUnwired()
     {
-        Laid laid("L:A=21,B=-4;R:C=1000000,D=20");
+        fixturedisplaytest::Laid laid("L:A=21,B=-4;R:C=1000000,D=20");
         laid.display.PlacePinsInRect(QRect(0, 0, 1000, 800));
         const std::vector<QLine> leads = laid.display.Leads();
         QCOMPARE(leads.size(), size_t(1));
@@ -267,7 +267,7 @@ private slots:
 
     void pointsDesignateTerminals()
     {
-        Laid laid("L:A,B;L:B,C;R:SCRN1");
+        fixturedisplaytest::Laid laid("L:A,B;L:B,C;R:SCRN1");
         laid.display.SetOrigin(QPoint(500, 50));
         QCOMPARE(laid.display.ElementAt(450, 60), 1);
         QCOMPARE(laid.display.TerminalAt(450, 60), std::string("A"));  // start row
@@ -283,7 +283,7 @@ private slots:
 
     void dropSlotsAndSlotTops()
     {
-        Laid laid("L:A,B;L:C,D;R:E,F;L:CORE1");
+        fixturedisplaytest::Laid laid("L:A,B;L:C,D;R:E,F;L:CORE1");
         std::vector<int> left, right;
         laid.display.CollectDropSlots(7, left, right);
         QCOMPARE(left, (std::vector<int>{47, 127}));
@@ -336,7 +336,7 @@ private slots:
         QFETCH(QString, finish);
         QFETCH(int, startPin);
         QFETCH(int, finishPin);
-        Laid laid(schematic.toStdString());
+        fixturedisplaytest::Laid laid(schematic.toStdString());
         const int element = 1;
         laid.display.ApplyWindingNames(element, start.toStdString(), finish.toStdString());
         QCOMPARE(laid.fixture.GetElementName(element, 0), start.toStdString());
@@ -391,9 +391,9 @@ private slots:
         QImage image(400, 300, QImage::Format_ARGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        Laid empty("");
+        fixturedisplaytest::Laid empty("");
         QCOMPARE(empty.display.Draw(painter, 200, 10), 0);
-        Laid one("L:A,B");
+        fixturedisplaytest::Laid one("L:A,B");
         QCOMPARE(one.display.Draw(painter, 200, 10), 80);
         painter.end();
         // Both core lines run from the top to the winding's foot.

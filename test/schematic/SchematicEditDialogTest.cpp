@@ -25,7 +25,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace schematiceditdialogtest {
 
 // A typical transformer: a primary on the left, two secondaries on the
 // right, a core and a screen, wired to the fixture.
@@ -138,7 +138,7 @@ void typeNames(CTerminalEntryDialog &dialog, const QString &start, const QString
     }
 }
 
-} // namespace
+} // namespace schematiceditdialogtest
 
 class SchematicEditDialogTest : public QObject
 {
@@ -149,7 +149,7 @@ private slots:
 
     void clickSelectsAndClickAgainDeselects()
     {
-        Pane p(kTransformer);
+        schematiceditdialogtest::Pane p(schematiceditdialogtest::kTransformer);
         p.click(p.on(2));
         QCOMPARE(p.pane->m_nSelected, 2);
         QVERIFY(p.view->CanEditWinding().enabled);
@@ -172,7 +172,7 @@ private slots:
         p.click(QPoint(p.pane->width() / 2, p.pane->height() - 20));
         QCOMPARE(p.pane->m_nSelected, 0);
         // A click without a move changes nothing.
-        QCOMPARE(p.schematic(), std::string(kTransformer));
+        QCOMPARE(p.schematic(), std::string(schematiceditdialogtest::kTransformer));
         QVERIFY(!p.doc->IsModified());
     }
 
@@ -185,8 +185,9 @@ private slots:
         QTest::addColumn<int>("message");
         QTest::addColumn<QString>("after");
 
-        QTest::newRow("to the other side") << kTransformer << 3 << 1 << "L" << 0
-                                           << "L:P1=1,P2=2;R:S1=3,S2=4;L:CORE1;R:SCRN1=6;L:S3,S4=5";
+        QTest::newRow("to the other side")
+            << schematiceditdialogtest::kTransformer << 3 << 1 << "L" << 0
+            << "L:P1=1,P2=2;R:S1=3,S2=4;L:CORE1;R:SCRN1=6;L:S3,S4=5";
         QTest::newRow("up above the first winding")
             << "L:A,B;L:C,D;L:B,E" << 3 << 0 << "L" << 0 << "L:B,E;L:A,B;L:C,D";
         QTest::newRow("down past the last winding")
@@ -208,7 +209,7 @@ private slots:
         QFETCH(QString, side);
         QFETCH(int, message);
         QFETCH(QString, after);
-        Pane p(schematic.toStdString());
+        schematiceditdialogtest::Pane p(schematic.toStdString());
         p.leftDrag(p.on(element), p.slot(slot, side.at(0).toLatin1()));
         QCOMPARE(QString::fromStdString(p.schematic()), after);
         QCOMPARE(p.messages.Ids(), message ? std::vector<int>{message} : std::vector<int>{});
@@ -224,7 +225,7 @@ private slots:
 
     void aDragFromEmptySpaceMovesNothing()
     {
-        Pane p("L:A,B;L:C,D");
+        schematiceditdialogtest::Pane p("L:A,B;L:C,D");
         p.click(p.on(2)); // the last element taken
         p.leftDrag(QPoint(p.pane->width() / 2, p.pane->height() - 200), p.slot(0, 'L'));
         QCOMPARE(p.schematic(), std::string("L:A,B;L:C,D"));
@@ -233,7 +234,7 @@ private slots:
 
     void renderedAtTwiceTheDevicePixels()
     {
-        Pane p(kTransformer);
+        schematiceditdialogtest::Pane p(schematiceditdialogtest::kTransformer);
         QImage image(p.pane->size() * 2, QImage::Format_ARGB32);
         image.setDevicePixelRatio(2);
         p.pane->render(&image);
@@ -246,7 +247,7 @@ private slots:
 
     void draggedWindingIsSavedInItsNewPlace()
     {
-        Pane p(kTransformer);
+        schematiceditdialogtest::Pane p(schematiceditdialogtest::kTransformer);
         p.leftDrag(p.on(3), p.slot(1, 'L'));
         const QString saved = p.savedSchematic();
         QVERIFY2(saved.contains("1, L, 5, S3, 0\r\n1, L, 5, S4, 5\r\n"), qPrintable(saved));
@@ -255,16 +256,16 @@ private slots:
 
     void coresAndScreensStayWhereTheyAre()
     {
-        Pane p(kTransformer);
+        schematiceditdialogtest::Pane p(schematiceditdialogtest::kTransformer);
         p.leftDrag(p.on(4), p.slot(0, 'R'));
         p.leftDrag(p.on(5), p.slot(0, 'L'));
-        QCOMPARE(p.schematic(), std::string(kTransformer));
+        QCOMPARE(p.schematic(), std::string(schematiceditdialogtest::kTransformer));
         QVERIFY(!p.doc->IsModified());
     }
 
     void dragOutlineAndMarkerArePaintedWhileDragging()
     {
-        Pane p("L:A,B;L:C,D;R:E,F");
+        schematiceditdialogtest::Pane p("L:A,B;L:C,D;R:E,F");
         const QPoint from = p.on(1);
         const QPoint to = p.slot(1, 'R');
         QTest::mousePress(p.pane, Qt::LeftButton, {}, from);
@@ -283,7 +284,7 @@ private slots:
 
     void wiringTerminalsToPins()
     {
-        Pane p(kTransformer);
+        schematiceditdialogtest::Pane p(schematiceditdialogtest::kTransformer);
         // A free terminal to a free pin.
         p.rightDrag(p.on(3, 0), p.pin(7));
         QCOMPARE(p.fixture().GetPinOfName("S3"), 7);
@@ -310,7 +311,7 @@ private slots:
     void everyPinChangeMarksTheDocumentModified()
     {
         // A free pin laid on a terminal that is wired elsewhere changes its pin.
-        Pane p("L:A=1,B");
+        schematiceditdialogtest::Pane p("L:A=1,B");
         p.rightDrag(p.pin(8), p.on(1, 0));
         QCOMPARE(p.fixture().GetPinOfName("A"), 8);
         QVERIFY(p.doc->IsModified());
@@ -318,7 +319,7 @@ private slots:
 
     void rubberBandIsPaintedWhileWiring()
     {
-        Pane p(kTransformer);
+        schematiceditdialogtest::Pane p(schematiceditdialogtest::kTransformer);
         const QPoint from = p.on(3, 0);
         QTest::mousePress(p.pane, Qt::RightButton, {}, from);
         const QPoint to = p.pin(11);
@@ -339,7 +340,7 @@ private slots:
 
     void pinNumbersOutsideTheFixtureAreTreatedAsUnwired()
     {
-        Pane p("L:A,B;R:C,D");
+        schematiceditdialogtest::Pane p("L:A,B;R:C,D");
         p.fixture().GetAt(0)->m_nPin = 21;
         p.pane->repaint();
         // Picking the terminal up starts a wire from it, not from pin 21.
@@ -350,7 +351,7 @@ private slots:
 
     void addingAndDeletingCoresAndScreens()
     {
-        Pane p("L:A,B;R:C,D");
+        schematiceditdialogtest::Pane p("L:A,B;R:C,D");
         const QPoint left(p.pane->width() / 2 - 200, p.pane->height() - 100);
         const QPoint right(p.pane->width() / 2 + 200, p.pane->height() - 100);
         // The first core is placed by a click, the second added on the other side at once.
@@ -401,7 +402,7 @@ private slots:
 
     void deletingAWindingDeletesTheTestsOnItsTerminals()
     {
-        Pane p("L:A=1,B=2;R:C=3,D=4");
+        schematiceditdialogtest::Pane p("L:A=1,B=2;R:C=3,D=4");
         const std::string line
             = "ACRT, XN, 1.5000k, 50.000, 2.0000, A B , C D , 0.0000, 5.0000m, **********";
         QVERIFY(p.doc->m_TestContainer.AddTestFromLine("ACRT", line, 0));
@@ -415,12 +416,12 @@ private slots:
 
     void placingAWindingAsksForItsNamesAndRefillsCTYTests()
     {
-        Pane p("L:A=1,B");
+        schematiceditdialogtest::Pane p("L:A=1,B");
         QVERIFY(
             p.doc->m_TestContainer.AddTestFromLine("CTY", "CTY, X, 00.00, 1.0000M, **********", 0));
         p.pane->ArmAddWinding(2);
-        whenDialogOpens([](CTerminalEntryDialog &dialog) {
-            typeNames(dialog, "s1", "A");
+        schematiceditdialogtest::whenDialogOpens([](CTerminalEntryDialog &dialog) {
+            schematiceditdialogtest::typeNames(dialog, "s1", "A");
             QTest::mouseClick(dialog.control<QPushButton>(1), Qt::LeftButton);
         });
         p.click(QPoint(p.pane->width() / 2 - 150, 300));
@@ -434,7 +435,7 @@ private slots:
         // Cancelled, nothing changes.
         p.doc->SetModifiedFlag(false);
         p.pane->ArmAddWinding(2);
-        whenDialogOpens([](CTerminalEntryDialog &dialog) {
+        schematiceditdialogtest::whenDialogOpens([](CTerminalEntryDialog &dialog) {
             QTest::mouseClick(dialog.control<QPushButton>(2), Qt::LeftButton);
         });
         p.click(QPoint(p.pane->width() / 2 + 150, 300));
@@ -444,18 +445,18 @@ private slots:
 
     void renamingRefusesReservedNames()
     {
-        Pane p("L:A,B;R:C,D");
+        schematiceditdialogtest::Pane p("L:A,B;R:C,D");
         const std::string line
             = "ACRT, XN, 1.5000k, 50.000, 2.0000, A B , C D , 0.0000, 5.0000m, **********";
         QVERIFY(p.doc->m_TestContainer.AddTestFromLine("ACRT", line, 0));
         p.messages.Plan({IDYES});
-        whenDialogOpens([](CTerminalEntryDialog &dialog) {
+        schematiceditdialogtest::whenDialogOpens([](CTerminalEntryDialog &dialog) {
             QCOMPARE(dialog.control<QLineEdit>(CTerminalEntryDialog::kStartEditId)->text(),
                      QStringLiteral("C"));
-            typeNames(dialog, "SCRN1", "D");
+            schematiceditdialogtest::typeNames(dialog, "SCRN1", "D");
             QTest::mouseClick(dialog.control<QPushButton>(1), Qt::LeftButton);
             QVERIFY(dialog.isVisible()); // refused, still open
-            typeNames(dialog, "C2", "D");
+            schematiceditdialogtest::typeNames(dialog, "C2", "D");
             QTest::mouseClick(dialog.control<QPushButton>(1), Qt::LeftButton);
         });
         // A double click on a winding opens its renaming.
@@ -470,7 +471,7 @@ private slots:
 
     void cancelledRenamingChangesNothing()
     {
-        Pane p("L:A=1,B;R:C,D");
+        schematiceditdialogtest::Pane p("L:A=1,B;R:C,D");
         const std::string line
             = "ACRT, XN, 1.5000k, 50.000, 2.0000, A B , C D , 0.0000, 5.0000m, **********";
         QVERIFY(p.doc->m_TestContainer.AddTestFromLine("ACRT", line, 0));
@@ -479,8 +480,8 @@ private slots:
         p.messages.Plan({IDNO});
         p.view->OnEditWinding();
         p.messages.Plan({IDYES});
-        whenDialogOpens([](CTerminalEntryDialog &dialog) {
-            typeNames(dialog, "X", "Y");
+        schematiceditdialogtest::whenDialogOpens([](CTerminalEntryDialog &dialog) {
+            schematiceditdialogtest::typeNames(dialog, "X", "Y");
             QTest::mouseClick(dialog.control<QPushButton>(2), Qt::LeftButton);
         });
         p.view->OnEditWinding();
@@ -492,7 +493,7 @@ private slots:
 
     void escapeCancelsPlacing()
     {
-        Pane p("L:A,B");
+        schematiceditdialogtest::Pane p("L:A,B");
         p.pane->ArmAddCore();
         QTest::keyClick(p.pane, Qt::Key_Escape);
         QVERIFY(!p.pane->IsPlacing());
@@ -510,7 +511,7 @@ private slots:
             text += "R:R" + std::to_string(k) + ",R" + std::to_string(k + 1)
                     + (k < 4 ? "=" + std::to_string(2 * k + 2) : "") + ";";
         text += "L:CORE1;R:CORE2;L:SCRN1;R:SCRN2=20";
-        Pane p(text, QSize(1000, 700));
+        schematiceditdialogtest::Pane p(text, QSize(1000, 700));
         QCOMPARE(p.display().GetSize(), 20);
         p.pane->repaint();
         QVERIFY(p.pane->ScrollMax() > 0);
@@ -530,7 +531,7 @@ private slots:
 
     void programButtonAsksForTheProgramPane()
     {
-        Pane p("L:A,B");
+        schematiceditdialogtest::Pane p("L:A,B");
         QSignalSpy spy(p.pane, &CSchematicEditDialog::showProgramPane);
         auto *button = p.pane->findChild<QPushButton *>("c1410");
         QVERIFY(button);

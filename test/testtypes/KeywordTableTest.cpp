@@ -77,7 +77,7 @@ TEST(KeywordTable, EachRowNamesAPairATextAndAStepOfItsOwnKeyword)
     }
 }
 
-namespace {
+namespace keywordtabletest {
 
 // The compensation runs a step of each keyword asks for on each tester type
 // (bit 1 short-circuit, bit 2 open-circuit).
@@ -142,9 +142,9 @@ TEST(StepCompensation, NeedsFollowTheKeywordAndTheTesterType)
     testenv::ResetApp();
 }
 
-} // namespace
+} // namespace keywordtabletest
 
-namespace {
+namespace keywordtabletest {
 
 // One line per keyword of the stress, voltage, power, return-loss, response,
 // distortion, surge and trim steps, as the program writes them.
@@ -217,9 +217,9 @@ TEST(StepGroup, EveryKeywordIsCreatedByTheFactoryAndRoundTripsALine)
     }
 }
 
-} // namespace
+} // namespace keywordtabletest
 
-namespace {
+namespace keywordtabletest {
 
 TEST(LeakageMagnetisingLowLevel, FactoryMakesEmptyStepsOfEachKeyword)
 {
@@ -241,4 +241,4 @@ TEST(LeakageMagnetisingLowLevel, FactoryMakesEmptyStepsOfEachKeyword)
     EXPECT_EQ(llu.m_nRelayMask, 0);
 }
 
-} // namespace
+} // namespace keywordtabletest

@@ -9,7 +9,7 @@
 
 #include <fstream>
 
-namespace {
+namespace listinglanguagestest {
 
 std::vector<std::string> sampleLines()
 {
@@ -141,4 +141,4 @@ INSTANTIATE_TEST_SUITE_P(GermanAndItalian,
                          ListingLanguages,
                          ::testing::Values("German", "Italian"));
 
-} // namespace
+} // namespace listinglanguagestest

@@ -23,7 +23,7 @@
 #include <string>
 #include <utility>
 
-namespace {
+namespace stepcopytest {
 
 template<typename Step>
 void ExpectCopiesActAsTheOriginal(const std::string &line)
@@ -48,41 +48,41 @@ void ExpectCopiesActAsTheOriginal(const std::string &line)
     }
 }
 
-} // namespace
+} // namespace stepcopytest
 
 TEST(StepCopy, CarriesTheRowOfItsType)
 {
-    ExpectCopiesActAsTheOriginal<CACRTTestObject>(
+    stepcopytest::ExpectCopiesActAsTheOriginal<CACRTTestObject>(
         "ACRT, XA, 500.00, 1.0000k, 30.000, H1 H2 H3 H4 H5 , L1 , -12.000, 10.000u, **********");
-    ExpectCopiesActAsTheOriginal<CTRTestObject>(
+    stepcopytest::ExpectCopiesActAsTheOriginal<CTRTestObject>(
         "TR, TN, 2.0000, 1.0000k, M, 1, 2, 3, 4, 5, 6, 0.0000, 0.0000, 0.0000, 0.0000, "
         "0.0000, +, **********");
-    ExpectCopiesActAsTheOriginal<CTRLTestObject>(
+    stepcopytest::ExpectCopiesActAsTheOriginal<CTRLTestObject>(
         "TRL, STN, 2.0000, 1.5000, 1.0000k, M, 1, 2, 3, 4, 0.0000, 0.0000, 0.0000, 0.0000, "
         "0.0000, +, **********");
-    ExpectCopiesActAsTheOriginal<CZTestObject>(
+    stepcopytest::ExpectCopiesActAsTheOriginal<CZTestObject>(
         "Z, VVN, 1.0000, 1.0000k, M, 1, 2, 0.0000, 10.000, 20.000, **********");
-    ExpectCopiesActAsTheOriginal<CZBTestObject>(
+    stepcopytest::ExpectCopiesActAsTheOriginal<CZBTestObject>(
         "ZB, VVN, 1.0000, 1.0000k, 1.0000, M, 1, 2, 0.0000, 10.000, 20.000, **********");
-    ExpectCopiesActAsTheOriginal<CLSTestObject>(
+    stepcopytest::ExpectCopiesActAsTheOriginal<CLSTestObject>(
         "LS, VVA, 1.0000, 1.0000k, M, 1, 2, 3.0000m, 1.0000m, 2.0000m, **");
-    ExpectCopiesActAsTheOriginal<CLSPBTestObject>(
+    stepcopytest::ExpectCopiesActAsTheOriginal<CLSPBTestObject>(
         "LSB, CGN, 10.000m, 1.0000k, 500.00m, S, 1, 2, 0.0000, 1.0000m, **********");
-    ExpectCopiesActAsTheOriginal<CVOCTestObject>(
+    stepcopytest::ExpectCopiesActAsTheOriginal<CVOCTestObject>(
         "VOC, AVVN, 10.000, 0.0000, 1.0000k, M, 1, 2, 3, 4, 0.0000, 100.00, 120.00, +, "
         "**********");
-    ExpectCopiesActAsTheOriginal<CWATXTestObject>(
+    stepcopytest::ExpectCopiesActAsTheOriginal<CWATXTestObject>(
         "WATX, VN, 10.000, 1.0000k, M, 1, 2, 0.0000, 1.0000, 5.0000, **********");
-    ExpectCopiesActAsTheOriginal<CSTRWTestObject>(
+    stepcopytest::ExpectCopiesActAsTheOriginal<CSTRWTestObject>(
         "STRW, XA, 100.00, 50.000, 2.0000, 1, 2, 1.5000, 10.000, **");
-    ExpectCopiesActAsTheOriginal<CMAGITestObject>(
+    stepcopytest::ExpectCopiesActAsTheOriginal<CMAGITestObject>(
         "MAGI, RVN, 230.00, 50.000, M, 1, 2, 0.0000, 1.0000m, 10.000m, **********");
-    ExpectCopiesActAsTheOriginal<CLLUTestObject>(
+    stepcopytest::ExpectCopiesActAsTheOriginal<CLLUTestObject>(
         "LLU, CSNV, 10.000m, 1.0000k, M, 1, 2, 2A, 3, 4, 1.0000u, 2.0000u, **********");
-    ExpectCopiesActAsTheOriginal<CLLTestObject>(
+    stepcopytest::ExpectCopiesActAsTheOriginal<CLLTestObject>(
         "LL, VVN, 1.0000, 1.0000k, M, 1, 2, 3, 4, 5 6 , 0.0000, 1.0000u, 2.0000u, 0.0000, "
         "**********");
-    ExpectCopiesActAsTheOriginal<CILOSTestObject>(
+    stepcopytest::ExpectCopiesActAsTheOriginal<CILOSTestObject>(
         "ILOS, VN, 500.00m, 20.000, S, A, B, C, D, 1.0000m, 1.0000M, 0.0000, -100.00, 100.00, "
         "**********");
 }

@@ -27,7 +27,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace firmwarecommands {
 
 // Boot loaders that can be updated this way, and the firmware they need.
 constexpr float kBootStageFirmware = 2.58f;
@@ -73,7 +73,7 @@ void redrawAllWindows()
     for (QWidget *window : QApplication::topLevelWidgets())
         window->update();
 }
-} // namespace
+} // namespace firmwarecommands
 
 CFirmwareCommands::CFirmwareCommands(QWidget *parent)
     : m_pParent(parent)
@@ -106,7 +106,8 @@ QString CFirmwareCommands::FirmwareFilter(const std::string &model)
 
 bool CFirmwareCommands::IsNumberedFirmwareName(const std::string &path, const std::string &model)
 {
-    return endsWithNumberedName(lower(path), model == "KMe" ? "kme" : "km41");
+    return firmwarecommands::endsWithNumberedName(firmwarecommands::lower(path),
+                                                  model == "KMe" ? "kme" : "km41");
 }
 
 std::string CFirmwareCommands::BootImagePath(const std::string &path, const std::string &model)
@@ -158,7 +159,7 @@ void CFirmwareCommands::OnDownloadFirmware()
         return;
     }
 
-    if (!IsNumberedFirmwareName(path, model) || !isReadable(path)) {
+    if (!IsNumberedFirmwareName(path, model) || !firmwarecommands::isReadable(path)) {
         ShowMessage(IDS_FIRMWARE_FILE_NAME, MsgIcon::Error);
         return;
     }
@@ -188,7 +189,7 @@ void CFirmwareCommands::OnDownloadFirmware()
 
     float version = 0.0f;
     refreshModelAndVersion(version);
-    if (isReadable(imagePath) && version > kBootStageFirmware)
+    if (firmwarecommands::isReadable(imagePath) && version > firmwarecommands::kBootStageFirmware)
         runBootLoaderStage(imagePath, model);
 }
 
@@ -203,7 +204,7 @@ void CFirmwareCommands::refreshModelAndVersion(float &version)
             CTesterIdentity::Ask(link, model);
             link.Close();
         }
-        redrawAllWindows();
+        firmwarecommands::redrawAllWindows();
     }
     TesselLink link;
     if (link.Open()) {
@@ -233,9 +234,10 @@ void CFirmwareCommands::runBootLoaderStage(const std::string &imagePath, const s
             const float bootVersion = field.empty() ? 0.0f : VersionAfterName(field);
             if (bootVersion == 0.0f)
                 break;
-            if (bootVersion < kPadOddBelow)
+            if (bootVersion < firmwarecommands::kPadOddBelow)
                 boot.SetPadOddRecords(true);
-            if (bootVersion < (model == "KMe" ? kKMeUpdatableFrom : kUpdatableFrom))
+            if (bootVersion < (model == "KMe" ? firmwarecommands::kKMeUpdatableFrom
+                                              : firmwarecommands::kUpdatableFrom))
                 break;
             std::string fileField;
             if (!boot.ReadBootImage(imagePath, fileField, checksum) || fileField.empty()
@@ -289,11 +291,11 @@ void CFirmwareCommands::OnSelfTestResults()
     }
 
     const bool xml = model == "KM7100";
-    const std::string path
-        = m_saveChooser(CTemplateDialog::text(IDS_TITLE_SAVE_SELF_TEST),
-                        xml ? QStringLiteral("SelfTest.xml") : QStringLiteral("SelfTest.txt"),
-                        filters(xml ? IDS_FILTER_XML_REPORT : IDS_FILTER_TEXT_REPORT),
-                        xml ? QStringLiteral("xml") : QStringLiteral("txt"));
+    const std::string path = m_saveChooser(
+        CTemplateDialog::text(IDS_TITLE_SAVE_SELF_TEST),
+        xml ? QStringLiteral("SelfTest.xml") : QStringLiteral("SelfTest.txt"),
+        firmwarecommands::filters(xml ? IDS_FILTER_XML_REPORT : IDS_FILTER_TEXT_REPORT),
+        xml ? QStringLiteral("xml") : QStringLiteral("txt"));
     if (path.empty())
         return;
     // The report replaces the file only once it is complete; here we only

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QWindow>
 
-namespace {
+namespace appconversationwindows {
 
 // The top-level window `receiver` belongs to: a widget's window, or the
 // widget of a native window (input reaches the native window first).
@@ -22,7 +22,7 @@ QWidget *windowOf(QObject *receiver)
     return nullptr;
 }
 
-} // namespace
+} // namespace appconversationwindows
 
 void CAppConversationWindows::PumpBegins()
 {
@@ -36,7 +36,7 @@ void CAppConversationWindows::PumpEnds()
 
 bool CAppConversationWindows::TakesInput(QObject *receiver) const
 {
-    QWidget *window = windowOf(receiver);
+    QWidget *window = appconversationwindows::windowOf(receiver);
     if (!window)
         return false;
     if (qobject_cast<CMessageBoxDialog *>(window))

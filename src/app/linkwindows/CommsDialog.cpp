@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
+namespace commsdialog {
 using K = ControlKind;
 constexpr int kPortLabel = 100;
 
@@ -43,10 +43,10 @@ void reportOpenFailure(const CRS232 &port, const std::string &name)
     else
         ShowMessage(IDS_PORT_NONE_CHOSEN, MsgIcon::Warning);
 }
-} // namespace
+} // namespace commsdialog
 
 CCommsDialog::CCommsDialog(std::string *target, QWidget *parent, const std::string &deviceFolder)
-    : CTemplateDialog(kTemplate, IDS_TITLE_SERIAL_PORT, parent)
+    : CTemplateDialog(commsdialog::kTemplate, IDS_TITLE_SERIAL_PORT, parent)
     , m_pTarget(target)
 {
     CHelpContext::Set(this, kTemplateId);
@@ -55,7 +55,7 @@ CCommsDialog::CCommsDialog(std::string *target, QWidget *parent, const std::stri
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMinimumContentsLength(28);
     int chosen = -1;
-    const PortLister lister(TheApp().m_strComPort);
+    const commsdialog::PortLister lister(TheApp().m_strComPort);
     for (const std::string &port : lister.ListPorts(deviceFolder)) {
         if (m_pTarget && port == *m_pTarget)
             chosen = combo->count();
@@ -81,7 +81,7 @@ void CCommsDialog::onTest()
     }
     CRS232 port(CRS232::Window::Without);
     if (!port.OpenPort(name, "19200", "\n")) {
-        reportOpenFailure(port, name);
+        commsdialog::reportOpenFailure(port, name);
         return;
     }
     port.Close();
@@ -102,7 +102,7 @@ void CCommsDialog::OnOK()
     }
     CRS232 port(CRS232::Window::Without);
     if (!port.OpenPort(name, "19200", "\n")) {
-        reportOpenFailure(port, name);
+        commsdialog::reportOpenFailure(port, name);
         return;
     }
     if (m_pTarget)

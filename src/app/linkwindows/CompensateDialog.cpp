@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
+namespace compensatedialog {
 using K = ControlKind;
 using D = CCompensateDialog;
 constexpr int kQuestion = 1401;
@@ -43,10 +43,10 @@ constexpr ControlSpec kTemplate[] = {
     {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 3, .column = 1},
     {.id = 2, .kind = K::Button, .textId = IDS_BUTTON_CANCEL, .row = 3, .column = 2},
 };
-} // namespace
+} // namespace compensatedialog
 
 CCompensateDialog::CCompensateDialog(QWidget *parent)
-    : CTemplateDialog(kTemplate, IDS_TITLE_COMPENSATION, parent)
+    : CTemplateDialog(compensatedialog::kTemplate, IDS_TITLE_COMPENSATION, parent)
 {
     CHelpContext::Set(this, kTemplateId);
     setRadioValue(kWithout, 0);

@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 
-namespace {
+namespace getserverpassworddialog {
 using K = ControlKind;
 constexpr int kEntryLabel = 1521;
 
@@ -20,10 +20,10 @@ constexpr ControlSpec kTemplate[] = {
     {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 1, .column = 1},
     {.id = 2, .kind = K::Button, .textId = IDS_BUTTON_CANCEL, .row = 1, .column = 2},
 };
-} // namespace
+} // namespace getserverpassworddialog
 
 CGetServerPasswordDialog::CGetServerPasswordDialog(QWidget *parent)
-    : CTemplateDialog(kTemplate, IDS_TITLE_SERVER_PASSWORD, parent)
+    : CTemplateDialog(getserverpassworddialog::kTemplate, IDS_TITLE_SERVER_PASSWORD, parent)
 {
     CHelpContext::Set(this, kTemplateId);
     auto *entry = control<QLineEdit>(kEntry);

@@ -12,13 +12,13 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
+namespace messageboxdialog {
 int to16Bit(int value)
 {
     return std::clamp(
         value, int(std::numeric_limits<short>::min()), int(std::numeric_limits<short>::max()));
 }
-} // namespace
+} // namespace messageboxdialog
 
 CMessageBoxDialog::CMessageBoxDialog(QWidget *parent)
     : QDialog(parent)
@@ -70,7 +70,7 @@ void CMessageBoxDialog::SetStatusText(const std::string &text)
 
 void CMessageBoxDialog::SetRange(int lower, int upper)
 {
-    m_pBar->setRange(to16Bit(lower), to16Bit(upper));
+    m_pBar->setRange(messageboxdialog::to16Bit(lower), messageboxdialog::to16Bit(upper));
 }
 
 void CMessageBoxDialog::StepBy(int amount, bool wrap)

@@ -10,7 +10,7 @@
 #include <cctype>
 #include <string_view>
 
-namespace {
+namespace partnamedialog {
 using K = ControlKind;
 constexpr int kNameLabel = 1208;
 
@@ -21,10 +21,10 @@ constexpr ControlSpec kTemplate[] = {
     {.id = 2, .kind = K::Button, .textId = IDS_BUTTON_CANCEL, .row = 1, .column = 2},
 };
 
-} // namespace
+} // namespace partnamedialog
 
 CPartNameDialog::CPartNameDialog(QWidget *parent)
-    : CTemplateDialog(kTemplate, IDS_TITLE_PART_NAME, parent)
+    : CTemplateDialog(partnamedialog::kTemplate, IDS_TITLE_PART_NAME, parent)
 {
     CHelpContext::Set(this, kTemplateId);
     control<QLineEdit>(kName)->setMaxLength(kMaxLength);

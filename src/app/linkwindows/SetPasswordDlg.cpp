@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-namespace {
+namespace setpassworddlg {
 using K = ControlKind;
 using D = CSetPasswordDlg;
 constexpr int kEntryLabel = 1517;
@@ -28,15 +28,15 @@ constexpr ControlSpec kTemplate[] = {
     {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 1},
     {.id = 2, .kind = K::Button, .textId = IDS_BUTTON_CANCEL, .row = 2, .column = 2},
 };
-} // namespace
+} // namespace setpassworddlg
 
 DialogTemplate CSetPasswordDlg::Template()
 {
-    return kTemplate;
+    return setpassworddlg::kTemplate;
 }
 
 CSetPasswordDlg::CSetPasswordDlg(QWidget *parent)
-    : CTemplateDialog(kTemplate, IDS_TITLE_SET_PASSWORD, parent)
+    : CTemplateDialog(setpassworddlg::kTemplate, IDS_TITLE_SET_PASSWORD, parent)
 {
     CHelpContext::Set(this, kTemplateId);
     for (int id : {kEntry, kConfirmation}) {

@@ -23,7 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
+namespace configuredialog {
 using K = ControlKind;
 using D = CConfigureDialog;
 
@@ -226,10 +226,10 @@ std::string rangeText(const char *lower, const char *upper)
 {
     return std::string(lower) + " ... " + upper;
 }
-} // namespace
+} // namespace configuredialog
 
 CConfigureDialog::CConfigureDialog(CKM4100TestProgramDocument &doc, QWidget *parent)
-    : CTemplateDialog(kTemplate, IDS_TITLE_PROGRAM_OPTIONS, parent)
+    : CTemplateDialog(configuredialog::kTemplate, IDS_TITLE_PROGRAM_OPTIONS, parent)
     , m_doc(doc)
 {
     CHelpContext::Set(this, kTemplateId);
@@ -271,12 +271,13 @@ void CConfigureDialog::LoadFromDocument()
     const std::string &options = m_doc.m_strHeaderOptions;
     for (size_t i = 0; i < kPositionChecks.size(); ++i) {
         if (kPositionChecks[i])
-            control<QCheckBox>(kPositionChecks[i])->setChecked(optionAt(options, i) != '0');
+            control<QCheckBox>(kPositionChecks[i])
+                ->setChecked(configuredialog::optionAt(options, i) != '0');
     }
-    const char results = optionAt(options, 4);
+    const char results = configuredialog::optionAt(options, 4);
     setRadioValue(kResultsRadio, results == '0' || results == '1' ? results : '3');
-    control<QCheckBox>(kPosition11Check)->setChecked(optionAt(options, 11) != '0');
-    const char format = optionAt(options, 13);
+    control<QCheckBox>(kPosition11Check)->setChecked(configuredialog::optionAt(options, 11) != '0');
+    const char format = configuredialog::optionAt(options, 13);
     setRadioValue(kFormatRadio, format == 'F' || format == 'D' ? format : '0');
 
     control<QLineEdit>(kFixture)->setText(dialogtext::fromAnsi(m_doc.m_strFixture));
@@ -355,24 +356,33 @@ void CConfigureDialog::OnOK()
     const bool countOn = control<QCheckBox>(kCountOn)->isChecked();
     const bool numberOn = control<QCheckBox>(kNumberOn)->isChecked();
     long count = 0;
-    const bool countRead = parseInt(control<QLineEdit>(kCount)->text(), count);
+    const bool countRead = configuredialog::parseInt(control<QLineEdit>(kCount)->text(), count);
     if (countOn && (!countRead || count < 0 || count > 30000)) {
-        ShowMessage(
-            IDS_HEADER_COUNT_RANGE, MsgIcon::Warning, MsgButtons::Ok, rangeText("0", "30000"));
+        ShowMessage(IDS_HEADER_COUNT_RANGE,
+                    MsgIcon::Warning,
+                    MsgButtons::Ok,
+                    configuredialog::rangeText("0", "30000"));
         control<QLineEdit>(kCount)->setFocus();
         return;
     }
     double number = 0.0;
-    const bool numberRead = parseNumber(control<QLineEdit>(kNumber)->text(), number);
+    const bool numberRead
+        = configuredialog::parseNumber(control<QLineEdit>(kNumber)->text(), number);
     if (numberOn && (!numberRead || number < 0.001 || number > 50.0)) {
-        ShowMessage(
-            IDS_HEADER_NUMBER_RANGE, MsgIcon::Warning, MsgButtons::Ok, rangeText("0.001", "50"));
+        ShowMessage(IDS_HEADER_NUMBER_RANGE,
+                    MsgIcon::Warning,
+                    MsgButtons::Ok,
+                    configuredialog::rangeText("0.001", "50"));
         control<QLineEdit>(kNumber)->setFocus();
         return;
     }
     long audit = 0;
-    if (!parseInt(control<QLineEdit>(kAudit)->text(), audit) || audit < 1 || audit > 999) {
-        ShowMessage(IDS_AUDIT_RANGE, MsgIcon::Warning, MsgButtons::Ok, rangeText("1", "999"));
+    if (!configuredialog::parseInt(control<QLineEdit>(kAudit)->text(), audit) || audit < 1
+        || audit > 999) {
+        ShowMessage(IDS_AUDIT_RANGE,
+                    MsgIcon::Warning,
+                    MsgButtons::Ok,
+                    configuredialog::rangeText("1", "999"));
         control<QLineEdit>(kAudit)->setFocus();
         return;
     }

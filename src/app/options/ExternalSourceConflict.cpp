@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
+namespace externalsourceconflict {
 using K = ControlKind;
 using D = CExternalSourceConflict;
 
@@ -28,13 +28,13 @@ constexpr ControlSpec kTemplate[] = {
      .row = 1,
      .column = 1},
 };
-} // namespace
+} // namespace externalsourceconflict
 
 CExternalSourceConflict::CExternalSourceConflict(ExternalSource &loaded,
                                                  int index,
                                                  CKM4100TestProgramDocument &doc,
                                                  QWidget *parent)
-    : CTemplateDialog(kTemplate, IDS_TITLE_SOURCE_CONFLICT, parent)
+    : CTemplateDialog(externalsourceconflict::kTemplate, IDS_TITLE_SOURCE_CONFLICT, parent)
     , m_loaded(loaded)
     , m_nIndex(index)
     , m_doc(doc)

@@ -20,7 +20,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace externalsources {
 using K = ControlKind;
 using D = CExternalSources;
 
@@ -128,10 +128,10 @@ bool holdsCurrentDriveTests(const CKM4100TestProgramDocument &doc)
     }
     return false;
 }
-} // namespace
+} // namespace externalsources
 
 CExternalSources::CExternalSources(CKM4100TestProgramDocument &doc, QWidget *parent)
-    : CTemplateDialog(kTemplate, IDS_TITLE_EXTERNAL_SOURCES, parent)
+    : CTemplateDialog(externalsources::kTemplate, IDS_TITLE_EXTERNAL_SOURCES, parent)
     , m_doc(doc)
 {
     CHelpContext::Set(this, kTemplateId);
@@ -243,7 +243,7 @@ int CExternalSources::CheckName(const std::string &name,
         return IDS_SOURCE_NAME_TOO_LONG;
     if (newEntry) {
         for (const std::string &line : listNames) {
-            if (sameNameIgnoringCase(line, name))
+            if (externalsources::sameNameIgnoringCase(line, name))
                 return IDS_SOURCE_NAME_TAKEN;
         }
     }
@@ -320,7 +320,7 @@ void CExternalSources::showControl(int id, bool visible)
 
 void CExternalSources::setDetailsVisible(bool visible)
 {
-    for (const int id : kDetailControls)
+    for (const int id : externalsources::kDetailControls)
         showControl(id, visible);
 }
 
@@ -388,10 +388,10 @@ void CExternalSources::toControls()
 {
     m_bLoading = true;
     control<QLineEdit>(kName)->setText(dialogtext::fromAnsi(m_strName));
-    control<QLineEdit>(kValue)->setText(numberText(m_fValue));
-    control<QLineEdit>(kSecondValue)->setText(numberText(m_fSecondValue));
-    control<QLineEdit>(kDriveFirst)->setText(numberText(m_fDriveFirst));
-    control<QLineEdit>(kDriveSecond)->setText(numberText(m_fDriveSecond));
+    control<QLineEdit>(kValue)->setText(externalsources::numberText(m_fValue));
+    control<QLineEdit>(kSecondValue)->setText(externalsources::numberText(m_fSecondValue));
+    control<QLineEdit>(kDriveFirst)->setText(externalsources::numberText(m_fDriveFirst));
+    control<QLineEdit>(kDriveSecond)->setText(externalsources::numberText(m_fDriveSecond));
     control<QCheckBox>(kEnabled)->setChecked(m_bEnabled);
     m_bLoading = false;
 }
@@ -399,10 +399,10 @@ void CExternalSources::toControls()
 void CExternalSources::fromControls()
 {
     m_strName = dialogtext::toAnsi(control<QLineEdit>(kName)->text());
-    m_fValue = numberOf(control<QLineEdit>(kValue));
-    m_fSecondValue = numberOf(control<QLineEdit>(kSecondValue));
-    m_fDriveFirst = numberOf(control<QLineEdit>(kDriveFirst));
-    m_fDriveSecond = numberOf(control<QLineEdit>(kDriveSecond));
+    m_fValue = externalsources::numberOf(control<QLineEdit>(kValue));
+    m_fSecondValue = externalsources::numberOf(control<QLineEdit>(kSecondValue));
+    m_fDriveFirst = externalsources::numberOf(control<QLineEdit>(kDriveFirst));
+    m_fDriveSecond = externalsources::numberOf(control<QLineEdit>(kDriveSecond));
     m_bEnabled = control<QCheckBox>(kEnabled)->isChecked();
 }
 
@@ -559,12 +559,19 @@ void CExternalSources::onDelete()
     const int lines = list->count();
     int b = selected;
     for (; b < lines; ++b) {
-        const std::string next = profile::GetString(
-            ini, kSourcesSection, sourceKey(b + 1), kEndOfList, kSettingsValueSize);
-        if (next != kEndOfList)
-            profile::WriteString(ini, kSourcesSection, sourceKey(b), next);
+        const std::string next = profile::GetString(ini,
+                                                    externalsources::kSourcesSection,
+                                                    externalsources::sourceKey(b + 1),
+                                                    externalsources::kEndOfList,
+                                                    externalsources::kSettingsValueSize);
+        if (next != externalsources::kEndOfList)
+            profile::WriteString(
+                ini, externalsources::kSourcesSection, externalsources::sourceKey(b), next);
     }
-    profile::WriteString(ini, kSourcesSection, sourceKey(b), kEndOfList);
+    profile::WriteString(ini,
+                         externalsources::kSourcesSection,
+                         externalsources::sourceKey(b),
+                         externalsources::kEndOfList);
 
     select(selected - 1);
     loadSource(selected - 1);
@@ -575,7 +582,7 @@ void CExternalSources::onDelete()
 void CExternalSources::OnOK()
 {
     const int selected = selection();
-    if (selected != 0 && m_cDrive == 'V' && holdsCurrentDriveTests(m_doc))
+    if (selected != 0 && m_cDrive == 'V' && externalsources::holdsCurrentDriveTests(m_doc))
         ShowMessage(IDS_SOURCE_TESTS_NEED_CURRENT, MsgIcon::None);
     // No line selected means no source, never an index that names none.
     m_doc.m_nSelectedSource = std::max(0, selected);

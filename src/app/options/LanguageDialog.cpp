@@ -5,7 +5,7 @@
 
 #include <QListWidget>
 
-namespace {
+namespace languagedialog {
 using K = ControlKind;
 constexpr ControlSpec kTemplate[] = {
     {.id = 1527, .kind = K::Label, .textId = IDS_LANGUAGE_LABEL, .row = 0, .column = 0},
@@ -14,22 +14,22 @@ constexpr ControlSpec kTemplate[] = {
     {.id = 2, .kind = K::Button, .textId = IDS_BUTTON_CANCEL, .row = 1, .column = 2},
 };
 constexpr int kLanguageNames[] = {IDS_LANGUAGE_ENGLISH, IDS_LANGUAGE_GERMAN, IDS_LANGUAGE_ITALIAN};
-} // namespace
+} // namespace languagedialog
 
 DialogTemplate CLanguageDialog::Template()
 {
-    return kTemplate;
+    return languagedialog::kTemplate;
 }
 
 CLanguageDialog::CLanguageDialog(int selected, QWidget *parent)
-    : CTemplateDialog(kTemplate, IDS_LANGUAGE_TITLE, parent)
+    : CTemplateDialog(languagedialog::kTemplate, IDS_LANGUAGE_TITLE, parent)
     , m_nSelected(selected)
 {
     CHelpContext::Set(this, kTemplateId);
     setObjectName(QString::number(kTemplateId));
     auto *list = control<QListWidget>(kListId);
     list->clear();
-    for (int name : kLanguageNames)
+    for (int name : languagedialog::kLanguageNames)
         list->addItem(text(name));
     list->setCurrentRow(selected >= 0 && selected < list->count() ? selected : -1);
     if (selected < 0 || selected >= list->count())

@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-namespace {
+namespace prefsdialog {
 using K = ControlKind;
 constexpr ControlSpec kTemplate[] = {
     {.id = CPrefsDialog::kCompensationCheckId,
@@ -23,15 +23,15 @@ constexpr ControlSpec kTemplate[] = {
     {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 0},
     {.id = 2, .kind = K::Button, .textId = IDS_BUTTON_CANCEL, .row = 2, .column = 1},
 };
-} // namespace
+} // namespace prefsdialog
 
 DialogTemplate CPrefsDialog::Template()
 {
-    return kTemplate;
+    return prefsdialog::kTemplate;
 }
 
 CPrefsDialog::CPrefsDialog(bool measureCompensation, QWidget *parent)
-    : CTemplateDialog(kTemplate, IDS_PREFS_TITLE, parent)
+    : CTemplateDialog(prefsdialog::kTemplate, IDS_PREFS_TITLE, parent)
     , m_bMeasureCompensation(measureCompensation)
 {
     CHelpContext::Set(this, kTemplateId);

@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace fixtureprint {
 // Pixels per layout unit a picture has at least (about 700 dpi).
 constexpr int kFinestPixels = 4;
-} // namespace
+} // namespace fixtureprint
 
 CFixturePrint::CFixturePrint()
 {
@@ -70,7 +70,8 @@ void CFixturePrint::DrawSymbol(QPainter &painter, int id, const QRect &target) c
     // is made finer, so that its thin strokes survive the one-bit copy.
     const QRectF onDevice = painter.worldTransform().mapRect(QRectF(target));
     const auto pixels = [](double device, int layout) {
-        return std::max({1, static_cast<int>(std::ceil(device)), kFinestPixels * layout});
+        return std::max(
+            {1, static_cast<int>(std::ceil(device)), fixtureprint::kFinestPixels * layout});
     };
     const int width = pixels(onDevice.width(), target.width());
     const int height = pixels(onDevice.height(), target.height());

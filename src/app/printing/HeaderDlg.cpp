@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 
-namespace {
+namespace headerdlg {
 using K = ControlKind;
 constexpr ControlSpec kTemplate[] = {
     {.id = 1208, .kind = K::Label, .textId = IDS_HEADER_LABEL, .row = 0, .column = 0},
@@ -14,15 +14,15 @@ constexpr ControlSpec kTemplate[] = {
     {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 1, .column = 1},
     {.id = 2, .kind = K::Button, .textId = IDS_BUTTON_CANCEL, .row = 1, .column = 2},
 };
-} // namespace
+} // namespace headerdlg
 
 DialogTemplate CHeaderDlg::Template()
 {
-    return kTemplate;
+    return headerdlg::kTemplate;
 }
 
 CHeaderDlg::CHeaderDlg(const std::string &header, QWidget *parent)
-    : CTemplateDialog(kTemplate, IDS_HEADER_TITLE, parent)
+    : CTemplateDialog(headerdlg::kTemplate, IDS_HEADER_TITLE, parent)
     , m_strHeader(header)
 {
     CHelpContext::Set(this, kTemplateId);

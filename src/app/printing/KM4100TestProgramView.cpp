@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace km4100testprogramview {
 
 // Font heights in 0.1 mm (9, 14, 10, 12, 8 and 9 points).
 constexpr double kF0Height = 31.75;
@@ -74,7 +74,7 @@ bool canStartJob(const QPrinter &printer)
     return folder.isDir() && folder.isWritable() && (!file.exists() || file.isWritable());
 }
 
-} // namespace
+} // namespace km4100testprogramview
 
 CKM4100TestProgramView::PageDevice CKM4100TestProgramView::PageDevice::FromPrinter(
     const QPrinter &printer)
@@ -101,18 +101,24 @@ CKM4100TestProgramView::~CKM4100TestProgramView() = default;
 void CKM4100TestProgramView::CreateFonts()
 {
     const QFont::StyleHint swiss = QFont::SansSerif;
-    m_fonts[F0] = makeFont("Courier New", QFont::TypeWriter, kF0Height, m_fScaleY);
+    m_fonts[F0] = km4100testprogramview::makeFont(
+        "Courier New", QFont::TypeWriter, km4100testprogramview::kF0Height, m_fScaleY);
     m_fonts[F0].setFixedPitch(true);
-    m_fonts[F1] = makeFont("Arial", swiss, kF1Height, m_fScaleY);
+    m_fonts[F1] = km4100testprogramview::makeFont(
+        "Arial", swiss, km4100testprogramview::kF1Height, m_fScaleY);
     m_fonts[F1].setBold(true);
     m_fonts[F1].setItalic(true);
-    m_fonts[F2] = makeFont("Arial", swiss, kF2Height, m_fScaleY);
+    m_fonts[F2] = km4100testprogramview::makeFont(
+        "Arial", swiss, km4100testprogramview::kF2Height, m_fScaleY);
     m_fonts[F3] = m_fonts[F2];
-    m_fonts[F4] = makeFont("Arial", swiss, kF4Height, m_fScaleY);
+    m_fonts[F4] = km4100testprogramview::makeFont(
+        "Arial", swiss, km4100testprogramview::kF4Height, m_fScaleY);
     m_fonts[F4].setItalic(true);
     m_fonts[F4].setUnderline(true);
-    m_fonts[F5] = makeFont("Arial", swiss, kF5Height, m_fScaleY);
-    m_fonts[F6] = makeFont("Arial", swiss, kF6Height, m_fScaleY);
+    m_fonts[F5] = km4100testprogramview::makeFont(
+        "Arial", swiss, km4100testprogramview::kF5Height, m_fScaleY);
+    m_fonts[F6] = km4100testprogramview::makeFont(
+        "Arial", swiss, km4100testprogramview::kF6Height, m_fScaleY);
     m_fonts[F6].setBold(true);
     m_fFontScaleX = m_fScaleX;
     m_fFontScaleY = m_fScaleY;
@@ -144,12 +150,16 @@ void CKM4100TestProgramView::OnPrepareDC(QPainter &painter, const PageDevice &de
 
     const int width = static_cast<int>(device.widthMm);
     const int height = static_cast<int>(device.heightMm);
-    m_fScaleX = width < kLayoutWidthMm - m_ptPrintOffset.x() / 10
-                    ? static_cast<float>(width / (kLayoutWidthMm - m_ptPrintOffset.x() / 10.0))
-                    : 1.0f;
-    m_fScaleY = height < kLayoutHeightMm - m_ptPrintOffset.y() / 10
-                    ? static_cast<float>(height / (kLayoutHeightMm - m_ptPrintOffset.y() / 10.0))
-                    : 1.0f;
+    m_fScaleX
+        = width < km4100testprogramview::kLayoutWidthMm - m_ptPrintOffset.x() / 10
+              ? static_cast<float>(
+                  width / (km4100testprogramview::kLayoutWidthMm - m_ptPrintOffset.x() / 10.0))
+              : 1.0f;
+    m_fScaleY
+        = height < km4100testprogramview::kLayoutHeightMm - m_ptPrintOffset.y() / 10
+              ? static_cast<float>(
+                  height / (km4100testprogramview::kLayoutHeightMm - m_ptPrintOffset.y() / 10.0))
+              : 1.0f;
     for (int stop = 0; stop < 2; ++stop)
         m_nTabStops[stop] = static_cast<int>((kTabStops[stop] - m_ptPrintOffset.x()) * m_fScaleX);
     if (m_fScaleX != m_fFontScaleX || m_fScaleY != m_fFontScaleY)
@@ -195,7 +205,7 @@ bool CKM4100TestProgramView::PrintDocument(QPrinter &printer)
     }
     // A job that cannot start is told by the caller's own message; asked
     // first, it leaves nothing of the painter's on the error stream.
-    if (!canStartJob(printer))
+    if (!km4100testprogramview::canStartJob(printer))
         return false;
     QPainter painter;
     if (!painter.begin(&printer))
@@ -230,9 +240,19 @@ void CKM4100TestProgramView::PrintPageHeader(QPainter &painter, int page)
     SelectFont(painter, F1);
     TextInCellMM(painter, kTextLeftMm, 14.705556, m_strPrintHeader, kTextLeftMm, 194);
     SelectFont(painter, F2);
-    TextInCellMM(painter, kTextLeftMm, 21.408333, label(IDS_PRINT_PART_NAME), kTextLeftMm, 66);
+    TextInCellMM(painter,
+                 kTextLeftMm,
+                 21.408333,
+                 km4100testprogramview::label(IDS_PRINT_PART_NAME),
+                 kTextLeftMm,
+                 66);
     TextInCellMM(painter, 67, 21.408333, m_pDocument->m_strPartName, 67, 124);
-    TextInCellMM(painter, kTextLeftMm, 25.994446, label(IDS_PRINT_FIXTURE), kTextLeftMm, 66);
+    TextInCellMM(painter,
+                 kTextLeftMm,
+                 25.994446,
+                 km4100testprogramview::label(IDS_PRINT_FIXTURE),
+                 kTextLeftMm,
+                 66);
     TextInCellMM(painter, 67, 25.994446, m_pDocument->m_strFixture, 67, 124);
     TextInCellMM(
         painter, kTextLeftMm, 31.991667, LoadString(IDS_PRINT_PRODUCT_LINE), kTextLeftMm, 124);
@@ -258,7 +278,7 @@ void CKM4100TestProgramView::PrintPageHeader(QPainter &painter, int page)
         {30, 14, 30, 265},
         {195, 14, 195, 265},
     };
-    painter.setPen(QPen(Qt::black, kPenWidth));
+    painter.setPen(QPen(Qt::black, km4100testprogramview::kPenWidth));
     for (const auto &line : kLines) {
         MoveToMM(line[0], line[1]);
         LineToMM(painter, line[2], line[3]);
@@ -347,7 +367,7 @@ void CKM4100TestProgramView::PrintProgramData(QPainter &painter)
     m_fPrintY += 5.6444445;
     SelectFont(painter, F0);
     for (const auto &[labelId, value] : ProgramDataRows(*m_pDocument)) {
-        TextOutMM(painter, kTextLeftMm, m_fPrintY, label(labelId));
+        TextOutMM(painter, kTextLeftMm, m_fPrintY, km4100testprogramview::label(labelId));
         TextOutMM(painter, 120, m_fPrintY, value);
         m_fPrintY += labelId == IDS_PRINT_CUSTOM_TEXT ? 7.7611113 : 3.8805556;
     }
@@ -374,7 +394,7 @@ void CKM4100TestProgramView::PrintTestListing(QPainter &painter, int page)
     if (!layout)
         return;
     painter.save();
-    QPen dotted(Qt::black, kPenWidth, Qt::DotLine);
+    QPen dotted(Qt::black, km4100testprogramview::kPenWidth, Qt::DotLine);
     for (const CProgramPagination::Line &line : layout->lines) {
         m_fPrintY = line.y;
         switch (line.kind) {
@@ -393,7 +413,7 @@ void CKM4100TestProgramView::PrintTestListing(QPainter &painter, int page)
             painter.setPen(dotted);
             MoveToMM(kTextLeftMm, line.y);
             LineToMM(painter, 189, line.y);
-            painter.setPen(QPen(Qt::black, kPenWidth));
+            painter.setPen(QPen(Qt::black, km4100testprogramview::kPenWidth));
             break;
         }
     }
@@ -424,8 +444,14 @@ void CKM4100TestProgramView::TextOutMM(
     if (text.empty())
         return;
     const QPoint at = ToLogical(xMm, yMm);
-    const QRect box = right ? QRect(at.x() - kTextBox, at.y(), kTextBox, kTextBox)
-                            : QRect(at.x(), at.y(), kTextBox, kTextBox);
+    const QRect box
+        = right
+              ? QRect(at.x() - km4100testprogramview::kTextBox,
+                      at.y(),
+                      km4100testprogramview::kTextBox,
+                      km4100testprogramview::kTextBox)
+              : QRect(
+                  at.x(), at.y(), km4100testprogramview::kTextBox, km4100testprogramview::kTextBox);
     painter.drawText(box,
                      Qt::AlignTop | (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
                      dialogtext::fromAnsi(text));
@@ -448,7 +474,8 @@ void CKM4100TestProgramView::TextInCellMM(QPainter &painter,
     const QFont font = painter.font();
     QFont fitted = font;
     const int size = font.pixelSize();
-    const int smallest = std::max(1, static_cast<int>(size * kSmallestHeaderFont));
+    const int smallest
+        = std::max(1, static_cast<int>(size * km4100testprogramview::kSmallestHeaderFont));
     for (int px = size; px >= smallest; --px) {
         fitted.setPixelSize(px);
         if (QFontMetricsF(fitted, painter.device()).horizontalAdvance(shown) <= room)
@@ -512,7 +539,7 @@ void CKM4100TestProgramView::TabbedTextOutMM(QPainter &painter, double yMm, cons
     }
     // A line wider than the frame, which no text of the packs makes, is
     // narrowed to fit rather than lose its end.
-    const double right = ToLogical(kListingRightMm, yMm).x();
+    const double right = ToLogical(km4100testprogramview::kListingRightMm, yMm).x();
     const double squeeze = end > right && right > at.x() ? (right - at.x()) / (end - at.x()) : 1.0;
     painter.save();
     painter.translate(at.x(), 0);

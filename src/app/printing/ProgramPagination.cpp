@@ -2,7 +2,7 @@
 
 #include "TestContainer.h"
 
-namespace {
+namespace programpagination {
 
 // The lines of a listing text as they are printed: the text up to each line
 // feed, and what follows the last one (usually nothing).
@@ -21,7 +21,7 @@ std::vector<std::string> splitLines(const std::string &text)
     }
 }
 
-} // namespace
+} // namespace programpagination
 
 int CProgramPagination::CountLines(const std::string &text)
 {
@@ -71,7 +71,7 @@ void CProgramPagination::Paginate(const CTestContainer &tests)
 
 void CProgramPagination::addTest(int sequence, int list, bool firstOfList, const std::string &text)
 {
-    const std::vector<std::string> pieces = splitLines(text);
+    const std::vector<std::string> pieces = programpagination::splitLines(text);
     const int count = static_cast<int>(pieces.size());
     const int perPage = kFullPage - 1 - 1; // what a page that starts with this test holds
     if (m_nBudget + count >= kFullPage) {

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QStringList>
 
-namespace {
+namespace formattedlistbox {
 // The box's tab stops in characters of its fixed-pitch font (25 and 165
 // dialog units); further tabs go to the next multiple of eight.
 constexpr size_t kFirstTabStop = 6;
@@ -17,7 +17,7 @@ QString lineText(std::string_view line)
 {
     return dialogtext::fromAnsi(CFormattedListBox::ExpandTabs(line));
 }
-} // namespace
+} // namespace formattedlistbox
 
 CFormattedListBox::CFormattedListBox(QWidget *parent)
     : QListWidget(parent)
@@ -50,12 +50,13 @@ std::string CFormattedListBox::ExpandTabs(std::string_view line)
             continue;
         }
         size_t stop;
-        if (out.size() < kFirstTabStop)
-            stop = kFirstTabStop;
-        else if (out.size() < kSecondTabStop)
-            stop = kSecondTabStop;
+        if (out.size() < formattedlistbox::kFirstTabStop)
+            stop = formattedlistbox::kFirstTabStop;
+        else if (out.size() < formattedlistbox::kSecondTabStop)
+            stop = formattedlistbox::kSecondTabStop;
         else
-            stop = (out.size() / kLaterTabStops + 1) * kLaterTabStops;
+            stop = (out.size() / formattedlistbox::kLaterTabStops + 1)
+                   * formattedlistbox::kLaterTabStops;
         out.append(stop - out.size(), ' ');
     }
     return out;
@@ -69,7 +70,7 @@ void CFormattedListBox::AddTestText(const std::string &text)
         std::string_view piece(text.data() + start, lf - start);
         if (!piece.empty() && piece.back() == '\r')
             piece.remove_suffix(1);
-        lines.append(lineText(piece));
+        lines.append(formattedlistbox::lineText(piece));
         start = lf + 1;
     }
     // The caret rests on the separator of the selected test: a screen

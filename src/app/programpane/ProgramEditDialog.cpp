@@ -24,7 +24,7 @@
 #include <array>
 #include <string_view>
 
-namespace {
+namespace programeditdialog {
 // The pane's background, behind the preview.
 const QColor kBackground(192, 192, 192);
 
@@ -42,7 +42,7 @@ void refuse(int id)
 {
     ShowMessage(id, MsgIcon::Warning, MsgButtons::Ok);
 }
-} // namespace
+} // namespace programeditdialog
 
 CProgramEditDialog::CProgramEditDialog(Document &doc, QWidget *parent, Services services)
     : QWidget(parent)
@@ -72,14 +72,14 @@ CProgramEditDialog::CProgramEditDialog(Document &doc, QWidget *parent, Services 
     m_tabs = new CProgramTab(this);
     m_chooser = new QListWidget(this);
 
-    m_previewHeading->setObjectName(controlName(kPreviewHeadingId));
-    m_showSchematic->setObjectName(controlName(kShowSchematicId));
-    m_testsHeading->setObjectName(controlName(kTestsHeadingId));
-    m_previewToggle->setObjectName(controlName(kPreviewToggleId));
-    m_chooserHeading->setObjectName(controlName(kChooserHeadingId));
-    m_chooserToggle->setObjectName(controlName(kChooserToggleId));
-    m_scroll->setObjectName(controlName(kPreviewScrollId));
-    m_chooser->setObjectName(controlName(kChooserId));
+    m_previewHeading->setObjectName(programeditdialog::controlName(kPreviewHeadingId));
+    m_showSchematic->setObjectName(programeditdialog::controlName(kShowSchematicId));
+    m_testsHeading->setObjectName(programeditdialog::controlName(kTestsHeadingId));
+    m_previewToggle->setObjectName(programeditdialog::controlName(kPreviewToggleId));
+    m_chooserHeading->setObjectName(programeditdialog::controlName(kChooserHeadingId));
+    m_chooserToggle->setObjectName(programeditdialog::controlName(kChooserToggleId));
+    m_scroll->setObjectName(programeditdialog::controlName(kPreviewScrollId));
+    m_chooser->setObjectName(programeditdialog::controlName(kChooserId));
 
     m_showSchematic->setToolTip(dialogtext::packText(IDS_PANE_SHOW_SCHEMATIC_TIP));
     m_previewToggle->setToolTip(dialogtext::packText(IDS_PANE_PREVIEW_TOGGLE_TIP));
@@ -209,7 +209,7 @@ void CProgramEditDialog::NewTest(int position)
     const int row = m_chooser->currentRow();
     QListWidgetItem *chosen = m_chooser->currentItem();
     if (!chosen || !chosen->isSelected() || row >= static_cast<int>(m_chooserLines.size())) {
-        refuse(IDS_NO_TEST_TYPE_CHOSEN);
+        programeditdialog::refuse(IDS_NO_TEST_TYPE_CHOSEN);
         return;
     }
     const std::string keyword = ExtractKeyword(m_chooserLines[static_cast<size_t>(row)]);
@@ -223,26 +223,26 @@ void CProgramEditDialog::NewTest(int position)
     int insertAt = position;
     if (endsWithBin) {
         if (keyword == "BIN") {
-            refuse(IDS_SECOND_BIN);
+            programeditdialog::refuse(IDS_SECOND_BIN);
             return;
         }
-        if (question(IDS_INSERT_BEFORE_BIN_QUESTION) != IDYES)
+        if (programeditdialog::question(IDS_INSERT_BEFORE_BIN_QUESTION) != IDYES)
             return;
         if (insertAt == count)
             --insertAt;
     } else if (keyword == "BIN" && position != count) {
-        refuse(IDS_BIN_ONLY_AT_END);
+        programeditdialog::refuse(IDS_BIN_ONLY_AT_END);
         return;
     }
 
     if (keyword == "TRIM"
         && (insertAt == 0 || !CanTakeTrim(tests.GetTestKeyword(insertAt - 1, list)))) {
-        refuse(IDS_TRIM_NOT_ALLOWED_HERE);
+        programeditdialog::refuse(IDS_TRIM_NOT_ALLOWED_HERE);
         return;
     }
     if (insertAt < count && !CanTakeTrim(keyword)
         && tests.GetTestKeyword(insertAt, list) == "TRIM") {
-        refuse(IDS_NOTHING_BETWEEN_TEST_AND_TRIM);
+        programeditdialog::refuse(IDS_NOTHING_BETWEEN_TEST_AND_TRIM);
         return;
     }
 
@@ -256,7 +256,7 @@ void CProgramEditDialog::NewTest(int position)
     }
     std::unique_ptr<CTestObject> step = CTestContainer::CreateTestObject(keyword);
     if (!step) {
-        refuse(IDS_UNKNOWN_TEST_TYPE);
+        programeditdialog::refuse(IDS_UNKNOWN_TEST_TYPE);
         return;
     }
     // A cancelled dialog leaves the program as it was; the new step goes.
@@ -277,7 +277,7 @@ bool CProgramEditDialog::runDialog(const std::string &keyword, CTestObject &step
         return false;
     const auto keywords = CTestContainer::FactoryKeywords();
     if (std::find(keywords.begin(), keywords.end(), keyword) == keywords.end()) {
-        refuse(IDS_UNKNOWN_TEST_TYPE);
+        programeditdialog::refuse(IDS_UNKNOWN_TEST_TYPE);
         return false;
     }
     return m_services.editStep && m_services.editStep(m_doc, keyword, step);
@@ -310,10 +310,10 @@ bool CProgramEditDialog::DeleteSelectedTest()
     // so the document stays as it is.
     if (selected < 0 || selected >= GetTestCount())
         return false;
-    if (question(IDS_DELETE_TEST_QUESTION) != IDYES)
+    if (programeditdialog::question(IDS_DELETE_TEST_QUESTION) != IDYES)
         return false;
     if (listEndsWithBin(list) && selected != m_doc.m_TestContainer.GetCount(list) - 1
-        && question(IDS_DELETE_BEFORE_BIN_QUESTION) != IDYES)
+        && programeditdialog::question(IDS_DELETE_BEFORE_BIN_QUESTION) != IDYES)
         return false;
     // The BIN's bins follow at the next refill, from the container's log.
     return m_doc.m_TestContainer.RemoveTest(selected, list);
@@ -446,7 +446,7 @@ void CProgramEditDialog::keyPressEvent(QKeyEvent *event)
 void CProgramEditDialog::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), kBackground);
+    painter.fillRect(rect(), programeditdialog::kBackground);
     if (m_bPreviewHidden || !m_services.drawPreview)
         return;
     const int h = height();

@@ -6,11 +6,11 @@
 
 #include <QTabBar>
 
-namespace {
+namespace programtab {
 // The tab labels are the lists' printed titles.
 constexpr int kTabLabels[CProgramTab::kListCount]
     = {IDS_PRINT_LISTING_TITLE, IDS_PRINT_AUDIT_TITLE, IDS_PRINT_DIAGNOSTIC_TITLE};
-} // namespace
+} // namespace programtab
 
 CProgramTab::CProgramTab(QWidget *parent)
     : QTabWidget(parent)
@@ -30,7 +30,7 @@ void CProgramTab::CreateTabs()
         auto *box = new CFormattedListBox(this);
         box->setObjectName(QStringLiteral("c%1").arg(i + 1));
         m_boxes[i] = box;
-        const QString label = dialogtext::packText(kTabLabels[i]);
+        const QString label = dialogtext::packText(programtab::kTabLabels[i]);
         box->setAccessibleName(label);
         addTab(box, label);
         connect(box, &QListWidget::itemDoubleClicked, this, [this] { OnListDblClk(); });

@@ -22,7 +22,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-namespace {
+namespace testresultsdialog {
 
 // The shown text uses "\r\n"; the control wants plain line feeds.
 QString controlText(const std::string &display)
@@ -46,7 +46,7 @@ QFont fixedFont(int pointSize)
     return font;
 }
 
-} // namespace
+} // namespace testresultsdialog
 
 CTestResultsDialog::CTestResultsDialog(TesselLink *link,
                                        const std::string &partName,
@@ -71,7 +71,7 @@ CTestResultsDialog::CTestResultsDialog(TesselLink *link,
 
     m_pText->setReadOnly(true);
     m_pText->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_pText->setFont(fixedFont(8));
+    m_pText->setFont(testresultsdialog::fixedFont(8));
     m_pText->setMinimumSize(QFontMetrics(m_pText->font()).horizontalAdvance(QString(64, 'M')), 300);
     // A double click in the results selects nothing.
     m_pText->viewport()->installEventFilter(this);
@@ -140,7 +140,7 @@ bool CTestResultsDialog::runOnce(bool first)
     if (first ? !ran : !(totalTime > 0))
         return false;
     m_results.AddRun(m_arResults, totalTime);
-    m_pText->setPlainText(controlText(m_results.DisplayText()));
+    m_pText->setPlainText(testresultsdialog::controlText(m_results.DisplayText()));
     return true;
 }
 
@@ -229,7 +229,7 @@ int CTestResultsDialog::PrintText(QPrinter &printer,
     const int top = height / 12 + oy;
     const int bottom = height - top;
     const int h = std::max(1, 10 * printer.logicalDpiY() / 72);
-    QFont font = fixedFont(10);
+    QFont font = testresultsdialog::fixedFont(10);
     font.setPixelSize(h);
     painter.setFont(font);
 

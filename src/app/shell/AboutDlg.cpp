@@ -10,7 +10,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-namespace {
+namespace aboutdlg {
 using K = ControlKind;
 constexpr ControlSpec kTemplate[] = {
     {.id = CAboutDlg::kIconId, .kind = K::Button, .row = 0, .column = 0, .rowSpan = 2},
@@ -26,15 +26,15 @@ constexpr ControlSpec kTemplate[] = {
      .column = 1},
     {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 2, .column = 1},
 };
-} // namespace
+} // namespace aboutdlg
 
 DialogTemplate CAboutDlg::Template()
 {
-    return kTemplate;
+    return aboutdlg::kTemplate;
 }
 
 CAboutDlg::CAboutDlg(QWidget *parent)
-    : CTemplateDialog(kTemplate, IDS_ABOUT_TITLE, parent)
+    : CTemplateDialog(aboutdlg::kTemplate, IDS_ABOUT_TITLE, parent)
     , m_pIcon(new CBigIcon(this))
 {
     CHelpContext::Set(this, kTemplateId);

@@ -29,7 +29,7 @@
 #include <filesystem>
 #include <span>
 
-namespace {
+namespace mainframe {
 
 // One menu entry: the command, its menu text, its status-bar prompt and its
 // shortcut. A zero id is a separator.
@@ -171,7 +171,7 @@ QString plainText(QString menuText)
     return menuText;
 }
 
-} // namespace
+} // namespace mainframe
 
 CMainFrame::CMainFrame(CTesselApp &app, Document &doc)
     : m_app(app)
@@ -214,7 +214,7 @@ QAction *CMainFrame::newAction(int id, int textId, int promptId)
     const QString prompt = dialogtext::packText(promptId);
     action->setStatusTip(prompt);
     action->setWhatsThis(prompt);
-    action->setToolTip(plainText(action->text()));
+    action->setToolTip(mainframe::plainText(action->text()));
     connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     m_actions[id] = action;
     return action;
@@ -222,11 +222,11 @@ QAction *CMainFrame::newAction(int id, int textId, int promptId)
 
 void CMainFrame::createMenus()
 {
-    for (const Menu &menu : kMenus) {
+    for (const mainframe::Menu &menu : mainframe::kMenus) {
         QMenu *popup = menuBar()->addMenu(dialogtext::packText(menu.titleId));
         // The states are brought up to date whenever a menu opens.
         connect(popup, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
-        for (const MenuEntry &entry : menu.entries) {
+        for (const mainframe::MenuEntry &entry : menu.entries) {
             if (entry.id == 0) {
                 popup->addSeparator();
             } else if (entry.id == ID_FILE_MRU_FILE1) {
@@ -250,13 +250,13 @@ void CMainFrame::createToolBar()
     m_pToolBar = addToolBar(dialogtext::packText(IDS_TOOLBAR_TITLE));
     m_pToolBar->setObjectName(QString::number(AFX_IDW_TOOLBAR));
     m_pToolBar->setMovable(false);
-    for (int id : kToolBarSlots) {
+    for (int id : mainframe::kToolBarSlots) {
         if (id == 0) {
             m_pToolBar->addSeparator();
             continue;
         }
         QAction *action = m_actions.at(id);
-        action->setIcon(iconFor(id, style()));
+        action->setIcon(mainframe::iconFor(id, style()));
         m_pToolBar->addAction(action);
     }
 }

@@ -51,7 +51,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace {
+namespace tesselapp {
 
 CTesselApp *g_instance = nullptr;
 
@@ -71,12 +71,12 @@ std::string partTitle(const std::string &title, const std::string &path)
            + path;
 }
 
-} // namespace
+} // namespace tesselapp
 
 CTesselApp::CTesselApp()
     : m_commands([this] { return IsLinkBusy(); })
 {
-    g_instance = this;
+    tesselapp::g_instance = this;
     SetTheApp(this);
     m_commands.SetLinkGuard([this](bool begin) {
         if (begin)
@@ -107,12 +107,12 @@ CTesselApp::~CTesselApp()
     if (m_pMessages)
         SetMessageService(m_pPreviousMessages);
     SetTheApp(nullptr);
-    g_instance = nullptr;
+    tesselapp::g_instance = nullptr;
 }
 
 CTesselApp *CTesselApp::Instance()
 {
-    return g_instance;
+    return tesselapp::g_instance;
 }
 
 // ---------------------------------------------------------------------------
@@ -193,7 +193,8 @@ bool CTesselApp::InitInstance(const QStringList &arguments)
     m_strHelpDir = m_strAppDir + "Help/" + m_strLanguage + "/";
 
     m_bLinkBusy = false;
-    m_strComPort = profile::GetString(m_strIniPath, kSerialSection, kPortKey, "COM1", kPortBuffer);
+    m_strComPort = profile::GetString(
+        m_strIniPath, kSerialSection, kPortKey, "COM1", tesselapp::kPortBuffer);
     m_bMeasureCompensation
         = profile::GetInt(m_strIniPath, kPreferencesSection, kCompensationKey, 1) != 0;
     m_bPortRead = true;
@@ -209,7 +210,7 @@ bool CTesselApp::InitInstance(const QStringList &arguments)
 std::string CTesselApp::storedLanguage() const
 {
     return profile::GetString(
-        m_strIniPath, kLanguageSection, kLanguageKey, std::string(), kLanguageBuffer);
+        m_strIniPath, kLanguageSection, kLanguageKey, std::string(), tesselapp::kLanguageBuffer);
 }
 
 void CTesselApp::readLanguage()
@@ -232,11 +233,11 @@ void CTesselApp::readLanguage()
 
 std::string CTesselApp::languageNamed(const std::string &stored)
 {
-    if (contains(stored, "English"))
+    if (tesselapp::contains(stored, "English"))
         return "English";
-    if (contains(stored, "German"))
+    if (tesselapp::contains(stored, "German"))
         return "German";
-    if (contains(stored, "Italian"))
+    if (tesselapp::contains(stored, "Italian"))
         return "Italian";
     return "English";
 }
@@ -480,7 +481,7 @@ void CTesselApp::OnFileOpen()
     if (!OpenDocumentFile(path))
         return;
     const std::string title = std::filesystem::path(path).stem().string();
-    m_pFrame->SetWindowTitle(partTitle(title, path));
+    m_pFrame->SetWindowTitle(tesselapp::partTitle(title, path));
 }
 
 // ---------------------------------------------------------------------------
@@ -515,10 +516,10 @@ void CTesselApp::OnPrintHeader()
 
 void CTesselApp::OnLanguage()
 {
-    int index = contains(m_strLanguage, "English") ? 0 : 3;
-    if (contains(m_strLanguage, "German"))
+    int index = tesselapp::contains(m_strLanguage, "English") ? 0 : 3;
+    if (tesselapp::contains(m_strLanguage, "German"))
         index = 1;
-    if (contains(m_strLanguage, "Italian"))
+    if (tesselapp::contains(m_strLanguage, "Italian"))
         index = 2;
     CLanguageDialog dialog(index);
     if (runDialog(dialog) != QDialog::Accepted)
@@ -622,18 +623,18 @@ void CTesselApp::OpenHelpPage(const std::string &page)
 // ---------------------------------------------------------------------------
 // Keys
 
-namespace {
+namespace tesselapp {
 // F1 alone: Shift+F1 is the context help of the focused control.
 bool isHelpKey(const QKeyEvent &key)
 {
     return key.key() == Qt::Key_F1 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
-} // namespace
+} // namespace tesselapp
 
 bool CTesselApp::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && isHelpKey(*static_cast<QKeyEvent *>(event))) {
+        && tesselapp::isHelpKey(*static_cast<QKeyEvent *>(event))) {
         // F1 opens the page of the window it is pressed in, modal dialogs
         // included, which the main window's shortcut never reaches. The
         // results window stands over an open port, so the busy rule cannot

@@ -10,9 +10,9 @@
 
 IMPLEMENT_TESTOBJECT(CRLOSTestObject, "RLOS")
 
-namespace {
+namespace rlosstep {
 constexpr int kFirstPair = CKeywordTable::Row("RLOS").firstPair;
-} // namespace
+} // namespace rlosstep
 
 void CRLOSTestObject::GetTerminals(CStringArray &out) const
 {
@@ -68,11 +68,12 @@ bool CRLOSTestObject::ReadLine(const std::string &line)
 
 bool CRLOSTestObject::CheckLimits(const CTestContainer *c) const
 {
-    return range::InPair(c, kFirstPair, m_fLevel) && range::InPair(c, kFirstPair + 1, m_fFrequency)
-           && range::InPair(c, kFirstPair + 2, m_fImpedance1)
-           && range::InPair(c, kFirstPair + 3, m_fImpedance2)
-           && range::UserOffsetInPair(*this, c, kFirstPair + 6)
-           && LimitsInRange(kLimits, c, kFirstPair + 4, kFirstPair + 5);
+    return range::InPair(c, rlosstep::kFirstPair, m_fLevel)
+           && range::InPair(c, rlosstep::kFirstPair + 1, m_fFrequency)
+           && range::InPair(c, rlosstep::kFirstPair + 2, m_fImpedance1)
+           && range::InPair(c, rlosstep::kFirstPair + 3, m_fImpedance2)
+           && range::UserOffsetInPair(*this, c, rlosstep::kFirstPair + 6)
+           && LimitsInRange(kLimits, c, rlosstep::kFirstPair + 4, rlosstep::kFirstPair + 5);
 }
 
 void CRLOSTestObject::GetListing(int index, std::string &out) const

@@ -11,7 +11,7 @@
 
 IMPLEMENT_TESTOBJECT(CTHDNTestObject, "THDN")
 
-namespace {
+namespace thdnstep {
 constexpr int kFirstPair = CKeywordTable::Row("THDN").firstPair;
 
 int speedText(char integration)
@@ -26,7 +26,7 @@ std::string label(int id)
 {
     return "\t" + LoadString(id) + ": ";
 }
-} // namespace
+} // namespace thdnstep
 
 void CTHDNTestObject::GetTerminals(CStringArray &out) const
 {
@@ -75,8 +75,9 @@ bool CTHDNTestObject::ReadLine(const std::string &line)
 
 bool CTHDNTestObject::CheckLimits(const CTestContainer *c) const
 {
-    return range::InPair(c, kFirstPair, m_fLevel) && range::InPair(c, kFirstPair + 1, m_fFrequency)
-           && LimitsInRange(kLimits, c, kFirstPair + 2, kFirstPair + 3);
+    return range::InPair(c, thdnstep::kFirstPair, m_fLevel)
+           && range::InPair(c, thdnstep::kFirstPair + 1, m_fFrequency)
+           && LimitsInRange(kLimits, c, thdnstep::kFirstPair + 2, thdnstep::kFirstPair + 3);
 }
 
 void CTHDNTestObject::GetListing(int index, std::string &out) const
@@ -86,13 +87,14 @@ void CTHDNTestObject::GetListing(int index, std::string &out) const
         return;
     const auto value = [this](float v) { return FormatValueUnit(CEngNumber(v).GetText()); };
     out = std::to_string(index + 1) + ".\t" + LoadString(IDS_LISTING_THDN_TITLE) + "\n"
-          + label(IDS_LABEL_TEST_VOLTAGE) + value(m_fLevel) + "V\n"
-          + label(IDS_LABEL_TEST_FREQUENCY) + value(m_fFrequency) + "Hz\n"
-          + label(IDS_LABEL_INTEGRATION) + " " + LoadString(speedText(m_cIntegration)) + "\n"
-          + label(IDS_LABEL_HIGH_INPUT_TERMINAL) + m_strHighInputTerminal
-          + label(IDS_LABEL_LOW_INPUT_TERMINAL) + m_strLowInputTerminal + "\n"
-          + label(IDS_LABEL_HIGH_OUTPUT_TERMINAL) + m_strHighOutputTerminal
-          + label(IDS_LABEL_LOW_OUTPUT_TERMINAL) + m_strLowOutputTerminal + "\n"
+          + thdnstep::label(IDS_LABEL_TEST_VOLTAGE) + value(m_fLevel) + "V\n"
+          + thdnstep::label(IDS_LABEL_TEST_FREQUENCY) + value(m_fFrequency) + "Hz\n"
+          + thdnstep::label(IDS_LABEL_INTEGRATION) + " "
+          + LoadString(thdnstep::speedText(m_cIntegration)) + "\n"
+          + thdnstep::label(IDS_LABEL_HIGH_INPUT_TERMINAL) + m_strHighInputTerminal
+          + thdnstep::label(IDS_LABEL_LOW_INPUT_TERMINAL) + m_strLowInputTerminal + "\n"
+          + thdnstep::label(IDS_LABEL_HIGH_OUTPUT_TERMINAL) + m_strHighOutputTerminal
+          + thdnstep::label(IDS_LABEL_LOW_OUTPUT_TERMINAL) + m_strLowOutputTerminal + "\n"
           + LimitListing(kLimits,
                          *this,
                          {LoadString(IDS_LISTING_MINIMUM_VALUE),

@@ -8,20 +8,20 @@
 #include "StringIds.h"
 #include "TestLine.h"
 
-namespace {
+namespace biasinductancestep {
 
 // The line is read in two scans: the keyword (one class serves two) and the
 // code, then the fields. Blanks are accepted before most separators, not
 // after the integration letter nor between the limits of a mode other than V.
 constexpr const char *kHead = "%15[^ \t,], %15[^,\t ], ";
 constexpr const char *kSeparator = " , ";
-} // namespace
+} // namespace biasinductancestep
 
 bool CBiasInductanceTestObject::ReadLine(const std::string &line)
 {
     std::string code;
     m_strKeyword.clear();
-    if (ScanFields(line, kHead, {&m_strKeyword, &code}) != 2 || !TakeCode(code))
+    if (ScanFields(line, biasinductancestep::kHead, {&m_strKeyword, &code}) != 2 || !TakeCode(code))
         return false;
     if (!IsLimitMode(Type().limits))
         return false;
@@ -30,10 +30,15 @@ bool CBiasInductanceTestObject::ReadLine(const std::string &line)
 
     // Level, frequency, bias, integration, high, low, [user offset,] limits.
     const std::string format
-        = "%*[^ \t,] , %*[^ \t,] , " + CLineFields::Conversions("eee", kSeparator)
-          + CLineFields::Conversions("c") + CLineFields::Conversions("tt", kSeparator)
-          + (withOffset ? CLineFields::Conversions("e", kSeparator) : std::string())
-          + CLineFields::Conversions(limits, m_cLimitMode == 'V' ? kSeparator : ", ") + "%10s";
+        = "%*[^ \t,] , %*[^ \t,] , "
+          + CLineFields::Conversions("eee", biasinductancestep::kSeparator)
+          + CLineFields::Conversions("c")
+          + CLineFields::Conversions("tt", biasinductancestep::kSeparator)
+          + (withOffset ? CLineFields::Conversions("e", biasinductancestep::kSeparator)
+                        : std::string())
+          + CLineFields::Conversions(limits,
+                                     m_cLimitMode == 'V' ? biasinductancestep::kSeparator : ", ")
+          + "%10s";
     CLineFields f;
     if (!f.ScanFormat(line, format, 6 + (withOffset ? 1 : 0) + limits.size() + 1))
         return false;

@@ -4,7 +4,7 @@
 
 IMPLEMENT_TESTOBJECT(CDTestObject, "D")
 
-namespace {
+namespace dstep {
 const DriveLevelType kType = {
     .keyword = "D",
     .titleId = CKeywordTable::Row("D").title,
@@ -16,8 +16,8 @@ const DriveLevelType kType = {
     .userOffsetPair = CKeywordTable::Row("D").firstPair + 4,
     .limits = kFactorLimits,
 };
-} // namespace
+} // namespace dstep
 
 CDTestObject::CDTestObject()
-    : CDriveLevelTestObject(kType)
+    : CDriveLevelTestObject(dstep::kType)
 {}

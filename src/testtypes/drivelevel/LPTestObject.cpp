@@ -4,7 +4,7 @@
 
 IMPLEMENT_TESTOBJECT(CLPTestObject, "LP")
 
-namespace {
+namespace lpstep {
 const DriveLevelType kType = {
     .keyword = "LP",
     .titleId = CKeywordTable::Row("LP").title,
@@ -16,8 +16,8 @@ const DriveLevelType kType = {
     .userOffsetPair = CKeywordTable::Row("LP").firstPair + 4,
     .limits = kEmptyFieldLimits,
 };
-} // namespace
+} // namespace lpstep
 
 CLPTestObject::CLPTestObject()
-    : CDriveLevelTestObject(kType)
+    : CDriveLevelTestObject(lpstep::kType)
 {}

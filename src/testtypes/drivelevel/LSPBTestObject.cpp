@@ -4,7 +4,7 @@
 
 IMPLEMENT_TESTOBJECT(CLSPBTestObject, "LSB")
 
-namespace {
+namespace lspbstep {
 const BiasInductanceType kType = {
     .base =
         {
@@ -21,8 +21,8 @@ const BiasInductanceType kType = {
     .parallelTitleId = CKeywordTable::Row("LPB").title,
     .biasPair = CKeywordTable::Row("LSB").firstPair + 3,
 };
-} // namespace
+} // namespace lspbstep
 
 CLSPBTestObject::CLSPBTestObject()
-    : CBiasInductanceTestObject(kType)
+    : CBiasInductanceTestObject(lspbstep::kType)
 {}

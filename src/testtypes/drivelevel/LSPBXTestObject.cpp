@@ -4,7 +4,7 @@
 
 IMPLEMENT_TESTOBJECT(CLSPBXTestObject, "LSBX")
 
-namespace {
+namespace lspbxstep {
 const BiasInductanceType kType = {
     .base =
         {
@@ -21,8 +21,8 @@ const BiasInductanceType kType = {
     .parallelTitleId = CKeywordTable::Row("LPBX").title,
     .biasPair = CKeywordTable::Row("LSBX").firstPair + 3,
 };
-} // namespace
+} // namespace lspbxstep
 
 CLSPBXTestObject::CLSPBXTestObject()
-    : CBiasInductanceTestObject(kType)
+    : CBiasInductanceTestObject(lspbxstep::kType)
 {}

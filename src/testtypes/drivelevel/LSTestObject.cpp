@@ -4,7 +4,7 @@
 
 IMPLEMENT_TESTOBJECT(CLSTestObject, "LS")
 
-namespace {
+namespace lsstep {
 const DriveLevelType kType = {
     .keyword = "LS",
     .titleId = CKeywordTable::Row("LS").title,
@@ -16,8 +16,8 @@ const DriveLevelType kType = {
     .userOffsetPair = CKeywordTable::Row("LS").firstPair + 4,
     .limits = kEmptyFieldLimits,
 };
-} // namespace
+} // namespace lsstep
 
 CLSTestObject::CLSTestObject()
-    : CDriveLevelTestObject(kType)
+    : CDriveLevelTestObject(lsstep::kType)
 {}

@@ -4,7 +4,7 @@
 
 IMPLEMENT_TESTOBJECT(CQLTestObject, "QL")
 
-namespace {
+namespace qlstep {
 const DriveLevelType kType = {
     .keyword = "QL",
     .titleId = CKeywordTable::Row("QL").title,
@@ -16,8 +16,8 @@ const DriveLevelType kType = {
     .userOffsetPair = CKeywordTable::Row("QL").firstPair + 4,
     .limits = kFactorLimits,
 };
-} // namespace
+} // namespace qlstep
 
 CQLTestObject::CQLTestObject()
-    : CDriveLevelTestObject(kType)
+    : CDriveLevelTestObject(qlstep::kType)
 {}

@@ -12,7 +12,7 @@
 
 IMPLEMENT_TESTOBJECT(CLLUTestObject, "LLU")
 
-namespace {
+namespace llustep {
 constexpr int kFirstPair = CKeywordTable::Row("LLU").firstPair;
 constexpr LeakageType kType = {.currentPair = kFirstPair,
                                .voltagePair = kFirstPair + 1,
@@ -48,10 +48,10 @@ LeakageTexts listingTexts()
              LoadString(IDS_LISTING_MINIMUM_ERROR),
              LoadString(IDS_LISTING_MAXIMUM_ERROR)}};
 }
-} // namespace
+} // namespace llustep
 
 CLLUTestObject::CLLUTestObject()
-    : CLeakageTestObject(kType)
+    : CLeakageTestObject(llustep::kType)
 {}
 
 void CLLUTestObject::GetTerminals(CStringArray &out) const
@@ -67,7 +67,7 @@ void CLLUTestObject::WriteLine(std::string &line) const
 {
     const std::string code{m_cDrive, m_cSecondary, m_cUserOffsetMode, m_cLimitMode};
     CTestLine out = LineHead("LLU", code);
-    out.Text(m_strPrimaryHigh).Text(m_strPrimaryLow).Text(maskField(m_nRelayMask));
+    out.Text(m_strPrimaryHigh).Text(m_strPrimaryLow).Text(llustep::maskField(m_nRelayMask));
     if (m_cSecondary == 'S')
         out.Text(m_strSecondaryHigh).Text(m_strSecondaryLow);
     out.Raw(WriteUserOffset(false));
@@ -103,7 +103,7 @@ bool CLLUTestObject::ReadLine(const std::string &line)
     m_strPrimaryHigh = f.Text();
     m_strPrimaryLow = f.Text();
     const unsigned mask = f.Hex();
-    if (mask > kLargestMask)
+    if (mask > llustep::kLargestMask)
         return false;
     m_nRelayMask = static_cast<int>(mask);
     if (secondary) {
@@ -120,7 +120,7 @@ void CLLUTestObject::GetListing(int index, std::string &out) const
     out.clear();
     if (m_strKeyword.empty())
         return;
-    const LeakageTexts texts = listingTexts();
+    const LeakageTexts texts = llustep::listingTexts();
     out = ListingHead(index, texts);
     out += "\t" + LoadString(IDS_LABEL_TERMINALS) + ":\n\t  " + LoadString(IDS_LABEL_PRIMARY_HIGH)
            + ": " + m_strPrimaryHigh + "\t" + LoadString(IDS_LABEL_PRIMARY_LOW) + ": "

@@ -37,7 +37,7 @@ const LeakagePairsType kLL
        .loadCompensation = true};
 } // namespace leakage
 
-namespace {
+namespace leakagepairsstep {
 // Names written with a blank after each, the list's own form: an empty list
 // gives an empty field (one blank between the separators), which reads back
 // as no names.
@@ -48,7 +48,7 @@ std::string additionalField(const CStringArray &names)
         field.append(name).append(" ");
     return field;
 }
-} // namespace
+} // namespace leakagepairsstep
 
 void CLeakagePairsTestObject::GetTerminals(CStringArray &out) const
 {
@@ -66,7 +66,7 @@ void CLeakagePairsTestObject::WriteLine(std::string &line) const
         .Text(m_strSecondTerminal)
         .Text(m_strThirdTerminal)
         .Text(m_strFourthTerminal)
-        .Text(additionalField(m_arAdditionalLowTerminals))
+        .Text(leakagepairsstep::additionalField(m_arAdditionalLowTerminals))
         .Raw(WriteUserOffset(m_pairs->userOffsetAlwaysWritten));
     WriteLimits(leakage::kLimits, out);
     if (m_pairs->loadCompensation)

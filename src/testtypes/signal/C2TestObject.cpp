@@ -10,7 +10,7 @@
 
 IMPLEMENT_TESTOBJECT(CC2TestObject, "C2")
 
-namespace {
+namespace c2step {
 constexpr int kFirstPair
     = CKeywordTable::Row("C2").firstPair; // voltage, frequency, nominal, user offset
 constexpr int kNominalPair = kFirstPair + 2;
@@ -20,15 +20,15 @@ void append(CStringArray &out, const CStringArray &names)
 {
     out.insert(out.end(), names.begin(), names.end());
 }
-} // namespace
+} // namespace c2step
 
 void CC2TestObject::GetTerminals(CStringArray &out) const
 {
     out.clear();
-    append(out, m_arHighTerminalsX);
-    append(out, m_arHighTerminalsY);
-    append(out, m_arLowTerminalsX);
-    append(out, m_arLowTerminalsY);
+    c2step::append(out, m_arHighTerminalsX);
+    c2step::append(out, m_arHighTerminalsY);
+    c2step::append(out, m_arLowTerminalsX);
+    c2step::append(out, m_arLowTerminalsY);
 }
 
 void CC2TestObject::WriteLine(std::string &line) const
@@ -80,8 +80,9 @@ bool CC2TestObject::ReadLine(const std::string &line)
 bool CC2TestObject::CheckLimits(const CTestContainer *c) const
 {
     // The tolerances are not checked.
-    return SignalInRange(c, kFirstPair) && range::UserOffsetInPair(*this, c, kUserOffsetPair)
-           && range::InPair(c, kNominalPair, m_fNominal);
+    return SignalInRange(c, c2step::kFirstPair)
+           && range::UserOffsetInPair(*this, c, c2step::kUserOffsetPair)
+           && range::InPair(c, c2step::kNominalPair, m_fNominal);
 }
 
 void CC2TestObject::GetListing(int index, std::string &out) const

@@ -9,7 +9,7 @@
 
 IMPLEMENT_TESTOBJECT(CCTestObject, "C")
 
-namespace {
+namespace ccstep {
 constexpr int kFirstPair
     = CKeywordTable::Row("C").firstPair; // voltage, frequency, limits, user offset
 constexpr int kLimitPair = kFirstPair + 2;
@@ -19,7 +19,7 @@ constexpr int kUserOffsetPair = kFirstPair + 3;
 // letter outside the modes acts as 'L'.
 constexpr LimitRules kLimits
     = {.modes = "VPGL", .writeOther = 'L', .listOther = 'L', .checkOther = 'L', .tolerance = 'e'};
-} // namespace
+} // namespace ccstep
 
 void CCTestObject::GetTerminals(CStringArray &out) const
 {
@@ -32,7 +32,7 @@ void CCTestObject::WriteLine(std::string &line) const
     CTestLine l("C", std::string{m_cLimitMode, m_cUserOffsetMode});
     WriteSignal(l);
     l.Terminals(m_arHighTerminals).Terminals(m_arLowTerminals).Raw(WriteUserOffset(true));
-    WriteLimits(kLimits, l);
+    WriteLimits(ccstep::kLimits, l);
     line = l.End();
 }
 
@@ -45,14 +45,14 @@ bool CCTestObject::ReadLine(const std::string &line)
         return false;
     const bool withOffset = code.size() == 2;
     m_cLimitMode = code[0];
-    if (!IsLimitMode(kLimits))
+    if (!IsLimitMode(ccstep::kLimits))
         return false;
 
     CLineFields fields;
     if (!fields.Scan(line,
                      "C, %*[^,\t ], ",
                      std::string(kSignalKinds) + "ll" + (withOffset ? "e" : "")
-                         + LimitKinds(kLimits)))
+                         + LimitKinds(ccstep::kLimits)))
         return false;
     if (!ReadSignal(fields))
         return false;
@@ -61,14 +61,15 @@ bool CCTestObject::ReadLine(const std::string &line)
     ParseTerminalList(m_arHighTerminals, high);
     ParseTerminalList(m_arLowTerminals, low);
     ParseUserOffset(withOffset ? fields.Text() : std::string());
-    ReadLimits(kLimits, fields);
+    ReadLimits(ccstep::kLimits, fields);
     return true;
 }
 
 bool CCTestObject::CheckLimits(const CTestContainer *c) const
 {
-    return SignalInRange(c, kFirstPair) && range::UserOffsetInPair(*this, c, kUserOffsetPair)
-           && LimitsInRange(kLimits, c, kLimitPair);
+    return SignalInRange(c, ccstep::kFirstPair)
+           && range::UserOffsetInPair(*this, c, ccstep::kUserOffsetPair)
+           && LimitsInRange(ccstep::kLimits, c, ccstep::kLimitPair);
 }
 
 void CCTestObject::GetListing(int index, std::string &out) const
@@ -80,7 +81,7 @@ void CCTestObject::GetListing(int index, std::string &out) const
     ListSignal(listing);
     listing.Terminals(m_arHighTerminals, m_arLowTerminals)
         .UserOffset("F")
-        .Raw(LimitListing(kLimits,
+        .Raw(LimitListing(ccstep::kLimits,
                           *this,
                           LimitLabels::FromPack(IDS_LABEL_CAPACITANCE_LOWER_LIMIT,
                                                 IDS_LABEL_CAPACITANCE_UPPER_LIMIT,

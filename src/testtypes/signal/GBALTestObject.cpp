@@ -11,7 +11,7 @@
 
 IMPLEMENT_TESTOBJECT(CGBALTestObject, "GBAL")
 
-namespace {
+namespace gbalstep {
 constexpr int kFirstPair
     = CKeywordTable::Row("GBAL").firstPair; // voltage, frequency, limits, deviations, dB setting
 constexpr int kLimitPair = kFirstPair + 2;
@@ -36,7 +36,7 @@ std::string listGroup(int heading, const CGBALTestObject::Group &g)
            + LoadString(IDS_LABEL_MEASURE_HIGH) + ": " + g.m_strB + "\t"
            + LoadString(IDS_LABEL_MEASURE_LOW) + ": " + g.m_strC + "\n";
 }
-} // namespace
+} // namespace gbalstep
 
 CGBALTestObject::CGBALTestObject()
 {
@@ -68,8 +68,8 @@ void CGBALTestObject::WriteLine(std::string &line) const
 {
     CTestLine l("GBAL", std::string(1, m_Limits.m_cMode));
     WriteSignal(l);
-    writeGroup(l, m_Group1);
-    writeGroup(l, m_Group2);
+    gbalstep::writeGroup(l, m_Group1);
+    gbalstep::writeGroup(l, m_Group2);
     l.Eng(m_fDbSetting);
     m_Limits.Write(kDecibelLimitModes, l);
     line = l.End();
@@ -86,7 +86,7 @@ bool CGBALTestObject::ReadLine(const std::string &line)
     CLineFields fields;
     if (!fields.Scan(line,
                      "GBAL, %*[^,\t ], ",
-                     std::string(kSignalKinds) + kGroupKinds + kGroupKinds + "e"
+                     std::string(kSignalKinds) + gbalstep::kGroupKinds + gbalstep::kGroupKinds + "e"
                          + m_Limits.FieldKinds(kDecibelLimitModes)))
         return false;
     if (!ReadSignal(fields))
@@ -108,8 +108,10 @@ bool CGBALTestObject::ReadLine(const std::string &line)
 
 bool CGBALTestObject::CheckLimits(const CTestContainer *c) const
 {
-    return SignalInRange(c, kFirstPair) && range::InPair(c, kDbSettingPair, m_fDbSetting)
-           && m_Limits.InRange(kDecibelLimitModes, c, kLimitPair, kDeviationPair);
+    return SignalInRange(c, gbalstep::kFirstPair)
+           && range::InPair(c, gbalstep::kDbSettingPair, m_fDbSetting)
+           && m_Limits.InRange(
+               kDecibelLimitModes, c, gbalstep::kLimitPair, gbalstep::kDeviationPair);
 }
 
 void CGBALTestObject::GetListing(int index, std::string &out) const
@@ -119,8 +121,8 @@ void CGBALTestObject::GetListing(int index, std::string &out) const
         return;
     CTestListing listing(out, *this, index, CKeywordTable::Row("GBAL").title);
     ListSignal(listing);
-    listing.Raw(listGroup(IDS_LABEL_GROUP_1, m_Group1))
-        .Raw(listGroup(IDS_LABEL_GROUP_2, m_Group2))
+    listing.Raw(gbalstep::listGroup(IDS_LABEL_GROUP_1, m_Group1))
+        .Raw(gbalstep::listGroup(IDS_LABEL_GROUP_2, m_Group2))
         .Value(IDS_LABEL_DB_SETTING, m_fDbSetting, "dB");
     listing.Raw(m_Limits.List(kDecibelLimitModes, *this));
 }

@@ -10,7 +10,7 @@
 
 IMPLEMENT_TESTOBJECT(CILOSTestObject, "ILOS")
 
-namespace {
+namespace ilosstep {
 // Four terminals and the two resistances, checked against the one pair after
 // the frequency's.
 const DeviationSignalType kType = {.keyword = "ILOS",
@@ -19,10 +19,10 @@ const DeviationSignalType kType = {.keyword = "ILOS",
                                    .kinds = "ttttee",
                                    .firstPair = CKeywordTable::Row("ILOS").firstPair,
                                    .ownPairs = 1};
-} // namespace
+} // namespace ilosstep
 
 CILOSTestObject::CILOSTestObject()
-    : CDeviationSignalTestObject(kType)
+    : CDeviationSignalTestObject(ilosstep::kType)
 {}
 
 void CILOSTestObject::GetTerminals(CStringArray &out) const

@@ -9,7 +9,7 @@
 
 IMPLEMENT_TESTOBJECT(CLBALTestObject, "LBAL")
 
-namespace {
+namespace lbalstep {
 // Five terminals in the order A, B, E, C, D.
 const DeviationSignalType kType = {.keyword = "LBAL",
                                    .title = CKeywordTable::Row("LBAL").title,
@@ -17,10 +17,10 @@ const DeviationSignalType kType = {.keyword = "LBAL",
                                    .kinds = "ttttt",
                                    .firstPair = CKeywordTable::Row("LBAL").firstPair,
                                    .ownPairs = 0};
-} // namespace
+} // namespace lbalstep
 
 CLBALTestObject::CLBALTestObject()
-    : CDeviationSignalTestObject(kType)
+    : CDeviationSignalTestObject(lbalstep::kType)
 {}
 
 void CLBALTestObject::GetTerminals(CStringArray &out) const

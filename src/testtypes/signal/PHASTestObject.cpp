@@ -8,7 +8,7 @@
 
 IMPLEMENT_TESTOBJECT(CPHASTestObject, "PHAS")
 
-namespace {
+namespace phasstep {
 // Six terminals; limits in degrees, modes 'V' and 'D'.
 const DeviationSignalType kType = {.keyword = "PHAS",
                                    .title = CKeywordTable::Row("PHAS").title,
@@ -16,10 +16,10 @@ const DeviationSignalType kType = {.keyword = "PHAS",
                                    .kinds = "tttttt",
                                    .firstPair = CKeywordTable::Row("PHAS").firstPair,
                                    .ownPairs = 0};
-} // namespace
+} // namespace phasstep
 
 CPHASTestObject::CPHASTestObject()
-    : CDeviationSignalTestObject(kType)
+    : CDeviationSignalTestObject(phasstep::kType)
 {}
 
 void CPHASTestObject::GetTerminals(CStringArray &out) const

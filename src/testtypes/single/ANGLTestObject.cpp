@@ -9,7 +9,7 @@
 
 IMPLEMENT_TESTOBJECT(CANGLTestObject, "ANGL")
 
-namespace {
+namespace anglstep {
 // Voltage level, current level, frequency, limits, deviations, user offset.
 constexpr int kFirstPair = CKeywordTable::Row("ANGL").firstPair;
 constexpr int kCurrentPair = kFirstPair + 1;
@@ -17,7 +17,7 @@ constexpr int kFrequencyPair = kFirstPair + 2;
 constexpr int kLimitPair = kFirstPair + 3;
 constexpr int kDeviationPair = kFirstPair + 4;
 constexpr int kUserOffsetPair = kFirstPair + 5;
-} // namespace
+} // namespace anglstep
 
 void CANGLTestObject::GetTerminals(CStringArray &out) const
 {
@@ -75,10 +75,11 @@ bool CANGLTestObject::ReadLine(const std::string &line)
 
 bool CANGLTestObject::CheckLimits(const CTestContainer *c) const
 {
-    return range::InPair(c, m_cDrive == 'V' ? kFirstPair : kCurrentPair, m_fLevel)
-           && range::InPair(c, kFrequencyPair, m_fFrequency)
-           && range::UserOffsetInPair(*this, c, kUserOffsetPair)
-           && m_Limits.InRange(kAngleLimitModes, c, kLimitPair, kDeviationPair);
+    return range::InPair(
+               c, m_cDrive == 'V' ? anglstep::kFirstPair : anglstep::kCurrentPair, m_fLevel)
+           && range::InPair(c, anglstep::kFrequencyPair, m_fFrequency)
+           && range::UserOffsetInPair(*this, c, anglstep::kUserOffsetPair)
+           && m_Limits.InRange(kAngleLimitModes, c, anglstep::kLimitPair, anglstep::kDeviationPair);
 }
 
 void CANGLTestObject::GetListing(int index, std::string &out) const

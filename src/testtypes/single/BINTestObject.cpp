@@ -8,7 +8,7 @@
 
 IMPLEMENT_TESTOBJECT(CBINTestObject, "BIN")
 
-namespace {
+namespace binstep {
 // The decimal number at the start of `field` after optional blanks; 0 when
 // there is none. Large numbers are held at a value past every bin.
 int leadingNumber(const std::string &field)
@@ -36,14 +36,14 @@ void pad(std::string &text, size_t from, size_t width)
     if (used < width)
         text.append(width - used, ' ');
 }
-} // namespace
+} // namespace binstep
 
 void CBINTestObject::WriteLine(std::string &line) const
 {
     line = "BIN, X, ";
     for (const std::string &bin : m_arBins) {
         if (bin != "-1")
-            line += std::to_string(leadingNumber(bin) + 1);
+            line += std::to_string(binstep::leadingNumber(bin) + 1);
         line += ", ";
     }
     line += "E, **********";
@@ -65,7 +65,7 @@ bool CBINTestObject::ReadLine(const std::string &line)
         if (comma == std::string::npos)
             return false;
         const std::string field = line.substr(pos, comma - pos);
-        const int n = leadingNumber(field);
+        const int n = binstep::leadingNumber(field);
         if (n > 9)
             return false;
         if (n >= 1) {
@@ -93,9 +93,9 @@ void CBINTestObject::GetListing(int index, std::string &out) const
     auto overall = [&](int label, const std::string &value) {
         const size_t start = out.size();
         out += "\n\t" + LoadString(label) + ":";
-        pad(out, start, 20);
+        binstep::pad(out, start, 20);
         out += ' ';
-        pad(out, start, 21);
+        binstep::pad(out, start, 21);
         out += value;
     };
     out = std::to_string(index + 1) + ".\t" + LoadString(IDS_LISTING_BIN_TITLE);
@@ -106,13 +106,13 @@ void CBINTestObject::GetListing(int index, std::string &out) const
     auto appendTest = [&](size_t k, bool left) {
         size_t start = out.size();
         out += (left ? "\n\t  " : "\t") + test + " " + std::to_string(k + 1);
-        pad(out, start, test.size() + (left ? 9 : 6));
+        binstep::pad(out, start, test.size() + (left ? 9 : 6));
         const std::string &name = m_arTestNames[k];
         out += name + ":";
         if (name.size() < 7)
             out.append(7 - name.size(), ' ');
         if (m_arBins[k] != "-1")
-            out += bin + " " + std::to_string(leadingNumber(m_arBins[k]) + 1);
+            out += bin + " " + std::to_string(binstep::leadingNumber(m_arBins[k]) + 1);
     };
     for (size_t k = 0; k < m_arTestNames.size(); k += 2) {
         appendTest(k, true);

@@ -12,9 +12,9 @@
 
 IMPLEMENT_TESTOBJECT(CCTYTestObject, "CTY")
 
-namespace {
+namespace ctystep {
 constexpr int kPair = CKeywordTable::Row("CTY").firstPair;
-} // namespace
+} // namespace ctystep
 
 void CCTYTestObject::GetTerminals(CStringArray &out) const
 {
@@ -77,7 +77,7 @@ bool CCTYTestObject::ReadLine(const std::string &line)
 
 bool CCTYTestObject::CheckLimits(const CTestContainer *c) const
 {
-    return range::InPair(c, kPair, m_fValue);
+    return range::InPair(c, ctystep::kPair, m_fValue);
 }
 
 void CCTYTestObject::GetListing(int index, std::string &out) const

@@ -9,7 +9,7 @@
 
 IMPLEMENT_TESTOBJECT(CL2TestObject, "L2")
 
-namespace {
+namespace l2step {
 constexpr int kFirstPair = CKeywordTable::Row("L2").firstPair;
 constexpr int kVoltageLevelPair = kFirstPair;
 constexpr int kCurrentLevelPair = kFirstPair + 1;
@@ -25,7 +25,7 @@ bool isLevelLetter(char c)
 {
     return c == 'V' || c == 'C';
 }
-} // namespace
+} // namespace l2step
 
 void CL2TestObject::GetTerminals(CStringArray &out) const
 {
@@ -58,17 +58,18 @@ bool CL2TestObject::ReadLine(const std::string &line)
     const bool withOffset = code.size() == 3;
     m_cDrive = code[0];
     m_cSecondLevel = code[1];
-    if (!isLevelLetter(m_cDrive) || !(isLevelLetter(m_cSecondLevel) || m_cSecondLevel == 'A'))
+    if (!l2step::isLevelLetter(m_cDrive)
+        || !(l2step::isLevelLetter(m_cSecondLevel) || m_cSecondLevel == 'A'))
         return false;
 
     // First level, [second level,] frequency, integration, four terminals,
     // [user offset,] nominal, tolerances.
     CLineFields f;
     if (!f.Scan(line,
-                kHead,
+                l2step::kHead,
                 std::string(HasSecondLevel() ? "ee" : "e") + "ectttt" + (withOffset ? "e" : "")
                     + "eee",
-                kSeparator))
+                l2step::kSeparator))
         return false;
     m_fLevel = f.Eng();
     if (HasSecondLevel())
@@ -87,14 +88,15 @@ bool CL2TestObject::ReadLine(const std::string &line)
 bool CL2TestObject::CheckLimits(const CTestContainer *c) const
 {
     const bool secondInRange
-        = m_cSecondLevel == 'V'   ? range::InPair(c, kVoltageLevelPair, m_fSecondLevel)
-          : m_cSecondLevel == 'C' ? range::InPair(c, kCurrentLevelPair, m_fSecondLevel)
+        = m_cSecondLevel == 'V'   ? range::InPair(c, l2step::kVoltageLevelPair, m_fSecondLevel)
+          : m_cSecondLevel == 'C' ? range::InPair(c, l2step::kCurrentLevelPair, m_fSecondLevel)
                                   : true;
     // The tolerances are not checked.
-    return range::InPair(c, m_cDrive == 'V' ? kVoltageLevelPair : kCurrentLevelPair, m_fLevel)
-           && secondInRange && range::InPair(c, kFrequencyPair, m_fFrequency)
-           && range::UserOffsetInPair(*this, c, kUserOffsetPair)
-           && range::InPair(c, kNominalPair, m_fNominal);
+    return range::InPair(
+               c, m_cDrive == 'V' ? l2step::kVoltageLevelPair : l2step::kCurrentLevelPair, m_fLevel)
+           && secondInRange && range::InPair(c, l2step::kFrequencyPair, m_fFrequency)
+           && range::UserOffsetInPair(*this, c, l2step::kUserOffsetPair)
+           && range::InPair(c, l2step::kNominalPair, m_fNominal);
 }
 
 void CL2TestObject::GetListing(int index, std::string &out) const

@@ -10,7 +10,7 @@
 
 IMPLEMENT_TESTOBJECT(CLVOCTestObject, "LVOC")
 
-namespace {
+namespace lvocstep {
 // A letter outside the modes writes no limit field, lists as 'P' and passes
 // the range check; the tolerances are not checked.
 constexpr LimitRules kLimits = {.modes = "VPGL",
@@ -36,7 +36,7 @@ int polarityTextId(char polarity)
         return IDS_SETTING_ANY;
     }
 }
-} // namespace
+} // namespace lvocstep
 
 void CLVOCTestObject::GetTerminals(CStringArray &out) const
 {
@@ -59,7 +59,7 @@ void CLVOCTestObject::WriteLine(std::string &line) const
         .Text(m_strTerminal3)
         .Text(m_strTerminal4)
         .Raw(WriteUserOffset(true));
-    WriteLimits(kLimits, out);
+    WriteLimits(lvocstep::kLimits, out);
     out.Letter(m_cPolarity);
     line = out.End();
 }
@@ -75,7 +75,7 @@ bool CLVOCTestObject::ReadLine(const std::string &line)
     m_cLimitMode = code[1];
     if (m_cMeasurementType != 'A' && m_cMeasurementType != 'D')
         return false;
-    if (!IsLimitMode(kLimits))
+    if (!IsLimitMode(lvocstep::kLimits))
         return false;
 
     // Level, frequency, integration, four terminals, [user offset,] limits,
@@ -83,7 +83,8 @@ bool CLVOCTestObject::ReadLine(const std::string &line)
     CLineFields f;
     if (!f.Scan(line,
                 CLineFields::Head("LVOC"),
-                "eectttt" + std::string(currentVersion ? "e" : "") + LimitKinds(kLimits) + "c"))
+                "eectttt" + std::string(currentVersion ? "e" : "") + LimitKinds(lvocstep::kLimits)
+                    + "c"))
         return false;
     m_fLevel = f.Eng();
     m_fFrequency = f.Eng();
@@ -93,17 +94,19 @@ bool CLVOCTestObject::ReadLine(const std::string &line)
     m_strTerminal3 = f.Text();
     m_strTerminal4 = f.Text();
     ParseUserOffset(currentVersion ? f.Text() : std::string());
-    ReadLimits(kLimits, f);
+    ReadLimits(lvocstep::kLimits, f);
     m_cPolarity = f.Letter();
     return IsIntegrationLetter(m_cIntegration);
 }
 
 bool CLVOCTestObject::CheckLimits(const CTestContainer *c) const
 {
-    const int limitsPair = m_cMeasurementType == 'A' ? kTypeALimitsPair : kOtherLimitsPair;
-    return range::InPair(c, kLevelPair, m_fLevel) && range::InPair(c, kFrequencyPair, m_fFrequency)
-           && range::UserOffsetInPair(*this, c, kUserOffsetPair)
-           && LimitsInRange(kLimits, c, limitsPair);
+    const int limitsPair
+        = m_cMeasurementType == 'A' ? lvocstep::kTypeALimitsPair : lvocstep::kOtherLimitsPair;
+    return range::InPair(c, lvocstep::kLevelPair, m_fLevel)
+           && range::InPair(c, lvocstep::kFrequencyPair, m_fFrequency)
+           && range::UserOffsetInPair(*this, c, lvocstep::kUserOffsetPair)
+           && LimitsInRange(lvocstep::kLimits, c, limitsPair);
 }
 
 void CLVOCTestObject::GetListing(int index, std::string &out) const
@@ -127,6 +130,6 @@ void CLVOCTestObject::GetListing(int index, std::string &out) const
                         IDS_LABEL_MEASURE_LOW},
                        {m_strTerminal1, m_strTerminal2, m_strTerminal3, m_strTerminal4})
         .UserOffset("V")
-        .Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(), "V"))
-        .Setting(IDS_LABEL_POLARITY, polarityTextId(m_cPolarity));
+        .Raw(LimitListing(lvocstep::kLimits, *this, LimitLabels::FromPack(), "V"))
+        .Setting(IDS_LABEL_POLARITY, lvocstep::polarityTextId(m_cPolarity));
 }

@@ -10,7 +10,7 @@
 
 IMPLEMENT_TESTOBJECT(CR2TestObject, "R2")
 
-namespace {
+namespace r2step {
 const std::vector<int> kTerminalLabels = {IDS_LABEL_FIRST_PAIR_HIGH,
                                           IDS_LABEL_FIRST_PAIR_LOW,
                                           IDS_LABEL_SECOND_PAIR_HIGH,
@@ -24,7 +24,7 @@ constexpr int kOffsetPair = CKeywordTable::Row("R2").firstPair + 2;
 // after the code.
 constexpr const char *kHead = "R2 , %*[^,\t ], ";
 constexpr const char *kSeparator = " , ";
-} // namespace
+} // namespace r2step
 
 void CR2TestObject::GetTerminals(CStringArray &out) const
 {
@@ -58,7 +58,7 @@ bool CR2TestObject::ReadLine(const std::string &line)
 
     // Integration, four terminals, [user offset,] two resistances, tolerances.
     CLineFields f;
-    if (!f.Scan(line, kHead, newest ? "ctttteeepp" : "ctttteepp", kSeparator))
+    if (!f.Scan(line, r2step::kHead, newest ? "ctttteeepp" : "ctttteepp", r2step::kSeparator))
         return false;
     m_cIntegration = f.Letter();
     m_strTerminal1 = f.Terminal();
@@ -78,10 +78,10 @@ bool CR2TestObject::ReadLine(const std::string &line)
 bool CR2TestObject::CheckLimits(const CTestContainer *c) const
 {
     // The tolerances are not checked.
-    return range::InPair(c, kResistancePair, m_fResistance1)
-           && range::InPair(c, kResistancePair, m_fResistance2)
-           && range::UserOffsetInPair(*this, c, kOffsetPair)
-           && range::InPair(c, kRatioPair, m_fRatio);
+    return range::InPair(c, r2step::kResistancePair, m_fResistance1)
+           && range::InPair(c, r2step::kResistancePair, m_fResistance2)
+           && range::UserOffsetInPair(*this, c, r2step::kOffsetPair)
+           && range::InPair(c, r2step::kRatioPair, m_fRatio);
 }
 
 void CR2TestObject::GetListing(int index, std::string &out) const
@@ -92,7 +92,7 @@ void CR2TestObject::GetListing(int index, std::string &out) const
     const std::string ohm = LoadString(IDS_UNIT_OHM);
     CTestListing(out, *this, index, CKeywordTable::Row("R2").title)
         .Integration(m_cIntegration)
-        .TerminalPairs(kTerminalLabels,
+        .TerminalPairs(r2step::kTerminalLabels,
                        {m_strTerminal1, m_strTerminal2, m_strTerminal3, m_strTerminal4})
         .Values(IDS_LABEL_RESISTANCE_1,
                 m_fResistance1,

@@ -11,14 +11,14 @@
 
 IMPLEMENT_TESTOBJECT(CRESPTestObject, "RESP")
 
-namespace {
+namespace respstep {
 constexpr int kFirstPair = CKeywordTable::Row("RESP").firstPair;
 
 // Every list entry is followed by a blank. A list without entries is
 // written as "*": an empty field would refuse the whole line, and "*" has no
 // blank after it, so it reads back as no entries.
 constexpr const char *kEmptyList = "*";
-} // namespace
+} // namespace respstep
 
 int CRESPTestObject::FrequencyCount() const
 {
@@ -47,7 +47,7 @@ void CRESPTestObject::WriteLine(std::string &line) const
     for (int k = 0; k < FrequencyCount(); ++k)
         list += CEngNumber(m_afFrequencyList[k]).GetText() + " ";
     if (list.empty())
-        list = kEmptyList;
+        list = respstep::kEmptyList;
     line = CTestLine("RESP", std::string("X") + m_cUserOffsetMode)
                .Eng(m_fLevel)
                .Eng(m_fFrequency)
@@ -112,13 +112,14 @@ bool CRESPTestObject::ReadLine(const std::string &line)
 
 bool CRESPTestObject::CheckLimits(const CTestContainer *c) const
 {
-    if (!range::InPair(c, kFirstPair, m_fLevel) || !range::InPair(c, kFirstPair + 1, m_fFrequency)
-        || !range::UserOffsetInPair(*this, c, kFirstPair + 3)
-        || !range::InPair(c, kFirstPair + 2, m_fLowerLimit)
-        || !range::InPair(c, kFirstPair + 2, m_fUpperLimit))
+    if (!range::InPair(c, respstep::kFirstPair, m_fLevel)
+        || !range::InPair(c, respstep::kFirstPair + 1, m_fFrequency)
+        || !range::UserOffsetInPair(*this, c, respstep::kFirstPair + 3)
+        || !range::InPair(c, respstep::kFirstPair + 2, m_fLowerLimit)
+        || !range::InPair(c, respstep::kFirstPair + 2, m_fUpperLimit))
         return false;
     for (int k = 0; k < FrequencyCount(); ++k) {
-        if (!range::InPair(c, kFirstPair + 1, m_afFrequencyList[k]))
+        if (!range::InPair(c, respstep::kFirstPair + 1, m_afFrequencyList[k]))
             return false;
     }
     return true;

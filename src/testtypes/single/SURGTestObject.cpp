@@ -12,7 +12,7 @@
 
 IMPLEMENT_TESTOBJECT(CSURGTestObject, "SURG")
 
-namespace {
+namespace surgstep {
 constexpr int kFirstPair = CKeywordTable::Row("SURG").firstPair;
 // Limits in volt-seconds: a letter outside the modes writes and lists as
 // 'P' and passes the range check; the tolerances are not checked.
@@ -21,7 +21,7 @@ constexpr LimitRules kLimits = {.modes = "VGP",
                                 .listOther = 'P',
                                 .checkOther = LimitRules::kNothing,
                                 .checkTolerances = false};
-} // namespace
+} // namespace surgstep
 
 void CSURGTestObject::GetTerminals(CStringArray &out) const
 {
@@ -38,7 +38,7 @@ void CSURGTestObject::WriteLine(std::string &line) const
         .Terminal(m_strHighTerminal)
         .Terminal(m_strLowTerminal)
         .Raw(WriteUserOffset(true));
-    WriteLimits(kLimits, l);
+    WriteLimits(surgstep::kLimits, l);
     line = l.Raw(WriteLoadCompensation(true)).End();
 }
 
@@ -53,13 +53,14 @@ bool CSURGTestObject::ReadLine(const std::string &line)
         return false;
     const bool newest = code.size() == 2;
     m_cLimitMode = code[0];
-    if (!IsLimitMode(kLimits))
+    if (!IsLimitMode(surgstep::kLimits))
         return false;
 
     // Voltage, impulse count, inductance, two terminals, [user offset,]
     // limits, [load compensation]. The newest layout is tried with the load
     // compensation and then without it.
-    const std::string kinds = std::string("eeett") + (newest ? "e" : "") + LimitKinds(kLimits);
+    const std::string kinds
+        = std::string("eeett") + (newest ? "e" : "") + LimitKinds(surgstep::kLimits);
     CLineFields f;
     const bool withCompensation = newest && f.Scan(line, CLineFields::Head("SURG"), kinds + "e");
     if (!withCompensation && !f.Scan(line, CLineFields::Head("SURG"), kinds))
@@ -70,7 +71,7 @@ bool CSURGTestObject::ReadLine(const std::string &line)
     m_strHighTerminal = f.Terminal();
     m_strLowTerminal = f.Terminal();
     ParseUserOffset(newest ? f.Text() : std::string());
-    ReadLimits(kLimits, f);
+    ReadLimits(surgstep::kLimits, f);
     ParseLoadCompensation(withCompensation ? f.Text() : std::string());
     return true;
 }
@@ -78,11 +79,11 @@ bool CSURGTestObject::ReadLine(const std::string &line)
 bool CSURGTestObject::CheckLimits(const CTestContainer *c) const
 {
     // The load compensation is not checked.
-    return range::InPair(c, kFirstPair, m_fVoltage)
-           && range::InPair(c, kFirstPair + 1, m_fImpulseCount)
-           && (m_fInductance == 0.0f || range::InPair(c, kFirstPair + 2, m_fInductance))
-           && range::UserOffsetInPair(*this, c, kFirstPair + 4)
-           && LimitsInRange(kLimits, c, kFirstPair + 3);
+    return range::InPair(c, surgstep::kFirstPair, m_fVoltage)
+           && range::InPair(c, surgstep::kFirstPair + 1, m_fImpulseCount)
+           && (m_fInductance == 0.0f || range::InPair(c, surgstep::kFirstPair + 2, m_fInductance))
+           && range::UserOffsetInPair(*this, c, surgstep::kFirstPair + 4)
+           && LimitsInRange(surgstep::kLimits, c, surgstep::kFirstPair + 3);
 }
 
 std::string CSURGTestObject::ImpulseCountText() const
@@ -110,7 +111,7 @@ void CSURGTestObject::GetListing(int index, std::string &out) const
     l.Texts(IDS_LABEL_HIGH_TERMINAL, m_strHighTerminal, IDS_LABEL_LOW_TERMINAL, m_strLowTerminal)
         .UserOffset("Vs")
         .Raw(FormatLoadCompensation("Vs"))
-        .Raw(LimitListing(kLimits,
+        .Raw(LimitListing(surgstep::kLimits,
                           *this,
                           LimitLabels::FromPack(IDS_LABEL_SURGE_LOWER_LIMIT,
                                                 IDS_LABEL_SURGE_UPPER_LIMIT,

@@ -4,7 +4,7 @@
 
 IMPLEMENT_TESTOBJECT(CVOCTestObject, "VOC")
 
-namespace {
+namespace vocstep {
 const SourceDriveType kType = {.keyword = "VOC",
                                .titleId = CKeywordTable::Row("VOC").title,
                                .fromInstrument = true,
@@ -13,8 +13,8 @@ const SourceDriveType kType = {.keyword = "VOC",
                                .frequencyPair = CKeywordTable::Row("VOC").firstPair + 2,
                                .limitPair = CKeywordTable::Row("VOC").firstPair + 3,
                                .offsetPair = CKeywordTable::Row("VOC").firstPair + 6};
-}
+} // namespace vocstep
 
 CVOCTestObject::CVOCTestObject()
-    : CVoltageTestObject(kType)
+    : CVoltageTestObject(vocstep::kType)
 {}

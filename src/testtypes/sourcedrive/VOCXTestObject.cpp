@@ -4,7 +4,7 @@
 
 IMPLEMENT_TESTOBJECT(CVOCXTestObject, "VOCX")
 
-namespace {
+namespace vocxstep {
 // No current drive: the current pair is never read.
 const SourceDriveType kType = {.keyword = "VOCX",
                                .titleId = CKeywordTable::Row("VOCX").title,
@@ -14,8 +14,8 @@ const SourceDriveType kType = {.keyword = "VOCX",
                                .frequencyPair = CKeywordTable::Row("VOCX").firstPair + 1,
                                .limitPair = CKeywordTable::Row("VOCX").firstPair + 2,
                                .offsetPair = CKeywordTable::Row("VOCX").firstPair + 5};
-} // namespace
+} // namespace vocxstep
 
 CVOCXTestObject::CVOCXTestObject()
-    : CVoltageTestObject(kType)
+    : CVoltageTestObject(vocxstep::kType)
 {}

@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-namespace {
+namespace voltagestep {
 
 // Limits in volts: a letter outside the modes writes the upper limit, lists
 // as 'P' and passes the range check; the tolerances are not checked.
@@ -29,7 +29,7 @@ int polarityText(char polarity)
            : polarity == '-' ? IDS_SETTING_NEGATIVE
                              : IDS_SETTING_ANY;
 }
-} // namespace
+} // namespace voltagestep
 
 void CVoltageTestObject::GetTerminals(CStringArray &out) const
 {
@@ -55,7 +55,7 @@ void CVoltageTestObject::WriteLine(std::string &line) const
         .Terminal(m_strTerminal3)
         .Terminal(m_strTerminal4)
         .Raw(WriteUserOffset(true));
-    WriteLimits(kLimits, l);
+    WriteLimits(voltagestep::kLimits, l);
     line = l.Letter(m_cPolarity).End();
 }
 
@@ -82,7 +82,7 @@ bool CVoltageTestObject::ReadLine(const std::string &line)
     m_cLimitMode = code[1];
     if (std::string_view("ADR").find(m_cMeasureType) == std::string_view::npos)
         return false;
-    if (!IsLimitMode(kLimits))
+    if (!IsLimitMode(voltagestep::kLimits))
         return false;
 
     // Level, [second level,] frequency, integration, four terminals, [user
@@ -91,7 +91,8 @@ bool CVoltageTestObject::ReadLine(const std::string &line)
     CLineFields f;
     if (!f.Scan(line,
                 CLineFields::Head(Type().keyword),
-                DriveKinds(second) + "tttt" + (newest ? "e" : "") + LimitKinds(kLimits) + "c"))
+                DriveKinds(second) + "tttt" + (newest ? "e" : "") + LimitKinds(voltagestep::kLimits)
+                    + "c"))
         return false;
     ReadDrive(f, second);
     m_strTerminal1 = f.Terminal();
@@ -99,14 +100,14 @@ bool CVoltageTestObject::ReadLine(const std::string &line)
     m_strTerminal3 = f.Terminal();
     m_strTerminal4 = f.Terminal();
     ParseUserOffset(newest ? f.Text() : std::string());
-    ReadLimits(kLimits, f);
+    ReadLimits(voltagestep::kLimits, f);
     m_cPolarity = f.Letter();
     return IsIntegrationLetter(m_cIntegration);
 }
 
 bool CVoltageTestObject::CheckLimits(const CTestContainer *c) const
 {
-    return InRange(kLimits, c);
+    return InRange(voltagestep::kLimits, c);
 }
 
 void CVoltageTestObject::GetListing(int index, std::string &out) const
@@ -116,7 +117,8 @@ void CVoltageTestObject::GetListing(int index, std::string &out) const
         return;
     CTestListing l(out, *this, index, Type().titleId);
     ListDrive(l);
-    l.Text(IDS_LABEL_MEASUREMENT_TYPE, " " + LoadString(measureTypeText(m_cMeasureType)))
+    l.Text(IDS_LABEL_MEASUREMENT_TYPE,
+           " " + LoadString(voltagestep::measureTypeText(m_cMeasureType)))
         .Integration(m_cIntegration)
         .TerminalPairs({IDS_LABEL_SOURCE_HIGH,
                         IDS_LABEL_SOURCE_LOW,
@@ -124,6 +126,6 @@ void CVoltageTestObject::GetListing(int index, std::string &out) const
                         IDS_LABEL_MEASURE_LOW},
                        {m_strTerminal1, m_strTerminal2, m_strTerminal3, m_strTerminal4})
         .UserOffset("V")
-        .Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(), "V"));
-    l.Setting(IDS_LABEL_POLARITY, polarityText(m_cPolarity));
+        .Raw(LimitListing(voltagestep::kLimits, *this, LimitLabels::FromPack(), "V"));
+    l.Setting(IDS_LABEL_POLARITY, voltagestep::polarityText(m_cPolarity));
 }

@@ -4,7 +4,7 @@
 
 IMPLEMENT_TESTOBJECT(CWATTTestObject, "WATT")
 
-namespace {
+namespace wattstep {
 const SourceDriveType kType = {.keyword = "WATT",
                                .titleId = CKeywordTable::Row("WATT").title,
                                .fromInstrument = true,
@@ -13,8 +13,8 @@ const SourceDriveType kType = {.keyword = "WATT",
                                .frequencyPair = CKeywordTable::Row("WATT").firstPair + 2,
                                .limitPair = CKeywordTable::Row("WATT").firstPair + 3,
                                .offsetPair = CKeywordTable::Row("WATT").firstPair + 4};
-}
+} // namespace wattstep
 
 CWATTTestObject::CWATTTestObject()
-    : CPowerTestObject(kType)
+    : CPowerTestObject(wattstep::kType)
 {}

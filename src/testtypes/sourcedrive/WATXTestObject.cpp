@@ -4,7 +4,7 @@
 
 IMPLEMENT_TESTOBJECT(CWATXTestObject, "WATX")
 
-namespace {
+namespace watxstep {
 // No current drive: the current pair is never read.
 const SourceDriveType kType = {.keyword = "WATX",
                                .titleId = CKeywordTable::Row("WATX").title,
@@ -14,8 +14,8 @@ const SourceDriveType kType = {.keyword = "WATX",
                                .frequencyPair = CKeywordTable::Row("WATX").firstPair + 1,
                                .limitPair = CKeywordTable::Row("WATX").firstPair + 2,
                                .offsetPair = CKeywordTable::Row("WATX").firstPair + 3};
-} // namespace
+} // namespace watxstep
 
 CWATXTestObject::CWATXTestObject()
-    : CPowerTestObject(kType)
+    : CPowerTestObject(watxstep::kType)
 {}

@@ -4,12 +4,12 @@
 
 IMPLEMENT_TESTOBJECT(CSTRWTestObject, "STRW")
 
-namespace {
+namespace strwstep {
 const StressType kType = {.keyword = "STRW",
                           .titleId = CKeywordTable::Row("STRW").title,
                           .firstPair = CKeywordTable::Row("STRW").firstPair};
-}
+} // namespace strwstep
 
 CSTRWTestObject::CSTRWTestObject()
-    : CStressTestObject(kType)
+    : CStressTestObject(strwstep::kType)
 {}

@@ -4,12 +4,12 @@
 
 IMPLEMENT_TESTOBJECT(CSTRXTestObject, "STRX")
 
-namespace {
+namespace strxstep {
 const StressType kType = {.keyword = "STRX",
                           .titleId = CKeywordTable::Row("STRX").title,
                           .firstPair = CKeywordTable::Row("STRX").firstPair};
-}
+} // namespace strxstep
 
 CSTRXTestObject::CSTRXTestObject()
-    : CStressTestObject(kType)
+    : CStressTestObject(strxstep::kType)
 {}

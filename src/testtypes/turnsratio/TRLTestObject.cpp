@@ -7,7 +7,7 @@
 
 IMPLEMENT_TESTOBJECT(CTRLTestObject, "TRL")
 
-namespace {
+namespace trlstep {
 constexpr TurnsRatioType kType = {.keyword = "TRL",
                                   .title = CKeywordTable::Row("TRL").title,
                                   .firstPair = CKeywordTable::Row("TRL").firstPair,
@@ -20,10 +20,10 @@ constexpr TurnsRatioType kType = {.keyword = "TRL",
                                                      IDS_LABEL_SECONDARY_LOW},
                                   .levelLetters = 1,
                                   .blanksBeforeCommas = true};
-} // namespace
+} // namespace trlstep
 
 CTRLTestObject::CTRLTestObject()
-    : CTurnsRatioTestObject(kType)
+    : CTurnsRatioTestObject(trlstep::kType)
 {}
 
 bool CTRLTestObject::ReadLevelLetter(char letter)

@@ -5,7 +5,7 @@
 
 IMPLEMENT_TESTOBJECT(CTRTestObject, "TR")
 
-namespace {
+namespace trstep {
 constexpr TurnsRatioType kType = {.keyword = "TR",
                                   .title = CKeywordTable::Row("TR").title,
                                   .firstPair = CKeywordTable::Row("TR").firstPair,
@@ -20,10 +20,10 @@ constexpr TurnsRatioType kType = {.keyword = "TR",
                                                      IDS_LABEL_SECONDARY_LOW},
                                   .levelLetters = 0,
                                   .blanksBeforeCommas = false};
-} // namespace
+} // namespace trstep
 
 CTRTestObject::CTRTestObject()
-    : CTurnsRatioTestObject(kType)
+    : CTurnsRatioTestObject(trstep::kType)
 {}
 
 void CTRTestObject::GetSourceTerminals(CStringArray &out) const

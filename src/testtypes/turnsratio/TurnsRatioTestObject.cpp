@@ -10,7 +10,7 @@
 #include <cctype>
 #include <cstring>
 
-namespace {
+namespace turnsratiostep {
 constexpr const char *kPlusMinus = " \xB1 ";
 
 constexpr size_t kRatioWidth = 14;
@@ -111,22 +111,22 @@ bool shiftUp(std::string &text)
     text = join(p);
     return true;
 }
-} // namespace
+} // namespace turnsratiostep
 
 std::string TurnsRatioField(float n1, float n2)
 {
     std::string a = CEngNumber(n1).GetText();
     std::string b = CEngNumber(n2).GetText();
     std::string unshifted;
-    for (int step = 0; step <= kLastPrefix; ++step) {
-        if (a.size() + 1 + b.size() <= kRatioWidth)
+    for (int step = 0; step <= turnsratiostep::kLastPrefix; ++step) {
+        if (a.size() + 1 + b.size() <= turnsratiostep::kRatioWidth)
             return a + ":" + b;
-        const std::string shorter = shortest(a) + ":" + shortest(b);
-        if (shorter.size() <= kRatioWidth)
+        const std::string shorter = turnsratiostep::shortest(a) + ":" + turnsratiostep::shortest(b);
+        if (shorter.size() <= turnsratiostep::kRatioWidth)
             return shorter;
         if (step == 0)
             unshifted = shorter;
-        if (!shiftUp(a) || !shiftUp(b))
+        if (!turnsratiostep::shiftUp(a) || !turnsratiostep::shiftUp(b))
             break;
     }
     // Out of reach of the dialogs and the reader alike.
@@ -280,9 +280,11 @@ void CTurnsRatioTestObject::GetListing(int index, std::string &out) const
     } else {
         listing
             .Text(IDS_LABEL_N1_TURNS,
-                  PlainDecimal(m_fTurns1) + kPlusMinus + PlainDecimal(m_fTurnsTolerance1))
+                  PlainDecimal(m_fTurns1) + turnsratiostep::kPlusMinus
+                      + PlainDecimal(m_fTurnsTolerance1))
             .Text(IDS_LABEL_N2_TURNS,
-                  PlainDecimal(m_fTurns2) + kPlusMinus + PlainDecimal(m_fTurnsTolerance2));
+                  PlainDecimal(m_fTurns2) + turnsratiostep::kPlusMinus
+                      + PlainDecimal(m_fTurnsTolerance2));
     }
     const int polarity = m_cPolarity == '+'   ? IDS_SETTING_POSITIVE
                          : m_cPolarity == '-' ? IDS_SETTING_NEGATIVE

@@ -4,14 +4,14 @@
 
 IMPLEMENT_TESTOBJECT(CRLPTestObject, "RLP")
 
-namespace {
+namespace rlpstep {
 constexpr ImpedanceType kType = {.keyword = "RLP",
                                  .title = CKeywordTable::Row("RLP").title,
                                  .firstPair = CKeywordTable::Row("RLP").firstPair,
                                  .integrationAfterOffset = true,
                                  .limits = kEmptyFieldLimits};
-} // namespace
+} // namespace rlpstep
 
 CRLPTestObject::CRLPTestObject()
-    : CImpedanceTestObject(kType)
+    : CImpedanceTestObject(rlpstep::kType)
 {}

@@ -4,14 +4,14 @@
 
 IMPLEMENT_TESTOBJECT(CRLSTestObject, "RLS")
 
-namespace {
+namespace rlsstep {
 constexpr ImpedanceType kType = {.keyword = "RLS",
                                  .title = CKeywordTable::Row("RLS").title,
                                  .firstPair = CKeywordTable::Row("RLS").firstPair,
                                  .integrationAfterOffset = true,
                                  .limits = kEmptyFieldLimits};
-} // namespace
+} // namespace rlsstep
 
 CRLSTestObject::CRLSTestObject()
-    : CImpedanceTestObject(kType)
+    : CImpedanceTestObject(rlsstep::kType)
 {}

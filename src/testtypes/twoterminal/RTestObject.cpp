@@ -10,7 +10,7 @@
 
 IMPLEMENT_TESTOBJECT(CRTestObject, "R")
 
-namespace {
+namespace rstep {
 constexpr int kLimitsPair = CKeywordTable::Row("R").firstPair;
 constexpr int kOffsetPair = CKeywordTable::Row("R").firstPair + 1;
 // A letter outside the modes writes, lists and checks no limits; the limits
@@ -20,7 +20,7 @@ constexpr LimitRules kLimits = {.modes = "VPGL",
                                 .listOther = LimitRules::kNothing,
                                 .checkOther = LimitRules::kNothing,
                                 .widened = true};
-} // namespace
+} // namespace rstep
 
 void CRTestObject::WriteLine(std::string &line) const
 {
@@ -29,7 +29,7 @@ void CRTestObject::WriteLine(std::string &line) const
     if (IsIntegrationLetter(m_cIntegration))
         out.Letter(m_cIntegration);
     out.Terminal(m_strHighTerminal).Terminal(m_strLowTerminal).Raw(WriteUserOffset(true));
-    WriteLimits(kLimits, out);
+    WriteLimits(rstep::kLimits, out);
     line = out.End();
 }
 
@@ -41,27 +41,28 @@ bool CRTestObject::ReadLine(const std::string &line)
         return false;
     const bool newest = code.size() == 2;
     m_cLimitMode = code[0];
-    if (!IsLimitMode(kLimits))
+    if (!IsLimitMode(rstep::kLimits))
         return false;
 
     // Integration, two terminals, [user offset,] limits.
     CLineFields f;
     if (!f.Scan(line,
                 CLineFields::Head("R"),
-                std::string("ctt") + (newest ? "e" : "") + LimitKinds(kLimits)))
+                std::string("ctt") + (newest ? "e" : "") + LimitKinds(rstep::kLimits)))
         return false;
     m_cIntegration = f.Letter();
     m_strHighTerminal = f.Terminal();
     m_strLowTerminal = f.Terminal();
     const std::string offset = newest ? f.Text() : std::string();
-    ReadLimits(kLimits, f);
+    ReadLimits(rstep::kLimits, f);
     ParseUserOffset(offset);
     return IsIntegrationLetter(m_cIntegration);
 }
 
 bool CRTestObject::CheckLimits(const CTestContainer *c) const
 {
-    return range::UserOffsetInPair(*this, c, kOffsetPair) && LimitsInRange(kLimits, c, kLimitsPair);
+    return range::UserOffsetInPair(*this, c, rstep::kOffsetPair)
+           && LimitsInRange(rstep::kLimits, c, rstep::kLimitsPair);
 }
 
 void CRTestObject::GetListing(int index, std::string &out) const
@@ -74,5 +75,5 @@ void CRTestObject::GetListing(int index, std::string &out) const
     listing.Integration(m_cIntegration);
     ListTerminals(listing);
     listing.UserOffset(ohm.c_str());
-    listing.Raw(LimitListing(kLimits, *this, LimitLabels::FromPack(), ohm));
+    listing.Raw(LimitListing(rstep::kLimits, *this, LimitLabels::FromPack(), ohm));
 }

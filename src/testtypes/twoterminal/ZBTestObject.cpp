@@ -4,14 +4,14 @@
 
 IMPLEMENT_TESTOBJECT(CZBTestObject, "ZB")
 
-namespace {
+namespace zbstep {
 constexpr ImpedanceType kType = {.keyword = "ZB",
                                  .title = CKeywordTable::Row("ZB").title,
                                  .firstPair = CKeywordTable::Row("ZB").firstPair,
                                  .integrationAfterOffset = false,
                                  .limits = kNoFieldLimits};
-} // namespace
+} // namespace zbstep
 
 CZBTestObject::CZBTestObject()
-    : CBiasImpedanceTestObject(kType)
+    : CBiasImpedanceTestObject(zbstep::kType)
 {}

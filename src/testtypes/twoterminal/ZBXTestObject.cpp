@@ -4,14 +4,14 @@
 
 IMPLEMENT_TESTOBJECT(CZBXTestObject, "ZBX")
 
-namespace {
+namespace zbxstep {
 constexpr ImpedanceType kType = {.keyword = "ZBX",
                                  .title = CKeywordTable::Row("ZBX").title,
                                  .firstPair = CKeywordTable::Row("ZBX").firstPair,
                                  .integrationAfterOffset = false,
                                  .limits = kNoFieldLimits};
-} // namespace
+} // namespace zbxstep
 
 CZBXTestObject::CZBXTestObject()
-    : CBiasImpedanceTestObject(kType)
+    : CBiasImpedanceTestObject(zbxstep::kType)
 {}

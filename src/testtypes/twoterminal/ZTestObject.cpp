@@ -4,14 +4,14 @@
 
 IMPLEMENT_TESTOBJECT(CZTestObject, "Z")
 
-namespace {
+namespace zstep {
 constexpr ImpedanceType kType = {.keyword = "Z",
                                  .title = CKeywordTable::Row("Z").title,
                                  .firstPair = CKeywordTable::Row("Z").firstPair,
                                  .integrationAfterOffset = false,
                                  .limits = kNoFieldLimits};
-} // namespace
+} // namespace zstep
 
 CZTestObject::CZTestObject()
-    : CImpedanceTestObject(kType)
+    : CImpedanceTestObject(zstep::kType)
 {}

@@ -5,7 +5,7 @@
 
 IMPLEMENT_TESTOBJECT(CACRTTestObject, "ACRT")
 
-namespace {
+namespace acrtstep {
 using T = CACRTTestObject;
 using F = CWithstandTestObject::LineField;
 using R = CWithstandTestObject::RangeItem;
@@ -52,8 +52,8 @@ constexpr WithstandType kType = {
     .listing = kListing,
     .userOffsetUnit = {"V"},
 };
-} // namespace
+} // namespace acrtstep
 
 CACRTTestObject::CACRTTestObject()
-    : CWithstandTestObject(kType)
+    : CWithstandTestObject(acrtstep::kType)
 {}

@@ -5,7 +5,7 @@
 
 IMPLEMENT_TESTOBJECT(CACVBTestObject, "ACVB")
 
-namespace {
+namespace acvbstep {
 using T = CACVBTestObject;
 using F = CWithstandTestObject::LineField;
 using R = CWithstandTestObject::RangeItem;
@@ -60,8 +60,8 @@ constexpr WithstandType kType = {
     .userOffsetUnit = {"V"},
     .limits = kLimits,
 };
-} // namespace
+} // namespace acvbstep
 
 CACVBTestObject::CACVBTestObject()
-    : CWithstandTestObject(kType)
+    : CWithstandTestObject(acvbstep::kType)
 {}

@@ -5,7 +5,7 @@
 
 IMPLEMENT_TESTOBJECT(CDCRTTestObject, "DCRT")
 
-namespace {
+namespace dcrtstep {
 using T = CDCRTTestObject;
 using F = CWithstandTestObject::LineField;
 using R = CWithstandTestObject::RangeItem;
@@ -47,8 +47,8 @@ constexpr WithstandType kType = {
     .listing = kListing,
     .userOffsetUnit = {"V"},
 };
-} // namespace
+} // namespace dcrtstep
 
 CDCRTTestObject::CDCRTTestObject()
-    : CWithstandTestObject(kType)
+    : CWithstandTestObject(dcrtstep::kType)
 {}

@@ -5,7 +5,7 @@
 
 IMPLEMENT_TESTOBJECT(CDCVBTestObject, "DCVB")
 
-namespace {
+namespace dcvbstep {
 using T = CDCVBTestObject;
 using F = CWithstandTestObject::LineField;
 using R = CWithstandTestObject::RangeItem;
@@ -56,8 +56,8 @@ constexpr WithstandType kType = {
     .userOffsetUnit = {"V"},
     .limits = kLimits,
 };
-} // namespace
+} // namespace dcvbstep
 
 CDCVBTestObject::CDCVBTestObject()
-    : CWithstandTestObject(kType)
+    : CWithstandTestObject(dcvbstep::kType)
 {}

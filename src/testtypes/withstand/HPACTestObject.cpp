@@ -5,7 +5,7 @@
 
 IMPLEMENT_TESTOBJECT(CHPACTestObject, "HPAC")
 
-namespace {
+namespace hpacstep {
 using T = CHPACTestObject;
 using F = CWithstandTestObject::LineField;
 using R = CWithstandTestObject::RangeItem;
@@ -55,8 +55,8 @@ constexpr WithstandType kType = {
     .listing = kListing,
     .userOffsetUnit = {"A"},
 };
-} // namespace
+} // namespace hpacstep
 
 CHPACTestObject::CHPACTestObject()
-    : CWithstandTestObject(kType)
+    : CWithstandTestObject(hpacstep::kType)
 {}

@@ -5,7 +5,7 @@
 
 IMPLEMENT_TESTOBJECT(CHPDCTestObject, "HPDC")
 
-namespace {
+namespace hpdcstep {
 using T = CHPDCTestObject;
 using F = CWithstandTestObject::LineField;
 using R = CWithstandTestObject::RangeItem;
@@ -51,8 +51,8 @@ constexpr WithstandType kType = {
     .listing = kListing,
     .userOffsetUnit = {"A"},
 };
-} // namespace
+} // namespace hpdcstep
 
 CHPDCTestObject::CHPDCTestObject()
-    : CWithstandTestObject(kType)
+    : CWithstandTestObject(hpdcstep::kType)
 {}

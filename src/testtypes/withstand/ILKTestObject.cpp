@@ -5,7 +5,7 @@
 
 IMPLEMENT_TESTOBJECT(CILKTestObject, "ILK")
 
-namespace {
+namespace ilkstep {
 using T = CILKTestObject;
 using F = CWithstandTestObject::LineField;
 using R = CWithstandTestObject::RangeItem;
@@ -50,8 +50,8 @@ constexpr WithstandType kType = {
     .listing = kListing,
     .userOffsetUnit = {"A"},
 };
-} // namespace
+} // namespace ilkstep
 
 CILKTestObject::CILKTestObject()
-    : CWithstandTestObject(kType)
+    : CWithstandTestObject(ilkstep::kType)
 {}

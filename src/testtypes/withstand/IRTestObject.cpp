@@ -5,7 +5,7 @@
 
 IMPLEMENT_TESTOBJECT(CIRTestObject, "IR")
 
-namespace {
+namespace irstep {
 using T = CIRTestObject;
 using F = CWithstandTestObject::LineField;
 using R = CWithstandTestObject::RangeItem;
@@ -49,8 +49,8 @@ constexpr WithstandType kType = {
     .listing = kListing,
     .userOffsetUnit = kOhm,
 };
-} // namespace
+} // namespace irstep
 
 CIRTestObject::CIRTestObject()
-    : CWithstandTestObject(kType)
+    : CWithstandTestObject(irstep::kType)
 {}

@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-namespace {
+namespace withstandstep {
 // The breakdown types' limits in volts: a letter outside the modes writes
 // the upper limit, lists as 'P' and passes the range check; the tolerances
 // are not checked.
@@ -46,7 +46,7 @@ bool inPair(const CTestContainer *c, int pair, float value, Factor factor = Fact
     const double v = value;
     return !(min > v || v > max);
 }
-} // namespace
+} // namespace withstandstep
 
 void CWithstandTestObject::GetTerminals(CStringArray &out) const
 {
@@ -105,7 +105,7 @@ void CWithstandTestObject::WriteLine(std::string &line) const
             out.Raw(WriteUserOffset(true));
             break;
         case LineField::Limits:
-            Limits().WriteLimits(kLimitRules, out);
+            Limits().WriteLimits(withstandstep::kLimitRules, out);
             break;
         }
     }
@@ -124,7 +124,7 @@ bool CWithstandTestObject::ReadLine(const std::string &line)
     const LimitMembers &limits = type.limits;
     if (limits.mode) {
         this->*limits.mode = code[0];
-        if (!Limits().IsLimitMode(kLimitRules))
+        if (!Limits().IsLimitMode(withstandstep::kLimitRules))
             return false;
     }
 
@@ -147,7 +147,7 @@ bool CWithstandTestObject::ReadLine(const std::string &line)
                 kinds += 'e';
             break;
         case LineField::Limits:
-            kinds += Limits().LimitKinds(kLimitRules);
+            kinds += Limits().LimitKinds(withstandstep::kLimitRules);
             break;
         }
     }
@@ -164,7 +164,7 @@ bool CWithstandTestObject::ReadLine(const std::string &line)
         case LineField::Character: {
             const char c = f.Letter();
             this->*field.letter = c;
-            lettersAccepted = lettersAccepted && accepts(field.accepted, c);
+            lettersAccepted = lettersAccepted && withstandstep::accepts(field.accepted, c);
             break;
         }
         case LineField::HighList:
@@ -178,7 +178,7 @@ bool CWithstandTestObject::ReadLine(const std::string &line)
             break;
         case LineField::Limits: {
             CLimitBlock block = Limits();
-            block.ReadLimits(kLimitRules, f);
+            block.ReadLimits(withstandstep::kLimitRules, f);
             SetLimits(block);
             break;
         }
@@ -193,7 +193,7 @@ bool CWithstandTestObject::CheckLimits(const CTestContainer *c) const
     for (const RangeItem &item : type.checks) {
         switch (item.kind) {
         case RangeItem::Value:
-            if (!inPair(c, item.pair, this->*item.value, item.factor))
+            if (!withstandstep::inPair(c, item.pair, this->*item.value, item.factor))
                 return false;
             break;
         case RangeItem::UserOffset:
@@ -201,7 +201,7 @@ bool CWithstandTestObject::CheckLimits(const CTestContainer *c) const
                 return false;
             break;
         case RangeItem::Limits:
-            if (!Limits().LimitsInRange(kLimitRules, c, item.pair))
+            if (!Limits().LimitsInRange(withstandstep::kLimitRules, c, item.pair))
                 return false;
             break;
         }
@@ -219,7 +219,7 @@ void CWithstandTestObject::GetListing(int index, std::string &out) const
     for (const ListingLine &entry : type.listing) {
         switch (entry.kind) {
         case ListingLine::Value: {
-            const std::string unit = unitText(entry.unit);
+            const std::string unit = withstandstep::unitText(entry.unit);
             if (entry.literalLabel)
                 listing.Raw(std::string("\t") + entry.literalLabel + ": "
                             + listing.ValueText(this->*entry.value) + unit + "\n");
@@ -231,13 +231,14 @@ void CWithstandTestObject::GetListing(int index, std::string &out) const
             listing.Integration(this->*entry.letter);
             break;
         case ListingLine::UserOffset:
-            listing.UserOffset(unitText(type.userOffsetUnit).c_str());
+            listing.UserOffset(withstandstep::unitText(type.userOffsetUnit).c_str());
             break;
         case ListingLine::Terminals:
             listing.Terminals(m_arHighTerminals, m_arLowTerminals);
             break;
         case ListingLine::Limits:
-            listing.Raw(Limits().LimitListing(kLimitRules, *this, LimitLabels::FromPack(), "V"));
+            listing.Raw(Limits().LimitListing(
+                withstandstep::kLimitRules, *this, LimitLabels::FromPack(), "V"));
             break;
         }
     }

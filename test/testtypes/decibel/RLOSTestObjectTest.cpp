@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace rlossteptest {
 
 using namespace stepcases;
 using steptest::Read;
@@ -184,4 +184,4 @@ TEST(RLOS, RangeCheckAtAndPastEachBound)
                         });
 }
 
-} // namespace
+} // namespace rlossteptest

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace thdnsteptest {
 
 using namespace stepcases;
 using steptest::Read;
@@ -130,4 +130,4 @@ TEST(THDN, RangeCheckAtAndPastEachBound)
                         });
 }
 
-} // namespace
+} // namespace thdnsteptest

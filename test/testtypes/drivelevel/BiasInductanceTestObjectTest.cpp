@@ -10,7 +10,7 @@
 #include <cfloat>
 
 // LSB/LPB and LSBX/LPBX: two classes, each serving two keywords.
-namespace {
+namespace biasinductancesteptest {
 
 using drivelevelcases::InRange;
 using steptest::Read;
@@ -347,4 +347,4 @@ TEST(BiasInductance, TitleFollowsTheKeyword)
     }
 }
 
-} // namespace
+} // namespace biasinductancesteptest

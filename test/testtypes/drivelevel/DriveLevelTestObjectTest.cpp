@@ -14,7 +14,7 @@
 
 // LS, LP, QL and D: one line shape, reader, range-check pattern and listing
 // layout; they differ in keyword, pairs, title and the form of the limits.
-namespace {
+namespace drivelevelsteptest {
 
 using drivelevelcases::AsDriveLevel;
 using drivelevelcases::InRange;
@@ -418,4 +418,4 @@ TEST(DriveLevel, ListingLimitLinesByMode)
     }
 }
 
-} // namespace
+} // namespace drivelevelsteptest

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace llosteptest {
 
 using stepcases::ReadAs;
 using steptest::Read;
@@ -256,4 +256,4 @@ TEST(LLO, ListingOfEachModeAndDrive)
     }
 }
 
-} // namespace
+} // namespace llosteptest

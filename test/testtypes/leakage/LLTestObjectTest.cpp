@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace llsteptest {
 
 using stepcases::ReadAs;
 using steptest::Read;
@@ -189,4 +189,4 @@ TEST(LL, Listing)
         << steptest::Listing(*compensated);
 }
 
-} // namespace
+} // namespace llsteptest

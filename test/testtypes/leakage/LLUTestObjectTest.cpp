@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace llusteptest {
 
 using stepcases::ReadAs;
 using steptest::Read;
@@ -272,9 +272,9 @@ TEST(LLU, ListingOfEachModeDriveAndMask)
     }
 }
 
-} // namespace
+} // namespace llusteptest
 
-namespace {
+namespace llusteptest {
 
 TEST(LeakageReaders, LowerAndUpperLinesMayHoldBlanksBeforeTheirCommas)
 {
@@ -300,4 +300,4 @@ TEST(LeakageReaders, LowerAndUpperLinesMayHoldBlanksBeforeTheirCommas)
         "");
 }
 
-} // namespace
+} // namespace llusteptest

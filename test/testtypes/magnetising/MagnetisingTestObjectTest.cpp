@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace magnetisingsteptest {
 
 using stepcases::ReadAs;
 using steptest::Read;
@@ -206,4 +206,4 @@ TEST(Magnetising, Listing)
     EXPECT_EQ(steptest::Listing(CMAGITestObject()), "");
 }
 
-} // namespace
+} // namespace magnetisingsteptest

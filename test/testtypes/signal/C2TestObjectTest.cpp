@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace c2steptest {
 
 using stepcases::Bound;
 using steptest::Read;
@@ -170,4 +170,4 @@ TEST(C2, TerminalsAndFrequency)
     EXPECT_EQ(step->GetLimitNominal(), -1.0f);
 }
 
-} // namespace
+} // namespace c2steptest

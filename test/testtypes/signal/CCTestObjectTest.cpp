@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ccsteptest {
 
 using stepcases::Bound;
 using steptest::Read;
@@ -268,4 +268,4 @@ TEST(C, TerminalsAndTestVoltage)
     EXPECT_EQ(step->GetTestVoltage(), -1.0f);
 }
 
-} // namespace
+} // namespace ccsteptest

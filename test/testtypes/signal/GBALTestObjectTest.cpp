@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace gbalsteptest {
 
 using stepcases::Bound;
 using steptest::Read;
@@ -199,4 +199,4 @@ TEST(GBAL, UnsetLettersStartWithAFixedValue)
     EXPECT_EQ(CGBALTestObject().m_cIntegration, 'M');
 }
 
-} // namespace
+} // namespace gbalsteptest

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ilossteptest {
 
 using stepcases::Bound;
 using steptest::Read;
@@ -154,4 +154,4 @@ TEST(ILOS, UnsetValuesStartFixed)
     EXPECT_EQ(step.m_fSecondResistance, 0.0f);
 }
 
-} // namespace
+} // namespace ilossteptest

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace lbalsteptest {
 
 using stepcases::Bound;
 using steptest::Read;
@@ -153,4 +153,4 @@ TEST(LBAL, TerminalsAndFrequency)
     EXPECT_EQ(CLBALTestObject().m_cIntegration, 'M');
 }
 
-} // namespace
+} // namespace lbalsteptest

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace phassteptest {
 
 using stepcases::Bound;
 using steptest::Read;
@@ -132,4 +132,4 @@ TEST(PHAS, TerminalsAndFrequency)
     EXPECT_EQ(CPHASTestObject().m_cIntegration, 'M');
 }
 
-} // namespace
+} // namespace phassteptest

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace anglsteptest {
 
 using stepcases::Bound;
 using steptest::Read;
@@ -165,4 +165,4 @@ TEST(ANGL, UnsetLettersStartWithAFixedValue)
     EXPECT_EQ(step.m_cIntegration, 'M');
 }
 
-} // namespace
+} // namespace anglsteptest

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace binsteptest {
 
 std::unique_ptr<CBINTestObject> readBin(const std::string &line, CStringArray names = {})
 {
@@ -75,4 +75,4 @@ TEST(BIN, ListingPairsTheTestsAndRealignsStaleBins)
     EXPECT_EQ(steptest::Listing(CBINTestObject()), "");
 }
 
-} // namespace
+} // namespace binsteptest

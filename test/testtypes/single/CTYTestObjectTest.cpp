@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ctysteptest {
 
 using steptest::Read;
 
@@ -80,4 +80,4 @@ TEST(CTY, RangeCheckCompensationAndListing)
               "1.\tWinding Continuity Test\n\tResistance Limit: 100.00 kOhm\n");
 }
 
-} // namespace
+} // namespace ctysteptest

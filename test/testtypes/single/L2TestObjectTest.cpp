@@ -7,7 +7,7 @@
 
 #include <cfloat>
 
-namespace {
+namespace l2steptest {
 
 using steptest::Read;
 using steptest::RoundTrip;
@@ -281,4 +281,4 @@ TEST(L2, ListingOfTheLevelsAndTheNominal)
     }
 }
 
-} // namespace
+} // namespace l2steptest

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace lvocsteptest {
 
 using stepcases::ReadAs;
 using steptest::Read;
@@ -230,4 +230,4 @@ TEST(LVOC, ListingOfEachModeAndPolarity)
     }
 }
 
-} // namespace
+} // namespace lvocsteptest

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace outsteptest {
 
 int maskOf(const std::string &line)
 {
@@ -49,4 +49,4 @@ TEST(OUT, ListingAndNoTerminals)
     EXPECT_EQ(step.GetCompensationNeeds(), 0);
 }
 
-} // namespace
+} // namespace outsteptest

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace r2steptest {
 
 using stepcases::ExpectBounds;
 using steptest::Read;
@@ -153,4 +153,4 @@ TEST(R2, RatioOfAnyMagnitudeIsListedInFull)
     }
 }
 
-} // namespace
+} // namespace r2steptest

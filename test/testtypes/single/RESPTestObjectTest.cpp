@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace respsteptest {
 
 using namespace stepcases;
 using steptest::Read;
@@ -169,4 +169,4 @@ TEST(RESP, RangeCheckAtAndPastEachBound)
     EXPECT_TRUE(list.CheckLimits(&c));
 }
 
-} // namespace
+} // namespace respsteptest

@@ -6,7 +6,7 @@
 
 #include <limits>
 
-namespace {
+namespace surgsteptest {
 
 using namespace stepcases;
 using steptest::Read;
@@ -202,4 +202,4 @@ TEST(SURG, AnswersTheBaseQueries)
     EXPECT_EQ(terminals, (CStringArray{"HI", "LO"}));
 }
 
-} // namespace
+} // namespace surgsteptest

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace trimsteptest {
 
 TEST(TRIM, FixedLineAnyLineReadAndOneTitleLine)
 {
@@ -31,4 +31,4 @@ TEST(TRIM, FixedLineAnyLineReadAndOneTitleLine)
     EXPECT_EQ(step->GetTestVoltage(), -1.0f);
 }
 
-} // namespace
+} // namespace trimsteptest

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace powersteptest {
 
 using namespace stepcases;
 using steptest::Read;
@@ -223,4 +223,4 @@ TEST(WATX, RangeCheckAtAndPastEachBound)
                         });
 }
 
-} // namespace
+} // namespace powersteptest

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace voltagesteptest {
 
 using namespace stepcases;
 using steptest::Read;
@@ -340,4 +340,4 @@ TEST(VOCX, RangeCheckAtAndPastEachBound)
                         });
 }
 
-} // namespace
+} // namespace voltagesteptest

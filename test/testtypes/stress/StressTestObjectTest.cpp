@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace stresssteptest {
 
 using namespace stepcases;
 using steptest::Read;
@@ -182,4 +182,4 @@ TEST(STRX, RangeCheckAtAndPastEachBound)
                         });
 }
 
-} // namespace
+} // namespace stresssteptest

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace {
+namespace turnsratiosteptest {
 
 using stepcases::ExpectBounds;
 using stepcases::ExpectToleranceBounds;
@@ -421,4 +421,4 @@ TEST(TurnsRatio, LargeTurnsAreListedInFull)
         << listing;
 }
 
-} // namespace
+} // namespace turnsratiosteptest

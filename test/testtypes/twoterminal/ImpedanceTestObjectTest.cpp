@@ -14,7 +14,7 @@
 #include <string>
 #include <type_traits>
 
-namespace {
+namespace impedancesteptest {
 
 using stepcases::ExpectBounds;
 using stepcases::ExpectToleranceBounds;
@@ -399,4 +399,4 @@ TEST(Impedance, OtherModeListsTheUpperLimit)
     }
 }
 
-} // namespace
+} // namespace impedancesteptest

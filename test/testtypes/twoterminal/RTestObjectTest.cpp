@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace rsteptest {
 
 using stepcases::ExpectBounds;
 using stepcases::ExpectToleranceBounds;
@@ -175,4 +175,4 @@ TEST(R, Listing)
     EXPECT_EQ(steptest::Listing(CRTestObject()), "");
 }
 
-} // namespace
+} // namespace rsteptest

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace acrtsteptest {
 
 using stepcases::FloatAtLeast;
 using stepcases::FloatAtMost;
@@ -162,4 +162,4 @@ TEST(ACRT, TerminalTableRowsOfFour)
         << listing;
 }
 
-} // namespace
+} // namespace acrtsteptest

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace breakdowntestobjectstest {
 
 using stepcases::CheckWith;
 using steptest::Read;
@@ -246,4 +246,4 @@ TEST(Breakdown, Listings)
     EXPECT_EQ(steptest::Listing(CDCVBTestObject()), "");
 }
 
-} // namespace
+} // namespace breakdowntestobjectstest

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace currentlimitwithstandtest {
 
 using stepcases::PairBound;
 using steptest::Read;
@@ -328,4 +328,4 @@ TEST(CurrentLimitWithstand, Listings)
     EXPECT_EQ(steptest::Listing(CILKTestObject()), "");
 }
 
-} // namespace
+} // namespace currentlimitwithstandtest

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace irsteptest {
 
 using steptest::Read;
 using steptest::RoundTrip;
@@ -127,4 +127,4 @@ TEST(IR, Listing)
     EXPECT_EQ(steptest::Listing(CIRTestObject()), "");
 }
 
-} // namespace
+} // namespace irsteptest
