@@ -100,25 +100,20 @@ CKM4100TestProgramView::~CKM4100TestProgramView() = default;
 
 void CKM4100TestProgramView::CreateFonts()
 {
+    using namespace km4100testprogramview;
     const QFont::StyleHint swiss = QFont::SansSerif;
-    m_fonts[F0] = km4100testprogramview::makeFont(
-        "Courier New", QFont::TypeWriter, km4100testprogramview::kF0Height, m_fScaleY);
+    m_fonts[F0] = makeFont("Courier New", QFont::TypeWriter, kF0Height, m_fScaleY);
     m_fonts[F0].setFixedPitch(true);
-    m_fonts[F1] = km4100testprogramview::makeFont(
-        "Arial", swiss, km4100testprogramview::kF1Height, m_fScaleY);
+    m_fonts[F1] = makeFont("Arial", swiss, kF1Height, m_fScaleY);
     m_fonts[F1].setBold(true);
     m_fonts[F1].setItalic(true);
-    m_fonts[F2] = km4100testprogramview::makeFont(
-        "Arial", swiss, km4100testprogramview::kF2Height, m_fScaleY);
+    m_fonts[F2] = makeFont("Arial", swiss, kF2Height, m_fScaleY);
     m_fonts[F3] = m_fonts[F2];
-    m_fonts[F4] = km4100testprogramview::makeFont(
-        "Arial", swiss, km4100testprogramview::kF4Height, m_fScaleY);
+    m_fonts[F4] = makeFont("Arial", swiss, kF4Height, m_fScaleY);
     m_fonts[F4].setItalic(true);
     m_fonts[F4].setUnderline(true);
-    m_fonts[F5] = km4100testprogramview::makeFont(
-        "Arial", swiss, km4100testprogramview::kF5Height, m_fScaleY);
-    m_fonts[F6] = km4100testprogramview::makeFont(
-        "Arial", swiss, km4100testprogramview::kF6Height, m_fScaleY);
+    m_fonts[F5] = makeFont("Arial", swiss, kF5Height, m_fScaleY);
+    m_fonts[F6] = makeFont("Arial", swiss, kF6Height, m_fScaleY);
     m_fonts[F6].setBold(true);
     m_fFontScaleX = m_fScaleX;
     m_fFontScaleY = m_fScaleY;
