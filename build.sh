@@ -88,7 +88,10 @@ test)
         nice -n 19 cmake --build build/bench -j "$jobs" --target program_pane_benchmark link_benchmark
         if [ "$fuzz" = 1 ]; then
             echo "Building the fuzz targets with clang and libFuzzer (build/fuzz)..."
-            CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_FUZZ=ON
+            # At -O1, as libFuzzer's own examples build (line tables come
+            # with -DTESSEL_FUZZ): a third less to compile than -O2.
+            CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+                -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" -DTESSEL_FUZZ=ON
             nice -n 19 cmake --build build/fuzz -j "$jobs"
         fi
     ) >build/behind.log 2>&1 &
@@ -122,19 +125,18 @@ test)
     behind=
     echo "Timing the program pane and its printout with a 999-step program (optimised build, build/bench)..."
     build/bench/test/bench/program_pane_benchmark
-    echo "Timing the instrument link against the simulator at 9600 baud, then a short soak..."
-    build/bench/test/bench/link_benchmark
+    echo "Timing the instrument link against the simulator at 9600 baud..."
+    build/bench/test/bench/link_benchmark timing
 
-    if [ "$fuzz" = 0 ]; then
-        echo "TESSEL_SKIP_FUZZ=1: the fuzz targets are left out."
-        echo "ctest: $(sed -E 's/^[0-9]+% tests passed, //' <<<"$summary")"
-        exit 0
-    fi
-    # The fuzz targets run side by side, each for the same fixed time.
-    echo "Fuzzing each target for 20 seconds, side by side..."
+    # The soak times nothing: the fuzz targets run beside it, side by side,
+    # each for the same fixed time.
     pids=()
     names=()
+    if [ "$fuzz" = 1 ]; then
+        echo "Fuzzing each target for 20 seconds, side by side, during the soak..."
+    fi
     for target in build/fuzz/test/fuzz/fuzz_*; do
+        [ "$fuzz" = 1 ] || break
         [ -x "$target" ] || continue
         name=$(basename "$target")
         # A scratch corpus seeded from the source tree: what the run finds stays out of it.
@@ -154,6 +156,10 @@ test)
         pids+=("$!")
         names+=("$name")
     done
+    echo "A short soak of the link and the application..."
+    soaked=0
+    build/bench/test/bench/link_benchmark soak || soaked=$?
+
     faults=0
     for i in "${!pids[@]}"; do
         name=${names[$i]}
@@ -166,7 +172,13 @@ test)
             faults=1
         fi
     done
+    [ "$soaked" = 0 ] || exit "$soaked"
     [ "$faults" = 0 ] || exit 1
+    if [ "$fuzz" = 0 ]; then
+        echo "TESSEL_SKIP_FUZZ=1: the fuzz targets are left out."
+        echo "ctest: $(sed -E 's/^[0-9]+% tests passed, //' <<<"$summary")"
+        exit 0
+    fi
     # The test summary once more, last, for whoever reads only the end.
     total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
     failed=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<<"$summary")

@@ -335,33 +335,10 @@ private:
     bool m_started = false;
 };
 
-} // namespace
-
-int main(int argc, char **argv)
+// A short soak against the simulator at full speed, then a last send with a
+// quit among its events (the desktop session ending).
+void Soak(Bench &bench)
 {
-    quietoutput::DropPlatformNoise();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    testenv::LoadEnglish();
-
-    Bench bench;
-    if (!bench.Started()) {
-        std::printf("link benchmark: the simulator or the application did not start\n");
-        return 1;
-    }
-    std::printf("The link against the simulator at %d baud (ratio: time taken / time on the "
-                "line; pause: longest gap of a 5 ms timer on the GUI thread)\n",
-                kBaud);
-    bench.sim.SetBaud(kBaud);
-    bench.Measure("model query", &Bench::ModelQuery);
-    bench.Measure("trial measurement", &Bench::TrialMeasurement);
-    // A program sent is confirmed with a message of its own.
-    bench.Measure(
-        "send 100 steps", [&] { return bench.Run(ID_DOWNLOAD_CHECKED); }, {IDS_PROGRAM_SENT});
-    bench.Measure("fetch 100 steps", [&] { return bench.Fetch(); });
-
-    // The soak: the simulator at full speed.
     bench.sim.SetBaud(0);
     TempFolder folder;
     const std::string pdf = folder.File("program.pdf");
@@ -425,6 +402,43 @@ int main(int argc, char **argv)
                 openAfterSend ? "the window open until it had told so"
                               : "[the window closed first]",
                 ended ? "ended" : "[did not end]");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    quietoutput::DropPlatformNoise();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testenv::LoadEnglish();
+
+    // "timing" or "soak" runs that half alone: the soak times nothing, so
+    // build.sh runs it beside the fuzz targets.
+    const QStringList args = QCoreApplication::arguments();
+    const bool timing = !args.contains(QLatin1String("soak"));
+    const bool soaking = !args.contains(QLatin1String("timing"));
+
+    Bench bench;
+    if (!bench.Started()) {
+        std::printf("link benchmark: the simulator or the application did not start\n");
+        return 1;
+    }
+    if (timing) {
+        std::printf("The link against the simulator at %d baud (ratio: time taken / time on the "
+                    "line; pause: longest gap of a 5 ms timer on the GUI thread)\n",
+                    kBaud);
+        bench.sim.SetBaud(kBaud);
+        bench.Measure("model query", &Bench::ModelQuery);
+        bench.Measure("trial measurement", &Bench::TrialMeasurement);
+        // A program sent is confirmed with a message of its own.
+        bench.Measure(
+            "send 100 steps", [&] { return bench.Run(ID_DOWNLOAD_CHECKED); }, {IDS_PROGRAM_SENT});
+        bench.Measure("fetch 100 steps", [&] { return bench.Fetch(); });
+    }
+    if (soaking)
+        Soak(bench);
     if (bench.failures > 0) {
         std::printf("link benchmark FAILED: %d exchanges that should succeed failed or showed a "
                     "message; their figures time a failure\n",
