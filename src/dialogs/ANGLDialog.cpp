@@ -3,7 +3,7 @@
 #include "CLocale.h"
 #include "KeywordTable.h"
 
-namespace {
+namespace angldialog {
 using namespace signalrows;
 
 constexpr int kFirst = CKeywordTable::Row("ANGL").firstPair;
@@ -41,16 +41,17 @@ std::vector<ControlSpec> buildTemplate()
 }
 
 constexpr CCmTrDialog::PairIds kPairs[] = {{CANGLDialog::kHighCombo, CANGLDialog::kLowCombo}};
-} // namespace
+} // namespace angldialog
 
 DialogTemplate CANGLDialog::Template()
 {
-    static const std::vector<ControlSpec> table = buildTemplate();
+    static const std::vector<ControlSpec> table = angldialog::buildTemplate();
     return table;
 }
 
 CANGLDialog::CANGLDialog(QWidget *parent)
-    : CSignalStepDialog(kType, Template(), kPairs, kAngleShowIds, parent)
+    : CSignalStepDialog(
+        angldialog::kType, Template(), angldialog::kPairs, signalrows::kAngleShowIds, parent)
 {}
 
 void CANGLDialog::loadTerminals()

@@ -15,7 +15,7 @@
 #include "TemplateRows.h"
 #include <charconv>
 
-namespace {
+namespace bindialog {
 enum : int {
     kStepsGroup = 30001,
     kBinGroup,
@@ -44,11 +44,11 @@ std::vector<ControlSpec> buildTemplate()
 constexpr int kStepColumn = 10;
 constexpr int kKeywordColumn = 7;
 constexpr int kBinColumn = 10;
-} // namespace
+} // namespace bindialog
 
 DialogTemplate CBINDialog::Template()
 {
-    static const std::vector<ControlSpec> table = buildTemplate();
+    static const std::vector<ControlSpec> table = bindialog::buildTemplate();
     return table;
 }
 
@@ -67,9 +67,10 @@ CBINDialog::CBINDialog(QWidget *parent)
         box->setSelectionMode(QAbstractItemView::SingleSelection);
         // Room for the three columns and the scroll bar.
         const QFontMetrics metrics(box->font());
-        box->setMinimumWidth(
-            metrics.horizontalAdvance(QLatin1Char('0')) * kStepColumn
-            + metrics.horizontalAdvance(QLatin1Char('W')) * (kKeywordColumn + kBinColumn) + 48);
+        box->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('0')) * bindialog::kStepColumn
+                             + metrics.horizontalAdvance(QLatin1Char('W'))
+                                   * (bindialog::kKeywordColumn + bindialog::kBinColumn)
+                             + 48);
         connect(box, &QListWidget::currentRowChanged, this, [this] { OnListSelChange(); });
     }
 }
@@ -161,9 +162,9 @@ void CBINDialog::showRow(int row)
     auto *layout = new QHBoxLayout(cells);
     layout->setContentsMargins(4, 0, 4, 0);
     const QFontMetrics metrics(list()->font());
-    const int widths[] = {metrics.horizontalAdvance(QLatin1Char('0')) * kStepColumn,
-                          metrics.horizontalAdvance(QLatin1Char('W')) * kKeywordColumn,
-                          metrics.horizontalAdvance(QLatin1Char('W')) * kBinColumn};
+    const int widths[] = {metrics.horizontalAdvance(QLatin1Char('0')) * bindialog::kStepColumn,
+                          metrics.horizontalAdvance(QLatin1Char('W')) * bindialog::kKeywordColumn,
+                          metrics.horizontalAdvance(QLatin1Char('W')) * bindialog::kBinColumn};
     for (int c = 0; c < 3; ++c) {
         auto *label = new QLabel(columns[c]);
         label->setFixedWidth(widths[c]);

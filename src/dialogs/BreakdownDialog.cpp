@@ -7,7 +7,7 @@
 
 #include <map>
 
-namespace {
+namespace breakdowndialog {
 using K = ControlKind;
 
 enum : int {
@@ -65,19 +65,24 @@ std::vector<ControlSpec> buildTemplate(const BreakdownDialogType &type)
             .label(kTestGroup, 1, 2, IDS_DLG_UNIT_HZ, kFrequencyUnit);
     return CTerminalListBlock::Template(rows.take(), 6, false);
 }
-} // namespace
+} // namespace breakdowndialog
 
 DialogTemplate CBreakdownDialog::Template(const BreakdownDialogType &type)
 {
     static std::map<const BreakdownDialogType *, std::vector<ControlSpec>> tables;
     auto it = tables.find(&type);
     if (it == tables.end())
-        it = tables.emplace(&type, buildTemplate(type)).first;
+        it = tables.emplace(&type, breakdowndialog::buildTemplate(type)).first;
     return it->second;
 }
 
 CBreakdownDialog::CBreakdownDialog(const BreakdownDialogType &type, QWidget *parent)
-    : CStepDialog(Template(type), type.titleId, {}, CTerminalListBlock::Lists(), kLayout, parent)
+    : CStepDialog(Template(type),
+                  type.titleId,
+                  {},
+                  CTerminalListBlock::Lists(),
+                  breakdowndialog::kLayout,
+                  parent)
     , m_type(type)
 {
     m_fields.Add(fields());

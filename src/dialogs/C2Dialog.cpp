@@ -16,7 +16,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-namespace {
+namespace c2dialog {
 using K = ControlKind;
 
 // The C2 stretch of the tester-range table: level, frequency, nominal, user offset.
@@ -51,17 +51,18 @@ std::vector<ControlSpec> buildTemplate()
     }
     return table;
 }
-} // namespace
+} // namespace c2dialog
 
 DialogTemplate CC2Dialog::Template()
 {
-    static const std::vector<ControlSpec> table = buildTemplate();
+    static const std::vector<ControlSpec> table = c2dialog::buildTemplate();
     return table;
 }
 
 CC2Dialog::CC2Dialog(QWidget *parent)
     : CStepDialog(Template(), IDS_TITLE_C2, {}, CTerminalListBlock::Lists(), parent)
 {
+    using namespace c2dialog;
     using F = CFieldBinder;
     using S = CC2TestObject;
     m_fields.Add({F::VoltageLevel(&S::m_fVoltage, kFirstPair),
@@ -137,8 +138,8 @@ void CC2Dialog::OnMeasure()
     std::string low;
     std::string level;
     std::string frequency;
-    const TesterRange &levels = TesterPair(kFirstPair);
-    const TesterRange &frequencies = TesterPair(kFirstPair + 1);
+    const TesterRange &levels = TesterPair(c2dialog::kFirstPair);
+    const TesterRange &frequencies = TesterPair(c2dialog::kFirstPair + 1);
     if (!CTerminalListBlock::TrialTerminals(*this, high, low)
         || !CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1])
         || !CheckC2Terminals(m_selectedLists[0], m_secondHigh, m_selectedLists[1], m_secondLow)

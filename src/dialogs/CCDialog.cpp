@@ -14,7 +14,7 @@
 
 #include <QAbstractButton>
 
-namespace {
+namespace ccdialog {
 // The C stretch of the tester-range table: level, frequency, limits, user offset.
 constexpr int kFirstPair = CKeywordTable::Row("C").firstPair;
 
@@ -52,27 +52,29 @@ std::vector<ControlSpec> buildTemplate()
     CSpeedRadios::AppendRows(own, signal, 2);
     return CTerminalListBlock::Template(own, 6, true);
 }
-} // namespace
+} // namespace ccdialog
 
 DialogTemplate CCDialog::Template()
 {
-    static const std::vector<ControlSpec> table = buildTemplate();
+    static const std::vector<ControlSpec> table = ccdialog::buildTemplate();
     return table;
 }
 
 CCDialog::CCDialog(QWidget *parent)
-    : CStepDialog(Template(), IDS_TITLE_C, {}, CTerminalListBlock::Lists(), kLayout, parent)
+    : CStepDialog(
+        Template(), IDS_TITLE_C, {}, CTerminalListBlock::Lists(), ccdialog::kLayout, parent)
 {
     using F = CFieldBinder;
     using S = CCTestObject;
-    m_fields.Add(
-        {F::VoltageLevel(&S::m_fVoltage, kFirstPair),
-         F::Frequency(&S::m_fFrequency, kFirstPair + 1),
-         F::Offset({.shown = 1.0f / kLimitBase, .perShown = kLimitBase}, kFirstPair + 3, "F"),
-         F::Speed({&S::m_cIntegration, 'M'}),
-         ListField(0, &S::m_arHighTerminals),
-         ListField(1, &S::m_arLowTerminals),
-         LimitsField<S>("PVGL", m_limits)});
+    m_fields.Add({F::VoltageLevel(&S::m_fVoltage, ccdialog::kFirstPair),
+                  F::Frequency(&S::m_fFrequency, ccdialog::kFirstPair + 1),
+                  F::Offset({.shown = 1.0f / kLimitBase, .perShown = kLimitBase},
+                            ccdialog::kFirstPair + 3,
+                            "F"),
+                  F::Speed({&S::m_cIntegration, 'M'}),
+                  ListField(0, &S::m_arHighTerminals),
+                  ListField(1, &S::m_arLowTerminals),
+                  LimitsField<S>("PVGL", m_limits)});
 }
 
 bool CCDialog::checkValues()
@@ -80,8 +82,10 @@ bool CCDialog::checkValues()
     if (!CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1])
         || !m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
-    if (!CheckLimits(
-            m_limits, TesterPair(kFirstPair + 2), IDS_C_CAPACITANCE_RANGE, IDS_C_CAPACITANCE_ORDER))
+    if (!CheckLimits(m_limits,
+                     TesterPair(ccdialog::kFirstPair + 2),
+                     IDS_C_CAPACITANCE_RANGE,
+                     IDS_C_CAPACITANCE_ORDER))
         return false;
     return CTerminalListBlock::StoredLineReadsBack(*this);
 }
@@ -97,8 +101,8 @@ void CCDialog::OnMeasure()
     std::string low;
     std::string level;
     std::string frequency;
-    const TesterRange &levels = TesterPair(kFirstPair);
-    const TesterRange &frequencies = TesterPair(kFirstPair + 1);
+    const TesterRange &levels = TesterPair(ccdialog::kFirstPair);
+    const TesterRange &frequencies = TesterPair(ccdialog::kFirstPair + 1);
     if (!CTerminalListBlock::TrialTerminals(*this, high, low)
         || !CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1])
         || !CSignalTrial::ReadTexts(*this, levels, frequencies, level, frequency)

@@ -6,7 +6,7 @@
 #include "StringIds.h"
 #include "TemplateRows.h"
 
-namespace {
+namespace ctydialog {
 // The CTY stretch of the tester-range table: the threshold.
 constexpr int kThresholdPair = CKeywordTable::Row("CTY").firstPair;
 
@@ -22,11 +22,11 @@ std::vector<ControlSpec> buildTemplate()
         .buttons(1, 1, false);
     return rows.take();
 }
-} // namespace
+} // namespace ctydialog
 
 DialogTemplate CCTYDialog::Template()
 {
-    static const std::vector<ControlSpec> table = buildTemplate();
+    static const std::vector<ControlSpec> table = ctydialog::buildTemplate();
     return table;
 }
 
@@ -37,7 +37,7 @@ CCTYDialog::CCTYDialog(QWidget *parent)
                                        &CCTYTestObject::m_fValue,
                                        kThresholdUnits,
                                        1000.0f,
-                                       kThresholdPair,
+                                       ctydialog::kThresholdPair,
                                        IDS_DLG_DC_RESISTANCE_RANGE)});
 }
 

@@ -37,7 +37,7 @@ void LimitCheck::Init(float lower_,
              {lowerId_, upperId_, nominalId_, minusId_, plusId_}};
 }
 
-namespace {
+namespace cmtrlmdialog {
 constexpr int kShow = 5;
 constexpr int kHide = 0;
 constexpr struct
@@ -51,7 +51,7 @@ constexpr struct
     {CCmTrLmDialog::kModeUpperOnly, CLimitModes::UpperOnly},
     {CCmTrLmDialog::kModeDeviation, CLimitModes::Deviation},
 };
-} // namespace
+} // namespace cmtrlmdialog
 
 CCmTrLmDialog::CCmTrLmDialog(DialogTemplate table,
                              int titleId,
@@ -160,7 +160,7 @@ void CCmTrLmDialog::ShowLimitControls(int lower, int upper, int nominal)
     auto apply = [this](std::span<const int> ids, int command) {
         for (int id : ids) {
             if (QWidget *widget = controlWidget(id))
-                widget->setVisible(command != kHide);
+                widget->setVisible(command != cmtrlmdialog::kHide);
         }
     };
     apply(m_layout.lowerControls, lower);
@@ -214,6 +214,7 @@ void CCmTrLmDialog::ShowMeasuredValue(float value)
 
 void CCmTrLmDialog::SetLimitMode(int mode)
 {
+    using namespace cmtrlmdialog;
     if (mode < 0 || mode >= CLimitModes::kModeCount)
         return;
     const int from = m_nLimitMode;

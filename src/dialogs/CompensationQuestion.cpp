@@ -1,6 +1,6 @@
 #include "CompensationQuestion.h"
 
-namespace {
+namespace compensationquestion {
 
 class NeverCompensate : public ICompensationQuestion
 {
@@ -8,11 +8,11 @@ public:
     bool AskCompensation() override { return false; }
 };
 
-} // namespace
+} // namespace compensationquestion
 
 template<>
 ICompensationQuestion &DefaultService<ICompensationQuestion>()
 {
-    static NeverCompensate never;
+    static compensationquestion::NeverCompensate never;
     return never;
 }

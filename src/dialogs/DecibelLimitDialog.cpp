@@ -5,7 +5,7 @@
 #include "RLOSTestObject.h"
 #include "THDNTestObject.h"
 
-namespace {
+namespace decibellimitdialog {
 using namespace signalrows;
 
 constexpr int kRLOSPairs
@@ -49,19 +49,22 @@ constexpr CCmTrDialog::PairIds kRLOSPairIds[] = {{1023, 1024}};
 constexpr CCmTrDialog::PairIds kTHDNPairIds[]
     = {{CDecibelLimitDialog::kTerminalA, CDecibelLimitDialog::kTerminalB},
        {CDecibelLimitDialog::kTerminalC, CDecibelLimitDialog::kTerminalD}};
-} // namespace
+} // namespace decibellimitdialog
 
 const DecibelLimitDialogType kRLOSDialog = {
     .signal =
         [] {
-            SignalLimitDialogType type
-                = DecibelType("RLOS", IDS_RLOS_TITLE, kRLOSPairs, kRLOSPairs + 4, kRLOSPairs + 6);
+            SignalLimitDialogType type = DecibelType("RLOS",
+                                                     IDS_RLOS_TITLE,
+                                                     decibellimitdialog::kRLOSPairs,
+                                                     decibellimitdialog::kRLOSPairs + 4,
+                                                     decibellimitdialog::kRLOSPairs + 6);
             type.extras = {{{.editId = CDecibelLimitDialog::kValueEdit1,
-                             .pair = kRLOSPairs + 2,
+                             .pair = decibellimitdialog::kRLOSPairs + 2,
                              .message = IDS_SIGNAL_VALUE_RANGE,
                              .typed = true},
                             {.editId = CDecibelLimitDialog::kValueEdit2,
-                             .pair = kRLOSPairs + 3,
+                             .pair = decibellimitdialog::kRLOSPairs + 3,
                              .message = IDS_SIGNAL_VALUE_RANGE,
                              .allowNegative = true,
                              .validWhenNew = true,
@@ -73,14 +76,18 @@ const DecibelLimitDialogType kRLOSDialog = {
 };
 
 const DecibelLimitDialogType kTHDNDialog = {
-    .signal = DecibelType("THDN", IDS_THDN_TITLE, kTHDNPairs, kTHDNPairs + 2, -1),
+    .signal = DecibelType("THDN",
+                          IDS_THDN_TITLE,
+                          decibellimitdialog::kTHDNPairs,
+                          decibellimitdialog::kTHDNPairs + 2,
+                          -1),
     .inputOutput = true,
 };
 
 DialogTemplate CDecibelLimitDialog::Template(const DecibelLimitDialogType &type)
 {
-    static const std::vector<ControlSpec> thdn = thdnTemplate();
-    static const std::vector<ControlSpec> rlos = rlosTemplate();
+    static const std::vector<ControlSpec> thdn = decibellimitdialog::thdnTemplate();
+    static const std::vector<ControlSpec> rlos = decibellimitdialog::rlosTemplate();
     if (type.inputOutput)
         return thdn;
     return rlos;
@@ -89,9 +96,10 @@ DialogTemplate CDecibelLimitDialog::Template(const DecibelLimitDialogType &type)
 CDecibelLimitDialog::CDecibelLimitDialog(const DecibelLimitDialogType &type, QWidget *parent)
     : CSignalStepDialog(type.signal,
                         Template(type),
-                        type.inputOutput ? std::span<const PairIds>(kTHDNPairIds)
-                                         : std::span<const PairIds>(kRLOSPairIds),
-                        kDecibelShowIds,
+                        type.inputOutput
+                            ? std::span<const PairIds>(decibellimitdialog::kTHDNPairIds)
+                            : std::span<const PairIds>(decibellimitdialog::kRLOSPairIds),
+                        signalrows::kDecibelShowIds,
                         parent)
     , m_kind(type)
 {}

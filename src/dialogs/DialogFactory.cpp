@@ -32,7 +32,7 @@
 #include "VoltageDialog.h"
 #include "WithstandDialog.h"
 
-namespace {
+namespace dialogfactory {
 // A dialog of its own class.
 template<class Dialog>
 std::unique_ptr<CTestDialog> create(QWidget *parent)
@@ -103,24 +103,24 @@ constexpr CDialogFactory::Entry kTable[] = {
     {"ZBX", &typed<CSignalDialog, kZBXDialog>},
     {"Z", &typed<CSignalDialog, kZDialog>},
 };
-} // namespace
+} // namespace dialogfactory
 
 std::span<const CDialogFactory::Entry> CDialogFactory::Table()
 {
-    return kTable;
+    return dialogfactory::kTable;
 }
 
 std::vector<std::string> CDialogFactory::Keywords()
 {
     std::vector<std::string> keywords;
-    for (const Entry &entry : kTable)
+    for (const Entry &entry : dialogfactory::kTable)
         keywords.emplace_back(entry.keyword);
     return keywords;
 }
 
 std::unique_ptr<CTestDialog> CDialogFactory::Create(const std::string &keyword, QWidget *parent)
 {
-    for (const Entry &entry : kTable) {
+    for (const Entry &entry : dialogfactory::kTable) {
         if (keyword == entry.keyword) {
             std::unique_ptr<CTestDialog> dialog = entry.create(parent);
             CHelpContext::SetStep(dialog.get(), keyword);

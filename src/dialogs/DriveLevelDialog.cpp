@@ -15,7 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace {
+namespace driveleveldialog {
 // Templates 265 (LS) and 267 (LP): the same controls, all of them rows the
 // signal dialogs share.
 std::vector<ControlSpec> buildTemplate()
@@ -35,18 +35,18 @@ std::vector<ControlSpec> buildTemplate()
 }
 
 constexpr CCmTrDialog::PairIds kPairs[] = {{CCmTrDialog::kHighCombo, CCmTrDialog::kLowCombo}};
-} // namespace
+} // namespace driveleveldialog
 
 DialogTemplate CDriveLevelDialog::Template()
 {
-    static const std::vector<ControlSpec> table = buildTemplate();
+    static const std::vector<ControlSpec> table = driveleveldialog::buildTemplate();
     return table;
 }
 
 CDriveLevelDialog::CDriveLevelDialog(const DriveLevelDialogType &type, QWidget *parent)
     : CStepDialog(Template(),
                   type.titleId,
-                  kPairs,
+                  driveleveldialog::kPairs,
                   {},
                   TemplateRows::Layout(SignalLimits::Inductance),
                   parent)

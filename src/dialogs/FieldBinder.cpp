@@ -11,7 +11,7 @@
 
 using F = CFieldBinder;
 
-namespace {
+namespace fieldbinder {
 F::Field number(int edit, F::Slot<float> value, F::Units units, F::Range range)
 {
     F::Field field;
@@ -42,22 +42,23 @@ bool isEntry(const F::Field &field)
 {
     throw std::logic_error("the dialog's binder holds no entry " + std::to_string(edit));
 }
-} // namespace
+} // namespace fieldbinder
 
 // --- Rows -------------------------------------------------------------------
 
 F::Field F::Plain(int edit, Slot<float> value, int pair, int message, const char *unit)
 {
-    return number(edit, std::move(value), {}, {.pair = pair, .message = message, .unit = unit});
+    return fieldbinder::number(
+        edit, std::move(value), {}, {.pair = pair, .message = message, .unit = unit});
 }
 
 F::Field F::Scaled(
     int edit, Slot<float> value, int units, float base, int pair, int message, const char *unit)
 {
-    return number(edit,
-                  std::move(value),
-                  {.first = units, .base = base},
-                  {.pair = pair, .message = message, .unit = unit});
+    return fieldbinder::number(edit,
+                               std::move(value),
+                               {.first = units, .base = base},
+                               {.pair = pair, .message = message, .unit = unit});
 }
 
 F::Field F::VoltageLevel(Slot<float> value, int pair)
@@ -87,15 +88,15 @@ F::Field F::DriveLevel(
     field.newUnit = newUnit;
     if (currentPair < 0)
         return field;
-    field = level(std::move(field), std::move(drive), 'C', 2, currentPair);
+    field = fieldbinder::level(std::move(field), std::move(drive), 'C', 2, currentPair);
     field.drive.unknownAs = 'V';
     return field;
 }
 
 F::Field F::VoltageFirstLevel(Slot<float> value, Slot<char> drive, int voltagePair, int currentPair)
 {
-    Field field
-        = level(VoltageLevel(std::move(value), voltagePair), std::move(drive), 'C', 2, currentPair);
+    Field field = fieldbinder::level(
+        VoltageLevel(std::move(value), voltagePair), std::move(drive), 'C', 2, currentPair);
     field.drive.firstTwo = true;
     return field;
 }
@@ -103,16 +104,16 @@ F::Field F::VoltageFirstLevel(Slot<float> value, Slot<char> drive, int voltagePa
 F::Field F::CurrentFirstLevel(
     Slot<float> value, Slot<char> drive, int currentPair, int voltagePair, int newUnit)
 {
-    Field field = level(Scaled(CTesselCommonDialog::kLevelEdit,
-                               std::move(value),
-                               CTesselCommonDialog::kCurrentUnits,
-                               1e-6f,
-                               currentPair,
-                               IDS_DLG_LEVEL_CURRENT_RANGE),
-                        std::move(drive),
-                        'V',
-                        2,
-                        voltagePair);
+    Field field = fieldbinder::level(Scaled(CTesselCommonDialog::kLevelEdit,
+                                            std::move(value),
+                                            CTesselCommonDialog::kCurrentUnits,
+                                            1e-6f,
+                                            currentPair,
+                                            IDS_DLG_LEVEL_CURRENT_RANGE),
+                                     std::move(drive),
+                                     'V',
+                                     2,
+                                     voltagePair);
     field.newUnit = newUnit;
     field.drive.firstTwo = true;
     field.drive.unknownAs = 'V';
@@ -126,11 +127,12 @@ F::Field F::ChosenDriveLevel(int edit,
                              int voltagePair,
                              int currentPair)
 {
-    Field field = level(Plain(edit, std::move(value), voltagePair, IDS_DLG_LEVEL_VOLTAGE_RANGE),
-                        {},
-                        'C',
-                        currentIndex,
-                        currentPair);
+    Field field = fieldbinder::level(
+        Plain(edit, std::move(value), voltagePair, IDS_DLG_LEVEL_VOLTAGE_RANGE),
+        {},
+        'C',
+        currentIndex,
+        currentPair);
     field.drive.run = driveRadios;
     return field;
 }
@@ -416,19 +418,19 @@ bool F::ReadAndCheck(int edit)
 const F::Field &F::find(int edit) const
 {
     for (const Field &field : m_fields) {
-        if (field.edit == edit && isEntry(field))
+        if (field.edit == edit && fieldbinder::isEntry(field))
             return field;
     }
-    unknown(edit);
+    fieldbinder::unknown(edit);
 }
 
 F::Field &F::find(int edit)
 {
     for (Field &field : m_fields) {
-        if (field.edit == edit && isEntry(field))
+        if (field.edit == edit && fieldbinder::isEntry(field))
             return field;
     }
-    unknown(edit);
+    fieldbinder::unknown(edit);
 }
 
 float F::Value(int edit) const
@@ -443,7 +445,7 @@ float F::Value(int edit) const
     case Kind::Level:
         return *field.value;
     default:
-        unknown(edit);
+        fieldbinder::unknown(edit);
     }
 }
 
@@ -545,7 +547,7 @@ std::vector<int> F::Controls() const
 {
     std::vector<int> ids;
     for (const Field &field : m_fields) {
-        if (!isEntry(field))
+        if (!fieldbinder::isEntry(field))
             continue;
         ids.push_back(field.edit);
         if (field.units.first >= 0)
@@ -558,7 +560,7 @@ std::optional<F::FieldFacts> F::Facts(int edit) const
 {
     const Field *field = nullptr;
     for (const Field &row : m_fields) {
-        if (row.edit == edit && row.kind != Kind::Speed && isEntry(row))
+        if (row.edit == edit && row.kind != Kind::Speed && fieldbinder::isEntry(row))
             field = &row;
     }
     if (!field)

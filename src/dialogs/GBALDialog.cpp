@@ -3,7 +3,7 @@
 #include "CLocale.h"
 #include "KeywordTable.h"
 
-namespace {
+namespace gbaldialog {
 using namespace signalrows;
 
 constexpr int kFirstPair
@@ -64,20 +64,22 @@ constexpr CCmTrDialog::PairIds kPairIds[] = {
      .optional = true,
      .withNone = true},
 };
-} // namespace
+} // namespace gbaldialog
 
 DialogTemplate CGBALDialog::Template()
 {
-    static const std::vector<ControlSpec> table = buildTemplate();
+    static const std::vector<ControlSpec> table = gbaldialog::buildTemplate();
     return table;
 }
 
 CGBALDialog::CGBALDialog(QWidget *parent)
-    : CSignalStepDialog(kType, Template(), kPairIds, kDecibelShowIds, parent)
+    : CSignalStepDialog(
+        gbaldialog::kType, Template(), gbaldialog::kPairIds, signalrows::kDecibelShowIds, parent)
 {}
 
 void CGBALDialog::loadTerminals()
 {
+    using namespace gbaldialog;
     const CGBALTestObject &s = step();
     // An empty list leaves its combo unchosen, so OK waits for a choice;
     // entries past the second are not offered.
@@ -107,6 +109,7 @@ std::string CGBALDialog::chosen(int slot, bool second) const
 
 void CGBALDialog::storeTerminals()
 {
+    using namespace gbaldialog;
     CGBALTestObject &s = step();
     s.m_Group1.m_arTerminals = {chosen(kHead1, false)};
     if (const std::string second = chosen(kSecond, false); !second.empty())
@@ -125,6 +128,7 @@ void CGBALDialog::storeTerminals()
 
 bool CGBALDialog::checkTerminals(bool)
 {
+    using namespace gbaldialog;
     return CheckGBALTerminals(chosen(kHead1, false),
                               chosen(kHead2, false),
                               chosen(kHead1, true),
@@ -155,7 +159,7 @@ std::string CGBALDialog::trialLine(const TrialTexts &trial)
     // A group's text: its list head's pin, and the second entry's after a blank.
     auto group = [this](int head, bool second) {
         std::string text = std::to_string(head);
-        if (chosen(kSecond, second).empty())
+        if (chosen(gbaldialog::kSecond, second).empty())
             return text;
         const int pin
             = GetTerminalNumber(second ? CGBALDialog::kGroup2Second : CGBALDialog::kGroup1Second);

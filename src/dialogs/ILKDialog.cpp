@@ -14,7 +14,7 @@
 
 #include <QAbstractButton>
 
-namespace {
+namespace ilkdialog {
 
 // The ILK stretch of the tester-range table: voltage, frequency, current, user offset.
 constexpr int kFirstPair = CKeywordTable::Row("ILK").firstPair;
@@ -37,17 +37,18 @@ std::vector<ControlSpec> buildTemplate()
         .speed(g, 2, CSpeedRadios::kLabel);
     return CTerminalListBlock::Template(rows.take(), 5, true);
 }
-} // namespace
+} // namespace ilkdialog
 
 DialogTemplate CILKDialog::Template()
 {
-    static const std::vector<ControlSpec> table = buildTemplate();
+    static const std::vector<ControlSpec> table = ilkdialog::buildTemplate();
     return table;
 }
 
 CILKDialog::CILKDialog(QWidget *parent)
     : CStepDialog(Template(), IDS_TITLE_ILK, {}, CTerminalListBlock::Lists(), parent)
 {
+    using namespace ilkdialog;
     using F = CFieldBinder;
     using S = CILKTestObject;
     m_fields.Add(

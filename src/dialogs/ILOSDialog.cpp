@@ -2,7 +2,7 @@
 
 #include "KeywordTable.h"
 
-namespace {
+namespace ilosdialog {
 using namespace signalrows;
 
 constexpr int kFirstPair
@@ -40,16 +40,17 @@ std::vector<ControlSpec> buildTemplate()
 
 constexpr CCmTrDialog::PairIds kPairIds[] = {{CILOSDialog::kTerminalA, CILOSDialog::kTerminalB},
                                              {CILOSDialog::kTerminalC, CILOSDialog::kTerminalD}};
-} // namespace
+} // namespace ilosdialog
 
 DialogTemplate CILOSDialog::Template()
 {
-    static const std::vector<ControlSpec> table = buildTemplate();
+    static const std::vector<ControlSpec> table = ilosdialog::buildTemplate();
     return table;
 }
 
 CILOSDialog::CILOSDialog(QWidget *parent)
-    : CSignalStepDialog(kType, Template(), kPairIds, kDecibelShowIds, parent)
+    : CSignalStepDialog(
+        ilosdialog::kType, Template(), ilosdialog::kPairIds, signalrows::kDecibelShowIds, parent)
 {}
 
 void CILOSDialog::loadTerminals()

@@ -14,7 +14,7 @@
 
 #include <QAbstractButton>
 
-namespace {
+namespace irdialog {
 
 // The IR stretch of the tester-range table: voltage, resistance, user offset.
 constexpr int kFirstPair = CKeywordTable::Row("IR").firstPair;
@@ -40,11 +40,11 @@ std::vector<ControlSpec> buildTemplate()
         .speed(g, 1, CSpeedRadios::kLabel);
     return CTerminalListBlock::Template(rows.take(), 5, true);
 }
-} // namespace
+} // namespace irdialog
 
 DialogTemplate CIRDialog::Template()
 {
-    static const std::vector<ControlSpec> table = buildTemplate();
+    static const std::vector<ControlSpec> table = irdialog::buildTemplate();
     return table;
 }
 
@@ -57,15 +57,15 @@ CIRDialog::CIRDialog(QWidget *parent)
                             &S::m_fResistanceLimit,
                             kResistanceUnits,
                             1e6f,
-                            kFirstPair + 1,
+                            irdialog::kFirstPair + 1,
                             IDS_DLG_RESISTANCE_RANGE),
                   F::Scaled(kLevelEdit,
                             &S::m_fVoltage,
                             kTestVoltageUnits,
                             1.0f,
-                            kFirstPair,
+                            irdialog::kFirstPair,
                             IDS_DLG_LEVEL_VOLTAGE_RANGE),
-                  F::Offset({.shown = kOffsetScale}, kFirstPair + 2, "", IDS_DLG_OHM),
+                  F::Offset({.shown = kOffsetScale}, irdialog::kFirstPair + 2, "", IDS_DLG_OHM),
                   F::Speed({&S::m_cIntegration, 'M'}),
                   ListField(0, &S::m_arHighTerminals),
                   ListField(1, &S::m_arLowTerminals)});
@@ -84,10 +84,10 @@ bool CIRDialog::checkValues()
         return false;
     if (IsSmallTester(GetTesterType())) {
         // Yes goes back to correct the entry.
-        if (m_fields.Value(kLevelEdit) > kSmallTesterVoltage
+        if (m_fields.Value(kLevelEdit) > irdialog::kSmallTesterVoltage
             && !AskYesNo(IDS_IR_ASK_HIGH_VOLTAGE, kLevelEdit))
             return false;
-        if (m_fields.Value(kResistanceEdit) > kSmallTesterResistance
+        if (m_fields.Value(kResistanceEdit) > irdialog::kSmallTesterResistance
             && !AskYesNo(IDS_IR_ASK_HIGH_RESISTANCE, kResistanceEdit))
             return false;
     }
@@ -117,7 +117,7 @@ void CIRDialog::OnMeasure()
         return;
     }
     const float volts = CEngNumber(voltage).GetValue();
-    if (IsSmallTester(model) && volts > kSmallTesterVoltage) {
+    if (IsSmallTester(model) && volts > irdialog::kSmallTesterVoltage) {
         ShowError(IDS_IR_HIGH_VOLTAGE);
         return;
     }
@@ -130,9 +130,9 @@ void CIRDialog::OnMeasure()
         return;
     float value = reading.value;
     if (IsSmallTester(model))
-        value = std::min(value, kSmallTesterCap);
+        value = std::min(value, irdialog::kSmallTesterCap);
     else if (model == "KM4100" || model == "KM7100")
-        value = std::min(value, kLargeTesterCap);
+        value = std::min(value, irdialog::kLargeTesterCap);
     m_fields.Write(kResistanceEdit, value + m_fields.Value(kOffsetEdit));
     SetFieldValid(kResistanceEdit, true);
 }

@@ -17,7 +17,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-namespace {
+namespace l2dialog {
 using D = CL2Dialog;
 
 // The L2 stretch of the tester-range table: voltage level, current level,
@@ -56,17 +56,18 @@ constexpr int kCombos[]
 // Every pair needs both of its terminals before OK.
 constexpr CCmTrDialog::PairIds kPairs[]
     = {{D::kFirstPairHigh, D::kFirstPairLow}, {D::kSecondPairHigh, D::kSecondPairLow}};
-} // namespace
+} // namespace l2dialog
 
 DialogTemplate CL2Dialog::Template()
 {
-    static const std::vector<ControlSpec> table = buildTemplate();
+    static const std::vector<ControlSpec> table = l2dialog::buildTemplate();
     return table;
 }
 
 CL2Dialog::CL2Dialog(QWidget *parent)
-    : CStepDialog(Template(), IDS_TITLE_L2, kPairs, {}, parent)
+    : CStepDialog(Template(), IDS_TITLE_L2, l2dialog::kPairs, {}, parent)
 {
+    using namespace l2dialog;
     m_fields.Add(
         {CFieldBinder::VoltageFirstLevel(
              m_fLevel, m_cFirstKind, kFirstPair + kVoltagePair, kFirstPair + kCurrentPair),
@@ -99,7 +100,7 @@ CL2Dialog::CL2Dialog(QWidget *parent)
 
 const TesterRange &CL2Dialog::pair(int offset) const
 {
-    return TesterPair(kFirstPair + offset);
+    return TesterPair(l2dialog::kFirstPair + offset);
 }
 
 void CL2Dialog::OnChangeSecondLevel()
@@ -173,8 +174,8 @@ float CL2Dialog::readLevel(float mantissa, int index, char &kind) const
 bool CL2Dialog::fromControls()
 {
     float second = 0.0f;
-    if (!ReadNumberInRange(kMinusEdit, 0.0f, kMaxTolerance, m_fMinus)
-        || !ReadNumberInRange(kPlusEdit, 0.0f, kMaxTolerance, m_fPlus)
+    if (!ReadNumberInRange(kMinusEdit, 0.0f, l2dialog::kMaxTolerance, m_fMinus)
+        || !ReadNumberInRange(kPlusEdit, 0.0f, l2dialog::kMaxTolerance, m_fPlus)
         || !m_fields.Read({kOffsetEdit}))
         return false;
     const int secondIndex = radioValue(kSecondUnits);
@@ -192,7 +193,7 @@ bool CL2Dialog::fromControls()
 
 bool CL2Dialog::checkLevel(float level, char kind, int editId)
 {
-    const TesterRange &r = pair(kind == 'C' ? kCurrentPair : kVoltagePair);
+    const TesterRange &r = pair(kind == 'C' ? l2dialog::kCurrentPair : l2dialog::kVoltagePair);
     return CheckRange(level,
                       r.min,
                       r.max,
@@ -227,6 +228,7 @@ void CL2Dialog::storeToStep()
 
 void CL2Dialog::OnMeasure()
 {
+    using namespace l2dialog;
     int pins[4] = {};
     if (!CTrialPins::Read(*this, kCombos, pins))
         return;

@@ -2,7 +2,7 @@
 
 #include "KeywordTable.h"
 
-namespace {
+namespace lbaldialog {
 using namespace signalrows;
 
 constexpr int kFirstPair
@@ -41,16 +41,17 @@ constexpr CCmTrDialog::PairIds kPairIds[]
     = {{CLBALDialog::kTerminalA, CLBALDialog::kTerminalB},
        {CLBALDialog::kTerminalC, CLBALDialog::kTerminalD},
        {.first = CLBALDialog::kTerminalE, .second = CLBALDialog::kUnusedCombo, .optional = true}};
-} // namespace
+} // namespace lbaldialog
 
 DialogTemplate CLBALDialog::Template()
 {
-    static const std::vector<ControlSpec> table = buildTemplate();
+    static const std::vector<ControlSpec> table = lbaldialog::buildTemplate();
     return table;
 }
 
 CLBALDialog::CLBALDialog(QWidget *parent)
-    : CSignalStepDialog(kType, Template(), kPairIds, kDecibelShowIds, parent)
+    : CSignalStepDialog(
+        lbaldialog::kType, Template(), lbaldialog::kPairIds, signalrows::kDecibelShowIds, parent)
 {
     if (QWidget *unused = controlWidget(CLBALDialog::kUnusedCombo))
         unused->hide();

@@ -15,7 +15,7 @@
 
 #include <cstring>
 
-namespace {
+namespace lvocdialog {
 using namespace signalrows;
 
 constexpr int kFirstPair = CKeywordTable::Row("LVOC")
@@ -91,23 +91,27 @@ int indexOf(const char *letters, char letter, int fallback)
     const char *found = letter ? std::strchr(letters, letter) : nullptr;
     return found ? int(found - letters) : fallback;
 }
-} // namespace
+} // namespace lvocdialog
 
 DialogTemplate CLVOCDialog::Template()
 {
-    static const std::vector<ControlSpec> table = buildTemplate();
+    static const std::vector<ControlSpec> table = lvocdialog::buildTemplate();
     return table;
 }
 
 CLVOCDialog::CLVOCDialog(QWidget *parent)
-    : CStepDialog(Template(), IDS_LVOC_TITLE, kPairIds, {}, limitLayout(), parent)
+    : CStepDialog(
+        Template(), IDS_LVOC_TITLE, lvocdialog::kPairIds, {}, lvocdialog::limitLayout(), parent)
 {
     using F = CFieldBinder;
     using S = CLVOCTestObject;
     m_fields.Add(
-        {F::Plain(kLevelEdit, &S::m_fLevel, kFirstPair, IDS_DLG_LEVEL_VOLTAGE_RANGE),
-         F::Plain(kFrequencyEdit, &S::m_fFrequency, kFirstPair + 1, IDS_DLG_FREQUENCY_RANGE),
-         F::Offset({.shown = kOffsetShownScale, .perShown = kOffsetStepScale}, kFirstPair + 4, "V"),
+        {F::Plain(kLevelEdit, &S::m_fLevel, lvocdialog::kFirstPair, IDS_DLG_LEVEL_VOLTAGE_RANGE),
+         F::Plain(
+             kFrequencyEdit, &S::m_fFrequency, lvocdialog::kFirstPair + 1, IDS_DLG_FREQUENCY_RANGE),
+         F::Offset({.shown = kOffsetShownScale, .perShown = kOffsetStepScale},
+                   lvocdialog::kFirstPair + 4,
+                   "V"),
          F::Speed({&S::m_cIntegration, 'M'}),
          PairField(0, &S::m_strTerminal1, &S::m_strTerminal2),
          PairField(1, &S::m_strTerminal3, &S::m_strTerminal4)});
@@ -115,7 +119,7 @@ CLVOCDialog::CLVOCDialog(QWidget *parent)
 
 const TesterRange &CLVOCDialog::pair(int offset) const
 {
-    return document()->m_TestContainer.m_Limits.GetPair(kFirstPair + offset);
+    return document()->m_TestContainer.m_Limits.GetPair(lvocdialog::kFirstPair + offset);
 }
 
 void CLVOCDialog::toControls()
@@ -123,8 +127,9 @@ void CLVOCDialog::toControls()
     // A new step shows type A and either polarity.
     const CLVOCTestObject &s = step();
     const bool stored = !IsNewStep();
-    setRadioValue(kTypeA, stored ? indexOf("AD", s.m_cMeasurementType, 0) : 0);
-    setRadioValue(kPolarity, stored ? indexOf(kPolarities, s.m_cPolarity, 2) : 2);
+    setRadioValue(kTypeA, stored ? lvocdialog::indexOf("AD", s.m_cMeasurementType, 0) : 0);
+    setRadioValue(kPolarity,
+                  stored ? lvocdialog::indexOf(lvocdialog::kPolarities, s.m_cPolarity, 2) : 2);
     ShowLimits(s, "PVGL");
 }
 
@@ -185,7 +190,7 @@ void CLVOCDialog::storeToStep()
 {
     CLVOCTestObject &s = step();
     s.m_strKeyword = "LVOC";
-    s.m_cPolarity = kPolarities[m_nPolarity >= 0 && m_nPolarity <= 2 ? m_nPolarity : 2];
+    s.m_cPolarity = lvocdialog::kPolarities[m_nPolarity >= 0 && m_nPolarity <= 2 ? m_nPolarity : 2];
     s.m_cMeasurementType = m_nType == 1 ? 'D' : 'A';
     // The fields the mode does not use are cleared.
     const int mode = LimitMode();

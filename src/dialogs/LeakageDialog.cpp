@@ -15,7 +15,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 
-namespace {
+namespace leakagedialog {
 using D = CLeakageDialog;
 // The user offset and the load compensation show in nH, the unit label
 // beside them.
@@ -130,17 +130,19 @@ DialogTemplate templateOf(const LeakageDialogType &type)
     table = rows.take();
     return table;
 }
-} // namespace
+} // namespace leakagedialog
 
 CLeakageDialog::CLeakageDialog(const LeakageDialogType &type, QWidget *parent)
-    : CStepDialog(templateOf(type),
+    : CStepDialog(leakagedialog::templateOf(type),
                   type.titleId,
-                  type.userPort ? std::span<const PairIds>(kUserPortPairs) : kListPairs,
-                  type.userPort ? std::span<const ListIds>() : kLists,
+                  type.userPort ? std::span<const PairIds>(leakagedialog::kUserPortPairs)
+                                : leakagedialog::kListPairs,
+                  type.userPort ? std::span<const ListIds>() : leakagedialog::kLists,
                   TemplateRows::Layout(SignalLimits::Inductance),
                   parent)
     , m_type(type)
 {
+    using namespace leakagedialog;
     m_fields.Add({CFieldBinder::CurrentFirstLevel(m_fLevel,
                                                   m_cDrive,
                                                   type.firstPair + type.currentPair,
@@ -221,7 +223,7 @@ void CLeakageDialog::toControls()
     if (m_type.userPort) {
         if (auto *check = control<QCheckBox>(kSecondPairCheck))
             check->setChecked(m_bSecondPair);
-        for (int id : kPairControls) {
+        for (int id : leakagedialog::kPairControls) {
             if (QWidget *widget = controlWidget(id))
                 widget->setEnabled(m_bSecondPair);
         }
@@ -236,7 +238,7 @@ void CLeakageDialog::OnSecondPair()
 {
     auto *check = control<QCheckBox>(kSecondPairCheck);
     m_bSecondPair = check && check->isChecked();
-    for (int id : kPairControls) {
+    for (int id : leakagedialog::kPairControls) {
         if (QWidget *widget = controlWidget(id))
             widget->setEnabled(m_bSecondPair);
     }
@@ -350,7 +352,8 @@ void CLeakageDialog::OnMeasure()
         m_bSecondPair = check && check->isChecked();
     }
     int pins[4] = {};
-    const std::span<const int> combos = std::span(kCombos).first(secondPairOn() ? 4 : 2);
+    const std::span<const int> combos
+        = std::span(leakagedialog::kCombos).first(secondPairOn() ? 4 : 2);
     if (!CTrialPins::Read(*this, combos, pins))
         return;
     if (!runCheck(LeakageCheck::Terminals))

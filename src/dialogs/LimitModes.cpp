@@ -17,14 +17,14 @@ int CLimitModes::ModeOf(char letter, int fallback)
     return fallback;
 }
 
-namespace {
+namespace limitmodes {
 // Nominal and deviations centred between two limits.
 void centre(float l, float u, CLimitModes::Values &out)
 {
     out.nominal = (l + u) * 0.5f;
     out.minus = out.plus = std::fabs((u - l) * 0.5f);
 }
-} // namespace
+} // namespace limitmodes
 
 CLimitModes::Values CLimitModes::Switch(int from, int to, const Values &current)
 {
@@ -144,7 +144,7 @@ CLimitModes::Values CLimitModes::Switch(int from, int to, const Values &current)
             s.upper = U;
             const bool nothingSaved = s.nominal == 0.0f && s.minus == 0.0f && s.plus == 0.0f;
             if (nothingSaved && U > L) {
-                centre(L, U, out);
+                limitmodes::centre(L, U, out);
             } else if ((U == 0.0f && L == 0.0f) || U == L) {
                 restoreNominal();
             } else {
@@ -152,7 +152,7 @@ CLimitModes::Values CLimitModes::Switch(int from, int to, const Values &current)
                 out.minus = s.nominal - L;
                 out.plus = U - s.nominal;
                 if (out.minus < 0.0f || out.plus < 0.0f)
-                    centre(L, U, out);
+                    limitmodes::centre(L, U, out);
             }
         } else {
             nominalFromOneLimitOrKept();

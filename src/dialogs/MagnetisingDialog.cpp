@@ -17,7 +17,7 @@
 
 #include <cstring>
 
-namespace {
+namespace magnetisingdialog {
 using namespace signalrows;
 
 enum : int { kLevelUnit = 30040, kFrequencyUnit, kTypeLabel, kOffsetUnitLabel };
@@ -86,23 +86,29 @@ CCmTrLmDialog::LimitLayout limitLayout()
             .upperControls = kUpperControls,
             .nominalControls = {}};
 }
-} // namespace
+} // namespace magnetisingdialog
 
 DialogTemplate CMagnetisingDialog::Template(const MagnetisingDialogType &type)
 {
-    static const std::vector<ControlSpec> external = buildTemplate(true);
-    static const std::vector<ControlSpec> own = buildTemplate(false);
+    static const std::vector<ControlSpec> external = magnetisingdialog::buildTemplate(true);
+    static const std::vector<ControlSpec> own = magnetisingdialog::buildTemplate(false);
     if (type.external)
         return external;
     return own;
 }
 
 CMagnetisingDialog::CMagnetisingDialog(const MagnetisingDialogType &type, QWidget *parent)
-    : CCmTrLmDialog(Template(type), type.titleId, kPairs, {}, limitLayout(), parent)
+    : CCmTrLmDialog(Template(type),
+                    type.titleId,
+                    magnetisingdialog::kPairs,
+                    {},
+                    magnetisingdialog::limitLayout(),
+                    parent)
     , m_type(type)
 {
     m_fields.Add(fields());
-    WidenEntries(*this, {kLevelEdit, kFrequencyEdit, kLowerEdit, kUpperEdit, kOffsetEdit});
+    signalrows::WidenEntries(*this,
+                             {kLevelEdit, kFrequencyEdit, kLowerEdit, kUpperEdit, kOffsetEdit});
 }
 
 bool CMagnetisingDialog::acceptsStep(const CTestObject &step) const

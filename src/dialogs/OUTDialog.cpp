@@ -4,7 +4,7 @@
 #include "StringIds.h"
 #include "TemplateRows.h"
 
-namespace {
+namespace outdialog {
 using K = ControlKind;
 
 constexpr int kOutputTexts[COUTTestObject::kOutputs] = {IDS_DLG_OUTPUT_1,
@@ -26,11 +26,11 @@ std::vector<ControlSpec> buildTemplate()
     }
     return rows.okCancelRow(2).take();
 }
-} // namespace
+} // namespace outdialog
 
 DialogTemplate COUTDialog::Template()
 {
-    static const std::vector<ControlSpec> table = buildTemplate();
+    static const std::vector<ControlSpec> table = outdialog::buildTemplate();
     return table;
 }
 

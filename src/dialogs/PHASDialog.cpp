@@ -2,7 +2,7 @@
 
 #include "KeywordTable.h"
 
-namespace {
+namespace phasdialog {
 using namespace signalrows;
 
 constexpr int kFirst = CKeywordTable::Row("PHAS").firstPair;
@@ -47,16 +47,17 @@ constexpr CCmTrDialog::PairIds kPairs[]
     = {{CPHASDialog::kPair1High, CPHASDialog::kPair1Low},
        {CPHASDialog::kFirstPairHigh, CPHASDialog::kFirstPairLow},
        {CPHASDialog::kSecondPairHigh, CPHASDialog::kSecondPairLow}};
-} // namespace
+} // namespace phasdialog
 
 DialogTemplate CPHASDialog::Template()
 {
-    static const std::vector<ControlSpec> table = buildTemplate();
+    static const std::vector<ControlSpec> table = phasdialog::buildTemplate();
     return table;
 }
 
 CPHASDialog::CPHASDialog(QWidget *parent)
-    : CSignalStepDialog(kType, Template(), kPairs, kAngleShowIds, parent)
+    : CSignalStepDialog(
+        phasdialog::kType, Template(), phasdialog::kPairs, signalrows::kAngleShowIds, parent)
 {}
 
 void CPHASDialog::loadTerminals()

@@ -4,7 +4,7 @@
 #include "PowerTestObject.h"
 #include "TemplateRows.h"
 
-namespace {
+namespace powerdialog {
 constexpr int kLimitGroup = CSourceDriveDialog::kLimitGroup;
 
 constexpr ModeSpec kModes[] = {{CLimitModes::LowerUpper, IDS_DLG_LIMIT_CHOICE_BOTH},
@@ -52,15 +52,15 @@ constexpr CSourceDriveDialog::Look kLook = {.logoId = 4,
                                                        .lowerControls = kLowerControls,
                                                        .upperControls = kUpperControls,
                                                        .nominalControls = {}}};
-} // namespace
+} // namespace powerdialog
 
 DialogTemplate CPowerDialog::Template(const SourceDriveDialogType &type)
 {
-    return FamilyTemplate(type, kLook);
+    return FamilyTemplate(type, powerdialog::kLook);
 }
 
 CPowerDialog::CPowerDialog(const SourceDriveDialogType &type, QWidget *parent)
-    : CStepDialog(type, kLook, parent)
+    : CStepDialog(type, powerdialog::kLook, parent)
 {}
 
 void CPowerDialog::loadFromStep()

@@ -14,7 +14,7 @@
 
 #include <QAbstractButton>
 
-namespace {
+namespace r2dialog {
 constexpr int kFirstPair = CKeywordTable::Row("R2").firstPair; // the R2 stretch
 constexpr int kRatioPair = 0;
 constexpr int kResistancePair = 1;
@@ -71,14 +71,14 @@ DialogTemplate r2Template()
     }();
     return table;
 }
-} // namespace
+} // namespace r2dialog
 
 CR2Dialog::CR2Dialog(QWidget *parent)
-    : CStepDialog(r2Template(),
+    : CStepDialog(r2dialog::r2Template(),
                   IDS_DLG_TITLE_R2,
-                  kPairs,
+                  r2dialog::kPairs,
                   {},
-                  {.base = kBase,
+                  {.base = r2dialog::kBase,
                    .lowerUnits = kR1Units,
                    .upperUnits = kR2Units,
                    .nominalUnits = -1,
@@ -92,6 +92,7 @@ CR2Dialog::CR2Dialog(QWidget *parent)
 
 std::vector<CFieldBinder::Field> CR2Dialog::fields()
 {
+    using namespace r2dialog;
     // R1 and R2 are the limit block's lower and upper entries; the
     // tolerances start valid, as the block shows 0 for a new step.
     const int resistance = kFirstPair + kResistancePair;
@@ -119,7 +120,7 @@ std::vector<int> CR2Dialog::RequiredIds() const
 
 const TesterRange &CR2Dialog::pair(int position) const
 {
-    return TesterPair(kFirstPair + position);
+    return TesterPair(r2dialog::kFirstPair + position);
 }
 
 void CR2Dialog::loadFromStep()
@@ -178,7 +179,7 @@ bool CR2Dialog::checkValues()
     if (!m_fields.Check({kLowerEdit, kUpperEdit, kOffsetEdit}))
         return false;
     m_fRatio = m_values.lower / m_values.upper;
-    const TesterRange &ratio = pair(kRatioPair);
+    const TesterRange &ratio = pair(r2dialog::kRatioPair);
     if (m_fRatio < ratio.min || m_fRatio > ratio.max) {
         ShowMessage(IDS_DLG_RATIO_RANGE,
                     MsgIcon::Warning,
@@ -211,7 +212,7 @@ void CR2Dialog::storeToStep()
 void CR2Dialog::OnMeasure()
 {
     int pins[4] = {};
-    if (!CTrialPins::Read(*this, kCombos, pins) || !checkTerminals()
+    if (!CTrialPins::Read(*this, r2dialog::kCombos, pins) || !checkTerminals()
         || !m_fields.ReadAndCheck(kOffsetEdit))
         return;
     const std::string line
@@ -220,7 +221,7 @@ void CR2Dialog::OnMeasure()
     TrialReading reading;
     if (!RunTrial(line, reading) || !RequestXY())
         return;
-    const TesterRange &resistance = pair(kResistancePair);
+    const TesterRange &resistance = pair(r2dialog::kResistancePair);
     m_fields.Write(kLowerEdit, Clamp(m_fX, resistance.min, resistance.max));
     m_fields.Write(kUpperEdit, Clamp(m_fY, resistance.min, resistance.max));
 }

@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-namespace {
+namespace respdialog {
 using namespace signalrows;
 
 constexpr int kFirstPair
@@ -88,16 +88,16 @@ std::vector<ControlSpec> buildTemplate()
 
 constexpr CCmTrDialog::PairIds kPairIds[] = {{CRESPDialog::kInputHigh, CRESPDialog::kInputLow},
                                              {CRESPDialog::kOutputHigh, CRESPDialog::kOutputLow}};
-} // namespace
+} // namespace respdialog
 
 DialogTemplate CRESPDialog::Template()
 {
-    static const std::vector<ControlSpec> table = buildTemplate();
+    static const std::vector<ControlSpec> table = respdialog::buildTemplate();
     return table;
 }
 
 CRESPDialog::CRESPDialog(QWidget *parent)
-    : CStepDialog(Template(), IDS_RESP_TITLE, kPairIds, {}, parent)
+    : CStepDialog(Template(), IDS_RESP_TITLE, respdialog::kPairIds, {}, parent)
     , m_fields(*this, fields())
 {
     if (auto *add = control<QAbstractButton>(kAddButton))
@@ -117,6 +117,7 @@ CRESPDialog::CRESPDialog(QWidget *parent)
 
 std::vector<CFieldBinder::Field> CRESPDialog::fields()
 {
+    using namespace respdialog;
     using F = CFieldBinder;
     F::Field level = F::VoltageLevel(m_fLevel, kFirstPair);
     level.newUnit = 1;
@@ -130,7 +131,7 @@ std::vector<CFieldBinder::Field> CRESPDialog::fields()
 
 const TesterRange &CRESPDialog::pair(int offset) const
 {
-    return document()->m_TestContainer.m_Limits.GetPair(kFirstPair + offset);
+    return document()->m_TestContainer.m_Limits.GetPair(respdialog::kFirstPair + offset);
 }
 
 QListWidget *CRESPDialog::list() const
@@ -162,11 +163,11 @@ void CRESPDialog::loadFromStep()
     m_fFrequency = s.m_fFrequency;
     m_fLower = s.m_fLowerLimit;
     m_fUpper = s.m_fUpperLimit;
-    LoadPairNames(*this,
-                  {s.m_strHighInputTerminal,
-                   s.m_strLowInputTerminal,
-                   s.m_strHighOutputTerminal,
-                   s.m_strLowOutputTerminal});
+    signalrows::LoadPairNames(*this,
+                              {s.m_strHighInputTerminal,
+                               s.m_strLowInputTerminal,
+                               s.m_strHighOutputTerminal,
+                               s.m_strLowOutputTerminal});
     m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
     for (float frequency : s.m_afFrequencyList) {
         if (!(frequency > 0.0f))

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace surgdialog {
 using namespace signalrows;
 
 constexpr int kFirstPair
@@ -103,26 +103,27 @@ CCmTrLmDialog::LimitLayout limitLayout()
             .upperControls = kUpperControls,
             .nominalControls = kNominalControls};
 }
-} // namespace
+} // namespace surgdialog
 
 DialogTemplate CSURGDialog::Template()
 {
-    static const std::vector<ControlSpec> table = buildTemplate();
+    static const std::vector<ControlSpec> table = surgdialog::buildTemplate();
     return table;
 }
 
 CSURGDialog::CSURGDialog(QWidget *parent)
-    : CStepDialog(Template(), IDS_SURG_TITLE, kPairIds, {}, limitLayout(), parent)
+    : CStepDialog(
+        Template(), IDS_SURG_TITLE, surgdialog::kPairIds, {}, surgdialog::limitLayout(), parent)
     , m_fields(*this, fields())
 {
-    WidenEntries(*this,
-                 {kLowerEdit,
-                  kUpperEdit,
-                  kNominalEdit,
-                  kMinusEdit,
-                  kPlusEdit,
-                  kOffsetEdit,
-                  kSecondValueEdit});
+    signalrows::WidenEntries(*this,
+                             {kLowerEdit,
+                              kUpperEdit,
+                              kNominalEdit,
+                              kMinusEdit,
+                              kPlusEdit,
+                              kOffsetEdit,
+                              kSecondValueEdit});
     if (auto *none = control<QAbstractButton>(kNoInductance))
         connect(none, &QAbstractButton::clicked, this, [this] {
             if (auto *edit = control<QLineEdit>(kInductanceEdit))
@@ -132,6 +133,7 @@ CSURGDialog::CSURGDialog(QWidget *parent)
 
 std::vector<CFieldBinder::Field> CSURGDialog::fields()
 {
+    using namespace surgdialog;
     using F = CFieldBinder;
     F::Field inductance = F::Scaled(kInductanceEdit,
                                     m_fInductance,
@@ -156,7 +158,7 @@ std::vector<CFieldBinder::Field> CSURGDialog::fields()
 
 const TesterRange &CSURGDialog::pair(int offset) const
 {
-    return document()->m_TestContainer.m_Limits.GetPair(kFirstPair + offset);
+    return document()->m_TestContainer.m_Limits.GetPair(surgdialog::kFirstPair + offset);
 }
 
 bool CSURGDialog::noInductance() const
@@ -176,7 +178,7 @@ void CSURGDialog::loadFromStep()
     m_fVoltage = s.m_fVoltage;
     m_fInductance = s.m_fInductance;
     m_fImpulses = std::trunc(s.m_fImpulseCount);
-    LoadPairNames(*this, {s.m_strHighTerminal, s.m_strLowTerminal});
+    signalrows::LoadPairNames(*this, {s.m_strHighTerminal, s.m_strLowTerminal});
 }
 
 void CSURGDialog::toControls()

@@ -17,7 +17,7 @@
 #include <map>
 #include <tuple>
 
-namespace {
+namespace signaldialog {
 
 // The fields of the step classes the dialog edits; null where a class has
 // no such field.
@@ -106,11 +106,15 @@ DialogTemplate templateOf(const SignalDialogType &type)
 
 constexpr CCmTrDialog::PairIds kPairs[] = {{CSignalDialog::kHighCombo, CSignalDialog::kLowCombo}};
 
-} // namespace
+} // namespace signaldialog
 
 CSignalDialog::CSignalDialog(const SignalDialogType &type, QWidget *parent)
-    : CCmTrLmDialog(
-        templateOf(type), type.titleId, kPairs, {}, TemplateRows::Layout(type.limits), parent)
+    : CCmTrLmDialog(signaldialog::templateOf(type),
+                    type.titleId,
+                    signaldialog::kPairs,
+                    {},
+                    TemplateRows::Layout(type.limits),
+                    parent)
     , m_type(type)
 {
     m_fields.Add(signalFields());
@@ -168,7 +172,7 @@ const TesterRange &CSignalDialog::pair(int position) const
 
 void CSignalDialog::loadFromStep()
 {
-    const StepFields s = fieldsOf(test());
+    const signaldialog::StepFields s = signaldialog::fieldsOf(test());
     m_nSpeed = CSpeedRadios::Index(*s.speed);
     if (s.level) {
         m_cDrive = *s.drive == 'V' ? 'V' : 'C';
@@ -185,7 +189,7 @@ void CSignalDialog::loadFromStep()
 void CSignalDialog::toControls()
 {
     setRadioValue(kSpeedShort, m_nSpeed);
-    ShowLimits(*fieldsOf(test()).limits, "PVGL");
+    ShowLimits(*signaldialog::fieldsOf(test()).limits, "PVGL");
 }
 
 bool CSignalDialog::fromControls()
@@ -243,7 +247,7 @@ bool CSignalDialog::checkValues()
 void CSignalDialog::storeToStep()
 {
     CTestObject &step = *test();
-    const StepFields s = fieldsOf(&step);
+    const signaldialog::StepFields s = signaldialog::fieldsOf(&step);
     step.m_strKeyword = m_type.keyword;
     if (s.level) {
         *s.drive = m_cDrive;

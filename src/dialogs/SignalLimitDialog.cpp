@@ -17,7 +17,7 @@
 
 #include <cstring>
 
-namespace {
+namespace signallimitdialog {
 CCmTrLmDialog::LimitLayout limitLayout(const signalrows::LimitShowIds &shown)
 {
     return {.base = 1.0f,
@@ -50,14 +50,14 @@ void setLevelSignal(Step &step, const CSignalLimitDialog::Signal &signal)
     step.m_fFrequency = signal.frequency;
     step.m_cIntegration = signal.speed;
 }
-} // namespace
+} // namespace signallimitdialog
 
 CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
                                        DialogTemplate table,
                                        std::span<const PairIds> pairs,
                                        const signalrows::LimitShowIds &shown,
                                        QWidget *parent)
-    : CCmTrLmDialog(table, type.titleId, pairs, {}, limitLayout(shown), parent)
+    : CCmTrLmDialog(table, type.titleId, pairs, {}, signallimitdialog::limitLayout(shown), parent)
     , m_type(type)
     , m_fields(*this, fields())
     // Only checked: the limit block reads and validates them.
@@ -168,22 +168,22 @@ void CSignalLimitDialog::SetSignal(CSignalTestObject &step, const Signal &signal
 
 CSignalLimitDialog::Signal CSignalLimitDialog::SignalOf(const CANGLTestObject &step)
 {
-    return levelSignalOf(step);
+    return signallimitdialog::levelSignalOf(step);
 }
 
 void CSignalLimitDialog::SetSignal(CANGLTestObject &step, const Signal &signal)
 {
-    setLevelSignal(step, signal);
+    signallimitdialog::setLevelSignal(step, signal);
 }
 
 CSignalLimitDialog::Signal CSignalLimitDialog::SignalOf(const CDecibelLimitTestObject &step)
 {
-    return levelSignalOf(step);
+    return signallimitdialog::levelSignalOf(step);
 }
 
 void CSignalLimitDialog::SetSignal(CDecibelLimitTestObject &step, const Signal &signal)
 {
-    setLevelSignal(step, signal);
+    signallimitdialog::setLevelSignal(step, signal);
 }
 
 bool CSignalLimitDialog::acceptsStep(const CTestObject &step) const

@@ -5,7 +5,7 @@
 #include "TesterLimits.h"
 #include "TrialRunner.h"
 
-namespace {
+namespace signaltrial {
 using D = CTesselCommonDialog;
 }
 
@@ -51,9 +51,9 @@ CTestDialog::TrialRequest CSignalTrial::Request(std::string &levelText,
 
 void CSignalTrial::PutBackFrequency(CTesselCommonDialog &dialog, const TesterRange &range)
 {
-    dialog.WriteScaledToEdit(D::Clamp(dialog.m_fCondFrequency, range.min, range.max),
-                             D::kFrequencyEdit,
-                             D::kFrequencyUnits,
+    dialog.WriteScaledToEdit(signaltrial::D::Clamp(dialog.m_fCondFrequency, range.min, range.max),
+                             signaltrial::D::kFrequencyEdit,
+                             signaltrial::D::kFrequencyUnits,
                              1.0f);
 }
 
@@ -63,12 +63,12 @@ void CSignalTrial::PutBackLevel(CTesselCommonDialog &dialog,
                                 bool currentFirst)
 {
     const bool current = kind == 'C';
-    const float value
-        = D::Clamp(current ? dialog.m_fCondCurrent : dialog.m_fCondVoltage, range.min, range.max);
+    const float value = signaltrial::D::Clamp(
+        current ? dialog.m_fCondCurrent : dialog.m_fCondVoltage, range.min, range.max);
     if (currentFirst)
-        dialog.WriteLevel(value, !current, D::kCurrentUnits, 1e-6f);
+        dialog.WriteLevel(value, !current, signaltrial::D::kCurrentUnits, 1e-6f);
     else
-        dialog.WriteLevel(value, current, D::kVoltageUnits, 1e-3f);
+        dialog.WriteLevel(value, current, signaltrial::D::kVoltageUnits, 1e-3f);
 }
 
 void CSignalTrial::ShowReported(CTesselCommonDialog &dialog,
@@ -80,8 +80,8 @@ void CSignalTrial::ShowReported(CTesselCommonDialog &dialog,
     if (levelText == "*")
         dialog.WriteScaledToEdit(
             CTesselCommonDialog::Clamp(dialog.m_fCondVoltage, level.min, level.max),
-            D::kLevelEdit,
-            D::kVoltageUnits,
+            signaltrial::D::kLevelEdit,
+            signaltrial::D::kVoltageUnits,
             1e-3f);
     if (frequencyText == "*")
         PutBackFrequency(dialog, frequency);

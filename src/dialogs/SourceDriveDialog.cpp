@@ -16,7 +16,7 @@
 
 #include <map>
 
-namespace {
+namespace sourcedrivedialog {
 using K = ControlKind;
 
 enum : int {
@@ -74,7 +74,7 @@ std::vector<ControlSpec> buildTemplate(const SourceDriveDialogType &type,
     driveRows(rows, type.externalSource);
     return rows.take();
 }
-} // namespace
+} // namespace sourcedrivedialog
 
 DialogTemplate CSourceDriveDialog::FamilyTemplate(const SourceDriveDialogType &type,
                                                   const Look &look)
@@ -82,7 +82,7 @@ DialogTemplate CSourceDriveDialog::FamilyTemplate(const SourceDriveDialogType &t
     static std::map<const SourceDriveDialogType *, std::vector<ControlSpec>> tables;
     auto it = tables.find(&type);
     if (it == tables.end())
-        it = tables.emplace(&type, buildTemplate(type, look)).first;
+        it = tables.emplace(&type, sourcedrivedialog::buildTemplate(type, look)).first;
     return it->second;
 }
 

@@ -5,7 +5,7 @@
 #include "StressTestObject.h"
 #include "TemplateRows.h"
 
-namespace {
+namespace stressdialog {
 enum : int {
     kValuesGroup = 30001,
     kTerminalGroup,
@@ -45,10 +45,11 @@ std::vector<ControlSpec> commonRows()
 }
 
 constexpr CCmTrDialog::PairIds kPairs[] = {{CStressDialog::kHighCombo, CStressDialog::kLowCombo}};
-} // namespace
+} // namespace stressdialog
 
 DialogTemplate CStressDialog::Template(const StressDialogType &type)
 {
+    using namespace stressdialog;
     // Template 293 (STRW): plain volts and hertz; 319 (STRX): voltage and
     // frequency with unit groups.
     static const std::vector<ControlSpec> own
@@ -67,7 +68,7 @@ DialogTemplate CStressDialog::Template(const StressDialogType &type)
 }
 
 CStressDialog::CStressDialog(const StressDialogType &type, QWidget *parent)
-    : CStepDialog(Template(type), type.titleId, kPairs, {}, parent)
+    : CStepDialog(Template(type), type.titleId, stressdialog::kPairs, {}, parent)
     , m_type(type)
 {
     m_fields.Add(fields());
@@ -127,7 +128,7 @@ void CStressDialog::finishOpen()
 
 bool CStressDialog::checkValues()
 {
-    const TesterRange &power = pair(kPairPower);
+    const TesterRange &power = pair(stressdialog::kPairPower);
     if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
     if (!CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]))

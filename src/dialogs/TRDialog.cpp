@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-namespace {
+namespace trdialog {
 
 enum : int {
     kPair1Label = ratiodialog::kFirstFreeId,
@@ -32,10 +32,11 @@ constexpr CCmTrDialog::PairIds kPairs[] = {{CTRDialog::kPair1High, CTRDialog::kP
                                            {CTRDialog::kSecondPairHigh, CTRDialog::kSecondPairLow}};
 constexpr int kOffsetPosition = 5;
 constexpr int kFirstPair = CKeywordTable::Row("TR").firstPair; // TR's stretch of the tester's table
-} // namespace
+} // namespace trdialog
 
 DialogTemplate CTRDialog::Template()
 {
+    using namespace trdialog;
     static const std::vector<ControlSpec> table = [] {
         using D = CTRDialog;
         TemplateRows rows = ratiodialog::CommonRows();
@@ -51,7 +52,12 @@ DialogTemplate CTRDialog::Template()
 }
 
 CTRDialog::CTRDialog(QWidget *parent)
-    : CStepDialog(Template(), IDS_DLG_TITLE_TR, kPairs, kFirstPair, kOffsetPosition, parent)
+    : CStepDialog(Template(),
+                  IDS_DLG_TITLE_TR,
+                  trdialog::kPairs,
+                  trdialog::kFirstPair,
+                  trdialog::kOffsetPosition,
+                  parent)
 {}
 
 void CTRDialog::loadFromStep()

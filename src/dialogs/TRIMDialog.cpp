@@ -4,7 +4,7 @@
 #include "TRIMTestObject.h"
 #include "TemplateRows.h"
 
-namespace {
+namespace trimdialog {
 enum : int { kNote = 30001 };
 
 // Template 281.
@@ -16,11 +16,11 @@ std::vector<ControlSpec> buildTemplate()
         .okCancelRow(2)
         .take();
 }
-} // namespace
+} // namespace trimdialog
 
 DialogTemplate CTRIMDialog::Template()
 {
-    static const std::vector<ControlSpec> table = buildTemplate();
+    static const std::vector<ControlSpec> table = trimdialog::buildTemplate();
     return table;
 }
 

@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-namespace {
+namespace trldialog {
 using ratiodialog::kSignalGroup;
 
 enum : int {
@@ -56,23 +56,28 @@ constexpr CCmTrDialog::PairIds kPairs[]
 constexpr int kOffsetPosition = 6;
 constexpr int kFirstPair
     = CKeywordTable::Row("TRL").firstPair; // TRL's stretch of the tester's table
-} // namespace
+} // namespace trldialog
 
 DialogTemplate CTRLDialog::Template()
 {
-    static const std::vector<ControlSpec> table = buildTemplate();
+    static const std::vector<ControlSpec> table = trldialog::buildTemplate();
     return table;
 }
 
 CTRLDialog::CTRLDialog(QWidget *parent)
-    : CStepDialog(Template(), IDS_DLG_TITLE_TRL, kPairs, kFirstPair, kOffsetPosition, parent)
+    : CStepDialog(Template(),
+                  IDS_DLG_TITLE_TRL,
+                  trldialog::kPairs,
+                  trldialog::kFirstPair,
+                  trldialog::kOffsetPosition,
+                  parent)
     // Its validity is the dialog's own: the third radio (automatic) takes no entry.
     , m_second(*this,
                CFieldBinder::Unbound({CFieldBinder::Scaled(kSecondEdit,
                                                            m_fSecondLevel,
                                                            kSecondUnits,
                                                            1e-3f,
-                                                           kFirstPair,
+                                                           trldialog::kFirstPair,
                                                            IDS_DLG_LEVEL_VOLTAGE_RANGE)}))
 {
     if (auto *edit = control<QLineEdit>(kSecondEdit))
@@ -125,7 +130,7 @@ void CTRLDialog::loadFromStep()
 void CTRLDialog::toControls()
 {
     CTR_LDialog::toControls();
-    m_quotient = TesterPair(kFirstPair + 5);
+    m_quotient = TesterPair(trldialog::kFirstPair + 5);
     m_bWritingSecond = true;
     WriteNumber(kSecondEdit, m_fSecondMantissa);
     m_bWritingSecond = false;

@@ -12,7 +12,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-namespace {
+namespace tr_ldialog {
 constexpr int kLimitEdits[8] = {CTR_LDialog::kN1,
                                 CTR_LDialog::kN2,
                                 CTR_LDialog::kMinus,
@@ -31,7 +31,7 @@ float *member(ratiolimits::Values &v, int index)
         = {&v.n1, &v.n2, &v.minus, &v.plus, &v.turns1, &v.tolerance1, &v.turns2, &v.tolerance2};
     return fields[index];
 }
-} // namespace
+} // namespace tr_ldialog
 
 CTR_LDialog::CTR_LDialog(DialogTemplate table,
                          int titleId,
@@ -67,7 +67,7 @@ CTR_LDialog::CTR_LDialog(DialogTemplate table,
                                    IDS_DLG_TURNS_TOLERANCE_RANGE)}))
 {
     for (int i = 0; i < 8; ++i) {
-        if (auto *edit = control<QLineEdit>(kLimitEdits[i]))
+        if (auto *edit = control<QLineEdit>(tr_ldialog::kLimitEdits[i]))
             connect(edit, &QLineEdit::textChanged, this, [this, i] { onLimitEdit(i); });
     }
     auto onClick = [this](int id, auto handler) {
@@ -102,11 +102,12 @@ void CTR_LDialog::onLimitEdit(int index)
 {
     if (m_bWriting)
         return;
-    const std::string text = control<QLineEdit>(kLimitEdits[index])->text().toStdString();
+    const std::string text
+        = control<QLineEdit>(tr_ldialog::kLimitEdits[index])->text().toStdString();
     m_bValid[index] = IsNumericText(text, false);
     double number = 0.0;
     if (m_bValid[index] && ParseNumber(text, number))
-        *member(m_values, index) = float(number);
+        *tr_ldialog::member(m_values, index) = float(number);
     UpdateControls();
 }
 
@@ -132,8 +133,9 @@ void CTR_LDialog::writeLimitValues()
 {
     m_bWriting = true;
     for (int i = 0; i < 8; ++i) {
-        if (auto *edit = control<QLineEdit>(kLimitEdits[i]))
-            edit->setText(QString::fromStdString(clocale::format("%g", *member(m_values, i))));
+        if (auto *edit = control<QLineEdit>(tr_ldialog::kLimitEdits[i]))
+            edit->setText(
+                QString::fromStdString(clocale::format("%g", *tr_ldialog::member(m_values, i))));
     }
     m_bWriting = false;
 }
@@ -161,11 +163,11 @@ void CTR_LDialog::SetLimitType(int type)
     }
     m_nLimitType = type;
     setRadioValue(kTypeRatio, type);
-    for (int id : kRatioControls) {
+    for (int id : tr_ldialog::kRatioControls) {
         if (QWidget *widget = controlWidget(id))
             widget->setVisible(type == ratiolimits::kRatio);
     }
-    for (int id : kTurnsControls) {
+    for (int id : tr_ldialog::kTurnsControls) {
         if (QWidget *widget = controlWidget(id))
             widget->setVisible(type == ratiolimits::kTurns);
     }
@@ -271,7 +273,8 @@ void CTR_LDialog::storeCommon(CTurnsRatioTestObject &s, const char *keyword) con
         s.m_fMinusTolerance = m_values.minus;
         s.m_fPlusTolerance = m_values.plus;
     }
-    s.m_cPolarity = kPolarityLetters[m_nPolarity >= 0 && m_nPolarity <= 2 ? m_nPolarity : 2];
+    s.m_cPolarity
+        = tr_ldialog::kPolarityLetters[m_nPolarity >= 0 && m_nPolarity <= 2 ? m_nPolarity : 2];
     s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
     s.m_cLimitType = m_nLimitType == ratiolimits::kTurns ? 'T' : 'P';
 }

@@ -2,7 +2,7 @@
 
 #include <map>
 
-namespace {
+namespace templaterows {
 using K = ControlKind;
 using D = CCmTrLmDialog;
 
@@ -60,10 +60,11 @@ std::vector<int> withRadios(std::initializer_list<int> ids, std::span<const Radi
     return all;
 }
 
-} // namespace
+} // namespace templaterows
 
 const TemplateRows::LimitLook &TemplateRows::Look(SignalLimits limits)
 {
+    using namespace templaterows;
     static const std::map<SignalLimits, LimitLook> looks = [] {
         std::map<SignalLimits, LimitLook> m;
         m[SignalLimits::Factor]
@@ -168,7 +169,7 @@ TemplateRows &TemplateRows::radios(
 {
     for (size_t i = 0; i < run.size(); ++i) {
         add({.id = run[i].id,
-             .kind = K::Radio,
+             .kind = templaterows::K::Radio,
              .textId = run[i].textId,
              .group = group,
              .row = row,
@@ -183,8 +184,9 @@ TemplateRows &TemplateRows::radios(
 TemplateRows &TemplateRows::signal(
     int group, std::span<const RadioSpec> levelUnits, int row, int levelLabel, int frequencyLabel)
 {
-    entry(group, row, levelLabel, IDS_DLG_LEVEL, D::kLevelEdit).radios(group, row, 2, levelUnits);
-    return entry(group, row + 1, frequencyLabel, IDS_DLG_FREQUENCY, D::kFrequencyEdit)
+    entry(group, row, levelLabel, IDS_DLG_LEVEL, templaterows::D::kLevelEdit)
+        .radios(group, row, 2, levelUnits);
+    return entry(group, row + 1, frequencyLabel, IDS_DLG_FREQUENCY, templaterows::D::kFrequencyEdit)
         .radios(group, row + 1, 2, kFrequencyUnits);
 }
 
@@ -196,8 +198,8 @@ TemplateRows &TemplateRows::speed(int group, int row, int labelId, int column)
 TemplateRows &TemplateRows::pair(
     int group, int row, int first, int second, int firstText, int secondText)
 {
-    entry(group, row, 0, firstText, first, K::Combo);
-    return entry(group, row + 1, 0, secondText, second, K::Combo);
+    entry(group, row, 0, firstText, first, templaterows::K::Combo);
+    return entry(group, row + 1, 0, secondText, second, templaterows::K::Combo);
 }
 
 TemplateRows &TemplateRows::limits(int group,
@@ -214,6 +216,7 @@ TemplateRows &TemplateRows::limits(int group,
 
 TemplateRows &TemplateRows::buttons(int row, int column, bool measure)
 {
+    using namespace templaterows;
     add({.id = D::kOk, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = row, .column = column});
     add({.id = D::kCancel,
          .kind = K::Button,
@@ -231,8 +234,8 @@ TemplateRows &TemplateRows::buttons(int row, int column, bool measure)
 
 TemplateRows &TemplateRows::logo(int columnSpan)
 {
-    return add({.id = D::kLogo,
-                .kind = K::Logo,
+    return add({.id = templaterows::D::kLogo,
+                .kind = templaterows::K::Logo,
                 .textId = IDS_DLG_LOGO,
                 .row = 0,
                 .column = 0,
@@ -253,6 +256,7 @@ TemplateRows &TemplateRows::radiosWideFirst(
 
 TemplateRows &TemplateRows::modes(int group, int row, std::span<const ModeSpec> run, int columnSpan)
 {
+    using namespace templaterows;
     static constexpr int kModeIds[] = {D::kModePercent,
                                        D::kModeLowerUpper,
                                        D::kModeLowerOnly,
@@ -274,6 +278,7 @@ TemplateRows &TemplateRows::modes(int group, int row, std::span<const ModeSpec> 
 
 int TemplateRows::limitEntries(int group, int row, const LimitBlock &block)
 {
+    using namespace templaterows;
     auto limit = [&](int labelId, int textId, int editId, std::span<const RadioSpec> units) {
         entry(group, row, labelId, textId, editId).radios(group, row, 2, units);
         ++row;
@@ -300,6 +305,7 @@ int TemplateRows::limitEntries(int group, int row, const LimitBlock &block)
 
 TemplateRows &TemplateRows::offset(int group, int row, int unitText, int unitId)
 {
+    using namespace templaterows;
     add({.id = D::kOffsetCheck,
          .kind = K::Check,
          .textId = IDS_DLG_USER_OFFSET,
@@ -314,16 +320,17 @@ TemplateRows &TemplateRows::offset(int group, int row, int unitText, int unitId)
 TemplateRows &TemplateRows::pairRow(int group, int row, int textId, int first, int second)
 {
     label(group, row, 0, textId);
-    add({.id = first, .kind = K::Combo, .group = group, .row = row, .column = 1});
-    return add({.id = second, .kind = K::Combo, .group = group, .row = row, .column = 2});
+    add({.id = first, .kind = templaterows::K::Combo, .group = group, .row = row, .column = 1});
+    return add(
+        {.id = second, .kind = templaterows::K::Combo, .group = group, .row = row, .column = 2});
 }
 
 TemplateRows &TemplateRows::tolerances(int group, int row)
 {
-    entry(group, row, 0, IDS_DLG_NOMINAL, D::kNominalEdit);
-    entry(group, row + 1, 0, IDS_DLG_MINUS, D::kMinusEdit)
+    entry(group, row, 0, IDS_DLG_NOMINAL, templaterows::D::kNominalEdit);
+    entry(group, row + 1, 0, IDS_DLG_MINUS, templaterows::D::kMinusEdit)
         .label(group, row + 1, 2, IDS_DLG_PERCENT);
-    return entry(group, row + 2, 0, IDS_DLG_PLUS, D::kPlusEdit)
+    return entry(group, row + 2, 0, IDS_DLG_PLUS, templaterows::D::kPlusEdit)
         .label(group, row + 2, 2, IDS_DLG_PERCENT);
 }
 
@@ -331,7 +338,7 @@ TemplateRows &TemplateRows::wideLabel(
     int group, int row, int column, int columnSpan, int textId, int id)
 {
     return add({.id = id ? id : nextId(),
-                .kind = K::Label,
+                .kind = templaterows::K::Label,
                 .textId = textId,
                 .group = group,
                 .row = row,
@@ -343,7 +350,7 @@ TemplateRows &TemplateRows::frame(
     int id, int textId, int row, int column, int rowSpan, int columnSpan)
 {
     return add({.id = id,
-                .kind = K::Group,
+                .kind = templaterows::K::Group,
                 .textId = textId,
                 .row = row,
                 .column = column,
@@ -366,12 +373,13 @@ TemplateRows &TemplateRows::terminals(
               firstLabel ? firstLabel + int(i) : 0,
               texts[i],
               combos[i],
-              K::Combo);
+              templaterows::K::Combo);
     return *this;
 }
 
 int TemplateRows::labelledLimitEntries(int group, int row, const LabelledLimits &ids, int unitText)
 {
+    using namespace templaterows;
     const struct
     {
         int label, text, edit, unit;
@@ -389,12 +397,16 @@ TemplateRows &TemplateRows::entryAt(
     int group, int row, int column, int labelId, int textId, int controlId)
 {
     label(group, row, column, textId, labelId);
-    return add(
-        {.id = controlId, .kind = K::Edit, .group = group, .row = row, .column = column + 1});
+    return add({.id = controlId,
+                .kind = templaterows::K::Edit,
+                .group = group,
+                .row = row,
+                .column = column + 1});
 }
 
 TemplateRows &TemplateRows::okCancelRow(int row)
 {
+    using namespace templaterows;
     add({.id = D::kOk, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = row, .column = 0});
     return add({.id = D::kCancel,
                 .kind = K::Button,

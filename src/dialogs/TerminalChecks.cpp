@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace terminalchecks {
 using Verdict = CTerminalChecks::Verdict;
 
 Verdict error(int id, int focus = -1)
@@ -46,30 +46,34 @@ bool isWindingTerminal(const std::string &name)
     const std::string head = name.substr(0, 4);
     return head != "CORE" && head != "SCRN";
 }
-} // namespace
+} // namespace terminalchecks
 
-Verdict CTerminalChecks::distinctJoined(S a, S b, const Verdict &same, const Verdict &apart) const
+terminalchecks::Verdict CTerminalChecks::distinctJoined(S a,
+                                                        S b,
+                                                        const Verdict &same,
+                                                        const Verdict &apart) const
 {
     if (a == b)
         return same;
     return unlessJoined(a, b, apart);
 }
 
-Verdict CTerminalChecks::unlessJoined(S a, S b, const Verdict &apart) const
+terminalchecks::Verdict CTerminalChecks::unlessJoined(S a, S b, const Verdict &apart) const
 {
     return joined(a, b) ? Verdict{} : apart;
 }
 
-Verdict CTerminalChecks::drivenPair(S a, S b) const
+terminalchecks::Verdict CTerminalChecks::drivenPair(S a, S b) const
 {
     return distinctJoined(a,
                           b,
-                          error(IDS_DLG_PAIR_SAME, kDrivenLow),
-                          question(IDS_DLG_DRIVEN_NOT_JOINED, kDrivenLow));
+                          terminalchecks::error(IDS_DLG_PAIR_SAME, kDrivenLow),
+                          terminalchecks::question(IDS_DLG_DRIVEN_NOT_JOINED, kDrivenLow));
 }
 
-Verdict CTerminalChecks::inputOutput(S a, S b, S c, S d, bool inputIsOutput) const
+terminalchecks::Verdict CTerminalChecks::inputOutput(S a, S b, S c, S d, bool inputIsOutput) const
 {
+    using namespace terminalchecks;
     if (Verdict v = unlessJoined(a, b, question(IDS_DLG_INPUT_NOT_JOINED, kInputLow)))
         return v;
     if (Verdict v = unlessJoined(c, d, question(IDS_DLG_OUTPUT_NOT_JOINED, kOutputLow)))
@@ -81,29 +85,32 @@ Verdict CTerminalChecks::inputOutput(S a, S b, S c, S d, bool inputIsOutput) con
     return {};
 }
 
-Verdict CTerminalChecks::TerminalPair(S a, S b) const
+terminalchecks::Verdict CTerminalChecks::TerminalPair(S a, S b) const
 {
     return distinctJoined(a,
                           b,
-                          error(IDS_DLG_SAME_TERMINAL, kLowCombo),
-                          question(IDS_DLG_TERMINALS_NOT_JOINED, kLowCombo));
+                          terminalchecks::error(IDS_DLG_SAME_TERMINAL, kLowCombo),
+                          terminalchecks::question(IDS_DLG_TERMINALS_NOT_JOINED, kLowCombo));
 }
 
-Verdict CTerminalChecks::SURGTerminals(S a, S b) const
+terminalchecks::Verdict CTerminalChecks::SURGTerminals(S a, S b) const
 {
-    return distinctJoined(
-        a, b, error(IDS_DLG_SAME_TERMINAL, kLowCombo), error(IDS_DLG_SURGE_NOT_JOINED, kLowCombo));
+    return distinctJoined(a,
+                          b,
+                          terminalchecks::error(IDS_DLG_SAME_TERMINAL, kLowCombo),
+                          terminalchecks::error(IDS_DLG_SURGE_NOT_JOINED, kLowCombo));
 }
 
-Verdict CTerminalChecks::TwoPairsCommon(S a, S b, S c, S d) const
+terminalchecks::Verdict CTerminalChecks::TwoPairsCommon(S a, S b, S c, S d) const
 {
-    if (among(a, b, c, d))
-        return error(IDS_DLG_FIRST_TERMINAL_REPEATED, kInputHigh);
+    if (terminalchecks::among(a, b, c, d))
+        return terminalchecks::error(IDS_DLG_FIRST_TERMINAL_REPEATED, kInputHigh);
     return inputOutput(a, b, c, d, false);
 }
 
-Verdict CTerminalChecks::LBALTerminals(S a, S b, S c, S d, S e) const
+terminalchecks::Verdict CTerminalChecks::LBALTerminals(S a, S b, S c, S d, S e) const
 {
+    using namespace terminalchecks;
     if (among(a, b, c, d, e))
         return error(IDS_DLG_FIRST_TERMINAL_REPEATED, kInputHigh);
     if (among(b, a, c, d, e))
@@ -111,16 +118,17 @@ Verdict CTerminalChecks::LBALTerminals(S a, S b, S c, S d, S e) const
     return inputOutput(a, b, c, d, false);
 }
 
-Verdict CTerminalChecks::THDNTerminals(S a, S b, S c, S d) const
+terminalchecks::Verdict CTerminalChecks::THDNTerminals(S a, S b, S c, S d) const
 {
     if (a == b)
-        return error(IDS_DLG_INPUT_SAME, kInputLow);
+        return terminalchecks::error(IDS_DLG_INPUT_SAME, kInputLow);
     return inputOutput(a, b, c, d, true);
 }
 
-Verdict CTerminalChecks::GBALTerminals(
+terminalchecks::Verdict CTerminalChecks::GBALTerminals(
     S a1, S a2, S b1, S b2, S a3, S b3, S a4, S b4, S a5, S b5) const
 {
+    using namespace terminalchecks;
     // Names only, nothing joined: every rule is a plain comparison.
     const struct
     {
@@ -145,8 +153,9 @@ Verdict CTerminalChecks::GBALTerminals(
     return {};
 }
 
-Verdict CTerminalChecks::LLTerminals(S a, S b, S c, S d, L list) const
+terminalchecks::Verdict CTerminalChecks::LLTerminals(S a, S b, S c, S d, L list) const
 {
+    using namespace terminalchecks;
     if (among(a, b, c, d) || contains(list, a))
         return error(IDS_DLG_PRIMARY_REPEATED, kFirstPairHigh);
     if (c == d || contains(list, c))
@@ -156,8 +165,9 @@ Verdict CTerminalChecks::LLTerminals(S a, S b, S c, S d, L list) const
     return unlessJoined(c, d, question(IDS_DLG_SECONDARY_NOT_JOINED, kSecondPairLow));
 }
 
-Verdict CTerminalChecks::LLUTerminals(S a, S b, S c, S d, bool secondPair) const
+terminalchecks::Verdict CTerminalChecks::LLUTerminals(S a, S b, S c, S d, bool secondPair) const
 {
+    using namespace terminalchecks;
     const Verdict primaryApart = question(IDS_DLG_PRIMARY_NOT_JOINED, kFirstPairLow);
     if (!secondPair)
         return distinctJoined(a, b, error(IDS_DLG_PRIMARY_REPEATED, kFirstPairHigh), primaryApart);
@@ -170,8 +180,9 @@ Verdict CTerminalChecks::LLUTerminals(S a, S b, S c, S d, bool secondPair) const
     return unlessJoined(a, b, primaryApart);
 }
 
-Verdict CTerminalChecks::ThreePairs(S a, S b, S c, S d, S e, S f) const
+terminalchecks::Verdict CTerminalChecks::ThreePairs(S a, S b, S c, S d, S e, S f) const
 {
+    using namespace terminalchecks;
     if (Verdict v = drivenPair(a, b))
         return v;
     if (Verdict v = unlessJoined(c, d, question(IDS_DLG_PRIMARY_NOT_JOINED, kFirstPairLow)))
@@ -187,19 +198,21 @@ Verdict CTerminalChecks::ThreePairs(S a, S b, S c, S d, S e, S f) const
     return {};
 }
 
-Verdict CTerminalChecks::VOCTerminals(S a, S b, S c, S d) const
+terminalchecks::Verdict CTerminalChecks::VOCTerminals(S a, S b, S c, S d) const
 {
     if (Verdict v = drivenPair(a, b))
         return v;
-    if (samePair(a, b, c, d))
-        return question(IDS_DLG_MEASURED_IS_DRIVEN);
+    if (terminalchecks::samePair(a, b, c, d))
+        return terminalchecks::question(IDS_DLG_MEASURED_IS_DRIVEN);
     if (c == d)
-        return question(IDS_DLG_MEASURED_SAME_Q, kMeasuredLow);
+        return terminalchecks::question(IDS_DLG_MEASURED_SAME_Q, kMeasuredLow);
     return {};
 }
 
-Verdict CTerminalChecks::pairsApart(S a, S b, S c, S d, const PairMessages &ids) const
+terminalchecks::Verdict CTerminalChecks::pairsApart(
+    S a, S b, S c, S d, const PairMessages &ids) const
 {
+    using namespace terminalchecks;
     if (a == b)
         return error(ids.firstSame, kFirstPairLow);
     if (c == d)
@@ -213,7 +226,7 @@ Verdict CTerminalChecks::pairsApart(S a, S b, S c, S d, const PairMessages &ids)
     return {};
 }
 
-Verdict CTerminalChecks::TwoPairs(S a, S b, S c, S d) const
+terminalchecks::Verdict CTerminalChecks::TwoPairs(S a, S b, S c, S d) const
 {
     return pairsApart(a,
                       b,
@@ -226,7 +239,7 @@ Verdict CTerminalChecks::TwoPairs(S a, S b, S c, S d) const
                        IDS_DLG_TWO_PAIRS_SAME_Q});
 }
 
-Verdict CTerminalChecks::TRLTerminals(S a, S b, S c, S d) const
+terminalchecks::Verdict CTerminalChecks::TRLTerminals(S a, S b, S c, S d) const
 {
     return pairsApart(a,
                       b,
@@ -250,21 +263,22 @@ std::pair<int, int> CTerminalChecks::FirstJoined(L high, L low) const
     return {-1, -1};
 }
 
-Verdict CTerminalChecks::joinedAcross(L high, L low, const Verdict &found) const
+terminalchecks::Verdict CTerminalChecks::joinedAcross(L high, L low, const Verdict &found) const
 {
     if (high.empty() || low.empty())
         return {Verdict::Refuse};
     const auto [h, l] = FirstJoined(high, low);
-    return h < 0 ? Verdict{} : selecting(found, h, l);
+    return h < 0 ? Verdict{} : terminalchecks::selecting(found, h, l);
 }
 
-Verdict CTerminalChecks::HighLowJoinedMeasure(L high, L low) const
+terminalchecks::Verdict CTerminalChecks::HighLowJoinedMeasure(L high, L low) const
 {
-    return joinedAcross(high, low, question(IDS_DLG_HIGH_LOW_JOINED_MEASURE));
+    return joinedAcross(high, low, terminalchecks::question(IDS_DLG_HIGH_LOW_JOINED_MEASURE));
 }
 
-Verdict CTerminalChecks::HighLowLists(L high, L low) const
+terminalchecks::Verdict CTerminalChecks::HighLowLists(L high, L low) const
 {
+    using namespace terminalchecks;
     if (Verdict v = joinedAcross(high, low, error(IDS_DLG_HIGH_LOW_JOINED)))
         return v;
     // A winding end alone in its list would leave the winding's other end
@@ -288,13 +302,13 @@ Verdict CTerminalChecks::HighLowLists(L high, L low) const
     return {};
 }
 
-Verdict CTerminalChecks::C2Terminals(
+terminalchecks::Verdict CTerminalChecks::C2Terminals(
     L a, L b, L c, L d, bool joinedAB, bool joinedCD, bool joinedAD, bool joinedCB)
 {
     if (a.empty() || b.empty() || c.empty() || d.empty())
         return {Verdict::Refuse};
     if ((joinedAB && joinedCD) || (joinedAD && joinedCB))
-        return question(IDS_DLG_LISTS_JOINED);
+        return terminalchecks::question(IDS_DLG_LISTS_JOINED);
     return {};
 }
 

@@ -6,7 +6,7 @@
 #include "TestLine.h"
 #include "TestObject.h"
 
-namespace {
+namespace terminallistblock {
 using K = ControlKind;
 
 // Ids of the frame and labels of the block.
@@ -41,19 +41,19 @@ constexpr CCmTrDialog::ListIds kLists[] = {
     {B::kHighAvailable, B::kHighSelected, B::kHighAdd, B::kHighRemove},
     {B::kLowAvailable, B::kLowSelected, B::kLowAdd, B::kLowRemove},
 };
-} // namespace
+} // namespace terminallistblock
 
 std::span<const CCmTrDialog::ListIds> CTerminalListBlock::Lists()
 {
-    return kLists;
+    return terminallistblock::kLists;
 }
 
 std::vector<ControlSpec> CTerminalListBlock::Template(DialogTemplate own, int row, bool measure)
 {
     TemplateRows rows(std::vector<ControlSpec>(own.begin(), own.end()));
     // Beside the buttons, the frame spans their rows and one more.
-    rows.frame(kFrame, IDS_DLG_TERMINALS, row, 0, row == 1 ? 4 : 1);
-    for (const ControlSpec &block : kRows)
+    rows.frame(terminallistblock::kFrame, IDS_DLG_TERMINALS, row, 0, row == 1 ? 4 : 1);
+    for (const ControlSpec &block : terminallistblock::kRows)
         rows.add(block);
     return rows.buttons(1, 1, measure).take();
 }

@@ -256,7 +256,7 @@ bool CTestDialog::IdentifyTester(std::string &model)
     return answered;
 }
 
-namespace {
+namespace testdialog {
 // Measure, OK and Cancel stay disabled while a conversation runs, so the
 // dialog can be neither closed nor entered twice.
 class BusyScope
@@ -287,7 +287,7 @@ private:
     CTestDialog &m_dialog;
     bool &m_flag;
 };
-} // namespace
+} // namespace testdialog
 
 int CTestDialog::MeasureOnTester(
     const std::string &line, float &value, char &unit, int needs, int mode)
@@ -295,7 +295,7 @@ int CTestDialog::MeasureOnTester(
     // A conversation that holds the line keeps it: no second opening of the port.
     if (m_bMeasuring || !LinkIsFree())
         return CTrialRunner::kFailed;
-    BusyScope busy(*this, m_bMeasuring);
+    testdialog::BusyScope busy(*this, m_bMeasuring);
     CTrialRunner runner;
     const int result = runner.Measure(line, value, unit, needs, mode);
     if (result != CTrialRunner::kFailed) {
@@ -337,7 +337,7 @@ bool CTestDialog::RequestConditions()
 {
     if (m_bMeasuring || !LinkIsFree())
         return false;
-    BusyScope busy(*this, m_bMeasuring);
+    testdialog::BusyScope busy(*this, m_bMeasuring);
     CTrialRunner runner;
     const bool ok = runner.RequestConditions(m_nCondRequest++);
     if (ok) {
@@ -352,7 +352,7 @@ bool CTestDialog::RequestXY()
 {
     if (m_bMeasuring || !LinkIsFree())
         return false;
-    BusyScope busy(*this, m_bMeasuring);
+    testdialog::BusyScope busy(*this, m_bMeasuring);
     CTrialRunner runner;
     const bool ok = runner.RequestXY();
     if (ok) {

@@ -7,7 +7,7 @@
 #include "StringIds.h"
 #include "TesselLink.h"
 
-namespace {
+namespace trialrunner {
 
 // Compensations of one trial measurement.
 struct CompensationTally
@@ -26,7 +26,7 @@ void compensate(TesselLink &link, int kind, int questionId, CompensationTally &t
     }
 }
 
-} // namespace
+} // namespace trialrunner
 
 bool CTrialRunner::AskCompensation()
 {
@@ -109,11 +109,11 @@ int CTrialRunner::Measure(const std::string &line, float &value, char &unit, int
     const bool acknowledged = sent || error != 0;
     if (sent) {
         if (needs != 0 && AskCompensation()) {
-            CompensationTally tally;
+            trialrunner::CompensationTally tally;
             if (needs & kNeedsShort)
-                compensate(link, 1, IDS_DLG_ASK_SHORT_COMPENSATION, tally);
+                trialrunner::compensate(link, 1, IDS_DLG_ASK_SHORT_COMPENSATION, tally);
             if (needs & kNeedsOpen)
-                compensate(link, 2, IDS_DLG_ASK_OPEN_COMPENSATION, tally);
+                trialrunner::compensate(link, 2, IDS_DLG_ASK_OPEN_COMPENSATION, tally);
             if (tally.done)
                 ShowMessage(IDS_DLG_COMPENSATION_DONE, MsgIcon::Information);
             else if (!tally.declined)

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace voltagedialog {
 using D = CVoltageDialog;
 constexpr int kSignalGroup = CSourceDriveDialog::kSignalGroup;
 constexpr int kTerminalGroup = CSourceDriveDialog::kTerminalGroup;
@@ -91,19 +91,20 @@ int indexOf(const char *letters, int count, char letter, int fallback)
     }
     return fallback;
 }
-} // namespace
+} // namespace voltagedialog
 
 DialogTemplate CVoltageDialog::Template(const SourceDriveDialogType &type)
 {
-    return FamilyTemplate(type, kLook);
+    return FamilyTemplate(type, voltagedialog::kLook);
 }
 
 CVoltageDialog::CVoltageDialog(const SourceDriveDialogType &type, QWidget *parent)
-    : CStepDialog(type, kLook, parent)
+    : CStepDialog(type, voltagedialog::kLook, parent)
 {}
 
 void CVoltageDialog::loadFromStep()
 {
+    using namespace voltagedialog;
     const CVoltageTestObject &s = step();
     loadDrive(s);
     m_nType = indexOf(kTypeLetters, 3, s.m_cMeasureType, 0);
@@ -143,7 +144,8 @@ bool CVoltageDialog::checkValues()
 {
     const int type = m_nType >= 0 && m_nType <= 2 ? m_nType : 0;
     return checkDrive(m_fLevel, m_fSecond, m_fFrequency) && m_fields.Check(kOffsetEdit)
-           && checkLimitValues(m_type.limitPair + type, kRangeMessages[type], IDS_VB_LIMIT_ORDER)
+           && checkLimitValues(
+               m_type.limitPair + type, voltagedialog::kRangeMessages[type], IDS_VB_LIMIT_ORDER)
            && checkTerminals();
 }
 
@@ -155,8 +157,9 @@ void CVoltageDialog::storeToStep()
     s.m_strTerminal2 = m_strPairSecond[0];
     s.m_strTerminal3 = m_strPairFirst[1];
     s.m_strTerminal4 = m_strPairSecond[1];
-    s.m_cPolarity = kPolarityLetters[m_nPolarity >= 0 && m_nPolarity <= 2 ? m_nPolarity : 2];
-    s.m_cMeasureType = kTypeLetters[m_nType >= 0 && m_nType <= 2 ? m_nType : 0];
+    s.m_cPolarity
+        = voltagedialog::kPolarityLetters[m_nPolarity >= 0 && m_nPolarity <= 2 ? m_nPolarity : 2];
+    s.m_cMeasureType = voltagedialog::kTypeLetters[m_nType >= 0 && m_nType <= 2 ? m_nType : 0];
 }
 
 std::string CVoltageDialog::trialLetters() const

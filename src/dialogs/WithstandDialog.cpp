@@ -12,7 +12,7 @@
 
 #include <map>
 
-namespace {
+namespace withstanddialog {
 enum : int {
     kTestGroup = 30001,
     kVoltageLabel,
@@ -68,14 +68,14 @@ std::vector<ControlSpec> buildTemplate(const WithstandDialogType &type)
     const std::vector<ControlSpec> own = rows.take();
     return CTerminalListBlock::Template(own, 5, type.trial);
 }
-} // namespace
+} // namespace withstanddialog
 
 DialogTemplate CWithstandDialog::Template(const WithstandDialogType &type)
 {
     static std::map<const WithstandDialogType *, std::vector<ControlSpec>> tables;
     auto it = tables.find(&type);
     if (it == tables.end())
-        it = tables.emplace(&type, buildTemplate(type)).first;
+        it = tables.emplace(&type, withstanddialog::buildTemplate(type)).first;
     return it->second;
 }
 

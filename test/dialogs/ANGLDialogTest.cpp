@@ -11,7 +11,7 @@
 
 #include <QtTest>
 
-namespace {
+namespace angldialogtest {
 using namespace signaltest;
 using S = CSignalLimitDialog;
 
@@ -34,7 +34,7 @@ std::string existingLine(DialogHarness &h)
     h.PressOk();
     return h.StepLine();
 }
-} // namespace
+} // namespace angldialogtest
 
 class ANGLDialogTest : public QObject
 {
@@ -43,6 +43,7 @@ class ANGLDialogTest : public QObject
 private slots:
     void newStepOpensEmptyAndOkWritesTheLine()
     {
+        using namespace angldialogtest;
         DialogHarness h;
         QVERIFY(h.Open("ANGL"));
         QVERIFY(h.IsChecked(S::kVoltageUnits));   // mV
@@ -64,12 +65,13 @@ private slots:
         QCOMPARE(s.m_Limits.m_cMode, 'V');
         QCOMPARE(s.m_Limits.m_fLower, -10.0f);
         QCOMPARE(s.m_Limits.m_fUpper, 10.0f);
-        QCOMPARE(Rewritten("ANGL", h.StepLine()), h.StepLine());
+        QCOMPARE(signaltest::Rewritten("ANGL", h.StepLine()), h.StepLine());
         QVERIFY(h.messages.Ids().empty());
     }
 
     void existingStepLoadsAndCancelLeavesItByteForByte()
     {
+        using namespace angldialogtest;
         DialogHarness first;
         const std::string line = existingLine(first);
         DialogHarness h;
@@ -91,9 +93,9 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("ANGL"));
-        fillNewStep(h);
+        angldialogtest::fillNewStep(h);
         h.Type(CTesselCommonDialog::kLevelEdit, "5");
-        h.Click(S::kLevelCurrentCheck);
+        h.Click(angldialogtest::S::kLevelCurrentCheck);
         QVERIFY(h.PressOk());
         const auto &s = static_cast<CANGLTestObject &>(*h.step);
         QCOMPARE(s.m_cDrive, 'C');
@@ -101,13 +103,14 @@ private slots:
         DialogHarness again;
         QVERIFY(again.Open("ANGL", h.StepLine()));
         QCOMPARE(again.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("5"));
-        QVERIFY(again.IsChecked(S::kLevelCurrentCheck));
+        QVERIFY(again.IsChecked(angldialogtest::S::kLevelCurrentCheck));
     }
 
     // Mode D stores nominal and deviations and leaves the step's lower and
     // upper limits as they were; reopening shows mode D.
     void modeDeviationKeepsTheOtherLimits()
     {
+        using namespace angldialogtest;
         DialogHarness first;
         const std::string line = existingLine(first);
         DialogHarness h;
@@ -130,7 +133,7 @@ private slots:
         QCOMPARE(s.m_Limits.m_fLower, -10.0f);
         QCOMPARE(s.m_Limits.m_fUpper, 10.0f);
         QCOMPARE(s.m_fUserOffset, 1.5f);
-        QCOMPARE(Rewritten("ANGL", h.StepLine()), h.StepLine());
+        QCOMPARE(signaltest::Rewritten("ANGL", h.StepLine()), h.StepLine());
         DialogHarness again;
         QVERIFY(again.Open("ANGL", h.StepLine()));
         QVERIFY(again.IsChecked(S::kModeDeviation));
@@ -140,6 +143,7 @@ private slots:
 
     void eachRangeMessageFocusesItsControl_data()
     {
+        using namespace angldialogtest;
         QTest::addColumn<Entries>("edits"); // "edit=text" over a good new step
         QTest::addColumn<int>("click");     // clicked first (0 none)
         QTest::addColumn<int>("message");
@@ -178,7 +182,7 @@ private slots:
         QFETCH(int, focus);
         DialogHarness h;
         QVERIFY(h.Open("ANGL"));
-        fillNewStep(h);
+        angldialogtest::fillNewStep(h);
         if (click)
             h.Click(click);
         ApplyEntries(h, edits);
@@ -191,7 +195,7 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("ANGL"));
-        fillNewStep(h);
+        angldialogtest::fillNewStep(h);
         h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(CTesselCommonDialog::kOffsetEdit, "400");
         QVERIFY(!h.PressOk());
@@ -201,6 +205,7 @@ private slots:
 
     void trialPutsTheReadingIntoTheModesEntries_data()
     {
+        using namespace angldialogtest;
         QTest::addColumn<int>("mode");
         QTest::addColumn<QList<int>>("filled");
         QTest::newRow("V") << S::kModeLowerUpper << QList<int>{S::kLowerEdit, S::kUpperEdit};
@@ -210,12 +215,12 @@ private slots:
     {
         QFETCH(int, mode);
         QFETCH(QList<int>, filled);
-        Trial t;
+        angldialogtest::Trial t;
         DialogHarness &h = t.h;
         SimSession &sim = t.sim;
         sim.Result("1,ANGL,P,0,-12.3,D");
         QVERIFY(h.Open("ANGL"));
-        fillNewStep(h);
+        angldialogtest::fillNewStep(h);
         h.Click(mode);
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"ANGL,V,100.00m,1.0000k,M,1,2"});
@@ -229,17 +234,17 @@ private slots:
     // it; a zero frequency is never left to the instrument.
     void trialWithZeroLevelOrFrequency()
     {
-        Trial t;
+        angldialogtest::Trial t;
         DialogHarness &h = t.h;
         SimSession &sim = t.sim;
         sim.Result("1,ANGL,P,0,5,D", "1.5, 2500, 0.002");
         QVERIFY(h.Open("ANGL"));
-        fillNewStep(h);
+        angldialogtest::fillNewStep(h);
         h.Type(CTesselCommonDialog::kLevelEdit, "0");
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"ANGL,V,*,1.0000k,M,1,2"});
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("1.5"));
-        QVERIFY(h.IsChecked(S::kLevelVolts));
+        QVERIFY(h.IsChecked(angldialogtest::S::kLevelVolts));
         h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_FREQUENCY_REQUIRED});
@@ -249,14 +254,14 @@ private slots:
 
     void trialWithCurrentDrive()
     {
-        Trial t;
+        angldialogtest::Trial t;
         DialogHarness &h = t.h;
         SimSession &sim = t.sim;
         sim.Result("1,ANGL,P,0,1,D");
         QVERIFY(h.Open("ANGL"));
-        fillNewStep(h);
+        angldialogtest::fillNewStep(h);
         h.Type(CTesselCommonDialog::kLevelEdit, "5");
-        h.Click(S::kLevelCurrentCheck);
+        h.Click(angldialogtest::S::kLevelCurrentCheck);
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"ANGL,C,5.0000m,1.0000k,M,1,2"});
     }

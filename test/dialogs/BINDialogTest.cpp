@@ -10,7 +10,7 @@
 #include <QListWidget>
 #include <QtTest>
 
-namespace {
+namespace bindialogtest {
 constexpr int kList = CBINDialog::kList;
 constexpr int kBin1 = CBINDialog::kFirstBin;
 
@@ -58,7 +58,7 @@ bool openExisting(DialogHarness &h, const std::string &line)
     h.dialog->show();
     return true;
 }
-} // namespace
+} // namespace bindialogtest
 
 class BINDialogTest : public QObject
 {
@@ -67,6 +67,7 @@ class BINDialogTest : public QObject
 private slots:
     void newStepListsEveryStepAndMovesOn()
     {
+        using namespace bindialogtest;
         DialogHarness h;
         addSteps(*h.doc, {"LS", "OUT", "C", "TRIM", "R"});
         QVERIFY(h.Open("BIN"));
@@ -101,6 +102,7 @@ private slots:
     // "none, none, 2": only the third step takes a bin.
     void programOfOutAndTrimFirst()
     {
+        using namespace bindialogtest;
         DialogHarness h;
         addSteps(*h.doc, {"TRIM", "OUT", "LS"});
         QVERIFY(openExisting(h, "BIN, X, , , 2, E, **********"));
@@ -120,14 +122,14 @@ private slots:
     void savedRowsOfAnotherLengthOpenAsSaved()
     {
         DialogHarness h;
-        addSteps(*h.doc, {"LS", "C", "R"});
+        bindialogtest::addSteps(*h.doc, {"LS", "C", "R"});
         auto step = std::make_unique<CBINTestObject>();
         QVERIFY(step->ReadLine("BIN, X, 3, 4, E, **********"));
         step->m_arTestNames = {"LS", "D"};
         h.step = std::move(step);
         h.dialog = CDialogFactory::Create("BIN");
         QVERIFY(h.dialog->Open(h.doc.get(), h.step.get()));
-        QCOMPARE(rows(h), QStringList({"Test 1|LS|BIN 3", "Test 2|D|BIN 4"}));
+        QCOMPARE(bindialogtest::rows(h), QStringList({"Test 1|LS|BIN 3", "Test 2|D|BIN 4"}));
     }
 
     void programWithoutStepsOrOnlyItsBin_data()
@@ -138,6 +140,7 @@ private slots:
     }
     void programWithoutStepsOrOnlyItsBin()
     {
+        using namespace bindialogtest;
         QFETCH(QStringList, program);
         DialogHarness h;
         addSteps(*h.doc, program);

@@ -11,7 +11,7 @@
 
 #include <QtTest>
 
-namespace {
+namespace breakdowndialogtest {
 using D = CBreakdownDialog;
 using L = CTerminalListBlock;
 
@@ -19,7 +19,7 @@ const std::string kACVB
     = "ACVB, VN, 1.0000m, 50.000, 5.0000, P1 P2 , S1 S2 , 0.0000, 1.0000k, 3.0000k, **********";
 const std::string kDCVB
     = "DCVB, VN, 2.0000m, 1.0000, P1 P2 , S1 S2 , 0.0000, 1.0000k, 3.0000k, **********";
-} // namespace
+} // namespace breakdowndialogtest
 
 class BreakdownDialogTest : public QObject
 {
@@ -39,6 +39,7 @@ private slots:
     }
     void newStepOpensInLowerAndUpperMode()
     {
+        using namespace breakdowndialogtest;
         QFETCH(QString, keyword);
         QFETCH(std::string, line);
         DialogHarness h;
@@ -67,6 +68,7 @@ private slots:
 
     void upperOnlyStepKeepsItsMode()
     {
+        using namespace breakdowndialogtest;
         const std::string line
             = "ACVB, LN, 1.0000m, 50.000, 5.0000, P1 P2 , S1 S2 , 0.0000, 4.0000k, **********";
         DialogHarness h;
@@ -85,6 +87,7 @@ private slots:
     // nominal and tolerances stay in the step as they were.
     void switchedModeStoresOnlyItsFields()
     {
+        using namespace breakdowndialogtest;
         DialogHarness h;
         QVERIFY(h.Open("ACVB",
                        "ACVB, PN, 1.0000m, 50.000, 5.0000, P1 P2 , S1 S2 , 0.0000, 2.0000k, "
@@ -108,6 +111,7 @@ private slots:
 
     void refusedChecksLeaveTheStep_data()
     {
+        using namespace breakdowndialogtest;
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<Entries>("entries");
         QTest::addColumn<int>("message");
@@ -135,6 +139,7 @@ private slots:
     }
     void refusedChecksLeaveTheStep()
     {
+        using namespace breakdowndialogtest;
         QFETCH(QString, keyword);
         QFETCH(Entries, entries);
         QFETCH(int, message);
@@ -155,6 +160,7 @@ private slots:
 
     void dcvbCurrentInMilliamps()
     {
+        using namespace breakdowndialogtest;
         DialogHarness h;
         QVERIFY(h.Open("DCVB", kDCVB));
         QCOMPARE(h.Text(D::kCurrentEdit), QStringLiteral("2"));

@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
+namespace c2dialogtest {
 using Dlg = CC2Dialog;
 
 constexpr int kMeasure = Dlg::kMeasure;
@@ -89,7 +89,7 @@ void fillFirstSet(DialogHarness &h)
     h.AddToList(kHighAvailable, kHighAdd, {"P1", "P2"});
     h.AddToList(kLowAvailable, kLowAdd, {"S1", "S2"});
 }
-} // namespace
+} // namespace c2dialogtest
 
 class C2DialogTest : public QObject
 {
@@ -98,6 +98,7 @@ class C2DialogTest : public QObject
 private slots:
     void newStepNeedsItsSecondSet()
     {
+        using namespace c2dialogtest;
         DialogHarness h;
         TheApp().m_bMeasureCompensation = false;
         SimSession sim;
@@ -129,6 +130,7 @@ private slots:
     // sub-dialog leaves the step as it was.
     void cancelAfterTheSecondSetLeavesTheStep()
     {
+        using namespace c2dialogtest;
         DialogHarness h;
         QVERIFY(h.Open("C2", kExisting));
         QCOMPARE(runSecondSet(h, {.addLow = {"SCRN1"}, .removeLow = {"CORE1"}}),
@@ -148,16 +150,17 @@ private slots:
     void subDialogRefusesJoinedLists()
     {
         DialogHarness h;
-        QVERIFY(h.Open("C2", kExisting));
+        QVERIFY(h.Open("C2", c2dialogtest::kExisting));
         h.messages.Plan({IDYES});
-        runSecondSet(h, {.addHigh = {"P2"}, .addLow = {"P1"}});
+        c2dialogtest::runSecondSet(h, {.addHigh = {"P2"}, .addLow = {"P1"}});
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_HIGH_LOW_JOINED_MEASURE});
         QVERIFY(h.PressOk());
-        QCOMPARE(h.StepLine(), kExisting);
+        QCOMPARE(h.StepLine(), c2dialogtest::kExisting);
     }
 
     void refusedChecksLeaveTheStep_data()
     {
+        using namespace c2dialogtest;
         QTest::addColumn<int>("edit");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("message");
@@ -172,19 +175,19 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, message);
         DialogHarness h;
-        QVERIFY(h.Open("C2", kExisting));
+        QVERIFY(h.Open("C2", c2dialogtest::kExisting));
         h.Type(edit, text);
         dialogchecks::expectRefused(h, message, edit);
         QVERIFY(h.PressCancel());
-        QCOMPARE(h.StepLine(), kExisting);
+        QCOMPARE(h.StepLine(), c2dialogtest::kExisting);
     }
 
     // Both sets joined the same way round: question 246, Yes goes back.
     void setsJoinedAlikeAsk()
     {
         DialogHarness h;
-        QVERIFY(h.Open("C2", kExisting));
-        runSecondSet(h, {.addHigh = {"P2"}, .addLow = {"S1"}});
+        QVERIFY(h.Open("C2", c2dialogtest::kExisting));
+        c2dialogtest::runSecondSet(h, {.addHigh = {"P2"}, .addLow = {"S1"}});
         h.messages.Plan({IDYES});
         dialogchecks::expectRefused(h, IDS_DLG_LISTS_JOINED);
     }
@@ -203,6 +206,7 @@ private slots:
     }
     void trialShowsThePlainReading()
     {
+        using namespace c2dialogtest;
         QFETCH(QString, reading);
         QFETCH(QString, shown);
         DialogHarness h;

@@ -13,7 +13,7 @@
 
 #include <QtTest>
 
-namespace {
+namespace ccdialogtest {
 using D = CCDialog;
 using L = CTerminalListBlock;
 constexpr int kMeasure = D::kMeasure;
@@ -24,7 +24,7 @@ const std::string kExisting = "C, PN, 1.0000, 1.0000k, M, P1 P2 , S1 S2 , 0.0000
                               "-10.00, 10.00, **********";
 const std::string kLowerUpper = "C, VN, 1.0000, 1.0000k, L, P1 , S1 , 0.0000, 90.000p, 110.00p, "
                                 "**********";
-} // namespace
+} // namespace ccdialogtest
 
 class CCDialogTest : public QObject
 {
@@ -33,6 +33,7 @@ class CCDialogTest : public QObject
 private slots:
     void newStepIsFilledAndConfirmed()
     {
+        using namespace ccdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("C"));
         QVERIFY(h.IsChecked(D::kModeLowerUpper));
@@ -56,6 +57,7 @@ private slots:
 
     void existingStepOpensAsSavedAndCancelLeavesIt()
     {
+        using namespace ccdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("C", kExisting));
         QVERIFY(h.IsChecked(D::kModePercent));
@@ -78,6 +80,7 @@ private slots:
 
     void refusedChecksLeaveTheStep_data()
     {
+        using namespace ccdialogtest;
         QTest::addColumn<Entries>("entries");
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
@@ -96,6 +99,7 @@ private slots:
     }
     void refusedChecksLeaveTheStep()
     {
+        using namespace ccdialogtest;
         QFETCH(Entries, entries);
         QFETCH(int, message);
         QFETCH(int, focus);
@@ -142,6 +146,7 @@ private slots:
     }
     void trialLeavesLevelAndFrequencyToTheInstrument()
     {
+        using namespace ccdialogtest;
         QFETCH(QString, level);
         QFETCH(QString, frequency);
         QFETCH(QString, line);
@@ -171,15 +176,16 @@ private slots:
         DialogHarness h;
         TheApp().m_bMeasureCompensation = false;
         SimSession sim;
-        QVERIFY(h.Open("C", kLowerUpper));
+        QVERIFY(h.Open("C", ccdialogtest::kLowerUpper));
         h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
-        h.Click(kMeasure);
+        h.Click(ccdialogtest::kMeasure);
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_FREQUENCY_NEEDED});
         QVERIFY(sim.TrialLines().empty());
     }
 
     void trialRoundsToFiveDigitsAndRepeatsWithAutomaticLevel()
     {
+        using namespace ccdialogtest;
         DialogHarness h;
         TheApp().m_bMeasureCompensation = false;
         SimSession sim;

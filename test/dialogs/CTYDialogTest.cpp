@@ -9,7 +9,7 @@
 
 #include <QtTest>
 
-namespace {
+namespace ctydialogtest {
 using D = CCTYDialog;
 }
 
@@ -25,9 +25,9 @@ private slots:
         h.doc->m_Fixture.RemoveElement(3); // T1-T2
         QVERIFY(h.Open("CTY"));
         QVERIFY(!h.OkEnabled());
-        QVERIFY(h.IsChecked(D::kThresholdUnits));
+        QVERIFY(h.IsChecked(ctydialogtest::D::kThresholdUnits));
         h.Snap("CTY", "new");
-        h.Type(D::kThresholdEdit, "20");
+        h.Type(ctydialogtest::D::kThresholdEdit, "20");
         QVERIFY(h.OkEnabled());
         QVERIFY(h.PressOk());
         QCOMPARE(h.StepLine(), std::string("CTY, X, 02.00, P1 P2, S1 S2, 20.000k, **********"));
@@ -38,16 +38,17 @@ private slots:
         const std::string line = "CTY, X, 02.00, A B, C D, 100.00k, **********";
         DialogHarness h;
         QVERIFY(h.Open("CTY", line));
-        QCOMPARE(h.Text(D::kThresholdEdit), QStringLiteral("100"));
-        QVERIFY(h.IsChecked(D::kThresholdUnits));
+        QCOMPARE(h.Text(ctydialogtest::D::kThresholdEdit), QStringLiteral("100"));
+        QVERIFY(h.IsChecked(ctydialogtest::D::kThresholdUnits));
         h.Snap("CTY", "existing");
-        h.Type(D::kThresholdEdit, "5");
+        h.Type(ctydialogtest::D::kThresholdEdit, "5");
         QVERIFY(h.PressCancel());
         QCOMPARE(h.StepLine(), line);
     }
 
     void thresholdOutOfRangeIsRefused()
     {
+        using namespace ctydialogtest;
         DialogHarness h;
         QVERIFY(h.Open("CTY"));
         h.Type(D::kThresholdEdit, "2000");

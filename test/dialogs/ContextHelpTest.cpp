@@ -22,7 +22,7 @@
 #include <QWhatsThis>
 #include <QtTest>
 
-namespace {
+namespace contexthelptest {
 
 // Clicks `control` in context-help mode; true when the mode showed a line
 // for it (the mode ends and the line's popup is up). The popup is closed.
@@ -61,7 +61,7 @@ void snapWithLine(QWidget &dialog, QWidget *popup, const QString &name)
     picture.save(QStringLiteral(TESSEL_SCREENSHOT_DIR "/%1.png").arg(name));
 }
 
-} // namespace
+} // namespace contexthelptest
 
 class ContextHelpTest : public QObject
 {
@@ -103,7 +103,7 @@ private slots:
                 auto *edit = facts ? h.Control<QLineEdit>(row.id) : nullptr;
                 if (!edit || !edit->isVisible())
                     continue;
-                if (!clickInContextHelpMode(edit))
+                if (!contexthelptest::clickInContextHelpMode(edit))
                     problems << where + QStringLiteral("no line on %1").arg(row.id);
                 const QString line = edit->whatsThis();
                 // The user offset and the load compensation say only that
@@ -113,7 +113,7 @@ private slots:
                 QStringList said;
                 if (checked) {
                     ++ranged;
-                    said = checkedBounds(*facts);
+                    said = contexthelptest::checkedBounds(*facts);
                 } else {
                     said << dialogtext::packText(IDS_CONTEXT_NUMBER).section("%s", 1).trimmed();
                 }
@@ -180,7 +180,7 @@ private slots:
             h.Click(radio);
             QTRY_COMPARE_WITH_TIMEOUT(control->whatsThis(), line, 30000);
         }
-        QVERIFY(clickInContextHelpMode(control));
+        QVERIFY(contexthelptest::clickInContextHelpMode(control));
         QCOMPARE(control->whatsThis(), line);
     }
 
@@ -205,7 +205,8 @@ private slots:
             QWidget *popup = QApplication::activePopupWidget();
             QVERIFY2(popup && popup->inherits("QWhatsThat"), qPrintable(QString::number(id)));
             if (id == CTesselCommonDialog::kLevelEdit)
-                snapWithLine(*h.dialog, popup, "context-help-LS-level-" + kSuffix.value(language));
+                contexthelptest::snapWithLine(
+                    *h.dialog, popup, "context-help-LS-level-" + kSuffix.value(language));
             popup->close();
         }
         const QString expected = language == "German"    ? QStringLiteral("Pegel: von ")

@@ -12,7 +12,7 @@
 
 #include <QtTest>
 
-namespace {
+namespace decibellimitdialogtest {
 using namespace signaltest;
 using S = CSignalLimitDialog;
 
@@ -43,7 +43,7 @@ void fillTHDN(DialogHarness &h)
     h.Choose(S::kTerminalC, "S1");
     h.Choose(S::kTerminalD, "S2");
 }
-} // namespace
+} // namespace decibellimitdialogtest
 
 class DecibelLimitDialogTest : public QObject
 {
@@ -52,6 +52,7 @@ class DecibelLimitDialogTest : public QObject
 private slots:
     void newRLOSStep()
     {
+        using namespace decibellimitdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("RLOS"));
         QVERIFY(h.IsChecked(S::kLevelVolts)); // V
@@ -71,7 +72,7 @@ private slots:
         QCOMPARE(s.m_fImpedance1, 50.0f);
         QCOMPARE(s.m_fImpedance2, -20.0f);
         QCOMPARE(s.m_fLowerLimit, -30.0f);
-        QCOMPARE(Rewritten("RLOS", h.StepLine()), h.StepLine());
+        QCOMPARE(signaltest::Rewritten("RLOS", h.StepLine()), h.StepLine());
 
         DialogHarness again;
         QVERIFY(again.Open("RLOS", h.StepLine()));
@@ -86,6 +87,7 @@ private slots:
     // Modes G and L keep both limit entries; D stores nominal and deviations.
     void limitModes_data()
     {
+        using namespace decibellimitdialogtest;
         QTest::addColumn<int>("mode");
         QTest::addColumn<Entries>("edits");
         QTest::addColumn<char>("letter");
@@ -104,7 +106,7 @@ private slots:
         QFETCH(char, letter);
         DialogHarness h;
         QVERIFY(h.Open("RLOS"));
-        fillRLOS(h);
+        decibellimitdialogtest::fillRLOS(h);
         h.Click(mode);
         ApplyEntries(h, edits);
         h.Snap("RLOS", QStringLiteral("mode-") + QLatin1Char(letter));
@@ -119,11 +121,12 @@ private slots:
             QCOMPARE(s.m_fNominal, -20.0f);
             QCOMPARE(s.m_fPlusTolerance, 4.0f);
         }
-        QCOMPARE(Rewritten("RLOS", h.StepLine()), h.StepLine());
+        QCOMPARE(signaltest::Rewritten("RLOS", h.StepLine()), h.StepLine());
     }
 
     void checksOfOk_data()
     {
+        using namespace decibellimitdialogtest;
         QTest::addColumn<Entries>("edits");
         QTest::addColumn<int>("click");
         QTest::addColumn<int>("message");
@@ -155,12 +158,12 @@ private slots:
         QFETCH(int, focus);
         DialogHarness h;
         QVERIFY(h.Open("RLOS"));
-        fillRLOS(h);
+        decibellimitdialogtest::fillRLOS(h);
         if (click)
             h.Click(click);
         ApplyEntries(h, edits);
         if (message == IDS_DLG_SAME_TERMINAL)
-            h.Choose(S::kLowCombo, "P1");
+            h.Choose(decibellimitdialogtest::S::kLowCombo, "P1");
         dialogchecks::expectRefused(h, message, focus);
     }
 
@@ -169,6 +172,7 @@ private slots:
     // long, is refused before anything is sent.
     void rlosTrial()
     {
+        using namespace decibellimitdialogtest;
         Trial t;
         t.sim.Result("1,RLOS,P,0,-18.25,B");
         QVERIFY(t.h.Open("RLOS"));
@@ -202,14 +206,14 @@ private slots:
     // The entered level is always sent: over range is refused, not repeated.
     void overRangeIsNotRepeated()
     {
-        Trial t;
+        decibellimitdialogtest::Trial t;
         t.sim.Result("1,RLOS,P,32,0,B");
         QVERIFY(t.h.Open("RLOS"));
-        fillRLOS(t.h);
+        decibellimitdialogtest::fillRLOS(t.h);
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_MEASURE_REJECTED});
         QCOMPARE(t.sim.TrialLines().size(), size_t(1));
-        QCOMPARE(t.h.Text(S::kLowerEdit), QStringLiteral("-30"));
+        QCOMPARE(t.h.Text(decibellimitdialogtest::S::kLowerEdit), QStringLiteral("-30"));
     }
 
     void newTHDNStep()
@@ -219,18 +223,18 @@ private slots:
         QVERIFY(!h.IsShown(CTesselCommonDialog::kOffsetCheck));
         QVERIFY(!h.OkEnabled());
         h.Snap("THDN", "new");
-        fillTHDN(h);
+        decibellimitdialogtest::fillTHDN(h);
         QVERIFY(h.OkEnabled());
         h.Snap("THDN", "mode-V");
         QVERIFY(h.PressOk());
         const auto &s = static_cast<CTHDNTestObject &>(*h.step);
         QCOMPARE(s.m_strHighOutputTerminal, std::string("S1"));
         QCOMPARE(s.m_fUpperLimit, -40.0f);
-        QCOMPARE(Rewritten("THDN", h.StepLine()), h.StepLine());
+        QCOMPARE(signaltest::Rewritten("THDN", h.StepLine()), h.StepLine());
         DialogHarness again;
         QVERIFY(again.Open("THDN", h.StepLine()));
         QVERIFY(again.OkEnabled());
-        again.Type(S::kLowerEdit, "-90");
+        again.Type(decibellimitdialogtest::S::kLowerEdit, "-90");
         QVERIFY(again.PressCancel());
         QCOMPARE(again.StepLine(), h.StepLine());
     }
@@ -238,6 +242,7 @@ private slots:
     // OK judges input and output; a trial only the two pairs.
     void thdnTerminalChecksDiffer()
     {
+        using namespace decibellimitdialogtest;
         Trial t;
         t.sim.Result("1,THDN,P,0,-60,B");
         QVERIFY(t.h.Open("THDN"));

@@ -15,7 +15,7 @@
 #include <map>
 #include <set>
 
-namespace {
+namespace dialogtabletest {
 // One program line per keyword (test/data/AllStepTypes.lines).
 std::map<std::string, std::string> sampleLines()
 {
@@ -29,7 +29,7 @@ std::map<std::string, std::string> sampleLines()
     }
     return lines;
 }
-} // namespace
+} // namespace dialogtabletest
 
 class DialogTableTest : public QObject
 {
@@ -55,7 +55,7 @@ private slots:
 
     void everyDialogOpensOnNewAndExistingStep()
     {
-        const auto lines = sampleLines();
+        const auto lines = dialogtabletest::sampleLines();
         for (const std::string &keyword : CDialogFactory::Keywords()) {
             DialogHarness fresh;
             QVERIFY2(fresh.Open(keyword), keyword.c_str());

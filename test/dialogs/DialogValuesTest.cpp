@@ -13,12 +13,11 @@
 #include <cmath>
 #include <limits>
 
-using namespace dialogvalues;
 using Values = CLimitModes::Values;
 // Declared before the test's first use of it as a data column.
 Q_DECLARE_METATYPE(CLimitModes::Values)
 
-namespace {
+namespace dialogvaluestest {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
@@ -26,7 +25,7 @@ bool near(float a, float b)
 {
     return std::fabs(a - b) <= 1e-5f * std::max(1.0f, std::fabs(b));
 }
-} // namespace
+} // namespace dialogvaluestest
 
 class DialogValuesTest : public QObject
 {
@@ -48,8 +47,8 @@ private slots:
         QTest::newRow("2e6 V stays on kV") << 2e6f << 1e-3f << 2 << 2000.0f << 2;
         QTest::newRow("negative keeps its sign") << -0.5f << 1e-3f << 2 << -500.0f << 0;
         QTest::newRow("zero on the first radio") << 0.0f << 1e-3f << 2 << 0.0f << 0;
-        QTest::newRow("NaN shows 0") << kNaN << 1e-3f << 2 << 0.0f << 0;
-        QTest::newRow("infinity shows 0") << kInf << 1e-3f << 2 << 0.0f << 0;
+        QTest::newRow("NaN shows 0") << dialogvaluestest::kNaN << 1e-3f << 2 << 0.0f << 0;
+        QTest::newRow("infinity shows 0") << dialogvaluestest::kInf << 1e-3f << 2 << 0.0f << 0;
         QTest::newRow("90 uH from nH") << 90e-6f << 1e-9f << 4 << 90.0f << 1;
         QTest::newRow("1 kHz from Hz") << 1000.0f << 1.0f << 2 << 1.0f << 1;
         QTest::newRow("a single radio") << 5.0f << 1.0f << 0 << 5.0f << 0;
@@ -61,18 +60,20 @@ private slots:
         QFETCH(int, maxIndex);
         QFETCH(float, mantissa);
         QFETCH(int, index);
-        const UnitValue shown = SplitValueToUnit(value, base, maxIndex);
+        const dialogvalues::UnitValue shown = dialogvalues::SplitValueToUnit(value, base, maxIndex);
         QCOMPARE(shown.index, index);
-        QVERIFY2(near(shown.mantissa, mantissa), qPrintable(QString::number(shown.mantissa)));
+        QVERIFY2(dialogvaluestest::near(shown.mantissa, mantissa),
+                 qPrintable(QString::number(shown.mantissa)));
         if (index >= 0 && std::isfinite(value))
-            QVERIFY(near(shown.mantissa * ScaleByUnit(base, index), value));
+            QVERIFY(dialogvaluestest::near(shown.mantissa * dialogvalues::ScaleByUnit(base, index),
+                                           value));
     }
 
     void scaleByUnit()
     {
-        QCOMPARE(ScaleByUnit(1e-3f, 0), 1e-3f);
-        QVERIFY(near(ScaleByUnit(1e-3f, 2), 1000.0f));
-        QCOMPARE(ScaleByUnit(5.0f, -1), 5.0f);
+        QCOMPARE(dialogvalues::ScaleByUnit(1e-3f, 0), 1e-3f);
+        QVERIFY(dialogvaluestest::near(dialogvalues::ScaleByUnit(1e-3f, 2), 1000.0f));
+        QCOMPARE(dialogvalues::ScaleByUnit(5.0f, -1), 5.0f);
     }
 
     void isNumericText_data()
@@ -95,7 +96,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, allowNegative);
         QFETCH(bool, numeric);
-        QCOMPARE(IsNumericText(text.toStdString(), allowNegative), numeric);
+        QCOMPARE(dialogvalues::IsNumericText(text.toStdString(), allowNegative), numeric);
     }
 
     void parseNumber_data()
@@ -121,7 +122,7 @@ private slots:
         QFETCH(bool, parses);
         QFETCH(double, value);
         double out = -99.0;
-        QCOMPARE(ParseNumber(text.toStdString(), out), parses);
+        QCOMPARE(dialogvalues::ParseNumber(text.toStdString(), out), parses);
         if (parses)
             QCOMPARE(out, value);
     }
@@ -146,11 +147,13 @@ private slots:
         QFETCH(float, lo);
         QFETCH(float, hi);
         QFETCH(bool, out);
-        QCOMPARE(IsOutOfRange(value, lo, hi), out);
+        QCOMPARE(dialogvalues::IsOutOfRange(value, lo, hi), out);
     }
 
     void fiveDigitRoundingIsOneHelper()
     {
+        using namespace dialogvalues;
+        using namespace dialogvaluestest;
         QCOMPARE(FiveDigitText(1.2345678e-5f), std::string("1.2346E-05"));
         QVERIFY(near(RoundFiveDigits(1.2345678e-5f), 1.2346e-5f));
         QVERIFY(near(RoundFiveDigits(123456.7f), 123460.0f));
@@ -180,16 +183,16 @@ private slots:
         QTest::newRow("rounding up to 100000 goes to exponent") << 99999.7f << "1.E+05";
         QTest::newRow("negative") << -1.5f << "-1.5";
         QTest::newRow("zero") << 0.0f << "0.";
-        QTest::newRow("not a number") << kNaN << "0.";
+        QTest::newRow("not a number") << dialogvaluestest::kNaN << "0.";
     }
     void readingTextHasFiveDigits()
     {
         QFETCH(float, value);
         QFETCH(QString, text);
-        const std::string shown = ReadingText(value);
+        const std::string shown = dialogvalues::ReadingText(value);
         QCOMPARE(QString::fromStdString(shown), text);
         double back = 0.0;
-        QVERIFY(ParseNumber(shown, back) && IsNumericText(shown, true));
+        QVERIFY(dialogvalues::ParseNumber(shown, back) && dialogvalues::IsNumericText(shown, true));
     }
 
     // A German desktop still shows and reads "1.5".
@@ -198,10 +201,10 @@ private slots:
         const std::string previous = std::setlocale(LC_ALL, nullptr);
         if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
             QSKIP("no German locale on this machine");
-        const std::string shown = MantissaText(1.5f);
+        const std::string shown = dialogvalues::MantissaText(1.5f);
         double read = 0.0;
-        const bool parsed = ParseNumber("1.5", read);
-        const std::string line = EngineeringText(1500.0f);
+        const bool parsed = dialogvalues::ParseNumber("1.5", read);
+        const std::string line = dialogvalues::EngineeringText(1500.0f);
         std::setlocale(LC_ALL, previous.c_str());
         QCOMPARE(shown, std::string("1.5"));
         QVERIFY(parsed);
@@ -218,8 +221,8 @@ private slots:
         QTest::newRow("2 and 3") << 2.0f << 3.0f << 1.0f;
         QTest::newRow("1.5 and 2.5") << 1.5f << 2.5f << 2.0f;
         QTest::newRow("zero") << 0.0f << 5.0f << 1.0f;
-        QTest::newRow("NaN") << kNaN << 5.0f << 1.0f;
-        QTest::newRow("infinity") << kInf << 5.0f << 1.0f;
+        QTest::newRow("NaN") << dialogvaluestest::kNaN << 5.0f << 1.0f;
+        QTest::newRow("infinity") << dialogvaluestest::kInf << 5.0f << 1.0f;
         QTest::newRow("negative") << -2.0f << 3.0f << 1.0f;
     }
     void ratioHelpersEndForEveryInput()
@@ -227,7 +230,7 @@ private slots:
         QFETCH(float, a);
         QFETCH(float, b);
         QFETCH(float, factor);
-        QVERIFY(near(SmallestIntegerRatio(a, b), factor));
+        QVERIFY(dialogvaluestest::near(dialogvalues::SmallestIntegerRatio(a, b), factor));
     }
 
     void fitIntegerRatioEndsForEveryInput_data()
@@ -240,8 +243,8 @@ private slots:
         QTest::newRow("1 is 1:1") << 1.0f << 1.0f << 1.0f;
         QTest::newRow("zero") << 0.0f << 1.0f << 1.0f;
         QTest::newRow("negative") << -2.0f << 1.0f << 1.0f;
-        QTest::newRow("NaN") << kNaN << 1.0f << 1.0f;
-        QTest::newRow("infinity") << kInf << 1.0f << 1.0f;
+        QTest::newRow("NaN") << dialogvaluestest::kNaN << 1.0f << 1.0f;
+        QTest::newRow("infinity") << dialogvaluestest::kInf << 1.0f << 1.0f;
     }
     void fitIntegerRatioEndsForEveryInput()
     {
@@ -250,7 +253,7 @@ private slots:
         QFETCH(float, d);
         float numerator = 1.0f;
         float denominator = 1.0f;
-        FitIntegerRatio(numerator, denominator, ratio);
+        dialogvalues::FitIntegerRatio(numerator, denominator, ratio);
         QCOMPARE(numerator, n);
         QCOMPARE(denominator, d);
     }
@@ -259,9 +262,9 @@ private slots:
     {
         float numerator = 1.0f;
         float denominator = 1.0f;
-        FitIntegerRatio(numerator, denominator, 1e-9f);
+        dialogvalues::FitIntegerRatio(numerator, denominator, 1e-9f);
         QVERIFY(std::isfinite(numerator) && std::isfinite(denominator));
-        QVERIFY(denominator <= 1.0f + kMaxRatioSteps);
+        QVERIFY(denominator <= 1.0f + dialogvalues::kMaxRatioSteps);
     }
 
     void roundClamp99999_data()
@@ -271,14 +274,14 @@ private slots:
         QTest::newRow("123456") << 123456.0f << 99999.0f;
         QTest::newRow("2.5 rounds up") << 2.5f << 3.0f;
         QTest::newRow("2.4") << 2.4f << 2.0f;
-        QTest::newRow("NaN") << kNaN << 0.0f;
+        QTest::newRow("NaN") << dialogvaluestest::kNaN << 0.0f;
         QTest::newRow("huge negative") << -1e30f << -99999.0f;
     }
     void roundClamp99999()
     {
         QFETCH(float, value);
         QFETCH(float, rounded);
-        RoundClamp99999(value);
+        dialogvalues::RoundClamp99999(value);
         QCOMPARE(value, rounded);
     }
 
@@ -308,6 +311,7 @@ private slots:
     }
     void limitModeSwitches()
     {
+        using namespace dialogvaluestest;
         QFETCH(QList<int>, modes);
         QFETCH(Values, start);
         QFETCH(Values, end);
@@ -379,7 +383,7 @@ private slots:
         char unit = 0;
         QVERIFY(CTrialRunner::ParseResult("1,LS,P,0,1.2345E-3,H", status, value, unit));
         QCOMPARE(status, 0u);
-        QVERIFY(near(value, 1.2345e-3f));
+        QVERIFY(dialogvaluestest::near(value, 1.2345e-3f));
         QCOMPARE(unit, 'H');
         QVERIFY(!CTrialRunner::ParseResult("1,LS,P,32", status, value, unit));
         QVERIFY(!CTrialRunner::ParseResult("", status, value, unit));

@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
-namespace {
+namespace driveleveldialogtest {
 using Dlg = CDriveLevelDialog;
 
 // A complete V-mode step between P1 and P2, as the dialog writes it.
@@ -35,7 +35,7 @@ void fillNewStep(DialogHarness &h)
     h.Choose(Dlg::kLowCombo, "P2");
     ApplyEntries(h, kLimits90To110MicroHenry);
 }
-} // namespace
+} // namespace driveleveldialogtest
 
 class DriveLevelDialogTest : public QObject
 {
@@ -50,6 +50,7 @@ private slots:
     }
     void newStepOpensEmptyWithOkDisabled()
     {
+        using namespace driveleveldialogtest;
         QFETCH(QString, keyword);
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString()));
@@ -76,6 +77,7 @@ private slots:
 
     void existingStepLoadsAndCancelLeavesItByteForByte()
     {
+        using namespace driveleveldialogtest;
         DialogHarness h;
         const std::string line = existingLine("LS");
         QVERIFY(h.Open("LS", line));
@@ -97,6 +99,7 @@ private slots:
     // writes reads back unchanged through the step's reader.
     void typedValuesInEachUnitAndModeGiveTheLine_data()
     {
+        using namespace driveleveldialogtest;
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<int>("levelUnit");
         QTest::addColumn<QString>("level");
@@ -150,8 +153,8 @@ private slots:
         h.Type(CTesselCommonDialog::kFrequencyEdit, frequency);
         h.Click(frequencyUnit);
         h.Click(speed);
-        h.Choose(Dlg::kHighCombo, "P1");
-        h.Choose(Dlg::kLowCombo, "P2");
+        h.Choose(driveleveldialogtest::Dlg::kHighCombo, "P1");
+        h.Choose(driveleveldialogtest::Dlg::kLowCombo, "P2");
         ApplyEntries(h, limits);
         QVERIFY(h.OkEnabled());
         QVERIFY(h.PressOk());
@@ -164,6 +167,7 @@ private slots:
     // control; the step stays as it was.
     void eachRangeMessageFocusesItsControl_data()
     {
+        using namespace driveleveldialogtest;
         QTest::addColumn<Entries>("edits"); // typed over a good new step
         QTest::addColumn<int>("click");     // a radio or box clicked first (0 none)
         QTest::addColumn<int>("message");
@@ -208,7 +212,7 @@ private slots:
         QFETCH(int, focus);
         DialogHarness h;
         QVERIFY(h.Open("LS"));
-        fillNewStep(h);
+        driveleveldialogtest::fillNewStep(h);
         if (click)
             h.Click(click);
         ApplyEntries(h, edits);
@@ -221,7 +225,7 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("LS"));
-        fillNewStep(h);
+        driveleveldialogtest::fillNewStep(h);
         h.Type(CTesselCommonDialog::kLevelEdit, "6000");
         QVERIFY(!h.PressOk());
         QCOMPARE(MessageText(h.messages.Messages().at(0).id, h.messages.Messages().at(0).extra),
@@ -230,6 +234,7 @@ private slots:
 
     void terminalChecks()
     {
+        using namespace driveleveldialogtest;
         DialogHarness h;
         QVERIFY(h.Open("LS"));
         fillNewStep(h);
@@ -249,26 +254,26 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("LS"));
-        fillNewStep(h);
+        driveleveldialogtest::fillNewStep(h);
         h.Type(CTesselCommonDialog::kLevelEdit, "20");
-        h.Click(Dlg::kLevelCurrentCheck);
+        h.Click(driveleveldialogtest::Dlg::kLevelCurrentCheck);
         QVERIFY(h.PressOk());
         QCOMPARE(h.step->GetRuntimeClass()->m_lpszKeyword, "LS");
         QCOMPARE(h.StepLine().substr(0, 18), std::string("LS, CVN, 20.000m, "));
         DialogHarness again;
         QVERIFY(again.Open("LS", h.StepLine()));
         QCOMPARE(again.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("20"));
-        QVERIFY(again.IsChecked(Dlg::kLevelCurrentCheck));
+        QVERIFY(again.IsChecked(driveleveldialogtest::Dlg::kLevelCurrentCheck));
     }
 
     void userOffsetIsStoredInHenries()
     {
         DialogHarness h;
         QVERIFY(h.Open("LS"));
-        fillNewStep(h);
-        QVERIFY(!h.Control<QLineEdit>(Dlg::kOffsetEdit)->isEnabled());
+        driveleveldialogtest::fillNewStep(h);
+        QVERIFY(!h.Control<QLineEdit>(driveleveldialogtest::Dlg::kOffsetEdit)->isEnabled());
         h.Click(CTesselCommonDialog::kOffsetCheck);
-        QVERIFY(h.Control<QLineEdit>(Dlg::kOffsetEdit)->isEnabled());
+        QVERIFY(h.Control<QLineEdit>(driveleveldialogtest::Dlg::kOffsetEdit)->isEnabled());
         h.Type(CTesselCommonDialog::kOffsetEdit, "5");
         QVERIFY(h.PressOk());
         QCOMPARE(h.step->m_cUserOffsetMode, 'A');
@@ -283,7 +288,7 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("LS"));
-        fillNewStep(h);
+        driveleveldialogtest::fillNewStep(h);
         h.Type(CTesselCommonDialog::kLevelEdit, "-1");
         QVERIFY(!h.OkEnabled());
         h.Type(CTesselCommonDialog::kLevelEdit, "1");
@@ -303,6 +308,7 @@ private slots:
     }
     void limitModesShowTheirEntries()
     {
+        using namespace driveleveldialogtest;
         QFETCH(QString, keyword);
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString(), existingLine(keyword.toLatin1().constData())));

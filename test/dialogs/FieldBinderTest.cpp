@@ -14,7 +14,7 @@
 
 #include <stdexcept>
 
-namespace {
+namespace fieldbindertest {
 using D = CTesselCommonDialog;
 const std::string kExistingC = "C, PN, 1.0000, 1.0000k, M, P1 P2 , S1 S2 , 0.0000, 100.00n, "
                                "-10.00, 10.00, **********";
@@ -24,7 +24,7 @@ D &common(DialogHarness &h)
 {
     return dynamic_cast<D &>(*h.dialog);
 }
-} // namespace
+} // namespace fieldbindertest
 
 class FieldBinderTest : public QObject
 {
@@ -33,6 +33,7 @@ class FieldBinderTest : public QObject
 private slots:
     void factsFollowTheUnitShownAndTheRangeChecked()
     {
+        using namespace fieldbindertest;
         DialogHarness h;
         QVERIFY(h.Open("C", kExistingC));
         const auto level = common(h).EntryFacts(D::kLevelEdit);
@@ -69,11 +70,12 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("R2"));
-        QVERIFY(common(h).EntryFacts(CR2Dialog::kLowerEdit));
+        QVERIFY(fieldbindertest::common(h).EntryFacts(CR2Dialog::kLowerEdit));
     }
 
     void anIdTheBinderDoesNotHoldIsAFaultNotAnAnswer()
     {
+        using namespace fieldbindertest;
         DialogHarness h;
         QVERIFY(h.Open("C", kExistingC));
         const CFieldBinder &fields = common(h).Fields();

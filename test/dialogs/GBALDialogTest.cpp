@@ -11,7 +11,7 @@
 #include <QComboBox>
 #include <QtTest>
 
-namespace {
+namespace gbaldialogtest {
 using namespace balancetest;
 using G = CGBALDialog;
 
@@ -30,14 +30,17 @@ void fillGBAL(DialogHarness &h)
             {G::kGroup2B, "CORE1"},
             {G::kGroup2C, "SCRN1"}});
 }
-} // namespace
+} // namespace gbaldialogtest
 
 class GBALDialogTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void newStepOkAndCancel() { NewStepOkAndCancel("GBAL", &fillGBAL); }
+    void newStepOkAndCancel()
+    {
+        balancetest::NewStepOkAndCancel("GBAL", &gbaldialogtest::fillGBAL);
+    }
 
     void checksOfOk_data()
     {
@@ -45,21 +48,23 @@ private slots:
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
         QTest::newRow("GBAL dB setting")
-            << Entries{{G::kDbSetting, "-101"}} << IDS_SIGNAL_DB_SETTING_RANGE << G::kDbSetting;
-        QTest::newRow("GBAL level")
-            << Entries{{S::kLevelEdit, "6"}} << IDS_DLG_LEVEL_VOLTAGE_RANGE << S::kLevelEdit;
+            << Entries{{gbaldialogtest::G::kDbSetting, "-101"}} << IDS_SIGNAL_DB_SETTING_RANGE
+            << gbaldialogtest::G::kDbSetting;
+        QTest::newRow("GBAL level") << Entries{{balancetest::S::kLevelEdit, "6"}}
+                                    << IDS_DLG_LEVEL_VOLTAGE_RANGE << gbaldialogtest::S::kLevelEdit;
     }
     void checksOfOk()
     {
         QFETCH(Entries, edits);
         QFETCH(int, message);
         QFETCH(int, focus);
-        CheckOfOk("GBAL", &fillGBAL, edits, message, focus);
+        balancetest::CheckOfOk("GBAL", &gbaldialogtest::fillGBAL, edits, message, focus);
     }
 
     // The group lists hold one name, or two with the optional second combo.
     void gbalGroupLists()
     {
+        using namespace gbaldialogtest;
         Trial t;
         t.sim.Result("1,GBAL,P,0,45,B");
         QVERIFY(t.h.Open("GBAL"));
@@ -100,6 +105,7 @@ private slots:
     // waits for a choice.
     void gbalEmptyGroupList()
     {
+        using namespace gbaldialogtest;
         DialogHarness h;
         QVERIFY(h.Open("GBAL"));
         fillGBAL(h);

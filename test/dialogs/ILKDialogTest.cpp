@@ -14,7 +14,7 @@
 
 #include <QtTest>
 
-namespace {
+namespace ilkdialogtest {
 using D = CILKDialog;
 using L = CTerminalListBlock;
 constexpr int kMeasure = D::kMeasure;
@@ -23,7 +23,7 @@ constexpr int kHighAvailable = L::kHighAvailable, kHighSelected = L::kHighSelect
 constexpr int kLowAvailable = L::kLowAvailable, kLowAdd = L::kLowAdd;
 const std::string kExisting
     = "ILK, XN, 250.00, 50.000, L, P1 P2 , S1 S2 , 0.0000, 100.00u, **********";
-} // namespace
+} // namespace ilkdialogtest
 
 class ILKDialogTest : public QObject
 {
@@ -32,6 +32,7 @@ class ILKDialogTest : public QObject
 private slots:
     void newStepIsFilledAndConfirmed()
     {
+        using namespace ilkdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("ILK"));
         QVERIFY(h.IsChecked(D::kSpeedMedium));
@@ -56,6 +57,7 @@ private slots:
 
     void existingStepOpensAsSavedAndCancelLeavesIt()
     {
+        using namespace ilkdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("ILK", kExisting));
         QCOMPARE(h.Text(D::kMaxCurrentEdit), QStringLiteral("100"));
@@ -73,18 +75,19 @@ private slots:
     {
         DialogHarness h;
         h.step = std::make_unique<CILKTestObject>();
-        QVERIFY(h.step->ReadLine(kExisting));
+        QVERIFY(h.step->ReadLine(ilkdialogtest::kExisting));
         static_cast<CILKTestObject &>(*h.step).m_cIntegration = 'X';
         h.dialog = CDialogFactory::Create("ILK");
         QVERIFY(h.dialog->Open(h.doc.get(), h.step.get()));
         h.dialog->show();
-        QVERIFY(h.IsChecked(D::kSpeedMedium));
+        QVERIFY(h.IsChecked(ilkdialogtest::D::kSpeedMedium));
         QVERIFY(h.PressOk());
         QCOMPARE(static_cast<CILKTestObject &>(*h.step).m_cIntegration, 'M');
     }
 
     void refusedChecksLeaveTheStep_data()
     {
+        using namespace ilkdialogtest;
         QTest::addColumn<int>("edit");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("message");
@@ -99,19 +102,20 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, message);
         DialogHarness h;
-        QVERIFY(h.Open("ILK", kExisting));
-        if (edit == D::kOffsetEdit)
+        QVERIFY(h.Open("ILK", ilkdialogtest::kExisting));
+        if (edit == ilkdialogtest::D::kOffsetEdit)
             h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(edit, text);
         dialogchecks::expectRefused(h, message, edit);
         QVERIFY(h.PressCancel());
-        QCOMPARE(h.StepLine(), kExisting);
+        QCOMPARE(h.StepLine(), ilkdialogtest::kExisting);
     }
 
     // The joined-terminals question comes before anything is written: going
     // back and cancelling leaves the step, keyword and lists included.
     void joinedListsAskBeforeWriting()
     {
+        using namespace ilkdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("ILK", kExisting));
         h.Select(kHighSelected, {"P2"});
@@ -136,6 +140,7 @@ private slots:
 
     void trialPutsTheCurrentIntoTheCurrentEdit()
     {
+        using namespace ilkdialogtest;
         DialogHarness h;
         TheApp().m_bMeasureCompensation = false;
         SimSession sim;
@@ -158,9 +163,9 @@ private slots:
         DialogHarness h;
         TheApp().m_bMeasureCompensation = false;
         SimSession sim;
-        QVERIFY(h.Open("ILK", kExisting));
+        QVERIFY(h.Open("ILK", ilkdialogtest::kExisting));
         h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
-        h.Click(kMeasure);
+        h.Click(ilkdialogtest::kMeasure);
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_WS_VALUES_NEEDED});
         QVERIFY(sim.TrialLines().empty());
     }

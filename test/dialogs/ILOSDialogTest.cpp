@@ -9,7 +9,7 @@
 #include <QComboBox>
 #include <QtTest>
 
-namespace {
+namespace ilosdialogtest {
 using namespace balancetest;
 using I = CILOSDialog;
 
@@ -29,17 +29,21 @@ void fillILOS(DialogHarness &h)
             {S::kTerminalC, "S1"},
             {S::kTerminalD, "S2"}});
 }
-} // namespace
+} // namespace ilosdialogtest
 
 class ILOSDialogTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void newStepOkAndCancel() { NewStepOkAndCancel("ILOS", &fillILOS); }
+    void newStepOkAndCancel()
+    {
+        balancetest::NewStepOkAndCancel("ILOS", &ilosdialogtest::fillILOS);
+    }
 
     void ilosModes()
     {
+        using namespace ilosdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("ILOS"));
         fillILOS(h);
@@ -59,39 +63,42 @@ private slots:
         d.Snap("ILOS", "mode-D");
         QVERIFY(d.PressOk());
         QCOMPARE(static_cast<CILOSTestObject &>(*d.step).m_Limits.m_cMode, 'D');
-        QCOMPARE(Rewritten("ILOS", d.StepLine()), d.StepLine());
+        QCOMPARE(signaltest::Rewritten("ILOS", d.StepLine()), d.StepLine());
     }
 
     void checksOfOk_data()
     {
+        using namespace ilosdialogtest;
         QTest::addColumn<Entries>("edits");
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("ILOS lower")
-            << Entries{{S::kLowerEdit, "-101"}} << IDS_SIGNAL_DB_RANGE << S::kLowerEdit;
+        QTest::newRow("ILOS lower") << Entries{{balancetest::S::kLowerEdit, "-101"}}
+                                    << IDS_SIGNAL_DB_RANGE << S::kLowerEdit;
         QTest::newRow("ILOS order")
-            << Entries{{S::kLowerEdit, "0"}} << IDS_SIGNAL_DB_ORDER << S::kLowerEdit;
+            << Entries{{balancetest::S::kLowerEdit, "0"}} << IDS_SIGNAL_DB_ORDER << S::kLowerEdit;
         QTest::newRow("ILOS second resistance first")
             << Entries{{I::kFirstResistance, "2e6"}, {I::kSecondResistance, "2e6"}}
             << IDS_DLG_RESISTANCE_RANGE << I::kSecondResistance;
         QTest::newRow("ILOS first resistance") << Entries{{I::kFirstResistance, "0.0001"}}
                                                << IDS_DLG_RESISTANCE_RANGE << I::kFirstResistance;
-        QTest::newRow("ILOS offset") << Entries{{S::kOffsetCheck}, {S::kOffsetEdit, "101"}}
-                                     << IDS_DLG_OFFSET_RANGE << S::kOffsetEdit;
+        QTest::newRow("ILOS offset")
+            << Entries{{balancetest::S::kOffsetCheck}, {balancetest::S::kOffsetEdit, "101"}}
+            << IDS_DLG_OFFSET_RANGE << S::kOffsetEdit;
     }
     void checksOfOk()
     {
         QFETCH(Entries, edits);
         QFETCH(int, message);
         QFETCH(int, focus);
-        CheckOfOk("ILOS", &fillILOS, edits, message, focus);
+        balancetest::CheckOfOk("ILOS", &ilosdialogtest::fillILOS, edits, message, focus);
     }
 
     // The resistances go as typed while their values are judged; a text the
     // instrument could not read stops with the message on its edit.
     void ilosTrial()
     {
-        Trial t;
+        using namespace ilosdialogtest;
+        signaltest::Trial t;
         t.sim.Result("1,ILOS,P,0,-3.5,B");
         QVERIFY(t.h.Open("ILOS"));
         fillILOS(t.h);

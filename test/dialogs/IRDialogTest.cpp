@@ -13,7 +13,7 @@
 
 #include <QtTest>
 
-namespace {
+namespace irdialogtest {
 using D = CIRDialog;
 using L = CTerminalListBlock;
 constexpr int kMeasure = D::kMeasure;
@@ -21,7 +21,7 @@ constexpr int kHighAvailable = L::kHighAvailable, kHighSelected = L::kHighSelect
               kHighAdd = L::kHighAdd, kHighRemove = L::kHighRemove;
 constexpr int kLowAvailable = L::kLowAvailable, kLowAdd = L::kLowAdd;
 const std::string kExisting = "IR, XN, 500.00, M, P1 P2 , S1 S2 , 0.0000, 100.00M, **********";
-} // namespace
+} // namespace irdialogtest
 
 class IRDialogTest : public QObject
 {
@@ -30,6 +30,7 @@ class IRDialogTest : public QObject
 private slots:
     void newStepIsFilledAndConfirmed()
     {
+        using namespace irdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("IR"));
         QVERIFY(!h.OkEnabled());
@@ -52,6 +53,7 @@ private slots:
 
     void existingStepOpensAsSavedAndCancelLeavesIt()
     {
+        using namespace irdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("IR", kExisting));
         QCOMPARE(h.Text(D::kResistanceEdit), QStringLiteral("100"));
@@ -68,6 +70,7 @@ private slots:
     // leaves the step, keyword, lists and offset included.
     void refusedChecksLeaveTheStep_data()
     {
+        using namespace irdialogtest;
         QTest::addColumn<Entries>("change"); // none: the lists
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
@@ -80,6 +83,7 @@ private slots:
     }
     void refusedChecksLeaveTheStep()
     {
+        using namespace irdialogtest;
         QFETCH(Entries, change);
         QFETCH(int, message);
         QFETCH(int, focus);
@@ -123,6 +127,7 @@ private slots:
     }
     void smallTestersAskAboutVoltageAndResistance()
     {
+        using namespace irdialogtest;
         QFETCH(QString, model);
         QFETCH(QString, voltage);
         QFETCH(QString, resistance);
@@ -157,9 +162,9 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("unit");
         QTest::newRow("KM2100") << "KM2100"
-                                << "10" << D::kResistanceGigohms;
+                                << "10" << irdialogtest::D::kResistanceGigohms;
         QTest::newRow("KM4100") << "KM4100"
-                                << "50" << D::kResistanceGigohms;
+                                << "50" << irdialogtest::D::kResistanceGigohms;
     }
     void trialCapsTheReadingByTheModel()
     {
@@ -171,10 +176,10 @@ private slots:
         SimSession sim;
         sim.sim.SetModel(model.toStdString());
         sim.Result("1,IR,P,0,5.0E10,R");
-        QVERIFY(h.Open("IR", kExisting));
-        h.Click(kMeasure);
+        QVERIFY(h.Open("IR", irdialogtest::kExisting));
+        h.Click(irdialogtest::kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"IR,500.00,M,1 2,3 4"});
-        QCOMPARE(h.Text(D::kResistanceEdit), shown);
+        QCOMPARE(h.Text(irdialogtest::D::kResistanceEdit), shown);
         QVERIFY(h.IsChecked(unit));
     }
 
@@ -184,12 +189,12 @@ private slots:
         TheApp().m_bMeasureCompensation = false;
         SimSession sim;
         sim.sim.SetModel("KM2100");
-        QVERIFY(h.Open("IR", kExisting));
+        QVERIFY(h.Open("IR", irdialogtest::kExisting));
         h.Type(CTesselCommonDialog::kLevelEdit, "1000");
-        h.Click(kMeasure);
+        h.Click(irdialogtest::kMeasure);
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_IR_HIGH_VOLTAGE});
         h.Type(CTesselCommonDialog::kLevelEdit, "0");
-        h.Click(kMeasure);
+        h.Click(irdialogtest::kMeasure);
         QCOMPARE(h.messages.Ids().back(), IDS_IR_VOLTAGE_NEEDED);
         QVERIFY(sim.TrialLines().empty());
     }

@@ -11,7 +11,7 @@
 
 #include <QtTest>
 
-namespace {
+namespace l2dialogtest {
 using Dlg = CL2Dialog;
 
 constexpr int kMeasure = Dlg::kMeasure;
@@ -25,7 +25,7 @@ void choosePairs(DialogHarness &h, const QStringList &names)
     for (int i = 0; i < names.size(); ++i)
         h.Choose(combos[i], names[i]);
 }
-} // namespace
+} // namespace l2dialogtest
 
 class L2DialogTest : public QObject
 {
@@ -34,6 +34,7 @@ class L2DialogTest : public QObject
 private slots:
     void newStepNeedsAllFourTerminals()
     {
+        using namespace l2dialogtest;
         DialogHarness h;
         QVERIFY(h.Open("L2"));
         QVERIFY(h.IsChecked(Dlg::kNoSecondLevel)); // no second level
@@ -57,6 +58,7 @@ private slots:
 
     void typingASecondLevelChoosesMillivolts()
     {
+        using namespace l2dialogtest;
         DialogHarness h;
         QVERIFY(h.Open("L2", kExisting));
         h.Type(Dlg::kSecondEdit, "2");
@@ -80,6 +82,7 @@ private slots:
 
     void existingStepCancelLeavesIt()
     {
+        using namespace l2dialogtest;
         DialogHarness h;
         QVERIFY(h.Open("L2", kExisting));
         QVERIFY(h.IsChecked(Dlg::kSpeedShort));
@@ -92,6 +95,7 @@ private slots:
 
     void refusedChecksLeaveTheStep_data()
     {
+        using namespace l2dialogtest;
         QTest::addColumn<Entries>("entries");
         QTest::addColumn<QString>("firstLow"); // chosen first when not empty
         QTest::addColumn<int>("message");
@@ -116,17 +120,18 @@ private slots:
         QFETCH(int, message);
         QFETCH(int, focus);
         DialogHarness h;
-        QVERIFY(h.Open("L2", kExisting));
+        QVERIFY(h.Open("L2", l2dialogtest::kExisting));
         if (!firstLow.isEmpty())
-            h.Choose(Dlg::kFirstPairLow, firstLow);
+            h.Choose(l2dialogtest::Dlg::kFirstPairLow, firstLow);
         ApplyEntries(h, entries);
         dialogchecks::expectRefused(h, message, focus);
         QVERIFY(h.PressCancel());
-        QCOMPARE(h.StepLine(), kExisting);
+        QCOMPARE(h.StepLine(), l2dialogtest::kExisting);
     }
 
     void trialLeavesLevelsAndFrequencyToTheInstrument()
     {
+        using namespace l2dialogtest;
         DialogHarness h;
         TheApp().m_bMeasureCompensation = false;
         SimSession sim;
@@ -146,6 +151,7 @@ private slots:
 
     void trialAsksForTheSecondSourceConditions()
     {
+        using namespace l2dialogtest;
         DialogHarness h;
         TheApp().m_bMeasureCompensation = false;
         SimSession sim;
@@ -163,6 +169,7 @@ private slots:
 
     void trialRefusesAnAutomaticFirstLevelAlone()
     {
+        using namespace l2dialogtest;
         DialogHarness h;
         TheApp().m_bMeasureCompensation = false;
         SimSession sim;

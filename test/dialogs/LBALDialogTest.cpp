@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QtTest>
 
-namespace {
+namespace lbaldialogtest {
 using namespace balancetest;
 
 // LBAL: P1-P2, S1-S2 and T1 as the fifth terminal, 40..60 dB.
@@ -22,14 +22,17 @@ void fillLBAL(DialogHarness &h)
             {S::kTerminalD, "S2"},
             {S::kTerminalE, "T1"}});
 }
-} // namespace
+} // namespace lbaldialogtest
 
 class LBALDialogTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void newStepOkAndCancel() { NewStepOkAndCancel("LBAL", &fillLBAL); }
+    void newStepOkAndCancel()
+    {
+        balancetest::NewStepOkAndCancel("LBAL", &lbaldialogtest::fillLBAL);
+    }
 
     void checksOfOk_data()
     {
@@ -37,26 +40,27 @@ private slots:
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
         QTest::newRow("LBAL negative limit")
-            << Entries{{S::kLowerEdit, "-1"}} << IDS_SIGNAL_DB_RANGE << S::kLowerEdit;
+            << Entries{{balancetest::S::kLowerEdit, "-1"}} << IDS_SIGNAL_DB_RANGE
+            << lbaldialogtest::S::kLowerEdit;
     }
     void checksOfOk()
     {
         QFETCH(Entries, edits);
         QFETCH(int, message);
         QFETCH(int, focus);
-        CheckOfOk("LBAL", &fillLBAL, edits, message, focus);
+        balancetest::CheckOfOk("LBAL", &lbaldialogtest::fillLBAL, edits, message, focus);
     }
 
     void lbalTrialSendsTheFifthTerminalThird()
     {
-        Trial t;
+        signaltest::Trial t;
         t.sim.Result("1,LBAL,P,0,52,B");
         QVERIFY(t.h.Open("LBAL"));
-        fillLBAL(t.h);
-        t.h.Click(S::kModeDeviation);
+        lbaldialogtest::fillLBAL(t.h);
+        t.h.Click(lbaldialogtest::S::kModeDeviation);
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.sim.TrialLines(), std::vector<std::string>{"LBAL,1.0000,1.0000k,M,1,2,5,3,4"});
-        QCOMPARE(t.h.Text(S::kNominalEdit), QStringLiteral("52"));
+        QCOMPARE(t.h.Text(lbaldialogtest::S::kNominalEdit), QStringLiteral("52"));
         QVERIFY(t.h.OkEnabled());
         t.h.Snap("LBAL", "measured");
         QVERIFY(t.h.PressOk());

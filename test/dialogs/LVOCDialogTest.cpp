@@ -11,7 +11,7 @@
 
 #include <QtTest>
 
-namespace {
+namespace lvocdialogtest {
 using namespace signaltest;
 using D = CLVOCDialog;
 
@@ -40,7 +40,7 @@ struct Model
     ~Model() { TheApp().m_strTesterType = saved; }
     std::string saved;
 };
-} // namespace
+} // namespace lvocdialogtest
 
 class LVOCDialogTest : public QObject
 {
@@ -49,6 +49,7 @@ class LVOCDialogTest : public QObject
 private slots:
     void newStepOkAndCancel()
     {
+        using namespace lvocdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("LVOC"));
         QVERIFY(h.IsChecked(D::kModeLowerUpper) && h.IsChecked(D::kTypeA)
@@ -66,7 +67,7 @@ private slots:
         QCOMPARE(s.m_fUpperLimit, 2.0f);
         QCOMPARE(s.m_cPolarity, 'X');
         QCOMPARE(s.m_fUserOffset, 0.05f);
-        QCOMPARE(Rewritten("LVOC", h.StepLine()), h.StepLine());
+        QCOMPARE(signaltest::Rewritten("LVOC", h.StepLine()), h.StepLine());
         DialogHarness again;
         QVERIFY(again.Open("LVOC", h.StepLine()));
         QCOMPARE(again.Text(CTesselCommonDialog::kOffsetEdit), QStringLiteral("50"));
@@ -79,6 +80,7 @@ private slots:
     // Each mode stores its own fields and zeroes the others.
     void modes_data()
     {
+        using namespace lvocdialogtest;
         QTest::addColumn<int>("mode");
         QTest::addColumn<Entries>("edits");
         QTest::addColumn<char>("letter");
@@ -101,7 +103,7 @@ private slots:
         QFETCH(QList<float>, stored);
         DialogHarness h;
         QVERIFY(h.Open("LVOC"));
-        fill(h);
+        lvocdialogtest::fill(h);
         h.Click(mode);
         ApplyEntries(h, edits);
         h.Snap("LVOC", QStringLiteral("mode-") + QLatin1Char(letter));
@@ -114,11 +116,12 @@ private slots:
                                s.m_fMinusTolerance,
                                s.m_fPlusTolerance}),
                  stored);
-        QCOMPARE(Rewritten("LVOC", h.StepLine()), h.StepLine());
+        QCOMPARE(signaltest::Rewritten("LVOC", h.StepLine()), h.StepLine());
     }
 
     void checksOfOk_data()
     {
+        using namespace lvocdialogtest;
         QTest::addColumn<Entries>("edits");
         QTest::addColumn<int>("click");
         QTest::addColumn<int>("message");
@@ -144,7 +147,7 @@ private slots:
         QFETCH(int, focus);
         DialogHarness h;
         QVERIFY(h.Open("LVOC"));
-        fill(h);
+        lvocdialogtest::fill(h);
         if (click)
             h.Click(click);
         ApplyEntries(h, edits);
@@ -155,6 +158,7 @@ private slots:
     // back to the entry, No goes on.
     void kmeQuestions_data()
     {
+        using namespace lvocdialogtest;
         QTest::addColumn<QString>("model");
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("mode");
@@ -188,9 +192,9 @@ private slots:
         QFETCH(int, message);
         QFETCH(int, focus);
         DialogHarness h;
-        Model kme(model.toLatin1().constData());
+        lvocdialogtest::Model kme(model.toLatin1().constData());
         QVERIFY(h.Open("LVOC"));
-        fill(h);
+        lvocdialogtest::fill(h);
         h.Click(type);
         h.Click(mode);
         ApplyEntries(h, edits);
@@ -208,6 +212,7 @@ private slots:
 
     void trial()
     {
+        using namespace lvocdialogtest;
         Trial t;
         t.sim.Result("1,LVOC,P,0,1.23456,-");
         QVERIFY(t.h.Open("LVOC"));

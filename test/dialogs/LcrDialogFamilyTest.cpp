@@ -12,8 +12,6 @@
 #include <QMap>
 #include <QtTest>
 
-using namespace dialogchecks;
-
 class LcrDialogFamilyTest : public QObject
 {
     Q_OBJECT
@@ -64,13 +62,13 @@ private slots:
             h.Click(CTestDialog::kSpeedLong);
             h.Choose(CCmTrDialog::kFirstPairLow, "T1");
             QVERIFY(h.PressCancel());
-            QCOMPARE(qs(h.StepLine()), line);
+            QCOMPARE(dialogchecks::qs(h.StepLine()), line);
         }
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString(), original));
         QVERIFY(h.PressOk());
-        QCOMPARE(qs(h.StepLine()), line);
-        QCOMPARE(ids(h), QList<int>{});
+        QCOMPARE(dialogchecks::qs(h.StepLine()), line);
+        QCOMPARE(dialogchecks::ids(h), QList<int>{});
     }
 
     // Each Alt shortcut of a dialog reaches one control.

@@ -12,9 +12,7 @@
 #include <QListWidget>
 #include <QtTest>
 
-using namespace dialogchecks;
-
-namespace {
+namespace leakagedialogtest {
 using Dlg = CLeakageDialog;
 
 // 10 mA at 1 kHz, pairs P1-P2 and (when `second`) S1-S2, limits 90 and
@@ -43,7 +41,7 @@ void addLow(DialogHarness &h, const QString &name)
     available->setCurrentItem(items.front());
     h.Click(Dlg::kAddButton);
 }
-} // namespace
+} // namespace leakagedialogtest
 
 class LeakageDialogTest : public QObject
 {
@@ -90,6 +88,7 @@ private slots:
     }
     void newStepWritesALineItsReaderTakes()
     {
+        using namespace leakagedialogtest;
         QFETCH(QString, keyword);
         QFETCH(bool, millivolts);
         QFETCH(QString, line);
@@ -114,13 +113,14 @@ private slots:
         QVERIFY(h.OkEnabled());
         h.Snap(keyword, "mode-V");
         QVERIFY(h.PressOk());
-        QCOMPARE(qs(h.StepLine()), line);
-        QVERIFY(readsBack(keyword.toStdString(), h.StepLine()));
-        QCOMPARE(ids(h), messages);
+        QCOMPARE(dialogchecks::qs(h.StepLine()), line);
+        QVERIFY(dialogchecks::readsBack(keyword.toStdString(), h.StepLine()));
+        QCOMPARE(dialogchecks::ids(h), messages);
     }
 
     void existingStepLoadsAndCancelKeepsIt()
     {
+        using namespace leakagedialogtest;
         DialogHarness h;
         const std::string line = "LL, VPA, 1.0000, 10.000k, L, P1, P2, S1, S2, T1 T2 , 5.0000n, "
                                  "20.000u, -05.00, 10.00, 3.0000n, **********";
@@ -137,13 +137,14 @@ private slots:
         h.Type(Dlg::kSecondValueEdit, "4");
         addLow(h, "CORE1");
         QVERIFY(h.PressCancel());
-        QCOMPARE(qs(h.StepLine()), qs(line));
+        QCOMPARE(dialogchecks::qs(h.StepLine()), dialogchecks::qs(line));
     }
 
     // LL checks its offset and load compensation before its limits, LLO
     // its limits and terminals before the offset.
     void okRefusals_data()
     {
+        using namespace leakagedialogtest;
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<int>("edit");
         QTest::addColumn<QString>("text");
@@ -167,6 +168,7 @@ private slots:
     }
     void okRefusals()
     {
+        using namespace leakagedialogtest;
         QFETCH(QString, keyword);
         QFETCH(int, edit);
         QFETCH(QString, text);
@@ -189,7 +191,7 @@ private slots:
         } else {
             h.Type(edit, text);
         }
-        expectRefused(h, message, focus, untouched);
+        dialogchecks::expectRefused(h, message, focus, untouched);
     }
 
     // Zero level and frequency go as "*" and come back as reported; the
@@ -206,12 +208,13 @@ private slots:
     }
     void trialLinesAndPutBack()
     {
+        using namespace leakagedialogtest;
         QFETCH(QString, keyword);
         QFETCH(bool, automatic);
         QFETCH(bool, low);
         QFETCH(QString, line);
         DialogHarness h;
-        Trial trial;
+        dialogchecks::Trial trial;
         trial.session.Result("1,LL,0,0,1.2345E-5,H", "1.5, 2500, 0.002");
         QVERIFY(h.Open(keyword.toStdString()));
         fill(h);
@@ -222,8 +225,8 @@ private slots:
             h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
         }
         h.Click(CTestDialog::kMeasure);
-        QCOMPARE(trialLines(trial.session), QStringList{line});
-        QCOMPARE(ids(h), QList<int>{});
+        QCOMPARE(dialogchecks::trialLines(trial.session), QStringList{line});
+        QCOMPARE(dialogchecks::ids(h), QList<int>{});
         QCOMPARE(h.Text(Dlg::kLowerEdit), QStringLiteral("12.345"));
         QCOMPARE(h.Text(Dlg::kUpperEdit), QStringLiteral("12.345"));
         QVERIFY(h.IsChecked(kLowerHenry.micro) && h.IsChecked(kUpperHenry.micro));
@@ -238,19 +241,21 @@ private slots:
     void trialRefusesZeroFrequencyWithALevel()
     {
         DialogHarness h;
-        Trial trial;
+        dialogchecks::Trial trial;
         QVERIFY(h.Open("LL"));
-        fill(h);
+        leakagedialogtest::fill(h);
         h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
         h.Click(CTestDialog::kMeasure);
-        QCOMPARE(ids(h), QList<int>{IDS_DLG_FREQUENCY_NEEDED});
-        QVERIFY(trialLines(trial.session).isEmpty());
+        QCOMPARE(dialogchecks::ids(h), QList<int>{IDS_DLG_FREQUENCY_NEEDED});
+        QVERIFY(dialogchecks::trialLines(trial.session).isEmpty());
     }
 
     // --- LLU: the second pair and the relays ----------------------------------
 
     void userPortSecondPairAndRelays()
     {
+        using namespace dialogchecks;
+        using namespace leakagedialogtest;
         DialogHarness h;
         Trial trial;
         trial.session.Result("1,LLU,0,0,1.0E-6,H");
@@ -290,16 +295,17 @@ private slots:
     // level goes into the level edit and the reading into the limits.
     void userPortOverRangeKeepsTheReading()
     {
+        using namespace leakagedialogtest;
         DialogHarness h;
-        Trial trial;
+        dialogchecks::Trial trial;
         trial.session.Result("1,LLU,0,32,2.0E-5,H", "1.5, 2500, 0.02");
         QVERIFY(h.Open("LLU"));
         fill(h, false);
         h.Click(Dlg::kFirstRelay);
         h.messages.Plan({IDYES});
         h.Click(CTestDialog::kMeasure);
-        QCOMPARE(trialLines(trial.session).size(), 1);
-        QCOMPARE(ids(h), QList<int>{IDS_DLG_ASK_AUTO_LEVEL});
+        QCOMPARE(dialogchecks::trialLines(trial.session).size(), 1);
+        QCOMPARE(dialogchecks::ids(h), QList<int>{IDS_DLG_ASK_AUTO_LEVEL});
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("18"));
         QVERIFY(h.IsChecked(Dlg::kLevelMilliamps));
         QCOMPARE(h.Text(Dlg::kLowerEdit), QStringLiteral("20"));
@@ -310,14 +316,14 @@ private slots:
     void userPortAsksForARelayBeforeATrial()
     {
         DialogHarness h;
-        Trial trial;
+        dialogchecks::Trial trial;
         QVERIFY(h.Open("LLU"));
-        fill(h, false);
+        leakagedialogtest::fill(h, false);
         h.messages.Plan({IDYES});
         h.Click(CTestDialog::kMeasure);
-        QCOMPARE(ids(h), QList<int>{IDS_DLG_NO_RELAY});
-        QCOMPARE(h.FocusId(), Dlg::kFirstRelay);
-        QVERIFY(trialLines(trial.session).isEmpty());
+        QCOMPARE(dialogchecks::ids(h), QList<int>{IDS_DLG_NO_RELAY});
+        QCOMPARE(h.FocusId(), leakagedialogtest::Dlg::kFirstRelay);
+        QVERIFY(dialogchecks::trialLines(trial.session).isEmpty());
     }
 };
 

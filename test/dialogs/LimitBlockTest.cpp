@@ -18,7 +18,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-namespace {
+namespace limitblocktest {
 using K = ControlKind;
 using L = CCmTrLmDialog;
 // The labels of the three entries.
@@ -118,7 +118,7 @@ struct Opened
     ScriptedMessageService messages;
     DeviationDialog dialog;
 };
-} // namespace
+} // namespace limitblocktest
 
 class LimitBlockTest : public QObject
 {
@@ -127,6 +127,7 @@ class LimitBlockTest : public QObject
 private slots:
     void deviationModeLoadsConvertsAndStores()
     {
+        using namespace limitblocktest;
         Opened o('D');
         QVERIFY(o.dialog.control<QRadioButton>(L::kModeDeviation)->isChecked());
         QVERIFY(o.dialog.controlWidget(L::kNominalEdit)->isVisible());
@@ -149,18 +150,18 @@ private slots:
 
     void deviationsAreCheckedAgainstTheTesterRange()
     {
-        Opened o('D');
-        o.type(L::kPlusEdit, "200");
+        limitblocktest::Opened o('D');
+        o.type(limitblocktest::L::kPlusEdit, "200");
         o.dialog.control<QPushButton>(1)->click();
         QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_DLG_OFFSET_RANGE});
-        QCOMPARE(o.dialog.focusWidget(), o.dialog.controlWidget(L::kPlusEdit));
+        QCOMPARE(o.dialog.focusWidget(), o.dialog.controlWidget(limitblocktest::L::kPlusEdit));
         QCOMPARE(o.dialog.block.m_fPlusTolerance, 2.0f);
     }
 
     void emptyLoadCompensationStoresZero()
     {
-        Opened o('V');
-        o.type(L::kSecondValueEdit, "");
+        limitblocktest::Opened o('V');
+        o.type(limitblocktest::L::kSecondValueEdit, "");
         o.dialog.control<QPushButton>(1)->click();
         QCOMPARE(o.dialog.result(), int(QDialog::Accepted));
         QCOMPARE(o.dialog.GetSecondValue(), 0.0f);
@@ -168,8 +169,8 @@ private slots:
 
     void loadCompensationOutOfRangeIsRefused()
     {
-        Opened o('V');
-        o.type(L::kSecondValueEdit, "2000");
+        limitblocktest::Opened o('V');
+        o.type(limitblocktest::L::kSecondValueEdit, "2000");
         o.dialog.control<QPushButton>(1)->click();
         QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_DLG_LOAD_COMPENSATION_RANGE});
         QVERIFY(o.dialog.isVisible());

@@ -15,7 +15,7 @@
 
 #include <QtTest>
 
-namespace {
+namespace magnetisingdialogtest {
 using D = CMagnetisingDialog;
 
 using namespace signaltest;
@@ -65,7 +65,7 @@ ExternalSource currentSource(int type)
     source.m_fValueC = 2.0f;
     return source;
 }
-} // namespace
+} // namespace magnetisingdialogtest
 
 class MagnetisingDialogTest : public QObject
 {
@@ -74,6 +74,7 @@ class MagnetisingDialogTest : public QObject
 private slots:
     void magiNewStepAndUpperOnly()
     {
+        using namespace magnetisingdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("MAGI"));
         QVERIFY(h.IsChecked(D::kModeLowerUpper) && h.IsChecked(D::kTypeR)
@@ -99,7 +100,7 @@ private slots:
         QCOMPARE(s.m_fLowerLimit, 0.0f);
         QCOMPARE(s.m_fUpperLimit, 0.02f);
         QCOMPARE(s.m_cMeasurementType, 'M');
-        QCOMPARE(Rewritten("MAGI", h.StepLine()), h.StepLine());
+        QCOMPARE(signaltest::Rewritten("MAGI", h.StepLine()), h.StepLine());
 
         DialogHarness again;
         QVERIFY(again.Open("MAGI", h.StepLine()));
@@ -113,6 +114,7 @@ private slots:
 
     void checksOfOk_data()
     {
+        using namespace magnetisingdialogtest;
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<Entries>("edits");
         QTest::addColumn<int>("message");
@@ -135,6 +137,7 @@ private slots:
     }
     void checksOfOk()
     {
+        using namespace magnetisingdialogtest;
         QFETCH(QString, keyword);
         QFETCH(Entries, edits);
         QFETCH(int, message);
@@ -149,6 +152,7 @@ private slots:
 
     void magiTrial()
     {
+        using namespace magnetisingdialogtest;
         Trial t;
         t.sim.Result("1,MAGI,P,0,0.0123456,A");
         QVERIFY(t.h.Open("MAGI"));
@@ -168,6 +172,7 @@ private slots:
 
     void magxOpensWithReminders()
     {
+        using namespace magnetisingdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("MAGX"));
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_NO_SOURCE_SELECTED});
@@ -178,7 +183,7 @@ private slots:
         const auto &s = static_cast<CMAGXTestObject &>(*h.step);
         QCOMPARE(s.m_fVoltage, 50.0f);
         QCOMPARE(s.m_cMeasurementType, 'R');
-        QCOMPARE(Rewritten("MAGX", h.StepLine()), h.StepLine());
+        QCOMPARE(signaltest::Rewritten("MAGX", h.StepLine()), h.StepLine());
         DialogHarness again;
         QVERIFY(again.Open("MAGX", h.StepLine()));
         QCOMPARE(again.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("50"));
@@ -189,6 +194,7 @@ private slots:
 
     void magxTrialWithCurrentSource()
     {
+        using namespace magnetisingdialogtest;
         Trial t;
         t.sim.Result("1,MAGX,P,0,0.5,A");
         selectSource(*t.h.doc, currentSource(1));
@@ -207,6 +213,7 @@ private slots:
     // Each reason the trial stops before anything is sent.
     void magxTrialRefused_data()
     {
+        using namespace magnetisingdialogtest;
         QTest::addColumn<int>("source"); // -1: none; 9: index out of range
         QTest::addColumn<char>("drive");
         QTest::addColumn<Entries>("edits");
@@ -233,6 +240,7 @@ private slots:
     }
     void magxTrialRefused()
     {
+        using namespace magnetisingdialogtest;
         QFETCH(int, source);
         QFETCH(char, drive);
         QFETCH(Entries, edits);

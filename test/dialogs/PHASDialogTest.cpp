@@ -11,7 +11,7 @@
 
 #include <QtTest>
 
-namespace {
+namespace phasdialogtest {
 using namespace signaltest;
 using S = CSignalLimitDialog;
 using P = CPHASDialog;
@@ -35,7 +35,7 @@ void fillNewStep(DialogHarness &h)
     for (int i = 0; i < 6; ++i)
         h.Choose(combos[i], names[i]);
 }
-} // namespace
+} // namespace phasdialogtest
 
 class PHASDialogTest : public QObject
 {
@@ -44,6 +44,7 @@ class PHASDialogTest : public QObject
 private slots:
     void newStepOkAndReopen()
     {
+        using namespace phasdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("PHAS"));
         QVERIFY(h.IsChecked(S::kVoltageUnits) && h.IsChecked(S::kFrequencyUnits)
@@ -57,7 +58,7 @@ private slots:
         const auto &s = static_cast<CPHASTestObject &>(*h.step);
         QCOMPARE(s.m_strTerminals[3], std::string("S2"));
         QCOMPARE(s.m_Limits.m_cMode, 'V');
-        QCOMPARE(Rewritten("PHAS", h.StepLine()), h.StepLine());
+        QCOMPARE(signaltest::Rewritten("PHAS", h.StepLine()), h.StepLine());
 
         // Mode D keeps the earlier lower and upper values.
         DialogHarness again;
@@ -85,6 +86,7 @@ private slots:
 
     void checksOfOk_data()
     {
+        using namespace phasdialogtest;
         QTest::addColumn<Entries>("edits");
         QTest::addColumn<int>("click");
         QTest::addColumn<int>("message");
@@ -109,7 +111,7 @@ private slots:
         QFETCH(int, focus);
         DialogHarness h;
         QVERIFY(h.Open("PHAS"));
-        fillNewStep(h);
+        phasdialogtest::fillNewStep(h);
         if (click)
             h.Click(click);
         ApplyEntries(h, edits);
@@ -120,8 +122,8 @@ private slots:
     {
         DialogHarness h;
         QVERIFY(h.Open("PHAS"));
-        fillNewStep(h);
-        h.Choose(P::kFirstPairHigh, "P1");
+        phasdialogtest::fillNewStep(h);
+        h.Choose(phasdialogtest::P::kFirstPairHigh, "P1");
         h.messages.Plan({IDYES});
         QVERIFY(!h.PressOk());
         QCOMPARE(h.messages.Ids().size(), size_t(1));
@@ -153,6 +155,7 @@ private slots:
     }
     void trialLines()
     {
+        using namespace phasdialogtest;
         QFETCH(QString, level);
         QFETCH(QString, frequency);
         QFETCH(QString, line);
@@ -177,11 +180,11 @@ private slots:
     // the frequency as entered.
     void overRangeRepeatsWithTheInstrumentsLevel()
     {
-        Trial t;
+        phasdialogtest::Trial t;
         t.sim.sim.QueueMeasurements({"1,PHAS,P,32,0,D"});
         t.sim.Result("1,PHAS,P,0,7.5,D", "0.25, 2500, 0.001");
         QVERIFY(t.h.Open("PHAS"));
-        fillNewStep(t.h);
+        phasdialogtest::fillNewStep(t.h);
         t.h.messages.Plan({IDYES});
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_ASK_AUTO_LEVEL});
@@ -190,11 +193,12 @@ private slots:
                                            "PHAS,*,1.0000k,M,1,2,3,4,5,6"}));
         QCOMPARE(t.h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("250"));
         QCOMPARE(t.h.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("1"));
-        QCOMPARE(t.h.Text(S::kLowerEdit), QStringLiteral("7.5"));
+        QCOMPARE(t.h.Text(phasdialogtest::S::kLowerEdit), QStringLiteral("7.5"));
     }
 
     void trialStopsWithoutSending()
     {
+        using namespace phasdialogtest;
         Trial t;
         QVERIFY(t.h.Open("PHAS"));
         fillNewStep(t.h);

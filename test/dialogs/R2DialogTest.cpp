@@ -8,9 +8,7 @@
 
 #include <QtTest>
 
-using namespace dialogchecks;
-
-namespace {
+namespace r2dialogtest {
 using Dlg = CR2Dialog;
 
 // P1-P2 and S1-S2, R1 10 ohm and R2 5 ohm, tolerances 1 % and 2 %.
@@ -27,7 +25,7 @@ void fill(DialogHarness &h)
     h.Type(Dlg::kMinusEdit, "1");
     h.Type(Dlg::kPlusEdit, "2");
 }
-} // namespace
+} // namespace r2dialogtest
 
 class R2DialogTest : public QObject
 {
@@ -36,6 +34,7 @@ class R2DialogTest : public QObject
 private slots:
     void newStepWritesALineItsReaderTakes()
     {
+        using namespace r2dialogtest;
         DialogHarness h;
         QVERIFY(h.Open("R2"));
         QVERIFY(h.IsChecked(Dlg::kR1Units) && h.IsChecked(Dlg::kR2Units)
@@ -52,15 +51,16 @@ private slots:
         QVERIFY(h.PressOk());
         const std::string line = h.StepLine();
         QCOMPARE(
-            qs(line),
+            dialogchecks::qs(line),
             QStringLiteral(
                 "R2, XN, M, P1, P2, S1, S2, 0.0000, 10.000, 5.0000, -01.00, 02.00, **********"));
-        QVERIFY(readsBack("R2", line));
-        QCOMPARE(ids(h), QList<int>{});
+        QVERIFY(dialogchecks::readsBack("R2", line));
+        QCOMPARE(dialogchecks::ids(h), QList<int>{});
     }
 
     void existingStepLoadsAndCancelKeepsIt()
     {
+        using namespace r2dialogtest;
         DialogHarness h;
         const std::string line
             = "R2, XA, L, P1, P2, S1, S2, 500.00m, 3.3000k, 470.00m, -01.00, 01.00, **********";
@@ -73,13 +73,14 @@ private slots:
         QVERIFY(h.OkEnabled());
         h.Type(Dlg::kLowerEdit, "1");
         QVERIFY(h.PressCancel());
-        QCOMPARE(qs(h.StepLine()), qs(line));
+        QCOMPARE(dialogchecks::qs(h.StepLine()), dialogchecks::qs(line));
     }
 
     // R2 of zero first and alone, then the resistances, the offset, the
     // ratio against its pair and the two pairs.
     void okRefusals_data()
     {
+        using namespace r2dialogtest;
         QTest::addColumn<int>("edit");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("message");
@@ -103,35 +104,36 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("R2"));
         const std::string untouched = h.StepLine();
-        fill(h);
+        r2dialogtest::fill(h);
         h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(CTesselCommonDialog::kOffsetEdit, "0");
-        if (edit == Dlg::kFirstPairLow)
+        if (edit == r2dialogtest::Dlg::kFirstPairLow)
             h.Choose(edit, text);
         else
             h.Type(edit, text);
-        expectRefused(h, message, focus, untouched);
+        dialogchecks::expectRefused(h, message, focus, untouched);
     }
 
     // The instrument's X/Y reply fills both resistances, each clamped to
     // the resistance pair; the tolerances stay.
     void trialFillsBothResistances()
     {
+        using namespace r2dialogtest;
         DialogHarness h;
-        Trial trial;
+        dialogchecks::Trial trial;
         trial.session.Result("1,R2,0,0,2.0,X");
         trial.session.sim.SetXY("1500, 1E9");
         QVERIFY(h.Open("R2"));
         fill(h);
         h.Click(Dlg::kSpeedShort);
         h.Click(CTestDialog::kMeasure);
-        QCOMPARE(trialLines(trial.session), QStringList{"R2,S,1,2,3,4"});
+        QCOMPARE(dialogchecks::trialLines(trial.session), QStringList{"R2,S,1,2,3,4"});
         QCOMPARE(h.Text(Dlg::kLowerEdit), QStringLiteral("1.5"));
         QVERIFY(h.IsChecked(Dlg::kR1Kilohm));
         QCOMPARE(h.Text(Dlg::kUpperEdit), QStringLiteral("10"));
         QVERIFY(h.IsChecked(Dlg::kR2Megohm)); // 1e7 ohm, the pair's maximum
         QCOMPARE(h.Text(Dlg::kMinusEdit), QStringLiteral("1"));
-        QCOMPARE(ids(h), QList<int>{});
+        QCOMPARE(dialogchecks::ids(h), QList<int>{});
         h.Snap("R2", "trial");
     }
 };

@@ -12,7 +12,7 @@
 #include <QListWidget>
 #include <QtTest>
 
-namespace {
+namespace respdialogtest {
 using namespace signaltest;
 using D = CRESPDialog;
 
@@ -46,7 +46,7 @@ QStringList entries(DialogHarness &h)
         texts << list->item(i)->text();
     return texts;
 }
-} // namespace
+} // namespace respdialogtest
 
 class RESPDialogTest : public QObject
 {
@@ -55,6 +55,7 @@ class RESPDialogTest : public QObject
 private slots:
     void listStaysAscendingWithoutRepeats()
     {
+        using namespace respdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("RESP"));
         QVERIFY(h.IsChecked(D::kLevelVolts) && h.IsChecked(D::kFrequencyUnits)
@@ -101,7 +102,7 @@ private slots:
         QCOMPARE(s.m_afFrequencyList[5], 0.0f);
         QCOMPARE(s.m_fLowerLimit, -3.0f);
         QCOMPARE(s.m_cSetting, 'X');
-        QCOMPARE(Rewritten("RESP", h.StepLine()), h.StepLine());
+        QCOMPARE(signaltest::Rewritten("RESP", h.StepLine()), h.StepLine());
 
         DialogHarness again;
         QVERIFY(again.Open("RESP", h.StepLine()));
@@ -118,6 +119,7 @@ private slots:
     // the first".
     void additionToAListOutOfOrder()
     {
+        using namespace respdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("RESP",
                        "RESP, XN, 1.0000, 1.0000k, 3.0000k 1.0000k 2.0000k , M, 1, 2, 3, 4, "
@@ -136,6 +138,7 @@ private slots:
 
     void twentyEntriesAreTheMost()
     {
+        using namespace respdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("RESP"));
         fill(h);
@@ -149,6 +152,7 @@ private slots:
 
     void deletingTheLastEntryDisablesOk()
     {
+        using namespace respdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("RESP"));
         fill(h);
@@ -163,6 +167,7 @@ private slots:
 
     void checksOfOk_data()
     {
+        using namespace respdialogtest;
         QTest::addColumn<Entries>("edits");
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
@@ -186,14 +191,15 @@ private slots:
         QFETCH(int, focus);
         DialogHarness h;
         QVERIFY(h.Open("RESP"));
-        fill(h);
-        add(h, "100");
+        respdialogtest::fill(h);
+        respdialogtest::add(h, "100");
         ApplyEntries(h, edits);
         dialogchecks::expectRefused(h, message, focus);
     }
 
     void equalLimitsPass()
     {
+        using namespace respdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("RESP"));
         fill(h);

@@ -12,12 +12,10 @@
 #include <cmath>
 #include <limits>
 
-using namespace ratiolimits;
-
 Q_DECLARE_METATYPE(ratiolimits::Values)
 Q_DECLARE_METATYPE(ratiolimits::Leaving)
 
-namespace {
+namespace ratiolimitstest {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
@@ -26,9 +24,9 @@ bool near(float a, float b)
     return std::fabs(a - b) <= 1e-5f * std::max(1.0f, std::fabs(b));
 }
 
-Values ratio(float n1, float n2, float minus, float plus)
+ratiolimits::Values ratio(float n1, float n2, float minus, float plus)
 {
-    Values v;
+    ratiolimits::Values v;
     v.n1 = n1;
     v.n2 = n2;
     v.minus = minus;
@@ -36,16 +34,16 @@ Values ratio(float n1, float n2, float minus, float plus)
     return v;
 }
 
-Values turns(float t1, float tol1, float t2, float tol2)
+ratiolimits::Values turns(float t1, float tol1, float t2, float tol2)
 {
-    Values v;
+    ratiolimits::Values v;
     v.turns1 = t1;
     v.tolerance1 = tol1;
     v.turns2 = t2;
     v.tolerance2 = tol2;
     return v;
 }
-} // namespace
+} // namespace ratiolimitstest
 
 class RatioLimitsTest : public QObject
 {
@@ -54,6 +52,8 @@ class RatioLimitsTest : public QObject
 private slots:
     void switchConvertsOrZeroes_data()
     {
+        using namespace ratiolimits;
+        using namespace ratiolimitstest;
         QTest::addColumn<int>("from");
         QTest::addColumn<Values>("start");
         QTest::addColumn<Leaving>("verdict");
@@ -90,6 +90,7 @@ private slots:
     }
     void switchConvertsOrZeroes()
     {
+        using namespace ratiolimits;
         QFETCH(int, from);
         QFETCH(Values, start);
         QFETCH(Leaving, verdict);
@@ -107,12 +108,14 @@ private slots:
                               end.turns2,
                               end.tolerance2};
         for (int i = 0; i < 8; ++i)
-            QVERIFY2(near(got[i], want[i]), qPrintable(QString("field %1: %2").arg(i).arg(got[i])));
+            QVERIFY2(ratiolimitstest::near(got[i], want[i]),
+                     qPrintable(QString("field %1: %2").arg(i).arg(got[i])));
     }
 
     void choosingTheCurrentTypeChangesNothing()
     {
-        Values v = ratio(10, 0, -1, 1); // unusable, yet untouched
+        using namespace ratiolimits;
+        Values v = ratiolimitstest::ratio(10, 0, -1, 1); // unusable, yet untouched
         QCOMPARE(Switch(v, kRatio, kRatio), Leaving::Convert);
         QCOMPARE(v.n2, 0.0f);
         QCOMPARE(v.minus, -1.0f);
@@ -121,6 +124,8 @@ private slots:
     // A symmetric tolerance survives the way to turns and back.
     void symmetricToleranceRoundTrips()
     {
+        using namespace ratiolimits;
+        using namespace ratiolimitstest;
         for (float p : {0.1f, 0.5f, 1.0f, 5.0f, 25.0f}) {
             for (float n1 : {1.0f, 2.5f, 10.0f, 0.25f, 117.0f}) {
                 Values v = ratio(n1, 1, p, p);
@@ -144,8 +149,8 @@ private slots:
         QTest::newRow("1") << 1.0f << 1.0f << 1.0f;
         QTest::newRow("0") << 0.0f << 0.0f << 1.0f;
         QTest::newRow("negative") << -3.0f << 0.0f << 1.0f;
-        QTest::newRow("NaN") << kNaN << 0.0f << 1.0f;
-        QTest::newRow("infinite") << kInf << 0.0f << 1.0f;
+        QTest::newRow("NaN") << ratiolimitstest::kNaN << 0.0f << 1.0f;
+        QTest::newRow("infinite") << ratiolimitstest::kInf << 0.0f << 1.0f;
     }
     void turnsForAMeasuredRatio()
     {
@@ -154,7 +159,7 @@ private slots:
         QFETCH(float, turns2);
         float t1 = -1.0f;
         float t2 = -1.0f;
-        TurnsForRatio(ratio, t1, t2);
+        ratiolimits::TurnsForRatio(ratio, t1, t2);
         QCOMPARE(t1, turns1);
         QCOMPARE(t2, turns2);
     }
@@ -164,7 +169,7 @@ private slots:
         for (float ratio : {1e-9f, 1e-30f, 1e9f, 1e30f, 3.3333333f, 0.7071f}) {
             float t1 = 0.0f;
             float t2 = 0.0f;
-            TurnsForRatio(ratio, t1, t2);
+            ratiolimits::TurnsForRatio(ratio, t1, t2);
             QVERIFY(std::isfinite(t1) && std::isfinite(t2) && t1 >= 1.0f && t2 >= 1.0f);
         }
     }
@@ -214,7 +219,7 @@ private slots:
             for (float n2 : numbers) {
                 float r1 = 0.0f;
                 float r2 = 0.0f;
-                const bool ok = RatioFieldReadsBack(n1, n2, lo, hi, r1, r2);
+                const bool ok = ratiolimits::RatioFieldReadsBack(n1, n2, lo, hi, r1, r2);
                 const auto step = CTestContainer::CreateTestObject("TR");
                 QVERIFY(step->ReadLine("TR, PA, 2.0000, 1.0000k, M, 1, 2, 3, 4, 5, 6, -2.5000, "
                                        "1.0000:10.000, -05.00, 05.00, +, **********"));
@@ -248,8 +253,11 @@ private slots:
     {
         float r1 = 0.0f;
         float r2 = 0.0f;
-        for (auto [n1, n2] : {std::pair{0.0f, 1.0f}, {1.0f, -1.0f}, {kNaN, 1.0f}, {1.0f, kInf}})
-            QVERIFY(!RatioFieldReadsBack(n1, n2, 1e-4f, 1e5f, r1, r2));
+        for (auto [n1, n2] : {std::pair{0.0f, 1.0f},
+                              {1.0f, -1.0f},
+                              {ratiolimitstest::kNaN, 1.0f},
+                              {1.0f, ratiolimitstest::kInf}})
+            QVERIFY(!ratiolimits::RatioFieldReadsBack(n1, n2, 1e-4f, 1e5f, r1, r2));
     }
 };
 

@@ -12,7 +12,7 @@
 
 #include <QtTest>
 
-namespace {
+namespace surgdialogtest {
 using namespace signaltest;
 using D = CSURGDialog;
 
@@ -27,7 +27,7 @@ void fill(DialogHarness &h)
     h.Choose(D::kHighCombo, "P1");
     h.Choose(D::kLowCombo, "P2");
 }
-} // namespace
+} // namespace surgdialogtest
 
 class SURGDialogTest : public QObject
 {
@@ -36,6 +36,7 @@ class SURGDialogTest : public QObject
 private slots:
     void newStepOkAndCancel()
     {
+        using namespace surgdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("SURG"));
         QVERIFY(h.IsChecked(D::kNoInductance) && !h.IsChecked(D::kInductanceUnits)
@@ -53,7 +54,7 @@ private slots:
         QCOMPARE(s.m_fInductance, 0.0f);
         QCOMPARE(s.m_fLoadCompensation, 0.002f);
         QCOMPARE(s.m_fLowerLimit, 0.01f);
-        QCOMPARE(Rewritten("SURG", h.StepLine()), h.StepLine());
+        QCOMPARE(signaltest::Rewritten("SURG", h.StepLine()), h.StepLine());
         DialogHarness again;
         QVERIFY(again.Open("SURG", h.StepLine()));
         QVERIFY(again.IsChecked(D::kNoInductance));
@@ -68,6 +69,7 @@ private slots:
 
     void modesAndInductance()
     {
+        using namespace surgdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("SURG"));
         fill(h);
@@ -84,7 +86,7 @@ private slots:
         QCOMPARE(s.m_cLimitMode, 'P');
         QCOMPARE(s.m_fInductance, 0.01f);
         QCOMPARE(s.m_fNominal, 0.015f);
-        QCOMPARE(Rewritten("SURG", h.StepLine()), h.StepLine());
+        QCOMPARE(signaltest::Rewritten("SURG", h.StepLine()), h.StepLine());
         DialogHarness again;
         QVERIFY(again.Open("SURG", h.StepLine()));
         QVERIFY(!again.IsChecked(D::kNoInductance) && again.IsChecked(D::kInductanceMillihenries));
@@ -100,6 +102,7 @@ private slots:
     // tester's range alone applies.
     void inductanceLimitsTheVoltage()
     {
+        using namespace surgdialogtest;
         QCOMPARE(qRound(CSURGDialog::HighestVoltage(5000.0f, 1e-5f)), 1167);
         DialogHarness h;
         QVERIFY(h.Open("SURG"));
@@ -121,6 +124,7 @@ private slots:
     // Every failing range shows its message before OK gives up.
     void threeFailuresShowThreeMessages()
     {
+        using namespace surgdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("SURG"));
         fill(h);
@@ -138,6 +142,7 @@ private slots:
 
     void checksOfOk_data()
     {
+        using namespace surgdialogtest;
         QTest::addColumn<Entries>("edits");
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
@@ -159,13 +164,14 @@ private slots:
         QFETCH(int, focus);
         DialogHarness h;
         QVERIFY(h.Open("SURG"));
-        fill(h);
+        surgdialogtest::fill(h);
         ApplyEntries(h, edits);
         dialogchecks::expectRefused(h, message, focus);
     }
 
     void trial()
     {
+        using namespace surgdialogtest;
         Trial t;
         t.sim.Result("1,SURG,P,0,0.0123456,S", "0.0047, 0, 0");
         QVERIFY(t.h.Open("SURG"));

@@ -12,9 +12,7 @@
 
 #include <QtTest>
 
-using namespace dialogchecks;
-
-namespace {
+namespace signaldialogtest {
 using D = CSignalDialog;
 // Terminals P1-P2 and the entries of mode V (lower, upper).
 void fillTerminalsAndLimits(DialogHarness &h, const QString &lower, const QString &upper)
@@ -48,7 +46,7 @@ int biasUnitText(const DialogHarness &h)
     return 0;
 }
 
-} // namespace
+} // namespace signaldialogtest
 
 class SignalDialogTest : public QObject
 {
@@ -79,6 +77,8 @@ private slots:
     }
     void factorNewStepWritesALineItsReaderTakes()
     {
+        using namespace dialogchecks;
+        using namespace signaldialogtest;
         QFETCH(QString, keyword);
         const std::string key = keyword.toStdString();
         DialogHarness h;
@@ -108,6 +108,7 @@ private slots:
 
     void factorExistingStepLoadsAndCancelKeepsIt()
     {
+        using namespace signaldialogtest;
         DialogHarness h;
         const std::string line
             = "QL, CPN, 2.0000m, 10.000k, L, S1, S2, 0.0000, 25.000, -05.00, 10.00, **********";
@@ -122,7 +123,7 @@ private slots:
         h.Type(D::kNominalEdit, "30");
         h.Click(D::kModeLowerUpper);
         QVERIFY(h.PressCancel());
-        QCOMPARE(qs(h.StepLine()), qs(line));
+        QCOMPARE(dialogchecks::qs(h.StepLine()), dialogchecks::qs(line));
     }
 
     // Each refusal of OK, its message and the control that gets the focus,
@@ -130,6 +131,7 @@ private slots:
     // before the terminals, LSB first. `also` puts a second fault in.
     void okRefusals_data()
     {
+        using namespace signaldialogtest;
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<int>("edit");
         QTest::addColumn<QString>("text");
@@ -238,6 +240,7 @@ private slots:
     }
     void okRefusals()
     {
+        using namespace signaldialogtest;
         QFETCH(QString, keyword);
         QFETCH(int, edit);
         QFETCH(QString, text);
@@ -265,15 +268,16 @@ private slots:
         } else {
             h.Type(edit, text);
         }
-        expectRefused(h, message, focus, untouched);
+        dialogchecks::expectRefused(h, message, focus, untouched);
         if (message == IDS_DLG_OFFSET_RANGE && !factor)
-            QVERIFY(qs(h.messages.Messages().back().extra).contains("Ohm"));
+            QVERIFY(dialogchecks::qs(h.messages.Messages().back().extra).contains("Ohm"));
     }
 
     // The bias-inductance family's offset message names its unit, as LS and
     // LP do.
     void biasInductanceOffsetMessageEndsInHenry()
     {
+        using namespace signaldialogtest;
         for (const char *keyword : {"LSB", "LPB", "LSBX", "LPBX"}) {
             DialogHarness h;
             QVERIFY(h.Open(keyword));
@@ -283,8 +287,8 @@ private slots:
             h.Type(D::kBiasEdit, "500");
             h.Click(D::kOffsetCheck);
             h.Type(D::kOffsetEdit, "2e14");
-            expectRefused(h, IDS_DLG_OFFSET_RANGE, D::kOffsetEdit, untouched);
-            QVERIFY2(qs(h.messages.Messages().back().extra).endsWith("H"), keyword);
+            dialogchecks::expectRefused(h, IDS_DLG_OFFSET_RANGE, D::kOffsetEdit, untouched);
+            QVERIFY2(dialogchecks::qs(h.messages.Messages().back().extra).endsWith("H"), keyword);
         }
     }
 
@@ -293,6 +297,8 @@ private slots:
     // shown as it reported it.
     void factorTrialPutsTheReadingBack()
     {
+        using namespace dialogchecks;
+        using namespace signaldialogtest;
         DialogHarness h;
         Trial trial;
         trial.session.Result("1,D,0,0,0.010345,X", "0.25, 1000, 0.002");
@@ -325,11 +331,11 @@ private slots:
     void factorTrialRefusesZeroFrequency()
     {
         DialogHarness h;
-        Trial trial;
+        dialogchecks::Trial trial;
         QVERIFY(h.Open("QL"));
-        fillTerminalsAndLimits(h, "1", "2");
+        signaldialogtest::fillTerminalsAndLimits(h, "1", "2");
         h.Click(CTestDialog::kMeasure);
-        QCOMPARE(ids(h), QList<int>{IDS_DLG_FREQUENCY_REQUIRED});
+        QCOMPARE(dialogchecks::ids(h), QList<int>{IDS_DLG_FREQUENCY_REQUIRED});
         QVERIFY(trial.session.TrialLines().empty());
     }
 
@@ -351,6 +357,7 @@ private slots:
     }
     void impedanceNewStepWritesALineItsReaderTakes()
     {
+        using namespace signaldialogtest;
         QFETCH(QString, keyword);
         QFETCH(QString, line);
         DialogHarness h;
@@ -371,12 +378,13 @@ private slots:
         QVERIFY(h.OkEnabled());
         h.Snap(keyword, "mode-P");
         QVERIFY(h.PressOk());
-        QCOMPARE(qs(h.StepLine()), line);
-        QVERIFY(readsBack(keyword.toStdString(), h.StepLine()));
+        QCOMPARE(dialogchecks::qs(h.StepLine()), line);
+        QVERIFY(dialogchecks::readsBack(keyword.toStdString(), h.StepLine()));
     }
 
     void impedanceExistingStepLoadsAndCancelKeepsIt()
     {
+        using namespace signaldialogtest;
         DialogHarness h;
         const std::string line
             = "RLS, CLN, 100.00m, 1.0000k, S, S1, S2, 0.0000, 10.000M, **********";
@@ -390,14 +398,15 @@ private slots:
         h.Snap("RLS", "mode-L");
         h.Type(D::kUpperEdit, "1");
         QVERIFY(h.PressCancel());
-        QCOMPARE(qs(h.StepLine()), qs(line));
+        QCOMPARE(dialogchecks::qs(h.StepLine()), dialogchecks::qs(line));
     }
 
     // The reading plus the offset in ohms, on the unit radio it needs.
     void impedanceTrialPutsTheReadingBack()
     {
+        using namespace signaldialogtest;
         DialogHarness h;
-        Trial trial;
+        dialogchecks::Trial trial;
         trial.session.Result("1,Z,0,0,1499.75,X");
         QVERIFY(h.Open("Z"));
         fillSignal(h);
@@ -406,10 +415,10 @@ private slots:
         h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(CTesselCommonDialog::kOffsetEdit, "250");
         h.Click(CTestDialog::kMeasure);
-        QCOMPARE(trialLines(trial.session), QStringList{"Z,V,100.00m,1.0000k,M,1,2"});
+        QCOMPARE(dialogchecks::trialLines(trial.session), QStringList{"Z,V,100.00m,1.0000k,M,1,2"});
         QCOMPARE(h.Text(D::kNominalEdit), QStringLiteral("1.5"));
         QVERIFY(h.IsChecked(D::kNominalKilohm));
-        QCOMPARE(ids(h), QList<int>{});
+        QCOMPARE(dialogchecks::ids(h), QList<int>{});
         h.Snap("Z", "trial");
     }
 
@@ -430,12 +439,13 @@ private slots:
     }
     void impedanceTrialRefusals()
     {
+        using namespace signaldialogtest;
         QFETCH(QString, level);
         QFETCH(bool, current);
         QFETCH(QString, frequency);
         QFETCH(int, message);
         DialogHarness h;
-        Trial trial;
+        dialogchecks::Trial trial;
         QVERIFY(h.Open("Z"));
         fillTerminalsAndLimits(h, "1", "2");
         h.Type(CTesselCommonDialog::kLevelEdit, level);
@@ -443,14 +453,16 @@ private slots:
         h.Type(CTesselCommonDialog::kFrequencyEdit, frequency);
         h.Click(D::kFrequencyKilohertz);
         h.Click(CTestDialog::kMeasure);
-        QCOMPARE(ids(h), QList<int>{message});
-        QVERIFY(trialLines(trial.session).isEmpty());
+        QCOMPARE(dialogchecks::ids(h), QList<int>{message});
+        QVERIFY(dialogchecks::trialLines(trial.session).isEmpty());
     }
 
     // --- R: no signal --------------------------------------------------------
 
     void resistanceNewStepAndTrial()
     {
+        using namespace dialogchecks;
+        using namespace signaldialogtest;
         DialogHarness h;
         Trial trial;
         QVERIFY(h.Open("R"));
@@ -478,18 +490,19 @@ private slots:
     void resistanceOverRangeIsRefused()
     {
         DialogHarness h;
-        Trial trial;
+        dialogchecks::Trial trial;
         QVERIFY(h.Open("R"));
-        fillTerminalsAndLimits(h, "1", "2");
+        signaldialogtest::fillTerminalsAndLimits(h, "1", "2");
         trial.session.Result("1,R,0,32,1.0E9,X");
         h.Click(CTestDialog::kMeasure);
-        QCOMPARE(ids(h), QList<int>{IDS_DLG_MEASURE_REJECTED});
-        QCOMPARE(h.Text(D::kLowerEdit), QStringLiteral("1"));
+        QCOMPARE(dialogchecks::ids(h), QList<int>{IDS_DLG_MEASURE_REJECTED});
+        QCOMPARE(h.Text(signaldialogtest::D::kLowerEdit), QStringLiteral("1"));
     }
 
     // R checks the terminals first, then the offset, then the limits.
     void resistanceOkRefusals()
     {
+        using namespace signaldialogtest;
         DialogHarness h;
         QVERIFY(h.Open("R"));
         fillTerminalsAndLimits(h, "1e15", "2");
@@ -504,7 +517,7 @@ private slots:
         QVERIFY(!h.PressOk());
         QCOMPARE(h.FocusId(), D::kLowerEdit);
         QCOMPARE(
-            ids(h),
+            dialogchecks::ids(h),
             (QList<int>{IDS_DLG_SAME_TERMINAL, IDS_DLG_OFFSET_RANGE, IDS_DLG_DC_RESISTANCE_RANGE}));
     }
 
@@ -537,6 +550,7 @@ private slots:
     }
     void biasNewStepWritesALineItsReaderTakes()
     {
+        using namespace signaldialogtest;
         QFETCH(QString, keyword);
         QFETCH(int, title);
         QFETCH(QString, line);
@@ -556,8 +570,8 @@ private slots:
         QVERIFY(h.OkEnabled());
         h.Snap(keyword, "mode-V");
         QVERIFY(h.PressOk());
-        QCOMPARE(qs(h.StepLine()), line);
-        QVERIFY(readsBack(keyword.toStdString(), h.StepLine()));
+        QCOMPARE(dialogchecks::qs(h.StepLine()), line);
+        QVERIFY(dialogchecks::readsBack(keyword.toStdString(), h.StepLine()));
 
         // Reopened, the bias shows as typed.
         DialogHarness again;
@@ -567,6 +581,7 @@ private slots:
 
     void biasExistingStepLoadsAndCancelKeepsIt()
     {
+        using namespace signaldialogtest;
         DialogHarness h;
         const std::string line
             = "LSBX, VPN, 1.0000, 1.0000k, 2.0000, L, S1, S2, 0.0000, 10.000m, -05.00, 10.00, "
@@ -580,7 +595,7 @@ private slots:
         h.Snap("LSBX", "mode-P");
         h.Type(D::kBiasEdit, "3");
         QVERIFY(h.PressCancel());
-        QCOMPARE(qs(h.StepLine()), qs(line));
+        QCOMPARE(dialogchecks::qs(h.StepLine()), dialogchecks::qs(line));
         // The other keyword of the class is not this dialog's step.
         DialogHarness other;
         other.dialog = CDialogFactory::Create("LPBX");
@@ -593,20 +608,22 @@ private slots:
     // is a number, not an engineering prefix.
     void biasExponentEntryMeansTheSameOnOkAndInATrial()
     {
+        using namespace signaldialogtest;
         DialogHarness h;
-        Trial trial;
+        dialogchecks::Trial trial;
         trial.session.Result("1,LPB,0,0,1.0E-4,H");
         QVERIFY(h.Open("LPB"));
         fillSignal(h);
         fillTerminalsAndLimits(h, "1", "2");
         h.Type(D::kBiasEdit, "2.5E2");
         h.Click(CTestDialog::kMeasure);
-        QCOMPARE(trialLines(trial.session), QStringList{"LPB,V,100.00m,1.0000k,250.00m,M,1,2"});
+        QCOMPARE(dialogchecks::trialLines(trial.session),
+                 QStringList{"LPB,V,100.00m,1.0000k,250.00m,M,1,2"});
         QCOMPARE(h.Text(D::kLowerEdit), QStringLiteral("100"));
         QVERIFY(h.IsChecked(D::kLowerMicrohenry)); // uH
         h.Type(D::kUpperEdit, "200");
         QVERIFY(h.PressOk());
-        QVERIFY(qs(h.StepLine()).startsWith("LPB, VVN, 100.00m, 1.0000k, 250.00m,"));
+        QVERIFY(dialogchecks::qs(h.StepLine()).startsWith("LPB, VVN, 100.00m, 1.0000k, 250.00m,"));
     }
 
     // Zero entries: "*" for the level, and for the frequency only with it
@@ -663,6 +680,7 @@ private slots:
     }
     void biasTrialLines()
     {
+        using namespace signaldialogtest;
         QFETCH(QString, keyword);
         QFETCH(QString, level);
         QFETCH(QString, frequency);
@@ -670,7 +688,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(int, message);
         DialogHarness h;
-        Trial trial;
+        dialogchecks::Trial trial;
         trial.session.Result("1,X,0,0,0.5,X", "1.25, 2500, 0.002");
         QVERIFY(h.Open(keyword.toStdString()));
         fillTerminalsAndLimits(h, "1", "2");
@@ -679,8 +697,9 @@ private slots:
         h.Click(D::kFrequencyKilohertz);
         h.Type(D::kBiasEdit, bias);
         h.Click(CTestDialog::kMeasure);
-        QCOMPARE(trialLines(trial.session), line.isEmpty() ? QStringList() : QStringList{line});
-        QCOMPARE(ids(h), message ? QList<int>{message} : QList<int>{});
+        QCOMPARE(dialogchecks::trialLines(trial.session),
+                 line.isEmpty() ? QStringList() : QStringList{line});
+        QCOMPARE(dialogchecks::ids(h), message ? QList<int>{message} : QList<int>{});
         if (message == 0) {
             // The level the instrument chose, clamped to its pair.
             QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("1.25"));
@@ -695,8 +714,9 @@ private slots:
     // (message 183) and the edits keep what they held.
     void biasOverRangeRepeatsWithAutomaticLevel()
     {
+        using namespace signaldialogtest;
         DialogHarness h;
-        Trial trial;
+        dialogchecks::Trial trial;
         trial.session.Result("1,ZB,0,32,9.9E9,X");
         QVERIFY(h.Open("ZB"));
         fillSignal(h);
@@ -705,9 +725,9 @@ private slots:
         h.messages.Plan({IDYES});
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(
-            trialLines(trial.session),
+            dialogchecks::trialLines(trial.session),
             (QStringList{"ZB,V,100.00m,1.0000k,250.00m,M,1,2", "ZB,V,*,1.0000k,250.00m,M,1,2"}));
-        QCOMPARE(ids(h), (QList<int>{IDS_DLG_ASK_AUTO_LEVEL, IDS_DLG_BIAS_REJECTED}));
+        QCOMPARE(dialogchecks::ids(h), (QList<int>{IDS_DLG_ASK_AUTO_LEVEL, IDS_DLG_BIAS_REJECTED}));
         QCOMPARE(h.Text(D::kLowerEdit), QStringLiteral("1"));
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("100"));
     }

@@ -18,7 +18,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
-namespace {
+namespace sourcedrivedialogtest {
 using P = CPowerDialog;
 using V = CVoltageDialog;
 using D = CSourceDriveDialog;
@@ -85,9 +85,9 @@ void fill(DialogHarness &h, const QString &keyword, bool lastTerminal = true)
     }
 }
 
-} // namespace
+} // namespace sourcedrivedialogtest
 
-Q_DECLARE_METATYPE(Terminals)
+Q_DECLARE_METATYPE(sourcedrivedialogtest::Terminals)
 
 class SourceDriveDialogTest : public QObject
 {
@@ -98,6 +98,7 @@ private slots:
     // for the last terminal.
     void newStepOpensWithVoltageDriveAndBothLimits_data()
     {
+        using namespace sourcedrivedialogtest;
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<std::vector<int>>("checked"); // besides drive and mode
         QTest::addColumn<int>("clickedLast");          // after the last terminal; 0: none
@@ -109,6 +110,7 @@ private slots:
     }
     void newStepOpensWithVoltageDriveAndBothLimits()
     {
+        using namespace sourcedrivedialogtest;
         QFETCH(QString, keyword);
         QFETCH(std::vector<int>, checked);
         QFETCH(int, clickedLast);
@@ -138,6 +140,7 @@ private slots:
 
     void upperOnlyHidesTheLowerLimitAndStoresZero()
     {
+        using namespace sourcedrivedialogtest;
         DialogHarness h;
         QVERIFY(h.Open("WATT", kWATT));
         h.Click(P::kModeUpperOnly);
@@ -158,6 +161,7 @@ private slots:
     // Cancel after changes leaves it byte for byte.
     void existingStepsLoadAndCancelLeavesThem_data()
     {
+        using namespace sourcedrivedialogtest;
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<QString>("upper");    // the upper limit shown; empty: not checked
         QTest::addColumn<int>("upperUnit");    // its unit radio
@@ -176,6 +180,7 @@ private slots:
     }
     void existingStepsLoadAndCancelLeavesThem()
     {
+        using namespace sourcedrivedialogtest;
         QFETCH(QString, keyword);
         QFETCH(QString, upper);
         QFETCH(int, upperUnit);
@@ -202,6 +207,7 @@ private slots:
     // Each mode and type as typed; the line reads back through the reader.
     void modesAndTypesGiveTheLine_data()
     {
+        using namespace sourcedrivedialogtest;
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("type");
@@ -243,7 +249,7 @@ private slots:
         h.messages.Clear();
         if (keyword == "VOCX")
             h.Type(CTesselCommonDialog::kLevelEdit, "10");
-        fill(h, keyword);
+        sourcedrivedialogtest::fill(h, keyword);
         h.Click(mode);
         h.Click(type);
         ApplyEntries(h, edits);
@@ -258,6 +264,7 @@ private slots:
     // control, the step untouched.
     void eachCheckShowsItsMessage_data()
     {
+        using namespace sourcedrivedialogtest;
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<bool>("source"); // a current source of type 1 selected
         QTest::addColumn<Entries>("edits");
@@ -324,19 +331,20 @@ private slots:
         QFETCH(Entries, edits);
         QFETCH(int, message);
         QFETCH(int, focus);
-        const std::string &line = existingLine(keyword);
+        const std::string &line = sourcedrivedialogtest::existingLine(keyword);
         DialogHarness h;
         if (source)
             sourcefixture::Select(*h.doc, 1, 'C');
         QVERIFY(h.Open(keyword.toStdString(), line));
         ApplyEntries(h, edits);
         if (message == IDS_DLG_SAME_TERMINAL)
-            h.Choose(P::kLowCombo, "P1");
+            h.Choose(sourcedrivedialogtest::P::kLowCombo, "P1");
         dialogchecks::expectRefused(h, message, focus, line);
     }
 
     void offsetsAreStoredInWatts()
     {
+        using namespace sourcedrivedialogtest;
         DialogHarness watt;
         QVERIFY(watt.Open("WATT", kWATT));
         ApplyEntries(watt, {{P::kOffsetCheck}, {P::kOffsetEdit, "500"}});
@@ -355,6 +363,7 @@ private slots:
 
     void vocTrialSendsZeroSecondValueAndFillsBothLimits()
     {
+        using namespace sourcedrivedialogtest;
         DialogHarness h;
         SimSession sim;
         TheApp().m_bMeasureCompensation = false;
@@ -372,6 +381,7 @@ private slots:
 
     void wattTrial_data()
     {
+        using namespace sourcedrivedialogtest;
         QTest::addColumn<Entries>("edits");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("lower");
@@ -392,6 +402,7 @@ private slots:
     }
     void wattTrial()
     {
+        using namespace sourcedrivedialogtest;
         QFETCH(Entries, edits);
         QFETCH(QString, line);
         QFETCH(QString, lower);
@@ -422,7 +433,7 @@ private slots:
         DialogHarness h;
         SimSession sim;
         sourcefixture::Select(*h.doc, 1, 'C');
-        QVERIFY(h.Open(keyword.toStdString(), existingLine(keyword)));
+        QVERIFY(h.Open(keyword.toStdString(), sourcedrivedialogtest::existingLine(keyword)));
         h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_WS_VALUES_NEEDED});
@@ -433,6 +444,7 @@ private slots:
     // the reading in the entry of the mode.
     void trialWithTheSource_data()
     {
+        using namespace sourcedrivedialogtest;
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<int>("type"); // -1: no source
         QTest::addColumn<char>("drive");
@@ -479,6 +491,7 @@ private slots:
     }
     void trialWithTheSource()
     {
+        using namespace sourcedrivedialogtest;
         QFETCH(QString, keyword);
         QFETCH(int, type);
         QFETCH(char, drive);

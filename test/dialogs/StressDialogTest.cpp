@@ -12,7 +12,7 @@
 #include <QComboBox>
 #include <QtTest>
 
-namespace {
+namespace stressdialogtest {
 using D = CStressDialog;
 const std::string kSTRW = "STRW, XN, 100.00, 50.000, 2.0000, P1, P2, 0.0000, 10.000, **********";
 
@@ -26,7 +26,7 @@ void fill(DialogHarness &h, bool lowTerminal = true)
     if (lowTerminal)
         h.Choose(D::kLowCombo, "P2");
 }
-} // namespace
+} // namespace stressdialogtest
 
 class StressDialogTest : public QObject
 {
@@ -40,12 +40,12 @@ private slots:
         QCOMPARE(h.step->m_strKeyword, std::string("STRW"));
         QVERIFY(!h.OkEnabled());
         h.Snap("STRW", "new");
-        fill(h, false);
+        stressdialogtest::fill(h, false);
         QVERIFY(!h.OkEnabled());
-        h.Choose(D::kLowCombo, "P2");
+        h.Choose(stressdialogtest::D::kLowCombo, "P2");
         QVERIFY(h.OkEnabled());
         QVERIFY(h.PressOk());
-        QCOMPARE(h.StepLine(), kSTRW);
+        QCOMPARE(h.StepLine(), stressdialogtest::kSTRW);
         QVERIFY(h.messages.Ids().empty());
         const auto again = CTestContainer::CreateTestObject("STRW");
         QVERIFY(again->ReadLine(h.StepLine()));
@@ -54,6 +54,7 @@ private slots:
 
     void existingStepLoadsAndCancelLeavesIt()
     {
+        using namespace stressdialogtest;
         DialogHarness h;
         QVERIFY(h.Open("STRW", kSTRW));
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("100"));
@@ -73,15 +74,16 @@ private slots:
         DialogHarness h;
         QVERIFY(
             h.Open("STRW", "STRW, XN, 100.00, 50.000, 2.0000, P1, Q9, 0.0000, 10.000, **********"));
-        QCOMPARE(h.Control<QComboBox>(D::kLowCombo)->currentIndex(), -1);
+        QCOMPARE(h.Control<QComboBox>(stressdialogtest::D::kLowCombo)->currentIndex(), -1);
         QVERIFY(!h.OkEnabled());
         QVERIFY(!h.PressOk());
-        h.Choose(D::kLowCombo, "P2");
+        h.Choose(stressdialogtest::D::kLowCombo, "P2");
         QVERIFY(h.OkEnabled());
     }
 
     void eachCheckInItsOrder_data()
     {
+        using namespace stressdialogtest;
         QTest::addColumn<int>("edit");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("message");
@@ -101,6 +103,7 @@ private slots:
     }
     void eachCheckInItsOrder()
     {
+        using namespace stressdialogtest;
         QFETCH(int, edit);
         QFETCH(QString, text);
         QFETCH(int, message);
@@ -118,7 +121,7 @@ private slots:
     void offsetWithinRangeIsStoredInWatts()
     {
         DialogHarness h;
-        QVERIFY(h.Open("STRW", kSTRW));
+        QVERIFY(h.Open("STRW", stressdialogtest::kSTRW));
         h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(CTesselCommonDialog::kOffsetEdit, "30");
         QVERIFY(h.PressOk());
@@ -128,6 +131,7 @@ private slots:
 
     void strxEntersVoltageInMillivolts()
     {
+        using namespace stressdialogtest;
         DialogHarness h;
         sourcefixture::Select(*h.doc, 1, 'C');
         QVERIFY(h.Open("STRX"));

@@ -4,22 +4,21 @@
 #include "QtTestMain.h"
 #include "TurnsRatioTesting.h"
 
-using namespace turnsratiotest;
-
 class TRDialogTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void newStepOpensInTypeP() { NewStepOpensInTypeP("TR"); }
+    void newStepOpensInTypeP() { turnsratiotest::NewStepOpensInTypeP("TR"); }
 
     void existingStepLoadsAndCancelLeavesIt()
     {
-        ExistingStepLoadsAndCancelLeavesIt("TR", QString::fromStdString(kTR));
+        turnsratiotest::ExistingStepLoadsAndCancelLeavesIt("TR", QString::fromStdString(turnsratiotest::kTR));
     }
 
     void typeSwitchConvertsTheEntries()
     {
+        using namespace turnsratiotest;
         DialogHarness h;
         QVERIFY(h.Open("TR", kTR));
         h.Click(R::kTypeTurns);
@@ -45,6 +44,7 @@ private slots:
 
     void unusableValuesAreZeroedOnASwitch_data()
     {
+        using namespace turnsratiotest;
         QTest::addColumn<Entries>("edits");
         QTest::addColumn<bool>("message");
         QTest::newRow("N2 of 0") << Entries{{R::kN2, "0"}} << true;
@@ -54,6 +54,7 @@ private slots:
 
     void unusableValuesAreZeroedOnASwitch()
     {
+        using namespace turnsratiotest;
         QFETCH(Entries, edits);
         QFETCH(bool, message);
         DialogHarness h;
@@ -75,6 +76,7 @@ private slots:
 
     void eachCheckShowsItsMessage_data()
     {
+        using namespace turnsratiotest;
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<Entries>("edits");
         QTest::addColumn<int>("message");
@@ -102,13 +104,14 @@ private slots:
         QFETCH(Entries, edits);
         QFETCH(int, message);
         QFETCH(int, focus);
-        EachCheckShowsItsMessage(keyword, edits, message, focus);
+        turnsratiotest::EachCheckShowsItsMessage(keyword, edits, message, focus);
     }
 
     // A ratio the program file can carry only a thousand times larger is
     // refused on OK when that would leave the ratio numbers' range.
     void ratioTheLineCannotCarryIsRefused()
     {
+        using namespace turnsratiotest;
         DialogHarness h;
         h.doc->m_TestContainer.m_Limits.SetPair(51, 1e-4f, 1.0f);
         QVERIFY(h.Open("TR", kTR));
@@ -118,6 +121,7 @@ private slots:
 
     void trTrial_data()
     {
+        using namespace turnsratiotest;
         QTest::addColumn<Entries>("edits");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("line");
@@ -136,6 +140,7 @@ private slots:
 
     void trTrial()
     {
+        using namespace turnsratiotest;
         QFETCH(Entries, edits);
         QFETCH(QString, result);
         QFETCH(QString, line);
@@ -164,7 +169,7 @@ private slots:
     {
         DialogHarness h;
         SimSession sim;
-        QVERIFY(h.Open("TR", kTR));
+        QVERIFY(h.Open("TR", turnsratiotest::kTR));
         h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_FREQUENCY_NEEDED});
@@ -175,7 +180,7 @@ private slots:
     // level) goes to the instrument's choice, and what it chose comes back.
     void overRangeRepeatsWithTheInstrumentsLevel()
     {
-        OverRangeRepeatsWithTheInstrumentsLevel(
+        turnsratiotest::OverRangeRepeatsWithTheInstrumentsLevel(
             "TR", QStringList{"TR,2.0000,1.0000k,M,1,2,3,4,5,6", "TR,*,1.0000k,M,1,2,3,4,5,6"});
     }
 };

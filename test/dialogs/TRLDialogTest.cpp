@@ -4,18 +4,16 @@
 #include "TRLTestObject.h"
 #include "TurnsRatioTesting.h"
 
-using namespace turnsratiotest;
-
 class TRLDialogTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void newStepOpensInTypeP() { NewStepOpensInTypeP("TRL"); }
+    void newStepOpensInTypeP() { turnsratiotest::NewStepOpensInTypeP("TRL"); }
 
     void existingStepLoadsAndCancelLeavesIt()
     {
-        ExistingStepLoadsAndCancelLeavesIt("TRL", QString::fromStdString(kTRL));
+        turnsratiotest::ExistingStepLoadsAndCancelLeavesIt("TRL", QString::fromStdString(turnsratiotest::kTRL));
     }
 
     void eachCheckShowsItsMessage_data()
@@ -25,7 +23,7 @@ private slots:
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
         QTest::newRow("TRL 200:1")
-            << "TRL" << Entries{{R::kN1, "200"}} << IDS_DLG_QUOTIENT_RANGE << R::kN1;
+            << "TRL" << Entries{{turnsratiotest::R::kN1, "200"}} << IDS_DLG_QUOTIENT_RANGE << turnsratiotest::R::kN1;
         QTest::newRow("TRL second level") << "TRL" << Entries{{CTRLDialog::kSecondEdit, "6"}}
                                           << IDS_DLG_LEVEL_VOLTAGE_RANGE << CTRLDialog::kSecondEdit;
     }
@@ -36,14 +34,14 @@ private slots:
         QFETCH(Entries, edits);
         QFETCH(int, message);
         QFETCH(int, focus);
-        EachCheckShowsItsMessage(keyword, edits, message, focus);
+        turnsratiotest::EachCheckShowsItsMessage(keyword, edits, message, focus);
     }
 
     void trlFiftyToOnePassesAndAutomaticKeepsTheSecondLevel()
     {
         DialogHarness h;
-        QVERIFY(h.Open("TRL", kTRL));
-        h.Type(R::kN1, "50");
+        QVERIFY(h.Open("TRL", turnsratiotest::kTRL));
+        h.Type(turnsratiotest::R::kN1, "50");
         h.Click(CTRLDialog::kAutomaticButton);
         QVERIFY(h.IsChecked(CTRLDialog::kSecondAutomatic));
         QCOMPARE(h.Text(CTRLDialog::kSecondEdit), QStringLiteral("0"));
@@ -61,8 +59,8 @@ private slots:
         QVERIFY(h.IsChecked(CTRLDialog::kSecondAutomatic));
         h.Type(CTRLDialog::kSecondEdit, "-");
         QVERIFY(h.IsChecked(CTRLDialog::kSecondUnits));
-        fill(h, false);
-        ApplyEntries(h, {{R::kN1, "10"}, {R::kN2, "1"}});
+        turnsratiotest::fill(h, false);
+        ApplyEntries(h, {{turnsratiotest::R::kN1, "10"}, {turnsratiotest::R::kN2, "1"}});
         QVERIFY(!h.OkEnabled());
         h.Type(CTRLDialog::kSecondEdit, "500");
         QVERIFY(h.OkEnabled());
@@ -77,7 +75,7 @@ private slots:
         TheApp().m_bMeasureCompensation = false;
         sim.Result("1,TRL,P,0,10,+", "1.5, 2500, 0.002");
         sim.sim.SetRequestedConditions("0.75, 1000, 0.001");
-        QVERIFY(h.Open("TRL", kTRL));
+        QVERIFY(h.Open("TRL", turnsratiotest::kTRL));
         h.Type(CTRLDialog::kSecondEdit, "0");
         h.Click(CTestDialog::kMeasure);
         QVERIFY(h.messages.Ids().empty());
@@ -97,12 +95,12 @@ private slots:
     {
         QTest::addColumn<Entries>("edits");
         QTest::addColumn<int>("message");
-        QTest::newRow("second level without a level") << Entries{{R::kLevelEdit, "0"},
+        QTest::newRow("second level without a level") << Entries{{turnsratiotest::R::kLevelEdit, "0"},
                                                                  {CTRLDialog::kSecondEdit, "1"},
                                                                  {CTRLDialog::kSecondVolts}}
                                                       << IDS_DLG_SECOND_LEVEL_NEEDS_LEVEL;
         QTest::newRow("frequency 0 with a level")
-            << Entries{{R::kFrequencyEdit, "0"}} << IDS_DLG_FREQUENCY_NEEDED;
+            << Entries{{turnsratiotest::R::kFrequencyEdit, "0"}} << IDS_DLG_FREQUENCY_NEEDED;
     }
 
     void trlTrialRefusals()
@@ -111,7 +109,7 @@ private slots:
         QFETCH(int, message);
         DialogHarness h;
         SimSession sim;
-        QVERIFY(h.Open("TRL", kTRL));
+        QVERIFY(h.Open("TRL", turnsratiotest::kTRL));
         ApplyEntries(h, edits);
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
@@ -122,7 +120,7 @@ private slots:
     // level) goes to the instrument's choice, and what it chose comes back.
     void overRangeRepeatsWithTheInstrumentsLevel()
     {
-        OverRangeRepeatsWithTheInstrumentsLevel(
+        turnsratiotest::OverRangeRepeatsWithTheInstrumentsLevel(
             "TRL",
             QStringList{"TRL,S,2.0000,1.5000,1.0000k,M,1,2,3,4", "TRL,S,*,*,1.0000k,M,1,2,3,4"});
     }
@@ -133,7 +131,7 @@ private slots:
         SimSession sim;
         TheApp().m_bMeasureCompensation = false;
         sim.Result("1,TRL,P,0,10,+");
-        QVERIFY(h.Open("TRL", kTRL));
+        QVERIFY(h.Open("TRL", turnsratiotest::kTRL));
         h.Click(CTRLDialog::kAutomaticButton);
         h.Click(CTestDialog::kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"TRL,A,2.0000,1.0000k,M,1,2,3,4"});

@@ -24,7 +24,7 @@ using D = CCmTrDialog;
 using LB = CTerminalListBlock;
 Q_DECLARE_METATYPE(Verdict::Kind)
 
-namespace {
+namespace terminalcheckstest {
 CTerminalChecks checks(const Document &doc)
 {
     return CTerminalChecks([&doc](const std::string &a, const std::string &b) {
@@ -111,7 +111,7 @@ QStringList items(QListWidget *box)
         names << box->item(i)->text();
     return names;
 }
-} // namespace
+} // namespace terminalcheckstest
 
 class TerminalChecksTest : public QObject
 {
@@ -209,7 +209,7 @@ private slots:
         QFETCH(int, message);
         QFETCH(int, focus);
         const auto doc = fixturedoc::Make();
-        const Verdict v = run(checks(*doc), which, names);
+        const Verdict v = terminalcheckstest::run(terminalcheckstest::checks(*doc), which, names);
         QCOMPARE(v.kind, kind);
         QCOMPARE(v.messageId, message);
         QCOMPARE(v.focusId, focus);
@@ -218,17 +218,20 @@ private slots:
     void highLowSelectsTheOffendingNames()
     {
         const auto doc = fixturedoc::Make();
-        const Verdict joined = checks(*doc).HighLowLists({"T1", "P1"}, {"S1", "P2"});
+        const Verdict joined
+            = terminalcheckstest::checks(*doc).HighLowLists({"T1", "P1"}, {"S1", "P2"});
         QCOMPARE(joined.messageId, IDS_DLG_HIGH_LOW_JOINED);
         QCOMPARE(joined.select1138, 1);
         QCOMPARE(joined.select1140, 1);
-        const Verdict alone = checks(*doc).HighLowLists({"P1", "P2", "T1"}, {"S1", "S2"});
+        const Verdict alone
+            = terminalcheckstest::checks(*doc).HighLowLists({"P1", "P2", "T1"}, {"S1", "S2"});
         QCOMPARE(alone.messageId, IDS_DLG_WINDING_END_ALONE);
         QCOMPARE(alone.select1138, 2);
     }
 
     void listsKeepTheSchematicOrderAndYieldToPairs()
     {
+        using namespace terminalcheckstest;
         testenv::LoadEnglish();
         const auto doc = fixturedoc::Make();
         auto step = CTestContainer::CreateTestObject("ACRT");

@@ -8,10 +8,10 @@
 
 #include <QtTest>
 
-namespace {
+namespace terminallistdialoglanguagestest {
 const char *const kKeywords[]
     = {"BIN", "CTY", "ACRT", "DCRT", "HPAC", "HPDC", "ILK", "IR", "ACVB", "DCVB", "C", "C2", "L2"};
-} // namespace
+} // namespace terminallistdialoglanguagestest
 
 class TerminalListDialogLanguagesTest : public QObject
 {
@@ -24,7 +24,7 @@ private slots:
         QVERIFY(testenv::LoadEnglish());
         for (const char *language : {"German", "Italian"}) {
             QVERIFY(CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language));
-            for (const char *keyword : kKeywords) {
+            for (const char *keyword : terminallistdialoglanguagestest::kKeywords) {
                 DialogHarness h;
                 QVERIFY2(h.Open(keyword), keyword);
                 h.Snap(keyword, language == std::string("German") ? "de" : "it");

@@ -29,7 +29,7 @@
 #include <map>
 #include <regex>
 
-namespace {
+namespace testdialogtest {
 using K = ControlKind;
 using D = CCmTrDialog;
 using LB = CTerminalListBlock;
@@ -107,7 +107,7 @@ std::string placeholders(const std::string &text)
         out += it->str();
     return out;
 }
-} // namespace
+} // namespace testdialogtest
 
 class TestDialogTest : public QObject
 {
@@ -116,6 +116,7 @@ class TestDialogTest : public QObject
 private slots:
     void terminalPinsOfPairs()
     {
+        using namespace testdialogtest;
         Opened o;
         auto *first = o.dialog.control<QComboBox>(D::kHighCombo);
         QCOMPARE(first->itemText(0), CTemplateDialog::text(IDS_DLG_NONE_ENTRY));
@@ -135,8 +136,9 @@ private slots:
 
     void terminalPinsOfListsAndArrays()
     {
-        Opened o;
-        QCOMPARE(o.dialog.GetListTerminalNumbers(LB::kLowSelected), std::string("*"));
+        testdialogtest::Opened o;
+        QCOMPARE(o.dialog.GetListTerminalNumbers(testdialogtest::LB::kLowSelected),
+                 std::string("*"));
         QCOMPARE(o.dialog.GetArrayTerminalNumbers({"P1", "S1", "T1"}), std::string("1 3 5"));
         o.doc->m_Fixture.ClearPinByName("S1");
         QCOMPARE(o.dialog.GetArrayTerminalNumbers({"P1", "S1", "T1"}), std::string());
@@ -145,6 +147,7 @@ private slots:
 
     void speedAndPolarityLetters()
     {
+        using namespace testdialogtest;
         Opened o;
         QCOMPARE(o.dialog.GetSpeedChar(), 'M');
         QCOMPARE(o.dialog.GetPolarityChar(), '\'');
@@ -161,6 +164,7 @@ private slots:
 
     void levelEntriesAsInstrumentText()
     {
+        using namespace testdialogtest;
         Opened o;
         auto *level = o.dialog.control<QLineEdit>(D::kLevelEdit);
         level->setText("0");
@@ -187,7 +191,7 @@ private slots:
 
     void placeDialogKeepsItsSizeAtTheMainWindowsCorner()
     {
-        Opened o;
+        testdialogtest::Opened o;
         QMainWindow main;
         main.setGeometry(100, 100, 900, 700);
         main.show();
@@ -209,7 +213,7 @@ private slots:
 
     void identifyTesterAndTheConditionsAndXYRequests()
     {
-        Opened o;
+        testdialogtest::Opened o;
         SimSession sim;
         sim.sim.SetModel("KM2100");
         std::string model;
@@ -261,6 +265,7 @@ private slots:
 
     void framework_block_is_the_same_in_every_language()
     {
+        using namespace testdialogtest;
         const auto english = frameworkBlock("English");
         QVERIFY(english.size() > 100);
         for (const char *language : {"German", "Italian"}) {

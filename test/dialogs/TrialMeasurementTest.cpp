@@ -14,7 +14,7 @@
 
 #include <QtTest>
 
-namespace {
+namespace trialmeasurementtest {
 using Dlg = CDriveLevelDialog;
 
 constexpr int kMeasure = Dlg::kMeasure;
@@ -58,7 +58,7 @@ struct ButtonWatch : IProgressWindow
     void ShowProgress() override {}
     void HideProgress() override {}
 };
-} // namespace
+} // namespace trialmeasurementtest
 
 class TrialMeasurementTest : public QObject
 {
@@ -67,6 +67,7 @@ class TrialMeasurementTest : public QObject
 private slots:
     void goodReadingGoesIntoTheEntriesOfTheMode_data()
     {
+        using namespace trialmeasurementtest;
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QList<int>>("filled");
@@ -82,16 +83,16 @@ private slots:
         QFETCH(QString, keyword);
         QFETCH(int, mode);
         QFETCH(QList<int>, filled);
-        Trial t(keyword.toLatin1().constData());
+        trialmeasurementtest::Trial t(keyword.toLatin1().constData());
         t.h.Click(mode);
-        t.h.Click(kMeasure);
+        t.h.Click(trialmeasurementtest::kMeasure);
         QCOMPARE(t.sim.TrialLines(),
                  std::vector<std::string>{keyword.toStdString() + ",V,100.00m,1.0000k,M,1,2"});
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{});
         for (int id : filled)
             QCOMPARE(t.h.Text(id), QStringLiteral("123.45"));
         QVERIFY(t.h.OkEnabled());
-        if (mode != Dlg::kModeLowerUpper) {
+        if (mode != trialmeasurementtest::Dlg::kModeLowerUpper) {
             QVERIFY(t.h.PressOk());
             return;
         }
@@ -102,12 +103,12 @@ private slots:
 
     void resultIncludesTheUserOffset()
     {
-        Trial t;
+        trialmeasurementtest::Trial t;
         t.sim.Result("1,LS,P,0,1.0E-6,H");
         t.h.Click(CTesselCommonDialog::kOffsetCheck);
         t.h.Type(CTesselCommonDialog::kOffsetEdit, "5");
-        t.h.Click(kMeasure);
-        QCOMPARE(t.h.Text(Dlg::kLowerEdit), QStringLiteral("1.005"));
+        t.h.Click(trialmeasurementtest::kMeasure);
+        QCOMPARE(t.h.Text(trialmeasurementtest::Dlg::kLowerEdit), QStringLiteral("1.005"));
         QVERIFY(t.h.IsChecked(kLowerHenry.micro));
     }
 
@@ -115,6 +116,7 @@ private slots:
     // instrument reported it, clamped to the tester's range.
     void instrumentChoosesZeroLevelAndFrequency_data()
     {
+        using namespace trialmeasurementtest;
         QTest::addColumn<QString>("level");
         QTest::addColumn<int>("levelUnit");
         QTest::addColumn<QString>("frequency");
@@ -134,6 +136,7 @@ private slots:
     }
     void instrumentChoosesZeroLevelAndFrequency()
     {
+        using namespace trialmeasurementtest;
         QFETCH(QString, level);
         QFETCH(int, levelUnit);
         QFETCH(QString, frequency);
@@ -156,6 +159,7 @@ private slots:
 
     void reportedConditionsAreClampedToTheTesterRange()
     {
+        using namespace trialmeasurementtest;
         Trial t;
         t.sim.Result(kGood, "9.5, 9e6, 0.5");
         t.h.Type(CTesselCommonDialog::kLevelEdit, "0");
@@ -169,15 +173,16 @@ private slots:
 
     void zeroFrequencyWithALevelIsRefused()
     {
-        Trial t;
+        trialmeasurementtest::Trial t;
         t.h.Type(CTesselCommonDialog::kFrequencyEdit, "0");
-        t.h.Click(kMeasure);
+        t.h.Click(trialmeasurementtest::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_FREQUENCY_NEEDED});
         QVERIFY(t.sim.TrialLines().empty());
     }
 
     void terminalsWithoutPinsAreRefusedBeforeAnythingIsSent()
     {
+        using namespace trialmeasurementtest;
         Trial t;
         t.h.doc->m_Fixture.ClearPinByName("P2");
         t.h.Click(kMeasure);
@@ -210,6 +215,7 @@ private slots:
     }
     void failedMeasurementsShowTheirMessage()
     {
+        using namespace trialmeasurementtest;
         QFETCH(QString, result);
         QFETCH(int, error);
         QFETCH(int, message);
@@ -228,6 +234,7 @@ private slots:
     // entries as they were; Measure works again once it is back.
     void lostPortEndsTheTrialAndTheNextOneWorks()
     {
+        using namespace trialmeasurementtest;
         Trial t;
         t.sim.sim.SetFault("E_MEAS_TEST_A", CKMSeriesSim::Fault{CKMSeriesSim::Fault::Hangup, 0});
         t.h.Click(kMeasure);
@@ -248,6 +255,7 @@ private slots:
 
     void overRangeRepeatsWithAnAutomaticLevel()
     {
+        using namespace trialmeasurementtest;
         Trial t;
         t.sim.sim.QueueMeasurements({"1,LS,P,32,0,H"});
         t.sim.Result(kGood, "0.25, 1000, 0.001");
@@ -263,33 +271,33 @@ private slots:
 
     void overRangeOnTheRepeatIsAnError()
     {
-        Trial t;
+        trialmeasurementtest::Trial t;
         t.sim.Result("1,LS,P,32,0,H");
         t.h.messages.Plan({IDYES});
-        t.h.Click(kMeasure);
+        t.h.Click(trialmeasurementtest::kMeasure);
         QCOMPARE(t.h.messages.Ids(),
                  (std::vector<int>{IDS_DLG_ASK_AUTO_LEVEL, IDS_DLG_MEASURE_REJECTED}));
         QCOMPARE(t.sim.TrialLines().size(), size_t(2));
-        QCOMPARE(t.h.Text(Dlg::kLowerEdit), QStringLiteral("90"));
+        QCOMPARE(t.h.Text(trialmeasurementtest::Dlg::kLowerEdit), QStringLiteral("90"));
     }
 
     void overRangeDeclinedEndsTheMeasurement()
     {
-        Trial t;
+        trialmeasurementtest::Trial t;
         t.sim.Result("1,LS,P,32,0,H");
         t.h.messages.Plan({IDNO});
-        t.h.Click(kMeasure);
+        t.h.Click(trialmeasurementtest::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_ASK_AUTO_LEVEL});
         QCOMPARE(t.sim.TrialLines().size(), size_t(1));
     }
 
     void compensationIsAskedAndRun()
     {
-        Trial t;
+        trialmeasurementtest::Trial t;
         TheApp().m_bMeasureCompensation = true;
         t.h.compensate = true;
         t.h.messages.Plan({IDYES, IDYES});
-        t.h.Click(kMeasure);
+        t.h.Click(trialmeasurementtest::kMeasure);
         QCOMPARE(t.h.compensationAsked, 1);
         QCOMPARE(t.h.messages.Ids(),
                  (std::vector<int>{IDS_DLG_ASK_SHORT_COMPENSATION,
@@ -298,32 +306,32 @@ private slots:
         const auto received = t.sim.sim.ReceivedLines();
         QVERIFY(std::count(received.begin(), received.end(), "E_MEAS_SCOMP_A") == 1);
         QVERIFY(std::count(received.begin(), received.end(), "E_MEAS_OCOMP_A") == 1);
-        QCOMPARE(t.h.Text(Dlg::kLowerEdit), QStringLiteral("123.45"));
+        QCOMPARE(t.h.Text(trialmeasurementtest::Dlg::kLowerEdit), QStringLiteral("123.45"));
     }
 
     void declinedShortAndFailedOpenCompensationSayNothingMore()
     {
-        Trial t;
+        trialmeasurementtest::Trial t;
         TheApp().m_bMeasureCompensation = true;
         t.sim.sim.SetCompensation("PASS", "FAIL");
         t.h.compensate = true;
         t.h.messages.Plan({IDNO, IDYES, IDCANCEL});
-        t.h.Click(kMeasure);
+        t.h.Click(trialmeasurementtest::kMeasure);
         QCOMPARE(t.h.messages.Ids(),
                  (std::vector<int>{IDS_DLG_ASK_SHORT_COMPENSATION,
                                    IDS_DLG_ASK_OPEN_COMPENSATION,
                                    IDS_DLG_OPEN_COMPENSATION_FAILED}));
-        QCOMPARE(t.h.Text(Dlg::kLowerEdit), QStringLiteral("123.45"));
+        QCOMPARE(t.h.Text(trialmeasurementtest::Dlg::kLowerEdit), QStringLiteral("123.45"));
     }
 
     void nothingCompensatedNorDeclinedIsReported()
     {
-        Trial t;
+        trialmeasurementtest::Trial t;
         TheApp().m_bMeasureCompensation = true;
         t.sim.sim.SetCompensation("FAIL", "FAIL");
         t.h.compensate = true;
         t.h.messages.Plan({IDYES, IDCANCEL, IDYES, IDCANCEL});
-        t.h.Click(kMeasure);
+        t.h.Click(trialmeasurementtest::kMeasure);
         QCOMPARE(t.h.messages.Ids(),
                  (std::vector<int>{IDS_DLG_ASK_SHORT_COMPENSATION,
                                    IDS_DLG_SHORT_COMPENSATION_FAILED,
@@ -334,11 +342,11 @@ private slots:
 
     void compensationDeclinedOrSwitchedOffAsksNothing()
     {
-        Trial t;
-        t.h.Click(kMeasure); // preference off: the dialog is not even shown
+        trialmeasurementtest::Trial t;
+        t.h.Click(trialmeasurementtest::kMeasure); // preference off: the dialog is not even shown
         QCOMPARE(t.h.compensationAsked, 0);
         TheApp().m_bMeasureCompensation = true;
-        t.h.Click(kMeasure); // asked, and measured without compensation
+        t.h.Click(trialmeasurementtest::kMeasure); // asked, and measured without compensation
         QCOMPARE(t.h.compensationAsked, 1);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{});
         const auto received = t.sim.sim.ReceivedLines();
@@ -347,14 +355,14 @@ private slots:
 
     void silentInstrumentEndsWithAMessage()
     {
-        Trial t;
+        trialmeasurementtest::Trial t;
         t.sim.sim.SetSilent(true);
-        t.h.Click(kMeasure);
+        t.h.Click(trialmeasurementtest::kMeasure);
         // The link asks to retry its identity query; Cancel ends it there.
         QCOMPARE(t.h.messages.Messages().size(), size_t(1));
         QCOMPARE(t.h.messages.Messages().front().buttons, MsgButtons::RetryCancel);
         QVERIFY(t.sim.TrialLines().empty());
-        QCOMPARE(t.h.Text(Dlg::kLowerEdit), QStringLiteral("90"));
+        QCOMPARE(t.h.Text(trialmeasurementtest::Dlg::kLowerEdit), QStringLiteral("90"));
         QVERIFY(t.h.OkEnabled());
     }
 
@@ -362,17 +370,17 @@ private slots:
     // test used to end the measurement without a word.
     void unacknowledgedTestIsReported()
     {
-        Trial t;
+        trialmeasurementtest::Trial t;
         t.sim.sim.SetFault("E_MEAS_TEST_A", {CKMSeriesSim::Fault::Silent});
-        t.h.Click(kMeasure);
+        t.h.Click(trialmeasurementtest::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_NO_ACKNOWLEDGEMENT});
     }
 
     void portThatDoesNotOpenIsReported()
     {
-        Trial t;
+        trialmeasurementtest::Trial t;
         TheApp().m_strComPort = "/dev/tessel-no-such-port";
-        t.h.Click(kMeasure);
+        t.h.Click(trialmeasurementtest::kMeasure);
         // The link's own messages first, then the dialog's.
         const auto ids = t.h.messages.Ids();
         QVERIFY(ids.size() >= 2);
@@ -381,6 +389,7 @@ private slots:
 
     void buttonsAreDisabledWhileTheLinkTalks()
     {
+        using namespace trialmeasurementtest;
         Trial t;
         std::vector<bool> seen;
         auto previous = SetProgressWindowFactory(

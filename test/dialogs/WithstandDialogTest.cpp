@@ -14,7 +14,7 @@
 
 #include <QtTest>
 
-namespace {
+namespace withstanddialogtest {
 using D = CWithstandDialog;
 using L = CTerminalListBlock;
 constexpr int kMeasure = D::kMeasure;
@@ -81,7 +81,7 @@ QStringList windingNames(int count)
               << QStringLiteral("W%1B").arg(n, 2, 10, QChar('0'));
     return names;
 }
-} // namespace
+} // namespace withstanddialogtest
 
 class WithstandDialogTest : public QObject
 {
@@ -107,6 +107,7 @@ private slots:
     }
     void newStepIsFilledAndConfirmed()
     {
+        using namespace withstanddialogtest;
         QFETCH(QString, keyword);
         QFETCH(QString, line);
         DialogHarness h;
@@ -133,11 +134,12 @@ private slots:
     void existingStepOpensAsSavedAndCancelLeavesIt_data()
     {
         QTest::addColumn<QString>("keyword");
-        for (const auto &[keyword, line] : kExisting)
+        for (const auto &[keyword, line] : withstanddialogtest::kExisting)
             QTest::newRow(keyword.toLatin1().constData()) << keyword;
     }
     void existingStepOpensAsSavedAndCancelLeavesIt()
     {
+        using namespace withstanddialogtest;
         QFETCH(QString, keyword);
         const std::string line = kExisting.at(keyword);
         DialogHarness h;
@@ -169,6 +171,7 @@ private slots:
 
     void movingTerminalsKeepsTheSchematicOrder()
     {
+        using namespace withstanddialogtest;
         DialogHarness h;
         QVERIFY(h.Open("DCRT"));
         h.AddToList(kHighAvailable, kHighAdd, {"T2"});
@@ -189,6 +192,7 @@ private slots:
     // and leaves the step as it was.
     void refusedChecksLeaveTheStep_data()
     {
+        using namespace withstanddialogtest;
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<int>("edit");
         QTest::addColumn<QString>("text");
@@ -219,10 +223,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, message);
         QFETCH(int, focus);
-        const std::string line = kExisting.at(keyword);
+        const std::string line = withstanddialogtest::kExisting.at(keyword);
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString(), line));
-        if (edit == D::kOffsetEdit)
+        if (edit == withstanddialogtest::D::kOffsetEdit)
             h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(edit, text);
         dialogchecks::expectRefused(h, message, focus);
@@ -232,6 +236,7 @@ private slots:
 
     void currentMaximumIsWidenedTwiceOnlyForAcrtAndHpac()
     {
+        using namespace withstanddialogtest;
         // 1.6 ppm above the maximum passes for ACRT, not for DCRT.
         DialogHarness ac;
         QVERIFY(ac.Open("ACRT", kExisting.at("ACRT")));
@@ -246,6 +251,7 @@ private slots:
 
     void terminalChecksSelectTheOffendingNames()
     {
+        using namespace withstanddialogtest;
         DialogHarness h;
         QVERIFY(h.Open("ACRT", kExisting.at("ACRT")));
         // P1 alone in the high list: its winding's other end is missing.
@@ -264,6 +270,7 @@ private slots:
     // which read back as 141 in the high list and fit the low list.
     void listsTooLongToReadBackAreRefused()
     {
+        using namespace withstanddialogtest;
         DialogHarness h;
         addWindings(*h.doc, 14, 20);
         QVERIFY(h.Open("ACRT"));
@@ -293,6 +300,7 @@ private slots:
 
     void hpacTrialPutsTheCurrentIntoTheCurrentEdit()
     {
+        using namespace withstanddialogtest;
         DialogHarness h;
         TheApp().m_bMeasureCompensation = false;
         SimSession sim;
@@ -309,6 +317,7 @@ private slots:
     // A reading far beyond the current's range is shown and refused on OK.
     void hugeReadingIsShownAndRefused()
     {
+        using namespace withstanddialogtest;
         DialogHarness h;
         TheApp().m_bMeasureCompensation = false;
         SimSession sim;
@@ -325,12 +334,12 @@ private slots:
         TheApp().m_bMeasureCompensation = false;
         SimSession sim;
         sim.Result("1,HPDC,P,0,1.25E-5,A");
-        QVERIFY(h.Open("HPDC", kExisting.at("HPDC")));
+        QVERIFY(h.Open("HPDC", withstanddialogtest::kExisting.at("HPDC")));
         h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(CTesselCommonDialog::kOffsetEdit, "2");
-        h.Click(kMeasure);
+        h.Click(withstanddialogtest::kMeasure);
         QCOMPARE(sim.TrialLines(), std::vector<std::string>{"HPDC,5.0000k,100.00m,10.000,1 2,3 4"});
-        QCOMPARE(h.Text(D::kCurrentEdit), QStringLiteral("14.5"));
+        QCOMPARE(h.Text(withstanddialogtest::D::kCurrentEdit), QStringLiteral("14.5"));
         QVERIFY(h.PressOk());
         // The offset is kept in amperes and shown in uA again.
         DialogHarness again;
@@ -343,12 +352,14 @@ private slots:
         QTest::addColumn<Entries>("change"); // none: the low list emptied
         QTest::addColumn<int>("message");
         QTest::newRow("second time 0")
-            << Entries{{D::kSecondTimeEdit, "0"}} << IDS_WS_VALUES_NEEDED;
+            << Entries{{withstanddialogtest::D::kSecondTimeEdit, "0"}} << IDS_WS_VALUES_NEEDED;
         QTest::newRow("no low terminal") << Entries{} << IDS_DLG_NO_TERMINAL;
-        QTest::newRow("voltage out of range") << Entries{{D::kLevelEdit, "6"}} << 6;
+        QTest::newRow("voltage out of range")
+            << Entries{{withstanddialogtest::D::kLevelEdit, "6"}} << 6;
     }
     void trialRefusalsSendNothing()
     {
+        using namespace withstanddialogtest;
         QFETCH(Entries, change);
         QFETCH(int, message);
         DialogHarness h;
@@ -369,6 +380,7 @@ private slots:
     // A trial line longer than the protocol carries is refused, not cut.
     void trialLineTooLongIsRefused()
     {
+        using namespace withstanddialogtest;
         DialogHarness h;
         TheApp().m_bMeasureCompensation = false;
         SimSession sim;
