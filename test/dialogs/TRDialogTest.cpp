@@ -13,7 +13,8 @@ private slots:
 
     void existingStepLoadsAndCancelLeavesIt()
     {
-        turnsratiotest::ExistingStepLoadsAndCancelLeavesIt("TR", QString::fromStdString(turnsratiotest::kTR));
+        turnsratiotest::ExistingStepLoadsAndCancelLeavesIt(
+            "TR", QString::fromStdString(turnsratiotest::kTR));
     }
 
     void typeSwitchConvertsTheEntries()

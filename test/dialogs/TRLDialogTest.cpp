@@ -13,7 +13,8 @@ private slots:
 
     void existingStepLoadsAndCancelLeavesIt()
     {
-        turnsratiotest::ExistingStepLoadsAndCancelLeavesIt("TRL", QString::fromStdString(turnsratiotest::kTRL));
+        turnsratiotest::ExistingStepLoadsAndCancelLeavesIt(
+            "TRL", QString::fromStdString(turnsratiotest::kTRL));
     }
 
     void eachCheckShowsItsMessage_data()
@@ -22,8 +23,8 @@ private slots:
         QTest::addColumn<Entries>("edits");
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("TRL 200:1")
-            << "TRL" << Entries{{turnsratiotest::R::kN1, "200"}} << IDS_DLG_QUOTIENT_RANGE << turnsratiotest::R::kN1;
+        QTest::newRow("TRL 200:1") << "TRL" << Entries{{turnsratiotest::R::kN1, "200"}}
+                                   << IDS_DLG_QUOTIENT_RANGE << turnsratiotest::R::kN1;
         QTest::newRow("TRL second level") << "TRL" << Entries{{CTRLDialog::kSecondEdit, "6"}}
                                           << IDS_DLG_LEVEL_VOLTAGE_RANGE << CTRLDialog::kSecondEdit;
     }
@@ -95,10 +96,11 @@ private slots:
     {
         QTest::addColumn<Entries>("edits");
         QTest::addColumn<int>("message");
-        QTest::newRow("second level without a level") << Entries{{turnsratiotest::R::kLevelEdit, "0"},
-                                                                 {CTRLDialog::kSecondEdit, "1"},
-                                                                 {CTRLDialog::kSecondVolts}}
-                                                      << IDS_DLG_SECOND_LEVEL_NEEDS_LEVEL;
+        QTest::newRow("second level without a level")
+            << Entries{{turnsratiotest::R::kLevelEdit, "0"},
+                       {CTRLDialog::kSecondEdit, "1"},
+                       {CTRLDialog::kSecondVolts}}
+            << IDS_DLG_SECOND_LEVEL_NEEDS_LEVEL;
         QTest::newRow("frequency 0 with a level")
             << Entries{{turnsratiotest::R::kFrequencyEdit, "0"}} << IDS_DLG_FREQUENCY_NEEDED;
     }
