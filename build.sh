@@ -112,6 +112,11 @@ test)
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     export QT_QPA_PLATFORM=offscreen
+    # Qt warns on every start when the session gives no runtime folder.
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        mkdir -p -m 0700 build/runtime
+        export XDG_RUNTIME_DIR=$PWD/build/runtime
+    fi
     ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
     summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' build/test/ctest.log | tail -n 1)
 
