@@ -13,7 +13,9 @@
 #include <cmath>
 #include <limits>
 
+namespace dialogvaluestest {
 using Values = CLimitModes::Values;
+} // namespace dialogvaluestest
 // Declared before the test's first use of it as a data column.
 Q_DECLARE_METATYPE(CLimitModes::Values)
 
@@ -287,6 +289,7 @@ private slots:
 
     void limitModeSwitches_data()
     {
+        using namespace dialogvaluestest;
         QTest::addColumn<QList<int>>("modes"); // the modes visited, first the start
         QTest::addColumn<Values>("start");
         QTest::addColumn<Values>("end");
@@ -313,10 +316,10 @@ private slots:
     {
         using namespace dialogvaluestest;
         QFETCH(QList<int>, modes);
-        QFETCH(Values, start);
-        QFETCH(Values, end);
+        QFETCH(dialogvaluestest::Values, start);
+        QFETCH(dialogvaluestest::Values, end);
         CLimitModes machine;
-        Values shown = start;
+        dialogvaluestest::Values shown = start;
         for (int i = 1; i < modes.size(); ++i)
             shown = machine.Switch(modes[i - 1], modes[i], shown);
         QVERIFY(near(shown.lower, end.lower) && near(shown.upper, end.upper));
@@ -328,7 +331,8 @@ private slots:
     void limitsToTolerancesGuardANominalOfZero()
     {
         CLimitModes machine;
-        const Values shown = machine.Switch(1, 0, Values{-5, 5, 0, 0, 0});
+        const dialogvaluestest::Values shown
+            = machine.Switch(1, 0, dialogvaluestest::Values{-5, 5, 0, 0, 0});
         QVERIFY(std::isfinite(shown.minus) && std::isfinite(shown.plus));
         QCOMPARE(shown.nominal, 0.0f);
         QCOMPARE(shown.minus, 0.0f);

@@ -18,11 +18,13 @@
 #include <QPushButton>
 #include <QtTest>
 
+namespace terminalcheckstest {
 using Verdict = CTerminalChecks::Verdict;
 using C = CTerminalChecks;
 using D = CCmTrDialog;
 using LB = CTerminalListBlock;
-Q_DECLARE_METATYPE(Verdict::Kind)
+} // namespace terminalcheckstest
+Q_DECLARE_METATYPE(terminalcheckstest::Verdict::Kind)
 
 namespace terminalcheckstest {
 CTerminalChecks checks(const Document &doc)
@@ -120,6 +122,7 @@ class TerminalChecksTest : public QObject
 private slots:
     void validators_data()
     {
+        using namespace terminalcheckstest;
         QTest::addColumn<QString>("which");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<Verdict::Kind>("kind");
@@ -203,13 +206,14 @@ private slots:
     }
     void validators()
     {
+        using namespace terminalcheckstest;
         QFETCH(QString, which);
         QFETCH(QStringList, names);
         QFETCH(Verdict::Kind, kind);
         QFETCH(int, message);
         QFETCH(int, focus);
         const auto doc = fixturedoc::Make();
-        const Verdict v = terminalcheckstest::run(terminalcheckstest::checks(*doc), which, names);
+        const Verdict v = run(checks(*doc), which, names);
         QCOMPARE(v.kind, kind);
         QCOMPARE(v.messageId, message);
         QCOMPARE(v.focusId, focus);
@@ -217,14 +221,13 @@ private slots:
 
     void highLowSelectsTheOffendingNames()
     {
+        using namespace terminalcheckstest;
         const auto doc = fixturedoc::Make();
-        const Verdict joined
-            = terminalcheckstest::checks(*doc).HighLowLists({"T1", "P1"}, {"S1", "P2"});
+        const Verdict joined = checks(*doc).HighLowLists({"T1", "P1"}, {"S1", "P2"});
         QCOMPARE(joined.messageId, IDS_DLG_HIGH_LOW_JOINED);
         QCOMPARE(joined.select1138, 1);
         QCOMPARE(joined.select1140, 1);
-        const Verdict alone
-            = terminalcheckstest::checks(*doc).HighLowLists({"P1", "P2", "T1"}, {"S1", "S2"});
+        const Verdict alone = checks(*doc).HighLowLists({"P1", "P2", "T1"}, {"S1", "S2"});
         QCOMPARE(alone.messageId, IDS_DLG_WINDING_END_ALONE);
         QCOMPARE(alone.select1138, 2);
     }
