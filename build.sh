@@ -139,28 +139,27 @@ test)
     names=()
     if [ "$fuzz" = 1 ]; then
         echo "Fuzzing each target for 20 seconds, side by side, during the soak..."
+        for target in build/fuzz/test/fuzz/fuzz_*; do
+            [ -x "$target" ] || continue
+            name=$(basename "$target")
+            # A scratch corpus seeded from the source tree: what the run finds stays out of it.
+            corpus=build/fuzz/corpus/${name#fuzz_}
+            rm -rf "$corpus" && mkdir -p "$corpus"
+            cp test/fuzz/corpus/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
+            # What a fault leaves behind (crash-*, leak-*, timeout-*) goes under
+            # build/, never into the source tree the script runs in.
+            artifacts=build/fuzz/artifacts/${name#fuzz_}
+            mkdir -p "$artifacts"
+            # A program file reaches the limit of 999 steps only well above
+            # libFuzzer's default input length.
+            max_len=()
+            [ "$name" = fuzz_program_file ] && max_len=(-max_len=65536)
+            "$target" -max_total_time=20 -print_final_stats=1 "${max_len[@]}" \
+                -artifact_prefix="$artifacts/" "$corpus" >"$corpus.log" 2>&1 &
+            pids+=("$!")
+            names+=("$name")
+        done
     fi
-    for target in build/fuzz/test/fuzz/fuzz_*; do
-        [ "$fuzz" = 1 ] || break
-        [ -x "$target" ] || continue
-        name=$(basename "$target")
-        # A scratch corpus seeded from the source tree: what the run finds stays out of it.
-        corpus=build/fuzz/corpus/${name#fuzz_}
-        rm -rf "$corpus" && mkdir -p "$corpus"
-        cp test/fuzz/corpus/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
-        # What a fault leaves behind (crash-*, leak-*, timeout-*) goes under
-        # build/, never into the source tree the script runs in.
-        artifacts=build/fuzz/artifacts/${name#fuzz_}
-        mkdir -p "$artifacts"
-        # A program file reaches the limit of 999 steps only well above
-        # libFuzzer's default input length.
-        max_len=()
-        [ "$name" = fuzz_program_file ] && max_len=(-max_len=65536)
-        "$target" -max_total_time=20 -print_final_stats=1 "${max_len[@]}" \
-            -artifact_prefix="$artifacts/" "$corpus" >"$corpus.log" 2>&1 &
-        pids+=("$!")
-        names+=("$name")
-    done
     echo "A short soak of the link and the application..."
     soaked=0
     build/bench/test/bench/link_benchmark soak || soaked=$?
