@@ -34,7 +34,7 @@ install_missing() {
     if ((${#missing[@]})); then
         echo "Installing missing packages: ${missing[*]}"
         as_root apt-get update -qq
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
     else
         echo "All build packages are installed."
     fi
@@ -70,45 +70,34 @@ test)
     fuzz=1
     [ "${TESSEL_SKIP_FUZZ:-}" = "1" ] && fuzz=0
 
-    # The benchmarks' and the fuzz targets' builds run behind the test build
-    # and the tests at the lowest priority, on the cores those leave idle
-    # (the last links, the tests' waits); they are done before the
-    # benchmarks time anything.
-    mkdir -p build
-    # In a process group of its own (job control), so that it stops whole
-    # when the script ends early.
-    set -m
-    (
-        set -e
-        echo "Building the benchmarks optimised (build/bench)..."
-        # Optimised as ./build.sh run builds; debug information changes no
-        # figure, so they build without it.
-        cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DTESSEL_WERROR=OFF "${@:2}"
-        nice -n 19 cmake --build build/bench -j "$jobs" --target program_pane_benchmark link_benchmark
-        if [ "$fuzz" = 1 ]; then
-            echo "Building the fuzz targets with clang and libFuzzer (build/fuzz)..."
-            # At -O1, as libFuzzer's own examples build (line tables come
-            # with -DTESSEL_FUZZ): a third less to compile than -O2.
-            CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-                -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" -DTESSEL_FUZZ=ON
-            nice -n 19 cmake --build build/fuzz -j "$jobs"
-        fi
-    ) >build/behind.log 2>&1 &
-    behind=$!
-    set +m
-    trap '[ -z "$behind" ] || kill -- -"$behind" 2>/dev/null || true' EXIT
-
-    # The tests build optimised at the level the sanitizers are made for
-    # (-O1): a fifth less compile time than -O2, which the benchmarks' build
-    # compiles at (what -O2 alone warns of is caught there, under CI's
-    # -Werror); line tables are all the sanitizers' reports need of the
-    # debug information.
+    # The tests build at -Og, the optimisation made for debugging: an eighth
+    # less compile time than -O1, and the tests run as fast (most of their
+    # time is Qt's and the system's); the benchmarks' build compiles at -O2,
+    # so what optimisation alone warns of is caught there, under CI's
+    # -Werror. Line tables are all the sanitizers' reports need of the debug
+    # information.
     echo "Building Tessel with AddressSanitizer and UndefinedBehaviorSanitizer (build/test)..."
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DTESSEL_SANITIZE=ON -DTESSEL_WERROR=OFF "${@:2}"
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-Og -g1 -DNDEBUG" -DTESSEL_SANITIZE=ON -DTESSEL_WERROR=OFF "${@:2}"
     cmake --build build/test -j "$jobs"
-    echo "Running the tests..."
+
+    # The builds run one after another, each with every core: side by side
+    # they slowed each other as much as they gained or more.
+    echo "Building the benchmarks optimised (build/bench)..."
+    # Optimised as ./build.sh run builds; debug information changes no
+    # figure, so they build without it.
+    cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DTESSEL_WERROR=OFF "${@:2}"
+    cmake --build build/bench -j "$jobs" --target program_pane_benchmark link_benchmark
+    if [ "$fuzz" = 1 ]; then
+        echo "Building the fuzz targets with clang and libFuzzer (build/fuzz)..."
+        # At -O1, as libFuzzer's own examples build (line tables come with
+        # -DTESSEL_FUZZ): a third less to compile than -O2.
+        CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" -DTESSEL_FUZZ=ON
+        cmake --build build/fuzz -j "$jobs"
+    fi
+
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     export QT_QPA_PLATFORM=offscreen
@@ -117,28 +106,31 @@ test)
         mkdir -p -m 0700 build/runtime
         export XDG_RUNTIME_DIR=$PWD/build/runtime
     fi
+    # The soak times nothing and keeps one core busy: it runs beside the
+    # tests, its report printed after theirs.
+    echo "Running the tests, and beside them a short soak of the link and the application..."
+    build/bench/test/bench/link_benchmark soak >build/soak.log 2>&1 &
+    soak=$!
+    # It stops when the script ends early (a failing test ends it at once).
+    trap 'kill "$soak" 2>/dev/null || true' EXIT
     ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
     summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' build/test/ctest.log | tail -n 1)
+    soaked=0
+    wait "$soak" || soaked=$?
+    trap - EXIT
+    cat build/soak.log
+    [ "$soaked" = 0 ] || exit "$soaked"
 
-    echo "Waiting for the builds of the benchmarks and the fuzz targets..."
-    if ! wait "$behind"; then
-        behind=
-        tail -n 60 build/behind.log
-        echo "The build of the benchmarks or of the fuzz targets failed (log: build/behind.log)" >&2
-        exit 1
-    fi
-    behind=
+    # The figures on the quiet machine.
     echo "Timing the program pane and its printout with a 999-step program (optimised build, build/bench)..."
     build/bench/test/bench/program_pane_benchmark
     echo "Timing the instrument link against the simulator at 9600 baud..."
     build/bench/test/bench/link_benchmark timing
 
-    # The soak times nothing: the fuzz targets run beside it, side by side,
-    # each for the same fixed time.
     pids=()
     names=()
     if [ "$fuzz" = 1 ]; then
-        echo "Fuzzing each target for 20 seconds, side by side, during the soak..."
+        echo "Fuzzing each target for 20 seconds, side by side..."
         for target in build/fuzz/test/fuzz/fuzz_*; do
             [ -x "$target" ] || continue
             name=$(basename "$target")
@@ -160,9 +152,6 @@ test)
             names+=("$name")
         done
     fi
-    echo "A short soak of the link and the application..."
-    soaked=0
-    build/bench/test/bench/link_benchmark soak || soaked=$?
 
     faults=0
     for i in "${!pids[@]}"; do
@@ -176,7 +165,6 @@ test)
             faults=1
         fi
     done
-    [ "$soaked" = 0 ] || exit "$soaked"
     [ "$faults" = 0 ] || exit 1
     if [ "$fuzz" = 0 ]; then
         echo "TESSEL_SKIP_FUZZ=1: the fuzz targets are left out."

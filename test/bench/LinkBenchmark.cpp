@@ -415,7 +415,7 @@ int main(int argc, char **argv)
     testenv::LoadEnglish();
 
     // "timing" or "soak" runs that half alone: the soak times nothing, so
-    // build.sh runs it beside the fuzz targets.
+    // build.sh runs it beside the tests.
     const QStringList args = QCoreApplication::arguments();
     const bool timing = !args.contains(QLatin1String("soak"));
     const bool soaking = !args.contains(QLatin1String("timing"));

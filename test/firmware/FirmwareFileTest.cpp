@@ -1,22 +1,17 @@
 #include "FirmwareFile.h"
 #include "ScriptedMessageService.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
-
 namespace {
 
+// One folder for the whole program, removed at its end: the files are small and
+// each test names its own.
 std::string writeFile(const std::string &name, const std::string &text)
 {
-    const std::string path
-        = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name))
-              .string();
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
+    static const TempFolder folder;
+    return folder.Write(name, text);
 }
 
 const std::string kLine64(64, '1');
