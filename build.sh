@@ -70,15 +70,11 @@ test)
     fuzz=1
     [ "${TESSEL_SKIP_FUZZ:-}" = "1" ] && fuzz=0
 
-    # The tests build at -Og, the optimisation made for debugging: an eighth
-    # less compile time than -O1, and the tests run as fast (most of their
-    # time is Qt's and the system's); the benchmarks' build compiles at -O2,
-    # so what optimisation alone warns of is caught there, under CI's
-    # -Werror. Line tables are all the sanitizers' reports need of the debug
-    # information.
+    # The tests build as cmake/sanitized-tests.cmake says (-Og); the
+    # benchmarks' build compiles at -O2, so what optimisation alone warns of
+    # is caught there, under CI's -Werror.
     echo "Building Tessel with AddressSanitizer and UndefinedBehaviorSanitizer (build/test)..."
-    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-Og -g1 -DNDEBUG" -DTESSEL_SANITIZE=ON -DTESSEL_WERROR=OFF "${@:2}"
+    cmake -S . -B build/test -G Ninja -C cmake/sanitized-tests.cmake -DTESSEL_WERROR=OFF "${@:2}"
     cmake --build build/test -j "$jobs"
 
     # The builds run one after another, each with every core: side by side

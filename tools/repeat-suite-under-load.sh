@@ -15,8 +15,7 @@ log=$build/stress
 cores=$(nproc)
 
 echo "Building the tests in CI's configuration ($build)..."
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-Og -g1 -DNDEBUG" -DTESSEL_SANITIZE=ON -DTESSEL_WERROR=ON >/dev/null
+cmake -S . -B "$build" -G Ninja -C cmake/sanitized-tests.cmake -DTESSEL_WERROR=ON >/dev/null
 cmake --build "$build" -j "$cores" >/dev/null
 
 # The load: a build of the program without a compiler cache, over and over.

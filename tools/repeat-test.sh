@@ -12,8 +12,7 @@ build=${3:-build/test}
 log=$build/repeat
 
 echo "Building the tests in CI's configuration ($build)..."
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-Og -g1 -DNDEBUG" -DTESSEL_SANITIZE=ON -DTESSEL_WERROR=ON >/dev/null
+cmake -S . -B "$build" -G Ninja -C cmake/sanitized-tests.cmake -DTESSEL_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
