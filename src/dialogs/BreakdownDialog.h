@@ -83,8 +83,7 @@ class CBreakdownDialog : public CStepDialog<CCmTrLmDialog, CWithstandTestObject>
 
 public:
     static constexpr int kCurrentEdit = 1532;
-    static constexpr int kCurrentUnits = 1175; // uA, mA (11751)
-    static constexpr int kCurrentMilliamps = 11751;
+    // The test current on uA (kCurrentUnits) and mA (kCurrentMilliamps).
     static constexpr float kCurrentBase = 1e-6f; // the first radio counts in uA
     static constexpr int kTimeEdit = 1118;
     static constexpr int kLowerUnits = 1356;   // V, kV (1535)

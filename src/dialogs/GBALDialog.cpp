@@ -12,7 +12,7 @@ constexpr int kFirstPair
 constexpr SignalLimitDialogType kType = [] {
     SignalLimitDialogType type
         = DecibelType("GBAL", IDS_GBAL_TITLE, kFirstPair, kFirstPair + 2, -1);
-    type.extras[0] = {.editId = CGBALDialog::kDbSetting,
+    type.extras[0] = {.editId = CGBALDialog::kValueEdit1,
                       .pair = kFirstPair + 4,
                       .message = IDS_SIGNAL_DB_SETTING_RANGE,
                       .allowNegative = true,
@@ -37,7 +37,7 @@ constexpr std::array<int, 10> kCombos = {CGBALDialog::kGroup1List,
 std::vector<ControlSpec> buildTemplate()
 {
     TemplateRows rows = signalRows(false);
-    extraRow(rows, 1, CGBALDialog::kDbSetting, IDS_SIGNAL_DB_SETTING, IDS_SIGNAL_UNIT_DB, 3);
+    extraRow(rows, 1, CGBALDialog::kValueEdit1, IDS_SIGNAL_DB_SETTING, IDS_SIGNAL_UNIT_DB, 3);
     limitRows(rows, kDecibelStatics, IDS_SIGNAL_UNIT_DB, true, false);
     terminalRows(rows,
                  kCombos,

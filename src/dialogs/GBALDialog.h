@@ -9,7 +9,6 @@
 class CGBALDialog : public CSignalStepDialog<CGBALTestObject>
 {
 public:
-    static constexpr int kDbSetting = kValueEdit1;
     // The combos of group 1 and 2: the list head, its second entry, A, B, C.
     static constexpr int kGroup1List = 1444;
     static constexpr int kGroup1Second = 1027;

@@ -13,12 +13,12 @@ constexpr int kFirstPair
 constexpr SignalLimitDialogType kType = [] {
     SignalLimitDialogType type
         = DecibelType("ILOS", IDS_ILOS_TITLE, kFirstPair, kFirstPair + 3, kFirstPair + 5);
-    const SignalExtraEntry resistance = {.editId = CILOSDialog::kSecondResistance,
+    const SignalExtraEntry resistance = {.editId = CILOSDialog::kValueEdit2,
                                          .pair = kFirstPair + 2,
                                          .message = IDS_DLG_RESISTANCE_RANGE,
                                          .typed = true};
     type.extras = {resistance, resistance};
-    type.extras[1].editId = CILOSDialog::kFirstResistance;
+    type.extras[1].editId = CILOSDialog::kValueEdit1;
     type.extraCount = 2;
     return type;
 }();
@@ -31,8 +31,8 @@ std::vector<ControlSpec> buildTemplate()
 {
     using D = CILOSDialog;
     TemplateRows rows = signalRows(false);
-    extraRow(rows, 1, D::kFirstResistance, IDS_SIGNAL_FIRST_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 3);
-    extraRow(rows, 2, D::kSecondResistance, IDS_SIGNAL_SECOND_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 4);
+    extraRow(rows, 1, D::kValueEdit1, IDS_SIGNAL_FIRST_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 3);
+    extraRow(rows, 2, D::kValueEdit2, IDS_SIGNAL_SECOND_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 4);
     limitRows(rows, kDecibelStatics, IDS_SIGNAL_UNIT_DB, true, true);
     terminalRows(rows, kCombos, std::span(kPairTexts).first(4));
     return rows.take();

@@ -8,9 +8,6 @@
 class CILOSDialog : public CSignalStepDialog<CILOSTestObject>
 {
 public:
-    static constexpr int kFirstResistance = kValueEdit1;
-    static constexpr int kSecondResistance = kValueEdit2;
-
     explicit CILOSDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();
 

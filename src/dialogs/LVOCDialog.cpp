@@ -128,7 +128,7 @@ void CLVOCDialog::toControls()
     const CLVOCTestObject &s = step();
     const bool stored = !IsNewStep();
     setRadioValue(kTypeA, stored ? lvocdialog::indexOf("AD", s.m_cMeasurementType, 0) : 0);
-    setRadioValue(kPolarity,
+    setRadioValue(kPolarityPlus,
                   stored ? lvocdialog::indexOf(lvocdialog::kPolarities, s.m_cPolarity, 2) : 2);
     ShowLimits(s, "PVGL");
 }
@@ -138,7 +138,7 @@ bool CLVOCDialog::fromControls()
     if (!ReadLimits(m_limits))
         return false;
     m_nType = UnitIndex(kTypeA);
-    m_nPolarity = UnitIndex(kPolarity);
+    m_nPolarity = UnitIndex(kPolarityPlus);
     return true;
 }
 
@@ -236,6 +236,6 @@ void CLVOCDialog::OnMeasure()
     if (!RunTrial(line, reading))
         return;
     const char polarity = reading.unit;
-    setRadioValue(kPolarity, polarity == '+' ? 0 : polarity == '-' ? 1 : 2);
+    setRadioValue(kPolarityPlus, polarity == '+' ? 0 : polarity == '-' ? 1 : 2);
     ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + m_fields.Value(kOffsetEdit)));
 }

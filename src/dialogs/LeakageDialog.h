@@ -98,8 +98,7 @@ class CLeakageDialog : public CStepDialog<CCmTrLmDialog, CLeakageTestObject>
     Q_OBJECT
 
 public:
-    static constexpr int kLevelMilliampIndex = 1; // a new step's level: 0 mA
-    static constexpr int kLevelMilliamps = 1178;  // the mA radio of group 1175
+    static constexpr int kLevelMilliampIndex = 1; // a new step's level: 0 mA (kCurrentMilliamps)
     static constexpr int kSecondPairCheck = 1462; // LLU: the second pair and its labels
     static constexpr int kSecondHighLabel = 1471;
     static constexpr int kSecondLowLabel = 1472;

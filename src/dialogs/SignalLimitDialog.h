@@ -150,7 +150,9 @@ class CSignalLimitDialog : public CCmTrLmDialog
 
 public:
     static constexpr int kMilliampIndex = 2;
-    // The value entries of the signal group and the terminal combos A to E.
+    // The value entries of the signal group (GBAL's dB setting, ILOS's
+    // first and second resistance, RLOS's two values) and the terminal
+    // combos A to E.
     static constexpr int kValueEdit1 = 1213;
     static constexpr int kValueEdit2 = 1214;
     static constexpr int kTerminalA = 1439;

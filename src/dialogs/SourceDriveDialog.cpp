@@ -31,7 +31,7 @@ enum : int {
 };
 
 constexpr RadioSpec kDrives[] = {{CSourceDriveDialog::kDriveCurrent, IDS_DLG_DRIVE_CURRENT},
-                                 {CSourceDriveDialog::kDriveVoltage, IDS_DLG_DRIVE_VOLTAGE}};
+                                 {CSourceDriveDialog::kLevelVoltageCheck, IDS_DLG_DRIVE_VOLTAGE}};
 
 // The signal frame's level and frequency: with the drive choice and plain
 // numbers, or for the external source with unit groups.
@@ -99,7 +99,7 @@ CSourceDriveDialog::CSourceDriveDialog(const SourceDriveDialogType &type,
             connect(button, &QAbstractButton::clicked, this, handler);
     };
     onClick(kDriveCurrent, [this] { setDrive(0); });
-    onClick(kDriveVoltage, [this] { setDrive(1); });
+    onClick(kLevelVoltageCheck, [this] { setDrive(1); });
 }
 
 std::vector<CFieldBinder::Field> CSourceDriveDialog::fields()

@@ -72,8 +72,8 @@ class CSourceDriveDialog : public CCmTrLmDialog
 
 public:
     static constexpr int kPlainLevelEdit = 1528;
+    // The drive radios: a current (1527) or a voltage (kLevelVoltageCheck).
     static constexpr int kDriveCurrent = 1527;
-    static constexpr int kDriveVoltage = 1177;
     static constexpr float kLimitBase = 1e-3f;
     // The frames every template of the family has; the labels of a
     // dialog's own rows take ids from 30001 (TemplateRows).

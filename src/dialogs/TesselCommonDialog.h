@@ -29,10 +29,14 @@ public:
     static constexpr int kSecondValueEdit = 1055;
     static constexpr int kLevelEdit = 1054;
     static constexpr int kLevelCurrentCheck = 1176; // the mA radio of group 1075
+    // The mV radio of group 1175; in the voltage and power dialogs the
+    // radio that drives a voltage.
     static constexpr int kLevelVoltageCheck = 1177;
     static constexpr int kVoltageUnits = 1075; // mV; V (1076), mA (1176)
     static constexpr int kLevelVolts = 1076;
-    static constexpr int kCurrentUnits = 1175; // uA; mA (1178), mV (1177)
+    // uA; mA (1178), mV (1177); the test current of the breakdown dialogs
+    // on uA and mA.
+    static constexpr int kCurrentUnits = 1175;
     static constexpr int kCurrentMilliamps = 1178;
     // The test voltage of the withstand, insulation and surge dialogs in
     // 1054: V and kV (10771; 1078 in the surge dialog's own template).

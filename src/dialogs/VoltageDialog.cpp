@@ -121,7 +121,7 @@ void CVoltageDialog::toControls()
 {
     CSourceDriveDialog::toControls();
     setRadioValue(kMeasureTypes, m_nType);
-    setRadioValue(kPolarity, m_nPolarity);
+    setRadioValue(kPolarityPlus, m_nPolarity);
 }
 
 bool CVoltageDialog::fromControls()
@@ -129,7 +129,7 @@ bool CVoltageDialog::fromControls()
     if (!CSourceDriveDialog::fromControls())
         return false;
     m_nType = std::max(0, radioValue(kMeasureTypes));
-    m_nPolarity = std::max(0, radioValue(kPolarity));
+    m_nPolarity = std::max(0, radioValue(kPolarityPlus));
     return true;
 }
 
@@ -170,8 +170,9 @@ std::string CVoltageDialog::trialLetters() const
 
 bool CVoltageDialog::sourceTrialChecks(Trial &trial)
 {
-    if (trial.source->m_nType == 0 && (radioValue(kPolarity) == 0 || radioValue(kPolarity) == 1)) {
-        ShowError(IDS_DLG_SOURCE_POLARITY, kPolarity);
+    if (trial.source->m_nType == 0
+        && (radioValue(kPolarityPlus) == 0 || radioValue(kPolarityPlus) == 1)) {
+        ShowError(IDS_DLG_SOURCE_POLARITY, kPolarityPlus);
         return false;
     }
     return trialTerminals(trial) && signalTexts(trial)
@@ -181,5 +182,5 @@ bool CVoltageDialog::sourceTrialChecks(Trial &trial)
 
 void CVoltageDialog::showReply(char reply)
 {
-    setRadioValue(kPolarity, reply == '+' ? 0 : reply == '-' ? 1 : 2);
+    setRadioValue(kPolarityPlus, reply == '+' ? 0 : reply == '-' ? 1 : 2);
 }

@@ -96,7 +96,7 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString()));
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("0"));
-        QVERIFY(h.IsChecked(Dlg::kLevelMilliamps) && h.IsChecked(Dlg::kFrequencyUnits)
+        QVERIFY(h.IsChecked(Dlg::kCurrentMilliamps) && h.IsChecked(Dlg::kFrequencyUnits)
                 && h.IsChecked(Dlg::kSpeedMedium) && h.IsChecked(Dlg::kModeLowerUpper));
         QVERIFY(!h.OkEnabled());
         const bool userPort = keyword == "LLU";
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(h.IsChecked(kLowerHenry.micro) && h.IsChecked(kUpperHenry.micro));
         if (automatic) {
             QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("2"));
-            QVERIFY(h.IsChecked(Dlg::kLevelMilliamps));
+            QVERIFY(h.IsChecked(Dlg::kCurrentMilliamps));
             QCOMPARE(h.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("2.5"));
         }
         h.Snap(keyword, "trial");
@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(dialogchecks::trialLines(trial.session).size(), 1);
         QCOMPARE(dialogchecks::ids(h), QList<int>{IDS_DLG_ASK_AUTO_LEVEL});
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("18"));
-        QVERIFY(h.IsChecked(Dlg::kLevelMilliamps));
+        QVERIFY(h.IsChecked(Dlg::kCurrentMilliamps));
         QCOMPARE(h.Text(Dlg::kLowerEdit), QStringLiteral("20"));
         QCOMPARE(h.Text(Dlg::kUpperEdit), QStringLiteral("20"));
     }

@@ -117,7 +117,7 @@ private slots:
         QFETCH(QString, line);
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString()));
-        QVERIFY(h.IsChecked(D::kDriveVoltage));
+        QVERIFY(h.IsChecked(D::kLevelVoltageCheck));
         QVERIFY(!h.Control<QLineEdit>(D::kSecondValueEdit)->isEnabled());
         QVERIFY(h.IsChecked(D::kModeLowerUpper));
         for (int id : checked)
