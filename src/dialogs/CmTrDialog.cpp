@@ -31,8 +31,6 @@ CCmTrDialog::CCmTrDialog(DialogTemplate table,
         m_nPairSecondId[i] = m_pairs[i].second;
         for (int k = 0; k < 2; ++k) {
             auto *combo = control<QComboBox>(k ? m_pairs[i].second : m_pairs[i].first);
-            if (!combo)
-                continue;
             connect(combo, &QComboBox::currentIndexChanged, this, [this, i, k](int) {
                 if (!m_bFilling)
                     OnPairChange(int(i), k == 1);
@@ -44,14 +42,18 @@ CCmTrDialog::CCmTrDialog(DialogTemplate table,
         m_nAvailListId[j] = ids.available;
         m_nSelListId[j] = ids.selected;
         const int list = int(j);
-        if (auto *add = control<QPushButton>(ids.addButton))
-            connect(add, &QPushButton::clicked, this, [this, list] { OnAddToList(list); });
-        if (auto *remove = control<QPushButton>(ids.removeButton))
-            connect(remove, &QPushButton::clicked, this, [this, list] { OnRemoveFromList(list); });
+        // A list may go without buttons (0): double-click moves its names.
+        if (ids.addButton)
+            connect(control<QPushButton>(ids.addButton), &QPushButton::clicked, this, [this, list] {
+                OnAddToList(list);
+            });
+        if (ids.removeButton)
+            connect(control<QPushButton>(ids.removeButton),
+                    &QPushButton::clicked,
+                    this,
+                    [this, list] { OnRemoveFromList(list); });
         for (int id : {ids.available, ids.selected}) {
             auto *box = control<QListWidget>(id);
-            if (!box)
-                continue;
             box->setSelectionMode(QAbstractItemView::ExtendedSelection);
             const bool available = id == ids.available;
             connect(box, &QListWidget::itemDoubleClicked, this, [this, list, available] {
@@ -134,8 +136,6 @@ void CCmTrDialog::fillPairCombos()
     for (const PairIds &pair : m_pairs) {
         for (int id : {pair.first, pair.second}) {
             auto *combo = control<QComboBox>(id);
-            if (!combo)
-                continue;
             combo->clear();
             if (pair.withNone)
                 combo->addItem(noneText());
@@ -153,8 +153,6 @@ void CCmTrDialog::selectSavedPairs()
     for (size_t i = 0; i < m_pairs.size(); ++i) {
         for (int k = 0; k < 2; ++k) {
             auto *combo = control<QComboBox>(k ? m_pairs[i].second : m_pairs[i].first);
-            if (!combo)
-                continue;
             const std::string &name = k ? m_strPairSecond[i] : m_strPairFirst[i];
             const int at = combo->findText(QString::fromStdString(name),
                                            Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -177,7 +175,7 @@ void CCmTrDialog::OnPairChange(int pair, bool second)
         = control<QComboBox>(second ? m_pairs[size_t(pair)].second : m_pairs[size_t(pair)].first);
     std::string &slot = second ? m_strPairSecond[size_t(pair)] : m_strPairFirst[size_t(pair)];
     bool &valid = second ? m_bPairSecondValid[pair] : m_bPairFirstValid[pair];
-    if (combo && combo->currentIndex() >= 0) {
+    if (combo->currentIndex() >= 0) {
         slot = combo->currentText().toStdString();
         valid = true;
         if (combo->currentText() == noneText()) {
@@ -198,7 +196,7 @@ void CCmTrDialog::RebuildAvailable()
     for (size_t i = 0; i < m_pairs.size(); ++i) {
         for (int k = 0; k < 2; ++k) {
             auto *combo = control<QComboBox>(k ? m_pairs[i].second : m_pairs[i].first);
-            if (combo && combo->currentIndex() >= 0)
+            if (combo->currentIndex() >= 0)
                 used.insert(k ? m_strPairSecond[i] : m_strPairFirst[i]);
         }
     }
@@ -219,8 +217,6 @@ void CCmTrDialog::RebuildAvailable()
 
 void CCmTrDialog::fill(QListWidget *box, const CStringArray &names)
 {
-    if (!box)
-        return;
     box->clear();
     for (const std::string &name : names)
         box->addItem(QString::fromStdString(name));
@@ -277,8 +273,6 @@ void CCmTrDialog::moveSelectedItems(QListWidget *from,
                                     CStringArray &fromArray,
                                     CStringArray &toArray)
 {
-    if (!from || !to)
-        return;
     std::vector<int> rows;
     for (QListWidgetItem *item : from->selectedItems())
         rows.push_back(from->row(item));
@@ -302,8 +296,6 @@ void CCmTrDialog::moveCaretItem(QListWidget *from,
                                 CStringArray &fromArray,
                                 CStringArray &toArray)
 {
-    if (!from || !to)
-        return;
     const int k = from->currentRow();
     if (k < 0 || k >= int(fromArray.size()))
         return;
@@ -365,16 +357,13 @@ void CCmTrDialog::OnSelectedDblClk(int list)
 bool CCmTrDialog::FindJoinedTerminals(const CStringArray &a, const CStringArray &b, int listBoxId)
 {
     auto *box = control<QListWidget>(listBoxId);
-    if (box)
-        box->clearSelection();
+    box->clearSelection();
     if (a.empty() || b.empty())
         return false;
     const std::vector<int> positions = Checks().JoinedPositions(a, b);
-    if (box) {
-        for (int i : positions) {
-            if (QListWidgetItem *item = box->item(i))
-                item->setSelected(true);
-        }
+    for (int i : positions) {
+        if (QListWidgetItem *item = box->item(i))
+            item->setSelected(true);
     }
     return !positions.empty();
 }
@@ -389,9 +378,9 @@ CTerminalChecks CCmTrDialog::Checks() const
 
 void CCmTrDialog::selectAlone(int listBoxId, int item)
 {
-    auto *box = control<QListWidget>(listBoxId);
-    if (!box || item < 0)
+    if (item < 0)
         return;
+    auto *box = control<QListWidget>(listBoxId);
     box->clearSelection();
     if (QListWidgetItem *entry = box->item(item))
         entry->setSelected(true);

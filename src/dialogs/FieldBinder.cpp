@@ -221,7 +221,7 @@ F::CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> fields)
 void F::Add(std::vector<Field> fields)
 {
     for (Field &field : fields) {
-        if (!field.unbound)
+        if (!field.unbound && fieldbinder::isEntry(field))
             m_dialog.BindNumeric(field.edit, field.allowNegative);
         m_fields.push_back(std::move(field));
     }

@@ -80,21 +80,20 @@ CL2Dialog::CL2Dialog(QWidget *parent)
         BindNumeric(id, false);
     // The unit buttons beside them would leave the signal entries too narrow.
     for (int id : {kLevelEdit, kSecondEdit, kFrequencyEdit, kOffsetEdit}) {
-        if (auto *edit = control<QLineEdit>(id))
-            edit->setMinimumWidth(
-                edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+        auto *edit = control<QLineEdit>(id);
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
     }
-    if (auto *second = control<QLineEdit>(kSecondEdit))
-        connect(second, &QLineEdit::textChanged, this, [this] { OnChangeSecondLevel(); });
+    connect(control<QLineEdit>(kSecondEdit), &QLineEdit::textChanged, this, [this] {
+        OnChangeSecondLevel();
+    });
     for (const RadioSpec &unit : kSecondLevelUnits) {
         const int id = unit.id;
-        if (auto *radio = control<QAbstractButton>(id))
-            connect(radio, &QAbstractButton::clicked, this, [this, id] {
-                m_bNoSecondLevel = id == kNoSecondLevel;
-                // OK follows at once, or it would stay enabled for an
-                // unreadable second level.
-                UpdateControls();
-            });
+        connect(control<QAbstractButton>(id), &QAbstractButton::clicked, this, [this, id] {
+            m_bNoSecondLevel = id == kNoSecondLevel;
+            // OK follows at once, or it would stay enabled for an
+            // unreadable second level.
+            UpdateControls();
+        });
     }
 }
 
@@ -105,8 +104,7 @@ const TesterRange &CL2Dialog::pair(int offset) const
 
 void CL2Dialog::OnChangeSecondLevel()
 {
-    auto *edit = control<QLineEdit>(kSecondEdit);
-    m_bSecondValid = edit && IsNumericText(edit->text().toStdString(), false);
+    m_bSecondValid = IsNumericText(control<QLineEdit>(kSecondEdit)->text().toStdString(), false);
     // Typing a second level while none is chosen chooses mV.
     if (radioValue(kSecondUnits) == kNone)
         setRadioValue(kSecondUnits, 0);
@@ -239,11 +237,9 @@ void CL2Dialog::OnMeasure()
     char firstKind = 'V';
     ReadLevelVoltageFirst(first, firstKind);
     float secondMantissa = 0.0f;
-    if (auto *edit = control<QLineEdit>(kSecondEdit)) {
-        double number = 0.0;
-        if (ParseNumber(edit->text().toStdString(), number))
-            secondMantissa = float(number);
-    }
+    if (double number = 0.0;
+        ParseNumber(control<QLineEdit>(kSecondEdit)->text().toStdString(), number))
+        secondMantissa = float(number);
     const int secondIndex = radioValue(kSecondUnits);
     char secondKind = 'A';
     std::string second = "0";
@@ -303,7 +299,7 @@ void CL2Dialog::OnMeasure()
                   secondKind,
                   Clamp(secondKind == 'C' ? m_fCondCurrent : m_fCondVoltage, r.min, r.max));
     }
-    if (auto *edit = control<QLineEdit>(kNominalEdit))
-        edit->setText(QString::fromStdString(
+    control<QLineEdit>(kNominalEdit)
+        ->setText(QString::fromStdString(
             CTrialLine::PlainNumber(reading.value + m_fields.Value(kOffsetEdit))));
 }

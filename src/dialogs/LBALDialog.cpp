@@ -53,8 +53,7 @@ CLBALDialog::CLBALDialog(QWidget *parent)
     : CSignalStepDialog(
         lbaldialog::kType, Template(), lbaldialog::kPairIds, signalrows::kDecibelShowIds, parent)
 {
-    if (QWidget *unused = controlWidget(CLBALDialog::kUnusedCombo))
-        unused->hide();
+    controlWidget(CLBALDialog::kUnusedCombo)->hide();
 }
 
 bool CLBALDialog::isInputComplete() const

@@ -157,8 +157,10 @@ CLeakageDialog::CLeakageDialog(const LeakageDialogType &type, QWidget *parent)
             {CFieldBinder::Compensation({.shown = kShownPerHenry, .perShown = kHenryPerShown},
                                         type.firstPair + type.loadCompensationPair,
                                         "H")});
-    if (auto *check = control<QCheckBox>(kSecondPairCheck))
-        connect(check, &QCheckBox::clicked, this, [this] { OnSecondPair(); });
+    if (type.userPort)
+        connect(control<QCheckBox>(kSecondPairCheck), &QCheckBox::clicked, this, [this] {
+            OnSecondPair();
+        });
 }
 
 std::vector<int> CLeakageDialog::RequiredIds() const
@@ -221,36 +223,32 @@ void CLeakageDialog::toControls()
     setRadioValue(kSpeedShort, m_nSpeed);
     ShowLimits(step(), "PVGL");
     if (m_type.userPort) {
-        if (auto *check = control<QCheckBox>(kSecondPairCheck))
-            check->setChecked(m_bSecondPair);
-        for (int id : leakagedialog::kPairControls) {
-            if (QWidget *widget = controlWidget(id))
-                widget->setEnabled(m_bSecondPair);
-        }
-        for (int i = 0; i < kRelayCount; ++i) {
-            if (auto *relay = control<QCheckBox>(kFirstRelay + i))
-                relay->setChecked(m_nRelayMask & (1 << i));
-        }
+        control<QCheckBox>(kSecondPairCheck)->setChecked(m_bSecondPair);
+        enableSecondPair();
+        for (int i = 0; i < kRelayCount; ++i)
+            control<QCheckBox>(kFirstRelay + i)->setChecked(m_nRelayMask & (1 << i));
     }
+}
+
+void CLeakageDialog::enableSecondPair()
+{
+    for (int id : leakagedialog::kPairControls)
+        controlWidget(id)->setEnabled(m_bSecondPair);
 }
 
 void CLeakageDialog::OnSecondPair()
 {
-    auto *check = control<QCheckBox>(kSecondPairCheck);
-    m_bSecondPair = check && check->isChecked();
-    for (int id : leakagedialog::kPairControls) {
-        if (QWidget *widget = controlWidget(id))
-            widget->setEnabled(m_bSecondPair);
-    }
+    m_bSecondPair = control<QCheckBox>(kSecondPairCheck)->isChecked();
+    enableSecondPair();
     UpdateControls();
 }
 
 int CLeakageDialog::RelayMask() const
 {
+    // Only the user port has relays.
     int mask = 0;
-    for (int i = 0; i < kRelayCount; ++i) {
-        auto *relay = control<QCheckBox>(kFirstRelay + i);
-        if (relay && relay->isChecked())
+    for (int i = 0; m_type.userPort && i < kRelayCount; ++i) {
+        if (control<QCheckBox>(kFirstRelay + i)->isChecked())
             mask |= 1 << i;
     }
     return mask;
@@ -347,10 +345,8 @@ void CLeakageDialog::storeToStep()
 
 void CLeakageDialog::OnMeasure()
 {
-    if (m_type.userPort) {
-        auto *check = control<QCheckBox>(kSecondPairCheck);
-        m_bSecondPair = check && check->isChecked();
-    }
+    if (m_type.userPort)
+        m_bSecondPair = control<QCheckBox>(kSecondPairCheck)->isChecked();
     int pins[4] = {};
     const std::span<const int> combos
         = std::span(leakagedialog::kCombos).first(secondPairOn() ? 4 : 2);

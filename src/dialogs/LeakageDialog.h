@@ -132,6 +132,8 @@ protected:
 private:
     const TesterRange &pair(int position) const;
     bool secondPairOn() const;
+    // LLU: the second pair's combos and labels as the check box says.
+    void enableSecondPair();
     bool runCheck(LeakageCheck check);
     // No relay chosen: question 248; true to go on.
     bool confirmRelayMask(int mask);

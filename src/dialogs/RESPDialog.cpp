@@ -100,19 +100,19 @@ CRESPDialog::CRESPDialog(QWidget *parent)
     : CStepDialog(Template(), IDS_RESP_TITLE, respdialog::kPairIds, {}, parent)
     , m_fields(*this, fields())
 {
-    if (auto *add = control<QAbstractButton>(kAddButton))
-        connect(add, &QAbstractButton::clicked, this, [this] { OnAddFrequency(); });
-    if (auto *remove = control<QAbstractButton>(kDeleteButton))
-        connect(remove, &QAbstractButton::clicked, this, [this] { OnDeleteFrequency(); });
-    if (QListWidget *box = list()) {
-        // Wide enough for "999.99kHz" without a scroll bar.
-        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("999.99kHz"))
-                             + 40);
-        connect(box, &QListWidget::itemDoubleClicked, this, [this, box](QListWidgetItem *item) {
-            box->setCurrentItem(item);
-            OnDeleteFrequency();
-        });
-    }
+    connect(control<QAbstractButton>(kAddButton), &QAbstractButton::clicked, this, [this] {
+        OnAddFrequency();
+    });
+    connect(control<QAbstractButton>(kDeleteButton), &QAbstractButton::clicked, this, [this] {
+        OnDeleteFrequency();
+    });
+    QListWidget *box = list();
+    // Wide enough for "999.99kHz" without a scroll bar.
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("999.99kHz")) + 40);
+    connect(box, &QListWidget::itemDoubleClicked, this, [this, box](QListWidgetItem *item) {
+        box->setCurrentItem(item);
+        OnDeleteFrequency();
+    });
 }
 
 std::vector<CFieldBinder::Field> CRESPDialog::fields()
@@ -148,7 +148,7 @@ std::string CRESPDialog::EntryText(float frequency)
 
 float CRESPDialog::GetListFrequency(int index) const
 {
-    const QListWidgetItem *item = list() ? list()->item(index) : nullptr;
+    const QListWidgetItem *item = list()->item(index);
     if (!item)
         return 0.0f;
     std::string text = item->text().toStdString();
@@ -184,11 +184,10 @@ void CRESPDialog::toControls()
     setRadioValue(kSpeedShort, m_nSpeed);
     setRadioValue(kAddUnits, 0);
     WriteNumber(kAddEdit, 0.0f);
-    if (QListWidget *box = list()) {
-        box->clear();
-        for (const std::string &entry : m_loadedEntries)
-            box->addItem(QString::fromStdString(entry));
-    }
+    QListWidget *box = list();
+    box->clear();
+    for (const std::string &entry : m_loadedEntries)
+        box->addItem(QString::fromStdString(entry));
 }
 
 bool CRESPDialog::isInputComplete() const
@@ -200,7 +199,7 @@ void CRESPDialog::OnAddFrequency()
 {
     QListWidget *box = list();
     auto *entry = control<QLineEdit>(kAddEdit);
-    if (!box || !entry || !IsNumericText(entry->text().toStdString(), false))
+    if (!IsNumericText(entry->text().toStdString(), false))
         return;
     const int count = box->count();
     float frequency = 0.0f;
@@ -241,8 +240,6 @@ void CRESPDialog::OnAddFrequency()
 void CRESPDialog::OnDeleteFrequency()
 {
     QListWidget *box = list();
-    if (!box)
-        return;
     const int row = box->currentRow();
     if (row < 0 || !box->item(row) || !box->item(row)->isSelected())
         return;
@@ -257,7 +254,7 @@ bool CRESPDialog::fromControls()
 {
     // A half-typed frequency to add never holds OK up.
     if (auto *entry = control<QLineEdit>(kAddEdit);
-        entry && !IsNumericText(entry->text().toStdString(), false))
+        !IsNumericText(entry->text().toStdString(), false))
         entry->setText(QStringLiteral("0"));
     float added = 0.0f;
     if (!m_fields.Read({kLevelEdit, kFrequencyEdit})
@@ -274,13 +271,12 @@ bool CRESPDialog::checkValues()
         return false;
     if (m_fLower > m_fUpper) {
         ShowError(IDS_SIGNAL_DB_ORDER, kLowerEdit);
-        if (auto *lower = control<QLineEdit>(kLowerEdit))
-            lower->selectAll();
+        control<QLineEdit>(kLowerEdit)->selectAll();
         return false;
     }
     if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
-    const int count = list() ? list()->count() : 0;
+    const int count = list()->count();
     for (int i = 0; i < count; ++i) {
         if (!m_fields.CheckValueAt(kFrequencyEdit, GetListFrequency(i), kAddEdit))
             return false;
@@ -304,7 +300,7 @@ void CRESPDialog::storeToStep()
     s.m_cSetting = 'X';
     s.m_fLowerLimit = m_fLower;
     s.m_fUpperLimit = m_fUpper;
-    const int count = list() ? list()->count() : 0;
+    const int count = list()->count();
     for (int i = 0; i < CRESPTestObject::kMaxFrequencies; ++i)
         s.m_afFrequencyList[size_t(i)] = i < count ? GetListFrequency(i) : 0.0f;
     s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);

@@ -124,11 +124,9 @@ CSURGDialog::CSURGDialog(QWidget *parent)
                               kPlusEdit,
                               kOffsetEdit,
                               kSecondValueEdit});
-    if (auto *none = control<QAbstractButton>(kNoInductance))
-        connect(none, &QAbstractButton::clicked, this, [this] {
-            if (auto *edit = control<QLineEdit>(kInductanceEdit))
-                edit->setText(QStringLiteral("0"));
-        });
+    connect(control<QAbstractButton>(kNoInductance), &QAbstractButton::clicked, this, [this] {
+        control<QLineEdit>(kInductanceEdit)->setText(QStringLiteral("0"));
+    });
 }
 
 std::vector<CFieldBinder::Field> CSURGDialog::fields()
@@ -163,8 +161,7 @@ const TesterRange &CSURGDialog::pair(int offset) const
 
 bool CSURGDialog::noInductance() const
 {
-    const auto *none = control<QAbstractButton>(kNoInductance);
-    return none && none->isChecked();
+    return control<QAbstractButton>(kNoInductance)->isChecked();
 }
 
 float CSURGDialog::HighestVoltage(float testerMax, float inductance)
@@ -193,14 +190,12 @@ void CSURGDialog::finishOpen()
     CCmTrLmDialog::finishOpen();
     // No inductance: the box checked and no unit chosen.
     if (m_fInductance == 0.0f) {
-        if (auto *none = control<QAbstractButton>(kNoInductance))
-            none->setChecked(true);
-        if (QButtonGroup *units = radioGroup(kInductanceUnits)) {
-            units->setExclusive(false);
-            for (QAbstractButton *button : units->buttons())
-                button->setChecked(false);
-            units->setExclusive(true);
-        }
+        control<QAbstractButton>(kNoInductance)->setChecked(true);
+        QButtonGroup *units = radioGroup(kInductanceUnits);
+        units->setExclusive(false);
+        for (QAbstractButton *button : units->buttons())
+            button->setChecked(false);
+        units->setExclusive(true);
     }
 }
 

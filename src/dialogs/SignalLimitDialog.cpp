@@ -194,8 +194,7 @@ bool CSignalLimitDialog::acceptsStep(const CTestObject &step) const
 
 std::string CSignalLimitDialog::entryText(int editId) const
 {
-    const auto *line = control<QLineEdit>(editId);
-    return line ? line->text().trimmed().toStdString() : std::string();
+    return control<QLineEdit>(editId)->text().trimmed().toStdString();
 }
 
 const TesterRange &CSignalLimitDialog::pair(int index) const
@@ -411,8 +410,10 @@ std::function<bool(const std::string &)> CSignalLimitDialog::TrialFits(CTestDial
 
 void signalrows::WidenEntries(const CTemplateDialog &dialog, std::initializer_list<int> ids)
 {
+    // The entries of `ids` the dialog has (not every dialog of the family
+    // has the user offset).
     for (int id : ids) {
-        if (auto *edit = dialog.control<QLineEdit>(id))
+        if (auto *edit = dialog.findControl<QLineEdit>(id))
             edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000.000"))
                                   + 12);
     }

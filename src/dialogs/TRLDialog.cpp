@@ -80,10 +80,12 @@ CTRLDialog::CTRLDialog(QWidget *parent)
                                                            trldialog::kFirstPair,
                                                            IDS_DLG_LEVEL_VOLTAGE_RANGE)}))
 {
-    if (auto *edit = control<QLineEdit>(kSecondEdit))
-        connect(edit, &QLineEdit::textChanged, this, [this] { onSecondLevelChanged(); });
-    if (auto *button = control<QAbstractButton>(kAutomaticButton))
-        connect(button, &QAbstractButton::clicked, this, [this] { OnAutomaticSecondLevel(); });
+    connect(control<QLineEdit>(kSecondEdit), &QLineEdit::textChanged, this, [this] {
+        onSecondLevelChanged();
+    });
+    connect(control<QAbstractButton>(kAutomaticButton), &QAbstractButton::clicked, this, [this] {
+        OnAutomaticSecondLevel();
+    });
 }
 
 void CTRLDialog::onSecondLevelChanged()

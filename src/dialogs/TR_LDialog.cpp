@@ -21,7 +21,7 @@ constexpr int kLimitEdits[8] = {CTR_LDialog::kN1,
                                 CTR_LDialog::kTolerance1,
                                 CTR_LDialog::kTurns2,
                                 CTR_LDialog::kTolerance2};
-constexpr int kRatioControls[] = {1272, 1098, 1099, 1096, 1282, 1093, 1092, 1283, 1095, 1284, 1091};
+constexpr int kRatioControls[] = {1272, 1098, 1099, 1096, 1282, 1092, 1283, 1095, 1284, 1091};
 constexpr int kTurnsControls[] = {1274, 1275, 1276, 1281, 1210, 1277, 1278, 1279, 1280};
 constexpr char kPolarityLetters[] = {'+', '-', 'X'};
 
@@ -67,12 +67,13 @@ CTR_LDialog::CTR_LDialog(DialogTemplate table,
                                    IDS_DLG_TURNS_TOLERANCE_RANGE)}))
 {
     for (int i = 0; i < 8; ++i) {
-        if (auto *edit = control<QLineEdit>(tr_ldialog::kLimitEdits[i]))
-            connect(edit, &QLineEdit::textChanged, this, [this, i] { onLimitEdit(i); });
+        connect(control<QLineEdit>(tr_ldialog::kLimitEdits[i]),
+                &QLineEdit::textChanged,
+                this,
+                [this, i] { onLimitEdit(i); });
     }
     auto onClick = [this](int id, auto handler) {
-        if (auto *button = control<QAbstractButton>(id))
-            connect(button, &QAbstractButton::clicked, this, handler);
+        connect(control<QAbstractButton>(id), &QAbstractButton::clicked, this, handler);
     };
     onClick(kTypeRatio, [this] { SetLimitType(ratiolimits::kRatio); });
     onClick(kTypeTurns, [this] { SetLimitType(ratiolimits::kTurns); });
@@ -132,11 +133,10 @@ void CTR_LDialog::setTypeFlags(bool ratio, bool turns)
 void CTR_LDialog::writeLimitValues()
 {
     m_bWriting = true;
-    for (int i = 0; i < 8; ++i) {
-        if (auto *edit = control<QLineEdit>(tr_ldialog::kLimitEdits[i]))
-            edit->setText(
+    for (int i = 0; i < 8; ++i)
+        control<QLineEdit>(tr_ldialog::kLimitEdits[i])
+            ->setText(
                 QString::fromStdString(clocale::format("%g", *tr_ldialog::member(m_values, i))));
-    }
     m_bWriting = false;
 }
 
@@ -163,14 +163,10 @@ void CTR_LDialog::SetLimitType(int type)
     }
     m_nLimitType = type;
     setRadioValue(kTypeRatio, type);
-    for (int id : tr_ldialog::kRatioControls) {
-        if (QWidget *widget = controlWidget(id))
-            widget->setVisible(type == ratiolimits::kRatio);
-    }
-    for (int id : tr_ldialog::kTurnsControls) {
-        if (QWidget *widget = controlWidget(id))
-            widget->setVisible(type == ratiolimits::kTurns);
-    }
+    for (int id : tr_ldialog::kRatioControls)
+        controlWidget(id)->setVisible(type == ratiolimits::kRatio);
+    for (int id : tr_ldialog::kTurnsControls)
+        controlWidget(id)->setVisible(type == ratiolimits::kTurns);
     UpdateControls();
     // Only the limit entries are refreshed: level, frequency, polarity,
     // speed and offset stay as typed.

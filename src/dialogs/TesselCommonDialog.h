@@ -104,7 +104,8 @@ public:
     std::string ReadScaledEdit(int editId, int firstRadioId, float base) const;
     // The same as a value in base units.
     float ReadScaledValue(int editId, int firstRadioId, float base) const;
-    // The checked radio's index of a unit group (0 when none is checked).
+    // The checked radio's index of a unit group (0 when none is checked, or
+    // for an entry without one: -1).
     int UnitIndex(int firstRadioId) const;
     // Shows a level in edit 1054 on its group, whose first two radios are
     // one kind from `base` and whose third is the other kind in thousandths
@@ -219,6 +220,7 @@ private:
     void readLevel(const LevelGroup &group, std::string &text, char &kind) const;
 
     void showOffset();
+    void enableOffsetCompanion();
 
     float m_fOffset = 0.0f;
     bool m_bOffsetOn = false;

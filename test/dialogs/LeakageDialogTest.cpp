@@ -180,7 +180,8 @@ private slots:
         fill(h, keyword != "LLU");
         h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(CTesselCommonDialog::kOffsetEdit, "0");
-        h.Click(Dlg::kFirstRelay);
+        if (keyword == "LLU")
+            h.Click(Dlg::kFirstRelay);
         if (edit == Dlg::kOffsetEdit)
             h.Type(Dlg::kUpperEdit, "1e16"); // limits out of range too
         if (edit == Dlg::kFirstPairLow) {
