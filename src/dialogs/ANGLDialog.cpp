@@ -51,24 +51,15 @@ DialogTemplate CANGLDialog::Template()
 
 CANGLDialog::CANGLDialog(QWidget *parent)
     : CSignalStepDialog(
-        angldialog::kType, Template(), angldialog::kPairs, signalrows::kAngleShowIds, parent)
-{}
-
-void CANGLDialog::loadTerminals()
+        angldialog::kType, Template(), angldialog::kPairs, signalrows::kAngleShowIds, {}, parent)
 {
-    m_strPairFirst[0] = step().m_strHighTerminal;
-    m_strPairSecond[0] = step().m_strLowTerminal;
-}
-
-void CANGLDialog::storeTerminals()
-{
-    step().m_strHighTerminal = m_strPairFirst[0];
-    step().m_strLowTerminal = m_strPairSecond[0];
+    using S = CANGLTestObject;
+    m_fields.Add({PairField(0, &S::m_strHighTerminal, &S::m_strLowTerminal)});
 }
 
 bool CANGLDialog::checkTerminals(bool)
 {
-    return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+    return CheckTerminalPair() != 0;
 }
 
 std::string CANGLDialog::trialLine(const TrialTexts &trial)

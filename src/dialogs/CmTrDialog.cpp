@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 CCmTrDialog::CCmTrDialog(DialogTemplate table,
                          int titleId,
@@ -61,6 +64,76 @@ CCmTrDialog::CCmTrDialog(DialogTemplate table,
             });
         }
     }
+}
+
+namespace cmtrdialog {
+// A row of terminals of pair or list `index` among `count` the dialog has.
+CFieldBinder::Field terminalRow(const char *what, int index, int count)
+{
+    if (index < 0 || index >= count)
+        throw std::logic_error(std::string("a row names ") + what + " " + std::to_string(index)
+                               + ", which the dialog does not have");
+    CFieldBinder::Field field;
+    field.kind = CFieldBinder::Kind::Terminals;
+    return field;
+}
+} // namespace cmtrdialog
+
+CFieldBinder::Field CCmTrDialog::PairField(int index, TerminalName first, TerminalName second) const
+{
+    CFieldBinder::Field field = cmtrdialog::terminalRow("pair", index, PairCount());
+    const PairIds &ids = m_pairs[size_t(index)];
+    for (auto [combo, name] : {std::pair(ids.first, &first), std::pair(ids.second, &second)}) {
+        if (*name)
+            field.controls.push_back(combo);
+    }
+    const auto slot = size_t(index);
+    field.load = [slot, first, second](CTesselCommonDialog &d, CTestObject &step) {
+        auto &dialog = static_cast<CCmTrDialog &>(d);
+        for (const bool isSecond : {false, true}) {
+            const TerminalName &name = isSecond ? second : first;
+            if (!name)
+                continue;
+            const std::string loaded = name.get(step);
+            (isSecond ? dialog.m_strPairSecond : dialog.m_strPairFirst)[slot] = loaded;
+            (isSecond ? dialog.m_bPairSecondValid : dialog.m_bPairFirstValid)[slot]
+                = !loaded.empty();
+        }
+    };
+    field.store = [index, first, second](const CTesselCommonDialog &d, CTestObject &step) {
+        const auto &dialog = static_cast<const CCmTrDialog &>(d);
+        for (const bool isSecond : {false, true}) {
+            if (const TerminalName &name = isSecond ? second : first)
+                name.set(step, dialog.Chosen(index, isSecond));
+        }
+    };
+    return field;
+}
+
+CFieldBinder::Field CCmTrDialog::listField(int index,
+                                           std::function<CStringArray &(CTestObject &)> names) const
+{
+    CFieldBinder::Field field = cmtrdialog::terminalRow("list", index, ListCount());
+    const ListIds &ids = m_lists[size_t(index)];
+    field.list = true;
+    field.controls = {ids.available, ids.selected};
+    const auto slot = size_t(index);
+    field.load = [slot, names](CTesselCommonDialog &d, CTestObject &step) {
+        static_cast<CCmTrDialog &>(d).m_selectedLists[slot] = names(step);
+    };
+    field.store = [slot, names](const CTesselCommonDialog &d, CTestObject &step) {
+        names(step) = static_cast<const CCmTrDialog &>(d).m_selectedLists[slot];
+    };
+    return field;
+}
+
+std::string CCmTrDialog::Chosen(int pair, bool second) const
+{
+    const PairIds &ids = m_pairs.at(size_t(pair));
+    const bool valid = second ? m_bPairSecondValid[pair] : m_bPairFirstValid[pair];
+    if (!valid || !controlWidget(second ? ids.second : ids.first)->isEnabled())
+        return {};
+    return (second ? m_strPairSecond : m_strPairFirst)[size_t(pair)];
 }
 
 std::vector<int> CCmTrDialog::RequiredIds() const

@@ -25,13 +25,7 @@ public:
     static DialogTemplate Template();
 
 protected:
-    void loadTerminals() override;
-    void storeTerminals() override;
     bool checkTerminals(bool trial) override;
     std::vector<int> trialCombos() const override;
     std::string trialLine(const TrialTexts &trial) override;
-
-private:
-    // The name chosen in a slot's combo; empty when none is.
-    std::string chosen(int slot, bool second) const;
 };

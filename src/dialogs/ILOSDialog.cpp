@@ -50,35 +50,21 @@ DialogTemplate CILOSDialog::Template()
 
 CILOSDialog::CILOSDialog(QWidget *parent)
     : CSignalStepDialog(
-        ilosdialog::kType, Template(), ilosdialog::kPairIds, signalrows::kDecibelShowIds, parent)
-{}
-
-void CILOSDialog::loadTerminals()
+        ilosdialog::kType,
+        Template(),
+        ilosdialog::kPairIds,
+        signalrows::kDecibelShowIds,
+        {&CILOSTestObject::m_fSecondResistance, &CILOSTestObject::m_fFirstResistance},
+        parent)
 {
-    const CILOSTestObject &s = step();
-    m_strPairFirst[0] = s.m_strTerminalA;
-    m_strPairSecond[0] = s.m_strTerminalB;
-    m_strPairFirst[1] = s.m_strTerminalC;
-    m_strPairSecond[1] = s.m_strTerminalD;
-    m_extra = {s.m_fSecondResistance, s.m_fFirstResistance};
-}
-
-void CILOSDialog::storeTerminals()
-{
-    CILOSTestObject &s = step();
-    s.m_strTerminalA = m_strPairFirst[0];
-    s.m_strTerminalB = m_strPairSecond[0];
-    s.m_strTerminalC = m_strPairFirst[1];
-    s.m_strTerminalD = m_strPairSecond[1];
-    s.m_fSecondResistance = m_extra[0];
-    s.m_fFirstResistance = m_extra[1];
+    using S = CILOSTestObject;
+    m_fields.Add({PairField(0, &S::m_strTerminalA, &S::m_strTerminalB),
+                  PairField(1, &S::m_strTerminalC, &S::m_strTerminalD)});
 }
 
 bool CILOSDialog::checkTerminals(bool)
 {
-    return CheckTwoPairsCommon(
-               m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
-           != 0;
+    return CheckTwoPairsCommon() != 0;
 }
 
 std::string CILOSDialog::trialLine(const TrialTexts &trial)

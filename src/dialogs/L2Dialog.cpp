@@ -76,6 +76,7 @@ CL2Dialog::CL2Dialog(QWidget *parent)
              kNominalEdit, m_fNominal, kFirstPair + kNominalPair, IDS_NOMINAL_RANGE),
          // Read after the tolerances (fromControls).
          CFieldBinder::ReadByDialog(CFieldBinder::Offset({}, kFirstPair + kOffsetPair, ""))});
+    m_fields.Add(PairFields(&CL2TestObject::m_strTerminals));
     for (int id : {kMinusEdit, kPlusEdit})
         BindNumeric(id, false);
     // The unit buttons beside them would leave the signal entries too narrow.
@@ -128,11 +129,6 @@ void CL2Dialog::loadFromStep()
     m_fNominal = s.m_fNominal;
     m_fMinus = s.m_fMinusTolerance;
     m_fPlus = s.m_fPlusTolerance;
-    for (int i = 0; i < 2; ++i) {
-        m_strPairFirst[i] = s.m_strTerminals[2 * i];
-        m_strPairSecond[i] = s.m_strTerminals[2 * i + 1];
-        m_bPairFirstValid[i] = m_bPairSecondValid[i] = true;
-    }
 }
 
 void CL2Dialog::showLevel(int editId, int unitsId, char kind, float level)
@@ -203,8 +199,7 @@ bool CL2Dialog::checkValues()
 {
     return m_fields.Check({kNominalEdit, kFrequencyEdit, kOffsetEdit, kLevelEdit})
            && (m_cSecondKind == 'A' || checkLevel(m_fSecondLevel, m_cSecondKind, kSecondEdit))
-           && CheckTwoPairs(
-               m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1]);
+           && CheckTwoPairs();
 }
 
 void CL2Dialog::storeToStep()
@@ -217,8 +212,6 @@ void CL2Dialog::storeToStep()
     s.m_fLevel = m_fLevel;
     s.m_fSecondLevel = m_fSecondLevel;
     s.m_fFrequency = m_fFrequency;
-    s.m_strTerminals
-        = {m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1]};
     s.m_fNominal = m_fNominal;
     s.m_fMinusTolerance = m_fMinus;
     s.m_fPlusTolerance = m_fPlus;
@@ -230,8 +223,7 @@ void CL2Dialog::OnMeasure()
     int pins[4] = {};
     if (!CTrialPins::Read(*this, kCombos, pins))
         return;
-    if (!CheckTwoPairs(
-            m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1]))
+    if (!CheckTwoPairs())
         return;
     std::string first;
     char firstKind = 'V';

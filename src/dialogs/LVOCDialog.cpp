@@ -9,6 +9,7 @@
 #include "SignalLimitDialog.h"
 #include "SpeedRadios.h"
 #include "TemplateRows.h"
+#include "TrialPins.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
@@ -181,9 +182,7 @@ bool CLVOCDialog::checkValues()
 
 bool CLVOCDialog::checkTerminals()
 {
-    return CheckVOCTerminals(
-               m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
-           != 0;
+    return CheckVOCTerminals() != 0;
 }
 
 void CLVOCDialog::storeToStep()
@@ -205,13 +204,8 @@ void CLVOCDialog::storeToStep()
 
 void CLVOCDialog::OnMeasure()
 {
-    int pins[4];
-    for (size_t i = 0; i < 4; ++i) {
-        pins[i] = GetTerminalNumber(kCombos[i]);
-        if (pins[i] == 0)
-            return;
-    }
-    if (!checkTerminals())
+    int pins[4] = {};
+    if (!CTrialPins::Read(*this, kCombos, pins) || !checkTerminals())
         return;
     std::vector<std::string> texts;
     if (!m_fields.NonZeroTexts({kLevelEdit, kFrequencyEdit}, texts))
@@ -223,15 +217,12 @@ void CLVOCDialog::OnMeasure()
         || !m_fields.CheckValue(kFrequencyEdit, CEngNumber(frequency).GetValue())
         || !m_fields.ReadAndCheck(kOffsetEdit))
         return;
-    const std::string line = clocale::format("LVOC,%s,%s,%c,%c,%d,%d,%d,%d",
+    const std::string line = clocale::format("LVOC,%s,%s,%c,%c,%s",
                                              level.c_str(),
                                              frequency.c_str(),
                                              type,
                                              GetSpeedChar(),
-                                             pins[0],
-                                             pins[1],
-                                             pins[2],
-                                             pins[3]);
+                                             CTrialPins::Text(pins).c_str());
     TrialReading reading;
     if (!RunTrial(line, reading))
         return;

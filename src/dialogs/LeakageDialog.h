@@ -124,7 +124,6 @@ protected:
     const char *acceptedKeyword() const override { return m_type.keyword; }
     void loadFromStep() override;
     void toControls() override;
-    bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
     bool isInputComplete() const override;
@@ -139,11 +138,8 @@ private:
     bool confirmRelayMask(int mask);
 
     const LeakageDialogType &m_type;
-    float m_fLevel = 0.0f;
-    char m_cDrive = 'C';
-    float m_fFrequency = 0.0f;
-    int m_nSpeed = 1;
     bool m_bSecondPair = false;
+    // LLU: the step's relays, shown on its check boxes.
     int m_nRelayMask = 0;
     CLimitModes::Values m_limits;
 };

@@ -199,7 +199,7 @@ bool CMagnetisingDialog::checkValues()
                -1,
                -1,
                -1);
-    return CheckLimits(check) && CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+    return CheckLimits(check) && CheckTerminalPair() != 0;
 }
 
 void CMagnetisingDialog::storeToStep()
@@ -248,8 +248,7 @@ std::string CMagnetisingDialog::externalLine(const ExternalSource &source,
     }
     const int hi = GetTerminalNumber(kHighCombo);
     const int lo = hi ? GetTerminalNumber(kLowCombo) : 0;
-    if (lo == 0 || !CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0])
-        || !checkTrialSignal(level, frequency))
+    if (lo == 0 || !CheckTerminalPair() || !checkTrialSignal(level, frequency))
         return {};
     // Only a source that drives a current can be measured here; say so
     // rather than leave the button doing nothing.
@@ -297,9 +296,8 @@ void CMagnetisingDialog::OnMeasure()
     } else {
         const int hi = GetTerminalNumber(kHighCombo);
         const int lo = hi ? GetTerminalNumber(kLowCombo) : 0;
-        if (lo == 0 || !CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0])
-            || !readSignalTexts(level, frequency) || !checkTrialSignal(level, frequency)
-            || !m_fields.ReadAndCheck(kOffsetEdit))
+        if (lo == 0 || !CheckTerminalPair() || !readSignalTexts(level, frequency)
+            || !checkTrialSignal(level, frequency) || !m_fields.ReadAndCheck(kOffsetEdit))
             return;
         line = clocale::format("MAGI,%s,%s,%c,%c,%d,%d",
                                level.c_str(),

@@ -61,20 +61,19 @@ DialogTemplate CPowerDialog::Template(const SourceDriveDialogType &type)
 
 CPowerDialog::CPowerDialog(const SourceDriveDialogType &type, QWidget *parent)
     : CStepDialog(type, powerdialog::kLook, parent)
-{}
+{
+    m_fields.Add(
+        {PairField(0, &CPowerTestObject::m_strHighTerminal, &CPowerTestObject::m_strLowTerminal)});
+}
 
 void CPowerDialog::loadFromStep()
 {
-    const CPowerTestObject &s = step();
-    loadDrive(s);
-    m_strPairFirst[0] = s.m_strHighTerminal;
-    m_strPairSecond[0] = s.m_strLowTerminal;
-    m_bPairFirstValid[0] = m_bPairSecondValid[0] = true;
+    loadDrive(step());
 }
 
 bool CPowerDialog::checkTerminals()
 {
-    return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+    return CheckTerminalPair() != 0;
 }
 
 bool CPowerDialog::checkValues()
@@ -90,8 +89,6 @@ void CPowerDialog::storeToStep()
     storeDrive(s);
     if (LimitMode() != CLimitModes::LowerUpper)
         s.m_fLowerLimit = 0.0f;
-    s.m_strHighTerminal = m_strPairFirst[0];
-    s.m_strLowTerminal = m_strPairSecond[0];
 }
 
 bool CPowerDialog::sourceTrialChecks(Trial &trial)

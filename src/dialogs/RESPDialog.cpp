@@ -98,8 +98,11 @@ DialogTemplate CRESPDialog::Template()
 
 CRESPDialog::CRESPDialog(QWidget *parent)
     : CStepDialog(Template(), IDS_RESP_TITLE, respdialog::kPairIds, {}, parent)
-    , m_fields(*this, fields())
+    , m_ownFields(*this, fields())
 {
+    using S = CRESPTestObject;
+    m_fields.Add({PairField(0, &S::m_strHighInputTerminal, &S::m_strLowInputTerminal),
+                  PairField(1, &S::m_strHighOutputTerminal, &S::m_strLowOutputTerminal)});
     connect(control<QAbstractButton>(kAddButton), &QAbstractButton::clicked, this, [this] {
         OnAddFrequency();
     });
@@ -163,11 +166,6 @@ void CRESPDialog::loadFromStep()
     m_fFrequency = s.m_fFrequency;
     m_fLower = s.m_fLowerLimit;
     m_fUpper = s.m_fUpperLimit;
-    signalrows::LoadPairNames(*this,
-                              {s.m_strHighInputTerminal,
-                               s.m_strLowInputTerminal,
-                               s.m_strHighOutputTerminal,
-                               s.m_strLowOutputTerminal});
     m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
     for (float frequency : s.m_afFrequencyList) {
         if (!(frequency > 0.0f))
@@ -180,7 +178,7 @@ void CRESPDialog::loadFromStep()
 
 void CRESPDialog::toControls()
 {
-    m_fields.Show(!IsNewStep());
+    m_ownFields.Show(!IsNewStep());
     setRadioValue(kSpeedShort, m_nSpeed);
     setRadioValue(kAddUnits, 0);
     WriteNumber(kAddEdit, 0.0f);
@@ -203,13 +201,13 @@ void CRESPDialog::OnAddFrequency()
         return;
     const int count = box->count();
     float frequency = 0.0f;
-    if (!m_fields.ReadEntry(kAddEdit, kAddUnits, 1.0f, frequency))
+    if (!m_ownFields.ReadEntry(kAddEdit, kAddUnits, 1.0f, frequency))
         return;
     if (count >= kMaxEntries) {
         ShowError(IDS_RESP_LIST_FULL);
         return;
     }
-    if (!m_fields.CheckValueAt(kFrequencyEdit, frequency, kAddEdit))
+    if (!m_ownFields.CheckValueAt(kFrequencyEdit, frequency, kAddEdit))
         return;
     for (int i = 0; i < count; ++i) {
         if (GetListFrequency(i) == frequency) {
@@ -257,9 +255,9 @@ bool CRESPDialog::fromControls()
         !IsNumericText(entry->text().toStdString(), false))
         entry->setText(QStringLiteral("0"));
     float added = 0.0f;
-    if (!m_fields.Read({kLevelEdit, kFrequencyEdit})
-        || !m_fields.ReadEntry(kAddEdit, kAddUnits, 1.0f, added)
-        || !m_fields.Read({kLowerEdit, kUpperEdit, kOffsetEdit}))
+    if (!m_ownFields.Read({kLevelEdit, kFrequencyEdit})
+        || !m_ownFields.ReadEntry(kAddEdit, kAddUnits, 1.0f, added)
+        || !m_ownFields.Read({kLowerEdit, kUpperEdit, kOffsetEdit}))
         return false;
     m_nSpeed = UnitIndex(kSpeedShort);
     return true;
@@ -267,23 +265,21 @@ bool CRESPDialog::fromControls()
 
 bool CRESPDialog::checkValues()
 {
-    if (!m_fields.Check({kLowerEdit, kUpperEdit}))
+    if (!m_ownFields.Check({kLowerEdit, kUpperEdit}))
         return false;
     if (m_fLower > m_fUpper) {
         ShowError(IDS_SIGNAL_DB_ORDER, kLowerEdit);
         control<QLineEdit>(kLowerEdit)->selectAll();
         return false;
     }
-    if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
+    if (!m_ownFields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
     const int count = list()->count();
     for (int i = 0; i < count; ++i) {
-        if (!m_fields.CheckValueAt(kFrequencyEdit, GetListFrequency(i), kAddEdit))
+        if (!m_ownFields.CheckValueAt(kFrequencyEdit, GetListFrequency(i), kAddEdit))
             return false;
     }
-    return CheckTwoPairsCommon(
-               m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
-           != 0;
+    return CheckTwoPairsCommon() != 0;
 }
 
 void CRESPDialog::storeToStep()
@@ -292,11 +288,7 @@ void CRESPDialog::storeToStep()
     s.m_strKeyword = "RESP";
     s.m_fLevel = m_fLevel;
     s.m_fFrequency = m_fFrequency;
-    m_fields.Store(s);
-    s.m_strHighInputTerminal = m_strPairFirst[0];
-    s.m_strLowInputTerminal = m_strPairSecond[0];
-    s.m_strHighOutputTerminal = m_strPairFirst[1];
-    s.m_strLowOutputTerminal = m_strPairSecond[1];
+    m_ownFields.Store(s);
     s.m_cSetting = 'X';
     s.m_fLowerLimit = m_fLower;
     s.m_fUpperLimit = m_fUpper;

@@ -90,7 +90,7 @@ constexpr int kLowerControls[] = {1337, 1300, 1193, 1194, 1195};
 constexpr int kUpperControls[] = {1338, 1210, 1197, 1198, 1199};
 constexpr int kNominalControls[]
     = {1339, 1049, 1052, 1015, 1014, 1303, 1341, 1342, 1340, 1211, 1212};
-constexpr CCmTrDialog::PairIds kPairIds[] = {{1023, 1024}};
+constexpr CCmTrDialog::PairIds kPairIds[] = {{CSURGDialog::kHighCombo, CSURGDialog::kLowCombo}};
 
 CCmTrLmDialog::LimitLayout limitLayout()
 {
@@ -114,8 +114,10 @@ DialogTemplate CSURGDialog::Template()
 CSURGDialog::CSURGDialog(QWidget *parent)
     : CStepDialog(
         Template(), IDS_SURG_TITLE, surgdialog::kPairIds, {}, surgdialog::limitLayout(), parent)
-    , m_fields(*this, fields())
+    , m_ownFields(*this, fields())
 {
+    m_fields.Add(
+        {PairField(0, &CSURGTestObject::m_strHighTerminal, &CSURGTestObject::m_strLowTerminal)});
     signalrows::WidenEntries(*this,
                              {kLowerEdit,
                               kUpperEdit,
@@ -175,13 +177,12 @@ void CSURGDialog::loadFromStep()
     m_fVoltage = s.m_fVoltage;
     m_fInductance = s.m_fInductance;
     m_fImpulses = std::trunc(s.m_fImpulseCount);
-    signalrows::LoadPairNames(*this, {s.m_strHighTerminal, s.m_strLowTerminal});
 }
 
 void CSURGDialog::toControls()
 {
     const bool existing = !IsNewStep();
-    m_fields.Show(existing);
+    m_ownFields.Show(existing);
     ShowLimits(step(), "PVG");
 }
 
@@ -201,13 +202,14 @@ void CSURGDialog::finishOpen()
 
 bool CSURGDialog::fromControls()
 {
-    if (!m_fields.Read({kLevelEdit, kImpulsesEdit}))
+    if (!m_ownFields.Read({kLevelEdit, kImpulsesEdit}))
         return false;
     if (m_fImpulses != std::trunc(m_fImpulses)) {
         ShowError(IDS_SURG_WHOLE_NUMBER, kImpulsesEdit);
         return false;
     }
-    if (!m_fields.Read({kInductanceEdit, kOffsetEdit, kSecondValueEdit}) || !ReadLimits(m_limits))
+    if (!m_ownFields.Read({kInductanceEdit, kOffsetEdit, kSecondValueEdit})
+        || !ReadLimits(m_limits))
         return false;
     if (noInductance())
         m_fInductance = 0.0f;
@@ -219,10 +221,10 @@ bool CSURGDialog::CheckSurgeRanges(float voltage, float impulses, float inductan
     const TesterRange &voltages = pair(0);
     const bool none = noInductance();
     const float highest = none ? voltages.max : HighestVoltage(voltages.max, inductance);
-    bool passed = m_fields.CheckWithin(kLevelEdit, voltage, voltages.min, highest);
-    passed = m_fields.CheckValue(kImpulsesEdit, impulses) && passed;
+    bool passed = m_ownFields.CheckWithin(kLevelEdit, voltage, voltages.min, highest);
+    passed = m_ownFields.CheckValue(kImpulsesEdit, impulses) && passed;
     if (!none)
-        passed = m_fields.CheckValue(kInductanceEdit, inductance) && passed;
+        passed = m_ownFields.CheckValue(kInductanceEdit, inductance) && passed;
     return passed;
 }
 
@@ -230,11 +232,11 @@ bool CSURGDialog::checkValues()
 {
     if (!CheckSurgeRanges(m_fVoltage, m_fImpulses, m_fInductance))
         return false;
-    if (!m_fields.Check(kOffsetEdit))
+    if (!m_ownFields.Check(kOffsetEdit))
         return false;
     const TesterRange &limits = pair(3);
     return CheckLimits(m_limits, limits, IDS_SURG_LIMIT_RANGE, IDS_SURG_LIMIT_ORDER)
-           && CheckSURGTerminals(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+           && CheckSURGTerminals() != 0;
 }
 
 void CSURGDialog::storeToStep()
@@ -255,9 +257,7 @@ void CSURGDialog::storeToStep()
     s.m_fVoltage = m_fVoltage;
     s.m_fImpulseCount = m_fImpulses;
     s.m_fInductance = m_fInductance;
-    m_fields.Store(s);
-    s.m_strHighTerminal = m_strPairFirst[0];
-    s.m_strLowTerminal = m_strPairSecond[0];
+    m_ownFields.Store(s);
 }
 
 void CSURGDialog::OnMeasure()
@@ -266,10 +266,10 @@ void CSURGDialog::OnMeasure()
     if (hi == 0)
         return;
     const int lo = GetTerminalNumber(kLowCombo);
-    if (lo == 0 || !CheckSURGTerminals(m_strPairFirst[0], m_strPairSecond[0]))
+    if (lo == 0 || !CheckSURGTerminals())
         return;
-    const std::string voltage = m_fields.Text(kLevelEdit);
-    const std::string impulses = m_fields.Text(kImpulsesEdit);
+    const std::string voltage = m_ownFields.Text(kLevelEdit);
+    const std::string impulses = m_ownFields.Text(kImpulsesEdit);
     if (voltage.front() == '0' || impulses.front() == '0') {
         ShowError(IDS_SURG_SIGNAL_NEEDED);
         return;
@@ -277,18 +277,18 @@ void CSURGDialog::OnMeasure()
     const bool none = noInductance();
     std::string inductance = "0";
     if (!none) {
-        inductance = m_fields.Text(kInductanceEdit);
+        inductance = m_ownFields.Text(kInductanceEdit);
         // A zero inductance is left to the instrument to determine.
         if (inductance.front() == '0')
             inductance = "*";
     }
     const TesterRange &inductances = pair(2);
-    if (!m_fields.CheckValue(kLevelEdit, CEngNumber(voltage).GetValue())
-        || !m_fields.CheckValue(kImpulsesEdit, CEngNumber(impulses).GetValue())
-        || !m_fields.ReadAndCheck(kOffsetEdit) || !m_fields.ReadAndCheck(kSecondValueEdit))
+    if (!m_ownFields.CheckValue(kLevelEdit, CEngNumber(voltage).GetValue())
+        || !m_ownFields.CheckValue(kImpulsesEdit, CEngNumber(impulses).GetValue())
+        || !m_ownFields.ReadAndCheck(kOffsetEdit) || !m_ownFields.ReadAndCheck(kSecondValueEdit))
         return;
     if (!none && inductance != "*"
-        && !m_fields.CheckValue(kInductanceEdit, CEngNumber(inductance).GetValue()))
+        && !m_ownFields.CheckValue(kInductanceEdit, CEngNumber(inductance).GetValue()))
         return;
     const std::string line = clocale::format(
         "SURG,%s,%s,%s,%d,%d", voltage.c_str(), impulses.c_str(), inductance.c_str(), hi, lo);
@@ -297,7 +297,8 @@ void CSURGDialog::OnMeasure()
         return;
     if (inductance == "*") {
         // The instrument reports the inductance it found as its first condition.
-        m_fields.Write(kInductanceEdit, Clamp(m_fCondVoltage, inductances.min, inductances.max));
+        m_ownFields.Write(kInductanceEdit, Clamp(m_fCondVoltage, inductances.min, inductances.max));
     }
-    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + m_fields.Value(kOffsetEdit)));
+    ShowMeasuredValue(
+        dialogvalues::RoundFiveDigits(reading.value + m_ownFields.Value(kOffsetEdit)));
 }

@@ -175,7 +175,6 @@ class CSignalDialog : public CCmTrLmDialog
 
 public:
     static constexpr int kBiasEdit = 1401;
-    static constexpr int kMilliampIndex = 2;
     // Unit radios of the limit entries, by look: inductance (nH first),
     // impedance and DC resistance (mOhm first).
     static constexpr int kLowerNanohenry = 1027;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 
 #include <cstring>
+#include <stdexcept>
 
 namespace signallimitdialog {
 CCmTrLmDialog::LimitLayout limitLayout(const signalrows::LimitShowIds &shown)
@@ -56,11 +57,10 @@ CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
                                        DialogTemplate table,
                                        std::span<const PairIds> pairs,
                                        const signalrows::LimitShowIds &shown,
+                                       std::vector<CFieldBinder::Slot<float>> extras,
                                        QWidget *parent)
     : CCmTrLmDialog(table, type.titleId, pairs, {}, signallimitdialog::limitLayout(shown), parent)
     , m_type(type)
-    , m_fields(*this, fields())
-    // Only checked: the limit block reads and validates them.
     , m_deviations(*this,
                    CFieldBinder::Unbound(
                        {CFieldBinder::Plain(
@@ -68,6 +68,7 @@ CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
                         CFieldBinder::Plain(
                             kPlusEdit, m_limits.plus, type.deviationPair, type.rangeMessage)}))
 {
+    m_fields.Add(fields(std::move(extras)));
     for (const PairIds &ids : pairs)
         m_pairCombos.insert(m_pairCombos.end(), {ids.first, ids.second});
     m_nLimitMode = CLimitModes::LowerUpper;
@@ -82,8 +83,11 @@ CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
                               kOffsetEdit});
 }
 
-std::vector<CFieldBinder::Field> CSignalLimitDialog::fields()
+std::vector<CFieldBinder::Field> CSignalLimitDialog::fields(
+    std::vector<CFieldBinder::Slot<float>> extras)
 {
+    if (extras.size() != size_t(m_type.extraCount))
+        throw std::logic_error("the dialog names a step field for each extra entry");
     std::vector<CFieldBinder::Field> all
         = {CFieldBinder::DriveLevel(m_signal.level,
                                     m_signal.drive,
@@ -94,8 +98,8 @@ std::vector<CFieldBinder::Field> CSignalLimitDialog::fields()
     all[1].newUnit = 0;
     for (int i = 0; i < m_type.extraCount; ++i) {
         const SignalExtraEntry &extra = m_type.extras[size_t(i)];
-        CFieldBinder::Field field
-            = CFieldBinder::Plain(extra.editId, m_extra[size_t(i)], extra.pair, extra.message);
+        CFieldBinder::Field field = CFieldBinder::Plain(
+            extra.editId, std::move(extras[size_t(i)]), extra.pair, extra.message);
         field.allowNegative = extra.allowNegative;
         field.newUnit = -1;
         field.validWhenNew = extra.validWhenNew;
@@ -209,26 +213,17 @@ void CSignalLimitDialog::loadFromStep()
         m_signal.drive = 'V';
     m_signal.speed = CSpeedRadios::Letter(CSpeedRadios::Index(m_signal.speed));
     m_loaded = stepLimits();
-    loadTerminals();
-    for (int i = 0; i < PairCount(); ++i) {
-        m_bPairFirstValid[i] = !m_strPairFirst[size_t(i)].empty();
-        m_bPairSecondValid[i] = !m_strPairSecond[size_t(i)].empty();
-    }
 }
 
 void CSignalLimitDialog::toControls()
 {
-    const bool existing = !IsNewStep();
-    if (!existing)
-        m_extra = {};
-    m_fields.Show(existing);
     setRadioValue(kSpeedShort, CSpeedRadios::Index(m_signal.speed));
     ShowLimits(m_loaded, m_type.modes);
 }
 
 bool CSignalLimitDialog::fromControls()
 {
-    if (!m_fields.Read() || !ReadLimits(m_limits))
+    if (!ReadLimits(m_limits))
         return false;
     m_signal.speed = CSpeedRadios::Letter(UnitIndex(kSpeedShort));
     return true;
@@ -287,7 +282,6 @@ void CSignalLimitDialog::storeToStep()
 {
     test()->m_strKeyword = m_type.keyword;
     setStepSignal(m_signal);
-    m_fields.Store(*test());
     // Lower and upper go with every one-sided mode; mode D leaves them be.
     CLimitBlock limits = stepLimits();
     const CLimitModes::Values shown = CurrentLimits();
@@ -301,7 +295,6 @@ void CSignalLimitDialog::storeToStep()
         limits.m_fUpperLimit = shown.upper;
     }
     setStepLimits(limits);
-    storeTerminals();
 }
 
 std::vector<int> CSignalLimitDialog::trialCombos() const
@@ -416,20 +409,6 @@ void signalrows::WidenEntries(const CTemplateDialog &dialog, std::initializer_li
         if (auto *edit = dialog.findControl<QLineEdit>(id))
             edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000.000"))
                                   + 12);
-    }
-}
-
-void signalrows::LoadPairNames(CCmTrDialog &dialog, std::initializer_list<std::string> names)
-{
-    size_t i = 0;
-    for (const std::string &name : names) {
-        const size_t pair = i / 2;
-        if (pair >= dialog.m_strPairFirst.size())
-            break;
-        const bool second = i % 2 != 0;
-        (second ? dialog.m_strPairSecond : dialog.m_strPairFirst)[pair] = name;
-        (second ? dialog.m_bPairSecondValid : dialog.m_bPairFirstValid)[pair] = !name.empty();
-        ++i;
     }
 }
 

@@ -24,7 +24,8 @@ class CDeviationLimits;
 class CSignalTestObject;
 
 // One numeric entry of a dialog beyond level and frequency (a resistance,
-// a value, a dB setting) with its tester-range pair and range message.
+// a value, a dB setting) with its tester-range pair and range message; the
+// dialog names the step's field it fills (CSignalLimitDialog's `extras`).
 struct SignalExtraEntry
 {
     int editId = 0;
@@ -149,7 +150,6 @@ class CSignalLimitDialog : public CCmTrLmDialog
     Q_OBJECT
 
 public:
-    static constexpr int kMilliampIndex = 2;
     // The value entries of the signal group (GBAL's dB setting, ILOS's
     // first and second resistance, RLOS's two values) and the terminal
     // combos A to E.
@@ -166,10 +166,13 @@ public:
     // message when not.
     static std::function<bool(const std::string &)> TrialFits(CTestDialog &dialog);
 
+    // `extras`: the step's fields of the type's extra entries, in the order
+    // of its `extras`.
     CSignalLimitDialog(const SignalLimitDialogType &type,
                        DialogTemplate table,
                        std::span<const PairIds> pairs,
                        const signalrows::LimitShowIds &shown,
+                       std::vector<CFieldBinder::Slot<float>> extras = {},
                        QWidget *parent = nullptr);
 
     // The trial measurement of the Measure button (1006).
@@ -193,6 +196,7 @@ public:
         char speed = 'M';
     };
 
+    // The deviations answer too, though only checked by a binder.
     std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
     {
         const auto facts = m_fields.Facts(edit);
@@ -221,15 +225,12 @@ protected:
     };
 
     // --- What the derived dialog supplies ---------------------------------
+    // Besides these, its terminal pairs as rows of the entries (PairField).
     virtual bool isStepClass(const CTestObject &step) const = 0;
     virtual Signal stepSignal() const = 0;
     virtual void setStepSignal(const Signal &signal) = 0;
     virtual CLimitBlock stepLimits() const = 0;
     virtual void setStepLimits(const CLimitBlock &limits) = 0;
-    // Terminal names into the pair arrays and extra values into m_extra.
-    virtual void loadTerminals() = 0;
-    // The pair arrays and m_extra into the step.
-    virtual void storeTerminals() = 0;
     // The terminal check of OK (trial = false) or of a trial measurement.
     virtual bool checkTerminals(bool trial) = 0;
     // The combos whose pin numbers the trial line carries, in line order:
@@ -248,11 +249,9 @@ protected:
 
     const TesterRange &pair(int index) const;
     std::string entryText(int editId) const;
-    // The extra entries' values, in the order of the type's extras.
-    std::array<float, 2> m_extra{};
 
 private:
-    std::vector<CFieldBinder::Field> fields();
+    std::vector<CFieldBinder::Field> fields(std::vector<CFieldBinder::Slot<float>> extras);
     bool checkSignal();
     bool checkLimitValues();
     bool checkExtras();
@@ -263,7 +262,7 @@ private:
     Signal m_signal;
     CLimitBlock m_loaded;
     CLimitModes::Values m_limits;
-    CFieldBinder m_fields;
+    // Minus and plus, only checked: the limit block reads and validates them.
     CFieldBinder m_deviations;
 };
 
@@ -345,10 +344,6 @@ inline constexpr int kPairTexts[] = {IDS_SIGNAL_FIRST_PAIR_HIGH,
 // The extra entry `which` (1 or 2) in the signal frame's row `row`: label,
 // edit and unit label.
 void extraRow(TemplateRows &rows, int which, int editId, int labelText, int unitText, int row);
-
-// A step's terminal names into the dialog's pairs, in pair order (first,
-// second, first, ...); a name counts as chosen when it is not empty.
-void LoadPairNames(CCmTrDialog &dialog, std::initializer_list<std::string> names);
 
 // Gives the entries `ids` room for a value where long labels in their
 // group squeeze them.

@@ -38,7 +38,6 @@ protected:
     bool isInputComplete() const override;
 
 private:
-    int checkPairs();
     void onSecondLevelChanged();
 
     float m_fSecondMantissa = 0.0f;

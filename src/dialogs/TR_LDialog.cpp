@@ -42,10 +42,10 @@ CTR_LDialog::CTR_LDialog(DialogTemplate table,
     : CCmTrDialog(table, titleId, pairs, {}, parent)
     , m_nFirstPair(firstPair)
     , m_nOffsetPosition(offsetPosition)
-    , m_fields(*this,
-               {CFieldBinder::VoltageLevel(m_fLevel, firstPair),
-                CFieldBinder::Frequency(m_fFrequency, firstPair + 1),
-                CFieldBinder::Offset({}, firstPair + offsetPosition, "")})
+    , m_ownFields(*this,
+                  {CFieldBinder::VoltageLevel(m_fLevel, firstPair),
+                   CFieldBinder::Frequency(m_fFrequency, firstPair + 1),
+                   CFieldBinder::Offset({}, firstPair + offsetPosition, "")})
     // The limit entries keep their validity by type (m_bValid).
     , m_ratioFields(
           *this,
@@ -66,6 +66,10 @@ CTR_LDialog::CTR_LDialog(DialogTemplate table,
                                    firstPair + 4,
                                    IDS_DLG_TURNS_TOLERANCE_RANGE)}))
 {
+    // The driven and the measured pair of every ratio step.
+    using S = CTurnsRatioTestObject;
+    m_fields.Add({PairField(0, &S::m_strTerminal1, &S::m_strTerminal2),
+                  PairField(1, &S::m_strTerminal3, &S::m_strTerminal4)});
     for (int i = 0; i < 8; ++i) {
         connect(control<QLineEdit>(tr_ldialog::kLimitEdits[i]),
                 &QLineEdit::textChanged,
@@ -88,15 +92,6 @@ CTR_LDialog::Ranges CTR_LDialog::LoadTesterRanges() const
             TesterPair(first + 3),
             TesterPair(first + 4),
             TesterPair(first + m_nOffsetPosition)};
-}
-
-bool CTR_LDialog::trialPins(std::span<const int> comboIds, int *pins)
-{
-    for (size_t i = 0; i < comboIds.size(); ++i) {
-        if ((pins[i] = GetTerminalNumber(comboIds[i])) == 0)
-            return false;
-    }
-    return true;
 }
 
 void CTR_LDialog::onLimitEdit(int index)
@@ -208,7 +203,7 @@ void CTR_LDialog::loadCommon(const CTurnsRatioTestObject &s)
 void CTR_LDialog::toControls()
 {
     m_ranges = LoadTesterRanges();
-    m_fields.Show(!IsNewStep());
+    m_ownFields.Show(!IsNewStep());
     setRadioValue(kPolarityPlus, m_nPolarity);
     setRadioValue(kSpeedShort, m_nSpeed);
     writeLimitValues();
@@ -216,7 +211,7 @@ void CTR_LDialog::toControls()
 
 bool CTR_LDialog::fromControls()
 {
-    if (!m_fields.Read())
+    if (!m_ownFields.Read())
         return false;
     if (!limitFields().Read())
         return false;
@@ -227,7 +222,7 @@ bool CTR_LDialog::fromControls()
 
 bool CTR_LDialog::Validate()
 {
-    if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
+    if (!m_ownFields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
     if (m_nLimitType == ratiolimits::kRatio)
         return m_ratioFields.Check({kN1, kN2});
@@ -257,7 +252,7 @@ void CTR_LDialog::storeCommon(CTurnsRatioTestObject &s, const char *keyword) con
     s.m_strKeyword = keyword;
     s.m_fVoltage = m_fLevel;
     s.m_fFrequency = m_fFrequency;
-    m_fields.Store(s);
+    m_ownFields.Store(s);
     if (m_nLimitType == ratiolimits::kTurns) {
         s.m_fTurns1 = m_values.turns1;
         s.m_fTurnsTolerance1 = m_values.tolerance1;
@@ -278,7 +273,8 @@ void CTR_LDialog::storeCommon(CTurnsRatioTestObject &s, const char *keyword) con
 void CTR_LDialog::showReported(bool level, bool frequency)
 {
     if (level)
-        m_fields.Write(kLevelEdit, Clamp(m_fCondVoltage, m_ranges.level.min, m_ranges.level.max));
+        m_ownFields.Write(kLevelEdit,
+                          Clamp(m_fCondVoltage, m_ranges.level.min, m_ranges.level.max));
     if (frequency)
         CSignalTrial::PutBackFrequency(*this, m_ranges.frequency);
 }
@@ -300,31 +296,6 @@ void CTR_LDialog::showTrialResult(float ratio, char polarity)
     }
     setRadioValue(kPolarityPlus, polarity == '+' ? 0 : polarity == '-' ? 1 : 2);
     UpdateControls();
-}
-
-void CTR_LDialog::loadPairs(std::initializer_list<std::string> names)
-{
-    size_t i = 0;
-    for (const std::string &name : names) {
-        const size_t pair = i / 2;
-        if (i % 2 == 0) {
-            m_strPairFirst[pair] = name;
-            m_bPairFirstValid[pair] = true;
-        } else {
-            m_strPairSecond[pair] = name;
-            m_bPairSecondValid[pair] = true;
-        }
-        ++i;
-    }
-}
-
-void CTR_LDialog::storePairs(std::initializer_list<std::string *> names) const
-{
-    size_t i = 0;
-    for (std::string *name : names) {
-        *name = i % 2 == 0 ? m_strPairFirst[i / 2] : m_strPairSecond[i / 2];
-        ++i;
-    }
 }
 
 TemplateRows ratiodialog::CommonRows()

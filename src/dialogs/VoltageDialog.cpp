@@ -100,7 +100,11 @@ DialogTemplate CVoltageDialog::Template(const SourceDriveDialogType &type)
 
 CVoltageDialog::CVoltageDialog(const SourceDriveDialogType &type, QWidget *parent)
     : CStepDialog(type, voltagedialog::kLook, parent)
-{}
+{
+    using S = CVoltageTestObject;
+    m_fields.Add({PairField(0, &S::m_strTerminal1, &S::m_strTerminal2),
+                  PairField(1, &S::m_strTerminal3, &S::m_strTerminal4)});
+}
 
 void CVoltageDialog::loadFromStep()
 {
@@ -109,12 +113,6 @@ void CVoltageDialog::loadFromStep()
     loadDrive(s);
     m_nType = indexOf(kTypeLetters, 3, s.m_cMeasureType, 0);
     m_nPolarity = indexOf(kPolarityLetters, 3, s.m_cPolarity, 2);
-    m_strPairFirst[0] = s.m_strTerminal1;
-    m_strPairSecond[0] = s.m_strTerminal2;
-    m_strPairFirst[1] = s.m_strTerminal3;
-    m_strPairSecond[1] = s.m_strTerminal4;
-    for (int i = 0; i < 2; ++i)
-        m_bPairFirstValid[i] = m_bPairSecondValid[i] = true;
 }
 
 void CVoltageDialog::toControls()
@@ -135,9 +133,7 @@ bool CVoltageDialog::fromControls()
 
 bool CVoltageDialog::checkTerminals()
 {
-    return CheckVOCTerminals(
-               m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
-           != 0;
+    return CheckVOCTerminals() != 0;
 }
 
 bool CVoltageDialog::checkValues()
@@ -153,10 +149,6 @@ void CVoltageDialog::storeToStep()
 {
     CVoltageTestObject &s = step();
     storeDrive(s);
-    s.m_strTerminal1 = m_strPairFirst[0];
-    s.m_strTerminal2 = m_strPairSecond[0];
-    s.m_strTerminal3 = m_strPairFirst[1];
-    s.m_strTerminal4 = m_strPairSecond[1];
     s.m_cPolarity
         = voltagedialog::kPolarityLetters[m_nPolarity >= 0 && m_nPolarity <= 2 ? m_nPolarity : 2];
     s.m_cMeasureType = voltagedialog::kTypeLetters[m_nType >= 0 && m_nType <= 2 ? m_nType : 0];

@@ -4,6 +4,7 @@
 #include "LeakageDialog.h"
 #include "DialogChecks.h"
 #include "InductanceLimits.h"
+#include "LLUTestObject.h"
 #include "LeakagePairsTestObject.h"
 #include "QtTestMain.h"
 #include "StringIds.h"
@@ -290,6 +291,10 @@ private slots:
         again.Click(Dlg::kSecondPairCheck);
         QVERIFY(again.PressOk());
         QVERIFY(qs(again.StepLine()).startsWith("LLU, CNNV, 10.000m, 1.0000k, L, P1, P2, 2A, "));
+        // Its switched-off combos keep no names in the step either.
+        const auto &stored = dynamic_cast<const CLLUTestObject &>(*again.step);
+        QVERIFY(stored.m_strSecondaryHigh.empty() && stored.m_strSecondaryLow.empty());
+        QCOMPARE(stored.m_strPrimaryLow, std::string("P2"));
     }
 
     // An over-range reading is not measured again: 90 % of the reported
