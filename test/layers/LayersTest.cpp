@@ -40,6 +40,8 @@ const std::vector<Layer> kLayers = {
     {"widgets", "platform"},
     {"dialogs", "platform model testtypes link document widgets"},
     {"schematic", "platform model testtypes link document widgets"},
+    // The help generator reads the parameter windows to write the pages.
+    {"helpgen", "platform model testtypes link document help widgets dialogs"},
     {"app/*", kBelowApp + " app/shell"},
     {"app/shell", kBelowApp + " app/*"},
 };
