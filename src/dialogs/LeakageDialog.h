@@ -125,6 +125,7 @@ protected:
     void loadFromStep() override;
     void toControls() override;
     bool checkValues() override;
+    LimitRange limitRange() const override;
     void storeToStep() override;
     bool isInputComplete() const override;
 

@@ -143,12 +143,12 @@ std::vector<CFieldBinder::Field> CSURGDialog::fields()
                                     IDS_DLG_INDUCTANCE_RANGE);
     // No inductance is an answer too.
     inductance.validWhenNew = true;
-    return {F::Scaled(kLevelEdit,
-                      m_fVoltage,
-                      kTestVoltageUnits,
-                      1.0f,
-                      kFirstPair,
-                      IDS_DLG_LEVEL_VOLTAGE_RANGE),
+    F::Field voltage = F::Scaled(
+        kLevelEdit, m_fVoltage, kTestVoltageUnits, 1.0f, kFirstPair, IDS_DLG_LEVEL_VOLTAGE_RANGE);
+    // With an inductance the voltage takes less.
+    voltage.bound = {kInductanceEdit,
+                     [](float inductance, float max) { return HighestVoltage(max, inductance); }};
+    return {voltage,
             F::Plain(kImpulsesEdit, m_fImpulses, kFirstPair + 1, IDS_SURG_IMPULSES_RANGE),
             inductance,
             // Shown in mVs and mH.
@@ -220,8 +220,8 @@ bool CSURGDialog::CheckSurgeRanges(float voltage, float impulses, float inductan
 {
     const TesterRange &voltages = pair(0);
     const bool none = noInductance();
-    const float highest = none ? voltages.max : HighestVoltage(voltages.max, inductance);
-    bool passed = m_ownFields.CheckWithin(kLevelEdit, voltage, voltages.min, highest);
+    bool passed = none ? m_ownFields.CheckWithin(kLevelEdit, voltage, voltages.min, voltages.max)
+                       : m_ownFields.CheckBounded(kLevelEdit, voltage, inductance);
     passed = m_ownFields.CheckValue(kImpulsesEdit, impulses) && passed;
     if (!none)
         passed = m_ownFields.CheckValue(kInductanceEdit, inductance) && passed;
@@ -234,9 +234,12 @@ bool CSURGDialog::checkValues()
         return false;
     if (!m_ownFields.Check(kOffsetEdit))
         return false;
-    const TesterRange &limits = pair(3);
-    return CheckLimits(m_limits, limits, IDS_SURG_LIMIT_RANGE, IDS_SURG_LIMIT_ORDER)
-           && CheckSURGTerminals() != 0;
+    return CheckLimits(m_limits) && CheckSURGTerminals() != 0;
+}
+
+CCmTrLmDialog::LimitRange CSURGDialog::limitRange() const
+{
+    return {surgdialog::kFirstPair + 3, IDS_SURG_LIMIT_RANGE, IDS_SURG_LIMIT_ORDER};
 }
 
 void CSURGDialog::storeToStep()
