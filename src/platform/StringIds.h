@@ -417,6 +417,9 @@ inline constexpr int IDS_PASSWORD_TITLE = 80113;
 inline constexpr int IDS_PASSWORD_ENTRY = 80114;
 inline constexpr int IDS_PASSWORD_CONFIRM = 80115;
 
+// Help: a page that no browser opened.
+inline constexpr int IDS_HELP_NOT_OPENED = 80140;
+
 // ---- Parameter-dialog framework, LS and LP (81000-81499) ----------------------
 // Numbers below 81000 are the ones the dialogs have always shown.
 inline constexpr int IDS_DLG_LEVEL_CURRENT_RANGE = 4;

@@ -4,6 +4,7 @@
 #include "ControlHelp.h"
 #include "DialogText.h"
 #include "Document.h"
+#include "HelpContext.h"
 #include "LanguagePack.h"
 #include "PackTranslator.h"
 #include "Reach.h"
@@ -460,6 +461,8 @@ bool CMainFrame::OnDropFiles(const QList<QUrl> &urls)
     // While the link is busy the program must not change under a transfer.
     if (m_app.IsLinkBusy())
         return false;
+    // The save question and the file chooser are those of File > Open.
+    const CHelpContext::Scope help(ID_FILE_OPEN);
     m_app.OpenDocumentFile(path.toStdString());
     return true;
 }
@@ -468,7 +471,9 @@ bool CMainFrame::OnDropFiles(const QList<QUrl> &urls)
 
 void CMainFrame::closeEvent(QCloseEvent *event)
 {
-    // Not while a conversation runs, and not without the save question.
+    // Not while a conversation runs, and not without the save question
+    // (whose windows are those of File > Exit).
+    const CHelpContext::Scope help(ID_APP_EXIT);
     if (m_app.IsLinkBusy() || !m_doc.SaveModified()) {
         event->ignore();
         return;
