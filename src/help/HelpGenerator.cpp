@@ -92,8 +92,6 @@ bool fail(std::string &error, std::string reason)
     return false;
 }
 
-const std::map<std::string, std::string> kLanguageCodes
-    = {{"English", "en"}, {"German", "de"}, {"Italian", "it"}};
 } // namespace
 
 bool CHelpGenerator::ReadStringIds(const fs::path &header,
@@ -186,7 +184,7 @@ bool CHelpGenerator::makeLanguage(const std::string &language, std::string &erro
     m_language = language;
     m_usedSections.clear();
     const fs::path source = m_paths.sources / language;
-    if (!kLanguageCodes.count(language)) {
+    if (CLanguagePack::Code(language).empty()) {
         error = source.string() + ": no language of the program";
         return false;
     }
@@ -373,7 +371,7 @@ bool CHelpGenerator::resolve(const std::string &name,
         return true;
     }
     if (name == "lang" && argument.empty()) {
-        out = kLanguageCodes.at(m_language);
+        out = CLanguagePack::Code(m_language);
         return true;
     }
     if (name == "step-index" && argument.empty()) {

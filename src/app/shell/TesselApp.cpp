@@ -44,9 +44,11 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <cstdio>
@@ -249,8 +251,29 @@ void CTesselApp::loadLanguagePack()
     // A pack that cannot be read leaves the English one, so that the program
     // still speaks.
     CLanguagePack &pack = CLanguagePack::Current();
-    if (!pack.LoadFromFolder(m_strLanguagesPath, m_strLanguage))
-        pack.LoadFromFolder(m_strLanguagesPath, "English");
+    std::string language = m_strLanguage;
+    if (!pack.LoadFromFolder(m_strLanguagesPath, language)) {
+        language = "English";
+        pack.LoadFromFolder(m_strLanguagesPath, language);
+    }
+    loadQtTranslations(language);
+}
+
+void CTesselApp::loadQtTranslations(const std::string &language)
+{
+    // Installed before the main window's pack translator, which is asked
+    // first; English is Qt's own.
+    m_pQtTranslations.reset();
+    const std::string code = CLanguagePack::Code(language);
+    if (code.empty() || code == "en")
+        return;
+    auto translations = std::make_unique<QTranslator>();
+    // Without Qt's translations installed, its windows stay in English.
+    if (!translations->load(QStringLiteral("qtbase_") + QString::fromStdString(code),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(translations.get());
+    m_pQtTranslations = std::move(translations);
 }
 
 void CTesselApp::readPrintHeader()

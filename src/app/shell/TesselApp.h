@@ -19,6 +19,7 @@ class Document;
 class IDocumentDialogs;
 class IMessageService;
 class QPrinter;
+class QTranslator;
 class QUrl;
 class QWidget;
 
@@ -148,6 +149,9 @@ private:
     static std::string languageNamed(const std::string &stored);
     void readLanguage();
     void loadLanguagePack();
+    // Qt's own windows (print, page setup, file choosers, standard buttons)
+    // in `language`, from Qt's translations.
+    void loadQtTranslations(const std::string &language);
     // Tells that no browser opened `page`, naming its file; never inside a
     // conversation with the instrument.
     void tellPageNotOpened(const QUrl &page);
@@ -168,6 +172,7 @@ private:
     std::unique_ptr<CLinkWindows> m_pLinkWindows;
     std::unique_ptr<CPrintCommands> m_pPrint;
     std::unique_ptr<CHelpBrowser> m_pHelpBrowser;
+    std::unique_ptr<QTranslator> m_pQtTranslations;
     // What start-up has read, and so what shut-down may write back.
     bool m_bLanguageRead = false;
     bool m_bPortRead = false;
