@@ -417,6 +417,10 @@ inline constexpr int IDS_PASSWORD_TITLE = 80113;
 inline constexpr int IDS_PASSWORD_ENTRY = 80114;
 inline constexpr int IDS_PASSWORD_CONFIRM = 80115;
 
+// The index of terms in the Help menu.
+inline constexpr int IDS_MENU_HELP_TERMS = 80116;
+inline constexpr int IDS_PROMPT_HELP_TERMS = 80117;
+
 // Help: a page that no browser opened.
 inline constexpr int IDS_HELP_NOT_OPENED = 80140;
 

@@ -217,6 +217,7 @@ struct App : apptest::SampleApp
                 break;
             case ID_HELP:
             case ID_HELP_INDEX:
+            case ID_HELP_TERMS:
                 QCOMPARE(helpPages, before.helpPages + 1);
                 break;
             default:

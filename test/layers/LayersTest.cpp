@@ -41,6 +41,8 @@ const std::vector<Layer> kLayers = {
     {"widgets", "platform"},
     {"dialogs", "platform model testtypes link document widgets"},
     {"schematic", "platform model testtypes link document widgets"},
+    // The help generator reads the parameter windows to write the pages.
+    {"helpgen", "platform model testtypes link document help widgets dialogs"},
     {"app/base", kBelowApp},
     {"app/*", kBelowApp + " app/base"},
     {"app/shell", kBelowApp + " app/base app/*"},
