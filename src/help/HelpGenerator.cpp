@@ -106,8 +106,6 @@ bool fail(std::string &error, std::string reason)
     return false;
 }
 
-const std::map<std::string, std::string> kLanguageCodes
-    = {{"English", "en"}, {"German", "de"}, {"Italian", "it"}};
 } // namespace
 
 bool CHelpGenerator::ReadStringIds(const fs::path &header,
@@ -199,7 +197,7 @@ bool CHelpGenerator::makeLanguage(const std::string &language, std::string &erro
     m_titles.clear();
     m_sections.clear();
     const fs::path source = m_paths.sources / language;
-    if (!kLanguageCodes.count(language))
+    if (CLanguagePack::Code(language).empty())
         return fail(error, source.string() + ": no language of the program");
     if (!CLanguagePack::Current().LoadFromFolder(m_paths.languages, language))
         return fail(error, (m_paths.languages / (language + ".txt")).string() + ": cannot be read");
@@ -394,7 +392,7 @@ bool CHelpGenerator::resolve(const std::string &name,
         return true;
     }
     if (name == "lang" && argument.empty()) {
-        out = kLanguageCodes.at(m_language);
+        out = CLanguagePack::Code(m_language);
         return true;
     }
     if (name == "step-index" && argument.empty()) {

@@ -273,7 +273,10 @@ private slots:
     {
         mainframetest::Started s("Italian");
         QList<QUrl> opened;
-        s.box.App().m_openUrl = [&](const QUrl &url) { opened << url; };
+        s.box.App().m_openUrl = [&](const QUrl &url) {
+            opened << url;
+            return true;
+        };
         s.frame().RunCommand(ID_SHOW_PROGRAM_PANE);
         s.frame().RunCommand(ID_HELP);
         s.frame().RunCommand(ID_HELP_INDEX);

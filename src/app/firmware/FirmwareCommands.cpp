@@ -2,12 +2,9 @@
 
 #include "AppContext.h"
 #include "CLocale.h"
-#include "CommandIds.h"
-#include "DialogText.h"
 #include "FileChoosers.h"
 #include "FileIO.h"
 #include "FirmProgDownload.h"
-#include "HelpContext.h"
 #include "MessageService.h"
 #include "SelfTestReport.h"
 #include "StringIds.h"
@@ -17,7 +14,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -79,7 +75,7 @@ CFirmwareCommands::CFirmwareCommands(QWidget *parent)
     : m_pParent(parent)
 {
     m_openChooser = [this](const QString &title, const QString &folder, const QString &filter) {
-        return dialogtext::toAnsi(QFileDialog::getOpenFileName(m_pParent, title, folder, filter));
+        return filechoosers::ChooseOpenFile(m_pParent, title, folder, filter);
     };
     m_saveChooser = [this](const QString &title,
                            const QString &proposal,
@@ -127,8 +123,6 @@ float CFirmwareCommands::VersionAfterName(std::string field)
 
 void CFirmwareCommands::OnDownloadFirmware()
 {
-    // Its file chooser and messages are the command's windows.
-    CHelpContext::Scope help(ID_DOWNLOAD_FIRMWARE);
     TesselLink link;
     CFirmProgDownload download(0);
     if (!link.Open())
@@ -274,7 +268,6 @@ void CFirmwareCommands::runBootLoaderStage(const std::string &imagePath, const s
 
 void CFirmwareCommands::OnSelfTestResults()
 {
-    CHelpContext::Scope help(ID_SELF_TEST_RESULTS);
     std::string model;
     std::string version;
     {
@@ -301,7 +294,7 @@ void CFirmwareCommands::OnSelfTestResults()
     // The report replaces the file only once it is complete; here we only
     // learn whether the file can be written at all.
     if (!std::ofstream(path, std::ios::app)) {
-        ShowMessage(IDS_REPORT_NOT_CREATED, MsgIcon::Error, MsgButtons::Ok, path);
+        ShowMessage(IDS_REPORT_NOT_CREATED, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(path));
         return;
     }
 
@@ -315,7 +308,7 @@ void CFirmwareCommands::OnSelfTestResults()
             ShowMessage(selfTest.OpenFailureMessage(),
                         MsgIcon::Error,
                         MsgButtons::Ok,
-                        TheApp().m_strComPort);
+                        fileio::PathText(TheApp().m_strComPort));
             return;
         }
         if (xml) {
@@ -337,7 +330,7 @@ void CFirmwareCommands::OnSelfTestResults()
         selfTest.Close();
     }
     if (!fileio::WriteFileAtomically(path, CSelfTestReport::AsTextFile(report))) {
-        ShowMessage(IDS_REPORT_NOT_CREATED, MsgIcon::Error, MsgButtons::Ok, path);
+        ShowMessage(IDS_REPORT_NOT_CREATED, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(path));
         return;
     }
     if (!read)

@@ -4,6 +4,7 @@
 #include "ControlHelp.h"
 #include "DialogText.h"
 #include "Document.h"
+#include "HelpContext.h"
 #include "LanguagePack.h"
 #include "PackTranslator.h"
 #include "Reach.h"
@@ -181,7 +182,7 @@ CMainFrame::CMainFrame(CTesselApp &app, Document &doc)
     , m_pKeyNames(new CPackTranslator(this))
 {
     setObjectName(QStringLiteral("MainFrame"));
-    setWindowIcon(QIcon(QString::fromStdString(app.m_strAppDir + "tessel.png")));
+    setWindowIcon(QIcon(dialogtext::fromPath(app.m_strAppDir + "tessel.png")));
     setCentralWidget(m_pView);
     createMenus();
     createToolBar();
@@ -305,7 +306,7 @@ void CMainFrame::UpdateRecentFiles()
         const bool used = n < m_app.m_arRecentFiles.size();
         action->setVisible(used);
         if (used) {
-            const QString path = QString::fromStdString(m_app.m_arRecentFiles[n]);
+            const QString path = dialogtext::fromPath(m_app.m_arRecentFiles[n]);
             action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
             action->setToolTip(path);
         }
@@ -461,7 +462,9 @@ bool CMainFrame::OnDropFiles(const QList<QUrl> &urls)
     // While the link is busy the program must not change under a transfer.
     if (m_app.IsLinkBusy())
         return false;
-    m_app.OpenDocumentFile(path.toStdString());
+    // The save question and the file chooser are those of File > Open.
+    const CHelpContext::Scope help(ID_FILE_OPEN);
+    m_app.OpenDocumentFile(dialogtext::toPath(path));
     return true;
 }
 
@@ -469,7 +472,9 @@ bool CMainFrame::OnDropFiles(const QList<QUrl> &urls)
 
 void CMainFrame::closeEvent(QCloseEvent *event)
 {
-    // Not while a conversation runs, and not without the save question.
+    // Not while a conversation runs, and not without the save question
+    // (whose windows are those of File > Exit).
+    const CHelpContext::Scope help(ID_APP_EXIT);
     if (m_app.IsLinkBusy() || !m_doc.SaveModified()) {
         event->ignore();
         return;

@@ -12,8 +12,11 @@
 #include "Document.h"
 #include "ExternalSourceConflict.h"
 #include "ExternalSources.h"
+#include "FileChoosers.h"
+#include "FileIO.h"
 #include "GetServerPasswordDialog.h"
 #include "HeaderDlg.h"
+#include "HelpBrowser.h"
 #include "HelpContext.h"
 #include "HelpPages.h"
 #include "IniFile.h"
@@ -41,10 +44,12 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <cstdio>
@@ -64,11 +69,12 @@ bool contains(const std::string &text, const char *part)
     return text.find(part) != std::string::npos;
 }
 
-// The program's title with the part name and the file.
-std::string partTitle(const std::string &title, const std::string &path)
+// The program's title with the file's title as the part name, and the file.
+std::string partTitle(const std::string &path)
 {
-    return LoadString(IDS_TITLE_PART) + " :- " + title + ", " + LoadString(IDS_TITLE_FILE) + " :- "
-           + path;
+    return LoadString(IDS_TITLE_PART) + " :- "
+           + fileio::PathText(std::filesystem::path(path).stem().string()) + ", "
+           + LoadString(IDS_TITLE_FILE) + " :- " + fileio::PathText(path);
 }
 
 } // namespace tesselapp
@@ -137,7 +143,7 @@ bool CTesselApp::InitInstance(const QStringList &arguments)
     // The program folder: packs, test-type lists, the seed settings and the
     // help pages are found there, and never by a bare name in the current folder.
     if (m_strAppDir.empty())
-        m_strAppDir = QCoreApplication::applicationDirPath().toStdString();
+        m_strAppDir = dialogtext::toPath(QCoreApplication::applicationDirPath());
     if (m_strAppDir.empty() || m_strAppDir.back() != '/')
         m_strAppDir += '/';
     m_strLanguagesPath = m_strAppDir + "Languages";
@@ -146,7 +152,8 @@ bool CTesselApp::InitInstance(const QStringList &arguments)
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     std::filesystem::path folder;
     if (!data.isEmpty()) {
-        folder = std::filesystem::path(data.toStdString()) / "Tarquen Instruments" / "KM Tessel";
+        folder
+            = std::filesystem::path(dialogtext::toPath(data)) / "Tarquen Instruments" / "KM Tessel";
         m_strIniPath = (folder / "Tessel.ini").string();
     }
 
@@ -247,8 +254,29 @@ void CTesselApp::loadLanguagePack()
     // A pack that cannot be read leaves the English one, so that the program
     // still speaks.
     CLanguagePack &pack = CLanguagePack::Current();
-    if (!pack.LoadFromFolder(m_strLanguagesPath, m_strLanguage))
-        pack.LoadFromFolder(m_strLanguagesPath, "English");
+    std::string language = m_strLanguage;
+    if (!pack.LoadFromFolder(m_strLanguagesPath, language)) {
+        language = "English";
+        pack.LoadFromFolder(m_strLanguagesPath, language);
+    }
+    loadQtTranslations(language);
+}
+
+void CTesselApp::loadQtTranslations(const std::string &language)
+{
+    // Installed before the main window's pack translator, which is asked
+    // first; English is Qt's own.
+    m_pQtTranslations.reset();
+    const std::string code = CLanguagePack::Code(language);
+    if (code.empty() || code == "en")
+        return;
+    auto translations = std::make_unique<QTranslator>();
+    // Without Qt's translations installed, its windows stay in English.
+    if (!translations->load(QStringLiteral("qtbase_") + QString::fromStdString(code),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(translations.get());
+    m_pQtTranslations = std::move(translations);
 }
 
 void CTesselApp::readPrintHeader()
@@ -313,7 +341,7 @@ bool CTesselApp::processCommandLine(const QStringList &arguments)
     // The switch reader expects the program's name in front.
     const std::string printFile
         = CPrintCommands::PrintSwitchFile(QStringList{QString()} + arguments);
-    QString file = QString::fromStdString(printFile);
+    QString file = dialogtext::fromPath(printFile);
     for (qsizetype i = 0; file.isEmpty() && i < arguments.size(); ++i) {
         if (arguments[i] == QLatin1String("--")) {
             if (i + 1 < arguments.size())
@@ -326,7 +354,7 @@ bool CTesselApp::processCommandLine(const QStringList &arguments)
     if (file.isEmpty())
         return true;
     // A relative name means the folder the program was started in.
-    const std::string path = std::filesystem::absolute(file.toStdString()).string();
+    const std::string path = std::filesystem::absolute(dialogtext::toPath(file)).string();
     if (!OpenDocumentFile(path))
         return false;
     if (printFile.empty())
@@ -386,7 +414,7 @@ void CTesselApp::readRecentFiles()
     for (int i = 1; i <= kRecentFileCount; ++i) {
         const QString file = store.value(QStringLiteral("File%1").arg(i)).toString();
         if (!file.isEmpty())
-            m_arRecentFiles.push_back(file.toStdString());
+            m_arRecentFiles.push_back(dialogtext::toPath(file));
     }
 }
 
@@ -398,7 +426,7 @@ void CTesselApp::writeRecentFiles() const
         const size_t n = static_cast<size_t>(i - 1);
         const QString key = QStringLiteral("File%1").arg(i);
         if (n < m_arRecentFiles.size())
-            store.setValue(key, QString::fromStdString(m_arRecentFiles[n]));
+            store.setValue(key, dialogtext::fromPath(m_arRecentFiles[n]));
         else
             store.remove(key);
     }
@@ -433,7 +461,7 @@ bool CTesselApp::OpenDocumentFile(const std::string &path)
     if (!opened) {
         // The reader reports what it could not read; an empty file it does not.
         if (wasEmpty)
-            ShowMessage(IDS_FILE_EMPTY, MsgIcon::Error, MsgButtons::Ok, path);
+            ShowMessage(IDS_FILE_EMPTY, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(path));
         // The old program is gone: an empty one in its place.
         doc.OnNewDocument();
         doc.SetModifiedFlag(false);
@@ -468,20 +496,14 @@ void CTesselApp::OnFileOpen()
     if (m_promptOpenFileName) {
         path = m_promptOpenFileName();
     } else {
-        path = QFileDialog::getOpenFileName(m_pFrame.get(),
-                                            QString(),
-                                            QString(),
-                                            dialogtext::fromAnsi(LoadString(IDS_FILTER_KMP)),
-                                            nullptr,
-                                            QFileDialog::DontUseNativeDialog)
-                   .toStdString();
+        path = filechoosers::ChooseOpenFile(
+            m_pFrame.get(), QString(), QString(), dialogtext::packText(IDS_FILTER_KMP));
     }
     if (path.empty())
         return;
     if (!OpenDocumentFile(path))
         return;
-    const std::string title = std::filesystem::path(path).stem().string();
-    m_pFrame->SetWindowTitle(tesselapp::partTitle(title, path));
+    m_pFrame->SetWindowTitle(tesselapp::partTitle(path));
 }
 
 // ---------------------------------------------------------------------------
@@ -551,10 +573,9 @@ std::string CTesselApp::HelpPageFor(int context)
         std::string_view section = {};
     };
     using P = CHelpPages;
+    static constexpr std::string_view kFile = "file";
     static constexpr Page kPages[] = {
-        {ID_HELP, P::kMainWindow},
-        {ID_SHOW_PROGRAM_PANE, P::kProgramPane},
-        {ID_SHOW_SCHEMATIC_PANE, P::kSchematicPane},
+        // The windows, by their template numbers.
         {CProgramEditDialog::kTemplateId, P::kProgramPane},
         {CSchematicEditDialog::kTemplateId, P::kSchematicPane},
         {CTerminalEntryDialog::kTemplateId, P::kWindingTerminals},
@@ -567,12 +588,53 @@ std::string CTesselApp::HelpPageFor(int context)
         {CTestResultsDialog::kTemplateId, P::kResults},
         {CCommsDialog::kTemplateId, P::kSerialPort},
         {CSetPasswordDlg::kTemplateId, P::kSetPassword},
-        {ID_DOWNLOAD_FIRMWARE, P::kFirmware},
-        {ID_SELF_TEST_RESULTS, P::kSelfTest},
         {CHeaderDlg::kTemplateId, P::kPrintHeader},
         {CPrefsDialog::kTemplateId, P::kPreferences},
         {CLanguageDialog::kTemplateId, P::kLanguage},
         {CAboutDlg::kTemplateId, P::kAbout},
+        // The commands, for the windows they open that name no page: Qt's
+        // file and print windows, their questions and messages.
+        {ID_FILE_NEW, P::kMainWindow, kFile},
+        {ID_FILE_OPEN, P::kMainWindow, kFile},
+        {ID_FILE_SAVE, P::kMainWindow, kFile},
+        {ID_FILE_SAVE_AS, P::kMainWindow, kFile},
+        {ID_FILE_MRU_FILE1, P::kMainWindow, kFile},
+        {ID_FILE_MRU_FILE1 + 1, P::kMainWindow, kFile},
+        {ID_FILE_MRU_FILE1 + 2, P::kMainWindow, kFile},
+        {ID_FILE_MRU_FILE1 + 3, P::kMainWindow, kFile},
+        {ID_APP_EXIT, P::kMainWindow, kFile},
+        {ID_FILE_PRINT, P::kPrinting},
+        {ID_FILE_PRINT_PREVIEW, P::kPrinting},
+        {ID_FILE_PRINT_SETUP, P::kPrinting},
+        {ID_PRINT_HEADER, P::kPrintHeader},
+        {ID_NEW_TEST, P::kProgramPane},
+        {ID_EDIT_TEST, P::kProgramPane},
+        {ID_DELETE_TEST, P::kProgramPane},
+        {ID_ADD_WINDING, P::kSchematicPane},
+        {ID_EDIT_WINDING, P::kSchematicPane},
+        {ID_DELETE_WINDING, P::kSchematicPane},
+        {ID_ADD_CORE, P::kSchematicPane},
+        {ID_DELETE_CORE, P::kSchematicPane},
+        {ID_ADD_SCREEN, P::kSchematicPane},
+        {ID_DELETE_SCREEN, P::kSchematicPane},
+        {ID_SHOW_PROGRAM_PANE, P::kProgramPane},
+        {ID_SHOW_SCHEMATIC_PANE, P::kSchematicPane},
+        {ID_CONFIGURE, P::kProgramOptions},
+        {ID_EXTERNAL_SOURCES, P::kExternalSources},
+        {ID_DOWNLOAD_CHECKED, P::kSendProgram},
+        {ID_UPLOAD_FROM_INSTRUMENT, P::kFetchProgram},
+        {ID_MEASURE_COMPENSATION, P::kCompensation},
+        {ID_RUN_PROGRAM, P::kResults},
+        {ID_DOWNLOAD_TO_SERVER, P::kProgramServer},
+        {ID_UPLOAD_FROM_SERVER, P::kProgramServer},
+        {ID_SET_PASSWORD, P::kSetPassword},
+        {ID_SELF_TEST_RESULTS, P::kSelfTest},
+        {ID_DOWNLOAD_FIRMWARE, P::kFirmware},
+        {ID_COM_PORT, P::kSerialPort},
+        {ID_PREFERENCES, P::kPreferences},
+        {ID_LANGUAGE, P::kLanguage},
+        {ID_APP_ABOUT, P::kAbout},
+        {ID_HELP, P::kMainWindow},
     };
     for (const Page &page : kPages) {
         if (page.context == context) {
@@ -585,15 +647,31 @@ std::string CTesselApp::HelpPageFor(int context)
     return std::string(P::kIndex);
 }
 
+std::string CTesselApp::HelpPageForMessage(int messageId)
+{
+    // The port's messages, whichever command or window opened the port.
+    switch (messageId) {
+    case IDS_PORT_NOT_OPENED:
+    case IDS_DLG_LINK_NOT_OPENED:
+    case IDS_PORT_LOST:
+        return std::string(CHelpPages::kSerialPort);
+    default:
+        return {};
+    }
+}
+
 std::string CTesselApp::HelpPageOf(const QWidget *widget) const
 {
-    const CHelpContext::Named named = CHelpContext::Of(widget);
-    if (!named.keyword.empty())
-        return CHelpPages::StepPage(named.keyword);
-    if (named.context != 0)
-        return HelpPageFor(named.context);
-    if (const int scope = CHelpContext::ScopeContext())
-        return HelpPageFor(scope);
+    for (const CHelpContext::Named &named : CHelpContext::Chain(widget)) {
+        if (!named.keyword.empty())
+            return CHelpPages::StepPage(named.keyword);
+        if (named.context != 0)
+            return HelpPageFor(named.context);
+        if (std::string page = HelpPageForMessage(named.message); !page.empty())
+            return page;
+    }
+    if (const int command = CHelpContext::ScopeContext())
+        return HelpPageFor(command);
     // The main window's own bars: the page of the pane it shows.
     const bool program = m_pFrame && m_pFrame->GetView().m_nPane == View::kProgramPane;
     return HelpPageFor(program ? ID_SHOW_PROGRAM_PANE : ID_SHOW_SCHEMATIC_PANE);
@@ -611,13 +689,37 @@ void CTesselApp::OpenHelpPage(const std::string &page)
     std::string dir = m_strHelpDir;
     if (!std::filesystem::exists(dir + std::string(CHelpPages::kIndex)))
         dir = m_strAppDir + "Help/English/";
-    QUrl url = QUrl::fromLocalFile(QString::fromStdString(dir + file));
+    QUrl url = QUrl::fromLocalFile(dialogtext::fromPath(dir + file));
     if (hash != std::string::npos)
         url.setFragment(QString::fromStdString(page.substr(hash + 1)));
-    if (m_openUrl)
-        m_openUrl(url);
-    else
-        QDesktopServices::openUrl(url);
+    if (m_openUrl) {
+        if (!m_openUrl(url))
+            tellPageNotOpened(url);
+        return;
+    }
+    if (!m_pHelpBrowser) {
+        m_pHelpBrowser = std::make_unique<CHelpBrowser>();
+        connect(m_pHelpBrowser.get(),
+                &CHelpBrowser::pageNotOpened,
+                this,
+                &CTesselApp::tellPageNotOpened);
+    }
+    m_pHelpBrowser->Open(url);
+}
+
+void CTesselApp::tellPageNotOpened(const QUrl &page)
+{
+    // The opener may give up while a conversation runs the waiting events:
+    // the message waits for its end.
+    if (CConversationGate::IsRunning()) {
+        constexpr int kRetryMs = 200;
+        QTimer::singleShot(kRetryMs, this, [this, page] { tellPageNotOpened(page); });
+        return;
+    }
+    ShowMessage(IDS_HELP_NOT_OPENED,
+                MsgIcon::Warning,
+                MsgButtons::Ok,
+                dialogtext::toAnsi(page.toLocalFile()));
 }
 
 // ---------------------------------------------------------------------------
