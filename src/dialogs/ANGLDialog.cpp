@@ -51,7 +51,7 @@ DialogTemplate CANGLDialog::Template()
 
 CANGLDialog::CANGLDialog(QWidget *parent)
     : CSignalStepDialog(
-        angldialog::kType, Template(), angldialog::kPairs, signalrows::kAngleShowIds, {}, parent)
+        angldialog::kType, Template(), angldialog::kPairs, signalrows::kAngleControls, {}, parent)
 {
     using S = CANGLTestObject;
     m_fields.Add({PairField(0, &S::m_strHighTerminal, &S::m_strLowTerminal)});

@@ -107,7 +107,7 @@ CDecibelLimitDialog::CDecibelLimitDialog(const DecibelLimitDialogType &type, QWi
                         type.inputOutput
                             ? std::span<const PairIds>(decibellimitdialog::kTHDNPairIds)
                             : std::span<const PairIds>(decibellimitdialog::kRLOSPairIds),
-                        signalrows::kDecibelShowIds,
+                        signalrows::kDecibelControls,
                         decibellimitdialog::extraValues(type),
                         parent)
     , m_kind(type)

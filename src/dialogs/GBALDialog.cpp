@@ -104,7 +104,7 @@ CGBALDialog::CGBALDialog(QWidget *parent)
     : CSignalStepDialog(gbaldialog::kType,
                         Template(),
                         gbaldialog::kPairIds,
-                        signalrows::kDecibelShowIds,
+                        signalrows::kDecibelControls,
                         {&CGBALTestObject::m_fDbSetting},
                         parent)
 {

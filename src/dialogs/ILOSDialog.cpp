@@ -53,7 +53,7 @@ CILOSDialog::CILOSDialog(QWidget *parent)
         ilosdialog::kType,
         Template(),
         ilosdialog::kPairIds,
-        signalrows::kDecibelShowIds,
+        signalrows::kDecibelControls,
         {&CILOSTestObject::m_fSecondResistance, &CILOSTestObject::m_fFirstResistance},
         parent)
 {

@@ -53,7 +53,7 @@ CLBALDialog::CLBALDialog(QWidget *parent)
     : CSignalStepDialog(lbaldialog::kType,
                         Template(),
                         lbaldialog::kPairIds,
-                        signalrows::kDecibelShowIds,
+                        signalrows::kDecibelControls,
                         {},
                         parent)
 {

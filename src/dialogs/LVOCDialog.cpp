@@ -66,26 +66,12 @@ std::vector<ControlSpec> buildTemplate()
     return rows.take();
 }
 
-constexpr int kLowerControls[] = {1300, 1258, 1159, 1161, 1163};
-constexpr int kUpperControls[] = {1210, 1270, 1160, 1164, 1165};
-constexpr int kNominalControls[]
-    = {1268, 1303, 1343, 1344, 1345, 1264, 1211, 1349, 1266, 1212, 1350};
+// The block's first radios count in mV.
+constexpr TemplateRows::BlockControls kLimitControls = TemplateRows::ControlsOf(kLimits);
 constexpr CCmTrDialog::PairIds kPairIds[]
     = {{CLVOCDialog::kDrivenHigh, CLVOCDialog::kDrivenLow},
        {CLVOCDialog::kMeasuredHigh, CLVOCDialog::kMeasuredLow}};
 constexpr char kPolarities[] = "+-X";
-
-CCmTrLmDialog::LimitLayout limitLayout()
-{
-    return {.base = 1e-3f,
-            .lowerUnits = CLVOCDialog::kLowerUnits,
-            .upperUnits = CLVOCDialog::kUpperUnits,
-            .nominalUnits = CLVOCDialog::kNominalUnits,
-            .allowNegative = false,
-            .lowerControls = kLowerControls,
-            .upperControls = kUpperControls,
-            .nominalControls = kNominalControls};
-}
 
 int indexOf(const char *letters, char letter, int fallback)
 {
@@ -101,8 +87,12 @@ DialogTemplate CLVOCDialog::Template()
 }
 
 CLVOCDialog::CLVOCDialog(QWidget *parent)
-    : CStepDialog(
-        Template(), IDS_LVOC_TITLE, lvocdialog::kPairIds, {}, lvocdialog::limitLayout(), parent)
+    : CStepDialog(Template(),
+                  IDS_LVOC_TITLE,
+                  lvocdialog::kPairIds,
+                  {},
+                  TemplateRows::LayoutOf(lvocdialog::kLimitControls, 1e-3f),
+                  parent)
 {
     using F = CFieldBinder;
     using S = CLVOCTestObject;

@@ -72,20 +72,10 @@ std::vector<ControlSpec> buildTemplate(bool external)
     return rows.take();
 }
 
-constexpr int kLowerControls[] = {1300, 1258, 1148, 1150, 1152, 1153};
-constexpr int kUpperControls[] = {1210, 1270, 1149, 1151, 1154, 1155};
-constexpr CCmTrDialog::PairIds kPairs[] = {{1023, 1024}};
+constexpr TemplateRows::BlockControls kLimitControls = TemplateRows::ControlsOf(kLimits);
+constexpr CCmTrDialog::PairIds kPairs[]
+    = {{CMagnetisingDialog::kHighCombo, CMagnetisingDialog::kLowCombo}};
 
-CCmTrLmDialog::LimitLayout limitLayout()
-{
-    return {.base = CMagnetisingDialog::kLimitBase,
-            .lowerUnits = CMagnetisingDialog::kLowerUnits,
-            .upperUnits = CMagnetisingDialog::kUpperUnits,
-            .allowNegative = false,
-            .lowerControls = kLowerControls,
-            .upperControls = kUpperControls,
-            .nominalControls = {}};
-}
 } // namespace magnetisingdialog
 
 DialogTemplate CMagnetisingDialog::Template(const MagnetisingDialogType &type)
@@ -102,7 +92,7 @@ CMagnetisingDialog::CMagnetisingDialog(const MagnetisingDialogType &type, QWidge
                     type.titleId,
                     magnetisingdialog::kPairs,
                     {},
-                    magnetisingdialog::limitLayout(),
+                    TemplateRows::LayoutOf(magnetisingdialog::kLimitControls, kLimitBase),
                     parent)
     , m_type(type)
 {

@@ -57,7 +57,7 @@ DialogTemplate CPHASDialog::Template()
 
 CPHASDialog::CPHASDialog(QWidget *parent)
     : CSignalStepDialog(
-        phasdialog::kType, Template(), phasdialog::kPairs, signalrows::kAngleShowIds, {}, parent)
+        phasdialog::kType, Template(), phasdialog::kPairs, signalrows::kAngleControls, {}, parent)
 {
     m_fields.Add(PairFields(&CPHASTestObject::m_strTerminals));
 }

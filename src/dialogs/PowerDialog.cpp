@@ -16,8 +16,7 @@ constexpr RadioSpec kUpperWatts[]
 
 constexpr TemplateRows::LimitBlock kLimits = TemplateRows::UnitLimits(kLowerWatts, kUpperWatts);
 
-constexpr int kLowerControls[] = {1300, 1258, 1418, 1419};
-constexpr int kUpperControls[] = {1210, 1270, 1420, 1421};
+constexpr TemplateRows::BlockControls kLimitControls = TemplateRows::ControlsOf(kLimits);
 
 constexpr CCmTrDialog::PairIds kPairs[] = {{CCmTrDialog::kHighCombo, CCmTrDialog::kLowCombo}};
 
@@ -37,21 +36,15 @@ void limitRows(TemplateRows &rows)
     rows.modes(kLimitGroup, 0, kModes).limitEntries(kLimitGroup, 1, kLimits);
 }
 
-constexpr CSourceDriveDialog::Look kLook = {.logoId = 4,
-                                            .signalRows = nullptr,
-                                            .terminalRows = terminalRows,
-                                            .limitRows = limitRows,
-                                            .offsetRow = 3,
-                                            .limitLetters = "VL",
-                                            .pairs = kPairs,
-                                            .layout = {.base = CSourceDriveDialog::kLimitBase,
-                                                       .lowerUnits = CPowerDialog::kLowerUnits,
-                                                       .upperUnits = CPowerDialog::kUpperUnits,
-                                                       .nominalUnits = -1,
-                                                       .allowNegative = false,
-                                                       .lowerControls = kLowerControls,
-                                                       .upperControls = kUpperControls,
-                                                       .nominalControls = {}}};
+constexpr CSourceDriveDialog::Look kLook
+    = {.logoId = 4,
+       .signalRows = nullptr,
+       .terminalRows = terminalRows,
+       .limitRows = limitRows,
+       .offsetRow = 3,
+       .limitLetters = "VL",
+       .pairs = kPairs,
+       .layout = TemplateRows::LayoutOf(kLimitControls, CSourceDriveDialog::kLimitBase)};
 } // namespace powerdialog
 
 DialogTemplate CPowerDialog::Template(const SourceDriveDialogType &type)

@@ -39,12 +39,14 @@ constexpr RadioSpec kInductanceRadios[] = {{CSURGDialog::kInductanceUnits, IDS_D
                                            {CSURGDialog::kInductanceMillihenries, IDS_DLG_UNIT_MH},
                                            {CSURGDialog::kInductanceHenries, IDS_DLG_UNIT_H}};
 
+using D = CSURGDialog;
 constexpr RadioSpec kLowerRadios[]
-    = {{1193, IDS_SURG_UNIT_MVS}, {1194, IDS_SURG_UNIT_VS}, {1195, IDS_SURG_UNIT_KVS}};
-constexpr RadioSpec kUpperRadios[]
-    = {{1197, IDS_SURG_UNIT_MVS}, {1198, IDS_SURG_UNIT_VS}, {1199, IDS_SURG_UNIT_KVS}};
+    = {{D::kLowerUnits, IDS_SURG_UNIT_MVS}, {1194, IDS_SURG_UNIT_VS}, {1195, IDS_SURG_UNIT_KVS}};
+constexpr RadioSpec kUpperRadios[] = {{D::kUpperUnits, IDS_SURG_UNIT_MVS},
+                                      {1198, IDS_SURG_UNIT_VS},
+                                      {D::kUpperKilovoltSeconds, IDS_SURG_UNIT_KVS}};
 constexpr RadioSpec kNominalRadios[]
-    = {{1341, IDS_SURG_UNIT_MVS}, {1342, IDS_SURG_UNIT_VS}, {1340, IDS_SURG_UNIT_KVS}};
+    = {{D::kNominalUnits, IDS_SURG_UNIT_MVS}, {1342, IDS_SURG_UNIT_VS}, {1340, IDS_SURG_UNIT_KVS}};
 constexpr TemplateRows::LimitBlock kLimits = {.lowerLabel = 1337,
                                               .upperLabel = 1338,
                                               .nominalLabel = 1339,
@@ -60,7 +62,6 @@ constexpr int kComboTexts[] = {IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL};
 
 std::vector<ControlSpec> buildTemplate()
 {
-    using D = CSURGDialog;
     TemplateRows rows;
     rows.frame(kSignalGroup, IDS_DLG_SIGNAL, 1)
         .entry(kSignalGroup, 0, kVoltageLabel, IDS_SURG_VOLTAGE, D::kLevelEdit)
@@ -86,23 +87,9 @@ std::vector<ControlSpec> buildTemplate()
     return rows.take();
 }
 
-constexpr int kLowerControls[] = {1337, 1300, 1193, 1194, 1195};
-constexpr int kUpperControls[] = {1338, 1210, 1197, 1198, 1199};
-constexpr int kNominalControls[]
-    = {1339, 1049, 1052, 1015, 1014, 1303, 1341, 1342, 1340, 1211, 1212};
+constexpr TemplateRows::BlockControls kLimitControls = TemplateRows::ControlsOf(kLimits);
 constexpr CCmTrDialog::PairIds kPairIds[] = {{CSURGDialog::kHighCombo, CSURGDialog::kLowCombo}};
 
-CCmTrLmDialog::LimitLayout limitLayout()
-{
-    return {.base = 1e-3f,
-            .lowerUnits = CSURGDialog::kLowerUnits,
-            .upperUnits = CSURGDialog::kUpperUnits,
-            .nominalUnits = CSURGDialog::kNominalUnits,
-            .allowNegative = false,
-            .lowerControls = kLowerControls,
-            .upperControls = kUpperControls,
-            .nominalControls = kNominalControls};
-}
 } // namespace surgdialog
 
 DialogTemplate CSURGDialog::Template()
@@ -112,8 +99,12 @@ DialogTemplate CSURGDialog::Template()
 }
 
 CSURGDialog::CSURGDialog(QWidget *parent)
-    : CStepDialog(
-        Template(), IDS_SURG_TITLE, surgdialog::kPairIds, {}, surgdialog::limitLayout(), parent)
+    : CStepDialog(Template(),
+                  IDS_SURG_TITLE,
+                  surgdialog::kPairIds,
+                  {},
+                  TemplateRows::LayoutOf(surgdialog::kLimitControls, 1e-3f),
+                  parent)
     , m_ownFields(*this, fields())
 {
     m_fields.Add(

@@ -19,15 +19,6 @@
 #include <stdexcept>
 
 namespace signallimitdialog {
-CCmTrLmDialog::LimitLayout limitLayout(const signalrows::LimitShowIds &shown)
-{
-    return {.base = 1.0f,
-            .allowNegative = true,
-            .lowerControls = shown.lower,
-            .upperControls = shown.upper,
-            .nominalControls = shown.nominal};
-}
-
 // The signal of a step that keeps it in m_fLevel (and a drive in m_cDrive
 // when it has one), m_fFrequency and m_cIntegration.
 template<class Step>
@@ -56,10 +47,12 @@ void setLevelSignal(Step &step, const CSignalLimitDialog::Signal &signal)
 CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
                                        DialogTemplate table,
                                        std::span<const PairIds> pairs,
-                                       const signalrows::LimitShowIds &shown,
+                                       const TemplateRows::BlockControls &limits,
                                        std::vector<CFieldBinder::Slot<float>> extras,
                                        QWidget *parent)
-    : CCmTrLmDialog(table, type.titleId, pairs, {}, signallimitdialog::limitLayout(shown), parent)
+    // Every mode's entries may be negative (mode D).
+    : CCmTrLmDialog(
+        table, type.titleId, pairs, {}, TemplateRows::LayoutOf(limits, 1.0f, true), parent)
     , m_type(type)
     , m_deviations(*this,
                    CFieldBinder::Unbound(

@@ -78,38 +78,42 @@ inline constexpr int kNominalUnit = 30007;
 // and nominal.
 using LimitStatics = TemplateRows::LabelledLimits;
 
-// The controls shown and hidden with the lower limit, the upper limit and
-// the nominal group.
-struct LimitShowIds
-{
-    std::array<int, 3> lower;
-    std::array<int, 3> upper;
-    std::array<int, 9> nominal;
+// The labels of lower, upper, nominal, minus and plus in every template
+// of the family.
+enum : int {
+    kLowerLabel = 1301,
+    kUpperLabel = 1302,
+    kNominalLabel = 1304,
+    kMinusLabel = 1305,
+    kPlusLabel = 1307,
 };
-
-constexpr LimitShowIds ShowIds(const LimitStatics &s)
-{
-    using D = CCmTrLmDialog;
-    return {{s.lowerLabel, D::kLowerEdit, s.lowerUnit},
-            {s.upperLabel, D::kUpperEdit, s.upperUnit},
-            {s.nominalLabel,
-             D::kNominalEdit,
-             s.nominalUnit,
-             s.minusLabel,
-             D::kMinusEdit,
-             s.minusUnit,
-             s.plusLabel,
-             D::kPlusEdit,
-             s.plusUnit}};
-}
-
-// The two sets of the family: angles in degrees, and dB.
-inline constexpr LimitStatics kAngleStatics
-    = {1301, 1302, 1304, 1305, 1307, 1474, 1475, 1476, 1477, kNominalUnit};
-inline constexpr LimitStatics kDecibelStatics
-    = {1301, 1302, 1304, 1305, 1307, 1432, 1431, 1433, 1434, kNominalUnit};
-inline constexpr LimitShowIds kAngleShowIds = ShowIds(kAngleStatics);
-inline constexpr LimitShowIds kDecibelShowIds = ShowIds(kDecibelStatics);
+// The two sets of the family, angles in degrees and dB (their unit labels
+// beside lower, upper, minus, plus and nominal), and the controls each
+// mode shows and hides, as the set declares them.
+inline constexpr LimitStatics kAngleStatics = {kLowerLabel,
+                                               kUpperLabel,
+                                               kNominalLabel,
+                                               kMinusLabel,
+                                               kPlusLabel,
+                                               1474,
+                                               1475,
+                                               1476,
+                                               1477,
+                                               kNominalUnit};
+inline constexpr LimitStatics kDecibelStatics = {kLowerLabel,
+                                                 kUpperLabel,
+                                                 kNominalLabel,
+                                                 kMinusLabel,
+                                                 kPlusLabel,
+                                                 1432,
+                                                 1431,
+                                                 1433,
+                                                 1434,
+                                                 kNominalUnit};
+inline constexpr TemplateRows::BlockControls kAngleControls
+    = TemplateRows::ControlsOf(kAngleStatics);
+inline constexpr TemplateRows::BlockControls kDecibelControls
+    = TemplateRows::ControlsOf(kDecibelStatics);
 } // namespace signalrows
 
 // The descriptor of a dialog with dB limits in modes D, V, G and L and the
@@ -171,7 +175,7 @@ public:
     CSignalLimitDialog(const SignalLimitDialogType &type,
                        DialogTemplate table,
                        std::span<const PairIds> pairs,
-                       const signalrows::LimitShowIds &shown,
+                       const TemplateRows::BlockControls &limits,
                        std::vector<CFieldBinder::Slot<float>> extras = {},
                        QWidget *parent = nullptr);
 

@@ -21,8 +21,40 @@ constexpr int kLimitEdits[8] = {CTR_LDialog::kN1,
                                 CTR_LDialog::kTolerance1,
                                 CTR_LDialog::kTurns2,
                                 CTR_LDialog::kTolerance2};
-constexpr int kRatioControls[] = {1272, 1098, 1099, 1096, 1282, 1092, 1283, 1095, 1284, 1091};
-constexpr int kTurnsControls[] = {1274, 1275, 1276, 1281, 1210, 1277, 1278, 1279, 1280};
+// The labels of the limit entries, shown and hidden with them by type.
+enum : int {
+    kN1Label = 1272,
+    kN2Label = 1284,
+    kMinusLabel = 1098,
+    kMinusPercent = 1282,
+    kPlusLabel = 1099,
+    kPlusPercent = 1283,
+    kTurns1Label = 1274,
+    kTolerance1Label = 1275,
+    kTurns2Label = 1276,
+    kTolerance2Label = 1277,
+    kTurnsUnit = 1278,
+};
+using D = CTR_LDialog;
+constexpr int kRatioControls[] = {kN1Label,
+                                  D::kN1,
+                                  kN2Label,
+                                  D::kN2,
+                                  kMinusLabel,
+                                  D::kMinus,
+                                  kMinusPercent,
+                                  kPlusLabel,
+                                  D::kPlus,
+                                  kPlusPercent};
+constexpr int kTurnsControls[] = {kTurns1Label,
+                                  D::kTurns1,
+                                  kTolerance1Label,
+                                  D::kTolerance1,
+                                  kTurns2Label,
+                                  D::kTurns2,
+                                  kTolerance2Label,
+                                  D::kTolerance2,
+                                  kTurnsUnit};
 constexpr char kPolarityLetters[] = {'+', '-', 'X'};
 
 float *member(ratiolimits::Values &v, int index)
@@ -319,15 +351,27 @@ TemplateRows ratiodialog::CommonRows()
         .frame(kTerminalGroup, IDS_DLG_TERMINALS, 1, 1)
         .frame(g, IDS_DLG_LIMITS, 2, 0, 3)
         .radios(g, 0, 0, kLimitTypes, 2)
-        .entry(g, 1, 1272, IDS_DLG_RATIO_N1, D::kN1)
-        .entryAt(g, 1, 2, 1284, IDS_DLG_RATIO_N2, D::kN2)
-        .entryWithUnit(g, 2, 1098, IDS_DLG_MINUS, D::kMinus, IDS_DLG_PERCENT, 1282)
-        .entryWithUnit(g, 3, 1099, IDS_DLG_PLUS, D::kPlus, IDS_DLG_PERCENT, 1283)
-        .entry(g, 4, 1274, IDS_DLG_TURNS_1, D::kTurns1)
-        .entryAt(g, 4, 2, 1275, IDS_DLG_TOLERANCE, D::kTolerance1)
-        .entry(g, 5, 1276, IDS_DLG_TURNS_2, D::kTurns2)
-        .entryAt(g, 5, 2, 1277, IDS_DLG_TOLERANCE, D::kTolerance2)
-        .label(g, 5, 4, IDS_DLG_TURNS_UNIT, 1278)
+        .entry(g, 1, tr_ldialog::kN1Label, IDS_DLG_RATIO_N1, D::kN1)
+        .entryAt(g, 1, 2, tr_ldialog::kN2Label, IDS_DLG_RATIO_N2, D::kN2)
+        .entryWithUnit(g,
+                       2,
+                       tr_ldialog::kMinusLabel,
+                       IDS_DLG_MINUS,
+                       D::kMinus,
+                       IDS_DLG_PERCENT,
+                       tr_ldialog::kMinusPercent)
+        .entryWithUnit(g,
+                       3,
+                       tr_ldialog::kPlusLabel,
+                       IDS_DLG_PLUS,
+                       D::kPlus,
+                       IDS_DLG_PERCENT,
+                       tr_ldialog::kPlusPercent)
+        .entry(g, 4, tr_ldialog::kTurns1Label, IDS_DLG_TURNS_1, D::kTurns1)
+        .entryAt(g, 4, 2, tr_ldialog::kTolerance1Label, IDS_DLG_TOLERANCE, D::kTolerance1)
+        .entry(g, 5, tr_ldialog::kTurns2Label, IDS_DLG_TURNS_2, D::kTurns2)
+        .entryAt(g, 5, 2, tr_ldialog::kTolerance2Label, IDS_DLG_TOLERANCE, D::kTolerance2)
+        .label(g, 5, 4, IDS_DLG_TURNS_UNIT, tr_ldialog::kTurnsUnit)
         .offset(g, 6)
         .buttons(2, 1);
     return rows;

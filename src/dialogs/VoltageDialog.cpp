@@ -28,9 +28,7 @@ constexpr RadioSpec kNominalVolts[]
 constexpr TemplateRows::LimitBlock kLimits
     = TemplateRows::UnitLimits(kLowerVolts, kUpperVolts, kNominalVolts);
 
-constexpr int kLowerControls[] = {1300, 1258, 1159, 1356};
-constexpr int kUpperControls[] = {1210, 1270, 1160, 1355};
-constexpr int kNominalControls[] = {1268, 1303, 1343, 1353, 1264, 1211, 1349, 1266, 1212, 1350};
+constexpr TemplateRows::BlockControls kLimitControls = TemplateRows::ControlsOf(kLimits);
 
 constexpr CCmTrDialog::PairIds kPairs[]
     = {{D::kDrivenHigh, D::kDrivenLow}, {D::kMeasuredHigh, D::kMeasuredLow}};
@@ -62,21 +60,15 @@ void limitRows(TemplateRows &rows)
     rows.modes(kLimitGroup, 0, kPercentModes, 1).limitEntries(kLimitGroup, 1, kLimits);
 }
 
-constexpr CSourceDriveDialog::Look kLook = {.logoId = CTestDialog::kLogo,
-                                            .signalRows = signalRows,
-                                            .terminalRows = terminalRows,
-                                            .limitRows = limitRows,
-                                            .offsetRow = 6,
-                                            .limitLetters = "PVGL",
-                                            .pairs = kPairs,
-                                            .layout = {.base = CSourceDriveDialog::kLimitBase,
-                                                       .lowerUnits = D::kLowerUnits,
-                                                       .upperUnits = D::kUpperUnits,
-                                                       .nominalUnits = D::kNominalUnits,
-                                                       .allowNegative = false,
-                                                       .lowerControls = kLowerControls,
-                                                       .upperControls = kUpperControls,
-                                                       .nominalControls = kNominalControls}};
+constexpr CSourceDriveDialog::Look kLook
+    = {.logoId = CTestDialog::kLogo,
+       .signalRows = signalRows,
+       .terminalRows = terminalRows,
+       .limitRows = limitRows,
+       .offsetRow = 6,
+       .limitLetters = "PVGL",
+       .pairs = kPairs,
+       .layout = TemplateRows::LayoutOf(kLimitControls, CSourceDriveDialog::kLimitBase)};
 
 constexpr int kRangeMessages[]
     = {IDS_ACVB_LIMIT_RANGE, IDS_DCVB_LIMIT_RANGE, IDS_DLG_VOLTAGE_LIMIT_RANGE_R};
