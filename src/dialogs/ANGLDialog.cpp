@@ -4,7 +4,7 @@
 #include "KeywordTable.h"
 
 namespace angldialog {
-using namespace signalrows;
+using namespace signaltemplaterows;
 
 constexpr int kFirst = CKeywordTable::Row("ANGL").firstPair;
 
@@ -50,8 +50,12 @@ DialogTemplate CANGLDialog::Template()
 }
 
 CANGLDialog::CANGLDialog(QWidget *parent)
-    : CSignalStepDialog(
-        angldialog::kType, Template(), angldialog::kPairs, signalrows::kAngleControls, {}, parent)
+    : CSignalStepDialog(angldialog::kType,
+                        Template(),
+                        angldialog::kPairs,
+                        signaltemplaterows::kAngleControls,
+                        {},
+                        parent)
 {
     using S = CANGLTestObject;
     m_fields.Add({PairField(0, &S::m_strHighTerminal, &S::m_strLowTerminal)});

@@ -6,7 +6,7 @@
 #include "THDNTestObject.h"
 
 namespace decibellimitdialog {
-using namespace signalrows;
+using namespace signaltemplaterows;
 
 constexpr int kRLOSPairs
     = CKeywordTable::Row("RLOS")
@@ -107,7 +107,7 @@ CDecibelLimitDialog::CDecibelLimitDialog(const DecibelLimitDialogType &type, QWi
                         type.inputOutput
                             ? std::span<const PairIds>(decibellimitdialog::kTHDNPairIds)
                             : std::span<const PairIds>(decibellimitdialog::kRLOSPairIds),
-                        signalrows::kDecibelControls,
+                        signaltemplaterows::kDecibelControls,
                         decibellimitdialog::extraValues(type),
                         parent)
     , m_kind(type)

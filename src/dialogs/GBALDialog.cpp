@@ -4,7 +4,7 @@
 #include "KeywordTable.h"
 
 namespace gbaldialog {
-using namespace signalrows;
+using namespace signaltemplaterows;
 
 constexpr int kFirstPair
     = CKeywordTable::Row("GBAL").firstPair; // level, frequency, limits, deviations, dB setting
@@ -104,7 +104,7 @@ CGBALDialog::CGBALDialog(QWidget *parent)
     : CSignalStepDialog(gbaldialog::kType,
                         Template(),
                         gbaldialog::kPairIds,
-                        signalrows::kDecibelControls,
+                        signaltemplaterows::kDecibelControls,
                         {&CGBALTestObject::m_fDbSetting},
                         parent)
 {

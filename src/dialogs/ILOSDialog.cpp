@@ -3,7 +3,7 @@
 #include "KeywordTable.h"
 
 namespace ilosdialog {
-using namespace signalrows;
+using namespace signaltemplaterows;
 
 constexpr int kFirstPair
     = CKeywordTable::Row("ILOS")
@@ -53,7 +53,7 @@ CILOSDialog::CILOSDialog(QWidget *parent)
         ilosdialog::kType,
         Template(),
         ilosdialog::kPairIds,
-        signalrows::kDecibelControls,
+        signaltemplaterows::kDecibelControls,
         {&CILOSTestObject::m_fSecondResistance, &CILOSTestObject::m_fFirstResistance},
         parent)
 {

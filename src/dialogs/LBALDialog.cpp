@@ -3,7 +3,7 @@
 #include "KeywordTable.h"
 
 namespace lbaldialog {
-using namespace signalrows;
+using namespace signaltemplaterows;
 
 constexpr int kFirstPair
     = CKeywordTable::Row("LBAL").firstPair; // level, frequency, limits, deviations, offset
@@ -53,7 +53,7 @@ CLBALDialog::CLBALDialog(QWidget *parent)
     : CSignalStepDialog(lbaldialog::kType,
                         Template(),
                         lbaldialog::kPairIds,
-                        signalrows::kDecibelControls,
+                        signaltemplaterows::kDecibelControls,
                         {},
                         parent)
 {

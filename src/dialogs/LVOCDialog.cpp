@@ -17,7 +17,7 @@
 #include <cstring>
 
 namespace lvocdialog {
-using namespace signalrows;
+using namespace signaltemplaterows;
 
 constexpr int kFirstPair = CKeywordTable::Row("LVOC")
                                .firstPair; // level, frequency, limits type A, limits type D, offset

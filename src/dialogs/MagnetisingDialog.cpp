@@ -18,7 +18,7 @@
 #include <cstring>
 
 namespace magnetisingdialog {
-using namespace signalrows;
+using namespace signaltemplaterows;
 
 enum : int { kLevelUnit = 30040, kFrequencyUnit, kTypeLabel, kOffsetUnitLabel };
 
@@ -97,8 +97,7 @@ CMagnetisingDialog::CMagnetisingDialog(const MagnetisingDialogType &type, QWidge
     , m_type(type)
 {
     m_fields.Add(fields());
-    signalrows::WidenEntries(*this,
-                             {kLevelEdit, kFrequencyEdit, kLowerEdit, kUpperEdit, kOffsetEdit});
+    WidenEntries({kLevelEdit, kFrequencyEdit, kLowerEdit, kUpperEdit, kOffsetEdit});
 }
 
 bool CMagnetisingDialog::acceptsStep(const CTestObject &step) const

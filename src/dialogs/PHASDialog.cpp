@@ -3,7 +3,7 @@
 #include "KeywordTable.h"
 
 namespace phasdialog {
-using namespace signalrows;
+using namespace signaltemplaterows;
 
 constexpr int kFirst = CKeywordTable::Row("PHAS").firstPair;
 
@@ -56,8 +56,12 @@ DialogTemplate CPHASDialog::Template()
 }
 
 CPHASDialog::CPHASDialog(QWidget *parent)
-    : CSignalStepDialog(
-        phasdialog::kType, Template(), phasdialog::kPairs, signalrows::kAngleControls, {}, parent)
+    : CSignalStepDialog(phasdialog::kType,
+                        Template(),
+                        phasdialog::kPairs,
+                        signaltemplaterows::kAngleControls,
+                        {},
+                        parent)
 {
     m_fields.Add(PairFields(&CPHASTestObject::m_strTerminals));
 }

@@ -14,7 +14,7 @@
 #include <QListWidget>
 
 namespace respdialog {
-using namespace signalrows;
+using namespace signaltemplaterows;
 
 constexpr int kFirstPair
     = CKeywordTable::Row("RESP").firstPair; // level, frequency and list, limits, offset

@@ -18,7 +18,7 @@
 #include <cmath>
 
 namespace surgdialog {
-using namespace signalrows;
+using namespace signaltemplaterows;
 
 constexpr int kFirstPair
     = CKeywordTable::Row("SURG")
@@ -109,14 +109,13 @@ CSURGDialog::CSURGDialog(QWidget *parent)
 {
     m_fields.Add(
         {PairField(0, &CSURGTestObject::m_strHighTerminal, &CSURGTestObject::m_strLowTerminal)});
-    signalrows::WidenEntries(*this,
-                             {kLowerEdit,
-                              kUpperEdit,
-                              kNominalEdit,
-                              kMinusEdit,
-                              kPlusEdit,
-                              kOffsetEdit,
-                              kSecondValueEdit});
+    WidenEntries({kLowerEdit,
+                  kUpperEdit,
+                  kNominalEdit,
+                  kMinusEdit,
+                  kPlusEdit,
+                  kOffsetEdit,
+                  kSecondValueEdit});
     connect(control<QAbstractButton>(kNoInductance), &QAbstractButton::clicked, this, [this] {
         control<QLineEdit>(kInductanceEdit)->setText(QStringLiteral("0"));
     });

@@ -65,15 +65,14 @@ CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
     for (const PairIds &ids : pairs)
         m_pairCombos.insert(m_pairCombos.end(), {ids.first, ids.second});
     m_nLimitMode = CLimitModes::LowerUpper;
-    signalrows::WidenEntries(*this,
-                             {kLevelEdit,
-                              kFrequencyEdit,
-                              kLowerEdit,
-                              kUpperEdit,
-                              kNominalEdit,
-                              kMinusEdit,
-                              kPlusEdit,
-                              kOffsetEdit});
+    WidenEntries({kLevelEdit,
+                  kFrequencyEdit,
+                  kLowerEdit,
+                  kUpperEdit,
+                  kNominalEdit,
+                  kMinusEdit,
+                  kPlusEdit,
+                  kOffsetEdit});
 }
 
 std::vector<CFieldBinder::Field> CSignalLimitDialog::fields(
@@ -400,18 +399,7 @@ std::function<bool(const std::string &)> CSignalLimitDialog::TrialFits(CTestDial
     };
 }
 
-void signalrows::WidenEntries(const CTemplateDialog &dialog, std::initializer_list<int> ids)
-{
-    // The entries of `ids` the dialog has (not every dialog of the family
-    // has the user offset).
-    for (int id : ids) {
-        if (auto *edit = dialog.findControl<QLineEdit>(id))
-            edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000.000"))
-                                  + 12);
-    }
-}
-
-TemplateRows signalrows::signalRows(bool current, bool measure)
+TemplateRows signaltemplaterows::signalRows(bool current, bool measure)
 {
     const auto levelUnits = std::span(kVoltageLevelUnits).first(current ? 3 : 2);
     TemplateRows rows;
@@ -423,7 +411,7 @@ TemplateRows signalrows::signalRows(bool current, bool measure)
     return rows;
 }
 
-void signalrows::limitRows(
+void signaltemplaterows::limitRows(
     TemplateRows &rows, const LimitStatics &s, int unitText, bool oneSided, bool offset)
 {
     static constexpr ModeSpec kModes[] = {{CLimitModes::Deviation, IDS_DLG_MODE_DEVIATION},
@@ -437,21 +425,21 @@ void signalrows::limitRows(
         rows.offset(kLimitGroup, next, unitText, kOffsetUnit);
 }
 
-void signalrows::terminalRows(TemplateRows &rows,
-                              std::span<const int> combos,
-                              std::span<const int> texts)
+void signaltemplaterows::terminalRows(TemplateRows &rows,
+                                      std::span<const int> combos,
+                                      std::span<const int> texts)
 {
     rows.terminals(kTerminalGroup, combos, texts, kPairLabel1);
 }
 
-void signalrows::terminalRows(TemplateRows &rows,
-                              std::span<const int> combos,
-                              std::initializer_list<int> texts)
+void signaltemplaterows::terminalRows(TemplateRows &rows,
+                                      std::span<const int> combos,
+                                      std::initializer_list<int> texts)
 {
     terminalRows(rows, combos, std::span(texts.begin(), texts.size()));
 }
 
-void signalrows::extraRow(
+void signaltemplaterows::extraRow(
     TemplateRows &rows, int which, int editId, int labelText, int unitText, int row)
 {
     rows.entryWithUnit(kSignalGroup,

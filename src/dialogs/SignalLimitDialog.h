@@ -69,7 +69,11 @@ struct SignalLimitDialogType
     int extraCount;
 };
 
-namespace signalrows {
+// The helpers of the one builder, TemplateRows, for the templates of the
+// signal-limit family: the ids of their frames and labels, their sets of
+// limit labels and the rows they share (below). SURG, LVOC and MAGI name
+// their frames by these ids too.
+namespace signaltemplaterows {
 // The unit label beside the nominal; no code addresses it otherwise.
 inline constexpr int kNominalUnit = 30007;
 
@@ -114,7 +118,7 @@ inline constexpr TemplateRows::BlockControls kAngleControls
     = TemplateRows::ControlsOf(kAngleStatics);
 inline constexpr TemplateRows::BlockControls kDecibelControls
     = TemplateRows::ControlsOf(kDecibelStatics);
-} // namespace signalrows
+} // namespace signaltemplaterows
 
 // The descriptor of a dialog with dB limits in modes D, V, G and L and the
 // level in V: the pairs of level and limits, frequency and deviations
@@ -308,7 +312,7 @@ protected:
 
 // Rows shared by the templates of the family, so that each dialog lists
 // only its own controls; the one builder, TemplateRows, writes them.
-namespace signalrows {
+namespace signaltemplaterows {
 // Ids of labels and frames no code addresses.
 enum : int {
     kSignalGroup = 30001,
@@ -353,7 +357,4 @@ inline constexpr int kPairTexts[] = {IDS_SIGNAL_FIRST_PAIR_HIGH,
 // edit and unit label.
 void extraRow(TemplateRows &rows, int which, int editId, int labelText, int unitText, int row);
 
-// Gives the entries `ids` room for a value where long labels in their
-// group squeeze them.
-void WidenEntries(const CTemplateDialog &dialog, std::initializer_list<int> ids);
-} // namespace signalrows
+} // namespace signaltemplaterows

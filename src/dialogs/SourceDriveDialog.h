@@ -47,18 +47,18 @@ constexpr SourceDriveDialogType sourceDriveDialogType(const char *keyword,
                                                       bool currentSource = false)
 {
     const int drive = externalSource ? 0 : 1; // the current level's pair
-    return {keyword,
-            titleId,
-            externalSource,
-            CKeywordTable::Pair(keyword, 0),
-            externalSource ? -1 : CKeywordTable::Pair(keyword, 1),
-            CKeywordTable::Pair(keyword, 1 + drive),
-            CKeywordTable::Pair(keyword, 2 + drive),
-            CKeywordTable::Pair(keyword, offsetPosition),
-            offsetScale,
-            offsetUnit,
-            offsetUnitText,
-            currentSource};
+    return {.keyword = keyword,
+            .titleId = titleId,
+            .externalSource = externalSource,
+            .voltagePair = CKeywordTable::Pair(keyword, 0),
+            .currentPair = externalSource ? -1 : CKeywordTable::Pair(keyword, 1),
+            .frequencyPair = CKeywordTable::Pair(keyword, 1 + drive),
+            .limitPair = CKeywordTable::Pair(keyword, 2 + drive),
+            .offsetPair = CKeywordTable::Pair(keyword, offsetPosition),
+            .offsetScale = offsetScale,
+            .offsetUnit = offsetUnit,
+            .offsetUnitText = offsetUnitText,
+            .currentSource = currentSource};
 }
 
 // The common part of the VOC/VOCX and WATT/WATX dialogs: a level driven as

@@ -304,6 +304,16 @@ void CTesselCommonDialog::WriteNumber(int editId, float value)
     control<QLineEdit>(editId)->setText(QString::fromStdString(dialogvalues::MantissaText(value)));
 }
 
+void CTesselCommonDialog::WidenEntries(std::initializer_list<int> ids)
+{
+    // Not every dialog that widens its entries has the user offset.
+    for (int id : ids) {
+        if (auto *edit = findControl<QLineEdit>(id))
+            edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000.000"))
+                                  + 12);
+    }
+}
+
 bool CTesselCommonDialog::CheckRange(
     double value, float lo, float hi, int messageId, int controlId, const std::string &unit)
 {

@@ -7,6 +7,7 @@
 #include "TestDialog.h"
 #include "TesterLimits.h"
 
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -187,6 +188,10 @@ public:
                     const std::string &unit = {});
     // The same with exact bounds and the bounds as plain numbers.
     bool CheckRangePlain(double value, float lo, float hi, int messageId, int controlId);
+
+    // Gives the entries of `ids` that the dialog has room for a value where
+    // long labels in their frame squeeze them.
+    void WidenEntries(std::initializer_list<int> ids);
 
     // Turns-ratio helpers (see dialogvalues).
     static void FitIntegerRatio(float &n, float &d, float ratio)
