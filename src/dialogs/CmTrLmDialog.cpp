@@ -363,7 +363,7 @@ std::optional<CFieldBinder::FieldFacts> CCmTrLmDialog::limitFacts(int edit) cons
 {
     using F = CFieldBinder;
     const bool tolerance = edit == kMinusEdit || edit == kPlusEdit;
-    if (!controlWidget(edit)
+    if (!hasControl(edit)
         || (!tolerance && edit != kLowerEdit && edit != kUpperEdit && edit != kNominalEdit))
         return std::nullopt;
     const LimitRange range = limitRange();
@@ -378,9 +378,8 @@ std::optional<CFieldBinder::FieldFacts> CCmTrLmDialog::limitFacts(int edit) cons
                       : tolerance          ? -1
                                            : m_layout.nominalUnits;
     const F::Field field
-        = units >= 0 && radioGroup(units)
-              ? F::Scaled(edit, {}, units, m_layout.base, range.pair, range.rangeMessage)
-              : F::Shown(edit, {}, 1.0f / m_layout.base, range.pair, range.rangeMessage);
+        = units >= 0 ? F::Scaled(edit, {}, units, m_layout.base, range.pair, range.rangeMessage)
+                     : F::Shown(edit, {}, 1.0f / m_layout.base, range.pair, range.rangeMessage);
     F::FieldFacts facts = m_fields.FactsOf(field);
     facts.nominalRule = edit == kNominalEdit && m_nLimitMode == CLimitModes::Percent;
     return facts;

@@ -174,27 +174,10 @@ CCmTrLmDialog::LimitRange CMagnetisingDialog::limitRange() const
 
 bool CMagnetisingDialog::checkValues()
 {
-    const LimitRange range = limitRange();
-    const TesterRange &limits = TesterPair(range.pair);
-    if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
-        return false;
-    LimitCheck check;
-    check.Init(m_limits.lower,
-               m_limits.upper,
-               0.0f,
-               0.0f,
-               0.0f,
-               limits.min,
-               limits.max,
-               LimitMode(),
-               range.rangeMessage,
-               range.orderMessage,
-               kLowerEdit,
-               kUpperEdit,
-               -1,
-               -1,
-               -1);
-    return CheckLimits(check) && CheckTerminalPair() != 0;
+    // Modes V and L judge the lower and the upper limit alone.
+    return m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit})
+           && CheckLimits({.lower = m_limits.lower, .upper = m_limits.upper})
+           && CheckTerminalPair() != 0;
 }
 
 void CMagnetisingDialog::storeToStep()

@@ -234,26 +234,14 @@ CCmTrLmDialog::LimitRange CSignalLimitDialog::limitRange() const
 
 bool CSignalLimitDialog::checkLimitValues()
 {
-    const LimitRange range = limitRange();
-    const TesterRange &limits = pair(range.pair);
-    LimitCheck check;
-    // The deviations are judged on their own below, so the record carries none.
-    check.Init(m_limits.lower,
-               m_limits.upper,
-               m_limits.nominal,
-               0.0f,
-               0.0f,
-               limits.min,
-               limits.max,
-               LimitMode(),
-               range.rangeMessage,
-               range.orderMessage);
-    // Whatever the mode: the hidden deviations count as they stand.
+    // Whatever the mode: the hidden deviations count as they stand. They
+    // are judged on their own here, so the limits' check takes none.
     const CLimitModes::Values shown = CurrentLimits();
     if (!m_deviations.CheckValue(kMinusEdit, shown.minus)
         || !m_deviations.CheckValue(kPlusEdit, shown.plus))
         return false;
-    return CheckLimits(check);
+    return CheckLimits(
+        {.lower = m_limits.lower, .upper = m_limits.upper, .nominal = m_limits.nominal});
 }
 
 bool CSignalLimitDialog::checkExtras()

@@ -69,6 +69,8 @@ private slots:
 
         QVERIFY(!common(h).EntryFacts(D::kMeasure));
         QVERIFY(!common(h).EntryFacts(D::kSpeedShort));
+        // A query: help may ask of a control the dialog does not have.
+        QVERIFY(!common(h).EntryFacts(D::kSecondValueEdit));
     }
 
     void aDialogWithABinderOfItsOwnAnswersToo()
