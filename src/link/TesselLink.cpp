@@ -185,7 +185,7 @@ void TesselLink::ReportPortLost()
     KillTickTimer();
     KillPollTimer();
     CRS232::Close();
-    ShowMessage(IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, PortName());
+    ShowMessage(IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(PortName()));
 }
 
 void TesselLink::KeepWindowAlive()
