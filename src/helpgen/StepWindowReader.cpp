@@ -202,7 +202,7 @@ private:
 
     bool shownNow(int id) const
     {
-        const QWidget *widget = m_dialog.controlWidget(id);
+        const QWidget *widget = m_dialog.findControlWidget(id);
         return widget && widget->isVisibleTo(&m_dialog);
     }
 
@@ -210,7 +210,7 @@ private:
     // disabled.
     bool click(int id)
     {
-        auto *button = m_dialog.control<QAbstractButton>(id);
+        auto *button = m_dialog.findControl<QAbstractButton>(id);
         if (!button || !button->isVisibleTo(&m_dialog) || !button->isEnabled())
             return false;
         button->click();
@@ -523,7 +523,7 @@ bool CStepWindowReader::Read(const std::string &keyword, StepWindow &window, std
         const bool speedRadio = row.id == CTestDialog::kSpeedShort
                                 || row.id == CTestDialog::kSpeedMedium
                                 || row.id == CTestDialog::kSpeedLong;
-        if (const auto *radio = dialog->control<QAbstractButton>(row.id);
+        if (const auto *radio = dialog->findControl<QAbstractButton>(row.id);
             speedRadio && radio && radio->isChecked())
             window.speedChosen = label;
     }

@@ -370,7 +370,7 @@ private slots:
                     auto *common = dynamic_cast<CTesselCommonDialog *>(window.dialog.get());
                     std::string chosen;
                     for (const ControlSpec &row : common ? common->Table() : DialogTemplate()) {
-                        const auto *radio = common->control<QAbstractButton>(row.id);
+                        const auto *radio = common->findControl<QAbstractButton>(row.id);
                         if ((row.id == CTestDialog::kSpeedShort
                              || row.id == CTestDialog::kSpeedMedium
                              || row.id == CTestDialog::kSpeedLong)
