@@ -72,7 +72,8 @@ CBreakdownDialog::CBreakdownDialog(const BreakdownDialogType &type, QWidget *par
                   type.titleId,
                   {},
                   CTerminalListBlock::Lists(),
-                  breakdowndialog::kLayout,
+                  breakdowndialog::kLayout.WithRange(
+                      {type.limitPair, type.limitRangeMessage, IDS_VB_LIMIT_ORDER}),
                   parent)
     , m_type(type)
 {
@@ -121,11 +122,6 @@ void CBreakdownDialog::toControls()
 bool CBreakdownDialog::fromControls()
 {
     return ReadLimits(m_limits);
-}
-
-CCmTrLmDialog::LimitRange CBreakdownDialog::limitRange() const
-{
-    return {m_type.limitPair, m_type.limitRangeMessage, IDS_VB_LIMIT_ORDER};
 }
 
 bool CBreakdownDialog::checkValues()

@@ -28,7 +28,8 @@ constexpr TemplateRows::LimitBlock kLimitRows
     = {1301, 1302, 1304, 1305, 1316, 1307, 1317, kFarad[0], kFarad[1], kFarad[2]};
 constexpr TemplateRows::BlockControls kLimitControls = TemplateRows::ControlsOf(kLimitRows);
 constexpr CCmTrLmDialog::LimitLayout kLayout
-    = TemplateRows::LayoutOf(kLimitControls, CCDialog::kLimitBase);
+    = TemplateRows::LayoutOf(kLimitControls, CCDialog::kLimitBase)
+          .WithRange({kFirstPair + 2, IDS_C_CAPACITANCE_RANGE, IDS_C_CAPACITANCE_ORDER});
 
 std::vector<ControlSpec> buildTemplate()
 {
@@ -75,11 +76,6 @@ bool CCDialog::checkValues()
     if (!CheckLimits(m_limits))
         return false;
     return CTerminalListBlock::StoredLineReadsBack(*this);
-}
-
-CCmTrLmDialog::LimitRange CCDialog::limitRange() const
-{
-    return {ccdialog::kFirstPair + 2, IDS_C_CAPACITANCE_RANGE, IDS_C_CAPACITANCE_ORDER};
 }
 
 void CCDialog::storeToStep()

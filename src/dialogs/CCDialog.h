@@ -27,7 +27,6 @@ public:
 
 protected:
     bool checkValues() override;
-    LimitRange limitRange() const override;
     void storeToStep() override;
 
 private:

@@ -345,6 +345,19 @@ bool CCmTrLmDialog::ReadLimits(CLimitModes::Values &values)
     return true;
 }
 
+CCmTrLmDialog::LimitRange CCmTrLmDialog::limitRange() const
+{
+    LimitRange range = m_layout.range;
+    if (range.chooser < 0)
+        return range;
+    const int chosen = radioValue(range.chooser);
+    const int count = int(range.chosenMessages.size());
+    const int index = chosen >= 0 && chosen < count ? chosen : 0;
+    range.pair += index;
+    range.rangeMessage = range.chosenMessages[std::size_t(index)];
+    return range;
+}
+
 bool CCmTrLmDialog::CheckLimits(const CLimitModes::Values &values)
 {
     const LimitRange range = limitRange();

@@ -31,20 +31,46 @@ public:
     // The highest percentage tolerance of mode P.
     static constexpr float kMaxTolerance = 99.99f;
 
-    // What the limits are checked against as the dialog stands: a tester-
-    // range pair, its range message and the message of a lower limit above
-    // the upper. Each limit dialog declares it (limitRange); pair -1: none.
+    // What the limits are checked against: a tester-range pair, its range
+    // message and the message of a lower limit above the upper; pair -1:
+    // none. A range a radio run chooses (the measure type of VOC and LVOC)
+    // names the run's first radio: while radio i is checked the limits are
+    // checked against the pair i further and `chosenMessages[i]`, while
+    // none is, as the first.
     struct LimitRange
     {
+        constexpr LimitRange() = default;
+        constexpr LimitRange(int pair_, int rangeMessage_, int orderMessage_)
+            : pair(pair_)
+            , rangeMessage(rangeMessage_)
+            , orderMessage(orderMessage_)
+        {}
+
         int pair = -1;
         int rangeMessage = 0;
         int orderMessage = 0;
+        int chooser = -1; // -1: the range is fixed
+        std::span<const int> chosenMessages;
+
+        // The range of the radios from `chooser`, the first of them on
+        // `firstPair`, each with its message.
+        static constexpr LimitRange ChosenBy(int chooser,
+                                             int firstPair,
+                                             std::span<const int> messages,
+                                             int orderMessage)
+        {
+            LimitRange range(firstPair, messages.front(), orderMessage);
+            range.chooser = chooser;
+            range.chosenMessages = messages;
+            return range;
+        }
     };
 
-    // How a dialog's limit block looks: the base unit of the first radio of
-    // the limit unit groups (-1: no group), whether lower, upper and nominal
-    // may be negative (dialogs with mode D), and the controls shown and
-    // hidden with each entry.
+    // A dialog's limit block as it declares it once: the base unit of the
+    // first radio of the limit unit groups (-1: no group), whether lower,
+    // upper and nominal may be negative (dialogs with mode D), the controls
+    // shown and hidden with each entry, and the range the limits are
+    // checked against.
     struct LimitLayout
     {
         float base = 1.0f;
@@ -55,6 +81,15 @@ public:
         std::span<const int> lowerControls;
         std::span<const int> upperControls;
         std::span<const int> nominalControls;
+        LimitRange range;
+
+        // The same block checked against `checked`.
+        constexpr LimitLayout WithRange(LimitRange checked) const
+        {
+            LimitLayout layout = *this;
+            layout.range = checked;
+            return layout;
+        }
     };
 
     CCmTrLmDialog(DialogTemplate table,
@@ -73,7 +108,7 @@ public:
     // message has been shown and its control focused.
     bool CheckLimits(const LimitCheck &check);
     // The same for the entries read by ReadLimits, the current mode and the
-    // range the dialog declares (limitRange).
+    // range the block declares (limitRange).
     bool CheckLimits(const CLimitModes::Values &values);
     // Shows a trial reading (base units) in the entries of the current
     // mode, which then count as valid; `text`, when given, in place of the
@@ -138,8 +173,9 @@ public:
     bool m_bPlusValid = true;
 
 protected:
-    // The range of the limits as the dialog stands (see LimitRange).
-    virtual LimitRange limitRange() const { return {}; }
+    // The range of the limits as the dialog stands: the block's, of the
+    // radio checked where a radio run chooses it (LimitRange).
+    LimitRange limitRange() const;
     // The facts of the limit block's entry `edit`; none for another.
     std::optional<CFieldBinder::FieldFacts> limitFacts(int edit) const;
     // The limit-mode radios and the limit entries.

@@ -48,7 +48,10 @@ CDriveLevelDialog::CDriveLevelDialog(const DriveLevelDialogType &type, QWidget *
                   type.titleId,
                   driveleveldialog::kPairs,
                   {},
-                  TemplateRows::Layout(SignalLimits::Inductance),
+                  TemplateRows::Layout(SignalLimits::Inductance)
+                      .WithRange({CKeywordTable::Pair(type.keyword, 3),
+                                  type.limitRangeMessage,
+                                  type.limitOrderMessage}),
                   parent)
     , m_type(type)
 {
@@ -75,12 +78,6 @@ bool CDriveLevelDialog::checkValues()
     if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
     return CheckTerminalPair() != 0;
-}
-
-CCmTrLmDialog::LimitRange CDriveLevelDialog::limitRange() const
-{
-    return {
-        test() ? step().Type().limitPair : -1, m_type.limitRangeMessage, m_type.limitOrderMessage};
 }
 
 void CDriveLevelDialog::storeToStep()

@@ -66,8 +66,15 @@ std::vector<ControlSpec> buildTemplate()
     return rows.take();
 }
 
-// The block's first radios count in mV.
 constexpr TemplateRows::BlockControls kLimitControls = TemplateRows::ControlsOf(kLimits);
+// The limits of type A and of type D have pairs of their own, one after
+// the other; the type chosen says which.
+constexpr int kTypeRangeMessages[] = {IDS_ACVB_LIMIT_RANGE, IDS_DCVB_LIMIT_RANGE};
+// The block's first radios count in mV.
+constexpr CCmTrLmDialog::LimitLayout kLayout
+    = TemplateRows::LayoutOf(kLimitControls, 1e-3f)
+          .WithRange(CCmTrLmDialog::LimitRange::ChosenBy(
+              CLVOCDialog::kTypeA, kFirstPair + 2, kTypeRangeMessages, IDS_VB_LIMIT_ORDER));
 constexpr CCmTrDialog::PairIds kPairIds[]
     = {{CLVOCDialog::kDrivenHigh, CLVOCDialog::kDrivenLow},
        {CLVOCDialog::kMeasuredHigh, CLVOCDialog::kMeasuredLow}};
@@ -87,12 +94,7 @@ DialogTemplate CLVOCDialog::Template()
 }
 
 CLVOCDialog::CLVOCDialog(QWidget *parent)
-    : CStepDialog(Template(),
-                  IDS_LVOC_TITLE,
-                  lvocdialog::kPairIds,
-                  {},
-                  TemplateRows::LayoutOf(lvocdialog::kLimitControls, 1e-3f),
-                  parent)
+    : CStepDialog(Template(), IDS_LVOC_TITLE, lvocdialog::kPairIds, {}, lvocdialog::kLayout, parent)
 {
     using F = CFieldBinder;
     using S = CLVOCTestObject;
@@ -162,15 +164,6 @@ bool CLVOCDialog::checkValues()
     if (!confirmKMeLimits())
         return false;
     return CheckLimits(m_limits) && checkTerminals();
-}
-
-CCmTrLmDialog::LimitRange CLVOCDialog::limitRange() const
-{
-    // The type chosen: OK reads it before the check.
-    const bool typeA = UnitIndex(kTypeA) == 0;
-    return {lvocdialog::kFirstPair + (typeA ? 2 : 3),
-            typeA ? IDS_ACVB_LIMIT_RANGE : IDS_DCVB_LIMIT_RANGE,
-            IDS_VB_LIMIT_ORDER};
 }
 
 bool CLVOCDialog::checkTerminals()

@@ -137,7 +137,10 @@ CLeakageDialog::CLeakageDialog(const LeakageDialogType &type, QWidget *parent)
                   type.userPort ? std::span<const PairIds>(leakagedialog::kUserPortPairs)
                                 : leakagedialog::kListPairs,
                   type.userPort ? std::span<const ListIds>() : leakagedialog::kLists,
-                  TemplateRows::Layout(SignalLimits::Inductance),
+                  TemplateRows::Layout(SignalLimits::Inductance)
+                      .WithRange({type.firstPair + type.limitPair,
+                                  IDS_DLG_INDUCTANCE_RANGE,
+                                  IDS_DLG_INDUCTANCE_ORDER}),
                   parent)
     , m_type(type)
 {
@@ -196,12 +199,6 @@ std::vector<int> CLeakageDialog::RequiredIds() const
 const TesterRange &CLeakageDialog::pair(int position) const
 {
     return TesterPair(m_type.firstPair + position);
-}
-
-CCmTrLmDialog::LimitRange CLeakageDialog::limitRange() const
-{
-    return {
-        m_type.firstPair + m_type.limitPair, IDS_DLG_INDUCTANCE_RANGE, IDS_DLG_INDUCTANCE_ORDER};
 }
 
 bool CLeakageDialog::secondPairOn() const

@@ -125,7 +125,6 @@ protected:
     void loadFromStep() override;
     void toControls() override;
     bool checkValues() override;
-    LimitRange limitRange() const override;
     void storeToStep() override;
     bool isInputComplete() const override;
 

@@ -88,12 +88,14 @@ DialogTemplate CMagnetisingDialog::Template(const MagnetisingDialogType &type)
 }
 
 CMagnetisingDialog::CMagnetisingDialog(const MagnetisingDialogType &type, QWidget *parent)
-    : CCmTrLmDialog(Template(type),
-                    type.titleId,
-                    magnetisingdialog::kPairs,
-                    {},
-                    TemplateRows::LayoutOf(magnetisingdialog::kLimitControls, kLimitBase),
-                    parent)
+    : CCmTrLmDialog(
+        Template(type),
+        type.titleId,
+        magnetisingdialog::kPairs,
+        {},
+        TemplateRows::LayoutOf(magnetisingdialog::kLimitControls, kLimitBase)
+            .WithRange({type.firstPair + 2, IDS_DLG_LEVEL_CURRENT_RANGE, IDS_MAG_LIMIT_ORDER}),
+        parent)
     , m_type(type)
 {
     m_fields.Add(fields());
@@ -165,11 +167,6 @@ bool CMagnetisingDialog::fromControls()
     if (!m_type.external)
         m_nType = UnitIndex(kTypeR);
     return true;
-}
-
-CCmTrLmDialog::LimitRange CMagnetisingDialog::limitRange() const
-{
-    return {m_type.firstPair + 2, IDS_DLG_LEVEL_CURRENT_RANGE, IDS_MAG_LIMIT_ORDER};
 }
 
 bool CMagnetisingDialog::checkValues()

@@ -67,7 +67,6 @@ protected:
     void toControls() override;
     bool fromControls() override;
     bool checkValues() override;
-    LimitRange limitRange() const override;
     void storeToStep() override;
     void finishOpen() override;
 

@@ -44,7 +44,8 @@ constexpr CSourceDriveDialog::Look kLook
        .offsetRow = 3,
        .limitLetters = "VL",
        .pairs = kPairs,
-       .layout = TemplateRows::LayoutOf(kLimitControls, CSourceDriveDialog::kLimitBase)};
+       .layout = TemplateRows::LayoutOf(kLimitControls, CSourceDriveDialog::kLimitBase)
+                     .WithRange({0, IDS_DLG_POWER_RANGE, IDS_DLG_POWER_ORDER})};
 } // namespace powerdialog
 
 DialogTemplate CPowerDialog::Template(const SourceDriveDialogType &type)
@@ -67,11 +68,6 @@ void CPowerDialog::loadFromStep()
 bool CPowerDialog::checkTerminals()
 {
     return CheckTerminalPair() != 0;
-}
-
-CCmTrLmDialog::LimitRange CPowerDialog::limitRange() const
-{
-    return {m_type.limitPair, IDS_DLG_POWER_RANGE, IDS_DLG_POWER_ORDER};
 }
 
 bool CPowerDialog::checkValues()

@@ -85,7 +85,8 @@ CR2Dialog::CR2Dialog(QWidget *parent)
                    .allowNegative = false,
                    .lowerControls = {},
                    .upperControls = {},
-                   .nominalControls = {}},
+                   .nominalControls = {},
+                   .range = {}},
                   parent)
     , m_ownFields(*this, fields())
 {

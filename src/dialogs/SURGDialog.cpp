@@ -99,12 +99,14 @@ DialogTemplate CSURGDialog::Template()
 }
 
 CSURGDialog::CSURGDialog(QWidget *parent)
-    : CStepDialog(Template(),
-                  IDS_SURG_TITLE,
-                  surgdialog::kPairIds,
-                  {},
-                  TemplateRows::LayoutOf(surgdialog::kLimitControls, 1e-3f),
-                  parent)
+    : CStepDialog(
+        Template(),
+        IDS_SURG_TITLE,
+        surgdialog::kPairIds,
+        {},
+        TemplateRows::LayoutOf(surgdialog::kLimitControls, 1e-3f)
+            .WithRange({surgdialog::kFirstPair + 3, IDS_SURG_LIMIT_RANGE, IDS_SURG_LIMIT_ORDER}),
+        parent)
     , m_ownFields(*this, fields())
 {
     m_fields.Add(
@@ -225,11 +227,6 @@ bool CSURGDialog::checkValues()
     if (!m_ownFields.Check(kOffsetEdit))
         return false;
     return CheckLimits(m_limits) && CheckSURGTerminals() != 0;
-}
-
-CCmTrLmDialog::LimitRange CSURGDialog::limitRange() const
-{
-    return {surgdialog::kFirstPair + 3, IDS_SURG_LIMIT_RANGE, IDS_SURG_LIMIT_ORDER};
 }
 
 void CSURGDialog::storeToStep()

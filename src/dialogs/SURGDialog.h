@@ -53,7 +53,6 @@ protected:
     void toControls() override;
     bool fromControls() override;
     bool checkValues() override;
-    LimitRange limitRange() const override;
     void storeToStep() override;
     void finishOpen() override;
 

@@ -109,12 +109,15 @@ constexpr CCmTrDialog::PairIds kPairs[] = {{CSignalDialog::kHighCombo, CSignalDi
 } // namespace signaldialog
 
 CSignalDialog::CSignalDialog(const SignalDialogType &type, QWidget *parent)
-    : CCmTrLmDialog(signaldialog::templateOf(type),
-                    type.titleId,
-                    signaldialog::kPairs,
-                    {},
-                    TemplateRows::Layout(type.limits),
-                    parent)
+    : CCmTrLmDialog(
+        signaldialog::templateOf(type),
+        type.titleId,
+        signaldialog::kPairs,
+        {},
+        TemplateRows::Layout(type.limits)
+            .WithRange(
+                {type.firstPair + type.limitPair, type.limitRangeMessage, type.limitOrderMessage}),
+        parent)
     , m_type(type)
 {
     m_fields.Add(signalFields());
@@ -219,12 +222,6 @@ bool CSignalDialog::runCheckOf(SignalCheck check, double value)
     default:
         return runCheck(check);
     }
-}
-
-CCmTrLmDialog::LimitRange CSignalDialog::limitRange() const
-{
-    return {
-        m_type.firstPair + m_type.limitPair, m_type.limitRangeMessage, m_type.limitOrderMessage};
 }
 
 bool CSignalDialog::runCheck(SignalCheck check)

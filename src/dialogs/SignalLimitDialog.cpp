@@ -51,8 +51,13 @@ CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
                                        std::vector<CFieldBinder::Slot<float>> extras,
                                        QWidget *parent)
     // Every mode's entries may be negative (mode D).
-    : CCmTrLmDialog(
-        table, type.titleId, pairs, {}, TemplateRows::LayoutOf(limits, 1.0f, true), parent)
+    : CCmTrLmDialog(table,
+                    type.titleId,
+                    pairs,
+                    {},
+                    TemplateRows::LayoutOf(limits, 1.0f, true)
+                        .WithRange({type.limitPair, type.rangeMessage, type.orderMessage}),
+                    parent)
     , m_type(type)
     , m_deviations(*this,
                    CFieldBinder::Unbound(
@@ -225,11 +230,6 @@ bool CSignalLimitDialog::checkSignal()
 {
     return m_fields.Check({kLevelEdit, kFrequencyEdit})
            && (!hasOffset() || m_fields.Check(kOffsetEdit));
-}
-
-CCmTrLmDialog::LimitRange CSignalLimitDialog::limitRange() const
-{
-    return {m_type.limitPair, m_type.rangeMessage, m_type.orderMessage};
 }
 
 bool CSignalLimitDialog::checkLimitValues()

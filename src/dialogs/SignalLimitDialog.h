@@ -256,7 +256,6 @@ protected:
     void toControls() override;
     bool fromControls() override;
     bool checkValues() override;
-    LimitRange limitRange() const override;
     void storeToStep() override;
 
     const TesterRange &pair(int index) const;

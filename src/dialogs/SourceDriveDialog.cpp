@@ -74,6 +74,15 @@ std::vector<ControlSpec> buildTemplate(const SourceDriveDialogType &type,
     driveRows(rows, type.externalSource);
     return rows.take();
 }
+
+// The look's limit block checked against the limit pairs of `type`.
+CCmTrLmDialog::LimitLayout layoutOf(const SourceDriveDialogType &type,
+                                    const CSourceDriveDialog::Look &look)
+{
+    CCmTrLmDialog::LimitLayout layout = look.layout;
+    layout.range.pair += type.limitPair;
+    return layout;
+}
 } // namespace sourcedrivedialog
 
 DialogTemplate CSourceDriveDialog::FamilyTemplate(const SourceDriveDialogType &type,
@@ -89,7 +98,12 @@ DialogTemplate CSourceDriveDialog::FamilyTemplate(const SourceDriveDialogType &t
 CSourceDriveDialog::CSourceDriveDialog(const SourceDriveDialogType &type,
                                        const Look &look,
                                        QWidget *parent)
-    : CCmTrLmDialog(FamilyTemplate(type, look), type.titleId, look.pairs, {}, look.layout, parent)
+    : CCmTrLmDialog(FamilyTemplate(type, look),
+                    type.titleId,
+                    look.pairs,
+                    {},
+                    sourcedrivedialog::layoutOf(type, look),
+                    parent)
     , m_type(type)
     , m_look(look)
 {

@@ -93,6 +93,8 @@ public:
         int offsetRow;
         const char *limitLetters; // the modes a stored step may carry
         std::span<const PairIds> pairs;
+        // The limit block; its range counts its pair from the type's first
+        // limit pair (limitPair).
         LimitLayout layout;
     };
 

@@ -269,7 +269,8 @@ public:
                 .allowNegative = allowNegative,
                 .lowerControls = controls.Lower(),
                 .upperControls = controls.Upper(),
-                .nominalControls = controls.Nominal()};
+                .nominalControls = controls.Nominal(),
+                .range = {}};
     }
 
     // One look of the limit block: its rows, the unit of its first radios

@@ -60,6 +60,10 @@ void limitRows(TemplateRows &rows)
     rows.modes(kLimitGroup, 0, kPercentModes, 1).limitEntries(kLimitGroup, 1, kLimits);
 }
 
+// Each measure type has a limit pair of its own, one after the other.
+constexpr int kRangeMessages[]
+    = {IDS_ACVB_LIMIT_RANGE, IDS_DCVB_LIMIT_RANGE, IDS_DLG_VOLTAGE_LIMIT_RANGE_R};
+
 constexpr CSourceDriveDialog::Look kLook
     = {.logoId = CTestDialog::kLogo,
        .signalRows = signalRows,
@@ -68,10 +72,10 @@ constexpr CSourceDriveDialog::Look kLook
        .offsetRow = 6,
        .limitLetters = "PVGL",
        .pairs = kPairs,
-       .layout = TemplateRows::LayoutOf(kLimitControls, CSourceDriveDialog::kLimitBase)};
+       .layout = TemplateRows::LayoutOf(kLimitControls, CSourceDriveDialog::kLimitBase)
+                     .WithRange(CCmTrLmDialog::LimitRange::ChosenBy(
+                         D::kMeasureTypes, 0, kRangeMessages, IDS_VB_LIMIT_ORDER))};
 
-constexpr int kRangeMessages[]
-    = {IDS_ACVB_LIMIT_RANGE, IDS_DCVB_LIMIT_RANGE, IDS_DLG_VOLTAGE_LIMIT_RANGE_R};
 constexpr char kTypeLetters[] = {'A', 'D', 'R'};
 constexpr char kPolarityLetters[] = {'+', '-', 'X'};
 
@@ -132,14 +136,6 @@ bool CVoltageDialog::checkValues()
 {
     return checkDrive(m_fLevel, m_fSecond, m_fFrequency) && m_fields.Check(kOffsetEdit)
            && CheckLimits(m_limits) && checkTerminals();
-}
-
-CCmTrLmDialog::LimitRange CVoltageDialog::limitRange() const
-{
-    // The measure type chosen: OK reads it before the check.
-    const int chosen = radioValue(kMeasureTypes);
-    const int type = chosen >= 0 && chosen <= 2 ? chosen : 0;
-    return {m_type.limitPair + type, voltagedialog::kRangeMessages[type], IDS_VB_LIMIT_ORDER};
 }
 
 void CVoltageDialog::storeToStep()

@@ -56,7 +56,8 @@ public:
                          .allowNegative = true,
                          .lowerControls = kLower,
                          .upperControls = kUpper,
-                         .nominalControls = kNominal})
+                         .nominalControls = kNominal,
+                         .range = {}})
     {}
     CLimitBlock block;
 
