@@ -80,16 +80,17 @@ std::vector<CFieldBinder::Field> CStressDialog::fields()
     const int first = m_type.firstPair;
     // Only the external source's entries have unit radios; the power's
     // range is widened (CheckWithin).
-    return {m_type.externalSource
-                ? F::VoltageLevel(m_fVoltage, first)
-                : F::Plain(kLevelEdit, m_fVoltage, first, IDS_DLG_LEVEL_VOLTAGE_RANGE),
-            m_type.externalSource
-                ? F::Frequency(m_fFrequency, first + 1)
-                : F::Plain(kFrequencyEdit, m_fFrequency, first + 1, IDS_DLG_FREQUENCY_RANGE),
-            F::Plain(kTimeEdit, m_fTime, first + 2, IDS_WS_SECOND_TIME_RANGE),
-            F::Plain(kPowerEdit, m_fPower, first + stressdialog::kPairPower, IDS_DLG_POWER_RANGE),
-            F::Offset({}, first + 4, "W"),
-            PairField(0, &CStressTestObject::m_strHighTerminal, &CStressTestObject::m_strLowTerminal)};
+    return {
+        m_type.externalSource
+            ? F::VoltageLevel(m_fVoltage, first)
+            : F::Plain(kLevelEdit, m_fVoltage, first, IDS_DLG_LEVEL_VOLTAGE_RANGE),
+        m_type.externalSource
+            ? F::Frequency(m_fFrequency, first + 1)
+            : F::Plain(kFrequencyEdit, m_fFrequency, first + 1, IDS_DLG_FREQUENCY_RANGE),
+        F::Plain(kTimeEdit, m_fTime, first + 2, IDS_WS_SECOND_TIME_RANGE),
+        F::Plain(kPowerEdit, m_fPower, first + stressdialog::kPairPower, IDS_DLG_POWER_RANGE),
+        F::Offset({}, first + 4, "W"),
+        PairField(0, &CStressTestObject::m_strHighTerminal, &CStressTestObject::m_strLowTerminal)};
 }
 
 const TesterRange &CStressDialog::pair(int offset) const
