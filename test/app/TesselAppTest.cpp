@@ -228,7 +228,6 @@ private slots:
         QVERIFY(box.messages.Ids().empty());
     }
 
-#ifdef TESSEL_PROGRAM
     void theProgramPrintsItsUsageAndEndsWithItsCode_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -237,6 +236,8 @@ private slots:
         QTest::newRow("--help") << QStringList{"--help"} << 0 << "--print FILE";
         QTest::newRow("unknown switch")
             << QStringList{"--frobnicate"} << 2 << "tessel: unknown option --frobnicate";
+        QTest::newRow("unknown switch with accents")
+            << QStringList{"--größe"} << 2 << "tessel: unknown option --größe";
     }
 
     void theProgramPrintsItsUsageAndEndsWithItsCode()
@@ -263,7 +264,6 @@ private slots:
         // Nothing was written for a start that opened nothing.
         QVERIFY(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     }
-#endif
 
     void anEmptyProgramFileIsReportedAndEndsStartUp()
     {

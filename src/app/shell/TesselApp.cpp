@@ -2,6 +2,7 @@
 
 #include "AboutDlg.h"
 #include "AppDocumentDialogs.h"
+#include "CodePage.h"
 #include "CommandIds.h"
 #include "CommandWiring.h"
 #include "CommsDialog.h"
@@ -298,7 +299,9 @@ bool CTesselApp::readSwitchesOrEnd(const QStringList &arguments)
     loadLanguagePack();
     // Again, for the problem in that language.
     ReadSwitches(arguments, problem);
-    const std::string usage = LoadString(IDS_USAGE);
+    // Pack texts and the switch as read are 8-bit; a terminal reads UTF-8.
+    const std::string usage = codepage::ansiToUtf8(LoadString(IDS_USAGE));
+    problem = codepage::ansiToUtf8(problem);
     if (switches == Switches::Help) {
         std::fprintf(stdout, "%s\n", usage.c_str());
         m_nCommandLineExit = 0;
