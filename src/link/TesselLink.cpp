@@ -38,17 +38,13 @@ bool startsWith(const std::string &text, const char *prefix)
     return text.rfind(prefix, 0) == 0;
 }
 
-// Links alive: a quit noted during one command is forgotten when the next
-// command builds its first link.
-int g_liveLinks = 0;
-
 } // namespace
 
 TesselLink::TesselLink()
     : CRS232(Window::With)
 {
-    if (g_liveLinks++ == 0)
-        CConversationGate::ForgetQuit();
+    // A quit that comes before the first wait is held as one in a wait.
+    CConversationGate::Install();
 }
 
 TesselLink::~TesselLink()
@@ -57,7 +53,6 @@ TesselLink::~TesselLink()
     KillTickTimer();
     if (m_nOpenCount > 0)
         CRS232::Close();
-    --g_liveLinks;
 }
 
 bool TesselLink::Open()
@@ -217,23 +212,16 @@ bool TesselLink::Wait(int state)
     // Replies are taken as their bytes arrive; the poll timer stays as the
     // steady look at the line it always was.
     WatchPort(true);
+    // A quit asked for meanwhile ends no wait: the conversation gate holds
+    // it until the outcome has been told.
     while (m_nTicks > 0 && m_nState == state && !IsLost()) {
-        if (QuitEndsWait()) {
-            KillTickTimer();
-            return false;
-        }
         CConversationGate::RunPendingEvents();
-        if (m_nTicks > 0 && m_nState == state && !QuitEndsWait())
+        if (m_nTicks > 0 && m_nState == state)
             SerialClock().WaitForInput(TermiosPortDescriptor(m_pPort), CSerialClock::kIdlePauseMs);
     }
     WatchPort(false);
     KillTickTimer();
     return m_nState == Idle && !IsLost();
-}
-
-bool TesselLink::QuitEndsWait() const
-{
-    return !m_bFinishBeforeQuit && CConversationGate::QuitRequested();
 }
 
 void TesselLink::OnPortReadable()
@@ -746,7 +734,6 @@ bool TesselLink::SendProgram(const CStringArray &lines, const std::string &tag)
 {
     if (lines.empty())
         return false;
-    const QScopedValueRollback finish(m_bFinishBeforeQuit, true);
     CLinkProgress progress(*this, IDS_PROGRAM_SENDING, true);
     SendEmptyLine();
     const bool toInstrument = tag == "E_PROG_A";

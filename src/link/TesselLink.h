@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LinkActivity.h"
 #include "RS232.h"
 #include "StringArrays.h"
 
@@ -15,11 +16,11 @@ class IProgressWindow;
 //
 // A transaction sends one command line and waits, running the waiting events
 // itself under the conversation's rule (CConversationGate), until a reply line
-// carrying the expected tag arrives, a status line aborts the wait, the
-// application quits (except in a send, which runs to its acknowledgement), or
-// a number of 500 ms ticks has run out. Two timers of the port window drive
-// it: the poll timer reads and sorts the reply lines, the tick timer counts
-// the time-out down.
+// carrying the expected tag arrives, a status line aborts the wait, the port
+// goes away, or a number of 500 ms ticks has run out. A quit never ends a
+// wait: the gate holds it until the command has told its outcome. Two timers of the port window
+// drive it: the poll timer reads and sorts the reply lines, the tick timer counts the time-out
+// down.
 //
 // Every command builds a link on the stack, opens it, runs its transactions
 // and closes it. The firmware conversations derive from it.
@@ -152,9 +153,7 @@ public:
 
     // Program transfer. `tag` "E_PROG_A" sends to the instrument (control
     // is taken first), "E_PROG_S" to the program server. True only when the
-    // acknowledgement arrived. A quit asked for meanwhile does not cut the
-    // send short: the instrument may store what it received, so the answer
-    // is awaited as ever and the outcome told truly.
+    // acknowledgement arrived.
     bool SendProgram(const CStringArray &lines, const std::string &tag);
     // Fetches a program: request "E_RQ_PROG_A" with tag "A_PROG_E", or
     // "E_RQ_PROG_S,3," and a part name with tag "S_PROG_E". False (no lines,
@@ -206,8 +205,6 @@ protected:
 
 private:
     bool Wait(int state);
-    // Whether a quit asked for ends the wait now.
-    bool QuitEndsWait() const;
     // True when the port has gone away (it looks at the descriptor now).
     bool PortGone();
     // Ends the conversation on a port that has gone away: stops the timers,
@@ -217,9 +214,9 @@ private:
     // has not been served for a while: a long send stays responsive.
     void KeepWindowAlive();
 
+    // The conversation lasts as long as the link object, past its port.
+    CLinkConversationScope m_conversation;
     bool m_bLostReported = false;
-    // A send runs to its acknowledgement whatever quit is asked for.
-    bool m_bFinishBeforeQuit = false;
     QElapsedTimer m_served;
     bool AskIdentity(const char *query);
     bool MeasureCompensation(const char *command, const char *tag, bool programForm);

@@ -1,12 +1,15 @@
 // What the document's instrument commands tell the user after a port that
-// went away, and which refusal the checked download names first: the
-// messages in the order they are shown.
+// went away, which refusal the checked download names first, and that a quit
+// changes none of it: the messages in the order they are shown.
 #include "CaseNames.h"
 #include "Document.h"
 
 #include "AppContext.h"
+#include "ConversationGate.h"
 #include "FixtureDocument.h"
+#include "LinkActivity.h"
 #include "LinkFixture.h"
+#include "LinkTestSupport.h"
 #include "RecordingDocumentViews.h"
 #include "ScriptedDocumentDialogs.h"
 #include "SerialPort.h"
@@ -14,7 +17,13 @@
 #include "TempFolder.h"
 #include "TesselLink.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace commandoutcometest {
 
@@ -30,6 +39,33 @@ constexpr int kAskOpen = 137;
 constexpr int kFrequencyNewHardware = 178;
 constexpr int kFrequencyOldHardware = 179;
 constexpr int kBias = 184;
+
+// Runs `act` when a wait of the link begins (`begins`) or ends, with the
+// command and the tag of the wait. Installs itself for its lifetime.
+class AtWaits : public ILinkActivity
+{
+public:
+    using Act
+        = std::function<void(bool begins, const std::string &command, const std::string &expected)>;
+    explicit AtWaits(Act act)
+        : m_act(std::move(act))
+        , m_previous(SetLinkActivity(this))
+    {}
+    ~AtWaits() override { SetLinkActivity(m_previous); }
+    void WaitBegins(const std::string &command, const std::string &expected) override
+    {
+        m_command = command;
+        m_expected = expected;
+        m_act(true, command, expected);
+    }
+    void WaitEnds() override { m_act(false, m_command, m_expected); }
+
+private:
+    Act m_act;
+    ILinkActivity *m_previous;
+    std::string m_command;
+    std::string m_expected;
+};
 
 // A step that needs both compensations.
 const std::string kBoth
@@ -215,7 +251,142 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"OnlyTheBiasDefault", "E_MAX_BIAS_A", 500.0f, 0.45f, kNoIdentity, ""}),
     linktest::ByName);
 
+// --- A quit during the limit queries of the checked download -------------------
+
+// One model's limit queries, each answered or not: 8 cases of the KM7100
+// (firmware version, highest frequency, highest bias; it is not asked its
+// revision) and 16 of the KM4100 (and its hardware revision).
+struct QueriesCase
+{
+    std::string name;
+    std::string model;
+    std::vector<std::string> queries;
+    unsigned answered; // bit i: query i is answered
+};
+
+void PrintTo(const QueriesCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+std::vector<QueriesCase> everyAnswerOfEveryModel()
+{
+    const std::vector<std::pair<std::string, std::vector<std::string>>> models = {
+        {"KM7100", {"$IDN", "E_MAX_FREQ_A", "E_MAX_BIAS_A"}},
+        {"KM4100", {"$IDN", "E_MAX_FREQ_A", "E_HARDWARE_A", "E_MAX_BIAS_A"}},
+    };
+    std::vector<QueriesCase> cases;
+    for (const auto &[model, queries] : models) {
+        for (unsigned answered = 0; answered < (1u << queries.size()); ++answered) {
+            std::string name = model;
+            for (size_t i = 0; i < queries.size(); ++i)
+                name += (answered >> i) & 1 ? "_answered" : "_silent";
+            cases.push_back({name, model, queries, answered});
+        }
+    }
+    return cases;
+}
+
+class QuitDuringLimits : public Outcome, public ::testing::WithParamInterface<QueriesCase>
+{
+protected:
+    // What a checked download did: the messages with their texts, what the
+    // instrument was asked (program lines aside) and what it stored.
+    struct Result
+    {
+        std::vector<std::pair<int, std::string>> messages;
+        std::vector<std::string> requests;
+        std::optional<Lines> stored;
+        bool operator==(const Result &) const = default;
+        friend void PrintTo(const Result &r, std::ostream *os)
+        {
+            *os << "messages";
+            for (const auto &[id, extra] : r.messages)
+                *os << " " << id << " \"" << extra << "\"";
+            *os << "; asked";
+            for (const std::string &request : r.requests)
+                *os << " " << request;
+            *os << "; " << (r.stored ? "stored" : "nothing stored");
+        }
+    };
+
+    // The checked download as the command runs it (the link busy for its
+    // whole length), with a quit posted in the wait for `quitIn` when given.
+    // The identity and the firmware version are both asked "$IDN": a quit
+    // there goes into the second, the version's.
+    Result Download(const std::optional<std::string> &quitIn)
+    {
+        const QueriesCase &c = GetParam();
+        sim.ClearFaults();
+        sim.SetProgram(std::nullopt);
+        sim.ClearReceived();
+        messages.Clear();
+        // A version left unanswered is asked about (304): go on, so that the
+        // limits decide.
+        messages.Plan({IDYES});
+        for (size_t i = 0; i < c.queries.size(); ++i) {
+            if (!((c.answered >> i) & 1))
+                sim.SetFault(c.queries[i],
+                             Fault{Fault::Silent, 0, 0, -1, c.queries[i] == "$IDN" ? 1 : 0});
+        }
+        int seen = 0;
+        bool posted = false;
+        const AtWaits quit([&](bool begins, const std::string &command, const std::string &) {
+            if (!begins || !quitIn || command != *quitIn)
+                return;
+            if (++seen == (command == "$IDN" ? 2 : 1)) {
+                QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+                posted = true;
+            }
+        });
+        bool heldToTheEnd = false;
+        {
+            const CLinkBusyScope command;
+            doc.OnDownloadChecked();
+            heldToTheEnd = CConversationGate::IsQuitHeld();
+        }
+        if (quitIn) {
+            EXPECT_TRUE(posted) << *quitIn;
+            EXPECT_TRUE(heldToTheEnd) << *quitIn;
+            EXPECT_TRUE(linktest::RunUntilQuit()) << "the program ends after the command";
+        }
+        Result result;
+        for (const auto &shown : messages.Messages())
+            result.messages.emplace_back(shown.id, shown.extra);
+        for (const std::string &line : Received()) {
+            if (!line.empty() && line.rfind("E_PROG_", 0) != 0)
+                result.requests.push_back(line);
+        }
+        result.stored = sim.Program();
+        return result;
+    }
+};
+
+// The download check's outcome with a quit in the wait of any of its limit
+// queries is the outcome without one: the wait is not cut short into a
+// default that lets through what the instrument would refuse, and what is
+// sent, or not, is the same.
+TEST_P(QuitDuringLimits, ChangesNothingThatIsSent)
+{
+    const QueriesCase &c = GetParam();
+    sim.SetModel(c.model);
+    sim.SetMaxFrequency("100000");
+    sim.SetMaxBias("0.3");
+    CStubTestObject &step = Stub("LSB");
+    step.m_fFrequency = 200000.0f;
+    step.m_fBiasCurrent = 0.35f;
+    const auto without = Download(std::nullopt);
+    for (const std::string &query : c.queries)
+        EXPECT_EQ(Download(query), without) << "a quit in the wait for " << query;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAnswer,
+                         QuitDuringLimits,
+                         ::testing::ValuesIn(everyAnswerOfEveryModel()),
+                         linktest::ByName);
+
 } // namespace commandoutcometest
 using commandoutcometest::LimitOrder;
 using commandoutcometest::LostCompensation;
 using commandoutcometest::Outcome;
+using commandoutcometest::QuitDuringLimits;
