@@ -217,7 +217,18 @@ bool Document::DownloadProgram(const std::string &tag, char kind)
     WriteProgram(lines);
     const bool sent = link.SendProgram(lines, tag);
     link.Close();
-    ShowMessage(sent ? IDS_PROGRAM_SENT : IDS_PROGRAM_NOT_SENT, MsgIcon::Information);
+    if (sent) {
+        ShowMessage(IDS_PROGRAM_SENT, MsgIcon::Information);
+    } else if (link.SendMayHaveStored()) {
+        // Every line went out, and the port went before the answer: the
+        // program may be stored, and "not sent" could be untrue.
+        ShowMessage(kind == 'S' ? IDS_SERVER_SEND_OUTCOME_UNKNOWN : IDS_SEND_OUTCOME_UNKNOWN,
+                    MsgIcon::Warning,
+                    MsgButtons::Ok,
+                    link.PortName());
+    } else {
+        ShowMessage(IDS_PROGRAM_NOT_SENT, MsgIcon::Information);
+    }
     return sent;
 }
 

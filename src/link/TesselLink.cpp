@@ -149,8 +149,7 @@ bool TesselLink::Transact(const std::optional<std::string> &command,
     DiscardInput();
     m_strExpected = *expected;
     m_nTicks = ticks;
-    if (command)
-        SendLine(*command);
+    m_bCommandWritten = !command || SendLine(*command) != 0;
     const CLinkWaitNotice notice(command.value_or(std::string()), m_strExpected);
     bool answered;
     if (contains(m_strExpected, "_ACK_PROG_E"))
@@ -180,7 +179,10 @@ void TesselLink::ReportPortLost()
     KillTickTimer();
     KillPollTimer();
     CRS232::Close();
-    ShowMessage(IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, PortName());
+    if (m_bHoldLossReport)
+        m_bLossReportHeld = true;
+    else
+        ShowMessage(IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, PortName());
 }
 
 void TesselLink::KeepWindowAlive()
@@ -732,6 +734,7 @@ void TesselLink::SetPassword(const std::string &password)
 
 bool TesselLink::SendProgram(const CStringArray &lines, const std::string &tag)
 {
+    m_bSendMayHaveStored = false;
     if (lines.empty())
         return false;
     CLinkProgress progress(*this, IDS_PROGRAM_SENDING, true);
@@ -747,9 +750,13 @@ bool TesselLink::SendProgram(const CStringArray &lines, const std::string &tag)
     const size_t n = lines.size();
     for (size_t i = 0; i + 1 < n; ++i) {
         // The rest of a program whose line could not be written would only
-        // arrive cut.
+        // arrive cut. Reads that fail are a port gone as much as a write
+        // that fails: the line is looked at after every program line, as the
+        // poll timer looks between transactions, so that the send ends at
+        // once rather than writing on to its last line.
         if (!Transact(tag + (i == 0 ? ",1," : ",0,") + lines[i], std::nullopt, 0))
             return false;
+        Flush();
         KeepWindowAlive();
     }
     // The acknowledgement is not kept, so an error line among the reply
@@ -759,8 +766,21 @@ bool TesselLink::SendProgram(const CStringArray &lines, const std::string &tag)
     // A program of one line is a message of one line.
     const std::string lastLine = tag + (n == 1 ? ",3," : ",2,") + lines.back();
     const int ticks = int(std::clamp<size_t>(n, kDefaultTicks, 1000000));
-    const bool answered = Transact(lastLine, toInstrument ? "A_ACK_PROG_E" : "S_ACK_PROG_E", ticks);
+    bool answered = false;
+    {
+        // Once the last line is out, a port lost before the answer leaves
+        // the outcome unknown: the caller says so, in one message.
+        const QScopedValueRollback hold(m_bHoldLossReport, true);
+        answered = Transact(lastLine, toInstrument ? "A_ACK_PROG_E" : "S_ACK_PROG_E", ticks);
+    }
     progress.End();
+    if (m_bLossReportHeld) {
+        m_bLossReportHeld = false;
+        if (m_bCommandWritten)
+            m_bSendMayHaveStored = true;
+        else
+            ShowMessage(IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, PortName());
+    }
     return answered && m_replyLines.empty() && m_bProgramPresent;
 }
 

@@ -153,8 +153,16 @@ public:
 
     // Program transfer. `tag` "E_PROG_A" sends to the instrument (control
     // is taken first), "E_PROG_S" to the program server. True only when the
-    // acknowledgement arrived.
+    // acknowledgement arrived. A port that goes away (or whose reads keep
+    // failing) while the lines go out ends the send at once, reported as
+    // lost; once every line has been written, a port lost before the answer
+    // is not reported here: see SendMayHaveStored.
     bool SendProgram(const CStringArray &lines, const std::string &tag);
+    // After a send that failed: every line was written and the port went
+    // away before the answer, so the instrument (or the server) may have
+    // stored the program. The loss was not reported; the caller tells it in
+    // one message with what it means.
+    bool SendMayHaveStored() const { return m_bSendMayHaveStored; }
     // Fetches a program: request "E_RQ_PROG_A" with tag "A_PROG_E", or
     // "E_RQ_PROG_S,3," and a part name with tag "S_PROG_E". False (no lines,
     // no acknowledgement) when the flags do not end with a last line.
@@ -217,6 +225,13 @@ private:
     // The conversation lasts as long as the link object, past its port.
     CLinkConversationScope m_conversation;
     bool m_bLostReported = false;
+    // While set, a lost port is closed but not yet reported: the send says
+    // what the loss means once it knows whether its last line was out.
+    bool m_bHoldLossReport = false;
+    bool m_bLossReportHeld = false;
+    // Whether the command of the last transaction that waited was written whole.
+    bool m_bCommandWritten = false;
+    bool m_bSendMayHaveStored = false;
     QElapsedTimer m_served;
     bool AskIdentity(const char *query);
     bool MeasureCompensation(const char *command, const char *tag, bool programForm);

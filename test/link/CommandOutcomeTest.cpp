@@ -13,6 +13,7 @@
 #include "RecordingDocumentViews.h"
 #include "ScriptedDocumentDialogs.h"
 #include "SerialPort.h"
+#include "StringIds.h"
 #include "StubTestObject.h"
 #include "TempFolder.h"
 #include "TesselLink.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <optional>
 
@@ -67,6 +69,31 @@ private:
     std::string m_expected;
 };
 
+// The driver slots of the open port fail from now on as a device does that
+// has gone bad without hanging up: every read (the descriptor stays
+// readable), or every write, with EIO.
+int failingRead(SerialPort *port, char *, int)
+{
+    port->count = 0;
+    port->status = SERIAL_ERROR;
+    SerialSetLastOsError(EIO);
+    return SERIAL_ERROR;
+}
+int failingWrite(SerialPort *port, int)
+{
+    port->status = SERIAL_ERROR;
+    SerialSetLastOsError(EIO);
+    return SERIAL_ERROR;
+}
+void failReadsFromNowOn()
+{
+    SerialOpenPorts()->ops.ReadBlock = failingRead;
+}
+void failWritesFromNowOn()
+{
+    SerialOpenPorts()->ops.WriteChar = failingWrite;
+}
+
 // A step that needs both compensations.
 const std::string kBoth
     = "LS, VPN, 1.0000, 1.0000k, M, P1, P2, 0.0000, 10.000m, -05.00, 05.00, **********";
@@ -91,6 +118,12 @@ protected:
     // The simulator hangs up on the first request beginning `request`,
     // before any byte of its answer.
     void HangUpOn(const std::string &request) { sim.SetFault(request, Fault{Fault::Hangup, 0}); }
+    Lines Written() const
+    {
+        Lines lines;
+        doc.WriteProgram(lines);
+        return lines;
+    }
     // After a lost port: nothing of the link is left behind.
     void ExpectLinkGone()
     {
@@ -117,6 +150,91 @@ TEST_F(Outcome, APortLostWhileASendWaitsForTheIdentityIsNotSent)
     ExpectLinkGone();
     EXPECT_FALSE(sim.Program());
 }
+
+struct UnknownCase
+{
+    const char *name;
+    bool server;    // the send goes to the program server
+    bool readsFail; // the port's reads fail; else the line hangs up
+};
+
+void PrintTo(const UnknownCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class UnknownOutcome : public Outcome, public ::testing::WithParamInterface<UnknownCase>
+{
+};
+
+// Every line of the program has gone out when the port goes away (or its
+// reads start failing) before the answer: the instrument, or the server, may
+// well hold the program. That is what the user is told, once: not that the
+// port was lost and then that nothing was sent.
+TEST_P(UnknownOutcome, IsToldOnceAsUnknown)
+{
+    const UnknownCase &c = GetParam();
+    for (int i = 0; i < 20; ++i)
+        Stub("TRIM");
+    sim.SetServer(true, "");
+    const std::string ack = c.server ? "S_ACK_PROG_E" : "A_ACK_PROG_E";
+    if (!c.readsFail)
+        HangUpOn(c.server ? "E_PROG_S,2" : "E_PROG_A,2");
+    const AtWaits failing([&](bool begins, const std::string &, const std::string &expected) {
+        if (c.readsFail && begins && expected == ack)
+            failReadsFromNowOn();
+    });
+    const long long start = clock.NowMs();
+    EXPECT_FALSE(c.server ? doc.OnDownloadToServer() : doc.OnDownloadChecked());
+    const int unknown = c.server ? IDS_SERVER_SEND_OUTCOME_UNKNOWN : IDS_SEND_OUTCOME_UNKNOWN;
+    ASSERT_EQ(messages.Ids(), Ids{unknown});
+    EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(messages.Messages()[0].extra, sim.SlavePath());
+    EXPECT_EQ(c.server ? sim.ServerProgram(doc.m_strPartName) : sim.Program(), Written())
+        << "the program is indeed stored";
+    EXPECT_EQ(SerialOpenPorts(), nullptr) << "the port is closed";
+    EXPECT_EQ(progress.open, 0);
+    EXPECT_LT(Since(start), 5000) << "the answer's time-out did not run";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         UnknownOutcome,
+                         ::testing::Values(UnknownCase{"InstrumentHangsUp", false, false},
+                                           UnknownCase{"InstrumentReadsFail", false, true},
+                                           UnknownCase{"ServerHangsUp", true, false},
+                                           UnknownCase{"ServerReadsFail", true, true}),
+                         linktest::ByName);
+
+class FailingLines : public Outcome, public ::testing::WithParamInterface<bool>
+{
+};
+
+// Reads or writes that fail while the program's lines go out end the send
+// at once, as a lost port: the rest of the program is not written on and on
+// until the answer is awaited, and nothing was stored.
+TEST_P(FailingLines, EndTheSendAtOnceAsALostPort)
+{
+    const bool writes = GetParam();
+    for (int i = 0; i < 40; ++i)
+        Stub("TRIM");
+    const AtWaits failing([&](bool begins, const std::string &, const std::string &expected) {
+        // Once control has been handed over, before the first program line.
+        if (!begins && expected == "A_STAT,0,0")
+            writes ? failWritesFromNowOn() : failReadsFromNowOn();
+    });
+    const long long start = clock.NowMs();
+    EXPECT_FALSE(doc.OnDownloadChecked());
+    EXPECT_EQ(messages.Ids(), (Ids{kPortLost, kNotSent}));
+    EXPECT_LT(ReceivedWith("E_PROG_A,").size(), 5u) << "the send did not write on";
+    EXPECT_TRUE(ReceivedWith("E_PROG_A,2").empty());
+    EXPECT_FALSE(sim.Program());
+    EXPECT_EQ(SerialOpenPorts(), nullptr) << "the port is closed";
+    EXPECT_LT(Since(start), 5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailingLines, ::testing::Values(false, true), [](const auto &info) {
+    return info.param ? "Writes" : "Reads";
+});
 
 struct CompensationCase
 {
@@ -386,7 +504,9 @@ INSTANTIATE_TEST_SUITE_P(EveryAnswer,
                          linktest::ByName);
 
 } // namespace commandoutcometest
+using commandoutcometest::FailingLines;
 using commandoutcometest::LimitOrder;
 using commandoutcometest::LostCompensation;
 using commandoutcometest::Outcome;
 using commandoutcometest::QuitDuringLimits;
+using commandoutcometest::UnknownOutcome;
