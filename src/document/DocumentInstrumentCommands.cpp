@@ -196,8 +196,14 @@ bool Document::DownloadProgram(const std::string &tag, char kind)
     if (kind == 'S') {
         std::string password;
         if (!link.GetServerPassword(password)) {
-            ShowMessage(IDS_SERVER_NO_ANSWER, MsgIcon::Warning);
+            // A lost port has been reported: the server was not silent, and
+            // what is left to say is that nothing was sent.
+            const bool lost = link.WasLost();
             link.Close();
+            if (lost)
+                ShowMessage(IDS_PROGRAM_NOT_SENT, MsgIcon::Information);
+            else
+                ShowMessage(IDS_SERVER_NO_ANSWER, MsgIcon::Warning);
             return false;
         }
         if (!password.empty()) {

@@ -55,12 +55,18 @@ TesselLink::~TesselLink()
         CRS232::Close();
 }
 
+bool TesselLink::OpenSettingsPort()
+{
+    if (OpenPort(TheApp().m_strComPort, "9600", kLineTerminator))
+        return true;
+    ShowMessage(IDS_PORT_NOT_OPENED, MsgIcon::Error, MsgButtons::Ok, OpenFailureText());
+    return false;
+}
+
 bool TesselLink::Open()
 {
-    if (!OpenPort(TheApp().m_strComPort, "9600", kLineTerminator)) {
-        ShowMessage(IDS_PORT_NOT_OPENED, MsgIcon::Error, MsgButtons::Ok, OpenFailureText());
+    if (!OpenSettingsPort())
         return false;
-    }
     ++m_nOpenCount;
     StartPollTimer();
     return true;
@@ -76,10 +82,12 @@ void TesselLink::Close()
 
 bool TesselLink::ReopenAfterLoss()
 {
-    if (!WasLost())
+    // A port that went away while the link stood idle (the adapter pulled
+    // between two runs) is seen now, not by the conversation it would fail.
+    if (!WasLost() && !PortGone())
         return true;
     // The application's port, as Open takes it: the adapter plugged in again.
-    if (!OpenPort(TheApp().m_strComPort, "9600", kLineTerminator))
+    if (!OpenSettingsPort())
         return false;
     m_bLostReported = false;
     m_nState = Idle;

@@ -49,10 +49,11 @@ public:
     bool Open();
     // Stops polling and closes the port.
     void Close();
-    // After the port went away: opens the application's port again, as Open
-    // does, and starts polling; true when the link may talk again. Nothing is
-    // shown: the caller says what a failure means. True at once for a port
-    // that was never lost.
+    // Before a further conversation on a link kept open (a second run): when
+    // the port went away, in a conversation or since, opens the
+    // application's port again as Open does and starts polling; true when
+    // the link may talk again. A port that does not open is reported as Open
+    // reports it (message 115). True at once for a port that is still there.
     bool ReopenAfterLoss();
     // Whether the port went away during this link's conversation and has
     // not been opened again.
@@ -212,6 +213,9 @@ protected:
     int m_nOpenCount = 0;
 
 private:
+    // Opens the port of the application's settings; one that does not open
+    // is reported (message 115).
+    bool OpenSettingsPort();
     bool Wait(int state);
     // True when the port has gone away (it looks at the descriptor now).
     bool PortGone();

@@ -34,6 +34,7 @@ using Lines = CKMSeriesSim::Lines;
 using Ids = std::vector<int>;
 
 constexpr int kPortLost = 86200;
+constexpr int kPortNotOpened = 115;
 constexpr int kNotSent = 12;
 constexpr int kNoIdentity = 120;
 constexpr int kAskShort = 138;
@@ -149,6 +150,20 @@ TEST_F(Outcome, APortLostWhileASendWaitsForTheIdentityIsNotSent)
     EXPECT_EQ(messages.Ids(), (Ids{kPortLost, kNotSent})) << "not \"did not answer\"";
     ExpectLinkGone();
     EXPECT_FALSE(sim.Program());
+}
+
+// The program server's password is asked before the program goes to it: a
+// port lost then is what the user is told, and that nothing was sent; the
+// server was not silent.
+TEST_F(Outcome, APortLostWhileTheServerIsAskedItsPasswordIsNotSent)
+{
+    Stub("TRIM");
+    sim.SetServer(true, "SECRET");
+    HangUpOn("E_RQ_PW_S");
+    EXPECT_FALSE(doc.OnDownloadToServer());
+    EXPECT_EQ(messages.Ids(), (Ids{kPortLost, kNotSent})) << "not \"the server did not answer\"";
+    ExpectLinkGone();
+    EXPECT_FALSE(sim.ServerProgram(doc.m_strPartName));
 }
 
 struct UnknownCase
@@ -293,9 +308,12 @@ TEST_F(Outcome, ARunWhosePortIsLostSaysOnlyThat)
 
     // Opened again once the instrument is back, the link runs as ever. While
     // it is gone, its name leads nowhere: a name that never existed, as the
-    // lost terminal's number may already serve a test running beside this one.
+    // lost terminal's number may already serve a test running beside this one;
+    // the port that does not open is told as when a command opens it.
     TheApp().m_strComPort = "/dev/tessel-port-that-is-gone";
     EXPECT_FALSE(link.ReopenAfterLoss()) << "the port is still gone";
+    EXPECT_EQ(messages.Ids(), (Ids{kPortLost, kPortNotOpened}));
+    messages.Clear();
     ASSERT_TRUE(sim.Start());
     sim.ClearFaults();
     TheApp().m_strComPort = sim.SlavePath();
@@ -303,7 +321,7 @@ TEST_F(Outcome, ARunWhosePortIsLostSaysOnlyThat)
     EXPECT_FALSE(link.WasLost());
     EXPECT_TRUE(link.Run(results, time));
     EXPECT_EQ(results.size(), 3u);
-    EXPECT_EQ(messages.Ids(), Ids{kPortLost});
+    EXPECT_TRUE(messages.Ids().empty());
 }
 
 // --- Which refusal of the checked download comes first --------------------------
