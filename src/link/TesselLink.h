@@ -18,9 +18,9 @@ class IProgressWindow;
 // itself under the conversation's rule (CConversationGate), until a reply line
 // carrying the expected tag arrives, a status line aborts the wait, the port
 // goes away, or a number of 500 ms ticks has run out. A quit never ends a
-// wait: the gate holds it until the command has told its outcome. Two timers of the port window
-// drive it: the poll timer reads and sorts the reply lines, the tick timer counts the time-out
-// down.
+// wait: the gate holds it until the command has told its outcome. Two timers
+// of the port window drive it: the poll timer reads and sorts the reply
+// lines, the tick timer counts the time-out down.
 //
 // Every command builds a link on the stack, opens it, runs its transactions
 // and closes it. The firmware conversations derive from it.
