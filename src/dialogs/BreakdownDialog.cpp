@@ -132,16 +132,19 @@ bool CBreakdownDialog::fromControls()
     return ReadLimits(m_limits);
 }
 
+CCmTrLmDialog::LimitRange CBreakdownDialog::limitRange() const
+{
+    return {m_type.limitPair, m_type.limitRangeMessage, IDS_VB_LIMIT_ORDER};
+}
+
 bool CBreakdownDialog::checkValues()
 {
-    const TesterRange &limit = TesterPair(m_type.limitPair);
     if (!m_fields.Check({kCurrentEdit, kTimeEdit})
         || (m_type.frequency && !m_fields.Check(kFrequencyEdit)))
         return false;
     if (!m_fields.Check(kOffsetEdit))
         return false;
-    if (!CheckLimits(m_limits, limit, m_type.limitRangeMessage, IDS_VB_LIMIT_ORDER)
-        || !CheckHighLowLists(m_selectedLists[0], m_selectedLists[1]))
+    if (!CheckLimits(m_limits) || !CheckHighLowLists(m_selectedLists[0], m_selectedLists[1]))
         return false;
     return CTerminalListBlock::StoredLineReadsBack(*this);
 }

@@ -82,12 +82,14 @@ bool CCDialog::checkValues()
     if (!CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1])
         || !m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
-    if (!CheckLimits(m_limits,
-                     TesterPair(ccdialog::kFirstPair + 2),
-                     IDS_C_CAPACITANCE_RANGE,
-                     IDS_C_CAPACITANCE_ORDER))
+    if (!CheckLimits(m_limits))
         return false;
     return CTerminalListBlock::StoredLineReadsBack(*this);
+}
+
+CCmTrLmDialog::LimitRange CCDialog::limitRange() const
+{
+    return {ccdialog::kFirstPair + 2, IDS_C_CAPACITANCE_RANGE, IDS_C_CAPACITANCE_ORDER};
 }
 
 void CCDialog::storeToStep()

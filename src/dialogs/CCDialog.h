@@ -27,6 +27,7 @@ public:
 
 protected:
     bool checkValues() override;
+    LimitRange limitRange() const override;
     void storeToStep() override;
 
 private:

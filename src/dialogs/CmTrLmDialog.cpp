@@ -309,8 +309,8 @@ bool CCmTrLmDialog::ReadLimits(CLimitModes::Values &values)
         if (!ReadNumber(kNominalEdit, number))
             return false;
         if (m_nLimitMode == CLimitModes::Percent) {
-            if (!ReadNumberInRange(kMinusEdit, 0.0f, 99.99f, number)
-                || !ReadNumberInRange(kPlusEdit, 0.0f, 99.99f, number))
+            if (!ReadNumberInRange(kMinusEdit, 0.0f, kMaxTolerance, number)
+                || !ReadNumberInRange(kPlusEdit, 0.0f, kMaxTolerance, number))
                 return false;
         } else if (!ReadNumber(kMinusEdit, number) || !ReadNumber(kPlusEdit, number)) {
             return false;
@@ -324,12 +324,57 @@ bool CCmTrLmDialog::ReadLimits(CLimitModes::Values &values)
     return true;
 }
 
-bool CCmTrLmDialog::CheckLimits(const CLimitModes::Values &values,
-                                const TesterRange &range,
-                                int rangeMessage,
-                                int orderMessage)
+bool CCmTrLmDialog::CheckLimits(const CLimitModes::Values &values)
 {
-    return CheckLimits({values, range, LimitMode(), rangeMessage, orderMessage, {}});
+    const LimitRange range = limitRange();
+    return CheckLimits(
+        {values, TesterPair(range.pair), LimitMode(), range.rangeMessage, range.orderMessage, {}});
+}
+
+std::optional<CFieldBinder::FieldFacts> CCmTrLmDialog::EntryFacts(int edit) const
+{
+    if (auto facts = CCmTrDialog::EntryFacts(edit))
+        return facts;
+    return limitFacts(edit);
+}
+
+std::optional<CFieldBinder::FieldFacts> CCmTrLmDialog::limitFacts(int edit) const
+{
+    using F = CFieldBinder;
+    const bool tolerance = edit == kMinusEdit || edit == kPlusEdit;
+    if (!controlWidget(edit)
+        || (!tolerance && edit != kLowerEdit && edit != kUpperEdit && edit != kNominalEdit))
+        return std::nullopt;
+    const LimitRange range = limitRange();
+    if (tolerance && m_nLimitMode != CLimitModes::Deviation) {
+        F::FieldFacts facts = m_fields.FactsOf(F::Within(edit, {}, 0.0f, kMaxTolerance));
+        facts.tolerance = true;
+        return facts;
+    }
+    // A deviation is in the nominal's unit and checked against its range.
+    const int units = edit == kLowerEdit   ? m_layout.lowerUnits
+                      : edit == kUpperEdit ? m_layout.upperUnits
+                      : tolerance          ? -1
+                                           : m_layout.nominalUnits;
+    const F::Field field
+        = units >= 0 && radioGroup(units)
+              ? F::Scaled(edit, {}, units, m_layout.base, range.pair, range.rangeMessage)
+              : F::Shown(edit, {}, 1.0f / m_layout.base, range.pair, range.rangeMessage);
+    F::FieldFacts facts = m_fields.FactsOf(field);
+    facts.nominalRule = edit == kNominalEdit && m_nLimitMode == CLimitModes::Percent;
+    return facts;
+}
+
+std::vector<CTesselCommonDialog::ModeRadio> CCmTrLmDialog::LimitModeRadios() const
+{
+    std::vector<ModeRadio> radios;
+    for (const ControlSpec &row : Table()) {
+        for (const auto &entry : cmtrlmdialog::kModeRadios) {
+            if (row.id == entry.radio)
+                radios.push_back({row.id, CLimitModes::Letter(entry.mode)});
+        }
+    }
+    return radios;
 }
 
 void CCmTrLmDialog::ShowReading(float value, const std::string *text)

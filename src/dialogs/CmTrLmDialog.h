@@ -27,6 +27,18 @@ public:
     static constexpr int kModeLowerOnly = 1261;
     static constexpr int kModeUpperOnly = 1262;
     static constexpr int kModeDeviation = 1438;
+    // The highest percentage tolerance of mode P.
+    static constexpr float kMaxTolerance = 99.99f;
+
+    // What the limits are checked against as the dialog stands: a tester-
+    // range pair, its range message and the message of a lower limit above
+    // the upper. Each limit dialog declares it (limitRange); pair -1: none.
+    struct LimitRange
+    {
+        int pair = -1;
+        int rangeMessage = 0;
+        int orderMessage = 0;
+    };
 
     // How a dialog's limit block looks: the base unit of the first radio of
     // the limit unit groups (-1: no group), whether lower, upper and nominal
@@ -60,11 +72,8 @@ public:
     // message has been shown and its control focused.
     bool CheckLimits(const LimitCheck &check);
     // The same for the entries read by ReadLimits, the current mode and the
-    // tester's range of the limits.
-    bool CheckLimits(const CLimitModes::Values &values,
-                     const TesterRange &range,
-                     int rangeMessage,
-                     int orderMessage);
+    // range the dialog declares (limitRange).
+    bool CheckLimits(const CLimitModes::Values &values);
     // Shows a trial reading (base units) in the entries of the current
     // mode, which then count as valid; `text`, when given, in place of the
     // mantissa on its unit radio (entries without unit radios).
@@ -114,6 +123,13 @@ public:
     const LimitLayout &Layout() const { return m_layout; }
     std::vector<int> RequiredIds() const override;
 
+    // The limit block's entries answer too: lower, upper and nominal on
+    // their units against limitRange, the tolerances of mode P within 0 to
+    // kMaxTolerance, the deviations of mode D as the nominal.
+    std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override;
+    // The mode radios of the template, each with its mode's letter.
+    std::vector<ModeRadio> LimitModeRadios() const override;
+
     bool m_bLowerValid = false;
     bool m_bUpperValid = false;
     bool m_bNominalValid = false;
@@ -121,6 +137,10 @@ public:
     bool m_bPlusValid = true;
 
 protected:
+    // The range of the limits as the dialog stands (see LimitRange).
+    virtual LimitRange limitRange() const { return {}; }
+    // The facts of the limit block's entry `edit`; none for another.
+    std::optional<CFieldBinder::FieldFacts> limitFacts(int edit) const;
     // The limit-mode radios and the limit entries.
     QString controlHelp(int id, const QWidget *control) const override;
     void finishOpen() override;

@@ -70,15 +70,17 @@ CDriveLevelDialog::CDriveLevelDialog(const DriveLevelDialogType &type, QWidget *
 
 bool CDriveLevelDialog::checkValues()
 {
-    const DriveLevelType &type = step().Type();
-    if (!CheckLimits(m_limits,
-                     TesterPair(type.limitPair),
-                     m_type.limitRangeMessage,
-                     m_type.limitOrderMessage))
+    if (!CheckLimits(m_limits))
         return false;
     if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
     return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+}
+
+CCmTrLmDialog::LimitRange CDriveLevelDialog::limitRange() const
+{
+    return {
+        test() ? step().Type().limitPair : -1, m_type.limitRangeMessage, m_type.limitOrderMessage};
 }
 
 void CDriveLevelDialog::storeToStep()

@@ -55,6 +55,7 @@ public:
 protected:
     const char *acceptedKeyword() const override { return m_type.keyword; }
     bool checkValues() override;
+    LimitRange limitRange() const override;
     void storeToStep() override;
 
 private:

@@ -7,6 +7,7 @@
 #include "StringIds.h"
 #include "TesselCommonDialog.h"
 
+#include <algorithm>
 #include <string>
 
 using F = CFieldBinder;
@@ -509,6 +510,13 @@ bool F::CheckWithin(int edit, double value, float lo, float hi) const
     return checkRange(find(edit), value, lo, hi, edit);
 }
 
+bool F::CheckBounded(int edit, double value, float by) const
+{
+    const Field &field = find(edit);
+    const TesterRange &range = m_dialog.TesterPair(rangePair(field));
+    return checkRange(field, value, range.min, field.bound.highest(by, range.max), edit);
+}
+
 std::string F::Text(int edit) const
 {
     const Field &field = find(edit);
@@ -565,6 +573,13 @@ std::optional<F::FieldFacts> F::Facts(int edit) const
     }
     if (!field)
         return std::nullopt;
+    return FactsOf(*field);
+}
+
+F::FieldFacts F::FactsOf(const Field &row) const
+{
+    const Field *field = &row;
+    const int edit = row.edit;
     FieldFacts facts;
     facts.edit = edit;
     facts.rangeUnit = unitOf(*field);
@@ -574,17 +589,29 @@ std::optional<F::FieldFacts> F::Facts(int edit) const
         if (row.id == edit)
             entry = &row;
     }
-    // The label (or the offset's check box) left of the entry names it;
-    // without unit radios, the label right of it says what it counts in.
+    // The nearest label (or the offset's check box) left of the entry names
+    // it; without unit radios, a label right beside it says what it counts
+    // in, unless that label names a control right of it (N1 beside N2).
+    const auto inRow = [&](const ControlSpec &row) {
+        return entry && row.group == entry->group && row.row == entry->row;
+    };
     int unitLabel = 0;
+    int nameColumn = -1;
     for (const ControlSpec &row : table) {
         const bool label = row.kind == ControlKind::Label || row.kind == ControlKind::Check;
-        if (!entry || !label || row.group != entry->group || row.row != entry->row)
+        if (!label || !inRow(row))
             continue;
-        if (row.column < entry->column)
+        if (row.column < entry->column && row.column > nameColumn) {
             facts.label = row.textId;
-        else if (!unitLabel)
-            unitLabel = row.textId;
+            nameColumn = row.column;
+        } else if (row.column == entry->column + entry->columnSpan) {
+            const bool names = std::any_of(table.begin(), table.end(), [&](const ControlSpec &c) {
+                return inRow(c) && c.column == row.column + row.columnSpan
+                       && c.kind != ControlKind::Label;
+            });
+            if (!names)
+                unitLabel = row.textId;
+        }
     }
     const int index = field->units.first >= 0 ? m_dialog.UnitIndex(field->units.first) : -1;
     if (index >= 0) {
@@ -594,7 +621,8 @@ std::optional<F::FieldFacts> F::Facts(int edit) const
             if (row.id == field->units.first)
                 left = row.runLength;
             if (left > 0 && row.kind == ControlKind::Radio) {
-                if (row.value == index)
+                const bool unit = field->units.count <= 0 || index < field->units.count;
+                if (row.value == index && unit)
                     facts.unit = LoadString(row.textId);
                 --left;
             }
@@ -633,6 +661,12 @@ std::optional<F::FieldFacts> F::Facts(int edit) const
             facts.message = isCurrent(*field) ? otherMessage(*field) : field->range.message;
             facts.lowText = dialogvalues::ListingText(range.min);
             facts.highText = dialogvalues::ListingText(range.max) + facts.rangeUnit;
+        }
+        if (field->bound.highest) {
+            facts.boundBy = field->bound.by;
+            facts.highestAt = [highest = field->bound.highest, max = range.max](double value) {
+                return double(highest(float(value), max));
+            };
         }
     }
     return facts;

@@ -105,6 +105,9 @@ public:
         int first = -1;
         float base = 1.0f;
         float factor = 0.0f; // 0: no factor
+        // How many radios of the run are units; those after them choose
+        // something else (no second level, an automatic one). 0: all.
+        int count = 0;
     };
 
     // What a level is besides a voltage: on the radio of value `otherIndex`
@@ -137,6 +140,15 @@ public:
         }
     };
 
+    // An upper bound that entry `by` moves: the highest value (in the
+    // step's unit) for that entry's value (in its step's unit), given the
+    // upper bound of the row's pair.
+    struct Bound
+    {
+        int by = 0;
+        std::function<float(float value, float max)> highest;
+    };
+
     struct Field
     {
         Kind kind = Kind::Number;
@@ -159,7 +171,9 @@ public:
         // The dialog reads the row in its fromControls, after an entry of
         // its own (the framework's read passes over it).
         bool readByDialog = false;
-        Drive drive;       // Level
+        Drive drive; // Level
+        // An upper bound that another entry moves (CheckBounded).
+        Bound bound;
         Scale scale;       // Offset, Compensation
         Slot<char> letter; // Speed: the step's letter
         // Terminals: the names between the step and the dialog's terminal
@@ -272,9 +286,11 @@ public:
     // (an entry of a list), the focus on `focus`.
     bool CheckValueAt(int edit, double value, int focus) const;
     // The range check of the row of `edit` (its message, unit and focus)
-    // against `lo`..`hi` in place of its pair: a bound that depends on
-    // another entry, or a range widened.
+    // against `lo`..`hi` in place of its pair: a range widened.
     bool CheckWithin(int edit, double value, float lo, float hi) const;
+    // The range check of the row of `edit` with the upper bound its `bound`
+    // gives while the entry that moves it holds `by`.
+    bool CheckBounded(int edit, double value, float by) const;
 
     // The row's value in the step's unit (the offset: 0 while it is off).
     float Value(int edit) const;
@@ -330,10 +346,22 @@ public:
         std::string highText;
         std::string rangeUnit;
         int digits = 5;
+        // A percentage tolerance of the nominal (the limit block's mode P).
+        bool tolerance = false;
+        // The nominal of mode P: its check also holds the nominal less and
+        // plus its tolerances within `min`..`max`.
+        bool nominalRule = false;
+        // An upper bound that entry `boundBy` moves: the highest value for
+        // that entry's value, both in their steps' units.
+        int boundBy = 0;
+        std::function<double(double)> highestAt;
     };
     // The facts of the numeric entry `edit`; none when the dialog has no
     // such entry (a query, unlike Check: help asks of any control).
     std::optional<FieldFacts> Facts(int edit) const;
+    // The facts of `field`, a row of the dialog's or one that describes an
+    // entry the dialog keeps itself (the limit block's).
+    FieldFacts FactsOf(const Field &field) const;
 
 private:
     const Field &find(int edit) const;

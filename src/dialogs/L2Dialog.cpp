@@ -68,16 +68,24 @@ CL2Dialog::CL2Dialog(QWidget *parent)
     : CStepDialog(Template(), IDS_TITLE_L2, l2dialog::kPairs, {}, parent)
 {
     using namespace l2dialog;
-    m_fields.Add(
-        {CFieldBinder::VoltageFirstLevel(
-             m_fLevel, m_cFirstKind, kFirstPair + kVoltagePair, kFirstPair + kCurrentPair),
-         CFieldBinder::Frequency(m_fFrequency, kFirstPair + kFrequencyPair),
-         CFieldBinder::Plain(
-             kNominalEdit, m_fNominal, kFirstPair + kNominalPair, IDS_NOMINAL_RANGE),
-         // Read after the tolerances (fromControls).
-         CFieldBinder::ReadByDialog(CFieldBinder::Offset({}, kFirstPair + kOffsetPair, ""))});
-    for (int id : {kMinusEdit, kPlusEdit})
-        BindNumeric(id, false);
+    using F = CFieldBinder;
+    // The second level on mV, V or mA, or none on the fourth radio: the
+    // dialog shows, reads and keeps its validity itself.
+    F::Field second = F::DriveLevel(
+        m_fSecondLevel, m_cSecondKind, kFirstPair + kVoltagePair, kFirstPair + kCurrentPair, -1);
+    second.edit = kSecondEdit;
+    second.units.first = kSecondUnits;
+    second.units.count = kNone;
+    second.validWhenNew = true;
+    m_fields.Add({F::VoltageFirstLevel(
+                      m_fLevel, m_cFirstKind, kFirstPair + kVoltagePair, kFirstPair + kCurrentPair),
+                  F::Frequency(m_fFrequency, kFirstPair + kFrequencyPair),
+                  F::Plain(kNominalEdit, m_fNominal, kFirstPair + kNominalPair, IDS_NOMINAL_RANGE),
+                  // Read in fromControls, the tolerances first.
+                  F::ReadByDialog(F::Within(kMinusEdit, m_fMinus, 0.0f, kMaxTolerance)),
+                  F::ReadByDialog(F::Within(kPlusEdit, m_fPlus, 0.0f, kMaxTolerance)),
+                  F::ReadByDialog(F::Offset({}, kFirstPair + kOffsetPair, ""))});
+    m_fields.Add(F::Unbound({F::ReadByDialog(second)}));
     // The unit buttons beside them would leave the signal entries too narrow.
     for (int id : {kLevelEdit, kSecondEdit, kFrequencyEdit, kOffsetEdit}) {
         if (auto *edit = control<QLineEdit>(id))
@@ -174,9 +182,7 @@ float CL2Dialog::readLevel(float mantissa, int index, char &kind) const
 bool CL2Dialog::fromControls()
 {
     float second = 0.0f;
-    if (!ReadNumberInRange(kMinusEdit, 0.0f, l2dialog::kMaxTolerance, m_fMinus)
-        || !ReadNumberInRange(kPlusEdit, 0.0f, l2dialog::kMaxTolerance, m_fPlus)
-        || !m_fields.Read({kOffsetEdit}))
+    if (!m_fields.Read({kMinusEdit, kPlusEdit, kOffsetEdit}))
         return false;
     const int secondIndex = radioValue(kSecondUnits);
     if (secondIndex != kNone && !ReadNumber(kSecondEdit, second))
@@ -191,20 +197,10 @@ bool CL2Dialog::fromControls()
     return true;
 }
 
-bool CL2Dialog::checkLevel(float level, char kind, int editId)
-{
-    const TesterRange &r = pair(kind == 'C' ? l2dialog::kCurrentPair : l2dialog::kVoltagePair);
-    return CheckRange(level,
-                      r.min,
-                      r.max,
-                      kind == 'C' ? IDS_DLG_LEVEL_CURRENT_RANGE : IDS_DLG_LEVEL_VOLTAGE_RANGE,
-                      editId);
-}
-
 bool CL2Dialog::checkValues()
 {
     return m_fields.Check({kNominalEdit, kFrequencyEdit, kOffsetEdit, kLevelEdit})
-           && (m_cSecondKind == 'A' || checkLevel(m_fSecondLevel, m_cSecondKind, kSecondEdit))
+           && (m_cSecondKind == 'A' || m_fields.CheckValue(kSecondEdit, m_fSecondLevel))
            && CheckTwoPairs(
                m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1]);
 }
@@ -258,7 +254,7 @@ void CL2Dialog::OnMeasure()
         return;
     if (secondKind == 'A' || second.front() == '0')
         second = "*";
-    else if (!checkLevel(CEngNumber(second).GetValue(), secondKind, kSecondEdit))
+    else if (!m_fields.CheckValue(kSecondEdit, CEngNumber(second).GetValue()))
         return;
     if (frequency.front() == '0')
         frequency = "*";

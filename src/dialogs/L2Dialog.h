@@ -46,7 +46,6 @@ private:
     // A level entry as the step keeps it: kind 'V' (mV or V) or 'C' (mA).
     void showLevel(int editId, int unitsId, char kind, float level);
     float readLevel(float mantissa, int index, char &kind) const;
-    bool checkLevel(float level, char kind, int editId);
 
     int m_nSpeed = 1;
     float m_fFrequency = 0.0f;

@@ -170,13 +170,16 @@ bool CLVOCDialog::checkValues()
         return false;
     if (!confirmKMeLimits())
         return false;
-    const bool typeA = m_nType == 0;
-    const TesterRange &limits = pair(typeA ? 2 : 3);
-    return CheckLimits(m_limits,
-                       limits,
-                       typeA ? IDS_ACVB_LIMIT_RANGE : IDS_DCVB_LIMIT_RANGE,
-                       IDS_VB_LIMIT_ORDER)
-           && checkTerminals();
+    return CheckLimits(m_limits) && checkTerminals();
+}
+
+CCmTrLmDialog::LimitRange CLVOCDialog::limitRange() const
+{
+    // The type chosen: OK reads it before the check.
+    const bool typeA = UnitIndex(kTypeA) == 0;
+    return {lvocdialog::kFirstPair + (typeA ? 2 : 3),
+            typeA ? IDS_ACVB_LIMIT_RANGE : IDS_DCVB_LIMIT_RANGE,
+            IDS_VB_LIMIT_ORDER};
 }
 
 bool CLVOCDialog::checkTerminals()

@@ -47,6 +47,7 @@ protected:
     void toControls() override;
     bool fromControls() override;
     bool checkValues() override;
+    LimitRange limitRange() const override;
     void storeToStep() override;
 
 private:

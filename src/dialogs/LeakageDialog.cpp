@@ -182,6 +182,12 @@ const TesterRange &CLeakageDialog::pair(int position) const
     return TesterPair(m_type.firstPair + position);
 }
 
+CCmTrLmDialog::LimitRange CLeakageDialog::limitRange() const
+{
+    return {
+        m_type.firstPair + m_type.limitPair, IDS_DLG_INDUCTANCE_RANGE, IDS_DLG_INDUCTANCE_ORDER};
+}
+
 bool CLeakageDialog::secondPairOn() const
 {
     return !m_type.userPort || m_bSecondPair;
@@ -289,8 +295,7 @@ bool CLeakageDialog::runCheck(LeakageCheck check)
     case LeakageCheck::LoadCompensation:
         return m_fields.Check(kSecondValueEdit);
     case LeakageCheck::Limits:
-        return CheckLimits(
-            m_limits, pair(m_type.limitPair), IDS_DLG_INDUCTANCE_RANGE, IDS_DLG_INDUCTANCE_ORDER);
+        return CheckLimits(m_limits);
     case LeakageCheck::Terminals:
         if (m_type.userPort)
             return CheckLLUTerminals(m_strPairFirst[0],

@@ -127,6 +127,7 @@ protected:
     void toControls() override;
     bool fromControls() override;
     bool checkValues() override;
+    LimitRange limitRange() const override;
     void storeToStep() override;
     bool isInputComplete() const override;
 

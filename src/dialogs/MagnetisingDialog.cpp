@@ -178,9 +178,15 @@ bool CMagnetisingDialog::fromControls()
     return true;
 }
 
+CCmTrLmDialog::LimitRange CMagnetisingDialog::limitRange() const
+{
+    return {m_type.firstPair + 2, IDS_DLG_LEVEL_CURRENT_RANGE, IDS_MAG_LIMIT_ORDER};
+}
+
 bool CMagnetisingDialog::checkValues()
 {
-    const TesterRange &limits = pair(2);
+    const LimitRange range = limitRange();
+    const TesterRange &limits = TesterPair(range.pair);
     if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
     LimitCheck check;
@@ -192,8 +198,8 @@ bool CMagnetisingDialog::checkValues()
                limits.min,
                limits.max,
                LimitMode(),
-               IDS_DLG_LEVEL_CURRENT_RANGE,
-               IDS_MAG_LIMIT_ORDER,
+               range.rangeMessage,
+               range.orderMessage,
                kLowerEdit,
                kUpperEdit,
                -1,

@@ -77,10 +77,14 @@ bool CPowerDialog::checkTerminals()
     return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
 }
 
+CCmTrLmDialog::LimitRange CPowerDialog::limitRange() const
+{
+    return {m_type.limitPair, IDS_DLG_POWER_RANGE, IDS_DLG_POWER_ORDER};
+}
+
 bool CPowerDialog::checkValues()
 {
-    return checkDrive(m_fLevel, m_fSecond, m_fFrequency)
-           && checkLimitValues(m_type.limitPair, IDS_DLG_POWER_RANGE, IDS_DLG_POWER_ORDER)
+    return checkDrive(m_fLevel, m_fSecond, m_fFrequency) && CheckLimits(m_limits)
            && checkTerminals() && m_fields.Check(kOffsetEdit);
 }
 

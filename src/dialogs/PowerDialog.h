@@ -33,6 +33,7 @@ protected:
     const char *acceptedKeyword() const override { return Type().keyword; }
     void loadFromStep() override;
     bool checkValues() override;
+    LimitRange limitRange() const override;
     void storeToStep() override;
     bool checkTerminals() override;
     bool sourceTrialChecks(Trial &trial) override;

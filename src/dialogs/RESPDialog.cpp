@@ -123,10 +123,22 @@ std::vector<CFieldBinder::Field> CRESPDialog::fields()
     level.newUnit = 1;
     F::Field frequency = F::Frequency(m_fFrequency, kFirstPair + 1);
     frequency.newUnit = 0;
+    // A frequency to add to the list takes what the frequency takes; the
+    // dialog reads it when it adds it.
+    F::Field added = frequency;
+    added.edit = kAddEdit;
+    added.units.first = kAddUnits;
+    added.value = {};
+    added.validWhenNew = true;
     F::Field lower = F::Plain(kLowerEdit, m_fLower, kFirstPair + 2, IDS_SIGNAL_DB_RANGE);
     F::Field upper = F::Plain(kUpperEdit, m_fUpper, kFirstPair + 2, IDS_SIGNAL_DB_RANGE);
     lower.allowNegative = upper.allowNegative = true;
-    return {level, frequency, lower, upper, F::Offset({}, kFirstPair + 3, "dB")};
+    return {level,
+            frequency,
+            F::ReadByDialog(F::Unbound({added}).front()),
+            lower,
+            upper,
+            F::Offset({}, kFirstPair + 3, "dB")};
 }
 
 const TesterRange &CRESPDialog::pair(int offset) const
@@ -204,13 +216,13 @@ void CRESPDialog::OnAddFrequency()
         return;
     const int count = box->count();
     float frequency = 0.0f;
-    if (!m_fields.ReadEntry(kAddEdit, kAddUnits, 1.0f, frequency))
+    if (!m_fields.ReadValue(kAddEdit, frequency))
         return;
     if (count >= kMaxEntries) {
         ShowError(IDS_RESP_LIST_FULL);
         return;
     }
-    if (!m_fields.CheckValueAt(kFrequencyEdit, frequency, kAddEdit))
+    if (!m_fields.CheckValue(kAddEdit, frequency))
         return;
     for (int i = 0; i < count; ++i) {
         if (GetListFrequency(i) == frequency) {
@@ -260,8 +272,7 @@ bool CRESPDialog::fromControls()
         entry && !IsNumericText(entry->text().toStdString(), false))
         entry->setText(QStringLiteral("0"));
     float added = 0.0f;
-    if (!m_fields.Read({kLevelEdit, kFrequencyEdit})
-        || !m_fields.ReadEntry(kAddEdit, kAddUnits, 1.0f, added)
+    if (!m_fields.Read({kLevelEdit, kFrequencyEdit}) || !m_fields.ReadValue(kAddEdit, added)
         || !m_fields.Read({kLowerEdit, kUpperEdit, kOffsetEdit}))
         return false;
     m_nSpeed = UnitIndex(kSpeedShort);
@@ -282,7 +293,7 @@ bool CRESPDialog::checkValues()
         return false;
     const int count = list() ? list()->count() : 0;
     for (int i = 0; i < count; ++i) {
-        if (!m_fields.CheckValueAt(kFrequencyEdit, GetListFrequency(i), kAddEdit))
+        if (!m_fields.CheckValue(kAddEdit, GetListFrequency(i)))
             return false;
     }
     return CheckTwoPairsCommon(

@@ -143,12 +143,12 @@ std::vector<CFieldBinder::Field> CSURGDialog::fields()
                                     IDS_DLG_INDUCTANCE_RANGE);
     // No inductance is an answer too.
     inductance.validWhenNew = true;
-    return {F::Scaled(kLevelEdit,
-                      m_fVoltage,
-                      kTestVoltageUnits,
-                      1.0f,
-                      kFirstPair,
-                      IDS_DLG_LEVEL_VOLTAGE_RANGE),
+    F::Field voltage = F::Scaled(
+        kLevelEdit, m_fVoltage, kTestVoltageUnits, 1.0f, kFirstPair, IDS_DLG_LEVEL_VOLTAGE_RANGE);
+    // With an inductance the voltage takes less.
+    voltage.bound = {kInductanceEdit,
+                     [](float inductance, float max) { return HighestVoltage(max, inductance); }};
+    return {voltage,
             F::Plain(kImpulsesEdit, m_fImpulses, kFirstPair + 1, IDS_SURG_IMPULSES_RANGE),
             inductance,
             // Shown in mVs and mH.
@@ -223,8 +223,8 @@ bool CSURGDialog::CheckSurgeRanges(float voltage, float impulses, float inductan
 {
     const TesterRange &voltages = pair(0);
     const bool none = noInductance();
-    const float highest = none ? voltages.max : HighestVoltage(voltages.max, inductance);
-    bool passed = m_fields.CheckWithin(kLevelEdit, voltage, voltages.min, highest);
+    bool passed = none ? m_fields.CheckWithin(kLevelEdit, voltage, voltages.min, voltages.max)
+                       : m_fields.CheckBounded(kLevelEdit, voltage, inductance);
     passed = m_fields.CheckValue(kImpulsesEdit, impulses) && passed;
     if (!none)
         passed = m_fields.CheckValue(kInductanceEdit, inductance) && passed;
@@ -237,9 +237,12 @@ bool CSURGDialog::checkValues()
         return false;
     if (!m_fields.Check(kOffsetEdit))
         return false;
-    const TesterRange &limits = pair(3);
-    return CheckLimits(m_limits, limits, IDS_SURG_LIMIT_RANGE, IDS_SURG_LIMIT_ORDER)
-           && CheckSURGTerminals(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+    return CheckLimits(m_limits) && CheckSURGTerminals(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+}
+
+CCmTrLmDialog::LimitRange CSURGDialog::limitRange() const
+{
+    return {surgdialog::kFirstPair + 3, IDS_SURG_LIMIT_RANGE, IDS_SURG_LIMIT_ORDER};
 }
 
 void CSURGDialog::storeToStep()

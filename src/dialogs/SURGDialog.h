@@ -43,7 +43,8 @@ public:
 
     std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
     {
-        return m_fields.Facts(edit);
+        const auto facts = m_fields.Facts(edit);
+        return facts ? facts : CCmTrLmDialog::EntryFacts(edit);
     }
 
 protected:
@@ -52,6 +53,7 @@ protected:
     void toControls() override;
     bool fromControls() override;
     bool checkValues() override;
+    LimitRange limitRange() const override;
     void storeToStep() override;
     void finishOpen() override;
 

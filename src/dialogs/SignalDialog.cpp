@@ -215,12 +215,17 @@ bool CSignalDialog::runCheckOf(SignalCheck check, double value)
     }
 }
 
+CCmTrLmDialog::LimitRange CSignalDialog::limitRange() const
+{
+    return {
+        m_type.firstPair + m_type.limitPair, m_type.limitRangeMessage, m_type.limitOrderMessage};
+}
+
 bool CSignalDialog::runCheck(SignalCheck check)
 {
     switch (check) {
     case SignalCheck::Limits:
-        return CheckLimits(
-            m_limits, pair(m_type.limitPair), m_type.limitRangeMessage, m_type.limitOrderMessage);
+        return CheckLimits(m_limits);
     case SignalCheck::Level:
         return runCheckOf(check, m_fLevel);
     case SignalCheck::Frequency:

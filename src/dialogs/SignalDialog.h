@@ -204,6 +204,7 @@ protected:
     void toControls() override;
     bool fromControls() override;
     bool checkValues() override;
+    LimitRange limitRange() const override;
     void storeToStep() override;
 
 private:

@@ -241,9 +241,15 @@ bool CSignalLimitDialog::checkSignal()
            && (!hasOffset() || m_fields.Check(kOffsetEdit));
 }
 
+CCmTrLmDialog::LimitRange CSignalLimitDialog::limitRange() const
+{
+    return {m_type.limitPair, m_type.rangeMessage, m_type.orderMessage};
+}
+
 bool CSignalLimitDialog::checkLimitValues()
 {
-    const TesterRange &limits = pair(m_type.limitPair);
+    const LimitRange range = limitRange();
+    const TesterRange &limits = pair(range.pair);
     LimitCheck check;
     // The deviations are judged on their own below, so the record carries none.
     check.Init(m_limits.lower,
@@ -254,8 +260,8 @@ bool CSignalLimitDialog::checkLimitValues()
                limits.min,
                limits.max,
                LimitMode(),
-               m_type.rangeMessage,
-               m_type.orderMessage);
+               range.rangeMessage,
+               range.orderMessage);
     // Whatever the mode: the hidden deviations count as they stand.
     const CLimitModes::Values shown = CurrentLimits();
     if (!m_deviations.CheckValue(kMinusEdit, shown.minus)

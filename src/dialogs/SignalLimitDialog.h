@@ -193,8 +193,11 @@ public:
 
     std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
     {
-        const auto facts = m_fields.Facts(edit);
-        return facts ? facts : m_deviations.Facts(edit);
+        for (const CFieldBinder *fields : {&m_fields, &m_deviations}) {
+            if (auto facts = fields->Facts(edit))
+                return facts;
+        }
+        return CCmTrLmDialog::EntryFacts(edit);
     }
 
 protected:
@@ -242,6 +245,7 @@ protected:
     void toControls() override;
     bool fromControls() override;
     bool checkValues() override;
+    LimitRange limitRange() const override;
     void storeToStep() override;
 
     const TesterRange &pair(int index) const;

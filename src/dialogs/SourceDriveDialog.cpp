@@ -188,12 +188,6 @@ bool CSourceDriveDialog::checkDrive(float level, float second, float frequency)
            && m_fields.CheckValue(kFrequencyEdit, frequency);
 }
 
-bool CSourceDriveDialog::checkLimitValues(int limitPair, int rangeMessage, int orderMessage)
-{
-    const TesterRange &range = TesterPair(limitPair);
-    return CheckLimits(m_limits, range, rangeMessage, orderMessage);
-}
-
 void CSourceDriveDialog::storeDrive(CSourceDriveTestObject &step) const
 {
     step.m_strKeyword = m_type.keyword;

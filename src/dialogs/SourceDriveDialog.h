@@ -119,8 +119,6 @@ protected:
     void loadDrive(const CSourceDriveTestObject &step);
     // OK's checks of level, second value and frequency; false after the message.
     bool checkDrive(float level, float second, float frequency);
-    // The limits, mode and range as the limit block checks them.
-    bool checkLimitValues(int limitPair, int rangeMessage, int orderMessage);
     void storeDrive(CSourceDriveTestObject &step) const;
     // The dialog's check of its terminal names; false after the message.
     virtual bool checkTerminals() = 0;

@@ -87,7 +87,7 @@ std::vector<CFieldBinder::Field> CStressDialog::fields()
                 ? F::Frequency(m_fFrequency, first + 1)
                 : F::Plain(kFrequencyEdit, m_fFrequency, first + 1, IDS_DLG_FREQUENCY_RANGE),
             F::Plain(kTimeEdit, m_fTime, first + 2, IDS_WS_SECOND_TIME_RANGE),
-            F::Plain(kPowerEdit, m_fPower, -1, IDS_DLG_POWER_RANGE),
+            F::Plain(kPowerEdit, m_fPower, first + stressdialog::kPairPower, IDS_DLG_POWER_RANGE),
             F::Offset({}, first + 4, "W")};
 }
 

@@ -58,6 +58,19 @@ constexpr int kFirstPair
     = CKeywordTable::Row("TRL").firstPair; // TRL's stretch of the tester's table
 } // namespace trldialog
 
+CFieldBinder::Field CTRLDialog::secondLevel()
+{
+    CFieldBinder::Field field = CFieldBinder::Scaled(kSecondEdit,
+                                                     m_fSecondLevel,
+                                                     kSecondUnits,
+                                                     1e-3f,
+                                                     trldialog::kFirstPair,
+                                                     IDS_DLG_LEVEL_VOLTAGE_RANGE);
+    // mV and V; the third radio is no unit.
+    field.units.count = kAutomatic;
+    return field;
+}
+
 DialogTemplate CTRLDialog::Template()
 {
     static const std::vector<ControlSpec> table = trldialog::buildTemplate();
@@ -72,13 +85,7 @@ CTRLDialog::CTRLDialog(QWidget *parent)
                   trldialog::kOffsetPosition,
                   parent)
     // Its validity is the dialog's own: the third radio (automatic) takes no entry.
-    , m_second(*this,
-               CFieldBinder::Unbound({CFieldBinder::Scaled(kSecondEdit,
-                                                           m_fSecondLevel,
-                                                           kSecondUnits,
-                                                           1e-3f,
-                                                           trldialog::kFirstPair,
-                                                           IDS_DLG_LEVEL_VOLTAGE_RANGE)}))
+    , m_second(*this, CFieldBinder::Unbound({secondLevel()}))
 {
     if (auto *edit = control<QLineEdit>(kSecondEdit))
         connect(edit, &QLineEdit::textChanged, this, [this] { onSecondLevelChanged(); });

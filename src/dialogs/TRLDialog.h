@@ -38,6 +38,8 @@ protected:
     bool isInputComplete() const override;
 
 private:
+    // The second level on mV and V, checked against the level's pair.
+    CFieldBinder::Field secondLevel();
     int checkPairs();
     void onSecondLevelChanged();
 

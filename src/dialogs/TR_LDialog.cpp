@@ -190,7 +190,7 @@ void CTR_LDialog::loadCommon(const CTurnsRatioTestObject &s)
     m_fFrequency = s.m_fFrequency;
     m_nPolarity = s.m_cPolarity == '+' ? 0 : s.m_cPolarity == '-' ? 1 : 2;
     m_nSpeed = s.m_cIntegration == 'S' ? 0 : s.m_cIntegration == 'M' ? 1 : 2;
-    if (s.m_cLimitType == 'T') {
+    if (s.m_cLimitType == kTurnsLetter) {
         m_nLimitType = ratiolimits::kTurns;
         m_values.turns1 = s.m_fTurns1;
         m_values.tolerance1 = s.m_fTurnsTolerance1;
@@ -276,7 +276,7 @@ void CTR_LDialog::storeCommon(CTurnsRatioTestObject &s, const char *keyword) con
     s.m_cPolarity
         = tr_ldialog::kPolarityLetters[m_nPolarity >= 0 && m_nPolarity <= 2 ? m_nPolarity : 2];
     s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
-    s.m_cLimitType = m_nLimitType == ratiolimits::kTurns ? 'T' : 'P';
+    s.m_cLimitType = m_nLimitType == ratiolimits::kTurns ? kTurnsLetter : kRatioLetter;
 }
 
 void CTR_LDialog::showReported(bool level, bool frequency)

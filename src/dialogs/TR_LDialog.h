@@ -25,6 +25,9 @@ class CTR_LDialog : public CCmTrDialog
 public:
     static constexpr int kTypeRatio = 1263;
     static constexpr int kTypeTurns = 1273;
+    // The limit types' letters in the program line.
+    static constexpr char kRatioLetter = 'P';
+    static constexpr char kTurnsLetter = 'T';
     static constexpr int kN1 = 1095;
     static constexpr int kN2 = 1091;
     static constexpr int kMinus = 1096;
@@ -60,6 +63,11 @@ public:
     int LimitType() const { return m_nLimitType; }
     ratiolimits::Values LimitValues() const { return m_values; }
     void OnMeasure() override = 0;
+
+    std::vector<ModeRadio> LimitModeRadios() const override
+    {
+        return {{kTypeRatio, kRatioLetter}, {kTypeTurns, kTurnsLetter}};
+    }
 
     std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
     {

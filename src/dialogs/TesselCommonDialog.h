@@ -61,6 +61,16 @@ public:
     {
         return m_fields.Facts(edit);
     }
+    // A limit-mode radio of the window and the letter it writes into the
+    // program line.
+    struct ModeRadio
+    {
+        int radio;
+        char letter;
+    };
+    // The limit-mode radios the window offers, in the order of its
+    // template; none for a window without limit modes.
+    virtual std::vector<ModeRadio> LimitModeRadios() const { return {}; }
 
     // --- User offset (shown in the dialog's unit: step value x scale) -----
     // A dialog declares it as a row (CFieldBinder::Offset); these are the

@@ -142,11 +142,16 @@ bool CVoltageDialog::checkTerminals()
 
 bool CVoltageDialog::checkValues()
 {
-    const int type = m_nType >= 0 && m_nType <= 2 ? m_nType : 0;
     return checkDrive(m_fLevel, m_fSecond, m_fFrequency) && m_fields.Check(kOffsetEdit)
-           && checkLimitValues(
-               m_type.limitPair + type, voltagedialog::kRangeMessages[type], IDS_VB_LIMIT_ORDER)
-           && checkTerminals();
+           && CheckLimits(m_limits) && checkTerminals();
+}
+
+CCmTrLmDialog::LimitRange CVoltageDialog::limitRange() const
+{
+    // The measure type chosen: OK reads it before the check.
+    const int chosen = radioValue(kMeasureTypes);
+    const int type = chosen >= 0 && chosen <= 2 ? chosen : 0;
+    return {m_type.limitPair + type, voltagedialog::kRangeMessages[type], IDS_VB_LIMIT_ORDER};
 }
 
 void CVoltageDialog::storeToStep()

@@ -102,8 +102,12 @@ std::vector<CFieldBinder::Field> CWithstandDialog::fields()
     if (m_type.secondTime)
         fields.push_back(F::Plain(
             kSecondTimeEdit, m_fSecondTime, m_type.secondTimePair, IDS_WS_SECOND_TIME_RANGE));
-    // In the edit's unit; its range is in amperes and checked with check('C').
-    fields.push_back(F::Plain(kCurrentEdit, m_fCurrent, -1, IDS_DLG_LEVEL_CURRENT_RANGE));
+    // In amperes, shown x currentScale; checked with check('C').
+    fields.push_back(F::Shown(kCurrentEdit,
+                              m_fCurrent,
+                              m_type.currentScale,
+                              m_type.currentPair,
+                              IDS_DLG_LEVEL_CURRENT_RANGE));
     fields.push_back(
         F::Offset({.shown = m_type.offsetScale}, m_type.offsetPair, m_type.offsetUnit));
     return fields;
@@ -116,7 +120,7 @@ void CWithstandDialog::loadFromStep()
     m_fFrequency = m_type.frequency ? s.*m_type.frequency : 0.0f;
     m_fTime = s.*m_type.time;
     m_fSecondTime = m_type.secondTime ? s.*m_type.secondTime : 0.0f;
-    m_fCurrent = s.*m_type.current * m_type.currentScale;
+    m_fCurrent = s.*m_type.current;
     m_selectedLists[0] = s.m_arHighTerminals;
     m_selectedLists[1] = s.m_arLowTerminals;
 }
@@ -141,7 +145,7 @@ bool CWithstandDialog::check(char item)
     case 'C': {
         const TesterRange &r = TesterPair(m_type.currentPair);
         const float max = m_type.widenCurrent ? r.max * 1.000001f : r.max;
-        return m_fields.CheckWithin(kCurrentEdit, m_fCurrent / m_type.currentScale, r.min, max);
+        return m_fields.CheckWithin(kCurrentEdit, m_fCurrent, r.min, max);
     }
     case 'O':
         return m_fields.Check(kOffsetEdit);
@@ -165,7 +169,7 @@ void CWithstandDialog::storeInto(CWithstandTestObject &s) const
     s.m_strKeyword = m_type.keyword;
     s.m_arHighTerminals = m_selectedLists[0];
     s.m_arLowTerminals = m_selectedLists[1];
-    s.*m_type.current = m_fCurrent / m_type.currentScale;
+    s.*m_type.current = m_fCurrent;
     s.*m_type.voltage = m_fVoltage;
     if (m_type.frequency)
         s.*m_type.frequency = m_fFrequency;
@@ -220,8 +224,6 @@ void CWithstandDialog::OnMeasure()
     TrialReading reading;
     if (!RunTrial(line, reading))
         return;
-    // Shown as a value counted in 1 / currentScale amperes.
-    m_fields.Write(kCurrentEdit,
-                   (reading.value + m_fields.Value(kOffsetEdit)) / (1.0f / m_type.currentScale));
+    m_fields.Write(kCurrentEdit, reading.value + m_fields.Value(kOffsetEdit));
     SetFieldValid(kCurrentEdit, true);
 }

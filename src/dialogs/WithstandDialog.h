@@ -159,7 +159,7 @@ private:
     float m_fFrequency = 0.0f;
     float m_fTime = 0.0f;
     float m_fSecondTime = 0.0f;
-    float m_fCurrent = 0.0f; // in the unit of edit 1210
+    float m_fCurrent = 0.0f; // A
     // Voltage, frequency, time and second time in line order (the
     // current's check is its own).
 };

@@ -44,11 +44,66 @@ const KeywordRow &rowOf(const CTestObject &test)
     return row ? *row : kUnknown;
 }
 
+char upper(char c)
+{
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
 std::string upper(std::string text)
 {
     for (char &c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        c = upper(c);
     return text;
+}
+
+// The file name of a saved program is its part name: the save prompt's
+// check and the file name it proposes both go by these two.
+constexpr std::string_view kPartNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234567890/().- ";
+constexpr std::size_t kPartNameLength = 20;
+
+bool isPartNameCharacter(char c)
+{
+    return kPartNameCharacters.find(c) != std::string_view::npos;
+}
+
+// `c` as it may stand in a part name typed in either case: itself, an
+// accented letter (Windows-1252) without its accent, or 0 for none.
+char partNameLetter(char c)
+{
+    // 0xC0 to 0xFF; '?' where the character is no letter of A to Z.
+    static constexpr std::string_view kUnaccented
+        = "AAAAAAACEEEEIIIIDNOOOOO?OUUUUY?Saaaaaaaceeeeiiiidnooooo?ouuuuy?y";
+    static_assert(kUnaccented.size() == 0x40);
+    static constexpr std::string_view kAccented = "\x8A\x8E\x9A\x9E\x9F", kPlain = "SZszY";
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 0xC0)
+        c = kUnaccented[u - 0xC0];
+    else if (const std::size_t at = kAccented.find(c); at != std::string_view::npos)
+        c = kPlain[at];
+    return c != '?' && isPartNameCharacter(upper(c)) ? c : '\0';
+}
+
+// The part name nearest to `name`: each run of characters a part name cannot
+// hold becomes one '-' between the characters it separates, and the name
+// ends at the part-name length. Empty when nothing of it is usable.
+std::string usablePartName(const std::string &name)
+{
+    std::string usable;
+    bool gap = false;
+    for (const char c : name) {
+        const char letter = partNameLetter(c);
+        if (!letter) {
+            gap = !usable.empty();
+            continue;
+        }
+        if (usable.size() + (gap ? 2 : 1) > kPartNameLength)
+            break;
+        if (gap)
+            usable += '-';
+        usable += letter;
+        gap = false;
+    }
+    return usable;
 }
 
 // Marks the pins wired to `names` in `marks` (index = pin).
@@ -184,10 +239,7 @@ bool Document::DoSave(const std::string &path, bool replace)
 {
     std::string target = path;
     if (target.empty()) {
-        std::string proposal = GetPathName();
-        if (proposal.empty() && replace)
-            proposal = FileTitleFor(GetTitle()) + ".kmp";
-        CPart part(proposal, m_strPartName);
+        CPart part(ProposedFileName(replace), m_strPartName);
         if (!PromptFileName(part))
             return false;
         target = part.m_strPath;
@@ -210,18 +262,32 @@ bool Document::DoSave(const std::string &path, bool replace)
     return true;
 }
 
+std::string Document::ProposedFileName(bool replace) const
+{
+    const std::string path = GetPathName();
+    if (path.empty() && !replace)
+        return path;
+    std::string folder, name = GetTitle();
+    if (!path.empty()) {
+        const std::string file = fileio::FileNameOf(path);
+        folder = path.substr(0, path.size() - file.size());
+        name = file.substr(0, std::min(file.rfind('.'), file.size()));
+        if (!name.starts_with('.') && !PartNameForFileTitle(name, m_strPartName).empty())
+            return path;
+    }
+    std::string title = FileTitleFor(name);
+    if (title.empty())
+        title = FileTitleFor(LoadString(IDS_UNTITLED));
+    return title.empty() ? std::string() : folder + title + ".kmp";
+}
+
 bool Document::PromptFileName(CPart &part)
 {
     std::string path, title;
     if (!Dialogs().PromptSaveFileName(part.m_strPath, path, title))
         return false;
-    std::string name = upper(title);
-    // A part name with a slash is saved under the file name proposed for
-    // it, which must not cut the part name short.
-    const std::string current = upper(part.m_strPartName);
-    if (IsValidPartName(current) && name == FileTitleFor(current))
-        name = current;
-    if (!IsValidPartName(name)) {
+    const std::string name = PartNameForFileTitle(title, part.m_strPartName);
+    if (name.empty()) {
         ShowMessage(IDS_BAD_FILE_NAME, MsgIcon::Warning);
         return false;
     }
@@ -230,23 +296,31 @@ bool Document::PromptFileName(CPart &part)
     return true;
 }
 
+std::string Document::PartNameForFileTitle(const std::string &title, const std::string &partName)
+{
+    std::string name = upper(title);
+    // The title proposed for the present part name stands for that name as
+    // far as a part name can hold it, slash and leading full stops included.
+    if (!name.empty() && name == upper(FileTitleFor(partName)))
+        name = upper(usablePartName(partName));
+    return IsValidPartName(name) ? name : std::string();
+}
+
 std::string Document::FileTitleFor(const std::string &name)
 {
-    std::string title = name;
-    for (char &c : title) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7F)
-            c = '_';
-    }
+    std::string title = usablePartName(name);
+    // A file name can hold no slash, one that begins with a full stop is
+    // hidden, and blanks at its ends are easily lost.
+    title.erase(0, title.find_first_not_of(". "));
+    title.erase(title.find_last_not_of(' ') + 1);
+    std::replace(title.begin(), title.end(), '/', '_');
     return title;
 }
 
 bool Document::IsValidPartName(const std::string &name)
 {
-    static constexpr std::string_view allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234567890/().- ";
-    return !name.empty() && name.size() <= 20 && std::all_of(name.begin(), name.end(), [](char c) {
-        return allowed.find(c) != std::string_view::npos;
-    });
+    return !name.empty() && name.size() <= kPartNameLength
+           && std::all_of(name.begin(), name.end(), isPartNameCharacter);
 }
 
 bool Document::SaveModified()

@@ -28,12 +28,24 @@ public:
     // Saves to `path`, or (empty path) asks for a file name first. With
     // `replace` the document takes the path written as its own.
     bool DoSave(const std::string &path, bool replace);
-    // Asks for the file name; its title becomes the part name, except that
-    // the file name proposed for the present part name (FileTitleFor) keeps
-    // that part name.
+    // What the save dialog starts from: the document's file while its name
+    // is one the dialog accepts and is not hidden; otherwise, in the same
+    // folder, the file title for that name or (without a file, with
+    // `replace`) for the document title, or for "Untitled" when nothing of
+    // it is usable. Empty without a file and without `replace`.
+    std::string ProposedFileName(bool replace) const;
+    // Asks for the file name and takes the part name from its title
+    // (PartNameForFileTitle); a title that gives none is refused.
     bool PromptFileName(CPart &part);
-    // A document title or part name as a file title: each character that
-    // cannot stand in a file name becomes '_'; none is dropped.
+    // The part name a chosen file title gives: the title in capitals, or,
+    // for the title proposed for `partName` (FileTitleFor), that part name as
+    // far as a part name can hold it. Empty when it is no part name.
+    static std::string PartNameForFileTitle(const std::string &title, const std::string &partName);
+    // A document title or part name as a file title the save dialog
+    // accepts: accented letters without their accents, each run of other
+    // characters a part name cannot hold as one '-', at most the part-name
+    // length, without full stops or blanks in front nor blanks at the end, a
+    // slash as '_'. Empty when nothing of it is usable.
     static std::string FileTitleFor(const std::string &name);
     // Offers to save a modified document; false when the user cancelled.
     bool SaveModified();

@@ -1,55 +1,44 @@
 #include "HelpFormat.h"
 
 #include "CLocale.h"
-#include "TesterLimits.h"
+#include "StepWindow.h"
 
 #include <cmath>
 #include <string>
 
-namespace {
-// Units whose values read better without a prefix: a "500 mdB" helps nobody.
-bool takesPrefix(std::string_view unit)
-{
-    return !unit.empty() && unit != "dB" && unit != "\u00B0" && unit != "%";
-}
-
-std::string plain(double value)
-{
-    std::string text = clocale::format("%.6g", value);
-    return text == "-0" ? "0" : text;
-}
-} // namespace
-
 namespace helpformat {
 
-std::string Quantity(double value, std::string_view unit)
+std::string Number(double value)
 {
-    if (unit == "\u00B0")
-        return plain(value) + "\u00B0";
-    if (!takesPrefix(unit))
-        return unit.empty() ? plain(value) : plain(value) + " " + std::string(unit);
-    if (value == 0.0)
-        return "0 " + std::string(unit);
-    static constexpr const char *kPrefixes[] = {"p", "n", "\u00B5", "m", "", "k", "M", "G", "T"};
-    // Bounds are floats: 0.001f is a hair above a thousandth, so the value
-    // is rounded to the digits shown before its prefix is chosen, and the
-    // steps between prefixes allow for the last bit of a double.
-    double mantissa = clocale::atof(clocale::format("%.4e", value));
-    int group = 0;
-    while (std::fabs(mantissa) >= 1000.0 * (1.0 - 1e-12) && group < 4) {
-        mantissa /= 1000.0;
-        ++group;
-    }
-    while (std::fabs(mantissa) < 1.0 - 1e-12 && group > -4) {
-        mantissa *= 1000.0;
-        --group;
-    }
-    return clocale::format("%.4g", mantissa) + " " + kPrefixes[group + 4] + std::string(unit);
+    // Bounds are floats: a thousandth must read as 0.001, not 0.0010000000475.
+    const double rounded = clocale::atof(clocale::format("%.4e", value));
+    const double size = std::fabs(rounded);
+    if (size == 0.0)
+        return "0";
+    if (size >= 1e-4 && size < 1e7)
+        return clocale::format("%.10g", rounded);
+    const int exponent = int(std::floor(std::log10(size) + 1e-9));
+    const std::string mantissa = clocale::format("%.5g", rounded / std::pow(10.0, exponent));
+    const std::string power = "10<sup>" + std::to_string(exponent) + "</sup>";
+    if (mantissa == "1" || mantissa == "-1")
+        return (mantissa == "-1" ? "-" : "") + power;
+    return mantissa + "\u00B7" + power;
 }
 
-std::string Range(const TesterRange &range, std::string_view unit)
+std::string Quantity(const WindowQuantity &quantity)
 {
-    return Quantity(range.min, unit) + " \u2026 " + Quantity(range.max, unit);
+    const std::string number = Number(quantity.number);
+    if (quantity.unit.empty())
+        return number;
+    // An angle's degree sign stands close to its number.
+    if (quantity.unit == "\u00B0")
+        return number + quantity.unit;
+    return number + " " + Escape(quantity.unit);
+}
+
+std::string Range(const WindowQuantity &low, const WindowQuantity &high)
+{
+    return Quantity(low) + " \u2026 " + Quantity(high);
 }
 
 std::string Escape(std::string_view text)

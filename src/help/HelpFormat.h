@@ -3,17 +3,20 @@
 #include <string>
 #include <string_view>
 
-struct TesterRange;
+struct WindowQuantity;
 
-// Texts of the help pages: quantities as an engineer reads them ("1 mV",
-// "3 MHz") and HTML escaping. Units and texts are UTF-8.
+// Texts of the help pages: numbers and quantities as the windows show them
+// and HTML escaping. Units and texts are UTF-8.
 namespace helpformat {
 
-// `value` in `unit` with an SI prefix ("20 µA", "10 kOhm"); plain for a
-// unit that takes no prefix (dB, degrees, %) and for no unit at all.
-std::string Quantity(double value, std::string_view unit);
-// The bounds of a tester-range pair: "1 mV … 5 V".
-std::string Range(const TesterRange &range, std::string_view unit);
+// `value` rounded to five significant digits, as HTML: plain from 0.0001
+// to below ten million ("137.25", "0.02", "5000000"), beyond that as a
+// power of ten ("10<sup>15</sup>", "-2.5·10<sup>-9</sup>").
+std::string Number(double value);
+// A number with its unit after a blank ("100 V"), or alone.
+std::string Quantity(const WindowQuantity &quantity);
+// Two bounds: "1 mV … 5 V".
+std::string Range(const WindowQuantity &low, const WindowQuantity &high);
 // `text` with &, <, > and " written as entities.
 std::string Escape(std::string_view text);
 // A label of a window as a sentence names it: without its access-key

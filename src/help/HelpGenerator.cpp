@@ -7,7 +7,7 @@
 #include "HelpTemplate.h"
 #include "KeywordTable.h"
 #include "LanguagePack.h"
-#include "StepHelp.h"
+#include "StepExamples.h"
 #include "StringIds.h"
 #include "TestContainer.h"
 
@@ -59,12 +59,12 @@ std::string keywordOf(const std::string &line)
     return line.substr(0, line.find(','));
 }
 
-// A container holding the steps of `row`'s example, read as a program file
-// is read, on the default tester's ranges.
-void fillExample(const StepHelpRow &row, CTestContainer &container)
+// A container holding the steps of `example`, read as a program file is
+// read, on the default tester's ranges.
+void fillExample(const StepExample &example, CTestContainer &container)
 {
     container.m_Limits.SetDefaults();
-    for (const std::string &line : lines(row.example))
+    for (const std::string &line : lines(example.lines))
         container.AddTestFromLine(keywordOf(line), line, 0);
 }
 
@@ -86,14 +86,26 @@ bool entries(const fs::path &folder, Take take, std::vector<fs::path> &out, std:
     return true;
 }
 
+// The text of an HTML fragment without its tags.
+std::string plainText(const std::string &html)
+{
+    std::string text;
+    bool inTag = false;
+    for (const char c : html) {
+        if (c == '<' || c == '>')
+            inTag = c == '<';
+        else if (!inTag)
+            text += c;
+    }
+    return text;
+}
+
 bool fail(std::string &error, std::string reason)
 {
     error = std::move(reason);
     return false;
 }
 
-const std::map<std::string, std::string> kLanguageCodes
-    = {{"English", "en"}, {"German", "de"}, {"Italian", "it"}};
 } // namespace
 
 bool CHelpGenerator::ReadStringIds(const fs::path &header,
@@ -127,9 +139,10 @@ bool CHelpGenerator::ReadStringIds(const fs::path &header,
     return true;
 }
 
-bool CHelpGenerator::Run(const Paths &paths, std::string &error)
+bool CHelpGenerator::Run(const Paths &paths, const WindowReader &windows, std::string &error)
 {
     m_paths = paths;
+    m_readWindow = windows;
     if (!ReadStringIds(paths.stringIds, m_ids, error) || !checkExamples(error))
         return false;
     std::string css;
@@ -153,29 +166,24 @@ bool CHelpGenerator::Run(const Paths &paths, std::string &error)
 
 bool CHelpGenerator::checkExamples(std::string &error)
 {
-    for (const StepHelpRow &row : CStepHelp::Rows()) {
+    for (const StepExample &example : CStepExamples::All()) {
+        const std::string keyword(example.keyword);
         CTestContainer container;
-        fillExample(row, container);
-        const std::vector<std::string> expected = lines(row.example);
-        if (container.GetCount(0) != int(expected.size())
-            || keywordOf(expected.back()) != row.keyword) {
-            error = "the example of " + std::string(row.keyword) + " is not read";
-            return false;
-        }
+        fillExample(example, container);
+        const std::vector<std::string> expected = lines(example.lines);
+        if (container.GetCount(0) != int(expected.size()) || keywordOf(expected.back()) != keyword)
+            return fail(error, "the example of " + keyword + " is not read");
         for (int i = 0; i < container.GetCount(0); ++i) {
             std::string written;
             container.GetTestLine(i, written, 0);
-            if (written != expected[size_t(i)]) {
-                error = "the example of " + std::string(row.keyword)
-                        + " is not written back as it stands:\n  " + expected[size_t(i)] + "\n  "
-                        + written;
-                return false;
-            }
-            if (!container.GetTest(i, 0)->CheckLimits(&container)) {
-                error = "the example of " + std::string(row.keyword)
-                        + " lies outside the tester's ranges: " + written;
-                return false;
-            }
+            if (written != expected[size_t(i)])
+                return fail(error,
+                            "the example of " + keyword + " is not written back as it stands:\n  "
+                                + expected[size_t(i)] + "\n  " + written);
+            if (!container.GetTest(i, 0)->CheckLimits(&container))
+                return fail(error,
+                            "the example of " + keyword
+                                + " lies outside the tester's ranges: " + written);
         }
     }
     return true;
@@ -185,15 +193,14 @@ bool CHelpGenerator::makeLanguage(const std::string &language, std::string &erro
 {
     m_language = language;
     m_usedSections.clear();
+    m_windows.clear();
+    m_titles.clear();
+    m_sections.clear();
     const fs::path source = m_paths.sources / language;
-    if (!kLanguageCodes.count(language)) {
-        error = source.string() + ": no language of the program";
-        return false;
-    }
-    if (!CLanguagePack::Current().LoadFromFolder(m_paths.languages, language)) {
-        error = (m_paths.languages / (language + ".txt")).string() + ": cannot be read";
-        return false;
-    }
+    if (CLanguagePack::Code(language).empty())
+        return fail(error, source.string() + ": no language of the program");
+    if (!CLanguagePack::Current().LoadFromFolder(m_paths.languages, language))
+        return fail(error, (m_paths.languages / (language + ".txt")).string() + ": cannot be read");
     if (!m_prose.Load(source / "steps.txt", error))
         return false;
 
@@ -208,6 +215,17 @@ bool CHelpGenerator::makeLanguage(const std::string &language, std::string &erro
             m_typeNames[line.substr(0, tab)] = codepage::ansiToUtf8(line.substr(tab + 1));
     }
 
+    // Every step type's window, as it shows itself in this language.
+    for (const StepExample &example : CStepExamples::All()) {
+        const std::string keyword(example.keyword);
+        StepWindow window;
+        if (!m_readWindow || !m_readWindow(keyword, window, error))
+            return fail(error, language + " window of " + keyword + ": " + error);
+        m_windows[keyword] = std::move(window);
+    }
+    if (!collectTerms(source, error))
+        return false;
+
     const fs::path output = m_paths.output / language;
     std::error_code ignored;
     fs::remove_all(output, ignored);
@@ -216,48 +234,56 @@ bool CHelpGenerator::makeLanguage(const std::string &language, std::string &erro
     std::string frame;
     if (!readFile(source / "page.template", frame, error))
         return false;
+
+    std::string stepTemplate;
+    if (!readFile(source / "step.template", stepTemplate, error))
+        return false;
+    for (const StepExample &example : CStepExamples::All()) {
+        const std::string keyword(example.keyword);
+        const StepWindow &window = m_windows.at(keyword);
+        const auto step = [this, &window, &example](const std::string &name,
+                                                    const std::string &argument,
+                                                    std::string &out,
+                                                    std::string &reason) {
+            return resolveStep(window, example, name, argument, out, reason);
+        };
+        std::string body;
+        if (!CHelpTemplate::Fill(stepTemplate, step, body, error)
+            || !writePage(frame, body, output / CHelpPages::StepPage(keyword), error))
+            return fail(error,
+                        (source / "step.template").string() + " (" + keyword + "): " + error);
+    }
+
+    // The pages that hold the index of terms last, when every title is known.
     std::vector<fs::path> pages;
     const auto html
         = [](const fs::directory_entry &entry) { return entry.path().extension() == ".html"; };
     if (!entries(source, html, pages, error))
         return false;
+    std::vector<std::pair<fs::path, std::string>> texts;
     for (const fs::path &page : pages) {
         std::string text;
-        std::string body;
-        if (!readFile(page, text, error)
-            || !CHelpTemplate::Fill(text, commonResolver(), body, error)
-            || !writePage(frame, body, output / page.filename(), error)) {
-            error = page.string() + ": " + error;
+        if (!readFile(page, text, error))
             return false;
-        }
+        texts.emplace_back(page, std::move(text));
     }
-
-    std::string stepTemplate;
-    if (!readFile(source / "step.template", stepTemplate, error))
-        return false;
-    for (const StepHelpRow &row : CStepHelp::Rows()) {
-        const auto step = [this, &row](const std::string &name,
-                                       const std::string &argument,
-                                       std::string &out,
-                                       std::string &reason) {
-            return resolveStep(row, name, argument, out, reason);
-        };
-        const fs::path page = output / CHelpPages::StepPage(row.keyword);
+    std::stable_partition(texts.begin(), texts.end(), [](const auto &page) {
+        return page.second.find("{{terms}}") == std::string::npos;
+    });
+    for (const auto &[page, text] : texts) {
         std::string body;
-        if (!CHelpTemplate::Fill(stepTemplate, step, body, error)
-            || !writePage(frame, body, page, error)) {
-            error = (source / "step.template").string() + " (" + std::string(row.keyword)
-                    + "): " + error;
-            return false;
-        }
+        if (!CHelpTemplate::Fill(text, commonResolver(), body, error)
+            || !writePage(frame, body, output / page.filename(), error))
+            return fail(error, page.string() + ": " + error);
     }
+    if (!checkTermLinks(error))
+        return fail(error, (source / "terms.txt").string() + ": " + error);
 
     // A section nobody reads is a misspelt keyword or mode.
     for (const auto &[name, text] : m_prose.Sections()) {
-        if (std::find(m_usedSections.begin(), m_usedSections.end(), name) == m_usedSections.end()) {
-            error = (source / "steps.txt").string() + ": section [" + name + "] is not used";
-            return false;
-        }
+        if (std::find(m_usedSections.begin(), m_usedSections.end(), name) == m_usedSections.end())
+            return fail(error,
+                        (source / "steps.txt").string() + ": section [" + name + "] is not used");
     }
     return true;
 }
@@ -265,43 +291,49 @@ bool CHelpGenerator::makeLanguage(const std::string &language, std::string &erro
 bool CHelpGenerator::writePage(const std::string &frame,
                                const std::string &body,
                                const fs::path &file,
-                               std::string &error) const
+                               std::string &error)
 {
     // The page's title is the text of its heading.
     const size_t open = body.find("<h1>");
     const size_t close = body.find("</h1>", open);
-    if (open == std::string::npos || close == std::string::npos) {
-        error = "the page has no <h1> heading";
-        return false;
-    }
-    std::string title;
-    bool inTag = false;
-    for (const char c : body.substr(open + 4, close - open - 4)) {
-        if (c == '<' || c == '>')
-            inTag = c == '<';
-        else if (!inTag)
-            title += c;
+    if (open == std::string::npos || close == std::string::npos)
+        return fail(error, "the page has no <h1> heading");
+    const std::string title = plainText(body.substr(open + 4, close - open - 4));
+    const std::string name = file.filename().string();
+    m_titles[name] = title;
+    // Its sections: every id, and the heading each heading's id names.
+    static const std::regex id(R"re(<(\w+)[^>]*\bid="([^"]*)"[^>]*>)re");
+    std::map<std::string, std::string> &sections = m_sections[name];
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), id); it != std::sregex_iterator();
+         ++it) {
+        const std::string tag = (*it)[1];
+        std::string heading;
+        if (tag.size() == 2 && tag[0] == 'h' && std::isdigit(static_cast<unsigned char>(tag[1]))) {
+            const size_t start = size_t(it->position() + it->length());
+            const size_t end = body.find("</" + tag + ">", start);
+            if (end != std::string::npos)
+                heading = plainText(body.substr(start, end - start));
+        }
+        sections[(*it)[2]] = heading;
     }
     const bool index = file.filename() == CHelpPages::kIndex;
-    const auto resolver = [&](const std::string &name,
+    const auto resolver = [&](const std::string &placeholder,
                               const std::string &argument,
                               std::string &out,
                               std::string &reason) {
-        if (name == "title" && argument.empty())
+        if (placeholder == "title" && argument.empty())
             out = title;
-        else if (name == "body" && argument.empty())
+        else if (placeholder == "body" && argument.empty())
             out = body;
-        else if (name == "if" && argument == "nav")
+        else if (placeholder == "if" && argument == "nav")
             out = index ? "" : "1";
         else
-            return resolve(name, argument, out, reason);
+            return resolve(placeholder, argument, out, reason);
         return true;
     };
     std::string page;
-    if (!CHelpTemplate::Fill(frame, resolver, page, error)) {
-        error = "page.template: " + error;
-        return false;
-    }
+    if (!CHelpTemplate::Fill(frame, resolver, page, error))
+        return fail(error, "page.template: " + error);
     return writeFile(file, page, error);
 }
 
@@ -313,23 +345,14 @@ CHelpTemplate::Resolver CHelpGenerator::commonResolver() const
                   std::string &error) { return resolve(name, argument, out, error); };
 }
 
-std::string CHelpGenerator::label(int id) const
-{
-    return helpformat::Escape(helpformat::LabelText(codepage::ansiToUtf8(LoadString(id))));
-}
-
 bool CHelpGenerator::packText(const std::string &name, std::string &out, std::string &error) const
 {
     const auto id = m_ids.find(name);
-    if (id == m_ids.end()) {
-        error = "no such text";
-        return false;
-    }
-    if (!CLanguagePack::Current().Contains(id->second)) {
-        error = "the " + m_language + " pack lacks it";
-        return false;
-    }
-    out = label(id->second);
+    if (id == m_ids.end())
+        return fail(error, "no such text");
+    if (!CLanguagePack::Current().Contains(id->second))
+        return fail(error, "the " + m_language + " pack lacks it");
+    out = helpformat::Escape(helpformat::LabelText(codepage::ansiToUtf8(LoadString(id->second))));
     return true;
 }
 
@@ -354,17 +377,13 @@ bool CHelpGenerator::resolve(const std::string &name,
             first = false;
         }
         out += "</span>";
-        if (first) {
-            error = "names no menu";
-            return false;
-        }
+        if (first)
+            return fail(error, "names no menu");
         return true;
     }
     if (name == "step") {
-        if (!CKeywordTable::Find(argument)) {
-            error = "no such keyword";
-            return false;
-        }
+        if (!CKeywordTable::Find(argument))
+            return fail(error, "no such keyword");
         out = "<a href=\"" + CHelpPages::StepPage(argument) + "\">" + argument + "</a>";
         return true;
     }
@@ -373,41 +392,81 @@ bool CHelpGenerator::resolve(const std::string &name,
         return true;
     }
     if (name == "lang" && argument.empty()) {
-        out = kLanguageCodes.at(m_language);
+        out = CLanguagePack::Code(m_language);
         return true;
     }
     if (name == "step-index" && argument.empty()) {
         out.clear();
         for (const auto &[keyword, typeName] : m_typeNames) {
-            if (!CStepHelp::Find(keyword)) {
-                error = "the test-type list names " + keyword + ", which has no page";
-                return false;
-            }
+            if (!CStepExamples::Find(keyword))
+                return fail(error, "the test-type list names " + keyword + ", which has no page");
             out += "<tr><td><a href=\"" + CHelpPages::StepPage(keyword) + "\">" + keyword
                    + "</a></td><td>" + helpformat::Escape(typeName) + "</td></tr>\n";
         }
         return true;
     }
-    error = "unknown placeholder";
-    return false;
+    if (name == "terms" && argument.empty()) {
+        out = termList();
+        return true;
+    }
+    return fail(error, "unknown placeholder");
 }
 
-bool CHelpGenerator::resolveStep(const StepHelpRow &row,
+namespace helpgenerator {
+const WindowEntry *nominalOf(const StepWindow &window)
+{
+    for (const WindowEntry &entry : window.entries) {
+        if (entry.nominalRule)
+            return &entry;
+    }
+    return nullptr;
+}
+
+const WindowEntry *boundOf(const StepWindow &window)
+{
+    for (const WindowEntry &entry : window.entries) {
+        if (!entry.bound.empty())
+            return &entry;
+    }
+    return nullptr;
+}
+
+// The labels of the percentage tolerances, minus first.
+std::vector<std::string> tolerancesOf(const StepWindow &window)
+{
+    std::vector<std::string> labels;
+    for (const WindowEntry &entry : window.entries) {
+        if (entry.tolerance && std::find(labels.begin(), labels.end(), entry.label) == labels.end())
+            labels.push_back(entry.label);
+    }
+    return labels;
+}
+} // namespace helpgenerator
+
+bool CHelpGenerator::resolveStep(const StepWindow &window,
+                                 const StepExample &example,
                                  const std::string &name,
                                  const std::string &argument,
                                  std::string &out,
                                  std::string &error) const
 {
-    const std::string keyword(row.keyword);
+    using namespace helpgenerator;
+    const std::string keyword(example.keyword);
+    const WindowEntry *nominal = nominalOf(window);
+    const WindowEntry *bound = boundOf(window);
     if (name == "if") {
         if (argument == "fields")
-            out = row.fields.empty() ? "" : "1";
+            out = window.entries.empty() ? "" : "1";
         else if (argument == "modes")
-            out = row.modes.empty() ? "" : "1";
+            out = window.modes.empty() ? "" : "1";
         else if (argument == "speed")
-            out = row.speed ? "1" : "";
+            out = window.speed ? "1" : "";
         else if (argument == "terminals")
-            out = row.terminals.empty() ? "" : "1";
+            out = window.terminals.empty() ? "" : "1";
+        else if (argument == "nominal-rule")
+            out = nominal && tolerancesOf(window).size() == 2 ? "1" : "";
+        else if (argument == "bound")
+            out = bound ? "1" : "";
         else
             return fail(error, "no such condition");
         return true;
@@ -417,7 +476,7 @@ bool CHelpGenerator::resolveStep(const StepHelpRow &row,
     if (name == "keyword") {
         out = keyword;
     } else if (name == "title") {
-        out = label(row.title);
+        out = helpformat::Escape(window.title);
     } else if (name == "name") {
         const auto it = m_typeNames.find(keyword);
         if (it == m_typeNames.end())
@@ -431,83 +490,96 @@ bool CHelpGenerator::resolveStep(const StepHelpRow &row,
         if (!CHelpTemplate::Fill(*prose, commonResolver(), out, error))
             return fail(error, "steps.txt [" + keyword + "]: " + error);
     } else if (name == "fields") {
-        out = fieldRows(row);
+        out = entryRows(window);
     } else if (name == "modes") {
-        return modeRows(row, out, error);
+        return modeRows(window, out, error);
     } else if (name == "terminals") {
-        out = terminalItems(row);
+        out = terminalItems(window);
+    } else if (name == "nominal" || name == "minus" || name == "plus") {
+        const std::vector<std::string> tolerances = tolerancesOf(window);
+        if (!nominal || tolerances.size() != 2)
+            return fail(error, "the window has no nominal with percentage tolerances");
+        out = helpformat::Escape(name == "nominal" ? nominal->label
+                                 : name == "minus" ? tolerances[0]
+                                                   : tolerances[1]);
+    } else if (name == "bound-entry" || name == "bound-by" || name == "bound-rows") {
+        if (!bound)
+            return fail(error, "no entry of the window has a bound another moves");
+        if (name == "bound-entry") {
+            out = helpformat::Escape(bound->label);
+        } else if (name == "bound-by") {
+            out = helpformat::Escape(bound->boundBy);
+        } else {
+            out.clear();
+            for (const WindowBoundPoint &point : bound->bound)
+                out += "<tr><td>" + helpformat::Quantity(point.at) + "</td><td>"
+                       + helpformat::Quantity(point.highest) + "</td></tr>\n";
+        }
     } else if (name == "line") {
-        std::string_view lines = row.example;
-        while (!lines.empty() && lines.back() == '\n')
-            lines.remove_suffix(1);
-        out = helpformat::Escape(lines);
+        std::string_view text = example.lines;
+        while (!text.empty() && text.back() == '\n')
+            text.remove_suffix(1);
+        out = helpformat::Escape(text);
     } else if (name == "listing") {
-        out = listing(row);
+        CTestContainer container;
+        fillExample(example, container);
+        std::string text;
+        container.GetTestListing(container.GetCount(0) - 1, text, 0);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        out = helpformat::Escape(codepage::ansiToUtf8(text));
     } else {
         return resolve(name, argument, out, error);
     }
     return true;
 }
 
-std::string CHelpGenerator::fieldRows(const StepHelpRow &row) const
+std::string CHelpGenerator::entryRows(const StepWindow &window) const
 {
     std::string out;
-    const auto add = [&](const HelpField &field, int position, const std::string &unit) {
-        std::string labels;
-        for (const int id : field.labels) {
-            if (id)
-                labels += (labels.empty() ? "" : ", ") + label(id);
-        }
-        if (field.qualifier[0])
-            labels += " (" + label(field.qualifier[0]) + " " + label(field.qualifier[1]) + ")";
-        const std::string range
-            = position < 0 ? "\u2014" : helpformat::Range(CStepHelp::Range(row, position), unit);
-        out += "<tr><td>" + labels + "</td><td>" + (unit.empty() ? "\u2014" : unit) + "</td><td>"
-               + helpformat::Escape(range) + "</td></tr>\n";
-    };
-    for (const HelpField &field : row.fields) {
-        add(field, field.pair, CStepHelp::Unit(row, field));
-        if (field.currentPair >= 0)
-            add(field, field.currentPair, "A");
+    for (const WindowEntry &entry : window.entries) {
+        std::string label = helpformat::Escape(entry.label);
+        if (!entry.choice.empty())
+            label += " (" + helpformat::Escape(entry.choice) + ")";
+        std::string units;
+        for (const std::string &unit : entry.units)
+            units += (units.empty() ? "" : ", ") + helpformat::Escape(unit);
+        out += "<tr><td>" + label + "</td><td>" + (units.empty() ? "\u2014" : units) + "</td><td>"
+               + (entry.ranged ? helpformat::Range(entry.low, entry.high) : "\u2014")
+               + "</td></tr>\n";
     }
     return out;
 }
 
-bool CHelpGenerator::modeRows(const StepHelpRow &row, std::string &out, std::string &error) const
+bool CHelpGenerator::modeRows(const StepWindow &window, std::string &out, std::string &error) const
 {
     const CHelpTemplate::Resolver common = commonResolver();
     out.clear();
-    for (const HelpMode &mode : row.modes) {
+    for (const WindowMode &mode : window.modes) {
         const std::string section = std::string("mode:") + mode.letter;
         const std::string *prose = m_prose.Find(section);
-        if (!prose) {
-            error = "steps.txt has no section [" + section + "]";
-            return false;
-        }
+        if (!prose)
+            return fail(error, "steps.txt has no section [" + section + "]");
         m_usedSections.push_back(section);
         std::string text;
-        if (!CHelpTemplate::Fill(*prose, common, text, error)) {
-            error = "steps.txt [" + section + "]: " + error;
-            return false;
-        }
+        if (!CHelpTemplate::Fill(*prose, common, text, error))
+            return fail(error, "steps.txt [" + section + "]: " + error);
         while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
             text.pop_back();
-        out += "<tr><td>" + label(mode.label) + "</td><td><code>" + mode.letter + "</code></td><td>"
-               + text + "</td></tr>\n";
+        out += "<tr><td>" + helpformat::Escape(mode.label) + "</td><td><code>" + mode.letter
+               + "</code></td><td>" + text + "</td></tr>\n";
     }
     return true;
 }
 
-std::string CHelpGenerator::terminalItems(const StepHelpRow &row) const
+std::string CHelpGenerator::terminalItems(const StepWindow &window) const
 {
     std::string out;
-    for (const HelpTerminalRow &terminals : row.terminals) {
-        std::string item = terminals.row ? label(terminals.row) : "";
+    for (const WindowTerminals &terminals : window.terminals) {
         std::string controls;
-        for (const int id : {terminals.first, terminals.second}) {
-            if (id)
-                controls += (controls.empty() ? "" : ", ") + label(id);
-        }
+        for (const std::string &control : terminals.controls)
+            controls += (controls.empty() ? "" : ", ") + helpformat::Escape(control);
+        std::string item = helpformat::Escape(terminals.heading);
         if (!item.empty() && !controls.empty())
             item += ": ";
         out += "<li>" + item + controls + "</li>\n";
@@ -515,13 +587,99 @@ std::string CHelpGenerator::terminalItems(const StepHelpRow &row) const
     return out;
 }
 
-std::string CHelpGenerator::listing(const StepHelpRow &row) const
+bool CHelpGenerator::collectTerms(const fs::path &source, std::string &error)
 {
-    CTestContainer container;
-    fillExample(row, container);
     std::string text;
-    container.GetTestListing(container.GetCount(0) - 1, text, 0);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    return helpformat::Escape(codepage::ansiToUtf8(text));
+    if (!readFile(source / "terms.txt", text, error))
+        return false;
+    if (!m_terms.Parse(text, error))
+        return fail(error, (source / "terms.txt").string() + ": " + error);
+    for (const auto &[keyword, window] : m_windows) {
+        const std::string page = CHelpPages::StepPage(keyword);
+        m_terms.Add(keyword, page);
+        const auto name = m_typeNames.find(keyword);
+        if (name != m_typeNames.end())
+            m_terms.Add(name->second, page);
+        for (const std::string &label : window.labels) {
+            if (CHelpTerms::IsTerm(label))
+                m_terms.Add(label, page);
+        }
+    }
+    return true;
+}
+
+std::string CHelpGenerator::termList() const
+{
+    const std::vector<CHelpTerms::Term> terms = m_terms.Sorted();
+    // A line of the initials, each leading to its part of the list.
+    std::vector<std::string> initials;
+    for (const CHelpTerms::Term &term : terms) {
+        const std::string initial = CHelpTerms::Initial(term.term);
+        if (initials.empty() || initials.back() != initial)
+            initials.push_back(initial);
+    }
+    const auto anchor = [](const std::string &initial) {
+        return "initial-" + (initial == "#" ? std::string("other") : initial);
+    };
+    std::string out = "<p class=\"initials\">";
+    for (const std::string &initial : initials)
+        out += "<a href=\"#" + anchor(initial) + "\">" + helpformat::Escape(initial) + "</a> ";
+    out += "</p>\n";
+    std::string current;
+    for (const CHelpTerms::Term &term : terms) {
+        const std::string initial = CHelpTerms::Initial(term.term);
+        if (initial != current) {
+            out += std::string(current.empty() ? "" : "</ul>\n") + "<h2 id=\"" + anchor(initial)
+                   + "\">" + helpformat::Escape(initial) + "</h2>\n<ul class=\"terms\">\n";
+            current = initial;
+        }
+        std::string links;
+        for (const std::string &link : term.links) {
+            const size_t hash = link.find('#');
+            const std::string page = link.substr(0, hash);
+            std::string text;
+            if (const StepExample *step = stepOf(page))
+                text = std::string(step->keyword);
+            else if (const auto title = m_titles.find(page); title != m_titles.end())
+                text = title->second;
+            if (hash != std::string::npos) {
+                const auto sections = m_sections.find(page);
+                const std::string id = link.substr(hash + 1);
+                if (sections != m_sections.end() && sections->second.count(id)
+                    && !sections->second.at(id).empty())
+                    text += " \u203A " + sections->second.at(id);
+            }
+            links += (links.empty() ? "" : ", ") + std::string("<a href=\"")
+                     + helpformat::Escape(link) + "\">" + helpformat::Escape(text) + "</a>";
+        }
+        out += "<li>" + helpformat::Escape(term.term) + ": " + links + "</li>\n";
+    }
+    if (!current.empty())
+        out += "</ul>\n";
+    return out;
+}
+
+const StepExample *CHelpGenerator::stepOf(const std::string &page)
+{
+    for (const StepExample &example : CStepExamples::All()) {
+        if (CHelpPages::StepPage(example.keyword) == page)
+            return &example;
+    }
+    return nullptr;
+}
+
+bool CHelpGenerator::checkTermLinks(std::string &error) const
+{
+    for (const CHelpTerms::Term &term : m_terms.Sorted()) {
+        for (const std::string &link : term.links) {
+            const size_t hash = link.find('#');
+            const std::string page = link.substr(0, hash);
+            const auto sections = m_sections.find(page);
+            if (sections == m_sections.end())
+                return fail(error, term.term + ": no page " + page);
+            if (hash != std::string::npos && !sections->second.count(link.substr(hash + 1)))
+                return fail(error, term.term + ": " + page + " has no section " + link);
+        }
+    }
+    return true;
 }

@@ -39,9 +39,11 @@ public:
     static constexpr std::string_view kPreferences = "preferences.html";
     static constexpr std::string_view kLanguage = "language.html";
     static constexpr std::string_view kAbout = "about.html";
+    // The index of terms.
+    static constexpr std::string_view kTerms = "terms.html";
 
     // Every page above, in that order.
-    static constexpr std::array<std::string_view, 23> kJobPages = {
+    static constexpr std::array<std::string_view, 24> kJobPages = {
         kIndex,
         kHelpUsing,
         kMainWindow,
@@ -65,6 +67,7 @@ public:
         kPreferences,
         kLanguage,
         kAbout,
+        kTerms,
     };
 
     // The page of a step type: "step-LS.html" for "LS".

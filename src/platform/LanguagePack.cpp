@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <string_view>
+#include <utility>
 
 namespace {
 std::string unescape(const std::string &in)
@@ -80,6 +82,17 @@ bool CLanguagePack::Load(const std::filesystem::path &file)
 bool CLanguagePack::LoadFromFolder(const std::filesystem::path &folder, const std::string &language)
 {
     return Load(folder / (language + ".txt"));
+}
+
+std::string CLanguagePack::Code(const std::string &language)
+{
+    static constexpr std::pair<std::string_view, std::string_view> kCodes[]
+        = {{"English", "en"}, {"German", "de"}, {"Italian", "it"}};
+    for (const auto &[name, code] : kCodes) {
+        if (language == name)
+            return std::string(code);
+    }
+    return {};
 }
 
 const std::string &CLanguagePack::GetString(int id) const

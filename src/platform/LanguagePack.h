@@ -33,6 +33,10 @@ public:
     // The pack in use by the whole program.
     static CLanguagePack &Current();
 
+    // The two-letter code of a language of the program ("English": "en",
+    // "German": "de", "Italian": "it"); empty for any other name.
+    static std::string Code(const std::string &language);
+
 private:
     // Ascending numbers and their texts side by side, and for the numbers
     // the program uses (below kIndexed) the place of each text, one plus its

@@ -417,6 +417,13 @@ inline constexpr int IDS_PASSWORD_TITLE = 80113;
 inline constexpr int IDS_PASSWORD_ENTRY = 80114;
 inline constexpr int IDS_PASSWORD_CONFIRM = 80115;
 
+// The index of terms in the Help menu.
+inline constexpr int IDS_MENU_HELP_TERMS = 80116;
+inline constexpr int IDS_PROMPT_HELP_TERMS = 80117;
+
+// Help: a page that no browser opened.
+inline constexpr int IDS_HELP_NOT_OPENED = 80140;
+
 // ---- Parameter-dialog framework, LS and LP (81000-81499) ----------------------
 // Numbers below 81000 are the ones the dialogs have always shown.
 inline constexpr int IDS_DLG_LEVEL_CURRENT_RANGE = 4;
@@ -1124,6 +1131,21 @@ inline constexpr int IDS_LISTING_OVERALL_FAIL = 86607;
 inline constexpr int IDS_LISTING_BIN = 86608;
 inline constexpr int IDS_LISTING_TEST_BIN = 86609;
 inline constexpr int IDS_LISTING_LOWEST_FAILING_BIN = 86610;
+
+// Texts of Qt's print and file windows that Qt's own translations lack
+// (86700-86719).
+inline constexpr int IDS_QT_PRINT_PAGES = 86700;
+inline constexpr int IDS_QT_PRINT_PAGES_TIP = 86701;
+inline constexpr int IDS_QT_PRINT_DUPLEX = 86702;
+inline constexpr int IDS_QT_PRINT_DUPLEX_OFF = 86703;
+inline constexpr int IDS_QT_PRINT_DUPLEX_LONG = 86704;
+inline constexpr int IDS_QT_PRINT_DUPLEX_SHORT = 86705;
+inline constexpr int IDS_QT_PRINT_ADVANCED = 86706;
+inline constexpr int IDS_QT_PRINT_CONFLICTS = 86707;
+inline constexpr int IDS_QT_FILE_FOLDER = 86710;
+inline constexpr int IDS_QT_FILE_DRIVE = 86711;
+inline constexpr int IDS_QT_FILE_SHORTCUT = 86712;
+inline constexpr int IDS_QT_FILE_UNKNOWN = 86713;
 
 // Names a screen reader reads where the shown text does not say enough, and
 // the dialog titles of the bias inductance steps (87200-87399).

@@ -4,6 +4,15 @@
 
 #include <QFileDialog>
 
+QString filechoosers::ChooseOpenFile(QWidget *parent,
+                                     const QString &title,
+                                     const QString &folder,
+                                     const QString &filter)
+{
+    return QFileDialog::getOpenFileName(
+        parent, title, folder, filter, nullptr, QFileDialog::DontUseNativeDialog);
+}
+
 std::string filechoosers::ChooseSaveFile(QWidget *parent,
                                          const QString &title,
                                          const QString &proposal,
@@ -11,6 +20,7 @@ std::string filechoosers::ChooseSaveFile(QWidget *parent,
                                          const QString &suffix)
 {
     QFileDialog dialog(parent, title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);

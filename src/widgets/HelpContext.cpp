@@ -6,6 +6,7 @@
 namespace {
 constexpr const char *kContextProperty = "tesselHelpContext";
 constexpr const char *kStepProperty = "tesselHelpStep";
+constexpr const char *kMessageProperty = "tesselHelpMessage";
 int g_scopeContext = 0;
 } // namespace
 
@@ -20,17 +21,23 @@ void CHelpContext::SetStep(QWidget *window, std::string_view keyword)
                         QString::fromLatin1(keyword.data(), qsizetype(keyword.size())));
 }
 
-CHelpContext::Named CHelpContext::Of(const QWidget *widget)
+void CHelpContext::SetMessage(QWidget *box, int messageId)
 {
+    box->setProperty(kMessageProperty, messageId);
+}
+
+std::vector<CHelpContext::Named> CHelpContext::Chain(const QWidget *widget)
+{
+    std::vector<Named> chain;
     for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        const QVariant step = w->property(kStepProperty);
-        if (step.isValid())
-            return {0, step.toString().toStdString()};
-        const QVariant context = w->property(kContextProperty);
-        if (context.isValid())
-            return {context.toInt(), {}};
+        if (const QVariant step = w->property(kStepProperty); step.isValid())
+            chain.push_back({0, step.toString().toStdString(), 0});
+        else if (const QVariant context = w->property(kContextProperty); context.isValid())
+            chain.push_back({context.toInt(), {}, 0});
+        else if (const QVariant message = w->property(kMessageProperty); message.isValid())
+            chain.push_back({0, {}, message.toInt()});
     }
-    return {};
+    return chain;
 }
 
 CHelpContext::Scope::Scope(int context)

@@ -2,31 +2,39 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
 // The help page a window opens on F1, as the window names it: by its
 // context number (its template id, or for the windows of a command that
-// have none of their own, the command's id) or, for a parameter dialog, by
-// its step type. F1 takes what the nearest window up the parents names,
-// so a message box over a dialog opens the dialog's page.
+// have none of their own, the command's id), for a parameter dialog by its
+// step type, and for a message box by the message it shows.
+//
+// The one rule F1 follows: a window that names no page of its own (Qt's
+// print, page-setup and file windows, a message box whose message has no
+// page) stands for what asked for it: the nearest window up its parents
+// that names a page, else the command that runs (Scope).
 class CHelpContext
 {
 public:
     static void Set(QWidget *window, int context);
     static void SetStep(QWidget *window, std::string_view keyword);
+    static void SetMessage(QWidget *box, int messageId);
 
-    // What `widget` or the nearest of its parents names; neither (0 and an
-    // empty keyword) when none names anything.
+    // What one window names: one of the three, or none (all empty).
     struct Named
     {
         int context = 0;
         std::string keyword;
+        int message = 0;
     };
-    static Named Of(const QWidget *widget);
+    // What `widget` and each of its parents name, nearest first; windows
+    // that name nothing are left out.
+    static std::vector<Named> Chain(const QWidget *widget);
 
-    // While a scope lives, windows that name nothing (the file choosers and
-    // message boxes of a command) stand for `context`.
+    // While a scope lives, windows that name nothing (the file choosers,
+    // print windows and message boxes of a command) stand for `context`.
     class Scope
     {
     public:

@@ -1,6 +1,7 @@
 #include "MessageBoxService.h"
 
 #include "DialogText.h"
+#include "HelpContext.h"
 #include "LanguagePack.h"
 #include "Reach.h"
 #include "StringIds.h"
@@ -109,6 +110,9 @@ int CMessageBoxService::ShowWithDefault(
                     Wrappable(dialogtext::fromAnsi(MessageText(id, extra))),
                     buttonsOf(buttons),
                     QApplication::activeWindow());
+    // F1 in the box: the page of its message, or of whoever asked.
+    if (id != 0)
+        CHelpContext::SetMessage(&box, id);
     for (const ButtonAnswer &entry : kAnswers) {
         if (defaultAnswer != 0 && entry.answer == defaultAnswer && box.button(entry.button))
             box.setDefaultButton(entry.button);

@@ -2,10 +2,12 @@
 
 #include <QTranslator>
 
-// The few texts the toolkit draws on its own - the key names of menu
-// shortcuts - taken from the language pack in use, so that a German or
-// Italian menu does not show "Ins" or "Ctrl". Installed for as long as it
-// lives.
+// The few texts the toolkit draws on its own that the program takes from
+// the language pack in use: the key names of menu shortcuts, so that a
+// German or Italian menu does not show "Ins" or "Ctrl", and the texts of
+// Qt's print and file windows that Qt's own translations lack. Installed
+// for as long as it lives, after Qt's translations, so that it is asked
+// first.
 class CPackTranslator : public QTranslator
 {
     Q_OBJECT

@@ -15,6 +15,7 @@
 #include "TempFolder.h"
 #include "TestEnvironment.h"
 
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,6 +80,58 @@ private slots:
         QVERIFY(offered.endsWith("|kmp"));
         p.dialogs.SetSaveChooser([](auto &&...) { return std::string(); });
         QVERIFY(!p.dialogs.PromptSaveFileName("", path, title));
+    }
+
+    void saveAsTakesTheFileNameItProposes_data()
+    {
+        QTest::addColumn<QByteArray>("fetched"); // the part name, in the program's code page
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("partName");
+        QTest::newRow("characters no part name holds")
+            << QByteArray("TX\\1042:*?_7") << "TX-1042-7.kmp" << QByteArray("TX-1042-7");
+        QTest::newRow("accents") << QByteArray("K\xDCHLER \xC9TAGE") << "KUHLER ETAGE.kmp"
+                                 << QByteArray("KUHLER ETAGE");
+        QTest::newRow("too long") << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ")
+                                  << "ABCDEFGHIJKLMNOPQRST.kmp"
+                                  << QByteArray("ABCDEFGHIJKLMNOPQRST");
+        QTest::newRow("leading full stop") << QByteArray(".5A") << "5A.kmp" << QByteArray(".5A");
+        QTest::newRow("nothing usable")
+            << QByteArray("???") << "Untitled.kmp" << QByteArray("UNTITLED");
+    }
+
+    // The file dialog shows the proposal; taking it as it stands saves the
+    // program there, visible, without the refusal.
+    void saveAsTakesTheFileNameItProposes()
+    {
+        QFETCH(QByteArray, fetched);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, partName);
+        appdocumentdialogstest::Program p;
+        p.doc->m_strPartName = fetched.toStdString();
+        p.doc->SetTitle(fetched.toStdString());
+        p.doc->SetModifiedFlag(true);
+        QString offered;
+        const QString folder = QString::fromStdString(p.folder.Path());
+        apptest::WhenModal([&offered, folder](QDialog &dialog) {
+            auto *files = qobject_cast<QFileDialog *>(&dialog);
+            QVERIFY(files);
+            auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            offered = name->text();
+            if (offered == QStringLiteral("TX-1042-7.kmp"))
+                apptest::SaveScreenshot(dialog, "save-as-proposal");
+            // The user goes to the test's folder and keeps the name.
+            files->setDirectory(folder);
+            name->setText(offered);
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        QVERIFY(p.doc->OnFileSaveAs());
+        QCOMPARE(offered, shown);
+        QVERIFY(p.messages.Ids().empty());
+        QCOMPARE(p.doc->m_strPartName, partName.toStdString());
+        QCOMPARE(p.doc->GetPathName(), p.folder.File(shown.toStdString()));
+        QVERIFY(!p.doc->IsModified());
+        QVERIFY(p.folder.Read(shown.toStdString()).find("[Part]\r\n\r\n" + partName.toStdString())
+                != std::string::npos);
     }
 
     void programOptionsMarkTheDocumentOnlyOnOk()

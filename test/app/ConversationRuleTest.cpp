@@ -72,7 +72,10 @@ struct App : apptest::SampleApp
     {
         // After the main window, which installs itself for the waits.
         Open([this] { inside = std::make_unique<InsideWait>(); });
-        app().m_openUrl = [this](const QUrl &) { ++helpPages; };
+        app().m_openUrl = [this](const QUrl &) {
+            ++helpPages;
+            return true;
+        };
         closer = std::make_unique<apptest::ModalWatch>([](QDialog &dialog) { dialog.reject(); });
         box.messages.Clear();
     }
@@ -227,6 +230,7 @@ struct App : apptest::SampleApp
                 break;
             case ID_HELP:
             case ID_HELP_INDEX:
+            case ID_HELP_TERMS:
                 QCOMPARE(helpPages, before.helpPages + 1);
                 break;
             default:

@@ -18,13 +18,16 @@
 #include "HelpPages.h"
 #include "KMSeriesSim.h"
 #include "LanguageDialog.h"
+#include "MessageBoxService.h"
 #include "PartNameDialog.h"
 #include "PrefsDialog.h"
 #include "ProgramEditDialog.h"
 #include "ProgramPane.h"
 #include "QtTestMain.h"
 #include "SchematicPane.h"
+#include "ScopedService.h"
 #include "SetPasswordDlg.h"
+#include "StringIds.h"
 #include "TerminalEntryDialog.h"
 #include "TestDialog.h"
 #include "TestEnvironment.h"
@@ -35,6 +38,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QWhatsThis>
@@ -62,7 +66,10 @@ struct Started
         box.messages.Plan({IDOK});
         box.Start();
         box.messages.Clear();
-        box.App().m_openUrl = [this](const QUrl &url) { opened << url; };
+        box.App().m_openUrl = [this](const QUrl &url) {
+            opened << url;
+            return true;
+        };
     }
     ~Started() { testenv::LoadEnglish(); }
     CMainFrame &frame() { return *box.App().MainFrame(); }
@@ -126,6 +133,88 @@ void pressF1(Started &s, QWidget &window, std::string_view page, const QString &
     checkOpened(s, window, page, section);
     window.hide();
 }
+
+// Presses F1 where the focus is in `window`, a window that is not ours,
+// and checks the page.
+void pressF1InQtWindow(Started &s, QDialog &window, std::string_view page, const QString &section)
+{
+    s.opened.clear();
+    QWidget *focus = window.focusWidget();
+    QTest::keyClick(focus ? focus : &window, Qt::Key_F1);
+    checkOpened(s, window, page, section, false);
+}
+
+// The next modal window: F1 in it opens `page`; then it is closed. Its class
+// goes to `shown`.
+void whenModalPressF1(Started &s,
+                      QString &shown,
+                      std::string_view page,
+                      const QString &section = {})
+{
+    apptest::WhenModal([&s, &shown, page, section](QDialog &dialog) {
+        shown = QString::fromLatin1(dialog.metaObject()->className());
+        pressF1InQtWindow(s, dialog, page, section);
+        dialog.reject();
+    });
+}
+
+// The program's own message boxes, in place of the scripted ones, for the
+// life of the object.
+struct RealMessageBoxes
+{
+    CMessageBoxService service;
+    CScopedService<IMessageService> installed{service};
+};
+
+// The scripted messages, and a wait for the next one.
+class AwaitedMessages : public ScriptedMessageService
+{
+public:
+    int ShowWithDefault(int id,
+                        MsgIcon icon,
+                        MsgButtons buttons,
+                        const std::string &extra,
+                        int defaultAnswer) override
+    {
+        const int answer
+            = ScriptedMessageService::ShowWithDefault(id, icon, buttons, extra, defaultAnswer);
+        QTestEventLoop::instance().exitLoop();
+        return answer;
+    }
+    // True when a message was shown, or one came within `seconds`.
+    bool Wait(int seconds)
+    {
+        if (Messages().empty())
+            QTestEventLoop::instance().enterLoop(seconds);
+        return !Messages().empty();
+    }
+};
+
+// PATH names only a folder of the test's own for as long as it lives.
+class OwnPath
+{
+public:
+    OwnPath()
+        : m_saved(qgetenv("PATH"))
+    {
+        qputenv("PATH", QFile::encodeName(m_folder.path()));
+    }
+    ~OwnPath() { qputenv("PATH", m_saved); }
+    // A program `name` in the folder: a shell script running `body`.
+    void Program(const QString &name, const QByteArray &body) const
+    {
+        QFile file(m_folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + body + "\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    QString Folder() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_saved;
+};
 
 } // namespace helpkeytest
 
@@ -276,6 +365,145 @@ private slots:
             QVERIFY(asked);
         }
         s.box.clock.Unwatch(sim);
+    }
+
+    // Qt's print, preview, page-setup and file windows name no page: they
+    // stand for the command that opened them.
+    void qtsOwnWindowsOpenThePageOfTheirCommand_data() { languages_data(); }
+    void qtsOwnWindowsOpenThePageOfTheirCommand()
+    {
+        QFETCH(QString, language);
+        helpkeytest::Started s(language);
+        // A program with a schematic, which Save As needs.
+        QVERIFY(s.box.App().OpenDocumentFile(testenv::DataPath("TX1042.kmp")));
+        using P = CHelpPages;
+        const struct
+        {
+            int command;
+            const char *window;
+            std::string_view page;
+            const char *section;
+        } windows[] = {
+            {ID_FILE_PRINT, "QPrintDialog", P::kPrinting, ""},
+            {ID_FILE_PRINT_PREVIEW, "QPrintPreviewDialog", P::kPrinting, ""},
+            {ID_FILE_PRINT_SETUP, "QPageSetupDialog", P::kPrinting, ""},
+            {ID_FILE_OPEN, "QFileDialog", P::kMainWindow, "file"},
+            {ID_FILE_SAVE_AS, "QFileDialog", P::kMainWindow, "file"},
+        };
+        for (const auto &window : windows) {
+            QString shown;
+            helpkeytest::whenModalPressF1(s, shown, window.page, window.section);
+            QVERIFY(s.frame().RunCommand(window.command));
+            QCOMPARE(shown, QString::fromLatin1(window.window));
+        }
+        QVERIFY(s.box.messages.Ids().empty());
+    }
+
+    // A message box opens the page of its message where the message has
+    // one, else that of the window or the command that showed it.
+    void messageBoxesOpenThePageOfWhatAsked()
+    {
+        helpkeytest::Started s("German");
+        QVERIFY(s.box.App().OpenDocumentFile(testenv::DataPath("TX1042.kmp")));
+        s.doc().SetModifiedFlag(true);
+        helpkeytest::RealMessageBoxes boxes;
+        QString shown;
+        // The port did not open: the serial port's page, whatever command asked.
+        helpkeytest::whenModalPressF1(s, shown, CHelpPages::kSerialPort);
+        QVERIFY(s.frame().RunCommand(ID_DOWNLOAD_CHECKED));
+        QCOMPARE(shown, QStringLiteral("QMessageBox"));
+        // The save question of File > New: the file commands' page.
+        shown.clear();
+        helpkeytest::whenModalPressF1(s, shown, CHelpPages::kMainWindow, "file");
+        QVERIFY(s.frame().RunCommand(ID_FILE_NEW));
+        QCOMPARE(shown, QStringLiteral("QMessageBox"));
+        QVERIFY(s.doc().IsModified());
+        // The same question on closing the window, which no command asks.
+        shown.clear();
+        helpkeytest::whenModalPressF1(s, shown, CHelpPages::kMainWindow, "file");
+        QVERIFY(!s.frame().close());
+        QCOMPARE(shown, QStringLiteral("QMessageBox"));
+        // Over a window that names its page: that window's page.
+        CConfigureDialog options(s.doc(), &s.frame());
+        options.show();
+        options.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&options));
+        shown.clear();
+        helpkeytest::whenModalPressF1(s, shown, CHelpPages::kProgramOptions);
+        ShowMessage(IDS_FILE_EMPTY, MsgIcon::Warning, MsgButtons::Ok, "x.kmp");
+        QCOMPARE(shown, QStringLiteral("QMessageBox"));
+        s.doc().SetModifiedFlag(false);
+    }
+
+    // The compensation question of a trial measurement, asked while the
+    // port is open, opens its section of the compensation page.
+    void theCompensationQuestionOpensItsSection()
+    {
+        CKMSeriesSim sim("KM4100");
+        sim.Start();
+        helpkeytest::Started s("Italian", sim.SlavePath());
+        s.box.clock.Watch(sim);
+        QVERIFY(s.doc().m_TestContainer.AddTestFromLine(
+            "R", "R, VA, M, P1, P2, 1.0000, 10.000, 20.000, **********", 0));
+        CTestObject *step = s.doc().m_TestContainer.GetTest(0, 0);
+        std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create("R", &s.frame());
+        QVERIFY(step && dialog->Open(&s.doc(), step));
+        QVERIFY(step->GetCompensationNeeds() != 0);
+        TheApp().m_bMeasureCompensation = true;
+        QString shown;
+        helpkeytest::whenModalPressF1(s, shown, CHelpPages::kCompensation, "question");
+        CTestDialog::TrialReading reading;
+        dialog->RunTrial("R,M,1,2", reading);
+        QCOMPARE(shown, QStringLiteral("CCompensateDialog"));
+        s.box.clock.Unwatch(sim);
+    }
+
+    // Where no browser opens a page, the user learns which file to open by
+    // hand: when the program's opener fails at once, when there is no opener
+    // on the desktop, and when the desktop's opener finds no browser.
+    void withoutABrowserAMessageNamesThePagesFile()
+    {
+        helpkeytest::Started s("German");
+        const QString page
+            = QStringLiteral(TESSEL_HELP_BUILD_DIR "/German/") + CHelpPages::kPrinting.data();
+        const auto namesThePage = [&](const ScriptedMessageService &messages) {
+            QCOMPARE(messages.Ids(), std::vector<int>{IDS_HELP_NOT_OPENED});
+            const std::string extra = messages.Messages().front().extra;
+            QCOMPARE(QFileInfo(QString::fromStdString(extra)).canonicalFilePath(),
+                     QFileInfo(page).canonicalFilePath());
+            // In the user's language, with the file in it.
+            const std::string text = MessageText(IDS_HELP_NOT_OPENED, extra);
+            QVERIFY(text.find("Browser") != std::string::npos);
+            QVERIFY(text.find(extra) != std::string::npos);
+        };
+        s.box.App().m_openUrl = [&](const QUrl &url) {
+            s.opened << url;
+            return false;
+        };
+        s.box.App().WinHelp(ID_FILE_PRINT);
+        QCOMPARE(s.opened.size(), 1);
+        namesThePage(s.box.messages);
+
+        // The program's own opener: no opener on the PATH, and the platform
+        // (offscreen) opens nothing.
+        s.box.App().m_openUrl = nullptr;
+        helpkeytest::OwnPath path;
+        {
+            helpkeytest::AwaitedMessages messages;
+            s.box.App().WinHelp(ID_FILE_PRINT);
+            namesThePage(messages);
+        }
+        // The desktop's opener gives up: no program is set up for the page.
+        const QString given = path.Folder() + QStringLiteral("/given");
+        path.Program(QStringLiteral("xdg-open"),
+                     "echo \"$1\" > '" + QFile::encodeName(given) + "'; exit 3");
+        helpkeytest::AwaitedMessages messages;
+        s.box.App().WinHelp(ID_FILE_PRINT);
+        QVERIFY(messages.Wait(30));
+        namesThePage(messages);
+        QCOMPARE(
+            QUrl(QString::fromUtf8(apptest::readFile(given.toStdString())).trimmed()).toLocalFile(),
+            QString::fromStdString(messages.Messages().front().extra));
     }
 };
 

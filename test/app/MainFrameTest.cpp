@@ -58,6 +58,7 @@ constexpr int kAlwaysOn[] = {ID_ADD_WINDING,
                              ID_LANGUAGE,
                              ID_HELP,
                              ID_HELP_INDEX,
+                             ID_HELP_TERMS,
                              ID_CONTEXT_HELP,
                              ID_APP_ABOUT};
 // The test commands with the schematic pane in front, and the schematic
@@ -272,14 +273,20 @@ private slots:
     {
         mainframetest::Started s("Italian");
         QList<QUrl> opened;
-        s.box.App().m_openUrl = [&](const QUrl &url) { opened << url; };
+        s.box.App().m_openUrl = [&](const QUrl &url) {
+            opened << url;
+            return true;
+        };
         s.frame().RunCommand(ID_SHOW_PROGRAM_PANE);
         s.frame().RunCommand(ID_HELP);
         s.frame().RunCommand(ID_HELP_INDEX);
-        QCOMPARE(opened.size(), 2);
+        s.frame().RunCommand(ID_HELP_TERMS);
+        QCOMPARE(opened.size(), 3);
         QVERIFY(opened[0].toLocalFile().endsWith("/app/Help/Italian/program-pane.html"));
         QVERIFY(opened[1].toLocalFile().endsWith("/app/Help/Italian/index.html"));
+        QVERIFY(opened[2].toLocalFile().endsWith("/app/Help/Italian/terms.html"));
         QVERIFY(QFile::exists(opened[0].toLocalFile()));
+        QVERIFY(QFile::exists(opened[2].toLocalFile()));
     }
 
     void deleteInTheProgramListsReachesTheViewsDeleteCommand()

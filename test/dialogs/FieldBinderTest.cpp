@@ -1,4 +1,4 @@
-// Keywords: C R2
+// Keywords: C R2 SURG
 // What the entries' binder answers of an entry (help asks it) and that it
 // refuses an id it does not hold rather than pass a check or give a value
 // for an instrument line.
@@ -8,6 +8,7 @@
 #include "KeywordTable.h"
 #include "QtTestMain.h"
 #include "R2Dialog.h"
+#include "SURGDialog.h"
 #include "TesterLimits.h"
 
 #include <QtTest>
@@ -71,6 +72,51 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("R2"));
         QVERIFY(fieldbindertest::common(h).EntryFacts(CR2Dialog::kLowerEdit));
+    }
+
+    // The limit block answers for its entries as its check holds them: the
+    // nominal and the limits on their units against the limits' pair, the
+    // tolerances of mode P within 0 to 99.99 % with the nominal's rule.
+    void theLimitBlockAnswersForItsEntries()
+    {
+        using namespace fieldbindertest;
+        DialogHarness h;
+        QVERIFY(h.Open("C", kExistingC)); // mode P
+        const TesterRange &limits = common(h).TesterPair(kFirstPairC + 2);
+        const auto nominal = common(h).EntryFacts(D::kNominalEdit);
+        QVERIFY(nominal && nominal->ranged && nominal->nominalRule);
+        QCOMPARE(nominal->label, IDS_DLG_NOMINAL);
+        QCOMPARE(nominal->unit, std::string("nF"));
+        QCOMPARE(nominal->min, double(limits.min));
+        QCOMPARE(nominal->max, double(limits.max));
+        QCOMPARE(nominal->message, IDS_C_CAPACITANCE_RANGE);
+        const auto minus = common(h).EntryFacts(D::kMinusEdit);
+        QVERIFY(minus && minus->ranged && minus->tolerance && !minus->nominalRule);
+        QCOMPARE(minus->unit, std::string("%"));
+        QCOMPARE(minus->min, 0.0);
+        QCOMPARE(minus->max, double(CCmTrLmDialog::kMaxTolerance));
+        h.Click(CCmTrLmDialog::kModeLowerUpper);
+        const auto lower = common(h).EntryFacts(CCmTrLmDialog::kLowerEdit);
+        QVERIFY(lower && lower->ranged && !lower->nominalRule);
+        QCOMPARE(lower->max, double(limits.max));
+        std::string letters;
+        for (const auto &mode : common(h).LimitModeRadios())
+            letters += mode.letter;
+        QCOMPARE(letters, std::string("PVGL"));
+    }
+
+    // A bound another entry moves: the surge voltage an inductance allows.
+    void aMovedBoundNamesTheEntryThatMovesIt()
+    {
+        using namespace fieldbindertest;
+        DialogHarness h;
+        QVERIFY(h.Open("SURG"));
+        const auto voltage = common(h).EntryFacts(D::kLevelEdit);
+        QVERIFY(voltage && voltage->highestAt);
+        QCOMPARE(voltage->boundBy, CSURGDialog::kInductanceEdit);
+        QCOMPARE(qRound(voltage->highestAt(1e-5)), 1167);
+        QCOMPARE(voltage->highestAt(1.0), voltage->max);
+        QVERIFY(!common(h).EntryFacts(CSURGDialog::kInductanceEdit)->highestAt);
     }
 
     void anIdTheBinderDoesNotHoldIsAFaultNotAnAnswer()

@@ -354,13 +354,12 @@ TEST_F(DocumentFixture, TheProposedFileNameComesFromTheTitle)
         const char *title;
         const char *proposal;
     };
-    // Every character is kept; those a file name cannot hold become '_'.
     for (const Case &c : {Case{"AB CDEF", "AB CDEF.kmp"},
                           Case{"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST.kmp"},
                           Case{"PT-230/12", "PT-230_12.kmp"},
-                          Case{"A\\B\tC", "A_B_C.kmp"},
+                          Case{"A\\B\tC", "A-B-C.kmp"},
                           Case{"(A).B-C", "(A).B-C.kmp"},
-                          Case{"", ".kmp"}}) {
+                          Case{"", "Untitled.kmp"}}) {
         doc->SetTitle(c.title);
         dialogs.m_arProposals.clear();
         doc->DoSave("", true);
@@ -373,6 +372,98 @@ TEST_F(DocumentFixture, TheProposedFileNameComesFromTheTitle)
     doc->SetPathName(folder.File("TX9.kmp"));
     doc->DoSave("", true);
     EXPECT_EQ(dialogs.m_arProposals, (std::vector<std::string>{"", folder.File("TX9.kmp")}));
+
+    // A file whose name the prompt would refuse, or that is hidden, is
+    // proposed in its folder under a name the prompt takes.
+    struct FileCase
+    {
+        const char *file;
+        const char *partName;
+        const char *proposal;
+    };
+    for (const FileCase &c :
+         {FileCase{"tx_1.kmp", "TX1", "tx-1.kmp"},
+          FileCase{".TX1.kmp", "TX1", "TX1.kmp"},
+          FileCase{"TRANSFORMER 2024 FINAL.kmp", "TX1", "TRANSFORMER 2024 FIN.kmp"},
+          FileCase{"___.kmp", "TX1", "Untitled.kmp"},
+          FileCase{"5A.kmp", ".5A", "5A.kmp"},
+          FileCase{"PT-230_12.kmp", "PT-230/12", "PT-230_12.kmp"}}) {
+        doc->SetPathName(folder.File(c.file));
+        doc->m_strPartName = c.partName;
+        dialogs.m_arProposals.clear();
+        doc->DoSave("", true);
+        EXPECT_EQ(dialogs.m_arProposals, (std::vector<std::string>{folder.File(c.proposal)}))
+            << c.file;
+    }
+}
+
+// A program fetched under a part name no file name can hold is saved, as
+// proposed, without a word, and the part name becomes what the file name
+// says, or stays when the file name stands for it.
+TEST_F(DocumentFixture, SaveAsAcceptsWhatItProposesForAFetchedPartName)
+{
+    complete();
+    struct Case
+    {
+        std::string fetched;
+        std::string proposal;
+        std::string partName;
+    };
+    for (const Case &c :
+         {Case{"TX:1042", "TX-1042.kmp", "TX-1042"},
+          Case{"A\\B*C?D", "A-B-C-D.kmp", "A-B-C-D"},
+          Case{":*TX_7?", "TX-7.kmp", "TX-7"},
+          Case{"K\xDCHLER \xC9TAGE", "KUHLER ETAGE.kmp", "KUHLER ETAGE"},
+          Case{"trasformatore pi\xF9", "trasformatore piu.kmp", "TRASFORMATORE PIU"},
+          Case{"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRST.kmp", "ABCDEFGHIJKLMNOPQRST"},
+          Case{"ABCDEFGHIJKLMNOPQRS:T", "ABCDEFGHIJKLMNOPQRS.kmp", "ABCDEFGHIJKLMNOPQRS"},
+          Case{".5A", "5A.kmp", ".5A"},
+          Case{" . TX 7 ", "TX 7.kmp", " . TX 7 "},
+          Case{"PT/230:12", "PT_230-12.kmp", "PT/230-12"},
+          Case{"...", "Untitled.kmp", "UNTITLED"},
+          Case{"\"*?<>|", "Untitled.kmp", "UNTITLED"},
+          Case{"", "Untitled.kmp", "UNTITLED"}}) {
+        SCOPED_TRACE(c.fetched);
+        // As a fetch leaves the document.
+        doc->m_strPartName = c.fetched;
+        doc->SetPathName("");
+        doc->SetTitle(c.fetched);
+        doc->SetModifiedFlag(true);
+        messages.Clear();
+        dialogs.m_arProposals.clear();
+        const std::string proposal = doc->ProposedFileName(true);
+        dialogs.PlanSave(folder.File(proposal), proposal.substr(0, proposal.size() - 4));
+        EXPECT_TRUE(doc->OnFileSaveAs());
+        EXPECT_EQ(dialogs.m_arProposals, (std::vector<std::string>{c.proposal}));
+        EXPECT_TRUE(messages.Ids().empty());
+        EXPECT_EQ(doc->m_strPartName, c.partName);
+        EXPECT_EQ(doc->GetPathName(), folder.File(c.proposal));
+        EXPECT_NE(folder.Read(c.proposal).find("[Part]\r\n\r\n" + c.partName + "\r\n"),
+                  std::string::npos);
+    }
+}
+
+// Whatever a part name holds, the file title proposed for it is one the
+// prompt takes, is no hidden file and fits the part-name length.
+TEST(DocumentPartName, TheProposalForAnyCharacterIsAccepted)
+{
+    std::string everyCharacter;
+    for (int b = 0; b < 256; ++b) {
+        const std::string c(1, static_cast<char>(b));
+        everyCharacter += c;
+        for (const std::string &name :
+             {c, "A" + c, c + "A", "A" + c + "B", std::string(25, c[0])}) {
+            const std::string title = Document::FileTitleFor(name);
+            if (title.empty())
+                continue; // the prompt then proposes the untitled name
+            EXPECT_TRUE(title.front() != '.' && title.front() != ' ' && title.back() != ' ') << b;
+            EXPECT_LE(title.size(), 20u) << b;
+            EXPECT_FALSE(Document::PartNameForFileTitle(title, name).empty()) << b << " " << title;
+        }
+    }
+    const std::string title = Document::FileTitleFor(everyCharacter);
+    EXPECT_EQ(title, "-()--._0123456789-A");
+    EXPECT_EQ(Document::PartNameForFileTitle(title, everyCharacter), " -()--./0123456789-A");
 }
 
 // A fetched part whose name holds a slash is saved under the file name

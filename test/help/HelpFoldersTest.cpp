@@ -1,8 +1,6 @@
 // The help folders as the build makes them beside the program.
-#include "HelpFormat.h"
 #include "HelpPages.h"
 #include "KeywordTable.h"
-#include "StepHelp.h"
 
 #include <gtest/gtest.h>
 
@@ -147,30 +145,5 @@ TEST(HelpFolders, PagesAreUtf8HtmlInTheirLanguage)
         EXPECT_NE(page.text.find("<title>"), std::string::npos) << where;
         EXPECT_TRUE(validUtf8(page.text)) << where;
         EXPECT_NE(page.text.find("</html>"), std::string::npos) << where;
-    }
-}
-
-// A step page states each range as the tester-range table holds it, in
-// every language.
-TEST(HelpFolders, StepPagesShowTheDefaultTestersRanges)
-{
-    for (const auto &[language, code] : kLanguages) {
-        for (const StepHelpRow &row : CStepHelp::Rows()) {
-            const std::string text = read(kHelp / language / CHelpPages::StepPage(row.keyword));
-            for (const HelpField &field : row.fields) {
-                if (field.pair >= 0) {
-                    const std::string range = helpformat::Escape(helpformat::Range(
-                        CStepHelp::Range(row, field.pair), CStepHelp::Unit(row, field)));
-                    EXPECT_NE(text.find(range), std::string::npos)
-                        << language << " " << row.keyword << ": " << range;
-                }
-                if (field.currentPair >= 0) {
-                    const std::string range = helpformat::Escape(
-                        helpformat::Range(CStepHelp::Range(row, field.currentPair), "A"));
-                    EXPECT_NE(text.find(range), std::string::npos)
-                        << language << " " << row.keyword << ": " << range;
-                }
-            }
-        }
     }
 }

@@ -4,53 +4,55 @@
 #include "HelpFormat.h"
 #include "HelpSource.h"
 #include "HelpTemplate.h"
-#include "StepHelp.h"
+#include "HelpTerms.h"
+#include "StepExamples.h"
+#include "StepWindow.h"
 #include "TempFolder.h"
 #include "TestEnvironment.h"
-#include "TesterLimits.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
-struct QuantityCase
+struct NumberCase
 {
     double value;
-    const char *unit;
     const char *text;
 };
 
-class Quantity : public testing::TestWithParam<QuantityCase>
+class Number : public testing::TestWithParam<NumberCase>
 {
 };
 
-TEST_P(Quantity, TakesThePrefixAnEngineerWrites)
+TEST_P(Number, ReadsAsTheWindowsWriteIt)
 {
-    EXPECT_EQ(helpformat::Quantity(GetParam().value, GetParam().unit), GetParam().text);
+    EXPECT_EQ(helpformat::Number(GetParam().value), GetParam().text);
 }
 
-// Bounds are floats: a thousandth must still read as 1 mV, not 1.000000047 mV.
-INSTANTIATE_TEST_SUITE_P(Units,
-                         Quantity,
-                         testing::Values(QuantityCase{0.001f, "V", "1 mV"},
-                                         QuantityCase{2e-5f, "A", "20 \u00B5A"},
-                                         QuantityCase{3e6f, "Hz", "3 MHz"},
-                                         QuantityCase{1e-6f, "A", "1 \u00B5A"},
-                                         QuantityCase{1e-9f, "H", "1 nH"},
-                                         QuantityCase{1e-13f, "F", "0.1 pF"},
-                                         QuantityCase{1e11f, "Ohm", "100 GOhm"},
-                                         QuantityCase{1500.0f, "Hz", "1.5 kHz"},
-                                         QuantityCase{-1e7f, "Ohm", "-10 MOhm"},
-                                         QuantityCase{0.0f, "H", "0 H"},
-                                         QuantityCase{-100.0f, "dB", "-100 dB"},
-                                         QuantityCase{-360.0f, "\u00B0", "-360\u00B0"},
-                                         QuantityCase{100000.0f, "", "100000"},
-                                         QuantityCase{1e-4f, "", "0.0001"}));
+// Bounds are floats: a thousandth must still read as 0.001, not
+// 0.0010000000475; bounds far from one take a power of ten.
+INSTANTIATE_TEST_SUITE_P(Bounds,
+                         Number,
+                         testing::Values(NumberCase{0.001f, "0.001"},
+                                         NumberCase{2e-5f / 1e-3f, "0.02"},
+                                         NumberCase{137.254901f, "137.25"},
+                                         NumberCase{0.0, "0"},
+                                         NumberCase{-5000.0f, "-5000"},
+                                         NumberCase{1234567.0, "1234600"},
+                                         NumberCase{1e15, "10<sup>15</sup>"},
+                                         NumberCase{-1e15, "-10<sup>15</sup>"},
+                                         NumberCase{2.5e-9, "2.5\u00B710<sup>-9</sup>"},
+                                         NumberCase{1e-4f, "0.0001"}));
 
-TEST(HelpFormat, LabelsLoseTheirAccessKeyAndColon)
+TEST(HelpFormat, QuantitiesLabelsAndEscapes)
 {
+    EXPECT_EQ(helpformat::Range({1e-3, "V"}, {5.0, "V"}), "0.001 V \u2026 5 V");
+    EXPECT_EQ(helpformat::Quantity({-360.0, "\u00B0"}), "-360\u00B0");
+    EXPECT_EQ(helpformat::Quantity({99.99f, ""}), "99.99");
     EXPECT_EQ(helpformat::LabelText("Lowe&r limit"), "Lower limit");
     EXPECT_EQ(helpformat::LabelText("&Port:"), "Port");
     EXPECT_EQ(helpformat::LabelText("R&&D"), "R&D");
@@ -122,9 +124,10 @@ TEST(HelpSource, ReadsSectionsAndRefusesDoublesAndStrayText)
 void writeSources(const TempFolder &folder, const std::string &extraSection = "")
 {
     std::string steps;
-    for (const StepHelpRow &row : CStepHelp::Rows())
-        steps += "[" + std::string(row.keyword) + "]\n<p>" + std::string(row.keyword) + "</p>\n";
-    for (const char mode : std::string("PVGLDT"))
+    for (const StepExample &example : CStepExamples::All())
+        steps += "[" + std::string(example.keyword) + "]\n<p>" + std::string(example.keyword)
+                 + "</p>\n";
+    for (const char mode : std::string("PV"))
         steps += std::string("[mode:") + mode + "]\nmode " + mode + "\n";
     folder.Write("style.css", "body { color: #000; }\n");
     std::filesystem::create_directories(folder.File("English"));
@@ -134,22 +137,93 @@ void writeSources(const TempFolder &folder, const std::string &extraSection = ""
                  "{{if:nav}}<p>back</p>{{end}}{{body}}</html>");
     folder.Write("English/step.template",
                  "<h1>{{title}}</h1>{{prose}}{{if:fields}}<table>{{fields}}</table>{{end}}"
+                 "{{if:nominal-rule}}<p>{{nominal}} less {{minus}}, plus {{plus}}</p>{{end}}"
+                 "{{if:bound}}<p>{{bound-entry}} by {{bound-by}}</p>{{bound-rows}}{{end}}"
                  "{{if:modes}}{{modes}}{{end}}<pre>{{line}}</pre>");
     folder.Write("English/index.html",
                  "<h1>Help <i>and</i> more</h1>{{menu:IDS_MENU_FILE,IDS_MENU_FILE_OPEN}}"
                  "{{step:LS}}<table>{{step-index}}</table>");
+    folder.Write("English/compensation.html",
+                 "<h1>Compensation</h1><h2 id=\"question\">Asked</h2>");
+    folder.Write("English/terms.html", "<h1>Terms</h1>{{terms}}");
+    folder.Write("English/terms.txt",
+                 "# comment\ncompensation\tcompensation.html\tcompensation.html#question\n");
 }
 
-bool run(const TempFolder &sources, const TempFolder &output, std::string &error)
+// A window for every keyword: LS's as its window shows it, the others a
+// level alone; SURG's voltage moves with its inductance.
+bool readWindow(const std::string &keyword, StepWindow &window, std::string &)
+{
+    window = {};
+    window.keyword = keyword;
+    window.title = keyword + " window";
+    window.labels = {"Level", "+ in phase", "\u00C4nderung"};
+    WindowEntry level;
+    level.edit = 1054;
+    level.label = "Level";
+    level.units = {"mV", "V"};
+    level.ranged = true;
+    level.low = {1.0, "mV"};
+    level.high = {5.0, "V"};
+    window.entries = {level};
+    if (keyword == "LS") {
+        WindowEntry nominal;
+        nominal.edit = 1303;
+        nominal.label = "Nominal";
+        nominal.units = {"nH", "H"};
+        nominal.ranged = nominal.nominalRule = true;
+        nominal.low = {1.0, "nH"};
+        nominal.high = {1000.0, "kH"};
+        WindowEntry minus;
+        minus.edit = 1211;
+        minus.label = "Minus";
+        minus.units = {"%"};
+        minus.ranged = true;
+        minus.low = {0.0, "%"};
+        minus.high = {99.99, "%"};
+        minus.tolerance = true;
+        WindowEntry plus = minus;
+        plus.edit = 1212;
+        plus.label = "Plus";
+        WindowEntry offset;
+        offset.edit = 1529;
+        offset.label = "User offset";
+        offset.units = {"nH"};
+        offset.ranged = true;
+        offset.low = {-1e15, "nH"};
+        offset.high = {1e15, "nH"};
+        window.entries.insert(window.entries.end(), {nominal, minus, plus, offset});
+        window.modes = {{'P', "Nominal and tolerances in %"}, {'V', "Lower and upper"}};
+        window.labels.push_back("Nominal");
+    }
+    if (keyword == "SURG") {
+        window.entries[0].label = "Impulse voltage";
+        window.entries[0].boundBy = "Inductance";
+        window.entries[0].bound = {{{1.0, "\u00B5H"}, {137.25, "V"}}, {{1.0, "mH"}, {5.0, "kV"}}};
+    }
+    return true;
+}
+
+bool run(const TempFolder &sources,
+         const TempFolder &output,
+         std::string &error,
+         const CHelpGenerator::WindowReader &windows = readWindow)
 {
     CHelpGenerator generator;
     const bool made = generator.Run(
-        {sources.Path(), TESSEL_LANGUAGES_DIR, TESSEL_STRING_IDS_HEADER, output.Path()}, error);
+        {sources.Path(), TESSEL_LANGUAGES_DIR, TESSEL_STRING_IDS_HEADER, output.Path()},
+        windows,
+        error);
     testenv::LoadEnglish();
     return made;
 }
 
-TEST(HelpGenerator, MakesTheJobPagesAndAPagePerStepFromTheTables)
+bool has(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+TEST(HelpGenerator, MakesTheJobPagesAndAPagePerStepFromTheWindows)
 {
     TempFolder sources, output;
     writeSources(sources);
@@ -162,60 +236,141 @@ TEST(HelpGenerator, MakesTheJobPagesAndAPagePerStepFromTheTables)
     // The frame titles each page by its heading and links back from all but
     // the index.
     EXPECT_EQ(index.rfind("<html lang=\"en\"><title>Help and more</title><style>", 0), 0u) << index;
-    EXPECT_EQ(index.find("<p>back</p>"), std::string::npos) << index;
-    EXPECT_NE(index.find("File \u203A Open..."), std::string::npos) << index;
-    EXPECT_NE(index.find("<a href=\"step-LS.html\">LS</a>"), std::string::npos) << index;
-    EXPECT_NE(index.find("<td>Inductance, series</td>"), std::string::npos) << index;
+    EXPECT_FALSE(has(index, "<p>back</p>")) << index;
+    EXPECT_TRUE(has(index, "File \u203A Open...")) << index;
+    EXPECT_TRUE(has(index, "<a href=\"step-LS.html\">LS</a>")) << index;
+    EXPECT_TRUE(has(index, "<td>Inductance, series</td>")) << index;
 
+    // What the window shows, with its units and the bounds as it shows them.
     const std::string ls = output.Read("English/step-LS.html");
-    EXPECT_NE(ls.find("<title>Series Inductance Test (LS)</title>"), std::string::npos) << ls;
-    EXPECT_NE(ls.find("<p>back</p><h1>Series Inductance Test (LS)</h1><p>LS</p>"),
-              std::string::npos)
+    EXPECT_TRUE(has(ls, "<title>LS window</title>")) << ls;
+    EXPECT_TRUE(has(ls, "<p>back</p><h1>LS window</h1><p>LS</p>")) << ls;
+    EXPECT_TRUE(has(ls, "<tr><td>Level</td><td>mV, V</td><td>1 mV \u2026 5 V</td></tr>")) << ls;
+    EXPECT_TRUE(has(ls,
+                    "<tr><td>User offset</td><td>nH</td><td>-10<sup>15</sup> nH \u2026 "
+                    "10<sup>15</sup> nH</td></tr>"))
         << ls;
-    EXPECT_NE(ls.find("<tr><td>Frequency</td><td>Hz</td><td>20 Hz \u2026 3 MHz</td></tr>"),
-              std::string::npos)
+    EXPECT_TRUE(has(ls, "<tr><td>Minus</td><td>%</td><td>0 % \u2026 99.99 %</td></tr>")) << ls;
+    EXPECT_TRUE(has(ls, "<p>Nominal less Minus, plus Plus</p>")) << ls;
+    EXPECT_TRUE(has(ls, "<td>Nominal and tolerances in %</td><td><code>P</code></td><td>mode P"))
         << ls;
-    EXPECT_NE(ls.find("<td>Nominal and tolerances in %</td><td><code>P</code></td><td>mode P"),
-              std::string::npos)
-        << ls;
-    EXPECT_NE(ls.find("<pre>LS, VPN, 1.0000, 1.0000k, M, P1, P2,"), std::string::npos) << ls;
+    EXPECT_TRUE(has(ls, "<pre>LS, VPN, 1.0000, 1.0000k, M, P1, P2,")) << ls;
+    // A window without a nominal rule or a moving bound leaves their blocks out.
+    const std::string lp = output.Read("English/step-LP.html");
+    EXPECT_FALSE(has(lp, " less ")) << lp;
+    EXPECT_FALSE(has(lp, " by ")) << lp;
+    const std::string surg = output.Read("English/step-SURG.html");
+    EXPECT_TRUE(has(surg,
+                    "<p>Impulse voltage by Inductance</p><tr><td>1 \u00B5H</td><td>137.25 "
+                    "V</td></tr>\n<tr><td>1 mH</td><td>5 kV</td></tr>"))
+        << surg;
+}
+
+// The index: the source's terms with their sections' headings, every label
+// of the windows and the step types' names and keywords, filed by letter
+// with the terms that start with no letter first.
+TEST(HelpGenerator, IndexesTheTermsTheLabelsAndTheStepTypes)
+{
+    TempFolder sources, output;
+    writeSources(sources);
+    std::string error;
+    ASSERT_TRUE(run(sources, output, error)) << error;
+    const std::string terms = output.Read("English/terms.html");
+    EXPECT_TRUE(has(terms,
+                    "<li>compensation: <a href=\"compensation.html\">Compensation</a>, <a "
+                    "href=\"compensation.html#question\">Compensation \u203A Asked</a></li>"))
+        << terms;
+    EXPECT_TRUE(has(terms, "<li>Nominal: <a href=\"step-LS.html\">LS</a></li>")) << terms;
+    EXPECT_TRUE(has(terms, "<li>Inductance, series: <a href=\"step-LS.html\">LS</a></li>"))
+        << terms;
+    EXPECT_TRUE(has(terms, "<li>LS: <a href=\"step-LS.html\">LS</a></li>")) << terms;
+    const size_t level = terms.find("<li>Level: <a href=\"step-ACRT.html\">ACRT</a>, ");
+    ASSERT_NE(level, std::string::npos) << terms;
+    EXPECT_TRUE(has(terms.substr(level, terms.find("</li>", level) - level), "step-ZBX.html"));
+    const size_t symbol = terms.find("<h2 id=\"initial-other\">#</h2>");
+    const size_t a = terms.find("<h2 id=\"initial-A\">A</h2>");
+    ASSERT_NE(symbol, std::string::npos) << terms;
+    EXPECT_LT(symbol, terms.find("<li>+ in phase: "));
+    EXPECT_LT(terms.find("<li>+ in phase: "), a);
+    // "Änderung" is filed under A.
+    EXPECT_LT(a, terms.find("<li>\u00C4nderung: "));
+    EXPECT_LT(terms.find("<li>\u00C4nderung: "), terms.find("<h2 id=\"initial-B\">B</h2>"));
+}
+
+TEST(HelpTerms, ReadsTermsAndRefusesWhatLeadsNowhere)
+{
+    CHelpTerms terms;
+    std::string error;
+    ASSERT_TRUE(
+        terms.Parse("# comment\n\n offset \tparameter-windows.html\t step-LS.html#entries\r\n"
+                    "MOhm\tstep-Z.html\nmOhm\tstep-R.html\noffset\tstep-LP.html\n",
+                    error))
+        << error;
+    const std::vector<CHelpTerms::Term> sorted = terms.Sorted();
+    ASSERT_EQ(sorted.size(), 3u);
+    EXPECT_EQ(sorted[0].term, "MOhm");
+    EXPECT_EQ(sorted[1].term, "mOhm");
+    EXPECT_EQ(sorted[2].term, "offset");
+    EXPECT_EQ(sorted[2].links,
+              (std::vector<std::string>{
+                  "parameter-windows.html", "step-LS.html#entries", "step-LP.html"}));
+    const std::pair<const char *, const char *> refused[] = {
+        {"offset\n", "line 1: a term needs a tab and a page"},
+        {"\tpage.html\n", "line 1: the term is empty"},
+        {"# one\noffset\t\n", "line 2: \"\" names no page"},
+        {"offset\t#entries\n", "names no page"},
+        {"offset\thttp://example.org/x.html\n", "names no page"},
+        {"offset\t../English/x.html\n", "names no page"},
+    };
+    for (const auto &[text, reason] : refused) {
+        EXPECT_FALSE(terms.Parse(text, error)) << text;
+        EXPECT_TRUE(has(error, reason)) << text << ": " << error;
+    }
+    EXPECT_EQ(CHelpTerms::Initial("\u00DCbersetzung"), "U");
+    EXPECT_EQ(CHelpTerms::Initial("\u00B5H"), "#");
+    EXPECT_FALSE(CHelpTerms::IsTerm("+"));
+    EXPECT_TRUE(CHelpTerms::IsTerm("+ in phase"));
 }
 
 TEST(HelpGenerator, NamesTheSourceOfEveryRefusal)
 {
-    {
-        TempFolder sources, output;
-        writeSources(sources, "[LSS]\nmisspelt\n");
-        std::string error;
-        EXPECT_FALSE(run(sources, output, error));
-        EXPECT_NE(error.find("[LSS] is not used"), std::string::npos) << error;
-    }
-    {
+    const auto refused = [](const std::string &file,
+                            const std::string &text,
+                            const std::string &reason,
+                            const CHelpGenerator::WindowReader &windows = readWindow) {
         TempFolder sources, output;
         writeSources(sources);
-        sources.Write("English/about.html", "<p>{{text:IDS_NO_SUCH_TEXT}}</p>");
+        if (!file.empty()) {
+            std::filesystem::create_directories(
+                std::filesystem::path(sources.File(file)).parent_path());
+            // The prose grows; any other source is replaced.
+            sources.Write(file, (file == "English/steps.txt" ? sources.Read(file) : "") + text);
+        }
         std::string error;
-        EXPECT_FALSE(run(sources, output, error));
-        EXPECT_NE(error.find("about.html: line 1: {{text:IDS_NO_SUCH_TEXT}}: no such text"),
-                  std::string::npos)
-            << error;
-    }
-    {
-        TempFolder sources, output;
-        writeSources(sources);
-        sources.Write("English/about.html", "<p>no heading</p>");
-        std::string error;
-        EXPECT_FALSE(run(sources, output, error));
-        EXPECT_NE(error.find("about.html: the page has no <h1> heading"), std::string::npos)
-            << error;
-    }
-    {
-        TempFolder sources, output;
-        writeSources(sources);
-        std::filesystem::create_directories(sources.File("Klingon"));
-        std::string error;
-        EXPECT_FALSE(run(sources, output, error));
-        EXPECT_NE(error.find("Klingon: no language of the program"), std::string::npos) << error;
-    }
+        EXPECT_FALSE(run(sources, output, error, windows)) << file;
+        EXPECT_TRUE(has(error, reason)) << file << ": " << error;
+    };
+    refused("English/steps.txt", "[LSS]\nmisspelt\n", "section [LSS] is not used");
+    refused("English/about.html",
+            "<p>{{text:IDS_NO_SUCH_TEXT}}</p>",
+            "about.html: line 1: {{text:IDS_NO_SUCH_TEXT}}: no such text");
+    refused("English/about.html", "<p>no heading</p>", "about.html: the page has no <h1> heading");
+    refused("Klingon/page.template", "", "Klingon: no language of the program");
+    refused(
+        "English/terms.txt", "offset\tnowhere.html\n", "terms.txt: offset: no page nowhere.html");
+    refused("English/terms.txt",
+            "question\tcompensation.html#answer\n",
+            "terms.txt: question: compensation.html has no section compensation.html#answer");
+    // A page that asks for a rule its window does not state.
+    refused("English/step.template",
+            "<h1>{{title}}</h1>{{prose}}{{if:modes}}{{modes}}{{end}}{{nominal}}",
+            "(CTY): line 1: {{nominal}}: the window has no nominal with percentage tolerances");
+    refused("",
+            "",
+            "English window of CTY: no window",
+            [](const std::string &, StepWindow &, std::string &reason) {
+                reason = "no window";
+                return false;
+            });
 }
 } // namespace

@@ -17,9 +17,10 @@ namespace {
 
 // The folders of src/, lowest first, each with the folders it may include
 // besides its own: only folders below it. The model and its step types are
-// one library. Every subfolder of src/app is a room; the rooms talk through
-// the shell only: the shell wires every room, and a room reaches the others
-// through what the shell offers.
+// one library. Every subfolder of src/app is a room, in three storeys: the
+// base room at the bottom, which holds what the rooms share; every other
+// room above it, none knowing another; the shell on top, which makes every
+// room's windows and commands and hands each what it needs.
 struct Layer
 {
     std::string folder;
@@ -40,8 +41,11 @@ const std::vector<Layer> kLayers = {
     {"widgets", "platform"},
     {"dialogs", "platform model testtypes link document widgets"},
     {"schematic", "platform model testtypes link document widgets"},
-    {"app/*", kBelowApp + " app/shell"},
-    {"app/shell", kBelowApp + " app/*"},
+    // The help generator reads the parameter windows to write the pages.
+    {"helpgen", "platform model testtypes link document help widgets dialogs"},
+    {"app/base", kBelowApp},
+    {"app/*", kBelowApp + " app/base"},
+    {"app/shell", kBelowApp + " app/base app/*"},
 };
 
 // The folder a file of src/ belongs to: its first folder, or for src/app
@@ -60,11 +64,12 @@ std::string folderOf(const fs::path &relative)
     return "app/" + part->string();
 }
 
-// "app/*" stands for every room but the shell, which has a row of its own.
+// "app/*" stands for every room but the base room and the shell, which have
+// rows of their own.
 bool matches(const std::string &pattern, const std::string &folder)
 {
     if (pattern == "app/*")
-        return folder.rfind("app/", 0) == 0 && folder != "app/shell";
+        return folder.rfind("app/", 0) == 0 && folder != "app/base" && folder != "app/shell";
     return pattern == folder;
 }
 
@@ -187,9 +192,10 @@ TEST(Layers, NamesTheFileAndTheHeaderOfEachFault)
     write("link/Port.h", "#include \"Step.h\"\n");
     write("schematic/Pane.cpp", "#include \"Field.h\"\n#include \"ui_Pane.h\"\n");
     write("dialogs/Field.h", "#include \"View.h\"\n");
-    write("app/shell/View.h", "#include \"Print.h\"\n#include \"Field.h\"\n");
+    write("app/shell/View.h", "#include \"Print.h\"\n#include \"Field.h\"\n#include \"Ids.h\"\n");
+    write("app/base/Ids.h", "#include \"Field.h\"\n#include \"Results.h\"\n");
     write("app/printing/Print.h", "#include \"View.h\"\n#include \"Results.h\"\n");
-    write("app/results/Results.h", "#include \"Print.h\"\n");
+    write("app/results/Results.h", "#include \"Print.h\"\n#include \"Ids.h\"\n");
     write("app/Loose.cpp", "#include \"View.h\"\n");
     write("unplaced/Thing.cpp", "#include \"Base.h\"\n");
     write("app/results/Twice.h", "");
@@ -200,6 +206,10 @@ TEST(Layers, NamesTheFileAndTheHeaderOfEachFault)
                   "platform/Twice.h: Twice.h stands in app/results too; a bare include "
                   "cannot tell them apart",
                   "app/Loose.cpp: stands in no room of src/app",
+                  "app/base/Ids.h: includes Results.h of app/results, which app/base may "
+                  "not include",
+                  "app/printing/Print.h: includes View.h of app/shell, which app/printing "
+                  "may not include",
                   "app/printing/Print.h: includes Results.h of app/results, which "
                   "app/printing may not include",
                   "app/results/Results.h: includes Print.h of app/printing, which "

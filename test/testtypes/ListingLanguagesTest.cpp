@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "\t  Prim\xe4r High: 1\tPrim\xe4r Low: 2\n",
                            "\tSekund\xe4rkurzschluss:\n"
                            "\t  Relais:     0     1     2     3     4     5\n"
-                           "\t  Zustand:   Aus    An   Aus    An   Aus    An   \n",
+                           "\t  Zustand:   Aus   Ein   Aus   Ein   Aus   Ein   \n",
                            "\tLastkompensation: Keine\n",
                            "\tLastkompensation: 1.5000 uH\n",
                            "1.\tSortierausgang\n\tGesamt bestanden:  Klasse 0\n"
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "\n\t  Pr\xfc"
                            "fung 3   OUT:    \n"}},
         TranslatedListing{"Italian",
-                          {"1.\tInduttanza di dispersione (porta utente in c.c.)\n",
+                          {"1.\tInduttanza di dispersione (porta utente in cortocircuito)\n",
                            "\t  Secondario High: 3\tSecondario Low: 4\n",
                            "\tCortocircuito secondario:\n"
                            "\t  Rel\xe8:     0     1     2     3     4     5\n"

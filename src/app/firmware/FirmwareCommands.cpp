@@ -2,12 +2,10 @@
 
 #include "AppContext.h"
 #include "CLocale.h"
-#include "CommandIds.h"
 #include "DialogText.h"
 #include "FileChoosers.h"
 #include "FileIO.h"
 #include "FirmProgDownload.h"
-#include "HelpContext.h"
 #include "MessageService.h"
 #include "SelfTestReport.h"
 #include "StringIds.h"
@@ -17,7 +15,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -79,7 +76,7 @@ CFirmwareCommands::CFirmwareCommands(QWidget *parent)
     : m_pParent(parent)
 {
     m_openChooser = [this](const QString &title, const QString &folder, const QString &filter) {
-        return dialogtext::toAnsi(QFileDialog::getOpenFileName(m_pParent, title, folder, filter));
+        return dialogtext::toAnsi(filechoosers::ChooseOpenFile(m_pParent, title, folder, filter));
     };
     m_saveChooser = [this](const QString &title,
                            const QString &proposal,
@@ -127,8 +124,6 @@ float CFirmwareCommands::VersionAfterName(std::string field)
 
 void CFirmwareCommands::OnDownloadFirmware()
 {
-    // Its file chooser and messages are the command's windows.
-    CHelpContext::Scope help(ID_DOWNLOAD_FIRMWARE);
     TesselLink link;
     CFirmProgDownload download(0);
     if (!link.Open())
@@ -274,7 +269,6 @@ void CFirmwareCommands::runBootLoaderStage(const std::string &imagePath, const s
 
 void CFirmwareCommands::OnSelfTestResults()
 {
-    CHelpContext::Scope help(ID_SELF_TEST_RESULTS);
     std::string model;
     std::string version;
     {

@@ -288,6 +288,8 @@ void CTestResultsDialog::OnSaveCsv()
     const QString filter = dialogtext::packText(IDS_RESULTS_CSV_FILTER) + QStringLiteral(";;")
                            + dialogtext::packText(IDS_RESULTS_ALL_FILTER);
     QFileDialog dialog(this, dialogtext::packText(IDS_RESULTS_SAVE_TITLE), QString(), filter);
+    // Qt's own, as every file window of the program.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.selectFile(QStringLiteral("results.csv"));

@@ -1,5 +1,7 @@
 #include "CommandTable.h"
 
+#include "HelpContext.h"
+
 CCommandTable::CCommandTable(std::function<bool()> busy)
     : m_busy(std::move(busy))
 {}
@@ -51,6 +53,9 @@ bool CCommandTable::Dispatch(int id)
     } guard{(entry.flags & UsesLink) && m_linkGuard ? &m_linkGuard : nullptr};
     if (guard.guard)
         m_linkGuard(true);
+    // The windows it opens that name no page of their own (Qt's print and
+    // file windows, its messages) open the command's page on F1.
+    const CHelpContext::Scope help(id);
     handler();
     return true;
 }

@@ -42,7 +42,9 @@ public:
     // The state the menus show now: disabled, whatever the rule says, while
     // the link is busy.
     CommandState State(int id) const;
-    // Runs the command when its state says it is enabled; false when it did not run.
+    // Runs the command when its state says it is enabled; false when it did
+    // not run. While it runs, the command is the help page of the windows it
+    // opens that name none of their own (CHelpContext::Scope).
     bool Dispatch(int id);
 
     // Runs around every command that uses the link (the application marks

@@ -5,6 +5,7 @@
 #include "CommandIds.h"
 #include "Document.h"
 #include "FirmwareCommands.h"
+#include "HelpPages.h"
 #include "LinkCommands.h"
 #include "MainFrame.h"
 #include "PrintCommands.h"
@@ -199,6 +200,7 @@ void WireCommands(CTesselApp &app, CMainFrame &frame, View &view)
                                                        : ID_SHOW_SCHEMATIC_PANE);
     });
     t.Register(ID_HELP_INDEX, [&app] { app.WinHelp(0); });
+    t.Register(ID_HELP_TERMS, [&app] { app.OpenHelpPage(std::string(CHelpPages::kTerms)); });
     t.Register(ID_DEFAULT_HELP, [&app] { app.WinHelp(0); });
     t.Register(ID_HELP_USING, [&app] { app.WinHelp(0); });
     t.Register(ID_CONTEXT_HELP, [] { QWhatsThis::enterWhatsThisMode(); });

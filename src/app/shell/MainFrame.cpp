@@ -5,6 +5,7 @@
 #include "ConversationGate.h"
 #include "DialogText.h"
 #include "Document.h"
+#include "HelpContext.h"
 #include "LanguagePack.h"
 #include "PackTranslator.h"
 #include "Reach.h"
@@ -114,6 +115,7 @@ constexpr MenuEntry kSettingsMenu[] = {
 constexpr MenuEntry kHelpMenu[] = {
     {ID_HELP, IDS_MENU_HELP, IDS_PROMPT_HELP, "F1"},
     {ID_HELP_INDEX, IDS_MENU_HELP_INDEX, IDS_PROMPT_HELP_INDEX},
+    {ID_HELP_TERMS, IDS_MENU_HELP_TERMS, IDS_PROMPT_HELP_TERMS},
     {ID_CONTEXT_HELP, IDS_MENU_CONTEXT_HELP, IDS_PROMPT_CONTEXT_HELP, "Shift+F1"},
     {},
     {ID_APP_ABOUT, IDS_MENU_APP_ABOUT, IDS_PROMPT_APP_ABOUT},
@@ -463,6 +465,8 @@ bool CMainFrame::OnDropFiles(const QList<QUrl> &urls)
     // While the link is busy the program must not change under a transfer.
     if (m_app.IsLinkBusy())
         return false;
+    // The save question and the file chooser are those of File > Open.
+    const CHelpContext::Scope help(ID_FILE_OPEN);
     m_app.OpenDocumentFile(path.toStdString());
     return true;
 }
@@ -473,12 +477,13 @@ void CMainFrame::closeEvent(QCloseEvent *event)
 {
     // Not while the link is busy: the close waits until the command has told
     // its outcome and the link is free, and then the program quits. Never
-    // without the save question.
+    // without the save question (whose windows are those of File > Exit).
     if (m_app.IsLinkBusy()) {
         CConversationGate::QuitWhenFree();
         event->ignore();
         return;
     }
+    const CHelpContext::Scope help(ID_APP_EXIT);
     if (!m_doc.SaveModified()) {
         event->ignore();
         return;

@@ -12,8 +12,10 @@
 #include "Document.h"
 #include "ExternalSourceConflict.h"
 #include "ExternalSources.h"
+#include "FileChoosers.h"
 #include "GetServerPasswordDialog.h"
 #include "HeaderDlg.h"
+#include "HelpBrowser.h"
 #include "HelpContext.h"
 #include "HelpPages.h"
 #include "IniFile.h"
@@ -41,10 +43,12 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <cstdio>
@@ -252,8 +256,29 @@ void CTesselApp::loadLanguagePack()
     // A pack that cannot be read leaves the English one, so that the program
     // still speaks.
     CLanguagePack &pack = CLanguagePack::Current();
-    if (!pack.LoadFromFolder(m_strLanguagesPath, m_strLanguage))
-        pack.LoadFromFolder(m_strLanguagesPath, "English");
+    std::string language = m_strLanguage;
+    if (!pack.LoadFromFolder(m_strLanguagesPath, language)) {
+        language = "English";
+        pack.LoadFromFolder(m_strLanguagesPath, language);
+    }
+    loadQtTranslations(language);
+}
+
+void CTesselApp::loadQtTranslations(const std::string &language)
+{
+    // Installed before the main window's pack translator, which is asked
+    // first; English is Qt's own.
+    m_pQtTranslations.reset();
+    const std::string code = CLanguagePack::Code(language);
+    if (code.empty() || code == "en")
+        return;
+    auto translations = std::make_unique<QTranslator>();
+    // Without Qt's translations installed, its windows stay in English.
+    if (!translations->load(QStringLiteral("qtbase_") + QString::fromStdString(code),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(translations.get());
+    m_pQtTranslations = std::move(translations);
 }
 
 void CTesselApp::readPrintHeader()
@@ -473,12 +498,10 @@ void CTesselApp::OnFileOpen()
     if (m_promptOpenFileName) {
         path = m_promptOpenFileName();
     } else {
-        path = QFileDialog::getOpenFileName(m_pFrame.get(),
+        path = filechoosers::ChooseOpenFile(m_pFrame.get(),
                                             QString(),
                                             QString(),
-                                            dialogtext::fromAnsi(LoadString(IDS_FILTER_KMP)),
-                                            nullptr,
-                                            QFileDialog::DontUseNativeDialog)
+                                            dialogtext::fromAnsi(LoadString(IDS_FILTER_KMP)))
                    .toStdString();
     }
     if (path.empty())
@@ -556,10 +579,9 @@ std::string CTesselApp::HelpPageFor(int context)
         std::string_view section = {};
     };
     using P = CHelpPages;
+    static constexpr std::string_view kFile = "file";
     static constexpr Page kPages[] = {
-        {ID_HELP, P::kMainWindow},
-        {ID_SHOW_PROGRAM_PANE, P::kProgramPane},
-        {ID_SHOW_SCHEMATIC_PANE, P::kSchematicPane},
+        // The windows, by their template numbers.
         {CProgramEditDialog::kTemplateId, P::kProgramPane},
         {CSchematicEditDialog::kTemplateId, P::kSchematicPane},
         {CTerminalEntryDialog::kTemplateId, P::kWindingTerminals},
@@ -572,12 +594,53 @@ std::string CTesselApp::HelpPageFor(int context)
         {CTestResultsDialog::kTemplateId, P::kResults},
         {CCommsDialog::kTemplateId, P::kSerialPort},
         {CSetPasswordDlg::kTemplateId, P::kSetPassword},
-        {ID_DOWNLOAD_FIRMWARE, P::kFirmware},
-        {ID_SELF_TEST_RESULTS, P::kSelfTest},
         {CHeaderDlg::kTemplateId, P::kPrintHeader},
         {CPrefsDialog::kTemplateId, P::kPreferences},
         {CLanguageDialog::kTemplateId, P::kLanguage},
         {CAboutDlg::kTemplateId, P::kAbout},
+        // The commands, for the windows they open that name no page: Qt's
+        // file and print windows, their questions and messages.
+        {ID_FILE_NEW, P::kMainWindow, kFile},
+        {ID_FILE_OPEN, P::kMainWindow, kFile},
+        {ID_FILE_SAVE, P::kMainWindow, kFile},
+        {ID_FILE_SAVE_AS, P::kMainWindow, kFile},
+        {ID_FILE_MRU_FILE1, P::kMainWindow, kFile},
+        {ID_FILE_MRU_FILE1 + 1, P::kMainWindow, kFile},
+        {ID_FILE_MRU_FILE1 + 2, P::kMainWindow, kFile},
+        {ID_FILE_MRU_FILE1 + 3, P::kMainWindow, kFile},
+        {ID_APP_EXIT, P::kMainWindow, kFile},
+        {ID_FILE_PRINT, P::kPrinting},
+        {ID_FILE_PRINT_PREVIEW, P::kPrinting},
+        {ID_FILE_PRINT_SETUP, P::kPrinting},
+        {ID_PRINT_HEADER, P::kPrintHeader},
+        {ID_NEW_TEST, P::kProgramPane},
+        {ID_EDIT_TEST, P::kProgramPane},
+        {ID_DELETE_TEST, P::kProgramPane},
+        {ID_ADD_WINDING, P::kSchematicPane},
+        {ID_EDIT_WINDING, P::kSchematicPane},
+        {ID_DELETE_WINDING, P::kSchematicPane},
+        {ID_ADD_CORE, P::kSchematicPane},
+        {ID_DELETE_CORE, P::kSchematicPane},
+        {ID_ADD_SCREEN, P::kSchematicPane},
+        {ID_DELETE_SCREEN, P::kSchematicPane},
+        {ID_SHOW_PROGRAM_PANE, P::kProgramPane},
+        {ID_SHOW_SCHEMATIC_PANE, P::kSchematicPane},
+        {ID_CONFIGURE, P::kProgramOptions},
+        {ID_EXTERNAL_SOURCES, P::kExternalSources},
+        {ID_DOWNLOAD_CHECKED, P::kSendProgram},
+        {ID_UPLOAD_FROM_INSTRUMENT, P::kFetchProgram},
+        {ID_MEASURE_COMPENSATION, P::kCompensation},
+        {ID_RUN_PROGRAM, P::kResults},
+        {ID_DOWNLOAD_TO_SERVER, P::kProgramServer},
+        {ID_UPLOAD_FROM_SERVER, P::kProgramServer},
+        {ID_SET_PASSWORD, P::kSetPassword},
+        {ID_SELF_TEST_RESULTS, P::kSelfTest},
+        {ID_DOWNLOAD_FIRMWARE, P::kFirmware},
+        {ID_COM_PORT, P::kSerialPort},
+        {ID_PREFERENCES, P::kPreferences},
+        {ID_LANGUAGE, P::kLanguage},
+        {ID_APP_ABOUT, P::kAbout},
+        {ID_HELP, P::kMainWindow},
     };
     for (const Page &page : kPages) {
         if (page.context == context) {
@@ -590,15 +653,31 @@ std::string CTesselApp::HelpPageFor(int context)
     return std::string(P::kIndex);
 }
 
+std::string CTesselApp::HelpPageForMessage(int messageId)
+{
+    // The port's messages, whichever command or window opened the port.
+    switch (messageId) {
+    case IDS_PORT_NOT_OPENED:
+    case IDS_DLG_LINK_NOT_OPENED:
+    case IDS_PORT_LOST:
+        return std::string(CHelpPages::kSerialPort);
+    default:
+        return {};
+    }
+}
+
 std::string CTesselApp::HelpPageOf(const QWidget *widget) const
 {
-    const CHelpContext::Named named = CHelpContext::Of(widget);
-    if (!named.keyword.empty())
-        return CHelpPages::StepPage(named.keyword);
-    if (named.context != 0)
-        return HelpPageFor(named.context);
-    if (const int scope = CHelpContext::ScopeContext())
-        return HelpPageFor(scope);
+    for (const CHelpContext::Named &named : CHelpContext::Chain(widget)) {
+        if (!named.keyword.empty())
+            return CHelpPages::StepPage(named.keyword);
+        if (named.context != 0)
+            return HelpPageFor(named.context);
+        if (std::string page = HelpPageForMessage(named.message); !page.empty())
+            return page;
+    }
+    if (const int command = CHelpContext::ScopeContext())
+        return HelpPageFor(command);
     // The main window's own bars: the page of the pane it shows.
     const bool program = m_pFrame && m_pFrame->GetView().m_nPane == View::kProgramPane;
     return HelpPageFor(program ? ID_SHOW_PROGRAM_PANE : ID_SHOW_SCHEMATIC_PANE);
@@ -619,10 +698,34 @@ void CTesselApp::OpenHelpPage(const std::string &page)
     QUrl url = QUrl::fromLocalFile(QString::fromStdString(dir + file));
     if (hash != std::string::npos)
         url.setFragment(QString::fromStdString(page.substr(hash + 1)));
-    if (m_openUrl)
-        m_openUrl(url);
-    else
-        QDesktopServices::openUrl(url);
+    if (m_openUrl) {
+        if (!m_openUrl(url))
+            tellPageNotOpened(url);
+        return;
+    }
+    if (!m_pHelpBrowser) {
+        m_pHelpBrowser = std::make_unique<CHelpBrowser>();
+        connect(m_pHelpBrowser.get(),
+                &CHelpBrowser::pageNotOpened,
+                this,
+                &CTesselApp::tellPageNotOpened);
+    }
+    m_pHelpBrowser->Open(url);
+}
+
+void CTesselApp::tellPageNotOpened(const QUrl &page)
+{
+    // The opener may give up while a conversation runs the waiting events:
+    // the message waits for its end.
+    if (CConversationGate::IsRunning()) {
+        constexpr int kRetryMs = 200;
+        QTimer::singleShot(kRetryMs, this, [this, page] { tellPageNotOpened(page); });
+        return;
+    }
+    ShowMessage(IDS_HELP_NOT_OPENED,
+                MsgIcon::Warning,
+                MsgButtons::Ok,
+                dialogtext::toAnsi(page.toLocalFile()));
 }
 
 // ---------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class CHelpBrowser;
 class CLinkWindows;
 class CMainFrame;
 class CPrintCommands;
@@ -18,6 +19,7 @@ class Document;
 class IDocumentDialogs;
 class IMessageService;
 class QPrinter;
+class QTranslator;
 class QUrl;
 class QWidget;
 
@@ -108,19 +110,26 @@ public:
     // Opens the help page of `context` (0: the index).
     void WinHelp(int context);
     // Opens `page` ("name.html" or "name.html#section") of the language's
-    // help folder.
+    // help folder; where no browser opens it, says so and names the file.
     void OpenHelpPage(const std::string &page);
     // The help page of a context number: a window's template or command id;
-    // "name.html#section" where the window has a section of a page.
+    // "name.html#section" where the window has a section of a page. The
+    // index for a number that has none.
     static std::string HelpPageFor(int context);
-    // The page F1 opens in `widget`: that of its window (see CHelpContext),
-    // else that of the pane the main window shows.
+    // The page of a message that explains it better than the command that
+    // showed it (the port that did not open: the serial port's); empty for
+    // the others.
+    static std::string HelpPageForMessage(int messageId);
+    // The page F1 opens in `widget`: that of its window or of the nearest
+    // window below it that names one (see CHelpContext), else that of the
+    // command that runs, else that of the pane the main window shows.
     std::string HelpPageOf(const QWidget *widget) const;
 
     // What the commands ask of the outside world, replaceable by tests:
-    // the open dialog (full path; empty on Cancel) and the opening of a help page.
+    // the open dialog (full path; empty on Cancel) and the opening of a help
+    // page (false when no browser opened it).
     std::function<std::string()> m_promptOpenFileName;
-    std::function<void(const QUrl &)> m_openUrl;
+    std::function<bool(const QUrl &)> m_openUrl;
     // Runs a dialog modally; tests answer it in place of a user.
     std::function<int(class QDialog &)> m_runDialog;
     // Sets up the printer that the print switch prints on (tests print to a
@@ -140,6 +149,12 @@ private:
     static std::string languageNamed(const std::string &stored);
     void readLanguage();
     void loadLanguagePack();
+    // Qt's own windows (print, page setup, file choosers, standard buttons)
+    // in `language`, from Qt's translations.
+    void loadQtTranslations(const std::string &language);
+    // Tells that no browser opened `page`, naming its file; never inside a
+    // conversation with the instrument.
+    void tellPageNotOpened(const QUrl &page);
     void identifyInstrument();
     void readRecentFiles();
     void writeRecentFiles() const;
@@ -156,6 +171,8 @@ private:
     // What the link shows and the printing, both beside the main window.
     std::unique_ptr<CLinkWindows> m_pLinkWindows;
     std::unique_ptr<CPrintCommands> m_pPrint;
+    std::unique_ptr<CHelpBrowser> m_pHelpBrowser;
+    std::unique_ptr<QTranslator> m_pQtTranslations;
     // What start-up has read, and so what shut-down may write back.
     bool m_bLanguageRead = false;
     bool m_bPortRead = false;

@@ -64,6 +64,8 @@ inline constexpr int ID_HELP_USING = 57668;
 inline constexpr int ID_CONTEXT_HELP = 57669;
 inline constexpr int ID_HELP = 57670;
 inline constexpr int ID_DEFAULT_HELP = 57671;
+// The index of terms.
+inline constexpr int ID_HELP_TERMS = 32850;
 
 // ---- Window ids of the frame's bars ----------------------------------------------------
 inline constexpr int AFX_IDW_TOOLBAR = 0xE800;

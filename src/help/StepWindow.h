@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the parameter window of a step type shows, as the window itself
+// declares it: read from the window opened on a new step with the default
+// tester's ranges, in the language of the pages (CHelpGenerator::Paths::
+// windows), so that a page says nothing its window does not. Texts are
+// UTF-8 as a sentence names them: labels without access key and colon.
+
+// A number as the window shows it: in one of an entry's units ("" for a
+// plain number).
+struct WindowQuantity
+{
+    double number = 0.0;
+    std::string unit;
+
+    bool operator==(const WindowQuantity &) const = default;
+};
+
+// The highest value an entry takes while another entry holds `at`.
+struct WindowBoundPoint
+{
+    WindowQuantity at;
+    WindowQuantity highest;
+
+    bool operator==(const WindowBoundPoint &) const = default;
+};
+
+// One entry, or one choice of it where a choice of the window changes its
+// unit or range (a level that is a voltage or a current, a measure type).
+struct WindowEntry
+{
+    int edit = 0; // the entry's control, to tell one entry's rows apart
+    std::string label;
+    // The choice these facts hold under ("Measure type A"); "" for all.
+    std::string choice;
+    // The units it is typed in: the unit radios that give this range, or
+    // the unit written beside the entry; none for a plain number.
+    std::vector<std::string> units;
+    // The bounds its check holds it to, each as the window would show it.
+    bool ranged = false;
+    WindowQuantity low;
+    WindowQuantity high;
+    // A percentage tolerance of the nominal (mode P).
+    bool tolerance = false;
+    // The nominal of mode P: the nominal less and plus its tolerances must
+    // lie within its range too.
+    bool nominalRule = false;
+    // Where another entry lowers the upper bound: its label and the bound
+    // at some of its values.
+    std::string boundBy;
+    std::vector<WindowBoundPoint> bound;
+
+    bool operator==(const WindowEntry &) const = default;
+};
+
+// A limit-mode radio: the letter it writes into the program line and its
+// label.
+struct WindowMode
+{
+    char letter = 0;
+    std::string label;
+};
+
+// The terminal controls of one row or frame: its heading, when it has one,
+// and the labels of its controls.
+struct WindowTerminals
+{
+    std::string heading;
+    std::vector<std::string> controls;
+};
+
+struct StepWindow
+{
+    std::string keyword;
+    std::string title;
+    std::vector<WindowEntry> entries;
+    std::vector<WindowMode> modes;
+    bool speed = false;
+    std::vector<WindowTerminals> terminals;
+    // Every text of the window's template (labels, frames, check boxes,
+    // radios, buttons), for the index of terms.
+    std::vector<std::string> labels;
+};
