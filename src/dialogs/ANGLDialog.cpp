@@ -4,7 +4,7 @@
 #include "KeywordTable.h"
 
 namespace angldialog {
-using namespace signalrows;
+using namespace signaltemplaterows;
 
 constexpr int kFirst = CKeywordTable::Row("ANGL").firstPair;
 
@@ -50,25 +50,20 @@ DialogTemplate CANGLDialog::Template()
 }
 
 CANGLDialog::CANGLDialog(QWidget *parent)
-    : CSignalStepDialog(
-        angldialog::kType, Template(), angldialog::kPairs, signalrows::kAngleShowIds, parent)
-{}
-
-void CANGLDialog::loadTerminals()
+    : CSignalStepDialog(angldialog::kType,
+                        Template(),
+                        angldialog::kPairs,
+                        signaltemplaterows::kAngleControls,
+                        {},
+                        parent)
 {
-    m_strPairFirst[0] = step().m_strHighTerminal;
-    m_strPairSecond[0] = step().m_strLowTerminal;
-}
-
-void CANGLDialog::storeTerminals()
-{
-    step().m_strHighTerminal = m_strPairFirst[0];
-    step().m_strLowTerminal = m_strPairSecond[0];
+    using S = CANGLTestObject;
+    m_fields.Add({PairField(0, &S::m_strHighTerminal, &S::m_strLowTerminal)});
 }
 
 bool CANGLDialog::checkTerminals(bool)
 {
-    return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+    return CheckTerminalPair() != 0;
 }
 
 std::string CANGLDialog::trialLine(const TrialTexts &trial)

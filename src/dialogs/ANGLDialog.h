@@ -15,8 +15,6 @@ public:
     static DialogTemplate Template();
 
 protected:
-    void loadTerminals() override;
-    void storeTerminals() override;
     bool checkTerminals(bool trial) override;
     std::string trialLine(const TrialTexts &trial) override;
 };

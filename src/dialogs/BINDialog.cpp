@@ -57,22 +57,19 @@ CBINDialog::CBINDialog(QWidget *parent)
 {
     // The bin radios in rows of three, standing for bins 1 to 9.
     for (int i = 0; i < kBinCount; ++i) {
-        if (auto *radio = control<QAbstractButton>(kFirstBin + i)) {
-            radio->setText(
-                dialogtext::fromAnsi(SafeFormat(LoadString(IDS_BIN_BUTTON), {Arg(i + 1)})));
-            connect(radio, &QAbstractButton::clicked, this, [this] { OnBinButton(); });
-        }
+        auto *radio = control<QAbstractButton>(kFirstBin + i);
+        radio->setText(dialogtext::fromAnsi(SafeFormat(LoadString(IDS_BIN_BUTTON), {Arg(i + 1)})));
+        connect(radio, &QAbstractButton::clicked, this, [this] { OnBinButton(); });
     }
-    if (QListWidget *box = list()) {
-        box->setSelectionMode(QAbstractItemView::SingleSelection);
-        // Room for the three columns and the scroll bar.
-        const QFontMetrics metrics(box->font());
-        box->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('0')) * bindialog::kStepColumn
-                             + metrics.horizontalAdvance(QLatin1Char('W'))
-                                   * (bindialog::kKeywordColumn + bindialog::kBinColumn)
-                             + 48);
-        connect(box, &QListWidget::currentRowChanged, this, [this] { OnListSelChange(); });
-    }
+    QListWidget *box = list();
+    box->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Room for the three columns and the scroll bar.
+    const QFontMetrics metrics(box->font());
+    box->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('0')) * bindialog::kStepColumn
+                         + metrics.horizontalAdvance(QLatin1Char('W'))
+                               * (bindialog::kKeywordColumn + bindialog::kBinColumn)
+                         + 48);
+    connect(box, &QListWidget::currentRowChanged, this, [this] { OnListSelChange(); });
 }
 
 QListWidget *CBINDialog::list() const
@@ -97,10 +94,8 @@ bool CBINDialog::IsOutOrTrim(int row) const
 void CBINDialog::EnableBinButtons(bool enable)
 {
     // The bin radios in rows of three, standing for bins 1 to 9.
-    for (int i = 0; i < kBinCount; ++i) {
-        if (auto *radio = control<QAbstractButton>(kFirstBin + i))
-            radio->setEnabled(enable);
-    }
+    for (int i = 0; i < kBinCount; ++i)
+        control<QAbstractButton>(kFirstBin + i)->setEnabled(enable);
 }
 
 void CBINDialog::toControls()

@@ -34,18 +34,9 @@ constexpr RadioSpec kNominalVolts[] = {{CBreakdownDialog::kNominalUnits, IDS_DLG
 constexpr TemplateRows::LimitBlock kLimits
     = TemplateRows::UnitLimits(kLowerVolts, kUpperVolts, kNominalVolts);
 
-constexpr int kLowerControls[] = {1258, 1300, 1356, 1535};
-constexpr int kUpperControls[] = {1270, 1210, 1355, 1536};
-constexpr int kNominalControls[] = {1268, 1303, 1353, 1537, 1264, 1211, 1349, 1266, 1212, 1350};
-
-constexpr CCmTrLmDialog::LimitLayout kLayout = {.base = 1.0f,
-                                                .lowerUnits = CBreakdownDialog::kLowerUnits,
-                                                .upperUnits = CBreakdownDialog::kUpperUnits,
-                                                .nominalUnits = CBreakdownDialog::kNominalUnits,
-                                                .allowNegative = false,
-                                                .lowerControls = kLowerControls,
-                                                .upperControls = kUpperControls,
-                                                .nominalControls = kNominalControls};
+// The block's first radios count in V.
+constexpr TemplateRows::BlockControls kLimitControls = TemplateRows::ControlsOf(kLimits);
+constexpr CCmTrLmDialog::LimitLayout kLayout = TemplateRows::LayoutOf(kLimitControls, 1.0f);
 
 std::vector<ControlSpec> buildTemplate(const BreakdownDialogType &type)
 {

@@ -46,23 +46,23 @@ constexpr BreakdownDialogType breakdownType(const char *keyword,
     using W = CWithstandTestObject;
     // ACVB: limits, frequency, time, current, offset; DCVB the same without frequency.
     const int f = frequency ? 1 : 0;
-    return {keyword,
-            titleId,
-            W::Member(&T::m_fCurrent),
-            frequency,
-            W::Member(&T::m_fTime),
-            W::Member(&T::m_cLimitMode),
-            W::Member(&T::m_fLowerLimit),
-            W::Member(&T::m_fUpperLimit),
-            W::Member(&T::m_fNominal),
-            W::Member(&T::m_fMinusTolerance),
-            W::Member(&T::m_fPlusTolerance),
-            firstPair,
-            frequency ? firstPair + 1 : -1,
-            firstPair + 1 + f,
-            firstPair + 2 + f,
-            firstPair + 3 + f,
-            limitRangeMessage};
+    return {.keyword = keyword,
+            .titleId = titleId,
+            .current = W::Member(&T::m_fCurrent),
+            .frequency = frequency,
+            .time = W::Member(&T::m_fTime),
+            .mode = W::Member(&T::m_cLimitMode),
+            .lower = W::Member(&T::m_fLowerLimit),
+            .upper = W::Member(&T::m_fUpperLimit),
+            .nominal = W::Member(&T::m_fNominal),
+            .minus = W::Member(&T::m_fMinusTolerance),
+            .plus = W::Member(&T::m_fPlusTolerance),
+            .limitPair = firstPair,
+            .frequencyPair = frequency ? firstPair + 1 : -1,
+            .timePair = firstPair + 1 + f,
+            .currentPair = firstPair + 2 + f,
+            .offsetPair = firstPair + 3 + f,
+            .limitRangeMessage = limitRangeMessage};
 }
 
 inline constexpr BreakdownDialogType kACVBDialog
@@ -83,8 +83,7 @@ class CBreakdownDialog : public CStepDialog<CCmTrLmDialog, CWithstandTestObject>
 
 public:
     static constexpr int kCurrentEdit = 1532;
-    static constexpr int kCurrentUnits = 1175; // uA, mA (11751)
-    static constexpr int kCurrentMilliamps = 11751;
+    // The test current on uA (kCurrentUnits) and mA (kCurrentMilliamps).
     static constexpr float kCurrentBase = 1e-6f; // the first radio counts in uA
     static constexpr int kTimeEdit = 1118;
     static constexpr int kLowerUnits = 1356;   // V, kV (1535)

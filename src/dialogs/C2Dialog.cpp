@@ -74,8 +74,9 @@ CC2Dialog::CC2Dialog(QWidget *parent)
                   F::Speed({&S::m_cIntegration, 'M'}),
                   ListField(0, &S::m_arHighTerminalsX),
                   ListField(1, &S::m_arLowTerminalsX)});
-    if (auto *second = control<QAbstractButton>(kSecondSetButton))
-        connect(second, &QAbstractButton::clicked, this, [this] { OnSecondSet(); });
+    connect(control<QAbstractButton>(kSecondSetButton), &QAbstractButton::clicked, this, [this] {
+        OnSecondSet();
+    });
 }
 
 void CC2Dialog::SetSecondSet(const CStringArray &high, const CStringArray &low)
@@ -161,7 +162,7 @@ void CC2Dialog::OnMeasure()
     if (!RunTrial(CSignalTrial::Request(level, line), reading))
         return;
     CSignalTrial::ShowReported(*this, level, frequency, levels, frequencies);
-    if (auto *edit = control<QLineEdit>(kNominalEdit))
-        edit->setText(QString::fromStdString(
+    control<QLineEdit>(kNominalEdit)
+        ->setText(QString::fromStdString(
             CTrialLine::PlainNumber(reading.value + m_fields.Value(kOffsetEdit))));
 }

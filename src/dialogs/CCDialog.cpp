@@ -18,27 +18,17 @@ namespace ccdialog {
 // The C stretch of the tester-range table: level, frequency, limits, user offset.
 constexpr int kFirstPair = CKeywordTable::Row("C").firstPair;
 
+using D = CCDialog;
 constexpr RadioSpec kFarad[3][3] = {
-    {{1319, IDS_UNIT_PF}, {1320, IDS_UNIT_NF}, {1321, IDS_UNIT_UF}},
-    {{1322, IDS_UNIT_PF}, {1323, IDS_UNIT_NF}, {1324, IDS_UNIT_UF}},
-    {{1313, IDS_UNIT_PF}, {1314, IDS_UNIT_NF}, {1315, IDS_UNIT_UF}},
+    {{D::kLowerUnits, IDS_UNIT_PF}, {1320, IDS_UNIT_NF}, {1321, IDS_UNIT_UF}},
+    {{D::kUpperUnits, IDS_UNIT_PF}, {1323, IDS_UNIT_NF}, {1324, IDS_UNIT_UF}},
+    {{D::kNominalUnits, IDS_UNIT_PF}, {D::kNominalNanofarads, IDS_UNIT_NF}, {1315, IDS_UNIT_UF}},
 };
 constexpr TemplateRows::LimitBlock kLimitRows
     = {1301, 1302, 1304, 1305, 1316, 1307, 1317, kFarad[0], kFarad[1], kFarad[2]};
-
-constexpr int kLowerControls[] = {1301, 1300, 1319, 1321, 1320};
-constexpr int kUpperControls[] = {1302, 1210, 1322, 1324, 1323};
-constexpr int kNominalControls[]
-    = {1304, 1303, 1313, 1315, 1314, 1305, 1211, 1316, 1307, 1212, 1317};
-
-constexpr CCmTrLmDialog::LimitLayout kLayout = {.base = CCDialog::kLimitBase,
-                                                .lowerUnits = CCDialog::kLowerUnits,
-                                                .upperUnits = CCDialog::kUpperUnits,
-                                                .nominalUnits = CCDialog::kNominalUnits,
-                                                .allowNegative = false,
-                                                .lowerControls = kLowerControls,
-                                                .upperControls = kUpperControls,
-                                                .nominalControls = kNominalControls};
+constexpr TemplateRows::BlockControls kLimitControls = TemplateRows::ControlsOf(kLimitRows);
+constexpr CCmTrLmDialog::LimitLayout kLayout
+    = TemplateRows::LayoutOf(kLimitControls, CCDialog::kLimitBase);
 
 std::vector<ControlSpec> buildTemplate()
 {

@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 CCmTrDialog::CCmTrDialog(DialogTemplate table,
                          int titleId,
@@ -31,8 +34,6 @@ CCmTrDialog::CCmTrDialog(DialogTemplate table,
         m_nPairSecondId[i] = m_pairs[i].second;
         for (int k = 0; k < 2; ++k) {
             auto *combo = control<QComboBox>(k ? m_pairs[i].second : m_pairs[i].first);
-            if (!combo)
-                continue;
             connect(combo, &QComboBox::currentIndexChanged, this, [this, i, k](int) {
                 if (!m_bFilling)
                     OnPairChange(int(i), k == 1);
@@ -44,14 +45,18 @@ CCmTrDialog::CCmTrDialog(DialogTemplate table,
         m_nAvailListId[j] = ids.available;
         m_nSelListId[j] = ids.selected;
         const int list = int(j);
-        if (auto *add = control<QPushButton>(ids.addButton))
-            connect(add, &QPushButton::clicked, this, [this, list] { OnAddToList(list); });
-        if (auto *remove = control<QPushButton>(ids.removeButton))
-            connect(remove, &QPushButton::clicked, this, [this, list] { OnRemoveFromList(list); });
+        // A list may go without buttons (0): double-click moves its names.
+        if (ids.addButton)
+            connect(control<QPushButton>(ids.addButton), &QPushButton::clicked, this, [this, list] {
+                OnAddToList(list);
+            });
+        if (ids.removeButton)
+            connect(control<QPushButton>(ids.removeButton),
+                    &QPushButton::clicked,
+                    this,
+                    [this, list] { OnRemoveFromList(list); });
         for (int id : {ids.available, ids.selected}) {
             auto *box = control<QListWidget>(id);
-            if (!box)
-                continue;
             box->setSelectionMode(QAbstractItemView::ExtendedSelection);
             const bool available = id == ids.available;
             connect(box, &QListWidget::itemDoubleClicked, this, [this, list, available] {
@@ -59,6 +64,76 @@ CCmTrDialog::CCmTrDialog(DialogTemplate table,
             });
         }
     }
+}
+
+namespace cmtrdialog {
+// A row of terminals of pair or list `index` among `count` the dialog has.
+CFieldBinder::Field terminalRow(const char *what, int index, int count)
+{
+    if (index < 0 || index >= count)
+        throw std::logic_error(std::string("a row names ") + what + " " + std::to_string(index)
+                               + ", which the dialog does not have");
+    CFieldBinder::Field field;
+    field.kind = CFieldBinder::Kind::Terminals;
+    return field;
+}
+} // namespace cmtrdialog
+
+CFieldBinder::Field CCmTrDialog::PairField(int index, TerminalName first, TerminalName second) const
+{
+    CFieldBinder::Field field = cmtrdialog::terminalRow("pair", index, PairCount());
+    const PairIds &ids = m_pairs[size_t(index)];
+    for (auto [combo, name] : {std::pair(ids.first, &first), std::pair(ids.second, &second)}) {
+        if (*name)
+            field.controls.push_back(combo);
+    }
+    const auto slot = size_t(index);
+    field.load = [slot, first, second](CTesselCommonDialog &d, CTestObject &step) {
+        auto &dialog = static_cast<CCmTrDialog &>(d);
+        for (const bool isSecond : {false, true}) {
+            const TerminalName &name = isSecond ? second : first;
+            if (!name)
+                continue;
+            const std::string loaded = name.get(step);
+            (isSecond ? dialog.m_strPairSecond : dialog.m_strPairFirst)[slot] = loaded;
+            (isSecond ? dialog.m_bPairSecondValid : dialog.m_bPairFirstValid)[slot]
+                = !loaded.empty();
+        }
+    };
+    field.store = [index, first, second](const CTesselCommonDialog &d, CTestObject &step) {
+        const auto &dialog = static_cast<const CCmTrDialog &>(d);
+        for (const bool isSecond : {false, true}) {
+            if (const TerminalName &name = isSecond ? second : first)
+                name.set(step, dialog.Chosen(index, isSecond));
+        }
+    };
+    return field;
+}
+
+CFieldBinder::Field CCmTrDialog::listField(int index,
+                                           std::function<CStringArray &(CTestObject &)> names) const
+{
+    CFieldBinder::Field field = cmtrdialog::terminalRow("list", index, ListCount());
+    const ListIds &ids = m_lists[size_t(index)];
+    field.list = true;
+    field.controls = {ids.available, ids.selected};
+    const auto slot = size_t(index);
+    field.load = [slot, names](CTesselCommonDialog &d, CTestObject &step) {
+        static_cast<CCmTrDialog &>(d).m_selectedLists[slot] = names(step);
+    };
+    field.store = [slot, names](const CTesselCommonDialog &d, CTestObject &step) {
+        names(step) = static_cast<const CCmTrDialog &>(d).m_selectedLists[slot];
+    };
+    return field;
+}
+
+std::string CCmTrDialog::Chosen(int pair, bool second) const
+{
+    const PairIds &ids = m_pairs.at(size_t(pair));
+    const bool valid = second ? m_bPairSecondValid[pair] : m_bPairFirstValid[pair];
+    if (!valid || !controlWidget(second ? ids.second : ids.first)->isEnabled())
+        return {};
+    return (second ? m_strPairSecond : m_strPairFirst)[size_t(pair)];
 }
 
 std::vector<int> CCmTrDialog::RequiredIds() const
@@ -134,8 +209,6 @@ void CCmTrDialog::fillPairCombos()
     for (const PairIds &pair : m_pairs) {
         for (int id : {pair.first, pair.second}) {
             auto *combo = control<QComboBox>(id);
-            if (!combo)
-                continue;
             combo->clear();
             if (pair.withNone)
                 combo->addItem(noneText());
@@ -153,8 +226,6 @@ void CCmTrDialog::selectSavedPairs()
     for (size_t i = 0; i < m_pairs.size(); ++i) {
         for (int k = 0; k < 2; ++k) {
             auto *combo = control<QComboBox>(k ? m_pairs[i].second : m_pairs[i].first);
-            if (!combo)
-                continue;
             const std::string &name = k ? m_strPairSecond[i] : m_strPairFirst[i];
             const int at = combo->findText(QString::fromStdString(name),
                                            Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -177,7 +248,7 @@ void CCmTrDialog::OnPairChange(int pair, bool second)
         = control<QComboBox>(second ? m_pairs[size_t(pair)].second : m_pairs[size_t(pair)].first);
     std::string &slot = second ? m_strPairSecond[size_t(pair)] : m_strPairFirst[size_t(pair)];
     bool &valid = second ? m_bPairSecondValid[pair] : m_bPairFirstValid[pair];
-    if (combo && combo->currentIndex() >= 0) {
+    if (combo->currentIndex() >= 0) {
         slot = combo->currentText().toStdString();
         valid = true;
         if (combo->currentText() == noneText()) {
@@ -198,7 +269,7 @@ void CCmTrDialog::RebuildAvailable()
     for (size_t i = 0; i < m_pairs.size(); ++i) {
         for (int k = 0; k < 2; ++k) {
             auto *combo = control<QComboBox>(k ? m_pairs[i].second : m_pairs[i].first);
-            if (combo && combo->currentIndex() >= 0)
+            if (combo->currentIndex() >= 0)
                 used.insert(k ? m_strPairSecond[i] : m_strPairFirst[i]);
         }
     }
@@ -219,8 +290,6 @@ void CCmTrDialog::RebuildAvailable()
 
 void CCmTrDialog::fill(QListWidget *box, const CStringArray &names)
 {
-    if (!box)
-        return;
     box->clear();
     for (const std::string &name : names)
         box->addItem(QString::fromStdString(name));
@@ -277,8 +346,6 @@ void CCmTrDialog::moveSelectedItems(QListWidget *from,
                                     CStringArray &fromArray,
                                     CStringArray &toArray)
 {
-    if (!from || !to)
-        return;
     std::vector<int> rows;
     for (QListWidgetItem *item : from->selectedItems())
         rows.push_back(from->row(item));
@@ -302,8 +369,6 @@ void CCmTrDialog::moveCaretItem(QListWidget *from,
                                 CStringArray &fromArray,
                                 CStringArray &toArray)
 {
-    if (!from || !to)
-        return;
     const int k = from->currentRow();
     if (k < 0 || k >= int(fromArray.size()))
         return;
@@ -365,16 +430,13 @@ void CCmTrDialog::OnSelectedDblClk(int list)
 bool CCmTrDialog::FindJoinedTerminals(const CStringArray &a, const CStringArray &b, int listBoxId)
 {
     auto *box = control<QListWidget>(listBoxId);
-    if (box)
-        box->clearSelection();
+    box->clearSelection();
     if (a.empty() || b.empty())
         return false;
     const std::vector<int> positions = Checks().JoinedPositions(a, b);
-    if (box) {
-        for (int i : positions) {
-            if (QListWidgetItem *item = box->item(i))
-                item->setSelected(true);
-        }
+    for (int i : positions) {
+        if (QListWidgetItem *item = box->item(i))
+            item->setSelected(true);
     }
     return !positions.empty();
 }
@@ -389,9 +451,9 @@ CTerminalChecks CCmTrDialog::Checks() const
 
 void CCmTrDialog::selectAlone(int listBoxId, int item)
 {
-    auto *box = control<QListWidget>(listBoxId);
-    if (!box || item < 0)
+    if (item < 0)
         return;
+    auto *box = control<QListWidget>(listBoxId);
     box->clearSelection();
     if (QListWidgetItem *entry = box->item(item))
         entry->setSelected(true);

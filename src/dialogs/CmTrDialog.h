@@ -3,7 +3,10 @@
 #include "TerminalChecks.h"
 #include "TesselCommonDialog.h"
 
+#include <array>
+#include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -57,51 +60,37 @@ public:
                 std::span<const ListIds> lists,
                 QWidget *parent = nullptr);
 
-    // A terminal pair as a row of the dialog's entries: the step's names
-    // of its first and second terminal into pair `index` (each counts as
-    // chosen when it is not empty), and back.
-    template<class Step>
-    static CFieldBinder::Field PairField(int index,
-                                         std::string Step::*first,
-                                         std::string Step::*second)
+    using TerminalName = CFieldBinder::TerminalName;
+    // A terminal pair as a row of the dialog's entries, declared once: the
+    // step's names of its first and second terminal (`first`, `second`)
+    // into pair `index` of the dialog - each counts as chosen when it is
+    // not empty - and on OK back into the step: the name chosen in each
+    // combo, none where a combo has no choice or is switched off (LLU's
+    // second pair). A name left out (LBAL's fifth terminal has no second)
+    // ties its combo to nothing in the step.
+    CFieldBinder::Field PairField(int index, TerminalName first, TerminalName second) const;
+    // The pairs 0, 1, ... of the names of `names` in pair order (first,
+    // second, first, ...), one row a pair.
+    template<class Step, std::size_t N>
+    std::vector<CFieldBinder::Field> PairFields(std::array<std::string, N> Step::*names) const
     {
-        CFieldBinder::Field field;
-        field.kind = CFieldBinder::Kind::Terminals;
-        const auto slot = size_t(index);
-        field.load = [=](CTesselCommonDialog &d, CTestObject &s) {
-            auto &dialog = static_cast<CCmTrDialog &>(d);
-            const Step &step = dynamic_cast<const Step &>(s);
-            dialog.m_strPairFirst[slot] = step.*first;
-            dialog.m_strPairSecond[slot] = step.*second;
-            dialog.m_bPairFirstValid[slot] = !(step.*first).empty();
-            dialog.m_bPairSecondValid[slot] = !(step.*second).empty();
-        };
-        field.store = [=](const CTesselCommonDialog &d, CTestObject &s) {
-            const auto &dialog = static_cast<const CCmTrDialog &>(d);
-            Step &step = dynamic_cast<Step &>(s);
-            step.*first = dialog.m_strPairFirst[slot];
-            step.*second = dialog.m_strPairSecond[slot];
-        };
-        return field;
+        std::vector<CFieldBinder::Field> rows;
+        for (std::size_t i = 0; i + 1 < N; i += 2)
+            rows.push_back(PairField(int(i / 2), {names, i}, {names, i + 1}));
+        return rows;
     }
     // A selected terminal list as a row: the step's names into list
     // `index`, and back.
     template<class Step>
-    static CFieldBinder::Field ListField(int index, CStringArray Step::*names)
+    CFieldBinder::Field ListField(int index, CStringArray Step::*names) const
     {
-        CFieldBinder::Field field;
-        field.kind = CFieldBinder::Kind::Terminals;
-        const auto slot = size_t(index);
-        field.load = [=](CTesselCommonDialog &d, CTestObject &s) {
-            static_cast<CCmTrDialog &>(d).m_selectedLists[slot]
-                = dynamic_cast<const Step &>(s).*names;
-        };
-        field.store = [=](const CTesselCommonDialog &d, CTestObject &s) {
-            dynamic_cast<Step &>(s).*names
-                = static_cast<const CCmTrDialog &>(d).m_selectedLists[slot];
-        };
-        return field;
+        return listField(index, [names](CTestObject &step) -> CStringArray & {
+            return CFieldBinder::StepOf<Step>(step).*names;
+        });
     }
+    // The name chosen in the first (or `second`) combo of pair `pair`;
+    // empty when the combo has no choice or is switched off.
+    std::string Chosen(int pair, bool second) const;
 
     // Fills the pair combos and list boxes; for an existing step selects
     // the loaded names (m_strPairFirst/Second, m_selectedLists).
@@ -121,42 +110,31 @@ public:
     bool FindJoinedTerminals(const CStringArray &a, const CStringArray &b, int listBoxId);
 
     // The validators (CTerminalChecks) over the document's schematic: 1 go
-    // on, 0 stay in the dialog (after the message).
+    // on, 0 stay in the dialog (after the message). Each takes the names
+    // of the dialog's pairs in pair order - the first and second of pair 0,
+    // then of pair 1, ... as many as its rule reads - and what else it is
+    // given.
     using S = CTerminalChecks::S;
     using L = CTerminalChecks::L;
-    int CheckTerminalPair(S a, S b) { return Present(Checks().TerminalPair(a, b)); }
-    int CheckSURGTerminals(S a, S b) { return Present(Checks().SURGTerminals(a, b)); }
-    int CheckTwoPairsCommon(S a, S b, S c, S d)
+    int CheckTerminalPair() { return checkPairs(&CTerminalChecks::TerminalPair); }
+    int CheckSURGTerminals() { return checkPairs(&CTerminalChecks::SURGTerminals); }
+    int CheckTwoPairsCommon() { return checkPairs(&CTerminalChecks::TwoPairsCommon); }
+    int CheckLBALTerminals() { return checkPairs(&CTerminalChecks::LBALTerminals); }
+    int CheckTHDNTerminals() { return checkPairs(&CTerminalChecks::THDNTerminals); }
+    int CheckLLTerminals(L list) { return checkPairs(&CTerminalChecks::LLTerminals, list); }
+    int CheckLLUTerminals(bool secondPair)
     {
-        return Present(Checks().TwoPairsCommon(a, b, c, d));
+        return checkPairs(&CTerminalChecks::LLUTerminals, secondPair);
     }
-    int CheckLBALTerminals(S a, S b, S c, S d, S e)
-    {
-        return Present(Checks().LBALTerminals(a, b, c, d, e));
-    }
-    int CheckTHDNTerminals(S a, S b, S c, S d)
-    {
-        return Present(Checks().THDNTerminals(a, b, c, d));
-    }
+    int CheckThreePairs() { return checkPairs(&CTerminalChecks::ThreePairs); }
+    int CheckVOCTerminals() { return checkPairs(&CTerminalChecks::VOCTerminals); }
+    int CheckTwoPairs() { return checkPairs(&CTerminalChecks::TwoPairs); }
+    int CheckTRLTerminals() { return checkPairs(&CTerminalChecks::TRLTerminals); }
+    // GBAL's groups in its own order: the names given.
     int CheckGBALTerminals(S a1, S a2, S b1, S b2, S a3, S b3, S a4, S b4, S a5, S b5)
     {
         return Present(Checks().GBALTerminals(a1, a2, b1, b2, a3, b3, a4, b4, a5, b5));
     }
-    int CheckLLTerminals(S a, S b, S c, S d, L list)
-    {
-        return Present(Checks().LLTerminals(a, b, c, d, list));
-    }
-    int CheckLLUTerminals(S a, S b, S c, S d, bool secondPair)
-    {
-        return Present(Checks().LLUTerminals(a, b, c, d, secondPair));
-    }
-    int CheckThreePairs(S a, S b, S c, S d, S e, S f)
-    {
-        return Present(Checks().ThreePairs(a, b, c, d, e, f));
-    }
-    int CheckVOCTerminals(S a, S b, S c, S d) { return Present(Checks().VOCTerminals(a, b, c, d)); }
-    int CheckTwoPairs(S a, S b, S c, S d) { return Present(Checks().TwoPairs(a, b, c, d)); }
-    int CheckTRLTerminals(S a, S b, S c, S d) { return Present(Checks().TRLTerminals(a, b, c, d)); }
     int CheckHighLowJoinedMeasure(L high, L low)
     {
         return Present(Checks().HighLowJoinedMeasure(high, low));
@@ -197,6 +175,28 @@ protected:
     bool isInputComplete() const override;
 
 private:
+    // The `i`-th name of the pairs in pair order.
+    const std::string &pairName(std::size_t i) const
+    {
+        return (i % 2 ? m_strPairSecond : m_strPairFirst).at(i / 2);
+    }
+    // `rule` over the first names of the pairs in pair order, as many as
+    // it takes before `more`; its verdict shown.
+    template<class... Args, class... More>
+    int checkPairs(CTerminalChecks::Verdict (CTerminalChecks::*rule)(Args...) const,
+                   const More &...more)
+    {
+        return checkNames(
+            rule, std::make_index_sequence<sizeof...(Args) - sizeof...(More)>(), more...);
+    }
+    template<class Rule, std::size_t... I, class... More>
+    int checkNames(Rule rule, std::index_sequence<I...>, const More &...more)
+    {
+        const CTerminalChecks checks = Checks();
+        return Present((checks.*rule)(pairName(I)..., more...));
+    }
+    CFieldBinder::Field listField(int index,
+                                  std::function<CStringArray &(CTestObject &)> names) const;
     void fillPairCombos();
     void selectSavedPairs();
     void refillLists();

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include <cstring>
+#include <utility>
 
 void LimitCheck::Init(float lower_,
                       float upper_,
@@ -73,14 +74,15 @@ CCmTrLmDialog::CCmTrLmDialog(DialogTemplate table,
         {kModeUpperOnly, &CCmTrLmDialog::OnModeUpperOnly},
         {kModeDeviation, &CCmTrLmDialog::OnModeNominalAbsolute},
     };
+    // A dialog offers some of the modes.
     for (const auto &entry : handlers) {
-        if (auto *radio = control<QRadioButton>(entry.radio)) {
+        if (auto *radio = findControl<QRadioButton>(entry.radio)) {
             const auto handler = entry.handler;
             connect(radio, &QRadioButton::clicked, this, [this, handler] { (this->*handler)(); });
         }
     }
     auto watch = [this](int id, void (CCmTrLmDialog::*handler)()) {
-        if (auto *edit = control<QLineEdit>(id)) {
+        if (auto *edit = entry(id)) {
             connect(edit, &QLineEdit::textChanged, this, [this, handler] {
                 if (!m_bWriting)
                     (this->*handler)();
@@ -106,17 +108,22 @@ std::vector<int> CCmTrLmDialog::RequiredIds() const
     return ids;
 }
 
+QLineEdit *CCmTrLmDialog::entry(int id) const
+{
+    return findControl<QLineEdit>(id);
+}
+
 bool CCmTrLmDialog::editValid(int id, bool allowNegative) const
 {
-    auto *edit = control<QLineEdit>(id);
+    const QLineEdit *edit = entry(id);
     return edit && IsNumericText(edit->text().toStdString(), allowNegative);
 }
 
 void CCmTrLmDialog::OnChangeLowerUpper()
 {
-    if (controlWidget(kLowerEdit))
+    if (entry(kLowerEdit))
         m_bLowerValid = editValid(kLowerEdit, m_layout.allowNegative);
-    if (controlWidget(kUpperEdit))
+    if (entry(kUpperEdit))
         m_bUpperValid = editValid(kUpperEdit, m_layout.allowNegative);
     UpdateControls();
 }
@@ -158,10 +165,8 @@ bool CCmTrLmDialog::isInputComplete() const
 void CCmTrLmDialog::ShowLimitControls(int lower, int upper, int nominal)
 {
     auto apply = [this](std::span<const int> ids, int command) {
-        for (int id : ids) {
-            if (QWidget *widget = controlWidget(id))
-                widget->setVisible(command != cmtrlmdialog::kHide);
-        }
+        for (int id : ids)
+            controlWidget(id)->setVisible(command != cmtrlmdialog::kHide);
     };
     apply(m_layout.lowerControls, lower);
     apply(m_layout.upperControls, upper);
@@ -179,8 +184,10 @@ void CCmTrLmDialog::ShowLimitControls(int lower, int upper, int nominal)
 
 float CCmTrLmDialog::entryValue(int editId, int unitGroup) const
 {
+    if (!entry(editId))
+        return 0.0f;
     // Without unit radios the entry shows value / base.
-    if (unitGroup < 0 || !radioGroup(unitGroup))
+    if (unitGroup < 0)
         return ReadScaledValue(editId, -1, 1.0f) * m_layout.base;
     return ReadScaledValue(editId, unitGroup, m_layout.base);
 }
@@ -191,19 +198,33 @@ CLimitModes::Values CCmTrLmDialog::CurrentLimits() const
     v.lower = entryValue(kLowerEdit, m_layout.lowerUnits);
     v.upper = entryValue(kUpperEdit, m_layout.upperUnits);
     v.nominal = entryValue(kNominalEdit, m_layout.nominalUnits);
-    v.minus = ReadScaledValue(kMinusEdit, -1, 1.0f);
-    v.plus = ReadScaledValue(kPlusEdit, -1, 1.0f);
+    // The tolerances as entered (percentages, or deviations in the
+    // nominal's unit).
+    for (auto [edit, value] : {std::pair(kMinusEdit, &v.minus), std::pair(kPlusEdit, &v.plus)}) {
+        if (entry(edit))
+            *value = ReadScaledValue(edit, -1, 1.0f);
+    }
     return v;
 }
 
 void CCmTrLmDialog::WriteLimits(const CLimitModes::Values &values)
 {
     m_bWriting = true;
-    WriteScaledToEdit(values.lower, kLowerEdit, m_layout.lowerUnits, m_layout.base);
-    WriteScaledToEdit(values.upper, kUpperEdit, m_layout.upperUnits, m_layout.base);
-    WriteScaledToEdit(values.nominal, kNominalEdit, m_layout.nominalUnits, m_layout.base);
-    WriteNumber(kMinusEdit, values.minus);
-    WriteNumber(kPlusEdit, values.plus);
+    const struct
+    {
+        int edit;
+        float value;
+        int units;
+        float base;
+    } entries[] = {{kLowerEdit, values.lower, m_layout.lowerUnits, m_layout.base},
+                   {kUpperEdit, values.upper, m_layout.upperUnits, m_layout.base},
+                   {kNominalEdit, values.nominal, m_layout.nominalUnits, m_layout.base},
+                   {kMinusEdit, values.minus, -1, 1.0f},
+                   {kPlusEdit, values.plus, -1, 1.0f}};
+    for (const auto &e : entries) {
+        if (entry(e.edit))
+            WriteScaledToEdit(e.value, e.edit, e.units, e.base);
+    }
     m_bWriting = false;
 }
 
@@ -234,9 +255,9 @@ void CCmTrLmDialog::SetLimitMode(int mode)
         }
     }
     m_nLimitMode = mode;
-    for (const auto &entry : kModeRadios) {
-        if (entry.mode == mode) {
-            if (auto *radio = control<QRadioButton>(entry.radio))
+    for (const auto &run : kModeRadios) {
+        if (run.mode == mode) {
+            if (auto *radio = findControl<QRadioButton>(run.radio))
                 radio->setChecked(true);
         }
     }
@@ -342,7 +363,7 @@ std::optional<CFieldBinder::FieldFacts> CCmTrLmDialog::limitFacts(int edit) cons
 {
     using F = CFieldBinder;
     const bool tolerance = edit == kMinusEdit || edit == kPlusEdit;
-    if (!controlWidget(edit)
+    if (!hasControl(edit)
         || (!tolerance && edit != kLowerEdit && edit != kUpperEdit && edit != kNominalEdit))
         return std::nullopt;
     const LimitRange range = limitRange();
@@ -357,9 +378,8 @@ std::optional<CFieldBinder::FieldFacts> CCmTrLmDialog::limitFacts(int edit) cons
                       : tolerance          ? -1
                                            : m_layout.nominalUnits;
     const F::Field field
-        = units >= 0 && radioGroup(units)
-              ? F::Scaled(edit, {}, units, m_layout.base, range.pair, range.rangeMessage)
-              : F::Shown(edit, {}, 1.0f / m_layout.base, range.pair, range.rangeMessage);
+        = units >= 0 ? F::Scaled(edit, {}, units, m_layout.base, range.pair, range.rangeMessage)
+                     : F::Shown(edit, {}, 1.0f / m_layout.base, range.pair, range.rangeMessage);
     F::FieldFacts facts = m_fields.FactsOf(field);
     facts.nominalRule = edit == kNominalEdit && m_nLimitMode == CLimitModes::Percent;
     return facts;
@@ -380,9 +400,8 @@ std::vector<CTesselCommonDialog::ModeRadio> CCmTrLmDialog::LimitModeRadios() con
 void CCmTrLmDialog::ShowReading(float value, const std::string *text)
 {
     auto show = [&](int editId, int unitGroup) {
-        auto *edit = text ? control<QLineEdit>(editId) : nullptr;
-        if (edit)
-            edit->setText(QString::fromStdString(*text));
+        if (text)
+            control<QLineEdit>(editId)->setText(QString::fromStdString(*text));
         else
             WriteScaledToEdit(value, editId, unitGroup, m_layout.base);
     };

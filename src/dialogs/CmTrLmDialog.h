@@ -8,6 +8,7 @@
 #include <string>
 
 class CLimitBlock;
+class QLineEdit;
 
 struct LimitCheck;
 
@@ -160,6 +161,9 @@ protected:
     CLimitModes m_modes;
 
 private:
+    // The block's entry `id`, null for one the dialog leaves out (MAGI and
+    // WATT have no nominal, R2 has none either but its tolerances).
+    QLineEdit *entry(int id) const;
     bool editValid(int id, bool allowNegative) const;
     float entryValue(int editId, int unitGroup) const;
     LimitLayout m_layout;

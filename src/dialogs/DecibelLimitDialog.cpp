@@ -6,7 +6,7 @@
 #include "THDNTestObject.h"
 
 namespace decibellimitdialog {
-using namespace signalrows;
+using namespace signaltemplaterows;
 
 constexpr int kRLOSPairs
     = CKeywordTable::Row("RLOS")
@@ -45,10 +45,18 @@ std::vector<ControlSpec> thdnTemplate()
     return rows.take();
 }
 
-constexpr CCmTrDialog::PairIds kRLOSPairIds[] = {{1023, 1024}};
+constexpr CCmTrDialog::PairIds kRLOSPairIds[]
+    = {{CDecibelLimitDialog::kHighCombo, CDecibelLimitDialog::kLowCombo}};
 constexpr CCmTrDialog::PairIds kTHDNPairIds[]
     = {{CDecibelLimitDialog::kTerminalA, CDecibelLimitDialog::kTerminalB},
        {CDecibelLimitDialog::kTerminalC, CDecibelLimitDialog::kTerminalD}};
+// The step's fields of the extra entries: RLOS's two values.
+std::vector<CFieldBinder::Slot<float>> extraValues(const DecibelLimitDialogType &type)
+{
+    if (type.inputOutput)
+        return {};
+    return {&CRLOSTestObject::m_fImpedance1, &CRLOSTestObject::m_fImpedance2};
+}
 } // namespace decibellimitdialog
 
 const DecibelLimitDialogType kRLOSDialog = {
@@ -99,56 +107,26 @@ CDecibelLimitDialog::CDecibelLimitDialog(const DecibelLimitDialogType &type, QWi
                         type.inputOutput
                             ? std::span<const PairIds>(decibellimitdialog::kTHDNPairIds)
                             : std::span<const PairIds>(decibellimitdialog::kRLOSPairIds),
-                        signalrows::kDecibelShowIds,
+                        signaltemplaterows::kDecibelControls,
+                        decibellimitdialog::extraValues(type),
                         parent)
     , m_kind(type)
-{}
-
-void CDecibelLimitDialog::loadTerminals()
 {
-    if (m_kind.inputOutput) {
-        const auto &s = static_cast<const CTHDNTestObject &>(step());
-        m_strPairFirst[0] = s.m_strHighInputTerminal;
-        m_strPairSecond[0] = s.m_strLowInputTerminal;
-        m_strPairFirst[1] = s.m_strHighOutputTerminal;
-        m_strPairSecond[1] = s.m_strLowOutputTerminal;
-        return;
-    }
-    const auto &s = static_cast<const CRLOSTestObject &>(step());
-    m_strPairFirst[0] = s.m_strHighTerminal;
-    m_strPairSecond[0] = s.m_strLowTerminal;
-    m_extra = {s.m_fImpedance1, s.m_fImpedance2};
-}
-
-void CDecibelLimitDialog::storeTerminals()
-{
-    if (m_kind.inputOutput) {
-        auto &s = static_cast<CTHDNTestObject &>(step());
-        s.m_strHighInputTerminal = m_strPairFirst[0];
-        s.m_strLowInputTerminal = m_strPairSecond[0];
-        s.m_strHighOutputTerminal = m_strPairFirst[1];
-        s.m_strLowOutputTerminal = m_strPairSecond[1];
-        return;
-    }
-    auto &s = static_cast<CRLOSTestObject &>(step());
-    s.m_strHighTerminal = m_strPairFirst[0];
-    s.m_strLowTerminal = m_strPairSecond[0];
-    s.m_fImpedance1 = m_extra[0];
-    s.m_fImpedance2 = m_extra[1];
+    using R = CRLOSTestObject;
+    using T = CTHDNTestObject;
+    if (type.inputOutput)
+        m_fields.Add({PairField(0, &T::m_strHighInputTerminal, &T::m_strLowInputTerminal),
+                      PairField(1, &T::m_strHighOutputTerminal, &T::m_strLowOutputTerminal)});
+    else
+        m_fields.Add({PairField(0, &R::m_strHighTerminal, &R::m_strLowTerminal)});
 }
 
 bool CDecibelLimitDialog::checkTerminals(bool trial)
 {
     if (!m_kind.inputOutput)
-        return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+        return CheckTerminalPair() != 0;
     // OK judges input and output as such; a trial only needs two sound pairs.
-    if (trial)
-        return CheckTwoPairsCommon(
-                   m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
-               != 0;
-    return CheckTHDNTerminals(
-               m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
-           != 0;
+    return (trial ? CheckTwoPairsCommon() : CheckTHDNTerminals()) != 0;
 }
 
 std::string CDecibelLimitDialog::trialLine(const TrialTexts &trial)

@@ -26,8 +26,6 @@ public:
     static DialogTemplate Template(const DecibelLimitDialogType &type);
 
 protected:
-    void loadTerminals() override;
-    void storeTerminals() override;
     bool checkTerminals(bool trial) override;
     std::string trialLine(const TrialTexts &trial) override;
 

@@ -74,7 +74,7 @@ bool CDriveLevelDialog::checkValues()
         return false;
     if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
-    return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+    return CheckTerminalPair() != 0;
 }
 
 CCmTrLmDialog::LimitRange CDriveLevelDialog::limitRange() const
@@ -109,7 +109,7 @@ void CDriveLevelDialog::OnMeasure()
     const int lo = GetTerminalNumber(kLowCombo);
     if (lo == 0)
         return;
-    if (!CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]))
+    if (!CheckTerminalPair())
         return;
     const DriveLevelType &type = step().Type();
     std::string level;

@@ -21,10 +21,18 @@ struct DriveLevelDialogType
     int limitOrderMessage;
 };
 
-inline constexpr DriveLevelDialogType kLSDialog
-    = {"LS", IDS_DLG_TITLE_LS, 1e9f, "H", IDS_DLG_INDUCTANCE_RANGE, IDS_DLG_INDUCTANCE_ORDER};
-inline constexpr DriveLevelDialogType kLPDialog
-    = {"LP", IDS_DLG_TITLE_LP, 1e9f, "H", IDS_DLG_INDUCTANCE_RANGE, IDS_DLG_INDUCTANCE_ORDER};
+inline constexpr DriveLevelDialogType kLSDialog = {.keyword = "LS",
+                                                   .titleId = IDS_DLG_TITLE_LS,
+                                                   .offsetScale = 1e9f,
+                                                   .offsetUnit = "H",
+                                                   .limitRangeMessage = IDS_DLG_INDUCTANCE_RANGE,
+                                                   .limitOrderMessage = IDS_DLG_INDUCTANCE_ORDER};
+inline constexpr DriveLevelDialogType kLPDialog = {.keyword = "LP",
+                                                   .titleId = IDS_DLG_TITLE_LP,
+                                                   .offsetScale = 1e9f,
+                                                   .offsetUnit = "H",
+                                                   .limitRangeMessage = IDS_DLG_INDUCTANCE_RANGE,
+                                                   .limitOrderMessage = IDS_DLG_INDUCTANCE_ORDER};
 
 // The parameter dialog of the steps that drive a voltage or a current at a
 // frequency between two terminals and judge the result in limit mode P, V,

@@ -222,7 +222,7 @@ F::CFieldBinder(CTesselCommonDialog &dialog, std::vector<Field> fields)
 void F::Add(std::vector<Field> fields)
 {
     for (Field &field : fields) {
-        if (!field.unbound)
+        if (!field.unbound && fieldbinder::isEntry(field))
             m_dialog.BindNumeric(field.edit, field.allowNegative);
         m_fields.push_back(std::move(field));
     }
@@ -670,4 +670,53 @@ F::FieldFacts F::FactsOf(const Field &row) const
         }
     }
     return facts;
+}
+
+int F::labelOf(int id) const
+{
+    const DialogTemplate table = m_dialog.Table();
+    const ControlSpec *control = nullptr;
+    for (const ControlSpec &row : table) {
+        if (row.id == id)
+            control = &row;
+    }
+    if (!control)
+        return 0;
+    // The nearest label left of it in its row, else the nearest above it in
+    // its column (a list's heading).
+    const ControlSpec *left = nullptr;
+    const ControlSpec *above = nullptr;
+    for (const ControlSpec &row : table) {
+        if (row.kind != ControlKind::Label || row.group != control->group || !row.textId)
+            continue;
+        if (row.row == control->row && row.column < control->column
+            && (!left || row.column > left->column))
+            left = &row;
+        if (row.column == control->column && row.row < control->row
+            && (!above || row.row > above->row))
+            above = &row;
+    }
+    if (left)
+        return left->textId;
+    if (above)
+        return above->textId;
+    for (const ControlSpec &row : table) {
+        if (row.kind == ControlKind::Group && row.id == control->group)
+            return row.textId;
+    }
+    return 0;
+}
+
+std::vector<F::TerminalFacts> F::Terminals() const
+{
+    std::vector<TerminalFacts> rows;
+    for (const Field &field : m_fields) {
+        if (field.kind != Kind::Terminals)
+            continue;
+        TerminalFacts facts{.list = field.list, .controls = field.controls, .labels = {}};
+        for (int id : field.controls)
+            facts.labels.push_back(labelOf(id));
+        rows.push_back(std::move(facts));
+    }
+    return rows;
 }

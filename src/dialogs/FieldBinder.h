@@ -3,6 +3,8 @@
 #include "StringArrays.h"
 #include "TestObject.h"
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -24,6 +26,17 @@ class CTesselCommonDialog;
 class CFieldBinder
 {
 public:
+    // A step of class `Step`: a row names a field of one step class, and
+    // the dialog opens only steps of its classes.
+    template<class Step>
+    static Step &StepOf(CTestObject &step)
+    {
+        auto *own = dynamic_cast<Step *>(&step);
+        if (!own)
+            throw std::logic_error("a row names a field of another step class");
+        return *own;
+    }
+
     // Where a row's value lives: a field of the step, which the binder loads
     // and stores and keeps in between, or a member of the dialog, which the
     // dialog loads and stores itself.
@@ -45,14 +58,8 @@ public:
         // step shows.
         template<class Step>
         Slot(T Step::*field, T initial = T())
-            : Slot(
-                [field](CTestObject &step) -> T & {
-                    auto *own = dynamic_cast<Step *>(&step);
-                    if (!own)
-                        throw std::logic_error("a row names a field of another step class");
-                    return own->*field;
-                },
-                std::move(initial))
+            : Slot([field](CTestObject &step) -> T & { return StepOf<Step>(step).*field; },
+                   std::move(initial))
         {}
 
         T &operator*() { return m_member ? *m_member : m_staged; }
@@ -72,6 +79,45 @@ public:
         T *m_member = nullptr;
         Field m_field;
         T m_staged{};
+    };
+
+    // Where a terminal name of a row lives in the step: read by `get` and
+    // written by `set`. A member of the step's class, an element of an
+    // array member, what a function of the step reaches (Reach), or a
+    // reading and a writing of the dialog's own (a balance group's list);
+    // none (no `get`) where the row's control names nothing in the step.
+    struct TerminalName
+    {
+        using Get = std::function<std::string(CTestObject &)>;
+        using Set = std::function<void(CTestObject &, const std::string &)>;
+        Get get;
+        Set set;
+
+        TerminalName() = default;
+        TerminalName(Get read, Set write)
+            : get(std::move(read))
+            , set(std::move(write))
+        {}
+        template<class Step>
+        TerminalName(std::string Step::*member)
+            : TerminalName(
+                Reach<Step>([member](Step &step) -> std::string & { return step.*member; }))
+        {}
+        template<class Step, std::size_t N>
+        TerminalName(std::array<std::string, N> Step::*names, std::size_t index)
+            : TerminalName(Reach<Step>(
+                [names, index](Step &step) -> std::string & { return (step.*names).at(index); }))
+        {}
+        // The name `reach` finds in a step of class `Step`.
+        template<class Step>
+        static TerminalName Reach(std::function<std::string &(Step &)> reach)
+        {
+            return {[reach](CTestObject &step) { return reach(StepOf<Step>(step)); },
+                    [reach](CTestObject &step, const std::string &name) {
+                        reach(StepOf<Step>(step)) = name;
+                    }};
+        }
+        explicit operator bool() const { return bool(get); }
     };
 
     enum class Kind {
@@ -176,6 +222,10 @@ public:
         Bound bound;
         Scale scale;       // Offset, Compensation
         Slot<char> letter; // Speed: the step's letter
+        // Terminals: the dialog's controls the row fills (a pair's combos,
+        // a list's boxes), and whether they are a list; help names them.
+        std::vector<int> controls;
+        bool list = false;
         // Terminals: the names between the step and the dialog's terminal
         // controls; Limits: the block into the step (store).
         std::function<void(CTesselCommonDialog &, CTestObject &)> load;
@@ -363,6 +413,19 @@ public:
     // entry the dialog keeps itself (the limit block's).
     FieldFacts FactsOf(const Field &field) const;
 
+    // What help says of a row of terminals: the controls it fills - a
+    // pair's combos (the first, then the second), a list's available and
+    // selected boxes - and the pack text that names each: the label left
+    // of it, else the one above it, else its frame's title (0: none).
+    struct TerminalFacts
+    {
+        bool list = false;
+        std::vector<int> controls;
+        std::vector<int> labels;
+    };
+    // The rows of terminals in the order the dialog declares them.
+    std::vector<TerminalFacts> Terminals() const;
+
 private:
     const Field &find(int edit) const;
     Field &find(int edit);
@@ -377,6 +440,8 @@ private:
     // The entry's number into `value`, in the step's unit.
     bool read(const Field &field, float &value) const;
     std::string unitOf(const Field &field) const;
+    // The pack text that names the control `id` (TerminalFacts).
+    int labelOf(int id) const;
     CTesselCommonDialog &m_dialog;
     std::vector<Field> m_fields;
 };

@@ -4,7 +4,7 @@
 #include "KeywordTable.h"
 
 namespace gbaldialog {
-using namespace signalrows;
+using namespace signaltemplaterows;
 
 constexpr int kFirstPair
     = CKeywordTable::Row("GBAL").firstPair; // level, frequency, limits, deviations, dB setting
@@ -12,7 +12,7 @@ constexpr int kFirstPair
 constexpr SignalLimitDialogType kType = [] {
     SignalLimitDialogType type
         = DecibelType("GBAL", IDS_GBAL_TITLE, kFirstPair, kFirstPair + 2, -1);
-    type.extras[0] = {.editId = CGBALDialog::kDbSetting,
+    type.extras[0] = {.editId = CGBALDialog::kValueEdit1,
                       .pair = kFirstPair + 4,
                       .message = IDS_SIGNAL_DB_SETTING_RANGE,
                       .allowNegative = true,
@@ -37,7 +37,7 @@ constexpr std::array<int, 10> kCombos = {CGBALDialog::kGroup1List,
 std::vector<ControlSpec> buildTemplate()
 {
     TemplateRows rows = signalRows(false);
-    extraRow(rows, 1, CGBALDialog::kDbSetting, IDS_SIGNAL_DB_SETTING, IDS_SIGNAL_UNIT_DB, 3);
+    extraRow(rows, 1, CGBALDialog::kValueEdit1, IDS_SIGNAL_DB_SETTING, IDS_SIGNAL_UNIT_DB, 3);
     limitRows(rows, kDecibelStatics, IDS_SIGNAL_UNIT_DB, true, false);
     terminalRows(rows,
                  kCombos,
@@ -52,6 +52,34 @@ std::vector<ControlSpec> buildTemplate()
                   IDS_SIGNAL_GROUP1_SECOND,
                   IDS_SIGNAL_GROUP2_SECOND});
     return rows.take();
+}
+
+using G = CGBALTestObject;
+using Name = CFieldBinder::TerminalName;
+
+// A member of a group.
+Name member(G::Group G::*group, std::string G::Group::*name)
+{
+    return Name::Reach<G>([group, name](G &step) -> std::string & { return step.*group.*name; });
+}
+
+// An entry of a group's list of one or two terminals: the head starts the
+// list afresh, the second follows it when one is chosen (the rows store
+// the heads first). An empty list leaves its combo unchosen, so OK waits
+// for a choice; entries past the second are not offered.
+Name listEntry(G::Group G::*group, std::size_t index)
+{
+    return {[group, index](CTestObject &step) {
+                const CStringArray &list = (CFieldBinder::StepOf<G>(step).*group).m_arTerminals;
+                return index < list.size() ? list[index] : std::string();
+            },
+            [group, index](CTestObject &step, const std::string &name) {
+                CStringArray &list = (CFieldBinder::StepOf<G>(step).*group).m_arTerminals;
+                if (index == 0)
+                    list = {name};
+                else if (!name.empty())
+                    list.push_back(name);
+            }};
 }
 
 constexpr CCmTrDialog::PairIds kPairIds[] = {
@@ -73,72 +101,39 @@ DialogTemplate CGBALDialog::Template()
 }
 
 CGBALDialog::CGBALDialog(QWidget *parent)
-    : CSignalStepDialog(
-        gbaldialog::kType, Template(), gbaldialog::kPairIds, signalrows::kDecibelShowIds, parent)
-{}
-
-void CGBALDialog::loadTerminals()
+    : CSignalStepDialog(gbaldialog::kType,
+                        Template(),
+                        gbaldialog::kPairIds,
+                        signaltemplaterows::kDecibelControls,
+                        {&CGBALTestObject::m_fDbSetting},
+                        parent)
 {
     using namespace gbaldialog;
-    const CGBALTestObject &s = step();
-    // An empty list leaves its combo unchosen, so OK waits for a choice;
-    // entries past the second are not offered.
-    auto entry = [](const CStringArray &list, size_t i) {
-        return i < list.size() ? list[i] : std::string();
-    };
-    m_strPairFirst[kHead1] = entry(s.m_Group1.m_arTerminals, 0);
-    m_strPairFirst[kSecond] = entry(s.m_Group1.m_arTerminals, 1);
-    m_strPairFirst[kHead2] = entry(s.m_Group2.m_arTerminals, 0);
-    m_strPairSecond[kSecond] = entry(s.m_Group2.m_arTerminals, 1);
-    m_strPairSecond[kHead1] = s.m_Group1.m_strA;
-    m_strPairFirst[kSingles1] = s.m_Group1.m_strB;
-    m_strPairSecond[kSingles1] = s.m_Group1.m_strC;
-    m_strPairSecond[kHead2] = s.m_Group2.m_strA;
-    m_strPairFirst[kSingles2] = s.m_Group2.m_strB;
-    m_strPairSecond[kSingles2] = s.m_Group2.m_strC;
-    m_extra[0] = s.m_fDbSetting;
-}
-
-std::string CGBALDialog::chosen(int slot, bool second) const
-{
-    const bool valid = second ? m_bPairSecondValid[slot] : m_bPairFirstValid[slot];
-    if (!valid)
-        return {};
-    return second ? m_strPairSecond[size_t(slot)] : m_strPairFirst[size_t(slot)];
-}
-
-void CGBALDialog::storeTerminals()
-{
-    using namespace gbaldialog;
-    CGBALTestObject &s = step();
-    s.m_Group1.m_arTerminals = {chosen(kHead1, false)};
-    if (const std::string second = chosen(kSecond, false); !second.empty())
-        s.m_Group1.m_arTerminals.push_back(second);
-    s.m_Group2.m_arTerminals = {chosen(kHead2, false)};
-    if (const std::string second = chosen(kSecond, true); !second.empty())
-        s.m_Group2.m_arTerminals.push_back(second);
-    s.m_Group1.m_strA = chosen(kHead1, true);
-    s.m_Group1.m_strB = chosen(kSingles1, false);
-    s.m_Group1.m_strC = chosen(kSingles1, true);
-    s.m_Group2.m_strA = chosen(kHead2, true);
-    s.m_Group2.m_strB = chosen(kSingles2, false);
-    s.m_Group2.m_strC = chosen(kSingles2, true);
-    s.m_fDbSetting = m_extra[0];
+    m_fields.Add(
+        {PairField(kHead1, listEntry(&G::m_Group1, 0), member(&G::m_Group1, &G::Group::m_strA)),
+         PairField(kHead2, listEntry(&G::m_Group2, 0), member(&G::m_Group2, &G::Group::m_strA)),
+         PairField(kSingles1,
+                   member(&G::m_Group1, &G::Group::m_strB),
+                   member(&G::m_Group1, &G::Group::m_strC)),
+         PairField(kSingles2,
+                   member(&G::m_Group2, &G::Group::m_strB),
+                   member(&G::m_Group2, &G::Group::m_strC)),
+         PairField(kSecond, listEntry(&G::m_Group1, 1), listEntry(&G::m_Group2, 1))});
 }
 
 bool CGBALDialog::checkTerminals(bool)
 {
     using namespace gbaldialog;
-    return CheckGBALTerminals(chosen(kHead1, false),
-                              chosen(kHead2, false),
-                              chosen(kHead1, true),
-                              chosen(kHead2, true),
-                              chosen(kSingles1, false),
-                              chosen(kSingles1, true),
-                              chosen(kSingles2, false),
-                              chosen(kSingles2, true),
-                              chosen(kSecond, false),
-                              chosen(kSecond, true))
+    return CheckGBALTerminals(Chosen(kHead1, false),
+                              Chosen(kHead2, false),
+                              Chosen(kHead1, true),
+                              Chosen(kHead2, true),
+                              Chosen(kSingles1, false),
+                              Chosen(kSingles1, true),
+                              Chosen(kSingles2, false),
+                              Chosen(kSingles2, true),
+                              Chosen(kSecond, false),
+                              Chosen(kSecond, true))
            != 0;
 }
 
@@ -159,7 +154,7 @@ std::string CGBALDialog::trialLine(const TrialTexts &trial)
     // A group's text: its list head's pin, and the second entry's after a blank.
     auto group = [this](int head, bool second) {
         std::string text = std::to_string(head);
-        if (chosen(gbaldialog::kSecond, second).empty())
+        if (Chosen(gbaldialog::kSecond, second).empty())
             return text;
         const int pin
             = GetTerminalNumber(second ? CGBALDialog::kGroup2Second : CGBALDialog::kGroup1Second);

@@ -9,7 +9,6 @@
 class CGBALDialog : public CSignalStepDialog<CGBALTestObject>
 {
 public:
-    static constexpr int kDbSetting = kValueEdit1;
     // The combos of group 1 and 2: the list head, its second entry, A, B, C.
     static constexpr int kGroup1List = 1444;
     static constexpr int kGroup1Second = 1027;
@@ -26,13 +25,7 @@ public:
     static DialogTemplate Template();
 
 protected:
-    void loadTerminals() override;
-    void storeTerminals() override;
     bool checkTerminals(bool trial) override;
     std::vector<int> trialCombos() const override;
     std::string trialLine(const TrialTexts &trial) override;
-
-private:
-    // The name chosen in a slot's combo; empty when none is.
-    std::string chosen(int slot, bool second) const;
 };

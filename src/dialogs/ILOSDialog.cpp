@@ -3,7 +3,7 @@
 #include "KeywordTable.h"
 
 namespace ilosdialog {
-using namespace signalrows;
+using namespace signaltemplaterows;
 
 constexpr int kFirstPair
     = CKeywordTable::Row("ILOS")
@@ -13,12 +13,12 @@ constexpr int kFirstPair
 constexpr SignalLimitDialogType kType = [] {
     SignalLimitDialogType type
         = DecibelType("ILOS", IDS_ILOS_TITLE, kFirstPair, kFirstPair + 3, kFirstPair + 5);
-    const SignalExtraEntry resistance = {.editId = CILOSDialog::kSecondResistance,
+    const SignalExtraEntry resistance = {.editId = CILOSDialog::kValueEdit2,
                                          .pair = kFirstPair + 2,
                                          .message = IDS_DLG_RESISTANCE_RANGE,
                                          .typed = true};
     type.extras = {resistance, resistance};
-    type.extras[1].editId = CILOSDialog::kFirstResistance;
+    type.extras[1].editId = CILOSDialog::kValueEdit1;
     type.extraCount = 2;
     return type;
 }();
@@ -31,8 +31,8 @@ std::vector<ControlSpec> buildTemplate()
 {
     using D = CILOSDialog;
     TemplateRows rows = signalRows(false);
-    extraRow(rows, 1, D::kFirstResistance, IDS_SIGNAL_FIRST_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 3);
-    extraRow(rows, 2, D::kSecondResistance, IDS_SIGNAL_SECOND_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 4);
+    extraRow(rows, 1, D::kValueEdit1, IDS_SIGNAL_FIRST_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 3);
+    extraRow(rows, 2, D::kValueEdit2, IDS_SIGNAL_SECOND_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 4);
     limitRows(rows, kDecibelStatics, IDS_SIGNAL_UNIT_DB, true, true);
     terminalRows(rows, kCombos, std::span(kPairTexts).first(4));
     return rows.take();
@@ -50,35 +50,21 @@ DialogTemplate CILOSDialog::Template()
 
 CILOSDialog::CILOSDialog(QWidget *parent)
     : CSignalStepDialog(
-        ilosdialog::kType, Template(), ilosdialog::kPairIds, signalrows::kDecibelShowIds, parent)
-{}
-
-void CILOSDialog::loadTerminals()
+        ilosdialog::kType,
+        Template(),
+        ilosdialog::kPairIds,
+        signaltemplaterows::kDecibelControls,
+        {&CILOSTestObject::m_fSecondResistance, &CILOSTestObject::m_fFirstResistance},
+        parent)
 {
-    const CILOSTestObject &s = step();
-    m_strPairFirst[0] = s.m_strTerminalA;
-    m_strPairSecond[0] = s.m_strTerminalB;
-    m_strPairFirst[1] = s.m_strTerminalC;
-    m_strPairSecond[1] = s.m_strTerminalD;
-    m_extra = {s.m_fSecondResistance, s.m_fFirstResistance};
-}
-
-void CILOSDialog::storeTerminals()
-{
-    CILOSTestObject &s = step();
-    s.m_strTerminalA = m_strPairFirst[0];
-    s.m_strTerminalB = m_strPairSecond[0];
-    s.m_strTerminalC = m_strPairFirst[1];
-    s.m_strTerminalD = m_strPairSecond[1];
-    s.m_fSecondResistance = m_extra[0];
-    s.m_fFirstResistance = m_extra[1];
+    using S = CILOSTestObject;
+    m_fields.Add({PairField(0, &S::m_strTerminalA, &S::m_strTerminalB),
+                  PairField(1, &S::m_strTerminalC, &S::m_strTerminalD)});
 }
 
 bool CILOSDialog::checkTerminals(bool)
 {
-    return CheckTwoPairsCommon(
-               m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
-           != 0;
+    return CheckTwoPairsCommon() != 0;
 }
 
 std::string CILOSDialog::trialLine(const TrialTexts &trial)

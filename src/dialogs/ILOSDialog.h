@@ -8,15 +8,10 @@
 class CILOSDialog : public CSignalStepDialog<CILOSTestObject>
 {
 public:
-    static constexpr int kFirstResistance = kValueEdit1;
-    static constexpr int kSecondResistance = kValueEdit2;
-
     explicit CILOSDialog(QWidget *parent = nullptr);
     static DialogTemplate Template();
 
 protected:
-    void loadTerminals() override;
-    void storeTerminals() override;
     bool checkTerminals(bool trial) override;
     std::string trialLine(const TrialTexts &trial) override;
 };

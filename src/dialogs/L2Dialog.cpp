@@ -86,23 +86,23 @@ CL2Dialog::CL2Dialog(QWidget *parent)
                   F::ReadByDialog(F::Within(kPlusEdit, m_fPlus, 0.0f, kMaxTolerance)),
                   F::ReadByDialog(F::Offset({}, kFirstPair + kOffsetPair, ""))});
     m_fields.Add(F::Unbound({F::ReadByDialog(second)}));
+    m_fields.Add(PairFields(&CL2TestObject::m_strTerminals));
     // The unit buttons beside them would leave the signal entries too narrow.
     for (int id : {kLevelEdit, kSecondEdit, kFrequencyEdit, kOffsetEdit}) {
-        if (auto *edit = control<QLineEdit>(id))
-            edit->setMinimumWidth(
-                edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+        auto *edit = control<QLineEdit>(id);
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
     }
-    if (auto *second = control<QLineEdit>(kSecondEdit))
-        connect(second, &QLineEdit::textChanged, this, [this] { OnChangeSecondLevel(); });
+    connect(control<QLineEdit>(kSecondEdit), &QLineEdit::textChanged, this, [this] {
+        OnChangeSecondLevel();
+    });
     for (const RadioSpec &unit : kSecondLevelUnits) {
         const int id = unit.id;
-        if (auto *radio = control<QAbstractButton>(id))
-            connect(radio, &QAbstractButton::clicked, this, [this, id] {
-                m_bNoSecondLevel = id == kNoSecondLevel;
-                // OK follows at once, or it would stay enabled for an
-                // unreadable second level.
-                UpdateControls();
-            });
+        connect(control<QAbstractButton>(id), &QAbstractButton::clicked, this, [this, id] {
+            m_bNoSecondLevel = id == kNoSecondLevel;
+            // OK follows at once, or it would stay enabled for an
+            // unreadable second level.
+            UpdateControls();
+        });
     }
 }
 
@@ -113,8 +113,7 @@ const TesterRange &CL2Dialog::pair(int offset) const
 
 void CL2Dialog::OnChangeSecondLevel()
 {
-    auto *edit = control<QLineEdit>(kSecondEdit);
-    m_bSecondValid = edit && IsNumericText(edit->text().toStdString(), false);
+    m_bSecondValid = IsNumericText(control<QLineEdit>(kSecondEdit)->text().toStdString(), false);
     // Typing a second level while none is chosen chooses mV.
     if (radioValue(kSecondUnits) == kNone)
         setRadioValue(kSecondUnits, 0);
@@ -138,11 +137,6 @@ void CL2Dialog::loadFromStep()
     m_fNominal = s.m_fNominal;
     m_fMinus = s.m_fMinusTolerance;
     m_fPlus = s.m_fPlusTolerance;
-    for (int i = 0; i < 2; ++i) {
-        m_strPairFirst[i] = s.m_strTerminals[2 * i];
-        m_strPairSecond[i] = s.m_strTerminals[2 * i + 1];
-        m_bPairFirstValid[i] = m_bPairSecondValid[i] = true;
-    }
 }
 
 void CL2Dialog::showLevel(int editId, int unitsId, char kind, float level)
@@ -201,8 +195,7 @@ bool CL2Dialog::checkValues()
 {
     return m_fields.Check({kNominalEdit, kFrequencyEdit, kOffsetEdit, kLevelEdit})
            && (m_cSecondKind == 'A' || m_fields.CheckValue(kSecondEdit, m_fSecondLevel))
-           && CheckTwoPairs(
-               m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1]);
+           && CheckTwoPairs();
 }
 
 void CL2Dialog::storeToStep()
@@ -215,8 +208,6 @@ void CL2Dialog::storeToStep()
     s.m_fLevel = m_fLevel;
     s.m_fSecondLevel = m_fSecondLevel;
     s.m_fFrequency = m_fFrequency;
-    s.m_strTerminals
-        = {m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1]};
     s.m_fNominal = m_fNominal;
     s.m_fMinusTolerance = m_fMinus;
     s.m_fPlusTolerance = m_fPlus;
@@ -228,18 +219,15 @@ void CL2Dialog::OnMeasure()
     int pins[4] = {};
     if (!CTrialPins::Read(*this, kCombos, pins))
         return;
-    if (!CheckTwoPairs(
-            m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1]))
+    if (!CheckTwoPairs())
         return;
     std::string first;
     char firstKind = 'V';
     ReadLevelVoltageFirst(first, firstKind);
     float secondMantissa = 0.0f;
-    if (auto *edit = control<QLineEdit>(kSecondEdit)) {
-        double number = 0.0;
-        if (ParseNumber(edit->text().toStdString(), number))
-            secondMantissa = float(number);
-    }
+    if (double number = 0.0;
+        ParseNumber(control<QLineEdit>(kSecondEdit)->text().toStdString(), number))
+        secondMantissa = float(number);
     const int secondIndex = radioValue(kSecondUnits);
     char secondKind = 'A';
     std::string second = "0";
@@ -299,7 +287,7 @@ void CL2Dialog::OnMeasure()
                   secondKind,
                   Clamp(secondKind == 'C' ? m_fCondCurrent : m_fCondVoltage, r.min, r.max));
     }
-    if (auto *edit = control<QLineEdit>(kNominalEdit))
-        edit->setText(QString::fromStdString(
+    control<QLineEdit>(kNominalEdit)
+        ->setText(QString::fromStdString(
             CTrialLine::PlainNumber(reading.value + m_fields.Value(kOffsetEdit))));
 }

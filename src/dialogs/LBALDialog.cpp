@@ -3,7 +3,7 @@
 #include "KeywordTable.h"
 
 namespace lbaldialog {
-using namespace signalrows;
+using namespace signaltemplaterows;
 
 constexpr int kFirstPair
     = CKeywordTable::Row("LBAL").firstPair; // level, frequency, limits, deviations, offset
@@ -50,11 +50,19 @@ DialogTemplate CLBALDialog::Template()
 }
 
 CLBALDialog::CLBALDialog(QWidget *parent)
-    : CSignalStepDialog(
-        lbaldialog::kType, Template(), lbaldialog::kPairIds, signalrows::kDecibelShowIds, parent)
+    : CSignalStepDialog(lbaldialog::kType,
+                        Template(),
+                        lbaldialog::kPairIds,
+                        signaltemplaterows::kDecibelControls,
+                        {},
+                        parent)
 {
-    if (QWidget *unused = controlWidget(CLBALDialog::kUnusedCombo))
-        unused->hide();
+    using S = CLBALTestObject;
+    // The fifth terminal's slot has no second name.
+    m_fields.Add({PairField(0, &S::m_strTerminalA, &S::m_strTerminalB),
+                  PairField(1, &S::m_strTerminalC, &S::m_strTerminalD),
+                  PairField(2, &S::m_strTerminalE, {})});
+    controlWidget(CLBALDialog::kUnusedCombo)->hide();
 }
 
 bool CLBALDialog::isInputComplete() const
@@ -62,34 +70,9 @@ bool CLBALDialog::isInputComplete() const
     return m_bPairFirstValid[2] && CSignalStepDialog::isInputComplete();
 }
 
-void CLBALDialog::loadTerminals()
-{
-    const CLBALTestObject &s = step();
-    m_strPairFirst[0] = s.m_strTerminalA;
-    m_strPairSecond[0] = s.m_strTerminalB;
-    m_strPairFirst[1] = s.m_strTerminalC;
-    m_strPairSecond[1] = s.m_strTerminalD;
-    m_strPairFirst[2] = s.m_strTerminalE;
-}
-
-void CLBALDialog::storeTerminals()
-{
-    CLBALTestObject &s = step();
-    s.m_strTerminalA = m_strPairFirst[0];
-    s.m_strTerminalB = m_strPairSecond[0];
-    s.m_strTerminalC = m_strPairFirst[1];
-    s.m_strTerminalD = m_strPairSecond[1];
-    s.m_strTerminalE = m_strPairFirst[2];
-}
-
 bool CLBALDialog::checkTerminals(bool)
 {
-    return CheckLBALTerminals(m_strPairFirst[0],
-                              m_strPairSecond[0],
-                              m_strPairFirst[1],
-                              m_strPairSecond[1],
-                              m_strPairFirst[2])
-           != 0;
+    return CheckLBALTerminals() != 0;
 }
 
 std::vector<int> CLBALDialog::trialCombos() const

@@ -15,8 +15,6 @@ public:
     static DialogTemplate Template();
 
 protected:
-    void loadTerminals() override;
-    void storeTerminals() override;
     bool checkTerminals(bool trial) override;
     std::vector<int> trialCombos() const override;
     bool isInputComplete() const override;

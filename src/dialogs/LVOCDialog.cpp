@@ -9,6 +9,7 @@
 #include "SignalLimitDialog.h"
 #include "SpeedRadios.h"
 #include "TemplateRows.h"
+#include "TrialPins.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
@@ -16,7 +17,7 @@
 #include <cstring>
 
 namespace lvocdialog {
-using namespace signalrows;
+using namespace signaltemplaterows;
 
 constexpr int kFirstPair = CKeywordTable::Row("LVOC")
                                .firstPair; // level, frequency, limits type A, limits type D, offset
@@ -65,26 +66,12 @@ std::vector<ControlSpec> buildTemplate()
     return rows.take();
 }
 
-constexpr int kLowerControls[] = {1300, 1258, 1159, 1161, 1163};
-constexpr int kUpperControls[] = {1210, 1270, 1160, 1164, 1165};
-constexpr int kNominalControls[]
-    = {1268, 1303, 1343, 1344, 1345, 1264, 1211, 1349, 1266, 1212, 1350};
+// The block's first radios count in mV.
+constexpr TemplateRows::BlockControls kLimitControls = TemplateRows::ControlsOf(kLimits);
 constexpr CCmTrDialog::PairIds kPairIds[]
     = {{CLVOCDialog::kDrivenHigh, CLVOCDialog::kDrivenLow},
        {CLVOCDialog::kMeasuredHigh, CLVOCDialog::kMeasuredLow}};
 constexpr char kPolarities[] = "+-X";
-
-CCmTrLmDialog::LimitLayout limitLayout()
-{
-    return {.base = 1e-3f,
-            .lowerUnits = CLVOCDialog::kLowerUnits,
-            .upperUnits = CLVOCDialog::kUpperUnits,
-            .nominalUnits = CLVOCDialog::kNominalUnits,
-            .allowNegative = false,
-            .lowerControls = kLowerControls,
-            .upperControls = kUpperControls,
-            .nominalControls = kNominalControls};
-}
 
 int indexOf(const char *letters, char letter, int fallback)
 {
@@ -100,8 +87,12 @@ DialogTemplate CLVOCDialog::Template()
 }
 
 CLVOCDialog::CLVOCDialog(QWidget *parent)
-    : CStepDialog(
-        Template(), IDS_LVOC_TITLE, lvocdialog::kPairIds, {}, lvocdialog::limitLayout(), parent)
+    : CStepDialog(Template(),
+                  IDS_LVOC_TITLE,
+                  lvocdialog::kPairIds,
+                  {},
+                  TemplateRows::LayoutOf(lvocdialog::kLimitControls, 1e-3f),
+                  parent)
 {
     using F = CFieldBinder;
     using S = CLVOCTestObject;
@@ -128,7 +119,7 @@ void CLVOCDialog::toControls()
     const CLVOCTestObject &s = step();
     const bool stored = !IsNewStep();
     setRadioValue(kTypeA, stored ? lvocdialog::indexOf("AD", s.m_cMeasurementType, 0) : 0);
-    setRadioValue(kPolarity,
+    setRadioValue(kPolarityPlus,
                   stored ? lvocdialog::indexOf(lvocdialog::kPolarities, s.m_cPolarity, 2) : 2);
     ShowLimits(s, "PVGL");
 }
@@ -138,7 +129,7 @@ bool CLVOCDialog::fromControls()
     if (!ReadLimits(m_limits))
         return false;
     m_nType = UnitIndex(kTypeA);
-    m_nPolarity = UnitIndex(kPolarity);
+    m_nPolarity = UnitIndex(kPolarityPlus);
     return true;
 }
 
@@ -184,9 +175,7 @@ CCmTrLmDialog::LimitRange CLVOCDialog::limitRange() const
 
 bool CLVOCDialog::checkTerminals()
 {
-    return CheckVOCTerminals(
-               m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
-           != 0;
+    return CheckVOCTerminals() != 0;
 }
 
 void CLVOCDialog::storeToStep()
@@ -208,13 +197,8 @@ void CLVOCDialog::storeToStep()
 
 void CLVOCDialog::OnMeasure()
 {
-    int pins[4];
-    for (size_t i = 0; i < 4; ++i) {
-        pins[i] = GetTerminalNumber(kCombos[i]);
-        if (pins[i] == 0)
-            return;
-    }
-    if (!checkTerminals())
+    int pins[4] = {};
+    if (!CTrialPins::Read(*this, kCombos, pins) || !checkTerminals())
         return;
     std::vector<std::string> texts;
     if (!m_fields.NonZeroTexts({kLevelEdit, kFrequencyEdit}, texts))
@@ -226,19 +210,16 @@ void CLVOCDialog::OnMeasure()
         || !m_fields.CheckValue(kFrequencyEdit, CEngNumber(frequency).GetValue())
         || !m_fields.ReadAndCheck(kOffsetEdit))
         return;
-    const std::string line = clocale::format("LVOC,%s,%s,%c,%c,%d,%d,%d,%d",
+    const std::string line = clocale::format("LVOC,%s,%s,%c,%c,%s",
                                              level.c_str(),
                                              frequency.c_str(),
                                              type,
                                              GetSpeedChar(),
-                                             pins[0],
-                                             pins[1],
-                                             pins[2],
-                                             pins[3]);
+                                             CTrialPins::Text(pins).c_str());
     TrialReading reading;
     if (!RunTrial(line, reading))
         return;
     const char polarity = reading.unit;
-    setRadioValue(kPolarity, polarity == '+' ? 0 : polarity == '-' ? 1 : 2);
+    setRadioValue(kPolarityPlus, polarity == '+' ? 0 : polarity == '-' ? 1 : 2);
     ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + m_fields.Value(kOffsetEdit)));
 }

@@ -17,7 +17,6 @@ class CLVOCDialog : public CStepDialog<CCmTrLmDialog, CLVOCTestObject>
 public:
     static constexpr int kTypeA = 1156; // A, D (1157)
     static constexpr int kTypeD = 1157;
-    static constexpr int kPolarity = 1102;
     static constexpr int kLowerUnits = 1159;
     static constexpr int kUpperUnits = 1160;
     static constexpr int kNominalUnits = 1343;

@@ -7,7 +7,6 @@
 #include "LLUTestObject.h"
 #include "LeakagePairsTestObject.h"
 #include "SignalTrial.h"
-#include "SpeedRadios.h"
 #include "TemplateRows.h"
 #include "TrialPins.h"
 #include "TrialRunner.h"
@@ -143,22 +142,39 @@ CLeakageDialog::CLeakageDialog(const LeakageDialogType &type, QWidget *parent)
     , m_type(type)
 {
     using namespace leakagedialog;
-    m_fields.Add({CFieldBinder::CurrentFirstLevel(m_fLevel,
-                                                  m_cDrive,
+    using S = CLeakageTestObject;
+    // A new step's level is a current.
+    m_fields.Add({CFieldBinder::CurrentFirstLevel({&S::m_fLevel, 0.0f},
+                                                  {&S::m_cDrive, 'C'},
                                                   type.firstPair + type.currentPair,
                                                   type.firstPair + type.voltagePair,
                                                   kLevelMilliampIndex),
-                  CFieldBinder::Frequency(m_fFrequency, type.firstPair + type.frequencyPair),
+                  CFieldBinder::Frequency(&S::m_fFrequency, type.firstPair + type.frequencyPair),
                   CFieldBinder::Offset({.shown = kShownPerHenry, .perShown = kHenryPerShown},
                                        type.firstPair + type.offsetPair,
-                                       type.offsetUnit)});
+                                       type.offsetUnit),
+                  CFieldBinder::Speed({&S::m_cIntegration, 'M'})});
     if (type.loadCompensation)
         m_fields.Add(
             {CFieldBinder::Compensation({.shown = kShownPerHenry, .perShown = kHenryPerShown},
                                         type.firstPair + type.loadCompensationPair,
                                         "H")});
-    if (auto *check = control<QCheckBox>(kSecondPairCheck))
-        connect(check, &QCheckBox::clicked, this, [this] { OnSecondPair(); });
+    if (type.userPort) {
+        // The secondary pair, switched off, keeps no names.
+        using U = CLLUTestObject;
+        m_fields.Add({PairField(0, &U::m_strPrimaryHigh, &U::m_strPrimaryLow),
+                      PairField(1, &U::m_strSecondaryHigh, &U::m_strSecondaryLow)});
+    } else {
+        using P = CLeakagePairsTestObject;
+        m_fields.Add({PairField(0, &P::m_strFirstTerminal, &P::m_strSecondTerminal),
+                      PairField(1, &P::m_strThirdTerminal, &P::m_strFourthTerminal),
+                      ListField(0, &P::m_arAdditionalLowTerminals)});
+    }
+    m_fields.Add({LimitsField<S>("PVGL", m_limits)});
+    if (type.userPort)
+        connect(control<QCheckBox>(kSecondPairCheck), &QCheckBox::clicked, this, [this] {
+            OnSecondPair();
+        });
 }
 
 std::vector<int> CLeakageDialog::RequiredIds() const
@@ -195,68 +211,43 @@ bool CLeakageDialog::secondPairOn() const
 
 void CLeakageDialog::loadFromStep()
 {
-    CLeakageTestObject &s = step();
-    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
-    m_fFrequency = s.m_fFrequency;
-    m_cDrive = s.m_cDrive == 'C' ? 'C' : 'V';
-    m_fLevel = s.m_fLevel;
-    if (auto *pairs = dynamic_cast<CLeakagePairsTestObject *>(&s)) {
-        m_strPairFirst[0] = pairs->m_strFirstTerminal;
-        m_strPairSecond[0] = pairs->m_strSecondTerminal;
-        m_strPairFirst[1] = pairs->m_strThirdTerminal;
-        m_strPairSecond[1] = pairs->m_strFourthTerminal;
-        m_selectedLists[0] = pairs->m_arAdditionalLowTerminals;
-        m_bListValid[0] = true;
-        m_bSecondPair = true;
-    } else if (auto *llu = dynamic_cast<CLLUTestObject *>(&s)) {
-        m_strPairFirst[0] = llu->m_strPrimaryHigh;
-        m_strPairSecond[0] = llu->m_strPrimaryLow;
+    // LL and LLO always measure with the second pair; the LLU step says.
+    m_bSecondPair = true;
+    if (auto *llu = dynamic_cast<CLLUTestObject *>(&step())) {
         m_bSecondPair = llu->m_cSecondary == 'S';
-        if (m_bSecondPair) {
-            m_strPairFirst[1] = llu->m_strSecondaryHigh;
-            m_strPairSecond[1] = llu->m_strSecondaryLow;
-        }
         m_nRelayMask = llu->m_nRelayMask;
     }
-    m_bPairFirstValid[0] = m_bPairSecondValid[0] = true;
-    m_bPairFirstValid[1] = m_bPairSecondValid[1] = m_bSecondPair;
 }
 
 void CLeakageDialog::toControls()
 {
-    setRadioValue(kSpeedShort, m_nSpeed);
-    ShowLimits(step(), "PVGL");
     if (m_type.userPort) {
-        if (auto *check = control<QCheckBox>(kSecondPairCheck))
-            check->setChecked(m_bSecondPair);
-        for (int id : leakagedialog::kPairControls) {
-            if (QWidget *widget = controlWidget(id))
-                widget->setEnabled(m_bSecondPair);
-        }
-        for (int i = 0; i < kRelayCount; ++i) {
-            if (auto *relay = control<QCheckBox>(kFirstRelay + i))
-                relay->setChecked(m_nRelayMask & (1 << i));
-        }
+        control<QCheckBox>(kSecondPairCheck)->setChecked(m_bSecondPair);
+        enableSecondPair();
+        for (int i = 0; i < kRelayCount; ++i)
+            control<QCheckBox>(kFirstRelay + i)->setChecked(m_nRelayMask & (1 << i));
     }
+}
+
+void CLeakageDialog::enableSecondPair()
+{
+    for (int id : leakagedialog::kPairControls)
+        controlWidget(id)->setEnabled(m_bSecondPair);
 }
 
 void CLeakageDialog::OnSecondPair()
 {
-    auto *check = control<QCheckBox>(kSecondPairCheck);
-    m_bSecondPair = check && check->isChecked();
-    for (int id : leakagedialog::kPairControls) {
-        if (QWidget *widget = controlWidget(id))
-            widget->setEnabled(m_bSecondPair);
-    }
+    m_bSecondPair = control<QCheckBox>(kSecondPairCheck)->isChecked();
+    enableSecondPair();
     UpdateControls();
 }
 
 int CLeakageDialog::RelayMask() const
 {
+    // Only the user port has relays.
     int mask = 0;
-    for (int i = 0; i < kRelayCount; ++i) {
-        auto *relay = control<QCheckBox>(kFirstRelay + i);
-        if (relay && relay->isChecked())
+    for (int i = 0; m_type.userPort && i < kRelayCount; ++i) {
+        if (control<QCheckBox>(kFirstRelay + i)->isChecked())
             mask |= 1 << i;
     }
     return mask;
@@ -267,15 +258,6 @@ bool CLeakageDialog::isInputComplete() const
     if (m_type.userPort && m_bSecondPair && !(m_bPairFirstValid[1] && m_bPairSecondValid[1]))
         return false;
     return CCmTrLmDialog::isInputComplete();
-}
-
-bool CLeakageDialog::fromControls()
-{
-    if (!ReadLimits(m_limits))
-        return false;
-    m_nSpeed = UnitIndex(kSpeedShort);
-    m_nRelayMask = RelayMask();
-    return true;
 }
 
 bool CLeakageDialog::confirmRelayMask(int mask)
@@ -298,20 +280,10 @@ bool CLeakageDialog::runCheck(LeakageCheck check)
         return CheckLimits(m_limits);
     case LeakageCheck::Terminals:
         if (m_type.userPort)
-            return CheckLLUTerminals(m_strPairFirst[0],
-                                     m_strPairSecond[0],
-                                     m_strPairFirst[1],
-                                     m_strPairSecond[1],
-                                     m_bSecondPair)
-                   != 0;
-        return CheckLLTerminals(m_strPairFirst[0],
-                                m_strPairSecond[0],
-                                m_strPairFirst[1],
-                                m_strPairSecond[1],
-                                m_selectedLists[0])
-               != 0;
+            return CheckLLUTerminals(m_bSecondPair) != 0;
+        return CheckLLTerminals(m_selectedLists[0]) != 0;
     case LeakageCheck::Relays:
-        return confirmRelayMask(m_nRelayMask);
+        return confirmRelayMask(RelayMask());
     }
     return true;
 }
@@ -329,33 +301,16 @@ void CLeakageDialog::storeToStep()
 {
     CLeakageTestObject &s = step();
     s.m_strKeyword = m_type.keyword;
-    s.m_cDrive = m_cDrive;
-    s.m_fLevel = m_fLevel;
-    s.m_fFrequency = m_fFrequency;
-    if (auto *pairs = dynamic_cast<CLeakagePairsTestObject *>(&s)) {
-        pairs->m_strFirstTerminal = m_strPairFirst[0];
-        pairs->m_strSecondTerminal = m_strPairSecond[0];
-        pairs->m_strThirdTerminal = m_strPairFirst[1];
-        pairs->m_strFourthTerminal = m_strPairSecond[1];
-        pairs->m_arAdditionalLowTerminals = m_selectedLists[0];
-    } else if (auto *llu = dynamic_cast<CLLUTestObject *>(&s)) {
-        llu->m_nRelayMask = m_nRelayMask;
-        llu->m_strPrimaryHigh = m_strPairFirst[0];
-        llu->m_strPrimaryLow = m_strPairSecond[0];
+    if (auto *llu = dynamic_cast<CLLUTestObject *>(&s)) {
+        llu->m_nRelayMask = RelayMask();
         llu->m_cSecondary = m_bSecondPair ? 'S' : 'N';
-        llu->m_strSecondaryHigh = m_bSecondPair ? m_strPairFirst[1] : std::string();
-        llu->m_strSecondaryLow = m_bSecondPair ? m_strPairSecond[1] : std::string();
     }
-    StoreLimits(s);
-    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
 }
 
 void CLeakageDialog::OnMeasure()
 {
-    if (m_type.userPort) {
-        auto *check = control<QCheckBox>(kSecondPairCheck);
-        m_bSecondPair = check && check->isChecked();
-    }
+    if (m_type.userPort)
+        m_bSecondPair = control<QCheckBox>(kSecondPairCheck)->isChecked();
     int pins[4] = {};
     const std::span<const int> combos
         = std::span(leakagedialog::kCombos).first(secondPairOn() ? 4 : 2);

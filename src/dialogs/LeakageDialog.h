@@ -47,45 +47,45 @@ inline constexpr LeakageCheck kLLUChecks[]
     = {C::Level, C::Frequency, C::Limits, C::Terminals, C::Offset, C::Relays};
 } // namespace leakagedialog
 
-inline constexpr LeakageDialogType kLLDialog = {"LL",
-                                                IDS_DLG_TITLE_LL,
-                                                false,
-                                                true,
-                                                CKeywordTable::Row("LL").firstPair,
-                                                0,
-                                                3,
-                                                1,
-                                                2,
-                                                4,
-                                                5,
-                                                "H",
-                                                leakagedialog::kLLChecks};
-inline constexpr LeakageDialogType kLLODialog = {"LLO",
-                                                 IDS_DLG_TITLE_LLO,
-                                                 false,
-                                                 false,
-                                                 CKeywordTable::Row("LLO").firstPair,
-                                                 0,
-                                                 3,
-                                                 1,
-                                                 2,
-                                                 4,
-                                                 -1,
-                                                 "H",
-                                                 leakagedialog::kLLOChecks};
-inline constexpr LeakageDialogType kLLUDialog = {"LLU",
-                                                 IDS_DLG_TITLE_LLU,
-                                                 true,
-                                                 false,
-                                                 CKeywordTable::Row("LLU").firstPair,
-                                                 0,
-                                                 1,
-                                                 2,
-                                                 3,
-                                                 4,
-                                                 -1,
-                                                 "",
-                                                 leakagedialog::kLLUChecks};
+inline constexpr LeakageDialogType kLLDialog = {.keyword = "LL",
+                                                .titleId = IDS_DLG_TITLE_LL,
+                                                .userPort = false,
+                                                .loadCompensation = true,
+                                                .firstPair = CKeywordTable::Row("LL").firstPair,
+                                                .currentPair = 0,
+                                                .voltagePair = 3,
+                                                .frequencyPair = 1,
+                                                .limitPair = 2,
+                                                .offsetPair = 4,
+                                                .loadCompensationPair = 5,
+                                                .offsetUnit = "H",
+                                                .checks = leakagedialog::kLLChecks};
+inline constexpr LeakageDialogType kLLODialog = {.keyword = "LLO",
+                                                 .titleId = IDS_DLG_TITLE_LLO,
+                                                 .userPort = false,
+                                                 .loadCompensation = false,
+                                                 .firstPair = CKeywordTable::Row("LLO").firstPair,
+                                                 .currentPair = 0,
+                                                 .voltagePair = 3,
+                                                 .frequencyPair = 1,
+                                                 .limitPair = 2,
+                                                 .offsetPair = 4,
+                                                 .loadCompensationPair = -1,
+                                                 .offsetUnit = "H",
+                                                 .checks = leakagedialog::kLLOChecks};
+inline constexpr LeakageDialogType kLLUDialog = {.keyword = "LLU",
+                                                 .titleId = IDS_DLG_TITLE_LLU,
+                                                 .userPort = true,
+                                                 .loadCompensation = false,
+                                                 .firstPair = CKeywordTable::Row("LLU").firstPair,
+                                                 .currentPair = 0,
+                                                 .voltagePair = 1,
+                                                 .frequencyPair = 2,
+                                                 .limitPair = 3,
+                                                 .offsetPair = 4,
+                                                 .loadCompensationPair = -1,
+                                                 .offsetUnit = "",
+                                                 .checks = leakagedialog::kLLUChecks};
 
 // The parameter dialog of the leakage-inductance steps LL, LLO (templates
 // 274, 291) and LLU (303): a current or voltage level at a frequency on the
@@ -98,8 +98,7 @@ class CLeakageDialog : public CStepDialog<CCmTrLmDialog, CLeakageTestObject>
     Q_OBJECT
 
 public:
-    static constexpr int kLevelMilliampIndex = 1; // a new step's level: 0 mA
-    static constexpr int kLevelMilliamps = 1178;  // the mA radio of group 1175
+    static constexpr int kLevelMilliampIndex = 1; // a new step's level: 0 mA (kCurrentMilliamps)
     static constexpr int kSecondPairCheck = 1462; // LLU: the second pair and its labels
     static constexpr int kSecondHighLabel = 1471;
     static constexpr int kSecondLowLabel = 1472;
@@ -125,7 +124,6 @@ protected:
     const char *acceptedKeyword() const override { return m_type.keyword; }
     void loadFromStep() override;
     void toControls() override;
-    bool fromControls() override;
     bool checkValues() override;
     LimitRange limitRange() const override;
     void storeToStep() override;
@@ -134,16 +132,15 @@ protected:
 private:
     const TesterRange &pair(int position) const;
     bool secondPairOn() const;
+    // LLU: the second pair's combos and labels as the check box says.
+    void enableSecondPair();
     bool runCheck(LeakageCheck check);
     // No relay chosen: question 248; true to go on.
     bool confirmRelayMask(int mask);
 
     const LeakageDialogType &m_type;
-    float m_fLevel = 0.0f;
-    char m_cDrive = 'C';
-    float m_fFrequency = 0.0f;
-    int m_nSpeed = 1;
     bool m_bSecondPair = false;
+    // LLU: the step's relays, shown on its check boxes.
     int m_nRelayMask = 0;
     CLimitModes::Values m_limits;
 };

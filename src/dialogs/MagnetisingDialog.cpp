@@ -18,7 +18,7 @@
 #include <cstring>
 
 namespace magnetisingdialog {
-using namespace signalrows;
+using namespace signaltemplaterows;
 
 enum : int { kLevelUnit = 30040, kFrequencyUnit, kTypeLabel, kOffsetUnitLabel };
 
@@ -72,20 +72,10 @@ std::vector<ControlSpec> buildTemplate(bool external)
     return rows.take();
 }
 
-constexpr int kLowerControls[] = {1300, 1258, 1148, 1150, 1152, 1153};
-constexpr int kUpperControls[] = {1210, 1270, 1149, 1151, 1154, 1155};
-constexpr CCmTrDialog::PairIds kPairs[] = {{1023, 1024}};
+constexpr TemplateRows::BlockControls kLimitControls = TemplateRows::ControlsOf(kLimits);
+constexpr CCmTrDialog::PairIds kPairs[]
+    = {{CMagnetisingDialog::kHighCombo, CMagnetisingDialog::kLowCombo}};
 
-CCmTrLmDialog::LimitLayout limitLayout()
-{
-    return {.base = CMagnetisingDialog::kLimitBase,
-            .lowerUnits = CMagnetisingDialog::kLowerUnits,
-            .upperUnits = CMagnetisingDialog::kUpperUnits,
-            .allowNegative = false,
-            .lowerControls = kLowerControls,
-            .upperControls = kUpperControls,
-            .nominalControls = {}};
-}
 } // namespace magnetisingdialog
 
 DialogTemplate CMagnetisingDialog::Template(const MagnetisingDialogType &type)
@@ -102,13 +92,12 @@ CMagnetisingDialog::CMagnetisingDialog(const MagnetisingDialogType &type, QWidge
                     type.titleId,
                     magnetisingdialog::kPairs,
                     {},
-                    magnetisingdialog::limitLayout(),
+                    TemplateRows::LayoutOf(magnetisingdialog::kLimitControls, kLimitBase),
                     parent)
     , m_type(type)
 {
     m_fields.Add(fields());
-    signalrows::WidenEntries(*this,
-                             {kLevelEdit, kFrequencyEdit, kLowerEdit, kUpperEdit, kOffsetEdit});
+    WidenEntries({kLevelEdit, kFrequencyEdit, kLowerEdit, kUpperEdit, kOffsetEdit});
 }
 
 bool CMagnetisingDialog::acceptsStep(const CTestObject &step) const
@@ -185,27 +174,10 @@ CCmTrLmDialog::LimitRange CMagnetisingDialog::limitRange() const
 
 bool CMagnetisingDialog::checkValues()
 {
-    const LimitRange range = limitRange();
-    const TesterRange &limits = TesterPair(range.pair);
-    if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
-        return false;
-    LimitCheck check;
-    check.Init(m_limits.lower,
-               m_limits.upper,
-               0.0f,
-               0.0f,
-               0.0f,
-               limits.min,
-               limits.max,
-               LimitMode(),
-               range.rangeMessage,
-               range.orderMessage,
-               kLowerEdit,
-               kUpperEdit,
-               -1,
-               -1,
-               -1);
-    return CheckLimits(check) && CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+    // Modes V and L judge the lower and the upper limit alone.
+    return m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit})
+           && CheckLimits({.lower = m_limits.lower, .upper = m_limits.upper})
+           && CheckTerminalPair() != 0;
 }
 
 void CMagnetisingDialog::storeToStep()
@@ -254,8 +226,7 @@ std::string CMagnetisingDialog::externalLine(const ExternalSource &source,
     }
     const int hi = GetTerminalNumber(kHighCombo);
     const int lo = hi ? GetTerminalNumber(kLowCombo) : 0;
-    if (lo == 0 || !CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0])
-        || !checkTrialSignal(level, frequency))
+    if (lo == 0 || !CheckTerminalPair() || !checkTrialSignal(level, frequency))
         return {};
     // Only a source that drives a current can be measured here; say so
     // rather than leave the button doing nothing.
@@ -303,9 +274,8 @@ void CMagnetisingDialog::OnMeasure()
     } else {
         const int hi = GetTerminalNumber(kHighCombo);
         const int lo = hi ? GetTerminalNumber(kLowCombo) : 0;
-        if (lo == 0 || !CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0])
-            || !readSignalTexts(level, frequency) || !checkTrialSignal(level, frequency)
-            || !m_fields.ReadAndCheck(kOffsetEdit))
+        if (lo == 0 || !CheckTerminalPair() || !readSignalTexts(level, frequency)
+            || !checkTrialSignal(level, frequency) || !m_fields.ReadAndCheck(kOffsetEdit))
             return;
         line = clocale::format("MAGI,%s,%s,%c,%c,%d,%d",
                                level.c_str(),

@@ -21,9 +21,15 @@ struct MagnetisingDialogType
 };
 
 inline constexpr MagnetisingDialogType kMAGIDialog
-    = {"MAGI", IDS_MAGI_TITLE, CKeywordTable::Row("MAGI").firstPair, false};
+    = {.keyword = "MAGI",
+       .titleId = IDS_MAGI_TITLE,
+       .firstPair = CKeywordTable::Row("MAGI").firstPair,
+       .external = false};
 inline constexpr MagnetisingDialogType kMAGXDialog
-    = {"MAGX", IDS_MAGX_TITLE, CKeywordTable::Row("MAGX").firstPair, true};
+    = {.keyword = "MAGX",
+       .titleId = IDS_MAGX_TITLE,
+       .firstPair = CKeywordTable::Row("MAGX").firstPair,
+       .external = true};
 
 // The parameter dialog of the MAGI and MAGX steps (templates 275 and 321):
 // the magnetising current between two terminals at a test voltage and

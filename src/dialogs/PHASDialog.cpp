@@ -3,7 +3,7 @@
 #include "KeywordTable.h"
 
 namespace phasdialog {
-using namespace signalrows;
+using namespace signaltemplaterows;
 
 constexpr int kFirst = CKeywordTable::Row("PHAS").firstPair;
 
@@ -56,33 +56,17 @@ DialogTemplate CPHASDialog::Template()
 }
 
 CPHASDialog::CPHASDialog(QWidget *parent)
-    : CSignalStepDialog(
-        phasdialog::kType, Template(), phasdialog::kPairs, signalrows::kAngleShowIds, parent)
-{}
-
-void CPHASDialog::loadTerminals()
+    : CSignalStepDialog(phasdialog::kType,
+                        Template(),
+                        phasdialog::kPairs,
+                        signaltemplaterows::kAngleControls,
+                        {},
+                        parent)
 {
-    for (size_t i = 0; i < 3; ++i) {
-        m_strPairFirst[i] = step().m_strTerminals[2 * i];
-        m_strPairSecond[i] = step().m_strTerminals[2 * i + 1];
-    }
-}
-
-void CPHASDialog::storeTerminals()
-{
-    for (size_t i = 0; i < 3; ++i) {
-        step().m_strTerminals[2 * i] = m_strPairFirst[i];
-        step().m_strTerminals[2 * i + 1] = m_strPairSecond[i];
-    }
+    m_fields.Add(PairFields(&CPHASTestObject::m_strTerminals));
 }
 
 bool CPHASDialog::checkTerminals(bool)
 {
-    return CheckThreePairs(m_strPairFirst[0],
-                           m_strPairSecond[0],
-                           m_strPairFirst[1],
-                           m_strPairSecond[1],
-                           m_strPairFirst[2],
-                           m_strPairSecond[2])
-           != 0;
+    return CheckThreePairs() != 0;
 }

@@ -18,7 +18,5 @@ public:
     static DialogTemplate Template();
 
 protected:
-    void loadTerminals() override;
-    void storeTerminals() override;
     bool checkTerminals(bool trial) override;
 };

@@ -16,8 +16,7 @@ constexpr RadioSpec kUpperWatts[]
 
 constexpr TemplateRows::LimitBlock kLimits = TemplateRows::UnitLimits(kLowerWatts, kUpperWatts);
 
-constexpr int kLowerControls[] = {1300, 1258, 1418, 1419};
-constexpr int kUpperControls[] = {1210, 1270, 1420, 1421};
+constexpr TemplateRows::BlockControls kLimitControls = TemplateRows::ControlsOf(kLimits);
 
 constexpr CCmTrDialog::PairIds kPairs[] = {{CCmTrDialog::kHighCombo, CCmTrDialog::kLowCombo}};
 
@@ -37,21 +36,15 @@ void limitRows(TemplateRows &rows)
     rows.modes(kLimitGroup, 0, kModes).limitEntries(kLimitGroup, 1, kLimits);
 }
 
-constexpr CSourceDriveDialog::Look kLook = {.logoId = 4,
-                                            .signalRows = nullptr,
-                                            .terminalRows = terminalRows,
-                                            .limitRows = limitRows,
-                                            .offsetRow = 3,
-                                            .limitLetters = "VL",
-                                            .pairs = kPairs,
-                                            .layout = {.base = CSourceDriveDialog::kLimitBase,
-                                                       .lowerUnits = CPowerDialog::kLowerUnits,
-                                                       .upperUnits = CPowerDialog::kUpperUnits,
-                                                       .nominalUnits = -1,
-                                                       .allowNegative = false,
-                                                       .lowerControls = kLowerControls,
-                                                       .upperControls = kUpperControls,
-                                                       .nominalControls = {}}};
+constexpr CSourceDriveDialog::Look kLook
+    = {.logoId = 4,
+       .signalRows = nullptr,
+       .terminalRows = terminalRows,
+       .limitRows = limitRows,
+       .offsetRow = 3,
+       .limitLetters = "VL",
+       .pairs = kPairs,
+       .layout = TemplateRows::LayoutOf(kLimitControls, CSourceDriveDialog::kLimitBase)};
 } // namespace powerdialog
 
 DialogTemplate CPowerDialog::Template(const SourceDriveDialogType &type)
@@ -61,20 +54,19 @@ DialogTemplate CPowerDialog::Template(const SourceDriveDialogType &type)
 
 CPowerDialog::CPowerDialog(const SourceDriveDialogType &type, QWidget *parent)
     : CStepDialog(type, powerdialog::kLook, parent)
-{}
+{
+    m_fields.Add(
+        {PairField(0, &CPowerTestObject::m_strHighTerminal, &CPowerTestObject::m_strLowTerminal)});
+}
 
 void CPowerDialog::loadFromStep()
 {
-    const CPowerTestObject &s = step();
-    loadDrive(s);
-    m_strPairFirst[0] = s.m_strHighTerminal;
-    m_strPairSecond[0] = s.m_strLowTerminal;
-    m_bPairFirstValid[0] = m_bPairSecondValid[0] = true;
+    loadDrive(step());
 }
 
 bool CPowerDialog::checkTerminals()
 {
-    return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+    return CheckTerminalPair() != 0;
 }
 
 CCmTrLmDialog::LimitRange CPowerDialog::limitRange() const
@@ -94,8 +86,6 @@ void CPowerDialog::storeToStep()
     storeDrive(s);
     if (LimitMode() != CLimitModes::LowerUpper)
         s.m_fLowerLimit = 0.0f;
-    s.m_strHighTerminal = m_strPairFirst[0];
-    s.m_strLowTerminal = m_strPairSecond[0];
 }
 
 bool CPowerDialog::sourceTrialChecks(Trial &trial)

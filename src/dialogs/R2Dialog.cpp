@@ -87,8 +87,12 @@ CR2Dialog::CR2Dialog(QWidget *parent)
                    .upperControls = {},
                    .nominalControls = {}},
                   parent)
-    , m_fields(*this, fields())
-{}
+    , m_ownFields(*this, fields())
+{
+    using S = CR2TestObject;
+    m_fields.Add({PairField(0, &S::m_strTerminal1, &S::m_strTerminal2),
+                  PairField(1, &S::m_strTerminal3, &S::m_strTerminal4)});
+}
 
 std::vector<CFieldBinder::Field> CR2Dialog::fields()
 {
@@ -113,7 +117,7 @@ std::vector<int> CR2Dialog::RequiredIds() const
 {
     std::vector<int> ids = CCmTrLmDialog::RequiredIds();
     ids.insert(ids.end(), {kMeasure, kSpeedShort, kOffsetCheck, kOffsetEdit});
-    const std::vector<int> fields = m_fields.Controls();
+    const std::vector<int> fields = m_ownFields.Controls();
     ids.insert(ids.end(), fields.begin(), fields.end());
     return ids;
 }
@@ -132,19 +136,13 @@ void CR2Dialog::loadFromStep()
                 .upper = s.m_fResistance2,
                 .minus = s.m_fMinusTolerance,
                 .plus = s.m_fPlusTolerance};
-    m_strPairFirst[0] = s.m_strTerminal1;
-    m_strPairSecond[0] = s.m_strTerminal2;
-    m_strPairFirst[1] = s.m_strTerminal3;
-    m_strPairSecond[1] = s.m_strTerminal4;
-    for (int i = 0; i < 2; ++i)
-        m_bPairFirstValid[i] = m_bPairSecondValid[i] = true;
 }
 
 void CR2Dialog::toControls()
 {
     setRadioValue(kSpeedShort, m_nSpeed);
     WriteLimits(m_values);
-    m_fields.Show(!IsNewStep());
+    m_ownFields.Show(!IsNewStep());
     m_bLowerValid = m_bUpperValid = !IsNewStep();
 }
 
@@ -155,7 +153,7 @@ bool CR2Dialog::isInputComplete() const
 
 bool CR2Dialog::fromControls()
 {
-    if (!m_fields.Read())
+    if (!m_ownFields.Read())
         return false;
     // The block's own reading of its entries, as the step keeps them.
     m_values = CurrentLimits();
@@ -165,9 +163,7 @@ bool CR2Dialog::fromControls()
 
 bool CR2Dialog::checkTerminals()
 {
-    return CheckTwoPairs(
-               m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
-           != 0;
+    return CheckTwoPairs() != 0;
 }
 
 bool CR2Dialog::checkValues()
@@ -176,7 +172,7 @@ bool CR2Dialog::checkValues()
         ShowError(IDS_DLG_R2_ZERO, kUpperEdit);
         return false;
     }
-    if (!m_fields.Check({kLowerEdit, kUpperEdit, kOffsetEdit}))
+    if (!m_ownFields.Check({kLowerEdit, kUpperEdit, kOffsetEdit}))
         return false;
     m_fRatio = m_values.lower / m_values.upper;
     const TesterRange &ratio = pair(r2dialog::kRatioPair);
@@ -197,11 +193,7 @@ void CR2Dialog::storeToStep()
     CR2TestObject &s = step();
     s.m_strKeyword = "R2";
     s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
-    s.m_strTerminal1 = m_strPairFirst[0];
-    s.m_strTerminal2 = m_strPairSecond[0];
-    s.m_strTerminal3 = m_strPairFirst[1];
-    s.m_strTerminal4 = m_strPairSecond[1];
-    m_fields.Store(s);
+    m_ownFields.Store(s);
     s.m_fRatio = m_fRatio;
     s.m_fResistance1 = m_values.lower;
     s.m_fResistance2 = m_values.upper;
@@ -213,7 +205,7 @@ void CR2Dialog::OnMeasure()
 {
     int pins[4] = {};
     if (!CTrialPins::Read(*this, r2dialog::kCombos, pins) || !checkTerminals()
-        || !m_fields.ReadAndCheck(kOffsetEdit))
+        || !m_ownFields.ReadAndCheck(kOffsetEdit))
         return;
     const std::string line
         = clocale::format("R2,%c,%s", GetSpeedChar(), CTrialPins::Text(pins).c_str());
@@ -222,6 +214,6 @@ void CR2Dialog::OnMeasure()
     if (!RunTrial(line, reading) || !RequestXY())
         return;
     const TesterRange &resistance = pair(r2dialog::kResistancePair);
-    m_fields.Write(kLowerEdit, Clamp(m_fX, resistance.min, resistance.max));
-    m_fields.Write(kUpperEdit, Clamp(m_fY, resistance.min, resistance.max));
+    m_ownFields.Write(kLowerEdit, Clamp(m_fX, resistance.min, resistance.max));
+    m_ownFields.Write(kUpperEdit, Clamp(m_fY, resistance.min, resistance.max));
 }

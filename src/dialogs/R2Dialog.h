@@ -33,7 +33,7 @@ public:
 
     std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
     {
-        return m_fields.Facts(edit);
+        return m_ownFields.Facts(edit);
     }
 
 protected:
@@ -53,5 +53,7 @@ private:
     int m_nSpeed = 1;
     float m_fRatio = 0.0f;
     CLimitModes::Values m_values; // lower R1, upper R2 (ohm); minus, plus (%)
-    CFieldBinder m_fields;
+    // The entries the dialog shows and reads itself, in its own order; the
+    // framework's m_fields holds its terminal rows.
+    CFieldBinder m_ownFields;
 };

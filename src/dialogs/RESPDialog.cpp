@@ -14,7 +14,7 @@
 #include <QListWidget>
 
 namespace respdialog {
-using namespace signalrows;
+using namespace signaltemplaterows;
 
 constexpr int kFirstPair
     = CKeywordTable::Row("RESP").firstPair; // level, frequency and list, limits, offset
@@ -98,21 +98,24 @@ DialogTemplate CRESPDialog::Template()
 
 CRESPDialog::CRESPDialog(QWidget *parent)
     : CStepDialog(Template(), IDS_RESP_TITLE, respdialog::kPairIds, {}, parent)
-    , m_fields(*this, fields())
+    , m_ownFields(*this, fields())
 {
-    if (auto *add = control<QAbstractButton>(kAddButton))
-        connect(add, &QAbstractButton::clicked, this, [this] { OnAddFrequency(); });
-    if (auto *remove = control<QAbstractButton>(kDeleteButton))
-        connect(remove, &QAbstractButton::clicked, this, [this] { OnDeleteFrequency(); });
-    if (QListWidget *box = list()) {
-        // Wide enough for "999.99kHz" without a scroll bar.
-        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("999.99kHz"))
-                             + 40);
-        connect(box, &QListWidget::itemDoubleClicked, this, [this, box](QListWidgetItem *item) {
-            box->setCurrentItem(item);
-            OnDeleteFrequency();
-        });
-    }
+    using S = CRESPTestObject;
+    m_fields.Add({PairField(0, &S::m_strHighInputTerminal, &S::m_strLowInputTerminal),
+                  PairField(1, &S::m_strHighOutputTerminal, &S::m_strLowOutputTerminal)});
+    connect(control<QAbstractButton>(kAddButton), &QAbstractButton::clicked, this, [this] {
+        OnAddFrequency();
+    });
+    connect(control<QAbstractButton>(kDeleteButton), &QAbstractButton::clicked, this, [this] {
+        OnDeleteFrequency();
+    });
+    QListWidget *box = list();
+    // Wide enough for "999.99kHz" without a scroll bar.
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("999.99kHz")) + 40);
+    connect(box, &QListWidget::itemDoubleClicked, this, [this, box](QListWidgetItem *item) {
+        box->setCurrentItem(item);
+        OnDeleteFrequency();
+    });
 }
 
 std::vector<CFieldBinder::Field> CRESPDialog::fields()
@@ -160,7 +163,7 @@ std::string CRESPDialog::EntryText(float frequency)
 
 float CRESPDialog::GetListFrequency(int index) const
 {
-    const QListWidgetItem *item = list() ? list()->item(index) : nullptr;
+    const QListWidgetItem *item = list()->item(index);
     if (!item)
         return 0.0f;
     std::string text = item->text().toStdString();
@@ -175,11 +178,6 @@ void CRESPDialog::loadFromStep()
     m_fFrequency = s.m_fFrequency;
     m_fLower = s.m_fLowerLimit;
     m_fUpper = s.m_fUpperLimit;
-    signalrows::LoadPairNames(*this,
-                              {s.m_strHighInputTerminal,
-                               s.m_strLowInputTerminal,
-                               s.m_strHighOutputTerminal,
-                               s.m_strLowOutputTerminal});
     m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
     for (float frequency : s.m_afFrequencyList) {
         if (!(frequency > 0.0f))
@@ -192,15 +190,14 @@ void CRESPDialog::loadFromStep()
 
 void CRESPDialog::toControls()
 {
-    m_fields.Show(!IsNewStep());
+    m_ownFields.Show(!IsNewStep());
     setRadioValue(kSpeedShort, m_nSpeed);
     setRadioValue(kAddUnits, 0);
     WriteNumber(kAddEdit, 0.0f);
-    if (QListWidget *box = list()) {
-        box->clear();
-        for (const std::string &entry : m_loadedEntries)
-            box->addItem(QString::fromStdString(entry));
-    }
+    QListWidget *box = list();
+    box->clear();
+    for (const std::string &entry : m_loadedEntries)
+        box->addItem(QString::fromStdString(entry));
 }
 
 bool CRESPDialog::isInputComplete() const
@@ -212,17 +209,17 @@ void CRESPDialog::OnAddFrequency()
 {
     QListWidget *box = list();
     auto *entry = control<QLineEdit>(kAddEdit);
-    if (!box || !entry || !IsNumericText(entry->text().toStdString(), false))
+    if (!IsNumericText(entry->text().toStdString(), false))
         return;
     const int count = box->count();
     float frequency = 0.0f;
-    if (!m_fields.ReadValue(kAddEdit, frequency))
+    if (!m_ownFields.ReadValue(kAddEdit, frequency))
         return;
     if (count >= kMaxEntries) {
         ShowError(IDS_RESP_LIST_FULL);
         return;
     }
-    if (!m_fields.CheckValue(kAddEdit, frequency))
+    if (!m_ownFields.CheckValue(kAddEdit, frequency))
         return;
     for (int i = 0; i < count; ++i) {
         if (GetListFrequency(i) == frequency) {
@@ -253,8 +250,6 @@ void CRESPDialog::OnAddFrequency()
 void CRESPDialog::OnDeleteFrequency()
 {
     QListWidget *box = list();
-    if (!box)
-        return;
     const int row = box->currentRow();
     if (row < 0 || !box->item(row) || !box->item(row)->isSelected())
         return;
@@ -269,11 +264,11 @@ bool CRESPDialog::fromControls()
 {
     // A half-typed frequency to add never holds OK up.
     if (auto *entry = control<QLineEdit>(kAddEdit);
-        entry && !IsNumericText(entry->text().toStdString(), false))
+        !IsNumericText(entry->text().toStdString(), false))
         entry->setText(QStringLiteral("0"));
     float added = 0.0f;
-    if (!m_fields.Read({kLevelEdit, kFrequencyEdit}) || !m_fields.ReadValue(kAddEdit, added)
-        || !m_fields.Read({kLowerEdit, kUpperEdit, kOffsetEdit}))
+    if (!m_ownFields.Read({kLevelEdit, kFrequencyEdit}) || !m_ownFields.ReadValue(kAddEdit, added)
+        || !m_ownFields.Read({kLowerEdit, kUpperEdit, kOffsetEdit}))
         return false;
     m_nSpeed = UnitIndex(kSpeedShort);
     return true;
@@ -281,24 +276,21 @@ bool CRESPDialog::fromControls()
 
 bool CRESPDialog::checkValues()
 {
-    if (!m_fields.Check({kLowerEdit, kUpperEdit}))
+    if (!m_ownFields.Check({kLowerEdit, kUpperEdit}))
         return false;
     if (m_fLower > m_fUpper) {
         ShowError(IDS_SIGNAL_DB_ORDER, kLowerEdit);
-        if (auto *lower = control<QLineEdit>(kLowerEdit))
-            lower->selectAll();
+        control<QLineEdit>(kLowerEdit)->selectAll();
         return false;
     }
-    if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
+    if (!m_ownFields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
-    const int count = list() ? list()->count() : 0;
+    const int count = list()->count();
     for (int i = 0; i < count; ++i) {
-        if (!m_fields.CheckValue(kAddEdit, GetListFrequency(i)))
+        if (!m_ownFields.CheckValue(kAddEdit, GetListFrequency(i)))
             return false;
     }
-    return CheckTwoPairsCommon(
-               m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
-           != 0;
+    return CheckTwoPairsCommon() != 0;
 }
 
 void CRESPDialog::storeToStep()
@@ -307,15 +299,11 @@ void CRESPDialog::storeToStep()
     s.m_strKeyword = "RESP";
     s.m_fLevel = m_fLevel;
     s.m_fFrequency = m_fFrequency;
-    m_fields.Store(s);
-    s.m_strHighInputTerminal = m_strPairFirst[0];
-    s.m_strLowInputTerminal = m_strPairSecond[0];
-    s.m_strHighOutputTerminal = m_strPairFirst[1];
-    s.m_strLowOutputTerminal = m_strPairSecond[1];
+    m_ownFields.Store(s);
     s.m_cSetting = 'X';
     s.m_fLowerLimit = m_fLower;
     s.m_fUpperLimit = m_fUpper;
-    const int count = list() ? list()->count() : 0;
+    const int count = list()->count();
     for (int i = 0; i < CRESPTestObject::kMaxFrequencies; ++i)
         s.m_afFrequencyList[size_t(i)] = i < count ? GetListFrequency(i) : 0.0f;
     s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);

@@ -45,7 +45,7 @@ public:
 
     std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
     {
-        return m_fields.Facts(edit);
+        return m_ownFields.Facts(edit);
     }
 
 protected:
@@ -67,7 +67,9 @@ private:
     float m_fLower = 0.0f;
     float m_fUpper = 0.0f;
     // Level, frequency and the two limits in dB.
-    CFieldBinder m_fields;
+    // The entries the dialog shows and reads itself, in its own order; the
+    // framework's m_fields holds its terminal rows.
+    CFieldBinder m_ownFields;
     int m_nSpeed = 1;
     bool m_bListFilled = false;
     CStringArray m_loadedEntries;

@@ -18,7 +18,7 @@
 #include <cmath>
 
 namespace surgdialog {
-using namespace signalrows;
+using namespace signaltemplaterows;
 
 constexpr int kFirstPair
     = CKeywordTable::Row("SURG")
@@ -39,12 +39,14 @@ constexpr RadioSpec kInductanceRadios[] = {{CSURGDialog::kInductanceUnits, IDS_D
                                            {CSURGDialog::kInductanceMillihenries, IDS_DLG_UNIT_MH},
                                            {CSURGDialog::kInductanceHenries, IDS_DLG_UNIT_H}};
 
+using D = CSURGDialog;
 constexpr RadioSpec kLowerRadios[]
-    = {{1193, IDS_SURG_UNIT_MVS}, {1194, IDS_SURG_UNIT_VS}, {1195, IDS_SURG_UNIT_KVS}};
-constexpr RadioSpec kUpperRadios[]
-    = {{1197, IDS_SURG_UNIT_MVS}, {1198, IDS_SURG_UNIT_VS}, {1199, IDS_SURG_UNIT_KVS}};
+    = {{D::kLowerUnits, IDS_SURG_UNIT_MVS}, {1194, IDS_SURG_UNIT_VS}, {1195, IDS_SURG_UNIT_KVS}};
+constexpr RadioSpec kUpperRadios[] = {{D::kUpperUnits, IDS_SURG_UNIT_MVS},
+                                      {1198, IDS_SURG_UNIT_VS},
+                                      {D::kUpperKilovoltSeconds, IDS_SURG_UNIT_KVS}};
 constexpr RadioSpec kNominalRadios[]
-    = {{1341, IDS_SURG_UNIT_MVS}, {1342, IDS_SURG_UNIT_VS}, {1340, IDS_SURG_UNIT_KVS}};
+    = {{D::kNominalUnits, IDS_SURG_UNIT_MVS}, {1342, IDS_SURG_UNIT_VS}, {1340, IDS_SURG_UNIT_KVS}};
 constexpr TemplateRows::LimitBlock kLimits = {.lowerLabel = 1337,
                                               .upperLabel = 1338,
                                               .nominalLabel = 1339,
@@ -60,7 +62,6 @@ constexpr int kComboTexts[] = {IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL};
 
 std::vector<ControlSpec> buildTemplate()
 {
-    using D = CSURGDialog;
     TemplateRows rows;
     rows.frame(kSignalGroup, IDS_DLG_SIGNAL, 1)
         .entry(kSignalGroup, 0, kVoltageLabel, IDS_SURG_VOLTAGE, D::kLevelEdit)
@@ -86,23 +87,9 @@ std::vector<ControlSpec> buildTemplate()
     return rows.take();
 }
 
-constexpr int kLowerControls[] = {1337, 1300, 1193, 1194, 1195};
-constexpr int kUpperControls[] = {1338, 1210, 1197, 1198, 1199};
-constexpr int kNominalControls[]
-    = {1339, 1049, 1052, 1015, 1014, 1303, 1341, 1342, 1340, 1211, 1212};
-constexpr CCmTrDialog::PairIds kPairIds[] = {{1023, 1024}};
+constexpr TemplateRows::BlockControls kLimitControls = TemplateRows::ControlsOf(kLimits);
+constexpr CCmTrDialog::PairIds kPairIds[] = {{CSURGDialog::kHighCombo, CSURGDialog::kLowCombo}};
 
-CCmTrLmDialog::LimitLayout limitLayout()
-{
-    return {.base = 1e-3f,
-            .lowerUnits = CSURGDialog::kLowerUnits,
-            .upperUnits = CSURGDialog::kUpperUnits,
-            .nominalUnits = CSURGDialog::kNominalUnits,
-            .allowNegative = false,
-            .lowerControls = kLowerControls,
-            .upperControls = kUpperControls,
-            .nominalControls = kNominalControls};
-}
 } // namespace surgdialog
 
 DialogTemplate CSURGDialog::Template()
@@ -112,23 +99,26 @@ DialogTemplate CSURGDialog::Template()
 }
 
 CSURGDialog::CSURGDialog(QWidget *parent)
-    : CStepDialog(
-        Template(), IDS_SURG_TITLE, surgdialog::kPairIds, {}, surgdialog::limitLayout(), parent)
-    , m_fields(*this, fields())
+    : CStepDialog(Template(),
+                  IDS_SURG_TITLE,
+                  surgdialog::kPairIds,
+                  {},
+                  TemplateRows::LayoutOf(surgdialog::kLimitControls, 1e-3f),
+                  parent)
+    , m_ownFields(*this, fields())
 {
-    signalrows::WidenEntries(*this,
-                             {kLowerEdit,
-                              kUpperEdit,
-                              kNominalEdit,
-                              kMinusEdit,
-                              kPlusEdit,
-                              kOffsetEdit,
-                              kSecondValueEdit});
-    if (auto *none = control<QAbstractButton>(kNoInductance))
-        connect(none, &QAbstractButton::clicked, this, [this] {
-            if (auto *edit = control<QLineEdit>(kInductanceEdit))
-                edit->setText(QStringLiteral("0"));
-        });
+    m_fields.Add(
+        {PairField(0, &CSURGTestObject::m_strHighTerminal, &CSURGTestObject::m_strLowTerminal)});
+    WidenEntries({kLowerEdit,
+                  kUpperEdit,
+                  kNominalEdit,
+                  kMinusEdit,
+                  kPlusEdit,
+                  kOffsetEdit,
+                  kSecondValueEdit});
+    connect(control<QAbstractButton>(kNoInductance), &QAbstractButton::clicked, this, [this] {
+        control<QLineEdit>(kInductanceEdit)->setText(QStringLiteral("0"));
+    });
 }
 
 std::vector<CFieldBinder::Field> CSURGDialog::fields()
@@ -163,8 +153,7 @@ const TesterRange &CSURGDialog::pair(int offset) const
 
 bool CSURGDialog::noInductance() const
 {
-    const auto *none = control<QAbstractButton>(kNoInductance);
-    return none && none->isChecked();
+    return control<QAbstractButton>(kNoInductance)->isChecked();
 }
 
 float CSURGDialog::HighestVoltage(float testerMax, float inductance)
@@ -178,13 +167,12 @@ void CSURGDialog::loadFromStep()
     m_fVoltage = s.m_fVoltage;
     m_fInductance = s.m_fInductance;
     m_fImpulses = std::trunc(s.m_fImpulseCount);
-    signalrows::LoadPairNames(*this, {s.m_strHighTerminal, s.m_strLowTerminal});
 }
 
 void CSURGDialog::toControls()
 {
     const bool existing = !IsNewStep();
-    m_fields.Show(existing);
+    m_ownFields.Show(existing);
     ShowLimits(step(), "PVG");
 }
 
@@ -193,26 +181,25 @@ void CSURGDialog::finishOpen()
     CCmTrLmDialog::finishOpen();
     // No inductance: the box checked and no unit chosen.
     if (m_fInductance == 0.0f) {
-        if (auto *none = control<QAbstractButton>(kNoInductance))
-            none->setChecked(true);
-        if (QButtonGroup *units = radioGroup(kInductanceUnits)) {
-            units->setExclusive(false);
-            for (QAbstractButton *button : units->buttons())
-                button->setChecked(false);
-            units->setExclusive(true);
-        }
+        control<QAbstractButton>(kNoInductance)->setChecked(true);
+        QButtonGroup *units = radioGroup(kInductanceUnits);
+        units->setExclusive(false);
+        for (QAbstractButton *button : units->buttons())
+            button->setChecked(false);
+        units->setExclusive(true);
     }
 }
 
 bool CSURGDialog::fromControls()
 {
-    if (!m_fields.Read({kLevelEdit, kImpulsesEdit}))
+    if (!m_ownFields.Read({kLevelEdit, kImpulsesEdit}))
         return false;
     if (m_fImpulses != std::trunc(m_fImpulses)) {
         ShowError(IDS_SURG_WHOLE_NUMBER, kImpulsesEdit);
         return false;
     }
-    if (!m_fields.Read({kInductanceEdit, kOffsetEdit, kSecondValueEdit}) || !ReadLimits(m_limits))
+    if (!m_ownFields.Read({kInductanceEdit, kOffsetEdit, kSecondValueEdit})
+        || !ReadLimits(m_limits))
         return false;
     if (noInductance())
         m_fInductance = 0.0f;
@@ -223,11 +210,11 @@ bool CSURGDialog::CheckSurgeRanges(float voltage, float impulses, float inductan
 {
     const TesterRange &voltages = pair(0);
     const bool none = noInductance();
-    bool passed = none ? m_fields.CheckWithin(kLevelEdit, voltage, voltages.min, voltages.max)
-                       : m_fields.CheckBounded(kLevelEdit, voltage, inductance);
-    passed = m_fields.CheckValue(kImpulsesEdit, impulses) && passed;
+    bool passed = none ? m_ownFields.CheckWithin(kLevelEdit, voltage, voltages.min, voltages.max)
+                       : m_ownFields.CheckBounded(kLevelEdit, voltage, inductance);
+    passed = m_ownFields.CheckValue(kImpulsesEdit, impulses) && passed;
     if (!none)
-        passed = m_fields.CheckValue(kInductanceEdit, inductance) && passed;
+        passed = m_ownFields.CheckValue(kInductanceEdit, inductance) && passed;
     return passed;
 }
 
@@ -235,9 +222,9 @@ bool CSURGDialog::checkValues()
 {
     if (!CheckSurgeRanges(m_fVoltage, m_fImpulses, m_fInductance))
         return false;
-    if (!m_fields.Check(kOffsetEdit))
+    if (!m_ownFields.Check(kOffsetEdit))
         return false;
-    return CheckLimits(m_limits) && CheckSURGTerminals(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+    return CheckLimits(m_limits) && CheckSURGTerminals() != 0;
 }
 
 CCmTrLmDialog::LimitRange CSURGDialog::limitRange() const
@@ -263,9 +250,7 @@ void CSURGDialog::storeToStep()
     s.m_fVoltage = m_fVoltage;
     s.m_fImpulseCount = m_fImpulses;
     s.m_fInductance = m_fInductance;
-    m_fields.Store(s);
-    s.m_strHighTerminal = m_strPairFirst[0];
-    s.m_strLowTerminal = m_strPairSecond[0];
+    m_ownFields.Store(s);
 }
 
 void CSURGDialog::OnMeasure()
@@ -274,10 +259,10 @@ void CSURGDialog::OnMeasure()
     if (hi == 0)
         return;
     const int lo = GetTerminalNumber(kLowCombo);
-    if (lo == 0 || !CheckSURGTerminals(m_strPairFirst[0], m_strPairSecond[0]))
+    if (lo == 0 || !CheckSURGTerminals())
         return;
-    const std::string voltage = m_fields.Text(kLevelEdit);
-    const std::string impulses = m_fields.Text(kImpulsesEdit);
+    const std::string voltage = m_ownFields.Text(kLevelEdit);
+    const std::string impulses = m_ownFields.Text(kImpulsesEdit);
     if (voltage.front() == '0' || impulses.front() == '0') {
         ShowError(IDS_SURG_SIGNAL_NEEDED);
         return;
@@ -285,18 +270,18 @@ void CSURGDialog::OnMeasure()
     const bool none = noInductance();
     std::string inductance = "0";
     if (!none) {
-        inductance = m_fields.Text(kInductanceEdit);
+        inductance = m_ownFields.Text(kInductanceEdit);
         // A zero inductance is left to the instrument to determine.
         if (inductance.front() == '0')
             inductance = "*";
     }
     const TesterRange &inductances = pair(2);
-    if (!m_fields.CheckValue(kLevelEdit, CEngNumber(voltage).GetValue())
-        || !m_fields.CheckValue(kImpulsesEdit, CEngNumber(impulses).GetValue())
-        || !m_fields.ReadAndCheck(kOffsetEdit) || !m_fields.ReadAndCheck(kSecondValueEdit))
+    if (!m_ownFields.CheckValue(kLevelEdit, CEngNumber(voltage).GetValue())
+        || !m_ownFields.CheckValue(kImpulsesEdit, CEngNumber(impulses).GetValue())
+        || !m_ownFields.ReadAndCheck(kOffsetEdit) || !m_ownFields.ReadAndCheck(kSecondValueEdit))
         return;
     if (!none && inductance != "*"
-        && !m_fields.CheckValue(kInductanceEdit, CEngNumber(inductance).GetValue()))
+        && !m_ownFields.CheckValue(kInductanceEdit, CEngNumber(inductance).GetValue()))
         return;
     const std::string line = clocale::format(
         "SURG,%s,%s,%s,%d,%d", voltage.c_str(), impulses.c_str(), inductance.c_str(), hi, lo);
@@ -305,7 +290,8 @@ void CSURGDialog::OnMeasure()
         return;
     if (inductance == "*") {
         // The instrument reports the inductance it found as its first condition.
-        m_fields.Write(kInductanceEdit, Clamp(m_fCondVoltage, inductances.min, inductances.max));
+        m_ownFields.Write(kInductanceEdit, Clamp(m_fCondVoltage, inductances.min, inductances.max));
     }
-    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + m_fields.Value(kOffsetEdit)));
+    ShowMeasuredValue(
+        dialogvalues::RoundFiveDigits(reading.value + m_ownFields.Value(kOffsetEdit)));
 }

@@ -43,7 +43,7 @@ public:
 
     std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
     {
-        const auto facts = m_fields.Facts(edit);
+        const auto facts = m_ownFields.Facts(edit);
         return facts ? facts : CCmTrLmDialog::EntryFacts(edit);
     }
 
@@ -65,7 +65,9 @@ private:
     float m_fVoltage = 0.0f;
     float m_fInductance = 0.0f;
     float m_fImpulses = 0.0f;
-    // Voltage, impulses and inductance.
-    CFieldBinder m_fields;
+    // Voltage, impulses, inductance, offset and load compensation, which the
+    // dialog shows and reads itself in its own order; the framework's
+    // m_fields holds its terminal rows.
+    CFieldBinder m_ownFields;
     CLimitModes::Values m_limits;
 };

@@ -141,6 +141,15 @@ std::vector<CFieldBinder::Field> CSignalDialog::signalFields()
                                           m_type.firstPair + m_type.offsetPair,
                                           "",
                                           m_type.offsetUnitId));
+    // Every step class of the family keeps a high and a low terminal.
+    using Name = CFieldBinder::TerminalName;
+    fields.push_back(PairField(0,
+                               Name::Reach<CTestObject>([](CTestObject &step) -> std::string & {
+                                   return *signaldialog::fieldsOf(&step).high;
+                               }),
+                               Name::Reach<CTestObject>([](CTestObject &step) -> std::string & {
+                                   return *signaldialog::fieldsOf(&step).low;
+                               })));
     return fields;
 }
 
@@ -181,9 +190,6 @@ void CSignalDialog::loadFromStep()
     }
     if (s.bias)
         m_fBias = *s.bias;
-    m_strPairFirst[0] = *s.high;
-    m_strPairSecond[0] = *s.low;
-    m_bPairFirstValid[0] = m_bPairSecondValid[0] = true;
 }
 
 void CSignalDialog::toControls()
@@ -235,7 +241,7 @@ bool CSignalDialog::runCheck(SignalCheck check)
     case SignalCheck::Offset:
         return m_fields.Check(kOffsetEdit);
     case SignalCheck::Terminals:
-        return CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]) != 0;
+        return CheckTerminalPair() != 0;
     }
     return true;
 }
@@ -261,8 +267,6 @@ void CSignalDialog::storeToStep()
     }
     if (s.bias)
         *s.bias = m_fBias;
-    *s.high = m_strPairFirst[0];
-    *s.low = m_strPairSecond[0];
     StoreLimits(*s.limits);
     if (m_type.storeBothLimits && !CLimitModes::ShowsNominal(LimitMode())) {
         s.limits->m_fLowerLimit = m_limits.lower;
@@ -293,7 +297,7 @@ void CSignalDialog::OnMeasure()
     if (hi == 0)
         return;
     const int lo = GetTerminalNumber(kLowCombo);
-    if (lo == 0 || !CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]))
+    if (lo == 0 || !CheckTerminalPair())
         return;
     const bool withBias = m_type.biasScale > 0.0f;
     if (withBias && !IsFieldValid(kBiasEdit)) {

@@ -175,21 +175,20 @@ class CSignalDialog : public CCmTrLmDialog
 
 public:
     static constexpr int kBiasEdit = 1401;
-    static constexpr int kMilliampIndex = 2;
     // Unit radios of the limit entries, by look: inductance (nH first),
     // impedance and DC resistance (mOhm first).
-    static constexpr int kLowerNanohenry = 1027;
-    static constexpr int kLowerMicrohenry = 1028;
-    static constexpr int kUpperMicrohenry = 1033;
-    static constexpr int kNominalMillihenry = 1047;
-    static constexpr int kLowerMilliohm = 1264;
-    static constexpr int kLowerOhm = 1265;
-    static constexpr int kUpperMilliohm = 1268;
-    static constexpr int kUpperOhm = 1269;
-    static constexpr int kUpperMegohm = 1271;
-    static constexpr int kNominalKilohm = 1274;
-    static constexpr int kResistanceLowerMilliohm = 1046;
-    static constexpr int kResistanceUpperMilliohm = 1039;
+    static constexpr int kLowerNanohenry = kLowerHenry.nano;
+    static constexpr int kLowerMicrohenry = kLowerHenry.micro;
+    static constexpr int kUpperMicrohenry = kUpperHenry.micro;
+    static constexpr int kNominalMillihenry = kNominalHenry.milli;
+    static constexpr int kLowerMilliohm = kLowerOhmRadios.milli;
+    static constexpr int kLowerOhm = kLowerOhmRadios.ohm;
+    static constexpr int kUpperMilliohm = kUpperOhmRadios.milli;
+    static constexpr int kUpperOhm = kUpperOhmRadios.ohm;
+    static constexpr int kUpperMegohm = kUpperOhmRadios.mega;
+    static constexpr int kNominalKilohm = kNominalOhmRadios.kilo;
+    static constexpr int kResistanceLowerMilliohm = kLowerResistanceRadios.milli;
+    static constexpr int kResistanceUpperMilliohm = kUpperResistanceRadios.milli;
 
     explicit CSignalDialog(const SignalDialogType &type, QWidget *parent = nullptr);
 

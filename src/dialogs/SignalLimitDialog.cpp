@@ -16,17 +16,9 @@
 #include <QLineEdit>
 
 #include <cstring>
+#include <stdexcept>
 
 namespace signallimitdialog {
-CCmTrLmDialog::LimitLayout limitLayout(const signalrows::LimitShowIds &shown)
-{
-    return {.base = 1.0f,
-            .allowNegative = true,
-            .lowerControls = shown.lower,
-            .upperControls = shown.upper,
-            .nominalControls = shown.nominal};
-}
-
 // The signal of a step that keeps it in m_fLevel (and a drive in m_cDrive
 // when it has one), m_fFrequency and m_cIntegration.
 template<class Step>
@@ -55,12 +47,13 @@ void setLevelSignal(Step &step, const CSignalLimitDialog::Signal &signal)
 CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
                                        DialogTemplate table,
                                        std::span<const PairIds> pairs,
-                                       const signalrows::LimitShowIds &shown,
+                                       const TemplateRows::BlockControls &limits,
+                                       std::vector<CFieldBinder::Slot<float>> extras,
                                        QWidget *parent)
-    : CCmTrLmDialog(table, type.titleId, pairs, {}, signallimitdialog::limitLayout(shown), parent)
+    // Every mode's entries may be negative (mode D).
+    : CCmTrLmDialog(
+        table, type.titleId, pairs, {}, TemplateRows::LayoutOf(limits, 1.0f, true), parent)
     , m_type(type)
-    , m_fields(*this, fields())
-    // Only checked: the limit block reads and validates them.
     , m_deviations(*this,
                    CFieldBinder::Unbound(
                        {CFieldBinder::Plain(
@@ -68,22 +61,25 @@ CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
                         CFieldBinder::Plain(
                             kPlusEdit, m_limits.plus, type.deviationPair, type.rangeMessage)}))
 {
+    m_fields.Add(fields(std::move(extras)));
     for (const PairIds &ids : pairs)
         m_pairCombos.insert(m_pairCombos.end(), {ids.first, ids.second});
     m_nLimitMode = CLimitModes::LowerUpper;
-    signalrows::WidenEntries(*this,
-                             {kLevelEdit,
-                              kFrequencyEdit,
-                              kLowerEdit,
-                              kUpperEdit,
-                              kNominalEdit,
-                              kMinusEdit,
-                              kPlusEdit,
-                              kOffsetEdit});
+    WidenEntries({kLevelEdit,
+                  kFrequencyEdit,
+                  kLowerEdit,
+                  kUpperEdit,
+                  kNominalEdit,
+                  kMinusEdit,
+                  kPlusEdit,
+                  kOffsetEdit});
 }
 
-std::vector<CFieldBinder::Field> CSignalLimitDialog::fields()
+std::vector<CFieldBinder::Field> CSignalLimitDialog::fields(
+    std::vector<CFieldBinder::Slot<float>> extras)
 {
+    if (extras.size() != size_t(m_type.extraCount))
+        throw std::logic_error("the dialog names a step field for each extra entry");
     std::vector<CFieldBinder::Field> all
         = {CFieldBinder::DriveLevel(m_signal.level,
                                     m_signal.drive,
@@ -94,8 +90,8 @@ std::vector<CFieldBinder::Field> CSignalLimitDialog::fields()
     all[1].newUnit = 0;
     for (int i = 0; i < m_type.extraCount; ++i) {
         const SignalExtraEntry &extra = m_type.extras[size_t(i)];
-        CFieldBinder::Field field
-            = CFieldBinder::Plain(extra.editId, m_extra[size_t(i)], extra.pair, extra.message);
+        CFieldBinder::Field field = CFieldBinder::Plain(
+            extra.editId, std::move(extras[size_t(i)]), extra.pair, extra.message);
         field.allowNegative = extra.allowNegative;
         field.newUnit = -1;
         field.validWhenNew = extra.validWhenNew;
@@ -194,8 +190,7 @@ bool CSignalLimitDialog::acceptsStep(const CTestObject &step) const
 
 std::string CSignalLimitDialog::entryText(int editId) const
 {
-    const auto *line = control<QLineEdit>(editId);
-    return line ? line->text().trimmed().toStdString() : std::string();
+    return control<QLineEdit>(editId)->text().trimmed().toStdString();
 }
 
 const TesterRange &CSignalLimitDialog::pair(int index) const
@@ -210,26 +205,17 @@ void CSignalLimitDialog::loadFromStep()
         m_signal.drive = 'V';
     m_signal.speed = CSpeedRadios::Letter(CSpeedRadios::Index(m_signal.speed));
     m_loaded = stepLimits();
-    loadTerminals();
-    for (int i = 0; i < PairCount(); ++i) {
-        m_bPairFirstValid[i] = !m_strPairFirst[size_t(i)].empty();
-        m_bPairSecondValid[i] = !m_strPairSecond[size_t(i)].empty();
-    }
 }
 
 void CSignalLimitDialog::toControls()
 {
-    const bool existing = !IsNewStep();
-    if (!existing)
-        m_extra = {};
-    m_fields.Show(existing);
     setRadioValue(kSpeedShort, CSpeedRadios::Index(m_signal.speed));
     ShowLimits(m_loaded, m_type.modes);
 }
 
 bool CSignalLimitDialog::fromControls()
 {
-    if (!m_fields.Read() || !ReadLimits(m_limits))
+    if (!ReadLimits(m_limits))
         return false;
     m_signal.speed = CSpeedRadios::Letter(UnitIndex(kSpeedShort));
     return true;
@@ -248,26 +234,14 @@ CCmTrLmDialog::LimitRange CSignalLimitDialog::limitRange() const
 
 bool CSignalLimitDialog::checkLimitValues()
 {
-    const LimitRange range = limitRange();
-    const TesterRange &limits = pair(range.pair);
-    LimitCheck check;
-    // The deviations are judged on their own below, so the record carries none.
-    check.Init(m_limits.lower,
-               m_limits.upper,
-               m_limits.nominal,
-               0.0f,
-               0.0f,
-               limits.min,
-               limits.max,
-               LimitMode(),
-               range.rangeMessage,
-               range.orderMessage);
-    // Whatever the mode: the hidden deviations count as they stand.
+    // Whatever the mode: the hidden deviations count as they stand. They
+    // are judged on their own here, so the limits' check takes none.
     const CLimitModes::Values shown = CurrentLimits();
     if (!m_deviations.CheckValue(kMinusEdit, shown.minus)
         || !m_deviations.CheckValue(kPlusEdit, shown.plus))
         return false;
-    return CheckLimits(check);
+    return CheckLimits(
+        {.lower = m_limits.lower, .upper = m_limits.upper, .nominal = m_limits.nominal});
 }
 
 bool CSignalLimitDialog::checkExtras()
@@ -294,7 +268,6 @@ void CSignalLimitDialog::storeToStep()
 {
     test()->m_strKeyword = m_type.keyword;
     setStepSignal(m_signal);
-    m_fields.Store(*test());
     // Lower and upper go with every one-sided mode; mode D leaves them be.
     CLimitBlock limits = stepLimits();
     const CLimitModes::Values shown = CurrentLimits();
@@ -308,7 +281,6 @@ void CSignalLimitDialog::storeToStep()
         limits.m_fUpperLimit = shown.upper;
     }
     setStepLimits(limits);
-    storeTerminals();
 }
 
 std::vector<int> CSignalLimitDialog::trialCombos() const
@@ -415,30 +387,7 @@ std::function<bool(const std::string &)> CSignalLimitDialog::TrialFits(CTestDial
     };
 }
 
-void signalrows::WidenEntries(const CTemplateDialog &dialog, std::initializer_list<int> ids)
-{
-    for (int id : ids) {
-        if (auto *edit = dialog.control<QLineEdit>(id))
-            edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000.000"))
-                                  + 12);
-    }
-}
-
-void signalrows::LoadPairNames(CCmTrDialog &dialog, std::initializer_list<std::string> names)
-{
-    size_t i = 0;
-    for (const std::string &name : names) {
-        const size_t pair = i / 2;
-        if (pair >= dialog.m_strPairFirst.size())
-            break;
-        const bool second = i % 2 != 0;
-        (second ? dialog.m_strPairSecond : dialog.m_strPairFirst)[pair] = name;
-        (second ? dialog.m_bPairSecondValid : dialog.m_bPairFirstValid)[pair] = !name.empty();
-        ++i;
-    }
-}
-
-TemplateRows signalrows::signalRows(bool current, bool measure)
+TemplateRows signaltemplaterows::signalRows(bool current, bool measure)
 {
     const auto levelUnits = std::span(kVoltageLevelUnits).first(current ? 3 : 2);
     TemplateRows rows;
@@ -450,7 +399,7 @@ TemplateRows signalrows::signalRows(bool current, bool measure)
     return rows;
 }
 
-void signalrows::limitRows(
+void signaltemplaterows::limitRows(
     TemplateRows &rows, const LimitStatics &s, int unitText, bool oneSided, bool offset)
 {
     static constexpr ModeSpec kModes[] = {{CLimitModes::Deviation, IDS_DLG_MODE_DEVIATION},
@@ -464,21 +413,21 @@ void signalrows::limitRows(
         rows.offset(kLimitGroup, next, unitText, kOffsetUnit);
 }
 
-void signalrows::terminalRows(TemplateRows &rows,
-                              std::span<const int> combos,
-                              std::span<const int> texts)
+void signaltemplaterows::terminalRows(TemplateRows &rows,
+                                      std::span<const int> combos,
+                                      std::span<const int> texts)
 {
     rows.terminals(kTerminalGroup, combos, texts, kPairLabel1);
 }
 
-void signalrows::terminalRows(TemplateRows &rows,
-                              std::span<const int> combos,
-                              std::initializer_list<int> texts)
+void signaltemplaterows::terminalRows(TemplateRows &rows,
+                                      std::span<const int> combos,
+                                      std::initializer_list<int> texts)
 {
     terminalRows(rows, combos, std::span(texts.begin(), texts.size()));
 }
 
-void signalrows::extraRow(
+void signaltemplaterows::extraRow(
     TemplateRows &rows, int which, int editId, int labelText, int unitText, int row)
 {
     rows.entryWithUnit(kSignalGroup,

@@ -24,7 +24,8 @@ class CDeviationLimits;
 class CSignalTestObject;
 
 // One numeric entry of a dialog beyond level and frequency (a resistance,
-// a value, a dB setting) with its tester-range pair and range message.
+// a value, a dB setting) with its tester-range pair and range message; the
+// dialog names the step's field it fills (CSignalLimitDialog's `extras`).
 struct SignalExtraEntry
 {
     int editId = 0;
@@ -68,7 +69,11 @@ struct SignalLimitDialogType
     int extraCount;
 };
 
-namespace signalrows {
+// The helpers of the one builder, TemplateRows, for the templates of the
+// signal-limit family: the ids of their frames and labels, their sets of
+// limit labels and the rows they share (below). SURG, LVOC and MAGI name
+// their frames by these ids too.
+namespace signaltemplaterows {
 // The unit label beside the nominal; no code addresses it otherwise.
 inline constexpr int kNominalUnit = 30007;
 
@@ -77,39 +82,43 @@ inline constexpr int kNominalUnit = 30007;
 // and nominal.
 using LimitStatics = TemplateRows::LabelledLimits;
 
-// The controls shown and hidden with the lower limit, the upper limit and
-// the nominal group.
-struct LimitShowIds
-{
-    std::array<int, 3> lower;
-    std::array<int, 3> upper;
-    std::array<int, 9> nominal;
+// The labels of lower, upper, nominal, minus and plus in every template
+// of the family.
+enum : int {
+    kLowerLabel = 1301,
+    kUpperLabel = 1302,
+    kNominalLabel = 1304,
+    kMinusLabel = 1305,
+    kPlusLabel = 1307,
 };
-
-constexpr LimitShowIds ShowIds(const LimitStatics &s)
-{
-    using D = CCmTrLmDialog;
-    return {{s.lowerLabel, D::kLowerEdit, s.lowerUnit},
-            {s.upperLabel, D::kUpperEdit, s.upperUnit},
-            {s.nominalLabel,
-             D::kNominalEdit,
-             s.nominalUnit,
-             s.minusLabel,
-             D::kMinusEdit,
-             s.minusUnit,
-             s.plusLabel,
-             D::kPlusEdit,
-             s.plusUnit}};
-}
-
-// The two sets of the family: angles in degrees, and dB.
-inline constexpr LimitStatics kAngleStatics
-    = {1301, 1302, 1304, 1305, 1307, 1474, 1475, 1476, 1477, kNominalUnit};
-inline constexpr LimitStatics kDecibelStatics
-    = {1301, 1302, 1304, 1305, 1307, 1432, 1431, 1433, 1434, kNominalUnit};
-inline constexpr LimitShowIds kAngleShowIds = ShowIds(kAngleStatics);
-inline constexpr LimitShowIds kDecibelShowIds = ShowIds(kDecibelStatics);
-} // namespace signalrows
+// The two sets of the family, angles in degrees and dB (their unit labels
+// beside lower, upper, minus, plus and nominal), and the controls each
+// mode shows and hides, as the set declares them.
+inline constexpr LimitStatics kAngleStatics = {kLowerLabel,
+                                               kUpperLabel,
+                                               kNominalLabel,
+                                               kMinusLabel,
+                                               kPlusLabel,
+                                               1474,
+                                               1475,
+                                               1476,
+                                               1477,
+                                               kNominalUnit};
+inline constexpr LimitStatics kDecibelStatics = {kLowerLabel,
+                                                 kUpperLabel,
+                                                 kNominalLabel,
+                                                 kMinusLabel,
+                                                 kPlusLabel,
+                                                 1432,
+                                                 1431,
+                                                 1433,
+                                                 1434,
+                                                 kNominalUnit};
+inline constexpr TemplateRows::BlockControls kAngleControls
+    = TemplateRows::ControlsOf(kAngleStatics);
+inline constexpr TemplateRows::BlockControls kDecibelControls
+    = TemplateRows::ControlsOf(kDecibelStatics);
+} // namespace signaltemplaterows
 
 // The descriptor of a dialog with dB limits in modes D, V, G and L and the
 // level in V: the pairs of level and limits, frequency and deviations
@@ -149,8 +158,9 @@ class CSignalLimitDialog : public CCmTrLmDialog
     Q_OBJECT
 
 public:
-    static constexpr int kMilliampIndex = 2;
-    // The value entries of the signal group and the terminal combos A to E.
+    // The value entries of the signal group (GBAL's dB setting, ILOS's
+    // first and second resistance, RLOS's two values) and the terminal
+    // combos A to E.
     static constexpr int kValueEdit1 = 1213;
     static constexpr int kValueEdit2 = 1214;
     static constexpr int kTerminalA = 1439;
@@ -164,10 +174,13 @@ public:
     // message when not.
     static std::function<bool(const std::string &)> TrialFits(CTestDialog &dialog);
 
+    // `extras`: the step's fields of the type's extra entries, in the order
+    // of its `extras`.
     CSignalLimitDialog(const SignalLimitDialogType &type,
                        DialogTemplate table,
                        std::span<const PairIds> pairs,
-                       const signalrows::LimitShowIds &shown,
+                       const TemplateRows::BlockControls &limits,
+                       std::vector<CFieldBinder::Slot<float>> extras = {},
                        QWidget *parent = nullptr);
 
     // The trial measurement of the Measure button (1006).
@@ -191,6 +204,7 @@ public:
         char speed = 'M';
     };
 
+    // The deviations answer too, though only checked by a binder.
     std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
     {
         for (const CFieldBinder *fields : {&m_fields, &m_deviations}) {
@@ -222,15 +236,12 @@ protected:
     };
 
     // --- What the derived dialog supplies ---------------------------------
+    // Besides these, its terminal pairs as rows of the entries (PairField).
     virtual bool isStepClass(const CTestObject &step) const = 0;
     virtual Signal stepSignal() const = 0;
     virtual void setStepSignal(const Signal &signal) = 0;
     virtual CLimitBlock stepLimits() const = 0;
     virtual void setStepLimits(const CLimitBlock &limits) = 0;
-    // Terminal names into the pair arrays and extra values into m_extra.
-    virtual void loadTerminals() = 0;
-    // The pair arrays and m_extra into the step.
-    virtual void storeTerminals() = 0;
     // The terminal check of OK (trial = false) or of a trial measurement.
     virtual bool checkTerminals(bool trial) = 0;
     // The combos whose pin numbers the trial line carries, in line order:
@@ -250,11 +261,9 @@ protected:
 
     const TesterRange &pair(int index) const;
     std::string entryText(int editId) const;
-    // The extra entries' values, in the order of the type's extras.
-    std::array<float, 2> m_extra{};
 
 private:
-    std::vector<CFieldBinder::Field> fields();
+    std::vector<CFieldBinder::Field> fields(std::vector<CFieldBinder::Slot<float>> extras);
     bool checkSignal();
     bool checkLimitValues();
     bool checkExtras();
@@ -265,7 +274,7 @@ private:
     Signal m_signal;
     CLimitBlock m_loaded;
     CLimitModes::Values m_limits;
-    CFieldBinder m_fields;
+    // Minus and plus, only checked: the limit block reads and validates them.
     CFieldBinder m_deviations;
 };
 
@@ -303,7 +312,7 @@ protected:
 
 // Rows shared by the templates of the family, so that each dialog lists
 // only its own controls; the one builder, TemplateRows, writes them.
-namespace signalrows {
+namespace signaltemplaterows {
 // Ids of labels and frames no code addresses.
 enum : int {
     kSignalGroup = 30001,
@@ -348,11 +357,4 @@ inline constexpr int kPairTexts[] = {IDS_SIGNAL_FIRST_PAIR_HIGH,
 // edit and unit label.
 void extraRow(TemplateRows &rows, int which, int editId, int labelText, int unitText, int row);
 
-// A step's terminal names into the dialog's pairs, in pair order (first,
-// second, first, ...); a name counts as chosen when it is not empty.
-void LoadPairNames(CCmTrDialog &dialog, std::initializer_list<std::string> names);
-
-// Gives the entries `ids` room for a value where long labels in their
-// group squeeze them.
-void WidenEntries(const CTemplateDialog &dialog, std::initializer_list<int> ids);
-} // namespace signalrows
+} // namespace signaltemplaterows

@@ -31,7 +31,7 @@ enum : int {
 };
 
 constexpr RadioSpec kDrives[] = {{CSourceDriveDialog::kDriveCurrent, IDS_DLG_DRIVE_CURRENT},
-                                 {CSourceDriveDialog::kDriveVoltage, IDS_DLG_DRIVE_VOLTAGE}};
+                                 {CSourceDriveDialog::kLevelVoltageCheck, IDS_DLG_DRIVE_VOLTAGE}};
 
 // The signal frame's level and frequency: with the drive choice and plain
 // numbers, or for the external source with unit groups.
@@ -94,12 +94,14 @@ CSourceDriveDialog::CSourceDriveDialog(const SourceDriveDialogType &type,
     , m_look(look)
 {
     m_fields.Add(fields());
-    auto onClick = [this](int id, auto handler) {
-        if (auto *button = control<QAbstractButton>(id))
-            connect(button, &QAbstractButton::clicked, this, handler);
-    };
-    onClick(kDriveCurrent, [this] { setDrive(0); });
-    onClick(kDriveVoltage, [this] { setDrive(1); });
+    // The external source's twins have no drive to choose.
+    if (!m_type.externalSource) {
+        auto onClick = [this](int id, auto handler) {
+            connect(control<QAbstractButton>(id), &QAbstractButton::clicked, this, handler);
+        };
+        onClick(kDriveCurrent, [this] { setDrive(0); });
+        onClick(kLevelVoltageCheck, [this] { setDrive(1); });
+    }
 }
 
 std::vector<CFieldBinder::Field> CSourceDriveDialog::fields()
@@ -146,8 +148,7 @@ void CSourceDriveDialog::setDrive(int drive)
 {
     m_nDrive = drive;
     setRadioValue(kDriveCurrent, drive);
-    if (QWidget *second = controlWidget(kSecondValueEdit))
-        second->setEnabled(drive == 0);
+    controlWidget(kSecondValueEdit)->setEnabled(drive == 0);
 }
 
 void CSourceDriveDialog::loadDrive(const CSourceDriveTestObject &step)

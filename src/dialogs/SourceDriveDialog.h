@@ -47,18 +47,18 @@ constexpr SourceDriveDialogType sourceDriveDialogType(const char *keyword,
                                                       bool currentSource = false)
 {
     const int drive = externalSource ? 0 : 1; // the current level's pair
-    return {keyword,
-            titleId,
-            externalSource,
-            CKeywordTable::Pair(keyword, 0),
-            externalSource ? -1 : CKeywordTable::Pair(keyword, 1),
-            CKeywordTable::Pair(keyword, 1 + drive),
-            CKeywordTable::Pair(keyword, 2 + drive),
-            CKeywordTable::Pair(keyword, offsetPosition),
-            offsetScale,
-            offsetUnit,
-            offsetUnitText,
-            currentSource};
+    return {.keyword = keyword,
+            .titleId = titleId,
+            .externalSource = externalSource,
+            .voltagePair = CKeywordTable::Pair(keyword, 0),
+            .currentPair = externalSource ? -1 : CKeywordTable::Pair(keyword, 1),
+            .frequencyPair = CKeywordTable::Pair(keyword, 1 + drive),
+            .limitPair = CKeywordTable::Pair(keyword, 2 + drive),
+            .offsetPair = CKeywordTable::Pair(keyword, offsetPosition),
+            .offsetScale = offsetScale,
+            .offsetUnit = offsetUnit,
+            .offsetUnitText = offsetUnitText,
+            .currentSource = currentSource};
 }
 
 // The common part of the VOC/VOCX and WATT/WATX dialogs: a level driven as
@@ -72,8 +72,8 @@ class CSourceDriveDialog : public CCmTrLmDialog
 
 public:
     static constexpr int kPlainLevelEdit = 1528;
+    // The drive radios: a current (1527) or a voltage (kLevelVoltageCheck).
     static constexpr int kDriveCurrent = 1527;
-    static constexpr int kDriveVoltage = 1177;
     static constexpr float kLimitBase = 1e-3f;
     // The frames every template of the family has; the labels of a
     // dialog's own rows take ids from 30001 (TemplateRows).

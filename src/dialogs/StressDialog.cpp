@@ -80,15 +80,17 @@ std::vector<CFieldBinder::Field> CStressDialog::fields()
     const int first = m_type.firstPair;
     // Only the external source's entries have unit radios; the power's
     // range is widened (CheckWithin).
-    return {m_type.externalSource
-                ? F::VoltageLevel(m_fVoltage, first)
-                : F::Plain(kLevelEdit, m_fVoltage, first, IDS_DLG_LEVEL_VOLTAGE_RANGE),
-            m_type.externalSource
-                ? F::Frequency(m_fFrequency, first + 1)
-                : F::Plain(kFrequencyEdit, m_fFrequency, first + 1, IDS_DLG_FREQUENCY_RANGE),
-            F::Plain(kTimeEdit, m_fTime, first + 2, IDS_WS_SECOND_TIME_RANGE),
-            F::Plain(kPowerEdit, m_fPower, first + stressdialog::kPairPower, IDS_DLG_POWER_RANGE),
-            F::Offset({}, first + 4, "W")};
+    return {
+        m_type.externalSource
+            ? F::VoltageLevel(m_fVoltage, first)
+            : F::Plain(kLevelEdit, m_fVoltage, first, IDS_DLG_LEVEL_VOLTAGE_RANGE),
+        m_type.externalSource
+            ? F::Frequency(m_fFrequency, first + 1)
+            : F::Plain(kFrequencyEdit, m_fFrequency, first + 1, IDS_DLG_FREQUENCY_RANGE),
+        F::Plain(kTimeEdit, m_fTime, first + 2, IDS_WS_SECOND_TIME_RANGE),
+        F::Plain(kPowerEdit, m_fPower, first + stressdialog::kPairPower, IDS_DLG_POWER_RANGE),
+        F::Offset({}, first + 4, "W"),
+        PairField(0, &CStressTestObject::m_strHighTerminal, &CStressTestObject::m_strLowTerminal)};
 }
 
 const TesterRange &CStressDialog::pair(int offset) const
@@ -110,9 +112,6 @@ void CStressDialog::loadFromStep()
     m_fFrequency = s.m_fFrequency;
     m_fTime = s.m_fTime;
     m_fPower = s.m_fMaxPower;
-    m_strPairFirst[0] = s.m_strHighTerminal;
-    m_strPairSecond[0] = s.m_strLowTerminal;
-    m_bPairFirstValid[0] = m_bPairSecondValid[0] = true;
 }
 
 void CStressDialog::finishOpen()
@@ -131,7 +130,7 @@ bool CStressDialog::checkValues()
     const TesterRange &power = pair(stressdialog::kPairPower);
     if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
-    if (!CheckTerminalPair(m_strPairFirst[0], m_strPairSecond[0]))
+    if (!CheckTerminalPair())
         return false;
     return m_fields.CheckWithin(kPowerEdit, m_fPower, power.min, power.max * 1.000001f)
            && m_fields.Check(kTimeEdit);
@@ -141,8 +140,6 @@ void CStressDialog::storeToStep()
 {
     CStressTestObject &s = step();
     s.m_strKeyword = m_type.keyword;
-    s.m_strHighTerminal = m_strPairFirst[0];
-    s.m_strLowTerminal = m_strPairSecond[0];
     s.m_fMaxPower = m_fPower;
     s.m_fVoltage = m_fVoltage;
     s.m_fFrequency = m_fFrequency;

@@ -8,6 +8,7 @@
 #include "SignalTrial.h"
 #include "TRTestObject.h"
 #include "TemplateRows.h"
+#include "TrialPins.h"
 #include "TrialRunner.h"
 
 #include <cmath>
@@ -58,45 +59,26 @@ CTRDialog::CTRDialog(QWidget *parent)
                   trdialog::kFirstPair,
                   trdialog::kOffsetPosition,
                   parent)
-{}
+{
+    // The first two pairs are the ratio dialogs' own (CTR_LDialog).
+    m_fields.Add({PairField(2, &CTRTestObject::m_strTerminal5, &CTRTestObject::m_strTerminal6)});
+}
 
 void CTRDialog::loadFromStep()
 {
     const CTRTestObject &s = step();
     loadCommon(s);
-    loadPairs({s.m_strTerminal1,
-               s.m_strTerminal2,
-               s.m_strTerminal3,
-               s.m_strTerminal4,
-               s.m_strTerminal5,
-               s.m_strTerminal6});
-}
-
-int CTRDialog::checkPairs()
-{
-    return CheckThreePairs(m_strPairFirst[0],
-                           m_strPairSecond[0],
-                           m_strPairFirst[1],
-                           m_strPairSecond[1],
-                           m_strPairFirst[2],
-                           m_strPairSecond[2]);
 }
 
 bool CTRDialog::checkValues()
 {
-    return Validate() && ratioStorable() && checkPairs() != 0;
+    return Validate() && ratioStorable() && CheckThreePairs() != 0;
 }
 
 void CTRDialog::storeToStep()
 {
     CTRTestObject &s = step();
     storeCommon(s, "TR");
-    storePairs({&s.m_strTerminal1,
-                &s.m_strTerminal2,
-                &s.m_strTerminal3,
-                &s.m_strTerminal4,
-                &s.m_strTerminal5,
-                &s.m_strTerminal6});
 }
 
 void CTRDialog::OnMeasure()
@@ -108,31 +90,26 @@ void CTRDialog::OnMeasure()
                                        CTRDialog::kFirstPairLow,
                                        CTRDialog::kSecondPairHigh,
                                        CTRDialog::kSecondPairLow};
-    if (!trialPins(kCombos, pins) || !checkPairs())
+    if (!CTrialPins::Read(*this, kCombos, pins) || !CheckThreePairs())
         return;
     std::string level;
     std::string frequency;
     if (!CSignalTrial::ReadTexts(
             *this, m_ranges.level, m_ranges.frequency, level, frequency, kFrequencyEdit))
         return;
-    if (!m_fields.ReadAndCheck(kOffsetEdit))
+    if (!m_ownFields.ReadAndCheck(kOffsetEdit))
         return;
     const auto line = [&] {
-        return clocale::format("TR,%s,%s,%c,%d,%d,%d,%d,%d,%d",
+        return clocale::format("TR,%s,%s,%c,%s",
                                level.c_str(),
                                frequency.c_str(),
                                GetSpeedChar(),
-                               pins[0],
-                               pins[1],
-                               pins[2],
-                               pins[3],
-                               pins[4],
-                               pins[5]);
+                               CTrialPins::Text(pins).c_str());
     };
     TrialReading reading;
     reading.unit = GetPolarityChar();
     if (!RunTrial(CSignalTrial::Request(level, line), reading))
         return;
     showReported(level == "*", frequency == "*");
-    showTrialResult(std::fabs(reading.value + m_fields.Value(kOffsetEdit)), reading.unit);
+    showTrialResult(std::fabs(reading.value + m_ownFields.Value(kOffsetEdit)), reading.unit);
 }

@@ -26,5 +26,4 @@ protected:
     void storeToStep() override;
 
 private:
-    int checkPairs();
 };

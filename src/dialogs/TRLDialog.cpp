@@ -7,6 +7,7 @@
 #include "KeywordTable.h"
 #include "TRLTestObject.h"
 #include "TemplateRows.h"
+#include "TrialPins.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
@@ -87,10 +88,12 @@ CTRLDialog::CTRLDialog(QWidget *parent)
     // Its validity is the dialog's own: the third radio (automatic) takes no entry.
     , m_second(*this, CFieldBinder::Unbound({secondLevel()}))
 {
-    if (auto *edit = control<QLineEdit>(kSecondEdit))
-        connect(edit, &QLineEdit::textChanged, this, [this] { onSecondLevelChanged(); });
-    if (auto *button = control<QAbstractButton>(kAutomaticButton))
-        connect(button, &QAbstractButton::clicked, this, [this] { OnAutomaticSecondLevel(); });
+    connect(control<QLineEdit>(kSecondEdit), &QLineEdit::textChanged, this, [this] {
+        onSecondLevelChanged();
+    });
+    connect(control<QAbstractButton>(kAutomaticButton), &QAbstractButton::clicked, this, [this] {
+        OnAutomaticSecondLevel();
+    });
 }
 
 void CTRLDialog::onSecondLevelChanged()
@@ -124,7 +127,6 @@ void CTRLDialog::loadFromStep()
 {
     const CTRLTestObject &s = step();
     loadCommon(s);
-    loadPairs({s.m_strTerminal1, s.m_strTerminal2, s.m_strTerminal3, s.m_strTerminal4});
     if (!s.m_bOneVoltage) {
         // Only mV and V stand for levels; the third radio is automatic.
         const auto level = dialogvalues::SplitValueToUnit(s.m_fVoltage2, 1e-3f, 1);
@@ -152,12 +154,6 @@ bool CTRLDialog::fromControls()
     return true;
 }
 
-int CTRLDialog::checkPairs()
-{
-    return CheckTRLTerminals(
-        m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1]);
-}
-
 bool CTRLDialog::checkValues()
 {
     if (!Validate() || !ratioStorable())
@@ -174,14 +170,13 @@ bool CTRLDialog::checkValues()
                          IDS_DLG_QUOTIENT_RANGE,
                          ratio ? kN1 : kTurns1))
         return false;
-    return checkPairs() != 0;
+    return CheckTRLTerminals() != 0;
 }
 
 void CTRLDialog::storeToStep()
 {
     CTRLTestObject &s = step();
     storeCommon(s, "TRL");
-    storePairs({&s.m_strTerminal1, &s.m_strTerminal2, &s.m_strTerminal3, &s.m_strTerminal4});
     s.m_bOneVoltage = m_nSecondChoice == kAutomatic;
     // An automatic second level keeps the one the step had.
     if (!s.m_bOneVoltage)
@@ -195,12 +190,12 @@ void CTRLDialog::OnMeasure()
                                        CTRLDialog::kFirstPairLow,
                                        CTRLDialog::kSecondPairHigh,
                                        CTRLDialog::kSecondPairLow};
-    if (!trialPins(kCombos, pins) || !checkPairs())
+    if (!CTrialPins::Read(*this, kCombos, pins) || !CheckTRLTerminals())
         return;
     const bool automatic = radioValue(kSecondUnits) == kAutomatic;
-    std::string level = m_fields.Text(kLevelEdit);
+    std::string level = m_ownFields.Text(kLevelEdit);
     std::string second = automatic ? std::string("0") : m_second.Text(kSecondEdit);
-    std::string frequency = m_fields.Text(kFrequencyEdit);
+    std::string frequency = m_ownFields.Text(kFrequencyEdit);
     // A zero entry is left to the instrument.
     const auto given = [](const CFieldBinder &fields, std::string &text, int id) {
         if (text.front() == '0') {
@@ -209,10 +204,10 @@ void CTRLDialog::OnMeasure()
         }
         return fields.CheckValue(id, CEngNumber(text).GetValue());
     };
-    if (!given(m_fields, level, kLevelEdit) || !given(m_second, second, kSecondEdit)
-        || !given(m_fields, frequency, kFrequencyEdit))
+    if (!given(m_ownFields, level, kLevelEdit) || !given(m_second, second, kSecondEdit)
+        || !given(m_ownFields, frequency, kFrequencyEdit))
         return;
-    if (!m_fields.ReadAndCheck(kOffsetEdit))
+    if (!m_ownFields.ReadAndCheck(kOffsetEdit))
         return;
     if (frequency == "*" && (level != "*" || second != "*")) {
         ShowError(IDS_DLG_FREQUENCY_NEEDED, kFrequencyEdit);
@@ -223,24 +218,14 @@ void CTRLDialog::OnMeasure()
         return;
     }
     const auto line = [&] {
-        if (automatic)
-            return clocale::format("TRL,A,%s,%s,%c,%d,%d,%d,%d",
-                                   level.c_str(),
-                                   frequency.c_str(),
-                                   GetSpeedChar(),
-                                   pins[0],
-                                   pins[1],
-                                   pins[2],
-                                   pins[3]);
-        return clocale::format("TRL,S,%s,%s,%s,%c,%d,%d,%d,%d",
-                               level.c_str(),
-                               second.c_str(),
+        // An automatic second level leaves its field out.
+        const std::string levels = automatic ? level : level + "," + second;
+        return clocale::format("TRL,%c,%s,%s,%c,%s",
+                               automatic ? 'A' : 'S',
+                               levels.c_str(),
                                frequency.c_str(),
                                GetSpeedChar(),
-                               pins[0],
-                               pins[1],
-                               pins[2],
-                               pins[3]);
+                               CTrialPins::Text(pins).c_str());
     };
     TrialReading reading;
     reading.unit = GetPolarityChar();
@@ -263,5 +248,5 @@ void CTRLDialog::OnMeasure()
         m_second.Write(kSecondEdit, Clamp(m_fCondVoltage, m_ranges.level.min, m_ranges.level.max));
         m_bWritingSecond = false;
     }
-    showTrialResult(std::fabs(reading.value + m_fields.Value(kOffsetEdit)), reading.unit);
+    showTrialResult(std::fabs(reading.value + m_ownFields.Value(kOffsetEdit)), reading.unit);
 }

@@ -40,7 +40,6 @@ protected:
 private:
     // The second level on mV and V, checked against the level's pair.
     CFieldBinder::Field secondLevel();
-    int checkPairs();
     void onSecondLevelChanged();
 
     float m_fSecondMantissa = 0.0f;

@@ -21,8 +21,40 @@ constexpr int kLimitEdits[8] = {CTR_LDialog::kN1,
                                 CTR_LDialog::kTolerance1,
                                 CTR_LDialog::kTurns2,
                                 CTR_LDialog::kTolerance2};
-constexpr int kRatioControls[] = {1272, 1098, 1099, 1096, 1282, 1093, 1092, 1283, 1095, 1284, 1091};
-constexpr int kTurnsControls[] = {1274, 1275, 1276, 1281, 1210, 1277, 1278, 1279, 1280};
+// The labels of the limit entries, shown and hidden with them by type.
+enum : int {
+    kN1Label = 1272,
+    kN2Label = 1284,
+    kMinusLabel = 1098,
+    kMinusPercent = 1282,
+    kPlusLabel = 1099,
+    kPlusPercent = 1283,
+    kTurns1Label = 1274,
+    kTolerance1Label = 1275,
+    kTurns2Label = 1276,
+    kTolerance2Label = 1277,
+    kTurnsUnit = 1278,
+};
+using D = CTR_LDialog;
+constexpr int kRatioControls[] = {kN1Label,
+                                  D::kN1,
+                                  kN2Label,
+                                  D::kN2,
+                                  kMinusLabel,
+                                  D::kMinus,
+                                  kMinusPercent,
+                                  kPlusLabel,
+                                  D::kPlus,
+                                  kPlusPercent};
+constexpr int kTurnsControls[] = {kTurns1Label,
+                                  D::kTurns1,
+                                  kTolerance1Label,
+                                  D::kTolerance1,
+                                  kTurns2Label,
+                                  D::kTurns2,
+                                  kTolerance2Label,
+                                  D::kTolerance2,
+                                  kTurnsUnit};
 constexpr char kPolarityLetters[] = {'+', '-', 'X'};
 
 float *member(ratiolimits::Values &v, int index)
@@ -42,10 +74,10 @@ CTR_LDialog::CTR_LDialog(DialogTemplate table,
     : CCmTrDialog(table, titleId, pairs, {}, parent)
     , m_nFirstPair(firstPair)
     , m_nOffsetPosition(offsetPosition)
-    , m_fields(*this,
-               {CFieldBinder::VoltageLevel(m_fLevel, firstPair),
-                CFieldBinder::Frequency(m_fFrequency, firstPair + 1),
-                CFieldBinder::Offset({}, firstPair + offsetPosition, "")})
+    , m_ownFields(*this,
+                  {CFieldBinder::VoltageLevel(m_fLevel, firstPair),
+                   CFieldBinder::Frequency(m_fFrequency, firstPair + 1),
+                   CFieldBinder::Offset({}, firstPair + offsetPosition, "")})
     // The limit entries keep their validity by type (m_bValid).
     , m_ratioFields(
           *this,
@@ -66,13 +98,18 @@ CTR_LDialog::CTR_LDialog(DialogTemplate table,
                                    firstPair + 4,
                                    IDS_DLG_TURNS_TOLERANCE_RANGE)}))
 {
+    // The driven and the measured pair of every ratio step.
+    using S = CTurnsRatioTestObject;
+    m_fields.Add({PairField(0, &S::m_strTerminal1, &S::m_strTerminal2),
+                  PairField(1, &S::m_strTerminal3, &S::m_strTerminal4)});
     for (int i = 0; i < 8; ++i) {
-        if (auto *edit = control<QLineEdit>(tr_ldialog::kLimitEdits[i]))
-            connect(edit, &QLineEdit::textChanged, this, [this, i] { onLimitEdit(i); });
+        connect(control<QLineEdit>(tr_ldialog::kLimitEdits[i]),
+                &QLineEdit::textChanged,
+                this,
+                [this, i] { onLimitEdit(i); });
     }
     auto onClick = [this](int id, auto handler) {
-        if (auto *button = control<QAbstractButton>(id))
-            connect(button, &QAbstractButton::clicked, this, handler);
+        connect(control<QAbstractButton>(id), &QAbstractButton::clicked, this, handler);
     };
     onClick(kTypeRatio, [this] { SetLimitType(ratiolimits::kRatio); });
     onClick(kTypeTurns, [this] { SetLimitType(ratiolimits::kTurns); });
@@ -87,15 +124,6 @@ CTR_LDialog::Ranges CTR_LDialog::LoadTesterRanges() const
             TesterPair(first + 3),
             TesterPair(first + 4),
             TesterPair(first + m_nOffsetPosition)};
-}
-
-bool CTR_LDialog::trialPins(std::span<const int> comboIds, int *pins)
-{
-    for (size_t i = 0; i < comboIds.size(); ++i) {
-        if ((pins[i] = GetTerminalNumber(comboIds[i])) == 0)
-            return false;
-    }
-    return true;
 }
 
 void CTR_LDialog::onLimitEdit(int index)
@@ -132,11 +160,10 @@ void CTR_LDialog::setTypeFlags(bool ratio, bool turns)
 void CTR_LDialog::writeLimitValues()
 {
     m_bWriting = true;
-    for (int i = 0; i < 8; ++i) {
-        if (auto *edit = control<QLineEdit>(tr_ldialog::kLimitEdits[i]))
-            edit->setText(
+    for (int i = 0; i < 8; ++i)
+        control<QLineEdit>(tr_ldialog::kLimitEdits[i])
+            ->setText(
                 QString::fromStdString(clocale::format("%g", *tr_ldialog::member(m_values, i))));
-    }
     m_bWriting = false;
 }
 
@@ -163,14 +190,10 @@ void CTR_LDialog::SetLimitType(int type)
     }
     m_nLimitType = type;
     setRadioValue(kTypeRatio, type);
-    for (int id : tr_ldialog::kRatioControls) {
-        if (QWidget *widget = controlWidget(id))
-            widget->setVisible(type == ratiolimits::kRatio);
-    }
-    for (int id : tr_ldialog::kTurnsControls) {
-        if (QWidget *widget = controlWidget(id))
-            widget->setVisible(type == ratiolimits::kTurns);
-    }
+    for (int id : tr_ldialog::kRatioControls)
+        controlWidget(id)->setVisible(type == ratiolimits::kRatio);
+    for (int id : tr_ldialog::kTurnsControls)
+        controlWidget(id)->setVisible(type == ratiolimits::kTurns);
     UpdateControls();
     // Only the limit entries are refreshed: level, frequency, polarity,
     // speed and offset stay as typed.
@@ -212,7 +235,7 @@ void CTR_LDialog::loadCommon(const CTurnsRatioTestObject &s)
 void CTR_LDialog::toControls()
 {
     m_ranges = LoadTesterRanges();
-    m_fields.Show(!IsNewStep());
+    m_ownFields.Show(!IsNewStep());
     setRadioValue(kPolarityPlus, m_nPolarity);
     setRadioValue(kSpeedShort, m_nSpeed);
     writeLimitValues();
@@ -220,7 +243,7 @@ void CTR_LDialog::toControls()
 
 bool CTR_LDialog::fromControls()
 {
-    if (!m_fields.Read())
+    if (!m_ownFields.Read())
         return false;
     if (!limitFields().Read())
         return false;
@@ -231,7 +254,7 @@ bool CTR_LDialog::fromControls()
 
 bool CTR_LDialog::Validate()
 {
-    if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
+    if (!m_ownFields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
     if (m_nLimitType == ratiolimits::kRatio)
         return m_ratioFields.Check({kN1, kN2});
@@ -261,7 +284,7 @@ void CTR_LDialog::storeCommon(CTurnsRatioTestObject &s, const char *keyword) con
     s.m_strKeyword = keyword;
     s.m_fVoltage = m_fLevel;
     s.m_fFrequency = m_fFrequency;
-    m_fields.Store(s);
+    m_ownFields.Store(s);
     if (m_nLimitType == ratiolimits::kTurns) {
         s.m_fTurns1 = m_values.turns1;
         s.m_fTurnsTolerance1 = m_values.tolerance1;
@@ -282,7 +305,8 @@ void CTR_LDialog::storeCommon(CTurnsRatioTestObject &s, const char *keyword) con
 void CTR_LDialog::showReported(bool level, bool frequency)
 {
     if (level)
-        m_fields.Write(kLevelEdit, Clamp(m_fCondVoltage, m_ranges.level.min, m_ranges.level.max));
+        m_ownFields.Write(kLevelEdit,
+                          Clamp(m_fCondVoltage, m_ranges.level.min, m_ranges.level.max));
     if (frequency)
         CSignalTrial::PutBackFrequency(*this, m_ranges.frequency);
 }
@@ -306,31 +330,6 @@ void CTR_LDialog::showTrialResult(float ratio, char polarity)
     UpdateControls();
 }
 
-void CTR_LDialog::loadPairs(std::initializer_list<std::string> names)
-{
-    size_t i = 0;
-    for (const std::string &name : names) {
-        const size_t pair = i / 2;
-        if (i % 2 == 0) {
-            m_strPairFirst[pair] = name;
-            m_bPairFirstValid[pair] = true;
-        } else {
-            m_strPairSecond[pair] = name;
-            m_bPairSecondValid[pair] = true;
-        }
-        ++i;
-    }
-}
-
-void CTR_LDialog::storePairs(std::initializer_list<std::string *> names) const
-{
-    size_t i = 0;
-    for (std::string *name : names) {
-        *name = i % 2 == 0 ? m_strPairFirst[i / 2] : m_strPairSecond[i / 2];
-        ++i;
-    }
-}
-
 TemplateRows ratiodialog::CommonRows()
 {
     static constexpr RadioSpec kPolarities[]
@@ -352,15 +351,27 @@ TemplateRows ratiodialog::CommonRows()
         .frame(kTerminalGroup, IDS_DLG_TERMINALS, 1, 1)
         .frame(g, IDS_DLG_LIMITS, 2, 0, 3)
         .radios(g, 0, 0, kLimitTypes, 2)
-        .entry(g, 1, 1272, IDS_DLG_RATIO_N1, D::kN1)
-        .entryAt(g, 1, 2, 1284, IDS_DLG_RATIO_N2, D::kN2)
-        .entryWithUnit(g, 2, 1098, IDS_DLG_MINUS, D::kMinus, IDS_DLG_PERCENT, 1282)
-        .entryWithUnit(g, 3, 1099, IDS_DLG_PLUS, D::kPlus, IDS_DLG_PERCENT, 1283)
-        .entry(g, 4, 1274, IDS_DLG_TURNS_1, D::kTurns1)
-        .entryAt(g, 4, 2, 1275, IDS_DLG_TOLERANCE, D::kTolerance1)
-        .entry(g, 5, 1276, IDS_DLG_TURNS_2, D::kTurns2)
-        .entryAt(g, 5, 2, 1277, IDS_DLG_TOLERANCE, D::kTolerance2)
-        .label(g, 5, 4, IDS_DLG_TURNS_UNIT, 1278)
+        .entry(g, 1, tr_ldialog::kN1Label, IDS_DLG_RATIO_N1, D::kN1)
+        .entryAt(g, 1, 2, tr_ldialog::kN2Label, IDS_DLG_RATIO_N2, D::kN2)
+        .entryWithUnit(g,
+                       2,
+                       tr_ldialog::kMinusLabel,
+                       IDS_DLG_MINUS,
+                       D::kMinus,
+                       IDS_DLG_PERCENT,
+                       tr_ldialog::kMinusPercent)
+        .entryWithUnit(g,
+                       3,
+                       tr_ldialog::kPlusLabel,
+                       IDS_DLG_PLUS,
+                       D::kPlus,
+                       IDS_DLG_PERCENT,
+                       tr_ldialog::kPlusPercent)
+        .entry(g, 4, tr_ldialog::kTurns1Label, IDS_DLG_TURNS_1, D::kTurns1)
+        .entryAt(g, 4, 2, tr_ldialog::kTolerance1Label, IDS_DLG_TOLERANCE, D::kTolerance1)
+        .entry(g, 5, tr_ldialog::kTurns2Label, IDS_DLG_TURNS_2, D::kTurns2)
+        .entryAt(g, 5, 2, tr_ldialog::kTolerance2Label, IDS_DLG_TOLERANCE, D::kTolerance2)
+        .label(g, 5, 4, IDS_DLG_TURNS_UNIT, tr_ldialog::kTurnsUnit)
         .offset(g, 6)
         .buttons(2, 1);
     return rows;

@@ -72,7 +72,7 @@ public:
     std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
     {
         // Both limit types' entries answer, whichever type is chosen.
-        for (const CFieldBinder *fields : {&m_fields, &m_ratioFields, &m_turnsFields}) {
+        for (const CFieldBinder *fields : {&m_ownFields, &m_ratioFields, &m_turnsFields}) {
             if (auto facts = fields->Facts(edit))
                 return facts;
         }
@@ -85,8 +85,6 @@ protected:
 
     // The ranges of the step type's stretch, loaded when the dialog opens.
     Ranges LoadTesterRanges() const;
-    // The pins of the terminals chosen in `comboIds`; false after a message.
-    bool trialPins(std::span<const int> comboIds, int *pins);
 
     // The common part of the step's exchange.
     void loadCommon(const CTurnsRatioTestObject &step);
@@ -99,10 +97,6 @@ protected:
     // A ratio the step's line cannot carry; false after its message.
     bool ratioStorable();
     void storeCommon(CTurnsRatioTestObject &step, const char *keyword) const;
-    // The step's terminal names into the pairs (first, second, first, ...),
-    // each counted as chosen, and back.
-    void loadPairs(std::initializer_list<std::string> names);
-    void storePairs(std::initializer_list<std::string *> names) const;
 
     // The trial's put-back: reported level and frequency where "*" was
     // sent, the ratio into the entries of the type, the polarity.
@@ -114,7 +108,9 @@ protected:
     Ranges m_ranges{};
     float m_fLevel = 0.0f;     // V
     float m_fFrequency = 0.0f; // Hz
-    CFieldBinder m_fields;
+    // Level, frequency and offset, which the dialog shows and reads
+    // itself; the framework's m_fields holds its terminal rows.
+    CFieldBinder m_ownFields;
     int m_nPolarity = 2; // 0 +, 1 -, 2 X
     int m_nSpeed = 1;    // 0 S, 1 M, 2 L
 

@@ -1,63 +1,38 @@
 #include "TemplateRows.h"
 
+#include <array>
 #include <map>
 
 namespace templaterows {
 using K = ControlKind;
 using D = CCmTrLmDialog;
 
-constexpr RadioSpec kHenry[3][5] = {
-    {{1027, IDS_DLG_UNIT_NH},
-     {1028, IDS_DLG_UNIT_UH},
-     {1029, IDS_DLG_UNIT_MH},
-     {1060, IDS_DLG_UNIT_H},
-     {1063, IDS_DLG_UNIT_KH}},
-    {{1030, IDS_DLG_UNIT_NH},
-     {1033, IDS_DLG_UNIT_UH},
-     {1034, IDS_DLG_UNIT_MH},
-     {1066, IDS_DLG_UNIT_H},
-     {1079, IDS_DLG_UNIT_KH}},
-    {{1042, IDS_DLG_UNIT_NH},
-     {1045, IDS_DLG_UNIT_UH},
-     {1047, IDS_DLG_UNIT_MH},
-     {1086, IDS_DLG_UNIT_H},
-     {1088, IDS_DLG_UNIT_KH}},
-};
-constexpr RadioSpec kOhm[3][4] = {
-    {{1264, IDS_DLG_UNIT_MOHM},
-     {1265, IDS_DLG_UNIT_OHM},
-     {1266, IDS_DLG_UNIT_KOHM},
-     {1267, IDS_DLG_UNIT_MEGOHM}},
-    {{1268, IDS_DLG_UNIT_MOHM},
-     {1269, IDS_DLG_UNIT_OHM},
-     {1270, IDS_DLG_UNIT_KOHM},
-     {1271, IDS_DLG_UNIT_MEGOHM}},
-    {{1272, IDS_DLG_UNIT_MOHM},
-     {1273, IDS_DLG_UNIT_OHM},
-     {1274, IDS_DLG_UNIT_KOHM},
-     {1275, IDS_DLG_UNIT_MEGOHM}},
-};
-constexpr RadioSpec kResistance[3][4] = {
-    {{1046, IDS_DLG_UNIT_MOHM},
-     {1048, IDS_DLG_UNIT_OHM},
-     {1051, IDS_DLG_UNIT_KOHM},
-     {1078, IDS_DLG_UNIT_MEGOHM}},
-    {{1039, IDS_DLG_UNIT_MOHM},
-     {1041, IDS_DLG_UNIT_OHM},
-     {1044, IDS_DLG_UNIT_KOHM},
-     {1081, IDS_DLG_UNIT_MEGOHM}},
-    {{1047, IDS_DLG_UNIT_MOHM},
-     {1049, IDS_DLG_UNIT_OHM},
-     {1052, IDS_DLG_UNIT_KOHM},
-     {1079, IDS_DLG_UNIT_MEGOHM}},
-};
-
-std::vector<int> withRadios(std::initializer_list<int> ids, std::span<const RadioSpec> radios)
+constexpr std::array<RadioSpec, 5> henry(const HenryRadios &r)
 {
-    std::vector<int> all(ids);
-    for (const RadioSpec &radio : radios)
-        all.push_back(radio.id);
-    return all;
+    return {{{r.nano, IDS_DLG_UNIT_NH},
+             {r.micro, IDS_DLG_UNIT_UH},
+             {r.milli, IDS_DLG_UNIT_MH},
+             {r.henry, IDS_DLG_UNIT_H},
+             {r.kilo, IDS_DLG_UNIT_KH}}};
+}
+constexpr std::array<RadioSpec, 4> ohm(const OhmRadios &r)
+{
+    return {{{r.milli, IDS_DLG_UNIT_MOHM},
+             {r.ohm, IDS_DLG_UNIT_OHM},
+             {r.kilo, IDS_DLG_UNIT_KOHM},
+             {r.mega, IDS_DLG_UNIT_MEGOHM}}};
+}
+constexpr std::array<RadioSpec, 5> kHenry[3]
+    = {henry(kLowerHenry), henry(kUpperHenry), henry(kNominalHenry)};
+constexpr std::array<RadioSpec, 4> kOhm[3]
+    = {ohm(kLowerOhmRadios), ohm(kUpperOhmRadios), ohm(kNominalOhmRadios)};
+constexpr std::array<RadioSpec, 4> kResistance[3]
+    = {ohm(kLowerResistanceRadios), ohm(kUpperResistanceRadios), ohm(kNominalResistanceRadios)};
+
+// A look whose lists follow from its rows.
+TemplateRows::LimitLook look(const TemplateRows::LimitBlock &rows, float base, int offsetUnitText)
+{
+    return {rows, base, offsetUnitText, TemplateRows::ControlsOf(rows)};
 }
 
 } // namespace templaterows
@@ -68,45 +43,27 @@ const TemplateRows::LimitLook &TemplateRows::Look(SignalLimits limits)
     static const std::map<SignalLimits, LimitLook> looks = [] {
         std::map<SignalLimits, LimitLook> m;
         m[SignalLimits::Factor]
-            = {{1258, 1270, 1268, 1264, 1296, 1266, 1295, {}, {}, {}},
-               1.0f,
-               0,
-               {D::kLowerEdit, 1258},
-               {D::kUpperEdit, 1270},
-               {D::kNominalEdit, 1268, D::kMinusEdit, 1264, 1296, D::kPlusEdit, 1266, 1295}};
-        m[SignalLimits::Inductance] = {
-            {1021, 1022, 1038, 1049, 1015, 1052, 1014, kHenry[0], kHenry[1], kHenry[2]},
-            1e-9f,
-            IDS_DLG_UNIT_NH,
-            withRadios({1021, D::kLowerEdit}, kHenry[0]),
-            withRadios({1022, D::kUpperEdit}, kHenry[1]),
-            withRadios({1038, 1049, 1052, 1015, 1014, D::kNominalEdit, D::kMinusEdit, D::kPlusEdit},
-                       kHenry[2])};
-        m[SignalLimits::Impedance] = {
-            {1301, 1302, 1304, 1305, 1306, 1308, 1309, kOhm[0], kOhm[1], kOhm[2]},
-            1e-3f,
-            IDS_DLG_UNIT_MOHM,
-            withRadios({1301, D::kLowerEdit}, kOhm[0]),
-            withRadios({1302, D::kUpperEdit}, kOhm[1]),
-            withRadios({1304, D::kNominalEdit, 1305, D::kMinusEdit, 1306, 1308, D::kPlusEdit, 1309},
-                       kOhm[2])};
-        m[SignalLimits::Resistance] = {
-            {1258,
-             1270,
-             1268,
-             1264,
-             1266,
-             1265,
-             1267,
-             kResistance[0],
-             kResistance[1],
-             kResistance[2]},
-            1e-3f,
-            IDS_DLG_UNIT_MOHM,
-            withRadios({D::kLowerEdit, 1258}, kResistance[0]),
-            withRadios({D::kUpperEdit, 1270}, kResistance[1]),
-            withRadios({D::kNominalEdit, D::kMinusEdit, D::kPlusEdit, 1268, 1264, 1266, 1265, 1267},
-                       kResistance[2])};
+            = look({1258, 1270, 1268, 1264, 1296, 1266, 1295, {}, {}, {}}, 1.0f, 0);
+        m[SignalLimits::Inductance]
+            = look({1021, 1022, 1038, 1049, 1015, 1052, 1014, kHenry[0], kHenry[1], kHenry[2]},
+                   1e-9f,
+                   IDS_DLG_UNIT_NH);
+        m[SignalLimits::Impedance]
+            = look({1301, 1302, 1304, 1305, 1306, 1308, 1309, kOhm[0], kOhm[1], kOhm[2]},
+                   1e-3f,
+                   IDS_DLG_UNIT_MOHM);
+        m[SignalLimits::Resistance] = look({1258,
+                                            1270,
+                                            1268,
+                                            1264,
+                                            1266,
+                                            1265,
+                                            1267,
+                                            kResistance[0],
+                                            kResistance[1],
+                                            kResistance[2]},
+                                           1e-3f,
+                                           IDS_DLG_UNIT_MOHM);
         return m;
     }();
     return looks.at(limits);
@@ -115,15 +72,7 @@ const TemplateRows::LimitLook &TemplateRows::Look(SignalLimits limits)
 CCmTrLmDialog::LimitLayout TemplateRows::Layout(SignalLimits limits)
 {
     const LimitLook &look = Look(limits);
-    const bool units = !look.rows.lowerUnits.empty();
-    return {.base = look.base,
-            .lowerUnits = units ? look.rows.lowerUnits[0].id : -1,
-            .upperUnits = units ? look.rows.upperUnits[0].id : -1,
-            .nominalUnits = units ? look.rows.nominalUnits[0].id : -1,
-            .allowNegative = false,
-            .lowerControls = look.lower,
-            .upperControls = look.upper,
-            .nominalControls = look.nominal};
+    return LayoutOf(look.controls, look.base);
 }
 
 TemplateRows::TemplateRows()

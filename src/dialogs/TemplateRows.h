@@ -4,6 +4,8 @@
 #include "DialogTemplate.h"
 #include "StringIds.h"
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -82,19 +84,6 @@ public:
                 .nominalUnits = nominal,
                 .tolerances = percent};
     }
-
-    // One look of the limit block: its rows, the unit of its first radios,
-    // the offset unit label and the controls each entry shows and hides.
-    struct LimitLook
-    {
-        LimitBlock rows;
-        float base;
-        int offsetUnitText;
-        std::vector<int> lower, upper, nominal;
-    };
-    static const LimitLook &Look(SignalLimits limits);
-    // The limit block's layout of that look.
-    static CCmTrLmDialog::LimitLayout Layout(SignalLimits limits);
 
     // The logo above everything.
     TemplateRows();
@@ -195,6 +184,107 @@ public:
     // `unitText` beside it. Returns the row after the last.
     int labelledLimitEntries(int group, int row, const LabelledLimits &ids, int unitText);
 
+    // The controls a limit block shows and hides with each of its entries,
+    // as the block's declaration gives them - the lower limit's label, edit
+    // and unit radios; the upper limit's; the nominal's with the minus and
+    // plus rows - and the first radio of each unit run (-1: none). A label
+    // the builder numbers itself (id 0) is not among them.
+    struct BlockControls
+    {
+        static constexpr std::size_t kMax = 16;
+        std::array<int, kMax> lower{}, upper{}, nominal{};
+        std::size_t lowerCount = 0, upperCount = 0, nominalCount = 0;
+        int lowerUnits = -1, upperUnits = -1, nominalUnits = -1;
+
+        constexpr std::span<const int> Lower() const { return std::span(lower).first(lowerCount); }
+        constexpr std::span<const int> Upper() const { return std::span(upper).first(upperCount); }
+        constexpr std::span<const int> Nominal() const
+        {
+            return std::span(nominal).first(nominalCount);
+        }
+    };
+    static constexpr BlockControls ControlsOf(const LimitBlock &block)
+    {
+        using D = CCmTrLmDialog;
+        BlockControls c;
+        auto entry = [](auto &ids, std::size_t &count, int label, int edit, auto units) {
+            for (int id : {label, edit}) {
+                if (id)
+                    ids[count++] = id;
+            }
+            for (const RadioSpec &radio : units)
+                ids[count++] = radio.id;
+            return units.empty() ? -1 : units.front().id;
+        };
+        c.lowerUnits
+            = entry(c.lower, c.lowerCount, block.lowerLabel, D::kLowerEdit, block.lowerUnits);
+        c.upperUnits
+            = entry(c.upper, c.upperCount, block.upperLabel, D::kUpperEdit, block.upperUnits);
+        if (block.nominalLabel)
+            c.nominalUnits = entry(
+                c.nominal, c.nominalCount, block.nominalLabel, D::kNominalEdit, block.nominalUnits);
+        if (block.tolerances) {
+            for (int id : {block.minusLabel,
+                           int(D::kMinusEdit),
+                           block.minusPercent,
+                           block.plusLabel,
+                           int(D::kPlusEdit),
+                           block.plusPercent}) {
+                if (id)
+                    c.nominal[c.nominalCount++] = id;
+            }
+        }
+        return c;
+    }
+    static constexpr BlockControls ControlsOf(const LabelledLimits &ids)
+    {
+        using D = CCmTrLmDialog;
+        BlockControls c;
+        c.lower = {ids.lowerLabel, D::kLowerEdit, ids.lowerUnit};
+        c.lowerCount = 3;
+        c.upper = {ids.upperLabel, D::kUpperEdit, ids.upperUnit};
+        c.upperCount = 3;
+        c.nominal = {ids.nominalLabel,
+                     D::kNominalEdit,
+                     ids.nominalUnit,
+                     ids.minusLabel,
+                     D::kMinusEdit,
+                     ids.minusUnit,
+                     ids.plusLabel,
+                     D::kPlusEdit,
+                     ids.plusUnit};
+        c.nominalCount = 9;
+        return c;
+    }
+    // The layout of a block with those controls, its first unit radios
+    // counting in `base`; `controls` must outlive it.
+    static constexpr CCmTrLmDialog::LimitLayout LayoutOf(const BlockControls &controls,
+                                                         float base,
+                                                         bool allowNegative = false)
+    {
+        return {.base = base,
+                .lowerUnits = controls.lowerUnits,
+                .upperUnits = controls.upperUnits,
+                .nominalUnits = controls.nominalUnits,
+                .allowNegative = allowNegative,
+                .lowerControls = controls.Lower(),
+                .upperControls = controls.Upper(),
+                .nominalControls = controls.Nominal()};
+    }
+
+    // One look of the limit block: its rows, the unit of its first radios
+    // and the offset unit label.
+    struct LimitLook
+    {
+        LimitBlock rows;
+        float base;
+        int offsetUnitText;
+        BlockControls controls;
+    };
+    static const LimitLook &Look(SignalLimits limits);
+    // The limit block's layout of that look.
+    static CCmTrLmDialog::LimitLayout Layout(SignalLimits limits);
+
     // Fixed tables one after the other, for the variants of a dialog that
     // write their rows out and share some of them. No logo is added: the
     // parts carry their own.
@@ -240,6 +330,18 @@ struct HenryRadios
 inline constexpr HenryRadios kLowerHenry{1027, 1028, 1029, 1060, 1063};
 inline constexpr HenryRadios kUpperHenry{1030, 1033, 1034, 1066, 1079};
 inline constexpr HenryRadios kNominalHenry{1042, 1045, 1047, 1086, 1088};
+// The ohm radios of the impedance limit block and of the DC resistance
+// block's own (lower, upper, nominal).
+struct OhmRadios
+{
+    int milli, ohm, kilo, mega;
+};
+inline constexpr OhmRadios kLowerOhmRadios{1264, 1265, 1266, 1267};
+inline constexpr OhmRadios kUpperOhmRadios{1268, 1269, 1270, 1271};
+inline constexpr OhmRadios kNominalOhmRadios{1272, 1273, 1274, 1275};
+inline constexpr OhmRadios kLowerResistanceRadios{1046, 1048, 1051, 1078};
+inline constexpr OhmRadios kUpperResistanceRadios{1039, 1041, 1044, 1081};
+inline constexpr OhmRadios kNominalResistanceRadios{1047, 1049, 1052, 1079};
 // The limit modes P, V, G and L.
 inline constexpr ModeSpec kPercentModes[] = {{CLimitModes::Percent, IDS_DLG_MODE_PERCENT},
                                              {CLimitModes::LowerUpper, IDS_DLG_MODE_LOWER_UPPER},

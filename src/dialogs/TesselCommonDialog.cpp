@@ -21,7 +21,8 @@ using dialogvalues::UnitValue;
 CTesselCommonDialog::CTesselCommonDialog(DialogTemplate table, int titleId, QWidget *parent)
     : CTestDialog(table, titleId, parent)
 {
-    if (auto *check = control<QCheckBox>(kOffsetCheck))
+    // Not every dialog has the user offset.
+    if (auto *check = findControl<QCheckBox>(kOffsetCheck))
         connect(check, &QCheckBox::clicked, this, [this] { OnOffsetCheck(); });
 }
 
@@ -56,29 +57,30 @@ void CTesselCommonDialog::InitOffsetFromTest(float scale, const CTestObject &ste
 
 void CTesselCommonDialog::showOffset()
 {
-    if (auto *check = control<QCheckBox>(kOffsetCheck))
-        check->setChecked(m_bOffsetOn);
-    if (auto *edit = control<QLineEdit>(kOffsetEdit)) {
-        edit->setEnabled(m_bOffsetOn);
-        edit->setText(QString::fromStdString(dialogvalues::MantissaText(m_fOffset)));
-    }
-    if (QWidget *companion = controlWidget(kOffsetCompanion))
+    control<QCheckBox>(kOffsetCheck)->setChecked(m_bOffsetOn);
+    auto *edit = control<QLineEdit>(kOffsetEdit);
+    edit->setEnabled(m_bOffsetOn);
+    edit->setText(QString::fromStdString(dialogvalues::MantissaText(m_fOffset)));
+    enableOffsetCompanion();
+}
+
+void CTesselCommonDialog::enableOffsetCompanion()
+{
+    // The unit label beside the edit, where the template has one.
+    if (QWidget *companion = findControlWidget(kOffsetCompanion))
         companion->setEnabled(m_bOffsetOn);
 }
 
 void CTesselCommonDialog::OnOffsetCheck()
 {
-    auto *check = control<QCheckBox>(kOffsetCheck);
-    m_bOffsetOn = check && check->isChecked();
+    m_bOffsetOn = control<QCheckBox>(kOffsetCheck)->isChecked();
     if (!m_bOffsetOn)
         m_fOffset = 0.0f;
-    if (auto *edit = control<QLineEdit>(kOffsetEdit)) {
-        edit->setEnabled(m_bOffsetOn);
-        if (!m_bOffsetOn)
-            edit->setText(QStringLiteral("0"));
-    }
-    if (QWidget *companion = controlWidget(kOffsetCompanion))
-        companion->setEnabled(m_bOffsetOn);
+    auto *edit = control<QLineEdit>(kOffsetEdit);
+    edit->setEnabled(m_bOffsetOn);
+    if (!m_bOffsetOn)
+        edit->setText(QStringLiteral("0"));
+    enableOffsetCompanion();
 }
 
 bool CTesselCommonDialog::SaveOffset()
@@ -100,8 +102,7 @@ void CTesselCommonDialog::SetSecondValue(float scale, const CTestObject &step)
 
 bool CTesselCommonDialog::SaveSecondValue()
 {
-    auto *edit = control<QLineEdit>(kSecondValueEdit);
-    if (!edit || edit->text().trimmed().isEmpty()) {
+    if (control<QLineEdit>(kSecondValueEdit)->text().trimmed().isEmpty()) {
         m_fSecondValue = 0.0f;
         return true;
     }
@@ -117,21 +118,23 @@ bool CTesselCommonDialog::CheckSecondValue(float value, float lo, float hi, cons
 
 UnitValue CTesselCommonDialog::SplitValueToUnit(float value, int firstRadioId, float base) const
 {
-    QButtonGroup *group = radioGroup(firstRadioId);
-    if (!group)
+    if (firstRadioId < 0)
         return {value / base, -1};
-    return dialogvalues::SplitValueToUnit(value, base, int(group->buttons().size()) - 1);
+    return dialogvalues::SplitValueToUnit(
+        value, base, int(radioGroup(firstRadioId)->buttons().size()) - 1);
 }
 
 int CTesselCommonDialog::UnitIndex(int firstRadioId) const
 {
+    if (firstRadioId < 0)
+        return 0;
     const int index = radioValue(firstRadioId);
     return index < 0 ? 0 : index;
 }
 
 void CTesselCommonDialog::WriteScaledToEdit(float value, int editId, int firstRadioId, float base)
 {
-    if (firstRadioId == -1 || !radioGroup(firstRadioId)) {
+    if (firstRadioId < 0) {
         WriteNumber(editId, value / base);
         return;
     }
@@ -142,11 +145,10 @@ void CTesselCommonDialog::WriteScaledToEdit(float value, int editId, int firstRa
 
 float CTesselCommonDialog::ReadScaledValue(int editId, int firstRadioId, float base) const
 {
-    auto *edit = control<QLineEdit>(editId);
     double number = 0.0;
-    if (!edit || !ParseNumber(edit->text().left(64).toStdString(), number))
+    if (!ParseNumber(control<QLineEdit>(editId)->text().left(64).toStdString(), number))
         number = 0.0;
-    if (number != 0.0 && firstRadioId > 0 && radioGroup(firstRadioId))
+    if (number != 0.0 && firstRadioId > 0)
         number *= ScaleByUnit(base, UnitIndex(firstRadioId));
     return float(number);
 }
@@ -225,7 +227,8 @@ void CTesselCommonDialog::ReadLevelCurrentFirst(std::string &text, char &kind) c
 
 void CTesselCommonDialog::readLevel(const LevelGroup &group, std::string &text, char &kind) const
 {
-    auto *other = control<QAbstractButton>(group.otherRadio);
+    // A level on the first two radios alone (mV and V) has no other kind.
+    const auto *other = findControl<QAbstractButton>(group.otherRadio);
     if (other && other->isChecked()) {
         kind = group.otherKind;
         text = dialogvalues::EngineeringText(ReadScaledValue(kLevelEdit, 0, 1.0f) / 1000.0f);
@@ -240,8 +243,6 @@ void CTesselCommonDialog::readLevel(const LevelGroup &group, std::string &text, 
 void CTesselCommonDialog::BindNumeric(int editId, bool allowNegative)
 {
     auto *edit = control<QLineEdit>(editId);
-    if (!edit)
-        return;
     m_valid[editId] = IsNumericText(edit->text().toStdString(), allowNegative);
     connect(
         edit, &QLineEdit::textChanged, this, [this, editId, allowNegative](const QString &text) {
@@ -272,9 +273,8 @@ bool CTesselCommonDialog::isInputComplete() const
 
 bool CTesselCommonDialog::ReadNumber(int editId, float &out)
 {
-    auto *edit = control<QLineEdit>(editId);
     double number = 0.0;
-    if (!edit || !ParseNumber(edit->text().toStdString(), number)) {
+    if (!ParseNumber(control<QLineEdit>(editId)->text().toStdString(), number)) {
         ShowError(IDS_DLG_ENTER_NUMBER, editId);
         return false;
     }
@@ -301,8 +301,17 @@ bool CTesselCommonDialog::ReadNumberInRange(int editId, float lo, float hi, floa
 
 void CTesselCommonDialog::WriteNumber(int editId, float value)
 {
-    if (auto *edit = control<QLineEdit>(editId))
-        edit->setText(QString::fromStdString(dialogvalues::MantissaText(value)));
+    control<QLineEdit>(editId)->setText(QString::fromStdString(dialogvalues::MantissaText(value)));
+}
+
+void CTesselCommonDialog::WidenEntries(std::initializer_list<int> ids)
+{
+    // Not every dialog that widens its entries has the user offset.
+    for (int id : ids) {
+        if (auto *edit = findControl<QLineEdit>(id))
+            edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000.000"))
+                                  + 12);
+    }
 }
 
 bool CTesselCommonDialog::CheckRange(

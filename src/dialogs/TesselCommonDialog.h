@@ -7,6 +7,7 @@
 #include "TestDialog.h"
 #include "TesterLimits.h"
 
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -29,10 +30,14 @@ public:
     static constexpr int kSecondValueEdit = 1055;
     static constexpr int kLevelEdit = 1054;
     static constexpr int kLevelCurrentCheck = 1176; // the mA radio of group 1075
+    // The mV radio of group 1175; in the voltage and power dialogs the
+    // radio that drives a voltage.
     static constexpr int kLevelVoltageCheck = 1177;
     static constexpr int kVoltageUnits = 1075; // mV; V (1076), mA (1176)
     static constexpr int kLevelVolts = 1076;
-    static constexpr int kCurrentUnits = 1175; // uA; mA (1178), mV (1177)
+    // uA; mA (1178), mV (1177); the test current of the breakdown dialogs
+    // on uA and mA.
+    static constexpr int kCurrentUnits = 1175;
     static constexpr int kCurrentMilliamps = 1178;
     // The test voltage of the withstand, insulation and surge dialogs in
     // 1054: V and kV (10771; 1078 in the surge dialog's own template).
@@ -110,7 +115,8 @@ public:
     std::string ReadScaledEdit(int editId, int firstRadioId, float base) const;
     // The same as a value in base units.
     float ReadScaledValue(int editId, int firstRadioId, float base) const;
-    // The checked radio's index of a unit group (0 when none is checked).
+    // The checked radio's index of a unit group (0 when none is checked, or
+    // for an entry without one: -1).
     int UnitIndex(int firstRadioId) const;
     // Shows a level in edit 1054 on its group, whose first two radios are
     // one kind from `base` and whose third is the other kind in thousandths
@@ -183,6 +189,10 @@ public:
     // The same with exact bounds and the bounds as plain numbers.
     bool CheckRangePlain(double value, float lo, float hi, int messageId, int controlId);
 
+    // Gives the entries of `ids` that the dialog has room for a value where
+    // long labels in their frame squeeze them.
+    void WidenEntries(std::initializer_list<int> ids);
+
     // Turns-ratio helpers (see dialogvalues).
     static void FitIntegerRatio(float &n, float &d, float ratio)
     {
@@ -225,6 +235,7 @@ private:
     void readLevel(const LevelGroup &group, std::string &text, char &kind) const;
 
     void showOffset();
+    void enableOffsetCompanion();
 
     float m_fOffset = 0.0f;
     bool m_bOffsetOn = false;

@@ -25,7 +25,8 @@
 CTestDialog::CTestDialog(DialogTemplate table, int titleId, QWidget *parent)
     : CTemplateDialog(table, titleId, parent)
 {
-    if (auto *measure = control<QAbstractButton>(kMeasure)) {
+    // Some dialogs measure nothing.
+    if (auto *measure = findControl<QAbstractButton>(kMeasure)) {
         connect(measure, &QAbstractButton::clicked, this, [this] {
             if (m_bMeasuring || !m_pTest)
                 return;
@@ -76,8 +77,7 @@ int CTestDialog::EditModal(Document *document, CTestObject *step)
 
 void CTestDialog::UpdateControls()
 {
-    if (auto *ok = control<QPushButton>(kOk))
-        ok->setEnabled(!m_bMeasuring && isInputComplete());
+    control<QPushButton>(kOk)->setEnabled(!m_bMeasuring && isInputComplete());
 }
 
 void CTestDialog::OnOK()
@@ -143,9 +143,9 @@ float CTestDialog::Clamp(float value, float lo, float hi)
 
 void CTestDialog::FocusControl(int controlId)
 {
-    QWidget *widget = controlWidget(controlId);
-    if (!widget)
+    if (controlId < 0)
         return;
+    QWidget *widget = controlWidget(controlId);
     widget->setFocus(Qt::OtherFocusReason);
     if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
         edit->selectAll();
@@ -170,7 +170,7 @@ bool CTestDialog::AskYesNo(int messageId, int controlId)
 int CTestDialog::GetTerminalNumber(int comboId)
 {
     auto *combo = control<QComboBox>(comboId);
-    if (!combo || combo->currentIndex() < 0) {
+    if (combo->currentIndex() < 0) {
         ShowError(IDS_DLG_NO_TERMINAL);
         return 0;
     }
@@ -206,28 +206,21 @@ std::string CTestDialog::GetArrayTerminalNumbers(const CStringArray &names)
 std::string CTestDialog::GetListTerminalNumbers(int listBoxId)
 {
     CStringArray names;
-    if (auto *list = control<QListWidget>(listBoxId)) {
-        for (int i = 0; i < list->count(); ++i)
-            names.push_back(list->item(i)->text().toStdString());
-    }
+    const auto *list = control<QListWidget>(listBoxId);
+    for (int i = 0; i < list->count(); ++i)
+        names.push_back(list->item(i)->text().toStdString());
     return GetArrayTerminalNumbers(names);
 }
 
 char CTestDialog::GetSpeedChar() const
 {
-    auto checked = [this](int id) {
-        auto *radio = control<QRadioButton>(id);
-        return radio && radio->isChecked();
-    };
+    auto checked = [this](int id) { return control<QRadioButton>(id)->isChecked(); };
     return CSpeedRadios::Letter(checked(kSpeedShort) ? 0 : checked(kSpeedLong) ? 2 : 1);
 }
 
 char CTestDialog::GetPolarityChar() const
 {
-    auto checked = [this](int id) {
-        auto *radio = control<QRadioButton>(id);
-        return radio && radio->isChecked();
-    };
+    auto checked = [this](int id) { return control<QRadioButton>(id)->isChecked(); };
     if (checked(kPolarityPlus))
         return '+';
     if (checked(kPolarityMinus))
@@ -279,8 +272,9 @@ public:
 private:
     void setEnabled(bool enabled)
     {
+        // A trial may run from a dialog without Measure (a test's).
         for (int id : {CTestDialog::kMeasure, CTestDialog::kOk, CTestDialog::kCancel}) {
-            if (QWidget *widget = m_dialog.controlWidget(id))
+            if (QWidget *widget = m_dialog.findControlWidget(id))
                 widget->setEnabled(enabled);
         }
     }

@@ -28,9 +28,7 @@ constexpr RadioSpec kNominalVolts[]
 constexpr TemplateRows::LimitBlock kLimits
     = TemplateRows::UnitLimits(kLowerVolts, kUpperVolts, kNominalVolts);
 
-constexpr int kLowerControls[] = {1300, 1258, 1159, 1356};
-constexpr int kUpperControls[] = {1210, 1270, 1160, 1355};
-constexpr int kNominalControls[] = {1268, 1303, 1343, 1353, 1264, 1211, 1349, 1266, 1212, 1350};
+constexpr TemplateRows::BlockControls kLimitControls = TemplateRows::ControlsOf(kLimits);
 
 constexpr CCmTrDialog::PairIds kPairs[]
     = {{D::kDrivenHigh, D::kDrivenLow}, {D::kMeasuredHigh, D::kMeasuredLow}};
@@ -62,21 +60,15 @@ void limitRows(TemplateRows &rows)
     rows.modes(kLimitGroup, 0, kPercentModes, 1).limitEntries(kLimitGroup, 1, kLimits);
 }
 
-constexpr CSourceDriveDialog::Look kLook = {.logoId = CTestDialog::kLogo,
-                                            .signalRows = signalRows,
-                                            .terminalRows = terminalRows,
-                                            .limitRows = limitRows,
-                                            .offsetRow = 6,
-                                            .limitLetters = "PVGL",
-                                            .pairs = kPairs,
-                                            .layout = {.base = CSourceDriveDialog::kLimitBase,
-                                                       .lowerUnits = D::kLowerUnits,
-                                                       .upperUnits = D::kUpperUnits,
-                                                       .nominalUnits = D::kNominalUnits,
-                                                       .allowNegative = false,
-                                                       .lowerControls = kLowerControls,
-                                                       .upperControls = kUpperControls,
-                                                       .nominalControls = kNominalControls}};
+constexpr CSourceDriveDialog::Look kLook
+    = {.logoId = CTestDialog::kLogo,
+       .signalRows = signalRows,
+       .terminalRows = terminalRows,
+       .limitRows = limitRows,
+       .offsetRow = 6,
+       .limitLetters = "PVGL",
+       .pairs = kPairs,
+       .layout = TemplateRows::LayoutOf(kLimitControls, CSourceDriveDialog::kLimitBase)};
 
 constexpr int kRangeMessages[]
     = {IDS_ACVB_LIMIT_RANGE, IDS_DCVB_LIMIT_RANGE, IDS_DLG_VOLTAGE_LIMIT_RANGE_R};
@@ -100,7 +92,11 @@ DialogTemplate CVoltageDialog::Template(const SourceDriveDialogType &type)
 
 CVoltageDialog::CVoltageDialog(const SourceDriveDialogType &type, QWidget *parent)
     : CStepDialog(type, voltagedialog::kLook, parent)
-{}
+{
+    using S = CVoltageTestObject;
+    m_fields.Add({PairField(0, &S::m_strTerminal1, &S::m_strTerminal2),
+                  PairField(1, &S::m_strTerminal3, &S::m_strTerminal4)});
+}
 
 void CVoltageDialog::loadFromStep()
 {
@@ -109,19 +105,13 @@ void CVoltageDialog::loadFromStep()
     loadDrive(s);
     m_nType = indexOf(kTypeLetters, 3, s.m_cMeasureType, 0);
     m_nPolarity = indexOf(kPolarityLetters, 3, s.m_cPolarity, 2);
-    m_strPairFirst[0] = s.m_strTerminal1;
-    m_strPairSecond[0] = s.m_strTerminal2;
-    m_strPairFirst[1] = s.m_strTerminal3;
-    m_strPairSecond[1] = s.m_strTerminal4;
-    for (int i = 0; i < 2; ++i)
-        m_bPairFirstValid[i] = m_bPairSecondValid[i] = true;
 }
 
 void CVoltageDialog::toControls()
 {
     CSourceDriveDialog::toControls();
     setRadioValue(kMeasureTypes, m_nType);
-    setRadioValue(kPolarity, m_nPolarity);
+    setRadioValue(kPolarityPlus, m_nPolarity);
 }
 
 bool CVoltageDialog::fromControls()
@@ -129,15 +119,13 @@ bool CVoltageDialog::fromControls()
     if (!CSourceDriveDialog::fromControls())
         return false;
     m_nType = std::max(0, radioValue(kMeasureTypes));
-    m_nPolarity = std::max(0, radioValue(kPolarity));
+    m_nPolarity = std::max(0, radioValue(kPolarityPlus));
     return true;
 }
 
 bool CVoltageDialog::checkTerminals()
 {
-    return CheckVOCTerminals(
-               m_strPairFirst[0], m_strPairSecond[0], m_strPairFirst[1], m_strPairSecond[1])
-           != 0;
+    return CheckVOCTerminals() != 0;
 }
 
 bool CVoltageDialog::checkValues()
@@ -158,10 +146,6 @@ void CVoltageDialog::storeToStep()
 {
     CVoltageTestObject &s = step();
     storeDrive(s);
-    s.m_strTerminal1 = m_strPairFirst[0];
-    s.m_strTerminal2 = m_strPairSecond[0];
-    s.m_strTerminal3 = m_strPairFirst[1];
-    s.m_strTerminal4 = m_strPairSecond[1];
     s.m_cPolarity
         = voltagedialog::kPolarityLetters[m_nPolarity >= 0 && m_nPolarity <= 2 ? m_nPolarity : 2];
     s.m_cMeasureType = voltagedialog::kTypeLetters[m_nType >= 0 && m_nType <= 2 ? m_nType : 0];
@@ -175,8 +159,9 @@ std::string CVoltageDialog::trialLetters() const
 
 bool CVoltageDialog::sourceTrialChecks(Trial &trial)
 {
-    if (trial.source->m_nType == 0 && (radioValue(kPolarity) == 0 || radioValue(kPolarity) == 1)) {
-        ShowError(IDS_DLG_SOURCE_POLARITY, kPolarity);
+    if (trial.source->m_nType == 0
+        && (radioValue(kPolarityPlus) == 0 || radioValue(kPolarityPlus) == 1)) {
+        ShowError(IDS_DLG_SOURCE_POLARITY, kPolarityPlus);
         return false;
     }
     return trialTerminals(trial) && signalTexts(trial)
@@ -186,5 +171,5 @@ bool CVoltageDialog::sourceTrialChecks(Trial &trial)
 
 void CVoltageDialog::showReply(char reply)
 {
-    setRadioValue(kPolarity, reply == '+' ? 0 : reply == '-' ? 1 : 2);
+    setRadioValue(kPolarityPlus, reply == '+' ? 0 : reply == '-' ? 1 : 2);
 }

@@ -22,7 +22,6 @@ public:
     static constexpr int kMeasureTypes = 1156; // A, D (1165), R (1171)
     static constexpr int kMeasureTypeD = 1165;
     static constexpr int kMeasureTypeR = 1171;
-    static constexpr int kPolarity = 1102; // +, - (1103), X (1104)
     static constexpr int kDrivenHigh = 1080;
     static constexpr int kDrivenLow = 1094;
     static constexpr int kMeasuredHigh = 1111;

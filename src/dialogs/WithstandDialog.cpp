@@ -110,6 +110,8 @@ std::vector<CFieldBinder::Field> CWithstandDialog::fields()
                               IDS_DLG_LEVEL_CURRENT_RANGE));
     fields.push_back(
         F::Offset({.shown = m_type.offsetScale}, m_type.offsetPair, m_type.offsetUnit));
+    fields.push_back(ListField(0, &CWithstandTestObject::m_arHighTerminals));
+    fields.push_back(ListField(1, &CWithstandTestObject::m_arLowTerminals));
     return fields;
 }
 
@@ -121,8 +123,6 @@ void CWithstandDialog::loadFromStep()
     m_fTime = s.*m_type.time;
     m_fSecondTime = m_type.secondTime ? s.*m_type.secondTime : 0.0f;
     m_fCurrent = s.*m_type.current;
-    m_selectedLists[0] = s.m_arHighTerminals;
-    m_selectedLists[1] = s.m_arLowTerminals;
 }
 
 void CWithstandDialog::toControls()
@@ -167,8 +167,6 @@ bool CWithstandDialog::checkValues()
 void CWithstandDialog::storeInto(CWithstandTestObject &s) const
 {
     s.m_strKeyword = m_type.keyword;
-    s.m_arHighTerminals = m_selectedLists[0];
-    s.m_arLowTerminals = m_selectedLists[1];
     s.*m_type.current = m_fCurrent;
     s.*m_type.voltage = m_fVoltage;
     if (m_type.frequency)

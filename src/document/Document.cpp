@@ -180,10 +180,10 @@ void Document::readTestTypeList()
     std::string content;
     switch (fileio::ReadFile(path, content)) {
     case fileio::ReadStatus::NotFound:
-        ShowMessage(IDS_FILE_NOT_FOUND, MsgIcon::Error, MsgButtons::Ok, path);
+        ShowMessage(IDS_FILE_NOT_FOUND, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(path));
         return;
     case fileio::ReadStatus::Error:
-        ShowMessage(IDS_FILE_ERROR, MsgIcon::Error, MsgButtons::Ok, path);
+        ShowMessage(IDS_FILE_ERROR, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(path));
         return;
     case fileio::ReadStatus::Ok:
         break;
@@ -227,11 +227,11 @@ bool Document::SaveProgramFile(const std::string &path)
         content += line + "\r\n";
     std::string error;
     if (!fileio::WriteFileAtomically(path, content, &error)) {
-        ShowMessage(IDS_SAVE_FAILED, MsgIcon::Error, MsgButtons::Ok, path);
+        ShowMessage(IDS_SAVE_FAILED, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(path));
         return false;
     }
     SetModifiedFlag(false);
-    m_strFileName = fileio::FileNameOf(path);
+    m_strFileName = fileio::PathText(fileio::FileNameOf(path));
     return true;
 }
 
@@ -257,7 +257,7 @@ bool Document::DoSave(const std::string &path, bool replace)
     if (replace) {
         SetPathName(target);
         Views().SetWindowTitle(LoadString(IDS_TITLE_PART) + " :- " + m_strPartName + ", "
-                               + LoadString(IDS_TITLE_FILE) + " :- " + target);
+                               + LoadString(IDS_TITLE_FILE) + " :- " + fileio::PathText(target));
     }
     return true;
 }
@@ -271,7 +271,8 @@ std::string Document::ProposedFileName(bool replace) const
     if (!path.empty()) {
         const std::string file = fileio::FileNameOf(path);
         folder = path.substr(0, path.size() - file.size());
-        name = file.substr(0, std::min(file.rfind('.'), file.size()));
+        // The part-name rules read the code page's letters.
+        name = fileio::PathText(file.substr(0, std::min(file.rfind('.'), file.size())));
         if (!name.starts_with('.') && !PartNameForFileTitle(name, m_strPartName).empty())
             return path;
     }
@@ -327,7 +328,7 @@ bool Document::SaveModified()
 {
     if (!IsModified())
         return true;
-    std::string name = GetPathName();
+    std::string name = fileio::PathText(GetPathName());
     if (name.empty())
         name = GetTitle();
     if (name.empty())

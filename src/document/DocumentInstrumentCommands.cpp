@@ -6,6 +6,7 @@
 #include "AppContext.h"
 #include "CLocale.h"
 #include "DocumentViews.h"
+#include "FileIO.h"
 #include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "LinkDialogs.h"
@@ -231,7 +232,7 @@ bool Document::DownloadProgram(const std::string &tag, char kind)
         ShowMessage(kind == 'S' ? IDS_SERVER_SEND_OUTCOME_UNKNOWN : IDS_SEND_OUTCOME_UNKNOWN,
                     MsgIcon::Warning,
                     MsgButtons::Ok,
-                    link.PortName());
+                    fileio::PathText(link.PortName()));
     } else {
         ShowMessage(IDS_PROGRAM_NOT_SENT, MsgIcon::Information);
     }

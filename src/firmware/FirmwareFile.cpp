@@ -1,6 +1,7 @@
 #include "FirmwareFile.h"
 
 #include "FieldScanner.h"
+#include "FileIO.h"
 #include "MessageService.h"
 #include "StringIds.h"
 
@@ -59,7 +60,8 @@ bool CFirmwareFile::Load(const std::string &path)
     // Opened exactly as the user chose it: names are case-sensitive here.
     std::ifstream in(m_strFileName, std::ios::binary);
     if (!in) {
-        ShowMessage(IDS_FILE_UNREADABLE, MsgIcon::Warning, MsgButtons::Ok, m_strFileName);
+        ShowMessage(
+            IDS_FILE_UNREADABLE, MsgIcon::Warning, MsgButtons::Ok, fileio::PathText(m_strFileName));
         m_eError = Error::CannotOpen;
         return false;
     }

@@ -106,6 +106,68 @@ bool fail(std::string &error, std::string reason)
     return false;
 }
 
+std::vector<std::string> split(const std::string &text, char separator)
+{
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    std::string part;
+    while (std::getline(in, part, separator))
+        parts.push_back(part);
+    return parts;
+}
+
+// A figure a page takes from a window, marked with what it states so that
+// the pages can be held to the windows.
+std::string factSpan(const std::string &fact, const std::string &html)
+{
+    return "<span data-fact=\"" + helpformat::Escape(fact) + "\">" + html + "</span>";
+}
+
+// One fact of an entry as a page writes it; false with the reason when the
+// entry has no such fact.
+bool entryFact(const WindowEntry &entry,
+               const std::string &fact,
+               std::string &out,
+               std::string &error)
+{
+    if (fact == "units") {
+        out.clear();
+        for (const std::string &unit : entry.units)
+            out += (out.empty() ? "" : ", ") + helpformat::Escape(unit);
+        return !out.empty() || fail(error, "is a plain number");
+    }
+    if (fact == "low" || fact == "high" || fact == "range") {
+        if (!entry.ranged)
+            return fail(error, "has no range");
+        out = fact == "low"    ? helpformat::Quantity(entry.low)
+              : fact == "high" ? helpformat::Quantity(entry.high)
+                               : helpformat::Range(entry.low, entry.high);
+        return true;
+    }
+    if (fact == "bound-stops") {
+        if (!entry.boundStops)
+            return fail(error, "has no bound that stops moving");
+        out = helpformat::Quantity(*entry.boundStops);
+        return true;
+    }
+    return fail(error, "no such fact");
+}
+
+// The text of an HTML fragment, for a term of the index.
+std::string termText(const std::string &html)
+{
+    std::string text = plainText(html);
+    for (const auto &[entity, character] : {std::pair{"&lt;", "<"},
+                                            std::pair{"&gt;", ">"},
+                                            std::pair{"&quot;", "\""},
+                                            std::pair{"&amp;", "&"}}) {
+        const std::string from(entity);
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1))
+            text.replace(at, from.size(), character);
+    }
+    return text;
+}
+
 } // namespace
 
 bool CHelpGenerator::ReadStringIds(const fs::path &header,
@@ -409,7 +471,57 @@ bool CHelpGenerator::resolve(const std::string &name,
         out = termList();
         return true;
     }
+    if (name == "entry")
+        return entryFacts(argument, out, error);
     return fail(error, "unknown placeholder");
+}
+
+bool CHelpGenerator::entryFacts(const std::string &argument,
+                                std::string &out,
+                                std::string &error) const
+{
+    const std::vector<std::string> parts = split(argument, ',');
+    if (parts.size() != 3)
+        return fail(error, "names no keyword, entry and fact");
+    const std::string &keyword = parts[0];
+    const std::string &selector = parts[1];
+    const std::string &fact = parts[2];
+    int labelId = 0;
+    if (selector != "tolerance") {
+        const auto id = m_ids.find(selector);
+        if (id == m_ids.end())
+            return fail(error, "no such text " + selector);
+        labelId = id->second;
+    }
+    std::vector<const StepWindow *> windows;
+    for (const auto &[known, window] : m_windows) {
+        if (keyword == "*" || keyword == known)
+            windows.push_back(&window);
+    }
+    if (windows.empty())
+        return fail(error, "no window " + keyword);
+    std::string text;
+    bool found = false;
+    for (const StepWindow *window : windows) {
+        for (const WindowEntry &entry : window->entries) {
+            if (labelId ? entry.labelId != labelId : !entry.tolerance)
+                continue;
+            std::string one;
+            if (!entryFact(entry, fact, one, error))
+                return fail(error, window->keyword + " " + selector + " " + error);
+            // A page states one figure: the rows of every choice, and of
+            // every window asked, must agree on it.
+            if (found && one != text)
+                return fail(error,
+                            "the entries asked differ in " + fact + ": " + text + " and " + one);
+            text = one;
+            found = true;
+        }
+    }
+    if (!found)
+        return fail(error, "no window " + keyword + " has an entry " + selector);
+    out = factSpan(argument, text);
+    return true;
 }
 
 namespace helpgenerator {
@@ -515,6 +627,10 @@ bool CHelpGenerator::resolveStep(const StepWindow &window,
                 out += "<tr><td>" + helpformat::Quantity(point.at) + "</td><td>"
                        + helpformat::Quantity(point.highest) + "</td></tr>\n";
         }
+    } else if (name == "speed-chosen") {
+        if (window.speedChosen.empty())
+            return fail(error, "the window chooses no speed");
+        out = factSpan("speed-chosen", helpformat::Escape(window.speedChosen));
     } else if (name == "line") {
         std::string_view text = example.lines;
         while (!text.empty() && text.back() == '\n')
@@ -592,7 +708,22 @@ bool CHelpGenerator::collectTerms(const fs::path &source, std::string &error)
     std::string text;
     if (!readFile(source / "terms.txt", text, error))
         return false;
-    if (!m_terms.Parse(text, error))
+    // A term may be a figure of a window ("99.99 %"), as text.
+    const CHelpTemplate::Resolver common = commonResolver();
+    const auto asText = [&common](const std::string &name,
+                                  const std::string &argument,
+                                  std::string &out,
+                                  std::string &reason) {
+        std::string html;
+        if (!common(name, argument, html, reason))
+            return false;
+        out = termText(html);
+        return true;
+    };
+    std::string filled;
+    if (!CHelpTemplate::Fill(text, asText, filled, error))
+        return fail(error, (source / "terms.txt").string() + ": " + error);
+    if (!m_terms.Parse(filled, error))
         return fail(error, (source / "terms.txt").string() + ": " + error);
     for (const auto &[keyword, window] : m_windows) {
         const std::string page = CHelpPages::StepPage(keyword);

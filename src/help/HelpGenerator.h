@@ -22,7 +22,8 @@ struct StepExample;
 // page ("*.html", headed by its <h1> title; "terms.html" holds the index of
 // terms as {{terms}}), the body of a step page ("step.template"), the prose
 // of the step pages ("steps.txt": a section per keyword and one per limit
-// mode, "mode:P") and the terms of the index ("terms.txt", CHelpTerms).
+// mode, "mode:P") and the terms of the index ("terms.txt", CHelpTerms, its
+// placeholders filled as text).
 // Beside the language folders: "style.css", put into every page. The
 // words of the windows come from the language packs; what a step's window
 // shows (its entries with their units and ranges, its limit modes, speed
@@ -75,6 +76,13 @@ private:
                      const std::string &argument,
                      std::string &out,
                      std::string &error) const;
+    // "{{entry:KEYWORD,ENTRY,FACT}}": a fact of an entry as its window
+    // declares it. ENTRY is the ids constant of the entry's label, or
+    // "tolerance" for the percentage tolerances; KEYWORD "*" asks every
+    // window. FACT: "units", "low", "high", "range" or "bound-stops" (the
+    // value of the entry that moves its bound from which on it no longer
+    // does). The entries asked must agree on it.
+    bool entryFacts(const std::string &argument, std::string &out, std::string &error) const;
     // Pack text `name` (an ids constant) as a sentence names it.
     bool packText(const std::string &name, std::string &out, std::string &error) const;
     std::string entryRows(const StepWindow &window) const;

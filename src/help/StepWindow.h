@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct WindowEntry
 {
     int edit = 0; // the entry's control, to tell one entry's rows apart
     std::string label;
+    int labelId = 0; // the pack text of the label, the same in every language
     // The choice these facts hold under ("Measure type A"); "" for all.
     std::string choice;
     // The units it is typed in: the unit radios that give this range, or
@@ -52,6 +54,9 @@ struct WindowEntry
     // at some of its values.
     std::string boundBy;
     std::vector<WindowBoundPoint> bound;
+    // The value of that entry from which on it no longer lowers the bound;
+    // none when it lowers it over its whole range.
+    std::optional<WindowQuantity> boundStops;
 
     bool operator==(const WindowEntry &) const = default;
 };
@@ -79,6 +84,8 @@ struct StepWindow
     std::vector<WindowEntry> entries;
     std::vector<WindowMode> modes;
     bool speed = false;
+    // The speed radio chosen on a new step, by its label.
+    std::string speedChosen;
     std::vector<WindowTerminals> terminals;
     // Every text of the window's template (labels, frames, check boxes,
     // radios, buttons), for the index of terms.

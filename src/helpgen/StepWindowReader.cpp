@@ -202,7 +202,7 @@ private:
 
     bool shownNow(int id) const
     {
-        const QWidget *widget = m_dialog.controlWidget(id);
+        const QWidget *widget = m_dialog.findControlWidget(id);
         return widget && widget->isVisibleTo(&m_dialog);
     }
 
@@ -210,7 +210,7 @@ private:
     // disabled.
     bool click(int id)
     {
-        auto *button = m_dialog.control<QAbstractButton>(id);
+        auto *button = m_dialog.findControl<QAbstractButton>(id);
         if (!button || !button->isVisibleTo(&m_dialog) || !button->isEnabled())
             return false;
         button->click();
@@ -286,6 +286,7 @@ private:
         WindowEntry entry;
         entry.edit = edit;
         entry.label = text(facts.label);
+        entry.labelId = facts.label;
         for (const Unit &unit : units) {
             if (!unit.text.empty())
                 entry.units.push_back(codepage::ansiToUtf8(unit.text));
@@ -322,12 +323,29 @@ private:
             if (!unit.text.empty())
                 byUnits.push_back({codepage::ansiToUtf8(unit.text), unit.perUnit});
         }
+        double below = 0.0; // the highest value seen that still lowers the bound
         for (double at = by->min; at <= by->max * (1.0 + 1e-6); at *= 10.0) {
             const double highest = facts.highestAt(at);
             entry.bound.push_back({shown(at, byUnits), shown(highest, units)});
-            if (highest >= facts.max)
+            if (highest >= facts.max) {
+                if (below > 0.0)
+                    entry.boundStops = shown(stopsAt(facts, below, at), byUnits);
                 break;
+            }
+            below = at;
         }
+    }
+
+    // Where the bound, lowered at `below` and not at `reached`, reaches the
+    // entry's own highest value: the span halved, on the decades' scale,
+    // until its ends lie a billionth apart.
+    static double stopsAt(const Facts &facts, double below, double reached)
+    {
+        for (int i = 0; i < 100 && reached - below > reached * 1e-9; ++i) {
+            const double middle = std::sqrt(below * reached);
+            (facts.highestAt(middle) >= facts.max ? reached : below) = middle;
+        }
+        return reached;
     }
 
     // The entries as every limit mode shows them: an entry that takes
@@ -502,6 +520,12 @@ bool CStepWindowReader::Read(const std::string &keyword, StepWindow &window, std
             window.labels.push_back(label);
         if (row.id == CTestDialog::kSpeedShort)
             window.speed = true;
+        const bool speedRadio = row.id == CTestDialog::kSpeedShort
+                                || row.id == CTestDialog::kSpeedMedium
+                                || row.id == CTestDialog::kSpeedLong;
+        if (const auto *radio = dialog->findControl<QAbstractButton>(row.id);
+            speedRadio && radio && radio->isChecked())
+            window.speedChosen = label;
     }
     if (const auto *terminals = dynamic_cast<const CCmTrDialog *>(dialog.get()))
         window.terminals = terminalsOf(*terminals);

@@ -5,6 +5,7 @@
 #include "BootPacket.h"
 #include "CLocale.h"
 #include "ConversationGate.h"
+#include "FileIO.h"
 #include "FirmwareFile.h"
 #include "FirmwarePacker.h"
 #include "LanguagePack.h"
@@ -510,11 +511,14 @@ bool CFirmProgDownload::DownloadSections(const std::string &path)
             ShowMessage(IDS_FILE_UNREADABLE,
                         MsgIcon::Warning,
                         MsgButtons::Ok,
-                        path + "\n" + loadProblem(file));
+                        fileio::PathText(path) + "\n" + loadProblem(file));
         return false;
     }
     if (const std::string problem = sendingProblem(file); !problem.empty()) {
-        ShowMessage(IDS_FILE_UNREADABLE, MsgIcon::Warning, MsgButtons::Ok, path + "\n" + problem);
+        ShowMessage(IDS_FILE_UNREADABLE,
+                    MsgIcon::Warning,
+                    MsgButtons::Ok,
+                    fileio::PathText(path) + "\n" + problem);
         return false;
     }
 
@@ -805,7 +809,7 @@ int CFirmProgDownload::DownloadAbs(const std::string &path)
     ShowStatus(IDS_PREPARING);
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        ShowMessage(IDS_FILE_UNREADABLE, MsgIcon::Warning, MsgButtons::Ok, path);
+        ShowMessage(IDS_FILE_UNREADABLE, MsgIcon::Warning, MsgButtons::Ok, fileio::PathText(path));
         return UploadFailed;
     }
     ShowStatus(IDS_ENTERING_BOOT);
@@ -828,7 +832,8 @@ int CFirmProgDownload::UploadWithBootUpdate(const std::string &path)
     ShowStatus(IDS_PREPARING_BOOT);
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        ShowMessage(IDS_BOOT_FILE_UNREADABLE, MsgIcon::Warning, MsgButtons::Ok, path);
+        ShowMessage(
+            IDS_BOOT_FILE_UNREADABLE, MsgIcon::Warning, MsgButtons::Ok, fileio::PathText(path));
         return UploadFailed;
     }
     ShowStatus(IDS_SENDING_BOOT);
@@ -908,7 +913,7 @@ bool CFirmProgDownload::CheckFirmwareFile(const std::string &path)
     ShowStatus(IDS_CHECKING_FILE);
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        ShowMessage(IDS_CANNOT_OPEN, MsgIcon::Warning, MsgButtons::Ok, path);
+        ShowMessage(IDS_CANNOT_OPEN, MsgIcon::Warning, MsgButtons::Ok, fileio::PathText(path));
         return false;
     }
     const auto status = CPackedFileReader::CheckFirmware(file, [this](int) {
@@ -919,7 +924,8 @@ bool CFirmProgDownload::CheckFirmwareFile(const std::string &path)
     });
     if (status == CPackedFileReader::Status::Ok)
         return true;
-    ShowMessage(IDS_FIRMWARE_FILE_DAMAGED, MsgIcon::Warning, MsgButtons::Ok, path);
+    ShowMessage(
+        IDS_FIRMWARE_FILE_DAMAGED, MsgIcon::Warning, MsgButtons::Ok, fileio::PathText(path));
     return false;
 }
 
@@ -951,7 +957,8 @@ bool CFirmProgDownload::ReadBootImage(const std::string &path,
         return false;
     default:
         version.clear();
-        ShowMessage(IDS_BOOT_FILE_DAMAGED, MsgIcon::Warning, MsgButtons::Ok, path);
+        ShowMessage(
+            IDS_BOOT_FILE_DAMAGED, MsgIcon::Warning, MsgButtons::Ok, fileio::PathText(path));
         return false;
     }
 }

@@ -1,5 +1,6 @@
 #include "RS232.h"
 
+#include "FileIO.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
 #include "SafeFormat.h"
@@ -391,7 +392,7 @@ std::string CRS232::OpenFailureText() const
     const int id = OpenFailureMessage();
     if (id == 0)
         return {};
-    return SafeFormat(LoadString(id), {Arg(m_strPortName), Arg(m_nOpenStatus)});
+    return SafeFormat(LoadString(id), {Arg(fileio::PathText(m_strPortName)), Arg(m_nOpenStatus)});
 }
 
 int CRS232::SetTimer(int id, int periodMs)

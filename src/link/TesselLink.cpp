@@ -4,6 +4,7 @@
 #include "CLocale.h"
 #include "ConversationGate.h"
 #include "FieldScanner.h"
+#include "FileIO.h"
 #include "LinkActivity.h"
 #include "LinkProgress.h"
 #include "MessageService.h"
@@ -190,7 +191,7 @@ void TesselLink::ReportPortLost()
     if (m_bHoldLossReport)
         m_bLossReportHeld = true;
     else
-        ShowMessage(IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, PortName());
+        ShowMessage(IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(PortName()));
 }
 
 void TesselLink::KeepWindowAlive()
@@ -787,7 +788,8 @@ bool TesselLink::SendProgram(const CStringArray &lines, const std::string &tag)
         if (m_bCommandWritten)
             m_bSendMayHaveStored = true;
         else
-            ShowMessage(IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, PortName());
+            ShowMessage(
+                IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(PortName()));
     }
     return answered && m_replyLines.empty() && m_bProgramPresent;
 }

@@ -19,8 +19,9 @@ public:
     virtual ~IDocumentDialogs() = default;
 
     // The save dialog (default extension "kmp", asks before overwriting),
-    // starting from `proposal`. False on Cancel; otherwise the chosen full
-    // path and its file title (the name without its extension).
+    // starting from the path `proposal`. False on Cancel; otherwise the
+    // chosen full path and its file title (the name without its extension,
+    // a text in the code page: the part name is taken from it).
     virtual bool PromptSaveFileName(const std::string &proposal,
                                     std::string &path,
                                     std::string &title)

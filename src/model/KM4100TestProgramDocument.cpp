@@ -122,7 +122,7 @@ void CKM4100TestProgramDocument::UpdateAllViews()
 void CKM4100TestProgramDocument::SetPathName(const std::string &path)
 {
     m_strPathName = path;
-    m_strTitle = fileio::FileNameOf(path);
+    m_strTitle = fileio::PathText(fileio::FileNameOf(path));
 }
 
 bool CKM4100TestProgramDocument::InitTesterLimits()
@@ -341,10 +341,10 @@ bool CKM4100TestProgramDocument::LoadProgramFile(const std::string &path)
     std::string content;
     switch (fileio::ReadFile(path, content)) {
     case fileio::ReadStatus::NotFound:
-        ShowMessage(IDS_FILE_NOT_FOUND, MsgIcon::Error, MsgButtons::Ok, path);
+        ShowMessage(IDS_FILE_NOT_FOUND, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(path));
         return false;
     case fileio::ReadStatus::Error:
-        ShowMessage(IDS_FILE_ERROR, MsgIcon::Error, MsgButtons::Ok, path);
+        ShowMessage(IDS_FILE_ERROR, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(path));
         return false;
     case fileio::ReadStatus::Ok:
         break;
@@ -354,7 +354,7 @@ bool CKM4100TestProgramDocument::LoadProgramFile(const std::string &path)
         lines.push_back(StripLine(piece));
     if (lines.empty())
         return false;
-    m_strFileName = fileio::FileNameOf(path);
+    m_strFileName = fileio::PathText(fileio::FileNameOf(path));
     return ParseProgram(lines);
 }
 

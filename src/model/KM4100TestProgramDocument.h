@@ -48,7 +48,8 @@ public:
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
     const std::string &GetPathName() const { return m_strPathName; }
-    // Sets the path and makes its file name the document's title.
+    // Sets the path and makes its file name the document's title (a text,
+    // fileio::PathText).
     void SetPathName(const std::string &path);
     const std::string &GetTitle() const { return m_strTitle; }
     void SetTitle(const std::string &title) { m_strTitle = title; }
@@ -134,7 +135,8 @@ public:
     // the user's language, the others as stored; empty past the end.
     std::string SourceDisplayName(size_t index) const;
     bool m_bLoaded = false;
-    // The file name of the path last loaded or saved (after its last "/" or "\").
+    // The file name of the path last loaded or saved (after its last "/" or
+    // "\"), as a text for the printout (fileio::PathText).
     std::string m_strFileName;
     // One line per test type, each beginning with its keyword (the program pane's chooser).
     CStringArray m_arTestTypes;

@@ -1,5 +1,7 @@
 #include "FileIO.h"
 
+#include "CodePage.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -162,6 +164,11 @@ std::string FileNameOf(const std::string &path)
 {
     const size_t cut = path.find_last_of("/\\");
     return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string PathText(const std::string &path)
+{
+    return codepage::utf8ToAnsi(path);
 }
 
 } // namespace fileio

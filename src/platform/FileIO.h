@@ -4,6 +4,9 @@
 #include <string_view>
 
 // Whole-file reading and writing for program and settings files.
+//
+// A path is held as the file system names it (UTF-8), never in the code
+// page of the program's texts: what a window chose is what is opened.
 namespace fileio {
 
 enum class ReadStatus { Ok, NotFound, Error };
@@ -45,5 +48,10 @@ bool IsReadWriteFile(const std::string &path);
 
 // The part of `path` after its last "/" or "\" (the whole path when it has neither).
 std::string FileNameOf(const std::string &path);
+
+// `path` as the program's 8-bit texts show it (a message, a window title, the
+// printout): the letters the file window shows, each one the code page cannot
+// hold as '?'.
+std::string PathText(const std::string &path);
 
 } // namespace fileio

@@ -1,5 +1,6 @@
 #include "MessageService.h"
 
+#include "CodePage.h"
 #include "LanguagePack.h"
 #include "SafeFormat.h"
 
@@ -27,7 +28,9 @@ class StderrMessageService : public IMessageService
 public:
     int Show(int id, MsgIcon, MsgButtons buttons, const std::string &extra) override
     {
-        std::fprintf(stderr, "tessel: %s\n", MessageText(id, extra).c_str());
+        // The terminal reads UTF-8, as the file system names files: a path in
+        // the message shows as the user typed it.
+        std::fprintf(stderr, "tessel: %s\n", codepage::ansiToUtf8(MessageText(id, extra)).c_str());
         switch (buttons) {
         case MsgButtons::YesNo:
         case MsgButtons::YesNoCancel:

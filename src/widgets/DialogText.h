@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "LanguagePack.h"
 
+#include <QFile>
 #include <QString>
 
 #include <string>
@@ -26,6 +27,20 @@ inline QString packText(int id)
 inline std::string toAnsi(const QString &text)
 {
     return codepage::utf8ToAnsi(text.toStdString());
+}
+
+// A file's path is no text of the code page: the program holds it as the
+// file system names it (UTF-8), and it crosses to and from a window through
+// these two alone, so that the file a window chose is the file opened, and
+// the path a window shows is the one the file window showed.
+inline QString fromPath(const std::string &path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+inline std::string toPath(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
 }
 
 // Upper case as the ANSI code page has it, character for character: the

@@ -4,13 +4,13 @@
 
 #include <QFileDialog>
 
-QString filechoosers::ChooseOpenFile(QWidget *parent,
-                                     const QString &title,
-                                     const QString &folder,
-                                     const QString &filter)
+std::string filechoosers::ChooseOpenFile(QWidget *parent,
+                                         const QString &title,
+                                         const QString &folder,
+                                         const QString &filter)
 {
-    return QFileDialog::getOpenFileName(
-        parent, title, folder, filter, nullptr, QFileDialog::DontUseNativeDialog);
+    return dialogtext::toPath(QFileDialog::getOpenFileName(
+        parent, title, folder, filter, nullptr, QFileDialog::DontUseNativeDialog));
 }
 
 std::string filechoosers::ChooseSaveFile(QWidget *parent,
@@ -29,5 +29,5 @@ std::string filechoosers::ChooseSaveFile(QWidget *parent,
         dialog.selectFile(proposal);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialogtext::toAnsi(dialog.selectedFiles().constFirst());
+    return dialogtext::toPath(dialog.selectedFiles().constFirst());
 }

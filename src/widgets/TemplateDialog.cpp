@@ -421,29 +421,41 @@ QGridLayout *CTemplateDialog::layoutFor(int group) const
     return it == m_groupLayouts.end() ? m_groupLayouts.at(0) : it->second;
 }
 
-QWidget *CTemplateDialog::controlWidget(int id) const
+QWidget *CTemplateDialog::findControlWidget(int id) const
 {
     const auto it = m_controls.find(id);
     return it == m_controls.end() ? nullptr : it->second;
 }
 
-QButtonGroup *CTemplateDialog::radioGroup(int firstId) const
+QWidget *CTemplateDialog::controlWidget(int id) const
+{
+    if (QWidget *widget = findControlWidget(id))
+        return widget;
+    throw std::logic_error("the dialog has no control " + std::to_string(id));
+}
+
+QButtonGroup *CTemplateDialog::findRadioGroup(int firstId) const
 {
     const auto it = m_radioGroups.find(firstId);
     return it == m_radioGroups.end() ? nullptr : it->second;
 }
 
+QButtonGroup *CTemplateDialog::radioGroup(int firstId) const
+{
+    if (QButtonGroup *group = findRadioGroup(firstId))
+        return group;
+    throw std::logic_error("the dialog has no radio run from " + std::to_string(firstId));
+}
+
 int CTemplateDialog::radioValue(int firstId) const
 {
     QButtonGroup *group = radioGroup(firstId);
-    return group && group->checkedButton() ? group->checkedId() : -1;
+    return group->checkedButton() ? group->checkedId() : -1;
 }
 
 void CTemplateDialog::setRadioValue(int firstId, int value)
 {
     QButtonGroup *group = radioGroup(firstId);
-    if (!group)
-        return;
     if (QAbstractButton *button = group->button(value)) {
         button->setChecked(true);
         return;

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 class QAbstractButton;
@@ -19,6 +21,15 @@ class QGridLayout;
 // form one button group, reached by the id of the run's first radio; a radio's
 // group id is the value its row gives. Buttons 1 and 2 call OnOK and OnCancel,
 // which derived dialogs override to check and store their values.
+//
+// A lookup of an id the dialog does not have (or of a control of another
+// kind) is a slip of the dialog's code, never an answer: control<T>,
+// controlWidget, radioGroup, radioValue and setRadioValue throw
+// std::logic_error, so that a typo fails its test at once rather than leave
+// a control that silently never loads or stores. What may or may not be
+// there - help asks of any control, a framework layer of a part that some
+// dialogs leave out - is asked with the queries findControl, hasControl and
+// findRadioGroup, which answer "none".
 class CTemplateDialog : public QDialog
 {
     Q_OBJECT
@@ -27,15 +38,28 @@ public:
     // Builds the controls of `table` under the title text `titleId`.
     CTemplateDialog(DialogTemplate table, int titleId, QWidget *parent = nullptr);
 
+    // The control `id`, which must be a T.
     template<class T>
     T *control(int id) const
     {
-        return qobject_cast<T *>(controlWidget(id));
+        if (T *typed = qobject_cast<T *>(controlWidget(id)))
+            return typed;
+        throw std::logic_error("control " + std::to_string(id) + " is of another kind");
     }
     QWidget *controlWidget(int id) const;
+    // Queries: the control `id` when the dialog has one (of kind T), else null.
+    template<class T>
+    T *findControl(int id) const
+    {
+        return qobject_cast<T *>(findControlWidget(id));
+    }
+    QWidget *findControlWidget(int id) const;
+    bool hasControl(int id) const { return findControlWidget(id) != nullptr; }
 
     // The button group of the radio run whose first radio is `firstId`.
     QButtonGroup *radioGroup(int firstId) const;
+    // Query: the same, null when the dialog has no such run.
+    QButtonGroup *findRadioGroup(int firstId) const;
     // The value of the checked radio of the run, -1 when none is checked.
     int radioValue(int firstId) const;
     // Checks the radio of the run that stands for `value`; none when no radio does.

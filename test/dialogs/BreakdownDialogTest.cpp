@@ -51,7 +51,8 @@ private slots:
         h.Snap(keyword, QStringLiteral("new"));
         h.Type(D::kCurrentEdit, "2");
         h.Click(D::kCurrentMilliamps); // mA
-        h.Type(CTesselCommonDialog::kFrequencyEdit, "50");
+        if (keyword == QLatin1String("ACVB"))
+            h.Type(CTesselCommonDialog::kFrequencyEdit, "50");
         h.Type(D::kTimeEdit, keyword == QLatin1String("ACVB") ? "5" : "1");
         h.Type(D::kLowerEdit, "1");
         h.Click(D::kLowerKilovolts); // kV

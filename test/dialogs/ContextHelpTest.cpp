@@ -9,9 +9,11 @@
 #include "FieldBinder.h"
 #include "QtTestMain.h"
 #include "Reach.h"
+#include "SURGDialog.h"
 #include "StringIds.h"
 #include "TesselCommonDialog.h"
 #include "TestEnvironment.h"
+#include "WithstandDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -150,20 +152,22 @@ private slots:
         QTest::addColumn<int>("edit");
         QTest::addColumn<int>("radio"); // clicked first; 0: none
         QTest::addColumn<QString>("line");
-        QTest::newRow("LS level") << "LS" << 1054 << 0
+        using D = CTesselCommonDialog;
+        QTest::newRow("LS level") << "LS" << D::kLevelEdit << 0
                                   << "Level: from 1.0000 mV to 5.0000 V. Unit: mV, V, mA, chosen "
                                      "beside the entry.";
         QTest::newRow("LS level as a current")
-            << "LS" << 1054 << 1176
+            << "LS" << D::kLevelEdit << D::kLevelCurrentCheck
             << "Level: from 20.000 uA to 100.00 mA. Unit: mV, V, mA, chosen beside the entry.";
         QTest::newRow("LS frequency")
-            << "LS" << 1082 << 0
+            << "LS" << D::kFrequencyEdit << 0
             << "Frequency: from 20.000 Hz to 3.0000 MHz. Unit: Hz, kHz, MHz, chosen beside the "
                "entry.";
-        QTest::newRow("ACRT time") << "ACRT" << 1118 << 0 << "Time: from 1.0000 s to 30.000 s.";
+        QTest::newRow("ACRT time")
+            << "ACRT" << CWithstandDialog::kTimeEdit << 0 << "Time: from 1.0000 s to 30.000 s.";
         // A count's bounds as its check writes them, with no unit.
-        QTest::newRow("SURG impulses")
-            << "SURG" << 1205 << 0 << "Number of impulses: from 1.0000 to 99.000.";
+        QTest::newRow("SURG impulses") << "SURG" << CSURGDialog::kImpulsesEdit << 0
+                                       << "Number of impulses: from 1.0000 to 99.000.";
     }
     void theLinesNameTheTestersRanges()
     {

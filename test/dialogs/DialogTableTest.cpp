@@ -11,9 +11,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace dialogtabletest {
 // One program line per keyword (test/data/AllStepTypes.lines).
@@ -83,6 +85,55 @@ private slots:
     }
 
     // The program pane's call: OK gives 1 with the step rewritten, Cancel 2.
+    // A limit mode shows the rows of its entries whole - label, edit, unit
+    // radios or label, the tolerances with the nominal - and hides the
+    // others whole: what a block shows and hides follows its declaration.
+    void eachLimitModeShowsTheWholeRowsOfItsEntries()
+    {
+        using L = CCmTrLmDialog;
+        const std::pair<int, int> kModes[] = {{L::kModePercent, CLimitModes::Percent},
+                                              {L::kModeLowerUpper, CLimitModes::LowerUpper},
+                                              {L::kModeLowerOnly, CLimitModes::LowerOnly},
+                                              {L::kModeUpperOnly, CLimitModes::UpperOnly},
+                                              {L::kModeDeviation, CLimitModes::Deviation}};
+        int checked = 0;
+        for (const std::string &keyword : CDialogFactory::Keywords()) {
+            DialogHarness h;
+            QVERIFY2(h.Open(keyword), keyword.c_str());
+            if (!dynamic_cast<const L *>(h.dialog.get()))
+                continue;
+            for (const auto &[radio, mode] : kModes) {
+                if (!h.Has(radio))
+                    continue;
+                h.Click(radio);
+                const std::pair<int, bool> entries[]
+                    = {{L::kLowerEdit, CLimitModes::ShowsLower(mode)},
+                       {L::kUpperEdit, CLimitModes::ShowsUpper(mode)},
+                       {L::kNominalEdit, CLimitModes::ShowsNominal(mode)},
+                       {L::kMinusEdit, CLimitModes::ShowsNominal(mode)},
+                       {L::kPlusEdit, CLimitModes::ShowsNominal(mode)}};
+                for (const auto &[edit, shown] : entries) {
+                    const auto row
+                        = std::find_if(h.dialog->Table().begin(),
+                                       h.dialog->Table().end(),
+                                       [edit](const ControlSpec &spec) { return spec.id == edit; });
+                    if (row == h.dialog->Table().end())
+                        continue;
+                    for (const ControlSpec &other : h.dialog->Table()) {
+                        if (other.group == row->group && other.row == row->row
+                            && other.kind != ControlKind::Group)
+                            QVERIFY2(h.IsShown(other.id) == shown,
+                                     (keyword + " mode " + std::to_string(mode) + ": control "
+                                      + std::to_string(other.id))
+                                         .c_str());
+                    }
+                    ++checked;
+                }
+            }
+        }
+        QVERIFY(checked > 100);
+    }
+
     void editModalReturnsOkOrCancel()
     {
         DialogHarness h;

@@ -1,17 +1,21 @@
 // Keywords: C R2 SURG
-// What the entries' binder answers of an entry (help asks it) and that it
-// refuses an id it does not hold rather than pass a check or give a value
-// for an instrument line.
+// What the entries' binder answers of an entry and of a row of terminals
+// (help asks it) and that it refuses an id it does not hold rather than
+// pass a check or give a value for an instrument line.
 #include "FieldBinder.h"
+#include "C2TestObject.h"
 #include "CCDialog.h"
 #include "DialogHarness.h"
 #include "KeywordTable.h"
 #include "QtTestMain.h"
 #include "R2Dialog.h"
 #include "SURGDialog.h"
+#include "TerminalListBlock.h"
 #include "TesterLimits.h"
 
 #include <QtTest>
+
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -65,6 +69,8 @@ private slots:
 
         QVERIFY(!common(h).EntryFacts(D::kMeasure));
         QVERIFY(!common(h).EntryFacts(D::kSpeedShort));
+        // A query: help may ask of a control the dialog does not have.
+        QVERIFY(!common(h).EntryFacts(D::kSecondValueEdit));
     }
 
     void aDialogWithABinderOfItsOwnAnswersToo()
@@ -72,6 +78,42 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open("R2"));
         QVERIFY(fieldbindertest::common(h).EntryFacts(CR2Dialog::kLowerEdit));
+    }
+
+    // The terminal rows name the controls they fill and the texts that
+    // label them, for help to name a window's terminals.
+    void terminalRowsNameTheirControls()
+    {
+        using namespace fieldbindertest;
+        using Facts = std::vector<CFieldBinder::TerminalFacts>;
+        using L = CTerminalListBlock;
+        auto same = [](const Facts &rows, const Facts &expected) {
+            return rows.size() == expected.size()
+                   && std::equal(rows.begin(), rows.end(), expected.begin(), [](auto &a, auto &b) {
+                          return a.list == b.list && a.controls == b.controls
+                                 && a.labels == b.labels;
+                      });
+        };
+        DialogHarness c;
+        QVERIFY(c.Open("C", kExistingC));
+        QVERIFY(same(common(c).Fields().Terminals(),
+                     {{true, {L::kHighAvailable, L::kHighSelected}, {IDS_TLB_HIGH, IDS_TLB_HIGH}},
+                      {true, {L::kLowAvailable, L::kLowSelected}, {IDS_TLB_LOW, IDS_TLB_LOW}}}));
+        DialogHarness r2;
+        QVERIFY(r2.Open("R2"));
+        QVERIFY(same(common(r2).Fields().Terminals(),
+                     {{false,
+                       {CR2Dialog::kFirstPairHigh, CR2Dialog::kFirstPairLow},
+                       {IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL}},
+                      {false,
+                       {CR2Dialog::kSecondPairHigh, CR2Dialog::kSecondPairLow},
+                       {IDS_DLG_SECOND_HIGH, IDS_DLG_SECOND_LOW}}}));
+        // A row of a pair or a list the dialog does not have is a slip.
+        auto &dialog = dynamic_cast<CCmTrDialog &>(*r2.dialog);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                                 dialog.PairField(2, &CR2TestObject::m_strTerminal1, {}));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                                 dialog.ListField(0, &CC2TestObject::m_arHighTerminalsX));
     }
 
     // The limit block answers for its entries as its check holds them: the

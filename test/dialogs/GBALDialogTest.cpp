@@ -48,8 +48,8 @@ private slots:
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("focus");
         QTest::newRow("GBAL dB setting")
-            << Entries{{gbaldialogtest::G::kDbSetting, "-101"}} << IDS_SIGNAL_DB_SETTING_RANGE
-            << gbaldialogtest::G::kDbSetting;
+            << Entries{{gbaldialogtest::G::kValueEdit1, "-101"}} << IDS_SIGNAL_DB_SETTING_RANGE
+            << gbaldialogtest::G::kValueEdit1;
         QTest::newRow("GBAL level") << Entries{{balancetest::S::kLevelEdit, "6"}}
                                     << IDS_DLG_LEVEL_VOLTAGE_RANGE << gbaldialogtest::S::kLevelEdit;
     }
@@ -69,7 +69,7 @@ private slots:
         t.sim.Result("1,GBAL,P,0,45,B");
         QVERIFY(t.h.Open("GBAL"));
         fillGBAL(t.h);
-        t.h.Type(G::kDbSetting, "-6");
+        t.h.Type(G::kValueEdit1, "-6");
         QVERIFY(t.h.OkEnabled());
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.sim.TrialLines().back(),

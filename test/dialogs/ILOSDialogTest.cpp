@@ -19,8 +19,8 @@ void fillILOS(DialogHarness &h)
     ApplyEntries(h,
                  {{S::kLevelEdit, "1"},
                   {S::kFrequencyEdit, "1", S::kFrequencyKilohertz},
-                  {I::kFirstResistance, "600"},
-                  {I::kSecondResistance, "600"},
+                  {I::kValueEdit1, "600"},
+                  {I::kValueEdit2, "600"},
                   {S::kLowerEdit, "-10"},
                   {S::kUpperEdit, "-1"}});
     choose(h,
@@ -77,10 +77,10 @@ private slots:
         QTest::newRow("ILOS order")
             << Entries{{balancetest::S::kLowerEdit, "0"}} << IDS_SIGNAL_DB_ORDER << S::kLowerEdit;
         QTest::newRow("ILOS second resistance first")
-            << Entries{{I::kFirstResistance, "2e6"}, {I::kSecondResistance, "2e6"}}
-            << IDS_DLG_RESISTANCE_RANGE << I::kSecondResistance;
-        QTest::newRow("ILOS first resistance") << Entries{{I::kFirstResistance, "0.0001"}}
-                                               << IDS_DLG_RESISTANCE_RANGE << I::kFirstResistance;
+            << Entries{{I::kValueEdit1, "2e6"}, {I::kValueEdit2, "2e6"}} << IDS_DLG_RESISTANCE_RANGE
+            << I::kValueEdit2;
+        QTest::newRow("ILOS first resistance")
+            << Entries{{I::kValueEdit1, "0.0001"}} << IDS_DLG_RESISTANCE_RANGE << I::kValueEdit1;
         QTest::newRow("ILOS offset")
             << Entries{{balancetest::S::kOffsetCheck}, {balancetest::S::kOffsetEdit, "101"}}
             << IDS_DLG_OFFSET_RANGE << S::kOffsetEdit;
@@ -103,24 +103,24 @@ private slots:
         QVERIFY(t.h.Open("ILOS"));
         fillILOS(t.h);
         t.h.Click(S::kModeUpperOnly);
-        t.h.Type(I::kFirstResistance, "1k");
-        t.h.Type(I::kSecondResistance, "600");
+        t.h.Type(I::kValueEdit1, "1k");
+        t.h.Type(I::kValueEdit2, "600");
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{});
         QCOMPARE(t.sim.TrialLines(),
                  std::vector<std::string>{"ILOS,1.0000,1.0000k,M,1,2,3,4,1k,600"});
         QCOMPARE(t.h.Text(S::kUpperEdit), QStringLiteral("-3.5"));
         QCOMPARE(t.h.Text(S::kLowerEdit), QStringLiteral("0"));
-        t.h.Type(I::kFirstResistance, "2M");
+        t.h.Type(I::kValueEdit1, "2M");
         t.h.Click(CTestDialog::kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_RESISTANCE_RANGE});
-        QCOMPARE(t.h.FocusId(), I::kFirstResistance);
+        QCOMPARE(t.h.FocusId(), I::kValueEdit1);
         t.h.messages.Clear();
         for (const char *bad : {"1k;X", "k", "1 k", "1e"}) {
-            t.h.Type(I::kFirstResistance, bad);
+            t.h.Type(I::kValueEdit1, bad);
             t.h.Click(CTestDialog::kMeasure);
             QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_SIGNAL_VALUE_FORM});
-            QCOMPARE(t.h.FocusId(), I::kFirstResistance);
+            QCOMPARE(t.h.FocusId(), I::kValueEdit1);
             t.h.messages.Clear();
         }
         QCOMPARE(t.sim.TrialLines().size(), size_t(1));

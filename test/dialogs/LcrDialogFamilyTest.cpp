@@ -60,7 +60,10 @@ private slots:
             h.Type(CCmTrLmDialog::kLowerEdit, "7");
             h.Type(CCmTrLmDialog::kUpperEdit, "8");
             h.Click(CTestDialog::kSpeedLong);
-            h.Choose(CCmTrDialog::kFirstPairLow, "T1");
+            // The low end of the first pair: of the primary pair where
+            // the dialog has one (LL, LLO, LLU, R2).
+            const bool primary = keyword.startsWith("LL") || keyword == "R2";
+            h.Choose(primary ? CCmTrDialog::kFirstPairLow : CCmTrDialog::kLowCombo, "T1");
             QVERIFY(h.PressCancel());
             QCOMPARE(dialogchecks::qs(h.StepLine()), line);
         }

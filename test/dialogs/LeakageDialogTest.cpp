@@ -4,6 +4,7 @@
 #include "LeakageDialog.h"
 #include "DialogChecks.h"
 #include "InductanceLimits.h"
+#include "LLUTestObject.h"
 #include "LeakagePairsTestObject.h"
 #include "QtTestMain.h"
 #include "StringIds.h"
@@ -96,7 +97,7 @@ private slots:
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString()));
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("0"));
-        QVERIFY(h.IsChecked(Dlg::kLevelMilliamps) && h.IsChecked(Dlg::kFrequencyUnits)
+        QVERIFY(h.IsChecked(Dlg::kCurrentMilliamps) && h.IsChecked(Dlg::kFrequencyUnits)
                 && h.IsChecked(Dlg::kSpeedMedium) && h.IsChecked(Dlg::kModeLowerUpper));
         QVERIFY(!h.OkEnabled());
         const bool userPort = keyword == "LLU";
@@ -180,7 +181,8 @@ private slots:
         fill(h, keyword != "LLU");
         h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(CTesselCommonDialog::kOffsetEdit, "0");
-        h.Click(Dlg::kFirstRelay);
+        if (keyword == "LLU")
+            h.Click(Dlg::kFirstRelay);
         if (edit == Dlg::kOffsetEdit)
             h.Type(Dlg::kUpperEdit, "1e16"); // limits out of range too
         if (edit == Dlg::kFirstPairLow) {
@@ -232,7 +234,7 @@ private slots:
         QVERIFY(h.IsChecked(kLowerHenry.micro) && h.IsChecked(kUpperHenry.micro));
         if (automatic) {
             QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("2"));
-            QVERIFY(h.IsChecked(Dlg::kLevelMilliamps));
+            QVERIFY(h.IsChecked(Dlg::kCurrentMilliamps));
             QCOMPARE(h.Text(CTesselCommonDialog::kFrequencyEdit), QStringLiteral("2.5"));
         }
         h.Snap(keyword, "trial");
@@ -289,6 +291,10 @@ private slots:
         again.Click(Dlg::kSecondPairCheck);
         QVERIFY(again.PressOk());
         QVERIFY(qs(again.StepLine()).startsWith("LLU, CNNV, 10.000m, 1.0000k, L, P1, P2, 2A, "));
+        // Its switched-off combos keep no names in the step either.
+        const auto &stored = dynamic_cast<const CLLUTestObject &>(*again.step);
+        QVERIFY(stored.m_strSecondaryHigh.empty() && stored.m_strSecondaryLow.empty());
+        QCOMPARE(stored.m_strPrimaryLow, std::string("P2"));
     }
 
     // An over-range reading is not measured again: 90 % of the reported
@@ -307,7 +313,7 @@ private slots:
         QCOMPARE(dialogchecks::trialLines(trial.session).size(), 1);
         QCOMPARE(dialogchecks::ids(h), QList<int>{IDS_DLG_ASK_AUTO_LEVEL});
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("18"));
-        QVERIFY(h.IsChecked(Dlg::kLevelMilliamps));
+        QVERIFY(h.IsChecked(Dlg::kCurrentMilliamps));
         QCOMPARE(h.Text(Dlg::kLowerEdit), QStringLiteral("20"));
         QCOMPARE(h.Text(Dlg::kUpperEdit), QStringLiteral("20"));
     }

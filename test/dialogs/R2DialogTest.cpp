@@ -39,7 +39,7 @@ private slots:
         QVERIFY(h.Open("R2"));
         QVERIFY(h.IsChecked(Dlg::kR1Units) && h.IsChecked(Dlg::kR2Units)
                 && h.IsChecked(Dlg::kSpeedMedium));
-        QVERIFY(!h.Control<QWidget>(Dlg::kModePercent)); // no limit modes
+        QVERIFY(!h.Has(Dlg::kModePercent)); // no limit modes
         QVERIFY(!h.OkEnabled());
         h.Snap("R2", "new");
         fill(h);

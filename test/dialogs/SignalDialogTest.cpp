@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(h.Text(CTesselCommonDialog::kLevelEdit), QStringLiteral("0"));
         QVERIFY(h.IsChecked(D::kVoltageUnits) && h.IsChecked(D::kFrequencyUnits)
                 && h.IsChecked(D::kSpeedMedium) && h.IsChecked(D::kModeLowerUpper));
-        QVERIFY(!h.Control<QWidget>(D::kLowerNanohenry)); // limits are plain numbers
+        QVERIFY(!h.Has(D::kLowerNanohenry)); // limits are plain numbers
         QVERIFY(h.IsShown(D::kLowerEdit) && !h.IsShown(D::kNominalEdit));
         QVERIFY(!h.OkEnabled());
         h.Snap(keyword, "new");
@@ -253,7 +253,8 @@ private slots:
         const bool factor = keyword == "D" || keyword == "QL";
         fillSignal(h);
         fillTerminalsAndLimits(h, factor ? "0.05" : "100", factor ? "0.2" : "200");
-        h.Type(D::kBiasEdit, "500");
+        if (static_cast<const D &>(*h.dialog).Type().biasScale > 0.0f)
+            h.Type(D::kBiasEdit, "500");
         h.Click(CTesselCommonDialog::kOffsetCheck);
         h.Type(CTesselCommonDialog::kOffsetEdit, "0");
         if (also == D::kUpperEdit)
@@ -466,7 +467,7 @@ private slots:
         DialogHarness h;
         Trial trial;
         QVERIFY(h.Open("R"));
-        QVERIFY(!h.Control<QWidget>(D::kLevelEdit) && !h.Control<QWidget>(D::kFrequencyEdit));
+        QVERIFY(!h.Has(D::kLevelEdit) && !h.Has(D::kFrequencyEdit));
         QVERIFY(h.IsChecked(D::kResistanceLowerMilliohm)
                 && h.IsChecked(D::kResistanceUpperMilliohm));
         h.Snap("R", "new");

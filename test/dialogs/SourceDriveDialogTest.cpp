@@ -78,7 +78,10 @@ const Family &familyOf(const QString &keyword)
 void fill(DialogHarness &h, const QString &keyword, bool lastTerminal = true)
 {
     const Family &family = familyOf(keyword);
-    ApplyEntries(h, family.entries);
+    // The level goes where the dialog keeps it: 1054 with the external source.
+    Entries entries = family.entries;
+    entries.front().id = static_cast<const D &>(*h.dialog).LevelEditId();
+    ApplyEntries(h, entries);
     for (std::size_t i = 0; i < family.terminals.size(); ++i) {
         if (lastTerminal || i + 1 < family.terminals.size())
             h.Choose(family.terminals[i].combo, family.terminals[i].name);
@@ -117,7 +120,7 @@ private slots:
         QFETCH(QString, line);
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString()));
-        QVERIFY(h.IsChecked(D::kDriveVoltage));
+        QVERIFY(h.IsChecked(D::kLevelVoltageCheck));
         QVERIFY(!h.Control<QLineEdit>(D::kSecondValueEdit)->isEnabled());
         QVERIFY(h.IsChecked(D::kModeLowerUpper));
         for (int id : checked)
@@ -247,8 +250,6 @@ private slots:
         sourcefixture::Select(*h.doc, 1, 'C');
         QVERIFY(h.Open(keyword.toStdString()));
         h.messages.Clear();
-        if (keyword == "VOCX")
-            h.Type(CTesselCommonDialog::kLevelEdit, "10");
         sourcedrivedialogtest::fill(h, keyword);
         h.Click(mode);
         h.Click(type);

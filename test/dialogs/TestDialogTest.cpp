@@ -145,6 +145,24 @@ private slots:
         QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_DLG_TERMINAL_UNWIRED});
     }
 
+    // The services reach their controls through the failing lookups: an id
+    // the dialog lacks is a slip that throws, never an empty entry, "no
+    // terminal chosen" or an empty list - and no message is shown for it.
+    void servicesFailOnAnIdTheDialogLacks()
+    {
+        testdialogtest::Opened o;
+        constexpr int kMissing = 9999;
+        float value = 0.0f;
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, o.dialog.ReadNumber(kMissing, value));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, o.dialog.WriteNumber(kMissing, 1.0f));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, o.dialog.GetTerminalNumber(kMissing));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, o.dialog.GetListTerminalNumbers(kMissing));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, o.dialog.UnitIndex(kMissing));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                                 o.dialog.WriteScaledToEdit(1.0f, kMissing, -1, 1.0f));
+        QVERIFY(o.messages.Ids().empty());
+    }
+
     void speedAndPolarityLetters()
     {
         using namespace testdialogtest;

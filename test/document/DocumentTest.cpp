@@ -387,7 +387,12 @@ TEST_F(DocumentFixture, TheProposedFileNameComesFromTheTitle)
           FileCase{"TRANSFORMER 2024 FINAL.kmp", "TX1", "TRANSFORMER 2024 FIN.kmp"},
           FileCase{"___.kmp", "TX1", "Untitled.kmp"},
           FileCase{"5A.kmp", ".5A", "5A.kmp"},
-          FileCase{"PT-230_12.kmp", "PT-230/12", "PT-230_12.kmp"}}) {
+          FileCase{"PT-230_12.kmp", "PT-230/12", "PT-230_12.kmp"},
+          // The name as the file system holds it (UTF-8), its accents dropped.
+          FileCase{"Pr\xC3\xBC"
+                   "fung \xC3\xA9.kmp",
+                   "TX1",
+                   "Prufung e.kmp"}}) {
         doc->SetPathName(folder.File(c.file));
         doc->m_strPartName = c.partName;
         dialogs.m_arProposals.clear();

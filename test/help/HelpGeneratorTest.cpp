@@ -7,6 +7,7 @@
 #include "HelpTerms.h"
 #include "StepExamples.h"
 #include "StepWindow.h"
+#include "StringIds.h"
 #include "TempFolder.h"
 #include "TestEnvironment.h"
 
@@ -139,15 +140,19 @@ void writeSources(const TempFolder &folder, const std::string &extraSection = ""
                  "<h1>{{title}}</h1>{{prose}}{{if:fields}}<table>{{fields}}</table>{{end}}"
                  "{{if:nominal-rule}}<p>{{nominal}} less {{minus}}, plus {{plus}}</p>{{end}}"
                  "{{if:bound}}<p>{{bound-entry}} by {{bound-by}}</p>{{bound-rows}}{{end}}"
-                 "{{if:modes}}{{modes}}{{end}}<pre>{{line}}</pre>");
-    folder.Write("English/index.html",
-                 "<h1>Help <i>and</i> more</h1>{{menu:IDS_MENU_FILE,IDS_MENU_FILE_OPEN}}"
-                 "{{step:LS}}<table>{{step-index}}</table>");
+                 "{{if:modes}}{{modes}}{{end}}<p>new: {{speed-chosen}}</p><pre>{{line}}</pre>");
+    folder.Write(
+        "English/index.html",
+        "<h1>Help <i>and</i> more</h1>{{menu:IDS_MENU_FILE,IDS_MENU_FILE_OPEN}}"
+        "{{step:LS}}<table>{{step-index}}</table>"
+        "<p>{{entry:LS,IDS_DLG_USER_OFFSET,units}} | {{entry:*,tolerance,range}} | "
+        "{{entry:*,IDS_DLG_LEVEL,high}} | {{entry:SURG,IDS_SURG_VOLTAGE,bound-stops}}</p>");
     folder.Write("English/compensation.html",
                  "<h1>Compensation</h1><h2 id=\"question\">Asked</h2>");
     folder.Write("English/terms.html", "<h1>Terms</h1>{{terms}}");
     folder.Write("English/terms.txt",
-                 "# comment\ncompensation\tcompensation.html\tcompensation.html#question\n");
+                 "# comment\ncompensation\tcompensation.html\tcompensation.html#question\n"
+                 "{{entry:*,tolerance,high}}\tcompensation.html\n");
 }
 
 // A window for every keyword: LS's as its window shows it, the others a
@@ -158,15 +163,22 @@ bool readWindow(const std::string &keyword, StepWindow &window, std::string &)
     window.keyword = keyword;
     window.title = keyword + " window";
     window.labels = {"Level", "+ in phase", "\u00C4nderung"};
+    window.speedChosen = "Medium";
     WindowEntry level;
     level.edit = 1054;
     level.label = "Level";
+    level.labelId = IDS_DLG_LEVEL;
     level.units = {"mV", "V"};
     level.ranged = true;
     level.low = {1.0, "mV"};
     level.high = {5.0, "V"};
     window.entries = {level};
     if (keyword == "LS") {
+        // A choice of the window gives the level another unit.
+        WindowEntry current = level;
+        current.choice = "current";
+        current.units = {"mA"};
+        window.entries.push_back(current);
         WindowEntry nominal;
         nominal.edit = 1303;
         nominal.label = "Nominal";
@@ -188,6 +200,7 @@ bool readWindow(const std::string &keyword, StepWindow &window, std::string &)
         WindowEntry offset;
         offset.edit = 1529;
         offset.label = "User offset";
+        offset.labelId = IDS_DLG_USER_OFFSET;
         offset.units = {"nH"};
         offset.ranged = true;
         offset.low = {-1e15, "nH"};
@@ -198,6 +211,8 @@ bool readWindow(const std::string &keyword, StepWindow &window, std::string &)
     }
     if (keyword == "SURG") {
         window.entries[0].label = "Impulse voltage";
+        window.entries[0].labelId = IDS_SURG_VOLTAGE;
+        window.entries[0].boundStops = WindowQuantity{125.0, "\u00B5H"};
         window.entries[0].boundBy = "Inductance";
         window.entries[0].bound = {{{1.0, "\u00B5H"}, {137.25, "V"}}, {{1.0, "mH"}, {5.0, "kV"}}};
     }
@@ -240,6 +255,14 @@ TEST(HelpGenerator, MakesTheJobPagesAndAPagePerStepFromTheWindows)
     EXPECT_TRUE(has(index, "File \u203A Open...")) << index;
     EXPECT_TRUE(has(index, "<a href=\"step-LS.html\">LS</a>")) << index;
     EXPECT_TRUE(has(index, "<td>Inductance, series</td>")) << index;
+    // The windows' figures, each marked with what it states: one entry of
+    // one window, or what every window asked agrees on.
+    EXPECT_TRUE(has(index,
+                    "<p><span data-fact=\"LS,IDS_DLG_USER_OFFSET,units\">nH</span> | <span "
+                    "data-fact=\"*,tolerance,range\">0 % \u2026 99.99 %</span> | <span "
+                    "data-fact=\"*,IDS_DLG_LEVEL,high\">5 V</span> | <span "
+                    "data-fact=\"SURG,IDS_SURG_VOLTAGE,bound-stops\">125 \u00B5H</span></p>"))
+        << index;
 
     // What the window shows, with its units and the bounds as it shows them.
     const std::string ls = output.Read("English/step-LS.html");
@@ -254,6 +277,7 @@ TEST(HelpGenerator, MakesTheJobPagesAndAPagePerStepFromTheWindows)
     EXPECT_TRUE(has(ls, "<p>Nominal less Minus, plus Plus</p>")) << ls;
     EXPECT_TRUE(has(ls, "<td>Nominal and tolerances in %</td><td><code>P</code></td><td>mode P"))
         << ls;
+    EXPECT_TRUE(has(ls, "<p>new: <span data-fact=\"speed-chosen\">Medium</span></p>")) << ls;
     EXPECT_TRUE(has(ls, "<pre>LS, VPN, 1.0000, 1.0000k, M, P1, P2,")) << ls;
     // A window without a nominal rule or a moving bound leaves their blocks out.
     const std::string lp = output.Read("English/step-LP.html");
@@ -284,6 +308,9 @@ TEST(HelpGenerator, IndexesTheTermsTheLabelsAndTheStepTypes)
     EXPECT_TRUE(has(terms, "<li>Inductance, series: <a href=\"step-LS.html\">LS</a></li>"))
         << terms;
     EXPECT_TRUE(has(terms, "<li>LS: <a href=\"step-LS.html\">LS</a></li>")) << terms;
+    // A term taken from the windows, as text.
+    EXPECT_TRUE(has(terms, "<li>99.99 %: <a href=\"compensation.html\">Compensation</a></li>"))
+        << terms;
     const size_t level = terms.find("<li>Level: <a href=\"step-ACRT.html\">ACRT</a>, ");
     ASSERT_NE(level, std::string::npos) << terms;
     EXPECT_TRUE(has(terms.substr(level, terms.find("</li>", level) - level), "step-ZBX.html"));
@@ -365,6 +392,18 @@ TEST(HelpGenerator, NamesTheSourceOfEveryRefusal)
     refused("English/step.template",
             "<h1>{{title}}</h1>{{prose}}{{if:modes}}{{modes}}{{end}}{{nominal}}",
             "(CTY): line 1: {{nominal}}: the window has no nominal with percentage tolerances");
+    // A figure of a window that it does not state, or not as one figure.
+    const std::pair<const char *, const char *> facts[] = {
+        {"LS,IDS_DLG_USER_OFFSET", "names no keyword, entry and fact"},
+        {"XX,IDS_DLG_LEVEL,units", "no window XX"},
+        {"LS,IDS_NO_SUCH_TEXT,units", "no such text IDS_NO_SUCH_TEXT"},
+        {"LP,IDS_DLG_USER_OFFSET,units", "no window LP has an entry IDS_DLG_USER_OFFSET"},
+        {"LS,IDS_DLG_USER_OFFSET,bound-stops", "LS IDS_DLG_USER_OFFSET has no bound that stops"},
+        {"LS,IDS_DLG_USER_OFFSET,colour", "no such fact"},
+        {"LS,IDS_DLG_LEVEL,units", "the entries asked differ in units: mV, V and mA"},
+    };
+    for (const auto &[fact, reason] : facts)
+        refused("English/about.html", std::string("<h1>About</h1>{{entry:") + fact + "}}", reason);
     refused("",
             "",
             "English window of CTY: no window",

@@ -10,6 +10,7 @@
 #include "Document.h"
 #include "FieldBinder.h"
 #include "HelpFormat.h"
+#include "HelpGenerator.h"
 #include "HelpPages.h"
 #include "HelpTerms.h"
 #include "LanguagePack.h"
@@ -22,9 +23,13 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <regex>
+#include <set>
 #include <sstream>
 
 namespace steppagestest {
@@ -196,6 +201,23 @@ void holdPageToWindow(CTesselCommonDialog &dialog,
     }
 }
 
+// Calls `look` on `dialog` as it opened and again after each radio of it is
+// clicked (a unit, a limit mode, a measure type), with the radio's label.
+template<typename Look>
+void throughEveryChoice(CTesselCommonDialog &dialog, Look look)
+{
+    look(std::string());
+    for (const ControlSpec &control : dialog.Table()) {
+        auto *radio = control.kind == ControlKind::Radio
+                          ? dialog.control<QAbstractButton>(control.id)
+                          : nullptr;
+        if (!radio || !radio->isVisibleTo(&dialog) || !radio->isEnabled())
+            continue;
+        radio->click();
+        look(text(control.textId));
+    }
+}
+
 struct Window
 {
     explicit Window(const std::string &keyword)
@@ -212,6 +234,61 @@ struct Window
 };
 
 const fs::path kHelp = TESSEL_HELP_BUILD_DIR;
+const fs::path kSources = fs::path(TESSEL_RESOURCES_DIR) / "Help";
+
+// The figures a page takes from the windows, marked by the generator with
+// what they state: (what, figure).
+std::vector<std::pair<std::string, std::string>> factsOn(const std::string &page)
+{
+    std::vector<std::pair<std::string, std::string>> facts;
+    const std::string open = "<span data-fact=\"";
+    for (size_t at = page.find(open); at != std::string::npos; at = page.find(open, at + 1)) {
+        const size_t quote = page.find('"', at + open.size());
+        const size_t end = page.find("</span>", quote);
+        facts.emplace_back(unescaped(page.substr(at + open.size(), quote - at - open.size())),
+                           page.substr(quote + 2, end - quote - 2));
+    }
+    return facts;
+}
+
+// Whether `figure`, a page's figure of the fact `fact` ("units", "low",
+// "high", "range", "bound-stops"), is what the entry `facts` of `dialog`
+// declares.
+bool statesFact(const CTesselCommonDialog &dialog,
+                const CFieldBinder::FieldFacts &facts,
+                const std::string &fact,
+                const std::string &figure)
+{
+    const std::string unit = codepage::ansiToUtf8(facts.unit);
+    if (fact == "units") {
+        const std::vector<std::string> units = split(unescaped(figure), ", ");
+        // An entry with a unit written beside it has that one alone; one
+        // with unit radios shows the unit chosen now among them.
+        return facts.units < 0 ? units == std::vector<std::string>{unit}
+                               : std::find(units.begin(), units.end(), unit) != units.end();
+    }
+    double low = 0.0;
+    double high = 0.0;
+    if (fact == "low")
+        return facts.ranged && readBound(figure, facts.perUnit, low) && same(low, facts.min);
+    if (fact == "high")
+        return facts.ranged && readBound(figure, facts.perUnit, high) && same(high, facts.max);
+    if (fact == "range") {
+        const std::vector<std::string> bounds = split(figure, " \u2026 ");
+        return facts.ranged && bounds.size() == 2 && readBound(bounds[0], facts.perUnit, low)
+               && readBound(bounds[1], facts.perUnit, high) && same(low, facts.min)
+               && same(high, facts.max);
+    }
+    if (fact == "bound-stops") {
+        // The bound reaches the entry's highest there, and not just below.
+        const auto by = facts.boundBy ? dialog.EntryFacts(facts.boundBy) : std::nullopt;
+        double at = 0.0;
+        return by && facts.highestAt && readBound(figure, by->perUnit, at)
+               && facts.highestAt(at) >= facts.max * (1.0 - 1e-4)
+               && facts.highestAt(at * 0.999) < facts.max;
+    }
+    return false;
+}
 } // namespace steppagestest
 
 class StepPagesTest : public QObject
@@ -252,18 +329,198 @@ private slots:
             const std::string page
                 = read(kHelp / language.toStdString() / CHelpPages::StepPage(keyword));
             const std::string where = language.toStdString() + " " + keyword;
-            holdPageToWindow(*common, page, where, problems);
-            for (const ControlSpec &control : common->Table()) {
-                auto *radio = control.kind == ControlKind::Radio
-                                  ? common->control<QAbstractButton>(control.id)
-                                  : nullptr;
-                if (!radio || !radio->isVisibleTo(common) || !radio->isEnabled())
-                    continue;
-                radio->click();
-                holdPageToWindow(*common, page, where + " with " + text(control.textId), problems);
-            }
+            throughEveryChoice(*common, [&](const std::string &radio) {
+                holdPageToWindow(
+                    *common, page, radio.empty() ? where : where + " with " + radio, problems);
+            });
         }
         QCOMPARE(windows, 53);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // Every figure a page takes from a window ("the offset in nH", "each
+    // tolerance up to 99.99 %", where SURG's inductance stops lowering its
+    // voltage, the speed of a new step) is what that window declares: the
+    // entry named by its label (or every percentage tolerance), in the
+    // window named (or every window).
+    void everyFigureIsTheWindows_data() { languages_data(); }
+    void everyFigureIsTheWindows()
+    {
+        using namespace steppagestest;
+        QFETCH(QString, language);
+        QVERIFY(
+            CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language.toStdString()));
+        std::map<std::string, int> ids;
+        std::string error;
+        QVERIFY2(CHelpGenerator::ReadStringIds(TESSEL_STRING_IDS_HEADER, ids, error),
+                 error.c_str());
+        ScriptedMessageService messages;
+        QStringList problems;
+        int figures = 0;
+        for (const auto &file : fs::directory_iterator(kHelp / language.toStdString())) {
+            const std::string page = read(file.path());
+            const std::string name = file.path().filename().string();
+            for (const auto &[fact, figure] : factsOn(page)) {
+                ++figures;
+                const std::string where
+                    = language.toStdString() + " " + name + ": " + fact + " says " + figure;
+                if (fact == "speed-chosen") {
+                    const std::string keyword = name.substr(5, name.size() - 10); // step-X.html
+                    Window window(keyword);
+                    auto *common = dynamic_cast<CTesselCommonDialog *>(window.dialog.get());
+                    std::string chosen;
+                    for (const ControlSpec &row : common ? common->Table() : DialogTemplate()) {
+                        const auto *radio = common->findControl<QAbstractButton>(row.id);
+                        if ((row.id == CTestDialog::kSpeedShort
+                             || row.id == CTestDialog::kSpeedMedium
+                             || row.id == CTestDialog::kSpeedLong)
+                            && radio && radio->isChecked())
+                            chosen = text(row.textId);
+                    }
+                    if (chosen.empty() || helpformat::Escape(chosen) != figure)
+                        problems << QString::fromStdString(where + ", the window " + chosen);
+                    continue;
+                }
+                const std::vector<std::string> parts = split(fact, ",");
+                const auto label = parts.size() == 3 ? ids.find(parts[1]) : ids.end();
+                if (parts.size() != 3 || (parts[1] != "tolerance" && label == ids.end())) {
+                    problems << QString::fromStdString(where + ": names no entry");
+                    continue;
+                }
+                int entries = 0;
+                for (const std::string &keyword : CDialogFactory::Keywords()) {
+                    if (parts[0] != "*" && parts[0] != keyword)
+                        continue;
+                    Window window(keyword);
+                    auto *common = dynamic_cast<CTesselCommonDialog *>(window.dialog.get());
+                    for (const ControlSpec &row : common ? common->Table() : DialogTemplate()) {
+                        const auto facts = row.kind == ControlKind::Edit
+                                               ? common->EntryFacts(row.id)
+                                               : std::nullopt;
+                        if (!facts
+                            || (label == ids.end() ? !facts->tolerance
+                                                   : facts->label != label->second))
+                            continue;
+                        ++entries;
+                        if (!statesFact(*common, *facts, parts[2], figure))
+                            problems << QString::fromStdString(where + ", the " + keyword
+                                                               + " window does not");
+                    }
+                }
+                if (entries == 0)
+                    problems << QString::fromStdString(where + ": no window has the entry");
+            }
+        }
+        // The offsets' units, the tolerances, the LSB example, SURG's bound
+        // and a speed on every step page that has one.
+        QVERIFY2(figures > 40, qPrintable(QString::number(figures)));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // What the pages take from the windows is not written into their
+    // sources a second time: no number with a unit a window's entry is
+    // typed in, and no such unit with a prefix standing alone ("nH in the LS
+    // window"), but the figures of other checks, each named here with why.
+    void noSourceRepeatsAWindowsFigure()
+    {
+        using namespace steppagestest;
+        ScriptedMessageService messages;
+        // Every unit an entry of a window shows, in any of its choices and
+        // in any language.
+        std::set<std::string> units;
+        for (const char *language : {"English", "German", "Italian"}) {
+            QVERIFY(CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language));
+            for (const std::string &keyword : CDialogFactory::Keywords()) {
+                Window window(keyword);
+                auto *common = dynamic_cast<CTesselCommonDialog *>(window.dialog.get());
+                if (!common)
+                    continue;
+                throughEveryChoice(*common, [&](const std::string &) {
+                    for (const ControlSpec &row : common->Table()) {
+                        const auto facts = row.kind == ControlKind::Edit
+                                               ? common->EntryFacts(row.id)
+                                               : std::nullopt;
+                        if (facts && !facts->unit.empty())
+                            units.insert(codepage::ansiToUtf8(facts->unit));
+                    }
+                });
+            }
+        }
+        QVERIFY(units.count("nH") && units.count("%") && units.count("mOhm"));
+        // A unit with a prefix: p, n, µ, m, k, M or G before a unit above,
+        // or before what several of them share ("F" of pF, nF, µF).
+        std::map<std::string, std::vector<std::string>> byRest;
+        for (const std::string &unit : units) {
+            for (const char *prefix : {"p", "n", "\u00B5", "m", "k", "M", "G"}) {
+                const std::string p(prefix);
+                if (unit.size() > p.size() && unit.rfind(p, 0) == 0)
+                    byRest[unit.substr(p.size())].push_back(unit);
+            }
+        }
+        std::set<std::string> prefixed;
+        for (const auto &[rest, withPrefix] : byRest) {
+            if (units.count(rest) || withPrefix.size() > 1)
+                prefixed.insert(withPrefix.begin(), withPrefix.end());
+        }
+        // Longest first, so that "mOhm" is not read as "m".
+        std::vector<std::string> alternatives(units.begin(), units.end());
+        std::sort(alternatives.begin(), alternatives.end(), [](const auto &a, const auto &b) {
+            return a.size() > b.size();
+        });
+        std::string unitPattern;
+        for (const std::string &unit : alternatives) {
+            std::string escaped;
+            for (const char c : unit)
+                escaped += std::string(std::strchr(".^$|()[]{}*+?\\", c) && c ? "\\" : "") + c;
+            unitPattern += (unitPattern.empty() ? "" : "|") + escaped;
+        }
+        const std::regex quantity("(\\d+(?:[.,]\\d+)?)(?: |\u00A0|&nbsp;)?(" + unitPattern
+                                  + ")(?![A-Za-z0-9])");
+        const std::regex word("(?:^|[^A-Za-z0-9])(" + unitPattern + ")(?![A-Za-z0-9])");
+        // The figures of checks other than a parameter window's: the
+        // instruments' own limits, checked when a program is sent, and an
+        // external source's, checked in the program's options; a unit in
+        // the results' file.
+        const std::set<std::pair<std::string, std::string>> others = {
+            {"steps.txt", "500 V"},
+            {"steps.txt", "10 GOhm"},
+            {"steps.txt", "5 V"},
+            {"steps.txt", "8 V"},
+            {"send-program.html", "500 V"},
+            {"send-program.html", "10 GOhm"},
+            {"send-program.html", "5 V"},
+            {"send-program.html", "8 V"},
+            {"external-sources.html", "5 V"},
+            {"external-sources.html", "270 V"},
+            {"external-sources.html", "1500 Hz"},
+            {"results.html", "mH"},
+        };
+        static const std::regex placeholder(R"(\{\{[^}]*\}\})");
+        QStringList problems;
+        for (const char *language : {"English", "German", "Italian"}) {
+            for (const auto &file : fs::directory_iterator(kSources / language)) {
+                const std::string name = file.path().filename().string();
+                const std::string text
+                    = std::regex_replace(read(file.path()), placeholder, std::string(" "));
+                const auto report = [&](const std::string &found) {
+                    if (!others.count({name, found}))
+                        problems << QString::fromStdString(std::string(language) + "/" + name + ": "
+                                                           + found);
+                };
+                for (auto it = std::sregex_iterator(text.begin(), text.end(), quantity);
+                     it != std::sregex_iterator();
+                     ++it)
+                    report((*it)[1].str() + " " + (*it)[2].str());
+                // A unit alone, beside no number.
+                const std::string words = std::regex_replace(text, quantity, std::string(" "));
+                for (auto it = std::sregex_iterator(words.begin(), words.end(), word);
+                     it != std::sregex_iterator();
+                     ++it) {
+                    if (prefixed.count((*it)[1]))
+                        report((*it)[1]);
+                }
+            }
+        }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 

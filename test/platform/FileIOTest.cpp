@@ -20,6 +20,21 @@ TEST(FileIO, FileNameIsThePartAfterTheLastSeparator)
     EXPECT_EQ(fileio::FileNameOf("folder/"), "");
 }
 
+// A path in a message or a title: the letters the file window shows.
+TEST(FileIO, APathAsTextKeepsTheLettersTheCodePageHolds)
+{
+    EXPECT_EQ(fileio::PathText("/home/eng/TX1042.kmp"), "/home/eng/TX1042.kmp");
+    EXPECT_EQ(fileio::PathText("/home/j\xC3\xBCrgen/Pr\xC3\xBC"
+                               "fung \xC3\xA9.kmp"),
+              "/home/j\xFCrgen/Pr\xFC"
+              "fung \xE9.kmp");
+    // "Łódź": two of its letters are not in the code page.
+    EXPECT_EQ(fileio::PathText("/tmp/\xC5\x81\xC3\xB3"
+                               "d\xC5\xBA"),
+              "/tmp/?\xF3"
+              "d?");
+}
+
 TEST(FileIO, ReplacesAFileAndKeepsItsPermissions)
 {
     TempFolder folder;

@@ -105,8 +105,8 @@ private slots:
         QVERIFY(dialog.control<QCheckBox>(kCheck));
         QCOMPARE(dialog.control<QLineEdit>(kEdit)->objectName(), QStringLiteral("c102"));
         QCOMPARE(dialog.control<QLabel>(kLabel)->buddy(), dialog.controlWidget(kEdit));
-        QVERIFY(!dialog.control<QLineEdit>(kMissing));
-        QVERIFY(!dialog.control<QLineEdit>(kCheck)); // wrong kind gives null, not a bad cast
+        QVERIFY(!dialog.findControl<QLineEdit>(kMissing));
+        QVERIFY(!dialog.findControl<QLineEdit>(kCheck)); // wrong kind gives null, not a bad cast
 
         QCOMPARE(dialog.radioValue(kRadioP), -1);
         dialog.setRadioValue(kRadioP, 'V');
@@ -116,6 +116,29 @@ private slots:
         QCOMPARE(dialog.radioValue(kRadioP), int('G'));
         dialog.setRadioValue(kRadioP, 'D'); // no radio stands for it
         QCOMPARE(dialog.radioValue(kRadioP), -1);
+    }
+
+    // An id the dialog does not have, or a control of another kind, is a
+    // slip of the code that asks: every lookup throws, as the binder does,
+    // rather than leave a control that never loads or stores. The queries
+    // answer "none", for what a dialog may or may not have.
+    void lookupsOfAnUnknownIdFail()
+    {
+        CountingDialog dialog(kSample, 0);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, dialog.control<QLineEdit>(kMissing));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, dialog.control<QLineEdit>(kCheck));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, dialog.controlWidget(kMissing));
+        // A run is reached by its first radio only.
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, dialog.radioGroup(kRadioV));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, dialog.radioValue(kMissing));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, dialog.setRadioValue(kEdit, 'P'));
+        QVERIFY(dialog.radioValue(kRadioP) == -1); // the run itself untouched
+
+        QVERIFY(dialog.hasControl(kEdit) && !dialog.hasControl(kMissing));
+        QCOMPARE(dialog.findControlWidget(kEdit), dialog.controlWidget(kEdit));
+        QVERIFY(!dialog.findControlWidget(kMissing));
+        QCOMPARE(dialog.findRadioGroup(kRadioP), dialog.radioGroup(kRadioP));
+        QVERIFY(!dialog.findRadioGroup(kRadioV));
     }
 
     void buttonsOneAndTwoAndEscapeReachTheHandlers()

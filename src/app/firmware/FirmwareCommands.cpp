@@ -2,7 +2,6 @@
 
 #include "AppContext.h"
 #include "CLocale.h"
-#include "DialogText.h"
 #include "FileChoosers.h"
 #include "FileIO.h"
 #include "FirmProgDownload.h"
@@ -76,7 +75,7 @@ CFirmwareCommands::CFirmwareCommands(QWidget *parent)
     : m_pParent(parent)
 {
     m_openChooser = [this](const QString &title, const QString &folder, const QString &filter) {
-        return dialogtext::toAnsi(filechoosers::ChooseOpenFile(m_pParent, title, folder, filter));
+        return filechoosers::ChooseOpenFile(m_pParent, title, folder, filter);
     };
     m_saveChooser = [this](const QString &title,
                            const QString &proposal,
@@ -295,7 +294,7 @@ void CFirmwareCommands::OnSelfTestResults()
     // The report replaces the file only once it is complete; here we only
     // learn whether the file can be written at all.
     if (!std::ofstream(path, std::ios::app)) {
-        ShowMessage(IDS_REPORT_NOT_CREATED, MsgIcon::Error, MsgButtons::Ok, path);
+        ShowMessage(IDS_REPORT_NOT_CREATED, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(path));
         return;
     }
 
@@ -309,7 +308,7 @@ void CFirmwareCommands::OnSelfTestResults()
             ShowMessage(selfTest.OpenFailureMessage(),
                         MsgIcon::Error,
                         MsgButtons::Ok,
-                        TheApp().m_strComPort);
+                        fileio::PathText(TheApp().m_strComPort));
             return;
         }
         if (xml) {
@@ -331,7 +330,7 @@ void CFirmwareCommands::OnSelfTestResults()
         selfTest.Close();
     }
     if (!fileio::WriteFileAtomically(path, CSelfTestReport::AsTextFile(report))) {
-        ShowMessage(IDS_REPORT_NOT_CREATED, MsgIcon::Error, MsgButtons::Ok, path);
+        ShowMessage(IDS_REPORT_NOT_CREATED, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(path));
         return;
     }
     if (!read)

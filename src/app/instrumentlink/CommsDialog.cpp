@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "DialogText.h"
+#include "FileIO.h"
 #include "HelpContext.h"
 #include "MessageService.h"
 #include "RS232.h"
@@ -39,7 +40,7 @@ void reportOpenFailure(const CRS232 &port, const std::string &name)
 {
     const int id = port.OpenFailureMessage();
     if (id)
-        ShowMessage(id, MsgIcon::Error, MsgButtons::Ok, name);
+        ShowMessage(id, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(name));
     else
         ShowMessage(IDS_PORT_NONE_CHOSEN, MsgIcon::Warning);
 }
@@ -59,7 +60,7 @@ CCommsDialog::CCommsDialog(std::string *target, QWidget *parent, const std::stri
     for (const std::string &port : lister.ListPorts(deviceFolder)) {
         if (m_pTarget && port == *m_pTarget)
             chosen = combo->count();
-        combo->addItem(dialogtext::fromAnsi(port));
+        combo->addItem(dialogtext::fromPath(port));
     }
     combo->setCurrentIndex(chosen);
     if (chosen < 0)
@@ -69,7 +70,7 @@ CCommsDialog::CCommsDialog(std::string *target, QWidget *parent, const std::stri
 
 std::string CCommsDialog::chosenPort() const
 {
-    return dialogtext::toAnsi(control<QComboBox>(kPortList)->currentText().trimmed());
+    return dialogtext::toPath(control<QComboBox>(kPortList)->currentText().trimmed());
 }
 
 void CCommsDialog::onTest()
@@ -85,7 +86,7 @@ void CCommsDialog::onTest()
         return;
     }
     port.Close();
-    ShowMessage(IDS_PORT_OPENS, MsgIcon::Information, MsgButtons::Ok, name);
+    ShowMessage(IDS_PORT_OPENS, MsgIcon::Information, MsgButtons::Ok, fileio::PathText(name));
 }
 
 void CCommsDialog::OnOK()

@@ -29,13 +29,14 @@ bool CAppDocumentDialogs::PromptSaveFileName(const std::string &proposal,
     const QString filter = CTemplateDialog::text(IDS_FILTER_PROGRAM) + QStringLiteral(";;")
                            + CTemplateDialog::text(IDS_FILTER_ALL_FILES);
     const std::string chosen = m_saveChooser(CTemplateDialog::text(IDS_TITLE_SAVE_PROGRAM),
-                                             dialogtext::fromAnsi(proposal),
+                                             dialogtext::fromPath(proposal),
                                              filter,
                                              QStringLiteral("kmp"));
     if (chosen.empty())
         return false;
     path = chosen;
-    title = dialogtext::toAnsi(QFileInfo(dialogtext::fromAnsi(chosen)).completeBaseName());
+    // The title is the part name's source: a text in the code page.
+    title = dialogtext::toAnsi(QFileInfo(dialogtext::fromPath(chosen)).completeBaseName());
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "CLocale.h"
 #include "DialogText.h"
+#include "FileIO.h"
 #include "HelpContext.h"
 #include "IniFile.h"
 #include "KM4100TestProgramDocument.h"
@@ -218,7 +219,10 @@ bool CExternalSources::Store(int type, int index)
     record.m_bEnabled = m_bEnabled;
     if (m_doc.StoreExternalSource(index, record))
         return true;
-    ShowMessage(IDS_SOURCE_NOT_STORED, MsgIcon::Warning, MsgButtons::Ok, m_doc.SettingsPath());
+    ShowMessage(IDS_SOURCE_NOT_STORED,
+                MsgIcon::Warning,
+                MsgButtons::Ok,
+                fileio::PathText(m_doc.SettingsPath()));
     return false;
 }
 

@@ -85,7 +85,7 @@ std::string CPrintCommands::PrintSwitchFile(const QStringList &arguments)
         const QString &argument = arguments[i];
         if (argument == QLatin1String("/p") || argument == QLatin1String("-p")
             || argument == QLatin1String("--print"))
-            return arguments[i + 1].toStdString();
+            return dialogtext::toPath(arguments[i + 1]);
     }
     return std::string();
 }

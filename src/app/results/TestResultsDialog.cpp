@@ -2,6 +2,8 @@
 
 #include "CLocale.h"
 #include "DialogText.h"
+#include "FileChoosers.h"
+#include "FileIO.h"
 #include "HelpContext.h"
 #include "LanguagePack.h"
 #include "LinkActivity.h"
@@ -11,7 +13,6 @@
 #include "TesselLink.h"
 
 #include <QEvent>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -287,16 +288,14 @@ void CTestResultsDialog::OnSaveCsv()
 {
     const QString filter = dialogtext::packText(IDS_RESULTS_CSV_FILTER) + QStringLiteral(";;")
                            + dialogtext::packText(IDS_RESULTS_ALL_FILTER);
-    QFileDialog dialog(this, dialogtext::packText(IDS_RESULTS_SAVE_TITLE), QString(), filter);
-    // Qt's own, as every file window of the program.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.selectFile(QStringLiteral("results.csv"));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    SaveCsvTo(dialog.selectedFiles().first().toStdString());
+    const std::string path
+        = filechoosers::ChooseSaveFile(this,
+                                       dialogtext::packText(IDS_RESULTS_SAVE_TITLE),
+                                       QStringLiteral("results.csv"),
+                                       filter,
+                                       QStringLiteral("csv"));
+    if (!path.empty())
+        SaveCsvTo(path);
 }
 
 bool CTestResultsDialog::SaveCsvTo(const std::string &path)

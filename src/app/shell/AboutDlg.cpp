@@ -1,6 +1,7 @@
 #include "AboutDlg.h"
 
 #include "BigIcon.h"
+#include "DialogText.h"
 #include "HelpContext.h"
 #include "SafeFormat.h"
 #include "StringIds.h"
@@ -41,7 +42,7 @@ CAboutDlg::CAboutDlg(QWidget *parent)
     setObjectName(QString::number(kTemplateId));
     const CTesselApp *app = CTesselApp::Instance();
     const QString iconPath
-        = app ? QString::fromStdString(app->m_strAppDir + "tessel.png") : QString();
+        = app ? dialogtext::fromPath(app->m_strAppDir + "tessel.png") : QString();
     m_pIcon->SizeToContent(control<QAbstractButton>(kIconId), QPixmap(iconPath));
     auto *version = control<QLabel>(kVersionId);
     version->setText(QString::fromStdString(

@@ -185,7 +185,7 @@ CMainFrame::CMainFrame(CTesselApp &app, Document &doc)
     , m_pKeyNames(new CPackTranslator(this))
 {
     setObjectName(QStringLiteral("MainFrame"));
-    setWindowIcon(QIcon(QString::fromStdString(app.m_strAppDir + "tessel.png")));
+    setWindowIcon(QIcon(dialogtext::fromPath(app.m_strAppDir + "tessel.png")));
     setCentralWidget(m_pView);
     createMenus();
     createToolBar();
@@ -309,7 +309,7 @@ void CMainFrame::UpdateRecentFiles()
         const bool used = n < m_app.m_arRecentFiles.size();
         action->setVisible(used);
         if (used) {
-            const QString path = QString::fromStdString(m_app.m_arRecentFiles[n]);
+            const QString path = dialogtext::fromPath(m_app.m_arRecentFiles[n]);
             action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
             action->setToolTip(path);
         }
@@ -467,7 +467,7 @@ bool CMainFrame::OnDropFiles(const QList<QUrl> &urls)
         return false;
     // The save question and the file chooser are those of File > Open.
     const CHelpContext::Scope help(ID_FILE_OPEN);
-    m_app.OpenDocumentFile(path.toStdString());
+    m_app.OpenDocumentFile(dialogtext::toPath(path));
     return true;
 }
 

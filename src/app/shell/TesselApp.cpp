@@ -13,6 +13,7 @@
 #include "ExternalSourceConflict.h"
 #include "ExternalSources.h"
 #include "FileChoosers.h"
+#include "FileIO.h"
 #include "GetServerPasswordDialog.h"
 #include "HeaderDlg.h"
 #include "HelpBrowser.h"
@@ -68,11 +69,12 @@ bool contains(const std::string &text, const char *part)
     return text.find(part) != std::string::npos;
 }
 
-// The program's title with the part name and the file.
-std::string partTitle(const std::string &title, const std::string &path)
+// The program's title with the file's title as the part name, and the file.
+std::string partTitle(const std::string &path)
 {
-    return LoadString(IDS_TITLE_PART) + " :- " + title + ", " + LoadString(IDS_TITLE_FILE) + " :- "
-           + path;
+    return LoadString(IDS_TITLE_PART) + " :- "
+           + fileio::PathText(std::filesystem::path(path).stem().string()) + ", "
+           + LoadString(IDS_TITLE_FILE) + " :- " + fileio::PathText(path);
 }
 
 } // namespace tesselapp
@@ -141,7 +143,7 @@ bool CTesselApp::InitInstance(const QStringList &arguments)
     // The program folder: packs, test-type lists, the seed settings and the
     // help pages are found there, and never by a bare name in the current folder.
     if (m_strAppDir.empty())
-        m_strAppDir = QCoreApplication::applicationDirPath().toStdString();
+        m_strAppDir = dialogtext::toPath(QCoreApplication::applicationDirPath());
     if (m_strAppDir.empty() || m_strAppDir.back() != '/')
         m_strAppDir += '/';
     m_strLanguagesPath = m_strAppDir + "Languages";
@@ -150,7 +152,8 @@ bool CTesselApp::InitInstance(const QStringList &arguments)
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     std::filesystem::path folder;
     if (!data.isEmpty()) {
-        folder = std::filesystem::path(data.toStdString()) / "Tarquen Instruments" / "KM Tessel";
+        folder
+            = std::filesystem::path(dialogtext::toPath(data)) / "Tarquen Instruments" / "KM Tessel";
         m_strIniPath = (folder / "Tessel.ini").string();
     }
 
@@ -343,7 +346,7 @@ bool CTesselApp::processCommandLine(const QStringList &arguments)
     // The switch reader expects the program's name in front.
     const std::string printFile
         = CPrintCommands::PrintSwitchFile(QStringList{QString()} + arguments);
-    QString file = QString::fromStdString(printFile);
+    QString file = dialogtext::fromPath(printFile);
     for (qsizetype i = 0; file.isEmpty() && i < arguments.size(); ++i) {
         if (arguments[i] == QLatin1String("--")) {
             if (i + 1 < arguments.size())
@@ -356,7 +359,7 @@ bool CTesselApp::processCommandLine(const QStringList &arguments)
     if (file.isEmpty())
         return true;
     // A relative name means the folder the program was started in.
-    const std::string path = std::filesystem::absolute(file.toStdString()).string();
+    const std::string path = std::filesystem::absolute(dialogtext::toPath(file)).string();
     if (!OpenDocumentFile(path))
         return false;
     if (printFile.empty())
@@ -416,7 +419,7 @@ void CTesselApp::readRecentFiles()
     for (int i = 1; i <= kRecentFileCount; ++i) {
         const QString file = store.value(QStringLiteral("File%1").arg(i)).toString();
         if (!file.isEmpty())
-            m_arRecentFiles.push_back(file.toStdString());
+            m_arRecentFiles.push_back(dialogtext::toPath(file));
     }
 }
 
@@ -428,7 +431,7 @@ void CTesselApp::writeRecentFiles() const
         const size_t n = static_cast<size_t>(i - 1);
         const QString key = QStringLiteral("File%1").arg(i);
         if (n < m_arRecentFiles.size())
-            store.setValue(key, QString::fromStdString(m_arRecentFiles[n]));
+            store.setValue(key, dialogtext::fromPath(m_arRecentFiles[n]));
         else
             store.remove(key);
     }
@@ -463,7 +466,7 @@ bool CTesselApp::OpenDocumentFile(const std::string &path)
     if (!opened) {
         // The reader reports what it could not read; an empty file it does not.
         if (wasEmpty)
-            ShowMessage(IDS_FILE_EMPTY, MsgIcon::Error, MsgButtons::Ok, path);
+            ShowMessage(IDS_FILE_EMPTY, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(path));
         // The old program is gone: an empty one in its place.
         doc.OnNewDocument();
         doc.SetModifiedFlag(false);
@@ -498,18 +501,14 @@ void CTesselApp::OnFileOpen()
     if (m_promptOpenFileName) {
         path = m_promptOpenFileName();
     } else {
-        path = filechoosers::ChooseOpenFile(m_pFrame.get(),
-                                            QString(),
-                                            QString(),
-                                            dialogtext::fromAnsi(LoadString(IDS_FILTER_KMP)))
-                   .toStdString();
+        path = filechoosers::ChooseOpenFile(
+            m_pFrame.get(), QString(), QString(), dialogtext::packText(IDS_FILTER_KMP));
     }
     if (path.empty())
         return;
     if (!OpenDocumentFile(path))
         return;
-    const std::string title = std::filesystem::path(path).stem().string();
-    m_pFrame->SetWindowTitle(tesselapp::partTitle(title, path));
+    m_pFrame->SetWindowTitle(tesselapp::partTitle(path));
 }
 
 // ---------------------------------------------------------------------------
@@ -695,7 +694,7 @@ void CTesselApp::OpenHelpPage(const std::string &page)
     std::string dir = m_strHelpDir;
     if (!std::filesystem::exists(dir + std::string(CHelpPages::kIndex)))
         dir = m_strAppDir + "Help/English/";
-    QUrl url = QUrl::fromLocalFile(QString::fromStdString(dir + file));
+    QUrl url = QUrl::fromLocalFile(dialogtext::fromPath(dir + file));
     if (hash != std::string::npos)
         url.setFragment(QString::fromStdString(page.substr(hash + 1)));
     if (m_openUrl) {

@@ -55,8 +55,6 @@ bool DialogHarness::Open(const std::string &keyword, const std::string &line)
 void DialogHarness::Type(int editId, const QString &text)
 {
     auto *edit = Control<QLineEdit>(editId);
-    if (!edit)
-        return;
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -65,8 +63,7 @@ void DialogHarness::Type(int editId, const QString &text)
 
 QString DialogHarness::Text(int editId) const
 {
-    auto *edit = Control<QLineEdit>(editId);
-    return edit ? edit->text() : QString();
+    return Control<QLineEdit>(editId)->text();
 }
 
 void DialogHarness::Click(int id)
@@ -75,21 +72,19 @@ void DialogHarness::Click(int id)
     // (a click at the middle of a stretched radio falls beside its text);
     // nothing happens to a disabled or hidden button.
     auto *button = Control<QAbstractButton>(id);
-    if (button && button->isVisible())
+    if (button->isVisible())
         button->click();
 }
 
 void DialogHarness::Choose(int comboId, const QString &name)
 {
-    if (auto *combo = Control<QComboBox>(comboId))
-        combo->setCurrentIndex(combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    auto *combo = Control<QComboBox>(comboId);
+    combo->setCurrentIndex(combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void DialogHarness::Select(int listId, const QStringList &names)
 {
     auto *box = Control<QListWidget>(listId);
-    if (!box)
-        return;
     box->clearSelection();
     for (int i = 0; i < box->count(); ++i) {
         if (names.contains(box->item(i)->text()))
@@ -106,29 +101,31 @@ void DialogHarness::AddToList(int availableId, int addButtonId, const QStringLis
 QStringList DialogHarness::Items(int listId) const
 {
     QStringList items;
-    if (auto *box = Control<QListWidget>(listId)) {
-        for (int i = 0; i < box->count(); ++i)
-            items << box->item(i)->text();
-    }
+    const auto *box = Control<QListWidget>(listId);
+    for (int i = 0; i < box->count(); ++i)
+        items << box->item(i)->text();
     return items;
 }
 
 bool DialogHarness::IsChecked(int id) const
 {
-    auto *button = Control<QAbstractButton>(id);
-    return button && button->isChecked();
+    return Control<QAbstractButton>(id)->isChecked();
+}
+
+bool DialogHarness::Has(int id) const
+{
+    return dialog && dialog->hasControl(id);
 }
 
 bool DialogHarness::IsShown(int id) const
 {
-    QWidget *widget = dialog ? dialog->controlWidget(id) : nullptr;
+    QWidget *widget = dialog ? dialog->findControlWidget(id) : nullptr;
     return widget && widget->isVisible();
 }
 
 bool DialogHarness::OkEnabled() const
 {
-    auto *ok = Control<QAbstractButton>(CTestDialog::kOk);
-    return ok && ok->isEnabled();
+    return Control<QAbstractButton>(CTestDialog::kOk)->isEnabled();
 }
 
 bool DialogHarness::PressOk()

@@ -39,11 +39,17 @@ public:
     // no dialog, the line is refused or the dialog refuses the step.
     bool Open(const std::string &keyword, const std::string &line = {});
 
+    // The control `id` of the open dialog; an id it does not have (or a
+    // control of another kind) throws, as every lookup of the dialog does.
     template<class T>
     T *Control(int id) const
     {
         return dialog ? dialog->control<T>(id) : nullptr;
     }
+    // Queries: whether the dialog has a control `id`, and whether it shows
+    // it (false for one it hides or does not have).
+    bool Has(int id) const;
+    bool IsShown(int id) const;
     // Replaces the edit's text by typing `text` into it.
     void Type(int editId, const QString &text);
     QString Text(int editId) const;
@@ -58,7 +64,6 @@ public:
     // The entries of a list box, in order.
     QStringList Items(int listId) const;
     bool IsChecked(int id) const;
-    bool IsShown(int id) const;
     bool OkEnabled() const;
     // Clicks OK; true when the dialog then closed with OK.
     bool PressOk();
