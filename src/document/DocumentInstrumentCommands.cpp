@@ -6,6 +6,7 @@
 #include "AppContext.h"
 #include "CLocale.h"
 #include "DocumentViews.h"
+#include "FileIO.h"
 #include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "LinkDialogs.h"
@@ -196,8 +197,14 @@ bool Document::DownloadProgram(const std::string &tag, char kind)
     if (kind == 'S') {
         std::string password;
         if (!link.GetServerPassword(password)) {
-            ShowMessage(IDS_SERVER_NO_ANSWER, MsgIcon::Warning);
+            // A lost port has been reported: the server was not silent, and
+            // what is left to say is that nothing was sent.
+            const bool lost = link.WasLost();
             link.Close();
+            if (lost)
+                ShowMessage(IDS_PROGRAM_NOT_SENT, MsgIcon::Information);
+            else
+                ShowMessage(IDS_SERVER_NO_ANSWER, MsgIcon::Warning);
             return false;
         }
         if (!password.empty()) {
@@ -217,7 +224,18 @@ bool Document::DownloadProgram(const std::string &tag, char kind)
     WriteProgram(lines);
     const bool sent = link.SendProgram(lines, tag);
     link.Close();
-    ShowMessage(sent ? IDS_PROGRAM_SENT : IDS_PROGRAM_NOT_SENT, MsgIcon::Information);
+    if (sent) {
+        ShowMessage(IDS_PROGRAM_SENT, MsgIcon::Information);
+    } else if (link.SendMayHaveStored()) {
+        // Every line went out, and the port went before the answer: the
+        // program may be stored, and "not sent" could be untrue.
+        ShowMessage(kind == 'S' ? IDS_SERVER_SEND_OUTCOME_UNKNOWN : IDS_SEND_OUTCOME_UNKNOWN,
+                    MsgIcon::Warning,
+                    MsgButtons::Ok,
+                    fileio::PathText(link.PortName()));
+    } else {
+        ShowMessage(IDS_PROGRAM_NOT_SENT, MsgIcon::Information);
+    }
     return sent;
 }
 

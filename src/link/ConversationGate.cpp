@@ -1,16 +1,13 @@
 #include "ConversationGate.h"
 
 #include "AppContext.h"
+#include "LinkActivity.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
-#include <QTimer>
 
 namespace {
-
-// How often a held quit looks whether the link is free.
-constexpr int kQuitCheckMs = 50;
 
 class NoWindows : public IConversationWindows
 {
@@ -18,7 +15,11 @@ public:
     void PumpBegins() override {}
     void PumpEnds() override {}
     bool TakesInput(QObject *) const override { return false; }
+    bool EndsProgram(QObject *, const QEvent &) const override { return false; }
 };
+
+// The gate of the application object, once there is one.
+QPointer<CConversationGate> g_gate;
 
 } // namespace
 
@@ -31,28 +32,30 @@ IConversationWindows &DefaultService<IConversationWindows>()
 
 CConversationGate::CConversationGate(QObject *parent)
     : QObject(parent)
-    , m_pQuitWhenFree(new QTimer(this))
 {
-    m_pQuitWhenFree->setInterval(kQuitCheckMs);
-    connect(m_pQuitWhenFree, &QTimer::timeout, this, [this] {
-        if (!LinkIsFree())
-            return;
-        m_pQuitWhenFree->stop();
-        QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
-    });
+    SetLinkReleasedHandler(&CConversationGate::OnLinkReleased);
+}
+
+CConversationGate::~CConversationGate()
+{
+    SetLinkReleasedHandler(nullptr);
 }
 
 CConversationGate *CConversationGate::Get()
 {
-    static QPointer<CConversationGate> gate;
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return nullptr;
-    if (!gate) {
-        gate = new CConversationGate(app);
-        app->installEventFilter(gate);
+    if (!g_gate) {
+        g_gate = new CConversationGate(app);
+        app->installEventFilter(g_gate);
     }
-    return gate;
+    return g_gate;
+}
+
+void CConversationGate::Install()
+{
+    Get();
 }
 
 void CConversationGate::RunPendingEvents()
@@ -75,22 +78,56 @@ bool CConversationGate::IsRunning()
     return gate && gate->m_nDepth > 0;
 }
 
-bool CConversationGate::QuitRequested()
+bool CConversationGate::Refuses(QObject *receiver, const QEvent &event, Input input)
 {
-    const CConversationGate *gate = Get();
-    return gate && gate->m_bQuit;
+    if (!IsRunning() || !IsUserInput(event.type()))
+        return false;
+    return input == Input::OpensWindow
+           || !CService<IConversationWindows>::Get().TakesInput(receiver);
 }
 
-void CConversationGate::ForgetQuit()
+bool CConversationGate::ConversationsOver()
+{
+    // A conversation lasts until its link object is gone: what the command
+    // tells of its outcome after closing the port belongs to it.
+    return LinkIsFree() && LinkConversationsAlive() == 0;
+}
+
+void CConversationGate::QuitWhenFree()
 {
     if (CConversationGate *gate = Get())
-        gate->m_bQuit = false;
+        gate->m_bQuitHeld = true;
+    // Asked when the link is free already (a close refused for a busy state
+    // that has just ended), it goes on at once.
+    OnLinkReleased();
 }
 
 bool CConversationGate::IsQuitHeld()
 {
-    const CConversationGate *gate = Get();
-    return gate && gate->m_pQuitWhenFree->isActive();
+    return g_gate && g_gate->m_bQuitHeld;
+}
+
+void CConversationGate::OnLinkReleased()
+{
+    // Only a gate that exists holds a quit: none is made for the look.
+    if (!g_gate || !g_gate->m_bQuitHeld || g_gate->m_bQuitQueued || !ConversationsOver())
+        return;
+    g_gate->m_bQuitQueued = true;
+    // Queued: whoever let go of the link finishes first (a command's last
+    // lines run after its port has closed). A queued call, not a posted quit
+    // event: every event loop that starts throws away the quit events posted
+    // before it, so a window opened meanwhile would lose the quit. The quit
+    // is sent as QCoreApplication::quit sends it; should the link be busy
+    // again by then, the filter holds it anew.
+    QMetaObject::invokeMethod(
+        g_gate,
+        [] {
+            g_gate->m_bQuitQueued = false;
+            g_gate->m_bQuitHeld = false;
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+        },
+        Qt::QueuedConnection);
 }
 
 bool CConversationGate::IsUserInput(int type)
@@ -140,16 +177,15 @@ bool CConversationGate::IsUserInput(int type)
 bool CConversationGate::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Quit) {
-        m_bQuit = true;
-        if (watched != QCoreApplication::instance() || LinkIsFree())
+        if (watched != QCoreApplication::instance() || ConversationsOver())
             return false;
-        m_pQuitWhenFree->start();
+        m_bQuitHeld = true;
         return true;
     }
-    if (m_nDepth == 0 || !IsUserInput(event->type()))
+    if (!Refuses(watched, *event))
         return false;
-    if (CService<IConversationWindows>::Get().TakesInput(watched))
-        return false;
+    if (CService<IConversationWindows>::Get().EndsProgram(watched, *event))
+        m_bQuitHeld = true;
     // A close event arrives accepted: dropped as it stands, the window
     // would close all the same.
     event->ignore();

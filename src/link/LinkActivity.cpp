@@ -1,5 +1,7 @@
 #include "LinkActivity.h"
 
+#include "AppContext.h"
+
 namespace {
 class NoActivity : public ILinkActivity
 {
@@ -9,6 +11,7 @@ public:
 };
 
 int g_waits = 0;
+int g_conversations = 0;
 } // namespace
 
 template<>
@@ -38,4 +41,21 @@ CLinkWaitNotice::~CLinkWaitNotice()
 {
     --g_waits;
     CService<ILinkActivity>::Get().WaitEnds();
+    LinkReleased();
+}
+
+int LinkConversationsAlive()
+{
+    return g_conversations;
+}
+
+CLinkConversationScope::CLinkConversationScope()
+{
+    ++g_conversations;
+}
+
+CLinkConversationScope::~CLinkConversationScope()
+{
+    --g_conversations;
+    LinkReleased();
 }

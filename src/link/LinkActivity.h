@@ -36,3 +36,19 @@ public:
     CLinkWaitNotice(const CLinkWaitNotice &) = delete;
     CLinkWaitNotice &operator=(const CLinkWaitNotice &) = delete;
 };
+
+// Conversations alive: a link object counts from its construction to its
+// destruction, so that what a command shows of the outcome after closing its
+// port still belongs to the conversation.
+int LinkConversationsAlive();
+
+// Counts one conversation for the life of the scope; its end tells the link
+// let go (LinkReleased).
+class CLinkConversationScope
+{
+public:
+    CLinkConversationScope();
+    ~CLinkConversationScope();
+    CLinkConversationScope(const CLinkConversationScope &) = delete;
+    CLinkConversationScope &operator=(const CLinkConversationScope &) = delete;
+};

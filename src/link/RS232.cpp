@@ -37,6 +37,12 @@ constexpr int kPollTurns = 1000;
 // spinning.
 constexpr int kLostAfterReadErrors = 3;
 
+// The errors with which a device refuses a write once it is gone.
+bool isDeviceGone(int osError)
+{
+    return osError == EIO || osError == ENXIO || osError == ENODEV || osError == EPIPE;
+}
+
 long baudOf(const std::string &text)
 {
     errno = 0;
@@ -158,7 +164,9 @@ void CRS232::Flush()
     m_strReceive.clear();
     if (!m_pPort)
         return;
-    SerialDrainInput(m_pPort);
+    // Discarding is reading too: reads that fail here are counted as those
+    // of Poll are, or a port lost between two waits would go unseen.
+    CountRead(SerialDrainInput(m_pPort));
     m_pPort->ops.ClearLineStatus(m_pPort);
     m_pPort->ops.ClearStatus(m_pPort);
 }
@@ -176,12 +184,7 @@ void CRS232::Poll()
     char scratch[kQueueSize];
     const int result = m_pPort->ops.ReadBlock(m_pPort, scratch, kQueueSize);
     const int count = std::clamp(m_pPort->count, 0, kQueueSize);
-    if (result < 0 && result != SERIAL_TIMEOUT) {
-        if (++m_nReadErrors >= kLostAfterReadErrors)
-            m_bLost = true;
-    } else {
-        m_nReadErrors = 0;
-    }
+    CountRead(result);
     if (result != 0 && !(result == SERIAL_TIMEOUT && count > 0)) {
         m_pPort->ops.ClearLineStatus(m_pPort);
         m_pPort->ops.ClearStatus(m_pPort);
@@ -195,6 +198,16 @@ void CRS232::Poll()
     }
     if (m_strReceive.find(m_strTerminator) != std::string::npos)
         m_bLineReady = true;
+}
+
+void CRS232::CountRead(int result)
+{
+    if (result < 0 && result != SERIAL_TIMEOUT) {
+        if (++m_nReadErrors >= kLostAfterReadErrors)
+            m_bLost = true;
+    } else {
+        m_nReadErrors = 0;
+    }
 }
 
 void CRS232::AppendReceived(const char *data, size_t length)
@@ -303,7 +316,11 @@ bool CRS232::PutChar(int byte)
     const int code = result < 0 ? result : m_pPort->status;
     if (code < 0) {
         // A port that has gone away is the conversation's to report, once;
-        // a box per byte or line would say nothing more.
+        // a box per byte or line would say nothing more. A device that
+        // refuses a write as gone (an adapter failing, a line hung up) is
+        // such a port, whether or not its descriptor says so yet.
+        if (code == SERIAL_ERROR && isDeviceGone(SerialLastOsError()))
+            m_bLost = true;
         if (CheckLost())
             return false;
         ShowMessage(IDS_WRITE_CHAR_ERROR, MsgIcon::Warning, MsgButtons::Ok, std::to_string(code));

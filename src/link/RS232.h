@@ -123,6 +123,9 @@ protected:
 
 private:
     void AppendReceived(const char *data, size_t length);
+    // Counts a read that failed (a driver status); several in a row are a
+    // lost port. Any other result starts the count afresh.
+    void CountRead(int result);
     void PortActivated();
 
     QPointer<QSocketNotifier> m_pNotifier;

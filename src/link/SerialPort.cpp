@@ -1,5 +1,6 @@
 #include "SerialPort.h"
 
+#include "AppContext.h"
 #include "ConversationGate.h"
 #include "SerialClock.h"
 #include "TermiosPort.h"
@@ -151,6 +152,8 @@ void SerialUnlinkAndFree(SerialPort *port)
     unlink(port);
     if (port != &g_outOfMemoryPort)
         delete port;
+    // A port open holds the line: its going may leave the link free.
+    LinkReleased();
 }
 
 void SerialReleasePort(SerialPort *port)

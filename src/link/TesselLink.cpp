@@ -4,6 +4,7 @@
 #include "CLocale.h"
 #include "ConversationGate.h"
 #include "FieldScanner.h"
+#include "FileIO.h"
 #include "LinkActivity.h"
 #include "LinkProgress.h"
 #include "MessageService.h"
@@ -38,17 +39,13 @@ bool startsWith(const std::string &text, const char *prefix)
     return text.rfind(prefix, 0) == 0;
 }
 
-// Links alive: a quit noted during one command is forgotten when the next
-// command builds its first link.
-int g_liveLinks = 0;
-
 } // namespace
 
 TesselLink::TesselLink()
     : CRS232(Window::With)
 {
-    if (g_liveLinks++ == 0)
-        CConversationGate::ForgetQuit();
+    // A quit that comes before the first wait is held as one in a wait.
+    CConversationGate::Install();
 }
 
 TesselLink::~TesselLink()
@@ -57,15 +54,20 @@ TesselLink::~TesselLink()
     KillTickTimer();
     if (m_nOpenCount > 0)
         CRS232::Close();
-    --g_liveLinks;
+}
+
+bool TesselLink::OpenSettingsPort()
+{
+    if (OpenPort(TheApp().m_strComPort, "9600", kLineTerminator))
+        return true;
+    ShowMessage(IDS_PORT_NOT_OPENED, MsgIcon::Error, MsgButtons::Ok, OpenFailureText());
+    return false;
 }
 
 bool TesselLink::Open()
 {
-    if (!OpenPort(TheApp().m_strComPort, "9600", kLineTerminator)) {
-        ShowMessage(IDS_PORT_NOT_OPENED, MsgIcon::Error, MsgButtons::Ok, OpenFailureText());
+    if (!OpenSettingsPort())
         return false;
-    }
     ++m_nOpenCount;
     StartPollTimer();
     return true;
@@ -81,10 +83,12 @@ void TesselLink::Close()
 
 bool TesselLink::ReopenAfterLoss()
 {
-    if (!WasLost())
+    // A port that went away while the link stood idle (the adapter pulled
+    // between two runs) is seen now, not by the conversation it would fail.
+    if (!WasLost() && !PortGone())
         return true;
     // The application's port, as Open takes it: the adapter plugged in again.
-    if (!OpenPort(TheApp().m_strComPort, "9600", kLineTerminator))
+    if (!OpenSettingsPort())
         return false;
     m_bLostReported = false;
     m_nState = Idle;
@@ -154,8 +158,7 @@ bool TesselLink::Transact(const std::optional<std::string> &command,
     DiscardInput();
     m_strExpected = *expected;
     m_nTicks = ticks;
-    if (command)
-        SendLine(*command);
+    m_bCommandWritten = !command || SendLine(*command) != 0;
     const CLinkWaitNotice notice(command.value_or(std::string()), m_strExpected);
     bool answered;
     if (contains(m_strExpected, "_ACK_PROG_E"))
@@ -185,7 +188,10 @@ void TesselLink::ReportPortLost()
     KillTickTimer();
     KillPollTimer();
     CRS232::Close();
-    ShowMessage(IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(PortName()));
+    if (m_bHoldLossReport)
+        m_bLossReportHeld = true;
+    else
+        ShowMessage(IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(PortName()));
 }
 
 void TesselLink::KeepWindowAlive()
@@ -217,23 +223,16 @@ bool TesselLink::Wait(int state)
     // Replies are taken as their bytes arrive; the poll timer stays as the
     // steady look at the line it always was.
     WatchPort(true);
+    // A quit asked for meanwhile ends no wait: the conversation gate holds
+    // it until the outcome has been told.
     while (m_nTicks > 0 && m_nState == state && !IsLost()) {
-        if (QuitEndsWait()) {
-            KillTickTimer();
-            return false;
-        }
         CConversationGate::RunPendingEvents();
-        if (m_nTicks > 0 && m_nState == state && !QuitEndsWait())
+        if (m_nTicks > 0 && m_nState == state)
             SerialClock().WaitForInput(TermiosPortDescriptor(m_pPort), CSerialClock::kIdlePauseMs);
     }
     WatchPort(false);
     KillTickTimer();
     return m_nState == Idle && !IsLost();
-}
-
-bool TesselLink::QuitEndsWait() const
-{
-    return !m_bFinishBeforeQuit && CConversationGate::QuitRequested();
 }
 
 void TesselLink::OnPortReadable()
@@ -744,9 +743,9 @@ void TesselLink::SetPassword(const std::string &password)
 
 bool TesselLink::SendProgram(const CStringArray &lines, const std::string &tag)
 {
+    m_bSendMayHaveStored = false;
     if (lines.empty())
         return false;
-    const QScopedValueRollback finish(m_bFinishBeforeQuit, true);
     CLinkProgress progress(*this, IDS_PROGRAM_SENDING, true);
     SendEmptyLine();
     const bool toInstrument = tag == "E_PROG_A";
@@ -760,9 +759,13 @@ bool TesselLink::SendProgram(const CStringArray &lines, const std::string &tag)
     const size_t n = lines.size();
     for (size_t i = 0; i + 1 < n; ++i) {
         // The rest of a program whose line could not be written would only
-        // arrive cut.
+        // arrive cut. Reads that fail are a port gone as much as a write
+        // that fails: the line is looked at after every program line, as the
+        // poll timer looks between transactions, so that the send ends at
+        // once rather than writing on to its last line.
         if (!Transact(tag + (i == 0 ? ",1," : ",0,") + lines[i], std::nullopt, 0))
             return false;
+        Flush();
         KeepWindowAlive();
     }
     // The acknowledgement is not kept, so an error line among the reply
@@ -772,8 +775,22 @@ bool TesselLink::SendProgram(const CStringArray &lines, const std::string &tag)
     // A program of one line is a message of one line.
     const std::string lastLine = tag + (n == 1 ? ",3," : ",2,") + lines.back();
     const int ticks = int(std::clamp<size_t>(n, kDefaultTicks, 1000000));
-    const bool answered = Transact(lastLine, toInstrument ? "A_ACK_PROG_E" : "S_ACK_PROG_E", ticks);
+    bool answered = false;
+    {
+        // Once the last line is out, a port lost before the answer leaves
+        // the outcome unknown: the caller says so, in one message.
+        const QScopedValueRollback hold(m_bHoldLossReport, true);
+        answered = Transact(lastLine, toInstrument ? "A_ACK_PROG_E" : "S_ACK_PROG_E", ticks);
+    }
     progress.End();
+    if (m_bLossReportHeld) {
+        m_bLossReportHeld = false;
+        if (m_bCommandWritten)
+            m_bSendMayHaveStored = true;
+        else
+            ShowMessage(
+                IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(PortName()));
+    }
     return answered && m_replyLines.empty() && m_bProgramPresent;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LinkActivity.h"
 #include "RS232.h"
 #include "StringArrays.h"
 
@@ -15,11 +16,11 @@ class IProgressWindow;
 //
 // A transaction sends one command line and waits, running the waiting events
 // itself under the conversation's rule (CConversationGate), until a reply line
-// carrying the expected tag arrives, a status line aborts the wait, the
-// application quits (except in a send, which runs to its acknowledgement), or
-// a number of 500 ms ticks has run out. Two timers of the port window drive
-// it: the poll timer reads and sorts the reply lines, the tick timer counts
-// the time-out down.
+// carrying the expected tag arrives, a status line aborts the wait, the port
+// goes away, or a number of 500 ms ticks has run out. A quit never ends a
+// wait: the gate holds it until the command has told its outcome. Two timers
+// of the port window drive it: the poll timer reads and sorts the reply
+// lines, the tick timer counts the time-out down.
 //
 // Every command builds a link on the stack, opens it, runs its transactions
 // and closes it. The firmware conversations derive from it.
@@ -48,10 +49,11 @@ public:
     bool Open();
     // Stops polling and closes the port.
     void Close();
-    // After the port went away: opens the application's port again, as Open
-    // does, and starts polling; true when the link may talk again. Nothing is
-    // shown: the caller says what a failure means. True at once for a port
-    // that was never lost.
+    // Before a further conversation on a link kept open (a second run): when
+    // the port went away, in a conversation or since, opens the
+    // application's port again as Open does and starts polling; true when
+    // the link may talk again. A port that does not open is reported as Open
+    // reports it (message 115). True at once for a port that is still there.
     bool ReopenAfterLoss();
     // Whether the port went away during this link's conversation and has
     // not been opened again.
@@ -152,10 +154,16 @@ public:
 
     // Program transfer. `tag` "E_PROG_A" sends to the instrument (control
     // is taken first), "E_PROG_S" to the program server. True only when the
-    // acknowledgement arrived. A quit asked for meanwhile does not cut the
-    // send short: the instrument may store what it received, so the answer
-    // is awaited as ever and the outcome told truly.
+    // acknowledgement arrived. A port that goes away (or whose reads keep
+    // failing) while the lines go out ends the send at once, reported as
+    // lost; once every line has been written, a port lost before the answer
+    // is not reported here: see SendMayHaveStored.
     bool SendProgram(const CStringArray &lines, const std::string &tag);
+    // After a send that failed: every line was written and the port went
+    // away before the answer, so the instrument (or the server) may have
+    // stored the program. The loss was not reported; the caller tells it in
+    // one message with what it means.
+    bool SendMayHaveStored() const { return m_bSendMayHaveStored; }
     // Fetches a program: request "E_RQ_PROG_A" with tag "A_PROG_E", or
     // "E_RQ_PROG_S,3," and a part name with tag "S_PROG_E". False (no lines,
     // no acknowledgement) when the flags do not end with a last line.
@@ -205,9 +213,10 @@ protected:
     int m_nOpenCount = 0;
 
 private:
+    // Opens the port of the application's settings; one that does not open
+    // is reported (message 115).
+    bool OpenSettingsPort();
     bool Wait(int state);
-    // Whether a quit asked for ends the wait now.
-    bool QuitEndsWait() const;
     // True when the port has gone away (it looks at the descriptor now).
     bool PortGone();
     // Ends the conversation on a port that has gone away: stops the timers,
@@ -217,9 +226,16 @@ private:
     // has not been served for a while: a long send stays responsive.
     void KeepWindowAlive();
 
+    // The conversation lasts as long as the link object, past its port.
+    CLinkConversationScope m_conversation;
     bool m_bLostReported = false;
-    // A send runs to its acknowledgement whatever quit is asked for.
-    bool m_bFinishBeforeQuit = false;
+    // While set, a lost port is closed but not yet reported: the send says
+    // what the loss means once it knows whether its last line was out.
+    bool m_bHoldLossReport = false;
+    bool m_bLossReportHeld = false;
+    // Whether the command of the last transaction that waited was written whole.
+    bool m_bCommandWritten = false;
+    bool m_bSendMayHaveStored = false;
     QElapsedTimer m_served;
     bool AskIdentity(const char *query);
     bool MeasureCompensation(const char *command, const char *tag, bool programForm);

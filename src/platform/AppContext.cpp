@@ -1,5 +1,9 @@
 #include "AppContext.h"
 
+namespace {
+LinkReleasedHandler g_linkReleased = nullptr;
+} // namespace
+
 template<>
 CAppContext &DefaultService<CAppContext>()
 {
@@ -24,4 +28,17 @@ CAppContext &TheApp()
 void SetTheApp(CAppContext *app)
 {
     CService<CAppContext>::Install(app);
+}
+
+void LinkReleased()
+{
+    if (g_linkReleased)
+        g_linkReleased();
+}
+
+LinkReleasedHandler SetLinkReleasedHandler(LinkReleasedHandler handler)
+{
+    const LinkReleasedHandler previous = g_linkReleased;
+    g_linkReleased = handler;
+    return previous;
 }

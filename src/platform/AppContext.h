@@ -57,6 +57,15 @@ inline bool LinkIsFree()
     return !TheApp().IsLinkBusy();
 }
 
+// Something that held the link has let it go: a command's busy state, a
+// port, a wait. Whoever waits for the link to be free (a quit held until the
+// conversation has told its outcome) looks again now, instead of looking
+// every so often. The handler (null: none) is installed with
+// SetLinkReleasedHandler, which returns the previous one.
+void LinkReleased();
+using LinkReleasedHandler = void (*)();
+LinkReleasedHandler SetLinkReleasedHandler(LinkReleasedHandler handler);
+
 // Sets m_bLinkBusy for the life of the scope and gives back what it was,
 // so that a holder inside a command cannot end the command's busy state.
 class CLinkBusyScope
@@ -67,7 +76,11 @@ public:
     {
         TheApp().m_bLinkBusy = true;
     }
-    ~CLinkBusyScope() { TheApp().m_bLinkBusy = m_bPrevious; }
+    ~CLinkBusyScope()
+    {
+        TheApp().m_bLinkBusy = m_bPrevious;
+        LinkReleased();
+    }
     CLinkBusyScope(const CLinkBusyScope &) = delete;
     CLinkBusyScope &operator=(const CLinkBusyScope &) = delete;
 

@@ -1081,6 +1081,11 @@ inline constexpr int IDS_OPTION_NEEDS_FILE = 86122;
 // Instrument link: the port lost during a conversation.
 inline constexpr int IDS_PORT_LOST = 86200;
 
+// Instrument link: the port lost after a whole program went out and before
+// its answer came, to the instrument and to the program server.
+inline constexpr int IDS_SEND_OUTCOME_UNKNOWN = 86201;
+inline constexpr int IDS_SERVER_SEND_OUTCOME_UNKNOWN = 86202;
+
 // Message-box buttons, key names, listing labels and the accessibility texts
 // of the windows (86500-86999).
 inline constexpr int IDS_MSGBOX_YES = 86500;

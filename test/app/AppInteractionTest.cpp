@@ -1,9 +1,9 @@
 // The main window as a user meets it. While a conversation with the
 // instrument holds the line, no key, click, double click, toolbar button,
-// shortcut or trial measurement changes the program or opens the port;
-// afterwards the same paths work. The commands' states follow every edit at
-// once, the status bar says what a wait waits for, a fetched program is
-// named by its part, and a program opens with its first step in view.
+// shortcut or trial measurement changes the program or opens the port, and
+// a close waits for the conversation's end; afterwards the same paths work. The commands' states
+// follow every edit at once, the status bar says what a wait waits for, a fetched program is named
+// by its part, and a program opens with its first step in view.
 #include "AppSandbox.h"
 #include "AppTestSupport.h"
 
@@ -56,6 +56,14 @@ int openPorts()
 QString text(int id)
 {
     return QString::fromStdString(LoadString(id));
+}
+
+// A quit that reached the application makes every event loop started later
+// end at once; the program started again needs a fresh one.
+void forgetApplicationQuit()
+{
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 // The application on the simulator with a copy of TX1042.kmp open and the
@@ -271,7 +279,7 @@ struct App : apptest::SampleApp
             QVERIFY2(traces() == before, path.name);
         }
         QCOMPARE(measureResult, CTrialRunner::kFailed);
-        // Closing the window stays refused.
+        // Closing the window is refused: it waits for the conversation.
         QVERIFY(!frame().close());
         QVERIFY(traces() == before);
     }
@@ -298,20 +306,28 @@ private slots:
         // The instrument holds its answer to the run.
         a.sim.SetFault("E_RUN", {CKMSeriesSim::Fault::Silent});
         bool acted = false;
-        const apptest::InLinkWait inWait(
-            [&] {
-                acted = true;
-                QVERIFY(a.app().IsLinkBusy());
-                QCOMPARE(appinteractiontest::openPorts(), 1);
-                apptest::saveScreenshot(*a.frame().statusBar(), "status-bar-waiting-for-run");
-                apptest::saveScreenshot(a.frame(), "main-window-waiting-for-run");
-                a.refuseEveryPath();
-            },
-            [&a] { return a.frame().StatusText() == appinteractiontest::text(IDS_WAIT_RUN); });
-        a.frame().RunCommand(ID_RUN_PROGRAM);
+        {
+            const apptest::InLinkWait inWait(
+                [&] {
+                    acted = true;
+                    QVERIFY(a.app().IsLinkBusy());
+                    QCOMPARE(appinteractiontest::openPorts(), 1);
+                    apptest::saveScreenshot(*a.frame().statusBar(), "status-bar-waiting-for-run");
+                    apptest::saveScreenshot(a.frame(), "main-window-waiting-for-run");
+                    a.refuseEveryPath();
+                },
+                [&a] { return a.frame().StatusText() == appinteractiontest::text(IDS_WAIT_RUN); });
+            a.frame().RunCommand(ID_RUN_PROGRAM);
+        }
         QVERIFY(acted);
         QCOMPARE(a.frame().StatusText(), appinteractiontest::text(IDS_READY));
         QVERIFY(!a.app().IsLinkBusy());
+        // The close refused in the wait is carried out once the run has told
+        // its outcome: the program ends. It is started again for the rest.
+        QTRY_VERIFY_WITH_TIMEOUT(!a.frame().isVisible(), 30000);
+        appinteractiontest::forgetApplicationQuit();
+        a.Open();
+        QVERIFY(a.started && a.opened && a.active);
 
         // Afterwards every path does its work again.
         a.box.messages.Clear();

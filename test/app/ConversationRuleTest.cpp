@@ -3,9 +3,10 @@
 // command table (as a menu item, a toolbar button, a shortcut, or reaching
 // the table all the same), every menu of the menu bar and closing the window
 // are refused: no window opens and no second conversation starts. The
-// conversation ends as soon as the instrument answers, and afterwards every
-// command acts again. A quit during a send waits for the instrument's answer
-// and then ends the program.
+// conversation ends as soon as the instrument answers; the close it refused
+// is carried out then, and in the program started again every command acts.
+// A quit during a send waits for the instrument's answer and then ends the
+// program.
 #include "AppSandbox.h"
 #include "AppTestSupport.h"
 #include "InsideWait.h"
@@ -65,6 +66,10 @@ struct App : apptest::SampleApp
     App()
         : SampleApp("KM4100")
     {
+        Start();
+    }
+    void Start()
+    {
         // After the main window, which installs itself for the waits.
         Open([this] { inside = std::make_unique<InsideWait>(); });
         app().m_openUrl = [this](const QUrl &) {
@@ -73,6 +78,14 @@ struct App : apptest::SampleApp
         };
         closer = std::make_unique<apptest::ModalWatch>([](QDialog &dialog) { dialog.reject(); });
         box.messages.Clear();
+    }
+    // The program started again after it ended.
+    void Restart()
+    {
+        closer.reset();
+        inside.reset();
+        forgetApplicationQuit();
+        Start();
     }
     ~App()
     {
@@ -316,7 +329,11 @@ private slots:
             break;
         }
         QCOMPARE(conversationruletest::openPorts(), 0);
-        a.box.messages.Clear();
+        // The close refused in the wait is carried out now that the
+        // conversation has told its outcome: the program ends.
+        QTRY_VERIFY_WITH_TIMEOUT(!a.frame().isVisible(), 30000);
+        a.Restart();
+        QVERIFY(a.started && a.opened && a.active);
         a.everyCommandActs();
     }
 

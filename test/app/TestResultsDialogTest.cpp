@@ -99,6 +99,18 @@ class TestResultsDialogTest : public QObject
 {
     Q_OBJECT
 
+    // What the run command shows when it opens the port now, and no more.
+    ScriptedMessageService::Shown runCommandSays()
+    {
+        const size_t before = m_messages->Messages().size();
+        TesselLink link;
+        const bool opened = link.Open();
+        [&] { QVERIFY(!opened); }();
+        const ScriptedMessageService::Shown said = m_messages->Messages().at(before);
+        m_messages->Clear();
+        return said;
+    }
+
     std::unique_ptr<CKMSeriesSim> m_sim;
     std::unique_ptr<ScriptedMessageService> m_messages;
     std::unique_ptr<TempFolder> m_folder;
@@ -273,8 +285,9 @@ private slots:
     // The port goes away during a run. The first run says so and that the
     // program could not be run: two boxes. A later run says only that the
     // port was lost; Run Again then opens the port anew: while it is still
-    // gone it says so and asks nothing of a closed port, and once the
-    // instrument is back it runs as ever.
+    // gone it says what the run command says of a port that does not open,
+    // and asks nothing of a closed port, and once the instrument is back it
+    // runs as ever.
     void runAgainAfterALostPortOpensThePortAgain()
     {
         constexpr int kPortLost = 86200;
@@ -307,9 +320,9 @@ private slots:
         // running beside this one.
         TheApp().m_strComPort = "/dev/tessel-port-that-is-gone";
         dialog.OnRunAgain();
-        QCOMPARE(m_messages->Ids(), std::vector<int>{kPortLost});
-        QCOMPARE(m_messages->Messages()[0].extra, TheApp().m_strComPort);
-        m_messages->Clear();
+        QCOMPARE(m_messages->Ids(), std::vector<int>{IDS_PORT_NOT_OPENED});
+        const std::string extra = m_messages->Messages()[0].extra;
+        QCOMPARE(extra, runCommandSays().extra);
         QCOMPARE(dialog.Results().LineCount(), 11);
 
         plugInAgain();
@@ -317,6 +330,29 @@ private slots:
         QCOMPARE(m_messages->Ids(), std::vector<int>{});
         QCOMPARE(dialog.Results().LineCount(), 2 * 11);
         QVERIFY(!r.link.WasLost());
+    }
+
+    // The port goes away between two runs, not in one: Run Again says what
+    // the run command says in the same state (the port does not open, it
+    // does not exist), not that a connection was lost.
+    void runAgainOnAPortGoneBetweenRunsSaysWhatTheRunCommandSays()
+    {
+        Results r;
+        QVERIFY(r.Start(false));
+        m_sim->Hangup();
+        // Its name leads nowhere now: a name that never existed, as the lost
+        // terminal's number may already serve a test running beside this one.
+        TheApp().m_strComPort = "/dev/tessel-port-that-is-gone";
+        r.dialog.OnRunAgain();
+        const std::vector<ScriptedMessageService::Shown> shown = m_messages->Messages();
+        m_messages->Clear();
+        const ScriptedMessageService::Shown said = runCommandSays();
+        QCOMPARE(int(shown.size()), 1);
+        QCOMPARE(shown[0].id, said.id);
+        QCOMPARE(shown[0].icon, said.icon);
+        QCOMPARE(shown[0].extra, said.extra);
+        QVERIFY(QString::fromStdString(said.extra).contains("does not exist"));
+        QCOMPARE(r.dialog.Results().LineCount(), 11);
     }
 
     void aLongResultListPrintsOnNumberedPages()

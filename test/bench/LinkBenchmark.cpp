@@ -9,16 +9,22 @@
 // over 20 ms. Then a short soak against the simulator at full speed: rounds
 // of open, send, fetch, measure and print, with the resident memory, the open
 // descriptors and the widgets at the start and the end. While each send
-// waits for the instrument's answer, keys, commands and a close of the main
-// window are posted (and a quit in a last send): the soak reports what of
-// them reached the instrument or opened a window (goal: nothing), and that
-// the send with the quit ended "sent" before the program ended. Every
-// exchange must succeed with no message but its confirmation: one that
-// fails, or shows another message, is printed and ends the benchmark with
-// exit status 1 (its figures would time a failure).
+// waits for the instrument (in turn at its identity, each limit, control and
+// the acknowledgement), keys and commands are posted: the soak reports what
+// of them reached the instrument or opened a window (goal: nothing). In the
+// waits of every send, fetch and trial measurement the user also asks to end
+// the program (a quit, the close box, the Exit key, by turns): the request
+// must be held until the exchange has told its outcome, and then carried
+// out: the program, which keeps a change, asks to save it, and the soak
+// cancels and goes on. A last send with a quit must end "sent" before the
+// program ends. Every exchange must succeed with no message but its
+// confirmation (and that question): one that fails, or shows another
+// message, is printed and ends the benchmark with exit status 1 (its figures
+// would time a failure).
 #include "AppSandbox.h"
 #include "AppTestSupport.h"
 
+#include "ConversationGate.h"
 #include "Document.h"
 #include "InsideWait.h"
 #include "KMSeriesSim.h"
@@ -26,6 +32,7 @@
 #include "LinkTestSupport.h"
 #include "PrintCommands.h"
 #include "QuietOutput.h"
+#include "ScopedService.h"
 #include "SerialClock.h"
 #include "ShownWindows.h"
 #include "StringIds.h"
@@ -45,6 +52,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -56,6 +64,33 @@ constexpr int kSoakSeconds = 40;
 const char *const kStep = "R, VA, M, P1, P2, 1.0000, 10.000, 20.000, **********";
 const char *const kTrialResult = "1,R,0,0,12.5,X";
 constexpr int kFailuresShown = 10;
+
+// How the user asks to end the program, by turns.
+enum class End { Quit, CloseBox, ExitKey };
+constexpr End kEnds[] = {End::Quit, End::CloseBox, End::ExitKey};
+// Where a send, a fetch and a trial measurement wait: the expected tags.
+const char *const kSendWaits[]
+    = {"TARQUEN", "A_MAX_FREQ_E", "A_HARDWARE_E", "A_MAX_BIAS_E", "A_STAT", "A_ACK_PROG_E"};
+const char *const kTrialWaits[] = {"TARQUEN", "A_ACK_MEAS_E", "A_RES_E", "A_CONDS_E"};
+
+// The scripted answers, but the question whether to save a changed program
+// is cancelled: the program stays for the next round.
+class KeepTheProgram : public IMessageService
+{
+public:
+    explicit KeepTheProgram(IMessageService &scripted)
+        : m_scripted(scripted)
+    {}
+    int Show(int id, MsgIcon icon, MsgButtons buttons, const std::string &extra) override
+    {
+        const int answer = m_scripted.Show(id, icon, buttons, extra);
+        return id == IDS_ASK_TO_SAVE ? IDCANCEL : answer;
+    }
+
+private:
+    IMessageService &m_scripted;
+    CScopedService<IMessageService> m_installed{*this};
+};
 
 // The gaps between the ticks of a 5 ms timer while it is on.
 class PauseRecorder
@@ -241,11 +276,13 @@ public:
         char unit = ' ';
         return runner.Measure(kStep, value, unit, 0, 0) == CTrialRunner::kMeasured;
     }
-    bool Fetch()
+    // `keepChange`: the fetched program stays a change to save.
+    bool Fetch(bool keepChange = false)
     {
         Doc().SetModifiedFlag(false);
         const bool fetched = Run(ID_UPLOAD_FROM_INSTRUMENT);
-        Doc().SetModifiedFlag(false);
+        if (!keepChange)
+            Doc().SetModifiedFlag(false);
         // The fetch ends by acknowledging the program, a line with no answer
         // that can reach the instrument after the command: it belongs to the
         // fetch, not to the exchange that follows it.
@@ -277,14 +314,57 @@ public:
         std::fflush(stdout);
     }
 
-    // A send with events posted while it waits for the instrument's answer:
-    // keys, two commands and a close of the main window, and a quit when
-    // asked. The lines the instrument received beyond the send's own, and
-    // the windows that opened, are added up.
-    bool SendUnderEvents(bool quit)
+    // Asks to end the program as `end` says, inside a wait.
+    void AskToEnd(End end)
     {
         CMainFrame &frame = *box.App().MainFrame();
-        inside->Arm("A_ACK_PROG_E", [this, &frame, quit] {
+        switch (end) {
+        case End::Quit:
+            QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+            QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::Quit);
+            break;
+        case End::CloseBox:
+            frame.close();
+            break;
+        case End::ExitKey:
+            QTest::keySequence(&frame, QKeySequence(QStringLiteral("Ctrl+Q")));
+            break;
+        }
+        ++endsAsked;
+        endsHeld += CConversationGate::IsQuitHeld() && frame.isVisible() ? 1 : 0;
+    }
+    // Arms `end` for the wait for `expected` of the next exchange.
+    void EndIn(const char *expected, End end)
+    {
+        inside->Arm(expected, [this, end] { AskToEnd(end); });
+    }
+    // After an exchange in whose wait the user asked to end the program:
+    // the request was carried out once the exchange was over, the program
+    // asked to save its change and stays, the question cancelled.
+    bool EndCarriedOut(const char *name)
+    {
+        const bool carriedOut
+            = !inside->Armed()
+              && QTest::qWaitFor([] { return !CConversationGate::IsQuitHeld(); }, 10000)
+              && box.App().MainFrame()->isVisible() && !box.messages.Ids().empty()
+              && box.messages.Ids().back() == IDS_ASK_TO_SAVE;
+        endsCarriedOut += carriedOut ? 1 : 0;
+        if (!carriedOut && ++failures <= kFailuresShown)
+            std::printf("FAILED: %s: the request to end the program was %s\n",
+                        name,
+                        inside->Armed() ? "never made" : "not carried out as asked");
+        inside->Arm(std::string(), nullptr);
+        return carriedOut;
+    }
+
+    // A send with events posted while it waits for the instrument at
+    // `expected`: keys and two commands, and a request to end the program
+    // when `end` is given. The lines the instrument received beyond the
+    // send's own, and the windows that opened, are added up.
+    bool SendUnderEvents(const char *expected, std::optional<End> end)
+    {
+        CMainFrame &frame = *box.App().MainFrame();
+        inside->Arm(expected, [this, &frame, end] {
             for (const char *keys : {"Ctrl+P", "Ctrl+O", "F1", "Del"}) {
                 QTest::keySequence(&frame, QKeySequence(QString::fromLatin1(keys)));
                 ++eventsPosted;
@@ -293,10 +373,8 @@ public:
                 frame.Action(id)->trigger();
                 ++eventsPosted;
             }
-            closesRefused += frame.close() ? 0 : 1;
-            ++eventsPosted;
-            if (quit) {
-                QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+            if (end) {
+                AskToEnd(*end);
                 ++eventsPosted;
             }
         });
@@ -329,7 +407,9 @@ public:
     int eventsMissed = 0; // sends that ended before the events could be posted
     int foreignLines = 0;
     int windowsOpened = 0;
-    int closesRefused = 0;
+    int endsAsked = 0;      // requests to end the program made in a wait
+    int endsHeld = 0;       // ... held there, the program still open
+    int endsCarriedOut = 0; // ... carried out after the exchange, as asked
 
 private:
     bool m_started = false;
@@ -346,14 +426,33 @@ void Soak(Bench &bench)
     soak.start();
     int round = 0;
     const int before = bench.failures;
+    // While the soak runs, the question to save a change is cancelled.
+    std::optional<KeepTheProgram> keep(std::in_place, bench.box.messages);
+    size_t turn = 0;
+    // The next way to end the program, by turns.
+    auto nextEnd = [&turn] { return kEnds[turn++ % std::size(kEnds)]; };
     auto oneRound = [&] {
         bench.box.messages.Clear();
         bench.OpenProgram();
-        bench.Expect("soak send", bench.SendUnderEvents(false), {IDS_PROGRAM_SENT});
+        // A change to save: a close asks first, and the soak cancels. Each
+        // exchange is judged once the request has been carried out: its
+        // confirmation, then the question.
+        bench.Doc().SetModifiedFlag(true);
+        const bool sent
+            = bench.SendUnderEvents(kSendWaits[size_t(round) % std::size(kSendWaits)], nextEnd());
+        bench.EndCarriedOut("soak send");
+        bench.Expect("soak send", sent, {IDS_PROGRAM_SENT, IDS_ASK_TO_SAVE});
         bench.box.messages.Clear();
-        bench.Expect("soak fetch", bench.Fetch(), {});
+        bench.EndIn("A_PROG_E", nextEnd());
+        const bool fetched = bench.Fetch(true);
+        bench.EndCarriedOut("soak fetch");
+        bench.Expect("soak fetch", fetched, {IDS_ASK_TO_SAVE});
         bench.box.messages.Clear();
-        bench.Expect("soak trial measurement", Bench::TrialMeasurement(), {});
+        bench.EndIn(kTrialWaits[size_t(round) % std::size(kTrialWaits)], nextEnd());
+        const bool measured = Bench::TrialMeasurement();
+        bench.EndCarriedOut("soak trial measurement");
+        bench.Expect("soak trial measurement", measured, {IDS_ASK_TO_SAVE});
+        bench.Doc().SetModifiedFlag(false);
         bench.box.messages.Clear();
         bench.Expect("soak print", bench.Print(pdf), {});
         ++round;
@@ -369,12 +468,14 @@ void Soak(Bench &bench)
                 double(soak.elapsed()) / 1000.0,
                 bench.failures - before);
 
-    // A last send, with a quit among the events (the desktop session ending).
+    // A last send, with a quit among the events (the desktop session ending),
+    // and nothing to save: the program ends.
+    keep.reset();
     bench.box.messages.Clear();
     bench.OpenProgram();
     CStringArray program;
     bench.Doc().WriteProgram(program);
-    bench.SendUnderEvents(true);
+    bench.SendUnderEvents("A_ACK_PROG_E", End::Quit);
     const std::vector<int> ids = bench.box.messages.Ids();
     const bool sent = std::find(ids.begin(), ids.end(), IDS_PROGRAM_SENT) != ids.end()
                       && bench.sim.Program() == program;
@@ -383,20 +484,26 @@ void Soak(Bench &bench)
         = QTest::qWaitFor([&] { return !bench.box.App().MainFrame()->isVisible(); }, 10000);
     const int sends = bench.sendsUnderEvents;
     std::printf("events during sends: %d sends, %d events posted (keys Ctrl+P, Ctrl+O, F1, Del; "
-                "commands Fetch and Print; a close of the main window; a quit in the last), "
+                "commands Fetch and Print; a quit, the close box or the Exit key), "
                 "%d sends over before the events came\n"
-                "  lines of theirs that reached the instrument: %d, windows opened: %d, closes "
-                "refused: %d of %d%s\n"
+                "  lines of theirs that reached the instrument: %d, windows opened: %d%s\n"
+                "  requests to end the program in the waits of sends, fetches and trial "
+                "measurements: %d, held until the exchange was over: %d, then carried out with "
+                "the save question: %d%s\n"
                 "  the send with the quit: %s, %s, then the program %s\n",
                 sends,
                 bench.eventsPosted,
                 bench.eventsMissed,
                 bench.foreignLines,
                 bench.windowsOpened,
-                bench.closesRefused,
-                sends,
-                bench.foreignLines > 0 || bench.windowsOpened > 0 || bench.closesRefused != sends
+                bench.foreignLines > 0 || bench.windowsOpened > 0
                     ? "  [events reached the instrument or the desktop]"
+                    : "",
+                bench.endsAsked,
+                bench.endsHeld,
+                bench.endsCarriedOut,
+                bench.endsHeld != bench.endsAsked || bench.endsCarriedOut + 1 != bench.endsAsked
+                    ? "  [a request was lost or carried out too early]"
                     : "",
                 sent ? "sent and stored" : "[not told \"sent\" or not stored]",
                 openAfterSend ? "the window open until it had told so"

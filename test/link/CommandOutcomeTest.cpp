@@ -1,20 +1,31 @@
 // What the document's instrument commands tell the user after a port that
-// went away, and which refusal the checked download names first: the
-// messages in the order they are shown.
+// went away, which refusal the checked download names first, and that a quit
+// changes none of it: the messages in the order they are shown.
 #include "CaseNames.h"
 #include "Document.h"
 
 #include "AppContext.h"
+#include "ConversationGate.h"
 #include "FixtureDocument.h"
+#include "LinkActivity.h"
 #include "LinkFixture.h"
+#include "LinkTestSupport.h"
 #include "RecordingDocumentViews.h"
 #include "ScriptedDocumentDialogs.h"
 #include "SerialPort.h"
+#include "StringIds.h"
 #include "StubTestObject.h"
 #include "TempFolder.h"
 #include "TesselLink.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <optional>
 
 namespace commandoutcometest {
 
@@ -23,6 +34,7 @@ using Lines = CKMSeriesSim::Lines;
 using Ids = std::vector<int>;
 
 constexpr int kPortLost = 86200;
+constexpr int kPortNotOpened = 115;
 constexpr int kNotSent = 12;
 constexpr int kNoIdentity = 120;
 constexpr int kAskShort = 138;
@@ -30,6 +42,58 @@ constexpr int kAskOpen = 137;
 constexpr int kFrequencyNewHardware = 178;
 constexpr int kFrequencyOldHardware = 179;
 constexpr int kBias = 184;
+
+// Runs `act` when a wait of the link begins (`begins`) or ends, with the
+// command and the tag of the wait. Installs itself for its lifetime.
+class AtWaits : public ILinkActivity
+{
+public:
+    using Act
+        = std::function<void(bool begins, const std::string &command, const std::string &expected)>;
+    explicit AtWaits(Act act)
+        : m_act(std::move(act))
+        , m_previous(SetLinkActivity(this))
+    {}
+    ~AtWaits() override { SetLinkActivity(m_previous); }
+    void WaitBegins(const std::string &command, const std::string &expected) override
+    {
+        m_command = command;
+        m_expected = expected;
+        m_act(true, command, expected);
+    }
+    void WaitEnds() override { m_act(false, m_command, m_expected); }
+
+private:
+    Act m_act;
+    ILinkActivity *m_previous;
+    std::string m_command;
+    std::string m_expected;
+};
+
+// The driver slots of the open port fail from now on as a device does that
+// has gone bad without hanging up: every read (the descriptor stays
+// readable), or every write, with EIO.
+int failingRead(SerialPort *port, char *, int)
+{
+    port->count = 0;
+    port->status = SERIAL_ERROR;
+    SerialSetLastOsError(EIO);
+    return SERIAL_ERROR;
+}
+int failingWrite(SerialPort *port, int)
+{
+    port->status = SERIAL_ERROR;
+    SerialSetLastOsError(EIO);
+    return SERIAL_ERROR;
+}
+void failReadsFromNowOn()
+{
+    SerialOpenPorts()->ops.ReadBlock = failingRead;
+}
+void failWritesFromNowOn()
+{
+    SerialOpenPorts()->ops.WriteChar = failingWrite;
+}
 
 // A step that needs both compensations.
 const std::string kBoth
@@ -55,6 +119,12 @@ protected:
     // The simulator hangs up on the first request beginning `request`,
     // before any byte of its answer.
     void HangUpOn(const std::string &request) { sim.SetFault(request, Fault{Fault::Hangup, 0}); }
+    Lines Written() const
+    {
+        Lines lines;
+        doc.WriteProgram(lines);
+        return lines;
+    }
     // After a lost port: nothing of the link is left behind.
     void ExpectLinkGone()
     {
@@ -81,6 +151,105 @@ TEST_F(Outcome, APortLostWhileASendWaitsForTheIdentityIsNotSent)
     ExpectLinkGone();
     EXPECT_FALSE(sim.Program());
 }
+
+// The program server's password is asked before the program goes to it: a
+// port lost then is what the user is told, and that nothing was sent; the
+// server was not silent.
+TEST_F(Outcome, APortLostWhileTheServerIsAskedItsPasswordIsNotSent)
+{
+    Stub("TRIM");
+    sim.SetServer(true, "SECRET");
+    HangUpOn("E_RQ_PW_S");
+    EXPECT_FALSE(doc.OnDownloadToServer());
+    EXPECT_EQ(messages.Ids(), (Ids{kPortLost, kNotSent})) << "not \"the server did not answer\"";
+    ExpectLinkGone();
+    EXPECT_FALSE(sim.ServerProgram(doc.m_strPartName));
+}
+
+struct UnknownCase
+{
+    const char *name;
+    bool server;    // the send goes to the program server
+    bool readsFail; // the port's reads fail; else the line hangs up
+};
+
+void PrintTo(const UnknownCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class UnknownOutcome : public Outcome, public ::testing::WithParamInterface<UnknownCase>
+{
+};
+
+// Every line of the program has gone out when the port goes away (or its
+// reads start failing) before the answer: the instrument, or the server, may
+// well hold the program. That is what the user is told, once: not that the
+// port was lost and then that nothing was sent.
+TEST_P(UnknownOutcome, IsToldOnceAsUnknown)
+{
+    const UnknownCase &c = GetParam();
+    for (int i = 0; i < 20; ++i)
+        Stub("TRIM");
+    sim.SetServer(true, "");
+    const std::string ack = c.server ? "S_ACK_PROG_E" : "A_ACK_PROG_E";
+    if (!c.readsFail)
+        HangUpOn(c.server ? "E_PROG_S,2" : "E_PROG_A,2");
+    const AtWaits failing([&](bool begins, const std::string &, const std::string &expected) {
+        if (c.readsFail && begins && expected == ack)
+            failReadsFromNowOn();
+    });
+    const long long start = clock.NowMs();
+    EXPECT_FALSE(c.server ? doc.OnDownloadToServer() : doc.OnDownloadChecked());
+    const int unknown = c.server ? IDS_SERVER_SEND_OUTCOME_UNKNOWN : IDS_SEND_OUTCOME_UNKNOWN;
+    ASSERT_EQ(messages.Ids(), Ids{unknown});
+    EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(messages.Messages()[0].extra, sim.SlavePath());
+    EXPECT_EQ(c.server ? sim.ServerProgram(doc.m_strPartName) : sim.Program(), Written())
+        << "the program is indeed stored";
+    EXPECT_EQ(SerialOpenPorts(), nullptr) << "the port is closed";
+    EXPECT_EQ(progress.open, 0);
+    EXPECT_LT(Since(start), 5000) << "the answer's time-out did not run";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         UnknownOutcome,
+                         ::testing::Values(UnknownCase{"InstrumentHangsUp", false, false},
+                                           UnknownCase{"InstrumentReadsFail", false, true},
+                                           UnknownCase{"ServerHangsUp", true, false},
+                                           UnknownCase{"ServerReadsFail", true, true}),
+                         linktest::ByName);
+
+class FailingLines : public Outcome, public ::testing::WithParamInterface<bool>
+{
+};
+
+// Reads or writes that fail while the program's lines go out end the send
+// at once, as a lost port: the rest of the program is not written on and on
+// until the answer is awaited, and nothing was stored.
+TEST_P(FailingLines, EndTheSendAtOnceAsALostPort)
+{
+    const bool writes = GetParam();
+    for (int i = 0; i < 40; ++i)
+        Stub("TRIM");
+    const AtWaits failing([&](bool begins, const std::string &, const std::string &expected) {
+        // Once control has been handed over, before the first program line.
+        if (!begins && expected == "A_STAT,0,0")
+            writes ? failWritesFromNowOn() : failReadsFromNowOn();
+    });
+    const long long start = clock.NowMs();
+    EXPECT_FALSE(doc.OnDownloadChecked());
+    EXPECT_EQ(messages.Ids(), (Ids{kPortLost, kNotSent}));
+    EXPECT_LT(ReceivedWith("E_PROG_A,").size(), 5u) << "the send did not write on";
+    EXPECT_TRUE(ReceivedWith("E_PROG_A,2").empty());
+    EXPECT_FALSE(sim.Program());
+    EXPECT_EQ(SerialOpenPorts(), nullptr) << "the port is closed";
+    EXPECT_LT(Since(start), 5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailingLines, ::testing::Values(false, true), [](const auto &info) {
+    return info.param ? "Writes" : "Reads";
+});
 
 struct CompensationCase
 {
@@ -139,9 +308,12 @@ TEST_F(Outcome, ARunWhosePortIsLostSaysOnlyThat)
 
     // Opened again once the instrument is back, the link runs as ever. While
     // it is gone, its name leads nowhere: a name that never existed, as the
-    // lost terminal's number may already serve a test running beside this one.
+    // lost terminal's number may already serve a test running beside this one;
+    // the port that does not open is told as when a command opens it.
     TheApp().m_strComPort = "/dev/tessel-port-that-is-gone";
     EXPECT_FALSE(link.ReopenAfterLoss()) << "the port is still gone";
+    EXPECT_EQ(messages.Ids(), (Ids{kPortLost, kPortNotOpened}));
+    messages.Clear();
     ASSERT_TRUE(sim.Start());
     sim.ClearFaults();
     TheApp().m_strComPort = sim.SlavePath();
@@ -149,7 +321,7 @@ TEST_F(Outcome, ARunWhosePortIsLostSaysOnlyThat)
     EXPECT_FALSE(link.WasLost());
     EXPECT_TRUE(link.Run(results, time));
     EXPECT_EQ(results.size(), 3u);
-    EXPECT_EQ(messages.Ids(), Ids{kPortLost});
+    EXPECT_TRUE(messages.Ids().empty());
 }
 
 // --- Which refusal of the checked download comes first --------------------------
@@ -215,7 +387,144 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"OnlyTheBiasDefault", "E_MAX_BIAS_A", 500.0f, 0.45f, kNoIdentity, ""}),
     linktest::ByName);
 
+// --- A quit during the limit queries of the checked download -------------------
+
+// One model's limit queries, each answered or not: 8 cases of the KM7100
+// (firmware version, highest frequency, highest bias; it is not asked its
+// revision) and 16 of the KM4100 (and its hardware revision).
+struct QueriesCase
+{
+    std::string name;
+    std::string model;
+    std::vector<std::string> queries;
+    unsigned answered; // bit i: query i is answered
+};
+
+void PrintTo(const QueriesCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+std::vector<QueriesCase> everyAnswerOfEveryModel()
+{
+    const std::vector<std::pair<std::string, std::vector<std::string>>> models = {
+        {"KM7100", {"$IDN", "E_MAX_FREQ_A", "E_MAX_BIAS_A"}},
+        {"KM4100", {"$IDN", "E_MAX_FREQ_A", "E_HARDWARE_A", "E_MAX_BIAS_A"}},
+    };
+    std::vector<QueriesCase> cases;
+    for (const auto &[model, queries] : models) {
+        for (unsigned answered = 0; answered < (1u << queries.size()); ++answered) {
+            std::string name = model;
+            for (size_t i = 0; i < queries.size(); ++i)
+                name += (answered >> i) & 1 ? "_answered" : "_silent";
+            cases.push_back({name, model, queries, answered});
+        }
+    }
+    return cases;
+}
+
+class QuitDuringLimits : public Outcome, public ::testing::WithParamInterface<QueriesCase>
+{
+protected:
+    // What a checked download did: the messages with their texts, what the
+    // instrument was asked (program lines aside) and what it stored.
+    struct Result
+    {
+        std::vector<std::pair<int, std::string>> messages;
+        std::vector<std::string> requests;
+        std::optional<Lines> stored;
+        bool operator==(const Result &) const = default;
+        friend void PrintTo(const Result &r, std::ostream *os)
+        {
+            *os << "messages";
+            for (const auto &[id, extra] : r.messages)
+                *os << " " << id << " \"" << extra << "\"";
+            *os << "; asked";
+            for (const std::string &request : r.requests)
+                *os << " " << request;
+            *os << "; " << (r.stored ? "stored" : "nothing stored");
+        }
+    };
+
+    // The checked download as the command runs it (the link busy for its
+    // whole length), with a quit posted in the wait for `quitIn` when given.
+    // The identity and the firmware version are both asked "$IDN": a quit
+    // there goes into the second, the version's.
+    Result Download(const std::optional<std::string> &quitIn)
+    {
+        const QueriesCase &c = GetParam();
+        sim.ClearFaults();
+        sim.SetProgram(std::nullopt);
+        sim.ClearReceived();
+        messages.Clear();
+        // A version left unanswered is asked about (304): go on, so that the
+        // limits decide.
+        messages.Plan({IDYES});
+        for (size_t i = 0; i < c.queries.size(); ++i) {
+            if (!((c.answered >> i) & 1))
+                sim.SetFault(c.queries[i],
+                             Fault{Fault::Silent, 0, 0, -1, c.queries[i] == "$IDN" ? 1 : 0});
+        }
+        int seen = 0;
+        bool posted = false;
+        const AtWaits quit([&](bool begins, const std::string &command, const std::string &) {
+            if (!begins || !quitIn || command != *quitIn)
+                return;
+            if (++seen == (command == "$IDN" ? 2 : 1)) {
+                QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+                posted = true;
+            }
+        });
+        bool heldToTheEnd = false;
+        {
+            const CLinkBusyScope command;
+            doc.OnDownloadChecked();
+            heldToTheEnd = CConversationGate::IsQuitHeld();
+        }
+        if (quitIn) {
+            EXPECT_TRUE(posted) << *quitIn;
+            EXPECT_TRUE(heldToTheEnd) << *quitIn;
+            EXPECT_TRUE(linktest::RunUntilQuit()) << "the program ends after the command";
+        }
+        Result result;
+        for (const auto &shown : messages.Messages())
+            result.messages.emplace_back(shown.id, shown.extra);
+        for (const std::string &line : Received()) {
+            if (!line.empty() && line.rfind("E_PROG_", 0) != 0)
+                result.requests.push_back(line);
+        }
+        result.stored = sim.Program();
+        return result;
+    }
+};
+
+// The download check's outcome with a quit in the wait of any of its limit
+// queries is the outcome without one: the wait is not cut short into a
+// default that lets through what the instrument would refuse, and what is
+// sent, or not, is the same.
+TEST_P(QuitDuringLimits, ChangesNothingThatIsSent)
+{
+    const QueriesCase &c = GetParam();
+    sim.SetModel(c.model);
+    sim.SetMaxFrequency("100000");
+    sim.SetMaxBias("0.3");
+    CStubTestObject &step = Stub("LSB");
+    step.m_fFrequency = 200000.0f;
+    step.m_fBiasCurrent = 0.35f;
+    const auto without = Download(std::nullopt);
+    for (const std::string &query : c.queries)
+        EXPECT_EQ(Download(query), without) << "a quit in the wait for " << query;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAnswer,
+                         QuitDuringLimits,
+                         ::testing::ValuesIn(everyAnswerOfEveryModel()),
+                         linktest::ByName);
+
 } // namespace commandoutcometest
+using commandoutcometest::FailingLines;
 using commandoutcometest::LimitOrder;
 using commandoutcometest::LostCompensation;
 using commandoutcometest::Outcome;
+using commandoutcometest::QuitDuringLimits;
+using commandoutcometest::UnknownOutcome;

@@ -1,11 +1,14 @@
 // What runs while a conversation runs the waiting events itself: every wait
-// refuses the user's input and lets everything else run, and a quit waits
-// for a send's answer and for the link to be free.
+// refuses the user's input and lets everything else run, and a request to
+// end the program (a quit, a close of the main window) ends no wait and goes
+// on once the link is free.
 #include "ConversationGate.h"
 
 #include "AppContext.h"
 #include "CaseNames.h"
+#include "LinkActivity.h"
 #include "LinkFixture.h"
+#include "LinkTestSupport.h"
 #include "ScopedService.h"
 #include "SerialPort.h"
 #include "TesselLink.h"
@@ -36,16 +39,43 @@ public:
     int other = 0;
 };
 
-// The windows of the conversation: `own` takes input; each outermost run is counted.
+// The windows of the conversation: `own` takes input, a close of `main`
+// ends the program; each outermost run is counted.
 class Windows : public IConversationWindows
 {
 public:
     void PumpBegins() override { ++begun; }
     void PumpEnds() override { ++ended; }
     bool TakesInput(QObject *receiver) const override { return receiver == own; }
+    bool EndsProgram(QObject *receiver, const QEvent &event) const override
+    {
+        return receiver == main && event.type() == QEvent::Close;
+    }
     QObject *own = nullptr;
+    QObject *main = nullptr;
     int begun = 0;
     int ended = 0;
+};
+
+// The application's busy rule: a command, a port open or a wait holds the
+// link. Its settings are those of the application it stands in for.
+class Application : public CAppContext
+{
+public:
+    Application()
+        : CAppContext(TheApp())
+        , m_previous(&TheApp())
+    {
+        SetTheApp(this);
+    }
+    ~Application() override { SetTheApp(m_previous == this ? nullptr : m_previous); }
+    bool IsLinkBusy() const override
+    {
+        return m_bLinkBusy || SerialOpenPorts() != nullptr || LinkWaitsRunning() > 0;
+    }
+
+private:
+    CAppContext *m_previous;
 };
 
 const QEvent::Type kInput[] = {QEvent::KeyPress,
@@ -168,68 +198,134 @@ TEST_F(Gate, NestedRunsBeginAndEndOnce)
     EXPECT_EQ(windows.ended, 1);
 }
 
-// The desktop session ends while the program's lines go out: the instrument
-// stores what it receives, so the send runs to its acknowledgement, and the
-// application's loop ends on the quit afterwards. A later wait of the same
-// command ends at once, as a quit ends every other wait.
-TEST_F(Gate, AQuitDuringASendWaitsForTheAcknowledgement)
+// The desktop session ends while a command asks the instrument and sends it
+// the program: no wait ends on the quit, so the late answer to the query is
+// taken and the program sent as without it; the quit is held until the
+// command is over, and the application's loop ends then.
+TEST_F(Gate, AQuitEndsNoWaitAndGoesOnWhenTheCommandIsOver)
 {
+    const Application application;
+    // Late, but within the query's two seconds.
+    sim.SetFault("E_MAX_FREQ_A", {CKMSeriesSim::Fault::Late, 1500});
     const CStringArray program(40, "[Definition]");
+    float frequency = 0.0f;
+    bool answered = false;
     bool sent = false;
-    bool ranAfter = true;
-    bool loopEnded = false;
-    long long afterSend = 0;
-    {
+    bool heldToTheEnd = false;
+    bool commandEnded = false;
+    long long waited = 0;
+    QTimer::singleShot(0, [&] {
+        const CLinkBusyScope command;
         TesselLink link;
         ASSERT_TRUE(link.Open());
-        QTimer::singleShot(0, [&] {
-            // Inside the send's first wait.
-            QTimer::singleShot(0, [] { QCoreApplication::quit(); });
-            sent = link.SendProgram(program, "E_PROG_A");
-            afterSend = clock.NowMs();
-            sim.SetSilent(true);
-            ranAfter = link.Transact("E_RUN", "A_RES_E", 30);
-            loopEnded = true;
-        });
-        QCoreApplication::exec();
-    }
-    EXPECT_TRUE(loopEnded) << "the application's loop ended only after the command";
+        // Inside the query's wait.
+        QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+        const long long asked = clock.NowMs();
+        answered = link.GetMaxFrequency(frequency);
+        waited = clock.NowMs() - asked;
+        sent = link.SendProgram(program, "E_PROG_A");
+        link.Close();
+        heldToTheEnd = CConversationGate::IsQuitHeld();
+        commandEnded = true;
+    });
+    EXPECT_TRUE(linktest::RunUntilQuit());
+    EXPECT_TRUE(commandEnded);
+    EXPECT_TRUE(answered) << "the late answer was taken";
+    EXPECT_EQ(frequency, 300000.0f);
+    EXPECT_GE(waited, 1500);
     EXPECT_TRUE(sent);
     EXPECT_EQ(sim.Program(), program);
-    EXPECT_FALSE(ranAfter);
-    EXPECT_LT(clock.NowMs() - afterSend, 1000) << "a wait after the send ends at once";
+    EXPECT_TRUE(heldToTheEnd);
+    EXPECT_FALSE(CConversationGate::IsQuitHeld());
     EXPECT_TRUE(messages.Ids().empty());
 }
 
-// A quit while the link is busy (a command holds it, a port is open) would
-// be refused by a window that may not close meanwhile, or close the
-// conversation's windows under it: it waits, noted, until the link is free,
-// and then ends the application's loop.
-TEST_F(Gate, AQuitWhileTheLinkIsBusyWaitsUntilItIsFree)
+struct HolderCase
 {
-    bool heldWhileBusy = false;
-    bool loopRanOn = false;
-    QTimer safetyNet; // only for a quit that never comes: the test fails then
-    safetyNet.setSingleShot(true);
-    QObject::connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    safetyNet.start(20000);
-    QTimer::singleShot(0, [&] {
-        // A command that holds its link.
-        const CLinkBusyScope busy;
-        TesselLink link;
-        ASSERT_TRUE(link.Open());
-        QCoreApplication::quit();
-        heldWhileBusy = CConversationGate::IsQuitHeld() && CConversationGate::QuitRequested();
-        // Inside a conversation's wait the quit stays held too.
-        CConversationGate::RunPendingEvents();
-        loopRanOn = CConversationGate::IsQuitHeld();
-    });
-    EXPECT_EQ(QCoreApplication::exec(), 0);
-    EXPECT_TRUE(heldWhileBusy);
-    EXPECT_TRUE(loopRanOn);
-    EXPECT_FALSE(CConversationGate::IsQuitHeld());
+    const char *name;
+    // Holds the link while `inside` runs: a command's busy state, a port
+    // open, a wait.
+    std::function<void(const std::function<void()> &inside)> hold;
+};
+
+void PrintTo(const HolderCase &c, std::ostream *os)
+{
+    *os << c.name;
 }
+
+class HeldQuit : public LinkFixture, public ::testing::WithParamInterface<HolderCase>
+{
+};
+
+// A quit, and a close of the main window while a conversation runs, are held
+// while anything holds the link, whatever a new link object does meanwhile,
+// and go on the moment the last holder lets go: the link tells it so, no
+// timer looks.
+TEST_P(HeldQuit, GoesOnTheMomentTheLinkIsFree)
+{
+    const Application application;
+    // As the application does at its start.
+    CConversationGate::Install();
+    Windows windows;
+    const CScopedService<IConversationWindows> installed(windows);
+    QObject main;
+    windows.main = &main;
+    for (const bool close : {false, true}) {
+        bool held = false;
+        bool heldAfterNewLink = false;
+        bool goneOnAtOnce = false;
+        QTimer::singleShot(0, [&] {
+            GetParam().hold([&] {
+                if (close) {
+                    // Inside a run of the conversation: the window refuses it.
+                    QTimer::singleShot(0, [&main] {
+                        QEvent event(QEvent::Close);
+                        QCoreApplication::sendEvent(&main, &event);
+                    });
+                    CConversationGate::RunPendingEvents();
+                } else {
+                    QCoreApplication::quit();
+                }
+                held = CConversationGate::IsQuitHeld();
+                {
+                    const TesselLink another;
+                }
+                heldAfterNewLink = CConversationGate::IsQuitHeld();
+            });
+            // What the link's letting go queued, and no timer.
+            QCoreApplication::sendPostedEvents();
+            goneOnAtOnce = !CConversationGate::IsQuitHeld();
+        });
+        EXPECT_TRUE(linktest::RunUntilQuit()) << (close ? "close" : "quit");
+        EXPECT_TRUE(held) << (close ? "close" : "quit");
+        EXPECT_TRUE(heldAfterNewLink) << (close ? "close" : "quit");
+        EXPECT_TRUE(goneOnAtOnce) << (close ? "close" : "quit");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders,
+                         HeldQuit,
+                         ::testing::Values(HolderCase{"Command",
+                                                      [](const std::function<void()> &inside) {
+                                                          const CLinkBusyScope command;
+                                                          inside();
+                                                      }},
+                                           HolderCase{"Port",
+                                                      [](const std::function<void()> &inside) {
+                                                          TesselLink link;
+                                                          ASSERT_TRUE(link.Open());
+                                                          inside();
+                                                          link.Close();
+                                                      }},
+                                           HolderCase{"Wait",
+                                                      [](const std::function<void()> &inside) {
+                                                          const CLinkWaitNotice wait("E_RUN",
+                                                                                     "A_RES_E");
+                                                          inside();
+                                                      }}),
+                         linktest::ByName);
 
 } // namespace conversationgatetest
 using conversationgatetest::EveryWait;
 using conversationgatetest::Gate;
+using conversationgatetest::HeldQuit;

@@ -402,8 +402,10 @@ class LostPort : public DocumentCommands, public ::testing::WithParamInterface<L
 };
 
 // The instrument switched off or the adapter pulled during a command: the
-// command ends at once with the lost port and its own failure, never with a
-// limit of the instrument, closes the port, and leaves the document alone.
+// command ends at once with the lost port and its own failure (or, once the
+// whole program was out, with the one message that it may have been stored),
+// never with a limit of the instrument, closes the port, and leaves the
+// document alone.
 TEST_P(LostPort, EndsTheCommandAtOnce)
 {
     const LostPortCase &c = GetParam();
@@ -455,7 +457,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LostPortCase{"DuringAQuery", "E_MAX_BIAS_A", 0, false, {86200, 12}},
                       LostPortCase{"BeforeTheProgramLines", "E_RQ_CTRL", -1, false, {86200, 12}},
                       LostPortCase{"DuringTheProgramLines", "E_PROG_A,1", 0, false, {86200, 12}},
-                      LostPortCase{"AfterTheLastLine", "E_PROG_A,2", 0, false, {86200, 12}},
+                      // Every line out: the instrument may hold the program,
+                      // which is what the user is told, once.
+                      LostPortCase{"AfterTheLastLine", "E_PROG_A,2", 0, false, {86201}},
                       LostPortCase{"DuringAFetch", "E_RQ_PROG_A", 300, true, {86200, 9}}),
     linktest::ByName);
 

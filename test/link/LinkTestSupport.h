@@ -3,6 +3,9 @@
 #include "InstrumentSim.h"
 #include "SerialPort.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <filesystem>
 
 namespace linktest {
@@ -37,5 +40,16 @@ struct PortCloser
         port = nullptr;
     }
 };
+
+// Runs the application's loop until it quits; false when it did not quit
+// within the safety net (20 s), which only a quit that never comes reaches.
+inline bool RunUntilQuit()
+{
+    QTimer safetyNet;
+    safetyNet.setSingleShot(true);
+    QObject::connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    safetyNet.start(20000);
+    return QCoreApplication::exec() == 0;
+}
 
 } // namespace linktest

@@ -4,7 +4,9 @@
 #include "CaseNames.h"
 
 #include "AppContext.h"
+#include "ConversationGate.h"
 #include "LinkFixture.h"
+#include "LinkTestSupport.h"
 #include "SerialPort.h"
 
 #include <QCoreApplication>
@@ -288,35 +290,33 @@ TEST_F(Engine, TheDestructorLetsThePortGo)
     EXPECT_TRUE(CRS232::TestPort(sim.SlavePath(), "9600"));
 }
 
-TEST_F(Engine, AWaitEndsWhenTheApplicationQuitsAndLeavesTheQuitToItsLoop)
+// A quit (the desktop session ending) ends no wait: an answer that comes
+// late is taken, and so is the next; the quit waits for the command's link
+// to be gone, and the application's loop ends then.
+TEST_F(Engine, AQuitEndsNoWaitAndGoesOnWhenTheLinkIsGone)
 {
-    sim.SetSilent(true);
-    {
+    sim.SetFault("E_XY_A", {Fault::Late, 4000});
+    bool first = false;
+    bool second = false;
+    bool heldToTheEnd = false;
+    long long firstTook = 0;
+    QTimer::singleShot(0, [&] {
         TestLink link;
         ASSERT_TRUE(link.Open());
-        bool first = true;
-        bool second = true;
-        bool loopEnded = false;
-        QTimer::singleShot(0, [&] {
-            QTimer::singleShot(0, [] { QCoreApplication::quit(); });
-            first = link.Transact("E_RUN", "A_RES_E", 30);
-            second = link.Transact("E_RUN", "A_RES_E", 30);
-            loopEnded = true;
-        });
-        QCoreApplication::exec();
-        EXPECT_TRUE(loopEnded) << "the application's loop ended only after the command";
-        EXPECT_FALSE(first);
-        EXPECT_FALSE(second) << "a quit stays seen for the rest of the command";
-        EXPECT_LT(clock.NowMs(), 1000);
-    }
-    // The next command starts afresh.
-    TestLink next;
-    ASSERT_TRUE(next.Open());
-    sim.SetSilent(false);
-    // The line the first link was sending when it closed may have been cut
-    // short; the empty line makes the instrument forget it.
-    EXPECT_TRUE(next.Transact(std::string(), std::nullopt, 0));
-    EXPECT_TRUE(next.Transact("E_XY_A", "A_XY_E", 30));
+        QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+        const long long start = clock.NowMs();
+        first = link.Transact("E_XY_A", "A_XY_E", 30);
+        firstTook = clock.NowMs() - start;
+        second = link.Transact("E_XY_A", "A_XY_E", 30);
+        link.Close();
+        heldToTheEnd = CConversationGate::IsQuitHeld();
+    });
+    EXPECT_TRUE(linktest::RunUntilQuit());
+    EXPECT_TRUE(first) << "the late answer was waited for";
+    EXPECT_GE(firstTook, 4000);
+    EXPECT_TRUE(second) << "and so was the next";
+    EXPECT_TRUE(heldToTheEnd);
+    EXPECT_TRUE(messages.Ids().empty());
 }
 
 // Counts the events it is sent.

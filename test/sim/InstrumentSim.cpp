@@ -282,6 +282,12 @@ void CInstrumentSim::SetReading(bool reading)
     Wake();
 }
 
+bool CInstrumentSim::IsReading() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_reading;
+}
+
 void CInstrumentSim::SetClock(std::function<long long()> nowMs)
 {
     std::lock_guard lock(m_mutex);

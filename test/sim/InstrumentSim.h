@@ -75,6 +75,7 @@ public:
     long long Now() const;
     // Stops reading the line (the port's output then backs up) or goes on.
     void SetReading(bool reading);
+    bool IsReading() const;
     // Paces both directions in real time as a line of `baud` bits a second
     // carries bytes (ten bits a byte: start, eight data bits, stop): a
     // request is taken only once its bytes would have arrived, an answer

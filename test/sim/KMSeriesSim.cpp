@@ -381,6 +381,10 @@ std::string CKMSeriesSim::Deliver(const std::string &request, Lines reply)
         std::lock_guard lock(m_state);
         for (auto &[prefix, f] : m_faults) {
             if (f.times != 0 && request.starts_with(prefix)) {
+                if (f.skip > 0) {
+                    --f.skip;
+                    continue;
+                }
                 fault = f;
                 faulted = true;
                 if (f.times > 0)
@@ -435,6 +439,9 @@ std::string CKMSeriesSim::Deliver(const std::string &request, Lines reply)
     case Fault::Held:
         Hold(join(reply));
         return {};
+    case Fault::Stalled:
+        SetReading(false);
+        return join(reply);
     case Fault::Hangup: {
         HangupWhenSent();
         const std::string bytes = join(reply);

@@ -39,11 +39,14 @@ public:
             Hangup,      // the first `value` bytes of the answer (-1: all of it), then the
                          // simulator hangs up: the instrument switched off, the adapter pulled
             Held,        // the answer, once the test releases it (Release)
+            Stalled,     // the answer, then the simulator reads nothing more until the
+                         // test lets it (SetReading): what the port writes backs up
         };
         Kind kind = Silent;
         int value = 0;
         int interval = 0;
         int times = -1; // requests it hits; -1 every one
+        int skip = 0;   // requests it lets pass before it hits
     };
 
     // The instrument of `model` ("KM7100", "KM4100", "KM2100", "KMe") with

@@ -44,3 +44,8 @@ bool CAppConversationWindows::TakesInput(QObject *receiver) const
     const QWidget *modal = QApplication::activeModalWidget();
     return modal && window == modal && modal != m_pModalBefore;
 }
+
+bool CAppConversationWindows::EndsProgram(QObject *receiver, const QEvent &event) const
+{
+    return m_endsProgram && m_endsProgram(receiver, event);
+}

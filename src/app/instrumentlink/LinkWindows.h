@@ -28,6 +28,9 @@ public:
     CLinkWindows &operator=(const CLinkWindows &) = delete;
 
     CAppLinkDialogs &Dialogs() { return m_dialogs; }
+    // Which windows take input while a conversation runs, and which input
+    // asks to end the program.
+    CAppConversationWindows &Conversation() { return m_conversation; }
 
 private:
     CAppWaitCursor m_cursor;

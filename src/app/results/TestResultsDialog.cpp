@@ -128,12 +128,10 @@ bool CTestResultsDialog::runOnce(bool first)
     if (!m_pLink || !mayAct())
         return false;
     // A run after the port went away asks the instrument again on the port
-    // opened anew, not on the closed one.
-    if (m_pLink->WasLost() && !m_pLink->ReopenAfterLoss()) {
-        ShowMessage(
-            IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(m_pLink->PortName()));
+    // opened anew, not on the closed one; a port still gone is told as the
+    // run command tells it.
+    if (!m_pLink->ReopenAfterLoss())
         return false;
-    }
     float totalTime = 0;
     m_arResults.clear();
     setRunning(true);

@@ -2,6 +2,7 @@
 
 #include "CommandIds.h"
 #include "ControlHelp.h"
+#include "ConversationGate.h"
 #include "DialogText.h"
 #include "Document.h"
 #include "HelpContext.h"
@@ -18,6 +19,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -26,6 +28,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
+#include <QWindow>
 
 #include <filesystem>
 #include <span>
@@ -472,12 +475,35 @@ bool CMainFrame::OnDropFiles(const QList<QUrl> &urls)
 
 void CMainFrame::closeEvent(QCloseEvent *event)
 {
-    // Not while a conversation runs, and not without the save question
-    // (whose windows are those of File > Exit).
+    // Not while the link is busy: the close waits until the command has told
+    // its outcome and the link is free, and then the program quits. Never
+    // without the save question (whose windows are those of File > Exit).
+    if (m_app.IsLinkBusy()) {
+        CConversationGate::QuitWhenFree();
+        event->ignore();
+        return;
+    }
     const CHelpContext::Scope help(ID_APP_EXIT);
-    if (m_app.IsLinkBusy() || !m_doc.SaveModified()) {
+    if (!m_doc.SaveModified()) {
         event->ignore();
         return;
     }
     event->accept();
+}
+
+bool CMainFrame::AsksToClose(QObject *receiver, const QEvent &event) const
+{
+    // Input reaches the native window first, then the widget it is for.
+    const auto *widget = qobject_cast<const QWidget *>(receiver);
+    const bool here = receiver == this || (windowHandle() && receiver == windowHandle())
+                      || (widget && widget->window() == this);
+    if (!here)
+        return false;
+    if (event.type() == QEvent::Close)
+        return receiver == this || receiver == windowHandle();
+    if (event.type() != QEvent::KeyPress && event.type() != QEvent::ShortcutOverride)
+        return false;
+    const QAction *exit = Action(ID_APP_EXIT);
+    const QKeyCombination key = static_cast<const QKeyEvent &>(event).keyCombination();
+    return exit && !exit->shortcut().isEmpty() && QKeySequence(key) == exit->shortcut();
 }

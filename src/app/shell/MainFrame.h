@@ -74,6 +74,11 @@ public:
     // first), and a name for every control of both panes.
     void RefreshReach();
 
+    // Whether the user's input `event` sent to `receiver` asks this window
+    // to close, and with it the program: a close of the window, the Exit
+    // command's key typed in it.
+    bool AsksToClose(QObject *receiver, const QEvent &event) const;
+
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;

@@ -179,6 +179,9 @@ bool CTesselApp::InitInstance(const QStringList &arguments)
     m_pDocument->SetViews(m_pFrame.get());
     m_pLinkWindows = std::make_unique<CLinkWindows>(m_pFrame.get());
     CMainFrame *frame = m_pFrame.get();
+    m_pLinkWindows->Conversation().SetProgramEnd([frame](QObject *receiver, const QEvent &event) {
+        return frame->AsksToClose(receiver, event);
+    });
     m_pLinkWindows->Dialogs().SetResultsWindow(
         [frame](TesselLink &link, const std::string &partName) {
             ShowTestResults(link, partName, frame);
@@ -187,6 +190,8 @@ bool CTesselApp::InitInstance(const QStringList &arguments)
     m_pDocument->OnNewDocument();
     m_pDocument->SetModifiedFlag(false);
     WireCommands(*this, *m_pFrame, m_pFrame->GetView());
+    // The conversation's rule holds a quit from the first command on.
+    CConversationGate::Install();
     qApp->installEventFilter(this);
     m_pFrame->GetView().OnInitialUpdate();
     m_pFrame->UpdateFrameTitle();
@@ -743,8 +748,8 @@ bool CTesselApp::eventFilter(QObject *watched, QEvent *event)
         // F1 opens the page of the window it is pressed in, modal dialogs
         // included, which the main window's shortcut never reaches. The
         // results window stands over an open port, so the busy rule cannot
-        // decide; but never while a conversation waits on the instrument.
-        if (!CConversationGate::IsRunning())
+        // decide: the conversation's rule does.
+        if (!CConversationGate::Refuses(watched, *event, CConversationGate::Input::OpensWindow))
             OpenHelpPage(HelpPageOf(static_cast<QWidget *>(watched)));
         return true;
     }
@@ -755,7 +760,8 @@ bool CTesselApp::eventFilter(QObject *watched, QEvent *event)
         View &view = m_pFrame->GetView();
         if ((key == Qt::Key_Delete || key == Qt::Key_Return || key == Qt::Key_Enter)
             && view.TakesKeyFrom(static_cast<QWidget *>(watched), key)) {
-            view.OnKeyDown(key);
+            if (!CConversationGate::Refuses(watched, *event))
+                view.OnKeyDown(key);
             return true;
         }
     }
