@@ -113,10 +113,10 @@ private slots:
                        {L::kMinusEdit, CLimitModes::ShowsNominal(mode)},
                        {L::kPlusEdit, CLimitModes::ShowsNominal(mode)}};
                 for (const auto &[edit, shown] : entries) {
-                    const auto row
-                        = std::find_if(h.dialog->Table().begin(),
-                                       h.dialog->Table().end(),
-                                       [edit](const ControlSpec &spec) { return spec.id == edit; });
+                    const auto row = std::find_if(
+                        h.dialog->Table().begin(),
+                        h.dialog->Table().end(),
+                        [edit](const ControlSpec &control) { return control.id == edit; });
                     if (row == h.dialog->Table().end())
                         continue;
                     for (const ControlSpec &other : h.dialog->Table()) {
