@@ -129,6 +129,9 @@ bool TesselLink::Transact(const std::optional<std::string> &command,
                           const std::optional<std::string> &expected,
                           int ticks)
 {
+    // Nothing of this command is out until SendLine has written it: a port
+    // found gone first leaves it unwritten, whatever the last one did.
+    m_bCommandWritten = false;
     if (PortGone()) {
         ReportPortLost();
         return false;

@@ -233,7 +233,7 @@ private:
     // what the loss means once it knows whether its last line was out.
     bool m_bHoldLossReport = false;
     bool m_bLossReportHeld = false;
-    // Whether the command of the last transaction that waited was written whole.
+    // Whether the command of the last transaction was written whole.
     bool m_bCommandWritten = false;
     bool m_bSendMayHaveStored = false;
     QElapsedTimer m_served;

@@ -251,6 +251,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailingLines, ::testing::Values(false, true), []
     return info.param ? "Writes" : "Reads";
 });
 
+// The port's writes go through as ever, but once the line end of the
+// `linesLeft`th line from now is out, the instrument hangs up.
+struct HangUpAfterLines
+{
+    static inline int (*write)(SerialPort *, int) = nullptr;
+    static inline int linesLeft = 0;
+    static inline CKMSeriesSim *sim = nullptr;
+    static int Write(SerialPort *port, int byte)
+    {
+        const int result = write(port, byte);
+        if (byte == '\n' && --linesLeft == 0)
+            sim->Hangup();
+        return result;
+    }
+};
+
+// The instrument goes away after the last line but one: the last line never
+// went out, so nothing can have been stored, and the user is told the port
+// was lost and nothing was sent, not that the program may be stored.
+TEST_F(Outcome, APortLostBeforeTheLastLineIsNotSent)
+{
+    for (int i = 0; i < 20; ++i)
+        Stub("TRIM");
+    const int lines = int(Written().size());
+    const AtWaits hangUp([&](bool begins, const std::string &, const std::string &expected) {
+        // Once control has been handed over, before the first program line.
+        if (begins || expected != "A_STAT,0,0")
+            return;
+        SerialPort *port = SerialOpenPorts();
+        HangUpAfterLines::write = port->ops.WriteChar;
+        HangUpAfterLines::linesLeft = lines - 1;
+        HangUpAfterLines::sim = &sim;
+        port->ops.WriteChar = HangUpAfterLines::Write;
+    });
+    EXPECT_FALSE(doc.OnDownloadChecked());
+    EXPECT_EQ(messages.Ids(), (Ids{kPortLost, kNotSent}));
+    EXPECT_TRUE(ReceivedWith("E_PROG_A,2").empty());
+    EXPECT_FALSE(sim.Program());
+    EXPECT_EQ(SerialOpenPorts(), nullptr) << "the port is closed";
+}
+
 struct CompensationCase
 {
     const char *name;
