@@ -58,14 +58,6 @@ QString text(int id)
     return QString::fromStdString(LoadString(id));
 }
 
-// A quit that reached the application makes every event loop started later
-// end at once; the program started again needs a fresh one.
-void forgetApplicationQuit()
-{
-    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
-}
-
 // The application on the simulator with a copy of TX1042.kmp open and the
 // program pane in front. Every modal dialog that opens is counted and closed.
 struct App : apptest::SampleApp
@@ -325,7 +317,7 @@ private slots:
         // The close refused in the wait is carried out once the run has told
         // its outcome: the program ends. It is started again for the rest.
         QTRY_VERIFY_WITH_TIMEOUT(!a.frame().isVisible(), 30000);
-        appinteractiontest::forgetApplicationQuit();
+        apptest::ForgetApplicationQuit();
         a.Open();
         QVERIFY(a.started && a.opened && a.active);
 

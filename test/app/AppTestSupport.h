@@ -126,6 +126,15 @@ inline void ForgetModal()
     detail::ModalQueue::instance().actions.clear();
 }
 
+// A quit that reached the application makes every event loop started later
+// end at once; the next window, or the program started again, needs a fresh
+// one.
+inline void ForgetApplicationQuit()
+{
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 // Runs `act` once from inside the first wait of the link for which `when`
 // holds (asked as the wait begins, once the activity in use has shown it):
 // from the wait's own event loop, where a user's keys and clicks arrive.

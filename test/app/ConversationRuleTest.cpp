@@ -51,14 +51,6 @@ int openPorts()
     return n;
 }
 
-// A quit that reached the application makes every event loop started later
-// end at once; the test's next window needs a fresh one.
-void forgetApplicationQuit()
-{
-    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
-}
-
 // The application on the simulator with the sample program open. Every
 // modal dialog is closed as soon as it is up, as a user would cancel it.
 struct App : apptest::SampleApp
@@ -84,7 +76,7 @@ struct App : apptest::SampleApp
     {
         closer.reset();
         inside.reset();
-        forgetApplicationQuit();
+        apptest::ForgetApplicationQuit();
         Start();
     }
     ~App()
@@ -241,7 +233,7 @@ struct App : apptest::SampleApp
         doc().SetModifiedFlag(false);
         QVERIFY(frame().RunCommand(ID_APP_EXIT));
         QVERIFY(!frame().isVisible());
-        forgetApplicationQuit();
+        apptest::ForgetApplicationQuit();
     }
 
     ShownWindows shown;
@@ -258,7 +250,7 @@ class ConversationRuleTest : public QObject
 
 private slots:
     void initTestCase() { testenv::LoadEnglish(); }
-    void cleanup() { conversationruletest::forgetApplicationQuit(); }
+    void cleanup() { apptest::ForgetApplicationQuit(); }
 
     void whileTheInstrumentHoldsItsAnswerNothingElseRuns_data()
     {

@@ -55,14 +55,6 @@ void sendQuit()
     QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
 }
 
-// A quit that reached the application makes every event loop started later
-// end at once; the test's next window needs a fresh one.
-void forgetApplicationQuit()
-{
-    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
-}
-
 // Runs an action once, at the start of the first run of a conversation's
 // waiting events in which `when` holds: inside the wait, where the desktop's
 // quit and the user's keys arrive. Forwards to the conversation's windows
@@ -620,7 +612,7 @@ private slots:
     void cleanup()
     {
         apptest::ForgetModal();
-        quitduringconversationtest::forgetApplicationQuit();
+        apptest::ForgetApplicationQuit();
     }
 
     void theConversationEndsTrulyAndThenTheProgram_data()
