@@ -36,9 +36,7 @@ void LinkReleased()
         g_linkReleased();
 }
 
-LinkReleasedHandler SetLinkReleasedHandler(LinkReleasedHandler handler)
+void SetLinkReleasedHandler(LinkReleasedHandler handler)
 {
-    const LinkReleasedHandler previous = g_linkReleased;
     g_linkReleased = handler;
-    return previous;
 }

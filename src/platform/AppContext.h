@@ -61,10 +61,10 @@ inline bool LinkIsFree()
 // port, a wait. Whoever waits for the link to be free (a quit held until the
 // conversation has told its outcome) looks again now, instead of looking
 // every so often. The handler (null: none) is installed with
-// SetLinkReleasedHandler, which returns the previous one.
+// SetLinkReleasedHandler.
 void LinkReleased();
 using LinkReleasedHandler = void (*)();
-LinkReleasedHandler SetLinkReleasedHandler(LinkReleasedHandler handler);
+void SetLinkReleasedHandler(LinkReleasedHandler handler);
 
 // Sets m_bLinkBusy for the life of the scope and gives back what it was,
 // so that a holder inside a command cannot end the command's busy state.
