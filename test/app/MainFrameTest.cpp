@@ -16,6 +16,7 @@
 
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QtTest>
 
@@ -312,6 +313,41 @@ private slots:
         QCOMPARE(s.box.App().GetDocument()->m_TestContainer.GetCount(0), 0);
         QVERIFY(s.box.App().GetDocument()->IsModified());
         s.box.App().GetDocument()->SetModifiedFlag(false);
+    }
+
+    // The main window's page names every menu and every command in it, in
+    // the words the window shows: a command added to the menus and left off
+    // the page fails here.
+    void thePageNamesEveryMenuAndCommand_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"English", "German", "Italian"})
+            QTest::newRow(language) << language;
+    }
+
+    void thePageNamesEveryMenuAndCommand()
+    {
+        QFETCH(QString, language);
+        mainframetest::Started s(language.toStdString());
+        QFile file(QStringLiteral(TESSEL_HELP_BUILD_DIR "/") + language
+                   + QStringLiteral("/main-window.html"));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QTextDocument page;
+        page.setHtml(QString::fromUtf8(file.readAll()));
+        const QString text = page.toPlainText();
+        const auto shown = [](QString label) { return label.remove(QLatin1Char('&')); };
+        for (QAction *menu : s.frame().menuBar()->actions()) {
+            QVERIFY2(text.contains(shown(menu->text())), qPrintable(menu->text()));
+            for (QAction *command : menu->menu()->actions()) {
+                const int id = command->data().toInt();
+                // The recent files are the user's, not the page's.
+                if (command->isSeparator()
+                    || (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + ID_FILE_MRU_COUNT))
+                    continue;
+                QVERIFY2(text.contains(shown(command->text())),
+                         qPrintable(menu->text() + " > " + command->text()));
+            }
+        }
     }
 
     void pictures_data()
