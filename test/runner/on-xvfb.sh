@@ -21,7 +21,11 @@ if [ -z "$number" ]; then
     cat "$dir/xvfb.log" >&2
     exit 1
 fi
-DISPLAY=":$number" QT_QPA_PLATFORM=xcb "$@"
+# The system's D-Bus library, which Qt's X11 platform loads, keeps a buffer
+# until exit that is none of ours.
+here=$(dirname "$0")
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/xcb-platform.supp" \
+    DISPLAY=":$number" QT_QPA_PLATFORM=xcb "$@"
 status=$?
 kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null
