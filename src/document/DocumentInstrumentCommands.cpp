@@ -222,21 +222,24 @@ bool Document::DownloadProgram(const std::string &tag, char kind)
     }
     CStringArray lines;
     WriteProgram(lines);
-    const bool sent = link.SendProgram(lines, tag);
+    const TesselLink::SendOutcome outcome = link.SendProgram(lines, tag);
     link.Close();
-    if (sent) {
+    switch (outcome) {
+    case TesselLink::SendOutcome::Sent:
         ShowMessage(IDS_PROGRAM_SENT, MsgIcon::Information);
-    } else if (link.SendMayHaveStored()) {
-        // Every line went out, and the port went before the answer: the
-        // program may be stored, and "not sent" could be untrue.
+        return true;
+    case TesselLink::SendOutcome::MayHaveStored:
+        // "Not sent" could be untrue: the program may be stored.
         ShowMessage(kind == 'S' ? IDS_SERVER_SEND_OUTCOME_UNKNOWN : IDS_SEND_OUTCOME_UNKNOWN,
                     MsgIcon::Warning,
                     MsgButtons::Ok,
                     fileio::PathText(link.PortName()));
-    } else {
-        ShowMessage(IDS_PROGRAM_NOT_SENT, MsgIcon::Information);
+        return false;
+    case TesselLink::SendOutcome::NotSent:
+        break;
     }
-    return sent;
+    ShowMessage(IDS_PROGRAM_NOT_SENT, MsgIcon::Information);
+    return false;
 }
 
 bool Document::OnUploadFromInstrument()

@@ -1081,8 +1081,9 @@ inline constexpr int IDS_OPTION_NEEDS_FILE = 86122;
 // Instrument link: the port lost during a conversation.
 inline constexpr int IDS_PORT_LOST = 86200;
 
-// Instrument link: the port lost after a whole program went out and before
-// its answer came, to the instrument and to the program server.
+// Instrument link: the port lost after a whole program had been handed to
+// it and before the answer came, to the instrument and to the program
+// server: stored or not, nobody knows.
 inline constexpr int IDS_SEND_OUTCOME_UNKNOWN = 86201;
 inline constexpr int IDS_SERVER_SEND_OUTCOME_UNKNOWN = 86202;
 
