@@ -87,7 +87,8 @@ struct StepWindow
     // The speed radio chosen on a new step, by its label.
     std::string speedChosen;
     std::vector<WindowTerminals> terminals;
-    // Every text of the window's template (labels, frames, check boxes,
-    // radios, buttons), for the index of terms.
+    // Every text of the window's template that names something (labels,
+    // frames, check boxes, radios; not the buttons' captions), for the
+    // index of terms.
     std::vector<std::string> labels;
 };

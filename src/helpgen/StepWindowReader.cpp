@@ -510,10 +510,9 @@ bool CStepWindowReader::Read(const std::string &keyword, StepWindow &window, std
     window.title = dialog->windowTitle().toStdString();
     const DialogTemplate table = dialog->Table();
     for (const ControlSpec &row : table) {
+        // A button's caption ("Add >>") is no word anybody looks up.
         const bool named = row.kind == ControlKind::Label || row.kind == ControlKind::Check
-                           || row.kind == ControlKind::Radio || row.kind == ControlKind::Group
-                           || (row.kind == ControlKind::Button && row.id != CTestDialog::kOk
-                               && row.id != CTestDialog::kCancel);
+                           || row.kind == ControlKind::Radio || row.kind == ControlKind::Group;
         const std::string label = text(row.textId);
         if (named && !label.empty()
             && std::find(window.labels.begin(), window.labels.end(), label) == window.labels.end())

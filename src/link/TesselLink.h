@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -130,6 +131,8 @@ public:
     // cancels (message 101); a version below `minimum` is refused (147);
     // kind 'M' also asks (304) when it is below the model's required version.
     bool CheckTesterVersion(float minimum, char kind);
+    // The oldest firmware that measures a step on trial and compensates.
+    static constexpr float kMeasureFirmware = 2.46f;
 
     // Measured conditions after the command `command`, and the X/Y values;
     // 0 where unanswered. False only when control was refused (117).
@@ -151,6 +154,8 @@ public:
     bool Run(CStringArray &results, float &totalTime);
     // Sends the instrument's new password; nothing is awaited.
     void SetPassword(const std::string &password);
+    // The most characters the instrument's password holds.
+    static constexpr std::size_t kPasswordLength = 25;
 
     // How a send of a program ended, for the caller to tell.
     enum class SendOutcome {

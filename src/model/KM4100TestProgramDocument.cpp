@@ -327,7 +327,7 @@ bool CKM4100TestProgramDocument::IsValidTerminalName(const std::string &name)
 
 bool CKM4100TestProgramDocument::IsValidPin(int pin)
 {
-    return pin >= 0 && pin <= 20;
+    return pin >= 0 && pin <= CFixture::kPinCount;
 }
 
 bool CKM4100TestProgramDocument::OnOpenDocument(const std::string &path)

@@ -5,6 +5,7 @@
 #include "StringArrays.h"
 #include "TestContainer.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,21 @@ public:
     static constexpr const char *kDefaultHeaderOptions = "00000000000010";
     static constexpr const char *kDefaultHeader2 = "0,0,0,0";
     static constexpr const char *kDefaultAudit = "10";
+    // What the program options hold: the options window checks its entries
+    // against these, and the help pages state them.
+    static constexpr int kFixtureLength = 20;
+    static constexpr int kCustomLines = 7;
+    static constexpr int kCustomLineLength = 28;
+    // The second header line's count and number, when ticked, and the audit value.
+    static constexpr long kCountLow = 0;
+    static constexpr long kCountHigh = 30000;
+    static constexpr double kNumberLow = 0.001;
+    static constexpr double kNumberHigh = 50.0;
+    static constexpr long kAuditLow = 1;
+    static constexpr long kAuditHigh = 999;
+    // The part name: the name of the program file, and what the program
+    // server files a program under.
+    static constexpr std::size_t kPartNameLength = 20;
     // The reader takes at most this many characters of a line at once; the
     // rest of a longer line becomes a line of its own.
     static constexpr size_t kMaxReadPiece = 255;

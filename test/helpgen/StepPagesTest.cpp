@@ -16,6 +16,7 @@
 #include "LanguagePack.h"
 #include "QtTestMain.h"
 #include "ScriptedMessageService.h"
+#include "StepWindowReader.h"
 #include "TesselCommonDialog.h"
 #include "TestContainer.h"
 
@@ -477,22 +478,10 @@ private slots:
         const std::regex quantity("(\\d+(?:[.,]\\d+)?)(?: |\u00A0|&nbsp;)?(" + unitPattern
                                   + ")(?![A-Za-z0-9])");
         const std::regex word("(?:^|[^A-Za-z0-9])(" + unitPattern + ")(?![A-Za-z0-9])");
-        // The figures of checks other than a parameter window's: the
-        // instruments' own limits, checked when a program is sent, and an
-        // external source's, checked in the program's options; a unit in
-        // the results' file.
+        // A unit in the results' file. (The figures of other checks, an
+        // instrument's limits or an external source's, come through their
+        // own placeholders: see JobFiguresTest.)
         const std::set<std::pair<std::string, std::string>> others = {
-            {"steps.txt", "500 V"},
-            {"steps.txt", "10 GOhm"},
-            {"steps.txt", "5 V"},
-            {"steps.txt", "8 V"},
-            {"send-program.html", "500 V"},
-            {"send-program.html", "10 GOhm"},
-            {"send-program.html", "5 V"},
-            {"send-program.html", "8 V"},
-            {"external-sources.html", "5 V"},
-            {"external-sources.html", "270 V"},
-            {"external-sources.html", "1500 Hz"},
             {"results.html", "mH"},
         };
         static const std::regex placeholder(R"(\{\{[^}]*\}\})");
@@ -524,7 +513,8 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
-    // The index of terms has every label of every window, leading to the
+    // The index of terms has every label of every window that is a word
+    // (no unit, no button's caption), whatever its case, leading to the
     // window's step page, and the contents lead to it.
     void theIndexHasEveryLabel_data() { languages_data(); }
     void theIndexHasEveryLabel()
@@ -536,6 +526,22 @@ private slots:
         const fs::path folder = kHelp / language.toStdString();
         const std::string terms = read(folder / CHelpPages::kTerms);
         QVERIFY(read(folder / CHelpPages::kIndex).find("href=\"terms.html\"") != std::string::npos);
+        // The entries by their terms whatever the case.
+        std::map<std::string, std::string> entries;
+        static const std::regex entry(R"re(<li>(.*?): (<a .*?)</li>)re");
+        for (auto it = std::sregex_iterator(terms.begin(), terms.end(), entry);
+             it != std::sregex_iterator();
+             ++it)
+            entries[CHelpTerms::CaseKey(unescaped((*it)[1]))] = (*it)[2];
+        // The units an entry of a window is typed in, in any of its choices.
+        std::set<std::string> units;
+        for (const std::string &keyword : CDialogFactory::Keywords()) {
+            StepWindow window;
+            std::string error;
+            QVERIFY2(CStepWindowReader::Read(keyword, window, error), error.c_str());
+            for (const WindowEntry &entry : window.entries)
+                units.insert(entry.units.begin(), entry.units.end());
+        }
         QStringList problems;
         int labels = 0;
         for (const std::string &keyword : CDialogFactory::Keywords()) {
@@ -543,22 +549,21 @@ private slots:
             for (const ControlSpec &control : dialog->Table()) {
                 const bool shown
                     = control.kind == ControlKind::Label || control.kind == ControlKind::Check
-                      || control.kind == ControlKind::Radio || control.kind == ControlKind::Group
-                      || (control.kind == ControlKind::Button && control.id != CTestDialog::kOk
-                          && control.id != CTestDialog::kCancel);
+                      || control.kind == ControlKind::Radio || control.kind == ControlKind::Group;
                 const std::string label = text(control.textId);
-                if (!shown || !CHelpTerms::IsTerm(label))
+                if (!shown || !CHelpTerms::IsTerm(label) || units.count(label))
                     continue;
                 ++labels;
-                const size_t entry = terms.find("<li>" + helpformat::Escape(label) + ": ");
-                const size_t end = terms.find("</li>", entry);
-                const std::string link = "href=\"" + CHelpPages::StepPage(keyword) + "\"";
-                if (entry == std::string::npos
-                    || terms.substr(entry, end - entry).find(link) == std::string::npos)
+                // To the page, or to a section of it.
+                const auto found = entries.find(CHelpTerms::CaseKey(label));
+                const std::string link = "href=\"" + CHelpPages::StepPage(keyword);
+                if (found == entries.end()
+                    || (found->second.find(link + "\"") == std::string::npos
+                        && found->second.find(link + "#") == std::string::npos))
                     problems << QString::fromStdString(keyword + ": " + label);
             }
         }
-        QVERIFY(labels > 500);
+        QVERIFY(labels > 400);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 };

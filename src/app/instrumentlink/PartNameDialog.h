@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KM4100TestProgramDocument.h"
 #include "TemplateDialog.h"
 
 #include <string>
@@ -14,7 +15,7 @@ class CPartNameDialog : public CTemplateDialog
 public:
     static constexpr int kTemplateId = 244;
     static constexpr int kName = 1209;
-    static constexpr int kMaxLength = 20;
+    static constexpr int kMaxLength = int(CKM4100TestProgramDocument::kPartNameLength);
 
     explicit CPartNameDialog(QWidget *parent = nullptr);
 

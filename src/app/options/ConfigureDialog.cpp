@@ -222,9 +222,10 @@ bool parseNumber(const QString &text, double &value)
     return end && *end == '\0';
 }
 
-std::string rangeText(const char *lower, const char *upper)
+// "0 ... 30000", "0.001 ... 50": the bounds of a range message.
+std::string rangeText(double lower, double upper)
 {
-    return std::string(lower) + " ... " + upper;
+    return clocale::format("%g", lower) + " ... " + clocale::format("%g", upper);
 }
 } // namespace configuredialog
 
@@ -357,32 +358,33 @@ void CConfigureDialog::OnOK()
     const bool numberOn = control<QCheckBox>(kNumberOn)->isChecked();
     long count = 0;
     const bool countRead = configuredialog::parseInt(control<QLineEdit>(kCount)->text(), count);
-    if (countOn && (!countRead || count < 0 || count > 30000)) {
+    using Doc = CKM4100TestProgramDocument;
+    if (countOn && (!countRead || count < Doc::kCountLow || count > Doc::kCountHigh)) {
         ShowMessage(IDS_HEADER_COUNT_RANGE,
                     MsgIcon::Warning,
                     MsgButtons::Ok,
-                    configuredialog::rangeText("0", "30000"));
+                    configuredialog::rangeText(Doc::kCountLow, Doc::kCountHigh));
         control<QLineEdit>(kCount)->setFocus();
         return;
     }
     double number = 0.0;
     const bool numberRead
         = configuredialog::parseNumber(control<QLineEdit>(kNumber)->text(), number);
-    if (numberOn && (!numberRead || number < 0.001 || number > 50.0)) {
+    if (numberOn && (!numberRead || number < Doc::kNumberLow || number > Doc::kNumberHigh)) {
         ShowMessage(IDS_HEADER_NUMBER_RANGE,
                     MsgIcon::Warning,
                     MsgButtons::Ok,
-                    configuredialog::rangeText("0.001", "50"));
+                    configuredialog::rangeText(Doc::kNumberLow, Doc::kNumberHigh));
         control<QLineEdit>(kNumber)->setFocus();
         return;
     }
     long audit = 0;
-    if (!configuredialog::parseInt(control<QLineEdit>(kAudit)->text(), audit) || audit < 1
-        || audit > 999) {
+    if (!configuredialog::parseInt(control<QLineEdit>(kAudit)->text(), audit)
+        || audit < Doc::kAuditLow || audit > Doc::kAuditHigh) {
         ShowMessage(IDS_AUDIT_RANGE,
                     MsgIcon::Warning,
                     MsgButtons::Ok,
-                    configuredialog::rangeText("1", "999"));
+                    configuredialog::rangeText(Doc::kAuditLow, Doc::kAuditHigh));
         control<QLineEdit>(kAudit)->setFocus();
         return;
     }

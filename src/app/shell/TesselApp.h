@@ -8,7 +8,9 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CHelpBrowser;
@@ -47,7 +49,7 @@ public:
     static constexpr const char *kProfileApplication = "Tessel";
     static constexpr const char *kPrintHeaderApplication = "KM Series Software";
     static constexpr const char *kPrintHeaderKey = "PrintHeader";
-    static constexpr size_t kMaxPrintHeader = 40;
+    static constexpr size_t kMaxPrintHeader = kPrintHeaderLength;
     static constexpr int kRecentFileCount = 4;
 
     CTesselApp();
@@ -117,9 +119,17 @@ public:
     // index for a number that has none.
     static std::string HelpPageFor(int context);
     // The page of a message that explains it better than the command that
-    // showed it (the port that did not open: the serial port's); empty for
-    // the others.
+    // showed it (the port that did not open: the serial port's; a check of
+    // the program: where it is put right); empty for the others.
     static std::string HelpPageForMessage(int messageId);
+    // Every message that names a page, with its page and section.
+    struct MessagePage
+    {
+        int message;
+        std::string_view page;
+        std::string_view section = {};
+    };
+    static std::span<const MessagePage> MessagePages();
     // The page F1 opens in `widget`: that of its window or of the nearest
     // window below it that names one (see CHelpContext), else that of the
     // command that runs, else that of the pane the main window shows.
