@@ -207,6 +207,12 @@ F::Field F::ReadByDialog(Field field)
     return field;
 }
 
+F::Field F::TrialChecked(Field field)
+{
+    field.trialOnly = true;
+    return field;
+}
+
 // --- The binder ---------------------------------------------------------------
 
 F::CFieldBinder(CTesselCommonDialog &dialog)
@@ -640,6 +646,7 @@ F::FieldFacts F::FactsOf(const Field &row) const
         facts.perUnit = CTesselCommonDialog::ScaleByUnit(field->units.base, index);
     facts.kind = field->kind;
     facts.units = field->units.first;
+    facts.trialOnly = field->trialOnly;
     if (field->within) {
         facts.ranged = true;
         facts.min = field->lo;

@@ -217,6 +217,9 @@ public:
         // The dialog reads the row in its fromControls, after an entry of
         // its own (the framework's read passes over it).
         bool readByDialog = false;
+        // OK takes any number: only a trial measurement holds the entry to
+        // its range (TrialChecked).
+        bool trialOnly = false;
         Drive drive; // Level
         // An upper bound that another entry moves (CheckBounded).
         Bound bound;
@@ -296,6 +299,8 @@ public:
     static std::vector<Field> Unbound(std::vector<Field> fields);
     // The field read by the dialog itself (`readByDialog`).
     static Field ReadByDialog(Field field);
+    // The field whose range only a trial measurement checks (`trialOnly`).
+    static Field TrialChecked(Field field);
 
     // --- The binder -------------------------------------------------------
     // A binder of `dialog` that holds no row yet (Add gives them).
@@ -401,6 +406,9 @@ public:
         // The nominal of mode P: its check also holds the nominal less and
         // plus its tolerances within `min`..`max`.
         bool nominalRule = false;
+        // OK takes any number; `min`..`max` hold only for a trial
+        // measurement.
+        bool trialOnly = false;
         // An upper bound that entry `boundBy` moves: the highest value for
         // that entry's value, both in their steps' units.
         int boundBy = 0;

@@ -22,6 +22,11 @@ constexpr int kOffsetPair = 2;
 constexpr float kBase = 1e-3f; // mOhm
 
 using D = CR2Dialog;
+// The one rule of R1 and R2 together, as OK checks it and help states it.
+constexpr D::QuotientRule kRatioRule = {.numerator = D::kLowerEdit,
+                                        .denominator = D::kUpperEdit,
+                                        .pair = kFirstPair + kRatioPair,
+                                        .message = IDS_DLG_RATIO_RANGE};
 constexpr RadioSpec kR1Radios[] = {{D::kR1Units, IDS_DLG_UNIT_MOHM},
                                    {D::kR1Ohm, IDS_DLG_UNIT_OHM},
                                    {D::kR1Kilohm, IDS_DLG_UNIT_KOHM},
@@ -114,6 +119,11 @@ std::vector<CFieldBinder::Field> CR2Dialog::fields()
         CFieldBinder::Offset({}, kFirstPair + kOffsetPair, "")};
 }
 
+std::vector<CTesselCommonDialog::QuotientRule> CR2Dialog::QuotientRules() const
+{
+    return {r2dialog::kRatioRule};
+}
+
 std::vector<int> CR2Dialog::RequiredIds() const
 {
     std::vector<int> ids = CCmTrLmDialog::RequiredIds();
@@ -176,14 +186,15 @@ bool CR2Dialog::checkValues()
     if (!m_ownFields.Check({kLowerEdit, kUpperEdit, kOffsetEdit}))
         return false;
     m_fRatio = m_values.lower / m_values.upper;
-    const TesterRange &ratio = pair(r2dialog::kRatioPair);
+    const QuotientRule &rule = r2dialog::kRatioRule;
+    const TesterRange &ratio = TesterPair(rule.pair);
     if (m_fRatio < ratio.min || m_fRatio > ratio.max) {
-        ShowMessage(IDS_DLG_RATIO_RANGE,
+        ShowMessage(rule.message,
                     MsgIcon::Warning,
                     MsgButtons::Ok,
                     MessageArgs({dialogvalues::EngineeringText(ratio.min),
                                  dialogvalues::EngineeringText(ratio.max)}));
-        FocusControl(kLowerEdit);
+        FocusControl(rule.numerator);
         return false;
     }
     return checkTerminals();

@@ -35,6 +35,8 @@ public:
     {
         return m_ownFields.Facts(edit);
     }
+    // R1 / R2 within the R2 stretch's ratio pair.
+    std::vector<QuotientRule> QuotientRules() const override;
 
 protected:
     void loadFromStep() override;

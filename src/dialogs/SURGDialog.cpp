@@ -143,9 +143,11 @@ std::vector<CFieldBinder::Field> CSURGDialog::fields()
     return {voltage,
             F::Plain(kImpulsesEdit, m_fImpulses, kFirstPair + 1, IDS_SURG_IMPULSES_RANGE),
             inductance,
-            // Shown in mVs and mH.
+            // Shown in mVs and mH; OK stores any load compensation, a trial
+            // measurement refuses one outside its range.
             F::Offset({.shown = 1000.0f, .perShown = 0.001f}, kFirstPair + 4, "Vs"),
-            F::Compensation({.shown = 1000.0f, .perShown = 0.001f}, kFirstPair + 5, "H")};
+            F::TrialChecked(
+                F::Compensation({.shown = 1000.0f, .perShown = 0.001f}, kFirstPair + 5, "H"))};
 }
 
 const TesterRange &CSURGDialog::pair(int offset) const

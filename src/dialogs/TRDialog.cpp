@@ -42,11 +42,21 @@ DialogTemplate CTRDialog::Template()
         using D = CTRDialog;
         TemplateRows rows = ratiodialog::CommonRows();
         ratiodialog::PairBlock(
-            rows, 0, IDS_DLG_ENERGISED_PAIR, kPair1Label, kHigh1, D::kPair1High, D::kPair1Low);
-        ratiodialog::PairBlock(
-            rows, 3, IDS_DLG_PAIR_2, kPair2Label, kHigh2, D::kFirstPairHigh, D::kFirstPairLow);
-        ratiodialog::PairBlock(
-            rows, 6, IDS_DLG_PAIR_3, kPair3Label, kHigh3, D::kSecondPairHigh, D::kSecondPairLow);
+            rows, 0, IDS_DLG_SOURCE_PAIR, kPair1Label, kHigh1, D::kPair1High, D::kPair1Low);
+        ratiodialog::PairBlock(rows,
+                               3,
+                               IDS_DLG_PRIMARY_PAIR,
+                               kPair2Label,
+                               kHigh2,
+                               D::kFirstPairHigh,
+                               D::kFirstPairLow);
+        ratiodialog::PairBlock(rows,
+                               6,
+                               IDS_DLG_SECONDARY_PAIR,
+                               kPair3Label,
+                               kHigh3,
+                               D::kSecondPairHigh,
+                               D::kSecondPairLow);
         return rows.take();
     }();
     return table;

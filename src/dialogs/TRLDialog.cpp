@@ -45,9 +45,14 @@ std::vector<ControlSpec> buildTemplate()
               .row = 5,
               .column = 4});
     ratiodialog::PairBlock(
-        rows, 0, IDS_DLG_PAIR_1, kPair1Label, kHigh1, D::kFirstPairHigh, D::kFirstPairLow);
-    ratiodialog::PairBlock(
-        rows, 3, IDS_DLG_PAIR_2, kPair2Label, kHigh2, D::kSecondPairHigh, D::kSecondPairLow);
+        rows, 0, IDS_DLG_PRIMARY_PAIR, kPair1Label, kHigh1, D::kFirstPairHigh, D::kFirstPairLow);
+    ratiodialog::PairBlock(rows,
+                           3,
+                           IDS_DLG_SECONDARY_PAIR,
+                           kPair2Label,
+                           kHigh2,
+                           D::kSecondPairHigh,
+                           D::kSecondPairLow);
     return rows.take();
 }
 
@@ -57,6 +62,21 @@ constexpr CCmTrDialog::PairIds kPairs[]
 constexpr int kOffsetPosition = 6;
 constexpr int kFirstPair
     = CKeywordTable::Row("TRL").firstPair; // TRL's stretch of the tester's table
+constexpr int kQuotientPair = kFirstPair + 5;
+
+// The quotient of the two figures of each limit type, as OK checks it and
+// help states it: the ratio's first.
+using D = CTRLDialog;
+constexpr D::QuotientRule kQuotientRules[] = {{.numerator = D::kN1,
+                                               .denominator = D::kN2,
+                                               .pair = kQuotientPair,
+                                               .message = IDS_DLG_QUOTIENT_RANGE,
+                                               .choice = D::kTypeRatio},
+                                              {.numerator = D::kTurns1,
+                                               .denominator = D::kTurns2,
+                                               .pair = kQuotientPair,
+                                               .message = IDS_DLG_QUOTIENT_RANGE,
+                                               .choice = D::kTypeTurns}};
 } // namespace trldialog
 
 CFieldBinder::Field CTRLDialog::secondLevel()
@@ -70,6 +90,11 @@ CFieldBinder::Field CTRLDialog::secondLevel()
     // mV and V; the third radio is no unit.
     field.units.count = kAutomatic;
     return field;
+}
+
+std::vector<CTesselCommonDialog::QuotientRule> CTRLDialog::QuotientRules() const
+{
+    return {std::begin(trldialog::kQuotientRules), std::end(trldialog::kQuotientRules)};
 }
 
 DialogTemplate CTRLDialog::Template()
@@ -139,7 +164,6 @@ void CTRLDialog::loadFromStep()
 void CTRLDialog::toControls()
 {
     CTR_LDialog::toControls();
-    m_quotient = TesterPair(trldialog::kFirstPair + 5);
     m_bWritingSecond = true;
     WriteNumber(kSecondEdit, m_fSecondMantissa);
     m_bWritingSecond = false;
@@ -164,11 +188,9 @@ bool CTRLDialog::checkValues()
     const bool ratio = LimitType() == ratiolimits::kRatio;
     const double quotient
         = ratio ? double(v.n1) / double(v.n2) : double(v.turns1) / double(v.turns2);
-    if (!CheckRangePlain(quotient,
-                         m_quotient.min,
-                         m_quotient.max,
-                         IDS_DLG_QUOTIENT_RANGE,
-                         ratio ? kN1 : kTurns1))
+    const QuotientRule &rule = trldialog::kQuotientRules[ratio ? 0 : 1];
+    const TesterRange &range = TesterPair(rule.pair);
+    if (!CheckRangePlain(quotient, range.min, range.max, rule.message, rule.numerator))
         return false;
     return CheckTRLTerminals() != 0;
 }

@@ -28,6 +28,9 @@ public:
         const auto facts = CTR_LDialog::EntryFacts(edit);
         return facts ? facts : m_second.Facts(edit);
     }
+    // N1 / N2 under the ratio type, Turns 1 / Turns 2 under the turns type,
+    // both within the TRL stretch's quotient pair.
+    std::vector<QuotientRule> QuotientRules() const override;
 
 protected:
     void loadFromStep() override;
@@ -47,6 +50,5 @@ private:
     bool m_bSecondValid = true;
     float m_fSecondLevel = 0.0f; // V, when given
     CFieldBinder m_second;
-    TesterRange m_quotient{};
     bool m_bWritingSecond = false;
 };

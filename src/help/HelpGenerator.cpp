@@ -593,6 +593,14 @@ bool CHelpGenerator::resolveStep(const StepWindow &window,
             out = nominal && tolerancesOf(window).size() == 2 ? "1" : "";
         else if (argument == "bound")
             out = bound ? "1" : "";
+        else if (argument == "quotients")
+            out = window.quotients.empty() ? "" : "1";
+        else if (argument == "trial-only")
+            out = std::any_of(window.entries.begin(),
+                              window.entries.end(),
+                              [](const WindowEntry &entry) { return entry.trialOnly; })
+                      ? "1"
+                      : "";
         else
             return fail(error, "no such condition");
         return true;
@@ -641,6 +649,23 @@ bool CHelpGenerator::resolveStep(const StepWindow &window,
                 out += "<tr><td>" + helpformat::Quantity(point.at) + "</td><td>"
                        + helpformat::Quantity(point.highest) + "</td></tr>\n";
         }
+    } else if (name == "quotients") {
+        out.clear();
+        for (const WindowQuotient &quotient : window.quotients) {
+            std::string rule = "<b>" + helpformat::Escape(quotient.numerator) + "</b> / <b>"
+                               + helpformat::Escape(quotient.denominator) + "</b>";
+            if (!quotient.choice.empty())
+                rule += " (" + helpformat::Escape(quotient.choice) + ")";
+            out += "<tr><td>" + rule + "</td><td>" + helpformat::Range(quotient.low, quotient.high)
+                   + "</td></tr>\n";
+        }
+    } else if (name == "trial-items") {
+        out.clear();
+        for (const WindowEntry &entry : window.entries) {
+            if (entry.trialOnly && entry.ranged)
+                out += "<li><b>" + helpformat::Escape(entry.label)
+                       + "</b>: " + helpformat::Range(entry.low, entry.high) + "</li>\n";
+        }
     } else if (name == "speed-chosen") {
         if (window.speedChosen.empty())
             return fail(error, "the window chooses no speed");
@@ -674,8 +699,11 @@ std::string CHelpGenerator::entryRows(const StepWindow &window) const
         std::string units;
         for (const std::string &unit : entry.units)
             units += (units.empty() ? "" : ", ") + helpformat::Escape(unit);
+        // An entry OK takes whatever it holds has no range here: the page
+        // states where it is checked (trial-items).
+        const bool checkedOnOk = entry.ranged && !entry.trialOnly;
         out += "<tr><td>" + label + "</td><td>" + (units.empty() ? "\u2014" : units) + "</td><td>"
-               + (entry.ranged ? helpformat::Range(entry.low, entry.high) : "\u2014")
+               + (checkedOnOk ? helpformat::Range(entry.low, entry.high) : "\u2014")
                + "</td></tr>\n";
     }
     return out;

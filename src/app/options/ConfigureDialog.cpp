@@ -29,7 +29,7 @@ using D = CConfigureDialog;
 
 constexpr int kFixtureLabel = 1100;
 constexpr int kHeaderGroup = 1101;
-constexpr int kResultsGroup = 1102;
+constexpr int kStopOnFailureGroup = 1102;
 constexpr int kFormatGroup = 1103;
 constexpr int kSecondLineGroup = 1104;
 constexpr int kAuditLabel = 1105;
@@ -93,30 +93,30 @@ constexpr ControlSpec kTemplate[] = {
      .group = kHeaderGroup,
      .row = 7,
      .column = 0},
-    {.id = kResultsGroup,
+    {.id = kStopOnFailureGroup,
      .kind = K::Group,
-     .textId = IDS_OPTIONS_RESULTS_GROUP,
+     .textId = IDS_OPTIONS_STOP_GROUP,
      .row = 1,
      .column = 1},
-    {.id = D::kResultsRadio,
+    {.id = D::kStopOnFailureRadio,
      .kind = K::Radio,
-     .textId = IDS_OPTIONS_RESULTS_NONE,
-     .group = kResultsGroup,
+     .textId = IDS_OPTIONS_STOP_OFF,
+     .group = kStopOnFailureGroup,
      .row = 0,
      .column = 0,
      .runLength = 3,
      .value = '0'},
     {.id = 1590,
      .kind = K::Radio,
-     .textId = IDS_OPTIONS_RESULTS_FAILED,
-     .group = kResultsGroup,
+     .textId = IDS_OPTIONS_STOP_FIRST_FAILURE,
+     .group = kStopOnFailureGroup,
      .row = 1,
      .column = 0,
      .value = '1'},
     {.id = 1591,
      .kind = K::Radio,
-     .textId = IDS_OPTIONS_RESULTS_ALL,
-     .group = kResultsGroup,
+     .textId = IDS_OPTIONS_STOP_END_OF_TEST,
+     .group = kStopOnFailureGroup,
      .row = 2,
      .column = 0,
      .value = '3'},
@@ -275,8 +275,8 @@ void CConfigureDialog::LoadFromDocument()
             control<QCheckBox>(kPositionChecks[i])
                 ->setChecked(configuredialog::optionAt(options, i) != '0');
     }
-    const char results = configuredialog::optionAt(options, 4);
-    setRadioValue(kResultsRadio, results == '0' || results == '1' ? results : '3');
+    const char stop = configuredialog::optionAt(options, 4);
+    setRadioValue(kStopOnFailureRadio, stop == '0' || stop == '1' ? stop : '3');
     control<QCheckBox>(kPosition11Check)->setChecked(configuredialog::optionAt(options, 11) != '0');
     const char format = configuredialog::optionAt(options, 13);
     setRadioValue(kFormatRadio, format == 'F' || format == 'D' ? format : '0');
@@ -396,8 +396,8 @@ void CConfigureDialog::OnOK()
         if (kPositionChecks[i])
             options[i] = control<QCheckBox>(kPositionChecks[i])->isChecked() ? '1' : '0';
     }
-    const int results = radioValue(kResultsRadio);
-    options[4] = results > 0 ? char(results) : '0';
+    const int stop = radioValue(kStopOnFailureRadio);
+    options[4] = stop > 0 ? char(stop) : '0';
     m_doc.m_bCustomText = control<QCheckBox>(kCustomTextOn)->isChecked();
     m_doc.m_strAudit = std::to_string(audit);
     if (!countOn && !numberOn) {

@@ -26,8 +26,10 @@ public:
     static constexpr int kCustomTextOn = 1530;
     static constexpr int kFirstCustomLine = 1531;
     static constexpr int kCustomLines = CKM4100TestProgramDocument::kCustomLines;
-    static constexpr int kResultsRadio = 1067; // position 4: '0', '1', '3'
-    static constexpr int kFormatRadio = 1070;  // position 13: '0', 'D', 'F'
+    // Position 4, when the instrument stops on a failed test: '0' off, '1'
+    // at the first failure, '3' at the end of the test.
+    static constexpr int kStopOnFailureRadio = 1067;
+    static constexpr int kFormatRadio = 1070; // position 13: '0', 'D', 'F'
     static constexpr int kFormatD = 1071;
     static constexpr int kFormatF = 1072;
     // Check boxes of the header positions 0 to 7 (4 is the radio run) and 11.
