@@ -96,6 +96,9 @@ public:
     static std::string StripLine(std::string_view text);
     // True when every character is allowed; otherwise reports the first bad one.
     static bool CheckNameChars(const std::string &text);
+    // A character of a fixture line, a line of custom text or a terminal
+    // name: one a part name may hold (CPartName), of either case, or a line
+    // end.
     static bool IsAllowedChar(char c);
     static bool IsValidSide(const std::string &side);
     static bool IsValidElement(int element);
