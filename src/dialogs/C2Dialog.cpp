@@ -35,10 +35,14 @@ std::vector<ControlSpec> ownRows()
               .textId = IDS_C2_SECOND_SET,
               .row = 4,
               .column = 1});
-    std::vector<ControlSpec> own = rows.take();
-    CSignalTrial::AppendRows(own, signal, 0);
-    CSpeedRadios::AppendRows(own, signal, 2);
-    return own;
+    // Level on mV and V (no current drive) and frequency, then the speed.
+    rows.signal(signal,
+                std::span(kVoltageLevelUnits).first(2),
+                0,
+                CSignalTrial::kLevelLabel,
+                CSignalTrial::kFrequencyLabel)
+        .speed(signal, 2, CSpeedRadios::kLabel);
+    return rows.take();
 }
 
 std::vector<ControlSpec> buildTemplate()

@@ -9,6 +9,7 @@
 #include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
+#include "PartName.h"
 #include "StringIds.h"
 #include "WaitCursorScope.h"
 #include "WithstandTestObject.h"
@@ -55,16 +56,6 @@ std::string upper(std::string text)
     return text;
 }
 
-// The file name of a saved program is its part name: the save prompt's
-// check and the file name it proposes both go by these two.
-constexpr std::string_view kPartNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234567890/().- ";
-constexpr std::size_t kPartNameLength = CKM4100TestProgramDocument::kPartNameLength;
-
-bool isPartNameCharacter(char c)
-{
-    return kPartNameCharacters.find(c) != std::string_view::npos;
-}
-
 // `c` as it may stand in a part name typed in either case: itself, an
 // accented letter (Windows-1252) without its accent, or 0 for none.
 char partNameLetter(char c)
@@ -79,7 +70,7 @@ char partNameLetter(char c)
         c = kUnaccented[u - 0xC0];
     else if (const std::size_t at = kAccented.find(c); at != std::string_view::npos)
         c = kPlain[at];
-    return c != '?' && isPartNameCharacter(upper(c)) ? c : '\0';
+    return c != '?' && CPartName::IsTypedCharacter(c) ? c : '\0';
 }
 
 // The part name nearest to `name`: each run of characters a part name cannot
@@ -95,7 +86,7 @@ std::string usablePartName(const std::string &name)
             gap = !usable.empty();
             continue;
         }
-        if (usable.size() + (gap ? 2 : 1) > kPartNameLength)
+        if (usable.size() + (gap ? 2 : 1) > CPartName::kMaxLength)
             break;
         if (gap)
             usable += '-';
@@ -321,8 +312,7 @@ std::string Document::FileTitleFor(const std::string &name)
 
 bool Document::IsValidPartName(const std::string &name)
 {
-    return !name.empty() && name.size() <= kPartNameLength
-           && std::all_of(name.begin(), name.end(), isPartNameCharacter);
+    return CPartName::IsValid(name);
 }
 
 bool Document::SaveModified()

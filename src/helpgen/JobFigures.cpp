@@ -5,6 +5,7 @@
 #include "Fixture.h"
 #include "KM4100TestProgramDocument.h"
 #include "ModelLimits.h"
+#include "PartName.h"
 #include "TesselLink.h"
 #include "TestContainer.h"
 
@@ -29,7 +30,7 @@ std::vector<HelpFigure> CJobFigures::All()
         {"audit-high", double(Doc::kAuditHigh)},
         {"audit-new", std::atof(Doc::kDefaultAudit)},
         // The part name, in the file name and at the program server.
-        {"part-name-length", double(Doc::kPartNameLength)},
+        {"part-name-length", double(CPartName::kMaxLength)},
         // External sources.
         {"source-name-length", double(Source::kMaxName)},
         {"source-percent-low", Source::kPercentLow},

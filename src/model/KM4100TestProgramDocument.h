@@ -41,9 +41,6 @@ public:
     static constexpr double kNumberHigh = 50.0;
     static constexpr long kAuditLow = 1;
     static constexpr long kAuditHigh = 999;
-    // The part name: the name of the program file, and what the program
-    // server files a program under.
-    static constexpr std::size_t kPartNameLength = 20;
     // The reader takes at most this many characters of a line at once; the
     // rest of a longer line becomes a line of its own.
     static constexpr size_t kMaxReadPiece = 255;
@@ -112,6 +109,9 @@ public:
     static std::string StripLine(std::string_view text);
     // True when every character is allowed; otherwise reports the first bad one.
     static bool CheckNameChars(const std::string &text);
+    // A character of a fixture line, a line of custom text or a terminal
+    // name: one a part name may hold (CPartName), of either case, or a line
+    // end.
     static bool IsAllowedChar(char c);
     static bool IsValidSide(const std::string &side);
     static bool IsValidElement(int element);
