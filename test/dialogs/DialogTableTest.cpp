@@ -1,9 +1,13 @@
 // The keyword-to-dialog table against the keyword factory, and every
 // dialog's template against what the framework needs of it.
 #include "CmTrLmDialog.h"
+#include "DialogChecks.h"
 #include "DialogFactory.h"
 #include "DialogHarness.h"
+#include "Document.h"
+#include "LeakageDialog.h"
 #include "QtTestMain.h"
+#include "TerminalListBlock.h"
 #include "TestContainer.h"
 #include "TestEnvironment.h"
 
@@ -12,6 +16,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -31,6 +36,7 @@ std::map<std::string, std::string> sampleLines()
     }
     return lines;
 }
+
 } // namespace dialogtabletest
 
 class DialogTableTest : public QObject
@@ -152,6 +158,66 @@ private slots:
             step->WriteLine(written);
             QCOMPARE(written.find("95.000u") != std::string::npos, button == CTestDialog::kOk);
         }
+    }
+
+    // Every window with a terminal list refuses at OK a list its step's line
+    // cannot carry - longer than the reader takes, or making the line longer
+    // than the program file's reader takes -, with the focus on the longest
+    // list, and leaves the step as it was.
+    void everyTerminalListWindowRefusesAListItsLineCannotCarry_data()
+    {
+        using B = CTerminalListBlock;
+        using dialogchecks::windingNames;
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("high"); // names added to the high list
+        QTest::addColumn<QStringList>("low");  // to the low list (LL's and LLO's only one)
+        QTest::addColumn<int>("focus");
+        // The lists of LL and LLO stand where the high-voltage windows' low lists do.
+        static_assert(CLeakageDialog::kSelectedList == B::kLowSelected
+                      && CLeakageDialog::kAddButton == B::kLowAdd
+                      && CLeakageDialog::kRemoveButton == B::kLowRemove);
+        // A list of 30 names, wider than the reader takes.
+        QTest::newRow("LL") << "LL, VVN, 1.0000, 1.0000k, M, P1, P2, S1, S2, T1 T2 , 0.0000, "
+                               "1.0000u, 2.0000u, 0.0000, **********"
+                            << QStringList{} << windingNames(1, 14) << int(B::kLowSelected);
+        QTest::newRow("LLO") << "LLO, VNV, 1.0000, 1.0000k, M, P1, P2, S1, S2, T1 T2 , 1.0000u, "
+                                "2.0000u, **********"
+                             << QStringList{} << windingNames(1, 14) << int(B::kLowSelected);
+        // Each list fits its field, the line is longer than a program file's
+        // reader takes.
+        QTest::newRow("ACRT")
+            << "ACRT, XN, 1.5000k, 50.000, 2.0000, P1 P2 , S1 S2 , 0.0000, 5.0000m, **********"
+            << windingNames(1, 8) << windingNames(9, 18) << int(B::kLowSelected);
+        QTest::newRow("IR") << "IR, XN, 500.00, M, P1 P2 , S1 S2 , 0.0000, 100.00M, **********"
+                            << windingNames(1, 10) << windingNames(11, 20) << int(B::kHighSelected);
+        QTest::newRow("C") << "C, PN, 1.0000, 1.0000k, M, P1 P2 , S1 S2 , 0.0000, 100.00n, "
+                              "-10.00, 10.00, **********"
+                           << windingNames(1, 8) << windingNames(9, 18) << int(B::kLowSelected);
+    }
+    void everyTerminalListWindowRefusesAListItsLineCannotCarry()
+    {
+        using B = CTerminalListBlock;
+        QFETCH(QString, line);
+        QFETCH(QStringList, high);
+        QFETCH(QStringList, low);
+        QFETCH(int, focus);
+        const std::string before = line.toStdString();
+        const std::string keyword = before.substr(0, before.find(','));
+        DialogHarness h;
+        dialogchecks::addWindings(*h.doc, 20);
+        QVERIFY(h.Open(keyword, before));
+        if (!high.isEmpty())
+            h.AddToList(B::kHighAvailable, B::kHighAdd, high);
+        h.AddToList(B::kLowAvailable, B::kLowAdd, low);
+        dialogchecks::expectRefused(h, IDS_TLB_LISTS_TOO_LONG, focus, before);
+        // One winding fewer in that list, and OK stores a line that reads back.
+        h.messages.Clear();
+        const QStringList &longest = focus == B::kHighSelected ? high : low;
+        h.Select(focus, longest.mid(longest.size() - 2));
+        h.Click(focus == B::kHighSelected ? B::kHighRemove : B::kLowRemove);
+        QVERIFY(h.PressOk());
+        QVERIFY(h.StepLine().size() <= CKM4100TestProgramDocument::kMaxReadPiece);
+        QCOMPARE(dialogchecks::rewritten(keyword, h.StepLine()), h.StepLine());
     }
 
     // A dialog refuses a step of another type instead of misreading it.
