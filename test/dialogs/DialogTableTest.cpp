@@ -37,6 +37,87 @@ std::map<std::string, std::string> sampleLines()
     return lines;
 }
 
+// A program document of the program lines `steps`, on a schematic that
+// holds every terminal they name: consecutive names form a winding.
+std::unique_ptr<Document> programOf(const std::vector<std::string> &steps)
+{
+    CStringArray names;
+    for (const std::string &line : steps) {
+        auto step = CTestContainer::CreateTestObject(line.substr(0, line.find(',')));
+        CStringArray terminals;
+        if (step && step->ReadLine(line))
+            step->GetTerminals(terminals);
+        for (const std::string &name : terminals) {
+            if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+        }
+    }
+    CStringArray lines = {"[Definition]",
+                          "",
+                          "01",
+                          "",
+                          "[Part]",
+                          "",
+                          "ALL",
+                          "",
+                          "[Fixture]",
+                          "",
+                          "",
+                          "",
+                          "[Schematic]",
+                          ""};
+    for (size_t i = 0; i < names.size(); ++i)
+        lines.push_back("1, L, " + std::to_string(i / 2 + 1) + ", " + names[i] + ", 0");
+    lines.insert(lines.end(),
+                 {"",
+                  "[Header]",
+                  "",
+                  CKM4100TestProgramDocument::kDefaultHeaderOptions,
+                  "",
+                  "[Bins]",
+                  "",
+                  "[Listing]",
+                  ""});
+    lines.insert(lines.end(), steps.begin(), steps.end());
+    lines.insert(lines.end(), {"", "[Custom Text]", "", "FALSE", ""});
+    auto doc = std::make_unique<Document>();
+    doc->InitTesterLimits();
+    if (!doc->ParseProgram(lines))
+        return nullptr;
+    return doc;
+}
+
+// What OK unchanged did to one step of a program.
+struct Confirmed
+{
+    std::string before;
+    std::string after;
+    bool okEnabled = false;
+    bool accepted = false;
+    std::vector<int> shown; // the messages
+};
+
+// Opens step `index` of list `list` in its window as the program pane does,
+// presses OK without touching anything; questions are answered No (go on).
+Confirmed confirmUnchanged(Document &doc, int list, int index)
+{
+    Confirmed result;
+    CTestObject *step = doc.m_TestContainer.GetTest(index, list);
+    doc.m_TestContainer.GetTestLine(index, result.before, list);
+    ScriptedMessageService messages;
+    auto dialog = CDialogFactory::Create(step->m_strKeyword);
+    if (dialog && dialog->Open(&doc, step)) {
+        dialog->show();
+        result.okEnabled = dialog->control<QPushButton>(CTestDialog::kOk)->isEnabled();
+        dialog->control<QPushButton>(CTestDialog::kOk)->click();
+        result.accepted = dialog->result() == QDialog::Accepted;
+    }
+    for (const auto &shown : messages.Messages())
+        result.shown.push_back(shown.id);
+    doc.m_TestContainer.GetTestLine(index, result.after, list);
+    return result;
+}
+
 } // namespace dialogtabletest
 
 class DialogTableTest : public QObject
@@ -158,6 +239,84 @@ private slots:
             step->WriteLine(written);
             QCOMPARE(written.find("95.000u") != std::string::npos, button == CTestDialog::kOk);
         }
+    }
+
+    // Every step of the sample programs (test/data: the programs and the
+    // line of every step type), opened in its window and confirmed without a
+    // change, keeps its line byte for byte: long group and terminal lists
+    // included. A stored step a window's checks refuse stays as it was.
+    void okUnchangedKeepsEveryStepOfTheSamples()
+    {
+        using namespace dialogtabletest;
+        testenv::LoadEnglish();
+        testenv::ResetApp();
+        ScriptedMessageService loading;
+        std::vector<std::pair<std::string, std::unique_ptr<Document>>> programs;
+        const auto data
+            = std::filesystem::path(testenv::DataPath("AllStepTypes.lines")).parent_path();
+        for (const auto &entry : std::filesystem::directory_iterator(data)) {
+            if (entry.path().extension() != ".kmp")
+                continue;
+            // As the program opens a file: into its document, which holds
+            // the tester-range table.
+            auto doc = std::make_unique<Document>();
+            doc->InitTesterLimits();
+            QVERIFY2(doc->OnOpenDocument(entry.path().string()), entry.path().c_str());
+            // The sample is as the program writes it.
+            CStringArray written;
+            QVERIFY(doc->WriteProgram(written));
+            std::string text;
+            for (const std::string &line : written)
+                text += line + "\r\n";
+            std::ifstream file(entry.path(), std::ios::binary);
+            QCOMPARE(QString::fromStdString(text),
+                     QString::fromStdString(std::string(std::istreambuf_iterator<char>(file), {})));
+            programs.emplace_back(entry.path().filename().string(), std::move(doc));
+        }
+        std::vector<std::string> every;
+        for (const auto &[keyword, line] : sampleLines())
+            every.push_back(line);
+        programs.emplace_back("AllStepTypes.lines", programOf(every));
+        QVERIFY(programs.back().second);
+
+        std::map<std::string, int> accepted;
+        std::set<std::string> keywords;
+        std::string changed;
+        for (auto &[name, doc] : programs) {
+            for (int list = 0; list < CTestContainer::kListCount; ++list) {
+                for (int i = 0; i < doc->m_TestContainer.GetCount(list); ++i) {
+                    const Confirmed step = confirmUnchanged(*doc, list, i);
+                    const std::string where = name + " " + step.before;
+                    std::string expected = step.before;
+                    // The window writes the user-offset letter as A or N: the
+                    // sample's Z, which counts as none, becomes N.
+                    if (expected.rfind("ILOS, LZ,", 0) == 0)
+                        expected[7] = 'N';
+                    // CTY lists the schematic's windings afresh on every OK.
+                    if (step.after != expected && step.before.rfind("CTY,", 0) != 0)
+                        changed += "\n" + where + "\n -> " + step.after;
+                    // Refused only with a message, or waiting for an entry
+                    // the stored step lacks (OK disabled), never silently.
+                    QVERIFY2(step.accepted || !step.okEnabled || !step.shown.empty(),
+                             where.c_str());
+                    if (step.accepted) {
+                        ++accepted[name];
+                        keywords.insert(step.before.substr(0, step.before.find(',')));
+                    }
+                }
+            }
+        }
+        QVERIFY2(changed.empty(), changed.c_str());
+        // The long lists and the program examples pass their windows' checks
+        // as they stand, so their lines went through OK.
+        for (const char *whole : {"LongLists.kmp", "TX1042.kmp"}) {
+            const auto &doc = std::find_if(programs.begin(), programs.end(), [&](const auto &p) {
+                                  return p.first == whole;
+                              })->second;
+            QCOMPARE(accepted[whole], doc->m_TestContainer.GetTotalCount());
+        }
+        for (const char *keyword : {"GBAL", "LL", "LLO", "ACRT"})
+            QVERIFY2(keywords.count(keyword), keyword);
     }
 
     // Every window with a terminal list refuses at OK a list its step's line
