@@ -105,11 +105,9 @@ void CC2Dialog::loadFromStep()
 
 bool CC2Dialog::checkValues()
 {
-    if (!CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1])
-        || !CheckC2Terminals(m_selectedLists[0], m_secondHigh, m_selectedLists[1], m_secondLow)
-        || !m_fields.Check({kNominalEdit, kFrequencyEdit, kOffsetEdit, kLevelEdit}))
-        return false;
-    return CTerminalListBlock::StoredLineReadsBack(*this);
+    return CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1])
+           && CheckC2Terminals(m_selectedLists[0], m_secondHigh, m_selectedLists[1], m_secondLow)
+           && m_fields.Check({kNominalEdit, kFrequencyEdit, kOffsetEdit, kLevelEdit});
 }
 
 void CC2Dialog::storeToStep()

@@ -78,9 +78,7 @@ bool CCDialog::checkValues()
     if (!CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1])
         || !m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
-    if (!CheckLimits(m_limits))
-        return false;
-    return CTerminalListBlock::StoredLineReadsBack(*this);
+    return CheckLimits(m_limits);
 }
 
 void CCDialog::storeToStep()

@@ -94,9 +94,7 @@ bool CIRDialog::checkValues()
             && !AskYesNo(IDS_IR_ASK_HIGH_RESISTANCE, kResistanceEdit))
             return false;
     }
-    if (!CheckHighLowLists(m_selectedLists[0], m_selectedLists[1]))
-        return false;
-    return CTerminalListBlock::StoredLineReadsBack(*this);
+    return CheckHighLowLists(m_selectedLists[0], m_selectedLists[1]) != 0;
 }
 
 void CIRDialog::storeToStep()

@@ -84,7 +84,7 @@ void CTestDialog::OnOK()
 {
     if (m_bMeasuring || !m_pTest || !isInputComplete())
         return;
-    if (!readFields() || !fromControls() || !checkValues())
+    if (!readFields() || !fromControls() || !checkValues() || !checkStoredLine())
         return;
     storeFields(*m_pTest);
     storeToStep();

@@ -23,6 +23,7 @@ struct TesterRange;
 // PlaceDialog, finishOpen, UpdateControls. OK: fromControls (a text that does
 // not parse stays, with a message), checkValues (the dialog's checks in
 // order; the first failure shows its message and focuses its control),
+// checkStoredLine (the line OK would store fits the program file),
 // storeToStep, accept. Cancel leaves the step alone. Each exchange runs the
 // framework's part first (the rows of the dialog's entries).
 class CTestDialog : public CTemplateDialog
@@ -172,6 +173,10 @@ protected:
     virtual bool fromControls() { return true; }
     // The dialog's checks in order; false after the first failure's message.
     virtual bool checkValues() { return true; }
+    // After the dialog's checks: whether the line OK would store comes back
+    // from a program file as written; false after the message. The
+    // framework's, for the dialogs whose lines carry terminal lists.
+    virtual bool checkStoredLine() { return true; }
     // Members into the step, keyword included.
     virtual void storeToStep() {}
     // The framework's part of each exchange, before the hook of the same

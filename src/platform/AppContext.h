@@ -29,6 +29,12 @@ public:
     // Folder holding the program's language packs and test-type lists.
     std::string m_strLanguagesPath;
 
+    // Writes the settings a window has just taken (the port, the
+    // compensation preference) to the settings file at once, so that a crash
+    // does not lose them; shut-down writes them again. The application has
+    // the file; this instance has none and writes nothing.
+    virtual void SaveChosenSettings() {}
+
     // True while a conversation with the instrument holds the line, or a
     // command that holds it runs (m_bLinkBusy). The application also counts
     // every port that is open.

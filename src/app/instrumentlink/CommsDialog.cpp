@@ -96,7 +96,10 @@ void CCommsDialog::OnOK()
         ShowMessage(IDS_PORT_NONE_CHOSEN, MsgIcon::Warning);
         return;
     }
+    // The application's port takes the choice at once, tested or not, and
+    // so does the settings file: a crash does not lose it.
     TheApp().m_strComPort = name;
+    TheApp().SaveChosenSettings();
     if (TheApp().IsLinkBusy()) {
         accept();
         return;

@@ -398,17 +398,28 @@ int CTesselApp::ExitInstance()
 {
     // Only what start-up read goes back: a start-up that ended early must not
     // write empty values over the user's port and preference.
-    if (m_bPortRead) {
-        profile::WriteString(m_strIniPath, kSerialSection, kPortKey, m_strComPort);
-        profile::WriteString(m_strIniPath,
-                             kPreferencesSection,
-                             kCompensationKey,
-                             std::to_string(m_bMeasureCompensation ? 1u : 0u));
-    }
+    if (m_bPortRead)
+        writePortAndPreference();
     if (m_bLanguageRead)
         profile::WriteString(m_strIniPath, kLanguageSection, kLanguageKey, m_strLanguage);
     writeRecentFiles();
     return 0;
+}
+
+void CTesselApp::SaveChosenSettings()
+{
+    // A window can take a choice only once start-up has read these.
+    if (m_bPortRead)
+        writePortAndPreference();
+}
+
+void CTesselApp::writePortAndPreference() const
+{
+    profile::WriteString(m_strIniPath, kSerialSection, kPortKey, m_strComPort);
+    profile::WriteString(m_strIniPath,
+                         kPreferencesSection,
+                         kCompensationKey,
+                         std::to_string(m_bMeasureCompensation ? 1u : 0u));
 }
 
 // ---------------------------------------------------------------------------
@@ -567,6 +578,7 @@ void CTesselApp::OnPreferences()
     if (runDialog(dialog) != QDialog::Accepted)
         return;
     m_bMeasureCompensation = dialog.m_bMeasureCompensation;
+    SaveChosenSettings();
 }
 
 // ---------------------------------------------------------------------------

@@ -75,6 +75,9 @@ public:
     bool InitInstance(const QStringList &arguments);
     // Shut-down: writes back the settings that start-up read.
     int ExitInstance();
+    // The port and the compensation preference into the settings file, as
+    // shut-down writes them.
+    void SaveChosenSettings() override;
 
     // Settings other parts read and write.
     std::string m_strAppDir;                  // the program's folder, ending in "/"
@@ -168,6 +171,7 @@ private:
     void identifyInstrument();
     void readRecentFiles();
     void writeRecentFiles() const;
+    void writePortAndPreference() const;
     int runDialog(QDialog &dialog);
 
     CCommandTable m_commands;
