@@ -1,7 +1,10 @@
 #include "WindowPlacement.h"
 
+#include "FileChoosers.h"
+
 #include <QApplication>
 #include <QEvent>
+#include <QFileDialog>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -173,6 +176,11 @@ void CWindowPlacement::appearing(QWindow &handle)
         else
             owner = nullptr;
     }
+
+    // Qt's own file windows too (the print window's) show their column
+    // headings whole.
+    if (auto *files = qobject_cast<QFileDialog *>(window))
+        filechoosers::FitHeadings(*files);
 
     if (!windowplacement::standsFree(*window))
         return;

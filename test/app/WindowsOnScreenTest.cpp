@@ -24,6 +24,7 @@
 #include "WindowPlacement.h"
 #include "XWindows.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <QScreen>
 #include <QtTest>
@@ -142,6 +143,21 @@ struct Desktop : apptest::SampleApp
         ++m_nShown;
     }
 
+    // Saves a picture of the whole screen, with the window manager's
+    // frames, as screenshots/<name>-<screen size>-x.png.
+    void SaveScreen(const QString &name)
+    {
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const QString size = QStringLiteral("%1x%2")
+                                 .arg(screen->geometry().width())
+                                 .arg(screen->geometry().height());
+        const QString folder
+            = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
+        QDir().mkpath(folder);
+        screen->grabWindow(0).save(
+            QStringLiteral("%1/%2-%3%4.png").arg(folder, name, size, QStringLiteral("-x")));
+    }
+
     Desk desk;
 
 private:
@@ -200,6 +216,12 @@ private slots:
             QVERIFY(dialog->Open(&d.doc(), step.get()));
             dialog->show();
             d.Check(*dialog, QString::fromStdString(keyword), problems, corner);
+            // The screen with the tallest window, frames and all, to look at.
+            if (keyword == "TR" && xwindows::OnX())
+                d.SaveScreen(QStringLiteral("desktop-dialog-TR-%1")
+                                 .arg(QString::fromLatin1(QTest::currentDataTag())
+                                          .replace(QStringLiteral(", "), QStringLiteral("-"))
+                                          .replace(QLatin1Char(' '), QLatin1Char('-'))));
             ++shown;
             dialog->hide();
         }
