@@ -12,7 +12,8 @@ packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev libgl-dev qt6-translations-l10n
           libgtest-dev libgmock-dev locales
           clang libclang-rt-14-dev clang-format
-          poppler-utils)
+          poppler-utils
+          xvfb openbox libxcb1-dev)
 
 # Runs a command as root: directly when we are root, else through sudo.
 as_root() {
