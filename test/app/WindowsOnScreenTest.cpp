@@ -11,6 +11,7 @@
 #include "CommandIds.h"
 #include "DialogFactory.h"
 #include "Fixture.h"
+#include "LanguagePack.h"
 #include "MessageBoxDialog.h"
 #include "MessageBoxService.h"
 #include "ProgramEditDialog.h"
@@ -176,10 +177,11 @@ class WindowsOnScreenTest : public QObject
 private slots:
     void initTestCase()
     {
-        // On X the panel is openbox's: the area is smaller than the screen.
+        // On X the panel is openbox's: the area is smaller than the screen
+        // once the window manager has said so.
         if (xwindows::OnX()) {
             const QScreen *screen = QGuiApplication::primaryScreen();
-            QVERIFY(screen->availableGeometry() != screen->geometry());
+            QTRY_VERIFY_WITH_TIMEOUT(screen->availableGeometry() != screen->geometry(), 30000);
         }
     }
 
@@ -290,14 +292,17 @@ private slots:
         // A message as the program shows it, with the start-up's long text.
         {
             CMessageBoxService boxes;
-            apptest::WhenModal([&check](QDialog &dialog) {
+            apptest::WhenModal([&check, &d](QDialog &dialog) {
                 check(dialog);
+                if (xwindows::OnX())
+                    d.SaveScreen(QStringLiteral("desktop-message-port"));
                 dialog.reject();
             });
             boxes.Show(IDS_PORT_NOT_OPENED,
                        MsgIcon::Error,
                        MsgButtons::Ok,
-                       "The serial port /dev/ttyUSB0 does not exist.");
+                       "The serial port /dev/ttyUSB0 does not exist.\n"
+                           + LoadString(IDS_PORT_CHOOSE_IN_SETTINGS));
         }
         // The progress window, made without a parent as the link makes it.
         {
