@@ -1190,3 +1190,6 @@ inline constexpr int IDS_CONTEXT_SPEED = 87413;
 inline constexpr int IDS_CONTEXT_UNIT_RADIO = 87414;
 inline constexpr int IDS_CONTEXT_LIMIT_MODE = 87415;
 inline constexpr int IDS_CONTEXT_TERMINAL = 87416;
+
+// Where the instrument's port is chosen, said with a port that does not open.
+inline constexpr int IDS_PORT_CHOOSE_IN_SETTINGS = 88200;
