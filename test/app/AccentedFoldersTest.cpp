@@ -270,11 +270,7 @@ private slots:
         fwtest::Conversation c;
         CKM7100FirmwareSim instrument;
         instrument.Attach(c.sim);
-        fwtest::KmfwWriter writer;
-        writer.Add({"OTP", 0, 0x0F0000, 0x11111111, {fwtest::DataLine(1)}})
-            .Add({"MAIN", 0, 0x000000, 0x22222222, {fwtest::DataLine(2)}})
-            .Add({"GUI", 1, 0x100000, 0x33333333, {fwtest::DataLine(4)}})
-            .Add({"EXTMAIN", 1, 0x1017F0, 0x44444444, {fwtest::DataLine(6)}});
+        const fwtest::KmfwWriter writer = fwtest::FourSections();
         std::filesystem::create_directory(c.folder.Path(kFolderName));
         const std::string file = c.folder.Write(kFolderName + "/Main.kmfw", writer.Text());
         Choice choice;

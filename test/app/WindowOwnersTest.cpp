@@ -256,11 +256,7 @@ private slots:
         instrument.Attach(sim);
         QVERIFY(sim.Start());
         Started s(sim);
-        fwtest::KmfwWriter writer;
-        writer.Add({"OTP", 0, 0x0F0000, 0x11111111, {fwtest::DataLine(1)}})
-            .Add({"MAIN", 0, 0x000000, 0x22222222, {fwtest::DataLine(2)}})
-            .Add({"GUI", 1, 0x100000, 0x33333333, {fwtest::DataLine(4)}})
-            .Add({"EXTMAIN", 1, 0x1017F0, 0x44444444, {fwtest::DataLine(6)}});
+        const fwtest::KmfwWriter writer = fwtest::FourSections();
         TempFolder folder;
         windowownerstest::chooseFile(folder.Write("Main.KMFW", writer.Text()));
         QVERIFY(s.Run(ID_DOWNLOAD_FIRMWARE));

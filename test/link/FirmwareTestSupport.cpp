@@ -101,4 +101,14 @@ std::string DataLine(int seed, int units)
     return line;
 }
 
+KmfwWriter FourSections()
+{
+    KmfwWriter writer;
+    writer.Add({"OTP", 0, 0x0F0000, 0x11111111, {DataLine(1)}})
+        .Add({"MAIN", 0, 0x000000, 0x22222222, {DataLine(2)}})
+        .Add({"GUI", 1, 0x100000, 0x33333333, {DataLine(4)}})
+        .Add({"EXTMAIN", 1, 0x1017F0, 0x44444444, {DataLine(6)}});
+    return writer;
+}
+
 } // namespace fwtest

@@ -69,6 +69,10 @@ private:
 // A data line of 16 units counting up from `seed`.
 std::string DataLine(int seed, int units = 16);
 
+// The KM7100's four sections with a data line each: the smallest file a
+// whole download walks through.
+KmfwWriter FourSections();
+
 // A firmware conversation against one simulator on the test clock: the
 // main window recorded, a folder for the files.
 struct Conversation : linktest::CSimLine<CInstrumentSim>
