@@ -37,7 +37,7 @@ std::vector<ControlSpec> buildTemplate(const WithstandDialogType &type)
         .entryWithUnit(g,
                        2,
                        kTimeLabel,
-                       type.secondTime ? IDS_WS_FIRST_TIME : IDS_WS_TIME,
+                       IDS_WS_TEST_TIME,
                        D::kTimeEdit,
                        IDS_UNIT_S,
                        kTimeUnit)
@@ -61,7 +61,7 @@ std::vector<ControlSpec> buildTemplate(const WithstandDialogType &type)
         rows.entryWithUnit(g,
                            3,
                            kSecondTimeLabel,
-                           IDS_WS_SECOND_TIME,
+                           IDS_WS_DWELL_TIME,
                            D::kSecondTimeEdit,
                            IDS_UNIT_S,
                            kSecondTimeUnit);

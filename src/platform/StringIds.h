@@ -726,9 +726,11 @@ inline constexpr int IDS_UNIT_UF = 83518;
 inline constexpr int IDS_UNIT_MF = 83519;
 inline constexpr int IDS_UNIT_A = 83520;
 inline constexpr int IDS_WS_TEST_VOLTAGE = 83530;
-inline constexpr int IDS_WS_TIME = 83531;
-inline constexpr int IDS_WS_FIRST_TIME = 83532;
-inline constexpr int IDS_WS_SECOND_TIME = 83533;
+// The times as the listings name them: the one time of ACRT, DCRT, ACVB and
+// DCVB and the first of HPAC and HPDC is the test time; the second time of
+// HPAC and HPDC and the time of STRW and STRX the dwell time.
+inline constexpr int IDS_WS_TEST_TIME = 83531;
+inline constexpr int IDS_WS_DWELL_TIME = 83533;
 inline constexpr int IDS_WS_MAX_CURRENT = 83534;
 inline constexpr int IDS_WS_TEST = 83535;
 inline constexpr int IDS_IR_MIN_RESISTANCE = 83536;
@@ -900,7 +902,6 @@ inline constexpr int IDS_DLG_POLARITY = 84548;
 inline constexpr int IDS_DLG_POLARITY_IN_PHASE = 84549;
 inline constexpr int IDS_DLG_POLARITY_INVERTED = 84550;
 inline constexpr int IDS_DLG_POLARITY_NOT_CHECKED = 84551;
-inline constexpr int IDS_DLG_TIME = 84552;
 inline constexpr int IDS_DLG_MAX_POWER = 84553;
 inline constexpr int IDS_DLG_UNIT_S = 84554;
 inline constexpr int IDS_DLG_UNIT_W = 84555;
