@@ -36,12 +36,7 @@ std::vector<ControlSpec> thdnTemplate()
 {
     TemplateRows rows = signalRows(false);
     limitRows(rows, kDecibelStatics, IDS_SIGNAL_UNIT_DB, true, false);
-    terminalRows(rows,
-                 kTHDNCombos,
-                 {IDS_SIGNAL_INPUT_HIGH,
-                  IDS_SIGNAL_INPUT_LOW,
-                  IDS_SIGNAL_OUTPUT_HIGH,
-                  IDS_SIGNAL_OUTPUT_LOW});
+    terminalRows(rows, kTHDNCombos, kInputOutputTexts);
     return rows.take();
 }
 

@@ -51,13 +51,13 @@ DialogTemplate templateOf(const LeakageDialogType &type)
         rows.entry(signal, 3, 0, IDS_DLG_LOAD_COMPENSATION, CTesselCommonDialog::kSecondValueEdit)
             .label(signal, 3, 2, IDS_DLG_UNIT_NH);
     }
-    rows.pair(rows.group(IDS_DLG_FIRST_PAIR, 1, 1),
+    rows.pair(rows.group(IDS_DLG_PRIMARY_PAIR, 1, 1),
               0,
               D::kFirstPairHigh,
               D::kFirstPairLow,
               IDS_DLG_HIGH_TERMINAL,
               IDS_DLG_LOW_TERMINAL);
-    const int second = rows.group(IDS_DLG_SECOND_PAIR, 2, 1);
+    const int second = rows.group(IDS_DLG_SECONDARY_PAIR, 2, 1);
     int row = 0;
     if (type.userPort) {
         rows.add({.id = CLeakageDialog::kSecondPairCheck,

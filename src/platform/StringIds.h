@@ -875,12 +875,12 @@ inline constexpr int IDS_DLG_TITLE_STRW = 84506;
 inline constexpr int IDS_DLG_TITLE_STRX = 84507;
 inline constexpr int IDS_DLG_TITLE_OUT = 84508;
 inline constexpr int IDS_DLG_TITLE_TRIM = 84509;
-inline constexpr int IDS_DLG_OUTPUT_1 = 84520;
-inline constexpr int IDS_DLG_OUTPUT_2 = 84521;
-inline constexpr int IDS_DLG_OUTPUT_3 = 84522;
-inline constexpr int IDS_DLG_OUTPUT_4 = 84523;
-inline constexpr int IDS_DLG_OUTPUT_5 = 84524;
-inline constexpr int IDS_DLG_OUTPUT_6 = 84525;
+inline constexpr int IDS_DLG_OUTPUT_0 = 84520;
+inline constexpr int IDS_DLG_OUTPUT_1 = 84521;
+inline constexpr int IDS_DLG_OUTPUT_2 = 84522;
+inline constexpr int IDS_DLG_OUTPUT_3 = 84523;
+inline constexpr int IDS_DLG_OUTPUT_4 = 84524;
+inline constexpr int IDS_DLG_OUTPUT_5 = 84525;
 inline constexpr int IDS_DLG_ON = 84526;
 inline constexpr int IDS_DLG_OFF = 84527;
 inline constexpr int IDS_DLG_OUTPUTS = 84528;
@@ -905,8 +905,8 @@ inline constexpr int IDS_DLG_UNIT_VOLT_PLAIN = 84557;
 inline constexpr int IDS_DLG_UNIT_HZ_PLAIN = 84558;
 inline constexpr int IDS_DLG_LIMIT_CHOICE_BOTH = 84559;
 inline constexpr int IDS_DLG_LIMIT_CHOICE_UPPER = 84560;
-inline constexpr int IDS_DLG_PAIR_DRIVEN = 84561;
-inline constexpr int IDS_DLG_PAIR_MEASURED = 84562;
+// The voltage windows' measured pair, named as the listing names it.
+inline constexpr int IDS_DLG_MEASURE_PAIR = 84562;
 inline constexpr int IDS_DLG_EXTERNAL_SOURCE_NOTE = 84563;
 inline constexpr int IDS_DLG_LIMIT_TYPE_RATIO = 84581;
 inline constexpr int IDS_DLG_LIMIT_TYPE_TURNS = 84582;
@@ -916,7 +916,8 @@ inline constexpr int IDS_DLG_TURNS_1 = 84585;
 inline constexpr int IDS_DLG_TURNS_2 = 84586;
 inline constexpr int IDS_DLG_TOLERANCE = 84587;
 inline constexpr int IDS_DLG_TURNS_UNIT = 84588;
-// The turns-ratio windows' pairs, named as their listings name them.
+// The pairs of the turns-ratio, leakage and voltage windows, named as their
+// listings name them.
 inline constexpr int IDS_DLG_PRIMARY_PAIR = 84590;
 inline constexpr int IDS_DLG_SECONDARY_PAIR = 84591;
 inline constexpr int IDS_DLG_SECOND_LEVEL = 84593;

@@ -17,6 +17,7 @@ enum class Form {
     LeadingSign,  // the window's radio leads with the letter of the line ("X not checked")
     HighTerminal, // the listing's terminal of a pair: the pair's heading, then "High"
     LowTerminal,  // the same with "Low"
+    Numbered,     // one of a row the listing numbers: the window's label adds the number
 };
 
 struct Pair
@@ -24,6 +25,7 @@ struct Pair
     int listing;
     int window;
     Form form = Form::Same;
+    int number = 0; // Numbered: the number the window's label adds
 };
 
 // Where a listing label names the same field as a label of a window (or
@@ -48,6 +50,24 @@ constexpr Pair kPairs[] = {
     {IDS_LABEL_SURGE_NOMINAL, IDS_DLG_NOMINAL},
     {IDS_LABEL_CURRENT_LIMIT, IDS_WS_MAX_CURRENT},
     {IDS_LABEL_TEST_TIME, IDS_WS_TEST_TIME},
+    {IDS_LABEL_TERMINALS, IDS_DLG_TERMINALS},
+    {IDS_LABEL_HIGH, IDS_TLB_HIGH},
+    {IDS_LABEL_LOW, IDS_TLB_LOW},
+    {IDS_LISTING_USER_OFFSET, IDS_DLG_USER_OFFSET},
+    {IDS_LISTING_LOAD_COMPENSATION, IDS_DLG_LOAD_COMPENSATION},
+    {IDS_LISTING_LOAD_COMPENSATION, IDS_SURG_LOAD_COMPENSATION},
+    {IDS_LABEL_TEST_VOLTAGE, IDS_SURG_VOLTAGE},
+    {IDS_LABEL_NOMINAL_CAPACITANCE, IDS_DLG_NOMINAL},
+    {IDS_LABEL_MINIMUM, IDS_DLG_LOWER_LIMIT},
+    {IDS_LABEL_MAXIMUM, IDS_DLG_UPPER_LIMIT},
+    {IDS_LABEL_SWEEP_FREQUENCIES, IDS_RESP_LIST},
+    {IDS_LABEL_VOLTAGE_LIMIT, IDS_DLG_SECOND_VALUE},
+    {IDS_LABEL_IMPEDANCE_1, IDS_SIGNAL_FIRST_VALUE},
+    {IDS_LABEL_IMPEDANCE_2, IDS_SIGNAL_SECOND_VALUE},
+    {IDS_LABEL_FIRST_TEST_VOLTAGE, IDS_L2_FIRST_LEVEL},
+    {IDS_LABEL_FIRST_TEST_CURRENT, IDS_L2_FIRST_LEVEL},
+    {IDS_LABEL_SECOND_TEST_VOLTAGE, IDS_L2_SECOND_LEVEL},
+    {IDS_LABEL_SECOND_TEST_CURRENT, IDS_L2_SECOND_LEVEL},
     {IDS_LABEL_DWELL_TIME, IDS_WS_DWELL_TIME},
     {IDS_LABEL_IR_RESISTANCE_LIMIT, IDS_IR_MIN_RESISTANCE},
     {IDS_LABEL_RESISTANCE_LIMIT, IDS_CTY_THRESHOLD},
@@ -73,13 +93,38 @@ constexpr Pair kPairs[] = {
     {IDS_LABEL_LOAD_RESISTANCE, IDS_SIGNAL_SECOND_RESISTANCE},
     {IDS_LABEL_N1_TURNS, IDS_DLG_TURNS_1},
     {IDS_LABEL_N2_TURNS, IDS_DLG_TURNS_2},
-    // The turns-ratio windows' pairs.
+    // Terminals named one by one.
+    {IDS_LABEL_HIGH_INPUT_TERMINAL, IDS_SIGNAL_INPUT_HIGH},
+    {IDS_LABEL_LOW_INPUT_TERMINAL, IDS_SIGNAL_INPUT_LOW},
+    {IDS_LABEL_HIGH_OUTPUT_TERMINAL, IDS_SIGNAL_OUTPUT_HIGH},
+    {IDS_LABEL_LOW_OUTPUT_TERMINAL, IDS_SIGNAL_OUTPUT_LOW},
+    {IDS_LABEL_TERMINAL_E, IDS_SIGNAL_FIFTH_TERMINAL},
+    // Pairs under a heading of the window: the turns-ratio, leakage,
+    // voltage, L2 and R2 windows.
+    {IDS_LABEL_MEASURE_HIGH, IDS_DLG_MEASURE_PAIR, Form::HighTerminal},
+    {IDS_LABEL_MEASURE_LOW, IDS_DLG_MEASURE_PAIR, Form::LowTerminal},
+    {IDS_LABEL_FIRST_PAIR_HIGH, IDS_L2_FIRST_PAIR, Form::HighTerminal},
+    {IDS_LABEL_FIRST_PAIR_LOW, IDS_L2_FIRST_PAIR, Form::LowTerminal},
+    {IDS_LABEL_SECOND_PAIR_HIGH, IDS_L2_SECOND_PAIR, Form::HighTerminal},
+    {IDS_LABEL_SECOND_PAIR_LOW, IDS_L2_SECOND_PAIR, Form::LowTerminal},
+    {IDS_LABEL_FIRST_PAIR_HIGH, IDS_DLG_FIRST_PAIR, Form::HighTerminal},
+    {IDS_LABEL_SECOND_PAIR_HIGH, IDS_DLG_SECOND_PAIR, Form::HighTerminal},
     {IDS_LABEL_SOURCE_HIGH, IDS_DLG_SOURCE_PAIR, Form::HighTerminal},
     {IDS_LABEL_SOURCE_LOW, IDS_DLG_SOURCE_PAIR, Form::LowTerminal},
     {IDS_LABEL_PRIMARY_HIGH, IDS_DLG_PRIMARY_PAIR, Form::HighTerminal},
     {IDS_LABEL_PRIMARY_LOW, IDS_DLG_PRIMARY_PAIR, Form::LowTerminal},
     {IDS_LABEL_SECONDARY_HIGH, IDS_DLG_SECONDARY_PAIR, Form::HighTerminal},
     {IDS_LABEL_SECONDARY_LOW, IDS_DLG_SECONDARY_PAIR, Form::LowTerminal},
+    // Rows the listing numbers: the LLU step's relays, the OUT step's outputs.
+    {IDS_LISTING_SECONDARY_SHORT, IDS_DLG_RELAYS},
+    {IDS_LISTING_RELAY, IDS_DLG_RELAY_0, Form::Numbered, 0},
+    {IDS_LISTING_RELAY, IDS_DLG_RELAY_5, Form::Numbered, 5},
+    {IDS_LABEL_OUTPUT, IDS_DLG_OUTPUT_0, Form::Numbered, 0},
+    {IDS_LABEL_OUTPUT, IDS_DLG_OUTPUT_1, Form::Numbered, 1},
+    {IDS_LABEL_OUTPUT, IDS_DLG_OUTPUT_2, Form::Numbered, 2},
+    {IDS_LABEL_OUTPUT, IDS_DLG_OUTPUT_3, Form::Numbered, 3},
+    {IDS_LABEL_OUTPUT, IDS_DLG_OUTPUT_4, Form::Numbered, 4},
+    {IDS_LABEL_OUTPUT, IDS_DLG_OUTPUT_5, Form::Numbered, 5},
     // The printout's program data and Program Options.
     {IDS_PRINT_FAIL_MODE, IDS_OPTIONS_STOP_GROUP},
     {IDS_PRINT_OFF, IDS_OPTIONS_STOP_OFF},
@@ -139,6 +184,11 @@ std::string windowsWords(const CLanguagePack &pack, const Pair &pair)
         break;
     case Form::LowTerminal:
         text += " low";
+        break;
+    case Form::Numbered:
+        if (const std::string number = " " + std::to_string(pair.number);
+            text.ends_with(number))
+            text.erase(text.size() - number.size());
         break;
     }
     return text;
