@@ -29,10 +29,9 @@ constexpr RadioSpec kTypes[]
     = {{CLVOCDialog::kTypeA, IDS_LVOC_TYPE_A}, {CLVOCDialog::kTypeD, IDS_LVOC_TYPE_D}};
 // The measurement and the polarity named as the voltage windows and the
 // listings name them.
-constexpr RadioSpec kPolarityRadios[]
-    = {{CLVOCDialog::kPolarityPlus, IDS_DLG_POLARITY_IN_PHASE},
-       {CLVOCDialog::kPolarityMinus, IDS_DLG_POLARITY_INVERTED},
-       {CLVOCDialog::kPolarityAny, IDS_DLG_POLARITY_NOT_CHECKED}};
+constexpr RadioSpec kPolarityRadios[] = {{CLVOCDialog::kPolarityPlus, IDS_DLG_POLARITY_IN_PHASE},
+                                         {CLVOCDialog::kPolarityMinus, IDS_DLG_POLARITY_INVERTED},
+                                         {CLVOCDialog::kPolarityAny, IDS_DLG_POLARITY_NOT_CHECKED}};
 constexpr RadioSpec kLowerVolts[] = {{CLVOCDialog::kLowerUnits, IDS_DLG_UNIT_MV},
                                      {CLVOCDialog::kLowerVolts, IDS_DLG_UNIT_V},
                                      {CLVOCDialog::kLowerKilovolts, IDS_LVOC_UNIT_KV}};

@@ -34,13 +34,7 @@ std::vector<ControlSpec> buildTemplate(const WithstandDialogType &type)
         .frame(g, IDS_WS_TEST, 1, 0, 4)
         .entry(g, 0, kVoltageLabel, IDS_WS_TEST_VOLTAGE, D::kLevelEdit)
         .radios(g, 0, 2, kKilovoltUnits)
-        .entryWithUnit(g,
-                       2,
-                       kTimeLabel,
-                       IDS_WS_TEST_TIME,
-                       D::kTimeEdit,
-                       IDS_UNIT_S,
-                       kTimeUnit)
+        .entryWithUnit(g, 2, kTimeLabel, IDS_WS_TEST_TIME, D::kTimeEdit, IDS_UNIT_S, kTimeUnit)
         .entryWithUnit(g,
                        4,
                        kCurrentLabel,

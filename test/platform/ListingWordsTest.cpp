@@ -186,8 +186,7 @@ std::string windowsWords(const CLanguagePack &pack, const Pair &pair)
         text += " low";
         break;
     case Form::Numbered:
-        if (const std::string number = " " + std::to_string(pair.number);
-            text.ends_with(number))
+        if (const std::string number = " " + std::to_string(pair.number); text.ends_with(number))
             text.erase(text.size() - number.size());
         break;
     }
