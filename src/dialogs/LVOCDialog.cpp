@@ -49,7 +49,7 @@ std::vector<ControlSpec> buildTemplate()
     constexpr int g = kSignalGroup;
     TemplateRows rows;
     rows.frame(g, IDS_DLG_SIGNAL, 1)
-        .entry(g, 0, kLevelLabel, IDS_DLG_LEVEL, CLVOCDialog::kLevelEdit)
+        .entry(g, 0, kLevelLabel, IDS_WS_TEST_VOLTAGE, CLVOCDialog::kLevelEdit)
         .label(g, 0, 2, IDS_DLG_UNIT_V, kLevelUnit)
         .entry(g, 1, kFrequencyLabel, IDS_DLG_FREQUENCY, CLVOCDialog::kFrequencyEdit)
         .label(g, 1, 2, IDS_DLG_UNIT_HZ, kFrequencyUnit)
@@ -64,8 +64,11 @@ std::vector<ControlSpec> buildTemplate()
         .modes(kLimitGroup, 0, kPercentModes);
     rows.limitEntries(kLimitGroup, 1, kLimits);
     rows.offset(kLimitGroup, 6, IDS_DLG_UNIT_MV, kOffsetUnit);
-    rows.terminals(
-        kTerminalGroup, CLVOCDialog::kCombos, std::span(kPairTexts).first(4), kPairLabel1);
+    constexpr int kTerminalTexts[] = {IDS_SIGNAL_SOURCE_HIGH,
+                                      IDS_SIGNAL_SOURCE_LOW,
+                                      IDS_SIGNAL_MEASURE_HIGH,
+                                      IDS_SIGNAL_MEASURE_LOW};
+    rows.terminals(kTerminalGroup, CLVOCDialog::kCombos, kTerminalTexts, kPairLabel1);
     return rows.take();
 }
 

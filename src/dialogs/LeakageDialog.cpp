@@ -126,6 +126,16 @@ DialogTemplate templateOf(const LeakageDialogType &type)
     const TemplateRows::LimitLook &look = TemplateRows::Look(SignalLimits::Inductance);
     rows.limits(rows.group(IDS_DLG_LIMITS, 2, 0, 5), look.rows, true, look.offsetUnitText);
     rows.buttons(4, 1);
+    // The limits as the listings name them; LLU's listing also names its
+    // frequency and tolerances in words of its own.
+    rows.retext(IDS_DLG_LOWER_LIMIT, IDS_DLG_MINIMUM_INDUCTANCE)
+        .retext(IDS_DLG_UPPER_LIMIT, IDS_DLG_MAXIMUM_INDUCTANCE)
+        .retext(IDS_DLG_NOMINAL, IDS_DLG_NOMINAL_INDUCTANCE);
+    if (type.userPort) {
+        rows.retext(IDS_DLG_FREQUENCY, IDS_DLG_TEST_FREQUENCY)
+            .retext(IDS_DLG_MINUS, IDS_DLG_MINIMUM_ERROR)
+            .retext(IDS_DLG_PLUS, IDS_DLG_MAXIMUM_ERROR);
+    }
     table = rows.take();
     return table;
 }

@@ -779,12 +779,6 @@ inline constexpr int IDS_SURG_TITLE = 84011;
 inline constexpr int IDS_SIGNAL_UNIT_DEGREE = 84020;
 inline constexpr int IDS_SIGNAL_UNIT_DB = 84021;
 inline constexpr int IDS_SIGNAL_UNIT_OHM = 84022;
-inline constexpr int IDS_SIGNAL_FIRST_PAIR_HIGH = 84030;
-inline constexpr int IDS_SIGNAL_FIRST_PAIR_LOW = 84031;
-inline constexpr int IDS_SIGNAL_SECOND_PAIR_HIGH = 84032;
-inline constexpr int IDS_SIGNAL_SECOND_PAIR_LOW = 84033;
-inline constexpr int IDS_SIGNAL_THIRD_PAIR_HIGH = 84034;
-inline constexpr int IDS_SIGNAL_THIRD_PAIR_LOW = 84035;
 inline constexpr int IDS_SIGNAL_INPUT_HIGH = 84036;
 inline constexpr int IDS_SIGNAL_INPUT_LOW = 84037;
 inline constexpr int IDS_SIGNAL_OUTPUT_HIGH = 84038;
@@ -920,7 +914,7 @@ inline constexpr int IDS_DLG_TURNS_UNIT = 84588;
 // listings name them.
 inline constexpr int IDS_DLG_PRIMARY_PAIR = 84590;
 inline constexpr int IDS_DLG_SECONDARY_PAIR = 84591;
-inline constexpr int IDS_DLG_SECOND_LEVEL = 84593;
+inline constexpr int IDS_DLG_TEST_VOLTAGE_2 = 84593;
 inline constexpr int IDS_DLG_AUTOMATIC = 84594;
 inline constexpr int IDS_DLG_SET_AUTOMATIC = 84595;
 inline constexpr int IDS_DLG_SOURCE_PAIR = 84596;
@@ -1187,3 +1181,27 @@ inline constexpr int IDS_CONTEXT_SPEED = 87413;
 inline constexpr int IDS_CONTEXT_UNIT_RADIO = 87414;
 inline constexpr int IDS_CONTEXT_LIMIT_MODE = 87415;
 inline constexpr int IDS_CONTEXT_TERMINAL = 87416;
+
+// Labels of the windows whose listings name a shared row in words of their
+// own (88700-88799): the test frequency of ILK, LLU, RESP and THDN, TRL's
+// first test voltage, the limits of the leakage windows and of THDN, the
+// ratio C2 and L2 judge, and the terminals of PHAS and LVOC.
+inline constexpr int IDS_DLG_TEST_FREQUENCY = 88700;
+inline constexpr int IDS_DLG_TEST_VOLTAGE_1 = 88701;
+inline constexpr int IDS_DLG_MINIMUM_INDUCTANCE = 88702;
+inline constexpr int IDS_DLG_MAXIMUM_INDUCTANCE = 88703;
+inline constexpr int IDS_DLG_NOMINAL_INDUCTANCE = 88704;
+inline constexpr int IDS_DLG_MINIMUM_ERROR = 88705;
+inline constexpr int IDS_DLG_MAXIMUM_ERROR = 88706;
+inline constexpr int IDS_DLG_MINIMUM_VALUE = 88707;
+inline constexpr int IDS_DLG_MAXIMUM_VALUE = 88708;
+inline constexpr int IDS_DLG_NOMINAL_VALUE = 88709;
+inline constexpr int IDS_DLG_RATIO = 88710;
+inline constexpr int IDS_SIGNAL_SOURCE_HIGH = 88711;
+inline constexpr int IDS_SIGNAL_SOURCE_LOW = 88712;
+inline constexpr int IDS_SIGNAL_MEASURE_HIGH = 88713;
+inline constexpr int IDS_SIGNAL_MEASURE_LOW = 88714;
+inline constexpr int IDS_SIGNAL_PRIMARY_HIGH = 88715;
+inline constexpr int IDS_SIGNAL_PRIMARY_LOW = 88716;
+inline constexpr int IDS_SIGNAL_SECONDARY_HIGH = 88717;
+inline constexpr int IDS_SIGNAL_SECONDARY_LOW = 88718;
