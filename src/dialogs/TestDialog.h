@@ -66,8 +66,10 @@ public:
     // place dialogs reach into them for their range checks.
     const TesterRange &TesterPair(int index) const;
 
-    // Moves the dialog to the bottom right of the window it was opened over
-    // (its parent's), keeping its size.
+    // Moves the dialog, frame included, to the bottom right of the window it
+    // was opened over (its parent's), keeping its size. As it shows, the
+    // window placement (WindowPlacement.h) moves it onto the screen where
+    // that corner would put it partly off.
     void PlaceDialog();
     static float Clamp(float value, float lo, float hi);
 
@@ -193,6 +195,9 @@ protected:
     virtual bool isInputComplete() const { return true; }
 
     QString controlHelp(int id, const QWidget *control) const override;
+    // The dialog takes its corner again as it shows: its size is final only
+    // once the limit mode has chosen its rows.
+    void showEvent(QShowEvent *event) override;
     void OnOK() override;
     void OnCancel() override;
     void closeEvent(QCloseEvent *event) override;

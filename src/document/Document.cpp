@@ -245,6 +245,7 @@ bool Document::DoSave(const std::string &path, bool replace)
     }
     if (!saved)
         return false;
+    Views().FileSaved(target);
 
     if (replace) {
         SetPathName(target);

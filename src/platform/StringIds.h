@@ -1182,6 +1182,9 @@ inline constexpr int IDS_CONTEXT_UNIT_RADIO = 87414;
 inline constexpr int IDS_CONTEXT_LIMIT_MODE = 87415;
 inline constexpr int IDS_CONTEXT_TERMINAL = 87416;
 
+// Where the instrument's port is chosen, said with a port that does not open.
+inline constexpr int IDS_PORT_CHOOSE_IN_SETTINGS = 88200;
+
 // Labels of the windows whose listings name a shared row in words of their
 // own (88700-88799): the test frequency of ILK, LLU, RESP and THDN, TRL's
 // first test voltage, the limits of the leakage windows and of THDN, the

@@ -145,7 +145,7 @@ private slots:
     void initTestCase()
     {
         if (!windowmanagerclosetest::connection())
-            QSKIP("needs an X display (runner/on-xvfb.sh)");
+            QSKIP("needs an X display (runner/run-on-xvfb.sh)");
         testenv::LoadEnglish();
     }
     void cleanup()

@@ -66,6 +66,7 @@ CCommsDialog::CCommsDialog(std::string *target, QWidget *parent, const std::stri
     if (chosen < 0)
         combo->setEditText(QString());
     connect(control<QPushButton>(kTest), &QPushButton::clicked, this, [this] { onTest(); });
+    FitToContents();
 }
 
 std::string CCommsDialog::chosenPort() const

@@ -350,6 +350,11 @@ void CMainFrame::SetWindowTitle(const std::string &title)
     setWindowTitle(dialogtext::fromAnsi(title));
 }
 
+void CMainFrame::FileSaved(const std::string &path)
+{
+    m_app.AddToRecentFileList(path);
+}
+
 void CMainFrame::BeginWaitCursor()
 {
     ++m_nWaitDepth;

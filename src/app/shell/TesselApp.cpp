@@ -2,6 +2,7 @@
 
 #include "AboutDlg.h"
 #include "AppDocumentDialogs.h"
+#include "AppFileFolders.h"
 #include "CodePage.h"
 #include "CommandIds.h"
 #include "CommandWiring.h"
@@ -41,6 +42,7 @@
 #include "TesterIdentity.h"
 #include "View.h"
 #include "WaitCursorScope.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -109,7 +111,11 @@ CTesselApp::~CTesselApp()
     // The printing and the link's windows go before the window they use.
     m_pPrint.reset();
     m_pLinkWindows.reset();
+    m_pPlacement.reset();
     m_pFrame.reset();
+    if (m_pFileFolders)
+        CService<IFileFolders>::Install(m_pPreviousFileFolders);
+    m_pFileFolders.reset();
     m_pDocument.reset();
     if (m_pMessages)
         SetMessageService(m_pPreviousMessages);
@@ -172,7 +178,10 @@ bool CTesselApp::InitInstance(const QStringList &arguments)
 
     // The empty program in the main window.
     m_pDocument = std::make_unique<Document>();
+    m_pFileFolders = std::make_unique<CAppFileFolders>(*m_pDocument);
+    m_pPreviousFileFolders = CService<IFileFolders>::Install(m_pFileFolders.get());
     m_pFrame = std::make_unique<CMainFrame>(*this, *m_pDocument);
+    m_pPlacement = std::make_unique<CWindowPlacement>(m_pFrame.get());
     // The document's dialogs open over the main window.
     m_pDocumentDialogs = std::make_unique<CAppDocumentDialogs>(m_pFrame.get());
     m_pDocument->SetDialogs(m_pDocumentDialogs.get());
@@ -515,6 +524,7 @@ void CTesselApp::OnFileOpen()
     if (m_promptOpenFileName) {
         path = m_promptOpenFileName();
     } else {
+        // In the open program's folder, else the last one a file was chosen in.
         path = filechoosers::ChooseOpenFile(
             m_pFrame.get(), QString(), QString(), dialogtext::packText(IDS_FILTER_KMP));
     }

@@ -13,12 +13,15 @@
 #include <string_view>
 #include <vector>
 
+class CAppFileFolders;
 class CHelpBrowser;
 class CLinkWindows;
 class CMainFrame;
 class CPrintCommands;
+class CWindowPlacement;
 class Document;
 class IDocumentDialogs;
+class IFileFolders;
 class IMessageService;
 class QPrinter;
 class QTranslator;
@@ -181,7 +184,12 @@ private:
     IMessageService *m_pPreviousMessages = nullptr;
     std::unique_ptr<IDocumentDialogs> m_pDocumentDialogs;
     std::unique_ptr<Document> m_pDocument;
+    // Where the file windows start: the open program's folder, else the last.
+    std::unique_ptr<CAppFileFolders> m_pFileFolders;
+    IFileFolders *m_pPreviousFileFolders = nullptr;
     std::unique_ptr<CMainFrame> m_pFrame;
+    // Every window on the screen and above the window it belongs to.
+    std::unique_ptr<CWindowPlacement> m_pPlacement;
     // What the link shows and the printing, both beside the main window.
     std::unique_ptr<CLinkWindows> m_pLinkWindows;
     std::unique_ptr<CPrintCommands> m_pPrint;
