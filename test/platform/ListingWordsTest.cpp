@@ -18,6 +18,7 @@ enum class Form {
     HighTerminal, // the listing's terminal of a pair: the pair's heading, then "High"
     LowTerminal,  // the same with "Low"
     Numbered,     // one of a row the listing numbers: the window's label adds the number
+    Counted,      // the window's label adds a number of its own ("BIN %d")
 };
 
 struct Pair
@@ -146,6 +147,20 @@ constexpr Pair kPairs[] = {
     {IDS_LABEL_OUTPUT, IDS_DLG_OUTPUT_3, Form::Numbered, 3},
     {IDS_LABEL_OUTPUT, IDS_DLG_OUTPUT_4, Form::Numbered, 4},
     {IDS_LABEL_OUTPUT, IDS_DLG_OUTPUT_5, Form::Numbered, 5},
+    {IDS_SETTING_ON, IDS_DLG_ON},
+    {IDS_SETTING_OFF, IDS_DLG_OFF},
+    // The BIN step's rows: each earlier test and the bin it sorts into.
+    {IDS_WS_TEST, IDS_BIN_ROW_TEST, Form::Counted},
+    {IDS_LISTING_TEST_BIN, IDS_BIN_ROW_BIN, Form::Counted},
+    {IDS_LISTING_BIN, IDS_BIN_BUTTON, Form::Counted},
+    // The measurement types the radios choose.
+    {IDS_SETTING_AC, IDS_DLG_MEASURE_TYPE_A},
+    {IDS_SETTING_DC, IDS_DLG_MEASURE_TYPE_D},
+    {IDS_SETTING_MEAN, IDS_DLG_MEASURE_TYPE_R},
+    {IDS_SETTING_AC, IDS_LVOC_TYPE_A},
+    {IDS_SETTING_DC, IDS_LVOC_TYPE_D},
+    {IDS_SETTING_RMS, IDS_MAG_TYPE_R},
+    {IDS_SETTING_MEAN, IDS_MAG_TYPE_M},
     // The printout's program data and Program Options.
     {IDS_PRINT_FAIL_MODE, IDS_OPTIONS_STOP_GROUP},
     {IDS_PRINT_OFF, IDS_OPTIONS_STOP_OFF},
@@ -209,6 +224,10 @@ std::string windowsWords(const CLanguagePack &pack, const Pair &pair)
     case Form::Numbered:
         if (const std::string number = " " + std::to_string(pair.number); text.ends_with(number))
             text.erase(text.size() - number.size());
+        break;
+    case Form::Counted:
+        if (text.ends_with(" %d"))
+            text.erase(text.size() - 3);
         break;
     }
     return text;
