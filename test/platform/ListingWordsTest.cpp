@@ -19,6 +19,8 @@ enum class Form {
     LowTerminal,  // the same with "Low"
     Numbered,     // one of a row the listing numbers: the window's label adds the number
     Counted,      // the window's label adds a number of its own ("BIN %d")
+    HighOfSet, // the high list of a set of lists: "High", then the letter the set's heading ends in
+    LowOfSet,  // the same with "Low"
 };
 
 struct Pair
@@ -137,6 +139,11 @@ constexpr Pair kPairs[] = {
     {IDS_LABEL_PRIMARY_LOW, IDS_DLG_PRIMARY_PAIR, Form::LowTerminal},
     {IDS_LABEL_SECONDARY_HIGH, IDS_DLG_SECONDARY_PAIR, Form::HighTerminal},
     {IDS_LABEL_SECONDARY_LOW, IDS_DLG_SECONDARY_PAIR, Form::LowTerminal},
+    // C2's two sets of terminal lists: the window's heading and button.
+    {IDS_LABEL_HIGH_X, IDS_C2_FIRST_SET, Form::HighOfSet},
+    {IDS_LABEL_LOW_X, IDS_C2_FIRST_SET, Form::LowOfSet},
+    {IDS_LABEL_HIGH_Y, IDS_C2_SECOND_SET, Form::HighOfSet},
+    {IDS_LABEL_LOW_Y, IDS_C2_SECOND_SET, Form::LowOfSet},
     // Rows the listing numbers: the LLU step's relays, the OUT step's outputs.
     {IDS_LISTING_SECONDARY_SHORT, IDS_DLG_RELAYS},
     {IDS_LISTING_RELAY, IDS_DLG_RELAY_0, Form::Numbered, 0},
@@ -225,6 +232,14 @@ std::string windowsWords(const CLanguagePack &pack, const Pair &pair)
         if (const std::string number = " " + std::to_string(pair.number); text.ends_with(number))
             text.erase(text.size() - number.size());
         break;
+    case Form::HighOfSet:
+    case Form::LowOfSet: {
+        while (text.ends_with('.'))
+            text.pop_back();
+        const std::string letter = text.substr(text.rfind(' ') + 1);
+        text = (pair.form == Form::HighOfSet ? "high " : "low ") + letter;
+        break;
+    }
     case Form::Counted:
         if (text.ends_with(" %d"))
             text.erase(text.size() - 3);
