@@ -1208,3 +1208,5 @@ inline constexpr int IDS_SIGNAL_PRIMARY_HIGH = 88715;
 inline constexpr int IDS_SIGNAL_PRIMARY_LOW = 88716;
 inline constexpr int IDS_SIGNAL_SECONDARY_HIGH = 88717;
 inline constexpr int IDS_SIGNAL_SECONDARY_LOW = 88718;
+// The heading of C2's second set of terminal lists.
+inline constexpr int IDS_C2_SET_Y = 88719;

@@ -139,11 +139,12 @@ constexpr Pair kPairs[] = {
     {IDS_LABEL_PRIMARY_LOW, IDS_DLG_PRIMARY_PAIR, Form::LowTerminal},
     {IDS_LABEL_SECONDARY_HIGH, IDS_DLG_SECONDARY_PAIR, Form::HighTerminal},
     {IDS_LABEL_SECONDARY_LOW, IDS_DLG_SECONDARY_PAIR, Form::LowTerminal},
-    // C2's two sets of terminal lists: the window's heading and button.
+    // C2's two sets of terminal lists: the windows' headings and the button.
     {IDS_LABEL_HIGH_X, IDS_C2_FIRST_SET, Form::HighOfSet},
     {IDS_LABEL_LOW_X, IDS_C2_FIRST_SET, Form::LowOfSet},
     {IDS_LABEL_HIGH_Y, IDS_C2_SECOND_SET, Form::HighOfSet},
-    {IDS_LABEL_LOW_Y, IDS_C2_SECOND_SET, Form::LowOfSet},
+    {IDS_LABEL_HIGH_Y, IDS_C2_SET_Y, Form::HighOfSet},
+    {IDS_LABEL_LOW_Y, IDS_C2_SET_Y, Form::LowOfSet},
     // Rows the listing numbers: the LLU step's relays, the OUT step's outputs.
     {IDS_LISTING_SECONDARY_SHORT, IDS_DLG_RELAYS},
     {IDS_LISTING_RELAY, IDS_DLG_RELAY_0, Form::Numbered, 0},
