@@ -29,7 +29,7 @@ std::vector<ControlSpec> ownRows()
         {.id = CC2Dialog::kLogo, .kind = K::Logo, .textId = IDS_DLG_LOGO}});
     const int signal = rows.group(IDS_DLG_SIGNAL, 1, 0, 4);
     rows.offset(signal, 3);
-    rows.tolerances(rows.group(IDS_DLG_LIMITS, 5, 0), 0);
+    rows.tolerances(rows.group(IDS_DLG_LIMITS, 5, 0), 0).retext(IDS_DLG_NOMINAL, IDS_DLG_RATIO);
     rows.add({.id = CC2Dialog::kSecondSetButton,
               .kind = K::Button,
               .textId = IDS_C2_SECOND_SET,

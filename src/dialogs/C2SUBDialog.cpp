@@ -8,8 +8,16 @@
 
 DialogTemplate CC2SUBDialog::Template()
 {
-    static const std::vector<ControlSpec> table = CTerminalListBlock::Template(
-        TemplateRows(std::vector<ControlSpec>{}).logo().take(), 1, false);
+    static const std::vector<ControlSpec> table = [] {
+        std::vector<ControlSpec> rows = CTerminalListBlock::Template(
+            TemplateRows(std::vector<ControlSpec>{}).logo().take(), 1, false);
+        // The lists of this dialog are set Y, as the listing names them.
+        for (ControlSpec &row : rows) {
+            if (row.kind == ControlKind::Group && row.textId == IDS_DLG_TERMINALS)
+                row.textId = IDS_C2_SET_Y;
+        }
+        return rows;
+    }();
     return table;
 }
 

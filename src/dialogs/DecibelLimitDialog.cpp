@@ -36,12 +36,13 @@ std::vector<ControlSpec> thdnTemplate()
 {
     TemplateRows rows = signalRows(false);
     limitRows(rows, kDecibelStatics, IDS_SIGNAL_UNIT_DB, true, false);
-    terminalRows(rows,
-                 kTHDNCombos,
-                 {IDS_SIGNAL_INPUT_HIGH,
-                  IDS_SIGNAL_INPUT_LOW,
-                  IDS_SIGNAL_OUTPUT_HIGH,
-                  IDS_SIGNAL_OUTPUT_LOW});
+    terminalRows(rows, kTHDNCombos, kInputOutputTexts);
+    rows.retext(IDS_DLG_FREQUENCY, IDS_DLG_TEST_FREQUENCY)
+        .retext(IDS_DLG_LOWER_LIMIT, IDS_DLG_MINIMUM_VALUE)
+        .retext(IDS_DLG_UPPER_LIMIT, IDS_DLG_MAXIMUM_VALUE)
+        .retext(IDS_DLG_NOMINAL, IDS_DLG_NOMINAL_VALUE)
+        .retext(IDS_DLG_MINUS, IDS_DLG_MINIMUM_ERROR)
+        .retext(IDS_DLG_PLUS, IDS_DLG_MAXIMUM_ERROR);
     return rows.take();
 }
 

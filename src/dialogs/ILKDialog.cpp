@@ -29,7 +29,7 @@ std::vector<ControlSpec> buildTemplate()
     const int g = rows.logo().group(IDS_WS_TEST, 1, 0, 4);
     rows.entry(g, 0, 0, IDS_WS_TEST_VOLTAGE, D::kLevelEdit)
         .label(g, 0, 2, IDS_DLG_UNIT_V)
-        .entry(g, 1, 0, IDS_DLG_FREQUENCY, D::kFrequencyEdit)
+        .entry(g, 1, 0, IDS_DLG_TEST_FREQUENCY, D::kFrequencyEdit)
         .label(g, 1, 2, IDS_DLG_UNIT_HZ)
         .entry(g, 3, 0, IDS_WS_MAX_CURRENT, D::kMaxCurrentEdit)
         .radios(g, 3, 2, kCurrentRadios)

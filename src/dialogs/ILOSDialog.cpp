@@ -34,7 +34,7 @@ std::vector<ControlSpec> buildTemplate()
     extraRow(rows, 1, D::kValueEdit1, IDS_SIGNAL_FIRST_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 3);
     extraRow(rows, 2, D::kValueEdit2, IDS_SIGNAL_SECOND_RESISTANCE, IDS_SIGNAL_UNIT_OHM, 4);
     limitRows(rows, kDecibelStatics, IDS_SIGNAL_UNIT_DB, true, true);
-    terminalRows(rows, kCombos, std::span(kPairTexts).first(4));
+    terminalRows(rows, kCombos, kInputOutputTexts);
     return rows.take();
 }
 

@@ -46,7 +46,7 @@ std::vector<ControlSpec> buildTemplate()
     const int terminals = rows.group(IDS_DLG_TERMINALS, 5, 0);
     rows.pairRow(terminals, 0, IDS_L2_FIRST_PAIR, D::kFirstPairHigh, D::kFirstPairLow)
         .pairRow(terminals, 1, IDS_L2_SECOND_PAIR, D::kSecondPairHigh, D::kSecondPairLow);
-    rows.tolerances(rows.group(IDS_DLG_LIMITS, 6, 0), 0);
+    rows.tolerances(rows.group(IDS_DLG_LIMITS, 6, 0), 0).retext(IDS_DLG_NOMINAL, IDS_DLG_RATIO);
     return rows.buttons(1, 1).take();
 }
 

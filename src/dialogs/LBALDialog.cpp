@@ -20,7 +20,7 @@ std::vector<ControlSpec> buildTemplate()
 {
     TemplateRows rows = signalRows(false);
     limitRows(rows, kDecibelStatics, IDS_SIGNAL_UNIT_DB, true, true);
-    terminalRows(rows, std::span(kCombos).first(4), std::span(kPairTexts).first(4));
+    terminalRows(rows, std::span(kCombos).first(4), kInputOutputTexts);
     rows.entry(kTerminalGroup,
                4,
                kPairLabel1 + 4,

@@ -27,9 +27,11 @@ enum : int { kLevelUnit = 30050, kFrequencyUnit, kTypeLabel, kPolarityLabel, kOf
 
 constexpr RadioSpec kTypes[]
     = {{CLVOCDialog::kTypeA, IDS_LVOC_TYPE_A}, {CLVOCDialog::kTypeD, IDS_LVOC_TYPE_D}};
-constexpr RadioSpec kPolarityRadios[] = {{CLVOCDialog::kPolarityPlus, IDS_LVOC_POLARITY_PLUS},
-                                         {CLVOCDialog::kPolarityMinus, IDS_LVOC_POLARITY_MINUS},
-                                         {CLVOCDialog::kPolarityAny, IDS_LVOC_POLARITY_ANY}};
+// The measurement and the polarity named as the voltage windows and the
+// listings name them.
+constexpr RadioSpec kPolarityRadios[] = {{CLVOCDialog::kPolarityPlus, IDS_DLG_POLARITY_IN_PHASE},
+                                         {CLVOCDialog::kPolarityMinus, IDS_DLG_POLARITY_INVERTED},
+                                         {CLVOCDialog::kPolarityAny, IDS_DLG_POLARITY_NOT_CHECKED}};
 constexpr RadioSpec kLowerVolts[] = {{CLVOCDialog::kLowerUnits, IDS_DLG_UNIT_MV},
                                      {CLVOCDialog::kLowerVolts, IDS_DLG_UNIT_V},
                                      {CLVOCDialog::kLowerKilovolts, IDS_LVOC_UNIT_KV}};
@@ -47,13 +49,13 @@ std::vector<ControlSpec> buildTemplate()
     constexpr int g = kSignalGroup;
     TemplateRows rows;
     rows.frame(g, IDS_DLG_SIGNAL, 1)
-        .entry(g, 0, kLevelLabel, IDS_DLG_LEVEL, CLVOCDialog::kLevelEdit)
+        .entry(g, 0, kLevelLabel, IDS_WS_TEST_VOLTAGE, CLVOCDialog::kLevelEdit)
         .label(g, 0, 2, IDS_DLG_UNIT_V, kLevelUnit)
         .entry(g, 1, kFrequencyLabel, IDS_DLG_FREQUENCY, CLVOCDialog::kFrequencyEdit)
         .label(g, 1, 2, IDS_DLG_UNIT_HZ, kFrequencyUnit)
-        .label(g, 2, 0, IDS_LVOC_TYPE, kTypeLabel)
+        .label(g, 2, 0, IDS_DLG_MEASURE_TYPE, kTypeLabel)
         .radios(g, 2, 2, kTypes)
-        .label(g, 3, 0, IDS_LVOC_POLARITY, kPolarityLabel)
+        .label(g, 3, 0, IDS_DLG_POLARITY, kPolarityLabel)
         .radios(g, 3, 2, kPolarityRadios)
         .speed(g, 4, kSpeedLabel)
         .buttons(2, 1)
@@ -62,8 +64,11 @@ std::vector<ControlSpec> buildTemplate()
         .modes(kLimitGroup, 0, kPercentModes);
     rows.limitEntries(kLimitGroup, 1, kLimits);
     rows.offset(kLimitGroup, 6, IDS_DLG_UNIT_MV, kOffsetUnit);
-    rows.terminals(
-        kTerminalGroup, CLVOCDialog::kCombos, std::span(kPairTexts).first(4), kPairLabel1);
+    constexpr int kTerminalTexts[] = {IDS_SIGNAL_SOURCE_HIGH,
+                                      IDS_SIGNAL_SOURCE_LOW,
+                                      IDS_SIGNAL_MEASURE_HIGH,
+                                      IDS_SIGNAL_MEASURE_LOW};
+    rows.terminals(kTerminalGroup, CLVOCDialog::kCombos, kTerminalTexts, kPairLabel1);
     return rows.take();
 }
 

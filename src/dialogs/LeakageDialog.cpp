@@ -51,13 +51,13 @@ DialogTemplate templateOf(const LeakageDialogType &type)
         rows.entry(signal, 3, 0, IDS_DLG_LOAD_COMPENSATION, CTesselCommonDialog::kSecondValueEdit)
             .label(signal, 3, 2, IDS_DLG_UNIT_NH);
     }
-    rows.pair(rows.group(IDS_DLG_FIRST_PAIR, 1, 1),
+    rows.pair(rows.group(IDS_DLG_PRIMARY_PAIR, 1, 1),
               0,
               D::kFirstPairHigh,
               D::kFirstPairLow,
               IDS_DLG_HIGH_TERMINAL,
               IDS_DLG_LOW_TERMINAL);
-    const int second = rows.group(IDS_DLG_SECOND_PAIR, 2, 1);
+    const int second = rows.group(IDS_DLG_SECONDARY_PAIR, 2, 1);
     int row = 0;
     if (type.userPort) {
         rows.add({.id = CLeakageDialog::kSecondPairCheck,
@@ -126,6 +126,16 @@ DialogTemplate templateOf(const LeakageDialogType &type)
     const TemplateRows::LimitLook &look = TemplateRows::Look(SignalLimits::Inductance);
     rows.limits(rows.group(IDS_DLG_LIMITS, 2, 0, 5), look.rows, true, look.offsetUnitText);
     rows.buttons(4, 1);
+    // The limits as the listings name them; LLU's listing also names its
+    // frequency and tolerances in words of its own.
+    rows.retext(IDS_DLG_LOWER_LIMIT, IDS_DLG_MINIMUM_INDUCTANCE)
+        .retext(IDS_DLG_UPPER_LIMIT, IDS_DLG_MAXIMUM_INDUCTANCE)
+        .retext(IDS_DLG_NOMINAL, IDS_DLG_NOMINAL_INDUCTANCE);
+    if (type.userPort) {
+        rows.retext(IDS_DLG_FREQUENCY, IDS_DLG_TEST_FREQUENCY)
+            .retext(IDS_DLG_MINUS, IDS_DLG_MINIMUM_ERROR)
+            .retext(IDS_DLG_PLUS, IDS_DLG_MAXIMUM_ERROR);
+    }
     table = rows.take();
     return table;
 }

@@ -52,7 +52,7 @@ std::vector<ControlSpec> buildTemplate(bool external)
                         .column = 0,
                         .columnSpan = 2}});
     rows.frame(g, IDS_DLG_SIGNAL, 1)
-        .entry(g, 0, kLevelLabel, IDS_DLG_LEVEL, CMagnetisingDialog::kLevelEdit)
+        .entry(g, 0, kLevelLabel, IDS_WS_TEST_VOLTAGE, CMagnetisingDialog::kLevelEdit)
         .entry(g, 1, kFrequencyLabel, IDS_DLG_FREQUENCY, CMagnetisingDialog::kFrequencyEdit)
         .speed(g, 2, kSpeedLabel)
         .frame(kTerminalGroup, IDS_DLG_TERMINALS, 1, 1)

@@ -7,12 +7,12 @@
 namespace outdialog {
 using K = ControlKind;
 
-constexpr int kOutputTexts[COUTTestObject::kOutputs] = {IDS_DLG_OUTPUT_1,
+constexpr int kOutputTexts[COUTTestObject::kOutputs] = {IDS_DLG_OUTPUT_0,
+                                                        IDS_DLG_OUTPUT_1,
                                                         IDS_DLG_OUTPUT_2,
                                                         IDS_DLG_OUTPUT_3,
                                                         IDS_DLG_OUTPUT_4,
-                                                        IDS_DLG_OUTPUT_5,
-                                                        IDS_DLG_OUTPUT_6};
+                                                        IDS_DLG_OUTPUT_5};
 
 // Template 289. The radios of each run stand for the state they set (1 on, 0 off).
 std::vector<ControlSpec> buildTemplate()

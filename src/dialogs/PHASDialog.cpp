@@ -39,7 +39,14 @@ std::vector<ControlSpec> buildTemplate()
 {
     TemplateRows rows = signalRows(false);
     limitRows(rows, kAngleStatics, IDS_SIGNAL_UNIT_DEGREE, false, true);
-    terminalRows(rows, kCombos, kPairTexts);
+    terminalRows(rows,
+                 kCombos,
+                 {IDS_SIGNAL_SOURCE_HIGH,
+                  IDS_SIGNAL_SOURCE_LOW,
+                  IDS_SIGNAL_PRIMARY_HIGH,
+                  IDS_SIGNAL_PRIMARY_LOW,
+                  IDS_SIGNAL_SECONDARY_HIGH,
+                  IDS_SIGNAL_SECONDARY_LOW});
     return rows.take();
 }
 

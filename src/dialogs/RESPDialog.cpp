@@ -33,12 +33,8 @@ std::vector<ControlSpec> buildTemplate()
 {
     using D = CRESPDialog;
     TemplateRows rows = signalRows(false, false);
-    terminalRows(rows,
-                 kCombos,
-                 {IDS_SIGNAL_INPUT_HIGH,
-                  IDS_SIGNAL_INPUT_LOW,
-                  IDS_SIGNAL_OUTPUT_HIGH,
-                  IDS_SIGNAL_OUTPUT_LOW});
+    rows.retext(IDS_DLG_FREQUENCY, IDS_DLG_TEST_FREQUENCY);
+    terminalRows(rows, kCombos, kInputOutputTexts);
     rows.frame(kListGroup, IDS_RESP_LIST, 2, 0, 4)
         .add({.id = D::kList,
               .kind = ControlKind::List,

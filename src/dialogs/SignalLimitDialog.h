@@ -344,13 +344,10 @@ void terminalRows(TemplateRows &rows,
                   std::span<const int> combos,
                   std::initializer_list<int> texts);
 
-// The labels of the terminals of up to three pairs, high and low of each.
-inline constexpr int kPairTexts[] = {IDS_SIGNAL_FIRST_PAIR_HIGH,
-                                     IDS_SIGNAL_FIRST_PAIR_LOW,
-                                     IDS_SIGNAL_SECOND_PAIR_HIGH,
-                                     IDS_SIGNAL_SECOND_PAIR_LOW,
-                                     IDS_SIGNAL_THIRD_PAIR_HIGH,
-                                     IDS_SIGNAL_THIRD_PAIR_LOW};
+// The labels of an input pair and an output pair (terminals A, B, C, D of
+// ILOS, LBAL and THDN), as their listings name them.
+inline constexpr int kInputOutputTexts[]
+    = {IDS_SIGNAL_INPUT_HIGH, IDS_SIGNAL_INPUT_LOW, IDS_SIGNAL_OUTPUT_HIGH, IDS_SIGNAL_OUTPUT_LOW};
 
 // The extra entry `which` (1 or 2) in the signal frame's row `row`: label,
 // edit and unit label.

@@ -40,7 +40,7 @@ void driveRows(TemplateRows &rows, bool externalSource)
     constexpr int g = CSourceDriveDialog::kSignalGroup;
     if (externalSource) {
         rows.wideLabel(g, 0, 0, 4, IDS_DLG_EXTERNAL_SOURCE_NOTE, kSourceNote)
-            .entry(g, 1, kLevelLabel, IDS_DLG_LEVEL, CTesselCommonDialog::kLevelEdit)
+            .entry(g, 1, kLevelLabel, IDS_WS_TEST_VOLTAGE, CTesselCommonDialog::kLevelEdit)
             .radios(g, 1, 2, std::span(kVoltageLevelUnits).first<2>())
             .entry(g, 3, kFrequencyLabel, IDS_DLG_FREQUENCY, CTesselCommonDialog::kFrequencyEdit)
             .radios(g, 3, 2, kFrequencyUnits);

@@ -31,9 +31,9 @@ std::vector<ControlSpec> commonRows()
     TemplateRows rows(std::vector<ControlSpec>{});
     rows.logo(2).frame(kValuesGroup, IDS_DLG_SIGNAL, 1, 0, 3);
     const int g = kValuesGroup;
-    rows.entry(g, 0, kVoltageLabel, IDS_DLG_LEVEL, D::kLevelEdit)
+    rows.entry(g, 0, kVoltageLabel, IDS_WS_TEST_VOLTAGE, D::kLevelEdit)
         .entry(g, 1, kFrequencyLabel, IDS_DLG_FREQUENCY, D::kFrequencyEdit)
-        .entry(g, 2, kTimeLabel, IDS_DLG_TIME, D::kTimeEdit)
+        .entry(g, 2, kTimeLabel, IDS_WS_DWELL_TIME, D::kTimeEdit)
         .label(g, 2, 2, IDS_DLG_UNIT_S, kTimeUnit)
         .entry(g, 3, kPowerLabel, IDS_DLG_MAX_POWER, D::kPowerEdit)
         .label(g, 3, 2, IDS_DLG_UNIT_W, kPowerUnit)

@@ -35,7 +35,8 @@ std::vector<ControlSpec> buildTemplate()
 {
     using D = CTRLDialog;
     TemplateRows rows = ratiodialog::CommonRows();
-    rows.entry(kSignalGroup, 4, kSecondLabel, IDS_DLG_SECOND_LEVEL, D::kSecondEdit)
+    rows.retext(IDS_WS_TEST_VOLTAGE, IDS_DLG_TEST_VOLTAGE_1)
+        .entry(kSignalGroup, 4, kSecondLabel, IDS_DLG_TEST_VOLTAGE_2, D::kSecondEdit)
         .radios(kSignalGroup, 4, 2, kSecondRadios)
         .add({.id = D::kAutomaticButton,
               .kind = ControlKind::Button,

@@ -1,7 +1,10 @@
 #include "TemplateRows.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <stdexcept>
+#include <string>
 
 namespace templaterows {
 using K = ControlKind;
@@ -133,10 +136,31 @@ TemplateRows &TemplateRows::radios(
 TemplateRows &TemplateRows::signal(
     int group, std::span<const RadioSpec> levelUnits, int row, int levelLabel, int frequencyLabel)
 {
-    entry(group, row, levelLabel, IDS_DLG_LEVEL, templaterows::D::kLevelEdit)
+    const bool voltage = std::all_of(levelUnits.begin(), levelUnits.end(), [](const RadioSpec &r) {
+        return r.textId == IDS_DLG_UNIT_MV || r.textId == IDS_DLG_UNIT_V;
+    });
+    entry(group,
+          row,
+          levelLabel,
+          voltage ? IDS_WS_TEST_VOLTAGE : IDS_DLG_LEVEL,
+          templaterows::D::kLevelEdit)
         .radios(group, row, 2, levelUnits);
     return entry(group, row + 1, frequencyLabel, IDS_DLG_FREQUENCY, templaterows::D::kFrequencyEdit)
         .radios(group, row + 1, 2, kFrequencyUnits);
+}
+
+TemplateRows &TemplateRows::retext(int from, int to)
+{
+    bool found = false;
+    for (ControlSpec &row : m_rows) {
+        if (row.kind == templaterows::K::Label && row.textId == from) {
+            row.textId = to;
+            found = true;
+        }
+    }
+    if (!found)
+        throw std::logic_error("no label of the template says text " + std::to_string(from));
+    return *this;
 }
 
 TemplateRows &TemplateRows::speed(int group, int row, int labelId, int column)

@@ -109,7 +109,9 @@ public:
     TemplateRows &label(int group, int row, int column, int textId, int id = 0);
     // The level with its unit radios, the frequency on Hz, kHz, MHz, in
     // rows `row` and `row` + 1; the speed radios 1031 in a row of their own.
-    // Labels take the ids given (0: one of our own).
+    // Labels take the ids given (0: one of our own). A level on volts alone
+    // is labelled the test voltage, as the listings name it; one that may
+    // also be a current stays the level.
     TemplateRows &signal(int group,
                          std::span<const RadioSpec> levelUnits,
                          int row = 0,
@@ -132,6 +134,11 @@ public:
     // Nominal, minus % and plus % from `row`: the
     // limits of the steps judged by a nominal value alone.
     TemplateRows &tolerances(int group, int row);
+
+    // Where a window names a shared row as its own listing does: every
+    // label written so far that says `from` says `to`. Throws
+    // std::logic_error when no label says `from`.
+    TemplateRows &retext(int from, int to);
 
     std::vector<ControlSpec> take() { return std::move(m_rows); }
 

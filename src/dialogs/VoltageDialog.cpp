@@ -48,9 +48,9 @@ void terminalRows(TemplateRows &rows)
     constexpr int g = kTerminalGroup;
     constexpr int high = IDS_DLG_HIGH_TERMINAL;
     constexpr int low = IDS_DLG_LOW_TERMINAL;
-    rows.wideLabel(g, 0, 0, 2, IDS_DLG_PAIR_DRIVEN)
+    rows.wideLabel(g, 0, 0, 2, IDS_DLG_SOURCE_PAIR)
         .pair(g, 1, D::kDrivenHigh, D::kDrivenLow, high, low)
-        .wideLabel(g, 3, 0, 2, IDS_DLG_PAIR_MEASURED)
+        .wideLabel(g, 3, 0, 2, IDS_DLG_MEASURE_PAIR)
         .pair(g, 4, D::kMeasuredHigh, D::kMeasuredLow, high, low);
 }
 

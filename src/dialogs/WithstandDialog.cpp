@@ -34,13 +34,7 @@ std::vector<ControlSpec> buildTemplate(const WithstandDialogType &type)
         .frame(g, IDS_WS_TEST, 1, 0, 4)
         .entry(g, 0, kVoltageLabel, IDS_WS_TEST_VOLTAGE, D::kLevelEdit)
         .radios(g, 0, 2, kKilovoltUnits)
-        .entryWithUnit(g,
-                       2,
-                       kTimeLabel,
-                       type.secondTime ? IDS_WS_FIRST_TIME : IDS_WS_TIME,
-                       D::kTimeEdit,
-                       IDS_UNIT_S,
-                       kTimeUnit)
+        .entryWithUnit(g, 2, kTimeLabel, IDS_WS_TEST_TIME, D::kTimeEdit, IDS_UNIT_S, kTimeUnit)
         .entryWithUnit(g,
                        4,
                        kCurrentLabel,
@@ -61,7 +55,7 @@ std::vector<ControlSpec> buildTemplate(const WithstandDialogType &type)
         rows.entryWithUnit(g,
                            3,
                            kSecondTimeLabel,
-                           IDS_WS_SECOND_TIME,
+                           IDS_WS_DWELL_TIME,
                            D::kSecondTimeEdit,
                            IDS_UNIT_S,
                            kSecondTimeUnit);

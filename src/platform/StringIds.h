@@ -726,9 +726,11 @@ inline constexpr int IDS_UNIT_UF = 83518;
 inline constexpr int IDS_UNIT_MF = 83519;
 inline constexpr int IDS_UNIT_A = 83520;
 inline constexpr int IDS_WS_TEST_VOLTAGE = 83530;
-inline constexpr int IDS_WS_TIME = 83531;
-inline constexpr int IDS_WS_FIRST_TIME = 83532;
-inline constexpr int IDS_WS_SECOND_TIME = 83533;
+// The times as the listings name them: the one time of ACRT, DCRT, ACVB and
+// DCVB and the first of HPAC and HPDC is the test time; the second time of
+// HPAC and HPDC and the time of STRW and STRX the dwell time.
+inline constexpr int IDS_WS_TEST_TIME = 83531;
+inline constexpr int IDS_WS_DWELL_TIME = 83533;
 inline constexpr int IDS_WS_MAX_CURRENT = 83534;
 inline constexpr int IDS_WS_TEST = 83535;
 inline constexpr int IDS_IR_MIN_RESISTANCE = 83536;
@@ -777,12 +779,6 @@ inline constexpr int IDS_SURG_TITLE = 84011;
 inline constexpr int IDS_SIGNAL_UNIT_DEGREE = 84020;
 inline constexpr int IDS_SIGNAL_UNIT_DB = 84021;
 inline constexpr int IDS_SIGNAL_UNIT_OHM = 84022;
-inline constexpr int IDS_SIGNAL_FIRST_PAIR_HIGH = 84030;
-inline constexpr int IDS_SIGNAL_FIRST_PAIR_LOW = 84031;
-inline constexpr int IDS_SIGNAL_SECOND_PAIR_HIGH = 84032;
-inline constexpr int IDS_SIGNAL_SECOND_PAIR_LOW = 84033;
-inline constexpr int IDS_SIGNAL_THIRD_PAIR_HIGH = 84034;
-inline constexpr int IDS_SIGNAL_THIRD_PAIR_LOW = 84035;
 inline constexpr int IDS_SIGNAL_INPUT_HIGH = 84036;
 inline constexpr int IDS_SIGNAL_INPUT_LOW = 84037;
 inline constexpr int IDS_SIGNAL_OUTPUT_HIGH = 84038;
@@ -819,13 +815,8 @@ inline constexpr int IDS_MAG_TYPE_R = 84064;
 inline constexpr int IDS_MAG_TYPE_M = 84065;
 inline constexpr int IDS_MAG_SOURCE_NOT_CURRENT = 84066;
 inline constexpr int IDS_MAG_LIMIT_ORDER = 55;
-inline constexpr int IDS_LVOC_TYPE = 84070;
 inline constexpr int IDS_LVOC_TYPE_A = 84071;
 inline constexpr int IDS_LVOC_TYPE_D = 84072;
-inline constexpr int IDS_LVOC_POLARITY = 84073;
-inline constexpr int IDS_LVOC_POLARITY_PLUS = 84074;
-inline constexpr int IDS_LVOC_POLARITY_MINUS = 84075;
-inline constexpr int IDS_LVOC_POLARITY_ANY = 84076;
 inline constexpr int IDS_LVOC_UNIT_KV = 84077;
 inline constexpr int IDS_LVOC_KME_ABOVE_5V = 186;
 inline constexpr int IDS_LVOC_KME_ABOVE_8V = 187;
@@ -878,12 +869,12 @@ inline constexpr int IDS_DLG_TITLE_STRW = 84506;
 inline constexpr int IDS_DLG_TITLE_STRX = 84507;
 inline constexpr int IDS_DLG_TITLE_OUT = 84508;
 inline constexpr int IDS_DLG_TITLE_TRIM = 84509;
-inline constexpr int IDS_DLG_OUTPUT_1 = 84520;
-inline constexpr int IDS_DLG_OUTPUT_2 = 84521;
-inline constexpr int IDS_DLG_OUTPUT_3 = 84522;
-inline constexpr int IDS_DLG_OUTPUT_4 = 84523;
-inline constexpr int IDS_DLG_OUTPUT_5 = 84524;
-inline constexpr int IDS_DLG_OUTPUT_6 = 84525;
+inline constexpr int IDS_DLG_OUTPUT_0 = 84520;
+inline constexpr int IDS_DLG_OUTPUT_1 = 84521;
+inline constexpr int IDS_DLG_OUTPUT_2 = 84522;
+inline constexpr int IDS_DLG_OUTPUT_3 = 84523;
+inline constexpr int IDS_DLG_OUTPUT_4 = 84524;
+inline constexpr int IDS_DLG_OUTPUT_5 = 84525;
 inline constexpr int IDS_DLG_ON = 84526;
 inline constexpr int IDS_DLG_OFF = 84527;
 inline constexpr int IDS_DLG_OUTPUTS = 84528;
@@ -900,7 +891,6 @@ inline constexpr int IDS_DLG_POLARITY = 84548;
 inline constexpr int IDS_DLG_POLARITY_IN_PHASE = 84549;
 inline constexpr int IDS_DLG_POLARITY_INVERTED = 84550;
 inline constexpr int IDS_DLG_POLARITY_NOT_CHECKED = 84551;
-inline constexpr int IDS_DLG_TIME = 84552;
 inline constexpr int IDS_DLG_MAX_POWER = 84553;
 inline constexpr int IDS_DLG_UNIT_S = 84554;
 inline constexpr int IDS_DLG_UNIT_W = 84555;
@@ -909,8 +899,8 @@ inline constexpr int IDS_DLG_UNIT_VOLT_PLAIN = 84557;
 inline constexpr int IDS_DLG_UNIT_HZ_PLAIN = 84558;
 inline constexpr int IDS_DLG_LIMIT_CHOICE_BOTH = 84559;
 inline constexpr int IDS_DLG_LIMIT_CHOICE_UPPER = 84560;
-inline constexpr int IDS_DLG_PAIR_DRIVEN = 84561;
-inline constexpr int IDS_DLG_PAIR_MEASURED = 84562;
+// The voltage windows' measured pair, named as the listing names it.
+inline constexpr int IDS_DLG_MEASURE_PAIR = 84562;
 inline constexpr int IDS_DLG_EXTERNAL_SOURCE_NOTE = 84563;
 inline constexpr int IDS_DLG_LIMIT_TYPE_RATIO = 84581;
 inline constexpr int IDS_DLG_LIMIT_TYPE_TURNS = 84582;
@@ -920,10 +910,11 @@ inline constexpr int IDS_DLG_TURNS_1 = 84585;
 inline constexpr int IDS_DLG_TURNS_2 = 84586;
 inline constexpr int IDS_DLG_TOLERANCE = 84587;
 inline constexpr int IDS_DLG_TURNS_UNIT = 84588;
-// The turns-ratio windows' pairs, named as their listings name them.
+// The pairs of the turns-ratio, leakage and voltage windows, named as their
+// listings name them.
 inline constexpr int IDS_DLG_PRIMARY_PAIR = 84590;
 inline constexpr int IDS_DLG_SECONDARY_PAIR = 84591;
-inline constexpr int IDS_DLG_SECOND_LEVEL = 84593;
+inline constexpr int IDS_DLG_TEST_VOLTAGE_2 = 84593;
 inline constexpr int IDS_DLG_AUTOMATIC = 84594;
 inline constexpr int IDS_DLG_SET_AUTOMATIC = 84595;
 inline constexpr int IDS_DLG_SOURCE_PAIR = 84596;
@@ -1193,3 +1184,29 @@ inline constexpr int IDS_CONTEXT_TERMINAL = 87416;
 
 // Where the instrument's port is chosen, said with a port that does not open.
 inline constexpr int IDS_PORT_CHOOSE_IN_SETTINGS = 88200;
+
+// Labels of the windows whose listings name a shared row in words of their
+// own (88700-88799): the test frequency of ILK, LLU, RESP and THDN, TRL's
+// first test voltage, the limits of the leakage windows and of THDN, the
+// ratio C2 and L2 judge, and the terminals of PHAS and LVOC.
+inline constexpr int IDS_DLG_TEST_FREQUENCY = 88700;
+inline constexpr int IDS_DLG_TEST_VOLTAGE_1 = 88701;
+inline constexpr int IDS_DLG_MINIMUM_INDUCTANCE = 88702;
+inline constexpr int IDS_DLG_MAXIMUM_INDUCTANCE = 88703;
+inline constexpr int IDS_DLG_NOMINAL_INDUCTANCE = 88704;
+inline constexpr int IDS_DLG_MINIMUM_ERROR = 88705;
+inline constexpr int IDS_DLG_MAXIMUM_ERROR = 88706;
+inline constexpr int IDS_DLG_MINIMUM_VALUE = 88707;
+inline constexpr int IDS_DLG_MAXIMUM_VALUE = 88708;
+inline constexpr int IDS_DLG_NOMINAL_VALUE = 88709;
+inline constexpr int IDS_DLG_RATIO = 88710;
+inline constexpr int IDS_SIGNAL_SOURCE_HIGH = 88711;
+inline constexpr int IDS_SIGNAL_SOURCE_LOW = 88712;
+inline constexpr int IDS_SIGNAL_MEASURE_HIGH = 88713;
+inline constexpr int IDS_SIGNAL_MEASURE_LOW = 88714;
+inline constexpr int IDS_SIGNAL_PRIMARY_HIGH = 88715;
+inline constexpr int IDS_SIGNAL_PRIMARY_LOW = 88716;
+inline constexpr int IDS_SIGNAL_SECONDARY_HIGH = 88717;
+inline constexpr int IDS_SIGNAL_SECONDARY_LOW = 88718;
+// The heading of C2's second set of terminal lists.
+inline constexpr int IDS_C2_SET_Y = 88719;

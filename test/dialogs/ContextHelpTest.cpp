@@ -163,8 +163,8 @@ private slots:
             << "LS" << D::kFrequencyEdit << 0
             << "Frequency: from 20.000 Hz to 3.0000 MHz. Unit: Hz, kHz, MHz, chosen beside the "
                "entry.";
-        QTest::newRow("ACRT time")
-            << "ACRT" << CWithstandDialog::kTimeEdit << 0 << "Time: from 1.0000 s to 30.000 s.";
+        QTest::newRow("ACRT time") << "ACRT" << CWithstandDialog::kTimeEdit << 0
+                                   << "Test time: from 1.0000 s to 30.000 s.";
         // A count's bounds as its check writes them, with no unit.
         QTest::newRow("SURG impulses") << "SURG" << CSURGDialog::kImpulsesEdit << 0
                                        << "Number of impulses: from 1.0000 to 99.000.";

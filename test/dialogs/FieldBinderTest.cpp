@@ -43,7 +43,7 @@ private slots:
         QVERIFY(h.Open("C", kExistingC));
         const auto level = common(h).EntryFacts(D::kLevelEdit);
         QVERIFY(level);
-        QCOMPARE(level->label, IDS_DLG_LEVEL);
+        QCOMPARE(level->label, IDS_WS_TEST_VOLTAGE);
         QCOMPARE(level->unit, std::string("V"));
         QCOMPARE(level->perUnit, 1.0f);
         const TesterRange &levels = common(h).TesterPair(kFirstPairC);

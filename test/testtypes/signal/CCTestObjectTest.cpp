@@ -221,7 +221,7 @@ TEST(C, Listing)
               "\t  High:\tLow:\n"
               "\t  1                               \t2       \n"
               "\tUser Offset: 0.0000 F\n"
-              "\tNominal Capacitance: 100.00 nF\n"
+              "\tNominal: 100.00 nF\n"
               "\tMinus Tolerance: -10.00%\tPlus Tolerance: 10.00%\n");
     EXPECT_EQ(steptest::Listing(CCTestObject()), "");
 }

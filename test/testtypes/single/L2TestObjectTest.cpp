@@ -241,8 +241,8 @@ TEST(L2, Listing)
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(steptest::Listing(*step, 6),
               "7.\tInductance Ratio Test\n"
-              "\tFirst Test Voltage: 1.0000 V\n"
-              "\tSecond Test Current: 10.000 mA\n"
+              "\tFirst Level: 1.0000 V\n"
+              "\tSecond Level: 10.000 mA\n"
               "\tFrequency: 1.0000 kHz\n"
               "\tSpeed:  Short\n"
               "\tTerminals:\n"
@@ -264,9 +264,9 @@ TEST(L2, ListingOfTheLevelsAndTheNominal)
         float nominal;
         const char *expected;
     } cases[] = {
-        {'C', 'V', 100.0f, "\tFirst Test Current: 0.0000 A\n\tSecond Test Voltage: 0.0000 V\n"},
-        {'V', 'A', 1.5f, "\tFirst Test Voltage: 0.0000 V\n\tSecond Level: Automatic\n"},
-        {'C', 'A', 0.0f, "\tFirst Test Current: 0.0000 A\n\tSecond Level: Automatic\n"},
+        {'C', 'V', 100.0f, "\tFirst Level: 0.0000 A\n\tSecond Level: 0.0000 V\n"},
+        {'V', 'A', 1.5f, "\tFirst Level: 0.0000 V\n\tSecond Level: Automatic\n"},
+        {'C', 'A', 0.0f, "\tFirst Level: 0.0000 A\n\tSecond Level: Automatic\n"},
     };
     for (const auto &k : cases) {
         CL2TestObject step;

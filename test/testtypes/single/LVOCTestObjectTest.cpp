@@ -214,13 +214,13 @@ TEST(LVOC, ListingOfEachModeAndPolarity)
         {kLine, "\tMeasurement:  AC\n\tSpeed:  Medium\n"},
         {kLine,
          "\tUser Offset: 0.0000 V\n\tLower Limit: 500.00 mV\tUpper Limit: 1.5000 V\n"
-         "\tPolarity: Positive\n"},
+         "\tPolarity: In Phase\n"},
         {"LVOC, AGN, 1.0000, 1.0000k, L, 1, 2, 3, 4, 0.0000, 100.00u, -, **********",
          "\tSpeed:  Long\n"},
         {"LVOC, AGN, 1.0000, 1.0000k, L, 1, 2, 3, 4, 0.0000, 100.00u, -, **********",
-         "\tLower Limit: 100.00 uV\n\tPolarity: Negative\n"},
+         "\tLower Limit: 100.00 uV\n\tPolarity: Inverted\n"},
         {"LVOC, ALN, 1.0000, 1.0000k, M, 1, 2, 3, 4, 0.0000, 100.00u, -, **********",
-         "\tUpper Limit: 100.00 uV\n\tPolarity: Negative\n"},
+         "\tUpper Limit: 100.00 uV\n\tPolarity: Inverted\n"},
     };
     for (const Case &k : cases) {
         const auto step = Read("LVOC", k.line);

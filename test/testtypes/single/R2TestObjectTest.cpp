@@ -132,7 +132,7 @@ TEST(R2, Listing)
               "\tTerminals:\n"
               "\t  First Pair High: A1\tFirst Pair Low: A2\n"
               "\t  Second Pair High: B1\tSecond Pair Low: B2\n"
-              "\tResistance 1: 125.00 Ohm\tResistance 2: 100.00 Ohm\n"
+              "\tR1: 125.00 Ohm\tR2: 100.00 Ohm\n"
               "\tUser Offset: 5.0000 m\n"
               "\tRatio: 1.25\n"
               "\tMinus Tolerance: -01.00%\tPlus Tolerance: 02.50%\n");

@@ -123,7 +123,7 @@ TEST(RESP, Listing)
               "\tHigh Output Terminal: 3\tLow Output Terminal: 4\n"
               "\tSweep Frequencies: 100.00Hz, 200.00Hz, 300.00Hz, 400.00Hz, 500.00Hz, \n"
               "\t                  600.00Hz\n"
-              "\tMinimum: -3.0000 dB\tMaximum: 3.0000 dB\n"
+              "\tLower Limit: -3.0000 dB\tUpper Limit: 3.0000 dB\n"
               "\tUser Offset: -1.5000 dB\n");
 
     auto &resp = static_cast<CRESPTestObject &>(*step);

@@ -232,7 +232,7 @@ TEST(VOCX, Listing)
               "\t  Measure High: 3\tMeasure Low: 4\n"
               "\tUser Offset: 0.0000 V\n"
               "\tLower Limit: 100.00 V\tUpper Limit: 120.00 V\n"
-              "\tPolarity: Positive\n");
+              "\tPolarity: In Phase\n");
 
     // The limit lines by mode letter: the nominal for any letter but V, G and L.
     auto &step = static_cast<CVOCXTestObject &>(*vocx);
@@ -248,7 +248,7 @@ TEST(VOCX, Listing)
         EXPECT_NE(steptest::Listing(step).find(text), std::string::npos) << mode;
     }
     step.m_cPolarity = '-';
-    EXPECT_NE(steptest::Listing(step).find("\tPolarity: Negative\n"), std::string::npos);
+    EXPECT_NE(steptest::Listing(step).find("\tPolarity: Inverted\n"), std::string::npos);
 }
 
 TEST(VOC, RangeCheckAtAndPastEachBound)

@@ -383,7 +383,7 @@ TEST(TurnsRatio, Listings)
         "\tUser Offset: 1.5000 \n"
         "\tTurns Ratio: 2.5:1\n"
         "\tMinus Tolerance: -05.00%\tPlus Tolerance: 02.50%\n"
-        "\tPolarity: Positive\n");
+        "\tPolarity: In Phase\n");
     EXPECT_EQ(steptest::Listing(ReadStep<CTRLTestObject>(TRLLine('S', 'T', 'N', 'L', 'X')), 11),
               "12.\tTurns Ratio Test, Two Pairs\n"
               "\tTest Voltage 1: 2.0000 V\n"
@@ -403,7 +403,7 @@ TEST(TurnsRatio, Listings)
               std::string::npos)
         << one;
     EXPECT_NE(one.find("\tSpeed:  Short\n"), std::string::npos);
-    EXPECT_NE(one.find("\tPolarity: Negative\n"), std::string::npos);
+    EXPECT_NE(one.find("\tPolarity: Inverted\n"), std::string::npos);
     EXPECT_EQ(steptest::Listing(CTRTestObject()), "");
     EXPECT_EQ(steptest::Listing(CTRLTestObject()), "");
 }
