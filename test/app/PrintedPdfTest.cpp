@@ -75,8 +75,8 @@ Pages partOf(const CKM4100TestProgramView &view, int part, int parts)
 }
 
 // The rows of a check of a long printout in `count` parts, each of which
-// prints its own pages only: every row runs in a process of its own
-// (test/CMakeLists.txt), side by side with the others.
+// prints its own pages only, so that the parts can run side by side in
+// processes of their own (test/CMakeLists.txt).
 void addParts(int count)
 {
     QTest::addColumn<int>("part");
@@ -323,24 +323,21 @@ private slots:
 
     // One step of every type in each list: every word at its place, the
     // same place at 96, 300, 600 and 1200 dpi.
-    void everyStepTypeKeepsItsPlaceAtEveryResolution_data() { printedpdftest::addParts(2); }
     void everyStepTypeKeepsItsPlaceAtEveryResolution()
     {
-        QFETCH(int, part);
-        QFETCH(int, parts);
         Document document;
         document.OnNewDocument();
         for (int list = 0; list < 3; ++list)
             QVERIFY(printtest::AddEveryStepType(document.m_TestContainer, list));
         const QString error
-            = checkAtResolutions(document, {96, 300, 600, 1200}, "every-type", part, parts);
+            = checkAtResolutions(document, {96, 300, 600, 1200}, "every-type", 0, 1);
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
     // The largest program a list holds, at the two ends of the resolutions.
     void theLargestProgramKeepsItsPlaceAtLowAndHighResolution_data()
     {
-        printedpdftest::addParts(8);
+        printedpdftest::addParts(6);
     }
     void theLargestProgramKeepsItsPlaceAtLowAndHighResolution()
     {
