@@ -9,10 +9,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config
-          qt6-base-dev libgl-dev qt6-translations-l10n
+          qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
           libgtest-dev libgmock-dev locales
           clang libclang-rt-14-dev clang-format
-          poppler-utils)
+          poppler-utils
+          xvfb openbox)
 
 # Runs a command as root: directly when we are root, else through sudo.
 as_root() {

@@ -131,9 +131,7 @@ bool CBreakdownDialog::checkValues()
         return false;
     if (!m_fields.Check(kOffsetEdit))
         return false;
-    if (!CheckLimits(m_limits) || !CheckHighLowLists(m_selectedLists[0], m_selectedLists[1]))
-        return false;
-    return CTerminalListBlock::StoredLineReadsBack(*this);
+    return CheckLimits(m_limits) && CheckHighLowLists(m_selectedLists[0], m_selectedLists[1]);
 }
 
 void CBreakdownDialog::storeToStep()

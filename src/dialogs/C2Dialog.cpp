@@ -35,10 +35,14 @@ std::vector<ControlSpec> ownRows()
               .textId = IDS_C2_SECOND_SET,
               .row = 4,
               .column = 1});
-    std::vector<ControlSpec> own = rows.take();
-    CSignalTrial::AppendRows(own, signal, 0);
-    CSpeedRadios::AppendRows(own, signal, 2);
-    return own;
+    // Level on mV and V (no current drive) and frequency, then the speed.
+    rows.signal(signal,
+                std::span(kVoltageLevelUnits).first(2),
+                0,
+                CSignalTrial::kLevelLabel,
+                CSignalTrial::kFrequencyLabel)
+        .speed(signal, 2, CSpeedRadios::kLabel);
+    return rows.take();
 }
 
 std::vector<ControlSpec> buildTemplate()
@@ -101,11 +105,9 @@ void CC2Dialog::loadFromStep()
 
 bool CC2Dialog::checkValues()
 {
-    if (!CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1])
-        || !CheckC2Terminals(m_selectedLists[0], m_secondHigh, m_selectedLists[1], m_secondLow)
-        || !m_fields.Check({kNominalEdit, kFrequencyEdit, kOffsetEdit, kLevelEdit}))
-        return false;
-    return CTerminalListBlock::StoredLineReadsBack(*this);
+    return CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1])
+           && CheckC2Terminals(m_selectedLists[0], m_secondHigh, m_selectedLists[1], m_secondLow)
+           && m_fields.Check({kNominalEdit, kFrequencyEdit, kOffsetEdit, kLevelEdit});
 }
 
 void CC2Dialog::storeToStep()

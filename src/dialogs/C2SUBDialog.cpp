@@ -44,3 +44,12 @@ void CC2SUBDialog::storeToStep()
 {
     m_owner.SetSecondSet(m_selectedLists[0], m_selectedLists[1]);
 }
+
+void CC2SUBDialog::storeCandidate(CTestObject &scratch)
+{
+    // The step's line carries the owner's values with this second set.
+    m_owner.StoreInto(scratch);
+    auto &c2 = static_cast<CC2TestObject &>(scratch);
+    c2.m_arHighTerminalsY = m_selectedLists[0];
+    c2.m_arLowTerminalsY = m_selectedLists[1];
+}

@@ -24,6 +24,7 @@ protected:
     bool fromControls() override { return true; }
     bool checkValues() override;
     void storeToStep() override;
+    void storeCandidate(CTestObject &scratch) override;
 
 private:
     CC2Dialog &m_owner;

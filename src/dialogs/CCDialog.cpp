@@ -38,10 +38,15 @@ std::vector<ControlSpec> buildTemplate()
     rows.offset(signal, 3, IDS_UNIT_PF, CCDialog::kOffsetCompanion);
     const int limits = rows.group(IDS_DLG_LIMITS, 5, 0);
     rows.radiosWideFirst(limits, 0, 0, kLimitModes, 2).limitEntries(limits, 1, kLimitRows);
-    std::vector<ControlSpec> own = rows.take();
-    CSignalTrial::AppendRows(own, signal, 0);
-    CSpeedRadios::AppendRows(own, signal, 2);
-    return CTerminalListBlock::Template(own, 6, true);
+    // Level on mV and V (no current drive) and frequency, then the speed.
+    rows.signal(signal,
+                std::span(kVoltageLevelUnits).first(2),
+                0,
+                CSignalTrial::kLevelLabel,
+                CSignalTrial::kFrequencyLabel)
+        .speed(signal, 2, CSpeedRadios::kLabel);
+    // The high and low terminal lists beside OK, Cancel and Measure.
+    return CTerminalListBlock::Template(rows.take(), 6, true);
 }
 } // namespace ccdialog
 
@@ -73,9 +78,7 @@ bool CCDialog::checkValues()
     if (!CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1])
         || !m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
-    if (!CheckLimits(m_limits))
-        return false;
-    return CTerminalListBlock::StoredLineReadsBack(*this);
+    return CheckLimits(m_limits);
 }
 
 void CCDialog::storeToStep()

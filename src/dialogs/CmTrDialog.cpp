@@ -4,6 +4,8 @@
 #include "Document.h"
 #include "StringIds.h"
 #include "TerminalListBlock.h"
+#include "TestContainer.h"
+#include "TestLine.h"
 #include "TestObject.h"
 
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -134,6 +137,54 @@ std::string CCmTrDialog::Chosen(int pair, bool second) const
     if (!valid || !controlWidget(second ? ids.second : ids.first)->isEnabled())
         return {};
     return (second ? m_strPairSecond : m_strPairFirst)[size_t(pair)];
+}
+
+namespace cmtrdialog {
+// Whether the line of `step` comes back from a program file as written: the
+// file reader takes a line in pieces of a fixed length, and the step's
+// reader takes each field up to its width.
+bool lineComesBack(const CTestObject &step)
+{
+    std::string line;
+    step.WriteLine(line);
+    if (line.size() > CKM4100TestProgramDocument::kMaxReadPiece)
+        return false;
+    const std::unique_ptr<CTestObject> reader
+        = CTestContainer::CreateTestObject(step.TypeKeyword());
+    std::string again;
+    if (!reader || !reader->ReadLine(line))
+        return false;
+    reader->WriteLine(again);
+    return again == line;
+}
+} // namespace cmtrdialog
+
+bool CCmTrDialog::checkStoredLine()
+{
+    if (!carriesLists() || !test())
+        return true;
+    const std::unique_ptr<CTestObject> scratch = CTerminalListBlock::Scratch(*test());
+    if (!scratch)
+        return false;
+    storeCandidate(*scratch);
+    if (cmtrdialog::lineComesBack(*scratch))
+        return true;
+    ShowError(IDS_TLB_LISTS_TOO_LONG, longestListControl(*scratch));
+    return false;
+}
+
+int CCmTrDialog::longestListControl(const CTestObject &) const
+{
+    int control = -1;
+    size_t longest = 0;
+    for (size_t j = 0; j < m_lists.size() && j < m_selectedLists.size(); ++j) {
+        const size_t length = TerminalField(m_selectedLists[j]).size();
+        if (control < 0 || length > longest) {
+            control = m_lists[j].selected;
+            longest = length;
+        }
+    }
+    return control;
 }
 
 std::vector<int> CCmTrDialog::RequiredIds() const

@@ -168,6 +168,22 @@ public:
     int ListCount() const { return int(m_lists.size()); }
 
 protected:
+    // OK's last check where the step's line carries terminal lists
+    // (carriesLists): the line of what OK would store, tried on a scratch
+    // copy of the step, must come back from a program file as written. The
+    // reader takes a list up to a fixed length and a line up to a fixed
+    // length, so a list the line cannot carry is refused (message, focus on
+    // the longest list) rather than stored into a program that then cannot
+    // be saved.
+    bool checkStoredLine() override;
+    // Whether the step's line carries terminal lists: the dialog's lists.
+    virtual bool carriesLists() const { return !m_lists.empty(); }
+    // What OK would store, into `scratch`, a copy of the step.
+    virtual void storeCandidate(CTestObject &scratch) { StoreInto(scratch); }
+    // The control the refusal of `candidate` focuses: the selected box of
+    // the longest list; -1 for none.
+    virtual int longestListControl(const CTestObject &candidate) const;
+
     // The terminal combos say what they choose.
     QString controlHelp(int id, const QWidget *control) const override;
     void prepareOpen() override;

@@ -299,10 +299,15 @@ void CCmTrLmDialog::LoadLimits(const CLimitBlock &step, const char *letters)
     WriteLimits(values);
 }
 
-void CCmTrLmDialog::StoreLimits(CLimitBlock &step) const
+void CCmTrLmDialog::StoreLimits(CLimitBlock &step, BoundsStored bounds) const
 {
     const CLimitModes::Values v = CurrentLimits();
     step.m_cLimitMode = CLimitModes::Letter(m_nLimitMode);
+    if (bounds == BoundsStored::Both && !CLimitModes::ShowsNominal(m_nLimitMode)) {
+        step.m_fLowerLimit = v.lower;
+        step.m_fUpperLimit = v.upper;
+        return;
+    }
     switch (m_nLimitMode) {
     case CLimitModes::Percent:
     case CLimitModes::Deviation:

@@ -122,11 +122,16 @@ public:
     // LoadLimits for a step being edited; a new step shows 0 everywhere and
     // waits for its limits.
     void ShowLimits(const CLimitBlock &step, const char *letters = "PVGL");
+    // What a mode of one limit stores besides its letter: that limit, or
+    // both limits as their entries stand (SURG).
+    enum class BoundsStored { OfMode, Both };
     // The limit block of a step that is one as a row of the entries: the
     // step's limits shown in the modes of `letters` (ShowLimits), read into
     // `values` on OK (ReadLimits) and stored by the mode (StoreLimits).
     template<class Step>
-    static CFieldBinder::Field LimitsField(const char *letters, CLimitModes::Values &values)
+    static CFieldBinder::Field LimitsField(const char *letters,
+                                           CLimitModes::Values &values,
+                                           BoundsStored bounds = BoundsStored::OfMode)
     {
         CFieldBinder::Field field;
         field.kind = CFieldBinder::Kind::Limits;
@@ -137,13 +142,13 @@ public:
         field.read = [&values](CTesselCommonDialog &d) {
             return static_cast<CCmTrLmDialog &>(d).ReadLimits(values);
         };
-        field.store = [](const CTesselCommonDialog &d, CTestObject &s) {
-            static_cast<const CCmTrLmDialog &>(d).StoreLimits(dynamic_cast<Step &>(s));
+        field.store = [bounds](const CTesselCommonDialog &d, CTestObject &s) {
+            static_cast<const CCmTrLmDialog &>(d).StoreLimits(dynamic_cast<Step &>(s), bounds);
         };
         return field;
     }
     // The block's mode letter and the limit fields of that mode into the step.
-    void StoreLimits(CLimitBlock &step) const;
+    void StoreLimits(CLimitBlock &step, BoundsStored bounds = BoundsStored::OfMode) const;
     // The entries of the current mode as base-unit values; false (message,
     // focus) when a shown entry does not parse or a percentage tolerance
     // lies outside 0..99.99.

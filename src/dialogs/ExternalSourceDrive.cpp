@@ -26,13 +26,13 @@ bool TrialValues(const ExternalSource &source, float level, float &first, float 
     case 1:
         first = source.m_fValue1;
         second = 0.0f;
-        return source.m_fValue1 * 5.0f >= level;
+        return source.m_fValue1 * ExternalSource::kFactorVolts >= level;
     case 2:
         if (source.m_fValue2 == 0.0f)
             return false;
         first = source.m_fValue3 / source.m_fValue2;
         second = 0.0f;
-        return first * 270.0f >= level;
+        return first * ExternalSource::kRatioVolts >= level;
     default:
         return false;
     }

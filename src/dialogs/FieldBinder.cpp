@@ -3,12 +3,12 @@
 #include "CLocale.h"
 #include "DialogValues.h"
 #include "LanguagePack.h"
-#include "SpeedRadios.h"
 #include "StringIds.h"
 #include "TesselCommonDialog.h"
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 using F = CFieldBinder;
 
@@ -37,6 +37,28 @@ F::Field level(F::Field field, F::Slot<char> letter, char other, int otherIndex,
 bool isEntry(const F::Field &field)
 {
     return field.kind != F::Kind::Terminals && field.kind != F::Kind::Limits;
+}
+
+// The radio of a Choice run that stands for `letter`.
+int choiceIndex(const F::Letters &run, char letter)
+{
+    const std::string_view letters(run.letters);
+    const std::size_t at = letters.find(letter);
+    return at == std::string_view::npos ? run.otherIndex : int(at);
+}
+
+// The letter the radio of value `index` stands for (-1: none is checked).
+char choiceLetter(const F::Letters &run, int index)
+{
+    const std::string_view letters(run.letters);
+    const bool known = index >= 0 && std::size_t(index) < letters.size();
+    return letters[std::size_t(known ? index : run.otherIndex)];
+}
+
+// A number the step may leave out, while the radio after its units says so.
+bool leavesOut(const F::Field &field)
+{
+    return field.kind == F::Kind::Number && field.leftOut && field.units.count > 0;
 }
 
 [[noreturn]] void unknown(int edit)
@@ -184,14 +206,20 @@ F::Field F::Compensation(Scale scale, int pair, const char *unit)
     return field;
 }
 
-F::Field F::Speed(Slot<char> letter)
+F::Field F::Choice(int first, Slot<char> letter, Letters letters)
 {
     Field field;
-    field.kind = Kind::Speed;
-    field.edit = CTestDialog::kSpeedShort;
+    field.kind = Kind::Choice;
+    field.edit = first;
     field.letter = std::move(letter);
+    field.letters = letters;
     field.unbound = true;
     return field;
+}
+
+F::Field F::Speed(Slot<char> letter)
+{
+    return Choice(CTestDialog::kSpeedShort, std::move(letter), {.letters = "SML", .otherIndex = 1});
 }
 
 std::vector<F::Field> F::Unbound(std::vector<Field> fields)
@@ -205,6 +233,19 @@ F::Field F::ReadByDialog(Field field)
 {
     field.readByDialog = true;
     return field;
+}
+
+F::Field F::TrialChecked(Field field)
+{
+    field.trialOnly = true;
+    return field;
+}
+
+std::vector<F::Field> F::ReadByDialog(std::vector<Field> fields)
+{
+    for (Field &field : fields)
+        field.readByDialog = true;
+    return fields;
 }
 
 // --- The binder ---------------------------------------------------------------
@@ -239,9 +280,12 @@ void F::Load(CTestObject &step)
             [[fallthrough]];
         case Kind::Number:
             field.value.Load(step);
+            field.leftOut.Load(step);
             break;
-        case Kind::Speed:
+        case Kind::Choice:
             field.letter.Load(step);
+            *field.letter = fieldbinder::choiceLetter(
+                field.letters, fieldbinder::choiceIndex(field.letters, *field.letter));
             break;
         case Kind::Terminals:
             field.load(m_dialog, step);
@@ -261,11 +305,15 @@ void F::Store(CTestObject &step) const
         switch (field.kind) {
         case Kind::Level:
             field.drive.letter.Store(step);
-            [[fallthrough]];
-        case Kind::Number:
             field.value.Store(step);
             break;
-        case Kind::Speed:
+        case Kind::Number:
+            field.leftOut.Store(step);
+            // A number left out stays in the step as it was.
+            if (!fieldbinder::leavesOut(field) || !*field.leftOut)
+                field.value.Store(step);
+            break;
+        case Kind::Choice:
             field.letter.Store(step);
             break;
         case Kind::Terminals:
@@ -292,6 +340,12 @@ void F::write(const Field &field, float value, char drive) const
     } else if (field.kind == Kind::Level && field.drive.run < 0 && drive == field.drive.other) {
         m_dialog.setRadioValue(field.units.first, field.drive.otherIndex);
         m_dialog.WriteNumber(field.edit, value * 1000.0f);
+    } else if (field.units.count > 0) {
+        // The radios after the units stand for no unit.
+        const dialogvalues::UnitValue shown
+            = dialogvalues::SplitValueToUnit(value, field.units.base, field.units.count - 1);
+        m_dialog.setRadioValue(field.units.first, shown.index);
+        m_dialog.WriteNumber(field.edit, shown.mantissa);
     } else {
         m_dialog.WriteScaledToEdit(value, field.edit, field.units.first, field.units.base);
     }
@@ -304,7 +358,11 @@ void F::Show(bool valid)
         switch (field.kind) {
         case Kind::Number:
         case Kind::Level:
-            if (!valid && field.newUnit >= 0) {
+            if (fieldbinder::leavesOut(field) && *field.leftOut) {
+                // The number first: typing one chooses a unit.
+                m_dialog.WriteNumber(field.edit, 0.0f);
+                m_dialog.setRadioValue(field.units.first, field.units.count);
+            } else if (!valid && field.newUnit >= 0) {
                 m_dialog.setRadioValue(field.units.first, field.newUnit);
                 m_dialog.WriteNumber(field.edit, 0.0f);
             } else {
@@ -317,8 +375,9 @@ void F::Show(bool valid)
         case Kind::Compensation:
             m_dialog.SetSecondValue(field.scale.shown, *step);
             break;
-        case Kind::Speed:
-            m_dialog.setRadioValue(field.edit, CSpeedRadios::Index(*field.letter));
+        case Kind::Choice:
+            m_dialog.setRadioValue(field.edit,
+                                   fieldbinder::choiceIndex(field.letters, *field.letter));
             break;
         case Kind::Limits:
             field.show(m_dialog);
@@ -327,9 +386,11 @@ void F::Show(bool valid)
             break;
         }
     }
-    // A percentage read within bounds is as valid as the text it shows.
+    // A percentage read within bounds is as valid as the text it shows, and
+    // the dialog keeps the validity of an unbound entry itself.
     for (const Field &field : m_fields) {
-        if ((field.kind == Kind::Number || field.kind == Kind::Level) && !field.within)
+        if ((field.kind == Kind::Number || field.kind == Kind::Level) && !field.within
+            && !field.unbound)
             m_dialog.SetFieldValid(field.edit, valid || field.validWhenNew);
     }
 }
@@ -372,6 +433,11 @@ bool F::readField(Field &field)
 {
     switch (field.kind) {
     case Kind::Number:
+        if (fieldbinder::leavesOut(field)) {
+            *field.leftOut = m_dialog.radioValue(field.units.first) == field.units.count;
+            if (*field.leftOut)
+                return true;
+        }
         return read(field, *field.value);
     case Kind::Level:
         if (!read(field, *field.value))
@@ -382,8 +448,8 @@ bool F::readField(Field &field)
         return m_dialog.SaveOffset();
     case Kind::Compensation:
         return m_dialog.SaveSecondValue();
-    case Kind::Speed:
-        *field.letter = CSpeedRadios::Letter(m_dialog.UnitIndex(field.edit));
+    case Kind::Choice:
+        *field.letter = fieldbinder::choiceLetter(field.letters, m_dialog.radioValue(field.edit));
         return true;
     case Kind::Limits:
         return field.read(m_dialog);
@@ -432,6 +498,14 @@ F::Field &F::find(int edit)
             return field;
     }
     fieldbinder::unknown(edit);
+}
+
+char F::Letter(int first) const
+{
+    const Field &field = find(first);
+    if (field.kind != Kind::Choice)
+        fieldbinder::unknown(first);
+    return *field.letter;
 }
 
 float F::Value(int edit) const
@@ -568,7 +642,7 @@ std::optional<F::FieldFacts> F::Facts(int edit) const
 {
     const Field *field = nullptr;
     for (const Field &row : m_fields) {
-        if (row.edit == edit && row.kind != Kind::Speed && fieldbinder::isEntry(row))
+        if (row.edit == edit && row.kind != Kind::Choice && fieldbinder::isEntry(row))
             field = &row;
     }
     if (!field)
@@ -640,6 +714,7 @@ F::FieldFacts F::FactsOf(const Field &row) const
         facts.perUnit = CTesselCommonDialog::ScaleByUnit(field->units.base, index);
     facts.kind = field->kind;
     facts.units = field->units.first;
+    facts.trialOnly = field->trialOnly;
     if (field->within) {
         facts.ranged = true;
         facts.min = field->lo;

@@ -38,8 +38,10 @@ public:
     }
 
     // Where a row's value lives: a field of the step, which the binder loads
-    // and stores and keeps in between, or a member of the dialog, which the
-    // dialog loads and stores itself.
+    // and stores and keeps in between; a member of the dialog that holds a
+    // field of the step, loaded and stored the same way, where the dialog
+    // works on the value itself; or a member alone, a value of the dialog's
+    // own that no step field holds.
     template<class T>
     class Slot
     {
@@ -58,8 +60,16 @@ public:
         // step shows.
         template<class Step>
         Slot(T Step::*field, T initial = T())
-            : Slot([field](CTestObject &step) -> T & { return StepOf<Step>(step).*field; },
-                   std::move(initial))
+            : Slot(reach(field), std::move(initial))
+        {}
+        // A member the dialog works on that holds the field of a step of
+        // class `Step` while the dialog is open: loaded from it and stored
+        // into it as the field is (what a new step shows is the member's
+        // own value).
+        template<class Step>
+        Slot(T &member, T Step::*field)
+            : m_member(&member)
+            , m_field(reach(field))
         {}
 
         T &operator*() { return m_member ? *m_member : m_staged; }
@@ -74,8 +84,17 @@ public:
             if (m_field)
                 m_field(step) = **this;
         }
+        // Whether the slot is bound to a member or to a step's field (a
+        // row's optional slot is not).
+        explicit operator bool() const { return m_member || m_field; }
 
     private:
+        template<class Step>
+        static Field reach(T Step::*field)
+        {
+            return [field](CTestObject &step) -> T & { return StepOf<Step>(step).*field; };
+        }
+
         T *m_member = nullptr;
         Field m_field;
         T m_staged{};
@@ -125,7 +144,7 @@ public:
         Level,        // a level that is a voltage or a current
         Offset,       // the user offset: check box 1416 and edit 1529
         Compensation, // the load compensation in edit 1055 (empty reads as 0)
-        Speed,        // the speed radios 1031 (S), 1032 (M), 1035 (L)
+        Choice,       // a radio run standing for letters of the step (the speed)
         Terminals,    // terminal pairs or lists (CCmTrDialog::PairField, ListField)
         Limits,       // the limit block (CCmTrLmDialog::LimitsField)
     };
@@ -154,6 +173,15 @@ public:
         // How many radios of the run are units; those after them choose
         // something else (no second level, an automatic one). 0: all.
         int count = 0;
+    };
+
+    // What the radios of a Choice run stand for: radio i for letters[i]; a
+    // letter not among them loads as, and an unchecked run reads as, the
+    // radio of value `otherIndex`.
+    struct Letters
+    {
+        const char *letters = "";
+        int otherIndex = 0;
     };
 
     // What a level is besides a voltage: on the radio of value `otherIndex`
@@ -198,9 +226,14 @@ public:
     struct Field
     {
         Kind kind = Kind::Number;
-        int edit = 0; // the entry; Speed: the first radio; Terminals: 0
+        int edit = 0; // the entry; Choice: the first radio; Terminals: 0
         Slot<float> value;
         Units units;
+        // Number: whether the step leaves the number out, on the radio
+        // right after the units (TRL's automatic second level). While that
+        // radio is checked the entry is not read and the step keeps the
+        // number it has. Bound to nothing: the row has no such radio.
+        Slot<bool> leftOut;
         Range range;
         bool allowNegative = false;
         // What a new step shows: the unit radio of its 0 (-1: as the value
@@ -217,11 +250,15 @@ public:
         // The dialog reads the row in its fromControls, after an entry of
         // its own (the framework's read passes over it).
         bool readByDialog = false;
+        // OK takes any number: only a trial measurement holds the entry to
+        // its range (TrialChecked).
+        bool trialOnly = false;
         Drive drive; // Level
         // An upper bound that another entry moves (CheckBounded).
         Bound bound;
         Scale scale;       // Offset, Compensation
-        Slot<char> letter; // Speed: the step's letter
+        Slot<char> letter; // Choice: the step's letter
+        Letters letters;   // Choice
         // Terminals: the dialog's controls the row fills (a pair's combos,
         // a list's boxes), and whether they are a list; help names them.
         std::vector<int> controls;
@@ -288,6 +325,9 @@ public:
     // `scale.shown`, checked in the step's unit against `pair` with message
     // 338 and `unit` after the upper bound.
     static Field Compensation(Scale scale, int pair, const char *unit);
+    // The radio run from `first` and the step's letter it stands for
+    // (`letters`).
+    static Field Choice(int first, Slot<char> letter, Letters letters);
     // The speed radios and the step's letter ('S', 'M', 'L'; another loads
     // as 'M').
     static Field Speed(Slot<char> letter);
@@ -296,6 +336,10 @@ public:
     static std::vector<Field> Unbound(std::vector<Field> fields);
     // The field read by the dialog itself (`readByDialog`).
     static Field ReadByDialog(Field field);
+    // The field whose range only a trial measurement checks (`trialOnly`).
+    static Field TrialChecked(Field field);
+    // The fields read by the dialog itself, in the order it reads them.
+    static std::vector<Field> ReadByDialog(std::vector<Field> fields);
 
     // --- The binder -------------------------------------------------------
     // A binder of `dialog` that holds no row yet (Add gives them).
@@ -344,6 +388,9 @@ public:
 
     // The row's value in the step's unit (the offset: 0 while it is off).
     float Value(int edit) const;
+    // The letter of the Choice row of the run from `first`, as loaded from
+    // the step or read from the run.
+    char Letter(int first) const;
     // The edit's number in the step's unit as engineering text, for an
     // instrument line; an entry that does not parse gives "0".
     std::string Text(int edit) const;
@@ -401,6 +448,9 @@ public:
         // The nominal of mode P: its check also holds the nominal less and
         // plus its tolerances within `min`..`max`.
         bool nominalRule = false;
+        // OK takes any number; `min`..`max` hold only for a trial
+        // measurement.
+        bool trialOnly = false;
         // An upper bound that entry `boundBy` moves: the highest value for
         // that entry's value, both in their steps' units.
         int boundBy = 0;

@@ -2,6 +2,9 @@
 
 #include "CLocale.h"
 #include "KeywordTable.h"
+#include "TestLine.h"
+
+#include <cstddef>
 
 namespace gbaldialog {
 using namespace signaltemplaterows;
@@ -63,10 +66,13 @@ Name member(G::Group G::*group, std::string G::Group::*name)
     return Name::Reach<G>([group, name](G &step) -> std::string & { return step.*group.*name; });
 }
 
-// An entry of a group's list of one or two terminals: the head starts the
-// list afresh, the second follows it when one is chosen (the rows store
-// the heads first). An empty list leaves its combo unchosen, so OK waits
-// for a choice; entries past the second are not offered.
+// An entry of a group's list as the window shows it: the head (`index` 0)
+// or the second entry (1). The window shows two names of a list that
+// programs may hold longer; storing puts the name chosen in the place of
+// the one shown and keeps the names past the second, so that an OK that
+// changed nothing stores the list as it was loaded. A second entry without
+// a choice ("(none)") takes the name shown there out of the list. An empty
+// list leaves its combo unchosen, so OK waits for a choice.
 Name listEntry(G::Group G::*group, std::size_t index)
 {
     return {[group, index](CTestObject &step) {
@@ -74,11 +80,16 @@ Name listEntry(G::Group G::*group, std::size_t index)
                 return index < list.size() ? list[index] : std::string();
             },
             [group, index](CTestObject &step, const std::string &name) {
+                // The rows store the heads first, then the second entries.
                 CStringArray &list = (CFieldBinder::StepOf<G>(step).*group).m_arTerminals;
-                if (index == 0)
-                    list = {name};
-                else if (!name.empty())
+                if (index < list.size()) {
+                    if (name.empty() && index > 0)
+                        list.erase(list.begin() + std::ptrdiff_t(index));
+                    else
+                        list[index] = name;
+                } else if (!name.empty() || index == 0) {
                     list.push_back(name);
+                }
             }};
 }
 
@@ -149,16 +160,42 @@ std::vector<int> CGBALDialog::trialCombos() const
             CGBALDialog::kGroup2C};
 }
 
+bool CGBALDialog::carriesLists() const
+{
+    return true;
+}
+
+int CGBALDialog::longestListControl(const CTestObject &candidate) const
+{
+    const auto &gbal = static_cast<const CGBALTestObject &>(candidate);
+    return TerminalField(gbal.m_Group1.m_arTerminals).size()
+                   >= TerminalField(gbal.m_Group2.m_arTerminals).size()
+               ? kGroup1List
+               : kGroup2List;
+}
+
 std::string CGBALDialog::trialLine(const TrialTexts &trial)
 {
-    // A group's text: its list head's pin, and the second entry's after a blank.
+    // A group's text: its list head's pin, the second entry's after a blank,
+    // then those of the names past the second that the step keeps.
     auto group = [this](int head, bool second) {
         std::string text = std::to_string(head);
-        if (Chosen(gbaldialog::kSecond, second).empty())
-            return text;
-        const int pin
-            = GetTerminalNumber(second ? CGBALDialog::kGroup2Second : CGBALDialog::kGroup1Second);
-        return pin == 0 ? std::string() : text + " " + std::to_string(pin);
+        if (!Chosen(gbaldialog::kSecond, second).empty()) {
+            const int pin = GetTerminalNumber(second ? CGBALDialog::kGroup2Second
+                                                     : CGBALDialog::kGroup1Second);
+            if (pin == 0)
+                return std::string();
+            text += " " + std::to_string(pin);
+        }
+        const CStringArray &list = (second ? step().m_Group2 : step().m_Group1).m_arTerminals;
+        if (list.size() > 2) {
+            const std::string pins
+                = GetArrayTerminalNumbers(CStringArray(list.begin() + 2, list.end()));
+            if (pins.empty())
+                return std::string();
+            text += " " + pins;
+        }
+        return text;
     };
     const std::string group1 = group(trial.pins[0], false);
     if (group1.empty())

@@ -3,9 +3,10 @@
 #include "GBALTestObject.h"
 #include "SignalLimitDialog.h"
 
-// The parameter dialog of the GBAL step: the balance of two terminal groups, each a list of one or
-// two terminals and three single terminals, with a dB setting (template 300), judged in dB in mode
-// V, G, L or D.
+// The parameter dialog of the GBAL step: the balance of two terminal groups, each a list of
+// terminals and three single terminals, with a dB setting (template 300), judged in dB in mode
+// V, G, L or D. The window shows the first two names of each list; those past the second stay in
+// the step as they are and go into the trial line after them.
 class CGBALDialog : public CSignalStepDialog<CGBALTestObject>
 {
 public:
@@ -25,6 +26,8 @@ public:
     static DialogTemplate Template();
 
 protected:
+    bool carriesLists() const override;
+    int longestListControl(const CTestObject &candidate) const override;
     bool checkTerminals(bool trial) override;
     std::vector<int> trialCombos() const override;
     std::string trialLine(const TrialTexts &trial) override;

@@ -70,10 +70,8 @@ CILKDialog::CILKDialog(QWidget *parent)
 // refused check leaves the step as it was.
 bool CILKDialog::checkValues()
 {
-    if (!m_fields.Check({kMaxCurrentEdit, kLevelEdit, kFrequencyEdit, kOffsetEdit})
-        || !CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1]))
-        return false;
-    return CTerminalListBlock::StoredLineReadsBack(*this);
+    return m_fields.Check({kMaxCurrentEdit, kLevelEdit, kFrequencyEdit, kOffsetEdit})
+           && CheckHighLowJoinedMeasure(m_selectedLists[0], m_selectedLists[1]);
 }
 
 void CILKDialog::storeToStep()

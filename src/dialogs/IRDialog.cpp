@@ -5,6 +5,7 @@
 #include "EngNumber.h"
 #include "IRTestObject.h"
 #include "KeywordTable.h"
+#include "ModelLimits.h"
 #include "SpeedRadios.h"
 #include "StringIds.h"
 #include "TemplateRows.h"
@@ -19,8 +20,10 @@ namespace irdialog {
 // The IR stretch of the tester-range table: voltage, resistance, user offset.
 constexpr int kFirstPair = CKeywordTable::Row("IR").firstPair;
 // What the smaller testers apply and measure.
-constexpr float kSmallTesterVoltage = 500.0005f;
-constexpr float kSmallTesterResistance = 1.000001e10f;
+constexpr float kSmallTesterVoltage
+    = float(CModelLimits::Passing(CModelLimits::kSmallModelIrVoltage));
+constexpr float kSmallTesterResistance
+    = float(CModelLimits::Passing(CModelLimits::kSmallModelIrResistance));
 constexpr float kSmallTesterCap = 1e10f;
 constexpr float kLargeTesterCap = 1e11f;
 
@@ -91,9 +94,7 @@ bool CIRDialog::checkValues()
             && !AskYesNo(IDS_IR_ASK_HIGH_RESISTANCE, kResistanceEdit))
             return false;
     }
-    if (!CheckHighLowLists(m_selectedLists[0], m_selectedLists[1]))
-        return false;
-    return CTerminalListBlock::StoredLineReadsBack(*this);
+    return CheckHighLowLists(m_selectedLists[0], m_selectedLists[1]) != 0;
 }
 
 void CIRDialog::storeToStep()

@@ -69,24 +69,33 @@ CL2Dialog::CL2Dialog(QWidget *parent)
 {
     using namespace l2dialog;
     using F = CFieldBinder;
-    // The second level on mV, V or mA, or none on the fourth radio: the
-    // dialog shows, reads and keeps its validity itself.
-    F::Field second = F::DriveLevel(
-        m_fSecondLevel, m_cSecondKind, kFirstPair + kVoltagePair, kFirstPair + kCurrentPair, -1);
+    using S = CL2TestObject;
+    // The second level on mV, V or mA, or none on the fourth radio (the
+    // step's kind 'A'): the dialog shows, reads and keeps its validity
+    // itself.
+    F::Field second = F::DriveLevel({m_fSecondLevel, &S::m_fSecondLevel},
+                                    {m_cSecondKind, &S::m_cSecondLevel},
+                                    kFirstPair + kVoltagePair,
+                                    kFirstPair + kCurrentPair,
+                                    -1);
     second.edit = kSecondEdit;
     second.units.first = kSecondUnits;
     second.units.count = kNone;
-    second.validWhenNew = true;
-    m_fields.Add({F::VoltageFirstLevel(
-                      m_fLevel, m_cFirstKind, kFirstPair + kVoltagePair, kFirstPair + kCurrentPair),
-                  F::Frequency(m_fFrequency, kFirstPair + kFrequencyPair),
-                  F::Plain(kNominalEdit, m_fNominal, kFirstPair + kNominalPair, IDS_NOMINAL_RANGE),
-                  // Read in fromControls, the tolerances first.
-                  F::ReadByDialog(F::Within(kMinusEdit, m_fMinus, 0.0f, kMaxTolerance)),
-                  F::ReadByDialog(F::Within(kPlusEdit, m_fPlus, 0.0f, kMaxTolerance)),
-                  F::ReadByDialog(F::Offset({}, kFirstPair + kOffsetPair, ""))});
+    second.drive.unknownAs = 'A';
+    m_fields.Add(
+        {F::VoltageFirstLevel(&S::m_fLevel,
+                              {&S::m_cDrive, 'V'},
+                              kFirstPair + kVoltagePair,
+                              kFirstPair + kCurrentPair),
+         F::Frequency(&S::m_fFrequency, kFirstPair + kFrequencyPair),
+         F::Speed({&S::m_cIntegration, 'M'}),
+         F::Plain(kNominalEdit, &S::m_fNominal, kFirstPair + kNominalPair, IDS_NOMINAL_RANGE),
+         // Read in fromControls, the tolerances first.
+         F::ReadByDialog(F::Within(kMinusEdit, &S::m_fMinusTolerance, 0.0f, kMaxTolerance)),
+         F::ReadByDialog(F::Within(kPlusEdit, &S::m_fPlusTolerance, 0.0f, kMaxTolerance)),
+         F::ReadByDialog(F::Offset({}, kFirstPair + kOffsetPair, ""))});
     m_fields.Add(F::Unbound({F::ReadByDialog(second)}));
-    m_fields.Add(PairFields(&CL2TestObject::m_strTerminals));
+    m_fields.Add(PairFields(&S::m_strTerminals));
     // The unit buttons beside them would leave the signal entries too narrow.
     for (int id : {kLevelEdit, kSecondEdit, kFrequencyEdit, kOffsetEdit}) {
         auto *edit = control<QLineEdit>(id);
@@ -125,20 +134,6 @@ bool CL2Dialog::isInputComplete() const
     return (m_bSecondValid || m_bNoSecondLevel) && CCmTrDialog::isInputComplete();
 }
 
-void CL2Dialog::loadFromStep()
-{
-    const CL2TestObject &s = step();
-    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
-    m_fFrequency = s.m_fFrequency;
-    m_cFirstKind = s.m_cDrive == 'V' ? 'V' : 'C';
-    m_fLevel = s.m_fLevel;
-    m_cSecondKind = s.m_cSecondLevel == 'V' || s.m_cSecondLevel == 'C' ? s.m_cSecondLevel : 'A';
-    m_fSecondLevel = s.m_fSecondLevel;
-    m_fNominal = s.m_fNominal;
-    m_fMinus = s.m_fMinusTolerance;
-    m_fPlus = s.m_fPlusTolerance;
-}
-
 void CL2Dialog::showLevel(int editId, int unitsId, char kind, float level)
 {
     if (kind == 'C') {
@@ -154,7 +149,6 @@ void CL2Dialog::showLevel(int editId, int unitsId, char kind, float level)
 
 void CL2Dialog::toControls()
 {
-    setRadioValue(kSpeedShort, m_nSpeed);
     if (m_cSecondKind == 'A') {
         WriteNumber(kSecondEdit, 0.0f);
         setRadioValue(kSecondUnits, kNone);
@@ -163,8 +157,6 @@ void CL2Dialog::toControls()
         showLevel(kSecondEdit, kSecondUnits, m_cSecondKind, m_fSecondLevel);
         m_bSecondValid = true;
     }
-    WriteNumber(kMinusEdit, m_fMinus);
-    WriteNumber(kPlusEdit, m_fPlus);
 }
 
 float CL2Dialog::readLevel(float mantissa, int index, char &kind) const
@@ -181,7 +173,6 @@ bool CL2Dialog::fromControls()
     const int secondIndex = radioValue(kSecondUnits);
     if (secondIndex != kNone && !ReadNumber(kSecondEdit, second))
         return false;
-    m_nSpeed = radioValue(kSpeedShort);
     if (secondIndex == kNone) {
         m_cSecondKind = 'A';
         m_fSecondLevel = 0.0f;
@@ -200,17 +191,7 @@ bool CL2Dialog::checkValues()
 
 void CL2Dialog::storeToStep()
 {
-    CL2TestObject &s = step();
-    s.m_strKeyword = "L2";
-    s.m_cDrive = m_cFirstKind;
-    s.m_cSecondLevel = m_cSecondKind;
-    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
-    s.m_fLevel = m_fLevel;
-    s.m_fSecondLevel = m_fSecondLevel;
-    s.m_fFrequency = m_fFrequency;
-    s.m_fNominal = m_fNominal;
-    s.m_fMinusTolerance = m_fMinus;
-    s.m_fPlusTolerance = m_fPlus;
+    step().m_strKeyword = "L2";
 }
 
 void CL2Dialog::OnMeasure()

@@ -33,7 +33,6 @@ public:
     void OnMeasure() override;
 
 protected:
-    void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
     bool checkValues() override;
@@ -47,15 +46,10 @@ private:
     void showLevel(int editId, int unitsId, char kind, float level);
     float readLevel(float mantissa, int index, char &kind) const;
 
-    int m_nSpeed = 1;
-    float m_fFrequency = 0.0f;
-    char m_cFirstKind = 'V';
-    float m_fLevel = 0.0f;
+    // The step's second level while the dialog shows and reads it: kind
+    // 'V' (mV or V), 'C' (mA) or 'A' (none), and the level in V or A.
     char m_cSecondKind = 'A';
     float m_fSecondLevel = 0.0f;
-    float m_fNominal = 0.0f;
-    float m_fMinus = 0.0f;
-    float m_fPlus = 0.0f;
     bool m_bSecondValid = false;
     bool m_bNoSecondLevel = true;
 };

@@ -6,6 +6,7 @@
 #include "EngNumber.h"
 #include "KeywordTable.h"
 #include "LVOCTestObject.h"
+#include "ModelLimits.h"
 #include "SignalLimitDialog.h"
 #include "SpeedRadios.h"
 #include "TemplateRows.h"
@@ -140,7 +141,8 @@ bool CLVOCDialog::confirmKMeLimits()
     if (GetTesterType() != "KMe")
         return true;
     const bool typeA = m_nType == 0;
-    const float threshold = typeA ? 5.000005f : 8.000008f;
+    const float threshold
+        = float(CModelLimits::Passing(typeA ? CModelLimits::kKMeLevelA : CModelLimits::kKMeLevelD));
     const int message = typeA ? IDS_LVOC_KME_ABOVE_5V : IDS_LVOC_KME_ABOVE_8V;
     // Yes goes back to the entry; the values count whatever the mode.
     if (m_limits.lower > threshold) {

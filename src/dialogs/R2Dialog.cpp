@@ -6,7 +6,6 @@
 #include "KeywordTable.h"
 #include "MessageService.h"
 #include "R2TestObject.h"
-#include "SpeedRadios.h"
 #include "StringIds.h"
 #include "TemplateRows.h"
 #include "TrialPins.h"
@@ -22,6 +21,11 @@ constexpr int kOffsetPair = 2;
 constexpr float kBase = 1e-3f; // mOhm
 
 using D = CR2Dialog;
+// The one rule of R1 and R2 together, as OK checks it and help states it.
+constexpr D::QuotientRule kRatioRule = {.numerator = D::kLowerEdit,
+                                        .denominator = D::kUpperEdit,
+                                        .pair = kFirstPair + kRatioPair,
+                                        .message = IDS_DLG_RATIO_RANGE};
 constexpr RadioSpec kR1Radios[] = {{D::kR1Units, IDS_DLG_UNIT_MOHM},
                                    {D::kR1Ohm, IDS_DLG_UNIT_OHM},
                                    {D::kR1Kilohm, IDS_DLG_UNIT_KOHM},
@@ -88,37 +92,52 @@ CR2Dialog::CR2Dialog(QWidget *parent)
                    .nominalControls = {},
                    .range = {}},
                   parent)
-    , m_ownFields(*this, fields())
 {
     using S = CR2TestObject;
-    m_fields.Add({PairField(0, &S::m_strTerminal1, &S::m_strTerminal2),
+    m_fields.Add(fields());
+    m_fields.Add({CFieldBinder::Speed({&S::m_cIntegration, 'M'}),
+                  PairField(0, &S::m_strTerminal1, &S::m_strTerminal2),
                   PairField(1, &S::m_strTerminal3, &S::m_strTerminal4)});
 }
 
 std::vector<CFieldBinder::Field> CR2Dialog::fields()
 {
     using namespace r2dialog;
+    using F = CFieldBinder;
+    using S = CR2TestObject;
     // R1 and R2 are the limit block's lower and upper entries; the
     // tolerances start valid, as the block shows 0 for a new step.
     const int resistance = kFirstPair + kResistancePair;
-    CFieldBinder::Field minus = CFieldBinder::Plain(kMinusEdit, m_values.minus, -1, 0);
-    CFieldBinder::Field plus = CFieldBinder::Plain(kPlusEdit, m_values.plus, -1, 0);
+    F::Field minus = F::Plain(kMinusEdit, &S::m_fMinusTolerance, -1, 0);
+    F::Field plus = F::Plain(kPlusEdit, &S::m_fPlusTolerance, -1, 0);
     minus.validWhenNew = plus.validWhenNew = true;
-    return {
-        CFieldBinder::Scaled(
-            kLowerEdit, m_values.lower, kR1Units, kBase, resistance, IDS_DLG_DC_RESISTANCE_RANGE),
-        CFieldBinder::Scaled(
-            kUpperEdit, m_values.upper, kR2Units, kBase, resistance, IDS_DLG_DC_RESISTANCE_RANGE),
-        minus,
-        plus,
-        CFieldBinder::Offset({}, kFirstPair + kOffsetPair, "")};
+    return {F::Scaled(kLowerEdit,
+                      &S::m_fResistance1,
+                      kR1Units,
+                      kBase,
+                      resistance,
+                      IDS_DLG_DC_RESISTANCE_RANGE),
+            F::Scaled(kUpperEdit,
+                      &S::m_fResistance2,
+                      kR2Units,
+                      kBase,
+                      resistance,
+                      IDS_DLG_DC_RESISTANCE_RANGE),
+            minus,
+            plus,
+            F::Offset({}, kFirstPair + kOffsetPair, "")};
+}
+
+std::vector<CTesselCommonDialog::QuotientRule> CR2Dialog::QuotientRules() const
+{
+    return {r2dialog::kRatioRule};
 }
 
 std::vector<int> CR2Dialog::RequiredIds() const
 {
     std::vector<int> ids = CCmTrLmDialog::RequiredIds();
     ids.insert(ids.end(), {kMeasure, kSpeedShort, kOffsetCheck, kOffsetEdit});
-    const std::vector<int> fields = m_ownFields.Controls();
+    const std::vector<int> fields = m_fields.Controls();
     ids.insert(ids.end(), fields.begin(), fields.end());
     return ids;
 }
@@ -128,38 +147,20 @@ const TesterRange &CR2Dialog::pair(int position) const
     return TesterPair(r2dialog::kFirstPair + position);
 }
 
-void CR2Dialog::loadFromStep()
+float CR2Dialog::ratio() const
 {
-    const CR2TestObject &s = step();
-    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
-    m_fRatio = s.m_fRatio;
-    m_values = {.lower = s.m_fResistance1,
-                .upper = s.m_fResistance2,
-                .minus = s.m_fMinusTolerance,
-                .plus = s.m_fPlusTolerance};
+    return m_fields.Value(kLowerEdit) / m_fields.Value(kUpperEdit);
 }
 
 void CR2Dialog::toControls()
 {
-    setRadioValue(kSpeedShort, m_nSpeed);
-    WriteLimits(m_values);
-    m_ownFields.Show(!IsNewStep());
+    // The block's flags of R1 and R2, which its rows show.
     m_bLowerValid = m_bUpperValid = !IsNewStep();
 }
 
 bool CR2Dialog::isInputComplete() const
 {
     return m_bMinusValid && m_bPlusValid && CCmTrLmDialog::isInputComplete();
-}
-
-bool CR2Dialog::fromControls()
-{
-    if (!m_ownFields.Read())
-        return false;
-    // The block's own reading of its entries, as the step keeps them.
-    m_values = CurrentLimits();
-    m_nSpeed = UnitIndex(kSpeedShort);
-    return true;
 }
 
 bool CR2Dialog::checkTerminals()
@@ -169,21 +170,21 @@ bool CR2Dialog::checkTerminals()
 
 bool CR2Dialog::checkValues()
 {
-    if (m_values.upper == 0.0f) {
+    if (m_fields.Value(kUpperEdit) == 0.0f) {
         ShowError(IDS_DLG_R2_ZERO, kUpperEdit);
         return false;
     }
-    if (!m_ownFields.Check({kLowerEdit, kUpperEdit, kOffsetEdit}))
+    if (!m_fields.Check({kLowerEdit, kUpperEdit, kOffsetEdit}))
         return false;
-    m_fRatio = m_values.lower / m_values.upper;
-    const TesterRange &ratio = pair(r2dialog::kRatioPair);
-    if (m_fRatio < ratio.min || m_fRatio > ratio.max) {
-        ShowMessage(IDS_DLG_RATIO_RANGE,
+    const QuotientRule &rule = r2dialog::kRatioRule;
+    const TesterRange &ratios = TesterPair(rule.pair);
+    if (const float r = ratio(); r < ratios.min || r > ratios.max) {
+        ShowMessage(rule.message,
                     MsgIcon::Warning,
                     MsgButtons::Ok,
-                    MessageArgs({dialogvalues::EngineeringText(ratio.min),
-                                 dialogvalues::EngineeringText(ratio.max)}));
-        FocusControl(kLowerEdit);
+                    MessageArgs({dialogvalues::EngineeringText(ratios.min),
+                                 dialogvalues::EngineeringText(ratios.max)}));
+        FocusControl(rule.numerator);
         return false;
     }
     return checkTerminals();
@@ -193,20 +194,15 @@ void CR2Dialog::storeToStep()
 {
     CR2TestObject &s = step();
     s.m_strKeyword = "R2";
-    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
-    m_ownFields.Store(s);
-    s.m_fRatio = m_fRatio;
-    s.m_fResistance1 = m_values.lower;
-    s.m_fResistance2 = m_values.upper;
-    s.m_fMinusTolerance = m_values.minus;
-    s.m_fPlusTolerance = m_values.plus;
+    // The ratio of the resistances stored, which the tolerances judge.
+    s.m_fRatio = ratio();
 }
 
 void CR2Dialog::OnMeasure()
 {
     int pins[4] = {};
     if (!CTrialPins::Read(*this, r2dialog::kCombos, pins) || !checkTerminals()
-        || !m_ownFields.ReadAndCheck(kOffsetEdit))
+        || !m_fields.ReadAndCheck(kOffsetEdit))
         return;
     const std::string line
         = clocale::format("R2,%c,%s", GetSpeedChar(), CTrialPins::Text(pins).c_str());
@@ -215,6 +211,6 @@ void CR2Dialog::OnMeasure()
     if (!RunTrial(line, reading) || !RequestXY())
         return;
     const TesterRange &resistance = pair(r2dialog::kResistancePair);
-    m_ownFields.Write(kLowerEdit, Clamp(m_fX, resistance.min, resistance.max));
-    m_ownFields.Write(kUpperEdit, Clamp(m_fY, resistance.min, resistance.max));
+    m_fields.Write(kLowerEdit, Clamp(m_fX, resistance.min, resistance.max));
+    m_fields.Write(kUpperEdit, Clamp(m_fY, resistance.min, resistance.max));
 }

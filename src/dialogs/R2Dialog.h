@@ -31,15 +31,16 @@ public:
     void OnMeasure() override;
     std::vector<int> RequiredIds() const override;
 
+    // R1, R2 and the tolerances answer as the rows they are, not as limits.
     std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
     {
-        return m_ownFields.Facts(edit);
+        return CTesselCommonDialog::EntryFacts(edit);
     }
+    // R1 / R2 within the R2 stretch's ratio pair.
+    std::vector<QuotientRule> QuotientRules() const override;
 
 protected:
-    void loadFromStep() override;
     void toControls() override;
-    bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
     bool isInputComplete() const override;
@@ -48,12 +49,9 @@ private:
     // Pairs of the R2 stretch: 0 ratio, 1 resistances, 2 user offset.
     const TesterRange &pair(int position) const;
     bool checkTerminals();
-    std::vector<CFieldBinder::Field> fields();
-
-    int m_nSpeed = 1;
-    float m_fRatio = 0.0f;
-    CLimitModes::Values m_values; // lower R1, upper R2 (ohm); minus, plus (%)
-    // The entries the dialog shows and reads itself, in its own order; the
-    // framework's m_fields holds its terminal rows.
-    CFieldBinder m_ownFields;
+    // R1 and R2 (ohm) on the block's lower and upper entries, the minus and
+    // plus tolerances (%) and the offset.
+    static std::vector<CFieldBinder::Field> fields();
+    // R1 / R2 as read.
+    float ratio() const;
 };

@@ -6,7 +6,6 @@
 #include "KeywordTable.h"
 #include "RESPTestObject.h"
 #include "SignalLimitDialog.h"
-#include "SpeedRadios.h"
 #include "TemplateRows.h"
 
 #include <QAbstractButton>
@@ -98,10 +97,13 @@ DialogTemplate CRESPDialog::Template()
 
 CRESPDialog::CRESPDialog(QWidget *parent)
     : CStepDialog(Template(), IDS_RESP_TITLE, respdialog::kPairIds, {}, parent)
-    , m_ownFields(*this, fields())
 {
     using S = CRESPTestObject;
-    m_fields.Add({PairField(0, &S::m_strHighInputTerminal, &S::m_strLowInputTerminal),
+    // The entries are read in the dialog's own order, the frequency to add
+    // among them (fromControls).
+    m_fields.Add(CFieldBinder::ReadByDialog(fields()));
+    m_fields.Add({CFieldBinder::Speed({&S::m_cIntegration, 'M'}),
+                  PairField(0, &S::m_strHighInputTerminal, &S::m_strLowInputTerminal),
                   PairField(1, &S::m_strHighOutputTerminal, &S::m_strLowOutputTerminal)});
     connect(control<QAbstractButton>(kAddButton), &QAbstractButton::clicked, this, [this] {
         OnAddFrequency();
@@ -122,9 +124,10 @@ std::vector<CFieldBinder::Field> CRESPDialog::fields()
 {
     using namespace respdialog;
     using F = CFieldBinder;
-    F::Field level = F::VoltageLevel(m_fLevel, kFirstPair);
+    using S = CRESPTestObject;
+    F::Field level = F::VoltageLevel(&S::m_fLevel, kFirstPair);
     level.newUnit = 1;
-    F::Field frequency = F::Frequency(m_fFrequency, kFirstPair + 1);
+    F::Field frequency = F::Frequency(&S::m_fFrequency, kFirstPair + 1);
     frequency.newUnit = 0;
     // A frequency to add to the list takes what the frequency takes; the
     // dialog reads it when it adds it.
@@ -133,12 +136,12 @@ std::vector<CFieldBinder::Field> CRESPDialog::fields()
     added.units.first = kAddUnits;
     added.value = {};
     added.validWhenNew = true;
-    F::Field lower = F::Plain(kLowerEdit, m_fLower, kFirstPair + 2, IDS_SIGNAL_DB_RANGE);
-    F::Field upper = F::Plain(kUpperEdit, m_fUpper, kFirstPair + 2, IDS_SIGNAL_DB_RANGE);
+    F::Field lower = F::Plain(kLowerEdit, &S::m_fLowerLimit, kFirstPair + 2, IDS_SIGNAL_DB_RANGE);
+    F::Field upper = F::Plain(kUpperEdit, &S::m_fUpperLimit, kFirstPair + 2, IDS_SIGNAL_DB_RANGE);
     lower.allowNegative = upper.allowNegative = true;
     return {level,
             frequency,
-            F::ReadByDialog(F::Unbound({added}).front()),
+            F::Unbound({added}).front(),
             lower,
             upper,
             F::Offset({}, kFirstPair + 3, "dB")};
@@ -173,13 +176,7 @@ float CRESPDialog::GetListFrequency(int index) const
 
 void CRESPDialog::loadFromStep()
 {
-    const CRESPTestObject &s = step();
-    m_fLevel = s.m_fLevel;
-    m_fFrequency = s.m_fFrequency;
-    m_fLower = s.m_fLowerLimit;
-    m_fUpper = s.m_fUpperLimit;
-    m_nSpeed = CSpeedRadios::Index(s.m_cIntegration);
-    for (float frequency : s.m_afFrequencyList) {
+    for (float frequency : step().m_afFrequencyList) {
         if (!(frequency > 0.0f))
             break;
         m_loadedEntries.push_back(EntryText(frequency));
@@ -190,8 +187,6 @@ void CRESPDialog::loadFromStep()
 
 void CRESPDialog::toControls()
 {
-    m_ownFields.Show(!IsNewStep());
-    setRadioValue(kSpeedShort, m_nSpeed);
     setRadioValue(kAddUnits, 0);
     WriteNumber(kAddEdit, 0.0f);
     QListWidget *box = list();
@@ -213,13 +208,13 @@ void CRESPDialog::OnAddFrequency()
         return;
     const int count = box->count();
     float frequency = 0.0f;
-    if (!m_ownFields.ReadValue(kAddEdit, frequency))
+    if (!m_fields.ReadValue(kAddEdit, frequency))
         return;
     if (count >= kMaxEntries) {
         ShowError(IDS_RESP_LIST_FULL);
         return;
     }
-    if (!m_ownFields.CheckValue(kAddEdit, frequency))
+    if (!m_fields.CheckValue(kAddEdit, frequency))
         return;
     for (int i = 0; i < count; ++i) {
         if (GetListFrequency(i) == frequency) {
@@ -267,27 +262,24 @@ bool CRESPDialog::fromControls()
         !IsNumericText(entry->text().toStdString(), false))
         entry->setText(QStringLiteral("0"));
     float added = 0.0f;
-    if (!m_ownFields.Read({kLevelEdit, kFrequencyEdit}) || !m_ownFields.ReadValue(kAddEdit, added)
-        || !m_ownFields.Read({kLowerEdit, kUpperEdit, kOffsetEdit}))
-        return false;
-    m_nSpeed = UnitIndex(kSpeedShort);
-    return true;
+    return m_fields.Read({kLevelEdit, kFrequencyEdit}) && m_fields.ReadValue(kAddEdit, added)
+           && m_fields.Read({kLowerEdit, kUpperEdit, kOffsetEdit});
 }
 
 bool CRESPDialog::checkValues()
 {
-    if (!m_ownFields.Check({kLowerEdit, kUpperEdit}))
+    if (!m_fields.Check({kLowerEdit, kUpperEdit}))
         return false;
-    if (m_fLower > m_fUpper) {
+    if (m_fields.Value(kLowerEdit) > m_fields.Value(kUpperEdit)) {
         ShowError(IDS_SIGNAL_DB_ORDER, kLowerEdit);
         control<QLineEdit>(kLowerEdit)->selectAll();
         return false;
     }
-    if (!m_ownFields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
+    if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
     const int count = list()->count();
     for (int i = 0; i < count; ++i) {
-        if (!m_ownFields.CheckValue(kAddEdit, GetListFrequency(i)))
+        if (!m_fields.CheckValue(kAddEdit, GetListFrequency(i)))
             return false;
     }
     return CheckTwoPairsCommon() != 0;
@@ -297,14 +289,8 @@ void CRESPDialog::storeToStep()
 {
     CRESPTestObject &s = step();
     s.m_strKeyword = "RESP";
-    s.m_fLevel = m_fLevel;
-    s.m_fFrequency = m_fFrequency;
-    m_ownFields.Store(s);
     s.m_cSetting = 'X';
-    s.m_fLowerLimit = m_fLower;
-    s.m_fUpperLimit = m_fUpper;
     const int count = list()->count();
     for (int i = 0; i < CRESPTestObject::kMaxFrequencies; ++i)
         s.m_afFrequencyList[size_t(i)] = i < count ? GetListFrequency(i) : 0.0f;
-    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
 }

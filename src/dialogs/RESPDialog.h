@@ -43,11 +43,6 @@ public:
     // The entry text of a frequency.
     static std::string EntryText(float frequency);
 
-    std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
-    {
-        return m_ownFields.Facts(edit);
-    }
-
 protected:
     const char *acceptedKeyword() const override { return "RESP"; }
     void loadFromStep() override;
@@ -60,17 +55,10 @@ protected:
 private:
     const TesterRange &pair(int offset) const;
     QListWidget *list() const;
-    std::vector<CFieldBinder::Field> fields();
+    // Level, frequency, the frequency to add, the two limits in dB and the
+    // offset.
+    static std::vector<CFieldBinder::Field> fields();
 
-    float m_fLevel = 0.0f;
-    float m_fFrequency = 0.0f;
-    float m_fLower = 0.0f;
-    float m_fUpper = 0.0f;
-    // Level, frequency and the two limits in dB.
-    // The entries the dialog shows and reads itself, in its own order; the
-    // framework's m_fields holds its terminal rows.
-    CFieldBinder m_ownFields;
-    int m_nSpeed = 1;
     bool m_bListFilled = false;
     CStringArray m_loadedEntries;
 };

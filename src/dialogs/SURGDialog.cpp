@@ -107,10 +107,13 @@ CSURGDialog::CSURGDialog(QWidget *parent)
         TemplateRows::LayoutOf(surgdialog::kLimitControls, 1e-3f)
             .WithRange({surgdialog::kFirstPair + 3, IDS_SURG_LIMIT_RANGE, IDS_SURG_LIMIT_ORDER}),
         parent)
-    , m_ownFields(*this, fields())
 {
-    m_fields.Add(
-        {PairField(0, &CSURGTestObject::m_strHighTerminal, &CSURGTestObject::m_strLowTerminal)});
+    using S = CSURGTestObject;
+    // The entries and the limit block are read in the dialog's own order
+    // (fromControls); the limit block stores both limits in mode G too.
+    m_fields.Add(CFieldBinder::ReadByDialog(fields()));
+    m_fields.Add({CFieldBinder::ReadByDialog(LimitsField<S>("PVG", m_limits, BoundsStored::Both))});
+    m_fields.Add({PairField(0, &S::m_strHighTerminal, &S::m_strLowTerminal)});
     WidenEntries({kLowerEdit,
                   kUpperEdit,
                   kNominalEdit,
@@ -127,25 +130,35 @@ std::vector<CFieldBinder::Field> CSURGDialog::fields()
 {
     using namespace surgdialog;
     using F = CFieldBinder;
+    using S = CSURGTestObject;
     F::Field inductance = F::Scaled(kInductanceEdit,
-                                    m_fInductance,
+                                    {m_fInductance, &S::m_fInductance},
                                     kInductanceUnits,
                                     1e-6f,
                                     kFirstPair + 2,
                                     IDS_DLG_INDUCTANCE_RANGE);
     // No inductance is an answer too.
     inductance.validWhenNew = true;
-    F::Field voltage = F::Scaled(
-        kLevelEdit, m_fVoltage, kTestVoltageUnits, 1.0f, kFirstPair, IDS_DLG_LEVEL_VOLTAGE_RANGE);
+    F::Field voltage = F::Scaled(kLevelEdit,
+                                 &S::m_fVoltage,
+                                 kTestVoltageUnits,
+                                 1.0f,
+                                 kFirstPair,
+                                 IDS_DLG_LEVEL_VOLTAGE_RANGE);
     // With an inductance the voltage takes less.
     voltage.bound = {kInductanceEdit,
                      [](float inductance, float max) { return HighestVoltage(max, inductance); }};
     return {voltage,
-            F::Plain(kImpulsesEdit, m_fImpulses, kFirstPair + 1, IDS_SURG_IMPULSES_RANGE),
+            F::Plain(kImpulsesEdit,
+                     {m_fImpulses, &S::m_fImpulseCount},
+                     kFirstPair + 1,
+                     IDS_SURG_IMPULSES_RANGE),
             inductance,
-            // Shown in mVs and mH.
+            // Shown in mVs and mH; OK stores any load compensation, a trial
+            // measurement refuses one outside its range.
             F::Offset({.shown = 1000.0f, .perShown = 0.001f}, kFirstPair + 4, "Vs"),
-            F::Compensation({.shown = 1000.0f, .perShown = 0.001f}, kFirstPair + 5, "H")};
+            F::TrialChecked(
+                F::Compensation({.shown = 1000.0f, .perShown = 0.001f}, kFirstPair + 5, "H"))};
 }
 
 const TesterRange &CSURGDialog::pair(int offset) const
@@ -165,17 +178,8 @@ float CSURGDialog::HighestVoltage(float testerMax, float inductance)
 
 void CSURGDialog::loadFromStep()
 {
-    const CSURGTestObject &s = step();
-    m_fVoltage = s.m_fVoltage;
-    m_fInductance = s.m_fInductance;
-    m_fImpulses = std::trunc(s.m_fImpulseCount);
-}
-
-void CSURGDialog::toControls()
-{
-    const bool existing = !IsNewStep();
-    m_ownFields.Show(existing);
-    ShowLimits(step(), "PVG");
+    // A count of impulses shows as a whole number.
+    m_fImpulses = std::trunc(m_fImpulses);
 }
 
 void CSURGDialog::finishOpen()
@@ -194,14 +198,13 @@ void CSURGDialog::finishOpen()
 
 bool CSURGDialog::fromControls()
 {
-    if (!m_ownFields.Read({kLevelEdit, kImpulsesEdit}))
+    if (!m_fields.Read({kLevelEdit, kImpulsesEdit}))
         return false;
     if (m_fImpulses != std::trunc(m_fImpulses)) {
         ShowError(IDS_SURG_WHOLE_NUMBER, kImpulsesEdit);
         return false;
     }
-    if (!m_ownFields.Read({kInductanceEdit, kOffsetEdit, kSecondValueEdit})
-        || !ReadLimits(m_limits))
+    if (!m_fields.Read({kInductanceEdit, kOffsetEdit, kSecondValueEdit}) || !ReadLimits(m_limits))
         return false;
     if (noInductance())
         m_fInductance = 0.0f;
@@ -212,42 +215,26 @@ bool CSURGDialog::CheckSurgeRanges(float voltage, float impulses, float inductan
 {
     const TesterRange &voltages = pair(0);
     const bool none = noInductance();
-    bool passed = none ? m_ownFields.CheckWithin(kLevelEdit, voltage, voltages.min, voltages.max)
-                       : m_ownFields.CheckBounded(kLevelEdit, voltage, inductance);
-    passed = m_ownFields.CheckValue(kImpulsesEdit, impulses) && passed;
+    bool passed = none ? m_fields.CheckWithin(kLevelEdit, voltage, voltages.min, voltages.max)
+                       : m_fields.CheckBounded(kLevelEdit, voltage, inductance);
+    passed = m_fields.CheckValue(kImpulsesEdit, impulses) && passed;
     if (!none)
-        passed = m_ownFields.CheckValue(kInductanceEdit, inductance) && passed;
+        passed = m_fields.CheckValue(kInductanceEdit, inductance) && passed;
     return passed;
 }
 
 bool CSURGDialog::checkValues()
 {
-    if (!CheckSurgeRanges(m_fVoltage, m_fImpulses, m_fInductance))
+    if (!CheckSurgeRanges(m_fields.Value(kLevelEdit), m_fImpulses, m_fInductance))
         return false;
-    if (!m_ownFields.Check(kOffsetEdit))
+    if (!m_fields.Check(kOffsetEdit))
         return false;
     return CheckLimits(m_limits) && CheckSURGTerminals() != 0;
 }
 
 void CSURGDialog::storeToStep()
 {
-    CSURGTestObject &s = step();
-    s.m_strKeyword = "SURG";
-    const int mode = LimitMode();
-    s.m_cLimitMode = CLimitModes::Letter(mode);
-    if (mode == CLimitModes::Percent) {
-        s.m_fNominal = m_limits.nominal;
-        s.m_fMinusTolerance = m_limits.minus;
-        s.m_fPlusTolerance = m_limits.plus;
-    } else {
-        const CLimitModes::Values shown = CurrentLimits();
-        s.m_fLowerLimit = shown.lower;
-        s.m_fUpperLimit = shown.upper;
-    }
-    s.m_fVoltage = m_fVoltage;
-    s.m_fImpulseCount = m_fImpulses;
-    s.m_fInductance = m_fInductance;
-    m_ownFields.Store(s);
+    step().m_strKeyword = "SURG";
 }
 
 void CSURGDialog::OnMeasure()
@@ -258,8 +245,8 @@ void CSURGDialog::OnMeasure()
     const int lo = GetTerminalNumber(kLowCombo);
     if (lo == 0 || !CheckSURGTerminals())
         return;
-    const std::string voltage = m_ownFields.Text(kLevelEdit);
-    const std::string impulses = m_ownFields.Text(kImpulsesEdit);
+    const std::string voltage = m_fields.Text(kLevelEdit);
+    const std::string impulses = m_fields.Text(kImpulsesEdit);
     if (voltage.front() == '0' || impulses.front() == '0') {
         ShowError(IDS_SURG_SIGNAL_NEEDED);
         return;
@@ -267,18 +254,18 @@ void CSURGDialog::OnMeasure()
     const bool none = noInductance();
     std::string inductance = "0";
     if (!none) {
-        inductance = m_ownFields.Text(kInductanceEdit);
+        inductance = m_fields.Text(kInductanceEdit);
         // A zero inductance is left to the instrument to determine.
         if (inductance.front() == '0')
             inductance = "*";
     }
     const TesterRange &inductances = pair(2);
-    if (!m_ownFields.CheckValue(kLevelEdit, CEngNumber(voltage).GetValue())
-        || !m_ownFields.CheckValue(kImpulsesEdit, CEngNumber(impulses).GetValue())
-        || !m_ownFields.ReadAndCheck(kOffsetEdit) || !m_ownFields.ReadAndCheck(kSecondValueEdit))
+    if (!m_fields.CheckValue(kLevelEdit, CEngNumber(voltage).GetValue())
+        || !m_fields.CheckValue(kImpulsesEdit, CEngNumber(impulses).GetValue())
+        || !m_fields.ReadAndCheck(kOffsetEdit) || !m_fields.ReadAndCheck(kSecondValueEdit))
         return;
     if (!none && inductance != "*"
-        && !m_ownFields.CheckValue(kInductanceEdit, CEngNumber(inductance).GetValue()))
+        && !m_fields.CheckValue(kInductanceEdit, CEngNumber(inductance).GetValue()))
         return;
     const std::string line = clocale::format(
         "SURG,%s,%s,%s,%d,%d", voltage.c_str(), impulses.c_str(), inductance.c_str(), hi, lo);
@@ -287,8 +274,7 @@ void CSURGDialog::OnMeasure()
         return;
     if (inductance == "*") {
         // The instrument reports the inductance it found as its first condition.
-        m_ownFields.Write(kInductanceEdit, Clamp(m_fCondVoltage, inductances.min, inductances.max));
+        m_fields.Write(kInductanceEdit, Clamp(m_fCondVoltage, inductances.min, inductances.max));
     }
-    ShowMeasuredValue(
-        dialogvalues::RoundFiveDigits(reading.value + m_ownFields.Value(kOffsetEdit)));
+    ShowMeasuredValue(dialogvalues::RoundFiveDigits(reading.value + m_fields.Value(kOffsetEdit)));
 }

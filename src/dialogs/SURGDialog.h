@@ -41,16 +41,9 @@ public:
     // The highest impulse voltage a winding of `inductance` henries takes.
     static float HighestVoltage(float testerMax, float inductance);
 
-    std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
-    {
-        const auto facts = m_ownFields.Facts(edit);
-        return facts ? facts : CCmTrLmDialog::EntryFacts(edit);
-    }
-
 protected:
     const char *acceptedKeyword() const override { return "SURG"; }
     void loadFromStep() override;
-    void toControls() override;
     bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
@@ -59,14 +52,12 @@ protected:
 private:
     const TesterRange &pair(int offset) const;
     bool noInductance() const;
+    // Voltage, impulses, inductance, offset and load compensation.
     std::vector<CFieldBinder::Field> fields();
 
-    float m_fVoltage = 0.0f;
-    float m_fInductance = 0.0f;
+    // The step's count of impulses and inductance (H) while the dialog
+    // works on them: a whole count, and 0 for no inductance.
     float m_fImpulses = 0.0f;
-    // Voltage, impulses, inductance, offset and load compensation, which the
-    // dialog shows and reads itself in its own order; the framework's
-    // m_fields holds its terminal rows.
-    CFieldBinder m_ownFields;
+    float m_fInductance = 0.0f;
     CLimitModes::Values m_limits;
 };

@@ -1,23 +1,11 @@
 #include "SignalTrial.h"
 
-#include "TemplateRows.h"
 #include "TesselCommonDialog.h"
 #include "TesterLimits.h"
 #include "TrialRunner.h"
 
 namespace signaltrial {
 using D = CTesselCommonDialog;
-}
-
-void CSignalTrial::AppendRows(std::vector<ControlSpec> &table, int group, int row)
-{
-    enum : int { kLevelLabel = 30960, kFrequencyLabel };
-    // mV and V: no current drive.
-    table
-        = TemplateRows(std::move(table))
-              .signal(
-                  group, std::span(kVoltageLevelUnits).first(2), row, kLevelLabel, kFrequencyLabel)
-              .take();
 }
 
 bool CSignalTrial::ReadTexts(CTesselCommonDialog &dialog,

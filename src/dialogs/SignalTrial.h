@@ -1,11 +1,9 @@
 #pragma once
 
-#include "DialogTemplate.h"
 #include "TestDialog.h"
 
 #include <functional>
 #include <string>
-#include <vector>
 
 class CTesselCommonDialog;
 struct TesterRange;
@@ -16,8 +14,9 @@ struct TesterRange;
 class CSignalTrial
 {
 public:
-    // Appends the level row at `row` and the frequency row below it to `group`.
-    static void AppendRows(std::vector<ControlSpec> &table, int group, int row);
+    // The labels of the level and the frequency row (TemplateRows::signal).
+    static constexpr int kLevelLabel = 30960;
+    static constexpr int kFrequencyLabel = 30961;
 
     // The level and frequency texts of a trial line: "*" for a zero level,
     // and for a zero frequency when the level is "*" as well (a frequency

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "DialogTemplate.h"
-
-#include <vector>
-
 // The measurement speed of a dialog: radios 1031 (short, 'S'), 1032
 // (medium, 'M') and 1035 (long, 'L'), with its label, and the step's letter
 // as the index of the checked radio.
 class CSpeedRadios
 {
 public:
+    // The label of the speed row (TemplateRows::speed).
     static constexpr int kLabel = 30950;
 
-    // Appends the label and the three radios to `table`, in `group` at `row`.
-    static void AppendRows(std::vector<ControlSpec> &table, int group, int row);
     // 'S' 0, 'L' 2, any other letter 1 (medium).
     static int Index(char letter);
     // 'S', 'M' or 'L' for index 0, 1 or 2; 'M' for any other.

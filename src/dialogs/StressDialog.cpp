@@ -77,20 +77,21 @@ CStressDialog::CStressDialog(const StressDialogType &type, QWidget *parent)
 std::vector<CFieldBinder::Field> CStressDialog::fields()
 {
     using F = CFieldBinder;
+    using S = CStressTestObject;
     const int first = m_type.firstPair;
     // Only the external source's entries have unit radios; the power's
     // range is widened (CheckWithin).
-    return {
-        m_type.externalSource
-            ? F::VoltageLevel(m_fVoltage, first)
-            : F::Plain(kLevelEdit, m_fVoltage, first, IDS_DLG_LEVEL_VOLTAGE_RANGE),
-        m_type.externalSource
-            ? F::Frequency(m_fFrequency, first + 1)
-            : F::Plain(kFrequencyEdit, m_fFrequency, first + 1, IDS_DLG_FREQUENCY_RANGE),
-        F::Plain(kTimeEdit, m_fTime, first + 2, IDS_WS_SECOND_TIME_RANGE),
-        F::Plain(kPowerEdit, m_fPower, first + stressdialog::kPairPower, IDS_DLG_POWER_RANGE),
-        F::Offset({}, first + 4, "W"),
-        PairField(0, &CStressTestObject::m_strHighTerminal, &CStressTestObject::m_strLowTerminal)};
+    return {m_type.externalSource
+                ? F::VoltageLevel(&S::m_fVoltage, first)
+                : F::Plain(kLevelEdit, &S::m_fVoltage, first, IDS_DLG_LEVEL_VOLTAGE_RANGE),
+            m_type.externalSource
+                ? F::Frequency(&S::m_fFrequency, first + 1)
+                : F::Plain(kFrequencyEdit, &S::m_fFrequency, first + 1, IDS_DLG_FREQUENCY_RANGE),
+            F::Plain(kTimeEdit, &S::m_fTime, first + 2, IDS_WS_SECOND_TIME_RANGE),
+            F::Plain(
+                kPowerEdit, &S::m_fMaxPower, first + stressdialog::kPairPower, IDS_DLG_POWER_RANGE),
+            F::Offset({}, first + 4, "W"),
+            PairField(0, &S::m_strHighTerminal, &S::m_strLowTerminal)};
 }
 
 const TesterRange &CStressDialog::pair(int offset) const
@@ -103,15 +104,6 @@ void CStressDialog::prepareOpen()
     if (m_type.externalSource)
         externalsource::NoteVoltageDrive(*document());
     CCmTrDialog::prepareOpen();
-}
-
-void CStressDialog::loadFromStep()
-{
-    const CStressTestObject &s = step();
-    m_fVoltage = s.m_fVoltage;
-    m_fFrequency = s.m_fFrequency;
-    m_fTime = s.m_fTime;
-    m_fPower = s.m_fMaxPower;
 }
 
 void CStressDialog::finishOpen()
@@ -132,16 +124,12 @@ bool CStressDialog::checkValues()
         return false;
     if (!CheckTerminalPair())
         return false;
-    return m_fields.CheckWithin(kPowerEdit, m_fPower, power.min, power.max * 1.000001f)
+    return m_fields.CheckWithin(
+               kPowerEdit, m_fields.Value(kPowerEdit), power.min, power.max * 1.000001f)
            && m_fields.Check(kTimeEdit);
 }
 
 void CStressDialog::storeToStep()
 {
-    CStressTestObject &s = step();
-    s.m_strKeyword = m_type.keyword;
-    s.m_fMaxPower = m_fPower;
-    s.m_fVoltage = m_fVoltage;
-    s.m_fFrequency = m_fFrequency;
-    s.m_fTime = m_fTime;
+    step().m_strKeyword = m_type.keyword;
 }

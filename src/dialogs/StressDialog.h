@@ -41,7 +41,6 @@ public:
 protected:
     const char *acceptedKeyword() const override { return m_type.keyword; }
     void prepareOpen() override;
-    void loadFromStep() override;
     void finishOpen() override;
     bool checkValues() override;
     void storeToStep() override;
@@ -51,8 +50,4 @@ private:
     std::vector<CFieldBinder::Field> fields();
 
     const StressDialogType &m_type;
-    float m_fVoltage = 0.0f;   // V
-    float m_fFrequency = 0.0f; // Hz
-    float m_fTime = 0.0f;      // s
-    float m_fPower = 0.0f;     // W
 };

@@ -42,11 +42,21 @@ DialogTemplate CTRDialog::Template()
         using D = CTRDialog;
         TemplateRows rows = ratiodialog::CommonRows();
         ratiodialog::PairBlock(
-            rows, 0, IDS_DLG_ENERGISED_PAIR, kPair1Label, kHigh1, D::kPair1High, D::kPair1Low);
-        ratiodialog::PairBlock(
-            rows, 3, IDS_DLG_PAIR_2, kPair2Label, kHigh2, D::kFirstPairHigh, D::kFirstPairLow);
-        ratiodialog::PairBlock(
-            rows, 6, IDS_DLG_PAIR_3, kPair3Label, kHigh3, D::kSecondPairHigh, D::kSecondPairLow);
+            rows, 0, IDS_DLG_SOURCE_PAIR, kPair1Label, kHigh1, D::kPair1High, D::kPair1Low);
+        ratiodialog::PairBlock(rows,
+                               3,
+                               IDS_DLG_PRIMARY_PAIR,
+                               kPair2Label,
+                               kHigh2,
+                               D::kFirstPairHigh,
+                               D::kFirstPairLow);
+        ratiodialog::PairBlock(rows,
+                               6,
+                               IDS_DLG_SECONDARY_PAIR,
+                               kPair3Label,
+                               kHigh3,
+                               D::kSecondPairHigh,
+                               D::kSecondPairLow);
         return rows.take();
     }();
     return table;
@@ -64,12 +74,6 @@ CTRDialog::CTRDialog(QWidget *parent)
     m_fields.Add({PairField(2, &CTRTestObject::m_strTerminal5, &CTRTestObject::m_strTerminal6)});
 }
 
-void CTRDialog::loadFromStep()
-{
-    const CTRTestObject &s = step();
-    loadCommon(s);
-}
-
 bool CTRDialog::checkValues()
 {
     return Validate() && ratioStorable() && CheckThreePairs() != 0;
@@ -77,8 +81,8 @@ bool CTRDialog::checkValues()
 
 void CTRDialog::storeToStep()
 {
-    CTRTestObject &s = step();
-    storeCommon(s, "TR");
+    CTR_LDialog::storeToStep();
+    step().m_strKeyword = "TR";
 }
 
 void CTRDialog::OnMeasure()
@@ -97,7 +101,7 @@ void CTRDialog::OnMeasure()
     if (!CSignalTrial::ReadTexts(
             *this, m_ranges.level, m_ranges.frequency, level, frequency, kFrequencyEdit))
         return;
-    if (!m_ownFields.ReadAndCheck(kOffsetEdit))
+    if (!m_fields.ReadAndCheck(kOffsetEdit))
         return;
     const auto line = [&] {
         return clocale::format("TR,%s,%s,%c,%s",
@@ -111,5 +115,5 @@ void CTRDialog::OnMeasure()
     if (!RunTrial(CSignalTrial::Request(level, line), reading))
         return;
     showReported(level == "*", frequency == "*");
-    showTrialResult(std::fabs(reading.value + m_ownFields.Value(kOffsetEdit)), reading.unit);
+    showTrialResult(std::fabs(reading.value + m_fields.Value(kOffsetEdit)), reading.unit);
 }

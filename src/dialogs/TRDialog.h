@@ -21,9 +21,6 @@ public:
     void OnMeasure() override;
 
 protected:
-    void loadFromStep() override;
     bool checkValues() override;
     void storeToStep() override;
-
-private:
 };

@@ -1,7 +1,6 @@
 #include "TRLDialog.h"
 
 #include "CLocale.h"
-#include "DialogValues.h"
 #include "Document.h"
 #include "EngNumber.h"
 #include "KeywordTable.h"
@@ -45,9 +44,14 @@ std::vector<ControlSpec> buildTemplate()
               .row = 5,
               .column = 4});
     ratiodialog::PairBlock(
-        rows, 0, IDS_DLG_PAIR_1, kPair1Label, kHigh1, D::kFirstPairHigh, D::kFirstPairLow);
-    ratiodialog::PairBlock(
-        rows, 3, IDS_DLG_PAIR_2, kPair2Label, kHigh2, D::kSecondPairHigh, D::kSecondPairLow);
+        rows, 0, IDS_DLG_PRIMARY_PAIR, kPair1Label, kHigh1, D::kFirstPairHigh, D::kFirstPairLow);
+    ratiodialog::PairBlock(rows,
+                           3,
+                           IDS_DLG_SECONDARY_PAIR,
+                           kPair2Label,
+                           kHigh2,
+                           D::kSecondPairHigh,
+                           D::kSecondPairLow);
     return rows.take();
 }
 
@@ -57,19 +61,44 @@ constexpr CCmTrDialog::PairIds kPairs[]
 constexpr int kOffsetPosition = 6;
 constexpr int kFirstPair
     = CKeywordTable::Row("TRL").firstPair; // TRL's stretch of the tester's table
+constexpr int kQuotientPair = kFirstPair + 5;
+
+// The quotient of the two figures of each limit type, as OK checks it and
+// help states it: the ratio's first.
+using D = CTRLDialog;
+constexpr D::QuotientRule kQuotientRules[] = {{.numerator = D::kN1,
+                                               .denominator = D::kN2,
+                                               .pair = kQuotientPair,
+                                               .message = IDS_DLG_QUOTIENT_RANGE,
+                                               .choice = D::kTypeRatio},
+                                              {.numerator = D::kTurns1,
+                                               .denominator = D::kTurns2,
+                                               .pair = kQuotientPair,
+                                               .message = IDS_DLG_QUOTIENT_RANGE,
+                                               .choice = D::kTypeTurns}};
 } // namespace trldialog
 
 CFieldBinder::Field CTRLDialog::secondLevel()
 {
+    using S = CTRLTestObject;
     CFieldBinder::Field field = CFieldBinder::Scaled(kSecondEdit,
-                                                     m_fSecondLevel,
+                                                     &S::m_fVoltage2,
                                                      kSecondUnits,
                                                      1e-3f,
                                                      trldialog::kFirstPair,
                                                      IDS_DLG_LEVEL_VOLTAGE_RANGE);
-    // mV and V; the third radio is no unit.
+    // mV and V; the third radio leaves the level to the instrument (one
+    // voltage), and the step keeps the second level it had.
     field.units.count = kAutomatic;
-    return field;
+    field.leftOut = {&S::m_bOneVoltage, true};
+    // Its validity is the dialog's own: the third radio takes no entry. It
+    // is read after the limits.
+    return CFieldBinder::ReadByDialog(CFieldBinder::Unbound({field}).front());
+}
+
+std::vector<CTesselCommonDialog::QuotientRule> CTRLDialog::QuotientRules() const
+{
+    return {std::begin(trldialog::kQuotientRules), std::end(trldialog::kQuotientRules)};
 }
 
 DialogTemplate CTRLDialog::Template()
@@ -85,9 +114,8 @@ CTRLDialog::CTRLDialog(QWidget *parent)
                   trldialog::kFirstPair,
                   trldialog::kOffsetPosition,
                   parent)
-    // Its validity is the dialog's own: the third radio (automatic) takes no entry.
-    , m_second(*this, CFieldBinder::Unbound({secondLevel()}))
 {
+    m_fields.Add({secondLevel()});
     connect(control<QLineEdit>(kSecondEdit), &QLineEdit::textChanged, this, [this] {
         onSecondLevelChanged();
     });
@@ -109,7 +137,6 @@ void CTRLDialog::onSecondLevelChanged()
 
 void CTRLDialog::OnAutomaticSecondLevel()
 {
-    m_fSecondMantissa = 0.0f;
     m_bWritingSecond = true;
     WriteNumber(kSecondEdit, 0.0f);
     m_bWritingSecond = false;
@@ -123,64 +150,32 @@ bool CTRLDialog::isInputComplete() const
     return m_bSecondValid && CTR_LDialog::isInputComplete();
 }
 
-void CTRLDialog::loadFromStep()
-{
-    const CTRLTestObject &s = step();
-    loadCommon(s);
-    if (!s.m_bOneVoltage) {
-        // Only mV and V stand for levels; the third radio is automatic.
-        const auto level = dialogvalues::SplitValueToUnit(s.m_fVoltage2, 1e-3f, 1);
-        m_fSecondMantissa = level.mantissa;
-        m_nSecondChoice = level.index;
-    }
-    m_bSecondValid = true;
-}
-
-void CTRLDialog::toControls()
-{
-    CTR_LDialog::toControls();
-    m_quotient = TesterPair(trldialog::kFirstPair + 5);
-    m_bWritingSecond = true;
-    WriteNumber(kSecondEdit, m_fSecondMantissa);
-    m_bWritingSecond = false;
-    setRadioValue(kSecondUnits, m_nSecondChoice);
-}
-
 bool CTRLDialog::fromControls()
 {
-    if (!CTR_LDialog::fromControls() || !m_second.Read())
-        return false;
-    m_nSecondChoice = radioValue(kSecondUnits);
-    return true;
+    return CTR_LDialog::fromControls() && m_fields.Read({kSecondEdit});
 }
 
 bool CTRLDialog::checkValues()
 {
     if (!Validate() || !ratioStorable())
         return false;
-    if (m_nSecondChoice != kAutomatic && !m_second.Check(kSecondEdit))
+    if (radioValue(kSecondUnits) != kAutomatic && !m_fields.Check(kSecondEdit))
         return false;
     const ratiolimits::Values v = LimitValues();
     const bool ratio = LimitType() == ratiolimits::kRatio;
     const double quotient
         = ratio ? double(v.n1) / double(v.n2) : double(v.turns1) / double(v.turns2);
-    if (!CheckRangePlain(quotient,
-                         m_quotient.min,
-                         m_quotient.max,
-                         IDS_DLG_QUOTIENT_RANGE,
-                         ratio ? kN1 : kTurns1))
+    const QuotientRule &rule = trldialog::kQuotientRules[ratio ? 0 : 1];
+    const TesterRange &range = TesterPair(rule.pair);
+    if (!CheckRangePlain(quotient, range.min, range.max, rule.message, rule.numerator))
         return false;
     return CheckTRLTerminals() != 0;
 }
 
 void CTRLDialog::storeToStep()
 {
-    CTRLTestObject &s = step();
-    storeCommon(s, "TRL");
-    s.m_bOneVoltage = m_nSecondChoice == kAutomatic;
-    // An automatic second level keeps the one the step had.
-    if (!s.m_bOneVoltage)
-        s.m_fVoltage2 = m_fSecondLevel;
+    CTR_LDialog::storeToStep();
+    step().m_strKeyword = "TRL";
 }
 
 void CTRLDialog::OnMeasure()
@@ -193,21 +188,21 @@ void CTRLDialog::OnMeasure()
     if (!CTrialPins::Read(*this, kCombos, pins) || !CheckTRLTerminals())
         return;
     const bool automatic = radioValue(kSecondUnits) == kAutomatic;
-    std::string level = m_ownFields.Text(kLevelEdit);
-    std::string second = automatic ? std::string("0") : m_second.Text(kSecondEdit);
-    std::string frequency = m_ownFields.Text(kFrequencyEdit);
+    std::string level = m_fields.Text(kLevelEdit);
+    std::string second = automatic ? std::string("0") : m_fields.Text(kSecondEdit);
+    std::string frequency = m_fields.Text(kFrequencyEdit);
     // A zero entry is left to the instrument.
-    const auto given = [](const CFieldBinder &fields, std::string &text, int id) {
+    const auto given = [this](std::string &text, int id) {
         if (text.front() == '0') {
             text = "*";
             return true;
         }
-        return fields.CheckValue(id, CEngNumber(text).GetValue());
+        return m_fields.CheckValue(id, CEngNumber(text).GetValue());
     };
-    if (!given(m_ownFields, level, kLevelEdit) || !given(m_second, second, kSecondEdit)
-        || !given(m_ownFields, frequency, kFrequencyEdit))
+    if (!given(level, kLevelEdit) || !given(second, kSecondEdit)
+        || !given(frequency, kFrequencyEdit))
         return;
-    if (!m_ownFields.ReadAndCheck(kOffsetEdit))
+    if (!m_fields.ReadAndCheck(kOffsetEdit))
         return;
     if (frequency == "*" && (level != "*" || second != "*")) {
         ShowError(IDS_DLG_FREQUENCY_NEEDED, kFrequencyEdit);
@@ -245,8 +240,8 @@ void CTRLDialog::OnMeasure()
     // A second level the instrument chose is asked for afterwards.
     if (!automatic && second == "*" && RequestConditions()) {
         m_bWritingSecond = true;
-        m_second.Write(kSecondEdit, Clamp(m_fCondVoltage, m_ranges.level.min, m_ranges.level.max));
+        m_fields.Write(kSecondEdit, Clamp(m_fCondVoltage, m_ranges.level.min, m_ranges.level.max));
         m_bWritingSecond = false;
     }
-    showTrialResult(std::fabs(reading.value + m_ownFields.Value(kOffsetEdit)), reading.unit);
+    showTrialResult(std::fabs(reading.value + m_fields.Value(kOffsetEdit)), reading.unit);
 }

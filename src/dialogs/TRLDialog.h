@@ -23,30 +23,22 @@ public:
     static DialogTemplate Template();
     void OnMeasure() override;
     void OnAutomaticSecondLevel();
-    std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
-    {
-        const auto facts = CTR_LDialog::EntryFacts(edit);
-        return facts ? facts : m_second.Facts(edit);
-    }
+    // N1 / N2 under the ratio type, Turns 1 / Turns 2 under the turns type,
+    // both within the TRL stretch's quotient pair.
+    std::vector<QuotientRule> QuotientRules() const override;
 
 protected:
-    void loadFromStep() override;
-    void toControls() override;
     bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
     bool isInputComplete() const override;
 
 private:
-    // The second level on mV and V, checked against the level's pair.
-    CFieldBinder::Field secondLevel();
+    // The second level on mV and V, checked against the level's pair, or
+    // left to the instrument on the third radio.
+    static CFieldBinder::Field secondLevel();
     void onSecondLevelChanged();
 
-    float m_fSecondMantissa = 0.0f;
-    int m_nSecondChoice = kAutomatic;
     bool m_bSecondValid = true;
-    float m_fSecondLevel = 0.0f; // V, when given
-    CFieldBinder m_second;
-    TesterRange m_quotient{};
     bool m_bWritingSecond = false;
 };

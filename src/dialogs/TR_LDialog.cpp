@@ -5,7 +5,6 @@
 #include "Document.h"
 #include "MessageService.h"
 #include "SignalTrial.h"
-#include "SpeedRadios.h"
 #include "StringIds.h"
 #include "TurnsRatioTestObject.h"
 
@@ -55,7 +54,6 @@ constexpr int kTurnsControls[] = {kTurns1Label,
                                   kTolerance2Label,
                                   D::kTolerance2,
                                   kTurnsUnit};
-constexpr char kPolarityLetters[] = {'+', '-', 'X'};
 
 float *member(ratiolimits::Values &v, int index)
 {
@@ -74,34 +72,40 @@ CTR_LDialog::CTR_LDialog(DialogTemplate table,
     : CCmTrDialog(table, titleId, pairs, {}, parent)
     , m_nFirstPair(firstPair)
     , m_nOffsetPosition(offsetPosition)
-    , m_ownFields(*this,
-                  {CFieldBinder::VoltageLevel(m_fLevel, firstPair),
-                   CFieldBinder::Frequency(m_fFrequency, firstPair + 1),
-                   CFieldBinder::Offset({}, firstPair + offsetPosition, "")})
-    // The limit entries keep their validity by type (m_bValid).
-    , m_ratioFields(
-          *this,
-          CFieldBinder::Unbound(
-              {CFieldBinder::Count(kN1, m_values.n1, firstPair + 3, IDS_DLG_RATIO_NUMBER_RANGE),
-               CFieldBinder::Count(kN2, m_values.n2, firstPair + 3, IDS_DLG_RATIO_NUMBER_RANGE),
-               CFieldBinder::Within(kMinus, m_values.minus, 0.0f, 99.99f),
-               CFieldBinder::Within(kPlus, m_values.plus, 0.0f, 99.99f)}))
-    , m_turnsFields(
-          *this,
-          CFieldBinder::Unbound(
-              {CFieldBinder::Count(kTurns1, m_values.turns1, firstPair + 2, IDS_DLG_TURNS_RANGE),
-               CFieldBinder::Count(
-                   kTolerance1, m_values.tolerance1, firstPair + 4, IDS_DLG_TURNS_TOLERANCE_RANGE),
-               CFieldBinder::Count(kTurns2, m_values.turns2, firstPair + 2, IDS_DLG_TURNS_RANGE),
-               CFieldBinder::Count(kTolerance2,
-                                   m_values.tolerance2,
-                                   firstPair + 4,
-                                   IDS_DLG_TURNS_TOLERANCE_RANGE)}))
 {
-    // The driven and the measured pair of every ratio step.
+    using F = CFieldBinder;
     using S = CTurnsRatioTestObject;
-    m_fields.Add({PairField(0, &S::m_strTerminal1, &S::m_strTerminal2),
-                  PairField(1, &S::m_strTerminal3, &S::m_strTerminal4)});
+    // A polarity or limit type the step does not know shows as X and as
+    // the ratio; a speed, as the long one.
+    m_fields.Add(
+        {F::VoltageLevel(&S::m_fVoltage, firstPair),
+         F::Frequency(&S::m_fFrequency, firstPair + 1),
+         F::Offset({}, firstPair + offsetPosition, ""),
+         F::Choice(kPolarityPlus, {&S::m_cPolarity, 'X'}, {"+-X", 2}),
+         F::Choice(kSpeedShort, {&S::m_cIntegration, 'M'}, {"SML", 2}),
+         F::Choice(kTypeRatio, {&S::m_cLimitType, kRatioLetter}, {"PT", ratiolimits::kRatio}),
+         // The driven and the measured pair of every ratio step.
+         PairField(0, &S::m_strTerminal1, &S::m_strTerminal2),
+         PairField(1, &S::m_strTerminal3, &S::m_strTerminal4)});
+    // Each limit type's entries: the dialog shows them and converts
+    // between the types (m_values) and keeps their validity by type
+    // (m_bValid); the step holds the values of its type only.
+    m_ratioFields.Add(F::Unbound(
+        {F::Count(kN1, {m_values.n1, &S::m_fRatioN1}, firstPair + 3, IDS_DLG_RATIO_NUMBER_RANGE),
+         F::Count(kN2, {m_values.n2, &S::m_fRatioN2}, firstPair + 3, IDS_DLG_RATIO_NUMBER_RANGE),
+         F::Within(kMinus, {m_values.minus, &S::m_fMinusTolerance}, 0.0f, 99.99f),
+         F::Within(kPlus, {m_values.plus, &S::m_fPlusTolerance}, 0.0f, 99.99f)}));
+    m_turnsFields.Add(F::Unbound(
+        {F::Count(kTurns1, {m_values.turns1, &S::m_fTurns1}, firstPair + 2, IDS_DLG_TURNS_RANGE),
+         F::Count(kTolerance1,
+                  {m_values.tolerance1, &S::m_fTurnsTolerance1},
+                  firstPair + 4,
+                  IDS_DLG_TURNS_TOLERANCE_RANGE),
+         F::Count(kTurns2, {m_values.turns2, &S::m_fTurns2}, firstPair + 2, IDS_DLG_TURNS_RANGE),
+         F::Count(kTolerance2,
+                  {m_values.tolerance2, &S::m_fTurnsTolerance2},
+                  firstPair + 4,
+                  IDS_DLG_TURNS_TOLERANCE_RANGE)}));
     for (int i = 0; i < 8; ++i) {
         connect(control<QLineEdit>(tr_ldialog::kLimitEdits[i]),
                 &QLineEdit::textChanged,
@@ -207,54 +211,30 @@ void CTR_LDialog::finishOpen()
     SetLimitType(m_nLimitType);
 }
 
-void CTR_LDialog::loadCommon(const CTurnsRatioTestObject &s)
+void CTR_LDialog::loadFromStep()
 {
-    m_fLevel = s.m_fVoltage;
-    m_fFrequency = s.m_fFrequency;
-    m_nPolarity = s.m_cPolarity == '+' ? 0 : s.m_cPolarity == '-' ? 1 : 2;
-    m_nSpeed = s.m_cIntegration == 'S' ? 0 : s.m_cIntegration == 'M' ? 1 : 2;
-    if (s.m_cLimitType == kTurnsLetter) {
-        m_nLimitType = ratiolimits::kTurns;
-        m_values.turns1 = s.m_fTurns1;
-        m_values.tolerance1 = s.m_fTurnsTolerance1;
-        m_values.turns2 = s.m_fTurns2;
-        m_values.tolerance2 = s.m_fTurnsTolerance2;
-        for (int i = 4; i < 8; ++i)
-            m_bValid[i] = true;
-    } else {
-        m_nLimitType = ratiolimits::kRatio;
-        m_values.n1 = s.m_fRatioN1;
-        m_values.n2 = s.m_fRatioN2;
-        m_values.minus = s.m_fMinusTolerance;
-        m_values.plus = s.m_fPlusTolerance;
-        for (int i = 0; i < 4; ++i)
-            m_bValid[i] = true;
-    }
+    m_nLimitType
+        = m_fields.Letter(kTypeRatio) == kTurnsLetter ? ratiolimits::kTurns : ratiolimits::kRatio;
+    limitFields().Load(*test());
+    const int first = m_nLimitType == ratiolimits::kTurns ? 4 : 0;
+    for (int i = first; i < first + 4; ++i)
+        m_bValid[i] = true;
 }
 
 void CTR_LDialog::toControls()
 {
     m_ranges = LoadTesterRanges();
-    m_ownFields.Show(!IsNewStep());
-    setRadioValue(kPolarityPlus, m_nPolarity);
-    setRadioValue(kSpeedShort, m_nSpeed);
     writeLimitValues();
 }
 
 bool CTR_LDialog::fromControls()
 {
-    if (!m_ownFields.Read())
-        return false;
-    if (!limitFields().Read())
-        return false;
-    m_nPolarity = radioValue(kPolarityPlus);
-    m_nSpeed = radioValue(kSpeedShort);
-    return true;
+    return limitFields().Read();
 }
 
 bool CTR_LDialog::Validate()
 {
-    if (!m_ownFields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
+    if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
     if (m_nLimitType == ratiolimits::kRatio)
         return m_ratioFields.Check({kN1, kN2});
@@ -279,34 +259,16 @@ bool CTR_LDialog::ratioStorable()
     return false;
 }
 
-void CTR_LDialog::storeCommon(CTurnsRatioTestObject &s, const char *keyword) const
+void CTR_LDialog::storeToStep()
 {
-    s.m_strKeyword = keyword;
-    s.m_fVoltage = m_fLevel;
-    s.m_fFrequency = m_fFrequency;
-    m_ownFields.Store(s);
-    if (m_nLimitType == ratiolimits::kTurns) {
-        s.m_fTurns1 = m_values.turns1;
-        s.m_fTurnsTolerance1 = m_values.tolerance1;
-        s.m_fTurns2 = m_values.turns2;
-        s.m_fTurnsTolerance2 = m_values.tolerance2;
-    } else {
-        s.m_fRatioN1 = m_values.n1;
-        s.m_fRatioN2 = m_values.n2;
-        s.m_fMinusTolerance = m_values.minus;
-        s.m_fPlusTolerance = m_values.plus;
-    }
-    s.m_cPolarity
-        = tr_ldialog::kPolarityLetters[m_nPolarity >= 0 && m_nPolarity <= 2 ? m_nPolarity : 2];
-    s.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
-    s.m_cLimitType = m_nLimitType == ratiolimits::kTurns ? kTurnsLetter : kRatioLetter;
+    // The other type's values stay in the step as they were.
+    limitFields().Store(*test());
 }
 
 void CTR_LDialog::showReported(bool level, bool frequency)
 {
     if (level)
-        m_ownFields.Write(kLevelEdit,
-                          Clamp(m_fCondVoltage, m_ranges.level.min, m_ranges.level.max));
+        m_fields.Write(kLevelEdit, Clamp(m_fCondVoltage, m_ranges.level.min, m_ranges.level.max));
     if (frequency)
         CSignalTrial::PutBackFrequency(*this, m_ranges.frequency);
 }

@@ -10,14 +10,13 @@
 #include <initializer_list>
 #include <string>
 
-class CTurnsRatioTestObject;
-
 // The common base of the turns-ratio dialogs TR and TRL: level 1054 (mV, V)
 // and frequency 1082 (Hz, kHz, MHz), polarity 1102 (+, -, X), speed 1031,
 // the limit type P (ratio N1:N2 with percentages) or T (turns with
 // tolerances in turns) with the conversion between them, the validity of
-// every entry and the common OK check. The members add their terminal
-// pairs, their own values, the step's exchange and the trial measurement.
+// every entry and the common OK check; its rows name the fields of the
+// ratio step they fill. The members add their terminal pairs, their own
+// values, the step's keyword and the trial measurement.
 class CTR_LDialog : public CCmTrDialog
 {
     Q_OBJECT
@@ -72,7 +71,7 @@ public:
     std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
     {
         // Both limit types' entries answer, whichever type is chosen.
-        for (const CFieldBinder *fields : {&m_ownFields, &m_ratioFields, &m_turnsFields}) {
+        for (const CFieldBinder *fields : {&m_fields, &m_ratioFields, &m_turnsFields}) {
             if (auto facts = fields->Facts(edit))
                 return facts;
         }
@@ -86,17 +85,16 @@ protected:
     // The ranges of the step type's stretch, loaded when the dialog opens.
     Ranges LoadTesterRanges() const;
 
-    // The common part of the step's exchange.
-    void loadCommon(const CTurnsRatioTestObject &step);
-    // The common part of the exchange with the controls (the ratio
-    // dialogs' own follows it).
+    // The common part of the exchange (the ratio dialogs' own follows it):
+    // the limit type and the values of that type.
+    void loadFromStep() override;
     void toControls() override;
     bool fromControls() override;
+    void storeToStep() override;
     // The common OK checks: level, frequency, offset, the limits of the type.
     bool Validate();
     // A ratio the step's line cannot carry; false after its message.
     bool ratioStorable();
-    void storeCommon(CTurnsRatioTestObject &step, const char *keyword) const;
 
     // The trial's put-back: reported level and frequency where "*" was
     // sent, the ratio into the entries of the type, the polarity.
@@ -106,13 +104,6 @@ protected:
     const int m_nFirstPair;
     const int m_nOffsetPosition;
     Ranges m_ranges{};
-    float m_fLevel = 0.0f;     // V
-    float m_fFrequency = 0.0f; // Hz
-    // Level, frequency and offset, which the dialog shows and reads
-    // itself; the framework's m_fields holds its terminal rows.
-    CFieldBinder m_ownFields;
-    int m_nPolarity = 2; // 0 +, 1 -, 2 X
-    int m_nSpeed = 1;    // 0 S, 1 M, 2 L
 
 private:
     void onLimitEdit(int index);
@@ -124,8 +115,8 @@ private:
 
     int m_nLimitType = ratiolimits::kRatio;
     ratiolimits::Values m_values;
-    CFieldBinder m_ratioFields;
-    CFieldBinder m_turnsFields;
+    CFieldBinder m_ratioFields{*this};
+    CFieldBinder m_turnsFields{*this};
     // N1, N2, minus, plus, turns 1, tolerance 1, turns 2, tolerance 2.
     bool m_bValid[8] = {false, false, true, true, false, true, false, true};
     bool m_bWriting = false;

@@ -3,7 +3,6 @@
 #include "StringIds.h"
 #include "TemplateRows.h"
 #include "TestContainer.h"
-#include "TestLine.h"
 #include "TestObject.h"
 
 namespace terminallistblock {
@@ -83,32 +82,4 @@ std::unique_ptr<CTestObject> CTerminalListBlock::Scratch(const CTestObject &step
         copy->m_strKeyword = step.m_strKeyword;
     }
     return copy;
-}
-
-bool CTerminalListBlock::StoredLineReadsBack(CCmTrDialog &dialog)
-{
-    const std::unique_ptr<CTestObject> scratch = Scratch(*dialog.test());
-    if (!scratch)
-        return false;
-    dialog.StoreInto(*scratch);
-    return CheckLineReadsBack(dialog, *scratch);
-}
-
-bool CTerminalListBlock::CheckLineReadsBack(CCmTrDialog &dialog, const CTestObject &candidate)
-{
-    std::string line;
-    candidate.WriteLine(line);
-    std::unique_ptr<CTestObject> reader = CTestContainer::CreateTestObject(candidate.TypeKeyword());
-    std::string again;
-    if (reader && reader->ReadLine(line)) {
-        reader->WriteLine(again);
-        if (again == line)
-            return true;
-    }
-    // The lists are the only fields of these lines without a fixed width.
-    const auto &lists = dialog.m_selectedLists;
-    const size_t high = lists.empty() ? 0 : TerminalField(lists[0]).size();
-    const size_t low = lists.size() < 2 ? 0 : TerminalField(lists[1]).size();
-    dialog.ShowError(IDS_TLB_LISTS_TOO_LONG, high >= low ? kHighSelected : kLowSelected);
-    return false;
 }

@@ -10,9 +10,8 @@ class CTestObject;
 
 // The high and low terminal lists of the dialogs that connect a test between
 // two groups of terminals: the rows of their frame (available and selected
-// list boxes with add and remove buttons) and the check that a step's line
-// with the chosen lists still reads back, since its reader takes each list
-// up to a fixed length.
+// list boxes with add and remove buttons) and the pins of a trial line. OK
+// refuses lists the step's line cannot carry (CCmTrDialog::checkStoredLine).
 class CTerminalListBlock
 {
 public:
@@ -40,14 +39,4 @@ public:
     // A fresh step of the same type holding what `step` holds, for trying a
     // line out before anything is written into the step itself.
     static std::unique_ptr<CTestObject> Scratch(const CTestObject &step);
-
-    // Stores the dialog's values into a scratch copy of its step (as OK
-    // would) and checks that its line reads back (below); the step is not
-    // touched.
-    static bool StoredLineReadsBack(CCmTrDialog &dialog);
-
-    // True when the line of `candidate` reads back as written. Otherwise
-    // the lists are too long for the reader: the message, with the focus on
-    // the longer selected list, and false.
-    static bool CheckLineReadsBack(CCmTrDialog &dialog, const CTestObject &candidate);
 };

@@ -76,6 +76,22 @@ public:
     // The limit-mode radios the window offers, in the order of its
     // template; none for a window without limit modes.
     virtual std::vector<ModeRadio> LimitModeRadios() const { return {}; }
+    // A rule OK holds two entries to together: the value of `numerator`
+    // divided by that of `denominator` must lie within the tester-range
+    // pair `pair`, else OK shows `message` (the bounds as its two %s) with
+    // the focus on `numerator`. `choice` is the radio under which the rule
+    // applies (a limit type), 0 where it always does.
+    struct QuotientRule
+    {
+        int numerator = 0;
+        int denominator = 0;
+        int pair = -1;
+        int message = 0;
+        int choice = 0;
+    };
+    // The rules on two entries together that the window's OK applies, as
+    // its check takes them; none for most windows.
+    virtual std::vector<QuotientRule> QuotientRules() const { return {}; }
 
     // --- User offset (shown in the dialog's unit: step value x scale) -----
     // A dialog declares it as a row (CFieldBinder::Offset); these are the

@@ -12,6 +12,7 @@
 #include "TesterIdentity.h"
 #include "TrialLine.h"
 #include "TrialRunner.h"
+#include "WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -20,7 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <QShowEvent>
 
 CTestDialog::CTestDialog(DialogTemplate table, int titleId, QWidget *parent)
     : CTemplateDialog(table, titleId, parent)
@@ -84,7 +85,7 @@ void CTestDialog::OnOK()
 {
     if (m_bMeasuring || !m_pTest || !isInputComplete())
         return;
-    if (!readFields() || !fromControls() || !checkValues())
+    if (!readFields() || !fromControls() || !checkValues() || !checkStoredLine())
         return;
     storeFields(*m_pTest);
     storeToStep();
@@ -126,14 +127,23 @@ void CTestDialog::closeEvent(QCloseEvent *event)
 
 void CTestDialog::PlaceDialog()
 {
-    // At the bottom right of the window the dialog was opened over.
+    // At the bottom right of the window the dialog was opened over, frame
+    // and all; where that is off the screen, the shared placement moves it in
+    // as it shows.
     const QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
     if (!main || !main->isVisible())
         return;
     adjustSize();
     const QRect client = main->geometry();
-    move(client.right() + 1 - frameGeometry().width(),
-         client.bottom() + 1 - frameGeometry().height());
+    const QSize frame = size().grownBy(CWindowPlacement::FrameMargins(*this));
+    move(client.right() + 1 - frame.width(), client.bottom() + 1 - frame.height());
+}
+
+void CTestDialog::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        PlaceDialog();
+    CTemplateDialog::showEvent(event);
 }
 
 float CTestDialog::Clamp(float value, float lo, float hi)

@@ -23,6 +23,7 @@ struct TesterRange;
 // PlaceDialog, finishOpen, UpdateControls. OK: fromControls (a text that does
 // not parse stays, with a message), checkValues (the dialog's checks in
 // order; the first failure shows its message and focuses its control),
+// checkStoredLine (the line OK would store fits the program file),
 // storeToStep, accept. Cancel leaves the step alone. Each exchange runs the
 // framework's part first (the rows of the dialog's entries).
 class CTestDialog : public CTemplateDialog
@@ -65,8 +66,10 @@ public:
     // place dialogs reach into them for their range checks.
     const TesterRange &TesterPair(int index) const;
 
-    // Moves the dialog to the bottom right of the window it was opened over
-    // (its parent's), keeping its size.
+    // Moves the dialog, frame included, to the bottom right of the window it
+    // was opened over (its parent's), keeping its size. As it shows, the
+    // window placement (WindowPlacement.h) moves it onto the screen where
+    // that corner would put it partly off.
     void PlaceDialog();
     static float Clamp(float value, float lo, float hi);
 
@@ -172,6 +175,10 @@ protected:
     virtual bool fromControls() { return true; }
     // The dialog's checks in order; false after the first failure's message.
     virtual bool checkValues() { return true; }
+    // After the dialog's checks: whether the line OK would store comes back
+    // from a program file as written; false after the message. The
+    // framework's, for the dialogs whose lines carry terminal lists.
+    virtual bool checkStoredLine() { return true; }
     // Members into the step, keyword included.
     virtual void storeToStep() {}
     // The framework's part of each exchange, before the hook of the same
@@ -188,6 +195,9 @@ protected:
     virtual bool isInputComplete() const { return true; }
 
     QString controlHelp(int id, const QWidget *control) const override;
+    // The dialog takes its corner again as it shows: its size is final only
+    // once the limit mode has chosen its rows.
+    void showEvent(QShowEvent *event) override;
     void OnOK() override;
     void OnCancel() override;
     void closeEvent(QCloseEvent *event) override;

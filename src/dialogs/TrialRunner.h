@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
+#include "TesselLink.h"
 
-class TesselLink;
+#include <string>
 
 // One trial measurement of a test step on the instrument, and the two small
 // conversations some dialogs need after it (conditions, X/Y). Each call opens
@@ -22,7 +22,7 @@ public:
     static constexpr int kNeedsShort = 1;
     static constexpr int kNeedsOpen = 2;
     // The firmware a trial measurement needs.
-    static constexpr float kMinimumFirmware = 2.46f;
+    static constexpr float kMinimumFirmware = TesselLink::kMeasureFirmware;
 
     // What the instrument reported with a measurement (voltage V, frequency Hz, current A).
     struct Conditions

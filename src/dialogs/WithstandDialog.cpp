@@ -161,7 +161,7 @@ bool CWithstandDialog::checkValues()
         if (!check(*item))
             return false;
     }
-    return CTerminalListBlock::StoredLineReadsBack(*this);
+    return true;
 }
 
 void CWithstandDialog::storeInto(CWithstandTestObject &s) const

@@ -9,6 +9,7 @@
 #include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
+#include "PartName.h"
 #include "StringIds.h"
 #include "WaitCursorScope.h"
 #include "WithstandTestObject.h"
@@ -33,7 +34,6 @@ constexpr SourceMessage kVoltageBeyondSource{IDS_VOLTAGE_BEYOND_SOURCE_BEFORE_SA
                                              IDS_VOLTAGE_BEYOND_SOURCE_BEFORE_SEND};
 constexpr SourceMessage kFrequencyBeyondSource{IDS_FREQUENCY_BEYOND_SOURCE_BEFORE_SAVE,
                                                IDS_FREQUENCY_BEYOND_SOURCE_BEFORE_SEND};
-constexpr float kType2MaxFrequency = 1500.0f;
 
 // The keyword-table row of a step; all flags clear for a keyword the table
 // does not know.
@@ -56,16 +56,6 @@ std::string upper(std::string text)
     return text;
 }
 
-// The file name of a saved program is its part name: the save prompt's
-// check and the file name it proposes both go by these two.
-constexpr std::string_view kPartNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234567890/().- ";
-constexpr std::size_t kPartNameLength = 20;
-
-bool isPartNameCharacter(char c)
-{
-    return kPartNameCharacters.find(c) != std::string_view::npos;
-}
-
 // `c` as it may stand in a part name typed in either case: itself, an
 // accented letter (Windows-1252) without its accent, or 0 for none.
 char partNameLetter(char c)
@@ -80,7 +70,7 @@ char partNameLetter(char c)
         c = kUnaccented[u - 0xC0];
     else if (const std::size_t at = kAccented.find(c); at != std::string_view::npos)
         c = kPlain[at];
-    return c != '?' && isPartNameCharacter(upper(c)) ? c : '\0';
+    return c != '?' && CPartName::IsTypedCharacter(c) ? c : '\0';
 }
 
 // The part name nearest to `name`: each run of characters a part name cannot
@@ -96,7 +86,7 @@ std::string usablePartName(const std::string &name)
             gap = !usable.empty();
             continue;
         }
-        if (usable.size() + (gap ? 2 : 1) > kPartNameLength)
+        if (usable.size() + (gap ? 2 : 1) > CPartName::kMaxLength)
             break;
         if (gap)
             usable += '-';
@@ -107,11 +97,13 @@ std::string usablePartName(const std::string &name)
 }
 
 // Marks the pins wired to `names` in `marks` (index = pin).
-void markPins(const CFixture &fixture, const CStringArray &names, std::array<bool, 21> &marks)
+using PinMarks = std::array<bool, CFixture::kPinCount + 1>;
+
+void markPins(const CFixture &fixture, const CStringArray &names, PinMarks &marks)
 {
     for (int i = 0; i < fixture.GetSize(); ++i) {
         const CConnection &c = *fixture.GetAt(i);
-        if (c.m_nPin >= 1 && c.m_nPin <= 20 && IsStringInArray(c.m_strName, names))
+        if (c.m_nPin >= 1 && c.m_nPin <= CFixture::kPinCount && IsStringInArray(c.m_strName, names))
             marks[static_cast<size_t>(c.m_nPin)] = true;
     }
 }
@@ -253,6 +245,7 @@ bool Document::DoSave(const std::string &path, bool replace)
     }
     if (!saved)
         return false;
+    Views().FileSaved(target);
 
     if (replace) {
         SetPathName(target);
@@ -320,8 +313,7 @@ std::string Document::FileTitleFor(const std::string &name)
 
 bool Document::IsValidPartName(const std::string &name)
 {
-    return !name.empty() && name.size() <= kPartNameLength
-           && std::all_of(name.begin(), name.end(), isPartNameCharacter);
+    return CPartName::IsValid(name);
 }
 
 bool Document::SaveModified()
@@ -375,8 +367,8 @@ bool Document::CheckProgram()
     bool ok = true;
     bool unwiredReported = false;
     std::string failedPositions;
-    std::array<bool, 21> sourcePins{};
-    std::array<bool, 21> highVoltagePins{};
+    PinMarks sourcePins{};
+    PinMarks highVoltagePins{};
 
     for (int list = 0; list < CTestContainer::kListCount; ++list) {
         const int count = m_TestContainer.GetCount(list);
@@ -429,7 +421,7 @@ bool Document::CheckProgram()
             }
         }
 
-        for (size_t pin = 1; pin <= 20; ++pin) {
+        for (size_t pin = 1; pin < sourcePins.size(); ++pin) {
             if (sourcePins[pin] && highVoltagePins[pin]) {
                 ShowMessage(IDS_SHARED_PIN, MsgIcon::Warning);
                 ok = false;
@@ -534,7 +526,7 @@ bool Document::CheckExternalSourceTest(const CTestObject &test, char letter)
     if (!source)
         return fail(kNoSourceSelected);
     bool allWired = true;
-    for (int pin = 1; pin <= 20 && allWired; ++pin)
+    for (int pin = 1; pin <= CFixture::kPinCount && allWired; ++pin)
         allWired = m_Fixture.IsPinUsed(pin);
     if (allWired)
         return fail(kAllPinsWired);
@@ -551,14 +543,14 @@ bool Document::CheckExternalSourceTest(const CTestObject &test, char letter)
     case 0:
         break;
     case 1:
-        beyond = voltage > source->m_fValue1 * 5.0f;
+        beyond = voltage > source->m_fValue1 * ExternalSource::kFactorVolts;
         break;
     case 2:
         if (source->m_fValue2 == 0.0f) {
             beyond = true;
         } else {
             const float ratio = source->m_fValue3 / source->m_fValue2;
-            beyond = voltage > static_cast<float>(double(ratio) * 270.0);
+            beyond = voltage > static_cast<float>(double(ratio) * ExternalSource::kRatioVolts);
         }
         break;
     default:
@@ -574,7 +566,7 @@ bool Document::CheckExternalSourceTest(const CTestObject &test, char letter)
         ShowMessage(IDS_POLARITY_NOT_ALLOWED, MsgIcon::Warning);
         return false;
     }
-    if (source->m_nType == 2 && test.GetFrequency() > kType2MaxFrequency)
+    if (source->m_nType == 2 && test.GetFrequency() > ExternalSource::kRatioMaxFrequency)
         return fail(kFrequencyBeyondSource);
     return true;
 }

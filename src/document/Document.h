@@ -49,7 +49,8 @@ public:
     static std::string FileTitleFor(const std::string &name);
     // Offers to save a modified document; false when the user cancelled.
     bool SaveModified();
-    // 1 to 20 capital letters, digits, blanks and "/().-".
+    // The part-name rule (CPartName::IsValid): the file name of a saved
+    // program is its part name, which the save prompt checks and proposes.
     static bool IsValidPartName(const std::string &name);
 
     // The check before a download and after a load; reports what fails.

@@ -11,6 +11,7 @@
 #include "LanguagePack.h"
 #include "LinkDialogs.h"
 #include "MessageService.h"
+#include "ModelLimits.h"
 #include "StringIds.h"
 #include "TesselLink.h"
 #include "WaitCursorScope.h"
@@ -23,12 +24,13 @@ namespace {
 constexpr int IDS_NOTHING_FETCHED = 9;
 
 // What the instrument can do, as the download check asks it.
-constexpr float kMinimumCompensationFirmware = 2.46f;
+constexpr float kMinimumCompensationFirmware = TesselLink::kMeasureFirmware;
 constexpr int kKM7100Revision = 200;
-constexpr double kSmallModelIrVoltage = 500.0005;
-constexpr double kSmallModelIrResistance = 1.000001e10;
-constexpr float kKMeAcLevel = 5.000005f;
-constexpr float kKMeDcLevel = 8.000008f;
+constexpr double kSmallModelIrVoltage = CModelLimits::Passing(CModelLimits::kSmallModelIrVoltage);
+constexpr double kSmallModelIrResistance
+    = CModelLimits::Passing(CModelLimits::kSmallModelIrResistance);
+constexpr float kKMeAcLevel = float(CModelLimits::Passing(CModelLimits::kKMeLevelA));
+constexpr float kKMeDcLevel = float(CModelLimits::Passing(CModelLimits::kKMeLevelD));
 
 // "test 3", or "tests 2, 5 and 7" with string 121 before the last.
 std::string positionsText(const std::vector<int> &positions)
@@ -222,21 +224,24 @@ bool Document::DownloadProgram(const std::string &tag, char kind)
     }
     CStringArray lines;
     WriteProgram(lines);
-    const bool sent = link.SendProgram(lines, tag);
+    const TesselLink::SendOutcome outcome = link.SendProgram(lines, tag);
     link.Close();
-    if (sent) {
+    switch (outcome) {
+    case TesselLink::SendOutcome::Sent:
         ShowMessage(IDS_PROGRAM_SENT, MsgIcon::Information);
-    } else if (link.SendMayHaveStored()) {
-        // Every line went out, and the port went before the answer: the
-        // program may be stored, and "not sent" could be untrue.
+        return true;
+    case TesselLink::SendOutcome::MayHaveStored:
+        // "Not sent" could be untrue: the program may be stored.
         ShowMessage(kind == 'S' ? IDS_SERVER_SEND_OUTCOME_UNKNOWN : IDS_SEND_OUTCOME_UNKNOWN,
                     MsgIcon::Warning,
                     MsgButtons::Ok,
                     fileio::PathText(link.PortName()));
-    } else {
-        ShowMessage(IDS_PROGRAM_NOT_SENT, MsgIcon::Information);
+        return false;
+    case TesselLink::SendOutcome::NotSent:
+        break;
     }
-    return sent;
+    ShowMessage(IDS_PROGRAM_NOT_SENT, MsgIcon::Information);
+    return false;
 }
 
 bool Document::OnUploadFromInstrument()

@@ -15,6 +15,7 @@
 #include <cctype>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -201,10 +202,14 @@ bool CHelpGenerator::ReadStringIds(const fs::path &header,
     return true;
 }
 
-bool CHelpGenerator::Run(const Paths &paths, const WindowReader &windows, std::string &error)
+bool CHelpGenerator::Run(const Paths &paths,
+                         const WindowReader &windows,
+                         const std::vector<HelpFigure> &figures,
+                         std::string &error)
 {
     m_paths = paths;
     m_readWindow = windows;
+    m_figures = figures;
     if (!ReadStringIds(paths.stringIds, m_ids, error) || !checkExamples(error))
         return false;
     std::string css;
@@ -473,6 +478,15 @@ bool CHelpGenerator::resolve(const std::string &name,
     }
     if (name == "entry")
         return entryFacts(argument, out, error);
+    if (name == "figure") {
+        const auto figure = std::find_if(m_figures.begin(),
+                                         m_figures.end(),
+                                         [&](const HelpFigure &f) { return f.name == argument; });
+        if (figure == m_figures.end())
+            return fail(error, "no such figure");
+        out = figure->Text();
+        return true;
+    }
     return fail(error, "unknown placeholder");
 }
 
@@ -579,6 +593,14 @@ bool CHelpGenerator::resolveStep(const StepWindow &window,
             out = nominal && tolerancesOf(window).size() == 2 ? "1" : "";
         else if (argument == "bound")
             out = bound ? "1" : "";
+        else if (argument == "quotients")
+            out = window.quotients.empty() ? "" : "1";
+        else if (argument == "trial-only")
+            out = std::any_of(window.entries.begin(),
+                              window.entries.end(),
+                              [](const WindowEntry &entry) { return entry.trialOnly; })
+                      ? "1"
+                      : "";
         else
             return fail(error, "no such condition");
         return true;
@@ -627,6 +649,23 @@ bool CHelpGenerator::resolveStep(const StepWindow &window,
                 out += "<tr><td>" + helpformat::Quantity(point.at) + "</td><td>"
                        + helpformat::Quantity(point.highest) + "</td></tr>\n";
         }
+    } else if (name == "quotients") {
+        out.clear();
+        for (const WindowQuotient &quotient : window.quotients) {
+            std::string rule = "<b>" + helpformat::Escape(quotient.numerator) + "</b> / <b>"
+                               + helpformat::Escape(quotient.denominator) + "</b>";
+            if (!quotient.choice.empty())
+                rule += " (" + helpformat::Escape(quotient.choice) + ")";
+            out += "<tr><td>" + rule + "</td><td>" + helpformat::Range(quotient.low, quotient.high)
+                   + "</td></tr>\n";
+        }
+    } else if (name == "trial-items") {
+        out.clear();
+        for (const WindowEntry &entry : window.entries) {
+            if (entry.trialOnly && entry.ranged)
+                out += "<li><b>" + helpformat::Escape(entry.label)
+                       + "</b>: " + helpformat::Range(entry.low, entry.high) + "</li>\n";
+        }
     } else if (name == "speed-chosen") {
         if (window.speedChosen.empty())
             return fail(error, "the window chooses no speed");
@@ -660,8 +699,11 @@ std::string CHelpGenerator::entryRows(const StepWindow &window) const
         std::string units;
         for (const std::string &unit : entry.units)
             units += (units.empty() ? "" : ", ") + helpformat::Escape(unit);
+        // An entry OK takes whatever it holds has no range here: the page
+        // states where it is checked (trial-items).
+        const bool checkedOnOk = entry.ranged && !entry.trialOnly;
         out += "<tr><td>" + label + "</td><td>" + (units.empty() ? "\u2014" : units) + "</td><td>"
-               + (entry.ranged ? helpformat::Range(entry.low, entry.high) : "\u2014")
+               + (checkedOnOk ? helpformat::Range(entry.low, entry.high) : "\u2014")
                + "</td></tr>\n";
     }
     return out;
@@ -725,6 +767,27 @@ bool CHelpGenerator::collectTerms(const fs::path &source, std::string &error)
         return fail(error, (source / "terms.txt").string() + ": " + error);
     if (!m_terms.Parse(filled, error))
         return fail(error, (source / "terms.txt").string() + ": " + error);
+    // Nobody looks up a number or a unit alone ("2.46", "µH"): the index
+    // holds words. A unit written out as a word ("turns") is one; no
+    // symbol, with its prefix, is longer than four bytes ("kOhm", "µH").
+    std::set<std::string> units;
+    for (const auto &[keyword, window] : m_windows) {
+        for (const WindowEntry &entry : window.entries) {
+            for (const std::string &unit : entry.units) {
+                if (unit.size() <= 4)
+                    units.insert(unit);
+            }
+        }
+    }
+    const auto isWord = [&units](const std::string &text) {
+        return CHelpTerms::IsTerm(text) && !units.count(text);
+    };
+    for (const CHelpTerms::Term &term : m_terms.Sorted()) {
+        if (!isWord(term.term))
+            return fail(error,
+                        (source / "terms.txt").string() + ": " + term.term
+                            + ": a number or a unit alone is no term");
+    }
     for (const auto &[keyword, window] : m_windows) {
         const std::string page = CHelpPages::StepPage(keyword);
         m_terms.Add(keyword, page);
@@ -732,7 +795,7 @@ bool CHelpGenerator::collectTerms(const fs::path &source, std::string &error)
         if (name != m_typeNames.end())
             m_terms.Add(name->second, page);
         for (const std::string &label : window.labels) {
-            if (CHelpTerms::IsTerm(label))
+            if (isWord(label))
                 m_terms.Add(label, page);
         }
     }
@@ -765,6 +828,10 @@ std::string CHelpGenerator::termList() const
             current = initial;
         }
         std::string links;
+        // A term leads to a place once: a page and one of its sections
+        // that has no heading of its own read alike, and only the first
+        // is kept.
+        std::vector<std::string> texts;
         for (const std::string &link : term.links) {
             const size_t hash = link.find('#');
             const std::string page = link.substr(0, hash);
@@ -780,6 +847,9 @@ std::string CHelpGenerator::termList() const
                     && !sections->second.at(id).empty())
                     text += " \u203A " + sections->second.at(id);
             }
+            if (std::find(texts.begin(), texts.end(), text) != texts.end())
+                continue;
+            texts.push_back(text);
             links += (links.empty() ? "" : ", ") + std::string("<a href=\"")
                      + helpformat::Escape(link) + "\">" + helpformat::Escape(text) + "</a>";
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HelpFigure.h"
 #include "HelpSource.h"
 #include "HelpTemplate.h"
 #include "HelpTerms.h"
@@ -28,8 +29,10 @@ struct StepExample;
 // words of the windows come from the language packs; what a step's window
 // shows (its entries with their units and ranges, its limit modes, speed
 // and terminals) from the window itself, read through `windows`; the
-// example lines and listings from the step classes, so that a page never
-// says what the program does not.
+// example lines and listings from the step classes, and the figures of the
+// other windows and of the program's checks from their constants, handed in
+// as `figures` ("{{figure:NAME}}"), so that a page never says what the
+// program does not.
 class CHelpGenerator
 {
 public:
@@ -47,7 +50,10 @@ public:
 
     // False at the first problem, with the file and the reason in `error`;
     // what was written before it stays.
-    bool Run(const Paths &paths, const WindowReader &windows, std::string &error);
+    bool Run(const Paths &paths,
+             const WindowReader &windows,
+             const std::vector<HelpFigure> &figures,
+             std::string &error);
 
     // The constants of the ids header: "IDS_X" to its number.
     static bool ReadStringIds(const std::filesystem::path &header,
@@ -89,7 +95,7 @@ private:
     bool modeRows(const StepWindow &window, std::string &out, std::string &error) const;
     std::string terminalItems(const StepWindow &window) const;
     // The terms of the index: the source's, the windows' labels and the
-    // step types' names and keywords.
+    // step types' names and keywords; no number or unit alone.
     bool collectTerms(const std::filesystem::path &source, std::string &error);
     std::string termList() const;
     // Every link of the index names a page written and a section on it.
@@ -99,6 +105,7 @@ private:
 
     Paths m_paths;
     WindowReader m_readWindow;
+    std::vector<HelpFigure> m_figures;
     std::map<std::string, int> m_ids;
     std::string m_style;
     // Per language.

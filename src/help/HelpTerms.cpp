@@ -54,6 +54,24 @@ std::string CHelpTerms::SortKey(const std::string &text)
     return key;
 }
 
+std::string CHelpTerms::CaseKey(const std::string &text)
+{
+    std::string key = text;
+    for (size_t i = 0; i < key.size(); ++i) {
+        const auto c = static_cast<unsigned char>(key[i]);
+        if (c < 0x80) {
+            key[i] = char(std::tolower(c));
+        } else if (c == 0xC3 && i + 1 < key.size()) {
+            // The capitals U+00C0 to U+00DE but the multiplication sign.
+            const auto next = static_cast<unsigned char>(key[i + 1]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97)
+                key[i + 1] = char(next + 0x20);
+            ++i;
+        }
+    }
+    return key;
+}
+
 bool CHelpTerms::IsTerm(const std::string &text)
 {
     const std::string key = SortKey(text);
@@ -107,9 +125,10 @@ bool CHelpTerms::Parse(const std::string &text, std::string &error)
 
 void CHelpTerms::Add(const std::string &term, const std::string &link)
 {
-    // Case tells terms apart: "mOhm" is not "MOhm".
-    auto it = std::find_if(
-        m_terms.begin(), m_terms.end(), [&](const Term &known) { return known.term == term; });
+    const std::string key = CaseKey(term);
+    auto it = std::find_if(m_terms.begin(), m_terms.end(), [&](const Term &known) {
+        return CaseKey(known.term) == key;
+    });
     if (it == m_terms.end()) {
         m_terms.push_back({term, {}});
         it = std::prev(m_terms.end());

@@ -24,7 +24,9 @@ public:
     bool Parse(const std::string &text, std::string &error);
 
     // Adds `link` to `term`, the term made when new; a term already
-    // linked there is left alone. Case tells terms apart ("mOhm", "MOhm").
+    // linked there is left alone. A term is one whatever its case ("Bias
+    // current" is "bias current"): it keeps the spelling it was first added
+    // with, and takes the links of every spelling.
     void Add(const std::string &term, const std::string &link);
 
     // The terms in the order of the index: those that start with no letter
@@ -36,8 +38,11 @@ public:
     // Whether a window's text is a term of the index: one with a letter
     // (not "+" or "1").
     static bool IsTerm(const std::string &text);
-    // `text` as the index compares it: lower case, accents dropped.
+    // `text` as the index sorts it: lower case, accents dropped.
     static std::string SortKey(const std::string &text);
+    // `text` in lower case, accents kept: two terms that differ in case
+    // alone are one.
+    static std::string CaseKey(const std::string &text);
 
 private:
     std::vector<Term> m_terms;

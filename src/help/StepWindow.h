@@ -50,6 +50,8 @@ struct WindowEntry
     // The nominal of mode P: the nominal less and plus its tolerances must
     // lie within its range too.
     bool nominalRule = false;
+    // OK takes any number: the bounds hold only for a trial measurement.
+    bool trialOnly = false;
     // Where another entry lowers the upper bound: its label and the bound
     // at some of its values.
     std::string boundBy;
@@ -77,6 +79,20 @@ struct WindowTerminals
     std::vector<std::string> controls;
 };
 
+// A rule OK holds two entries to together: the first divided by the second
+// must lie within `low`..`high` (plain numbers), under the choice named (a
+// limit type; "" where it always holds).
+struct WindowQuotient
+{
+    std::string numerator;
+    std::string denominator;
+    std::string choice;
+    WindowQuantity low;
+    WindowQuantity high;
+
+    bool operator==(const WindowQuotient &) const = default;
+};
+
 struct StepWindow
 {
     std::string keyword;
@@ -87,7 +103,9 @@ struct StepWindow
     // The speed radio chosen on a new step, by its label.
     std::string speedChosen;
     std::vector<WindowTerminals> terminals;
-    // Every text of the window's template (labels, frames, check boxes,
-    // radios, buttons), for the index of terms.
+    std::vector<WindowQuotient> quotients;
+    // Every text of the window's template that names something (labels,
+    // frames, check boxes, radios; not the buttons' captions), for the
+    // index of terms.
     std::vector<std::string> labels;
 };

@@ -155,6 +155,23 @@ public:
         return out;
     }
 
+    std::vector<WindowQuotient> Quotients() const
+    {
+        std::vector<WindowQuotient> quotients;
+        for (const CTesselCommonDialog::QuotientRule &rule : m_dialog.QuotientRules()) {
+            const auto numerator = m_dialog.EntryFacts(rule.numerator);
+            const auto denominator = m_dialog.EntryFacts(rule.denominator);
+            const ControlSpec *choice = rule.choice ? rowOf(rule.choice) : nullptr;
+            const TesterRange &range = m_dialog.TesterPair(rule.pair);
+            quotients.push_back({numerator ? text(numerator->label) : std::string(),
+                                 denominator ? text(denominator->label) : std::string(),
+                                 choice ? text(choice->textId) : std::string(),
+                                 {range.min, ""},
+                                 {range.max, ""}});
+        }
+        return quotients;
+    }
+
     std::vector<WindowMode> Modes() const
     {
         std::vector<WindowMode> modes;
@@ -305,6 +322,7 @@ private:
         }
         entry.tolerance = facts.tolerance;
         entry.nominalRule = facts.nominalRule;
+        entry.trialOnly = facts.trialOnly;
         if (facts.boundBy && facts.highestAt)
             boundOf(facts, shownUnits, entry);
         return entry;
@@ -510,10 +528,9 @@ bool CStepWindowReader::Read(const std::string &keyword, StepWindow &window, std
     window.title = dialog->windowTitle().toStdString();
     const DialogTemplate table = dialog->Table();
     for (const ControlSpec &row : table) {
+        // A button's caption ("Add >>") is no word anybody looks up.
         const bool named = row.kind == ControlKind::Label || row.kind == ControlKind::Check
-                           || row.kind == ControlKind::Radio || row.kind == ControlKind::Group
-                           || (row.kind == ControlKind::Button && row.id != CTestDialog::kOk
-                               && row.id != CTestDialog::kCancel);
+                           || row.kind == ControlKind::Radio || row.kind == ControlKind::Group;
         const std::string label = text(row.textId);
         if (named && !label.empty()
             && std::find(window.labels.begin(), window.labels.end(), label) == window.labels.end())
@@ -532,6 +549,7 @@ bool CStepWindowReader::Read(const std::string &keyword, StepWindow &window, std
     if (auto *common = dynamic_cast<CTesselCommonDialog *>(dialog.get())) {
         Reading reading(*common);
         window.modes = reading.Modes();
+        window.quotients = reading.Quotients();
         window.entries = reading.Entries();
     }
     return true;

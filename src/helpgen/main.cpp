@@ -2,8 +2,10 @@
 // packs and the program's own windows:
 //   tessel_helpgen SOURCES LANGUAGES STRING_IDS_HEADER OUTPUT
 // The step pages say what each parameter window shows: the generator opens
-// the windows offscreen, never shown, and reads them (CStepWindowReader).
+// the windows offscreen, never shown, and reads them (CStepWindowReader);
+// the other pages take their figures from the constants (CJobFigures).
 #include "HelpGenerator.h"
+#include "JobFigures.h"
 #include "StepWindowReader.h"
 
 #include <QApplication>
@@ -38,7 +40,10 @@ int main(int argc, char *argv[])
     std::setlocale(LC_NUMERIC, "C");
     CHelpGenerator generator;
     std::string error;
-    if (!generator.Run({argv[1], argv[2], argv[3], argv[4]}, &CStepWindowReader::Read, error)) {
+    if (!generator.Run({argv[1], argv[2], argv[3], argv[4]},
+                       &CStepWindowReader::Read,
+                       CJobFigures::All(),
+                       error)) {
         std::fprintf(stderr, "help pages: %s\n", error.c_str());
         return 1;
     }

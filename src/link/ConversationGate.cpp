@@ -86,11 +86,11 @@ bool CConversationGate::Refuses(QObject *receiver, const QEvent &event, Input in
            || !CService<IConversationWindows>::Get().TakesInput(receiver);
 }
 
-bool CConversationGate::ConversationsOver()
+bool CConversationGate::HoldsRequestsToEnd()
 {
     // A conversation lasts until its link object is gone: what the command
     // tells of its outcome after closing the port belongs to it.
-    return LinkIsFree() && LinkConversationsAlive() == 0;
+    return !LinkIsFree() || LinkConversationsAlive() > 0;
 }
 
 void CConversationGate::QuitWhenFree()
@@ -119,7 +119,7 @@ void CConversationGate::WhenOver(QObject *context, std::function<void()> call)
 void CConversationGate::OnLinkReleased()
 {
     // Only a gate that exists holds anything: none is made for the look.
-    if (!g_gate || !ConversationsOver())
+    if (!g_gate || HoldsRequestsToEnd())
         return;
     // Queued as the quit is, and before it: whoever let go of the link
     // finishes first.
@@ -194,7 +194,7 @@ bool CConversationGate::IsUserInput(int type)
 bool CConversationGate::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Quit) {
-        if (watched != QCoreApplication::instance() || ConversationsOver())
+        if (watched != QCoreApplication::instance() || !HoldsRequestsToEnd())
             return false;
         m_bQuitHeld = true;
         return true;

@@ -87,6 +87,12 @@ public:
     // too. Events that are not a user's doing are never refused.
     static bool Refuses(QObject *receiver, const QEvent &event, Input input = Input::Acts);
 
+    // Whether a request to end the program is held now rather than carried
+    // out: the link is busy, or a conversation is still telling its outcome
+    // (its link object lives on past the port, through the messages the
+    // command shows of it). The one rule of the quit and of the main
+    // window's close.
+    static bool HoldsRequestsToEnd();
     // Holds a request to end the program until the link is free, then asks
     // the application to quit. For a close the rule refused, and for one the
     // main window may not carry out while a command holds the link.
@@ -111,9 +117,6 @@ private:
     explicit CConversationGate(QObject *parent);
     ~CConversationGate() override;
     static CConversationGate *Get();
-    // Whether the link is free and no conversation is still telling its
-    // outcome: a quit may go on.
-    static bool ConversationsOver();
     // The link let go of the line: a held quit goes on once it is free.
     static void OnLinkReleased();
 

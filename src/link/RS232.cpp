@@ -392,7 +392,13 @@ std::string CRS232::OpenFailureText() const
     const int id = OpenFailureMessage();
     if (id == 0)
         return {};
-    return SafeFormat(LoadString(id), {Arg(fileio::PathText(m_strPortName)), Arg(m_nOpenStatus)});
+    std::string text
+        = SafeFormat(LoadString(id), {Arg(fileio::PathText(m_strPortName)), Arg(m_nOpenStatus)});
+    // A port that is not there, or will not open, is most likely not the
+    // instrument's: the user learns where another one is chosen.
+    if (id == IDS_PORT_MISSING || id == IDS_PORT_FAILED)
+        text += "\n" + LoadString(IDS_PORT_CHOOSE_IN_SETTINGS);
+    return text;
 }
 
 int CRS232::SetTimer(int id, int periodMs)

@@ -80,7 +80,9 @@ public:
     void ClearAssertRts() { m_bAssertRts = false; }
 
     // Why the last open failed: the status code and the platform error
-    // number, and a text for the user (empty after a successful open).
+    // number, and a text for the user (empty after a successful open; for a
+    // port that is missing or does not open, it says where the port is
+    // chosen).
     int OpenStatus() const { return m_nOpenStatus; }
     int OpenOsError() const { return m_nOpenOsError; }
     int OpenFailureMessage() const;

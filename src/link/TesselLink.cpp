@@ -14,7 +14,6 @@
 #include "TermiosPort.h"
 
 #include <QCoreApplication>
-#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cstdlib>
@@ -90,7 +89,7 @@ bool TesselLink::ReopenAfterLoss()
     // The application's port, as Open takes it: the adapter plugged in again.
     if (!OpenSettingsPort())
         return false;
-    m_bLostReported = false;
+    m_bLossHandled = false;
     m_nState = Idle;
     StartPollTimer();
     return true;
@@ -129,25 +128,32 @@ bool TesselLink::Transact(const std::optional<std::string> &command,
                           const std::optional<std::string> &expected,
                           int ticks)
 {
-    // Nothing of this command is out until SendLine has written it: a port
-    // found gone first leaves it unwritten, whatever the last one did.
-    m_bCommandWritten = false;
-    if (PortGone()) {
-        ReportPortLost();
-        return false;
-    }
+    bool written = false;
+    const Reply reply = Exchange(command, expected, ticks, written);
+    if (reply == Reply::Lost)
+        TellPortLost();
+    return reply == Reply::Answered;
+}
+
+TesselLink::Reply TesselLink::Exchange(const std::optional<std::string> &command,
+                                       const std::optional<std::string> &expected,
+                                       int ticks,
+                                       bool &written)
+{
+    // Nothing of this command is out until SendLine has written it.
+    written = false;
+    if (PortGone())
+        return EndOnLostPort();
     if (!expected) {
-        if (command && SendLine(*command) == 0) {
-            if (PortGone())
-                ReportPortLost();
-            return false;
-        }
-        return true;
+        if (command && SendLine(*command) == 0)
+            return PortGone() ? EndOnLostPort() : Reply::Unanswered;
+        written = true;
+        return Reply::Answered;
     }
     m_nTickTimerId = SetTimer(kTickTimerId, kTickPeriodMs);
     if (m_nTickTimerId == 0) {
         ShowMessage(IDS_LINK_TIMER_FAILED, MsgIcon::Warning);
-        return false;
+        return Reply::Unanswered;
     }
     // "A_NO_PROG_E" and "A_ERROR_E" leave the poll timer stopped; a later
     // transaction on the same link (a retried compensation, a second run)
@@ -161,7 +167,7 @@ bool TesselLink::Transact(const std::optional<std::string> &command,
     DiscardInput();
     m_strExpected = *expected;
     m_nTicks = ticks;
-    m_bCommandWritten = !command || SendLine(*command) != 0;
+    written = !command || SendLine(*command) != 0;
     const CLinkWaitNotice notice(command.value_or(std::string()), m_strExpected);
     bool answered;
     if (contains(m_strExpected, "_ACK_PROG_E"))
@@ -170,11 +176,9 @@ bool TesselLink::Transact(const std::optional<std::string> &command,
         answered = WaitMultiLine();
     else
         answered = WaitSingleLine();
-    if (PortGone()) {
-        ReportPortLost();
-        return false;
-    }
-    return answered;
+    if (PortGone())
+        return EndOnLostPort();
+    return answered ? Reply::Answered : Reply::Unanswered;
 }
 
 bool TesselLink::PortGone()
@@ -182,19 +186,22 @@ bool TesselLink::PortGone()
     return IsLost() || CheckLost();
 }
 
-void TesselLink::ReportPortLost()
+TesselLink::Reply TesselLink::EndOnLostPort()
 {
-    if (m_bLostReported)
-        return;
-    m_bLostReported = true;
+    // Told once: every later transaction of the link fails quietly.
+    if (m_bLossHandled)
+        return Reply::Unanswered;
+    m_bLossHandled = true;
     m_nState = Idle;
     KillTickTimer();
     KillPollTimer();
     CRS232::Close();
-    if (m_bHoldLossReport)
-        m_bLossReportHeld = true;
-    else
-        ShowMessage(IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(PortName()));
+    return Reply::Lost;
+}
+
+void TesselLink::TellPortLost()
+{
+    ShowMessage(IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(PortName()));
 }
 
 void TesselLink::KeepWindowAlive()
@@ -744,11 +751,10 @@ void TesselLink::SetPassword(const std::string &password)
 
 // --- Program transfer ------------------------------------------------------------
 
-bool TesselLink::SendProgram(const CStringArray &lines, const std::string &tag)
+TesselLink::SendOutcome TesselLink::SendProgram(const CStringArray &lines, const std::string &tag)
 {
-    m_bSendMayHaveStored = false;
     if (lines.empty())
-        return false;
+        return SendOutcome::NotSent;
     CLinkProgress progress(*this, IDS_PROGRAM_SENDING, true);
     SendEmptyLine();
     const bool toInstrument = tag == "E_PROG_A";
@@ -757,7 +763,7 @@ bool TesselLink::SendProgram(const CStringArray &lines, const std::string &tag)
         // A lost port has been reported; the caller says that nothing was sent.
         if (!IsLost())
             ShowMessage(IDS_CONTROL_REFUSED, MsgIcon::Warning);
-        return false;
+        return SendOutcome::NotSent;
     }
     const size_t n = lines.size();
     for (size_t i = 0; i + 1 < n; ++i) {
@@ -767,7 +773,7 @@ bool TesselLink::SendProgram(const CStringArray &lines, const std::string &tag)
         // poll timer looks between transactions, so that the send ends at
         // once rather than writing on to its last line.
         if (!Transact(tag + (i == 0 ? ",1," : ",0,") + lines[i], std::nullopt, 0))
-            return false;
+            return SendOutcome::NotSent;
         Flush();
         KeepWindowAlive();
     }
@@ -778,23 +784,25 @@ bool TesselLink::SendProgram(const CStringArray &lines, const std::string &tag)
     // A program of one line is a message of one line.
     const std::string lastLine = tag + (n == 1 ? ",3," : ",2,") + lines.back();
     const int ticks = int(std::clamp<size_t>(n, kDefaultTicks, 1000000));
-    bool answered = false;
-    {
-        // Once the last line is out, a port lost before the answer leaves
-        // the outcome unknown: the caller says so, in one message.
-        const QScopedValueRollback hold(m_bHoldLossReport, true);
-        answered = Transact(lastLine, toInstrument ? "A_ACK_PROG_E" : "S_ACK_PROG_E", ticks);
-    }
+    bool written = false;
+    const Reply reply
+        = Exchange(lastLine, toInstrument ? "A_ACK_PROG_E" : "S_ACK_PROG_E", ticks, written);
     progress.End();
-    if (m_bLossReportHeld) {
-        m_bLossReportHeld = false;
-        if (m_bCommandWritten)
-            m_bSendMayHaveStored = true;
-        else
-            ShowMessage(
-                IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(PortName()));
+    switch (reply) {
+    case Reply::Answered:
+        return m_replyLines.empty() && m_bProgramPresent ? SendOutcome::Sent : SendOutcome::NotSent;
+    case Reply::Unanswered:
+        break;
+    case Reply::Lost:
+        // Once the last line has been handed to the port, the port lost
+        // before the answer leaves the outcome unknown: the caller tells
+        // the loss with what it means, in one message.
+        if (written)
+            return SendOutcome::MayHaveStored;
+        TellPortLost();
+        break;
     }
-    return answered && m_replyLines.empty() && m_bProgramPresent;
+    return SendOutcome::NotSent;
 }
 
 bool TesselLink::ReceiveProgram(CStringArray &lines,

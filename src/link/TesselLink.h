@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -57,7 +58,7 @@ public:
     bool ReopenAfterLoss();
     // Whether the port went away during this link's conversation and has
     // not been opened again.
-    bool WasLost() const { return m_bLostReported || IsLost(); }
+    bool WasLost() const { return m_bLossHandled || IsLost(); }
 
     // Sends `command` (none: nothing is sent) and waits up to `ticks` ticks
     // for a line containing `expected`. With no expected tag the line is
@@ -130,6 +131,8 @@ public:
     // cancels (message 101); a version below `minimum` is refused (147);
     // kind 'M' also asks (304) when it is below the model's required version.
     bool CheckTesterVersion(float minimum, char kind);
+    // The oldest firmware that measures a step on trial and compensates.
+    static constexpr float kMeasureFirmware = 2.46f;
 
     // Measured conditions after the command `command`, and the X/Y values;
     // 0 where unanswered. False only when control was refused (117).
@@ -151,19 +154,27 @@ public:
     bool Run(CStringArray &results, float &totalTime);
     // Sends the instrument's new password; nothing is awaited.
     void SetPassword(const std::string &password);
+    // The most characters the instrument's password holds.
+    static constexpr std::size_t kPasswordLength = 25;
 
+    // How a send of a program ended, for the caller to tell.
+    enum class SendOutcome {
+        // The instrument (or the server) acknowledged the program.
+        Sent,
+        // Not stored: refused, unanswered, or the port went away before the
+        // last line was out (that loss has been reported).
+        NotSent,
+        // Every line was handed to the port, and the port went away before
+        // the answer: the program may have been stored or not. The loss has
+        // not been reported; the caller tells it in one message with what
+        // it means.
+        MayHaveStored,
+    };
     // Program transfer. `tag` "E_PROG_A" sends to the instrument (control
-    // is taken first), "E_PROG_S" to the program server. True only when the
-    // acknowledgement arrived. A port that goes away (or whose reads keep
-    // failing) while the lines go out ends the send at once, reported as
-    // lost; once every line has been written, a port lost before the answer
-    // is not reported here: see SendMayHaveStored.
-    bool SendProgram(const CStringArray &lines, const std::string &tag);
-    // After a send that failed: every line was written and the port went
-    // away before the answer, so the instrument (or the server) may have
-    // stored the program. The loss was not reported; the caller tells it in
-    // one message with what it means.
-    bool SendMayHaveStored() const { return m_bSendMayHaveStored; }
+    // is taken first), "E_PROG_S" to the program server. A port that goes
+    // away (or whose reads keep failing) while the lines go out ends the
+    // send at once, reported as lost.
+    SendOutcome SendProgram(const CStringArray &lines, const std::string &tag);
     // Fetches a program: request "E_RQ_PROG_A" with tag "A_PROG_E", or
     // "E_RQ_PROG_S,3," and a part name with tag "S_PROG_E". False (no lines,
     // no acknowledgement) when the flags do not end with a last line.
@@ -217,25 +228,32 @@ private:
     // is reported (message 115).
     bool OpenSettingsPort();
     bool Wait(int state);
+    // How one transaction ended. A port lost in it ends the conversation
+    // (Lost, the first time) but is not yet told.
+    enum class Reply { Answered, Unanswered, Lost };
+    // Transact without telling a lost port; `written` says whether the
+    // command was written whole.
+    Reply Exchange(const std::optional<std::string> &command,
+                   const std::optional<std::string> &expected,
+                   int ticks,
+                   bool &written);
     // True when the port has gone away (it looks at the descriptor now).
     bool PortGone();
-    // Ends the conversation on a port that has gone away: stops the timers,
-    // closes the port and tells the user, the first time only.
-    void ReportPortLost();
+    // Ends the conversation on a port that has gone away: stops the timers
+    // and closes the port. Lost the first time; later, Unanswered (the loss
+    // has been dealt with).
+    Reply EndOnLostPort();
+    // Tells the user that the port was lost (message 86200).
+    void TellPortLost();
     // Runs what is waiting in the event loop (clicks held) when the window
     // has not been served for a while: a long send stays responsive.
     void KeepWindowAlive();
 
     // The conversation lasts as long as the link object, past its port.
     CLinkConversationScope m_conversation;
-    bool m_bLostReported = false;
-    // While set, a lost port is closed but not yet reported: the send says
-    // what the loss means once it knows whether its last line was out.
-    bool m_bHoldLossReport = false;
-    bool m_bLossReportHeld = false;
-    // Whether the command of the last transaction was written whole.
-    bool m_bCommandWritten = false;
-    bool m_bSendMayHaveStored = false;
+    // A lost port ended this conversation: it was closed, and the loss told
+    // (or left to the send's caller to tell with the outcome).
+    bool m_bLossHandled = false;
     QElapsedTimer m_served;
     bool AskIdentity(const char *query);
     bool MeasureCompensation(const char *command, const char *tag, bool programForm);

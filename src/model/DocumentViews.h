@@ -13,4 +13,7 @@ public:
     virtual void UpdateAllViews() = 0;
     // The main window's title.
     virtual void SetWindowTitle(const std::string &title) = 0;
+    // The program has been saved into the file `path`, which joins the
+    // recent files as an opened one does.
+    virtual void FileSaved(const std::string &path) { static_cast<void>(path); }
 };

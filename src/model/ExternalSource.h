@@ -1,16 +1,34 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // One external measurement source, as kept in the settings file and named
 // by a program's "[External Source]" section.
 struct ExternalSource
 {
+    // The rules of a source's values, which the external-sources window
+    // checks, the checks of the source's tests apply and the help states.
+    static constexpr std::size_t kMaxName = 20;
+    // Type 0: a percentage.
+    static constexpr float kPercentLow = 3.0f;
+    static constexpr float kPercentHigh = 100.0f;
+    // Type 1: a factor; the test voltage may reach this many volts times it.
+    static constexpr float kFactorLow = 1.0f;
+    static constexpr float kFactorHigh = 1000.0f;
+    static constexpr float kFactorVolts = 5.0f;
+    // Type 2: the test voltage may reach this many volts times value 3 /
+    // value 2, and the frequency this many hertz.
+    static constexpr float kRatioVolts = 270.0f;
+    static constexpr float kRatioMaxFrequency = 1500.0f;
+    // Drive 'C': the least of both values.
+    static constexpr float kCurrentDriveLow = 1.0f;
+
     std::string m_strName;
     int m_nType = 0;         // 0, 1 or 2: which values limit the test voltage
-    float m_fValue1 = 0.0f;  // type 1: the voltage may reach 5 x value 1
+    float m_fValue1 = 0.0f;  // type 1: the factor
     float m_fValue2 = 0.0f;  // type 2: divisor of the ratio
-    float m_fValue3 = 0.0f;  // type 2: numerator; the voltage may reach value 3 / value 2 x 270
+    float m_fValue3 = 0.0f;  // type 2: numerator
     float m_fValue4 = 0.0f;  // type 0: kept, not checked
     char m_cDrive = 0;       // 'C': output given by value C and a divisor; otherwise by one value
     float m_fValue = 0.0f;   // output for a drive other than 'C'

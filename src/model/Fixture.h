@@ -21,6 +21,9 @@
 class CFixture
 {
 public:
+    // The fixture's pins, numbered from 1; pin 0 is none.
+    static constexpr int kPinCount = 20;
+
     CFixture() = default;
     CFixture(const CFixture &) = delete;
     CFixture &operator=(const CFixture &) = delete;

@@ -9,6 +9,7 @@
 #include "IniFile.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
+#include "PartName.h"
 #include "SafeFormat.h"
 #include "StringIds.h"
 
@@ -293,9 +294,9 @@ std::string CKM4100TestProgramDocument::StripLine(std::string_view text)
 
 bool CKM4100TestProgramDocument::IsAllowedChar(char c)
 {
-    static constexpr std::string_view allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789()/-.\r\n ";
-    const char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return allowed.find(u) != std::string_view::npos;
+    // The part name's characters in either case, and the line ends of a
+    // text of several lines.
+    return CPartName::IsTypedCharacter(c) || c == '\r' || c == '\n';
 }
 
 bool CKM4100TestProgramDocument::CheckNameChars(const std::string &text)
@@ -327,7 +328,7 @@ bool CKM4100TestProgramDocument::IsValidTerminalName(const std::string &name)
 
 bool CKM4100TestProgramDocument::IsValidPin(int pin)
 {
-    return pin >= 0 && pin <= 20;
+    return pin >= 0 && pin <= CFixture::kPinCount;
 }
 
 bool CKM4100TestProgramDocument::OnOpenDocument(const std::string &path)

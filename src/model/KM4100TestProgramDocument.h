@@ -5,6 +5,7 @@
 #include "StringArrays.h"
 #include "TestContainer.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,18 @@ public:
     static constexpr const char *kDefaultHeaderOptions = "00000000000010";
     static constexpr const char *kDefaultHeader2 = "0,0,0,0";
     static constexpr const char *kDefaultAudit = "10";
+    // What the program options hold: the options window checks its entries
+    // against these, and the help pages state them.
+    static constexpr int kFixtureLength = 20;
+    static constexpr int kCustomLines = 7;
+    static constexpr int kCustomLineLength = 28;
+    // The second header line's count and number, when ticked, and the audit value.
+    static constexpr long kCountLow = 0;
+    static constexpr long kCountHigh = 30000;
+    static constexpr double kNumberLow = 0.001;
+    static constexpr double kNumberHigh = 50.0;
+    static constexpr long kAuditLow = 1;
+    static constexpr long kAuditHigh = 999;
     // The reader takes at most this many characters of a line at once; the
     // rest of a longer line becomes a line of its own.
     static constexpr size_t kMaxReadPiece = 255;
@@ -96,6 +109,9 @@ public:
     static std::string StripLine(std::string_view text);
     // True when every character is allowed; otherwise reports the first bad one.
     static bool CheckNameChars(const std::string &text);
+    // A character of a fixture line, a line of custom text or a terminal
+    // name: one a part name may hold (CPartName), of either case, or a line
+    // end.
     static bool IsAllowedChar(char c);
     static bool IsValidSide(const std::string &side);
     static bool IsValidElement(int element);

@@ -2,6 +2,7 @@
 
 #include "Service.h"
 
+#include <cstddef>
 #include <string>
 
 // What the model and the link read of the application object. The desktop
@@ -28,13 +29,27 @@ public:
     // Folder holding the program's language packs and test-type lists.
     std::string m_strLanguagesPath;
 
+    // Writes the settings a window has just taken (the port, the
+    // compensation preference) to the settings file at once, so that a crash
+    // does not lose them; shut-down writes them again. The application has
+    // the file; this instance has none and writes nothing.
+    virtual void SaveChosenSettings() {}
+
     // True while a conversation with the instrument holds the line, or a
     // command that holds it runs (m_bLinkBusy). The application also counts
     // every port that is open.
     virtual bool IsLinkBusy() const { return m_bLinkBusy; }
 
     // Oldest firmware the program works with on the connected model.
-    float GetRequiredFirmwareVersion() const { return m_strTesterType == "KM7100" ? 1.0f : 3.0f; }
+    static constexpr float kKM7100Firmware = 1.0f;
+    static constexpr float kOtherModelsFirmware = 3.0f;
+    float GetRequiredFirmwareVersion() const
+    {
+        return m_strTesterType == "KM7100" ? kKM7100Firmware : kOtherModelsFirmware;
+    }
+    // The print header's characters, which the application keeps and its
+    // window takes.
+    static constexpr std::size_t kPrintHeaderLength = 40;
 
     // Back to the values of a new application object.
     void ResetToDefaults();

@@ -920,13 +920,13 @@ inline constexpr int IDS_DLG_TURNS_1 = 84585;
 inline constexpr int IDS_DLG_TURNS_2 = 84586;
 inline constexpr int IDS_DLG_TOLERANCE = 84587;
 inline constexpr int IDS_DLG_TURNS_UNIT = 84588;
-inline constexpr int IDS_DLG_PAIR_1 = 84590;
-inline constexpr int IDS_DLG_PAIR_2 = 84591;
-inline constexpr int IDS_DLG_PAIR_3 = 84592;
+// The turns-ratio windows' pairs, named as their listings name them.
+inline constexpr int IDS_DLG_PRIMARY_PAIR = 84590;
+inline constexpr int IDS_DLG_SECONDARY_PAIR = 84591;
 inline constexpr int IDS_DLG_SECOND_LEVEL = 84593;
 inline constexpr int IDS_DLG_AUTOMATIC = 84594;
 inline constexpr int IDS_DLG_SET_AUTOMATIC = 84595;
-inline constexpr int IDS_DLG_ENERGISED_PAIR = 84596;
+inline constexpr int IDS_DLG_SOURCE_PAIR = 84596;
 inline constexpr int IDS_DLG_LIMIT_CONVERSION_FAILED = 84600;
 inline constexpr int IDS_DLG_RATIO_NOT_STORABLE = 84601;
 
@@ -996,10 +996,10 @@ inline constexpr int IDS_OPTIONS_HEADER_6 = 85106;
 inline constexpr int IDS_OPTIONS_HEADER_7 = 85107;
 inline constexpr int IDS_OPTIONS_HEADER_8 = 85108;
 inline constexpr int IDS_OPTIONS_HEADER_12 = 85109;
-inline constexpr int IDS_OPTIONS_RESULTS_GROUP = 85110;
-inline constexpr int IDS_OPTIONS_RESULTS_NONE = 85111;
-inline constexpr int IDS_OPTIONS_RESULTS_FAILED = 85112;
-inline constexpr int IDS_OPTIONS_RESULTS_ALL = 85113;
+inline constexpr int IDS_OPTIONS_STOP_GROUP = 85110;
+inline constexpr int IDS_OPTIONS_STOP_OFF = 85111;
+inline constexpr int IDS_OPTIONS_STOP_FIRST_FAILURE = 85112;
+inline constexpr int IDS_OPTIONS_STOP_END_OF_TEST = 85113;
 inline constexpr int IDS_OPTIONS_FORMAT_GROUP = 85114;
 inline constexpr int IDS_OPTIONS_FORMAT_STANDARD = 85115;
 inline constexpr int IDS_OPTIONS_FORMAT_D = 85116;
@@ -1081,8 +1081,9 @@ inline constexpr int IDS_OPTION_NEEDS_FILE = 86122;
 // Instrument link: the port lost during a conversation.
 inline constexpr int IDS_PORT_LOST = 86200;
 
-// Instrument link: the port lost after a whole program went out and before
-// its answer came, to the instrument and to the program server.
+// Instrument link: the port lost after a whole program had been handed to
+// it and before the answer came, to the instrument and to the program
+// server: stored or not, nobody knows.
 inline constexpr int IDS_SEND_OUTCOME_UNKNOWN = 86201;
 inline constexpr int IDS_SERVER_SEND_OUTCOME_UNKNOWN = 86202;
 
@@ -1189,3 +1190,6 @@ inline constexpr int IDS_CONTEXT_SPEED = 87413;
 inline constexpr int IDS_CONTEXT_UNIT_RADIO = 87414;
 inline constexpr int IDS_CONTEXT_LIMIT_MODE = 87415;
 inline constexpr int IDS_CONTEXT_TERMINAL = 87416;
+
+// Where the instrument's port is chosen, said with a port that does not open.
+inline constexpr int IDS_PORT_CHOOSE_IN_SETTINGS = 88200;

@@ -415,6 +415,11 @@ void CTemplateDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
+void CTemplateDialog::FitToContents()
+{
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 QGridLayout *CTemplateDialog::layoutFor(int group) const
 {
     const auto it = m_groupLayouts.find(group);

@@ -79,6 +79,11 @@ public:
     // Access keys unique in the dialog and a name for every control (see
     // Reach.h); the dialog runs it when it shows and after it changes texts.
     void refreshReach();
+    // For a small window with nothing in it to stretch: it takes the size of
+    // its contents in every language and cannot be resized, so that no
+    // window manager puts a resize handle, an empty strip, under its
+    // buttons.
+    void FitToContents();
 
 protected:
     // The line of context help of control `id` (see ControlHelp.h); empty

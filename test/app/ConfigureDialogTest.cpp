@@ -66,7 +66,7 @@ private slots:
         configuredialogtest::Options o;
         o.doc.m_strHeaderOptions = options.toStdString();
         o.dialog.LoadFromDocument();
-        QCOMPARE(o.dialog.radioValue(configuredialogtest::D::kResultsRadio), radio);
+        QCOMPARE(o.dialog.radioValue(configuredialogtest::D::kStopOnFailureRadio), radio);
         o.ok();
         QCOMPARE(o.doc.m_strHeaderOptions[4], char(radio));
     }
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(o.dialog.control<QCheckBox>(configuredialogtest::D::kPosition2Check)->isChecked());
         QVERIFY(!o.dialog.control<QCheckBox>(configuredialogtest::D::kPosition3Check)->isChecked());
         QVERIFY(!o.dialog.control<QCheckBox>(configuredialogtest::D::kPosition7Check)->isChecked());
-        QCOMPARE(o.dialog.radioValue(configuredialogtest::D::kResultsRadio), int('0'));
+        QCOMPARE(o.dialog.radioValue(configuredialogtest::D::kStopOnFailureRadio), int('0'));
         QCOMPARE(o.dialog.radioValue(configuredialogtest::D::kFormatRadio), int('0'));
         o.ok();
         QCOMPARE(o.doc.m_strHeaderOptions, std::string("11100000000010"));

@@ -46,6 +46,8 @@
 #include <QWhatsThis>
 #include <QtTest>
 
+#include <cstring>
+#include <fstream>
 #include <memory>
 
 using apptest::Sandbox;
@@ -435,6 +437,52 @@ private slots:
         ShowMessage(IDS_FILE_EMPTY, MsgIcon::Warning, MsgButtons::Ok, "x.kmp");
         QCOMPARE(shown, QStringLiteral("QMessageBox"));
         s.doc().SetModifiedFlag(false);
+    }
+
+    // Every message that names a page opens it at its section, in every
+    // language: the port's, the program check's and the checks before
+    // saving and sending, each where what it refuses is put right.
+    void everyMessageThatNamesAPageOpensIt_data() { languages_data(); }
+    void everyMessageThatNamesAPageOpensIt()
+    {
+        QFETCH(QString, language);
+        helpkeytest::Started s(language);
+        helpkeytest::RealMessageBoxes boxes;
+        QVERIFY(CTesselApp::MessagePages().size() > 30);
+        for (const CTesselApp::MessagePage &page : CTesselApp::MessagePages()) {
+            QString shown;
+            helpkeytest::whenModalPressF1(
+                s,
+                shown,
+                page.page,
+                QString::fromLatin1(page.section.data(), qsizetype(page.section.size())));
+            ShowMessage(page.message, MsgIcon::Warning, MsgButtons::Ok, "x");
+            QVERIFY2(shown == QStringLiteral("QMessageBox"),
+                     qPrintable(QString::number(page.message)));
+        }
+    }
+
+    // A program saved without a fixture name, opened: its message leads to
+    // the fixture name of the program options, not to the main window, and
+    // the program check's to what the check asks.
+    void theMissingFixtureNameLeadsToTheProgramOptions()
+    {
+        helpkeytest::Started s("English");
+        std::string program = apptest::readFile(testenv::DataPath("TX1042.kmp"));
+        const size_t fixture = program.find("ADAPTER 12");
+        QVERIFY(fixture != std::string::npos);
+        program.erase(fixture, std::strlen("ADAPTER 12"));
+        QTemporaryDir folder;
+        const std::string path = folder.filePath(QStringLiteral("NOFIXTURE.kmp")).toStdString();
+        std::ofstream(path, std::ios::binary) << program;
+        helpkeytest::RealMessageBoxes boxes;
+        QString fixtureMessage, checkMessage;
+        helpkeytest::whenModalPressF1(s, fixtureMessage, CHelpPages::kProgramOptions, "fixture");
+        helpkeytest::whenModalPressF1(s, checkMessage, CHelpPages::kSendProgram, "program");
+        QVERIFY(s.box.App().OpenDocumentFile(path));
+        QCOMPARE(fixtureMessage, QStringLiteral("QMessageBox"));
+        QCOMPARE(checkMessage, QStringLiteral("QMessageBox"));
+        QVERIFY(s.doc().m_strFixture.empty());
     }
 
     // The compensation question of a trial measurement, asked while the

@@ -1,14 +1,23 @@
 // Start-up, settings and shut-down of the application.
 #include "AppSandbox.h"
 
+#include "AppTestSupport.h"
+#include "CommsDialog.h"
+#include "CompensateDialog.h"
 #include "Document.h"
+#include "InstrumentSim.h"
 #include "KMSeriesSim.h"
 #include "LanguagePack.h"
+#include "PrefsDialog.h"
 #include "QtTestMain.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
 
+#include <QComboBox>
+#include <QPushButton>
 #include <QtTest>
+
+#include <cstdio>
 
 using apptest::Sandbox;
 
@@ -19,6 +28,39 @@ std::string iniWith(const std::string &language, const std::string &port, const 
            + "\n[Preferences]\nMeasure Compensation=0\n" + extra;
 }
 constexpr const char *kNoPort = "/nonexistent/ttyTESSEL";
+
+// The program of aPortTakenByOkOutlivesAKill: starts the application in a
+// sandbox (under the TMPDIR its parent gives), takes the simulator's port in
+// Settings > Serial Port with OK, writes "taken", the port and the settings
+// file's path on its output, and waits on its input until it is killed.
+int takePortAndWait(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    CInstrumentSim sim;
+    if (!sim.Start())
+        return 1;
+    Sandbox box;
+    box.WriteIni(iniWith("English", kNoPort));
+    box.messages.Plan({IDOK});
+    if (!box.Start())
+        return 1;
+    const std::string port = sim.SlavePath();
+    apptest::WhenModal([&port](QDialog &dialog) {
+        auto &comms = static_cast<CCommsDialog &>(dialog);
+        comms.control<QComboBox>(CCommsDialog::kPortList)
+            ->setEditText(QString::fromStdString(port));
+        comms.control<QPushButton>(1)->click();
+    });
+    box.App().MainFrame()->UpdateCommandUI();
+    if (!box.App().MainFrame()->RunCommand(ID_COM_PORT) || box.App().m_strComPort != port)
+        return 1;
+    std::printf("taken\t%s\t%s\n", port.c_str(), box.IniPath().c_str());
+    std::fflush(stdout);
+    std::getchar();
+    return 0;
+}
+[[maybe_unused]] const bool kChildRegistered
+    = qtestmain::Register("TesselAppTestPortChild", &takePortAndWait);
 } // namespace tesselapptest
 
 class TesselAppTest : public QObject
@@ -117,6 +159,61 @@ private slots:
         QVERIFY(started);
         QCOMPARE(LoadString(IDS_MENU_FILE), std::string("&File"));
         QCOMPARE(box.App().m_strLanguagesPath, box.Folder() + "/app/Languages");
+        box.Stop();
+    }
+
+    // The port OK takes in Settings > Serial Port is in the settings file at
+    // once: the program killed right after it (no shut-down) has kept it.
+    void aPortTakenByOkOutlivesAKill()
+    {
+        QTemporaryDir folder;
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", folder.path());
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {"TesselAppTestPortChild"});
+        QByteArray said;
+        while (!said.contains('\n') && child.waitForReadyRead(60000))
+            said += child.readAllStandardOutput();
+        const QList<QByteArray> fields = said.mid(said.indexOf("taken\t")).trimmed().split('\t');
+        QVERIFY2(fields.size() == 3 && fields[0] == "taken",
+                 (said + child.readAllStandardError()).constData());
+        child.kill();
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const std::string ini = apptest::readFile(fields[2].toStdString());
+        QVERIFY2(ini.find("COM Port=" + fields[1].toStdString() + "\n") != std::string::npos,
+                 ini.c_str());
+    }
+
+    // The compensation preference, taken by the preferences' OK or by the
+    // question's "do not ask again", is in the settings file before shut-down.
+    void theCompensationPreferenceIsWrittenWhenItIsTaken()
+    {
+        Sandbox box;
+        box.WriteIni(tesselapptest::iniWith("English", tesselapptest::kNoPort));
+        box.messages.Plan({IDOK});
+        QVERIFY(box.Start());
+        box.App().m_runDialog = [](QDialog &dialog) {
+            auto &prefs = static_cast<CPrefsDialog &>(dialog);
+            prefs.control<QPushButton>(CPrefsDialog::kDefaultsButtonId)->click();
+            prefs.control<QPushButton>(1)->click();
+            return prefs.result();
+        };
+        box.App().OnPreferences();
+        QVERIFY(box.Ini().find("Measure Compensation=1\n") != std::string::npos);
+        {
+            CCompensateDialog question;
+            QTimer::singleShot(0, &question, [&question] {
+                question.control<QPushButton>(CCompensateDialog::kDontAskAgain)->click();
+            });
+            QCOMPARE(question.Ask(), 0);
+        }
+        QVERIFY(!box.App().m_bMeasureCompensation);
+        QVERIFY(box.Ini().find("Measure Compensation=0\n") != std::string::npos);
+        // The port as start-up read it: nothing else changed.
+        QVERIFY(box.Ini().find(std::string("COM Port=") + tesselapptest::kNoPort + "\n")
+                != std::string::npos);
         box.Stop();
     }
 

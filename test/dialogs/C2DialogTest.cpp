@@ -147,6 +147,30 @@ private slots:
                              "0.0000, 1.0000, -05.00, 05.00, **********"));
     }
 
+    // The second-set window refuses lists the step's line cannot carry with
+    // the first set: the line would be longer than a program file's reader
+    // takes. The owner keeps the second set it had.
+    void subDialogRefusesListsTheLineCannotCarry()
+    {
+        using namespace c2dialogtest;
+        DialogHarness h;
+        dialogchecks::addWindings(*h.doc, 16);
+        QVERIFY(h.Open("C2", kExisting));
+        const QStringList high = dialogchecks::windingNames(1, 10);
+        const QStringList low = dialogchecks::windingNames(11, 16);
+        runSecondSet(h, {.addHigh = high, .addLow = low});
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_TLB_LISTS_TOO_LONG});
+        QCOMPARE(runSecondSet(h, {}), QStringList({"T1", "T2", "CORE1"}));
+        // Two windings fewer in the high list fit.
+        h.messages.Clear();
+        runSecondSet(h, {.addHigh = high.mid(0, 16), .addLow = low});
+        QVERIFY(h.messages.Ids().empty());
+        QVERIFY(h.PressOk());
+        QVERIFY(h.StepLine().size() <= CKM4100TestProgramDocument::kMaxReadPiece);
+        QCOMPARE(dialogchecks::rewritten("C2", h.StepLine()), h.StepLine());
+        QVERIFY(h.StepLine().find("W08B , CORE1 W11A") != std::string::npos);
+    }
+
     void subDialogRefusesJoinedLists()
     {
         DialogHarness h;

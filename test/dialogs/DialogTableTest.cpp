@@ -1,9 +1,13 @@
 // The keyword-to-dialog table against the keyword factory, and every
 // dialog's template against what the framework needs of it.
 #include "CmTrLmDialog.h"
+#include "DialogChecks.h"
 #include "DialogFactory.h"
 #include "DialogHarness.h"
+#include "Document.h"
+#include "LeakageDialog.h"
 #include "QtTestMain.h"
+#include "TerminalListBlock.h"
 #include "TestContainer.h"
 #include "TestEnvironment.h"
 
@@ -12,6 +16,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -31,6 +36,88 @@ std::map<std::string, std::string> sampleLines()
     }
     return lines;
 }
+
+// A program document of the program lines `steps`, on a schematic that
+// holds every terminal they name: consecutive names form a winding.
+std::unique_ptr<Document> programOf(const std::vector<std::string> &steps)
+{
+    CStringArray names;
+    for (const std::string &line : steps) {
+        auto step = CTestContainer::CreateTestObject(line.substr(0, line.find(',')));
+        CStringArray terminals;
+        if (step && step->ReadLine(line))
+            step->GetTerminals(terminals);
+        for (const std::string &name : terminals) {
+            if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+        }
+    }
+    CStringArray lines = {"[Definition]",
+                          "",
+                          "01",
+                          "",
+                          "[Part]",
+                          "",
+                          "ALL",
+                          "",
+                          "[Fixture]",
+                          "",
+                          "",
+                          "",
+                          "[Schematic]",
+                          ""};
+    for (size_t i = 0; i < names.size(); ++i)
+        lines.push_back("1, L, " + std::to_string(i / 2 + 1) + ", " + names[i] + ", 0");
+    lines.insert(lines.end(),
+                 {"",
+                  "[Header]",
+                  "",
+                  CKM4100TestProgramDocument::kDefaultHeaderOptions,
+                  "",
+                  "[Bins]",
+                  "",
+                  "[Listing]",
+                  ""});
+    lines.insert(lines.end(), steps.begin(), steps.end());
+    lines.insert(lines.end(), {"", "[Custom Text]", "", "FALSE", ""});
+    auto doc = std::make_unique<Document>();
+    doc->InitTesterLimits();
+    if (!doc->ParseProgram(lines))
+        return nullptr;
+    return doc;
+}
+
+// What OK unchanged did to one step of a program.
+struct Confirmed
+{
+    std::string before;
+    std::string after;
+    bool okEnabled = false;
+    bool accepted = false;
+    std::vector<int> shown; // the messages
+};
+
+// Opens step `index` of list `list` in its window as the program pane does,
+// presses OK without touching anything; questions are answered No (go on).
+Confirmed confirmUnchanged(Document &doc, int list, int index)
+{
+    Confirmed result;
+    CTestObject *step = doc.m_TestContainer.GetTest(index, list);
+    doc.m_TestContainer.GetTestLine(index, result.before, list);
+    ScriptedMessageService messages;
+    auto dialog = CDialogFactory::Create(step->m_strKeyword);
+    if (dialog && dialog->Open(&doc, step)) {
+        dialog->show();
+        result.okEnabled = dialog->control<QPushButton>(CTestDialog::kOk)->isEnabled();
+        dialog->control<QPushButton>(CTestDialog::kOk)->click();
+        result.accepted = dialog->result() == QDialog::Accepted;
+    }
+    for (const auto &shown : messages.Messages())
+        result.shown.push_back(shown.id);
+    doc.m_TestContainer.GetTestLine(index, result.after, list);
+    return result;
+}
+
 } // namespace dialogtabletest
 
 class DialogTableTest : public QObject
@@ -152,6 +239,144 @@ private slots:
             step->WriteLine(written);
             QCOMPARE(written.find("95.000u") != std::string::npos, button == CTestDialog::kOk);
         }
+    }
+
+    // Every step of the sample programs (test/data: the programs and the
+    // line of every step type), opened in its window and confirmed without a
+    // change, keeps its line byte for byte: long group and terminal lists
+    // included. A stored step a window's checks refuse stays as it was.
+    void okUnchangedKeepsEveryStepOfTheSamples()
+    {
+        using namespace dialogtabletest;
+        testenv::LoadEnglish();
+        testenv::ResetApp();
+        ScriptedMessageService loading;
+        std::vector<std::pair<std::string, std::unique_ptr<Document>>> programs;
+        const auto data
+            = std::filesystem::path(testenv::DataPath("AllStepTypes.lines")).parent_path();
+        for (const auto &entry : std::filesystem::directory_iterator(data)) {
+            if (entry.path().extension() != ".kmp")
+                continue;
+            // As the program opens a file: into its document, which holds
+            // the tester-range table.
+            auto doc = std::make_unique<Document>();
+            doc->InitTesterLimits();
+            QVERIFY2(doc->OnOpenDocument(entry.path().string()), entry.path().c_str());
+            // The sample is as the program writes it.
+            CStringArray written;
+            QVERIFY(doc->WriteProgram(written));
+            std::string text;
+            for (const std::string &line : written)
+                text += line + "\r\n";
+            std::ifstream file(entry.path(), std::ios::binary);
+            QCOMPARE(QString::fromStdString(text),
+                     QString::fromStdString(std::string(std::istreambuf_iterator<char>(file), {})));
+            programs.emplace_back(entry.path().filename().string(), std::move(doc));
+        }
+        std::vector<std::string> every;
+        for (const auto &[keyword, line] : sampleLines())
+            every.push_back(line);
+        programs.emplace_back("AllStepTypes.lines", programOf(every));
+        QVERIFY(programs.back().second);
+
+        std::map<std::string, int> accepted;
+        std::set<std::string> keywords;
+        std::string changed;
+        for (auto &[name, doc] : programs) {
+            for (int list = 0; list < CTestContainer::kListCount; ++list) {
+                for (int i = 0; i < doc->m_TestContainer.GetCount(list); ++i) {
+                    const Confirmed step = confirmUnchanged(*doc, list, i);
+                    const std::string where = name + " " + step.before;
+                    std::string expected = step.before;
+                    // The window writes the user-offset letter as A or N: the
+                    // sample's Z, which counts as none, becomes N.
+                    if (expected.rfind("ILOS, LZ,", 0) == 0)
+                        expected[7] = 'N';
+                    // CTY lists the schematic's windings afresh on every OK.
+                    if (step.after != expected && step.before.rfind("CTY,", 0) != 0)
+                        changed += "\n" + where + "\n -> " + step.after;
+                    // Refused only with a message, or waiting for an entry
+                    // the stored step lacks (OK disabled), never silently.
+                    QVERIFY2(step.accepted || !step.okEnabled || !step.shown.empty(),
+                             where.c_str());
+                    if (step.accepted) {
+                        ++accepted[name];
+                        keywords.insert(step.before.substr(0, step.before.find(',')));
+                    }
+                }
+            }
+        }
+        QVERIFY2(changed.empty(), changed.c_str());
+        // The long lists and the program examples pass their windows' checks
+        // as they stand, so their lines went through OK.
+        for (const char *whole : {"LongLists.kmp", "TX1042.kmp"}) {
+            const auto &doc = std::find_if(programs.begin(), programs.end(), [&](const auto &p) {
+                                  return p.first == whole;
+                              })->second;
+            QCOMPARE(accepted[whole], doc->m_TestContainer.GetTotalCount());
+        }
+        for (const char *keyword : {"GBAL", "LL", "LLO", "ACRT"})
+            QVERIFY2(keywords.count(keyword), keyword);
+    }
+
+    // Every window with a terminal list refuses at OK a list its step's line
+    // cannot carry - longer than the reader takes, or making the line longer
+    // than the program file's reader takes -, with the focus on the longest
+    // list, and leaves the step as it was.
+    void everyTerminalListWindowRefusesAListItsLineCannotCarry_data()
+    {
+        using B = CTerminalListBlock;
+        using dialogchecks::windingNames;
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("high"); // names added to the high list
+        QTest::addColumn<QStringList>("low");  // to the low list (LL's and LLO's only one)
+        QTest::addColumn<int>("focus");
+        // The lists of LL and LLO stand where the high-voltage windows' low lists do.
+        static_assert(CLeakageDialog::kSelectedList == B::kLowSelected
+                      && CLeakageDialog::kAddButton == B::kLowAdd
+                      && CLeakageDialog::kRemoveButton == B::kLowRemove);
+        // A list of 30 names, wider than the reader takes.
+        QTest::newRow("LL") << "LL, VVN, 1.0000, 1.0000k, M, P1, P2, S1, S2, T1 T2 , 0.0000, "
+                               "1.0000u, 2.0000u, 0.0000, **********"
+                            << QStringList{} << windingNames(1, 14) << int(B::kLowSelected);
+        QTest::newRow("LLO") << "LLO, VNV, 1.0000, 1.0000k, M, P1, P2, S1, S2, T1 T2 , 1.0000u, "
+                                "2.0000u, **********"
+                             << QStringList{} << windingNames(1, 14) << int(B::kLowSelected);
+        // Each list fits its field, the line is longer than a program file's
+        // reader takes.
+        QTest::newRow("ACRT")
+            << "ACRT, XN, 1.5000k, 50.000, 2.0000, P1 P2 , S1 S2 , 0.0000, 5.0000m, **********"
+            << windingNames(1, 8) << windingNames(9, 18) << int(B::kLowSelected);
+        QTest::newRow("IR") << "IR, XN, 500.00, M, P1 P2 , S1 S2 , 0.0000, 100.00M, **********"
+                            << windingNames(1, 10) << windingNames(11, 20) << int(B::kHighSelected);
+        QTest::newRow("C") << "C, PN, 1.0000, 1.0000k, M, P1 P2 , S1 S2 , 0.0000, 100.00n, "
+                              "-10.00, 10.00, **********"
+                           << windingNames(1, 8) << windingNames(9, 18) << int(B::kLowSelected);
+    }
+    void everyTerminalListWindowRefusesAListItsLineCannotCarry()
+    {
+        using B = CTerminalListBlock;
+        QFETCH(QString, line);
+        QFETCH(QStringList, high);
+        QFETCH(QStringList, low);
+        QFETCH(int, focus);
+        const std::string before = line.toStdString();
+        const std::string keyword = before.substr(0, before.find(','));
+        DialogHarness h;
+        dialogchecks::addWindings(*h.doc, 20);
+        QVERIFY(h.Open(keyword, before));
+        if (!high.isEmpty())
+            h.AddToList(B::kHighAvailable, B::kHighAdd, high);
+        h.AddToList(B::kLowAvailable, B::kLowAdd, low);
+        dialogchecks::expectRefused(h, IDS_TLB_LISTS_TOO_LONG, focus, before);
+        // One winding fewer in that list, and OK stores a line that reads back.
+        h.messages.Clear();
+        const QStringList &longest = focus == B::kHighSelected ? high : low;
+        h.Select(focus, longest.mid(longest.size() - 2));
+        h.Click(focus == B::kHighSelected ? B::kHighRemove : B::kLowRemove);
+        QVERIFY(h.PressOk());
+        QVERIFY(h.StepLine().size() <= CKM4100TestProgramDocument::kMaxReadPiece);
+        QCOMPARE(dialogchecks::rewritten(keyword, h.StepLine()), h.StepLine());
     }
 
     // A dialog refuses a step of another type instead of misreading it.

@@ -5,8 +5,10 @@
 #include "BalanceLossTesting.h"
 #include "DialogChecks.h"
 #include "DialogFactory.h"
+#include "Document.h"
 #include "GBALTestObject.h"
 #include "QtTestMain.h"
+#include "StringIds.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -30,6 +32,10 @@ void fillGBAL(DialogHarness &h)
             {G::kGroup2B, "CORE1"},
             {G::kGroup2C, "SCRN1"}});
 }
+
+// Group 1 holds four names, group 2 three: more than the window shows.
+const std::string kLongGroups = "GBAL, V, 1.0000, 1.0000k, M, P1 P2 S1 S2 , T1, T2, CORE1, "
+                                "SCRN1 S1 T1 , S2, P2, P1, -6.0000, 40.000, 60.000, **********";
 } // namespace gbaldialogtest
 
 class GBALDialogTest : public QObject
@@ -99,6 +105,104 @@ private slots:
         QVERIFY(again.Open("GBAL", t.h.StepLine()));
         QCOMPARE(again.Control<QComboBox>(G::kGroup1Second)->currentText(), QStringLiteral("T2"));
         QVERIFY(again.OkEnabled());
+    }
+
+    // The window shows two names of a group list; the names past the second
+    // stay: OK unchanged stores the line as it was loaded, a choice changes
+    // only the name in its place, "(none)" takes the second name out.
+    void gbalKeepsTheNamesPastTheSecond_data()
+    {
+        using namespace gbaldialogtest;
+        QTest::addColumn<int>("combo");
+        QTest::addColumn<QString>("name"); // empty: nothing chosen
+        QTest::addColumn<QString>("group1");
+        QTest::addColumn<QString>("group2");
+        QTest::newRow("unchanged") << 0 << ""
+                                   << "P1 P2 S1 S2 "
+                                   << "SCRN1 S1 T1 ";
+        QTest::newRow("second of group 1") << int(G::kGroup1Second) << "T2"
+                                           << "P1 T2 S1 S2 "
+                                           << "SCRN1 S1 T1 ";
+        QTest::newRow("second of group 1 none") << int(G::kGroup1Second) << "(none)"
+                                                << "P1 S1 S2 "
+                                                << "SCRN1 S1 T1 ";
+        QTest::newRow("head of group 2") << int(G::kGroup2List) << "T2"
+                                         << "P1 P2 S1 S2 "
+                                         << "T2 S1 T1 ";
+        QTest::newRow("second of group 2 none") << int(G::kGroup2Second) << "(none)"
+                                                << "P1 P2 S1 S2 "
+                                                << "SCRN1 T1 ";
+    }
+    void gbalKeepsTheNamesPastTheSecond()
+    {
+        using namespace gbaldialogtest;
+        QFETCH(int, combo);
+        QFETCH(QString, name);
+        QFETCH(QString, group1);
+        QFETCH(QString, group2);
+        DialogHarness h;
+        QVERIFY(h.Open("GBAL", kLongGroups));
+        QCOMPARE(h.Control<QComboBox>(G::kGroup1Second)->currentText(), QStringLiteral("P2"));
+        if (combo)
+            h.Choose(combo, name);
+        QVERIFY(h.PressOk());
+        QCOMPARE(h.messages.Ids(), std::vector<int>{});
+        const std::string expected = "GBAL, V, 1.0000, 1.0000k, M, " + group1.toStdString()
+                                     + ", T1, T2, CORE1, " + group2.toStdString()
+                                     + ", S2, P2, P1, -6.0000, 40.000, 60.000, **********";
+        QCOMPARE(h.StepLine(), expected);
+    }
+
+    // The trial measures what the step holds: every name of each list.
+    void gbalTrialCarriesTheWholeGroupLists()
+    {
+        using namespace gbaldialogtest;
+        Trial t;
+        t.sim.Result("1,GBAL,P,0,45,B");
+        QVERIFY(t.h.Open("GBAL", kLongGroups));
+        t.h.Click(CTestDialog::kMeasure);
+        QCOMPARE(t.sim.TrialLines().back(),
+                 std::string("GBAL,1.0000,1.0000k,M,1 2 3 4,5,6,7,8 3 5,4,2,1,-6.0000"));
+        t.h.Choose(G::kGroup1Second, "(none)");
+        t.h.Click(CTestDialog::kMeasure);
+        QCOMPARE(t.sim.TrialLines().back(),
+                 std::string("GBAL,1.0000,1.0000k,M,1 3 4,5,6,7,8 3 5,4,2,1,-6.0000"));
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{});
+    }
+
+    // Names the window puts in place of shorter ones may make the line longer
+    // than a program file's reader takes: OK refuses it at the longer group.
+    void gbalRefusesALineTooLongForTheFile()
+    {
+        using namespace gbaldialogtest;
+        DialogHarness h;
+        // Group 1's list: P1 and twelve names of six letters, group 2's: ten.
+        CStringArray names;
+        CFixture &f = h.doc->m_Fixture;
+        for (int n = 0; n < 22; ++n) {
+            names.push_back(QStringLiteral("WIND%1").arg(n, 2, 10, QChar('0')).toStdString());
+            if (n % 2 == 0)
+                ++f.m_nHighestElement;
+            f.AddWindingTerminal(f.m_nHighestElement, names.back(), 'L');
+        }
+        f.AddWindingTerminal(++f.m_nHighestElement, "LONGER", 'L');
+        auto list = [&](int from, int count) {
+            std::string text;
+            for (int n = from; n < from + count; ++n)
+                text += names[size_t(n)] + " ";
+            return text;
+        };
+        const std::string line = "GBAL, V, 1.0000, 1.0000k, M, P1 " + list(0, 12) + ", T1, T2, "
+                                 + "CORE1, " + list(12, 10) + ", S2, P2, P1, -6.0000, 40.000, "
+                                 + "60.000, **********";
+        // LONGER in place of P1 makes it four characters too long.
+        QCOMPARE(line.size(), CKM4100TestProgramDocument::kMaxReadPiece - 3);
+        QVERIFY(h.Open("GBAL", line));
+        QVERIFY(h.PressOk());
+        QCOMPARE(h.StepLine(), line);
+        QVERIFY(h.Open("GBAL", line));
+        h.Choose(G::kGroup1List, "LONGER");
+        dialogchecks::expectRefused(h, IDS_TLB_LISTS_TOO_LONG, G::kGroup1List, line);
     }
 
     // A step whose lists are empty opens with the list combos unchosen and

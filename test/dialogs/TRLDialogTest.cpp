@@ -25,6 +25,12 @@ private slots:
         QTest::addColumn<int>("focus");
         QTest::newRow("TRL 200:1") << "TRL" << Entries{{turnsratiotest::R::kN1, "200"}}
                                    << IDS_DLG_QUOTIENT_RANGE << turnsratiotest::R::kN1;
+        // The turns type holds its two counts to the same quotient.
+        QTest::newRow("TRL turns 200:1") << "TRL"
+                                         << Entries{{turnsratiotest::R::kTypeTurns},
+                                                    {turnsratiotest::R::kTurns1, "2000"},
+                                                    {turnsratiotest::R::kTurns2, "10"}}
+                                         << IDS_DLG_QUOTIENT_RANGE << turnsratiotest::R::kTurns1;
         QTest::newRow("TRL second level") << "TRL" << Entries{{CTRLDialog::kSecondEdit, "6"}}
                                           << IDS_DLG_LEVEL_VOLTAGE_RANGE << CTRLDialog::kSecondEdit;
     }

@@ -148,11 +148,15 @@ void writeSources(const TempFolder &folder, const std::string &extraSection = ""
         "<p>{{entry:LS,IDS_DLG_USER_OFFSET,units}} | {{entry:*,tolerance,range}} | "
         "{{entry:*,IDS_DLG_LEVEL,high}} | {{entry:SURG,IDS_SURG_VOLTAGE,bound-stops}}</p>");
     folder.Write("English/compensation.html",
-                 "<h1>Compensation</h1><h2 id=\"question\">Asked</h2>");
+                 "<h1>Compensation</h1><h2 id=\"question\">Asked</h2><p id=\"plain\">x</p>"
+                 "<p>{{figure:name-length}}, {{figure:highest}}, {{figure:firmware}}, "
+                 "{{figure:lowest}}</p>");
     folder.Write("English/terms.html", "<h1>Terms</h1>{{terms}}");
     folder.Write("English/terms.txt",
                  "# comment\ncompensation\tcompensation.html\tcompensation.html#question\n"
-                 "{{entry:*,tolerance,high}}\tcompensation.html\n");
+                 "tolerance up to {{entry:*,tolerance,high}}\tcompensation.html\n"
+                 "plain\tcompensation.html#plain\tcompensation.html\n"
+                 "nominal\tcompensation.html#question\n");
 }
 
 // A window for every keyword: LS's as its window shows it, the others a
@@ -162,7 +166,7 @@ bool readWindow(const std::string &keyword, StepWindow &window, std::string &)
     window = {};
     window.keyword = keyword;
     window.title = keyword + " window";
-    window.labels = {"Level", "+ in phase", "\u00C4nderung"};
+    window.labels = {"Level", "+ in phase", "\u00C4nderung", "mV"};
     window.speedChosen = "Medium";
     WindowEntry level;
     level.edit = 1054;
@@ -219,6 +223,14 @@ bool readWindow(const std::string &keyword, StepWindow &window, std::string &)
     return true;
 }
 
+// The figures of the job pages, as the program hands them in.
+const std::vector<HelpFigure> kFigures = {
+    {"name-length", 20},
+    {"highest", 1e10 / 1e9, "GOhm"},
+    {"firmware", 1.0f, "", 1},
+    {"lowest", 0.001f},
+};
+
 bool run(const TempFolder &sources,
          const TempFolder &output,
          std::string &error,
@@ -228,6 +240,7 @@ bool run(const TempFolder &sources,
     const bool made = generator.Run(
         {sources.Path(), TESSEL_LANGUAGES_DIR, TESSEL_STRING_IDS_HEADER, output.Path()},
         windows,
+        kFigures,
         error);
     testenv::LoadEnglish();
     return made;
@@ -255,6 +268,8 @@ TEST(HelpGenerator, MakesTheJobPagesAndAPagePerStepFromTheWindows)
     EXPECT_TRUE(has(index, "File \u203A Open...")) << index;
     EXPECT_TRUE(has(index, "<a href=\"step-LS.html\">LS</a>")) << index;
     EXPECT_TRUE(has(index, "<td>Inductance, series</td>")) << index;
+    // The figures of the other windows and checks, as the program gives them.
+    EXPECT_TRUE(has(output.Read("English/compensation.html"), "<p>20, 10 GOhm, 1.0, 0.001</p>"));
     // The windows' figures, each marked with what it states: one entry of
     // one window, or what every window asked agrees on.
     EXPECT_TRUE(has(index,
@@ -304,13 +319,25 @@ TEST(HelpGenerator, IndexesTheTermsTheLabelsAndTheStepTypes)
                     "<li>compensation: <a href=\"compensation.html\">Compensation</a>, <a "
                     "href=\"compensation.html#question\">Compensation \u203A Asked</a></li>"))
         << terms;
-    EXPECT_TRUE(has(terms, "<li>Nominal: <a href=\"step-LS.html\">LS</a></li>")) << terms;
     EXPECT_TRUE(has(terms, "<li>Inductance, series: <a href=\"step-LS.html\">LS</a></li>"))
         << terms;
     EXPECT_TRUE(has(terms, "<li>LS: <a href=\"step-LS.html\">LS</a></li>")) << terms;
-    // A term taken from the windows, as text.
-    EXPECT_TRUE(has(terms, "<li>99.99 %: <a href=\"compensation.html\">Compensation</a></li>"))
+    // A figure taken from the windows, as text.
+    EXPECT_TRUE(has(terms,
+                    "<li>tolerance up to 99.99 %: <a "
+                    "href=\"compensation.html\">Compensation</a></li>"))
         << terms;
+    // A page and a section of it without a heading read alike: one link.
+    EXPECT_TRUE(has(terms, "<li>plain: <a href=\"compensation.html#plain\">Compensation</a></li>"))
+        << terms;
+    // One term whatever its case, in the spelling it came first, with the
+    // links of both.
+    EXPECT_TRUE(has(terms,
+                    "<li>nominal: <a href=\"compensation.html#question\">Compensation \u203A "
+                    "Asked</a>, <a href=\"step-LS.html\">LS</a></li>"))
+        << terms;
+    // No unit or button alone: the level's units are no terms.
+    EXPECT_FALSE(has(terms, "<li>mV: ")) << terms;
     const size_t level = terms.find("<li>Level: <a href=\"step-ACRT.html\">ACRT</a>, ");
     ASSERT_NE(level, std::string::npos) << terms;
     EXPECT_TRUE(has(terms.substr(level, terms.find("</li>", level) - level), "step-ZBX.html"));
@@ -330,17 +357,21 @@ TEST(HelpTerms, ReadsTermsAndRefusesWhatLeadsNowhere)
     std::string error;
     ASSERT_TRUE(
         terms.Parse("# comment\n\n offset \tparameter-windows.html\t step-LS.html#entries\r\n"
-                    "MOhm\tstep-Z.html\nmOhm\tstep-R.html\noffset\tstep-LP.html\n",
+                    "\u00C4nderung\tstep-Z.html\n\u00E4nderung\tstep-R.html\tstep-Z.html\n"
+                    "Offset\tstep-LP.html\n",
                     error))
         << error;
+    // One term whatever its case, accented capitals too, spelt as it came
+    // first.
     const std::vector<CHelpTerms::Term> sorted = terms.Sorted();
-    ASSERT_EQ(sorted.size(), 3u);
-    EXPECT_EQ(sorted[0].term, "MOhm");
-    EXPECT_EQ(sorted[1].term, "mOhm");
-    EXPECT_EQ(sorted[2].term, "offset");
-    EXPECT_EQ(sorted[2].links,
+    ASSERT_EQ(sorted.size(), 2u);
+    EXPECT_EQ(sorted[0].term, "\u00C4nderung");
+    EXPECT_EQ(sorted[0].links, (std::vector<std::string>{"step-Z.html", "step-R.html"}));
+    EXPECT_EQ(sorted[1].term, "offset");
+    EXPECT_EQ(sorted[1].links,
               (std::vector<std::string>{
                   "parameter-windows.html", "step-LS.html#entries", "step-LP.html"}));
+    EXPECT_EQ(CHelpTerms::CaseKey("\u00C4\u00D7 mOhm"), "\u00E4\u00D7 mohm");
     const std::pair<const char *, const char *> refused[] = {
         {"offset\n", "line 1: a term needs a tab and a page"},
         {"\tpage.html\n", "line 1: the term is empty"},
@@ -404,6 +435,12 @@ TEST(HelpGenerator, NamesTheSourceOfEveryRefusal)
     };
     for (const auto &[fact, reason] : facts)
         refused("English/about.html", std::string("<h1>About</h1>{{entry:") + fact + "}}", reason);
+    refused("English/about.html",
+            "<h1>About</h1>{{figure:name-lenght}}",
+            "{{figure:name-lenght}}: no such figure");
+    // Nobody looks up a number or a unit alone.
+    refused("English/terms.txt", "2.46\tcompensation.html\n", "2.46: a number or a unit alone");
+    refused("English/terms.txt", "mV\tcompensation.html\n", "mV: a number or a unit alone");
     refused("",
             "",
             "English window of CTY: no window",

@@ -2,9 +2,10 @@
 // of the 53 parameter windows is opened and walked through its choices, and
 // every entry it shows must stand on its step page with the unit beside it
 // and the bounds its check applies, read back through the unit; the rule of
-// the nominal's tolerances and a bound another entry moves are stated where
-// the window applies them; and the index of terms leads from every label of
-// every window to its step page.
+// the nominal's tolerances, a bound another entry moves, a rule on two
+// entries together (R1 / R2) and a range only a trial measurement checks are
+// stated where the window applies them; and the index of terms leads from
+// every label of every window to its step page.
 #include "CodePage.h"
 #include "DialogFactory.h"
 #include "Document.h"
@@ -16,6 +17,7 @@
 #include "LanguagePack.h"
 #include "QtTestMain.h"
 #include "ScriptedMessageService.h"
+#include "StepWindowReader.h"
 #include "TesselCommonDialog.h"
 #include "TestContainer.h"
 
@@ -141,6 +143,64 @@ bool same(double a, double b)
     return std::fabs(a - b) <= 1e-4 * std::max(std::fabs(a), std::fabs(b)) + 1e-30;
 }
 
+// Whether `page` says that only a trial measurement holds the entry
+// `label` to its range, and gives that range.
+bool statesTrialRange(const std::string &page,
+                      const std::string &label,
+                      const CFieldBinder::FieldFacts &facts)
+{
+    const size_t section = page.find("id=\"trial-only\"");
+    const size_t end = page.find("</ul>", section);
+    const std::string item = "<li><b>" + helpformat::Escape(label) + "</b>: ";
+    const size_t at = page.find(item, section);
+    if (section == std::string::npos || at > end)
+        return false;
+    const size_t close = page.find("</li>", at);
+    const std::vector<std::string> bounds
+        = split(page.substr(at + item.size(), close - at - item.size()), " \u2026 ");
+    double low = 0.0;
+    double high = 0.0;
+    return bounds.size() == 2 && readBound(bounds[0], facts.perUnit, low)
+           && readBound(bounds[1], facts.perUnit, high) && same(low, facts.min)
+           && same(high, facts.max);
+}
+
+// Each rule the window's OK applies to two entries together stands on its
+// page with the entries' labels and the bounds the check takes.
+void holdQuotientsToPage(const CTesselCommonDialog &dialog,
+                         const std::string &page,
+                         const std::string &where,
+                         QStringList &problems)
+{
+    const auto rows = rowsAfter(page, "<p id=\"quotient\">");
+    const auto rules = dialog.QuotientRules();
+    if (rules.size() != rows.size())
+        problems << QString::fromStdString(where + ": " + std::to_string(rules.size())
+                                           + " quotient rules, " + std::to_string(rows.size())
+                                           + " rows");
+    for (const CTesselCommonDialog::QuotientRule &rule : rules) {
+        const auto numerator = dialog.EntryFacts(rule.numerator);
+        const auto denominator = dialog.EntryFacts(rule.denominator);
+        const TesterRange &range = dialog.TesterPair(rule.pair);
+        const std::string named = numerator && denominator
+                                      ? "<b>" + helpformat::Escape(text(numerator->label))
+                                            + "</b> / <b>"
+                                            + helpformat::Escape(text(denominator->label)) + "</b>"
+                                      : std::string("?");
+        const bool found = std::any_of(rows.begin(), rows.end(), [&](const auto &row) {
+            const std::vector<std::string> bounds
+                = row.size() == 2 ? split(row[1], " \u2026 ") : std::vector<std::string>();
+            double low = 0.0;
+            double high = 0.0;
+            return row[0].rfind(named, 0) == 0 && bounds.size() == 2
+                   && readBound(bounds[0], 1.0, low) && readBound(bounds[1], 1.0, high)
+                   && same(low, range.min) && same(high, range.max);
+        });
+        if (!found)
+            problems << QString::fromStdString(where + ": no quotient row " + named);
+    }
+}
+
 // Holds the step page `page` to the window `dialog` as it stands now: each
 // entry it shows, with the facts its check applies, has a row of its own.
 void holdPageToWindow(CTesselCommonDialog &dialog,
@@ -167,7 +227,8 @@ void holdPageToWindow(CTesselCommonDialog &dialog,
             if (unit.empty() ? facts->units < 0 && row[1] != "\u2014"
                              : std::find(units.begin(), units.end(), unit) == units.end())
                 return false;
-            if (!facts->ranged)
+            // An entry OK takes whatever it holds gives no range here.
+            if (!facts->ranged || facts->trialOnly)
                 return row[2] == "\u2014";
             const std::vector<std::string> bounds = split(row[2], " \u2026 ");
             double low = 0.0;
@@ -180,6 +241,9 @@ void holdPageToWindow(CTesselCommonDialog &dialog,
             problems << QString::fromStdString(where + ": no row " + label + " | " + unit + " | "
                                                + std::to_string(facts->min) + " .. "
                                                + std::to_string(facts->max));
+        if (facts->trialOnly && !statesTrialRange(page, label, *facts))
+            problems << QString::fromStdString(where + ": " + label
+                                               + " is not said to be checked by a trial");
         if (facts->nominalRule && page.find("id=\"nominal-rule\"") == std::string::npos)
             problems << QString::fromStdString(where + ": the nominal's rule is not stated");
         if (facts->boundBy && facts->highestAt) {
@@ -333,6 +397,7 @@ private slots:
                 holdPageToWindow(
                     *common, page, radio.empty() ? where : where + " with " + radio, problems);
             });
+            holdQuotientsToPage(*common, page, where, problems);
         }
         QCOMPARE(windows, 53);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
@@ -477,22 +542,10 @@ private slots:
         const std::regex quantity("(\\d+(?:[.,]\\d+)?)(?: |\u00A0|&nbsp;)?(" + unitPattern
                                   + ")(?![A-Za-z0-9])");
         const std::regex word("(?:^|[^A-Za-z0-9])(" + unitPattern + ")(?![A-Za-z0-9])");
-        // The figures of checks other than a parameter window's: the
-        // instruments' own limits, checked when a program is sent, and an
-        // external source's, checked in the program's options; a unit in
-        // the results' file.
+        // A unit in the results' file. (The figures of other checks, an
+        // instrument's limits or an external source's, come through their
+        // own placeholders: see JobFiguresTest.)
         const std::set<std::pair<std::string, std::string>> others = {
-            {"steps.txt", "500 V"},
-            {"steps.txt", "10 GOhm"},
-            {"steps.txt", "5 V"},
-            {"steps.txt", "8 V"},
-            {"send-program.html", "500 V"},
-            {"send-program.html", "10 GOhm"},
-            {"send-program.html", "5 V"},
-            {"send-program.html", "8 V"},
-            {"external-sources.html", "5 V"},
-            {"external-sources.html", "270 V"},
-            {"external-sources.html", "1500 Hz"},
             {"results.html", "mH"},
         };
         static const std::regex placeholder(R"(\{\{[^}]*\}\})");
@@ -524,7 +577,8 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
-    // The index of terms has every label of every window, leading to the
+    // The index of terms has every label of every window that is a word
+    // (no unit, no button's caption), whatever its case, leading to the
     // window's step page, and the contents lead to it.
     void theIndexHasEveryLabel_data() { languages_data(); }
     void theIndexHasEveryLabel()
@@ -536,6 +590,22 @@ private slots:
         const fs::path folder = kHelp / language.toStdString();
         const std::string terms = read(folder / CHelpPages::kTerms);
         QVERIFY(read(folder / CHelpPages::kIndex).find("href=\"terms.html\"") != std::string::npos);
+        // The entries by their terms whatever the case.
+        std::map<std::string, std::string> entries;
+        static const std::regex entry(R"re(<li>(.*?): (<a .*?)</li>)re");
+        for (auto it = std::sregex_iterator(terms.begin(), terms.end(), entry);
+             it != std::sregex_iterator();
+             ++it)
+            entries[CHelpTerms::CaseKey(unescaped((*it)[1]))] = (*it)[2];
+        // The units an entry of a window is typed in, in any of its choices.
+        std::set<std::string> units;
+        for (const std::string &keyword : CDialogFactory::Keywords()) {
+            StepWindow window;
+            std::string error;
+            QVERIFY2(CStepWindowReader::Read(keyword, window, error), error.c_str());
+            for (const WindowEntry &entry : window.entries)
+                units.insert(entry.units.begin(), entry.units.end());
+        }
         QStringList problems;
         int labels = 0;
         for (const std::string &keyword : CDialogFactory::Keywords()) {
@@ -543,22 +613,21 @@ private slots:
             for (const ControlSpec &control : dialog->Table()) {
                 const bool shown
                     = control.kind == ControlKind::Label || control.kind == ControlKind::Check
-                      || control.kind == ControlKind::Radio || control.kind == ControlKind::Group
-                      || (control.kind == ControlKind::Button && control.id != CTestDialog::kOk
-                          && control.id != CTestDialog::kCancel);
+                      || control.kind == ControlKind::Radio || control.kind == ControlKind::Group;
                 const std::string label = text(control.textId);
-                if (!shown || !CHelpTerms::IsTerm(label))
+                if (!shown || !CHelpTerms::IsTerm(label) || units.count(label))
                     continue;
                 ++labels;
-                const size_t entry = terms.find("<li>" + helpformat::Escape(label) + ": ");
-                const size_t end = terms.find("</li>", entry);
-                const std::string link = "href=\"" + CHelpPages::StepPage(keyword) + "\"";
-                if (entry == std::string::npos
-                    || terms.substr(entry, end - entry).find(link) == std::string::npos)
+                // To the page, or to a section of it.
+                const auto found = entries.find(CHelpTerms::CaseKey(label));
+                const std::string link = "href=\"" + CHelpPages::StepPage(keyword);
+                if (found == entries.end()
+                    || (found->second.find(link + "\"") == std::string::npos
+                        && found->second.find(link + "#") == std::string::npos))
                     problems << QString::fromStdString(keyword + ": " + label);
             }
         }
-        QVERIFY(labels > 500);
+        QVERIFY(labels > 400);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 };

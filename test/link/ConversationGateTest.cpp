@@ -224,7 +224,7 @@ TEST_F(Gate, AQuitEndsNoWaitAndGoesOnWhenTheCommandIsOver)
         const long long asked = clock.NowMs();
         answered = link.GetMaxFrequency(frequency);
         waited = clock.NowMs() - asked;
-        sent = link.SendProgram(program, "E_PROG_A");
+        sent = link.SendProgram(program, "E_PROG_A") == TesselLink::SendOutcome::Sent;
         link.Close();
         heldToTheEnd = CConversationGate::IsQuitHeld();
         commandEnded = true;

@@ -13,6 +13,8 @@ namespace programtransfertest {
 
 using Fault = CKMSeriesSim::Fault;
 using Lines = CKMSeriesSim::Lines;
+constexpr auto Sent = TesselLink::SendOutcome::Sent;
+constexpr auto NotSent = TesselLink::SendOutcome::NotSent;
 
 // A program of `n` lines, the part name in its fourth line.
 Lines program(size_t n, const std::string &part = "TX1042")
@@ -41,7 +43,7 @@ protected:
 TEST_F(Transfer, AProgramIsFramedAfterControlIsTaken)
 {
     const Lines lines = program(5);
-    EXPECT_TRUE(link.SendProgram(lines, "E_PROG_A"));
+    EXPECT_EQ(link.SendProgram(lines, "E_PROG_A"), Sent);
     EXPECT_EQ(sim.Program(), lines);
     const std::vector<std::string> sent = ReceivedWith("E_");
     const std::vector<std::string> expected = {"E_RQ_CTRL",
@@ -58,12 +60,12 @@ TEST_F(Transfer, AProgramIsFramedAfterControlIsTaken)
 
 TEST_F(Transfer, TwoLinesHaveNoMiddleLineAndOneLineIsAMessageOfOne)
 {
-    EXPECT_TRUE(link.SendProgram({"A", "B"}, "E_PROG_A"));
+    EXPECT_EQ(link.SendProgram({"A", "B"}, "E_PROG_A"), Sent);
     EXPECT_EQ(ReceivedWith("E_PROG_A"), (std::vector<std::string>{"E_PROG_A,1,A", "E_PROG_A,2,B"}));
     sim.ClearReceived();
-    EXPECT_TRUE(link.SendProgram({"A"}, "E_PROG_A"));
+    EXPECT_EQ(link.SendProgram({"A"}, "E_PROG_A"), Sent);
     EXPECT_EQ(ReceivedWith("E_PROG_A"), std::vector<std::string>{"E_PROG_A,3,A"});
-    EXPECT_FALSE(link.SendProgram({}, "E_PROG_A")) << "nothing to send";
+    EXPECT_EQ(link.SendProgram({}, "E_PROG_A"), NotSent) << "nothing to send";
 }
 
 struct AckCase
@@ -86,7 +88,7 @@ TEST_P(AcknowledgementWait, GrowsWithTheProgram)
 {
     sim.SetFault("E_PROG_A,2", Fault{Fault::Silent});
     const long long start = clock.NowMs();
-    EXPECT_FALSE(link.SendProgram(program(GetParam().lines), "E_PROG_A"));
+    EXPECT_EQ(link.SendProgram(program(GetParam().lines), "E_PROG_A"), NotSent);
     EXPECT_GE(Since(start), GetParam().waitMs);
     EXPECT_LT(Since(start), GetParam().waitMs + 500);
     EXPECT_EQ(ReceivedWith("E_PROG_A").size(), GetParam().lines) << "nothing is sent twice";
@@ -102,14 +104,14 @@ INSTANTIATE_TEST_SUITE_P(Cases,
 TEST_F(Transfer, RefusedControlSendsNothing)
 {
     sim.GrantControl(false);
-    EXPECT_FALSE(link.SendProgram(program(5), "E_PROG_A"));
+    EXPECT_EQ(link.SendProgram(program(5), "E_PROG_A"), NotSent);
     EXPECT_EQ(messages.Ids(), std::vector<int>{22});
     EXPECT_TRUE(ReceivedWith("E_PROG_A").empty());
     ExpectNothingLeftShown();
 
     messages.Clear();
     sim.SetSilent(true);
-    EXPECT_FALSE(link.SendProgram(program(5), "E_PROG_A"));
+    EXPECT_EQ(link.SendProgram(program(5), "E_PROG_A"), NotSent);
     EXPECT_EQ(messages.Ids(), std::vector<int>{22}) << "no answer is refused too";
 }
 
@@ -131,7 +133,7 @@ class DownloadRefusals : public Transfer, public ::testing::WithParamInterface<R
 TEST_P(DownloadRefusals, AreNoSuccess)
 {
     sim.SetFault("E_PROG_A,2", GetParam().fault);
-    EXPECT_FALSE(link.SendProgram(program(5), "E_PROG_A"));
+    EXPECT_EQ(link.SendProgram(program(5), "E_PROG_A"), NotSent);
     ExpectNothingLeftShown();
 }
 
@@ -145,13 +147,13 @@ INSTANTIATE_TEST_SUITE_P(Cases,
 TEST_F(Transfer, ANoProgramAnswerInPlaceOfTheAcknowledgementIsNoSuccess)
 {
     sim.Script("E_PROG_A,2", {"A_NO_PROG_E"});
-    EXPECT_FALSE(link.SendProgram(program(5), "E_PROG_A"));
+    EXPECT_EQ(link.SendProgram(program(5), "E_PROG_A"), NotSent);
 }
 
 TEST_F(Transfer, TheServerTakesAProgramWithoutControl)
 {
     const Lines lines = program(6, "PT-7");
-    EXPECT_TRUE(link.SendProgram(lines, "E_PROG_S"));
+    EXPECT_EQ(link.SendProgram(lines, "E_PROG_S"), Sent);
     EXPECT_TRUE(ReceivedWith("E_RQ_CTRL").empty());
     EXPECT_EQ(sim.ServerProgram("PT-7"), lines);
     EXPECT_EQ(ReceivedWith("E_PROG_S").size(), 6u);
@@ -375,13 +377,13 @@ TEST_F(Transfer, AProgramOfEveryStepTypeGoesThereAndBackUnchanged)
 {
     const Lines lines = allStepTypes();
     ASSERT_GT(lines.size(), 60u);
-    EXPECT_TRUE(link.SendProgram(lines, "E_PROG_A"));
+    EXPECT_EQ(link.SendProgram(lines, "E_PROG_A"), Sent);
     EXPECT_EQ(sim.Program(), lines);
     Lines fetched;
     EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"));
     EXPECT_EQ(fetched, lines);
 
-    EXPECT_TRUE(link.SendProgram(lines, "E_PROG_S"));
+    EXPECT_EQ(link.SendProgram(lines, "E_PROG_S"), Sent);
     EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_S,3,ALLTYPES", "S_PROG_E"));
     EXPECT_EQ(fetched, lines);
 }

@@ -1,9 +1,9 @@
 #include "KMSeriesSim.h"
 
+#include "PartName.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -22,17 +22,6 @@ const ModelLimits kModels[] = {
     {"KM2100", "100000", "99", "0.4"},
     {"KMe", "100000", "100", "0.2"},
 };
-
-// A name the server can file a program under: letters, digits and the few
-// signs a part name may hold.
-bool validPartName(const std::string &name)
-{
-    if (name.empty() || name.size() > 20)
-        return false;
-    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return std::isalnum(c) || std::strchr("()/-. _", c) != nullptr;
-    });
-}
 
 // The part name of a program: the first non-empty line after "[Part]".
 std::string partNameOf(const CKMSeriesSim::Lines &program)
@@ -275,7 +264,8 @@ CKMSeriesSim::Lines CKMSeriesSim::Answer(const std::string &line)
         if (!m_serverPresent)
             return {};
         const std::string name = line.starts_with("E_RQ_PROG_S,3,") ? line.substr(14) : "";
-        if (!validPartName(name))
+        // A name the server can file a program under, as typed.
+        if (!CPartName::IsValidTyped(name))
             return {"S_PROG_E,3,INVALID"};
         const auto it = m_serverPrograms.find(name);
         return it == m_serverPrograms.end() ? Lines{"S_PROG_E,3,NOT FOUND"}

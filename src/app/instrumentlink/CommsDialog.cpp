@@ -66,6 +66,7 @@ CCommsDialog::CCommsDialog(std::string *target, QWidget *parent, const std::stri
     if (chosen < 0)
         combo->setEditText(QString());
     connect(control<QPushButton>(kTest), &QPushButton::clicked, this, [this] { onTest(); });
+    FitToContents();
 }
 
 std::string CCommsDialog::chosenPort() const
@@ -96,7 +97,10 @@ void CCommsDialog::OnOK()
         ShowMessage(IDS_PORT_NONE_CHOSEN, MsgIcon::Warning);
         return;
     }
+    // The application's port takes the choice at once, tested or not, and
+    // so does the settings file: a crash does not lose it.
     TheApp().m_strComPort = name;
+    TheApp().SaveChosenSettings();
     if (TheApp().IsLinkBusy()) {
         accept();
         return;

@@ -6,9 +6,9 @@
 
 // Chooses the instrument's serial port (template 151): the ports of this
 // machine that open, the application's current port, or a device path typed
-// in. OK stores the choice as the application's port at once and, unless a
-// command holds the link, test-opens it; a port that does not open keeps the
-// dialog open with the reason.
+// in. OK stores the choice as the application's port at once (and in the
+// settings file) and, unless a command holds the link, test-opens it; a port
+// that does not open keeps the dialog open with the reason.
 class CCommsDialog : public CTemplateDialog
 {
     Q_OBJECT

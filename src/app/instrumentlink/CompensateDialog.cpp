@@ -54,6 +54,7 @@ CCompensateDialog::CCompensateDialog(QWidget *parent)
         radioGroup(kWithout), &QButtonGroup::idClicked, this, [this](int id) { m_nChoice = id; });
     connect(control<QPushButton>(kDontAskAgain), &QPushButton::clicked, this, [this] {
         TheApp().m_bMeasureCompensation = false;
+        TheApp().SaveChosenSettings();
         m_nChoice = 0;
         accept();
     });

@@ -5,6 +5,7 @@
 CLinkWindows::CLinkWindows(QWidget *mainWindow)
     : m_mainWindow(mainWindow)
     , m_dialogs(mainWindow)
+    , m_closeFilter(mainWindow)
     , m_previousFactory(SetProgressWindowFactory(
           [] { return std::unique_ptr<IProgressWindow>(new CMessageBoxDialog); }))
     , m_pPreviousCursor(SetWaitCursor(&m_cursor))

@@ -7,6 +7,7 @@
 #include "AppWaitCursor.h"
 #include "ProgressWindow.h"
 #include "ScopedService.h"
+#include "WindowCloseFilter.h"
 
 class IDocumentDialogs;
 class IMainWindowAccess;
@@ -16,9 +17,10 @@ class ILinkDialogs;
 // Everything the link shows, installed for the life of this object: the
 // progress window (CMessageBoxDialog), the wait cursor, the main window that
 // a firmware download disables, the link's dialogs, the compensation
-// question of a trial measurement, and which windows take input while a
-// conversation runs its events. The application builds one next to its main
-// window.
+// question of a trial measurement, which windows take input while a
+// conversation runs its events, and the window manager's close of the main
+// window that a modal window of the conversation blocks. The application
+// builds one next to its main window.
 class CLinkWindows
 {
 public:
@@ -40,6 +42,7 @@ private:
     CScopedService<ICompensationQuestion> m_compensationInstalled{m_compensation};
     CAppConversationWindows m_conversation;
     CScopedService<IConversationWindows> m_conversationInstalled{m_conversation};
+    CWindowCloseFilter m_closeFilter;
     ProgressWindowFactory m_previousFactory;
     IWaitCursor *m_pPreviousCursor;
     IMainWindowAccess *m_pPreviousMainWindow;

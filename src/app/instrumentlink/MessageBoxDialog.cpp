@@ -3,10 +3,8 @@
 #include "DialogText.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -46,9 +44,9 @@ CMessageBoxDialog::CMessageBoxDialog(QWidget *parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_pBar->setRange(0, 100);
     m_pBar->setValue(0);
+    // Centred over the window it stands above (the window placement makes it
+    // transient for the window in front), on the screen of that window.
     show();
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 CMessageBoxDialog::~CMessageBoxDialog() = default;

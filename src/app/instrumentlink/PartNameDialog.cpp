@@ -3,12 +3,10 @@
 #include "DialogText.h"
 #include "HelpContext.h"
 #include "MessageService.h"
+#include "PartName.h"
 #include "StringIds.h"
 
 #include <QLineEdit>
-
-#include <cctype>
-#include <string_view>
 
 namespace partnamedialog {
 using K = ControlKind;
@@ -27,21 +25,14 @@ CPartNameDialog::CPartNameDialog(QWidget *parent)
     : CTemplateDialog(partnamedialog::kTemplate, IDS_TITLE_PART_NAME, parent)
 {
     CHelpContext::Set(this, kTemplateId);
-    control<QLineEdit>(kName)->setMaxLength(kMaxLength);
-}
-
-bool CPartNameDialog::IsPartNameChar(char c)
-{
-    static constexpr std::string_view allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789()/-. ";
-    return allowed.find(char(std::toupper(static_cast<unsigned char>(c))))
-           != std::string_view::npos;
+    control<QLineEdit>(kName)->setMaxLength(int(CPartName::kMaxLength));
 }
 
 void CPartNameDialog::OnOK()
 {
     const std::string name = dialogtext::toAnsi(control<QLineEdit>(kName)->text());
     for (const char c : name) {
-        if (!IsPartNameChar(c)) {
+        if (!CPartName::IsTypedCharacter(c)) {
             ShowMessage(IDS_PART_NAME_NOT_ALLOWED, MsgIcon::Warning);
             control<QLineEdit>(kName)->setFocus();
             return;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "KM4100TestProgramDocument.h"
 #include "TemplateDialog.h"
 
 #include <string>
 
 // Asks for the part name of a program to fetch from the program server
 // (template 244). The name is kept as typed; OK refuses characters outside
-// the part-name set.
+// the part-name set in either case (CPartName), and the entry takes no more
+// than a part name holds.
 class CPartNameDialog : public CTemplateDialog
 {
     Q_OBJECT
@@ -14,13 +16,10 @@ class CPartNameDialog : public CTemplateDialog
 public:
     static constexpr int kTemplateId = 244;
     static constexpr int kName = 1209;
-    static constexpr int kMaxLength = 20;
 
     explicit CPartNameDialog(QWidget *parent = nullptr);
 
     const std::string &PartName() const { return m_strPartName; }
-    // Letters, digits, blanks and "()/-." (any case).
-    static bool IsPartNameChar(char c);
 
 protected:
     void OnOK() override;

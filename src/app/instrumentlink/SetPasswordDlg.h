@@ -1,11 +1,12 @@
 #pragma once
 
 #include "TemplateDialog.h"
+#include "TesselLink.h"
 
 #include <string>
 
 // Sets the instrument's password (template 323): typed twice, never shown,
-// at most 25 of the characters the instrument takes, in capitals. An empty
+// at most TesselLink::kPasswordLength of the characters the instrument takes, in capitals. An empty
 // password needs a confirmation. The dialog wipes its copies when it goes.
 class CSetPasswordDlg : public CTemplateDialog
 {
@@ -15,7 +16,7 @@ public:
     static constexpr int kTemplateId = 323;
     static constexpr int kEntry = 1519;
     static constexpr int kConfirmation = 1210;
-    static constexpr size_t kMaxLength = 25;
+    static constexpr size_t kMaxLength = TesselLink::kPasswordLength;
 
     explicit CSetPasswordDlg(QWidget *parent = nullptr);
     ~CSetPasswordDlg() override;

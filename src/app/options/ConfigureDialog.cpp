@@ -29,7 +29,7 @@ using D = CConfigureDialog;
 
 constexpr int kFixtureLabel = 1100;
 constexpr int kHeaderGroup = 1101;
-constexpr int kResultsGroup = 1102;
+constexpr int kStopOnFailureGroup = 1102;
 constexpr int kFormatGroup = 1103;
 constexpr int kSecondLineGroup = 1104;
 constexpr int kAuditLabel = 1105;
@@ -93,30 +93,30 @@ constexpr ControlSpec kTemplate[] = {
      .group = kHeaderGroup,
      .row = 7,
      .column = 0},
-    {.id = kResultsGroup,
+    {.id = kStopOnFailureGroup,
      .kind = K::Group,
-     .textId = IDS_OPTIONS_RESULTS_GROUP,
+     .textId = IDS_OPTIONS_STOP_GROUP,
      .row = 1,
      .column = 1},
-    {.id = D::kResultsRadio,
+    {.id = D::kStopOnFailureRadio,
      .kind = K::Radio,
-     .textId = IDS_OPTIONS_RESULTS_NONE,
-     .group = kResultsGroup,
+     .textId = IDS_OPTIONS_STOP_OFF,
+     .group = kStopOnFailureGroup,
      .row = 0,
      .column = 0,
      .runLength = 3,
      .value = '0'},
     {.id = 1590,
      .kind = K::Radio,
-     .textId = IDS_OPTIONS_RESULTS_FAILED,
-     .group = kResultsGroup,
+     .textId = IDS_OPTIONS_STOP_FIRST_FAILURE,
+     .group = kStopOnFailureGroup,
      .row = 1,
      .column = 0,
      .value = '1'},
     {.id = 1591,
      .kind = K::Radio,
-     .textId = IDS_OPTIONS_RESULTS_ALL,
-     .group = kResultsGroup,
+     .textId = IDS_OPTIONS_STOP_END_OF_TEST,
+     .group = kStopOnFailureGroup,
      .row = 2,
      .column = 0,
      .value = '3'},
@@ -222,9 +222,10 @@ bool parseNumber(const QString &text, double &value)
     return end && *end == '\0';
 }
 
-std::string rangeText(const char *lower, const char *upper)
+// "0 ... 30000", "0.001 ... 50": the bounds of a range message.
+std::string rangeText(double lower, double upper)
 {
-    return std::string(lower) + " ... " + upper;
+    return clocale::format("%g", lower) + " ... " + clocale::format("%g", upper);
 }
 } // namespace configuredialog
 
@@ -274,8 +275,8 @@ void CConfigureDialog::LoadFromDocument()
             control<QCheckBox>(kPositionChecks[i])
                 ->setChecked(configuredialog::optionAt(options, i) != '0');
     }
-    const char results = configuredialog::optionAt(options, 4);
-    setRadioValue(kResultsRadio, results == '0' || results == '1' ? results : '3');
+    const char stop = configuredialog::optionAt(options, 4);
+    setRadioValue(kStopOnFailureRadio, stop == '0' || stop == '1' ? stop : '3');
     control<QCheckBox>(kPosition11Check)->setChecked(configuredialog::optionAt(options, 11) != '0');
     const char format = configuredialog::optionAt(options, 13);
     setRadioValue(kFormatRadio, format == 'F' || format == 'D' ? format : '0');
@@ -357,32 +358,33 @@ void CConfigureDialog::OnOK()
     const bool numberOn = control<QCheckBox>(kNumberOn)->isChecked();
     long count = 0;
     const bool countRead = configuredialog::parseInt(control<QLineEdit>(kCount)->text(), count);
-    if (countOn && (!countRead || count < 0 || count > 30000)) {
+    using Doc = CKM4100TestProgramDocument;
+    if (countOn && (!countRead || count < Doc::kCountLow || count > Doc::kCountHigh)) {
         ShowMessage(IDS_HEADER_COUNT_RANGE,
                     MsgIcon::Warning,
                     MsgButtons::Ok,
-                    configuredialog::rangeText("0", "30000"));
+                    configuredialog::rangeText(Doc::kCountLow, Doc::kCountHigh));
         control<QLineEdit>(kCount)->setFocus();
         return;
     }
     double number = 0.0;
     const bool numberRead
         = configuredialog::parseNumber(control<QLineEdit>(kNumber)->text(), number);
-    if (numberOn && (!numberRead || number < 0.001 || number > 50.0)) {
+    if (numberOn && (!numberRead || number < Doc::kNumberLow || number > Doc::kNumberHigh)) {
         ShowMessage(IDS_HEADER_NUMBER_RANGE,
                     MsgIcon::Warning,
                     MsgButtons::Ok,
-                    configuredialog::rangeText("0.001", "50"));
+                    configuredialog::rangeText(Doc::kNumberLow, Doc::kNumberHigh));
         control<QLineEdit>(kNumber)->setFocus();
         return;
     }
     long audit = 0;
-    if (!configuredialog::parseInt(control<QLineEdit>(kAudit)->text(), audit) || audit < 1
-        || audit > 999) {
+    if (!configuredialog::parseInt(control<QLineEdit>(kAudit)->text(), audit)
+        || audit < Doc::kAuditLow || audit > Doc::kAuditHigh) {
         ShowMessage(IDS_AUDIT_RANGE,
                     MsgIcon::Warning,
                     MsgButtons::Ok,
-                    configuredialog::rangeText("1", "999"));
+                    configuredialog::rangeText(Doc::kAuditLow, Doc::kAuditHigh));
         control<QLineEdit>(kAudit)->setFocus();
         return;
     }
@@ -394,8 +396,8 @@ void CConfigureDialog::OnOK()
         if (kPositionChecks[i])
             options[i] = control<QCheckBox>(kPositionChecks[i])->isChecked() ? '1' : '0';
     }
-    const int results = radioValue(kResultsRadio);
-    options[4] = results > 0 ? char(results) : '0';
+    const int stop = radioValue(kStopOnFailureRadio);
+    options[4] = stop > 0 ? char(stop) : '0';
     m_doc.m_bCustomText = control<QCheckBox>(kCustomTextOn)->isChecked();
     m_doc.m_strAudit = std::to_string(audit);
     if (!countOn && !numberOn) {

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "KM4100TestProgramDocument.h"
 #include "TemplateDialog.h"
 
 #include <array>
 #include <string>
-
-class CKM4100TestProgramDocument;
 
 // The program options (template 113): fixture line, header options, second
 // header line, audit value, custom text and the program's external source.
@@ -26,9 +25,11 @@ public:
     static constexpr int kEditSources = 1488;
     static constexpr int kCustomTextOn = 1530;
     static constexpr int kFirstCustomLine = 1531;
-    static constexpr int kCustomLines = 7;
-    static constexpr int kResultsRadio = 1067; // position 4: '0', '1', '3'
-    static constexpr int kFormatRadio = 1070;  // position 13: '0', 'D', 'F'
+    static constexpr int kCustomLines = CKM4100TestProgramDocument::kCustomLines;
+    // Position 4, when the instrument stops on a failed test: '0' off, '1'
+    // at the first failure, '3' at the end of the test.
+    static constexpr int kStopOnFailureRadio = 1067;
+    static constexpr int kFormatRadio = 1070; // position 13: '0', 'D', 'F'
     static constexpr int kFormatD = 1071;
     static constexpr int kFormatF = 1072;
     // Check boxes of the header positions 0 to 7 (4 is the radio run) and 11.
@@ -49,8 +50,8 @@ public:
                                                            kPosition7Check};
     static constexpr int kPosition11Check = 1068;
 
-    static constexpr int kFixtureLength = 20;
-    static constexpr int kCustomLineLength = 28;
+    static constexpr int kFixtureLength = CKM4100TestProgramDocument::kFixtureLength;
+    static constexpr int kCustomLineLength = CKM4100TestProgramDocument::kCustomLineLength;
 
     CConfigureDialog(CKM4100TestProgramDocument &doc, QWidget *parent = nullptr);
 

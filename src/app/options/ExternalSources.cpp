@@ -258,9 +258,13 @@ int CExternalSources::CheckTypeValues(int type, float value, float secondValue)
 {
     switch (type) {
     case 0:
-        return value >= 3.0f && value <= 100.0f ? 0 : IDS_SOURCE_PERCENT_RANGE;
+        return value >= ExternalSource::kPercentLow && value <= ExternalSource::kPercentHigh
+                   ? 0
+                   : IDS_SOURCE_PERCENT_RANGE;
     case 1:
-        return value >= 1.0f && value <= 1000.0f ? 0 : IDS_SOURCE_FACTOR_RANGE;
+        return value >= ExternalSource::kFactorLow && value <= ExternalSource::kFactorHigh
+                   ? 0
+                   : IDS_SOURCE_FACTOR_RANGE;
     default:
         return value > 0.0f && secondValue > 0.0f ? 0 : IDS_SOURCE_RATIO_VALUES;
     }
@@ -269,7 +273,10 @@ int CExternalSources::CheckTypeValues(int type, float value, float secondValue)
 int CExternalSources::CheckDriveValues(char drive, float first, float second)
 {
     if (drive == 'C')
-        return first >= 1.0f && second >= 1.0f ? 0 : IDS_SOURCE_CURRENT_DRIVE_VALUES;
+        return first >= ExternalSource::kCurrentDriveLow
+                       && second >= ExternalSource::kCurrentDriveLow
+                   ? 0
+                   : IDS_SOURCE_CURRENT_DRIVE_VALUES;
     return first > 0.0f ? 0 : IDS_SOURCE_VOLTAGE_DRIVE_VALUE;
 }
 

@@ -45,7 +45,7 @@ public:
     static constexpr int kListLabel = 1486;
     static constexpr int kNameLabel = 1496;
 
-    static constexpr size_t kMaxName = 20;
+    static constexpr size_t kMaxName = ExternalSource::kMaxName;
 
     CExternalSources(CKM4100TestProgramDocument &doc, QWidget *parent = nullptr);
 

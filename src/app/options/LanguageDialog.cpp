@@ -36,6 +36,7 @@ CLanguageDialog::CLanguageDialog(int selected, QWidget *parent)
         list->clearSelection();
     list->setMaximumHeight(list->sizeHintForRow(0) * (list->count() + 1) + 2 * list->frameWidth());
     connect(list, &QListWidget::itemDoubleClicked, this, [this] { OnOK(); });
+    FitToContents();
 }
 
 void CLanguageDialog::OnOK()

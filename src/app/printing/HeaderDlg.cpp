@@ -32,6 +32,7 @@ CHeaderDlg::CHeaderDlg(const std::string &header, QWidget *parent)
     edit->setMinimumWidth(
         edit->fontMetrics().horizontalAdvance(QString(kMaxLength + 2, QLatin1Char('X'))));
     edit->setText(dialogtext::fromAnsi(header));
+    FitToContents();
 }
 
 void CHeaderDlg::OnOK()

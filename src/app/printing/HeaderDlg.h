@@ -1,11 +1,12 @@
 #pragma once
 
+#include "AppContext.h"
 #include "TemplateDialog.h"
 
 #include <string>
 
-// The print header (template 282): one line of at most 40 characters printed
-// at the top of every page.
+// The print header (template 282): one line of at most
+// CAppContext::kPrintHeaderLength characters printed at the top of every page.
 class CHeaderDlg : public CTemplateDialog
 {
     Q_OBJECT
@@ -13,7 +14,7 @@ class CHeaderDlg : public CTemplateDialog
 public:
     static constexpr int kTemplateId = 282;
     static constexpr int kHeaderEditId = 1209;
-    static constexpr int kMaxLength = 40;
+    static constexpr int kMaxLength = int(CAppContext::kPrintHeaderLength);
 
     explicit CHeaderDlg(const std::string &header, QWidget *parent = nullptr);
     static DialogTemplate Template();

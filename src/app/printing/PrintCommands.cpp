@@ -2,6 +2,7 @@
 
 #include "DialogText.h"
 #include "Document.h"
+#include "FileChoosers.h"
 #include "KM4100TestProgramView.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
@@ -36,8 +37,17 @@ bool CPrintCommands::OnFilePrint(const CKM4100TestProgramDocument &document, QWi
     dialog.setMinMax(1, pages);
     dialog.setFromTo(1, pages);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    // A program printed into a file is named after its part (a new one after
+    // its title), in its folder; a file chosen before is proposed again.
+    if (m_pPrinter->outputFileName().isEmpty()) {
+        const std::string &name
+            = document.m_strPartName.empty() ? document.GetTitle() : document.m_strPartName;
+        filechoosers::ProposeOutputFile(dialog, dialogtext::fromAnsi(Document::FileTitleFor(name)));
+    }
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    if (!m_pPrinter->outputFileName().isEmpty())
+        filechoosers::RememberFolderOf(dialogtext::toPath(m_pPrinter->outputFileName()));
     return print(document, *m_pPrinter);
 }
 

@@ -2,6 +2,7 @@
 
 #include "CLocale.h"
 #include "DialogText.h"
+#include "Document.h"
 #include "FileChoosers.h"
 #include "FileIO.h"
 #include "HelpContext.h"
@@ -198,8 +199,11 @@ void CTestResultsDialog::OnPrint()
     QPrintDialog dialog(&printer, this);
     // The whole text is always printed.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    filechoosers::ProposeOutputFile(dialog, proposedFileTitle());
     if (dialog.exec() != QDialog::Accepted)
         return;
+    if (!printer.outputFileName().isEmpty())
+        filechoosers::RememberFolderOf(dialogtext::toPath(printer.outputFileName()));
     PrintTo(printer);
 }
 
@@ -284,6 +288,14 @@ int CTestResultsDialog::PrintText(QPrinter &printer,
     return pageNumber;
 }
 
+QString CTestResultsDialog::proposedFileTitle() const
+{
+    // The part's name as a file can hold it; results of a part without one
+    // are "results".
+    const std::string title = Document::FileTitleFor(m_results.PartName());
+    return title.empty() ? QStringLiteral("results") : dialogtext::fromAnsi(title);
+}
+
 void CTestResultsDialog::OnSaveCsv()
 {
     const QString filter = dialogtext::packText(IDS_RESULTS_CSV_FILTER) + QStringLiteral(";;")
@@ -291,7 +303,7 @@ void CTestResultsDialog::OnSaveCsv()
     const std::string path
         = filechoosers::ChooseSaveFile(this,
                                        dialogtext::packText(IDS_RESULTS_SAVE_TITLE),
-                                       QStringLiteral("results.csv"),
+                                       proposedFileTitle() + QStringLiteral(".csv"),
                                        filter,
                                        QStringLiteral("csv"));
     if (!path.empty())

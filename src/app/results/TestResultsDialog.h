@@ -82,6 +82,8 @@ private:
     bool mayAct() const;
     void setRunning(bool running);
     std::tm now() const;
+    // The file name the CSV and PDF windows propose, without its extension.
+    QString proposedFileTitle() const;
 
     CStringArray m_arResults;
     CTestResults m_results;

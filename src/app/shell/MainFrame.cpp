@@ -350,6 +350,11 @@ void CMainFrame::SetWindowTitle(const std::string &title)
     setWindowTitle(dialogtext::fromAnsi(title));
 }
 
+void CMainFrame::FileSaved(const std::string &path)
+{
+    m_app.AddToRecentFileList(path);
+}
+
 void CMainFrame::BeginWaitCursor()
 {
     ++m_nWaitDepth;
@@ -475,10 +480,12 @@ bool CMainFrame::OnDropFiles(const QList<QUrl> &urls)
 
 void CMainFrame::closeEvent(QCloseEvent *event)
 {
-    // Not while the link is busy: the close waits until the command has told
-    // its outcome and the link is free, and then the program quits. Never
-    // without the save question (whose windows are those of File > Exit).
-    if (m_app.IsLinkBusy()) {
+    // Not while the link is busy or a conversation is still telling its
+    // outcome (the gate's one rule, as for a quit): the close waits until
+    // the outcome has been told and the link is free, and then the program
+    // quits. Never without the save question (whose windows are those of
+    // File > Exit).
+    if (CConversationGate::HoldsRequestsToEnd()) {
         CConversationGate::QuitWhenFree();
         event->ignore();
         return;

@@ -57,6 +57,8 @@ public:
     // IDocumentViews
     void UpdateAllViews() override;
     void SetWindowTitle(const std::string &title) override;
+    // A saved program joins the recent files.
+    void FileSaved(const std::string &path) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
     // IMainWindowAccess

@@ -2,6 +2,7 @@
 
 #include "AboutDlg.h"
 #include "AppDocumentDialogs.h"
+#include "AppFileFolders.h"
 #include "CodePage.h"
 #include "CommandIds.h"
 #include "CommandWiring.h"
@@ -41,6 +42,7 @@
 #include "TesterIdentity.h"
 #include "View.h"
 #include "WaitCursorScope.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -108,7 +110,11 @@ CTesselApp::~CTesselApp()
     // The printing and the link's windows go before the window they use.
     m_pPrint.reset();
     m_pLinkWindows.reset();
+    m_pPlacement.reset();
     m_pFrame.reset();
+    if (m_pFileFolders)
+        CService<IFileFolders>::Install(m_pPreviousFileFolders);
+    m_pFileFolders.reset();
     m_pDocument.reset();
     if (m_pMessages)
         SetMessageService(m_pPreviousMessages);
@@ -171,7 +177,10 @@ bool CTesselApp::InitInstance(const QStringList &arguments)
 
     // The empty program in the main window.
     m_pDocument = std::make_unique<Document>();
+    m_pFileFolders = std::make_unique<CAppFileFolders>(*m_pDocument);
+    m_pPreviousFileFolders = CService<IFileFolders>::Install(m_pFileFolders.get());
     m_pFrame = std::make_unique<CMainFrame>(*this, *m_pDocument);
+    m_pPlacement = std::make_unique<CWindowPlacement>(m_pFrame.get());
     // The document's dialogs open over the main window.
     m_pDocumentDialogs = std::make_unique<CAppDocumentDialogs>(m_pFrame.get());
     m_pDocument->SetDialogs(m_pDocumentDialogs.get());
@@ -397,17 +406,28 @@ int CTesselApp::ExitInstance()
 {
     // Only what start-up read goes back: a start-up that ended early must not
     // write empty values over the user's port and preference.
-    if (m_bPortRead) {
-        profile::WriteString(m_strIniPath, kSerialSection, kPortKey, m_strComPort);
-        profile::WriteString(m_strIniPath,
-                             kPreferencesSection,
-                             kCompensationKey,
-                             std::to_string(m_bMeasureCompensation ? 1u : 0u));
-    }
+    if (m_bPortRead)
+        writePortAndPreference();
     if (m_bLanguageRead)
         profile::WriteString(m_strIniPath, kLanguageSection, kLanguageKey, m_strLanguage);
     writeRecentFiles();
     return 0;
+}
+
+void CTesselApp::SaveChosenSettings()
+{
+    // A window can take a choice only once start-up has read these.
+    if (m_bPortRead)
+        writePortAndPreference();
+}
+
+void CTesselApp::writePortAndPreference() const
+{
+    profile::WriteString(m_strIniPath, kSerialSection, kPortKey, m_strComPort);
+    profile::WriteString(m_strIniPath,
+                         kPreferencesSection,
+                         kCompensationKey,
+                         std::to_string(m_bMeasureCompensation ? 1u : 0u));
 }
 
 // ---------------------------------------------------------------------------
@@ -503,6 +523,7 @@ void CTesselApp::OnFileOpen()
     if (m_promptOpenFileName) {
         path = m_promptOpenFileName();
     } else {
+        // In the open program's folder, else the last one a file was chosen in.
         path = filechoosers::ChooseOpenFile(
             m_pFrame.get(), QString(), QString(), dialogtext::packText(IDS_FILTER_KMP));
     }
@@ -566,6 +587,7 @@ void CTesselApp::OnPreferences()
     if (runDialog(dialog) != QDialog::Accepted)
         return;
     m_bMeasureCompensation = dialog.m_bMeasureCompensation;
+    SaveChosenSettings();
 }
 
 // ---------------------------------------------------------------------------
@@ -654,17 +676,66 @@ std::string CTesselApp::HelpPageFor(int context)
     return std::string(P::kIndex);
 }
 
+std::span<const CTesselApp::MessagePage> CTesselApp::MessagePages()
+{
+    using P = CHelpPages;
+    static constexpr MessagePage kPages[] = {
+        // The port's messages, whichever command or window opened the port.
+        {IDS_PORT_NOT_OPENED, P::kSerialPort},
+        {IDS_DLG_LINK_NOT_OPENED, P::kSerialPort},
+        {IDS_PORT_LOST, P::kSerialPort},
+        // The program check, on sending and on opening a program: where
+        // what it refuses is put right.
+        {IDS_NO_TESTS, P::kProgramPane, "add"},
+        {IDS_UNWIRED_TERMINAL, P::kSchematicPane, "wiring"},
+        {IDS_BIN_NOT_UP_TO_DATE, P::kProgramPane, "bin"},
+        {IDS_SHARED_PIN, P::kExternalSources, "check"},
+        {IDS_RANGE_FAILURES, P::kSendProgram, "program"},
+        {IDS_NO_PART_NAME, P::kMainWindow, "save"},
+        {IDS_NO_FIXTURE, P::kProgramOptions, "fixture"},
+        {IDS_PROGRAM_CHECK_FAILED, P::kSendProgram, "program"},
+        // The part name and the fixture line as they are typed.
+        {IDS_BAD_FILE_NAME, P::kMainWindow, "save"},
+        {IDS_BAD_PART_NAME, P::kProgramServer, "part-name"},
+        {IDS_FIXTURE_CHAR_NOT_ALLOWED, P::kProgramOptions, "fixture"},
+        // The checks of the external-source tests, before saving and sending.
+        {IDS_NO_SOURCE_BEFORE_SAVE, P::kProgramOptions, "source"},
+        {IDS_NO_SOURCE_BEFORE_SEND, P::kProgramOptions, "source"},
+        {IDS_ALL_PINS_WIRED_BEFORE_SAVE, P::kExternalSources, "check"},
+        {IDS_ALL_PINS_WIRED_BEFORE_SEND, P::kExternalSources, "check"},
+        {IDS_VOLTAGE_BEYOND_SOURCE_BEFORE_SAVE, P::kExternalSources, "type"},
+        {IDS_VOLTAGE_BEYOND_SOURCE_BEFORE_SEND, P::kExternalSources, "type"},
+        {IDS_FREQUENCY_BEYOND_SOURCE_BEFORE_SAVE, P::kExternalSources, "type"},
+        {IDS_FREQUENCY_BEYOND_SOURCE_BEFORE_SEND, P::kExternalSources, "type"},
+        {IDS_POLARITY_NOT_ALLOWED, P::kExternalSources, "type"},
+        {IDS_VOLTAGE_DRIVE_NOT_ALLOWED, P::kExternalSources, "drive"},
+        // The checks of the connected instrument before sending.
+        {IDS_FIRMWARE_BELOW_REQUIRED, P::kSendProgram, "firmware"},
+        {IDS_FREQUENCY_NEW_HARDWARE, P::kSendProgram, "tests"},
+        {IDS_FREQUENCY_OLD_HARDWARE, P::kSendProgram, "tests"},
+        {IDS_BIAS, P::kSendProgram, "tests"},
+        {IDS_IR_VOLTAGE, P::kSendProgram, "tests"},
+        {IDS_IR_RESISTANCE, P::kSendProgram, "tests"},
+        {IDS_LVOC_RANGE, P::kSendProgram, "tests"},
+        // What a lost connection means for a program being sent.
+        {IDS_PROGRAM_NOT_SENT, P::kSendProgram, "sending"},
+        {IDS_SEND_OUTCOME_UNKNOWN, P::kSendProgram, "lost-after"},
+        {IDS_SERVER_SEND_OUTCOME_UNKNOWN, P::kProgramServer, "send"},
+    };
+    return kPages;
+}
+
 std::string CTesselApp::HelpPageForMessage(int messageId)
 {
-    // The port's messages, whichever command or window opened the port.
-    switch (messageId) {
-    case IDS_PORT_NOT_OPENED:
-    case IDS_DLG_LINK_NOT_OPENED:
-    case IDS_PORT_LOST:
-        return std::string(CHelpPages::kSerialPort);
-    default:
-        return {};
+    for (const MessagePage &page : MessagePages()) {
+        if (page.message == messageId) {
+            std::string name(page.page);
+            if (!page.section.empty())
+                name.append("#").append(page.section);
+            return name;
+        }
     }
+    return {};
 }
 
 std::string CTesselApp::HelpPageOf(const QWidget *widget) const

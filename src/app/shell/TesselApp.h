@@ -8,15 +8,20 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+class CAppFileFolders;
 class CHelpBrowser;
 class CLinkWindows;
 class CMainFrame;
 class CPrintCommands;
+class CWindowPlacement;
 class Document;
 class IDocumentDialogs;
+class IFileFolders;
 class IMessageService;
 class QPrinter;
 class QTranslator;
@@ -47,7 +52,7 @@ public:
     static constexpr const char *kProfileApplication = "Tessel";
     static constexpr const char *kPrintHeaderApplication = "KM Series Software";
     static constexpr const char *kPrintHeaderKey = "PrintHeader";
-    static constexpr size_t kMaxPrintHeader = 40;
+    static constexpr size_t kMaxPrintHeader = kPrintHeaderLength;
     static constexpr int kRecentFileCount = 4;
 
     CTesselApp();
@@ -73,6 +78,9 @@ public:
     bool InitInstance(const QStringList &arguments);
     // Shut-down: writes back the settings that start-up read.
     int ExitInstance();
+    // The port and the compensation preference into the settings file, as
+    // shut-down writes them.
+    void SaveChosenSettings() override;
 
     // Settings other parts read and write.
     std::string m_strAppDir;                  // the program's folder, ending in "/"
@@ -117,9 +125,17 @@ public:
     // index for a number that has none.
     static std::string HelpPageFor(int context);
     // The page of a message that explains it better than the command that
-    // showed it (the port that did not open: the serial port's); empty for
-    // the others.
+    // showed it (the port that did not open: the serial port's; a check of
+    // the program: where it is put right); empty for the others.
     static std::string HelpPageForMessage(int messageId);
+    // Every message that names a page, with its page and section.
+    struct MessagePage
+    {
+        int message;
+        std::string_view page;
+        std::string_view section = {};
+    };
+    static std::span<const MessagePage> MessagePages();
     // The page F1 opens in `widget`: that of its window or of the nearest
     // window below it that names one (see CHelpContext), else that of the
     // command that runs, else that of the pane the main window shows.
@@ -158,6 +174,7 @@ private:
     void identifyInstrument();
     void readRecentFiles();
     void writeRecentFiles() const;
+    void writePortAndPreference() const;
     int runDialog(QDialog &dialog);
 
     CCommandTable m_commands;
@@ -167,7 +184,12 @@ private:
     IMessageService *m_pPreviousMessages = nullptr;
     std::unique_ptr<IDocumentDialogs> m_pDocumentDialogs;
     std::unique_ptr<Document> m_pDocument;
+    // Where the file windows start: the open program's folder, else the last.
+    std::unique_ptr<CAppFileFolders> m_pFileFolders;
+    IFileFolders *m_pPreviousFileFolders = nullptr;
     std::unique_ptr<CMainFrame> m_pFrame;
+    // Every window on the screen and above the window it belongs to.
+    std::unique_ptr<CWindowPlacement> m_pPlacement;
     // What the link shows and the printing, both beside the main window.
     std::unique_ptr<CLinkWindows> m_pLinkWindows;
     std::unique_ptr<CPrintCommands> m_pPrint;

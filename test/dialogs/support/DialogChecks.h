@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "DialogHarness.h"
+#include "Document.h"
 #include "SimSession.h"
 #include "TestContainer.h"
 
@@ -70,6 +71,28 @@ inline void expectRefused(DialogHarness &h, int message, int focus, const std::s
 {
     expectRefused(h, message, focus);
     QCOMPARE(qs(h.StepLine()), qs(untouched));
+}
+
+// The names of windings `first` to `last`: W01A, W01B, W02A, ...
+inline QStringList windingNames(int first, int last)
+{
+    QStringList names;
+    for (int n = first; n <= last; ++n)
+        names << QStringLiteral("W%1A").arg(n, 2, 10, QChar('0'))
+              << QStringLiteral("W%1B").arg(n, 2, 10, QChar('0'));
+    return names;
+}
+
+// Windings 1 to `count` (windingNames) on the document's schematic, unwired:
+// names for long terminal lists.
+inline void addWindings(Document &doc, int count)
+{
+    CFixture &f = doc.m_Fixture;
+    for (int n = 1; n <= count; ++n) {
+        const int element = ++f.m_nHighestElement;
+        for (const QString &name : windingNames(n, n))
+            f.AddWindingTerminal(element, name.toStdString(), 'L');
+    }
 }
 
 // A trial measurement without the compensation question. Made after the

@@ -117,7 +117,7 @@ TEST(RLOS, Listing)
               "1.\tReturn Loss Test\n"
               "\tTest Voltage: 500.00 mV\n"
               "\tFrequency: 10.000 kHz\n"
-              "\tIntegration:  Short\n"
+              "\tSpeed:  Short\n"
               "\tHigh Terminal: HI\tLow Terminal: LO\n"
               "\tUser Offset: 1.5000 dB\n"
               "\tImpedance 1: 75.000 Ohm\tImpedance 2: -75.000 Ohm\n"

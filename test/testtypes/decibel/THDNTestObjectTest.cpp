@@ -76,7 +76,7 @@ TEST(THDN, Listing)
               "12.\tTotal Harmonic Distortion + Noise\n"
               "\tTest Voltage: 500.00 mV\n"
               "\tTest Frequency: 10.000 kHz\n"
-              "\tIntegration:  Short\n"
+              "\tSpeed:  Short\n"
               "\tHigh Input Terminal: A\tLow Input Terminal: B\n"
               "\tHigh Output Terminal: C\tLow Output Terminal: D\n"
               "\tNominal Value: -60.000 dB\n"
@@ -93,7 +93,7 @@ TEST(THDN, Listing)
         EXPECT_EQ(listing.substr(listing.find("D\n") + 2), text) << mode;
     }
     thdn.m_cIntegration = 'L';
-    EXPECT_NE(steptest::Listing(thdn).find("\tIntegration:  Long\n"), std::string::npos);
+    EXPECT_NE(steptest::Listing(thdn).find("\tSpeed:  Long\n"), std::string::npos);
     EXPECT_EQ(steptest::Listing(CTHDNTestObject()), "");
 }
 

@@ -302,7 +302,7 @@ TEST(BiasInductance, Listing)
               "\tTest Current: 10.000 mA\n"
               "\tFrequency: 1.0000 kHz\n"
               "\tBias Current: 500.00 mA\n"
-              "\tIntegration:  Short\n"
+              "\tSpeed:  Short\n"
               "\tHigh Terminal: 1\tLow Terminal: 2\n"
               "\tUser Offset: 1.0000 uH\n"
               "\tLower Limit: 1.0000 mH\n");
@@ -317,7 +317,7 @@ TEST(BiasInductance, Listing)
               "\tTest Voltage: 1.0000 V\n"
               "\tFrequency: 50.000 Hz\n"
               "\tBias Current: 20.000 A\n"
-              "\tIntegration:  Long\n"
+              "\tSpeed:  Long\n"
               "\tHigh Terminal: A\tLow Terminal: B\n"
               "\tUser Offset: 0.0000 H\n"
               "\tNominal: 10.000 mH\n"

@@ -341,7 +341,7 @@ TEST(DriveLevel, Listings)
          "1.\tSeries Inductance Test\n"
          "\tTest Voltage: 1.0000 V\n"
          "\tFrequency: 1.0000 kHz\n"
-         "\tIntegration:  Medium\n"
+         "\tSpeed:  Medium\n"
          "\tHigh Terminal: 1\tLow Terminal: 2\n"
          "\tUser Offset: -2.5000 mH\n"
          "\tLower Limit: 1.0000 mH\tUpper Limit: 2.0000 mH\n"},
@@ -350,7 +350,7 @@ TEST(DriveLevel, Listings)
          "12.\tParallel Inductance Test\n"
          "\tTest Current: 10.000 mA\n"
          "\tFrequency: 20.000 kHz\n"
-         "\tIntegration:  Short\n"
+         "\tSpeed:  Short\n"
          "\tHigh Terminal: A1\tLow Terminal: B1\n"
          "\tUser Offset: 0.0000 H\n"
          "\tNominal: 10.000 mH\n"
@@ -361,7 +361,7 @@ TEST(DriveLevel, Listings)
          "1.\tQuality Factor Test\n"
          "\tTest Voltage: 1.0000 V\n"
          "\tFrequency: 1.0000 kHz\n"
-         "\tIntegration:  Long\n"
+         "\tSpeed:  Long\n"
          "\tHigh Terminal: 1\tLow Terminal: 2\n"
          "\tUser Offset: 1.5000 \n"
          "\tLower Limit: 500.00m \tUpper Limit: 20.000\n"},
@@ -370,7 +370,7 @@ TEST(DriveLevel, Listings)
          "999.\tDissipation Factor Test\n"
          "\tTest Voltage: 1.0000 V\n"
          "\tFrequency: 1.0000 kHz\n"
-         "\tIntegration:  Medium\n"
+         "\tSpeed:  Medium\n"
          "\tHigh Terminal: 1\tLow Terminal: 2\n"
          "\tUser Offset: 0.0000 \n"
          "\tNominal: 20.000 m\n"
@@ -408,7 +408,7 @@ TEST(DriveLevel, ListingLimitLinesByMode)
         s.m_fLowerLimit = s.m_fUpperLimit = 0.0015f;
         const std::string listing = steptest::Listing(s);
         // Any letter other than S or L lists as medium integration.
-        EXPECT_NE(listing.find("\tTest Current: 0.0000 A\n\tFrequency: 0.0000 Hz\n\tIntegration:  "
+        EXPECT_NE(listing.find("\tTest Current: 0.0000 A\n\tFrequency: 0.0000 Hz\n\tSpeed:  "
                                "Medium\n\tHigh Terminal: \tLow Terminal: \n"),
                   std::string::npos)
             << listing;

@@ -212,7 +212,7 @@ TEST(LLO, Listing)
               "1.\tLeakage Inductance Test (No Load Compensation)\n"
               "\tTest Current: 10.000 mA\n"
               "\tFrequency: 1.0000 kHz\n"
-              "\tIntegration:  Short\n"
+              "\tSpeed:  Short\n"
               "\tTerminals:\n"
               "\t  Primary High: 1\tPrimary Low: 2\n"
               "\t  Secondary High: 3\tSecondary Low: 4\n"
@@ -236,7 +236,7 @@ TEST(LLO, ListingOfEachModeAndDrive)
     const Case cases[] = {
         // Without additional low terminals the label is followed by an empty line.
         {"LLO, VNV, 1.0000, 1.0000k, L, 1, 2, 3, 4, , 1.0000u, 2.0000u, **********",
-         "\tTest Voltage: 1.0000 V\n\tFrequency: 1.0000 kHz\n\tIntegration:  Long\n"},
+         "\tTest Voltage: 1.0000 V\n\tFrequency: 1.0000 kHz\n\tSpeed:  Long\n"},
         {"LLO, VNV, 1.0000, 1.0000k, L, 1, 2, 3, 4, , 1.0000u, 2.0000u, **********",
          "\tAdditional Low Terminals:\n\n\tUser Offset: 0.0000 H\n"
          "\tMinimum Inductance: 1.0000 uH\tMaximum Inductance: 2.0000 uH\n"},

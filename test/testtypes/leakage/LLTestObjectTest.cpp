@@ -169,7 +169,7 @@ TEST(LL, Listing)
               "2.\tLeakage Inductance Test\n"
               "\tTest Voltage: 1.0000 V\n"
               "\tFrequency: 1.0000 kHz\n"
-              "\tIntegration:  Medium\n"
+              "\tSpeed:  Medium\n"
               "\tTerminals:\n"
               "\t  Primary High: 1\tPrimary Low: 2\n"
               "\t  Secondary High: 3\tSecondary Low: 4\n"

@@ -225,7 +225,7 @@ TEST(LLU, Listing)
               "1.\tLeakage Inductance (User Port s/c)\n"
               "\tTest Current: 10.000 mA\n"
               "\tTest Frequency: 1.0000 kHz\n"
-              "\tIntegration:  Medium\n"
+              "\tSpeed:  Medium\n"
               "\tTerminals:\n"
               "\t  Primary High: 1\tPrimary Low: 2\n"
               "\t  Secondary High: 3\tSecondary Low: 4\n"
@@ -247,7 +247,7 @@ TEST(LLU, ListingOfEachModeDriveAndMask)
     };
     const Case cases[] = {
         {"LLU, XNNP, 1.0000, 10.000k, L, P1, P2, 00, 10.000u, -05.00, 10.00, **********",
-         "\tTest Voltage: 1.0000 V\n\tTest Frequency: 10.000 kHz\n\tIntegration:  Long\n"
+         "\tTest Voltage: 1.0000 V\n\tTest Frequency: 10.000 kHz\n\tSpeed:  Long\n"
          "\tTerminals:\n\t  Primary High: P1\tPrimary Low: P2\n"
          "\t  Secondary High: \tSecondary Low: \n"},
         {"LLU, XNNP, 1.0000, 10.000k, L, P1, P2, 00, 10.000u, -05.00, 10.00, **********",
@@ -256,7 +256,7 @@ TEST(LLU, ListingOfEachModeDriveAndMask)
          "\tNominal Inductance: 10.000 uH\n"
          "\tMinimum Error: -05.00%\tMaximum Error: 10.00%\n"},
         {"LLU, VNAG, 1.0000, 10.000k, S, P1, P2, 3F, 1.0000m, 1.0000u, **********",
-         "\tIntegration:  Short\n"},
+         "\tSpeed:  Short\n"},
         {"LLU, VNAG, 1.0000, 10.000k, S, P1, P2, 3F, 1.0000m, 1.0000u, **********",
          "\t  State:    On    On    On    On    On    On   \n"
          "\tUser Offset: 1.0000 mH\n"

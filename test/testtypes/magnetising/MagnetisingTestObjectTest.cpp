@@ -180,8 +180,8 @@ TEST(Magnetising, Listing)
               "5.\tMagnetising Current Test\n"
               "\tTest Voltage : 230.00 V\n"
               "\tFrequency : 50.000 Hz\n"
-              "\tMeasurement Type: Mean\n"
-              "\tIntegration:  Long\n"
+              "\tMeasurement: Mean\n"
+              "\tSpeed:  Long\n"
               "\tHigh Terminal: 1\tLow Terminal: 2\n"
               "\tUser Offset: 1.0000 mA\n"
               "\tLower Limit: 1.0000 mA\tUpper Limit: 10.000 mA\n");
@@ -193,7 +193,7 @@ TEST(Magnetising, Listing)
               "1.\tMagnetising Current Test (External Source)\n"
               "\tTest Voltage : 600.00 V\n"
               "\tFrequency : 1.0000 MHz\n"
-              "\tIntegration:  Short\n"
+              "\tSpeed:  Short\n"
               "\tHigh Terminal: H\tLow Terminal: L\n"
               "\tUser Offset: 0.0000 A\n"
               "\tUpper Limit: 10.000 A\n");
@@ -201,7 +201,7 @@ TEST(Magnetising, Listing)
     const auto rms
         = Read("MAGI", "MAGI, RLN, 230.00, 50.000, M, 1, 2, 0.0000, 10.000m, **********");
     ASSERT_NE(rms, nullptr);
-    EXPECT_NE(steptest::Listing(*rms).find("\tMeasurement Type: RMS\n\tIntegration:  Medium\n"),
+    EXPECT_NE(steptest::Listing(*rms).find("\tMeasurement: RMS\n\tSpeed:  Medium\n"),
               std::string::npos);
     EXPECT_EQ(steptest::Listing(CMAGITestObject()), "");
 }

@@ -128,7 +128,7 @@ TEST(C2, Listing)
               "1.\tCapacitance Ratio Test\n"
               "\tTest Voltage: 1.0000 V\n"
               "\tFrequency: 1.0000 kHz\n"
-              "\tIntegration:  Short\n"
+              "\tSpeed:  Short\n"
               "\tTerminals:\n"
               "\t  High X:\tLow X:\n"
               "\t  1       2       3       4       \t6       \n"

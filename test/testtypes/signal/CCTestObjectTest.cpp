@@ -216,7 +216,7 @@ TEST(C, Listing)
               "5.\tCapacitance Test\n"
               "\tTest Voltage: 1.0000 V\n"
               "\tFrequency: 1.0000 kHz\n"
-              "\tIntegration:  Medium\n"
+              "\tSpeed:  Medium\n"
               "\tTerminals:\n"
               "\t  High:\tLow:\n"
               "\t  1                               \t2       \n"
@@ -236,17 +236,17 @@ TEST(C, ListingOfEachLimitMode)
     };
     const Case cases[] = {
         {"C, VN, 1.0000, 1.0000k, S, 1 , 2 , 0.0000, 10.000n, 20.000n, **********",
-         "\tIntegration:  Short\n"
+         "\tSpeed:  Short\n"
          "\tTerminals:\n\t  High:\tLow:\n\t  1                               \t2       \n"
          "\tUser Offset: 0.0000 F\n"
          "\tLower Limit: 10.000 nF\tUpper Limit: 20.000 nF\n"},
         {"C, GN, 1.0000, 1.0000k, L, 1 , 2 , 0.0000, 10.000n, **********",
-         "\tIntegration:  Long\n"
+         "\tSpeed:  Long\n"
          "\tTerminals:\n\t  High:\tLow:\n\t  1                               \t2       \n"
          "\tUser Offset: 0.0000 F\n"
          "\tLower Limit: 10.000 nF\n"},
         {"C, LA, 1.0000, 1.0000k, M, 1 , 2 , 1.0000p, 20.000n, **********",
-         "\tIntegration:  Medium\n"
+         "\tSpeed:  Medium\n"
          "\tTerminals:\n\t  High:\tLow:\n\t  1                               \t2       \n"
          "\tUser Offset: 1.0000 pF\n"
          "\tUpper Limit: 20.000 nF\n"},

@@ -146,7 +146,7 @@ TEST(GBAL, Listing)
               "1.\tGroup Balance Test\n"
               "\tTest Voltage: 1.0000 V\n"
               "\tFrequency: 1.0000 kHz\n"
-              "\tIntegration:  Medium\n"
+              "\tSpeed:  Medium\n"
               "\tGroup 1:\n"
               "\t  Source High: 1, 2\n"
               "\t  Source Low: 3\n"

@@ -124,7 +124,7 @@ TEST(ILOS, Listing)
               "12.\tInsertion Loss Test\n"
               "\tTest Voltage: 1.0000 V\n"
               "\tFrequency: 1.0000 kHz\n"
-              "\tIntegration:  Medium\n"
+              "\tSpeed:  Medium\n"
               "\tHigh Input Terminal: 1\tLow Input Terminal: 2\n"
               "\tHigh Output Terminal: 3\tLow Output Terminal: 4\n"
               "\tSource Resistance: 600.00 Ohms\tLoad Resistance: 600.00 Ohm\n"

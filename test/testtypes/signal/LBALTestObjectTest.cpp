@@ -131,7 +131,7 @@ TEST(LBAL, Listing)
               "100.\tLongitudinal Balance Test\n"
               "\tTest Voltage: 1.0000 V\n"
               "\tFrequency: 1.0000 kHz\n"
-              "\tIntegration:  Medium\n"
+              "\tSpeed:  Medium\n"
               "\tHigh Input Terminal: 1\tLow Input Terminal: 2\n"
               "\tTerminal E: 5\n"
               "\tHigh Output Terminal: 3\tLow Output Terminal: 4\n"

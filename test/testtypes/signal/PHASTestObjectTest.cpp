@@ -104,7 +104,7 @@ TEST(PHAS, Listing)
               "1.\tPhase Test\n"
               "\tTest Voltage: 1.0000 V\n"
               "\tFrequency: 1.0000 kHz\n"
-              "\tIntegration:  Medium\n"
+              "\tSpeed:  Medium\n"
               "\tTerminals:\n"
               "\t  Source High: 1\tSource Low: 2\n"
               "\t  Primary High: 3\tPrimary Low: 4\n"

@@ -120,7 +120,7 @@ TEST(ANGL, Listing)
               "1.\tAngle Test\n"
               "\tTest Current: 10.000 mA\n"
               "\tFrequency: 1.0000 kHz\n"
-              "\tIntegration:  Short\n"
+              "\tSpeed:  Short\n"
               "\tHigh Terminal: 1\tLow Terminal: 2\n"
               "\tUser Offset: 0.0000 \xB0\n"
               "\tLower Limit: -10.000 \xB0\tUpper Limit: 10.000 \xB0\n");
@@ -137,7 +137,7 @@ TEST(ANGL, ListingOfAVoltageDriveWithDeviations)
               "2.\tAngle Test\n"
               "\tTest Voltage: 1.0000 V\n"
               "\tFrequency: 50.000 Hz\n"
-              "\tIntegration:  Long\n"
+              "\tSpeed:  Long\n"
               "\tHigh Terminal: H\tLow Terminal: L\n"
               "\tUser Offset: 1.5000 \xB0\n"
               "\tNominal: -45.000 \xB0\n"

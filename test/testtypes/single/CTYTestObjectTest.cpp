@@ -77,7 +77,7 @@ TEST(CTY, RangeCheckCompensationAndListing)
     step.m_arStartNames = {"A"};
     step.m_arFinishNames = {"B"};
     EXPECT_EQ(steptest::Listing(step, 0),
-              "1.\tWinding Continuity Test\n\tResistance Limit: 100.00 kOhm\n");
+              "1.\tWinding Continuity Test\n\tResistance Threshold: 100.00 kOhm\n");
 }
 
 } // namespace ctysteptest

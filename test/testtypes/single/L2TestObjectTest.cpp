@@ -244,7 +244,7 @@ TEST(L2, Listing)
               "\tFirst Test Voltage: 1.0000 V\n"
               "\tSecond Test Current: 10.000 mA\n"
               "\tFrequency: 1.0000 kHz\n"
-              "\tIntegration:  Short\n"
+              "\tSpeed:  Short\n"
               "\tTerminals:\n"
               "\t  First Pair High: 1\tFirst Pair Low: 2\n"
               "\t  Second Pair High: 3\tSecond Pair Low: 4\n"

@@ -190,15 +190,15 @@ TEST(LVOC, Listing)
               "1.\tLow-Level Voltage Test\n"
               "\tTest Voltage : 1.0000 V\n"
               "\tFrequency : 1.0000 kHz\n"
-              "\tMeasurement Type:  DC\n"
-              "\tIntegration:  Short\n"
+              "\tMeasurement:  DC\n"
+              "\tSpeed:  Short\n"
               "\tTerminals:\n"
               "\t  Source High: 1\tSource Low: 2\n"
               "\t  Measure High: 3\tMeasure Low: 4\n"
               "\tUser Offset: 0.0000 V\n"
               "\tNominal: 1.0000 V\n"
               "\tMinus Tolerance: -05.00%\tPlus Tolerance: 05.00%\n"
-              "\tPolarity: Any\n");
+              "\tPolarity: Not Checked\n");
     EXPECT_EQ(steptest::Listing(CLVOCTestObject()), "");
 }
 
@@ -211,12 +211,12 @@ TEST(LVOC, ListingOfEachModeAndPolarity)
         std::string part;
     };
     const Case cases[] = {
-        {kLine, "\tMeasurement Type:  AC\n\tIntegration:  Medium\n"},
+        {kLine, "\tMeasurement:  AC\n\tSpeed:  Medium\n"},
         {kLine,
          "\tUser Offset: 0.0000 V\n\tLower Limit: 500.00 mV\tUpper Limit: 1.5000 V\n"
          "\tPolarity: Positive\n"},
         {"LVOC, AGN, 1.0000, 1.0000k, L, 1, 2, 3, 4, 0.0000, 100.00u, -, **********",
-         "\tIntegration:  Long\n"},
+         "\tSpeed:  Long\n"},
         {"LVOC, AGN, 1.0000, 1.0000k, L, 1, 2, 3, 4, 0.0000, 100.00u, -, **********",
          "\tLower Limit: 100.00 uV\n\tPolarity: Negative\n"},
         {"LVOC, ALN, 1.0000, 1.0000k, M, 1, 2, 3, 4, 0.0000, 100.00u, -, **********",

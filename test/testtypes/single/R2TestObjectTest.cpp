@@ -128,7 +128,7 @@ TEST(R2, Listing)
         = ReadR2("R2, XA, L, A1, A2, B1, B2, 5.0000m, 125.00, 100.00, -01.00, 02.50, **********");
     EXPECT_EQ(steptest::Listing(step, 6),
               "7.\tResistance Ratio Test\n"
-              "\tIntegration:  Long\n"
+              "\tSpeed:  Long\n"
               "\tTerminals:\n"
               "\t  First Pair High: A1\tFirst Pair Low: A2\n"
               "\t  Second Pair High: B1\tSecond Pair Low: B2\n"

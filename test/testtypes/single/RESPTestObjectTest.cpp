@@ -118,7 +118,7 @@ TEST(RESP, Listing)
               "1.\tFrequency Response Test\n"
               "\tTest Voltage: 1.0000 V\n"
               "\tTest Frequency: 1.0000 kHz\n"
-              "\tIntegration:  Medium\n"
+              "\tSpeed:  Medium\n"
               "\tHigh Input Terminal: 1\tLow Input Terminal: 2\n"
               "\tHigh Output Terminal: 3\tLow Output Terminal: 4\n"
               "\tSweep Frequencies: 100.00Hz, 200.00Hz, 300.00Hz, 400.00Hz, 500.00Hz, \n"

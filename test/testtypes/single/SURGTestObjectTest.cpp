@@ -92,7 +92,7 @@ TEST(SURG, Listing)
     EXPECT_EQ(steptest::Listing(*v),
               "1.\tSurge Test\n"
               "\tTest Voltage: 1.0000 kV\n"
-              "\tImpulses: 5\n"
+              "\tNumber of Impulses: 5\n"
               "\tInductance: Automatic\n"
               "\tHigh Terminal: 1\tLow Terminal: 2\n"
               "\tUser Offset: 0.0000 Vs\n"
@@ -104,7 +104,7 @@ TEST(SURG, Listing)
     EXPECT_EQ(steptest::Listing(*p, 1),
               "2.\tSurge Test\n"
               "\tTest Voltage: 100.00 V\n"
-              "\tImpulses: 7\n"
+              "\tNumber of Impulses: 7\n"
               "\tInductance: 3.0000 kH\n"
               "\tHigh Terminal: 1\tLow Terminal: 2\n"
               "\tUser Offset: 1.0000 Vs\n"

@@ -131,7 +131,7 @@ TEST(WATT, Listing)
               "\tTest Current: 100.00 mA\n"
               "\tVoltage Limit: 20.000 V\n"
               "\tFrequency : 50.000 Hz\n"
-              "\tIntegration:  Short\n"
+              "\tSpeed:  Short\n"
               "\tHigh Terminal: 1\tLow Terminal: 2\n"
               "\tUser Offset: 10.000 mW\n"
               "\tUpper Limit: 2.5000 W\n");
@@ -151,7 +151,7 @@ TEST(WATX, Listing)
               "2.\tPower Test (External Source)\n"
               "\tTest Voltage : 10.000 V\n"
               "\tFrequency : 1.0000 kHz\n"
-              "\tIntegration:  Medium\n"
+              "\tSpeed:  Medium\n"
               "\tHigh Terminal: 1\tLow Terminal: 2\n"
               "\tUser Offset: 0.0000 W\n"
               "\tLower Limit: 1.0000 W\tUpper Limit: 5.0000 W\n");

@@ -203,15 +203,15 @@ TEST(VOC, Listing)
               "\tTest Current: 10.000 mA\n"
               "\tVoltage Limit: 50.000 V\n"
               "\tFrequency : 1.0000 kHz\n"
-              "\tMeasurement Type:  DC\n"
-              "\tIntegration:  Medium\n"
+              "\tMeasurement:  DC\n"
+              "\tSpeed:  Medium\n"
               "\tTerminals:\n"
               "\t  Source High: 1\tSource Low: 2\n"
               "\t  Measure High: 3\tMeasure Low: 4\n"
               "\tUser Offset: 500.00 mV\n"
               "\tNominal: 110.00 V\n"
               "\tMinus Tolerance: -05.00%\tPlus Tolerance: 05.00%\n"
-              "\tPolarity: Any\n");
+              "\tPolarity: Not Checked\n");
     EXPECT_EQ(steptest::Listing(CVOCTestObject()), "");
 }
 
@@ -225,8 +225,8 @@ TEST(VOCX, Listing)
               "10.\tVoltage Test (External Source)\n"
               "\tTest Voltage : 10.000 V\n"
               "\tFrequency : 1.0000 kHz\n"
-              "\tMeasurement Type:  Mean\n"
-              "\tIntegration:  Short\n"
+              "\tMeasurement:  Mean\n"
+              "\tSpeed:  Short\n"
               "\tTerminals:\n"
               "\t  Source High: 1\tSource Low: 2\n"
               "\t  Measure High: 3\tMeasure Low: 4\n"

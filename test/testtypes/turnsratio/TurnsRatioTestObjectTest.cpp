@@ -375,7 +375,7 @@ TEST(TurnsRatio, Listings)
         "1.\tTurns Ratio\n"
         "\tTest Voltage: 10.000 V\n"
         "\tFrequency: 1.0000 kHz\n"
-        "\tIntegration:  Medium\n"
+        "\tSpeed:  Medium\n"
         "\tTerminals:\n"
         "\t  Source High: S1\tSource Low: S2\n"
         "\t  Primary High: A1\tPrimary Low: A2\n"
@@ -389,20 +389,20 @@ TEST(TurnsRatio, Listings)
               "\tTest Voltage 1: 2.0000 V\n"
               "\tTest Voltage 2: 1.5000 V\n"
               "\tFrequency: 1.0000 kHz\n"
-              "\tIntegration:  Long\n"
+              "\tSpeed:  Long\n"
               "\tTerminals:\n"
               "\t  Primary High: 1\tPrimary Low: 2\n"
               "\t  Secondary High: 3\tSecondary Low: 4\n"
               "\tUser Offset: 0.0000 \n"
               "\tN1 Turns: 100 \xB1 1\n"
               "\tN2 Turns: 10 \xB1 0.5\n"
-              "\tPolarity: Any\n");
+              "\tPolarity: Not Checked\n");
     const std::string one
         = steptest::Listing(ReadStep<CTRLTestObject>(TRLLine('A', 'P', 'N', 'S', '-')));
     EXPECT_NE(one.find("\tTest Voltage 1: 2.0000 V\n\tTest Voltage 2:Automatic\n\tFrequency"),
               std::string::npos)
         << one;
-    EXPECT_NE(one.find("\tIntegration:  Short\n"), std::string::npos);
+    EXPECT_NE(one.find("\tSpeed:  Short\n"), std::string::npos);
     EXPECT_NE(one.find("\tPolarity: Negative\n"), std::string::npos);
     EXPECT_EQ(steptest::Listing(CTRTestObject()), "");
     EXPECT_EQ(steptest::Listing(CTRLTestObject()), "");

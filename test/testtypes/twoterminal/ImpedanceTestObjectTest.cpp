@@ -336,7 +336,7 @@ TEST(Impedance, Listings)
          "\tFrequency: 1.0000 kHz\n"
          "\tHigh Terminal: P1\tLow Terminal: P2\n"
          "\tUser Offset: 1.5000 Ohm\n"
-         "\tIntegration:  Short\n"
+         "\tSpeed:  Short\n"
          "\tNominal: 100.00 Ohm\n"
          "\tMinus Tolerance: -05.00%\tPlus Tolerance: 05.00%\n"},
         {"RLS, CGN, 10.000m, 100.00, L, A, B, 0.0000, 2.2000k, **********",
@@ -346,7 +346,7 @@ TEST(Impedance, Listings)
          "\tFrequency: 100.00 Hz\n"
          "\tHigh Terminal: A\tLow Terminal: B\n"
          "\tUser Offset: 0.0000 Ohm\n"
-         "\tIntegration:  Long\n"
+         "\tSpeed:  Long\n"
          "\tLower Limit: 2.2000 kOhm\n"},
         {"Z, VVN, 1.0000, 1.0000k, M, 1, 2, 0.0000, 10.000, 1.0000k, **********",
          2,
@@ -354,7 +354,7 @@ TEST(Impedance, Listings)
          "\tTest Voltage: 1.0000 V\n"
          "\tFrequency: 1.0000 kHz\n"
          "\tHigh Terminal: 1\tLow Terminal: 2\n"
-         "\tIntegration:  Medium\n"
+         "\tSpeed:  Medium\n"
          "\tUser Offset: 0.0000 Ohm\n"
          "\tLower Limit: 10.000 Ohm\tUpper Limit: 1.0000 kOhm\n"},
         {"ZB, CLN, 1.0000m, 10.000k, 250.00m, S, H, L, 0.0000, 47.000M, **********",
@@ -364,7 +364,7 @@ TEST(Impedance, Listings)
          "\tFrequency: 10.000 kHz\n"
          "\tBias Current: 250.00 mA\n"
          "\tHigh Terminal: H\tLow Terminal: L\n"
-         "\tIntegration:  Short\n"
+         "\tSpeed:  Short\n"
          "\tUser Offset: 0.0000 Ohm\n"
          "\tUpper Limit: 47.000 MOhm\n"},
         {"ZBX, VGA, 2.0000, 50.000, 10.000, M, X1, X2, -2.0000, 1.0000, **********",
@@ -374,7 +374,7 @@ TEST(Impedance, Listings)
          "\tFrequency: 50.000 Hz\n"
          "\tBias Current: 10.000 A\n"
          "\tHigh Terminal: X1\tLow Terminal: X2\n"
-         "\tIntegration:  Medium\n"
+         "\tSpeed:  Medium\n"
          "\tUser Offset: -2.0000 Ohm\n"
          "\tLower Limit: 1.0000 Ohm\n"},
     };

@@ -163,7 +163,7 @@ TEST(R, Listing)
     EXPECT_EQ(steptest::Listing(
                   ReadR("R, PA, L, W1, W2, 50.000m, 1.5000k, -05.00, 10.00, **********"), 4),
               "5.\tResistance Test\n"
-              "\tIntegration:  Long\n"
+              "\tSpeed:  Long\n"
               "\tHigh Terminal: W1\tLow Terminal: W2\n"
               "\tUser Offset: 50.000 mOhm\n"
               "\tNominal: 1.5000 kOhm\n"

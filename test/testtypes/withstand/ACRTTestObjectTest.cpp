@@ -144,7 +144,7 @@ TEST(ACRT, Listing)
               "\t  High:\tLow:\n"
               "\t  H1      H2      H3      H4      \tL1      \n"
               "\t  H5                              \t\n"
-              "\tCurrent Limit: 5.0000 mA\n");
+              "\tMaximum Current: 5.0000 mA\n");
     EXPECT_EQ(steptest::Listing(CACRTTestObject()), "");
 }
 

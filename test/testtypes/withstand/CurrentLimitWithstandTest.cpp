@@ -281,7 +281,7 @@ TEST(CurrentLimitWithstand, Listings)
          "\tTest Voltage: 1.5000 kV\n"
          "\tTest Time: 1.0000 s\n"
          "\tUser Offset: 0.0000 V\n"
-             + table + "\tCurrent Limit: 1.0000 mA\n"},
+             + table + "\tMaximum Current: 1.0000 mA\n"},
         {"HPAC, XA, 3.0000k, 50.000, 1.0000, 5.0000, 1 2 , 3 , 12.000m, 10.000m, **********",
          1,
          "2.\tHigh Potential AC Test\n"
@@ -290,7 +290,7 @@ TEST(CurrentLimitWithstand, Listings)
          "\tTest Time: 1.0000 s\n"
          "\tDwell Time: 5.0000 s\n"
          "\tUser Offset: 12.000 mA\n"
-             + table + "\tCurrent Limit: 10.000 mA\n"},
+             + table + "\tMaximum Current: 10.000 mA\n"},
         {kHPDC,
          9,
          "10.\tHigh Potential DC Test\n"
@@ -298,16 +298,16 @@ TEST(CurrentLimitWithstand, Listings)
          "\tTest Time: 100.00 ms\n"
          "\tDwell Time: 10.000 s\n"
          "\tUser Offset: 0.0000 A\n"
-             + table + "\tCurrent Limit: 1.0000 mA\n"},
+             + table + "\tMaximum Current: 1.0000 mA\n"},
         {"ILK, XA, 250.00, 50.000, M, 1 2 , 3 , 2.0000u, 100.00u, **********",
          0,
          "1.\tLeakage Current Test\n"
          "\tTest Voltage: 250.00 V\n"
          "\tTest Frequency: 50.000 Hz\n"
-         "\tIntegration:  Medium\n"
+         "\tSpeed:  Medium\n"
              + table
              + "\tUser Offset: 2.0000 uA\n"
-               "\tCurrent Limit: 100.00 uA\n"},
+               "\tMaximum Current: 100.00 uA\n"},
     };
     for (const Case &k : cases) {
         const auto step = Read(steptest::KeywordOf(k.line), k.line);
@@ -320,7 +320,7 @@ TEST(CurrentLimitWithstand, Listings)
         CILKTestObject ilk;
         ilk.m_strKeyword = "ILK";
         ilk.m_cIntegration = letter;
-        EXPECT_NE(steptest::Listing(ilk).find(std::string("\tIntegration:  ") + text + "\n"),
+        EXPECT_NE(steptest::Listing(ilk).find(std::string("\tSpeed:  ") + text + "\n"),
                   std::string::npos)
             << letter;
     }

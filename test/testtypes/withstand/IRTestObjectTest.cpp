@@ -117,13 +117,13 @@ TEST(IR, Listing)
     EXPECT_EQ(steptest::Listing(*step, 4),
               "5.\tInsulation Resistance Test\n"
               "\tTest Voltage: 500.00 V\n"
-              "\tIntegration:  Short\n"
+              "\tSpeed:  Short\n"
               "\tTerminals:\n"
               "\t  High:\tLow:\n"
               "\t  H1      H2      H3      H4      \tL1      \n"
               "\t  H5                              \t\n"
               "\tUser Offset: 2.0000 MOhm\n"
-              "\tResistance Limit: 100.00 MOhm\n");
+              "\tMinimum Resistance: 100.00 MOhm\n");
     EXPECT_EQ(steptest::Listing(CIRTestObject()), "");
 }
 

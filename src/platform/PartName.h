@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// What a part name may hold: the name a program is filed under, which is
+// the title of its file (the save prompt checks it and proposes one), the
+// name the program server keeps it by and the name typed to fetch it back.
+// One to kMaxLength characters of kCharacters: capital letters, digits,
+// "()/-." and the blank; a name typed in the part-name window may hold its
+// letters in either case.
+class CPartName
+{
+public:
+    static constexpr std::size_t kMaxLength = 20;
+    static constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789()/-. ";
+
+    // One of kCharacters: a capital letter, not a small one.
+    static bool IsCharacter(char c);
+    // One of kCharacters once upper-cased: a letter of either case.
+    static bool IsTypedCharacter(char c);
+    // 1 to kMaxLength characters, each one of kCharacters.
+    static bool IsValid(std::string_view name);
+    // The same with letters of either case (a name as typed).
+    static bool IsValidTyped(std::string_view name);
+};

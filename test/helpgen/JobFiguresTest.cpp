@@ -1,0 +1,157 @@
+// The job pages take every figure of a window or a check from the constant
+// the window or the check uses (CJobFigures), in every language: none is
+// written into a page's source by hand.
+#include "JobFigures.h"
+#include "QtTestMain.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace jobfigurestest {
+namespace fs = std::filesystem;
+
+const fs::path kSources = fs::path(TESSEL_RESOURCES_DIR) / "Help";
+
+std::string read(const fs::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The text of a source as a reader sees it: its placeholders, which the
+// build fills, and its tags left out.
+std::string prose(const std::string &source)
+{
+    static const std::regex placeholder(R"(\{\{[^}]*\}\})");
+    static const std::regex tag(R"(<[^>]*>)");
+    static const std::regex blanks(R"(\s+)");
+    std::string text = std::regex_replace(source, placeholder, std::string(" "));
+    text = std::regex_replace(text, tag, std::string(" "));
+    return std::regex_replace(text, blanks, std::string(" "));
+}
+
+bool letterOrDigit(char c)
+{
+    // A byte of a UTF-8 sequence counts as a letter.
+    return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// A number a text writes: digits with a decimal point or comma, standing on
+// their own ("500 V", "0,5"); not a part of a name ("KM7100", "F1",
+// "ttyUSB0") or of a longer number.
+struct Written
+{
+    std::string text;
+    double value = 0.0;
+    std::string after; // what follows it
+};
+
+std::vector<Written> numbersIn(const std::string &text)
+{
+    std::vector<Written> numbers;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+            continue;
+        if (i > 0
+            && (letterOrDigit(text[i - 1]) || text[i - 1] == '.' || text[i - 1] == ','
+                || text[i - 1] == '_')) {
+            while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+                ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+            ++end;
+        if (end + 1 < text.size() && (text[end] == '.' || text[end] == ',')
+            && std::isdigit(static_cast<unsigned char>(text[end + 1]))) {
+            ++end;
+            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+                ++end;
+        }
+        if (end == text.size() || !letterOrDigit(text[end])) {
+            std::string number = text.substr(i, end - i);
+            std::string decimal = number;
+            std::replace(decimal.begin(), decimal.end(), ',', '.');
+            numbers.push_back({number, std::stod(decimal), text.substr(end, 12)});
+        }
+        i = end;
+    }
+    return numbers;
+}
+
+bool same(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
+}
+} // namespace jobfigurestest
+
+class JobFiguresTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The rule: outside its placeholders and tags, no source of a job page
+    // (the pages, their frame, the terms of the index) writes a number equal
+    // to a figure of CJobFigures, but a bare 0 or 1, which every page counts
+    // with ("page 1", "bin 0", "above 0"). The prose of the step pages, whose
+    // other counts are their windows', writes no such figure with the
+    // figure's unit after it ("500 V").
+    void noSourceWritesAFigureByHand()
+    {
+        using namespace jobfigurestest;
+        const std::vector<HelpFigure> figures = CJobFigures::All();
+        QVERIFY(figures.size() > 20);
+        QStringList problems;
+        int sources = 0;
+        for (const char *language : {"English", "German", "Italian"}) {
+            for (const auto &file : fs::directory_iterator(kSources / language)) {
+                const std::string name = file.path().filename().string();
+                const bool stepProse = name == "steps.txt" || name == "step.template";
+                ++sources;
+                for (const Written &number : numbersIn(prose(read(file.path())))) {
+                    if (!stepProse && (number.text == "0" || number.text == "1"))
+                        continue;
+                    for (const HelpFigure &figure : figures) {
+                        if (!same(number.value, figure.value))
+                            continue;
+                        const bool withUnit
+                            = !figure.unit.empty() && number.after.rfind(" " + figure.unit, 0) == 0;
+                        if (!stepProse || withUnit)
+                            problems
+                                << QString::fromStdString(std::string(language) + "/" + name + ": "
+                                                          + number.text + " (" + figure.name + ")");
+                    }
+                }
+            }
+        }
+        QVERIFY(sources > 70);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // The rule finds what it is meant to find, and no more.
+    void theRuleReadsNumbersAsAReaderDoes()
+    {
+        using namespace jobfigurestest;
+        const std::vector<Written> numbers
+            = numbersIn(prose("up to 20 characters, {{figure:x}} 0,5 or 1.0 <b>500</b>\nV on the "
+                              "KM7100, F1, /dev/ttyUSB0 and 1.2345"));
+        QStringList texts;
+        for (const Written &number : numbers)
+            texts << QString::fromStdString(number.text);
+        QCOMPARE(texts, QStringList({"20", "0,5", "1.0", "500", "1.2345"}));
+        QCOMPARE(numbers[1].value, 0.5);
+        QCOMPARE(QString::fromStdString(numbers[3].after.substr(0, 3)), QStringLiteral(" V "));
+    }
+};
+
+TESSEL_QTEST_MAIN(JobFiguresTest)
+#include "JobFiguresTest.moc"
