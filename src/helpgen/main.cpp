@@ -31,7 +31,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s SOURCES LANGUAGES STRING_IDS_HEADER OUTPUT\n", argv[0]);
         return 2;
     }
-    // No display is needed, nor wanted at build time.
+    // No display is needed, nor wanted at build time. The build runs the
+    // generator bare (through the emulator in a cross build), so it says so
+    // itself rather than through the environment.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qtOwn = qInstallMessageHandler(withoutRuntimeNote);
     QApplication application(argc, argv);

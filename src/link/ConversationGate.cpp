@@ -107,10 +107,27 @@ bool CConversationGate::IsQuitHeld()
     return g_gate && g_gate->m_bQuitHeld;
 }
 
+void CConversationGate::WhenOver(QObject *context, std::function<void()> call)
+{
+    CConversationGate *gate = Get();
+    if (!gate || !context)
+        return;
+    gate->m_whenOver.emplace_back(context, std::move(call));
+    OnLinkReleased();
+}
+
 void CConversationGate::OnLinkReleased()
 {
-    // Only a gate that exists holds a quit: none is made for the look.
-    if (!g_gate || !g_gate->m_bQuitHeld || g_gate->m_bQuitQueued || HoldsRequestsToEnd())
+    // Only a gate that exists holds anything: none is made for the look.
+    if (!g_gate || HoldsRequestsToEnd())
+        return;
+    // Queued as the quit is, and before it: whoever let go of the link
+    // finishes first.
+    for (auto &[context, call] : std::exchange(g_gate->m_whenOver, {})) {
+        if (context)
+            QMetaObject::invokeMethod(context, std::move(call), Qt::QueuedConnection);
+    }
+    if (!g_gate->m_bQuitHeld || g_gate->m_bQuitQueued)
         return;
     g_gate->m_bQuitQueued = true;
     // Queued: whoever let go of the link finishes first (a command's last

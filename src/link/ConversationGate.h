@@ -3,6 +3,11 @@
 #include "Service.h"
 
 #include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 class QEvent;
 
@@ -50,7 +55,8 @@ IConversationWindows &DefaultService<IConversationWindows>();
 // may not close while the link is busy, and be lost. A conversation lasts as
 // long as its link object, so that what the command shows of the outcome
 // after closing the port is read first. The link tells when it lets go of
-// the line (LinkReleased), and a held quit goes on at that event.
+// the line (LinkReleased), and a held quit goes on at that event, as does
+// whatever else waits for the conversations to be over (WhenOver).
 //
 // One filter on the application object serves every conversation; it lives
 // as long as the application object.
@@ -94,6 +100,13 @@ public:
     // Whether a quit waits: for the link to be free, or to go on now that it is.
     static bool IsQuitHeld();
 
+    // Runs `call` once the conversations are over, as a held quit goes on:
+    // when the link is free and no conversation is still telling its outcome,
+    // after whoever let go of it has finished (queued; at once, queued, when
+    // none runs). For what may not happen inside a conversation, such as a
+    // message of the program's own. Dropped when `context` goes first.
+    static void WhenOver(QObject *context, std::function<void()> call);
+
     // Whether events of `type` are a user's doing.
     static bool IsUserInput(int type);
 
@@ -110,4 +123,5 @@ private:
     int m_nDepth = 0;
     bool m_bQuitHeld = false;
     bool m_bQuitQueued = false;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_whenOver;
 };

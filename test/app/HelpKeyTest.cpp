@@ -8,6 +8,7 @@
 #include "CompensateDialog.h"
 #include "ConfigureDialog.h"
 #include "ControlHelp.h"
+#include "ConversationGate.h"
 #include "DialogFactory.h"
 #include "Document.h"
 #include "ExternalSourceConflict.h"
@@ -29,6 +30,7 @@
 #include "SetPasswordDlg.h"
 #include "StringIds.h"
 #include "TerminalEntryDialog.h"
+#include "TesselLink.h"
 #include "TestDialog.h"
 #include "TestEnvironment.h"
 #include "TestResultsDialog.h"
@@ -552,6 +554,39 @@ private slots:
         QCOMPARE(
             QUrl(QString::fromUtf8(apptest::readFile(given.toStdString())).trimmed()).toLocalFile(),
             QString::fromStdString(messages.Messages().front().extra));
+    }
+
+    // The opener gives up while a conversation runs the waiting events: the
+    // message is held until the conversation is over, then names the file.
+    void aPageNotOpenedDuringAConversationIsToldAfterIt()
+    {
+        CKMSeriesSim sim("KM4100");
+        sim.Start();
+        helpkeytest::Started s("English", sim.SlavePath());
+        s.box.clock.Watch(sim);
+        s.box.App().m_openUrl = [](const QUrl &) { return false; };
+        bool insideTheWait = false;
+        QTimer::singleShot(0, [&] {
+            insideTheWait = CConversationGate::IsRunning();
+            s.box.App().WinHelp(ID_FILE_PRINT);
+        });
+        {
+            TesselLink link;
+            QVERIFY(link.Open());
+            std::string model;
+            QVERIFY(link.GetModel(model));
+            link.Close();
+            QCoreApplication::sendPostedEvents();
+            QVERIFY(s.box.messages.Ids().empty());
+        }
+        QVERIFY(insideTheWait);
+        QVERIFY(s.box.messages.Ids().empty());
+        // Queued when the link let go: no timer looks.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(s.box.messages.Ids(), std::vector<int>{IDS_HELP_NOT_OPENED});
+        QVERIFY(s.box.messages.Messages().front().extra.find(CHelpPages::kPrinting)
+                != std::string::npos);
+        s.box.clock.Unwatch(sim);
     }
 };
 

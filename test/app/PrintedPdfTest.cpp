@@ -60,19 +60,53 @@ QString fromAnsi(const std::string &text)
     return QString::fromStdString(codepage::ansiToUtf8(text));
 }
 
-// Finds every word of every line the pagination puts on each page among the
-// page's PDF words: on the line's height, in order, the first word of each
-// piece between tabs at the start of the line or at a tab stop. Returns what
-// failed, empty when all is in place; `found` gets each word's position.
+// The pages a part of a printout holds: `part` (from 0) of `parts` about
+// equal runs of the view's pages.
+struct Pages
+{
+    int first = 1;
+    int last = 0;
+    int Count() const { return last - first + 1; }
+};
+
+Pages partOf(const CKM4100TestProgramView &view, int part, int parts)
+{
+    return {1 + part * view.PageCount() / parts, (part + 1) * view.PageCount() / parts};
+}
+
+// The rows of a check of a long printout in `count` parts, each of which
+// prints its own pages only, so that the parts can run side by side in
+// processes of their own (test/CMakeLists.txt).
+void addParts(int count)
+{
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("parts");
+    for (int part = 0; part < count; ++part)
+        QTest::addRow("part %d of %d", part + 1, count) << part << count;
+}
+
+// Finds every word of every line the pagination puts on each page of
+// `pages` among the page's PDF words (`words` from the first of them): on the
+// line's height, in order, the first word of each piece between tabs at the
+// start of the line or at a tab stop. Returns what failed, empty when all is
+// in place; `found` gets each word's position.
 QString checkListing(const CKM4100TestProgramView &view,
+                     const Pages &pages,
                      const Words &words,
                      std::vector<Found> &found,
                      int &secondColumn)
 {
-    if (const QString error = printtest::PageCountError(view, words); !error.isEmpty())
-        return error;
-    for (int page = 2; page <= view.PageCount(); ++page) {
-        const std::vector<PdfWord> &onPage = words[size_t(page - 1)];
+    if (pages.first == 1 && pages.last == view.PageCount()) {
+        if (const QString error = printtest::PageCountError(view, words); !error.isEmpty())
+            return error;
+    } else if (int(words.size()) != pages.Count()) {
+        return QStringLiteral("%1 pages in the PDF of pages %2 to %3")
+            .arg(words.size())
+            .arg(pages.first)
+            .arg(pages.last);
+    }
+    for (int page = std::max(pages.first, 2); page <= pages.last; ++page) {
+        const std::vector<PdfWord> &onPage = words[size_t(page - pages.first)];
         for (const CProgramPagination::Line &line : view.Pagination().GetPage(page)->lines) {
             if (line.kind == CProgramPagination::Line::Separator)
                 continue;
@@ -209,20 +243,21 @@ class PrintedPdfTest : public QObject, private PrintCaseSetup
 {
     Q_OBJECT
 
-    // Prints `document` to a PDF at `dpi` (only page `onlyPage` when given)
-    // and reads its words back.
+    // Prints `document` to a PDF at `dpi` (only pages `first` to `last` when
+    // given, `first` alone without `last`) and reads its words back.
     printedpdftest::Words printAndRead(CKM4100TestProgramView &view,
                                        const Document &document,
                                        int dpi,
                                        const QString &name,
-                                       int onlyPage = 0)
+                                       int first = 0,
+                                       int last = 0)
     {
         view.OnPreparePrinting(document);
         const std::string pdf = m_folder.File(name.toStdString() + ".pdf");
         auto printer = printtest::PdfPrinterAt(pdf, dpi);
-        if (onlyPage) {
+        if (first) {
             printer->setPrintRange(QPrinter::PageRange);
-            printer->setFromTo(onlyPage, onlyPage);
+            printer->setFromTo(first, last ? last : first);
         }
         if (!view.PrintDocument(*printer)) {
             qWarning("printing %s failed", qPrintable(name));
@@ -235,22 +270,34 @@ class PrintedPdfTest : public QObject, private PrintCaseSetup
         return words;
     }
 
-    // Prints `document` at each resolution and checks its listing: every
-    // text at its place, the second column used, the same places at every
-    // resolution. What failed, empty when nothing did.
+    // Prints part `part` of `parts` of `document`'s pages at each resolution
+    // and checks its listing: every text at its place, the second column
+    // used, the same places at every resolution. What failed, empty when
+    // nothing did.
     QString checkAtResolutions(const Document &document,
                                std::initializer_list<int> resolutions,
-                               const char *name)
+                               const char *name,
+                               int part,
+                               int parts)
     {
         std::vector<printedpdftest::Found> reference;
         for (int dpi : resolutions) {
             CKM4100TestProgramView view;
             fixTime(view);
-            const printedpdftest::Words words = printAndRead(
-                view, document, dpi, QStringLiteral("%1-%2").arg(QLatin1String(name)).arg(dpi));
+            view.OnPreparePrinting(document);
+            const printedpdftest::Pages pages = printedpdftest::partOf(view, part, parts);
+            if (pages.Count() < 1)
+                return QStringLiteral("%1 pages for %2 parts").arg(view.PageCount()).arg(parts);
+            const printedpdftest::Words words
+                = printAndRead(view,
+                               document,
+                               dpi,
+                               QStringLiteral("%1-%2").arg(QLatin1String(name)).arg(dpi),
+                               pages.first,
+                               pages.last);
             std::vector<printedpdftest::Found> found;
             int secondColumn = 0;
-            QString error = printedpdftest::checkListing(view, words, found, secondColumn);
+            QString error = printedpdftest::checkListing(view, pages, words, found, secondColumn);
             if (error.isEmpty() && secondColumn < 50)
                 error = QStringLiteral("only %1 texts in the second column").arg(secondColumn);
             if (error.isEmpty() && !reference.empty())
@@ -282,18 +329,25 @@ private slots:
         document.OnNewDocument();
         for (int list = 0; list < 3; ++list)
             QVERIFY(printtest::AddEveryStepType(document.m_TestContainer, list));
-        const QString error = checkAtResolutions(document, {96, 300, 600, 1200}, "every-type");
+        const QString error
+            = checkAtResolutions(document, {96, 300, 600, 1200}, "every-type", 0, 1);
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
     // The largest program a list holds, at the two ends of the resolutions.
+    void theLargestProgramKeepsItsPlaceAtLowAndHighResolution_data()
+    {
+        printedpdftest::addParts(6);
+    }
     void theLargestProgramKeepsItsPlaceAtLowAndHighResolution()
     {
+        QFETCH(int, part);
+        QFETCH(int, parts);
         Document document;
         document.OnNewDocument();
         QVERIFY(printtest::AddEveryStepType(
             document.m_TestContainer, 0, CTestContainer::kMaxTestsPerList));
-        const QString error = checkAtResolutions(document, {96, 1200}, "largest");
+        const QString error = checkAtResolutions(document, {96, 1200}, "largest", part, parts);
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace conversationgatetest {
 
@@ -303,29 +304,71 @@ TEST_P(HeldQuit, GoesOnTheMomentTheLinkIsFree)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Holders,
-                         HeldQuit,
-                         ::testing::Values(HolderCase{"Command",
-                                                      [](const std::function<void()> &inside) {
-                                                          const CLinkBusyScope command;
-                                                          inside();
-                                                      }},
-                                           HolderCase{"Port",
-                                                      [](const std::function<void()> &inside) {
-                                                          TesselLink link;
-                                                          ASSERT_TRUE(link.Open());
-                                                          inside();
-                                                          link.Close();
-                                                      }},
-                                           HolderCase{"Wait",
-                                                      [](const std::function<void()> &inside) {
-                                                          const CLinkWaitNotice wait("E_RUN",
-                                                                                     "A_RES_E");
-                                                          inside();
-                                                      }}),
-                         linktest::ByName);
+const auto kHolders
+    = ::testing::Values(HolderCase{"Command",
+                                   [](const std::function<void()> &inside) {
+                                       const CLinkBusyScope command;
+                                       inside();
+                                   }},
+                        HolderCase{"Port",
+                                   [](const std::function<void()> &inside) {
+                                       TesselLink link;
+                                       ASSERT_TRUE(link.Open());
+                                       inside();
+                                       link.Close();
+                                   }},
+                        HolderCase{"Wait", [](const std::function<void()> &inside) {
+                                       const CLinkWaitNotice wait("E_RUN", "A_RES_E");
+                                       inside();
+                                   }});
+
+INSTANTIATE_TEST_SUITE_P(Holders, HeldQuit, kHolders, linktest::ByName);
+
+class HeldCall : public LinkFixture, public ::testing::WithParamInterface<HolderCase>
+{
+};
+
+// What waits for the conversations to be over (a message of the program's
+// own) is held while anything holds the link, whatever a new link object does
+// meanwhile, and goes on once the last holder lets go and has finished: the
+// link tells it so, no timer looks. A call whose object went first is dropped.
+TEST_P(HeldCall, GoesOnOnceTheLinkIsFree)
+{
+    const Application application;
+    QObject context;
+    auto goneFirst = std::make_unique<QObject>();
+    int ran = 0;
+    bool ranWhileHeld = false;
+    bool ranForTheGone = false;
+    GetParam().hold([&] {
+        CConversationGate::WhenOver(&context, [&] {
+            ++ran;
+            ranWhileHeld = !LinkIsFree() || LinkConversationsAlive() > 0;
+        });
+        CConversationGate::WhenOver(goneFirst.get(), [&] { ranForTheGone = true; });
+        {
+            const TesselLink another;
+        }
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(ran, 0) << "held";
+        goneFirst.reset();
+    });
+    EXPECT_EQ(ran, 0) << "queued: the holder finishes first";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(ranWhileHeld);
+    EXPECT_FALSE(ranForTheGone);
+    // Nothing holds the link: it goes on as soon as the events run.
+    CConversationGate::WhenOver(&context, [&] { ++ran; });
+    EXPECT_EQ(ran, 1);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(ran, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, HeldCall, kHolders, linktest::ByName);
 
 } // namespace conversationgatetest
 using conversationgatetest::EveryWait;
 using conversationgatetest::Gate;
+using conversationgatetest::HeldCall;
 using conversationgatetest::HeldQuit;

@@ -51,7 +51,6 @@
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 
@@ -791,8 +790,7 @@ void CTesselApp::tellPageNotOpened(const QUrl &page)
     // The opener may give up while a conversation runs the waiting events:
     // the message waits for its end.
     if (CConversationGate::IsRunning()) {
-        constexpr int kRetryMs = 200;
-        QTimer::singleShot(kRetryMs, this, [this, page] { tellPageNotOpened(page); });
+        CConversationGate::WhenOver(this, [this, page] { tellPageNotOpened(page); });
         return;
     }
     ShowMessage(IDS_HELP_NOT_OPENED,
