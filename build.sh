@@ -118,9 +118,12 @@ test)
     cat build/soak.log
     [ "$soaked" = 0 ] || exit "$soaked"
 
-    # The processor's figures on the quiet machine.
+    # The figures on the quiet machine: the link's pauses of the GUI thread
+    # are the processor's as much as the line's.
     echo "Timing the program pane and its printout with a 999-step program (optimised build, build/bench)..."
     build/bench/test/bench/program_pane_benchmark
+    echo "Timing the instrument link against the simulator at 9600 baud..."
+    build/bench/test/bench/link_benchmark timing
 
     pids=()
     names=()
@@ -147,13 +150,6 @@ test)
             names+=("$name")
         done
     fi
-    # The link's figures are times on the line at 9600 baud, which the line
-    # sets, not the processor: they are taken beside the fuzz targets, which
-    # leave it cores enough.
-    # A failing exchange ends the script at once: the fuzz targets with it.
-    trap '((${#pids[@]})) && kill "${pids[@]}" 2>/dev/null; true' EXIT
-    echo "Timing the instrument link against the simulator at 9600 baud..."
-    build/bench/test/bench/link_benchmark timing
 
     faults=0
     for i in "${!pids[@]}"; do
@@ -167,7 +163,6 @@ test)
             faults=1
         fi
     done
-    trap - EXIT
     [ "$faults" = 0 ] || exit 1
     if [ "$fuzz" = 0 ]; then
         echo "TESSEL_SKIP_FUZZ=1: the fuzz targets are left out."
