@@ -95,12 +95,21 @@ struct Desktop : apptest::SampleApp
     {
         if (xwindows::OnX()) {
             frame().showMaximized();
-            return QTest::qWaitFor(
+            const bool filled = QTest::qWaitFor(
                 [this] {
                     return xwindows::FrameGeometry(*frame().windowHandle()) == Area()
                            && frame().frameGeometry() == Area();
                 },
                 30000);
+            // Which of the two lagged tells whether the window manager or
+            // Qt's own reading of the frame did.
+            if (!filled)
+                qWarning("area %s, frame on the X server %s, frame as Qt has it %s",
+                         qPrintable(text(Area())),
+                         qPrintable(text(
+                             xwindows::FrameGeometry(*frame().windowHandle()).value_or(QRect()))),
+                         qPrintable(text(frame().frameGeometry())));
+            return filled;
         }
         frame().showNormal();
         const QMargins margins = frame().windowHandle()->frameMargins();
