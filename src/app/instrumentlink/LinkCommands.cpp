@@ -5,6 +5,7 @@
 #include "DialogText.h"
 #include "SetPasswordDlg.h"
 #include "TesselLink.h"
+#include "TesterIdentity.h"
 
 void CLinkCommands::OnComPort(const std::string &deviceFolder)
 {
@@ -31,4 +32,19 @@ bool CLinkCommands::OnSetPassword()
     dialogtext::wipe(password);
     link.Close();
     return true;
+}
+
+void CLinkCommands::IdentifyInstrument(const std::function<void()> &linkChanged)
+{
+    TesselLink link;
+    if (!link.Open())
+        return; // the link has shown message 115; the type stays as it was
+    {
+        const CLinkBusyScope busy;
+        linkChanged();
+        std::string model;
+        CTesterIdentity::Ask(link, model);
+        link.Close();
+    }
+    linkChanged();
 }

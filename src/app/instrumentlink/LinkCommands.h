@@ -3,10 +3,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 // The application's serial-port (32820) and set-instrument-password (32839)
-// commands.
+// commands, and the identification of the instrument.
 class CLinkCommands
 {
 public:
@@ -19,6 +20,12 @@ public:
     // The password dialog; on OK the password goes to the instrument and is
     // wiped. False when nothing was sent.
     bool OnSetPassword();
+
+    // Asks the instrument on the application's port for its model, which
+    // becomes the tester type (the KM7100 when it does not answer; a port
+    // that does not open has been reported and leaves the type as it was).
+    // `linkChanged` runs when the link is taken and when it is let go.
+    static void IdentifyInstrument(const std::function<void()> &linkChanged);
 
 private:
     QPointer<QWidget> m_pParent;

@@ -45,3 +45,20 @@ void CLanguageDialog::OnOK()
     m_nSelected = list->selectedItems().isEmpty() ? -1 : list->currentRow();
     accept();
 }
+
+int CLanguageDialog::IndexOf(const std::string &language)
+{
+    const auto holds
+        = [&language](const char *name) { return language.find(name) != std::string::npos; };
+    int index = holds("English") ? 0 : 3;
+    if (holds("German"))
+        index = 1;
+    if (holds("Italian"))
+        index = 2;
+    return index;
+}
+
+std::string CLanguageDialog::LanguageAt(int index)
+{
+    return index == 1 ? "German" : index == 2 ? "Italian" : "English";
+}

@@ -1,12 +1,22 @@
 #include "HelpBrowser.h"
 
+#include "ConversationGate.h"
+#include "DialogText.h"
+#include "HelpPages.h"
+#include "MessageService.h"
+#include "StringIds.h"
+
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <filesystem>
+
 CHelpBrowser::CHelpBrowser(QObject *parent)
     : QObject(parent)
-{}
+{
+    connect(this, &CHelpBrowser::pageNotOpened, this, &CHelpBrowser::TellNotOpened);
+}
 
 CHelpBrowser::~CHelpBrowser()
 {
@@ -52,4 +62,33 @@ void CHelpBrowser::Open(const QUrl &page)
                 process->deleteLater();
             });
     process->start(opener, {QString::fromUtf8(page.toEncoded())});
+}
+
+void CHelpBrowser::TellNotOpened(const QUrl &page)
+{
+    // The opener may give up while a conversation runs the waiting events:
+    // the message waits for its end.
+    if (CConversationGate::IsRunning()) {
+        CConversationGate::WhenOver(this, [this, page] { TellNotOpened(page); });
+        return;
+    }
+    ShowMessage(IDS_HELP_NOT_OPENED,
+                MsgIcon::Warning,
+                MsgButtons::Ok,
+                dialogtext::toAnsi(page.toLocalFile()));
+}
+
+QUrl CHelpBrowser::PageUrl(const std::string &folder,
+                           const std::string &fallback,
+                           const std::string &page)
+{
+    const size_t hash = page.find('#');
+    const std::string file = page.substr(0, hash);
+    std::string dir = folder;
+    if (!std::filesystem::exists(dir + std::string(CHelpPages::kIndex)))
+        dir = fallback;
+    QUrl url = QUrl::fromLocalFile(dialogtext::fromPath(dir + file));
+    if (hash != std::string::npos)
+        url.setFragment(QString::fromStdString(page.substr(hash + 1)));
+    return url;
 }

@@ -25,12 +25,14 @@
 #include "LanguageDialog.h"
 #include "LanguagePack.h"
 #include "LinkActivity.h"
+#include "LinkCommands.h"
 #include "LinkWindows.h"
 #include "MainFrame.h"
 #include "MessageBoxService.h"
 #include "PartNameDialog.h"
 #include "PrefsDialog.h"
 #include "PrintCommands.h"
+#include "PrintHeaderStore.h"
 #include "ProgramEditDialog.h"
 #include "SchematicEditDialog.h"
 #include "SerialPort.h"
@@ -39,7 +41,6 @@
 #include "TerminalEntryDialog.h"
 #include "TesselLink.h"
 #include "TestResultsDialog.h"
-#include "TesterIdentity.h"
 #include "View.h"
 #include "WaitCursorScope.h"
 #include "WindowPlacement.h"
@@ -207,7 +208,7 @@ bool CTesselApp::InitInstance(const QStringList &arguments)
 
     // The header is read first, so that a program printed by the print
     // switch carries it too.
-    readPrintHeader();
+    m_szPrintHeader = CPrintHeaderStore(kOrganisation).Read();
     if (!processCommandLine(arguments))
         return false;
 
@@ -220,7 +221,7 @@ bool CTesselApp::InitInstance(const QStringList &arguments)
         = profile::GetInt(m_strIniPath, kPreferencesSection, kCompensationKey, 1) != 0;
     m_bPortRead = true;
 
-    identifyInstrument();
+    CLinkCommands::IdentifyInstrument([this] { m_pFrame->UpdateCommandUI(); });
 
     m_bInitialised = true;
     m_pFrame->UpdateAllViews();
@@ -291,14 +292,6 @@ void CTesselApp::loadQtTranslations(const std::string &language)
         return;
     QCoreApplication::installTranslator(translations.get());
     m_pQtTranslations = std::move(translations);
-}
-
-void CTesselApp::readPrintHeader()
-{
-    // A stored value too long for the header is no header.
-    QSettings store(kOrganisation, kPrintHeaderApplication);
-    const std::string header = dialogtext::toAnsi(store.value(kPrintHeaderKey).toString());
-    m_szPrintHeader = header.size() <= kMaxPrintHeader ? header : std::string();
 }
 
 bool CTesselApp::readSwitchesOrEnd(const QStringList &arguments)
@@ -382,21 +375,6 @@ bool CTesselApp::processCommandLine(const QStringList &arguments)
     view.SetPrintHeader(m_szPrintHeader);
     m_bPrintedBySwitch = m_pPrint->OnFilePrintDirect(*m_pDocument);
     return false;
-}
-
-void CTesselApp::identifyInstrument()
-{
-    TesselLink link;
-    if (!link.Open())
-        return; // the link has shown message 115; the type stays as it was
-    {
-        const CLinkBusyScope busy;
-        m_pFrame->UpdateCommandUI();
-        std::string model;
-        CTesterIdentity::Ask(link, model);
-        link.Close();
-    }
-    m_pFrame->UpdateCommandUI();
 }
 
 // ---------------------------------------------------------------------------
@@ -550,33 +528,19 @@ void CTesselApp::OnAppAbout()
 
 void CTesselApp::OnPrintHeader()
 {
-    QSettings store(kOrganisation, kPrintHeaderApplication);
-    std::string header = dialogtext::toAnsi(store.value(kPrintHeaderKey).toString());
-    if (header.size() > kMaxPrintHeader)
-        header.clear();
-    CHeaderDlg dialog(header);
-    if (runDialog(dialog) != QDialog::Accepted)
-        return;
-    store.setValue(kPrintHeaderKey, dialogtext::fromAnsi(dialog.m_strHeader));
-    store.sync();
+    const CPrintHeaderStore store(kOrganisation);
+    CHeaderDlg dialog(store.Read());
     // Only a header that was stored is printed.
-    if (store.status() == QSettings::NoError)
+    if (runDialog(dialog) == QDialog::Accepted && store.Write(dialog.m_strHeader))
         m_szPrintHeader = dialog.m_strHeader;
 }
 
 void CTesselApp::OnLanguage()
 {
-    int index = tesselapp::contains(m_strLanguage, "English") ? 0 : 3;
-    if (tesselapp::contains(m_strLanguage, "German"))
-        index = 1;
-    if (tesselapp::contains(m_strLanguage, "Italian"))
-        index = 2;
-    CLanguageDialog dialog(index);
+    CLanguageDialog dialog(CLanguageDialog::IndexOf(m_strLanguage));
     if (runDialog(dialog) != QDialog::Accepted)
         return;
-    m_strLanguage = dialog.m_nSelected == 1   ? "German"
-                    : dialog.m_nSelected == 2 ? "Italian"
-                                              : "English";
+    m_strLanguage = CLanguageDialog::LanguageAt(dialog.m_nSelected);
     profile::WriteString(m_strIniPath, kLanguageSection, kLanguageKey, m_strLanguage);
     ShowMessage(IDS_LANGUAGE_NEXT_START, MsgIcon::Information);
 }
@@ -762,41 +726,15 @@ void CTesselApp::WinHelp(int context)
 
 void CTesselApp::OpenHelpPage(const std::string &page)
 {
-    const size_t hash = page.find('#');
-    const std::string file = page.substr(0, hash);
-    std::string dir = m_strHelpDir;
-    if (!std::filesystem::exists(dir + std::string(CHelpPages::kIndex)))
-        dir = m_strAppDir + "Help/English/";
-    QUrl url = QUrl::fromLocalFile(dialogtext::fromPath(dir + file));
-    if (hash != std::string::npos)
-        url.setFragment(QString::fromStdString(page.substr(hash + 1)));
+    const QUrl url = CHelpBrowser::PageUrl(m_strHelpDir, m_strAppDir + "Help/English/", page);
+    if (!m_pHelpBrowser)
+        m_pHelpBrowser = std::make_unique<CHelpBrowser>();
     if (m_openUrl) {
         if (!m_openUrl(url))
-            tellPageNotOpened(url);
+            m_pHelpBrowser->TellNotOpened(url);
         return;
-    }
-    if (!m_pHelpBrowser) {
-        m_pHelpBrowser = std::make_unique<CHelpBrowser>();
-        connect(m_pHelpBrowser.get(),
-                &CHelpBrowser::pageNotOpened,
-                this,
-                &CTesselApp::tellPageNotOpened);
     }
     m_pHelpBrowser->Open(url);
-}
-
-void CTesselApp::tellPageNotOpened(const QUrl &page)
-{
-    // The opener may give up while a conversation runs the waiting events:
-    // the message waits for its end.
-    if (CConversationGate::IsRunning()) {
-        CConversationGate::WhenOver(this, [this, page] { tellPageNotOpened(page); });
-        return;
-    }
-    ShowMessage(IDS_HELP_NOT_OPENED,
-                MsgIcon::Warning,
-                MsgButtons::Ok,
-                dialogtext::toAnsi(page.toLocalFile()));
 }
 
 // ---------------------------------------------------------------------------

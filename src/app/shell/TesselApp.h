@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "CommandTable.h"
+#include "PrintHeaderStore.h"
 
 #include <QObject>
 #include <QStringList>
@@ -50,8 +51,8 @@ public:
     // Organisation and applications of the stores kept through QSettings.
     static constexpr const char *kOrganisation = "Tarquen Instruments";
     static constexpr const char *kProfileApplication = "Tessel";
-    static constexpr const char *kPrintHeaderApplication = "KM Series Software";
-    static constexpr const char *kPrintHeaderKey = "PrintHeader";
+    static constexpr const char *kPrintHeaderApplication = CPrintHeaderStore::kApplication;
+    static constexpr const char *kPrintHeaderKey = CPrintHeaderStore::kKey;
     static constexpr size_t kMaxPrintHeader = kPrintHeaderLength;
     static constexpr int kRecentFileCount = 4;
 
@@ -159,7 +160,6 @@ private:
     // False, with the usage or the problem printed, when start-up is to end here.
     bool readSwitchesOrEnd(const QStringList &arguments);
     bool processCommandLine(const QStringList &arguments);
-    void readPrintHeader();
     std::string storedLanguage() const;
     // The language a stored name chooses: English, German or Italian.
     static std::string languageNamed(const std::string &stored);
@@ -168,10 +168,6 @@ private:
     // Qt's own windows (print, page setup, file choosers, standard buttons)
     // in `language`, from Qt's translations.
     void loadQtTranslations(const std::string &language);
-    // Tells that no browser opened `page`, naming its file; never inside a
-    // conversation with the instrument.
-    void tellPageNotOpened(const QUrl &page);
-    void identifyInstrument();
     void readRecentFiles();
     void writeRecentFiles() const;
     void writePortAndPreference() const;
