@@ -21,8 +21,11 @@
 class CFixture
 {
 public:
-    // The fixture's pins, numbered from 1; pin 0 is none.
+    // The fixture's pins, numbered from 1; pin 0 is none. The one count of
+    // them: the schematic draws and offers these, the manual states it.
     static constexpr int kPinCount = 20;
+    // Whether `pin` names a pin of the fixture (1 to kPinCount).
+    static constexpr bool IsPin(int pin) { return pin >= 1 && pin <= kPinCount; }
 
     CFixture() = default;
     CFixture(const CFixture &) = delete;

@@ -8,7 +8,8 @@
 // name the program server keeps it by and the name typed to fetch it back.
 // One to kMaxLength characters of kCharacters: capital letters, digits,
 // "()/-." and the blank; a name typed in the part-name window may hold its
-// letters in either case.
+// letters in either case. The instrument takes the same characters in its
+// password (CSetPasswordDlg).
 class CPartName
 {
 public:

@@ -285,7 +285,7 @@ void CFixtureDisplay::PlacePins(int a, int b, int c, int d)
     const int cx = (c - a) / 10;
     const int cy = (d - b) / 13;
     int y = d - pitch;
-    for (int pair = 0; pair < kPinCount / 2; ++pair) {
+    for (int pair = 0; pair < CFixture::kPinCount / 2; ++pair) {
         for (int column = 0; column < 2; ++column) {
             const int x = column == 0 ? a : c;
             m_pPinRect[static_cast<size_t>(2 * pair + column)]
@@ -297,7 +297,7 @@ void CFixtureDisplay::PlacePins(int a, int b, int c, int d)
 
 QRect CFixtureDisplay::PinRect(int pin) const
 {
-    return CFixtureDisplay::IsPin(pin) ? m_pPinRect[static_cast<size_t>(pin - 1)] : QRect();
+    return CFixture::IsPin(pin) ? m_pPinRect[static_cast<size_t>(pin - 1)] : QRect();
 }
 
 QPoint CFixtureDisplay::PinCenter(int pin) const
@@ -308,7 +308,7 @@ QPoint CFixtureDisplay::PinCenter(int pin) const
 
 int CFixtureDisplay::PinAt(int x, int y) const
 {
-    for (int k = 0; k < kPinCount; ++k) {
+    for (int k = 0; k < CFixture::kPinCount; ++k) {
         if (m_pPinRect[static_cast<size_t>(k)].contains(x, y))
             return k + 1;
     }
@@ -352,7 +352,7 @@ std::vector<QLine> CFixtureDisplay::Leads() const
     for (int i = 0; i < m_pFixture->GetSize(); ++i) {
         const CConnection &c = *m_pFixture->GetAt(i);
         // A pin number outside the fixture is no wire: it never indexes the pins.
-        if (CFixtureDisplay::IsPin(c.m_nPin))
+        if (CFixture::IsPin(c.m_nPin))
             leads.emplace_back(PinCenter(c.m_nPin), TerminalAnchor(c.m_strName));
     }
     return leads;
@@ -620,7 +620,7 @@ void CFixtureDisplay::DrawPins(QPainter &painter) const
     painter.setPen(Qt::black);
     const QFontMetrics metrics(painter.font());
     const int t = metrics.height() / 2;
-    for (int k = 0; k < kPinCount; ++k) {
+    for (int k = 0; k < CFixture::kPinCount; ++k) {
         const QRect &r = m_pPinRect[static_cast<size_t>(k)];
         if (r.isEmpty())
             continue;

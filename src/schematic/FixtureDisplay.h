@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Fixture.h"
 #include "SchematicMeasures.h"
 #include "WindingBitmap.h"
 
@@ -14,14 +15,14 @@
 #include <vector>
 
 class CConnection;
-class CFixture;
 class QFontMetrics;
 class QPainter;
 class QWidget;
 
 // The schematic laid out for drawing: one placement per element of the
 // document's schematic model, the joint lines between windings that share a
-// terminal, the screen and core rows, and the 20 fixture pins.
+// terminal, the screen and core rows, and the fixture's pins
+// (CFixture::kPinCount).
 //
 // The layout is plain data computed from the model (Layout) and from the size
 // of the surface (PlacePinsInRect); the drawing only paints it, and the hit
@@ -32,9 +33,6 @@ class QWidget;
 class CFixtureDisplay : public SchematicMeasures
 {
 public:
-    static constexpr int kPinCount = 20;
-    // Whether `pin` names a pin of the fixture (1 to kPinCount).
-    static constexpr bool IsPin(int pin) { return pin >= 1 && pin <= kPinCount; }
     // Lanes a joint may take beside one side's windings (the bits of a row mask).
     static constexpr int kLaneCount = 32;
 
@@ -77,13 +75,13 @@ public:
     // The placement of element n; null when it has none.
     const CWindingBitmap *PlacementOf(int element) const;
 
-    // Pins: places the 20 pins in the outer tenths of `rect` and returns the
-    // height of the first placement's picture (the pane's scroll step), 0 when
-    // there is none. PlacePins puts the odd pins on x = a and the even pins on
-    // x = c, in ten rows from d up to b, pin 1 at the bottom left.
+    // Pins: places the fixture's pins in the outer tenths of `rect` and
+    // returns the height of the first placement's picture (the pane's scroll
+    // step), 0 when there is none. PlacePins puts the odd pins on x = a and the
+    // even pins on x = c, in rows from d up to b, pin 1 at the bottom left.
     int PlacePinsInRect(const QRect &rect);
     void PlacePins(int a, int b, int c, int d);
-    // Rectangle of pin 1..20; empty for any other number.
+    // Rectangle of pin 1..CFixture::kPinCount; empty for any other number.
     QRect PinRect(int pin) const;
     QPoint PinCenter(int pin) const;
 
@@ -121,7 +119,7 @@ public:
     // Where a lead meets the terminal: on the row of its name, just inside
     // the outer edge of the element that first bears the name.
     QPoint TerminalAnchor(const std::string &name) const;
-    // The leads DrawLeads draws: one per connection wired to a pin 1..20.
+    // The leads DrawLeads draws: one per connection wired to a pin.
     std::vector<QLine> Leads() const;
     int ElementAt(int x, int y) const;
     bool HitTestElement(int x, int y) const { return ElementAt(x, y) != 0; }
@@ -146,14 +144,14 @@ public:
     void AppendWinding(char side, const std::string &start, const std::string &finish);
     void ApplyWindingNames(int element, const std::string &start, const std::string &finish);
 
-    int m_nTotalHeight = 0;                    // bottom of the winding stacks plus the screen rows
-    int m_nScreenRowY = 0;                     // middle of the inner-screen row; 0 without screens
-    int m_nOuterScreenRowY = 0;                // middle of the outer-screen row
-    int m_nNextY[2] = {0, 0};                  // next free y of the left and right winding stack
-    QPoint m_ptOrigin;                         // drawing origin in surface coordinates
-    CFixture *m_pFixture = nullptr;            // the document's model, not owned
-    std::array<QRect, kPinCount> m_pPinRect{}; // pin k+1, surface coordinates
-    std::vector<Joint> m_joints[2];            // left and right side
+    int m_nTotalHeight = 0;         // bottom of the winding stacks plus the screen rows
+    int m_nScreenRowY = 0;          // middle of the inner-screen row; 0 without screens
+    int m_nOuterScreenRowY = 0;     // middle of the outer-screen row
+    int m_nNextY[2] = {0, 0};       // next free y of the left and right winding stack
+    QPoint m_ptOrigin;              // drawing origin in surface coordinates
+    CFixture *m_pFixture = nullptr; // the document's model, not owned
+    std::array<QRect, CFixture::kPinCount> m_pPinRect{}; // pin k+1, surface coordinates
+    std::vector<Joint> m_joints[2];                      // left and right side
     // Per side and winding row (the windings of a side counted in element
     // order): bit n set when lane n is taken in that row. Grows with the rows.
     std::vector<std::uint32_t> m_laneMask[2];

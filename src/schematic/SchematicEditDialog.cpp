@@ -203,7 +203,7 @@ std::string CSchematicEditDialog::Describe(const CFixture &fixture)
     };
     std::string text;
     int winding = 0;
-    for (int n = 1; n <= CFixtureDisplay::kPinCount; ++n) {
+    for (int n = 1; n <= fixture.m_nHighestElement; ++n) {
         const int count = fixture.CountElementConnections(n);
         if (count == 0)
             continue;
@@ -679,7 +679,7 @@ void CSchematicEditDialog::startLink(const QPoint &point)
         if (name.empty())
             return;
         const int pin = f.GetPinOfName(name);
-        if (f.IsPinnedName(name) && CFixtureDisplay::IsPin(pin)) {
+        if (f.IsPinnedName(name) && CFixture::IsPin(pin)) {
             // Pick the wire up from its terminal: it now runs from the pin.
             m_nLinkPin = pin;
             f.ClearPinByName(name);
@@ -720,7 +720,7 @@ void CSchematicEditDialog::finishLink(const QPoint &point)
     CFixture &f = fixture();
     if (m_bFromPin && m_display.HitTestElement(point.x(), point.y())) {
         const std::string name = m_display.TerminalAt(point.x(), point.y());
-        if (!name.empty() && CFixtureDisplay::IsPin(m_nLinkPin))
+        if (!name.empty() && CFixture::IsPin(m_nLinkPin))
             f.SetPinByName(name, m_nLinkPin);
     } else if (m_bFromTerminal && m_display.HitTestPin(point.x(), point.y())) {
         f.SetPinByName(m_strLinkName, m_display.PinAt(point.x(), point.y()));

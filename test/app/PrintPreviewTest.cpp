@@ -149,7 +149,7 @@ private slots:
                                QRectF(corner + r.topLeft() / 10, r.size() / 10));
         }
         const double unit = CFixturePrint::PageUnitsPerLayoutUnit(view.ScaleX()) / 10;
-        for (int pin = 1; pin <= CFixtureDisplay::kPinCount; ++pin) {
+        for (int pin = 1; pin <= CFixture::kPinCount; ++pin) {
             const QRectF r(layout.PinRect(pin));
             parts.emplace_back(QStringLiteral("pin %1").arg(pin),
                                QRectF(corner + r.topLeft() * unit, r.size() * unit));

@@ -7,6 +7,7 @@
 #include "HeaderDlg.h"
 #include "KMSeriesSim.h"
 #include "LanguageDialog.h"
+#include "PartName.h"
 #include "PrefsDialog.h"
 #include "QtTestMain.h"
 #include "SetPasswordDlg.h"
@@ -210,6 +211,17 @@ private slots:
             << QString::fromUtf8("caf\u00e9") << IDS_PASSWORD_CHAR_NOT_ALLOWED << false << "";
         QTest::newRow("the allowed signs") << "a b/(c).-9" << 0 << true << "A B/(C).-9";
         QTest::newRow("empty, confirmed") << "" << IDS_PASSWORD_ASK_EMPTY << true << "";
+    }
+
+    // The instrument's password takes the characters of a part name, the
+    // one list of them: every byte the list holds and no other.
+    void passwordTakesThePartNameCharacters()
+    {
+        for (int code = 0; code < 256; ++code) {
+            const char c = static_cast<char>(code);
+            QVERIFY2(CSetPasswordDlg::IsPasswordChar(c) == CPartName::IsCharacter(c),
+                     qPrintable(QString::number(code)));
+        }
     }
 
     void passwordDialogChecksWhatIsTyped()

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 // The one part-name rule: as the save prompt checks a file's title (capital
 // letters) and as a name is typed to fetch a program (either case).
@@ -34,6 +35,14 @@ TEST(PartName, NamesAsStoredAndAsTyped)
         EXPECT_EQ(CPartName::IsValid(c.name), c.stored) << c.name;
         EXPECT_EQ(CPartName::IsValidTyped(c.name), c.typed) << c.name;
     }
+}
+
+// The characters are written once each.
+TEST(PartName, EachCharacterOnce)
+{
+    const std::string_view all = CPartName::kCharacters;
+    for (size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(all.find(all[i]), i) << all[i];
 }
 
 // Exactly the characters of the rule, over the whole 8-bit code page.

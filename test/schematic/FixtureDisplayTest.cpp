@@ -233,6 +233,24 @@ private slots:
         QVERIFY(display.PinRect(21).isEmpty());
     }
 
+    // The schematic draws and offers the fixture's pins as the model counts
+    // them: each has its own place, a click there finds it, and no other
+    // number has one.
+    void everyPinOfTheFixtureHasItsPlace()
+    {
+        CFixtureDisplay display;
+        display.PlacePinsInRect(QRect(0, 0, 1000, 800));
+        QList<QRect> places;
+        for (int pin = 1; pin <= CFixture::kPinCount; ++pin) {
+            const QRect r = display.PinRect(pin);
+            QVERIFY2(!r.isEmpty() && !places.contains(r), qPrintable(QString::number(pin)));
+            QCOMPARE(display.PinAt(r.center().x(), r.center().y()), pin);
+            places << r;
+        }
+        QVERIFY(display.PinRect(0).isEmpty());
+        QVERIFY(display.PinRect(CFixture::kPinCount + 1).isEmpty());
+    }
+
     void leadsRunFromPinToTheFirstBearerOfTheName()
     {
         fixturedisplaytest::Laid laid("L:A=1,B=3;L:B=3,C");

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -347,6 +348,22 @@ private slots:
         p.rightDrag(p.on(1, 0), p.pin(4));
         QCOMPARE(p.fixture().GetPinOfName("A"), 4);
         QVERIFY(p.doc->IsModified());
+    }
+
+    // The pane's description for a screen reader names every element, also
+    // beyond the count of the fixture's pins.
+    void theDescriptionNamesEveryElement()
+    {
+        CFixture fixture;
+        std::string text;
+        for (int k = 0; k <= CFixture::kPinCount; ++k)
+            text += "L:A" + std::to_string(k) + ",B" + std::to_string(k) + ";";
+        BuildSchematic(fixture, text + "R:CORE1");
+        const std::string description = CSchematicEditDialog::Describe(fixture);
+        QCOMPARE(std::count(description.begin(), description.end(), '\n'),
+                 std::ptrdiff_t(CFixture::kPinCount + 1));
+        const std::string last = "B" + std::to_string(CFixture::kPinCount);
+        QVERIFY2(description.find(last) != std::string::npos, description.c_str());
     }
 
     void addingAndDeletingCoresAndScreens()

@@ -3,12 +3,11 @@
 #include "DialogText.h"
 #include "HelpContext.h"
 #include "MessageService.h"
+#include "PartName.h"
 #include "StringIds.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <string_view>
 
 namespace setpassworddlg {
 using K = ControlKind;
@@ -63,8 +62,7 @@ std::string CSetPasswordDlg::TakePassword()
 
 bool CSetPasswordDlg::IsPasswordChar(char c)
 {
-    static constexpr std::string_view allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234567890/().- ";
-    return allowed.find(c) != std::string_view::npos;
+    return CPartName::IsCharacter(c);
 }
 
 void CSetPasswordDlg::clearEntries()

@@ -24,7 +24,8 @@ public:
 
     // Moves the accepted password out (the dialog keeps no copy).
     std::string TakePassword();
-    // The characters the instrument takes in a password.
+    // The characters the instrument takes in a password: those of a part
+    // name (CPartName::kCharacters), in capitals.
     static bool IsPasswordChar(char c);
 
 protected:

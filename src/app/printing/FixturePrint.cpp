@@ -33,7 +33,7 @@ void CFixturePrint::PlacePrintedPins(int a, int b, int c, int d)
     const int cx = (c - a) / 10;
     const int cy = (d - b) / 13;
     int y = d;
-    for (int pair = 0; pair < kPinCount / 2; ++pair) {
+    for (int pair = 0; pair < CFixture::kPinCount / 2; ++pair) {
         for (int column = 0; column < 2; ++column) {
             const int x = column == 0 ? a : c;
             m_pPinRect[static_cast<size_t>(2 * pair + column)] = QRect(x - cx / 2, y - cy, cx, cy);

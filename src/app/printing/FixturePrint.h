@@ -9,7 +9,7 @@
 class QFont;
 class QPainter;
 
-// The schematic and the 20 fixture pins as page 1 of a printed program
+// The schematic and the fixture pins as page 1 of a printed program
 // shows them: the screen layout's rules and pictures at the largest screen
 // scale, each layout unit printed as 2/360 inch, so that the printed
 // measures are those of the printer's own table (a terminal row every
