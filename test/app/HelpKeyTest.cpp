@@ -16,6 +16,7 @@
 #include "GetServerPasswordDialog.h"
 #include "HeaderDlg.h"
 #include "HelpFormat.h"
+#include "HelpPageTable.h"
 #include "HelpPages.h"
 #include "KMSeriesSim.h"
 #include "LanguageDialog.h"
@@ -448,8 +449,8 @@ private slots:
         QFETCH(QString, language);
         helpkeytest::Started s(language);
         helpkeytest::RealMessageBoxes boxes;
-        QVERIFY(CTesselApp::MessagePages().size() > 30);
-        for (const CTesselApp::MessagePage &page : CTesselApp::MessagePages()) {
+        QVERIFY(CHelpPageTable::MessagePages().size() > 30);
+        for (const CHelpPageTable::MessagePage &page : CHelpPageTable::MessagePages()) {
             QString shown;
             helpkeytest::whenModalPressF1(
                 s,

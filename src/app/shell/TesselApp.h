@@ -9,9 +9,7 @@
 
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class CAppFileFolders;
@@ -121,25 +119,10 @@ public:
     // Opens `page` ("name.html" or "name.html#section") of the language's
     // help folder; where no browser opens it, says so and names the file.
     void OpenHelpPage(const std::string &page);
-    // The help page of a context number: a window's template or command id;
-    // "name.html#section" where the window has a section of a page. The
-    // index for a number that has none.
-    static std::string HelpPageFor(int context);
-    // The page of a message that explains it better than the command that
-    // showed it (the port that did not open: the serial port's; a check of
-    // the program: where it is put right); empty for the others.
-    static std::string HelpPageForMessage(int messageId);
-    // Every message that names a page, with its page and section.
-    struct MessagePage
-    {
-        int message;
-        std::string_view page;
-        std::string_view section = {};
-    };
-    static std::span<const MessagePage> MessagePages();
     // The page F1 opens in `widget`: that of its window or of the nearest
     // window below it that names one (see CHelpContext), else that of the
-    // command that runs, else that of the pane the main window shows.
+    // command that runs, else that of the pane the main window shows
+    // (CHelpPageTable).
     std::string HelpPageOf(const QWidget *widget) const;
 
     // What the commands ask of the outside world, replaceable by tests:

@@ -1,0 +1,166 @@
+#include "HelpPageTable.h"
+
+#include "AboutDlg.h"
+#include "CommandIds.h"
+#include "CommsDialog.h"
+#include "CompensateDialog.h"
+#include "ConfigureDialog.h"
+#include "ExternalSourceConflict.h"
+#include "ExternalSources.h"
+#include "GetServerPasswordDialog.h"
+#include "HeaderDlg.h"
+#include "HelpPages.h"
+#include "LanguageDialog.h"
+#include "PartNameDialog.h"
+#include "PrefsDialog.h"
+#include "ProgramEditDialog.h"
+#include "SchematicEditDialog.h"
+#include "SetPasswordDlg.h"
+#include "StringIds.h"
+#include "TerminalEntryDialog.h"
+#include "TestResultsDialog.h"
+
+std::string CHelpPageTable::PageFor(int context)
+{
+    struct Page
+    {
+        int context;
+        std::string_view page;
+        std::string_view section = {};
+    };
+    using P = CHelpPages;
+    static constexpr std::string_view kFile = "file";
+    static constexpr Page kPages[] = {
+        // The windows, by their template numbers.
+        {CProgramEditDialog::kTemplateId, P::kProgramPane},
+        {CSchematicEditDialog::kTemplateId, P::kSchematicPane},
+        {CTerminalEntryDialog::kTemplateId, P::kWindingTerminals},
+        {CConfigureDialog::kTemplateId, P::kProgramOptions},
+        {CExternalSources::kTemplateId, P::kExternalSources},
+        {CExternalSourceConflict::kTemplateId, P::kExternalSources, "conflict"},
+        {CPartNameDialog::kTemplateId, P::kProgramServer, "part-name"},
+        {CGetServerPasswordDialog::kTemplateId, P::kProgramServer, "password"},
+        {CCompensateDialog::kTemplateId, P::kCompensation, "question"},
+        {CTestResultsDialog::kTemplateId, P::kResults},
+        {CCommsDialog::kTemplateId, P::kSerialPort},
+        {CSetPasswordDlg::kTemplateId, P::kSetPassword},
+        {CHeaderDlg::kTemplateId, P::kPrintHeader},
+        {CPrefsDialog::kTemplateId, P::kPreferences},
+        {CLanguageDialog::kTemplateId, P::kLanguage},
+        {CAboutDlg::kTemplateId, P::kAbout},
+        // The commands, for the windows they open that name no page: Qt's
+        // file and print windows, their questions and messages.
+        {ID_FILE_NEW, P::kMainWindow, kFile},
+        {ID_FILE_OPEN, P::kMainWindow, kFile},
+        {ID_FILE_SAVE, P::kMainWindow, kFile},
+        {ID_FILE_SAVE_AS, P::kMainWindow, kFile},
+        {ID_FILE_MRU_FILE1, P::kMainWindow, kFile},
+        {ID_FILE_MRU_FILE1 + 1, P::kMainWindow, kFile},
+        {ID_FILE_MRU_FILE1 + 2, P::kMainWindow, kFile},
+        {ID_FILE_MRU_FILE1 + 3, P::kMainWindow, kFile},
+        {ID_APP_EXIT, P::kMainWindow, kFile},
+        {ID_FILE_PRINT, P::kPrinting},
+        {ID_FILE_PRINT_PREVIEW, P::kPrinting},
+        {ID_FILE_PRINT_SETUP, P::kPrinting},
+        {ID_PRINT_HEADER, P::kPrintHeader},
+        {ID_NEW_TEST, P::kProgramPane},
+        {ID_EDIT_TEST, P::kProgramPane},
+        {ID_DELETE_TEST, P::kProgramPane},
+        {ID_ADD_WINDING, P::kSchematicPane},
+        {ID_EDIT_WINDING, P::kSchematicPane},
+        {ID_DELETE_WINDING, P::kSchematicPane},
+        {ID_ADD_CORE, P::kSchematicPane},
+        {ID_DELETE_CORE, P::kSchematicPane},
+        {ID_ADD_SCREEN, P::kSchematicPane},
+        {ID_DELETE_SCREEN, P::kSchematicPane},
+        {ID_SHOW_PROGRAM_PANE, P::kProgramPane},
+        {ID_SHOW_SCHEMATIC_PANE, P::kSchematicPane},
+        {ID_CONFIGURE, P::kProgramOptions},
+        {ID_EXTERNAL_SOURCES, P::kExternalSources},
+        {ID_DOWNLOAD_CHECKED, P::kSendProgram},
+        {ID_UPLOAD_FROM_INSTRUMENT, P::kFetchProgram},
+        {ID_MEASURE_COMPENSATION, P::kCompensation},
+        {ID_RUN_PROGRAM, P::kResults},
+        {ID_DOWNLOAD_TO_SERVER, P::kProgramServer},
+        {ID_UPLOAD_FROM_SERVER, P::kProgramServer},
+        {ID_SET_PASSWORD, P::kSetPassword},
+        {ID_SELF_TEST_RESULTS, P::kSelfTest},
+        {ID_DOWNLOAD_FIRMWARE, P::kFirmware},
+        {ID_COM_PORT, P::kSerialPort},
+        {ID_PREFERENCES, P::kPreferences},
+        {ID_LANGUAGE, P::kLanguage},
+        {ID_APP_ABOUT, P::kAbout},
+        {ID_HELP, P::kMainWindow},
+    };
+    for (const Page &page : kPages) {
+        if (page.context == context) {
+            std::string name(page.page);
+            if (!page.section.empty())
+                name.append("#").append(page.section);
+            return name;
+        }
+    }
+    return std::string(P::kIndex);
+}
+
+std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
+{
+    using P = CHelpPages;
+    static constexpr MessagePage kPages[] = {
+        // The port's messages, whichever command or window opened the port.
+        {IDS_PORT_NOT_OPENED, P::kSerialPort},
+        {IDS_DLG_LINK_NOT_OPENED, P::kSerialPort},
+        {IDS_PORT_LOST, P::kSerialPort},
+        // The program check, on sending and on opening a program: where
+        // what it refuses is put right.
+        {IDS_NO_TESTS, P::kProgramPane, "add"},
+        {IDS_UNWIRED_TERMINAL, P::kSchematicPane, "wiring"},
+        {IDS_BIN_NOT_UP_TO_DATE, P::kProgramPane, "bin"},
+        {IDS_SHARED_PIN, P::kExternalSources, "check"},
+        {IDS_RANGE_FAILURES, P::kSendProgram, "program"},
+        {IDS_NO_PART_NAME, P::kMainWindow, "save"},
+        {IDS_NO_FIXTURE, P::kProgramOptions, "fixture"},
+        {IDS_PROGRAM_CHECK_FAILED, P::kSendProgram, "program"},
+        // The part name and the fixture line as they are typed.
+        {IDS_BAD_FILE_NAME, P::kMainWindow, "save"},
+        {IDS_BAD_PART_NAME, P::kProgramServer, "part-name"},
+        {IDS_FIXTURE_CHAR_NOT_ALLOWED, P::kProgramOptions, "fixture"},
+        // The checks of the external-source tests, before saving and sending.
+        {IDS_NO_SOURCE_BEFORE_SAVE, P::kProgramOptions, "source"},
+        {IDS_NO_SOURCE_BEFORE_SEND, P::kProgramOptions, "source"},
+        {IDS_ALL_PINS_WIRED_BEFORE_SAVE, P::kExternalSources, "check"},
+        {IDS_ALL_PINS_WIRED_BEFORE_SEND, P::kExternalSources, "check"},
+        {IDS_VOLTAGE_BEYOND_SOURCE_BEFORE_SAVE, P::kExternalSources, "type"},
+        {IDS_VOLTAGE_BEYOND_SOURCE_BEFORE_SEND, P::kExternalSources, "type"},
+        {IDS_FREQUENCY_BEYOND_SOURCE_BEFORE_SAVE, P::kExternalSources, "type"},
+        {IDS_FREQUENCY_BEYOND_SOURCE_BEFORE_SEND, P::kExternalSources, "type"},
+        {IDS_POLARITY_NOT_ALLOWED, P::kExternalSources, "type"},
+        {IDS_VOLTAGE_DRIVE_NOT_ALLOWED, P::kExternalSources, "drive"},
+        // The checks of the connected instrument before sending.
+        {IDS_FIRMWARE_BELOW_REQUIRED, P::kSendProgram, "firmware"},
+        {IDS_FREQUENCY_NEW_HARDWARE, P::kSendProgram, "tests"},
+        {IDS_FREQUENCY_OLD_HARDWARE, P::kSendProgram, "tests"},
+        {IDS_BIAS, P::kSendProgram, "tests"},
+        {IDS_IR_VOLTAGE, P::kSendProgram, "tests"},
+        {IDS_IR_RESISTANCE, P::kSendProgram, "tests"},
+        {IDS_LVOC_RANGE, P::kSendProgram, "tests"},
+        // What a lost connection means for a program being sent.
+        {IDS_PROGRAM_NOT_SENT, P::kSendProgram, "sending"},
+        {IDS_SEND_OUTCOME_UNKNOWN, P::kSendProgram, "lost-after"},
+        {IDS_SERVER_SEND_OUTCOME_UNKNOWN, P::kProgramServer, "send"},
+    };
+    return kPages;
+}
+
+std::string CHelpPageTable::PageForMessage(int messageId)
+{
+    for (const MessagePage &page : MessagePages()) {
+        if (page.message == messageId) {
+            std::string name(page.page);
+            if (!page.section.empty())
+                name.append("#").append(page.section);
+            return name;
+        }
+    }
+    return {};
+}
