@@ -9,9 +9,13 @@
 #include "KMSeriesSim.h"
 #include "LanguagePack.h"
 #include "PrefsDialog.h"
+#include "ProgramEditDialog.h"
+#include "ProgramPane.h"
+#include "ProgramTab.h"
 #include "QtTestMain.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
+#include "View.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -431,6 +435,64 @@ private slots:
         QCOMPARE(QString::fromStdString(box.App().m_strTesterType), identified);
         QVERIFY(box.messages.Ids().empty());
         QVERIFY(!box.App().m_bLinkBusy);
+        box.Stop();
+        box.clock.Unwatch(sim);
+    }
+
+    // A port taken in Settings > Serial Port has its instrument identified as
+    // at start-up: the tester type, and the lists the program pane shows,
+    // follow the model on it; a silent instrument counts as the KM7100, and
+    // nothing is said of it, as at start-up.
+    void choosingAPortLearnsTheModelOnIt_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("learned");
+        QTest::newRow("KM4100") << "KM4100" << true << "KM7100"
+                                << "KM4100";
+        QTest::newRow("KMe") << "KMe" << true << "KM7100"
+                             << "KMe";
+        QTest::newRow("silent instrument") << "KM4100" << false << "KMe"
+                                           << "KM7100";
+    }
+
+    void choosingAPortLearnsTheModelOnIt()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, answers);
+        QFETCH(QString, before);
+        QFETCH(QString, learned);
+        Sandbox box;
+        box.WriteIni(tesselapptest::iniWith("English", tesselapptest::kNoPort));
+        box.messages.Plan({IDOK});
+        QVERIFY(box.Start());
+        box.messages.Clear();
+        CTesselApp &app = box.App();
+        app.m_strTesterType = before.toStdString();
+        app.MainFrame()->UpdateAllViews();
+        auto *pane
+            = static_cast<CProgramEditDialog *>(app.MainFrame()->GetView().ProgramPane().widget());
+        QCOMPARE(pane->Tabs()->isTabVisible(1), before == "KM7100");
+
+        CKMSeriesSim sim(model.toStdString());
+        QVERIFY(sim.Start());
+        sim.AnswerIdentity(answers, answers);
+        box.clock.Watch(sim);
+        const std::string port = sim.SlavePath();
+        apptest::WhenModal([&port](QDialog &dialog) {
+            auto &comms = static_cast<CCommsDialog &>(dialog);
+            comms.control<QComboBox>(CCommsDialog::kPortList)
+                ->setEditText(QString::fromStdString(port));
+            comms.control<QPushButton>(1)->click();
+        });
+        app.MainFrame()->UpdateCommandUI();
+        QVERIFY(app.MainFrame()->RunCommand(ID_COM_PORT));
+        QCOMPARE(app.m_strComPort, port);
+        QCOMPARE(QString::fromStdString(app.m_strTesterType), learned);
+        QVERIFY(box.messages.Ids().empty());
+        QVERIFY(!app.IsLinkBusy());
+        QCOMPARE(pane->Tabs()->isTabVisible(1), learned == "KM7100");
         box.Stop();
         box.clock.Unwatch(sim);
     }

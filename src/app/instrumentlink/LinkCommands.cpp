@@ -7,10 +7,19 @@
 #include "TesselLink.h"
 #include "TesterIdentity.h"
 
-void CLinkCommands::OnComPort(const std::string &deviceFolder)
+bool CLinkCommands::OnComPort(const std::function<void()> &linkChanged,
+                              const std::string &deviceFolder)
 {
-    CCommsDialog dialog(&TheApp().m_strComPort, m_pParent, deviceFolder);
-    dialog.exec();
+    {
+        CCommsDialog dialog(&TheApp().m_strComPort, m_pParent, deviceFolder);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    }
+    // Another port may lead to another model, whose rules the program
+    // applies from now on, not from the next start.
+    if (LinkIsFree())
+        IdentifyInstrument(linkChanged);
+    return true;
 }
 
 bool CLinkCommands::OnSetPassword()
@@ -41,10 +50,12 @@ void CLinkCommands::IdentifyInstrument(const std::function<void()> &linkChanged)
         return; // the link has shown message 115; the type stays as it was
     {
         const CLinkBusyScope busy;
-        linkChanged();
+        if (linkChanged)
+            linkChanged();
         std::string model;
         CTesterIdentity::Ask(link, model);
         link.Close();
     }
-    linkChanged();
+    if (linkChanged)
+        linkChanged();
 }

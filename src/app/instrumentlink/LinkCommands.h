@@ -16,7 +16,11 @@ public:
     {}
 
     // The port dialog on the application's port; where ports are looked for.
-    void OnComPort(const std::string &deviceFolder = "/dev");
+    // A port taken with OK has its instrument identified, as at start-up,
+    // with `linkChanged` as IdentifyInstrument runs it. False when the
+    // dialog was cancelled.
+    bool OnComPort(const std::function<void()> &linkChanged = {},
+                   const std::string &deviceFolder = "/dev");
     // The password dialog; on OK the password goes to the instrument and is
     // wiped. False when nothing was sent.
     bool OnSetPassword();

@@ -189,7 +189,11 @@ void WireCommands(CTesselApp &app, CMainFrame &frame, View &view)
         F::ChangesDocument);
 
     // Settings
-    t.Register(ID_COM_PORT, [&frame] { CLinkCommands(&frame).OnComPort(); });
+    // The program and what it checks follow the model on the chosen port.
+    t.Register(ID_COM_PORT, [&frame] {
+        if (CLinkCommands(&frame).OnComPort([&frame] { frame.UpdateCommandUI(); }))
+            frame.UpdateAllViews();
+    });
     t.Register(ID_PREFERENCES, [&app] { app.OnPreferences(); });
     t.Register(ID_LANGUAGE, [&app] { app.OnLanguage(); });
 
