@@ -14,7 +14,7 @@ enum class MsgIcon { None, Error, Warning, Question, Information };
 // The buttons a message box offers.
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 
-// Answers, numbered as the dialog results of the original program.
+// The button a message box was closed with, as Show returns it.
 enum MsgAnswer {
     IDOK = 1,
     IDCANCEL = 2,
