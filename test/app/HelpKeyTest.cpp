@@ -47,9 +47,16 @@
 #include <QWhatsThis>
 #include <QtTest>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <regex>
+#include <set>
+#include <vector>
 
 using apptest::Sandbox;
 
@@ -219,6 +226,264 @@ public:
 private:
     QTemporaryDir m_folder;
     QByteArray m_saved;
+};
+
+// The program's source as the message scan reads it: comments gone, and
+// every string or character literal emptied, so that neither can pass for
+// a call.
+std::string codeOnly(const std::string &text)
+{
+    std::string code;
+    code.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            i = text.find('\n', i);
+            if (i == std::string::npos)
+                break;
+            code += '\n';
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            i = text.find("*/", i + 2);
+            if (i == std::string::npos)
+                break;
+            ++i;
+        } else if (c == '"' || c == '\'') {
+            code += c;
+            for (++i; i < text.size() && text[i] != c; ++i) {
+                if (text[i] == '\\')
+                    ++i;
+            }
+            code += c;
+        } else {
+            code += c;
+        }
+    }
+    return code;
+}
+
+// The first argument of the call whose parenthesis opens before `from`,
+// with its white space made single blanks.
+std::string firstArgument(const std::string &code, size_t from)
+{
+    std::string argument;
+    int depth = 0;
+    for (size_t i = from; i < code.size(); ++i) {
+        const char c = code[i];
+        if ((c == ',' || c == ')') && depth == 0)
+            break;
+        if (c == '(' || c == '[' || c == '{')
+            ++depth;
+        if (c == ')' || c == ']' || c == '}')
+            --depth;
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!argument.empty() && argument.back() != ' ')
+                argument += ' ';
+        } else {
+            argument += c;
+        }
+    }
+    while (!argument.empty() && argument.back() == ' ')
+        argument.pop_back();
+    return argument;
+}
+
+// A message call of the program: the file (below src/) and the first
+// argument, the message's number.
+struct MessageCall
+{
+    std::string file;
+    std::string argument;
+};
+
+// Every call of the message service in the program's source, but in the
+// service itself.
+std::vector<MessageCall> messageCalls(const std::filesystem::path &sources)
+{
+    static const std::regex call(
+        R"(\b(ShowMessage|AskMessage)\s*\(|MessageService\(\)\s*\.\s*Show\w*\s*\()");
+    std::vector<MessageCall> calls;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(sources)) {
+        const std::string name = entry.path().filename().string();
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")
+            || name.rfind("MessageService.", 0) == 0 || name.rfind("MessageBoxService.", 0) == 0)
+            continue;
+        const std::string code = codeOnly(apptest::readFile(entry.path().string()));
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), call);
+             it != std::sregex_iterator();
+             ++it) {
+            const size_t open = size_t(it->position() + it->length());
+            calls.push_back({std::filesystem::relative(entry.path(), sources).generic_string(),
+                             firstArgument(code, open)});
+        }
+    }
+    return calls;
+}
+
+// The number of every text constant: those of the ids header, and any a
+// source file names for itself.
+std::map<std::string, int> textNumbers(const std::filesystem::path &sources)
+{
+    static const std::regex constant(R"(constexpr\s+int\s+(IDS_\w+)\s*=\s*(\w+)\s*;)");
+    std::map<std::string, int> numbers;
+    const auto read = [&](const std::string &path) {
+        const std::string code = codeOnly(apptest::readFile(path));
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), constant);
+             it != std::sregex_iterator();
+             ++it) {
+            const std::string value = (*it)[2];
+            if (std::isdigit(static_cast<unsigned char>(value[0])))
+                numbers[(*it)[1]] = std::stoi(value);
+            else if (numbers.count(value))
+                numbers[(*it)[1]] = numbers[value];
+        }
+    };
+    read((sources / "platform" / "StringIds.h").string());
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(sources)) {
+        if (entry.is_regular_file() && entry.path().filename() != "StringIds.h"
+            && (entry.path().extension() == ".cpp" || entry.path().extension() == ".h"))
+            read(entry.path().string());
+    }
+    return numbers;
+}
+
+// The calls of the message service that pass a number they got elsewhere,
+// with the messages each can show. Where the window that shows them names
+// its own page, which F1 opens, the messages are not listed: the parameter
+// windows' checks, the program pane's, the external-source window's, the
+// winding terminals', and the firmware commands' outcomes.
+struct PassedOn
+{
+    const char *file;
+    const char *argument;
+    std::vector<int> messages;
+};
+const PassedOn kPassedOn[] = {
+    {"app/options/ExternalSources.cpp", "refused", {}},
+    {"app/options/ExternalSources.cpp", "pending", {}},
+    {"app/programpane/ProgramEditDialog.cpp", "id", {}},
+    {"schematic/TerminalEntryDialog.cpp", "failure", {}},
+    {"dialogs/TesselCommonDialog.cpp", "messageId", {}},
+    {"dialogs/TestDialog.cpp", "messageId", {}},
+    {"dialogs/R2Dialog.cpp", "rule.message", {}},
+    {"dialogs/TrialRunner.cpp", "questionId", {}},
+    {"dialogs/TrialRunner.cpp", "failed", {}},
+    {"dialogs/TrialRunner.cpp", "message", {}},
+    {"dialogs/TrialRunner.cpp", "action.messageId", {}},
+    {"app/firmware/FirmwareCommands.cpp", "result", {}},
+    // Why a port did not open.
+    {"app/firmware/FirmwareCommands.cpp",
+     "selfTest.OpenFailureMessage()",
+     {IDS_PORT_NO_PERMISSION, IDS_PORT_IN_USE, IDS_PORT_MISSING, IDS_PORT_FAILED}},
+    {"app/instrumentlink/CommsDialog.cpp",
+     "id",
+     {IDS_PORT_NO_PERMISSION, IDS_PORT_IN_USE, IDS_PORT_MISSING, IDS_PORT_FAILED}},
+    // The checks of the external-source tests, before saving and sending.
+    {"document/Document.cpp",
+     "m.save",
+     {IDS_NO_SOURCE_BEFORE_SAVE,
+      IDS_ALL_PINS_WIRED_BEFORE_SAVE,
+      IDS_VOLTAGE_BEYOND_SOURCE_BEFORE_SAVE,
+      IDS_FREQUENCY_BEYOND_SOURCE_BEFORE_SAVE}},
+    {"document/Document.cpp",
+     "m.download",
+     {IDS_NO_SOURCE_BEFORE_SEND,
+      IDS_ALL_PINS_WIRED_BEFORE_SEND,
+      IDS_VOLTAGE_BEYOND_SOURCE_BEFORE_SEND,
+      IDS_FREQUENCY_BEYOND_SOURCE_BEFORE_SEND}},
+    {"document/DocumentInstrumentCommands.cpp",
+     "failed",
+     {IDS_SHORT_COMPENSATION_FAILED, IDS_OPEN_COMPENSATION_FAILED}},
+};
+
+// The messages that open no page of their own, on purpose: F1 in them
+// opens the page of the window or the command that shows them.
+const int kLeftOut[] = {
+    // Outcomes and notes that leave nothing to put right.
+    IDS_PROGRAM_SENT,
+    IDS_COMPENSATION_DONE,
+    IDS_DLG_COMPENSATION_DONE,
+    IDS_NO_COMPENSATION,
+    IDS_NOTHING_TO_COMPENSATE,
+    IDS_FIRMWARE_DONE,
+    IDS_SELF_TEST_STARTING,
+    IDS_SELF_TEST_PASSED,
+    IDS_LANGUAGE_NEXT_START,
+    IDS_PORT_OPENS,
+    // Questions, answered where they are asked.
+    IDS_ASK_OPEN_COMPENSATION,
+    IDS_ASK_SHORT_COMPENSATION,
+    IDS_SOURCE_ASK_DELETE,
+    IDS_PASSWORD_ASK_EMPTY,
+    IDS_ASK_TO_SAVE,
+    // The window that shows them is the page that answers them.
+    IDS_PORT_NONE_CHOSEN,
+    IDS_PASSWORD_TOO_LONG,
+    IDS_PASSWORD_CHAR_NOT_ALLOWED,
+    IDS_TERMINAL_BAD_CHARACTER,
+    IDS_TERMINAL_OTHER_SIDE,
+    IDS_TERMINAL_LEAVES_NONE_OWN,
+    IDS_BAD_NAME_CHAR,
+    IDS_LIST_FULL,
+    IDS_RESULTS_RUN_FAILED,
+    IDS_RESULTS_PRINT_FAILED,
+    IDS_RESULTS_SAVE_FAILED,
+    IDS_SOURCE_NOT_STORED,
+    // A parameter window's checks and its trial measurement: the page of
+    // its step type.
+    IDS_DLG_ENTER_NUMBER_BETWEEN,
+    IDS_DLG_LIMIT_CONVERSION_FAILED,
+    IDS_DLG_RESULT_UNREADABLE,
+    IDS_DLG_NO_ACKNOWLEDGEMENT,
+    IDS_MEASURE_FAILED,
+    IDS_NO_CONDITIONS,
+    IDS_INSTRUMENT_ERROR_1,
+    IDS_INSTRUMENT_SILENT,
+    // The command's page answers them: sending, fetching, the program
+    // server, compensating, running, printing.
+    IDS_CONTROL_REFUSED,
+    IDS_NOTHING_RECEIVED,
+    IDS_FETCH_NOT_FOUND,
+    IDS_FETCH_INVALID,
+    IDS_SERVER_NO_ANSWER,
+    IDS_COMPENSATE_NOTHING,
+    IDS_SHORT_COMPENSATION_FAILED,
+    IDS_OPEN_COMPENSATION_FAILED,
+    IDS_RUN_NO_PROGRAM,
+    IDS_RUN_NO_ANSWER,
+    IDS_PRINT_START_FAILED,
+    // The firmware and self-test commands.
+    IDS_FILE_UNREADABLE,
+    IDS_BOOT_SILENT,
+    IDS_ERASE_FAILED,
+    IDS_RECORD_DAMAGED,
+    IDS_NO_ANSWER,
+    IDS_BAD_ANSWER,
+    IDS_CANNOT_OPEN,
+    IDS_FIRMWARE_FAILED,
+    IDS_FIRMWARE_FILE_NAME,
+    IDS_BOOT_FILE_UNREADABLE,
+    IDS_FIRMWARE_NO_MODEL,
+    IDS_BAD_REVISION,
+    IDS_BAD_CUSTOMER,
+    IDS_NO_APPLICATION,
+    IDS_BAD_SERIAL,
+    IDS_BOOT_FILE_DAMAGED,
+    IDS_FIRMWARE_FILE_DAMAGED,
+    IDS_NOT_READY,
+    IDS_REPORT_NOT_CREATED,
+    IDS_SELF_TEST_NOT_READ,
+    IDS_SELF_TEST_NOT_PASSED,
+    // Faults of the machine or the program that no page puts right: the
+    // message itself says what happened and what was kept.
+    IDS_LINK_TIMER_FAILED,
+    IDS_TIMER_FAILED,
+    IDS_WRITE_CHAR_ERROR,
+    IDS_PRINT_NO_PICTURE_MEMORY,
+    IDS_SAVE_FAILED,
+    IDS_LINE_TOO_LONG,
+    IDS_STEP_NOT_READ_BACK,
+    IDS_HELP_NOT_OPENED,
 };
 
 } // namespace helpkeytest
@@ -435,7 +700,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&options));
         shown.clear();
         helpkeytest::whenModalPressF1(s, shown, CHelpPages::kProgramOptions);
-        ShowMessage(IDS_FILE_EMPTY, MsgIcon::Warning, MsgButtons::Ok, "x.kmp");
+        ShowMessage(IDS_PROGRAM_SENT, MsgIcon::Information);
         QCOMPARE(shown, QStringLiteral("QMessageBox"));
         s.doc().SetModifiedFlag(false);
     }
@@ -461,6 +726,74 @@ private slots:
             QVERIFY2(shown == QStringLiteral("QMessageBox"),
                      qPrintable(QString::number(page.message)));
         }
+    }
+
+    // Every message the program can show either opens the page where what
+    // it reports is put right (CHelpPageTable::MessagePages, whose pages and
+    // sections everyMessageThatNamesAPageOpensIt opens in every language) or
+    // is left out on purpose: a new message must be one or the other. The
+    // messages are read from the program's calls of the message service;
+    // where a call passes a number it got elsewhere, the table of such calls
+    // says what it can show.
+    void everyMessageIsMappedOrLeftOutOnPurpose()
+    {
+        const std::filesystem::path sources = TESSEL_RESOURCES_DIR "/../src";
+        const std::map<std::string, int> numbers = helpkeytest::textNumbers(sources);
+        static const std::regex named(R"(\bIDS_\w+)");
+        std::map<int, std::string> shown; // the number and a name it is shown by
+        QStringList problems;
+        for (const helpkeytest::MessageCall &call : helpkeytest::messageCalls(sources)) {
+            const QString where = QString::fromStdString(call.file + ": " + call.argument);
+            bool hasName = false;
+            for (auto it = std::sregex_iterator(call.argument.begin(), call.argument.end(), named);
+                 it != std::sregex_iterator();
+                 ++it) {
+                hasName = true;
+                const auto number = numbers.find(it->str());
+                if (number == numbers.end())
+                    problems << where + QStringLiteral(": a text the ids header does not name");
+                else
+                    shown.emplace(number->second, it->str());
+            }
+            if (hasName)
+                continue;
+            const auto site
+                = std::find_if(std::begin(helpkeytest::kPassedOn),
+                               std::end(helpkeytest::kPassedOn),
+                               [&call](const helpkeytest::PassedOn &p) {
+                                   return call.file == p.file && call.argument == p.argument;
+                               });
+            if (site == std::end(helpkeytest::kPassedOn)) {
+                problems << where + QStringLiteral(": list what this call can show");
+                continue;
+            }
+            for (const int number : site->messages)
+                shown.emplace(number, std::string(site->file) + ": " + site->argument);
+        }
+        QVERIFY(shown.size() > 100);
+
+        std::set<int> mapped;
+        for (const CHelpPageTable::MessagePage &page : CHelpPageTable::MessagePages())
+            mapped.insert(page.message);
+        const std::set<int> leftOut(std::begin(helpkeytest::kLeftOut),
+                                    std::end(helpkeytest::kLeftOut));
+        for (const auto &[number, name] : shown) {
+            const QString what
+                = QStringLiteral("%1 (%2)").arg(QString::fromStdString(name)).arg(number);
+            if (mapped.count(number) && leftOut.count(number))
+                problems << what + QStringLiteral(": both mapped and left out");
+            else if (!mapped.count(number) && !leftOut.count(number))
+                problems << what + QStringLiteral(": neither mapped to a page nor left out");
+        }
+        for (const int number : leftOut) {
+            if (!shown.count(number))
+                problems << QStringLiteral("%1: left out, but no call shows it").arg(number);
+        }
+        for (const int number : mapped) {
+            if (!shown.count(number))
+                problems << QStringLiteral("%1: mapped, but no call shows it").arg(number);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
     // A program saved without a fixture name, opened: its message leads to

@@ -110,7 +110,26 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         // The port's messages, whichever command or window opened the port.
         {IDS_PORT_NOT_OPENED, P::kSerialPort},
         {IDS_DLG_LINK_NOT_OPENED, P::kSerialPort},
-        {IDS_PORT_LOST, P::kSerialPort},
+        {IDS_PORT_MISSING, P::kSerialPort, "port"},
+        {IDS_PORT_FAILED, P::kSerialPort, "port"},
+        {IDS_PORT_NO_PERMISSION, P::kSerialPort, "dialout"},
+        {IDS_PORT_IN_USE, P::kSerialPort, "dialout"},
+        {IDS_NO_IDENTITY, P::kSerialPort, "port"},
+        // A lost connection: what it means for a program being sent, and for
+        // any other command.
+        {IDS_PORT_LOST, P::kSendProgram, "lost"},
+        // A program file that does not open.
+        {IDS_FILE_NOT_FOUND, P::kMainWindow, "file"},
+        {IDS_FILE_ERROR, P::kMainWindow, "file"},
+        {IDS_FILE_EMPTY, P::kMainWindow, "file"},
+        {IDS_SECTION_FAILED, P::kMainWindow, "file"},
+        // The schematic pane's questions before it deletes tests.
+        {IDS_SCHEMATIC_DELETE_ELEMENT, P::kSchematicPane, "delete"},
+        {IDS_SCHEMATIC_RENAME_WINDING, P::kSchematicPane, "delete"},
+        // The program options' entries.
+        {IDS_HEADER_NUMBER_RANGE, P::kProgramOptions, "header"},
+        {IDS_HEADER_COUNT_RANGE, P::kProgramOptions, "header"},
+        {IDS_AUDIT_RANGE, P::kProgramOptions, "audit"},
         // The program check, on sending and on opening a program: where
         // what it refuses is put right.
         {IDS_NO_TESTS, P::kProgramPane, "add"},
@@ -136,6 +155,12 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_FREQUENCY_BEYOND_SOURCE_BEFORE_SEND, P::kExternalSources, "type"},
         {IDS_POLARITY_NOT_ALLOWED, P::kExternalSources, "type"},
         {IDS_VOLTAGE_DRIVE_NOT_ALLOWED, P::kExternalSources, "drive"},
+        // The same checks in the parameter windows, and the stored sources.
+        {IDS_DLG_NO_SOURCE_SELECTED, P::kProgramOptions, "source"},
+        {IDS_DLG_NO_FREE_PIN, P::kExternalSources, "check"},
+        {IDS_DLG_SOURCE_VOLTAGE_DRIVE, P::kExternalSources, "drive"},
+        {IDS_SOURCE_TESTS_NEED_CURRENT, P::kExternalSources, "drive"},
+        {IDS_BAD_SOURCE_ENTRY, P::kExternalSources, "edit"},
         // The checks of the connected instrument before sending.
         {IDS_FIRMWARE_BELOW_REQUIRED, P::kSendProgram, "firmware"},
         {IDS_FREQUENCY_NEW_HARDWARE, P::kSendProgram, "tests"},
@@ -144,6 +169,12 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_IR_VOLTAGE, P::kSendProgram, "tests"},
         {IDS_IR_RESISTANCE, P::kSendProgram, "tests"},
         {IDS_LVOC_RANGE, P::kSendProgram, "tests"},
+        // Firmware that a command needs newer, and the boot loader's question.
+        {IDS_FIRMWARE_TOO_OLD, P::kFirmware, "download"},
+        {IDS_ASK_BOOT_UPDATE, P::kFirmware, "boot-loader"},
+        {IDS_ASK_BOOT_UPDATE_KME, P::kFirmware, "boot-loader"},
+        // The program server's password.
+        {IDS_WRONG_PASSWORD, P::kProgramServer, "password"},
         // What a lost connection means for a program being sent.
         {IDS_PROGRAM_NOT_SENT, P::kSendProgram, "sending"},
         {IDS_SEND_OUTCOME_UNKNOWN, P::kSendProgram, "lost-after"},
