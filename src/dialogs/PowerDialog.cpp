@@ -7,8 +7,8 @@
 namespace powerdialog {
 constexpr int kLimitGroup = CSourceDriveDialog::kLimitGroup;
 
-constexpr ModeSpec kModes[] = {{CLimitModes::LowerUpper, IDS_DLG_LIMIT_CHOICE_BOTH},
-                               {CLimitModes::UpperOnly, IDS_DLG_LIMIT_CHOICE_UPPER}};
+constexpr ModeSpec kModes[] = {{CLimitModes::LowerUpper, IDS_DLG_MODE_LOWER_UPPER},
+                               {CLimitModes::UpperOnly, IDS_DLG_MODE_UPPER}};
 constexpr RadioSpec kLowerWatts[]
     = {{CPowerDialog::kLowerUnits, IDS_DLG_UNIT_MW}, {CPowerDialog::kLowerWatts, IDS_DLG_UNIT_W}};
 constexpr RadioSpec kUpperWatts[]
