@@ -303,9 +303,21 @@ void CCmTrLmDialog::StoreLimits(CLimitBlock &step, BoundsStored bounds) const
 {
     const CLimitModes::Values v = CurrentLimits();
     step.m_cLimitMode = CLimitModes::Letter(m_nLimitMode);
-    if (bounds == BoundsStored::Both && !CLimitModes::ShowsNominal(m_nLimitMode)) {
-        step.m_fLowerLimit = v.lower;
-        step.m_fUpperLimit = v.upper;
+    if (bounds == BoundsStored::OthersCleared) {
+        const bool lower = CLimitModes::ShowsLower(m_nLimitMode);
+        const bool upper = CLimitModes::ShowsUpper(m_nLimitMode);
+        const bool nominal = CLimitModes::ShowsNominal(m_nLimitMode);
+        step.m_fLowerLimit = lower ? v.lower : 0.0f;
+        step.m_fUpperLimit = upper ? v.upper : 0.0f;
+        step.m_fNominal = nominal ? v.nominal : 0.0f;
+        step.m_fMinusTolerance = nominal ? v.minus : 0.0f;
+        step.m_fPlusTolerance = nominal ? v.plus : 0.0f;
+        return;
+    }
+    if (bounds != BoundsStored::OfMode && !CLimitModes::ShowsNominal(m_nLimitMode)) {
+        const bool both = bounds == BoundsStored::Both;
+        step.m_fLowerLimit = both || CLimitModes::ShowsLower(m_nLimitMode) ? v.lower : 0.0f;
+        step.m_fUpperLimit = both || CLimitModes::ShowsUpper(m_nLimitMode) ? v.upper : 0.0f;
         return;
     }
     switch (m_nLimitMode) {

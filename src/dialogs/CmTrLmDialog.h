@@ -122,9 +122,11 @@ public:
     // LoadLimits for a step being edited; a new step shows 0 everywhere and
     // waits for its limits.
     void ShowLimits(const CLimitBlock &step, const char *letters = "PVGL");
-    // What a mode of one limit stores besides its letter: that limit, or
-    // both limits as their entries stand (SURG).
-    enum class BoundsStored { OfMode, Both };
+    // What a mode stores besides its letter: its own fields; with one limit,
+    // both limits as their entries stand (SURG) or that limit and 0 for the
+    // other, which the step's line then holds as none (WATT's upper only);
+    // or its own fields and 0 in every other (LVOC).
+    enum class BoundsStored { OfMode, Both, OtherZero, OthersCleared };
     // The limit block of a step that is one as a row of the entries: the
     // step's limits shown in the modes of `letters` (ShowLimits), read into
     // `values` on OK (ReadLimits) and stored by the mode (StoreLimits).

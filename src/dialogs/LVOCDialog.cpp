@@ -15,8 +15,6 @@
 
 #include <QAbstractButton>
 
-#include <cstring>
-
 namespace lvocdialog {
 using namespace signaltemplaterows;
 
@@ -84,13 +82,6 @@ constexpr CCmTrLmDialog::LimitLayout kLayout
 constexpr CCmTrDialog::PairIds kPairIds[]
     = {{CLVOCDialog::kDrivenHigh, CLVOCDialog::kDrivenLow},
        {CLVOCDialog::kMeasuredHigh, CLVOCDialog::kMeasuredLow}};
-constexpr char kPolarities[] = "+-X";
-
-int indexOf(const char *letters, char letter, int fallback)
-{
-    const char *found = letter ? std::strchr(letters, letter) : nullptr;
-    return found ? int(found - letters) : fallback;
-}
 } // namespace lvocdialog
 
 DialogTemplate CLVOCDialog::Template()
@@ -112,8 +103,14 @@ CLVOCDialog::CLVOCDialog(QWidget *parent)
                    lvocdialog::kFirstPair + 4,
                    "V"),
          F::Speed({&S::m_cIntegration, 'M'}),
+         // A new step, and a stored letter of neither kind, shows type A
+         // and either polarity.
+         F::Choice(kTypeA, {&S::m_cMeasurementType, 'A'}, {.letters = "AD"}),
+         F::Choice(kPolarityPlus, {&S::m_cPolarity, 'X'}, {.letters = "+-X", .otherIndex = 2}),
          PairField(0, &S::m_strTerminal1, &S::m_strTerminal2),
-         PairField(1, &S::m_strTerminal3, &S::m_strTerminal4)});
+         PairField(1, &S::m_strTerminal3, &S::m_strTerminal4),
+         // The fields the mode does not use are cleared.
+         LimitsField<S>("PVGL", m_limits, BoundsStored::OthersCleared)});
 }
 
 const TesterRange &CLVOCDialog::pair(int offset) const
@@ -121,31 +118,11 @@ const TesterRange &CLVOCDialog::pair(int offset) const
     return document()->m_TestContainer.m_Limits.GetPair(lvocdialog::kFirstPair + offset);
 }
 
-void CLVOCDialog::toControls()
-{
-    // A new step shows type A and either polarity.
-    const CLVOCTestObject &s = step();
-    const bool stored = !IsNewStep();
-    setRadioValue(kTypeA, stored ? lvocdialog::indexOf("AD", s.m_cMeasurementType, 0) : 0);
-    setRadioValue(kPolarityPlus,
-                  stored ? lvocdialog::indexOf(lvocdialog::kPolarities, s.m_cPolarity, 2) : 2);
-    ShowLimits(s, "PVGL");
-}
-
-bool CLVOCDialog::fromControls()
-{
-    if (!ReadLimits(m_limits))
-        return false;
-    m_nType = UnitIndex(kTypeA);
-    m_nPolarity = UnitIndex(kPolarityPlus);
-    return true;
-}
-
 bool CLVOCDialog::confirmKMeLimits()
 {
     if (GetTesterType() != "KMe")
         return true;
-    const bool typeA = m_nType == 0;
+    const bool typeA = m_fields.Letter(kTypeA) == 'A';
     const float threshold
         = float(CModelLimits::Passing(typeA ? CModelLimits::kKMeLevelA : CModelLimits::kKMeLevelD));
     const int message = typeA ? IDS_LVOC_KME_ABOVE_5V : IDS_LVOC_KME_ABOVE_8V;
@@ -180,19 +157,7 @@ bool CLVOCDialog::checkTerminals()
 
 void CLVOCDialog::storeToStep()
 {
-    CLVOCTestObject &s = step();
-    s.m_strKeyword = "LVOC";
-    s.m_cPolarity = lvocdialog::kPolarities[m_nPolarity >= 0 && m_nPolarity <= 2 ? m_nPolarity : 2];
-    s.m_cMeasurementType = m_nType == 1 ? 'D' : 'A';
-    // The fields the mode does not use are cleared.
-    const int mode = LimitMode();
-    s.m_cLimitMode = CLimitModes::Letter(mode);
-    s.m_fLowerLimit = CLimitModes::ShowsLower(mode) ? m_limits.lower : 0.0f;
-    s.m_fUpperLimit = CLimitModes::ShowsUpper(mode) ? m_limits.upper : 0.0f;
-    const bool nominal = CLimitModes::ShowsNominal(mode);
-    s.m_fNominal = nominal ? m_limits.nominal : 0.0f;
-    s.m_fMinusTolerance = nominal ? m_limits.minus : 0.0f;
-    s.m_fPlusTolerance = nominal ? m_limits.plus : 0.0f;
+    step().m_strKeyword = "LVOC";
 }
 
 void CLVOCDialog::OnMeasure()

@@ -43,8 +43,6 @@ public:
 
 protected:
     const char *acceptedKeyword() const override { return "LVOC"; }
-    void toControls() override;
-    bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
 
@@ -55,7 +53,6 @@ private:
     bool confirmKMeLimits();
     bool checkTerminals();
 
-    int m_nType = 0;     // 0 'A', 1 'D'
-    int m_nPolarity = 2; // 0 '+', 1 '-', 2 'X'
+    // The limits OK read, for its checks.
     CLimitModes::Values m_limits;
 };

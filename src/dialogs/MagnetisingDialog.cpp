@@ -131,21 +131,18 @@ std::vector<CFieldBinder::Field> CMagnetisingDialog::fields()
         fields.end(),
         {F::Offset({.shown = kOffsetShownScale, .perShown = kOffsetStepScale}, first + 3, "A"),
          F::Speed({&S::m_cIntegration, 'M'}),
-         PairField(0, &S::m_strHighTerminal, &S::m_strLowTerminal)});
+         PairField(0, &S::m_strHighTerminal, &S::m_strLowTerminal),
+         // Upper only: the step holds no lower limit.
+         LimitsField<S>("VL", m_limits, BoundsStored::OtherZero)});
+    // A new step, and a stored letter other than 'M', shows 'R'.
+    if (!m_type.external)
+        fields.push_back(F::Choice(kTypeR, {&S::m_cMeasurementType, 'R'}, {.letters = "RM"}));
     return fields;
 }
 
 const TesterRange &CMagnetisingDialog::pair(int offset) const
 {
     return document()->m_TestContainer.m_Limits.GetPair(m_type.firstPair + offset);
-}
-
-void CMagnetisingDialog::toControls()
-{
-    // A new step, and a stored letter other than 'M', shows 'R'.
-    if (!m_type.external)
-        setRadioValue(kTypeR, !IsNewStep() && step().m_cMeasurementType == 'M' ? 1 : 0);
-    ShowLimits(step(), "VL");
 }
 
 void CMagnetisingDialog::finishOpen()
@@ -160,15 +157,6 @@ void CMagnetisingDialog::finishOpen()
         ShowError(IDS_DLG_NO_FREE_PIN);
 }
 
-bool CMagnetisingDialog::fromControls()
-{
-    if (!ReadLimits(m_limits))
-        return false;
-    if (!m_type.external)
-        m_nType = UnitIndex(kTypeR);
-    return true;
-}
-
 bool CMagnetisingDialog::checkValues()
 {
     // Modes V and L judge the lower and the upper limit alone.
@@ -181,11 +169,10 @@ void CMagnetisingDialog::storeToStep()
 {
     CMagnetisingTestObject &s = step();
     s.m_strKeyword = m_type.keyword;
-    const bool upperOnly = LimitMode() == CLimitModes::UpperOnly;
-    s.m_cLimitMode = upperOnly ? 'L' : 'V';
-    s.m_fLowerLimit = upperOnly ? 0.0f : m_limits.lower;
-    s.m_fUpperLimit = m_limits.upper;
-    s.m_cMeasurementType = m_type.external || m_nType == 0 ? 'R' : 'M';
+    // The external source's window offers no measurement type: its steps
+    // are RMS.
+    if (m_type.external)
+        s.m_cMeasurementType = 'R';
 }
 
 bool CMagnetisingDialog::readSignalTexts(std::string &level, std::string &frequency)

@@ -64,8 +64,6 @@ public:
 
 protected:
     bool acceptsStep(const CTestObject &step) const override;
-    void toControls() override;
-    bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
     void finishOpen() override;
@@ -85,6 +83,5 @@ private:
                              const std::string &frequency);
 
     const MagnetisingDialogType &m_type;
-    int m_nType = 0; // 0 'R', 1 'M'
     CLimitModes::Values m_limits;
 };

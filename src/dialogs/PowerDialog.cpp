@@ -7,8 +7,8 @@
 namespace powerdialog {
 constexpr int kLimitGroup = CSourceDriveDialog::kLimitGroup;
 
-constexpr ModeSpec kModes[] = {{CLimitModes::LowerUpper, IDS_DLG_LIMIT_CHOICE_BOTH},
-                               {CLimitModes::UpperOnly, IDS_DLG_LIMIT_CHOICE_UPPER}};
+constexpr ModeSpec kModes[] = {{CLimitModes::LowerUpper, IDS_DLG_MODE_LOWER_UPPER},
+                               {CLimitModes::UpperOnly, IDS_DLG_MODE_UPPER}};
 constexpr RadioSpec kLowerWatts[]
     = {{CPowerDialog::kLowerUnits, IDS_DLG_UNIT_MW}, {CPowerDialog::kLowerWatts, IDS_DLG_UNIT_W}};
 constexpr RadioSpec kUpperWatts[]
@@ -43,6 +43,8 @@ constexpr CSourceDriveDialog::Look kLook
        .limitRows = limitRows,
        .offsetRow = 3,
        .limitLetters = "VL",
+       // Upper only: the step holds no lower limit.
+       .limitsStored = CCmTrLmDialog::BoundsStored::OtherZero,
        .pairs = kPairs,
        .layout = TemplateRows::LayoutOf(kLimitControls, CSourceDriveDialog::kLimitBase)
                      .WithRange({0, IDS_DLG_POWER_RANGE, IDS_DLG_POWER_ORDER})};
@@ -60,11 +62,6 @@ CPowerDialog::CPowerDialog(const SourceDriveDialogType &type, QWidget *parent)
         {PairField(0, &CPowerTestObject::m_strHighTerminal, &CPowerTestObject::m_strLowTerminal)});
 }
 
-void CPowerDialog::loadFromStep()
-{
-    loadDrive(step());
-}
-
 bool CPowerDialog::checkTerminals()
 {
     return CheckTerminalPair() != 0;
@@ -72,16 +69,7 @@ bool CPowerDialog::checkTerminals()
 
 bool CPowerDialog::checkValues()
 {
-    return checkDrive(m_fLevel, m_fSecond, m_fFrequency) && CheckLimits(m_limits)
-           && checkTerminals() && m_fields.Check(kOffsetEdit);
-}
-
-void CPowerDialog::storeToStep()
-{
-    CPowerTestObject &s = step();
-    storeDrive(s);
-    if (LimitMode() != CLimitModes::LowerUpper)
-        s.m_fLowerLimit = 0.0f;
+    return checkDrive() && CheckLimits(m_limits) && checkTerminals() && m_fields.Check(kOffsetEdit);
 }
 
 bool CPowerDialog::sourceTrialChecks(Trial &trial)

@@ -31,9 +31,7 @@ public:
 
 protected:
     const char *acceptedKeyword() const override { return Type().keyword; }
-    void loadFromStep() override;
     bool checkValues() override;
-    void storeToStep() override;
     bool checkTerminals() override;
     bool sourceTrialChecks(Trial &trial) override;
 };

@@ -69,12 +69,15 @@ std::vector<ControlSpec> buildTemplate()
         .entry(kSignalGroup, 1, kImpulsesLabel, IDS_SURG_IMPULSES, D::kImpulsesEdit)
         .entry(kSignalGroup, 2, kInductanceLabel, IDS_SURG_INDUCTANCE, D::kInductanceEdit)
         .radios(kSignalGroup, 2, 2, kInductanceRadios)
+        // Under the entry it empties, in the listing's word; a screen
+        // reader says which entry it is.
         .add({.id = D::kNoInductance,
               .kind = ControlKind::Check,
-              .textId = IDS_SURG_NO_INDUCTANCE,
+              .textId = IDS_SURG_NONE,
               .group = kSignalGroup,
               .row = 3,
-              .column = 1})
+              .column = 1,
+              .nameId = IDS_SURG_NO_INDUCTANCE})
         .buttons(2, 1)
         .frame(kTerminalGroup, IDS_DLG_TERMINALS, 1, 1)
         .terminals(kTerminalGroup, kCombos, kComboTexts, kPairLabel1)

@@ -7,7 +7,6 @@
 #include "ExternalSource.h"
 #include "ExternalSourceDrive.h"
 #include "SourceDriveTestObject.h"
-#include "SpeedRadios.h"
 #include "StringIds.h"
 #include "TemplateRows.h"
 #include "TrialRunner.h"
@@ -110,38 +109,54 @@ CSourceDriveDialog::CSourceDriveDialog(const SourceDriveDialogType &type,
     m_fields.Add(fields());
     // The external source's twins have no drive to choose.
     if (!m_type.externalSource) {
-        auto onClick = [this](int id, auto handler) {
-            connect(control<QAbstractButton>(id), &QAbstractButton::clicked, this, handler);
+        auto onClick = [this](int id, bool current) {
+            connect(control<QAbstractButton>(id), &QAbstractButton::clicked, this, [this, current] {
+                enableSecond(current);
+            });
         };
-        onClick(kDriveCurrent, [this] { setDrive(0); });
-        onClick(kLevelVoltageCheck, [this] { setDrive(1); });
+        onClick(kDriveCurrent, true);
+        onClick(kLevelVoltageCheck, false);
     }
 }
 
 std::vector<CFieldBinder::Field> CSourceDriveDialog::fields()
 {
     using F = CFieldBinder;
+    using S = CSourceDriveTestObject;
     F::Field offset
         = F::Offset({.shown = m_type.offsetScale}, m_type.offsetPair, m_type.offsetUnit);
+    F::Field speed = F::Speed({&S::m_cIntegration, 'M'});
+    F::Field limits = LimitsField<S>(m_look.limitLetters, m_limits, m_look.limitsStored);
     if (m_type.externalSource)
-        return {F::VoltageLevel(m_fLevel, m_type.voltagePair),
-                F::Frequency(m_fFrequency, m_type.frequencyPair),
-                offset};
-    F::Field second
-        = F::Plain(kSecondValueEdit, m_fSecond, m_type.voltagePair, IDS_DLG_SECOND_VALUE_RANGE);
+        return {F::VoltageLevel(&S::m_fLevel, m_type.voltagePair),
+                F::Frequency(&S::m_fFrequency, m_type.frequencyPair),
+                speed,
+                offset,
+                limits};
+    F::Field second = F::Plain(
+        kSecondValueEdit, &S::m_fSecondLevel, m_type.voltagePair, IDS_DLG_SECOND_VALUE_RANGE);
     // Only a current drive uses it; a new step shows it valid.
     second.validWhenNew = true;
     return {
-        F::ChosenDriveLevel(
-            kPlainLevelEdit, m_fLevel, kDriveCurrent, 0, m_type.voltagePair, m_type.currentPair),
+        // The drive radios: a current 'C' or a voltage 'V' (any other
+        // letter, and a new step).
+        F::Choice(kDriveCurrent, {&S::m_cSourceType, 'V'}, {.letters = "CV", .otherIndex = 1}),
+        F::ChosenDriveLevel(kPlainLevelEdit,
+                            &S::m_fLevel,
+                            kDriveCurrent,
+                            0,
+                            m_type.voltagePair,
+                            m_type.currentPair),
         second,
-        F::Plain(kFrequencyEdit, m_fFrequency, m_type.frequencyPair, IDS_DLG_FREQUENCY_RANGE),
-        offset};
+        F::Plain(kFrequencyEdit, &S::m_fFrequency, m_type.frequencyPair, IDS_DLG_FREQUENCY_RANGE),
+        speed,
+        offset,
+        limits};
 }
 
-CSourceDriveTestObject &CSourceDriveDialog::driveStep() const
+bool CSourceDriveDialog::CurrentDrive() const
 {
-    return *static_cast<CSourceDriveTestObject *>(test());
+    return !m_type.externalSource && radioValue(kDriveCurrent) == 0;
 }
 
 void CSourceDriveDialog::prepareOpen()
@@ -158,42 +173,26 @@ void CSourceDriveDialog::finishOpen()
         externalsource::NoteSourceAndPins(*document());
 }
 
-void CSourceDriveDialog::setDrive(int drive)
+void CSourceDriveDialog::enableSecond(bool currentDrive)
 {
-    m_nDrive = drive;
-    setRadioValue(kDriveCurrent, drive);
-    controlWidget(kSecondValueEdit)->setEnabled(drive == 0);
-}
-
-void CSourceDriveDialog::loadDrive(const CSourceDriveTestObject &step)
-{
-    m_fLevel = step.m_fLevel;
-    m_fSecond = step.m_fSecondLevel;
-    m_fFrequency = step.m_fFrequency;
-    m_nSpeed = CSpeedRadios::Index(step.m_cIntegration);
+    controlWidget(kSecondValueEdit)->setEnabled(currentDrive);
 }
 
 void CSourceDriveDialog::toControls()
 {
-    const CSourceDriveTestObject &step = driveStep();
-    // A new step has the voltage drive as well.
     if (!m_type.externalSource)
-        setDrive(step.m_cSourceType == 'C' ? 0 : 1);
-    setRadioValue(kSpeedShort, m_nSpeed);
-    if (IsNewStep())
-        WriteLimits({});
-    else
-        LoadLimits(step, m_look.limitLetters);
+        enableSecond(CurrentDrive());
 }
 
-bool CSourceDriveDialog::fromControls()
+void CSourceDriveDialog::storeToStep()
 {
-    if (!ReadLimits(m_limits))
-        return false;
-    if (!m_type.externalSource)
-        m_nDrive = radioValue(kDriveCurrent) == 0 ? 0 : 1;
-    m_nSpeed = UnitIndex(kSpeedShort);
-    return true;
+    test()->m_strKeyword = m_type.keyword;
+}
+
+bool CSourceDriveDialog::checkDrive()
+{
+    return m_fields.Check(LevelEditId()) && (!CurrentDrive() || m_fields.Check(kSecondValueEdit))
+           && m_fields.Check(kFrequencyEdit);
 }
 
 bool CSourceDriveDialog::checkDrive(float level, float second, float frequency)
@@ -201,19 +200,6 @@ bool CSourceDriveDialog::checkDrive(float level, float second, float frequency)
     return m_fields.CheckValue(LevelEditId(), level)
            && (!CurrentDrive() || m_fields.CheckValue(kSecondValueEdit, second))
            && m_fields.CheckValue(kFrequencyEdit, frequency);
-}
-
-void CSourceDriveDialog::storeDrive(CSourceDriveTestObject &step) const
-{
-    step.m_strKeyword = m_type.keyword;
-    step.m_fLevel = m_fLevel;
-    step.m_fFrequency = m_fFrequency;
-    step.m_cIntegration = CSpeedRadios::Letter(m_nSpeed);
-    if (!m_type.externalSource) {
-        step.m_fSecondLevel = m_fSecond;
-        step.m_cSourceType = m_nDrive == 0 ? 'C' : 'V';
-    }
-    StoreLimits(step);
 }
 
 bool CSourceDriveDialog::signalTexts(Trial &trial)

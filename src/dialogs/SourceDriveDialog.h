@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-class CSourceDriveTestObject;
 class TemplateRows;
 struct ExternalSource;
 
@@ -92,6 +91,7 @@ public:
         void (*limitRows)(TemplateRows &rows);
         int offsetRow;
         const char *limitLetters; // the modes a stored step may carry
+        BoundsStored limitsStored;
         std::span<const PairIds> pairs;
         // The limit block; its range counts its pair from the type's first
         // limit pair (limitPair).
@@ -105,23 +105,23 @@ public:
 
     const SourceDriveDialogType &Type() const { return m_type; }
     int LevelEditId() const { return m_type.externalSource ? kLevelEdit : kPlainLevelEdit; }
-    bool CurrentDrive() const { return !m_type.externalSource && m_nDrive == 0; }
+    // The drive radios stand on a current.
+    bool CurrentDrive() const;
     // The trial measurement of button 1006.
     void OnMeasure() override;
 
 protected:
     void prepareOpen() override;
     void finishOpen() override;
-    // The drive, frequency, speed, offset and limits of the step into the
-    // controls, and back into the members.
+    // The second value's entry as the drive the step's letter chose.
     void toControls() override;
-    bool fromControls() override;
+    void storeToStep() override;
 
-    // The drive, frequency and speed of the step into the members.
-    void loadDrive(const CSourceDriveTestObject &step);
-    // OK's checks of level, second value and frequency; false after the message.
+    // OK's checks of level, second value and frequency as the rows hold
+    // them; false after the message.
+    bool checkDrive();
+    // The same for the values of a trial line's texts.
     bool checkDrive(float level, float second, float frequency);
-    void storeDrive(CSourceDriveTestObject &step) const;
     // The dialog's check of its terminal names; false after the message.
     virtual bool checkTerminals() = 0;
 
@@ -163,17 +163,13 @@ protected:
 
     const SourceDriveDialogType &m_type;
     const Look &m_look;
-    float m_fLevel = 0.0f;
-    float m_fSecond = 0.0f;
-    float m_fFrequency = 0.0f;
-    int m_nDrive = 1; // 0 current, 1 voltage
-    int m_nSpeed = 1; // 0 S, 1 M, 2 L
+    // The limits OK read, for its checks.
     CLimitModes::Values m_limits;
 
 private:
-    void setDrive(int drive);
+    // The second value is entered with a current drive only.
+    void enableSecond(bool currentDrive);
     std::vector<CFieldBinder::Field> fields();
-    CSourceDriveTestObject &driveStep() const;
     // The texts of an instrument-driven trial after OK's checks of their
     // values and of the offset; false after a message.
     bool instrumentTrialTexts(Trial &trial);

@@ -4,8 +4,6 @@
 #include "TemplateRows.h"
 #include "VoltageTestObject.h"
 
-#include <algorithm>
-
 namespace voltagedialog {
 using D = CVoltageDialog;
 constexpr int kSignalGroup = CSourceDriveDialog::kSignalGroup;
@@ -71,22 +69,12 @@ constexpr CSourceDriveDialog::Look kLook
        .limitRows = limitRows,
        .offsetRow = 6,
        .limitLetters = "PVGL",
+       .limitsStored = CCmTrLmDialog::BoundsStored::OfMode,
        .pairs = kPairs,
        .layout = TemplateRows::LayoutOf(kLimitControls, CSourceDriveDialog::kLimitBase)
                      .WithRange(CCmTrLmDialog::LimitRange::ChosenBy(
                          D::kMeasureTypes, 0, kRangeMessages, IDS_VB_LIMIT_ORDER))};
 
-constexpr char kTypeLetters[] = {'A', 'D', 'R'};
-constexpr char kPolarityLetters[] = {'+', '-', 'X'};
-
-int indexOf(const char *letters, int count, char letter, int fallback)
-{
-    for (int i = 0; i < count; ++i) {
-        if (letters[i] == letter)
-            return i;
-    }
-    return fallback;
-}
 } // namespace voltagedialog
 
 DialogTemplate CVoltageDialog::Template(const SourceDriveDialogType &type)
@@ -97,34 +85,13 @@ DialogTemplate CVoltageDialog::Template(const SourceDriveDialogType &type)
 CVoltageDialog::CVoltageDialog(const SourceDriveDialogType &type, QWidget *parent)
     : CStepDialog(type, voltagedialog::kLook, parent)
 {
+    using F = CFieldBinder;
     using S = CVoltageTestObject;
-    m_fields.Add({PairField(0, &S::m_strTerminal1, &S::m_strTerminal2),
-                  PairField(1, &S::m_strTerminal3, &S::m_strTerminal4)});
-}
-
-void CVoltageDialog::loadFromStep()
-{
-    using namespace voltagedialog;
-    const CVoltageTestObject &s = step();
-    loadDrive(s);
-    m_nType = indexOf(kTypeLetters, 3, s.m_cMeasureType, 0);
-    m_nPolarity = indexOf(kPolarityLetters, 3, s.m_cPolarity, 2);
-}
-
-void CVoltageDialog::toControls()
-{
-    CSourceDriveDialog::toControls();
-    setRadioValue(kMeasureTypes, m_nType);
-    setRadioValue(kPolarityPlus, m_nPolarity);
-}
-
-bool CVoltageDialog::fromControls()
-{
-    if (!CSourceDriveDialog::fromControls())
-        return false;
-    m_nType = std::max(0, radioValue(kMeasureTypes));
-    m_nPolarity = std::max(0, radioValue(kPolarityPlus));
-    return true;
+    m_fields.Add(
+        {F::Choice(kMeasureTypes, {&S::m_cMeasureType, 'A'}, {.letters = "ADR"}),
+         F::Choice(kPolarityPlus, {&S::m_cPolarity, 'X'}, {.letters = "+-X", .otherIndex = 2}),
+         PairField(0, &S::m_strTerminal1, &S::m_strTerminal2),
+         PairField(1, &S::m_strTerminal3, &S::m_strTerminal4)});
 }
 
 bool CVoltageDialog::checkTerminals()
@@ -134,17 +101,7 @@ bool CVoltageDialog::checkTerminals()
 
 bool CVoltageDialog::checkValues()
 {
-    return checkDrive(m_fLevel, m_fSecond, m_fFrequency) && m_fields.Check(kOffsetEdit)
-           && CheckLimits(m_limits) && checkTerminals();
-}
-
-void CVoltageDialog::storeToStep()
-{
-    CVoltageTestObject &s = step();
-    storeDrive(s);
-    s.m_cPolarity
-        = voltagedialog::kPolarityLetters[m_nPolarity >= 0 && m_nPolarity <= 2 ? m_nPolarity : 2];
-    s.m_cMeasureType = voltagedialog::kTypeLetters[m_nType >= 0 && m_nType <= 2 ? m_nType : 0];
+    return checkDrive() && m_fields.Check(kOffsetEdit) && CheckLimits(m_limits) && checkTerminals();
 }
 
 std::string CVoltageDialog::trialLetters() const

@@ -39,20 +39,13 @@ public:
 
 protected:
     const char *acceptedKeyword() const override { return Type().keyword; }
-    void loadFromStep() override;
-    void toControls() override;
-    bool fromControls() override;
     bool checkValues() override;
-    void storeToStep() override;
     bool checkTerminals() override;
 
-    bool beforeTrial() override { return fromControls(); }
+    // The entries read as OK reads them: one that does not parse stops it.
+    bool beforeTrial() override { return readFields(); }
     bool sourceTrialChecks(Trial &trial) override;
     std::string trialLetters() const override;
     char trialReply() const override { return GetPolarityChar(); }
     void showReply(char reply) override;
-
-private:
-    int m_nType = 0;     // 0 A, 1 D, 2 R
-    int m_nPolarity = 2; // 0 +, 1 -, 2 X
 };

@@ -84,21 +84,21 @@ std::vector<CFieldBinder::Field> CWithstandDialog::fields()
 {
     using F = CFieldBinder;
     std::vector<F::Field> fields = {F::Scaled(kLevelEdit,
-                                              m_fVoltage,
+                                              m_type.voltage,
                                               kTestVoltageUnits,
                                               1.0f,
                                               m_type.voltagePair,
                                               IDS_DLG_LEVEL_VOLTAGE_RANGE)};
     if (m_type.frequency)
-        fields.push_back(
-            F::Plain(kFrequencyEdit, m_fFrequency, m_type.frequencyPair, IDS_DLG_FREQUENCY_RANGE));
-    fields.push_back(F::Plain(kTimeEdit, m_fTime, m_type.timePair, IDS_WS_TIME_RANGE));
+        fields.push_back(F::Plain(
+            kFrequencyEdit, m_type.frequency, m_type.frequencyPair, IDS_DLG_FREQUENCY_RANGE));
+    fields.push_back(F::Plain(kTimeEdit, m_type.time, m_type.timePair, IDS_WS_TIME_RANGE));
     if (m_type.secondTime)
         fields.push_back(F::Plain(
-            kSecondTimeEdit, m_fSecondTime, m_type.secondTimePair, IDS_WS_SECOND_TIME_RANGE));
+            kSecondTimeEdit, m_type.secondTime, m_type.secondTimePair, IDS_WS_SECOND_TIME_RANGE));
     // In amperes, shown x currentScale; checked with check('C').
     fields.push_back(F::Shown(kCurrentEdit,
-                              m_fCurrent,
+                              m_type.current,
                               m_type.currentScale,
                               m_type.currentPair,
                               IDS_DLG_LEVEL_CURRENT_RANGE));
@@ -107,16 +107,6 @@ std::vector<CFieldBinder::Field> CWithstandDialog::fields()
     fields.push_back(ListField(0, &CWithstandTestObject::m_arHighTerminals));
     fields.push_back(ListField(1, &CWithstandTestObject::m_arLowTerminals));
     return fields;
-}
-
-void CWithstandDialog::loadFromStep()
-{
-    const CWithstandTestObject &s = step();
-    m_fVoltage = s.*m_type.voltage;
-    m_fFrequency = m_type.frequency ? s.*m_type.frequency : 0.0f;
-    m_fTime = s.*m_type.time;
-    m_fSecondTime = m_type.secondTime ? s.*m_type.secondTime : 0.0f;
-    m_fCurrent = s.*m_type.current;
 }
 
 void CWithstandDialog::toControls()
@@ -139,7 +129,7 @@ bool CWithstandDialog::check(char item)
     case 'C': {
         const TesterRange &r = TesterPair(m_type.currentPair);
         const float max = m_type.widenCurrent ? r.max * 1.000001f : r.max;
-        return m_fields.CheckWithin(kCurrentEdit, m_fCurrent, r.min, max);
+        return m_fields.CheckWithin(kCurrentEdit, m_fields.Value(kCurrentEdit), r.min, max);
     }
     case 'O':
         return m_fields.Check(kOffsetEdit);
@@ -158,21 +148,9 @@ bool CWithstandDialog::checkValues()
     return true;
 }
 
-void CWithstandDialog::storeInto(CWithstandTestObject &s) const
-{
-    s.m_strKeyword = m_type.keyword;
-    s.*m_type.current = m_fCurrent;
-    s.*m_type.voltage = m_fVoltage;
-    if (m_type.frequency)
-        s.*m_type.frequency = m_fFrequency;
-    s.*m_type.time = m_fTime;
-    if (m_type.secondTime)
-        s.*m_type.secondTime = m_fSecondTime;
-}
-
 void CWithstandDialog::storeToStep()
 {
-    storeInto(step());
+    step().m_strKeyword = m_type.keyword;
 }
 
 void CWithstandDialog::OnMeasure()

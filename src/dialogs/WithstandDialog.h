@@ -144,7 +144,6 @@ public:
 
 protected:
     const char *acceptedKeyword() const override { return m_type.keyword; }
-    void loadFromStep() override;
     void toControls() override;
     bool checkValues() override;
     void storeToStep() override;
@@ -152,14 +151,6 @@ protected:
 private:
     bool check(char item);
     std::vector<CFieldBinder::Field> fields();
-    void storeInto(CWithstandTestObject &s) const;
 
     const WithstandDialogType &m_type;
-    float m_fVoltage = 0.0f; // V
-    float m_fFrequency = 0.0f;
-    float m_fTime = 0.0f;
-    float m_fSecondTime = 0.0f;
-    float m_fCurrent = 0.0f; // A
-    // Voltage, frequency, time and second time in line order (the
-    // current's check is its own).
 };

@@ -897,8 +897,6 @@ inline constexpr int IDS_DLG_UNIT_W = 84555;
 inline constexpr int IDS_DLG_UNIT_MW = 84556;
 inline constexpr int IDS_DLG_UNIT_VOLT_PLAIN = 84557;
 inline constexpr int IDS_DLG_UNIT_HZ_PLAIN = 84558;
-inline constexpr int IDS_DLG_LIMIT_CHOICE_BOTH = 84559;
-inline constexpr int IDS_DLG_LIMIT_CHOICE_UPPER = 84560;
 // The voltage windows' measured pair, named as the listing names it.
 inline constexpr int IDS_DLG_MEASURE_PAIR = 84562;
 inline constexpr int IDS_DLG_EXTERNAL_SOURCE_NOTE = 84563;
@@ -1210,3 +1208,9 @@ inline constexpr int IDS_SIGNAL_SECONDARY_HIGH = 88717;
 inline constexpr int IDS_SIGNAL_SECONDARY_LOW = 88718;
 // The heading of C2's second set of terminal lists.
 inline constexpr int IDS_C2_SET_Y = 88719;
+// What is not there, in the words the windows use for it: the listings' word
+// for L2's absent second level and for SURG's absent inductance, and the SURG
+// window's box that chooses none.
+inline constexpr int IDS_SETTING_NO_SECOND_LEVEL = 88900;
+inline constexpr int IDS_SETTING_NO_INDUCTANCE = 88901;
+inline constexpr int IDS_SURG_NONE = 88902;

@@ -12,6 +12,7 @@
 #include "PrintCaseSetup.h"
 #include "PrintCommands.h"
 #include "PrintTestSupport.h"
+#include "ProgramVersion.h"
 #include "QtTestMain.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
@@ -502,6 +503,24 @@ private slots:
             }
             QVERIFY(file);
             QVERIFY(product);
+        }
+    }
+
+    // The product line of every page names the version the about box shows.
+    void everyPageCarriesTheProgramsVersion()
+    {
+        Document document;
+        document.OnNewDocument();
+        TestView view;
+        fixTime(view);
+        const printedpdftest::Words words
+            = printAndRead(view, document, 300, QStringLiteral("version"));
+        QCOMPARE(int(words.size()), view.PageCount());
+        const QString version = QStringLiteral("v") + QString::fromLatin1(kProgramVersion);
+        for (const std::vector<PdfWord> &page : words) {
+            const std::vector<PdfWord> found = printedpdftest::wordsOf(page, version);
+            QCOMPARE(int(found.size()), 1);
+            QVERIFY(found.front().top > 31.2 && found.front().top < 37);
         }
     }
 

@@ -9,6 +9,7 @@
 #include "LanguageDialog.h"
 #include "PartName.h"
 #include "PrefsDialog.h"
+#include "ProgramVersion.h"
 #include "QtTestMain.h"
 #include "SetPasswordDlg.h"
 #include "StringIds.h"
@@ -80,13 +81,15 @@ private slots:
     void aboutBoxShowsTheVersionAndTheIcon()
     {
         smalldialogstest::Started s;
-        QCoreApplication::setApplicationVersion(QStringLiteral("0.1"));
         bool shown = false;
         s.answer([&](QDialog &dialog) {
             auto &about = static_cast<CAboutDlg &>(dialog);
             about.show();
             [&] {
-                QVERIFY(about.control<QLabel>(CAboutDlg::kVersionId)->text().contains("0.1"));
+                // The version every printed page carries too.
+                QVERIFY(about.control<QLabel>(CAboutDlg::kVersionId)
+                            ->text()
+                            .contains(QString::fromLatin1(kProgramVersion)));
                 QVERIFY(about.control<QPushButton>(CAboutDlg::kIconId)->width() > 40);
             }();
             apptest::saveScreenshot(about, "about-box");

@@ -207,6 +207,51 @@ private slots:
         QCOMPARE(h.StepLine(), line);
     }
 
+    // OK on an existing step gives its line back: the rows load and store
+    // every field - drive, second value, frequency, speed, measure type,
+    // polarity, offset, mode and limits. A drive letter of neither kind, which
+    // a WATT line may carry, opens as a voltage drive and is stored so.
+    void okKeepsEveryFieldOfAStep_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("stored"); // empty: the line itself
+        QTest::addColumn<bool>("current");   // the current drive is chosen
+        QTest::newRow("VOC current P +")
+            << "VOC, DPCA, 10.000m, 50.000, 1.0000k, L, P1, P2, S1, S2, 500.00m, 110.00, "
+               "-05.00, 05.00, +, **********"
+            << QString() << true;
+        QTest::newRow("VOCX R G -") << "VOCX, RGN, 10.000, 1.0000k, S, P1, P2, S1, S2, 0.0000, "
+                                       "100.00, -, **********"
+                                    << QString() << false;
+        QTest::newRow("WATT current L")
+            << "WATT, LCA, 100.00m, 20.000, 50.000, S, P1, P2, 10.000m, 2.5000, **********"
+            << QString() << true;
+        QTest::newRow("WATX L offset")
+            << "WATX, LA, 10.000, 1.0000k, L, P1, P2, 2.0000, 50.000, **********" << QString()
+            << false;
+        QTest::newRow("WATT drive Z")
+            << "WATT, VZN, 10.000, 0.0000, 1.0000k, M, P1, P2, 0.0000, 1.0000, 5.0000, **********"
+            << "WATT, VVN, 10.000, 0.0000, 1.0000k, M, P1, P2, 0.0000, 1.0000, 5.0000, **********"
+            << false;
+    }
+    void okKeepsEveryFieldOfAStep()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, stored);
+        QFETCH(bool, current);
+        using D = sourcedrivedialogtest::D;
+        DialogHarness h;
+        sourcefixture::Select(*h.doc, 1, 'C');
+        QVERIFY(h.Open(line.section(QLatin1Char(','), 0, 0).toStdString(), line.toStdString()));
+        if (h.Has(D::kDriveCurrent)) {
+            QCOMPARE(h.IsChecked(D::kDriveCurrent), current);
+            QCOMPARE(h.Control<QLineEdit>(D::kSecondValueEdit)->isEnabled(), current);
+        }
+        QVERIFY(h.PressOk());
+        QCOMPARE(QString::fromStdString(h.StepLine()), stored.isEmpty() ? line : stored);
+        QVERIFY(h.messages.Ids().empty());
+    }
+
     // Each mode and type as typed; the line reads back through the reader.
     void modesAndTypesGiveTheLine_data()
     {

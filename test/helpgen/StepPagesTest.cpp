@@ -14,10 +14,14 @@
 #include "HelpGenerator.h"
 #include "HelpPages.h"
 #include "HelpTerms.h"
+#include "L2Dialog.h"
 #include "LanguagePack.h"
 #include "QtTestMain.h"
+#include "SURGDialog.h"
 #include "ScriptedMessageService.h"
 #include "StepWindowReader.h"
+#include "StringIds.h"
+#include "TRLDialog.h"
 #include "TesselCommonDialog.h"
 #include "TestContainer.h"
 
@@ -575,6 +579,42 @@ private slots:
             }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // A step page's listing names a second level or an inductance that is
+    // not there, and a second test voltage the instrument chooses, in the
+    // word of the control its window checks for it (the examples of L2,
+    // SURG and TRL have none and an automatic one).
+    void theListingOnAPageSaysWhatItsWindowSays_data() { languages_data(); }
+    void theListingOnAPageSaysWhatItsWindowSays()
+    {
+        using namespace steppagestest;
+        QFETCH(QString, language);
+        QVERIFY(
+            CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language.toStdString()));
+        const struct
+        {
+            const char *keyword;
+            int choice; // the control a new step's window checks
+            int label;  // the listing's label of the value
+        } steps[] = {{"L2", CL2Dialog::kNoSecondLevel, IDS_LABEL_SECOND_LEVEL},
+                     {"SURG", CSURGDialog::kNoInductance, IDS_LABEL_INDUCTANCE},
+                     {"TRL", CTRLDialog::kSecondAutomatic, IDS_LABEL_TEST_VOLTAGE_2}};
+        for (const auto &step : steps) {
+            ScriptedMessageService messages;
+            Window window(step.keyword);
+            QVERIFY2(window.opened, step.keyword);
+            const auto *choice = window.dialog->control<QAbstractButton>(step.choice);
+            QVERIFY2(choice->isChecked(), step.keyword);
+            const std::string word = choice->text().remove(QLatin1Char('&')).toStdString();
+            const std::string page = unescaped(
+                read(kHelp / language.toStdString() / CHelpPages::StepPage(step.keyword)));
+            const std::regex line("\t" + codepage::ansiToUtf8(LoadString(step.label))
+                                  + ": ?([^\n]*)\n");
+            std::smatch listed;
+            QVERIFY2(std::regex_search(page, listed, line), step.keyword);
+            QCOMPARE(listed[1].str(), word);
+        }
     }
 
     // The index of terms has every label of every window that is a word

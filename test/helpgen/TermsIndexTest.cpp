@@ -1,8 +1,7 @@
 // The index of terms, as the build makes it in every language, holds words
 // a user looks up, each once: one entry per term whatever its case, each
-// place it leads to once, no unit, number or button caption alone, and in
-// German and Italian no second word for a thing the windows and pages name
-// otherwise.
+// place it leads to once, no unit, number or button caption alone, and no
+// second word for a thing the windows and pages name otherwise.
 #include "CodePage.h"
 #include "DialogFactory.h"
 #include "HelpFormat.h"
@@ -70,11 +69,15 @@ std::vector<Entry> entriesOf(const std::string &page)
     return entries;
 }
 
-// The words the German and Italian windows and pages do not use for a thing
-// they name otherwise ("Prüfart", "compensazione a circuito aperto").
+// The words the windows and pages do not use for a thing they name otherwise
+// ("Prüfart", "compensazione a circuito aperto"; a limit mode as the power
+// windows once named it).
 const std::map<std::string, std::vector<std::string>> kSecondWords = {
+    {"English", {"Lower and upper limit", "Upper limit only"}},
     {"German",
-     {"Testtyp",
+     {"Unterer und oberer Grenzwert",
+      "Nur oberer Grenzwert",
+      "Testtyp",
       "Teilename",
       "Schaltplan",
       "Klemme",
@@ -84,7 +87,9 @@ const std::map<std::string, std::vector<std::string>> kSecondWords = {
       "Trimmen",
       "Druckkopf"}},
     {"Italian",
-     {"tipo di test",
+     {"Limite inferiore e superiore",
+      "Solo limite superiore",
+      "tipo di test",
       "compensazione a vuoto",
       "nome del pezzo",
       "integrazione",

@@ -6,6 +6,7 @@
 #include "KM4100TestProgramDocument.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
+#include "ProgramVersion.h"
 #include "SafeFormat.h"
 #include "StringIds.h"
 
@@ -249,8 +250,12 @@ void CKM4100TestProgramView::PrintPageHeader(QPainter &painter, int page)
                  kTextLeftMm,
                  66);
     TextInCellMM(painter, 67, 25.994446, m_pDocument->m_strFixture, 67, 124);
-    TextInCellMM(
-        painter, kTextLeftMm, 31.991667, LoadString(IDS_PRINT_PRODUCT_LINE), kTextLeftMm, 124);
+    TextInCellMM(painter,
+                 kTextLeftMm,
+                 31.991667,
+                 SafeFormat(LoadString(IDS_PRINT_PRODUCT_LINE), {Arg(kProgramVersion)}),
+                 kTextLeftMm,
+                 124);
     TextInCellMM(painter, 189, 21.408333, date, 126, 189, Qt::ElideRight, true);
     TextInCellMM(
         painter, 189, 25.994446, PageText(page, m_nPageCount), 126, 189, Qt::ElideRight, true);

@@ -3,12 +3,12 @@
 #include "BigIcon.h"
 #include "DialogText.h"
 #include "HelpContext.h"
+#include "ProgramVersion.h"
 #include "SafeFormat.h"
 #include "StringIds.h"
 #include "TesselApp.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QLabel>
 
 namespace aboutdlg {
@@ -45,7 +45,6 @@ CAboutDlg::CAboutDlg(QWidget *parent)
         = app ? dialogtext::fromPath(app->m_strAppDir + "tessel.png") : QString();
     m_pIcon->SizeToContent(control<QAbstractButton>(kIconId), QPixmap(iconPath));
     auto *version = control<QLabel>(kVersionId);
-    version->setText(QString::fromStdString(
-        SafeFormat(version->text().toStdString(),
-                   {Arg(QCoreApplication::applicationVersion().toStdString())})));
+    version->setText(
+        QString::fromStdString(SafeFormat(version->text().toStdString(), {Arg(kProgramVersion)})));
 }

@@ -1,3 +1,4 @@
+#include "ProgramVersion.h"
 #include "TesselApp.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ int main(int argc, char *argv[])
     QCoreApplication &app = *application;
     QCoreApplication::setOrganizationName(QString::fromLatin1(CTesselApp::kOrganisation));
     QCoreApplication::setApplicationName(QStringLiteral("Tessel"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TESSEL_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("tessel"));
     // Qt takes the user's locale; numbers in files and on the line never do.
     std::setlocale(LC_NUMERIC, "C");

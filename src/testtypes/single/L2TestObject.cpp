@@ -114,7 +114,7 @@ void CL2TestObject::GetListing(int index, std::string &out) const
     else if (m_cSecondLevel == 'C')
         listing.Value(IDS_LABEL_SECOND_TEST_CURRENT, m_fSecondLevel, "A");
     else
-        listing.Setting(IDS_LABEL_SECOND_LEVEL, IDS_SETTING_AUTOMATIC);
+        listing.Setting(IDS_LABEL_SECOND_LEVEL, IDS_SETTING_NO_SECOND_LEVEL);
     listing.Value(IDS_LABEL_FREQUENCY, m_fFrequency, "Hz")
         .Integration(m_cIntegration)
         .TerminalPairs({IDS_LABEL_FIRST_PAIR_HIGH,

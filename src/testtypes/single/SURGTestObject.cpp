@@ -107,7 +107,7 @@ void CSURGTestObject::GetListing(int index, std::string &out) const
     if (m_fInductance != 0.0f)
         l.Value(IDS_LABEL_INDUCTANCE, m_fInductance, "H");
     else
-        l.Setting(IDS_LABEL_INDUCTANCE, IDS_SETTING_AUTOMATIC);
+        l.Setting(IDS_LABEL_INDUCTANCE, IDS_SETTING_NO_INDUCTANCE);
     l.Texts(IDS_LABEL_HIGH_TERMINAL, m_strHighTerminal, IDS_LABEL_LOW_TERMINAL, m_strLowTerminal)
         .UserOffset("Vs")
         .Raw(FormatLoadCompensation("Vs"))

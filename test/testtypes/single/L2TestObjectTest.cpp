@@ -265,8 +265,8 @@ TEST(L2, ListingOfTheLevelsAndTheNominal)
         const char *expected;
     } cases[] = {
         {'C', 'V', 100.0f, "\tFirst Level: 0.0000 A\n\tSecond Level: 0.0000 V\n"},
-        {'V', 'A', 1.5f, "\tFirst Level: 0.0000 V\n\tSecond Level: Automatic\n"},
-        {'C', 'A', 0.0f, "\tFirst Level: 0.0000 A\n\tSecond Level: Automatic\n"},
+        {'V', 'A', 1.5f, "\tFirst Level: 0.0000 V\n\tSecond Level: None\n"},
+        {'C', 'A', 0.0f, "\tFirst Level: 0.0000 A\n\tSecond Level: None\n"},
     };
     for (const auto &k : cases) {
         CL2TestObject step;

@@ -93,7 +93,7 @@ TEST(SURG, Listing)
               "1.\tSurge Test\n"
               "\tTest Voltage: 1.0000 kV\n"
               "\tNumber of Impulses: 5\n"
-              "\tInductance: Automatic\n"
+              "\tInductance: None\n"
               "\tHigh Terminal: 1\tLow Terminal: 2\n"
               "\tUser Offset: 0.0000 Vs\n"
               "\tLoad Compensation: None\n"
