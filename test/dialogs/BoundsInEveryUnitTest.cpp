@@ -9,6 +9,7 @@
 #include "CmTrLmDialog.h"
 #include "DialogFactory.h"
 #include "DialogHarness.h"
+#include "ILOSDialog.h"
 #include "QtTestMain.h"
 #include "SURGDialog.h"
 #include "StringIds.h"
@@ -22,41 +23,92 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace boundsineveryunittest {
 using D = CCmTrLmDialog;
 
-// A step of each keyword on the fixture's terminals that OK takes as it is.
-const std::map<std::string, std::string> kSteps = {
-    {"C", "C, PN, 1.0000, 1.0000k, M, P1 P2 , S1 S2 , 0.0000, 100.00n, -10.00, 10.00, **********"},
-    {"CTY", "CTY, X, 02.00, P1 P2, S1 S2, 20.000k, **********"},
+// The entries of inductance, capacitance and resistance that OK holds to a
+// tester range: each with the number of its unit radios (1 for none).
+struct Swept
+{
+    int edit;
+    int units;
+};
+const std::vector<Swept> kLimitsOnFive
+    = {{D::kLowerEdit, 5}, {D::kUpperEdit, 5}, {D::kNominalEdit, 5}, {D::kOffsetEdit, 1}};
+const std::vector<Swept> kLimitsOnFour
+    = {{D::kLowerEdit, 4}, {D::kUpperEdit, 4}, {D::kNominalEdit, 4}, {D::kOffsetEdit, 1}};
+
+// For each keyword whose dialog has such entries, a step on the fixture's
+// terminals that OK takes as it is, and the entries.
+struct Sweep
+{
+    std::string step;
+    std::vector<Swept> entries;
+};
+const std::map<std::string, Sweep> kSweeps = {
+    {"C",
+     {"C, PN, 1.0000, 1.0000k, M, P1 P2 , S1 S2 , 0.0000, 100.00n, -10.00, 10.00, **********",
+      {{D::kLowerEdit, 3}, {D::kUpperEdit, 3}, {D::kNominalEdit, 3}, {D::kOffsetEdit, 1}}}},
+    {"CTY", {"CTY, X, 02.00, P1 P2, S1 S2, 20.000k, **********", {{D::kUpperEdit, 2}}}},
     {"ILOS",
-     "ILOS, LZ, 1.0000, 1.0000k, M, P1, P2, S1, S2, 600.00, 600.00, 0.0000, 10.000, **********"},
-    {"IR", "IR, XN, 500.00, M, P1 P2 , S1 S2 , 0.0000, 100.00M, **********"},
+     {"ILOS, LZ, 1.0000, 1.0000k, M, P1, P2, S1, S2, 600.00, 600.00, 0.0000, 10.000, **********",
+      {{CILOSDialog::kValueEdit1, 1}, {CILOSDialog::kValueEdit2, 1}}}},
+    {"IR",
+     {"IR, XN, 500.00, M, P1 P2 , S1 S2 , 0.0000, 100.00M, **********",
+      {{D::kLowerEdit, 2}, {D::kOffsetEdit, 1}}}},
     {"LL",
-     "LL, VVN, 1.0000, 1.0000k, M, P1, P2, S1, S2, T1 T2 , 0.0000, 1.0000u, 2.0000u, 0.0000, "
-     "**********"},
-    {"LLO", "LLO, VNV, 1.0000, 1.0000k, M, P1, P2, S1, S2, T1 T2 , 1.0000u, 2.0000u, **********"},
-    {"LLU", "LLU, CSNV, 10.000m, 1.0000k, M, P1, P2, 2A, S1, S2, 1.0000u, 2.0000u, **********"},
-    {"LP", "LP, CPN, 10.000m, 20.000k, S, P1, P2, 0.0000, 10.000m, -05.00, 10.00, **********"},
+     {"LL, VVN, 1.0000, 1.0000k, M, P1, P2, S1, S2, T1 T2 , 0.0000, 1.0000u, 2.0000u, 0.0000, "
+      "**********",
+      {{D::kSecondValueEdit, 1},
+       {D::kLowerEdit, 5},
+       {D::kUpperEdit, 5},
+       {D::kNominalEdit, 5},
+       {D::kOffsetEdit, 1}}}},
+    {"LLO",
+     {"LLO, VNV, 1.0000, 1.0000k, M, P1, P2, S1, S2, T1 T2 , 1.0000u, 2.0000u, **********",
+      kLimitsOnFive}},
+    {"LLU",
+     {"LLU, CSNV, 10.000m, 1.0000k, M, P1, P2, 2A, S1, S2, 1.0000u, 2.0000u, **********",
+      kLimitsOnFive}},
+    {"LP",
+     {"LP, CPN, 10.000m, 20.000k, S, P1, P2, 0.0000, 10.000m, -05.00, 10.00, **********",
+      kLimitsOnFive}},
     {"LPB",
-     "LPB, CVA, 10.000m, 1.0000k, 500.00m, S, P1, P2, 1.0000m, 1.0000m, 2.0000m, **********"},
+     {"LPB, CVA, 10.000m, 1.0000k, 500.00m, S, P1, P2, 1.0000m, 1.0000m, 2.0000m, **********",
+      kLimitsOnFive}},
     {"LPBX",
-     "LPBX, VPN, 1.0000, 1.0000k, 2.0000, L, P1, P2, 0.0000, 10.000m, -05.00, 10.00, **********"},
-    {"LS", "LS, VPN, 1.0000, 1.0000k, M, P1, P2, 0.0000, 10.000m, -05.00, 05.00, **********"},
-    {"LSB", "LSB, CGN, 10.000m, 1.0000k, 500.00m, S, P1, P2, 0.0000, 1.0000m, **********"},
+     {"LPBX, VPN, 1.0000, 1.0000k, 2.0000, L, P1, P2, 0.0000, 10.000m, -05.00, 10.00, **********",
+      kLimitsOnFive}},
+    {"LS",
+     {"LS, VPN, 1.0000, 1.0000k, M, P1, P2, 0.0000, 10.000m, -05.00, 05.00, **********",
+      kLimitsOnFive}},
+    {"LSB",
+     {"LSB, CGN, 10.000m, 1.0000k, 500.00m, S, P1, P2, 0.0000, 1.0000m, **********",
+      kLimitsOnFive}},
     {"LSBX",
-     "LSBX, VPN, 1.0000, 1.0000k, 2.0000, L, P1, P2, 0.0000, 10.000m, -05.00, 10.00, **********"},
-    {"R", "R, VA, M, P1, P2, 1.0000, 10.000, 20.000, **********"},
-    {"R2", "R2, XN, M, P1, P2, S1, S2, 0.0000, 3.3000k, 4.7000k, -01.00, 01.00, **********"},
-    {"RLP", "RLP, VVN, 5.0000, 1.0000k, M, P1, P2, 0.0000, 10.000, 20.000, **********"},
-    {"RLS", "RLS, CLN, 100.00m, 1.0000k, M, P1, P2, 0.0000, 10.000M, **********"},
+     {"LSBX, VPN, 1.0000, 1.0000k, 2.0000, L, P1, P2, 0.0000, 10.000m, -05.00, 10.00, **********",
+      kLimitsOnFive}},
+    {"R", {"R, VA, M, P1, P2, 1.0000, 10.000, 20.000, **********", kLimitsOnFour}},
+    {"R2",
+     {"R2, XN, M, P1, P2, S1, S2, 0.0000, 3.3000k, 4.7000k, -01.00, 01.00, **********",
+      {{D::kLowerEdit, 4}, {D::kUpperEdit, 4}}}},
+    {"RLP",
+     {"RLP, VVN, 5.0000, 1.0000k, M, P1, P2, 0.0000, 10.000, 20.000, **********", kLimitsOnFour}},
+    {"RLS", {"RLS, CLN, 100.00m, 1.0000k, M, P1, P2, 0.0000, 10.000M, **********", kLimitsOnFour}},
     // 100 V: the lowest inductance still takes it.
     {"SURG",
-     "SURG, VN, 100.00, 05.00, 0.0000, P1, P2, 0.0000, 10.000m, 20.000m, 0.0000, **********"},
-    {"Z", "Z, VGN, 1.0000, 1.0000k, M, P1, P2, 0.0000, 50.000M, **********"},
-    {"ZB", "ZB, VVN, 1.0000, 1.0000k, 500.00m, M, P1, P2, 0.0000, 10.000, 20.000, **********"},
-    {"ZBX", "ZBX, VVN, 1.0000, 1.0000k, 50.000, M, P1, P2, 0.0000, 10.000, 20.000, **********"},
+     {"SURG, VN, 100.00, 05.00, 0.0000, P1, P2, 0.0000, 10.000m, 20.000m, 0.0000, **********",
+      {{CSURGDialog::kInductanceEdit, 3}}}},
+    {"Z", {"Z, VGN, 1.0000, 1.0000k, M, P1, P2, 0.0000, 50.000M, **********", kLimitsOnFour}},
+    {"ZB",
+     {"ZB, VVN, 1.0000, 1.0000k, 500.00m, M, P1, P2, 0.0000, 10.000, 20.000, **********",
+      kLimitsOnFour}},
+    {"ZBX",
+     {"ZBX, VVN, 1.0000, 1.0000k, 50.000, M, P1, P2, 0.0000, 10.000, 20.000, **********",
+      kLimitsOnFour}},
 };
 
 CTesselCommonDialog &dialogOf(const DialogHarness &h)
@@ -132,7 +184,7 @@ int partnerOf(const DialogHarness &h, const Case &c)
 // entry's facts as they then stand.
 CFieldBinder::FieldFacts open(DialogHarness &h, const Case &c)
 {
-    if (!h.Open(c.keyword, kSteps.at(c.keyword)))
+    if (!h.Open(c.keyword, kSweeps.at(c.keyword).step))
         return {};
     CTesselCommonDialog &dialog = dialogOf(h);
     if (c.keyword == "SURG" && c.edit == CSURGDialog::kInductanceEdit)
@@ -185,23 +237,19 @@ void expectRefused(DialogHarness &h, const QString &text, int message, int focus
     h.messages.Clear();
 }
 
+// A row for every unit of every entry swept (of nominals only).
 void addRows(bool nominalsOnly)
 {
     QTest::addColumn<QString>("keyword");
     QTest::addColumn<int>("edit");
     QTest::addColumn<int>("unit");
-    for (const std::string &keyword : CDialogFactory::Keywords()) {
-        DialogHarness h;
-        if (!h.Open(keyword) || !dynamic_cast<CTesselCommonDialog *>(h.dialog.get()))
-            continue;
-        for (const auto &[edit, units] : entriesOf(h)) {
-            // A dialog that gains such an entry needs a step here.
-            QVERIFY2(kSteps.count(keyword), keyword.c_str());
-            if (nominalsOnly && edit != D::kNominalEdit)
+    for (const auto &[keyword, sweep] : kSweeps) {
+        for (const Swept &entry : sweep.entries) {
+            if (nominalsOnly && entry.edit != D::kNominalEdit)
                 continue;
-            for (int unit = 0; unit < units; ++unit) {
-                QTest::addRow("%s %d unit %d", keyword.c_str(), edit, unit)
-                    << QString::fromStdString(keyword) << edit << unit;
+            for (int unit = 0; unit < entry.units; ++unit) {
+                QTest::addRow("%s %d unit %d", keyword.c_str(), entry.edit, unit)
+                    << QString::fromStdString(keyword) << entry.edit << unit;
             }
         }
     }
@@ -213,6 +261,28 @@ class BoundsInEveryUnitTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The sweep holds every such entry the dialogs declare, on all its units:
+    // a dialog that gains one is swept too.
+    void theSweepHoldsEveryEntryOfThatKind()
+    {
+        using namespace boundsineveryunittest;
+        for (const std::string &keyword : CDialogFactory::Keywords()) {
+            DialogHarness h;
+            QVERIFY2(h.Open(keyword), keyword.c_str());
+            if (!dynamic_cast<CTesselCommonDialog *>(h.dialog.get()))
+                continue;
+            std::vector<std::pair<int, int>> swept;
+            if (const auto it = kSweeps.find(keyword); it != kSweeps.end()) {
+                for (const Swept &entry : it->second.entries)
+                    swept.emplace_back(entry.edit, entry.units);
+            }
+            auto declared = entriesOf(h);
+            std::sort(swept.begin(), swept.end());
+            std::sort(declared.begin(), declared.end());
+            QVERIFY2(declared == swept, keyword.c_str());
+        }
+    }
+
     // Once a fault: a bound typed in some units (1e9 mH for LS's 1 MH) came
     // out a float step beyond it, and OK refused it.
     void boundsAreTakenInEveryUnit_data() { boundsineveryunittest::addRows(false); }
