@@ -130,10 +130,13 @@ public:
     int CheckVOCTerminals() { return checkPairs(&CTerminalChecks::VOCTerminals); }
     int CheckTwoPairs() { return checkPairs(&CTerminalChecks::TwoPairs); }
     int CheckTRLTerminals() { return checkPairs(&CTerminalChecks::TRLTerminals); }
-    // GBAL's groups in its own order: the names given.
-    int CheckGBALTerminals(S a1, S a2, S b1, S b2, S a3, S b3, S a4, S b4, S a5, S b5)
+    // GBAL's groups in its own order: the names given, and the names past
+    // the second of each list that the step keeps.
+    int CheckGBALTerminals(
+        S a1, S a2, S b1, S b2, S a3, S b3, S a4, S b4, S a5, S b5, L kept1 = {}, L kept2 = {})
     {
-        return Present(Checks().GBALTerminals(a1, a2, b1, b2, a3, b3, a4, b4, a5, b5));
+        return Present(
+            Checks().GBALTerminals(a1, a2, b1, b2, a3, b3, a4, b4, a5, b5, kept1, kept2));
     }
     int CheckHighLowJoinedMeasure(L high, L low)
     {

@@ -1,6 +1,7 @@
 #include "CmTrLmDialog.h"
 
 #include "ControlHelp.h"
+#include "DialogValues.h"
 #include "LimitBlock.h"
 #include "MessageService.h"
 #include "StringIds.h"
@@ -187,8 +188,6 @@ float CCmTrLmDialog::entryValue(int editId, int unitGroup) const
     if (!entry(editId))
         return 0.0f;
     // Without unit radios the entry shows value / base.
-    if (unitGroup < 0)
-        return ReadScaledValue(editId, -1, 1.0f) * m_layout.base;
     return ReadScaledValue(editId, unitGroup, m_layout.base);
 }
 
@@ -459,11 +458,17 @@ bool CCmTrLmDialog::CheckLimits(const LimitCheck &r)
     case CLimitModes::Percent:
         if (outOfRange(v.nominal, r.ids.nominal))
             return false;
-        if (r.tester.max < (v.plus / 100.0f + 1.0f) * v.nominal) {
+        // The effective limits are held to the tester's range as every entry
+        // is, with its edges of a part per million: a nominal is a float a
+        // little off the decimal typed, and so is its product with a
+        // tolerance; an effective limit exactly on a bound is taken.
+        if (dialogvalues::IsAboveRange((double(v.plus) / 100.0 + 1.0) * double(v.nominal),
+                                       r.tester.max)) {
             ShowError(IDS_DLG_UPPER_BEYOND_RANGE, r.ids.plus);
             return false;
         }
-        if (r.tester.min > (1.0f - v.minus / 100.0f) * v.nominal) {
+        if (dialogvalues::IsBelowRange((1.0 - double(v.minus) / 100.0) * double(v.nominal),
+                                       r.tester.min)) {
             ShowError(IDS_DLG_LOWER_BEYOND_RANGE, r.ids.minus);
             return false;
         }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace dialogvalues {
 
@@ -15,6 +16,34 @@ float ScaleByUnit(float base, int index)
     for (int i = 0; i < index; ++i)
         scaled *= 1000.0f;
     return scaled;
+}
+
+namespace {
+// The exponent e when `base` is the float nearest 10^e.
+std::optional<int> decimalExponent(float base)
+{
+    if (!std::isfinite(base) || base <= 0.0f)
+        return std::nullopt;
+    const int exponent = int(std::lround(std::log10(double(base))));
+    if (float(std::pow(10.0, exponent)) != base)
+        return std::nullopt;
+    return exponent;
+}
+} // namespace
+
+float ScaledValue(double number, float base, int index)
+{
+    const int steps = std::max(index, 0);
+    const std::optional<int> exponent = decimalExponent(base);
+    if (!exponent)
+        return float(number * double(ScaleByUnit(base, steps)));
+    const int power = *exponent + 3 * steps;
+    // Every power of ten up to 1e22 is exact as a double, so that the product
+    // (or the quotient, for a negative power) is rounded once.
+    double factor = 1.0;
+    for (int i = 0; i < std::abs(power); ++i)
+        factor *= 10.0;
+    return float(power < 0 ? number / factor : number * factor);
 }
 
 UnitValue SplitValueToUnit(float value, float base, int maxIndex)
@@ -72,8 +101,18 @@ bool ParseNumber(std::string_view text, double &out)
 
 bool IsOutOfRange(double value, float lo, float hi)
 {
+    return IsBelowRange(value, lo) || IsAboveRange(value, hi);
+}
+
+bool IsBelowRange(double value, float lo)
+{
     const float lowFactor = lo < 0.0f ? 1.000001f : 0.999999f;
-    return value < double(lo * lowFactor) || value > double(hi) * 1.000001;
+    return value < double(lo * lowFactor);
+}
+
+bool IsAboveRange(double value, float hi)
+{
+    return value > double(hi) * 1.000001;
 }
 
 bool IsOutOfRangePlain(double value, float lo, float hi)

@@ -20,6 +20,15 @@ struct UnitValue
 // base x 1000^index in single precision; an index of 0 or less gives the base.
 float ScaleByUnit(float base, int index);
 
+// An entry's number in the step's unit: number x base x 1000^index (an index
+// of 0 or less counts as 0), the float nearest that decimal product. A unit's
+// base is a power of ten held as a float (1e-9f for nH), off from it by up
+// to half a float step, and so is every scale ScaleByUnit forms from it: the
+// product here is formed from the power itself, so that a bound typed in any
+// unit (1e15 nH, 1e9 mH, 1e6 H) gives the float of the bound. A base that is
+// no power of ten is taken as it is.
+float ScaledValue(double number, float base, int index = 0);
+
 // The unit a value is shown in: the index is the number of thresholds
 // base x 1000, base x 1000^2, ... (each rounded to five significant digits)
 // not above |value|, capped at `maxIndex` (the number of radios - 1). The
@@ -40,6 +49,9 @@ bool ParseNumber(std::string_view text, double &out);
 // True when `value` lies outside [lo, hi] widened by one part per million
 // (the lower bound narrowed towards zero for a positive bound).
 bool IsOutOfRange(double value, float lo, float hi);
+// Each side of it alone: below lo, above hi, with the same edges.
+bool IsBelowRange(double value, float lo);
+bool IsAboveRange(double value, float hi);
 // The same with exact bounds.
 bool IsOutOfRangePlain(double value, float lo, float hi);
 

@@ -411,21 +411,24 @@ bool F::isCurrent(const Field &field) const
 
 bool F::read(const Field &field, float &value) const
 {
-    float number = 0.0f;
+    double number = 0.0;
     if (field.within) {
-        if (!m_dialog.ReadNumberInRange(field.edit, field.lo, field.hi, number))
+        float within = 0.0f;
+        if (!m_dialog.ReadNumberInRange(field.edit, field.lo, field.hi, within))
             return false;
+        number = within;
     } else if (!m_dialog.ReadNumber(field.edit, number)) {
         return false;
     }
+    // The number as typed is scaled, not its float: a bound typed in any
+    // unit gives the float of the bound.
     if (field.units.factor != 0.0f)
-        value = number / field.units.factor;
+        value = float(number / double(field.units.factor));
     else if (isCurrent(field) && field.drive.run < 0)
-        value = number / 1000.0f;
+        value = float(number / 1000.0);
     else
-        value = number
-                * CTesselCommonDialog::ScaleByUnit(field.units.base,
-                                                   m_dialog.UnitIndex(field.units.first));
+        value = dialogvalues::ScaledValue(
+            number, field.units.base, m_dialog.UnitIndex(field.units.first));
     return true;
 }
 

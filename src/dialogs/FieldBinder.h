@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DialogValues.h"
 #include "StringArrays.h"
 #include "TestObject.h"
 
@@ -210,7 +211,8 @@ public:
         float perShown = 0.0f;
         float toStep(float entry) const
         {
-            return perShown != 0.0f ? entry * perShown : entry / shown;
+            return perShown != 0.0f ? dialogvalues::ScaledValue(entry, perShown)
+                                    : float(double(entry) / double(shown));
         }
     };
 

@@ -135,6 +135,11 @@ CGBALDialog::CGBALDialog(QWidget *parent)
 bool CGBALDialog::checkTerminals(bool)
 {
     using namespace gbaldialog;
+    // The names past the second of each list stay in the step as they are
+    // (listEntry): a name chosen in the window is held against them too.
+    auto kept = [](const CStringArray &list) {
+        return list.size() > 2 ? CStringArray(list.begin() + 2, list.end()) : CStringArray();
+    };
     return CheckGBALTerminals(Chosen(kHead1, false),
                               Chosen(kHead2, false),
                               Chosen(kHead1, true),
@@ -144,7 +149,9 @@ bool CGBALDialog::checkTerminals(bool)
                               Chosen(kSingles2, false),
                               Chosen(kSingles2, true),
                               Chosen(kSecond, false),
-                              Chosen(kSecond, true))
+                              Chosen(kSecond, true),
+                              kept(step().m_Group1.m_arTerminals),
+                              kept(step().m_Group2.m_arTerminals))
            != 0;
 }
 

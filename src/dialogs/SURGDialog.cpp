@@ -124,9 +124,10 @@ CSURGDialog::CSURGDialog(QWidget *parent)
                   kPlusEdit,
                   kOffsetEdit,
                   kSecondValueEdit});
-    connect(control<QAbstractButton>(kNoInductance), &QAbstractButton::clicked, this, [this] {
-        control<QLineEdit>(kInductanceEdit)->setText(QStringLiteral("0"));
-    });
+    connect(control<QAbstractButton>(kNoInductance),
+            &QAbstractButton::toggled,
+            this,
+            &CSURGDialog::followNoInductance);
 }
 
 std::vector<CFieldBinder::Field> CSURGDialog::fields()
@@ -174,6 +175,22 @@ bool CSURGDialog::noInductance() const
     return control<QAbstractButton>(kNoInductance)->isChecked();
 }
 
+void CSURGDialog::followNoInductance()
+{
+    // While no inductance is chosen the entry is greyed, so that nothing
+    // typed there is dropped unseen; it keeps what it holds and offers it
+    // again when the box is cleared. Meanwhile OK neither waits for the
+    // entry nor reads it. (Its units stay as they are: choosing one types
+    // nothing, and help reads the units a window offers from its radios.)
+    const bool none = noInductance();
+    auto *edit = control<QLineEdit>(kInductanceEdit);
+    edit->setEnabled(!none);
+    if (!none && radioValue(kInductanceUnits) < 0)
+        setRadioValue(kInductanceUnits, 0); // the unit an entry without one counts in
+    SetFieldValid(kInductanceEdit, none || IsNumericText(edit->text().toStdString(), false));
+    UpdateControls();
+}
+
 float CSURGDialog::HighestVoltage(float testerMax, float inductance)
 {
     return std::min(testerMax, 7000.0f * inductance / (inductance + 5e-5f));
@@ -197,6 +214,7 @@ void CSURGDialog::finishOpen()
             button->setChecked(false);
         units->setExclusive(true);
     }
+    followNoInductance();
 }
 
 bool CSURGDialog::fromControls()
@@ -207,11 +225,11 @@ bool CSURGDialog::fromControls()
         ShowError(IDS_SURG_WHOLE_NUMBER, kImpulsesEdit);
         return false;
     }
-    if (!m_fields.Read({kInductanceEdit, kOffsetEdit, kSecondValueEdit}) || !ReadLimits(m_limits))
-        return false;
     if (noInductance())
         m_fInductance = 0.0f;
-    return true;
+    else if (!m_fields.Read({kInductanceEdit}))
+        return false;
+    return m_fields.Read({kOffsetEdit, kSecondValueEdit}) && ReadLimits(m_limits);
 }
 
 bool CSURGDialog::CheckSurgeRanges(float voltage, float impulses, float inductance)

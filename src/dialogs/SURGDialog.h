@@ -52,6 +52,9 @@ protected:
 private:
     const TesterRange &pair(int offset) const;
     bool noInductance() const;
+    // The inductance entry as "No inductance" (1402) stands: greyed while
+    // it is checked.
+    void followNoInductance();
     // Voltage, impulses, inductance, offset and load compensation.
     std::vector<CFieldBinder::Field> fields();
 

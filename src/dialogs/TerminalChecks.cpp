@@ -3,6 +3,7 @@
 #include "StringIds.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace terminalchecks {
 using Verdict = CTerminalChecks::Verdict;
@@ -126,10 +127,12 @@ terminalchecks::Verdict CTerminalChecks::THDNTerminals(S a, S b, S c, S d) const
 }
 
 terminalchecks::Verdict CTerminalChecks::GBALTerminals(
-    S a1, S a2, S b1, S b2, S a3, S b3, S a4, S b4, S a5, S b5) const
+    S a1, S a2, S b1, S b2, S a3, S b3, S a4, S b4, S a5, S b5, L kept1, L kept2) const
 {
     using namespace terminalchecks;
     // Names only, nothing joined: every rule is a plain comparison.
+    const GroupRepeat group1 = groupRepeat(a1, a5, kept1);
+    const GroupRepeat group2 = groupRepeat(a2, b5, kept2);
     const struct
     {
         bool fires;
@@ -139,8 +142,15 @@ terminalchecks::Verdict CTerminalChecks::GBALTerminals(
         {a2 == b2, error(IDS_DLG_PAIR_SAME, kGroup2First)},
         {a5 == b1, error(IDS_DLG_FIFTH_PAIR_REPEATS, kFifthPairFirst)},
         {b5 == b2, error(IDS_DLG_FIFTH_PAIR_REPEATS, kFifthPairSecond)},
-        {a5 == a1, question(IDS_DLG_FIFTH_PAIR_SAME_AS_FIRST, kFifthPairFirst)},
-        {b5 == a2, question(IDS_DLG_FIFTH_PAIR_SAME_AS_FIRST, kFifthPairSecond)},
+        // A group's list holds a name twice: its second entry is its head,
+        // or either is one of the names the step keeps past them (or those
+        // repeat one another).
+        {group1 != GroupRepeat::None,
+         question(IDS_DLG_FIFTH_PAIR_SAME_AS_FIRST,
+                  group1 == GroupRepeat::Second ? kFifthPairFirst : kGroup1First)},
+        {group2 != GroupRepeat::None,
+         question(IDS_DLG_FIFTH_PAIR_SAME_AS_FIRST,
+                  group2 == GroupRepeat::Second ? kFifthPairSecond : kGroup2First)},
         {a3 == b3, question(IDS_DLG_MEASURED_SAME_Q, kGroup1Measured)},
         {a4 == b4, question(IDS_DLG_MEASURED_SAME_Q, kGroup2Measured)},
         {a1 == a2 && b1 == b2 && a5 == b5 && samePair(a3, b3, a4, b4),
@@ -151,6 +161,19 @@ terminalchecks::Verdict CTerminalChecks::GBALTerminals(
             return rule.verdict;
     }
     return {};
+}
+
+CTerminalChecks::GroupRepeat CTerminalChecks::groupRepeat(S head, S second, L kept)
+{
+    using terminalchecks::contains;
+    if (!second.empty() && (second == head || contains(kept, second)))
+        return GroupRepeat::Second;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i] == head
+            || std::find(kept.begin() + std::ptrdiff_t(i) + 1, kept.end(), kept[i]) != kept.end())
+            return GroupRepeat::Head;
+    }
+    return GroupRepeat::None;
 }
 
 terminalchecks::Verdict CTerminalChecks::LLTerminals(S a, S b, S c, S d, L list) const

@@ -65,7 +65,11 @@ public:
     Verdict TwoPairsCommon(S a, S b, S c, S d) const;
     Verdict LBALTerminals(S a, S b, S c, S d, S e) const;
     Verdict THDNTerminals(S a, S b, S c, S d) const;
-    Verdict GBALTerminals(S a1, S a2, S b1, S b2, S a3, S b3, S a4, S b4, S a5, S b5) const;
+    // `kept1` and `kept2`: the names past the second of each group's list,
+    // which the step keeps beside the two the window shows.
+    Verdict GBALTerminals(
+        S a1, S a2, S b1, S b2, S a3, S b3, S a4, S b4, S a5, S b5, L kept1 = {}, L kept2 = {})
+        const;
     Verdict LLTerminals(S a, S b, S c, S d, L list) const;
     Verdict LLUTerminals(S a, S b, S c, S d, bool secondPair) const;
     Verdict ThreePairs(S a, S b, S c, S d, S e, S f) const;
@@ -86,6 +90,11 @@ public:
     std::vector<int> JoinedPositions(L a, L b) const;
 
 private:
+    // Where a balance group's list holds a name twice: none; its second
+    // entry repeats the head or a name kept past it; else the head or the
+    // kept names repeat.
+    enum class GroupRepeat { None, Second, Head };
+    static GroupRepeat groupRepeat(S head, S second, L kept);
     // Two pairs that must differ within themselves and from each other
     // (TwoPairs and TRLTerminals differ only in their messages).
     struct PairMessages

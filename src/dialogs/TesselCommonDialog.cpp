@@ -148,9 +148,8 @@ float CTesselCommonDialog::ReadScaledValue(int editId, int firstRadioId, float b
     double number = 0.0;
     if (!ParseNumber(control<QLineEdit>(editId)->text().left(64).toStdString(), number))
         number = 0.0;
-    if (number != 0.0 && firstRadioId > 0)
-        number *= ScaleByUnit(base, UnitIndex(firstRadioId));
-    return float(number);
+    // Without a group the edit shows value / base.
+    return dialogvalues::ScaledValue(number, base, firstRadioId > 0 ? UnitIndex(firstRadioId) : 0);
 }
 
 std::string CTesselCommonDialog::ReadScaledEdit(int editId, int firstRadioId, float base) const
@@ -274,11 +273,18 @@ bool CTesselCommonDialog::isInputComplete() const
 bool CTesselCommonDialog::ReadNumber(int editId, float &out)
 {
     double number = 0.0;
-    if (!ParseNumber(control<QLineEdit>(editId)->text().toStdString(), number)) {
+    if (!ReadNumber(editId, number))
+        return false;
+    out = float(number);
+    return true;
+}
+
+bool CTesselCommonDialog::ReadNumber(int editId, double &out)
+{
+    if (!ParseNumber(control<QLineEdit>(editId)->text().toStdString(), out)) {
         ShowError(IDS_DLG_ENTER_NUMBER, editId);
         return false;
     }
-    out = float(number);
     return true;
 }
 

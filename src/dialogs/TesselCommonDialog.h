@@ -127,9 +127,11 @@ public:
     // without a group (-1) the edit shows value / base.
     void WriteScaledToEdit(float value, int editId, int firstRadioId, float base);
     // The edit's number x the checked unit as engineering text (instrument
-    // lines); an unreadable entry counts as 0. No group: firstRadioId 0 or -1.
+    // lines); an unreadable entry counts as 0. No group (firstRadioId 0 or
+    // -1): the number x base, as WriteScaledToEdit shows it.
     std::string ReadScaledEdit(int editId, int firstRadioId, float base) const;
-    // The same as a value in base units.
+    // The same as a value in base units (dialogvalues::ScaledValue: a bound
+    // typed in any unit gives the float of the bound).
     float ReadScaledValue(int editId, int firstRadioId, float base) const;
     // The checked radio's index of a unit group (0 when none is checked, or
     // for an entry without one: -1).
@@ -178,6 +180,8 @@ public:
     // The edit's number (DDX): false after "Enter a number." with the focus
     // on the edit when it does not parse.
     bool ReadNumber(int editId, float &out);
+    // The same as typed, before any rounding to a float.
+    bool ReadNumber(int editId, double &out);
     // The same, and the number must lie in lo..hi (the exchange's range
     // validation), else "Enter a number between lo and hi.".
     bool ReadNumberInRange(int editId, float lo, float hi, float &out);

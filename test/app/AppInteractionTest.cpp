@@ -23,6 +23,7 @@
 #include "SerialPort.h"
 #include "StringIds.h"
 #include "TemplateDialog.h"
+#include "TesselCommonDialog.h"
 #include "TesselLink.h"
 #include "TestDialog.h"
 #include "TestEnvironment.h"
@@ -31,6 +32,7 @@
 #include "WindingBitmap.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QStatusBar>
 #include <QToolBar>
@@ -58,6 +60,15 @@ QString text(int id)
     return QString::fromStdString(LoadString(id));
 }
 
+// Types a test voltage of 1.6 kV into the level entry of the dialog.
+void raiseTheTestVoltage(QDialog &dialog)
+{
+    auto *level = dialog.findChild<QLineEdit *>(
+        CTemplateDialog::objectNameFor(CTesselCommonDialog::kLevelEdit));
+    QVERIFY(level);
+    level->setText(QStringLiteral("1.6"));
+}
+
 // The application on the simulator with a copy of TX1042.kmp open and the
 // program pane in front. Every modal dialog that opens is counted and closed.
 struct App : apptest::SampleApp
@@ -69,6 +80,8 @@ struct App : apptest::SampleApp
         watcher = std::make_unique<apptest::ModalWatch>([this](QDialog &dialog) {
             ++dialogs;
             if (acceptDialogs) {
+                if (changeBeforeOk)
+                    changeBeforeOk(dialog);
                 if (auto *ok
                     = dialog.findChild<QAbstractButton *>(CTemplateDialog::objectNameFor(1));
                     ok && ok->isEnabled())
@@ -279,6 +292,8 @@ struct App : apptest::SampleApp
     std::unique_ptr<apptest::ModalWatch> watcher;
     int dialogs = 0;
     bool acceptDialogs = false;
+    // What the user changes in an accepted dialog before OK.
+    std::function<void(QDialog &)> changeBeforeOk;
     int measureResult = 0;
 };
 
@@ -457,6 +472,9 @@ private slots:
         a.acceptDialogs = true;
         if (way.startsWith("delete"))
             a.box.messages.Plan({IDYES});
+        // The first test, an ACRT step of 1.5 kV: an edit that changes it.
+        if (way.startsWith("edit"))
+            a.changeBeforeOk = appinteractiontest::raiseTheTestVoltage;
         QVERIFY(!a.toolButton(ID_FILE_SAVE).isEnabled());
         const std::string before = a.program();
         if (way.startsWith("add")) {
@@ -487,8 +505,7 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(a.doc().IsModified(), 30000);
         QCOMPARE(a.dialogs, way.startsWith("delete") ? 0 : 1);
-        if (!way.startsWith("edit"))
-            QVERIFY(a.program() != before);
+        QVERIFY(a.program() != before);
         // No menu was opened: the toolbar and the shortcut know already.
         QVERIFY(a.toolButton(ID_FILE_SAVE).isEnabled());
         QVERIFY(a.frame().Action(ID_FILE_SAVE)->isEnabled());
@@ -497,9 +514,23 @@ private slots:
         else
             QTest::mouseClick(&a.toolButton(ID_FILE_SAVE), Qt::LeftButton);
         QVERIFY(!a.doc().IsModified());
-        if (!way.startsWith("edit"))
-            QVERIFY(apptest::readFile(a.file)
-                    != apptest::readFile(testenv::DataPath("TX1042.kmp")));
+        QVERIFY(apptest::readFile(a.file) != apptest::readFile(testenv::DataPath("TX1042.kmp")));
+        QVERIFY(!a.toolButton(ID_FILE_SAVE).isEnabled());
+    }
+
+    // An OK on a parameter window that changed nothing leaves the program
+    // as it was: unmodified, nothing to save.
+    void anEditThatChangesNothingLeavesSaveDisabled()
+    {
+        appinteractiontest::App a;
+        QVERIFY(a.started && a.opened && a.active);
+        a.acceptDialogs = true;
+        const std::string before = a.program();
+        a.selectFirstTest();
+        a.frame().RunCommand(ID_EDIT_TEST);
+        QCOMPARE(a.dialogs, 1);
+        QCOMPARE(a.program(), before);
+        QVERIFY(!a.doc().IsModified());
         QVERIFY(!a.toolButton(ID_FILE_SAVE).isEnabled());
     }
 

@@ -49,7 +49,8 @@ void saveScreenshot(QWidget &widget, const QString &name)
 }
 
 // A document with the English test types, a pane on it, and a fake
-// parameter dialog that confirms (or cancels) every edit.
+// parameter dialog that confirms (or cancels) every edit, changing the
+// step's user offset (or nothing).
 struct Pane
 {
     // Without a schematic drawing object the preview is as high as `previewHeight`.
@@ -66,9 +67,13 @@ struct Pane
             edits.push_back(keyword);
             if (!confirm)
                 return false;
-            // As a parameter dialog does on OK.
+            // As a parameter dialog does on OK, after the user changed a value.
             if (step.m_strKeyword.empty())
                 step.m_strKeyword = keyword;
+            if (change) {
+                step.m_cUserOffsetMode = 'A';
+                step.m_fUserOffset += 1.0f;
+            }
             return true;
         };
         if (schematic) {
@@ -143,6 +148,7 @@ struct Pane
     std::unique_ptr<CProgramEditDialog> pane;
     std::vector<std::string> edits;
     bool confirm = true;
+    bool change = true;
     int previewHeight = 0;
     int schematicRequests = 0;
 };
@@ -537,6 +543,29 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(p.edits, std::vector<std::string>({"R"}), 30000);
         QVERIFY(p.doc->IsModified());
         QCOMPARE(p.pane->GetSelectedTest(), 1);
+    }
+
+    // Once a fault: an OK that changed nothing marked the program modified,
+    // and closing it asked "Save changes?". The step's line tells.
+    void anOkThatChangesNothingLeavesTheProgramUnmodified()
+    {
+        programeditdialogtest::Pane p;
+        p.add(programeditdialogtest::kLsLine);
+        p.add(programeditdialogtest::kRLine);
+        p.refill();
+        p.change = false;
+        QVERIFY(!p.pane->EditTestAt(1, 0, "R"));
+        QCOMPARE(p.edits, std::vector<std::string>({"R"}));
+        QVERIFY(!p.doc->IsModified());
+        p.selectTest(1);
+        const int refills = p.pane->RefillCount();
+        p.pane->OnEditRequest();
+        QCOMPARE(p.pane->RefillCount(), refills); // nothing changed, nothing to refill
+        QVERIFY(!p.doc->IsModified());
+
+        p.change = true;
+        QVERIFY(p.pane->EditTestAt(1, 0, "R"));
+        QVERIFY(p.doc->IsModified());
     }
 
     void enterAddsInTheChooserAndEditsInTheList()

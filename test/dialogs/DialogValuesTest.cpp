@@ -78,6 +78,37 @@ private slots:
         QCOMPARE(dialogvalues::ScaleByUnit(5.0f, -1), 5.0f);
     }
 
+    // A number typed on a unit comes out as the float nearest the decimal it
+    // stands for, whatever the unit: the bound of 1 MH typed in mH is 1e6
+    // exactly, where the single-precision scale made it a float step more.
+    void scaledValueIsTheFloatOfTheDecimal_data()
+    {
+        QTest::addColumn<double>("number");
+        QTest::addColumn<float>("base");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<float>("value");
+        QTest::newRow("1e9 mH") << 1e9 << 1e-9f << 2 << 1e6f;
+        QTest::newRow("1e15 nH") << 1e15 << 1e-9f << 0 << 1e6f;
+        QTest::newRow("1e-12 kH") << 1e-12 << 1e-9f << 4 << 1e-9f;
+        QTest::newRow("1e4 uF") << 1e4 << 1e-12f << 2 << 0.01f;
+        QTest::newRow("0.1 pF") << 0.1 << 1e-12f << 0 << 1e-13f;
+        QTest::newRow("1e10 mOhm") << 1e10 << 1e-3f << 0 << 1e7f;
+        QTest::newRow("-5 kV") << -5.0 << 1.0f << 1 << -5000.0f;
+        QTest::newRow("a negative index is the base") << 3.0 << 1e-3f << -1 << 0.003f;
+        QTest::newRow("a base of no power of ten") << 3.0 << 0.5f << 1 << 1500.0f;
+        QTest::newRow("zero") << 0.0 << 1e-9f << 3 << 0.0f;
+    }
+    void scaledValueIsTheFloatOfTheDecimal()
+    {
+        QFETCH(double, number);
+        QFETCH(float, base);
+        QFETCH(int, index);
+        QFETCH(float, value);
+        // Exactly: QCOMPARE of floats would pass a float step off.
+        const float scaled = dialogvalues::ScaledValue(number, base, index);
+        QVERIFY2(scaled == value, qPrintable(QString::number(double(scaled), 'g', 9)));
+    }
+
     void isNumericText_data()
     {
         QTest::addColumn<QString>("text");

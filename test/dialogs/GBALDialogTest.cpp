@@ -153,6 +153,51 @@ private slots:
         QCOMPARE(h.StepLine(), expected);
     }
 
+    // Once a fault: a name chosen in the window that is one of the names the
+    // step keeps past the second was stored twice without the question the
+    // window asks when its two combos of a list repeat each other. Yes goes
+    // back to the combo and leaves the step; No stores the list as chosen.
+    void gbalAsksAboutANameTheListKeeps_data()
+    {
+        using namespace gbaldialogtest;
+        QTest::addColumn<int>("combo");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("focus");
+        QTest::addColumn<QString>("group1");
+        QTest::addColumn<QString>("group2");
+        QTest::newRow("head of group 1")
+            << int(G::kGroup1List) << "S1" << int(G::kGroup1List) << "S1 P2 S1 S2 "
+            << "SCRN1 S1 T1 ";
+        QTest::newRow("second of group 1")
+            << int(G::kGroup1Second) << "S2" << int(G::kGroup1Second) << "P1 S2 S1 S2 "
+            << "SCRN1 S1 T1 ";
+        QTest::newRow("second of group 2")
+            << int(G::kGroup2Second) << "T1" << int(G::kGroup2Second) << "P1 P2 S1 S2 "
+            << "SCRN1 T1 T1 ";
+    }
+    void gbalAsksAboutANameTheListKeeps()
+    {
+        using namespace gbaldialogtest;
+        QFETCH(int, combo);
+        QFETCH(QString, name);
+        QFETCH(int, focus);
+        QFETCH(QString, group1);
+        QFETCH(QString, group2);
+        DialogHarness h;
+        QVERIFY(h.Open("GBAL", kLongGroups));
+        h.Choose(combo, name);
+        h.messages.Plan({IDYES});
+        dialogchecks::expectRefused(h, IDS_DLG_FIFTH_PAIR_SAME_AS_FIRST, focus, kLongGroups);
+        h.messages.Clear();
+        h.messages.Plan({IDNO});
+        QVERIFY(h.PressOk());
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_FIFTH_PAIR_SAME_AS_FIRST});
+        const std::string expected = "GBAL, V, 1.0000, 1.0000k, M, " + group1.toStdString()
+                                     + ", T1, T2, CORE1, " + group2.toStdString()
+                                     + ", S2, P2, P1, -6.0000, 40.000, 60.000, **********";
+        QCOMPARE(h.StepLine(), expected);
+    }
+
     // The trial measures what the step holds: every name of each list.
     void gbalTrialCarriesTheWholeGroupLists()
     {

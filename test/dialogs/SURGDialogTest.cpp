@@ -10,6 +10,7 @@
 #include "SignalDialogTesting.h"
 #include "StringIds.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 namespace surgdialogtest {
@@ -27,6 +28,10 @@ void fill(DialogHarness &h)
     h.Choose(D::kHighCombo, "P1");
     h.Choose(D::kLowCombo, "P2");
 }
+
+// 1 kV, 5 impulses on 10 mH, P1-P2, 10..20 mVs.
+const std::string kWithInductance = "SURG, VN, 1.0000k, 05.00, 10.000m, P1, P2, 0.0000, 10.000m, "
+                                    "20.000m, 0.0000, **********";
 } // namespace surgdialogtest
 
 class SURGDialogTest : public QObject
@@ -96,6 +101,56 @@ private slots:
         QVERIFY(again.PressOk());
         QCOMPARE(static_cast<CSURGTestObject &>(*again.step).m_cLimitMode, 'G');
         QCOMPARE(static_cast<CSURGTestObject &>(*again.step).m_fLowerLimit, 0.012f);
+    }
+
+    // Once a fault: with "No inductance" checked the inductance entry stayed
+    // open, and what was typed there (100 uH, or 3003 H out of range) was
+    // stored as 0 without a word. The entry is greyed while the box is
+    // checked, keeps what it holds, and offers it again when it is cleared;
+    // OK neither waits for nor reads the greyed entry.
+    void noInductanceGreysTheEntry()
+    {
+        using namespace surgdialogtest;
+        auto entryOpen = [](DialogHarness &h) {
+            return h.Control<QLineEdit>(D::kInductanceEdit)->isEnabled();
+        };
+        DialogHarness h;
+        QVERIFY(h.Open("SURG"));
+        fill(h);
+        QVERIFY(h.IsChecked(D::kNoInductance) && !entryOpen(h));
+        h.Type(D::kInductanceEdit, "3003");
+        QCOMPARE(h.Text(D::kInductanceEdit), QStringLiteral("0")); // nothing goes in
+        h.Snap("SURG", "no-inductance");
+
+        h.Click(D::kNoInductance);
+        QVERIFY(entryOpen(h) && h.IsChecked(D::kInductanceUnits));
+        ApplyEntries(h, {{D::kInductanceEdit, "100", D::kInductanceUnits}});
+        h.Snap("SURG", "inductance");
+        h.Click(D::kNoInductance);
+        QVERIFY(!entryOpen(h));
+        QCOMPARE(h.Text(D::kInductanceEdit), QStringLiteral("100"));
+        h.Click(D::kNoInductance);
+        QVERIFY(entryOpen(h) && h.IsChecked(D::kInductanceUnits));
+        QCOMPARE(h.Text(D::kInductanceEdit), QStringLiteral("100"));
+
+        // A greyed entry that would not read holds nothing up.
+        h.Type(D::kInductanceEdit, "1-2");
+        h.Click(D::kNoInductance);
+        QVERIFY(h.OkEnabled());
+        QVERIFY(h.PressOk());
+        QCOMPARE(h.messages.Ids(), std::vector<int>{});
+        QCOMPARE(static_cast<CSURGTestObject &>(*h.step).m_fInductance, 0.0f);
+
+        // An existing step with an inductance opens with the entry open.
+        DialogHarness again;
+        QVERIFY(again.Open("SURG", kWithInductance));
+        QVERIFY(!again.IsChecked(D::kNoInductance) && entryOpen(again));
+        again.Click(D::kNoInductance);
+        QVERIFY(!entryOpen(again));
+        QCOMPARE(again.Text(D::kInductanceEdit), QStringLiteral("10"));
+        QVERIFY(again.IsChecked(D::kInductanceMillihenries));
+        QVERIFY(again.PressOk());
+        QCOMPARE(static_cast<CSURGTestObject &>(*again.step).m_fInductance, 0.0f);
     }
 
     // 10 uH allow 7000 x 1e-5 / 6e-5 V, about 1.17 kV; without inductance the

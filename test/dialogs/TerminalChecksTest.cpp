@@ -57,7 +57,8 @@ Verdict run(const CTerminalChecks &c, const QString &which, const QStringList &n
     if (which == "thdn")
         return c.THDNTerminals(s(0), s(1), s(2), s(3));
     if (which == "gbal")
-        return c.GBALTerminals(s(0), s(1), s(2), s(3), s(4), s(5), s(6), s(7), s(8), s(9));
+        return c.GBALTerminals(
+            s(0), s(1), s(2), s(3), s(4), s(5), s(6), s(7), s(8), s(9), list(10, 12), list(12, 14));
     if (which == "ll")
         return c.LLTerminals(s(0), s(1), s(2), s(3), list(4, 6));
     if (which == "llu")
@@ -153,6 +154,32 @@ private slots:
         QTest::newRow("gbal: fifth pair repeats")
             << "gbal" << QStringList{"P1", "S1", "P2", "S2", "T1", "T2", "T1", "T2", "P2", "X"} << E
             << IDS_DLG_FIFTH_PAIR_REPEATS << C::kFifthPairFirst;
+        // Group lists: heads P1 and S1, second entries as given (10, 11),
+        // the names the step keeps past them (12, 13 and 14, 15).
+        const auto groups = [](const QString &second1,
+                               const QString &second2,
+                               const QStringList &kept1,
+                               const QStringList &kept2) {
+            QStringList names{
+                "P1", "S1", "P2", "S2", "T1", "T2", "CORE1", "SCRN1", second1, second2};
+            names << (kept1 + QStringList{"", ""}).mid(0, 2)
+                  << (kept2 + QStringList{"", ""}).mid(0, 2);
+            return names;
+        };
+        QTest::newRow("gbal: second entry is the head")
+            << "gbal" << groups("P1", "", {}, {}) << Q << IDS_DLG_FIFTH_PAIR_SAME_AS_FIRST
+            << C::kFifthPairFirst;
+        QTest::newRow("gbal: head is a name kept past the second")
+            << "gbal" << groups("T1", "", {"P1"}, {}) << Q << IDS_DLG_FIFTH_PAIR_SAME_AS_FIRST
+            << C::kGroup1First;
+        QTest::newRow("gbal: second entry is a name kept")
+            << "gbal" << groups("", "T2", {}, {"CORE1", "T2"}) << Q
+            << IDS_DLG_FIFTH_PAIR_SAME_AS_FIRST << C::kFifthPairSecond;
+        QTest::newRow("gbal: names kept repeat")
+            << "gbal" << groups("", "", {}, {"SCRN1", "SCRN1"}) << Q
+            << IDS_DLG_FIFTH_PAIR_SAME_AS_FIRST << C::kGroup2First;
+        QTest::newRow("gbal: names kept apart")
+            << "gbal" << groups("T1", "T2", {"CORE1", "SCRN1"}, {"P2", "P1"}) << P << 0 << -1;
         QTest::newRow("gbal: groups same")
             << "gbal" << QStringList{"P1", "P1", "P2", "P2", "S1", "S2", "S2", "S1", "T1", "T1"}
             << Q << IDS_DLG_GROUPS_SAME << C::kGroup1First;

@@ -285,7 +285,16 @@ bool CProgramEditDialog::runDialog(const std::string &keyword, CTestObject &step
 
 bool CProgramEditDialog::EditTest(const std::string &keyword, CTestObject &step)
 {
+    // The step's line is all the program file keeps of it: an OK that leaves
+    // the line as it was changed nothing to save, and the program stays
+    // unmodified (no "Save changes?" for it).
+    std::string before;
+    step.WriteLine(before);
     if (!runDialog(keyword, step))
+        return false;
+    std::string after;
+    step.WriteLine(after);
+    if (after == before)
         return false;
     m_doc.StepEdited();
     notifyStates();

@@ -80,10 +80,11 @@ public:
     // ends with OK, inserts it at `position` of the active list.
     void NewTest(int position);
     // The parameter dialog of `keyword` on `step`; true, and the document
-    // marked modified, when it ended with OK.
+    // marked modified, when it ended with OK and the step's line changed
+    // (an OK that changed nothing leaves the program unmodified).
     bool EditTest(const std::string &keyword, CTestObject &step);
     // The view's edit command: test `index` of `list` with the keyword the
-    // listing keeps for it. Nothing for an index outside the list.
+    // listing keeps for it, as EditTest. Nothing for an index outside the list.
     bool EditTestAt(int index, int list, const std::string &keyword);
     // Deletes the selected test after the questions; true when one went (the
     // caller then marks the document modified and updates the views).

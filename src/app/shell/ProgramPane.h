@@ -27,7 +27,8 @@ public:
 
     // Inserts a new test before position `index` of the active list.
     virtual void NewTest(int index) = 0;
-    // Runs the parameter dialog of test `index` of list `list`; true on OK.
+    // Runs the parameter dialog of test `index` of list `list`; true when
+    // its OK changed the test.
     virtual bool EditTest(int index, int list, const std::string &keyword) = 0;
     // Refills the listing boxes from the document.
     virtual void FillListing() = 0;
