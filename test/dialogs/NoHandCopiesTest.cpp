@@ -44,8 +44,6 @@ const std::map<std::string, int> kStillByHand = {
     {"LeakageDialog.cpp", 4},
     // The six outputs.
     {"OUTDialog.cpp", 2},
-    // R2's ratio, worked out from its two entries.
-    {"R2Dialog.cpp", 1},
     // RESP's list of frequencies.
     {"RESPDialog.cpp", 1},
     // The LCR family (D, LSB, LPB, LSBX, LPBX, QL, R, RLP, RLS, Z, ZB,
