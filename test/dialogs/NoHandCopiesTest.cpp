@@ -44,8 +44,6 @@ const std::map<std::string, int> kStillByHand = {
     {"LeakageDialog.cpp", 4},
     // The six outputs.
     {"OUTDialog.cpp", 2},
-    // RESP's list of frequencies.
-    {"RESPDialog.cpp", 1},
     // The LCR family (D, LSB, LPB, LSBX, LPBX, QL, R, RLP, RLS, Z, ZB,
     // ZBX): drive, level, frequency, bias, speed and the limits of the
     // one-sided modes, through pointers into the step.
