@@ -42,8 +42,6 @@ const std::map<std::string, int> kStillByHand = {
     {"C2SUBDialog.cpp", 2},
     // LLU's relay mask and its second pair's letter.
     {"LeakageDialog.cpp", 4},
-    // The six outputs.
-    {"OUTDialog.cpp", 2},
     // The LCR family (D, LSB, LPB, LSBX, LPBX, QL, R, RLP, RLS, Z, ZB,
     // ZBX): drive, level, frequency, bias, speed and the limits of the
     // one-sided modes, through pointers into the step.
