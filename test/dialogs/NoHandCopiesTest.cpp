@@ -32,8 +32,6 @@ const std::set<std::string> kFramework
 // The dialogs that still copy fields of their steps by hand, with how many
 // copies each: their rows do not yet name every field they fill.
 const std::map<std::string, int> kStillByHand = {
-    // The bins and the tests they sort, held in lists of the dialog's own.
-    {"BINDialog.cpp", 3},
     // ACVB and DCVB: the limits, to and from a limit block, by the
     // descriptor's member pointers.
     {"BreakdownDialog.cpp", 12},
