@@ -35,9 +35,6 @@ const std::map<std::string, int> kStillByHand = {
     // ACVB and DCVB: the limits, to and from a limit block, by the
     // descriptor's member pointers.
     {"BreakdownDialog.cpp", 12},
-    // The second set of terminal lists, and the sub-dialog that edits it.
-    {"C2Dialog.cpp", 4},
-    {"C2SUBDialog.cpp", 2},
     // LLU's relay mask and its second pair's letter.
     {"LeakageDialog.cpp", 4},
     // The LCR family (D, LSB, LPB, LSBX, LPBX, QL, R, RLP, RLS, Z, ZB,
