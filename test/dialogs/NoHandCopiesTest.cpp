@@ -35,8 +35,6 @@ const std::map<std::string, int> kStillByHand = {
     // ACVB and DCVB: the limits, to and from a limit block, by the
     // descriptor's member pointers.
     {"BreakdownDialog.cpp", 12},
-    // LLU's relay mask and its second pair's letter.
-    {"LeakageDialog.cpp", 4},
     // The LCR family (D, LSB, LPB, LSBX, LPBX, QL, R, RLP, RLS, Z, ZB,
     // ZBX): drive, level, frequency, bias, speed and the limits of the
     // one-sided modes, through pointers into the step.
