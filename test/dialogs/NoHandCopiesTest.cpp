@@ -32,10 +32,6 @@ const std::set<std::string> kFramework
 // The dialogs that still copy fields of their steps by hand, with how many
 // copies each: their rows do not yet name every field they fill.
 const std::map<std::string, int> kStillByHand = {
-    // The LCR family (D, LSB, LPB, LSBX, LPBX, QL, R, RLP, RLS, Z, ZB,
-    // ZBX): drive, level, frequency, bias, speed and the limits of the
-    // one-sided modes, through pointers into the step.
-    {"SignalDialog.cpp", 12},
     // The signal-limit family (ANGL, PHAS, ILOS, LBAL, GBAL, RLOS, THDN):
     // the signal of each step class and the deviation limits.
     {"SignalLimitDialog.cpp", 27},
