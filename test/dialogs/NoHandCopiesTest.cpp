@@ -31,11 +31,7 @@ const std::set<std::string> kFramework
 
 // The dialogs that still copy fields of their steps by hand, with how many
 // copies each: their rows do not yet name every field they fill.
-const std::map<std::string, int> kStillByHand = {
-    // The signal-limit family (ANGL, PHAS, ILOS, LBAL, GBAL, RLOS, THDN):
-    // the signal of each step class and the deviation limits.
-    {"SignalLimitDialog.cpp", 27},
-};
+const std::map<std::string, int> kStillByHand = {};
 
 // The text with comments and the contents of string and character literals
 // blanked, lines kept.
