@@ -55,6 +55,11 @@ DialogTemplate CBINDialog::Template()
 CBINDialog::CBINDialog(QWidget *parent)
     : CStepDialog(Template(), IDS_TITLE_BIN, parent)
 {
+    // The list shows the bins and the tests they sort; the bin radios
+    // change them.
+    m_fields.Add(
+        {CFieldBinder::Held<CStringArray>({m_strBins, &CBINTestObject::m_arBins}),
+         CFieldBinder::Held<CStringArray>({m_strKeywords, &CBINTestObject::m_arTestNames})});
     // The bin radios in rows of three, standing for bins 1 to 9.
     for (int i = 0; i < kBinCount; ++i) {
         auto *radio = control<QAbstractButton>(kFirstBin + i);
@@ -106,14 +111,11 @@ void CBINDialog::toControls()
     // A BIN step at the end is the one being edited: it takes no bin.
     if (n > 0 && std::string(tests.GetTest(n - 1, 0)->GetKeyword()) == "BIN")
         --n;
-    const CBINTestObject &s = step();
-    if (!s.m_arBins.empty() && s.m_arBins.size() == s.m_arTestNames.size()) {
-        m_strBins = s.m_arBins;
-        m_strKeywords = s.m_arTestNames;
-    } else {
+    // The step's bins stand when there is one for each test it names;
+    // otherwise (a new step too) every test of the program waits for one.
+    if (m_strBins.empty() || m_strBins.size() != m_strKeywords.size()) {
         m_strBins.assign(size_t(n), "-1");
         m_strKeywords.clear();
-        // The bin radios in rows of three, standing for bins 1 to 9.
         for (int i = 0; i < n; ++i)
             m_strKeywords.push_back(tests.GetTest(i, 0)->m_strKeyword);
     }
@@ -226,8 +228,5 @@ bool CBINDialog::isInputComplete() const
 
 void CBINDialog::storeToStep()
 {
-    CBINTestObject &s = step();
-    s.m_arTestNames = m_strKeywords;
-    s.m_arBins = m_strBins;
-    s.m_strKeyword = "BIN";
+    step().m_strKeyword = "BIN";
 }

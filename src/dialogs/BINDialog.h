@@ -29,7 +29,6 @@ public:
     const CStringArray &Bins() const { return m_strBins; }
 
 protected:
-    void loadFromStep() override {}
     void toControls() override;
     bool fromControls() override { return true; }
     void storeToStep() override;

@@ -1,7 +1,6 @@
 #include "BreakdownDialog.h"
 
 #include "Document.h"
-#include "LimitBlock.h"
 #include "TemplateRows.h"
 #include "TerminalListBlock.h"
 
@@ -98,30 +97,14 @@ std::vector<CFieldBinder::Field> CBreakdownDialog::fields()
     fields.push_back(F::Offset({}, m_type.offsetPair, "V"));
     fields.push_back(ListField(0, &S::m_arHighTerminals));
     fields.push_back(ListField(1, &S::m_arLowTerminals));
+    // The limits in the fields the descriptor names; a new step opens in
+    // lower-and-upper mode with nothing entered.
+    fields.push_back(LimitsField(
+        LimitFields::Members<S>(
+            m_type.mode, m_type.lower, m_type.upper, m_type.nominal, m_type.minus, m_type.plus),
+        "PVL",
+        m_limits));
     return fields;
-}
-
-CLimitBlock CBreakdownDialog::limits(const CWithstandTestObject &s) const
-{
-    CLimitBlock block;
-    block.m_cLimitMode = s.*m_type.mode;
-    block.m_fLowerLimit = s.*m_type.lower;
-    block.m_fUpperLimit = s.*m_type.upper;
-    block.m_fNominal = s.*m_type.nominal;
-    block.m_fMinusTolerance = s.*m_type.minus;
-    block.m_fPlusTolerance = s.*m_type.plus;
-    return block;
-}
-
-void CBreakdownDialog::toControls()
-{
-    // A new step opens in lower-and-upper mode with nothing entered.
-    ShowLimits(limits(step()), "PVL");
-}
-
-bool CBreakdownDialog::fromControls()
-{
-    return ReadLimits(m_limits);
 }
 
 bool CBreakdownDialog::checkValues()
@@ -136,15 +119,5 @@ bool CBreakdownDialog::checkValues()
 
 void CBreakdownDialog::storeToStep()
 {
-    CWithstandTestObject &s = step();
-    s.m_strKeyword = m_type.keyword;
-    // Only the fields of the chosen mode change.
-    CLimitBlock block = limits(s);
-    StoreLimits(block);
-    s.*m_type.mode = block.m_cLimitMode;
-    s.*m_type.lower = block.m_fLowerLimit;
-    s.*m_type.upper = block.m_fUpperLimit;
-    s.*m_type.nominal = block.m_fNominal;
-    s.*m_type.minus = block.m_fMinusTolerance;
-    s.*m_type.plus = block.m_fPlusTolerance;
+    step().m_strKeyword = m_type.keyword;
 }

@@ -98,13 +98,10 @@ public:
 
 protected:
     const char *acceptedKeyword() const override { return m_type.keyword; }
-    void toControls() override;
-    bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
 
 private:
-    CLimitBlock limits(const CWithstandTestObject &s) const;
     std::vector<CFieldBinder::Field> fields();
 
     const BreakdownDialogType &m_type;

@@ -77,7 +77,10 @@ CC2Dialog::CC2Dialog(QWidget *parent)
                   F::Offset({}, kFirstPair + 3, ""),
                   F::Speed({&S::m_cIntegration, 'M'}),
                   ListField(0, &S::m_arHighTerminalsX),
-                  ListField(1, &S::m_arLowTerminalsX)});
+                  ListField(1, &S::m_arLowTerminalsX),
+                  // The second set, which the sub-dialog edits.
+                  F::Held<CStringArray>({m_secondHigh, &S::m_arHighTerminalsY}),
+                  F::Held<CStringArray>({m_secondLow, &S::m_arLowTerminalsY})});
     connect(control<QAbstractButton>(kSecondSetButton), &QAbstractButton::clicked, this, [this] {
         OnSecondSet();
     });
@@ -98,8 +101,7 @@ bool CC2Dialog::isInputComplete() const
 
 void CC2Dialog::loadFromStep()
 {
-    m_secondHigh = step().m_arHighTerminalsY;
-    m_secondLow = step().m_arLowTerminalsY;
+    // A stored step has its second set (its rows loaded it).
     m_bSecondSet = true;
 }
 
@@ -112,10 +114,7 @@ bool CC2Dialog::checkValues()
 
 void CC2Dialog::storeToStep()
 {
-    CC2TestObject &s = step();
-    s.m_strKeyword = "C2";
-    s.m_arHighTerminalsY = m_secondHigh;
-    s.m_arLowTerminalsY = m_secondLow;
+    step().m_strKeyword = "C2";
 }
 
 void CC2Dialog::OnSecondSet()

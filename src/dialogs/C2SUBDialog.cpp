@@ -24,6 +24,9 @@ DialogTemplate CC2SUBDialog::Template()
 CC2SUBDialog::CC2SUBDialog(CC2Dialog &owner)
     : CStepDialog(Template(), IDS_TITLE_C2SUB, {}, CTerminalListBlock::Lists(), &owner)
     , m_owner(owner)
+    , m_secondSet(*this,
+                  {ListField(0, &CC2TestObject::m_arHighTerminalsY),
+                   ListField(1, &CC2TestObject::m_arLowTerminalsY)})
 {}
 
 void CC2SUBDialog::prepareOpen()
@@ -57,7 +60,5 @@ void CC2SUBDialog::storeCandidate(CTestObject &scratch)
 {
     // The step's line carries the owner's values with this second set.
     m_owner.StoreInto(scratch);
-    auto &c2 = static_cast<CC2TestObject &>(scratch);
-    c2.m_arHighTerminalsY = m_selectedLists[0];
-    c2.m_arLowTerminalsY = m_selectedLists[1];
+    m_secondSet.Store(scratch);
 }

@@ -28,4 +28,8 @@ protected:
 
 private:
     CC2Dialog &m_owner;
+    // This set's lists as rows of the step's second set, stored only into
+    // the copy OK's line check tries: OK hands them to the owner, whose
+    // own OK stores them.
+    CFieldBinder m_secondSet;
 };

@@ -298,6 +298,50 @@ void CCmTrLmDialog::LoadLimits(const CLimitBlock &step, const char *letters)
     WriteLimits(values);
 }
 
+CLimitBlock CCmTrLmDialog::LimitFields::Get(CTestObject &step) const
+{
+    CLimitBlock block;
+    block.m_cLimitMode = mode(step);
+    block.m_fLowerLimit = lower(step);
+    block.m_fUpperLimit = upper(step);
+    block.m_fNominal = nominal(step);
+    block.m_fMinusTolerance = minus(step);
+    block.m_fPlusTolerance = plus(step);
+    return block;
+}
+
+void CCmTrLmDialog::LimitFields::Set(CTestObject &step, const CLimitBlock &block) const
+{
+    mode(step) = block.m_cLimitMode;
+    lower(step) = block.m_fLowerLimit;
+    upper(step) = block.m_fUpperLimit;
+    nominal(step) = block.m_fNominal;
+    minus(step) = block.m_fMinusTolerance;
+    plus(step) = block.m_fPlusTolerance;
+}
+
+CFieldBinder::Field CCmTrLmDialog::LimitsField(LimitFields where,
+                                               const char *letters,
+                                               CLimitModes::Values &values,
+                                               BoundsStored bounds)
+{
+    CFieldBinder::Field field;
+    field.kind = CFieldBinder::Kind::Limits;
+    field.show = [where, letters](CTesselCommonDialog &d) {
+        static_cast<CCmTrLmDialog &>(d).ShowLimits(where.Get(*d.test()), letters);
+    };
+    field.read = [&values](CTesselCommonDialog &d) {
+        return static_cast<CCmTrLmDialog &>(d).ReadLimits(values);
+    };
+    // Only the fields of the mode change; the others go back as they were.
+    field.store = [where, bounds](const CTesselCommonDialog &d, CTestObject &s) {
+        CLimitBlock block = where.Get(s);
+        static_cast<const CCmTrLmDialog &>(d).StoreLimits(block, bounds);
+        where.Set(s, block);
+    };
+    return field;
+}
+
 void CCmTrLmDialog::StoreLimits(CLimitBlock &step, BoundsStored bounds) const
 {
     const CLimitModes::Values v = CurrentLimits();

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "CmTrDialog.h"
+#include "LimitBlock.h"
 #include "LimitModes.h"
 #include "TesterLimits.h"
 
+#include <functional>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <utility>
 
-class CLimitBlock;
 class QLineEdit;
 
 struct LimitCheck;
@@ -122,32 +125,91 @@ public:
     // LoadLimits for a step being edited; a new step shows 0 everywhere and
     // waits for its limits.
     void ShowLimits(const CLimitBlock &step, const char *letters = "PVGL");
+    // Where a step keeps its limit block: the mode letter and the five
+    // values, each a field of the step - of the block the step is (Of), of
+    // a block it holds as a member, or fields a descriptor names (In).
+    struct LimitFields
+    {
+        CFieldBinder::Slot<char>::Field mode;
+        CFieldBinder::Slot<float>::Field lower;
+        CFieldBinder::Slot<float>::Field upper;
+        CFieldBinder::Slot<float>::Field nominal;
+        CFieldBinder::Slot<float>::Field minus;
+        CFieldBinder::Slot<float>::Field plus;
+
+        // The fields `mode`, `lower`, ... of the block that `block` finds
+        // in a step of class `Step`.
+        template<class Step, class Block>
+        static LimitFields In(std::function<Block &(Step &)> block,
+                              char Block::*mode,
+                              float Block::*lower,
+                              float Block::*upper,
+                              float Block::*nominal,
+                              float Block::*minus,
+                              float Block::*plus)
+        {
+            const auto field = [block](auto Block::*member) {
+                using T = std::remove_reference_t<decltype(std::declval<Block &>().*member)>;
+                return [block, member](CTestObject &step) -> T & {
+                    return block(CFieldBinder::StepOf<Step>(step)).*member;
+                };
+            };
+            return {
+                field(mode), field(lower), field(upper), field(nominal), field(minus), field(plus)};
+        }
+        // The fields of a step of class `Step` itself.
+        template<class Step>
+        static LimitFields Members(char Step::*mode,
+                                   float Step::*lower,
+                                   float Step::*upper,
+                                   float Step::*nominal,
+                                   float Step::*minus,
+                                   float Step::*plus)
+        {
+            return In<Step, Step>([](Step &step) -> Step & { return step; },
+                                  mode,
+                                  lower,
+                                  upper,
+                                  nominal,
+                                  minus,
+                                  plus);
+        }
+        // The block a step of class `Step` is.
+        template<class Step>
+        static LimitFields Of()
+        {
+            return In<Step, CLimitBlock>([](Step &step) -> CLimitBlock & { return step; },
+                                         &CLimitBlock::m_cLimitMode,
+                                         &CLimitBlock::m_fLowerLimit,
+                                         &CLimitBlock::m_fUpperLimit,
+                                         &CLimitBlock::m_fNominal,
+                                         &CLimitBlock::m_fMinusTolerance,
+                                         &CLimitBlock::m_fPlusTolerance);
+        }
+        // The block as the step keeps it, and back.
+        CLimitBlock Get(CTestObject &step) const;
+        void Set(CTestObject &step, const CLimitBlock &block) const;
+    };
     // What a mode stores besides its letter: its own fields; with one limit,
     // both limits as their entries stand (SURG) or that limit and 0 for the
     // other, which the step's line then holds as none (WATT's upper only);
     // or its own fields and 0 in every other (LVOC).
     enum class BoundsStored { OfMode, Both, OtherZero, OthersCleared };
-    // The limit block of a step that is one as a row of the entries: the
-    // step's limits shown in the modes of `letters` (ShowLimits), read into
-    // `values` on OK (ReadLimits) and stored by the mode (StoreLimits).
+    // The limit block of a step as a row of the entries: the step's limits
+    // (the fields `where` names) shown in the modes of `letters`
+    // (ShowLimits), read into `values` on OK (ReadLimits) and stored by the
+    // mode (StoreLimits).
+    static CFieldBinder::Field LimitsField(LimitFields where,
+                                           const char *letters,
+                                           CLimitModes::Values &values,
+                                           BoundsStored bounds = BoundsStored::OfMode);
+    // The same for a step that is a limit block.
     template<class Step>
     static CFieldBinder::Field LimitsField(const char *letters,
                                            CLimitModes::Values &values,
                                            BoundsStored bounds = BoundsStored::OfMode)
     {
-        CFieldBinder::Field field;
-        field.kind = CFieldBinder::Kind::Limits;
-        field.show = [letters](CTesselCommonDialog &d) {
-            static_cast<CCmTrLmDialog &>(d).ShowLimits(dynamic_cast<const Step &>(*d.test()),
-                                                       letters);
-        };
-        field.read = [&values](CTesselCommonDialog &d) {
-            return static_cast<CCmTrLmDialog &>(d).ReadLimits(values);
-        };
-        field.store = [bounds](const CTesselCommonDialog &d, CTestObject &s) {
-            static_cast<const CCmTrLmDialog &>(d).StoreLimits(dynamic_cast<Step &>(s), bounds);
-        };
-        return field;
+        return LimitsField(LimitFields::Of<Step>(), letters, values, bounds);
     }
     // The block's mode letter and the limit fields of that mode into the step.
     void StoreLimits(CLimitBlock &step, BoundsStored bounds = BoundsStored::OfMode) const;

@@ -6,6 +6,8 @@
 #include "StringIds.h"
 #include "TesselCommonDialog.h"
 
+#include <QCheckBox>
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -33,10 +35,53 @@ F::Field level(F::Field field, F::Slot<char> letter, char other, int otherIndex,
     return field;
 }
 
-// A row with an entry of its own (not the terminals or the limit block).
+// A row with a control of its own (not the terminals, the limit block or a
+// value the dialog holds).
 bool isEntry(const F::Field &field)
 {
-    return field.kind != F::Kind::Terminals && field.kind != F::Kind::Limits;
+    return field.kind != F::Kind::Terminals && field.kind != F::Kind::Limits
+           && field.kind != F::Kind::Held;
+}
+
+// A row whose entry holds a number (what help asks of).
+bool isNumeric(const F::Field &field)
+{
+    return field.kind == F::Kind::Number || field.kind == F::Kind::Level
+           || field.kind == F::Kind::Offset || field.kind == F::Kind::Compensation;
+}
+
+// Whether the on/off control `control` is on: a check box checked, or the
+// radio of value 1 of a run.
+bool isOn(const CTesselCommonDialog &dialog, int control)
+{
+    if (const auto *box = dialog.findControl<QCheckBox>(control))
+        return box->isChecked();
+    return dialog.radioValue(control) == 1;
+}
+
+void setOn(CTesselCommonDialog &dialog, int control, bool on)
+{
+    if (auto *box = dialog.findControl<QCheckBox>(control))
+        box->setChecked(on);
+    else
+        dialog.setRadioValue(control, on ? 1 : 0);
+}
+
+// The radio of a Choice run that is checked; of a check box, 1 checked
+// and 0 not.
+int chosenIndex(const CTesselCommonDialog &dialog, int first)
+{
+    if (const auto *box = dialog.findControl<QCheckBox>(first))
+        return box->isChecked() ? 1 : 0;
+    return dialog.radioValue(first);
+}
+
+void choose(CTesselCommonDialog &dialog, int first, int index)
+{
+    if (auto *box = dialog.findControl<QCheckBox>(first))
+        box->setChecked(index == 1);
+    else
+        dialog.setRadioValue(first, index);
 }
 
 // The radio of a Choice run that stands for `letter`.
@@ -222,6 +267,24 @@ F::Field F::Speed(Slot<char> letter)
     return Choice(CTestDialog::kSpeedShort, std::move(letter), {.letters = "SML", .otherIndex = 1});
 }
 
+F::Field F::Switch(int control, Slot<int> number)
+{
+    Field field;
+    field.kind = Kind::Switch;
+    field.edit = control;
+    field.number = std::move(number);
+    field.unbound = true;
+    return field;
+}
+
+F::Field F::Mask(int first, int count, Slot<int> number)
+{
+    Field field = Switch(first, std::move(number));
+    field.kind = Kind::Mask;
+    field.count = count;
+    return field;
+}
+
 std::vector<F::Field> F::Unbound(std::vector<Field> fields)
 {
     for (Field &field : fields)
@@ -287,7 +350,15 @@ void F::Load(CTestObject &step)
             *field.letter = fieldbinder::choiceLetter(
                 field.letters, fieldbinder::choiceIndex(field.letters, *field.letter));
             break;
+        case Kind::Switch:
+            field.number.Load(step);
+            *field.number = *field.number != 0 ? 1 : 0;
+            break;
+        case Kind::Mask:
+            field.number.Load(step);
+            break;
         case Kind::Terminals:
+        case Kind::Held:
             field.load(m_dialog, step);
             break;
         case Kind::Offset:
@@ -316,8 +387,13 @@ void F::Store(CTestObject &step) const
         case Kind::Choice:
             field.letter.Store(step);
             break;
+        case Kind::Switch:
+        case Kind::Mask:
+            field.number.Store(step);
+            break;
         case Kind::Terminals:
         case Kind::Limits:
+        case Kind::Held:
             field.store(m_dialog, step);
             break;
         case Kind::Offset:
@@ -376,13 +452,21 @@ void F::Show(bool valid)
             m_dialog.SetSecondValue(field.scale.shown, *step);
             break;
         case Kind::Choice:
-            m_dialog.setRadioValue(field.edit,
-                                   fieldbinder::choiceIndex(field.letters, *field.letter));
+            fieldbinder::choose(
+                m_dialog, field.edit, fieldbinder::choiceIndex(field.letters, *field.letter));
+            break;
+        case Kind::Switch:
+            fieldbinder::setOn(m_dialog, field.edit, *field.number != 0);
+            break;
+        case Kind::Mask:
+            for (int bit = 0; bit < field.count; ++bit)
+                fieldbinder::setOn(m_dialog, field.edit + bit, (*field.number >> bit) & 1);
             break;
         case Kind::Limits:
             field.show(m_dialog);
             break;
         case Kind::Terminals:
+        case Kind::Held:
             break;
         }
     }
@@ -452,11 +536,23 @@ bool F::readField(Field &field)
     case Kind::Compensation:
         return m_dialog.SaveSecondValue();
     case Kind::Choice:
-        *field.letter = fieldbinder::choiceLetter(field.letters, m_dialog.radioValue(field.edit));
+        *field.letter = fieldbinder::choiceLetter(field.letters,
+                                                  fieldbinder::chosenIndex(m_dialog, field.edit));
+        return true;
+    case Kind::Switch:
+        *field.number = fieldbinder::isOn(m_dialog, field.edit) ? 1 : 0;
+        return true;
+    case Kind::Mask:
+        *field.number = 0;
+        for (int bit = 0; bit < field.count; ++bit) {
+            if (fieldbinder::isOn(m_dialog, field.edit + bit))
+                *field.number |= 1 << bit;
+        }
         return true;
     case Kind::Limits:
         return field.read(m_dialog);
     case Kind::Terminals:
+    case Kind::Held:
         return true;
     }
     return true;
@@ -645,7 +741,7 @@ std::optional<F::FieldFacts> F::Facts(int edit) const
 {
     const Field *field = nullptr;
     for (const Field &row : m_fields) {
-        if (row.edit == edit && row.kind != Kind::Choice && fieldbinder::isEntry(row))
+        if (row.edit == edit && fieldbinder::isNumeric(row))
             field = &row;
     }
     if (!field)

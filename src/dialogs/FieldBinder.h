@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -63,6 +64,14 @@ public:
         Slot(T Step::*field, T initial = T())
             : Slot(reach(field), std::move(initial))
         {}
+        // Element `index` of the array field `array` of a step of class
+        // `Step` (an output of OUT).
+        template<class Step, std::size_t N>
+        Slot(T (Step::*array)[N], std::size_t index, T initial = T())
+            : Slot([array,
+                    index](CTestObject &step) -> T & { return (StepOf<Step>(step).*array)[index]; },
+                   std::move(initial))
+        {}
         // A member the dialog works on that holds the field of a step of
         // class `Step` while the dialog is open: loaded from it and stored
         // into it as the field is (what a new step shows is the member's
@@ -100,6 +109,21 @@ public:
         Field m_field;
         T m_staged{};
     };
+
+    // A field that steps of several classes keep each under a name of its
+    // own (the level of a drive-level step and of an impedance step): in a
+    // step, the field of the first of their classes it is of.
+    template<class T, class... Steps>
+    static typename Slot<T>::Field OneOf(T Steps::*...fields)
+    {
+        return [fields...](CTestObject &step) -> T & {
+            T *found = nullptr;
+            ((found = found ? found : fieldIn(step, fields)), ...);
+            if (!found)
+                throw std::logic_error("a row names a field of another step class");
+            return *found;
+        };
+    }
 
     // Where a terminal name of a row lives in the step: read by `get` and
     // written by `set`. A member of the step's class, an element of an
@@ -148,6 +172,9 @@ public:
         Choice,       // a radio run standing for letters of the step (the speed)
         Terminals,    // terminal pairs or lists (CCmTrDialog::PairField, ListField)
         Limits,       // the limit block (CCmTrLmDialog::LimitsField)
+        Held,         // a value the dialog shows and reads in controls of its own
+        Switch,       // an on/off control standing for a number, 1 on and 0 off
+        Mask,         // check boxes standing for the bits of a number
     };
 
     // The range a row is checked against: a tester-range pair and its
@@ -261,12 +288,15 @@ public:
         Scale scale;       // Offset, Compensation
         Slot<char> letter; // Choice: the step's letter
         Letters letters;   // Choice
+        Slot<int> number;  // Switch, Mask: the step's number
+        int count = 0;     // Mask: the check boxes from `edit`, bit 0 first
         // Terminals: the dialog's controls the row fills (a pair's combos,
         // a list's boxes), and whether they are a list; help names them.
         std::vector<int> controls;
         bool list = false;
         // Terminals: the names between the step and the dialog's terminal
-        // controls; Limits: the block into the step (store).
+        // controls; Limits: the block into the step (store); Held: the
+        // step's field into the dialog's member, and back.
         std::function<void(CTesselCommonDialog &, CTestObject &)> load;
         std::function<void(const CTesselCommonDialog &, CTestObject &)> store;
         // Limits: the step's block into its entries, and the entries read.
@@ -328,8 +358,31 @@ public:
     // 338 and `unit` after the upper bound.
     static Field Compensation(Scale scale, int pair, const char *unit);
     // The radio run from `first` and the step's letter it stands for
-    // (`letters`).
+    // (`letters`); or the check box `first`, unchecked for the first letter
+    // and checked for the second (LLU's second pair).
     static Field Choice(int first, Slot<char> letter, Letters letters);
+    // A value the dialog holds in a member of its own and shows, reads or
+    // works out itself (a list, the bins of BIN, R2's ratio): the
+    // framework loads the member from the step's field the slot names and
+    // stores it back, nothing more.
+    template<class T>
+    static Field Held(Slot<T> value)
+    {
+        auto slot = std::make_shared<Slot<T>>(std::move(value));
+        Field field;
+        field.kind = Kind::Held;
+        field.unbound = true;
+        field.load = [slot](CTesselCommonDialog &, CTestObject &step) { slot->Load(step); };
+        field.store = [slot](const CTesselCommonDialog &, CTestObject &step) { slot->Store(step); };
+        return field;
+    }
+    // The on/off control `control` - a check box, or a radio run whose
+    // radio of value 1 is on - standing for a number of the step, 1 on and
+    // 0 off; another number loads as on.
+    static Field Switch(int control, Slot<int> number);
+    // The `count` check boxes from `first` standing for bits 0, 1, ... of
+    // a number of the step; what OK stores is those bits alone.
+    static Field Mask(int first, int count, Slot<int> number);
     // The speed radios and the step's letter ('S', 'M', 'L'; another loads
     // as 'M').
     static Field Speed(Slot<char> letter);
@@ -479,6 +532,12 @@ public:
     std::vector<TerminalFacts> Terminals() const;
 
 private:
+    template<class T, class Step>
+    static T *fieldIn(CTestObject &step, T Step::*field)
+    {
+        auto *own = dynamic_cast<Step *>(&step);
+        return own ? &(own->*field) : nullptr;
+    }
     const Field &find(int edit) const;
     Field &find(int edit);
     void write(const Field &field, float value, char drive) const;

@@ -176,7 +176,11 @@ CLeakageDialog::CLeakageDialog(const LeakageDialogType &type, QWidget *parent)
         // The secondary pair, switched off, keeps no names.
         using U = CLLUTestObject;
         m_fields.Add({PairField(0, &U::m_strPrimaryHigh, &U::m_strPrimaryLow),
-                      PairField(1, &U::m_strSecondaryHigh, &U::m_strSecondaryLow)});
+                      PairField(1, &U::m_strSecondaryHigh, &U::m_strSecondaryLow),
+                      CFieldBinder::Choice(kSecondPairCheck,
+                                           {&U::m_cSecondary, 'N'},
+                                           {.letters = "NS", .otherIndex = 0}),
+                      CFieldBinder::Mask(kFirstRelay, kRelayCount, &U::m_nRelayMask)});
     } else {
         using P = CLeakagePairsTestObject;
         m_fields.Add({PairField(0, &P::m_strFirstTerminal, &P::m_strSecondTerminal),
@@ -213,38 +217,24 @@ const TesterRange &CLeakageDialog::pair(int position) const
 
 bool CLeakageDialog::secondPairOn() const
 {
-    return !m_type.userPort || m_bSecondPair;
-}
-
-void CLeakageDialog::loadFromStep()
-{
-    // LL and LLO always measure with the second pair; the LLU step says.
-    m_bSecondPair = true;
-    if (auto *llu = dynamic_cast<CLLUTestObject *>(&step())) {
-        m_bSecondPair = llu->m_cSecondary == 'S';
-        m_nRelayMask = llu->m_nRelayMask;
-    }
+    // LL and LLO always measure with the second pair; LLU's check box says.
+    return !m_type.userPort || control<QCheckBox>(kSecondPairCheck)->isChecked();
 }
 
 void CLeakageDialog::toControls()
 {
-    if (m_type.userPort) {
-        control<QCheckBox>(kSecondPairCheck)->setChecked(m_bSecondPair);
+    if (m_type.userPort)
         enableSecondPair();
-        for (int i = 0; i < kRelayCount; ++i)
-            control<QCheckBox>(kFirstRelay + i)->setChecked(m_nRelayMask & (1 << i));
-    }
 }
 
 void CLeakageDialog::enableSecondPair()
 {
     for (int id : leakagedialog::kPairControls)
-        controlWidget(id)->setEnabled(m_bSecondPair);
+        controlWidget(id)->setEnabled(secondPairOn());
 }
 
 void CLeakageDialog::OnSecondPair()
 {
-    m_bSecondPair = control<QCheckBox>(kSecondPairCheck)->isChecked();
     enableSecondPair();
     UpdateControls();
 }
@@ -262,7 +252,7 @@ int CLeakageDialog::RelayMask() const
 
 bool CLeakageDialog::isInputComplete() const
 {
-    if (m_type.userPort && m_bSecondPair && !(m_bPairFirstValid[1] && m_bPairSecondValid[1]))
+    if (m_type.userPort && secondPairOn() && !(m_bPairFirstValid[1] && m_bPairSecondValid[1]))
         return false;
     return CCmTrLmDialog::isInputComplete();
 }
@@ -287,7 +277,7 @@ bool CLeakageDialog::runCheck(LeakageCheck check)
         return CheckLimits(m_limits);
     case LeakageCheck::Terminals:
         if (m_type.userPort)
-            return CheckLLUTerminals(m_bSecondPair) != 0;
+            return CheckLLUTerminals(secondPairOn()) != 0;
         return CheckLLTerminals(m_selectedLists[0]) != 0;
     case LeakageCheck::Relays:
         return confirmRelayMask(RelayMask());
@@ -306,21 +296,15 @@ bool CLeakageDialog::checkValues()
 
 void CLeakageDialog::storeToStep()
 {
-    CLeakageTestObject &s = step();
-    s.m_strKeyword = m_type.keyword;
-    if (auto *llu = dynamic_cast<CLLUTestObject *>(&s)) {
-        llu->m_nRelayMask = RelayMask();
-        llu->m_cSecondary = m_bSecondPair ? 'S' : 'N';
-    }
+    step().m_strKeyword = m_type.keyword;
 }
 
 void CLeakageDialog::OnMeasure()
 {
-    if (m_type.userPort)
-        m_bSecondPair = control<QCheckBox>(kSecondPairCheck)->isChecked();
+    // The second pair as the check box stands when the trial starts.
+    const bool second = secondPairOn();
     int pins[4] = {};
-    const std::span<const int> combos
-        = std::span(leakagedialog::kCombos).first(secondPairOn() ? 4 : 2);
+    const std::span<const int> combos = std::span(leakagedialog::kCombos).first(second ? 4 : 2);
     if (!CTrialPins::Read(*this, combos, pins))
         return;
     if (!runCheck(LeakageCheck::Terminals))
@@ -358,13 +342,13 @@ void CLeakageDialog::OnMeasure()
                                    list.c_str());
         std::string text = clocale::format("LLU,%c%c,%s,%s,%c,%s,%X",
                                            kind,
-                                           m_bSecondPair ? 'S' : 'N',
+                                           second ? 'S' : 'N',
                                            level.c_str(),
                                            frequency.c_str(),
                                            GetSpeedChar(),
                                            CTrialPins::Text(std::span(pins).first(2)).c_str(),
                                            unsigned(mask));
-        if (m_bSecondPair)
+        if (second)
             text += "," + CTrialPins::Text(std::span(pins).subspan(2));
         return text;
     };

@@ -122,7 +122,6 @@ public:
 
 protected:
     const char *acceptedKeyword() const override { return m_type.keyword; }
-    void loadFromStep() override;
     void toControls() override;
     bool checkValues() override;
     void storeToStep() override;
@@ -138,8 +137,5 @@ private:
     bool confirmRelayMask(int mask);
 
     const LeakageDialogType &m_type;
-    bool m_bSecondPair = false;
-    // LLU: the step's relays, shown on its check boxes.
-    int m_nRelayMask = 0;
     CLimitModes::Values m_limits;
 };

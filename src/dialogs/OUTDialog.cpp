@@ -36,31 +36,14 @@ DialogTemplate COUTDialog::Template()
 
 COUTDialog::COUTDialog(QWidget *parent)
     : CStepDialog(Template(), IDS_DLG_TITLE_OUT, parent)
-{}
-
-void COUTDialog::loadFromStep()
 {
+    // A new step's outputs are off.
     for (int i = 0; i < COUTTestObject::kOutputs; ++i)
-        m_nOutput[i] = step().m_nOutput[i] != 0 ? 1 : 0;
-}
-
-void COUTDialog::toControls()
-{
-    for (int i = 0; i < COUTTestObject::kOutputs; ++i)
-        setRadioValue(OnRadio(i), m_nOutput[i] != 0 ? 1 : 0);
-}
-
-bool COUTDialog::fromControls()
-{
-    for (int i = 0; i < COUTTestObject::kOutputs; ++i)
-        m_nOutput[i] = radioValue(OnRadio(i)) == 1 ? 1 : 0;
-    return true;
+        m_fields.Add(
+            {CFieldBinder::Switch(OnRadio(i), {&COUTTestObject::m_nOutput, std::size_t(i)})});
 }
 
 void COUTDialog::storeToStep()
 {
-    COUTTestObject &s = step();
-    for (int i = 0; i < COUTTestObject::kOutputs; ++i)
-        s.m_nOutput[i] = m_nOutput[i];
-    s.m_strKeyword = "OUT";
+    step().m_strKeyword = "OUT";
 }

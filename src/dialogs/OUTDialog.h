@@ -2,11 +2,11 @@
 
 #include "OUTTestObject.h"
 #include "StepDialog.h"
-#include "TestDialog.h"
+#include "TesselCommonDialog.h"
 
 // The OUT step's dialog (template 289): one on/off choice for each of the
-// six fixture outputs. OK is always enabled.
-class COUTDialog : public CStepDialog<CTestDialog, COUTTestObject>
+// six fixture outputs, each a row of the entries. OK is always enabled.
+class COUTDialog : public CStepDialog<CTesselCommonDialog, COUTTestObject>
 {
     Q_OBJECT
 
@@ -21,11 +21,5 @@ public:
     static DialogTemplate Template();
 
 protected:
-    void loadFromStep() override;
-    void toControls() override;
-    bool fromControls() override;
     void storeToStep() override;
-
-private:
-    int m_nOutput[6] = {};
 };

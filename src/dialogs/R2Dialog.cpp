@@ -97,7 +97,10 @@ CR2Dialog::CR2Dialog(QWidget *parent)
     m_fields.Add(fields());
     m_fields.Add({CFieldBinder::Speed({&S::m_cIntegration, 'M'}),
                   PairField(0, &S::m_strTerminal1, &S::m_strTerminal2),
-                  PairField(1, &S::m_strTerminal3, &S::m_strTerminal4)});
+                  PairField(1, &S::m_strTerminal3, &S::m_strTerminal4),
+                  // The ratio of the resistances, which the tolerances judge:
+                  // worked out and checked on OK.
+                  CFieldBinder::Held<float>({m_fRatio, &S::m_fRatio})});
 }
 
 std::vector<CFieldBinder::Field> CR2Dialog::fields()
@@ -178,7 +181,8 @@ bool CR2Dialog::checkValues()
         return false;
     const QuotientRule &rule = r2dialog::kRatioRule;
     const TesterRange &ratios = TesterPair(rule.pair);
-    if (const float r = ratio(); r < ratios.min || r > ratios.max) {
+    m_fRatio = ratio();
+    if (m_fRatio < ratios.min || m_fRatio > ratios.max) {
         ShowMessage(rule.message,
                     MsgIcon::Warning,
                     MsgButtons::Ok,
@@ -192,10 +196,7 @@ bool CR2Dialog::checkValues()
 
 void CR2Dialog::storeToStep()
 {
-    CR2TestObject &s = step();
-    s.m_strKeyword = "R2";
-    // The ratio of the resistances stored, which the tolerances judge.
-    s.m_fRatio = ratio();
+    step().m_strKeyword = "R2";
 }
 
 void CR2Dialog::OnMeasure()

@@ -54,4 +54,7 @@ private:
     static std::vector<CFieldBinder::Field> fields();
     // R1 / R2 as read.
     float ratio() const;
+
+    // The ratio OK stores, as its check took it.
+    float m_fRatio = 0.0f;
 };

@@ -100,7 +100,9 @@ CRESPDialog::CRESPDialog(QWidget *parent)
     m_fields.Add(CFieldBinder::ReadByDialog(fields()));
     m_fields.Add({CFieldBinder::Speed({&S::m_cIntegration, 'M'}),
                   PairField(0, &S::m_strHighInputTerminal, &S::m_strLowInputTerminal),
-                  PairField(1, &S::m_strHighOutputTerminal, &S::m_strLowOutputTerminal)});
+                  PairField(1, &S::m_strHighOutputTerminal, &S::m_strLowOutputTerminal),
+                  // The list box shows them and OK takes them from it.
+                  CFieldBinder::Held<Frequencies>({m_frequencies, &S::m_afFrequencyList})});
     connect(control<QAbstractButton>(kAddButton), &QAbstractButton::clicked, this, [this] {
         OnAddFrequency();
     });
@@ -172,7 +174,7 @@ float CRESPDialog::GetListFrequency(int index) const
 
 void CRESPDialog::loadFromStep()
 {
-    for (float frequency : step().m_afFrequencyList) {
+    for (float frequency : m_frequencies) {
         if (!(frequency > 0.0f))
             break;
         m_loadedEntries.push_back(EntryText(frequency));
@@ -253,6 +255,10 @@ void CRESPDialog::OnDeleteFrequency()
 
 bool CRESPDialog::fromControls()
 {
+    // The list as it stands, the rest of the step's places 0.
+    const int count = list()->count();
+    for (int i = 0; i < CRESPTestObject::kMaxFrequencies; ++i)
+        m_frequencies[size_t(i)] = i < count ? GetListFrequency(i) : 0.0f;
     // A half-typed frequency to add never holds OK up.
     if (auto *entry = control<QLineEdit>(kAddEdit);
         !IsNumericText(entry->text().toStdString(), false))
@@ -286,7 +292,4 @@ void CRESPDialog::storeToStep()
     CRESPTestObject &s = step();
     s.m_strKeyword = "RESP";
     s.m_cSetting = 'X';
-    const int count = list()->count();
-    for (int i = 0; i < CRESPTestObject::kMaxFrequencies; ++i)
-        s.m_afFrequencyList[size_t(i)] = i < count ? GetListFrequency(i) : 0.0f;
 }

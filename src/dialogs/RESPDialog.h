@@ -59,6 +59,10 @@ private:
     // offset.
     static std::vector<CFieldBinder::Field> fields();
 
+    using Frequencies = decltype(CRESPTestObject::m_afFrequencyList);
+    // The further frequencies as the step holds them: loaded, and on OK
+    // read from the list.
+    Frequencies m_frequencies{};
     bool m_bListFilled = false;
     CStringArray m_loadedEntries;
 };

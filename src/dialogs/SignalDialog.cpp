@@ -7,7 +7,6 @@
 #include "Document.h"
 #include "EngNumber.h"
 #include "SignalTrial.h"
-#include "SpeedRadios.h"
 #include "TemplateRows.h"
 #include "TrialRunner.h"
 
@@ -18,50 +17,6 @@
 #include <tuple>
 
 namespace signaldialog {
-
-// The fields of the step classes the dialog edits; null where a class has
-// no such field.
-struct StepFields
-{
-    char *drive = nullptr;
-    float *level = nullptr;
-    float *frequency = nullptr;
-    float *bias = nullptr;
-    char *speed = nullptr;
-    std::string *high = nullptr;
-    std::string *low = nullptr;
-    CLimitBlock *limits = nullptr;
-};
-
-StepFields fieldsOf(CTestObject *step)
-{
-    if (auto *s = dynamic_cast<CDriveLevelTestObject *>(step)) {
-        auto *bias = dynamic_cast<CBiasInductanceTestObject *>(step);
-        return {&s->m_cDrive,
-                &s->m_fLevel,
-                &s->m_fFrequency,
-                bias ? &bias->m_fBiasCurrent : nullptr,
-                &s->m_cIntegration,
-                &s->m_strHighTerminal,
-                &s->m_strLowTerminal,
-                s};
-    }
-    if (auto *s = dynamic_cast<CTwoTerminalLimitTestObject *>(step)) {
-        StepFields fields{.speed = &s->m_cIntegration,
-                          .high = &s->m_strHighTerminal,
-                          .low = &s->m_strLowTerminal,
-                          .limits = s};
-        if (auto *driven = dynamic_cast<CImpedanceTestObject *>(step)) {
-            fields.drive = &driven->m_cSourceType;
-            fields.level = &driven->m_fLevel;
-            fields.frequency = &driven->m_fFrequency;
-        }
-        if (auto *bias = dynamic_cast<CBiasImpedanceTestObject *>(step))
-            fields.bias = &bias->m_fBiasCurrent;
-        return fields;
-    }
-    return {};
-}
 
 // The template of one look, with or without signal and bias rows. Built once
 // per kind and kept for the program's life, as the dialogs refer to it.
@@ -125,34 +80,46 @@ CSignalDialog::CSignalDialog(const SignalDialogType &type, QWidget *parent)
 
 std::vector<CFieldBinder::Field> CSignalDialog::signalFields()
 {
-    std::vector<CFieldBinder::Field> fields;
+    // The family's steps are drive-level steps (D, QL and the bias
+    // inductances) or two-terminal ones (R and the impedances), each
+    // keeping its fields under its own names.
+    using F = CFieldBinder;
+    using Drive = CDriveLevelTestObject;
+    using Two = CTwoTerminalLimitTestObject;
+    using Driven = CImpedanceTestObject;
+    std::vector<F::Field> fields;
     if (m_type.signal) {
-        fields = {CFieldBinder::VoltageFirstLevel(m_fLevel,
-                                                  m_cDrive,
-                                                  m_type.firstPair + m_type.voltagePair,
-                                                  m_type.firstPair + m_type.currentPair),
-                  CFieldBinder::Frequency(m_fFrequency, m_type.firstPair + m_type.frequencyPair)};
+        // A drive letter other than 'V' is a current.
+        fields = {F::VoltageFirstLevel({F::OneOf(&Drive::m_fLevel, &Driven::m_fLevel), 0.0f},
+                                       {F::OneOf(&Drive::m_cDrive, &Driven::m_cSourceType), 'V'},
+                                       m_type.firstPair + m_type.voltagePair,
+                                       m_type.firstPair + m_type.currentPair),
+                  F::Frequency({F::OneOf(&Drive::m_fFrequency, &Driven::m_fFrequency), 0.0f},
+                               m_type.firstPair + m_type.frequencyPair)};
     }
     // The bias edit counts in mA or A; the step keeps amperes.
     if (m_type.biasScale > 0.0f)
-        fields.push_back(CFieldBinder::Shown(kBiasEdit,
-                                             m_fBias,
-                                             m_type.biasScale,
-                                             m_type.firstPair + m_type.biasPair,
-                                             IDS_DLG_BIAS_RANGE));
-    fields.push_back(CFieldBinder::Offset({.shown = m_type.offsetScale},
-                                          m_type.firstPair + m_type.offsetPair,
-                                          "",
-                                          m_type.offsetUnitId));
-    // Every step class of the family keeps a high and a low terminal.
-    using Name = CFieldBinder::TerminalName;
-    fields.push_back(PairField(0,
-                               Name::Reach<CTestObject>([](CTestObject &step) -> std::string & {
-                                   return *signaldialog::fieldsOf(&step).high;
-                               }),
-                               Name::Reach<CTestObject>([](CTestObject &step) -> std::string & {
-                                   return *signaldialog::fieldsOf(&step).low;
-                               })));
+        fields.push_back(F::Shown(kBiasEdit,
+                                  {F::OneOf(&CBiasInductanceTestObject::m_fBiasCurrent,
+                                            &CBiasImpedanceTestObject::m_fBiasCurrent),
+                                   0.0f},
+                                  m_type.biasScale,
+                                  m_type.firstPair + m_type.biasPair,
+                                  IDS_DLG_BIAS_RANGE));
+    fields.push_back(F::Offset({.shown = m_type.offsetScale},
+                               m_type.firstPair + m_type.offsetPair,
+                               "",
+                               m_type.offsetUnitId));
+    fields.push_back(F::Speed({F::OneOf(&Drive::m_cIntegration, &Two::m_cIntegration), 'M'}));
+    using Name = F::TerminalName;
+    fields.push_back(PairField(
+        0,
+        Name::Reach<CTestObject>(F::OneOf(&Drive::m_strHighTerminal, &Two::m_strHighTerminal)),
+        Name::Reach<CTestObject>(F::OneOf(&Drive::m_strLowTerminal, &Two::m_strLowTerminal))));
+    // Every step of the family is a limit block; the LSB family's one-sided
+    // modes keep both limits as their entries stand.
+    fields.push_back(LimitsField<CLimitBlock>(
+        "PVGL", m_limits, m_type.storeBothLimits ? BoundsStored::Both : BoundsStored::OfMode));
     return fields;
 }
 
@@ -182,33 +149,6 @@ const TesterRange &CSignalDialog::pair(int position) const
     return TesterPair(m_type.firstPair + position);
 }
 
-void CSignalDialog::loadFromStep()
-{
-    const signaldialog::StepFields s = signaldialog::fieldsOf(test());
-    m_nSpeed = CSpeedRadios::Index(*s.speed);
-    if (s.level) {
-        m_cDrive = *s.drive == 'V' ? 'V' : 'C';
-        m_fLevel = *s.level;
-        m_fFrequency = *s.frequency;
-    }
-    if (s.bias)
-        m_fBias = *s.bias;
-}
-
-void CSignalDialog::toControls()
-{
-    setRadioValue(kSpeedShort, m_nSpeed);
-    ShowLimits(*signaldialog::fieldsOf(test()).limits, "PVGL");
-}
-
-bool CSignalDialog::fromControls()
-{
-    if (!ReadLimits(m_limits))
-        return false;
-    m_nSpeed = UnitIndex(kSpeedShort);
-    return true;
-}
-
 bool CSignalDialog::runCheckOf(SignalCheck check, double value)
 {
     switch (check) {
@@ -230,11 +170,11 @@ bool CSignalDialog::runCheck(SignalCheck check)
     case SignalCheck::Limits:
         return CheckLimits(m_limits);
     case SignalCheck::Level:
-        return runCheckOf(check, m_fLevel);
+        return runCheckOf(check, m_fields.Value(kLevelEdit));
     case SignalCheck::Frequency:
-        return runCheckOf(check, m_fFrequency);
+        return runCheckOf(check, m_fields.Value(kFrequencyEdit));
     case SignalCheck::Bias:
-        return runCheckOf(check, m_fBias);
+        return runCheckOf(check, m_fields.Value(kBiasEdit));
     case SignalCheck::Offset:
         return m_fields.Check(kOffsetEdit);
     case SignalCheck::Terminals:
@@ -254,22 +194,7 @@ bool CSignalDialog::checkValues()
 
 void CSignalDialog::storeToStep()
 {
-    CTestObject &step = *test();
-    const signaldialog::StepFields s = signaldialog::fieldsOf(&step);
-    step.m_strKeyword = m_type.keyword;
-    if (s.level) {
-        *s.drive = m_cDrive;
-        *s.level = m_fLevel;
-        *s.frequency = m_fFrequency;
-    }
-    if (s.bias)
-        *s.bias = m_fBias;
-    StoreLimits(*s.limits);
-    if (m_type.storeBothLimits && !CLimitModes::ShowsNominal(LimitMode())) {
-        s.limits->m_fLowerLimit = m_limits.lower;
-        s.limits->m_fUpperLimit = m_limits.upper;
-    }
-    *s.speed = CSpeedRadios::Letter(m_nSpeed);
+    test()->m_strKeyword = m_type.keyword;
 }
 
 std::string CSignalDialog::trialLine(char kind,

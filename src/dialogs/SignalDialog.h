@@ -199,15 +199,12 @@ public:
 
 protected:
     bool acceptsStep(const CTestObject &step) const override;
-    void loadFromStep() override;
-    void toControls() override;
-    bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
 
 private:
     const TesterRange &pair(int position) const;
-    // One check of OK on the members; the range checks also on a value of
+    // One check of OK on the entries read; the range checks also on a value of
     // a trial (the level a current when the mA radio is checked). True
     // when it passes.
     bool runCheck(SignalCheck check);
@@ -221,11 +218,5 @@ private:
                           int lo) const;
 
     const SignalDialogType &m_type;
-    // The values as loaded and as read back on OK (base units).
-    float m_fLevel = 0.0f;
-    char m_cDrive = 'V';
-    float m_fFrequency = 0.0f;
-    float m_fBias = 0.0f;
-    int m_nSpeed = 1; // 0 S, 1 M, 2 L
     CLimitModes::Values m_limits;
 };

@@ -1,15 +1,11 @@
 #include "SignalLimitDialog.h"
 
-#include "ANGLTestObject.h"
 #include "CLocale.h"
-#include "DecibelLimitTestObject.h"
 #include "DeviationLimits.h"
 #include "DialogValues.h"
 #include "Document.h"
 #include "EngNumber.h"
-#include "SignalTestObject.h"
 #include "SignalTrial.h"
-#include "SpeedRadios.h"
 #include "TrialRunner.h"
 
 #include <QAbstractButton>
@@ -18,36 +14,11 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace signallimitdialog {
-// The signal of a step that keeps it in m_fLevel (and a drive in m_cDrive
-// when it has one), m_fFrequency and m_cIntegration.
-template<class Step>
-CSignalLimitDialog::Signal levelSignalOf(const Step &step)
-{
-    CSignalLimitDialog::Signal signal{.level = step.m_fLevel,
-                                      .drive = 'V',
-                                      .frequency = step.m_fFrequency,
-                                      .speed = step.m_cIntegration};
-    if constexpr (requires { step.m_cDrive; })
-        signal.drive = step.m_cDrive;
-    return signal;
-}
-
-template<class Step>
-void setLevelSignal(Step &step, const CSignalLimitDialog::Signal &signal)
-{
-    step.m_fLevel = signal.level;
-    if constexpr (requires { step.m_cDrive; })
-        step.m_cDrive = signal.drive;
-    step.m_fFrequency = signal.frequency;
-    step.m_cIntegration = signal.speed;
-}
-} // namespace signallimitdialog
-
 CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
                                        DialogTemplate table,
                                        std::span<const PairIds> pairs,
                                        const TemplateRows::BlockControls &limits,
+                                       StepFields step,
                                        std::vector<CFieldBinder::Slot<float>> extras,
                                        QWidget *parent)
     // Every mode's entries may be negative (mode D).
@@ -66,7 +37,7 @@ CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
                         CFieldBinder::Plain(
                             kPlusEdit, m_limits.plus, type.deviationPair, type.rangeMessage)}))
 {
-    m_fields.Add(fields(std::move(extras)));
+    m_fields.Add(fields(std::move(step), std::move(extras)));
     for (const PairIds &ids : pairs)
         m_pairCombos.insert(m_pairCombos.end(), {ids.first, ids.second});
     m_nLimitMode = CLimitModes::LowerUpper;
@@ -81,17 +52,19 @@ CSignalLimitDialog::CSignalLimitDialog(const SignalLimitDialogType &type,
 }
 
 std::vector<CFieldBinder::Field> CSignalLimitDialog::fields(
-    std::vector<CFieldBinder::Slot<float>> extras)
+    StepFields step, std::vector<CFieldBinder::Slot<float>> extras)
 {
     if (extras.size() != size_t(m_type.extraCount))
         throw std::logic_error("the dialog names a step field for each extra entry");
+    // A drive letter other than 'C' is a voltage, as it is for a dialog
+    // that drives no current.
     std::vector<CFieldBinder::Field> all
-        = {CFieldBinder::DriveLevel(m_signal.level,
-                                    m_signal.drive,
+        = {CFieldBinder::DriveLevel(std::move(step.level),
+                                    std::move(step.drive),
                                     m_type.voltagePair,
                                     m_type.currentDrive ? m_type.currentPair : -1,
                                     m_type.levelUnit),
-           CFieldBinder::Frequency(m_signal.frequency, m_type.frequencyPair)};
+           CFieldBinder::Frequency(std::move(step.frequency), m_type.frequencyPair)};
     all[1].newUnit = 0;
     for (int i = 0; i < m_type.extraCount; ++i) {
         const SignalExtraEntry &extra = m_type.extras[size_t(i)];
@@ -104,6 +77,9 @@ std::vector<CFieldBinder::Field> CSignalLimitDialog::fields(
     }
     if (hasOffset())
         all.push_back(CFieldBinder::Offset({}, m_type.offsetPair, m_type.offsetUnit));
+    all.push_back(CFieldBinder::Speed(std::move(step.speed)));
+    // Lower and upper go with every one-sided mode; mode D leaves them be.
+    all.push_back(LimitsField(step.limits, m_type.modes, m_limits, BoundsStored::Both));
     return all;
 }
 
@@ -130,63 +106,6 @@ bool CSignalLimitDialog::ParsePrefixedNumber(const std::string &text, double &va
     return true;
 }
 
-CLimitBlock CSignalLimitDialog::ToBlock(const CDeviationLimits &limits)
-{
-    CLimitBlock block;
-    block.m_cLimitMode = limits.m_cMode;
-    block.m_fLowerLimit = limits.m_fLower;
-    block.m_fUpperLimit = limits.m_fUpper;
-    block.m_fNominal = limits.m_fNominal;
-    block.m_fMinusTolerance = limits.m_fMinusDeviation;
-    block.m_fPlusTolerance = limits.m_fPlusDeviation;
-    return block;
-}
-
-void CSignalLimitDialog::FromBlock(const CLimitBlock &block, CDeviationLimits &limits)
-{
-    limits.m_cMode = block.m_cLimitMode;
-    limits.m_fLower = block.m_fLowerLimit;
-    limits.m_fUpper = block.m_fUpperLimit;
-    limits.m_fNominal = block.m_fNominal;
-    limits.m_fMinusDeviation = block.m_fMinusTolerance;
-    limits.m_fPlusDeviation = block.m_fPlusTolerance;
-}
-
-CSignalLimitDialog::Signal CSignalLimitDialog::SignalOf(const CSignalTestObject &step)
-{
-    return {.level = step.m_fVoltage,
-            .drive = 'V',
-            .frequency = step.m_fFrequency,
-            .speed = step.m_cIntegration};
-}
-
-void CSignalLimitDialog::SetSignal(CSignalTestObject &step, const Signal &signal)
-{
-    step.m_fVoltage = signal.level;
-    step.m_fFrequency = signal.frequency;
-    step.m_cIntegration = signal.speed;
-}
-
-CSignalLimitDialog::Signal CSignalLimitDialog::SignalOf(const CANGLTestObject &step)
-{
-    return signallimitdialog::levelSignalOf(step);
-}
-
-void CSignalLimitDialog::SetSignal(CANGLTestObject &step, const Signal &signal)
-{
-    signallimitdialog::setLevelSignal(step, signal);
-}
-
-CSignalLimitDialog::Signal CSignalLimitDialog::SignalOf(const CDecibelLimitTestObject &step)
-{
-    return signallimitdialog::levelSignalOf(step);
-}
-
-void CSignalLimitDialog::SetSignal(CDecibelLimitTestObject &step, const Signal &signal)
-{
-    signallimitdialog::setLevelSignal(step, signal);
-}
-
 bool CSignalLimitDialog::acceptsStep(const CTestObject &step) const
 {
     return isStepClass(step)
@@ -201,29 +120,6 @@ std::string CSignalLimitDialog::entryText(int editId) const
 const TesterRange &CSignalLimitDialog::pair(int index) const
 {
     return document()->m_TestContainer.m_Limits.GetPair(index);
-}
-
-void CSignalLimitDialog::loadFromStep()
-{
-    m_signal = stepSignal();
-    if (!m_type.currentDrive || m_signal.drive != 'C')
-        m_signal.drive = 'V';
-    m_signal.speed = CSpeedRadios::Letter(CSpeedRadios::Index(m_signal.speed));
-    m_loaded = stepLimits();
-}
-
-void CSignalLimitDialog::toControls()
-{
-    setRadioValue(kSpeedShort, CSpeedRadios::Index(m_signal.speed));
-    ShowLimits(m_loaded, m_type.modes);
-}
-
-bool CSignalLimitDialog::fromControls()
-{
-    if (!ReadLimits(m_limits))
-        return false;
-    m_signal.speed = CSpeedRadios::Letter(UnitIndex(kSpeedShort));
-    return true;
 }
 
 bool CSignalLimitDialog::checkSignal()
@@ -267,20 +163,6 @@ bool CSignalLimitDialog::checkValues()
 void CSignalLimitDialog::storeToStep()
 {
     test()->m_strKeyword = m_type.keyword;
-    setStepSignal(m_signal);
-    // Lower and upper go with every one-sided mode; mode D leaves them be.
-    CLimitBlock limits = stepLimits();
-    const CLimitModes::Values shown = CurrentLimits();
-    limits.m_cLimitMode = CLimitModes::Letter(LimitMode());
-    if (LimitMode() == CLimitModes::Deviation) {
-        limits.m_fNominal = shown.nominal;
-        limits.m_fMinusTolerance = shown.minus;
-        limits.m_fPlusTolerance = shown.plus;
-    } else {
-        limits.m_fLowerLimit = shown.lower;
-        limits.m_fUpperLimit = shown.upper;
-    }
-    setStepLimits(limits);
 }
 
 std::vector<int> CSignalLimitDialog::trialCombos() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmTrLmDialog.h"
+#include "DeviationLimits.h"
 #include "DialogTemplate.h"
 #include "FieldBinder.h"
 #include "LimitBlock.h"
@@ -17,11 +18,6 @@
 #include <string>
 #include <type_traits>
 #include <vector>
-
-class CANGLTestObject;
-class CDecibelLimitTestObject;
-class CDeviationLimits;
-class CSignalTestObject;
 
 // One numeric entry of a dialog beyond level and frequency (a resistance,
 // a value, a dB setting) with its tester-range pair and range message; the
@@ -174,12 +170,26 @@ public:
     // message when not.
     static std::function<bool(const std::string &)> TrialFits(CTestDialog &dialog);
 
+    // Where the steps of a member of the family keep what the family's
+    // rows fill: the level (and the letter of a drive that may be a
+    // current), the frequency, the speed and the limits.
+    struct StepFields
+    {
+        CFieldBinder::Slot<float> level;
+        CFieldBinder::Slot<char> drive;
+        CFieldBinder::Slot<float> frequency;
+        CFieldBinder::Slot<char> speed;
+        LimitFields limits;
+    };
+
+    // `step`: the fields of the step class (CSignalStepDialog names them);
     // `extras`: the step's fields of the type's extra entries, in the order
     // of its `extras`.
     CSignalLimitDialog(const SignalLimitDialogType &type,
                        DialogTemplate table,
                        std::span<const PairIds> pairs,
                        const TemplateRows::BlockControls &limits,
+                       StepFields step,
                        std::vector<CFieldBinder::Slot<float>> extras = {},
                        QWidget *parent = nullptr);
 
@@ -190,19 +200,6 @@ public:
     // A value text as the instrument reads it: a number, optionally followed
     // by one prefix letter ("1k", "4.7M", "-20m"). False for anything else.
     static bool ParsePrefixedNumber(const std::string &text, double &value);
-    // The step's limit fields as a limit block and back (the other fields
-    // of the step stay as they are).
-    static CLimitBlock ToBlock(const CDeviationLimits &limits);
-    static void FromBlock(const CLimitBlock &block, CDeviationLimits &limits);
-
-    // The signal fields of a step, whichever class keeps them.
-    struct Signal
-    {
-        float level = 0.0f; // V, or A when drive is 'C'
-        char drive = 'V';
-        float frequency = 0.0f;
-        char speed = 'M';
-    };
 
     // The deviations answer too, though only checked by a binder.
     std::optional<CFieldBinder::FieldFacts> EntryFacts(int edit) const override
@@ -215,15 +212,6 @@ public:
     }
 
 protected:
-    // The signal fields of the steps that keep them in CSignalTestObject,
-    // of ANGL (a level that may be a current) and of RLOS and THDN.
-    static Signal SignalOf(const CSignalTestObject &step);
-    static void SetSignal(CSignalTestObject &step, const Signal &signal);
-    static Signal SignalOf(const CANGLTestObject &step);
-    static void SetSignal(CANGLTestObject &step, const Signal &signal);
-    static Signal SignalOf(const CDecibelLimitTestObject &step);
-    static void SetSignal(CDecibelLimitTestObject &step, const Signal &signal);
-
     // What a trial line carries: the level's kind ('V' or 'C'), the level,
     // frequency and extra texts and the pins of trialCombos().
     struct TrialTexts
@@ -238,10 +226,6 @@ protected:
     // --- What the derived dialog supplies ---------------------------------
     // Besides these, its terminal pairs as rows of the entries (PairField).
     virtual bool isStepClass(const CTestObject &step) const = 0;
-    virtual Signal stepSignal() const = 0;
-    virtual void setStepSignal(const Signal &signal) = 0;
-    virtual CLimitBlock stepLimits() const = 0;
-    virtual void setStepLimits(const CLimitBlock &limits) = 0;
     // The terminal check of OK (trial = false) or of a trial measurement.
     virtual bool checkTerminals(bool trial) = 0;
     // The combos whose pin numbers the trial line carries, in line order:
@@ -252,9 +236,6 @@ protected:
     virtual std::string trialLine(const TrialTexts &trial);
 
     bool acceptsStep(const CTestObject &step) const override;
-    void loadFromStep() override;
-    void toControls() override;
-    bool fromControls() override;
     bool checkValues() override;
     void storeToStep() override;
 
@@ -262,7 +243,8 @@ protected:
     std::string entryText(int editId) const;
 
 private:
-    std::vector<CFieldBinder::Field> fields(std::vector<CFieldBinder::Slot<float>> extras);
+    std::vector<CFieldBinder::Field> fields(StepFields step,
+                                            std::vector<CFieldBinder::Slot<float>> extras);
     bool checkSignal();
     bool checkLimitValues();
     bool checkExtras();
@@ -270,20 +252,27 @@ private:
 
     const SignalLimitDialogType &m_type;
     std::vector<int> m_pairCombos;
-    Signal m_signal;
-    CLimitBlock m_loaded;
     CLimitModes::Values m_limits;
     // Minus and plus, only checked: the limit block reads and validates them.
     CFieldBinder m_deviations;
 };
 
-// The dialogs of one step class (or base class): the step's signal and
-// limits, which it keeps in m_Limits or is itself.
+// The dialogs of one step class (or base class), whose fields the family's
+// rows fill: the level in m_fVoltage or m_fLevel (with the drive's letter
+// m_cDrive where the class has one), m_fFrequency, m_cIntegration and the
+// limits of the block the step is or keeps in m_Limits.
 template<class Step>
 class CSignalStepDialog : public CSignalLimitDialog
 {
 public:
-    using CSignalLimitDialog::CSignalLimitDialog;
+    CSignalStepDialog(const SignalLimitDialogType &type,
+                      DialogTemplate table,
+                      std::span<const PairIds> pairs,
+                      const TemplateRows::BlockControls &limits,
+                      std::vector<CFieldBinder::Slot<float>> extras = {},
+                      QWidget *parent = nullptr)
+        : CSignalLimitDialog(type, table, pairs, limits, fieldsOfStep(), std::move(extras), parent)
+    {}
 
 protected:
     Step &step() const { return *static_cast<Step *>(test()); }
@@ -291,21 +280,33 @@ protected:
     {
         return dynamic_cast<const Step *>(&s) != nullptr;
     }
-    Signal stepSignal() const override { return SignalOf(step()); }
-    void setStepSignal(const Signal &signal) override { SetSignal(step(), signal); }
-    CLimitBlock stepLimits() const override
+
+private:
+    static StepFields fieldsOfStep()
     {
-        if constexpr (std::is_base_of_v<CLimitBlock, Step>)
-            return step();
+        StepFields fields{.level = {},
+                          .drive = {},
+                          .frequency = &Step::m_fFrequency,
+                          .speed = {&Step::m_cIntegration, 'M'},
+                          .limits = {}};
+        if constexpr (requires { &Step::m_fVoltage; })
+            fields.level = &Step::m_fVoltage;
         else
-            return ToBlock(step().m_Limits);
-    }
-    void setStepLimits(const CLimitBlock &limits) override
-    {
+            fields.level = &Step::m_fLevel;
+        if constexpr (requires { &Step::m_cDrive; })
+            fields.drive = {&Step::m_cDrive, 'V'};
         if constexpr (std::is_base_of_v<CLimitBlock, Step>)
-            static_cast<CLimitBlock &>(step()) = limits;
+            fields.limits = LimitFields::Of<Step>();
         else
-            FromBlock(limits, step().m_Limits);
+            fields.limits = LimitFields::In<Step, CDeviationLimits>(
+                [](Step &step) -> CDeviationLimits & { return step.m_Limits; },
+                &CDeviationLimits::m_cMode,
+                &CDeviationLimits::m_fLower,
+                &CDeviationLimits::m_fUpper,
+                &CDeviationLimits::m_fNominal,
+                &CDeviationLimits::m_fMinusDeviation,
+                &CDeviationLimits::m_fPlusDeviation);
+        return fields;
     }
 };
 

@@ -7,11 +7,14 @@
 #include "CCDialog.h"
 #include "DialogHarness.h"
 #include "KeywordTable.h"
+#include "LSTestObject.h"
+#include "OUTTestObject.h"
 #include "QtTestMain.h"
 #include "R2Dialog.h"
 #include "SURGDialog.h"
 #include "TerminalListBlock.h"
 #include "TesterLimits.h"
+#include "ZTestObject.h"
 
 #include <QtTest>
 
@@ -159,6 +162,22 @@ private slots:
         QCOMPARE(qRound(voltage->highestAt(1e-5)), 1167);
         QCOMPARE(voltage->highestAt(1.0), voltage->max);
         QVERIFY(!common(h).EntryFacts(CSURGDialog::kInductanceEdit)->highestAt);
+    }
+
+    // A field that step classes name each their own way is the one of the
+    // step's class; a step of none of them is a slip, never a stray field.
+    void aFieldOfSeveralClassesIsTheStepsOwn()
+    {
+        const auto level = CFieldBinder::OneOf(&CDriveLevelTestObject::m_fLevel,
+                                               &CImpedanceTestObject::m_fLevel);
+        CLSTestObject ls;
+        CZTestObject z;
+        level(ls) = 1.5f;
+        level(z) = 2.5f;
+        QCOMPARE(ls.m_fLevel, 1.5f);
+        QCOMPARE(z.m_fLevel, 2.5f);
+        COUTTestObject out;
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, level(out));
     }
 
     void anIdTheBinderDoesNotHoldIsAFaultNotAnAnswer()

@@ -318,6 +318,26 @@ private slots:
         QCOMPARE(h.Text(Dlg::kUpperEdit), QStringLiteral("20"));
     }
 
+    // The mask field holds two digits, but only the six relays have boxes:
+    // a step's bits beyond them show nowhere and OK keeps the boxes' bits.
+    void relaysBeyondTheSixAreNotKept()
+    {
+        using namespace leakagedialogtest;
+        DialogHarness h;
+        QVERIFY(h.Open("LLU"));
+        fill(h, false);
+        h.Click(Dlg::kFirstRelay);
+        QVERIFY(h.PressOk());
+        const QString line = dialogchecks::qs(h.StepLine());
+        QVERIFY(line.contains(", P1, P2, 01, "));
+        DialogHarness high;
+        QVERIFY(high.Open("LLU", QString(line).replace(", 01, ", ", C5, ").toStdString()));
+        QVERIFY(high.IsChecked(Dlg::kFirstRelay) && !high.IsChecked(Dlg::kFirstRelay + 1)
+                && high.IsChecked(Dlg::kFirstRelay + 2) && !high.IsChecked(Dlg::kFirstRelay + 5));
+        QVERIFY(high.PressOk());
+        QCOMPARE(dialogchecks::qs(high.StepLine()), QString(line).replace(", 01, ", ", 05, "));
+    }
+
     // No relay chosen: the question before a trial; Yes goes back.
     void userPortAsksForARelayBeforeATrial()
     {

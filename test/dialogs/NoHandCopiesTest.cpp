@@ -1,7 +1,6 @@
 // No parameter dialog copies a field of its step by hand: every value a
 // window edits is a row of its binder that names the step's field, and the
-// framework loads, shows, reads and stores it (the few that still do are
-// listed, and may only leave the list). The sources of src/dialogs are
+// framework loads, shows, reads and stores it. The sources of src/dialogs are
 // read for assignments between a member of the dialog (m_x on its own) and a
 // member reached through an object, whatever the object is called (s.m_y,
 // step().m_y, llu->m_y, s.*m_type.voltage). The framework that does the
@@ -28,34 +27,6 @@ namespace fs = std::filesystem;
 // The framework: it loads and stores the rows of every dialog.
 const std::set<std::string> kFramework
     = {"FieldBinder", "TestDialog", "TesselCommonDialog", "CmTrDialog", "CmTrLmDialog"};
-
-// The dialogs that still copy fields of their steps by hand, with how many
-// copies each: their rows do not yet name every field they fill.
-const std::map<std::string, int> kStillByHand = {
-    // The bins and the tests they sort, held in lists of the dialog's own.
-    {"BINDialog.cpp", 3},
-    // ACVB and DCVB: the limits, to and from a limit block, by the
-    // descriptor's member pointers.
-    {"BreakdownDialog.cpp", 12},
-    // The second set of terminal lists, and the sub-dialog that edits it.
-    {"C2Dialog.cpp", 4},
-    {"C2SUBDialog.cpp", 2},
-    // LLU's relay mask and its second pair's letter.
-    {"LeakageDialog.cpp", 4},
-    // The six outputs.
-    {"OUTDialog.cpp", 2},
-    // R2's ratio, worked out from its two entries.
-    {"R2Dialog.cpp", 1},
-    // RESP's list of frequencies.
-    {"RESPDialog.cpp", 1},
-    // The LCR family (D, LSB, LPB, LSBX, LPBX, QL, R, RLP, RLS, Z, ZB,
-    // ZBX): drive, level, frequency, bias, speed and the limits of the
-    // one-sided modes, through pointers into the step.
-    {"SignalDialog.cpp", 12},
-    // The signal-limit family (ANGL, PHAS, ILOS, LBAL, GBAL, RLOS, THDN):
-    // the signal of each step class and the deviation limits.
-    {"SignalLimitDialog.cpp", 27},
-};
 
 // The text with comments and the contents of string and character literals
 // blanked, lines kept.
@@ -244,9 +215,6 @@ private slots:
         QCOMPARE(int(found.size()), copies);
     }
 
-    // A dialog of the list below may keep its copies until it moves onto the
-    // binder; the list only shrinks: a copy more, or one less, fails until
-    // the list says so.
     void noDialogCopiesAStepFieldByHand()
     {
         using namespace nohandcopiestest;
@@ -267,21 +235,11 @@ private slots:
         QVERIFY(files > 100);
         QStringList faults;
         for (const auto &[file, found] : copies) {
-            const auto listed = kStillByHand.find(file);
-            const int allowed = listed == kStillByHand.end() ? 0 : listed->second;
-            if (int(found.size()) == allowed)
-                continue;
-            faults << QStringLiteral("%1: %2 copies, %3 listed")
+            faults << QStringLiteral("%1: %2 copies by hand")
                           .arg(QString::fromStdString(file))
-                          .arg(found.size())
-                          .arg(allowed);
+                          .arg(found.size());
             for (const std::string &copy : found)
                 faults << QStringLiteral("  ") + QString::fromStdString(copy);
-        }
-        for (const auto &[file, count] : kStillByHand) {
-            if (!copies.count(file))
-                faults << QString::fromStdString(file)
-                              + QStringLiteral(": no copy left; take it off the list");
         }
         for (const QString &fault : faults)
             qWarning("%s", qPrintable(fault));
