@@ -225,6 +225,7 @@ bool Document::DownloadProgram(const std::string &tag, char kind)
     CStringArray lines;
     WriteProgram(lines);
     const TesselLink::SendOutcome outcome = link.SendProgram(lines, tag);
+    const bool lost = link.WasLost();
     link.Close();
     switch (outcome) {
     case TesselLink::SendOutcome::Sent:
@@ -232,10 +233,17 @@ bool Document::DownloadProgram(const std::string &tag, char kind)
         return true;
     case TesselLink::SendOutcome::MayHaveStored:
         // "Not sent" could be untrue: the program may be stored.
-        ShowMessage(kind == 'S' ? IDS_SERVER_SEND_OUTCOME_UNKNOWN : IDS_SEND_OUTCOME_UNKNOWN,
-                    MsgIcon::Warning,
-                    MsgButtons::Ok,
-                    fileio::PathText(link.PortName()));
+        if (lost)
+            ShowMessage(kind == 'S' ? IDS_SERVER_SEND_OUTCOME_UNKNOWN : IDS_SEND_OUTCOME_UNKNOWN,
+                        MsgIcon::Warning,
+                        MsgButtons::Ok,
+                        fileio::PathText(link.PortName()));
+        else
+            ShowMessage(kind == 'S' ? IDS_SERVER_SEND_UNCONFIRMED : IDS_SEND_UNCONFIRMED,
+                        MsgIcon::Warning);
+        return false;
+    case TesselLink::SendOutcome::ControlRefused:
+        // The link has said that control was refused and nothing was sent.
         return false;
     case TesselLink::SendOutcome::NotSent:
         break;

@@ -1210,3 +1210,8 @@ inline constexpr int IDS_SIGNAL_SECONDARY_HIGH = 88717;
 inline constexpr int IDS_SIGNAL_SECONDARY_LOW = 88718;
 // The heading of C2's second set of terminal lists.
 inline constexpr int IDS_C2_SET_Y = 88719;
+
+// A program sent whose acknowledgement could not be read (88800-88849): the
+// instrument or the program server may have stored it or not.
+inline constexpr int IDS_SEND_UNCONFIRMED = 88800;
+inline constexpr int IDS_SERVER_SEND_UNCONFIRMED = 88801;
