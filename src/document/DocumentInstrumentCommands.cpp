@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int IDS_NOTHING_FETCHED = 9;
-
 // What the instrument can do, as the download check asks it.
 constexpr float kMinimumCompensationFirmware = TesselLink::kMeasureFirmware;
 constexpr int kKM7100Revision = 200;
@@ -272,6 +270,7 @@ bool Document::OnUploadFromServer()
 bool Document::UploadProgram(const std::string &request, const std::string &tag)
 {
     CStringArray lines;
+    bool refusalTold = false;
     {
         TesselLink link;
         if (!link.Open())
@@ -281,10 +280,13 @@ bool Document::UploadProgram(const std::string &request, const std::string &tag)
             return false;
         }
         link.ReceiveProgram(lines, request, tag);
+        refusalTold = link.FetchRefusalTold();
         link.Close();
     }
     if (lines.empty()) {
-        ShowMessage(IDS_NOTHING_FETCHED, MsgIcon::Error);
+        // A name the server refused has been told; nothing more to say.
+        if (!refusalTold)
+            ShowMessage(IDS_NOTHING_RECEIVED, MsgIcon::Error);
         return false;
     }
     DeleteContents();

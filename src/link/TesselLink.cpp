@@ -923,6 +923,7 @@ bool TesselLink::ReceiveProgram(CStringArray &lines,
                                 const std::string &tag)
 {
     lines.clear();
+    m_bFetchRefusalTold = false;
     CLinkProgress progress(
         *this, startsWith(request, "E_RQ_PROG_S") ? IDS_FETCH_SERVER : IDS_FETCH_INSTRUMENT, true);
     SendEmptyLine();
@@ -935,10 +936,11 @@ bool TesselLink::ReceiveProgram(CStringArray &lines,
         const size_t at = SplitFlagLine(flag, m_replyLines.front());
         const std::string text
             = at == std::string::npos ? std::string() : m_replyLines.front().substr(at);
-        if (text == "NOT FOUND")
-            ShowMessage(IDS_FETCH_NOT_FOUND, MsgIcon::Warning);
-        else if (text == "INVALID")
-            ShowMessage(IDS_FETCH_INVALID, MsgIcon::Warning);
+        if (text == "NOT FOUND" || text == "INVALID") {
+            ShowMessage(text == "INVALID" ? IDS_FETCH_INVALID : IDS_FETCH_NOT_FOUND,
+                        MsgIcon::Warning);
+            m_bFetchRefusalTold = true;
+        }
         return false;
     }
     if (!ParseProgramReply(m_replyLines, lines))

@@ -186,6 +186,9 @@ public:
     // "E_RQ_PROG_S,3," and a part name with tag "S_PROG_E". False (no lines,
     // no acknowledgement) when the flags do not end with a last line.
     bool ReceiveProgram(CStringArray &lines, const std::string &request, const std::string &tag);
+    // Whether the last fetch was refused for its name ("NOT FOUND",
+    // "INVALID"), which the link has told (messages 89 and 90).
+    bool FetchRefusalTold() const { return m_bFetchRefusalTold; }
     // The program server's password: true with it (empty when the server
     // has none); false with an empty text when the server did not answer or
     // answered something that is no password.
@@ -271,6 +274,7 @@ private:
     // A lost port ended this conversation: it was closed, and the loss told
     // (or left to the send's caller to tell with the outcome).
     bool m_bLossHandled = false;
+    bool m_bFetchRefusalTold = false;
     // While a program is sent: how far its bytes have got, how many there
     // are in all, and how far the bar shows them (of kSendBarRange).
     CTransmitMeter *m_pMeter = nullptr;

@@ -703,11 +703,17 @@ TEST_F(DocumentCommands, AProgramIsFetchedFromTheServerByPartName)
     EXPECT_EQ(Written(), stored);
     EXPECT_EQ(ReceivedWith("E_RQ_PROG_S"), std::vector<std::string>{"E_RQ_PROG_S,3,TX1042"});
 
+    // A name the server refuses is told once, by what the server said.
     doc->SetModifiedFlag(false);
-    messages.Clear();
-    linkDialogs.partName = "NOSUCH";
-    EXPECT_FALSE(doc->OnUploadFromServer());
-    EXPECT_EQ(messages.Ids(), (std::vector<int>{89, 9}));
+    for (const auto &[name, message] : std::vector<std::pair<std::string, int>>{
+             {"NOSUCH", IDS_FETCH_NOT_FOUND}, {"TX*1", IDS_FETCH_INVALID}}) {
+        messages.Clear();
+        linkDialogs.partName = name;
+        EXPECT_FALSE(doc->OnUploadFromServer());
+        ASSERT_EQ(messages.Ids(), std::vector<int>{message}) << name;
+        EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(Written(), stored) << "the document stays as it was";
+    }
 
     messages.Clear();
     sim.ClearReceived();
