@@ -285,7 +285,16 @@ int CRS232::SendLine(const std::string &text, int length)
     const std::string body = text.substr(0, text.find('\0'));
     const long count = length == -1 ? long(body.size()) : length;
 
-    int queued = m_pPort->ops.TxQueued(m_pPort);
+    // A driver that cannot count its queue holds nothing as far as the room
+    // goes; its failure must not fail the bytes written next.
+    auto queuedNow = [this] {
+        const int queued = m_pPort->ops.TxQueued(m_pPort);
+        if (queued >= 0)
+            return queued;
+        m_pPort->ops.ClearStatus(m_pPort);
+        return 0;
+    };
+    int queued = queuedNow();
     if (queued + long(lineEnd.size()) + count > kQueueSize && queued > kQueueLowWater) {
         const int before = queued;
         const qint64 start = SerialClock().NowMs();
@@ -293,7 +302,7 @@ int CRS232::SendLine(const std::string &text, int length)
             SerialIdle(m_pPort);
             m_pPort->ops.ClearLineStatus(m_pPort);
             m_pPort->ops.ClearStatus(m_pPort);
-            queued = m_pPort->ops.TxQueued(m_pPort);
+            queued = queuedNow();
             if (queued <= kQueueLowWater)
                 break;
             if (SerialClock().NowMs() - start >= kTxRoomWaitMs) {

@@ -200,7 +200,12 @@ struct CountingDriver
         return int(std::max<long long>(0, handed - (long long)sim->Received().size()));
     }
     static int None(SerialPort *) { return 0; }
-    static int Fails(SerialPort *) { return SERIAL_ERROR; }
+    // As the driver fails a look it cannot make: the status says so too.
+    static int Fails(SerialPort *port)
+    {
+        port->status = SERIAL_ERROR;
+        return SERIAL_ERROR;
+    }
 };
 
 class SendProgress : public Transfer, public ::testing::WithParamInterface<Driver>
@@ -230,11 +235,11 @@ TEST_P(SendProgress, FollowsTheBytesOnTheLine)
     long long linesFrom = -1;
     int positionHeld = -1; // the bar's while the simulator did not read
     if (driver == Driver::Tells) {
-        // The simulator stops reading after the first program line, and
+        // The simulator stops reading once it has handed control over, and
         // reads on only well after the line could have carried the program:
         // the driver still holds it, and says so.
         port->ops.TxQueued = CountingDriver::Queued;
-        sim.SetFault("E_PROG_A,1", Fault{Fault::Stalled, 0, 0, 1});
+        sim.SetFault("E_RQ_CTRL", Fault{Fault::Stalled, 0, 0, 1});
         clock.SetPauseHook([&] {
             Settle();
             if (!sim.IsReading() && linesFrom >= 0
