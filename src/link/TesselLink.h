@@ -169,9 +169,10 @@ public:
         // the link has said so (message 22).
         ControlRefused,
         // The last line went out, and no acknowledgement could be read: none
-        // came, it came too late or garbled, or the port went away before it
-        // (WasLost tells which). The program may have been stored or not.
-        // Nothing has been reported; the caller tells it in one message.
+        // came, it came too late or garbled, or the port went away once the
+        // last line was handed to it (WasLost tells which). The program may
+        // have been stored or not. Nothing has been reported; the caller
+        // tells it in one message.
         MayHaveStored,
     };
     // Program transfer. `tag` "E_PROG_A" sends to the instrument (control
