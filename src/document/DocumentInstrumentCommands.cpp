@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int IDS_NOTHING_FETCHED = 9;
-
 // What the instrument can do, as the download check asks it.
 constexpr float kMinimumCompensationFirmware = TesselLink::kMeasureFirmware;
 constexpr int kKM7100Revision = 200;
@@ -225,6 +223,7 @@ bool Document::DownloadProgram(const std::string &tag, char kind)
     CStringArray lines;
     WriteProgram(lines);
     const TesselLink::SendOutcome outcome = link.SendProgram(lines, tag);
+    const bool lost = link.WasLost();
     link.Close();
     switch (outcome) {
     case TesselLink::SendOutcome::Sent:
@@ -232,10 +231,17 @@ bool Document::DownloadProgram(const std::string &tag, char kind)
         return true;
     case TesselLink::SendOutcome::MayHaveStored:
         // "Not sent" could be untrue: the program may be stored.
-        ShowMessage(kind == 'S' ? IDS_SERVER_SEND_OUTCOME_UNKNOWN : IDS_SEND_OUTCOME_UNKNOWN,
-                    MsgIcon::Warning,
-                    MsgButtons::Ok,
-                    fileio::PathText(link.PortName()));
+        if (lost)
+            ShowMessage(kind == 'S' ? IDS_SERVER_SEND_OUTCOME_UNKNOWN : IDS_SEND_OUTCOME_UNKNOWN,
+                        MsgIcon::Warning,
+                        MsgButtons::Ok,
+                        fileio::PathText(link.PortName()));
+        else
+            ShowMessage(kind == 'S' ? IDS_SERVER_SEND_UNCONFIRMED : IDS_SEND_UNCONFIRMED,
+                        MsgIcon::Warning);
+        return false;
+    case TesselLink::SendOutcome::ControlRefused:
+        // The link has said that control was refused and nothing was sent.
         return false;
     case TesselLink::SendOutcome::NotSent:
         break;
@@ -264,6 +270,7 @@ bool Document::OnUploadFromServer()
 bool Document::UploadProgram(const std::string &request, const std::string &tag)
 {
     CStringArray lines;
+    bool refusalTold = false;
     {
         TesselLink link;
         if (!link.Open())
@@ -273,10 +280,13 @@ bool Document::UploadProgram(const std::string &request, const std::string &tag)
             return false;
         }
         link.ReceiveProgram(lines, request, tag);
+        refusalTold = link.FetchRefusalTold();
         link.Close();
     }
     if (lines.empty()) {
-        ShowMessage(IDS_NOTHING_FETCHED, MsgIcon::Error);
+        // A name the server refused has been told; nothing more to say.
+        if (!refusalTold)
+            ShowMessage(IDS_NOTHING_RECEIVED, MsgIcon::Error);
         return false;
     }
     DeleteContents();

@@ -162,6 +162,7 @@ bool CRS232::Close()
 void CRS232::Flush()
 {
     m_strReceive.clear();
+    m_bDropToLineEnd = false;
     if (!m_pPort)
         return;
     // Discarding is reading too: reads that fail here are counted as those
@@ -190,8 +191,7 @@ void CRS232::Poll()
         m_pPort->ops.ClearStatus(m_pPort);
         return;
     }
-    // The buffer is text: a zero byte ends what this read adds.
-    AppendReceived(scratch, ::strnlen(scratch, size_t(count)));
+    AppendReceived(scratch, size_t(count));
     if (result == SERIAL_TIMEOUT) {
         m_pPort->ops.ClearLineStatus(m_pPort);
         m_pPort->ops.ClearStatus(m_pPort);
@@ -212,13 +212,29 @@ void CRS232::CountRead(int result)
 
 void CRS232::AppendReceived(const char *data, size_t length)
 {
-    m_strReceive.append(data, length);
+    // The buffer is text, and a line holding a zero byte was spoilt on its
+    // way: it goes whole, up to its line end, so that no part of it passes
+    // for a reply (nor a value cut short for the whole). The line end stays,
+    // making an empty line, which no reader takes. Byte by byte, so that a
+    // line reads the same however its bytes were split between reads.
+    const char lineEnd = m_strTerminator.empty() ? '\n' : m_strTerminator.back();
+    for (size_t i = 0; i < length; ++i) {
+        const char c = data[i];
+        if (c == '\0' && !m_bDropToLineEnd) {
+            const size_t end = m_strReceive.rfind(lineEnd);
+            m_strReceive.erase(end == std::string::npos ? 0 : end + 1);
+            m_bDropToLineEnd = true;
+        } else if (!m_bDropToLineEnd || c == lineEnd) {
+            m_strReceive.push_back(c);
+        }
+        if (c == lineEnd)
+            m_bDropToLineEnd = false;
+    }
     if (m_strReceive.size() <= kReceiveLimit)
         return;
     // Full: the oldest text goes, up to a line end, so that the next line
     // handed out is a whole one.
     const size_t excess = m_strReceive.size() - kReceiveLimit;
-    const char lineEnd = m_strTerminator.empty() ? '\n' : m_strTerminator.back();
     const size_t end = m_strReceive.find(lineEnd, excess - 1);
     m_strReceive.erase(0, end == std::string::npos ? excess : end + 1);
 }
@@ -269,7 +285,16 @@ int CRS232::SendLine(const std::string &text, int length)
     const std::string body = text.substr(0, text.find('\0'));
     const long count = length == -1 ? long(body.size()) : length;
 
-    int queued = m_pPort->ops.TxQueued(m_pPort);
+    // A driver that cannot count its queue holds nothing as far as the room
+    // goes; its failure must not fail the bytes written next.
+    auto queuedNow = [this] {
+        const int queued = m_pPort->ops.TxQueued(m_pPort);
+        if (queued >= 0)
+            return queued;
+        m_pPort->ops.ClearStatus(m_pPort);
+        return 0;
+    };
+    int queued = queuedNow();
     if (queued + long(lineEnd.size()) + count > kQueueSize && queued > kQueueLowWater) {
         const int before = queued;
         const qint64 start = SerialClock().NowMs();
@@ -277,7 +302,7 @@ int CRS232::SendLine(const std::string &text, int length)
             SerialIdle(m_pPort);
             m_pPort->ops.ClearLineStatus(m_pPort);
             m_pPort->ops.ClearStatus(m_pPort);
-            queued = m_pPort->ops.TxQueued(m_pPort);
+            queued = queuedNow();
             if (queued <= kQueueLowWater)
                 break;
             if (SerialClock().NowMs() - start >= kTxRoomWaitMs) {

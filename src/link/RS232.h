@@ -131,6 +131,8 @@ private:
     void PortActivated();
 
     QPointer<QSocketNotifier> m_pNotifier;
+    // A zero byte spoilt the line arriving: it is dropped up to its line end.
+    bool m_bDropToLineEnd = false;
     bool m_bLost = false;
     int m_nReadErrors = 0; // failed reads in a row
 

@@ -5,6 +5,7 @@
 #include "ConversationGate.h"
 #include "FieldScanner.h"
 #include "FileIO.h"
+#include "LanguagePack.h"
 #include "LinkActivity.h"
 #include "LinkProgress.h"
 #include "MessageService.h"
@@ -12,11 +13,13 @@
 #include "SerialClock.h"
 #include "StringIds.h"
 #include "TermiosPort.h"
+#include "TransmitMeter.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -27,6 +30,16 @@ constexpr qint64 kServeWindowMs = 5;
 constexpr int kShortTicks = 4;
 // Longest password the program server may have.
 constexpr size_t kMaxServerPassword = 29;
+// The progress window's bar while a program is sent: the share of its bytes
+// out on the line, in hundredths.
+constexpr int kSendBarRange = 100;
+
+// Bytes SendLine hands to the port for `text`: the text up to a zero byte,
+// and CR LF.
+qint64 lineBytes(const std::string &text)
+{
+    return qint64(::strnlen(text.c_str(), text.size())) + 2;
+}
 
 bool contains(const std::string &text, const std::string &part)
 {
@@ -138,15 +151,21 @@ bool TesselLink::Transact(const std::optional<std::string> &command,
 TesselLink::Reply TesselLink::Exchange(const std::optional<std::string> &command,
                                        const std::optional<std::string> &expected,
                                        int ticks,
-                                       bool &written)
+                                       bool &written,
+                                       int outStatusId)
 {
     // Nothing of this command is out until SendLine has written it.
     written = false;
     if (PortGone())
         return EndOnLostPort();
     if (!expected) {
-        if (command && SendLine(*command) == 0)
-            return PortGone() ? EndOnLostPort() : Reply::Unanswered;
+        if (command) {
+            const int sent = SendLine(*command);
+            if (m_pMeter)
+                m_pMeter->Handed(sent);
+            if (sent == 0)
+                return PortGone() ? EndOnLostPort() : Reply::Unanswered;
+        }
         written = true;
         return Reply::Answered;
     }
@@ -167,18 +186,65 @@ TesselLink::Reply TesselLink::Exchange(const std::optional<std::string> &command
     DiscardInput();
     m_strExpected = *expected;
     m_nTicks = ticks;
-    written = !command || SendLine(*command) != 0;
-    const CLinkWaitNotice notice(command.value_or(std::string()), m_strExpected);
-    bool answered;
-    if (contains(m_strExpected, "_ACK_PROG_E"))
-        answered = WaitSingleLine();
-    else if (contains(m_strExpected, "A_RES_E") || contains(m_strExpected, "_PROG_E"))
-        answered = WaitMultiLine();
-    else
-        answered = WaitSingleLine();
+    if (command) {
+        const int sent = SendLine(*command);
+        if (m_pMeter)
+            m_pMeter->Handed(sent);
+        written = sent != 0;
+    } else {
+        written = true;
+    }
+    int state = SingleLine;
+    if (!contains(m_strExpected, "_ACK_PROG_E")
+        && (contains(m_strExpected, "A_RES_E") || contains(m_strExpected, "_PROG_E")))
+        state = MultiLine;
+    m_nState = state;
+    // An answer is to what is on the line, not to what the driver still
+    // holds: the wait is told once the command is out. The time-out runs
+    // meanwhile. An answer that comes first is taken as ever, and proves
+    // the command out as well; only a line that stood still until the time
+    // was up leaves no wait to tell.
+    bool tell = true;
+    if (outStatusId != 0 && m_pMeter && written) {
+        tell = WaitUntilOut(state) || m_nState != state || IsLost();
+        if (tell && m_pProgressWindow)
+            m_pProgressWindow->SetStatusText(LoadString(outStatusId));
+    }
+    std::optional<CLinkWaitNotice> notice;
+    if (tell)
+        notice.emplace(command.value_or(std::string()), m_strExpected);
+    const bool answered = Wait(state);
     if (PortGone())
         return EndOnLostPort();
     return answered ? Reply::Answered : Reply::Unanswered;
+}
+
+bool TesselLink::WaitUntilOut(int state)
+{
+    if (!QCoreApplication::instance())
+        return m_pMeter->AllOut(m_pPort);
+    WatchPort(true);
+    while (!m_pMeter->AllOut(m_pPort) && m_nTicks > 0 && m_nState == state && !IsLost()) {
+        CConversationGate::RunPendingEvents();
+        ShowSendProgress();
+        if (m_nTicks > 0 && m_nState == state && !IsLost())
+            SerialClock().WaitForInput(TermiosPortDescriptor(m_pPort), CSerialClock::kIdlePauseMs);
+    }
+    WatchPort(false);
+    ShowSendProgress();
+    return m_pMeter->AllOut(m_pPort);
+}
+
+void TesselLink::ShowSendProgress()
+{
+    if (!m_pMeter || !m_pProgressWindow || m_nSendTotal <= 0)
+        return;
+    const qint64 out = std::min(m_pMeter->Out(m_pPort), m_nSendTotal);
+    const int shown = int(out * kSendBarRange / m_nSendTotal);
+    if (shown > m_nSendShown) {
+        m_pProgressWindow->StepBy(shown - m_nSendShown, false);
+        m_nSendShown = shown;
+    }
 }
 
 bool TesselLink::PortGone()
@@ -214,17 +280,18 @@ void TesselLink::KeepWindowAlive()
 
 bool TesselLink::WaitSingleLine()
 {
+    m_nState = SingleLine;
     return Wait(SingleLine);
 }
 
 bool TesselLink::WaitMultiLine()
 {
+    m_nState = MultiLine;
     return Wait(MultiLine);
 }
 
 bool TesselLink::Wait(int state)
 {
-    m_nState = state;
     if (!QCoreApplication::instance()) {
         // No event loop to run: no timer could ever end the wait.
         KillTickTimer();
@@ -233,6 +300,10 @@ bool TesselLink::Wait(int state)
     // Replies are taken as their bytes arrive; the poll timer stays as the
     // steady look at the line it always was.
     WatchPort(true);
+    // A wait whose answer came while its request was still going out runs
+    // the waiting events once all the same, as every wait told does.
+    if (m_nState != state)
+        CConversationGate::RunPendingEvents();
     // A quit asked for meanwhile ends no wait: the conversation gate holds
     // it until the outcome has been told.
     while (m_nTicks > 0 && m_nState == state && !IsLost()) {
@@ -264,7 +335,10 @@ void TesselLink::OnTimer(int id)
         Receive();
     else if (id == m_nTickTimerId)
         --m_nTicks;
-    if (m_pProgressWindow)
+    // A send's bar shows how far its bytes are, and never goes back.
+    if (m_pMeter)
+        ShowSendProgress();
+    else if (m_pProgressWindow)
         m_pProgressWindow->StepBy(5, true);
 }
 
@@ -755,44 +829,83 @@ TesselLink::SendOutcome TesselLink::SendProgram(const CStringArray &lines, const
 {
     if (lines.empty())
         return SendOutcome::NotSent;
-    CLinkProgress progress(*this, IDS_PROGRAM_SENDING, true);
-    SendEmptyLine();
     const bool toInstrument = tag == "E_PROG_A";
+    // The lines as they go out; a program of one line is a message of one line.
+    const size_t n = lines.size();
+    CStringArray framed;
+    framed.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        const char *flag = n == 1 ? ",3," : i + 1 == n ? ",2," : i == 0 ? ",1," : ",0,";
+        framed.push_back(tag + flag + lines[i]);
+    }
+    CLinkProgress progress(*this, IDS_PROGRAM_SENDING, true);
+    CTransmitMeter meter(Baud());
+    m_pMeter = &meter;
+    m_nSendShown = 0;
+    m_nSendTotal = lineBytes(std::string()) + (toInstrument ? lineBytes("E_RQ_CTRL") : 0);
+    for (const std::string &line : framed)
+        m_nSendTotal += lineBytes(line);
+    struct EndMetering
+    {
+        TesselLink &link;
+        ~EndMetering()
+        {
+            link.m_pMeter = nullptr;
+            link.m_nSendTotal = 0;
+        }
+    } endMetering{*this};
+    if (m_pProgressWindow)
+        m_pProgressWindow->SetRange(0, kSendBarRange);
+
+    SendEmptyLine();
     if (toInstrument && !TakeControl()) {
         progress.End();
         // A lost port has been reported; the caller says that nothing was sent.
-        if (!IsLost())
-            ShowMessage(IDS_CONTROL_REFUSED, MsgIcon::Warning);
-        return SendOutcome::NotSent;
+        if (IsLost())
+            return SendOutcome::NotSent;
+        ShowMessage(IDS_CONTROL_REFUSED, MsgIcon::Warning);
+        return SendOutcome::ControlRefused;
     }
-    const size_t n = lines.size();
     for (size_t i = 0; i + 1 < n; ++i) {
         // The rest of a program whose line could not be written would only
         // arrive cut. Reads that fail are a port gone as much as a write
         // that fails: the line is looked at after every program line, as the
         // poll timer looks between transactions, so that the send ends at
         // once rather than writing on to its last line.
-        if (!Transact(tag + (i == 0 ? ",1," : ",0,") + lines[i], std::nullopt, 0))
+        if (!Transact(framed[i], std::nullopt, 0))
             return SendOutcome::NotSent;
         Flush();
+        ShowSendProgress();
         KeepWindowAlive();
     }
     // The acknowledgement is not kept, so an error line among the reply
     // lines, or the program flag gone, tells an answer that is none.
     m_replyLines.clear();
     m_bProgramPresent = true;
-    // A program of one line is a message of one line.
-    const std::string lastLine = tag + (n == 1 ? ",3," : ",2,") + lines.back();
     const int ticks = int(std::clamp<size_t>(n, kDefaultTicks, 1000000));
     bool written = false;
-    const Reply reply
-        = Exchange(lastLine, toInstrument ? "A_ACK_PROG_E" : "S_ACK_PROG_E", ticks, written);
+    const Reply reply = Exchange(framed.back(),
+                                 toInstrument ? "A_ACK_PROG_E" : "S_ACK_PROG_E",
+                                 ticks,
+                                 written,
+                                 toInstrument ? IDS_WAIT_INSTRUMENT_ACK : IDS_WAIT_SERVER_ACK);
+    const bool allOut = written && meter.AllOut(m_pPort);
     progress.End();
     switch (reply) {
     case Reply::Answered:
+        // An error line, or "no program", in place of the acknowledgement
+        // is the instrument's refusal.
         return m_replyLines.empty() && m_bProgramPresent ? SendOutcome::Sent : SendOutcome::NotSent;
     case Reply::Unanswered:
-        break;
+        // The last line is out: whether the instrument stored the program
+        // only its answer could tell, and none could be read.
+        if (allOut)
+            return SendOutcome::MayHaveStored;
+        // The last line never got out whole (the line stands still); what
+        // is left of it is dropped, so that it cannot arrive later.
+        if (m_pPort)
+            m_pPort->ops.ClearTx(m_pPort);
+        return SendOutcome::NotSent;
     case Reply::Lost:
         // Once the last line has been handed to the port, the port lost
         // before the answer leaves the outcome unknown: the caller tells
@@ -810,6 +923,7 @@ bool TesselLink::ReceiveProgram(CStringArray &lines,
                                 const std::string &tag)
 {
     lines.clear();
+    m_bFetchRefusalTold = false;
     CLinkProgress progress(
         *this, startsWith(request, "E_RQ_PROG_S") ? IDS_FETCH_SERVER : IDS_FETCH_INSTRUMENT, true);
     SendEmptyLine();
@@ -822,10 +936,11 @@ bool TesselLink::ReceiveProgram(CStringArray &lines,
         const size_t at = SplitFlagLine(flag, m_replyLines.front());
         const std::string text
             = at == std::string::npos ? std::string() : m_replyLines.front().substr(at);
-        if (text == "NOT FOUND")
-            ShowMessage(IDS_FETCH_NOT_FOUND, MsgIcon::Warning);
-        else if (text == "INVALID")
-            ShowMessage(IDS_FETCH_INVALID, MsgIcon::Warning);
+        if (text == "NOT FOUND" || text == "INVALID") {
+            ShowMessage(text == "INVALID" ? IDS_FETCH_INVALID : IDS_FETCH_NOT_FOUND,
+                        MsgIcon::Warning);
+            m_bFetchRefusalTold = true;
+        }
         return false;
     }
     if (!ParseProgramReply(m_replyLines, lines))

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+class CTransmitMeter;
 class IProgressWindow;
 
 // One conversation with the instrument, or with the program server that
@@ -161,24 +162,34 @@ public:
     enum class SendOutcome {
         // The instrument (or the server) acknowledged the program.
         Sent,
-        // Not stored: refused, unanswered, or the port went away before the
-        // last line was out (that loss has been reported).
+        // Not stored: refused with an error answer, or the last line never
+        // got out (a port lost before it has been reported).
         NotSent,
-        // Every line was handed to the port, and the port went away before
-        // the answer: the program may have been stored or not. The loss has
-        // not been reported; the caller tells it in one message with what
-        // it means.
+        // The instrument did not hand over control: nothing was sent, and
+        // the link has said so (message 22).
+        ControlRefused,
+        // The last line went out, and no acknowledgement could be read: none
+        // came, it came too late or garbled, or the port went away once the
+        // last line was handed to it (WasLost tells which). The program may
+        // have been stored or not. Nothing has been reported; the caller
+        // tells it in one message.
         MayHaveStored,
     };
     // Program transfer. `tag` "E_PROG_A" sends to the instrument (control
     // is taken first), "E_PROG_S" to the program server. A port that goes
     // away (or whose reads keep failing) while the lines go out ends the
-    // send at once, reported as lost.
+    // send at once, reported as lost. The progress window's bar follows the
+    // bytes out on the line, and the wait for the acknowledgement is told
+    // (ILinkActivity) only once the last line is out, when the window says
+    // so too.
     SendOutcome SendProgram(const CStringArray &lines, const std::string &tag);
     // Fetches a program: request "E_RQ_PROG_A" with tag "A_PROG_E", or
     // "E_RQ_PROG_S,3," and a part name with tag "S_PROG_E". False (no lines,
     // no acknowledgement) when the flags do not end with a last line.
     bool ReceiveProgram(CStringArray &lines, const std::string &request, const std::string &tag);
+    // Whether the last fetch was refused for its name ("NOT FOUND",
+    // "INVALID"), which the link has told (messages 89 and 90).
+    bool FetchRefusalTold() const { return m_bFetchRefusalTold; }
     // The program server's password: true with it (empty when the server
     // has none); false with an empty text when the server did not answer or
     // answered something that is no password.
@@ -232,11 +243,21 @@ private:
     // (Lost, the first time) but is not yet told.
     enum class Reply { Answered, Unanswered, Lost };
     // Transact without telling a lost port; `written` says whether the
-    // command was written whole.
+    // command was written whole. With `outStatusId` (a send whose bytes are
+    // metered), the wait is told, and the progress window shows that text,
+    // only once the command is out on the line.
     Reply Exchange(const std::optional<std::string> &command,
                    const std::optional<std::string> &expected,
                    int ticks,
-                   bool &written);
+                   bool &written,
+                   int outStatusId = 0);
+    // Waits, as a transaction waits for its answer, until every byte handed
+    // to the port is out (or the answer came, the time is up or the port
+    // went); true when they are out.
+    bool WaitUntilOut(int state);
+    // Moves the progress window's bar to the share of the send's bytes that
+    // are out on the line.
+    void ShowSendProgress();
     // True when the port has gone away (it looks at the descriptor now).
     bool PortGone();
     // Ends the conversation on a port that has gone away: stops the timers
@@ -254,6 +275,12 @@ private:
     // A lost port ended this conversation: it was closed, and the loss told
     // (or left to the send's caller to tell with the outcome).
     bool m_bLossHandled = false;
+    bool m_bFetchRefusalTold = false;
+    // While a program is sent: how far its bytes have got, how many there
+    // are in all, and how far the bar shows them (of kSendBarRange).
+    CTransmitMeter *m_pMeter = nullptr;
+    qint64 m_nSendTotal = 0;
+    int m_nSendShown = 0;
     QElapsedTimer m_served;
     bool AskIdentity(const char *query);
     bool MeasureCompensation(const char *command, const char *tag, bool programForm);

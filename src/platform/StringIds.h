@@ -1208,6 +1208,10 @@ inline constexpr int IDS_SIGNAL_SECONDARY_HIGH = 88717;
 inline constexpr int IDS_SIGNAL_SECONDARY_LOW = 88718;
 // The heading of C2's second set of terminal lists.
 inline constexpr int IDS_C2_SET_Y = 88719;
+// A program sent whose acknowledgement could not be read: the instrument or
+// the program server may have stored it or not.
+inline constexpr int IDS_SEND_UNCONFIRMED = 88800;
+inline constexpr int IDS_SERVER_SEND_UNCONFIRMED = 88801;
 // What is not there, in the words the windows use for it: the listings' word
 // for L2's absent second level and for SURG's absent inductance, and the SURG
 // window's box that chooses none.

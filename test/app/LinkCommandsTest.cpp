@@ -39,7 +39,6 @@ constexpr int kProgramSent = 11;
 constexpr int kServerSaysNotFound = 89;
 constexpr int kWrongPassword = 315;
 constexpr int kSendingStatus = 10;
-constexpr int kProgramNotSent = 12;
 constexpr int kControlRefused = 22;
 constexpr int kCompensationDone = 25;
 constexpr int kFetchingStatus = 77;
@@ -298,8 +297,7 @@ private slots:
             << "download" << true << QList<int>{linkcommandstest::kProgramSent}
             << linkcommandstest::kSendingStatus;
         QTest::newRow("download refused")
-            << "download" << false
-            << QList<int>{linkcommandstest::kControlRefused, linkcommandstest::kProgramNotSent}
+            << "download" << false << QList<int>{linkcommandstest::kControlRefused}
             << linkcommandstest::kSendingStatus;
         QTest::newRow("fetch from the instrument")
             << "fetch" << true << QList<int>{} << linkcommandstest::kFetchingStatus;

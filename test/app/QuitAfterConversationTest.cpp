@@ -178,11 +178,11 @@ const std::vector<Point> &points()
     const auto nothing = [](App &) {};
     static const std::vector<Point> all = {
         {"sent", nothing, send, "A_ACK_PROG_E", {IDS_PROGRAM_SENT}},
-        {"not sent",
+        {"unconfirmed",
          [](App &a) { a.sim.SetFault("E_PROG_A,2", Fault{Fault::Silent}); },
          send,
          "A_ACK_PROG_E",
-         {IDS_PROGRAM_NOT_SENT}},
+         {IDS_SEND_UNCONFIRMED}},
         {"outcome unknown",
          [](App &a) {
              a.sim.SetFault("E_PROG_A,2", Fault{Fault::Hangup, 0});

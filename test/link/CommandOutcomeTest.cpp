@@ -43,32 +43,7 @@ constexpr int kFrequencyNewHardware = 178;
 constexpr int kFrequencyOldHardware = 179;
 constexpr int kBias = 184;
 
-// Runs `act` when a wait of the link begins (`begins`) or ends, with the
-// command and the tag of the wait. Installs itself for its lifetime.
-class AtWaits : public ILinkActivity
-{
-public:
-    using Act
-        = std::function<void(bool begins, const std::string &command, const std::string &expected)>;
-    explicit AtWaits(Act act)
-        : m_act(std::move(act))
-        , m_previous(SetLinkActivity(this))
-    {}
-    ~AtWaits() override { SetLinkActivity(m_previous); }
-    void WaitBegins(const std::string &command, const std::string &expected) override
-    {
-        m_command = command;
-        m_expected = expected;
-        m_act(true, command, expected);
-    }
-    void WaitEnds() override { m_act(false, m_command, m_expected); }
-
-private:
-    Act m_act;
-    ILinkActivity *m_previous;
-    std::string m_command;
-    std::string m_expected;
-};
+using linktest::AtWaits;
 
 // The driver slots of the open port fail from now on as a device does that
 // has gone bad without hanging up: every read (the descriptor stays
@@ -193,8 +168,13 @@ TEST_P(UnknownOutcome, IsToldOnceAsUnknown)
         Stub("TRIM");
     sim.SetServer(true, "");
     const std::string ack = c.server ? "S_ACK_PROG_E" : "A_ACK_PROG_E";
-    if (!c.readsFail)
-        HangUpOn(c.server ? "E_PROG_S,2" : "E_PROG_A,2");
+    const std::string lastLine = c.server ? "E_PROG_S,2" : "E_PROG_A,2";
+    // The wait for the answer begins once the last line is out; the answer
+    // comes after the reads fail.
+    if (c.readsFail)
+        sim.SetFault(lastLine, Fault{Fault::Late, 3000});
+    else
+        HangUpOn(lastLine);
     const AtWaits failing([&](bool begins, const std::string &, const std::string &expected) {
         if (c.readsFail && begins && expected == ack)
             failReadsFromNowOn();

@@ -11,6 +11,7 @@
 #include "ScriptedDocumentDialogs.h"
 #include "ScriptedLinkDialogs.h"
 #include "SerialPort.h"
+#include "StringIds.h"
 #include "StubTestObject.h"
 #include "TempFolder.h"
 #include "TestEnvironment.h"
@@ -361,14 +362,8 @@ TEST_F(DocumentCommands, ARefusalOfTheInstrumentIsReported)
     Stub("TRIM");
     sim.GrantControl(false);
     EXPECT_FALSE(doc->OnDownloadChecked());
-    EXPECT_EQ(messages.Ids(), (std::vector<int>{22, 12}));
-    EXPECT_EQ(messages.Messages()[1].icon, MsgIcon::Information);
-
-    messages.Clear();
-    sim.GrantControl(true);
-    sim.SetFault("E_PROG_A,2", Fault{Fault::Error, 4});
-    EXPECT_FALSE(doc->OnDownloadChecked());
-    EXPECT_EQ(messages.Ids(), std::vector<int>{12}) << "an error in place of the acknowledgement";
+    ASSERT_EQ(messages.Ids(), std::vector<int>{22}) << "which says that nothing was sent";
+    EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Warning);
 }
 
 TEST_F(DocumentCommands, AnErrorAnsweringTheControlRequestSendsNothing)
@@ -376,10 +371,104 @@ TEST_F(DocumentCommands, AnErrorAnsweringTheControlRequestSendsNothing)
     Stub("TRIM");
     sim.SetFault("E_RQ_CTRL", Fault{Fault::Error, 4});
     EXPECT_FALSE(doc->OnDownloadChecked());
-    EXPECT_EQ(messages.Ids(), (std::vector<int>{22, 12}));
+    EXPECT_EQ(messages.Ids(), std::vector<int>{22});
     EXPECT_TRUE(ReceivedWith("E_PROG_A").empty()) << "no program line is written";
     EXPECT_FALSE(sim.Program());
 }
+
+struct SendOutcomeCase
+{
+    const char *name;
+    Fault fault;
+    bool stored; // the simulator stores the program
+    int instrumentMessage;
+    int serverMessage;
+    MsgIcon icon;
+};
+
+void PrintTo(const SendOutcomeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SendOutcome : public DocumentCommands, public ::testing::WithParamInterface<SendOutcomeCase>
+{
+};
+
+// What the user is told of a send is what the instrument, or the server,
+// did with the program: sent when it acknowledged, not sent when it refused,
+// and, when its acknowledgement could not be read, that it may hold the
+// program, with a warning: it may well hold it.
+TEST_P(SendOutcome, IsWhatTheInstrumentDid)
+{
+    const SendOutcomeCase &c = GetParam();
+    Stub("TRIM");
+    sim.SetServer(true, "");
+    sim.SetFault("E_PROG_A,2", c.fault);
+    sim.SetFault("E_PROG_S,2", c.fault);
+
+    EXPECT_EQ(doc->OnDownloadChecked(), c.instrumentMessage == IDS_PROGRAM_SENT);
+    EXPECT_EQ(sim.Program() == Written(), c.stored);
+    ASSERT_EQ(messages.Ids(), std::vector<int>{c.instrumentMessage});
+    EXPECT_EQ(messages.Messages()[0].icon, c.icon);
+
+    messages.Clear();
+    EXPECT_EQ(doc->OnDownloadToServer(), c.serverMessage == IDS_PROGRAM_SENT);
+    EXPECT_EQ(sim.ServerProgram("TX1") == Written(), c.stored);
+    ASSERT_EQ(messages.Ids(), std::vector<int>{c.serverMessage});
+    EXPECT_EQ(messages.Messages()[0].icon, c.icon);
+    EXPECT_EQ(SerialOpenPorts(), nullptr) << "the port is closed";
+    EXPECT_EQ(progress.open, 0);
+    EXPECT_EQ(cursor.m_nWaitDepth, 0);
+
+    // Told in every language.
+    for (const char *language : {"English", "German", "Italian"}) {
+        CLanguagePack pack;
+        ASSERT_TRUE(pack.LoadFromFolder(TESSEL_LANGUAGES_DIR, language));
+        EXPECT_FALSE(pack.GetString(c.instrumentMessage).empty()) << language;
+        EXPECT_FALSE(pack.GetString(c.serverMessage).empty()) << language;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         SendOutcome,
+                         ::testing::Values(SendOutcomeCase{"Acknowledged",
+                                                           Fault{Fault::Silent, 0, 0, 0},
+                                                           true,
+                                                           IDS_PROGRAM_SENT,
+                                                           IDS_PROGRAM_SENT,
+                                                           MsgIcon::Information},
+                                           SendOutcomeCase{"Refused",
+                                                           Fault{Fault::Error, 4},
+                                                           false,
+                                                           IDS_PROGRAM_NOT_SENT,
+                                                           IDS_PROGRAM_NOT_SENT,
+                                                           MsgIcon::Information},
+                                           SendOutcomeCase{"Silent",
+                                                           Fault{Fault::Silent},
+                                                           true,
+                                                           IDS_SEND_UNCONFIRMED,
+                                                           IDS_SERVER_SEND_UNCONFIRMED,
+                                                           MsgIcon::Warning},
+                                           SendOutcomeCase{"Late",
+                                                           Fault{Fault::Late, 20000},
+                                                           true,
+                                                           IDS_SEND_UNCONFIRMED,
+                                                           IDS_SERVER_SEND_UNCONFIRMED,
+                                                           MsgIcon::Warning},
+                                           SendOutcomeCase{"Garbled",
+                                                           Fault{Fault::Garbled},
+                                                           true,
+                                                           IDS_SEND_UNCONFIRMED,
+                                                           IDS_SERVER_SEND_UNCONFIRMED,
+                                                           MsgIcon::Warning},
+                                           SendOutcomeCase{"ZeroByteInTheTag",
+                                                           Fault{Fault::ZeroByte, 5, 1000},
+                                                           true,
+                                                           IDS_SEND_UNCONFIRMED,
+                                                           IDS_SERVER_SEND_UNCONFIRMED,
+                                                           MsgIcon::Warning}),
+                         linktest::ByName);
 
 // --- The port gone -------------------------------------------------------------
 
@@ -390,6 +479,10 @@ struct LostPortCase
     int bytes;           // of its answer, sent before (-1: all)
     bool fetch;          // the command: fetch from the instrument, else the checked download
     std::vector<int> messages;
+    // Steps of the program. More than the terminal holds on its way to the
+    // simulator: the port cannot have handed on its last line before the
+    // simulator took the first.
+    int steps = 40;
 };
 
 void PrintTo(const LostPortCase &c, std::ostream *os)
@@ -410,7 +503,7 @@ TEST_P(LostPort, EndsTheCommandAtOnce)
 {
     const LostPortCase &c = GetParam();
     constexpr int kPortLost = 86200;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < c.steps; ++i)
         Add(kShortOnly);
     // Within what the instrument reports, above the default that stands
     // for an unanswered bias query.
@@ -456,7 +549,8 @@ INSTANTIATE_TEST_SUITE_P(
     LostPort,
     ::testing::Values(LostPortCase{"DuringAQuery", "E_MAX_BIAS_A", 0, false, {86200, 12}},
                       LostPortCase{"BeforeTheProgramLines", "E_RQ_CTRL", -1, false, {86200, 12}},
-                      LostPortCase{"DuringTheProgramLines", "E_PROG_A,1", 0, false, {86200, 12}},
+                      LostPortCase{
+                          "DuringTheProgramLines", "E_PROG_A,1", 0, false, {86200, 12}, 600},
                       // Every line out: the instrument may hold the program,
                       // which is what the user is told, once.
                       LostPortCase{"AfterTheLastLine", "E_PROG_A,2", 0, false, {86201}},
@@ -609,11 +703,17 @@ TEST_F(DocumentCommands, AProgramIsFetchedFromTheServerByPartName)
     EXPECT_EQ(Written(), stored);
     EXPECT_EQ(ReceivedWith("E_RQ_PROG_S"), std::vector<std::string>{"E_RQ_PROG_S,3,TX1042"});
 
+    // A name the server refuses is told once, by what the server said.
     doc->SetModifiedFlag(false);
-    messages.Clear();
-    linkDialogs.partName = "NOSUCH";
-    EXPECT_FALSE(doc->OnUploadFromServer());
-    EXPECT_EQ(messages.Ids(), (std::vector<int>{89, 9}));
+    for (const auto &[name, message] : std::vector<std::pair<std::string, int>>{
+             {"NOSUCH", IDS_FETCH_NOT_FOUND}, {"TX*1", IDS_FETCH_INVALID}}) {
+        messages.Clear();
+        linkDialogs.partName = name;
+        EXPECT_FALSE(doc->OnUploadFromServer());
+        ASSERT_EQ(messages.Ids(), std::vector<int>{message}) << name;
+        EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(Written(), stored) << "the document stays as it was";
+    }
 
     messages.Clear();
     sim.ClearReceived();
@@ -793,4 +893,5 @@ using documentcommandstest::DocumentCompensation;
 using documentcommandstest::DownloadFirmware;
 using documentcommandstest::DownloadTestChecks;
 using documentcommandstest::LostPort;
+using documentcommandstest::SendOutcome;
 using documentcommandstest::ServerDownload;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "InstrumentSim.h"
+#include "LinkActivity.h"
 #include "SerialPort.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace linktest {
 
@@ -51,5 +54,34 @@ inline bool RunUntilQuit()
     safetyNet.start(20000);
     return QCoreApplication::exec() == 0;
 }
+
+// Runs `act` when a wait of the link begins (`begins`) or ends, with the
+// command and the tag of the wait. Installs itself for its lifetime.
+class AtWaits : public ILinkActivity
+{
+public:
+    using Act
+        = std::function<void(bool begins, const std::string &command, const std::string &expected)>;
+    explicit AtWaits(Act act)
+        : m_act(std::move(act))
+        , m_previous(SetLinkActivity(this))
+    {}
+    ~AtWaits() override { SetLinkActivity(m_previous); }
+    AtWaits(const AtWaits &) = delete;
+    AtWaits &operator=(const AtWaits &) = delete;
+    void WaitBegins(const std::string &command, const std::string &expected) override
+    {
+        m_command = command;
+        m_expected = expected;
+        m_act(true, command, expected);
+    }
+    void WaitEnds() override { m_act(false, m_command, m_expected); }
+
+private:
+    Act m_act;
+    ILinkActivity *m_previous;
+    std::string m_command;
+    std::string m_expected;
+};
 
 } // namespace linktest

@@ -2,12 +2,18 @@
 #include "CaseNames.h"
 #include "TesselLink.h"
 
+#include "LanguagePack.h"
 #include "LinkFixture.h"
+#include "LinkTestSupport.h"
+#include "SerialPort.h"
+#include "StringIds.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 
 namespace programtransfertest {
 
@@ -15,6 +21,8 @@ using Fault = CKMSeriesSim::Fault;
 using Lines = CKMSeriesSim::Lines;
 constexpr auto Sent = TesselLink::SendOutcome::Sent;
 constexpr auto NotSent = TesselLink::SendOutcome::NotSent;
+constexpr auto ControlRefused = TesselLink::SendOutcome::ControlRefused;
+constexpr auto MayHaveStored = TesselLink::SendOutcome::MayHaveStored;
 
 // A program of `n` lines, the part name in its fourth line.
 Lines program(size_t n, const std::string &part = "TX1042")
@@ -53,7 +61,8 @@ TEST_F(Transfer, AProgramIsFramedAfterControlIsTaken)
                                                "E_PROG_A,0,TX1042",
                                                "E_PROG_A,2,LINE 4"};
     EXPECT_EQ(sent, expected);
-    EXPECT_EQ(progress.opened, linktest::CRecordingProgress::Texts({10}));
+    EXPECT_EQ(progress.opened,
+              linktest::CRecordingProgress::Texts({IDS_PROGRAM_SENDING, IDS_WAIT_INSTRUMENT_ACK}));
     ExpectNothingLeftShown();
     EXPECT_TRUE(messages.Ids().empty());
 }
@@ -88,7 +97,7 @@ TEST_P(AcknowledgementWait, GrowsWithTheProgram)
 {
     sim.SetFault("E_PROG_A,2", Fault{Fault::Silent});
     const long long start = clock.NowMs();
-    EXPECT_EQ(link.SendProgram(program(GetParam().lines), "E_PROG_A"), NotSent);
+    EXPECT_EQ(link.SendProgram(program(GetParam().lines), "E_PROG_A"), MayHaveStored);
     EXPECT_GE(Since(start), GetParam().waitMs);
     EXPECT_LT(Since(start), GetParam().waitMs + 500);
     EXPECT_EQ(ReceivedWith("E_PROG_A").size(), GetParam().lines) << "nothing is sent twice";
@@ -104,45 +113,199 @@ INSTANTIATE_TEST_SUITE_P(Cases,
 TEST_F(Transfer, RefusedControlSendsNothing)
 {
     sim.GrantControl(false);
-    EXPECT_EQ(link.SendProgram(program(5), "E_PROG_A"), NotSent);
+    EXPECT_EQ(link.SendProgram(program(5), "E_PROG_A"), ControlRefused);
     EXPECT_EQ(messages.Ids(), std::vector<int>{22});
     EXPECT_TRUE(ReceivedWith("E_PROG_A").empty());
     ExpectNothingLeftShown();
 
     messages.Clear();
     sim.SetSilent(true);
-    EXPECT_EQ(link.SendProgram(program(5), "E_PROG_A"), NotSent);
+    EXPECT_EQ(link.SendProgram(program(5), "E_PROG_A"), ControlRefused);
     EXPECT_EQ(messages.Ids(), std::vector<int>{22}) << "no answer is refused too";
 }
 
-struct RefusalCase
+struct AckFaultCase
 {
     const char *name;
     Fault fault;
+    TesselLink::SendOutcome outcome;
 };
 
-void PrintTo(const RefusalCase &c, std::ostream *os)
+void PrintTo(const AckFaultCase &c, std::ostream *os)
 {
     *os << c.name;
 }
 
-class DownloadRefusals : public Transfer, public ::testing::WithParamInterface<RefusalCase>
+class AcknowledgementFaults : public Transfer, public ::testing::WithParamInterface<AckFaultCase>
 {
 };
 
-TEST_P(DownloadRefusals, AreNoSuccess)
+// Once the last line is out, only an error answer says that the program was
+// not stored; an acknowledgement that does not come, comes too late or
+// cannot be read leaves it unknown, whoever took the program. A zero byte
+// spoils the acknowledgement in whichever pieces it arrives.
+TEST_P(AcknowledgementFaults, LeaveTheOutcomeUnknownUnlessRefused)
 {
-    sim.SetFault("E_PROG_A,2", GetParam().fault);
-    EXPECT_EQ(link.SendProgram(program(5), "E_PROG_A"), NotSent);
+    const AckFaultCase &c = GetParam();
+    const Lines lines = program(5, "PT-7");
+    sim.SetFault("E_PROG_A,2", c.fault);
+    EXPECT_EQ(link.SendProgram(lines, "E_PROG_A"), c.outcome);
+    EXPECT_EQ(sim.Program() == lines, c.outcome != NotSent) << "stored as the outcome says";
+
+    sim.SetFault("E_PROG_S,2", c.fault);
+    EXPECT_EQ(link.SendProgram(lines, "E_PROG_S"), c.outcome) << "to the server";
+    EXPECT_EQ(sim.ServerProgram("PT-7") == lines, c.outcome != NotSent);
+
+    EXPECT_TRUE(messages.Ids().empty()) << "the caller tells the outcome";
+    EXPECT_FALSE(link.WasLost());
     ExpectNothingLeftShown();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases,
-                         DownloadRefusals,
-                         ::testing::Values(RefusalCase{"Error", Fault{Fault::Error, 4}},
-                                           RefusalCase{"Garbled", Fault{Fault::Garbled}},
-                                           RefusalCase{"Late", Fault{Fault::Late, 20000}}),
-                         linktest::ByName);
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    AcknowledgementFaults,
+    ::testing::Values(
+        AckFaultCase{"Error", Fault{Fault::Error, 4}, NotSent},
+        AckFaultCase{"Silent", Fault{Fault::Silent}, MayHaveStored},
+        AckFaultCase{"Late", Fault{Fault::Late, 20000}, MayHaveStored},
+        AckFaultCase{"Garbled", Fault{Fault::Garbled}, MayHaveStored},
+        AckFaultCase{"ZeroInTheTag", Fault{Fault::ZeroByte, 5}, MayHaveStored},
+        AckFaultCase{"ZeroInTheTagInTwoPieces", Fault{Fault::ZeroByte, 5, 1000}, MayHaveStored},
+        AckFaultCase{
+            "ZeroAfterTheTagInTwoPieces", Fault{Fault::ZeroByte, 12, 1000}, MayHaveStored}),
+    linktest::ByName);
+
+// How the port's driver counts the bytes it still holds.
+enum class Driver {
+    Tells,      // those the simulator has not yet received
+    SaysNone,   // none ever, as a pseudo-terminal does
+    CannotTell, // the count fails
+};
+
+// The driver slots a test puts in place on the open port.
+struct CountingDriver
+{
+    static inline int (*write)(SerialPort *, int) = nullptr;
+    static inline long long handed = 0;
+    static inline CInstrumentSim *sim = nullptr;
+    static int Write(SerialPort *port, int byte)
+    {
+        const int result = write(port, byte);
+        if (result == 0)
+            ++handed;
+        return result;
+    }
+    static int Queued(SerialPort *)
+    {
+        return int(std::max<long long>(0, handed - (long long)sim->Received().size()));
+    }
+    static int None(SerialPort *) { return 0; }
+    // As the driver fails a look it cannot make: the status says so too.
+    static int Fails(SerialPort *port)
+    {
+        port->status = SERIAL_ERROR;
+        return SERIAL_ERROR;
+    }
+};
+
+class SendProgress : public Transfer, public ::testing::WithParamInterface<Driver>
+{
+};
+
+// The bar of a send shows the share of its bytes out on the line and never
+// goes back; the wait for the acknowledgement is told, and the window says
+// it, only once every byte is out: when the simulator has received them all,
+// and, where the driver cannot tell, no sooner than the line could carry them.
+TEST_P(SendProgress, FollowsTheBytesOnTheLine)
+{
+    const Driver driver = GetParam();
+    const Lines lines = program(60);
+    long long programBytes = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
+        programBytes += (long long)(std::string("E_PROG_A,0,") + lines[i]).size() + 2;
+    // An answer that comes once the program is in; the wait is told before.
+    sim.SetFault("E_PROG_A,2", Fault{Fault::Late, 2000});
+    SerialPort *port = SerialOpenPorts();
+    ASSERT_NE(port, nullptr);
+    sim.ClearReceived();
+    CountingDriver::write = port->ops.WriteChar;
+    CountingDriver::handed = 0;
+    CountingDriver::sim = &sim;
+    port->ops.WriteChar = CountingDriver::Write;
+    long long linesFrom = -1;
+    int positionHeld = -1; // the bar's while the simulator did not read
+    if (driver == Driver::Tells) {
+        // The simulator stops reading once it has handed control over, and
+        // reads on only well after the line could have carried the program:
+        // the driver still holds it, and says so.
+        port->ops.TxQueued = CountingDriver::Queued;
+        sim.SetFault("E_RQ_CTRL", Fault{Fault::Stalled, 0, 0, 1});
+        clock.SetPauseHook([&] {
+            Settle();
+            if (!sim.IsReading() && linesFrom >= 0
+                && clock.NowMs() > linesFrom + programBytes * 10000 / 9600 + 1000) {
+                positionHeld = progress.Log().position;
+                sim.SetReading(true);
+            }
+        });
+    } else {
+        port->ops.TxQueued
+            = driver == Driver::SaysNone ? CountingDriver::None : CountingDriver::Fails;
+    }
+
+    long long waitFrom = -1;
+    long long received = -1;
+    long long handed = -1;
+    linktest::ProgressLog atWait;
+    const linktest::AtWaits watch([&](bool begins, const std::string &, const std::string &tag) {
+        if (!begins && tag == "A_STAT,0,0")
+            linesFrom = clock.NowMs();
+        if (begins && tag == "A_ACK_PROG_E") {
+            waitFrom = clock.NowMs();
+            received = (long long)sim.Received().size();
+            handed = CountingDriver::handed;
+            atWait = progress.Log();
+        }
+    });
+    EXPECT_EQ(link.SendProgram(lines, "E_PROG_A"), Sent);
+    EXPECT_EQ(sim.Program(), lines);
+
+    ASSERT_GE(waitFrom, 0) << "the wait was told";
+    if (driver == Driver::Tells) {
+        EXPECT_EQ(received, handed) << "every byte had reached the simulator";
+        EXPECT_GE(positionHeld, 0);
+        EXPECT_LT(positionHeld, 100) << "the bar stood while the bytes did";
+    } else {
+        EXPECT_GE(waitFrom - linesFrom, programBytes * 10000 / 9600)
+            << "no sooner than 9600 baud carries the program";
+    }
+    EXPECT_EQ(atWait.statusTexts,
+              linktest::CRecordingProgress::Texts({IDS_PROGRAM_SENDING, IDS_WAIT_INSTRUMENT_ACK}));
+    EXPECT_EQ(atWait.position, 100);
+    const std::vector<int> &positions = progress.Log().positions;
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end())) << "the bar never goes back";
+    if (driver != Driver::Tells) {
+        EXPECT_GT(std::set<int>(positions.begin(), positions.end()).size(), 3u)
+            << "the bar moves as the line carries the bytes";
+    }
+    EXPECT_EQ(progress.Log().position, 100);
+    ExpectNothingLeftShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers,
+                         SendProgress,
+                         ::testing::Values(Driver::Tells, Driver::SaysNone, Driver::CannotTell),
+                         [](const auto &info) {
+                             switch (info.param) {
+                             case Driver::Tells:
+                                 return "Tells";
+                             case Driver::SaysNone:
+                                 return "SaysNone";
+                             case Driver::CannotTell:
+                                 break;
+                             }
+                             return "CannotTell";
+                         });
 
 TEST_F(Transfer, ANoProgramAnswerInPlaceOfTheAcknowledgementIsNoSuccess)
 {
@@ -389,8 +552,9 @@ TEST_F(Transfer, AProgramOfEveryStepTypeGoesThereAndBackUnchanged)
 }
 
 } // namespace programtransfertest
+using programtransfertest::AcknowledgementFaults;
 using programtransfertest::AcknowledgementWait;
-using programtransfertest::DownloadRefusals;
 using programtransfertest::FetchFailures;
+using programtransfertest::SendProgress;
 using programtransfertest::ServerPassword;
 using programtransfertest::Transfer;

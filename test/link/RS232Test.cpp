@@ -202,19 +202,66 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"CrAloneIsAnEmptyLine", "\r\nA_X\r\n", {"", "A_X"}, {true, false}},
                       LineCase{"TwoLines", "A_1\nA_2\n", {"A_1", "A_2", ""}, {true, false, false}},
                       LineCase{"PartialLineWaits", "A_PART", {""}, {false}},
-                      LineCase{"ZeroByteEndsTheRead", std::string("AB\0CD\n", 6), {""}, {false}}),
+                      LineCase{"ZeroByteSpoilsItsLine",
+                               std::string("AB\0CD\nEF\n", 9),
+                               {"EF", ""},
+                               {false, false}}),
     linktest::ByName);
 
-TEST_F(RS232, AZeroByteDropsTheRestOfItsRead)
+struct ChunkCase
 {
+    const char *name;
+    std::string arrived;
+    std::vector<std::string> lines; // what ReadLine hands out, in order
+};
+
+void PrintTo(const ChunkCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RS232Chunks : public RS232, public ::testing::WithParamInterface<ChunkCase>
+{
+};
+
+// A line reads the same however its bytes are split between reads: cut in
+// two at every byte, the bytes give the lines they give in one read. A line
+// with a zero byte anywhere is no line at all, and the lines around it stay.
+TEST_P(RS232Chunks, ReadTheSameWhateverTheSplit)
+{
+    const ChunkCase &c = GetParam();
     TestRS232 port;
     OpenSim(port);
-    Arrive(port, std::string("AB\0CD", 5));
-    port.Poll();
-    EXPECT_EQ(port.ReceiveBuffer(), "AB");
-    Arrive(port, "EF\n");
-    EXPECT_EQ(port.ReadLine(), "ABEF");
+    for (size_t split = 0; split < c.arrived.size(); ++split) {
+        if (split > 0) {
+            Arrive(port, c.arrived.substr(0, split));
+            port.Poll();
+        }
+        Arrive(port, c.arrived.substr(split));
+        port.Poll();
+        std::vector<std::string> lines;
+        for (std::string line = port.ReadLine(); !line.empty(); line = port.ReadLine())
+            lines.push_back(line);
+        EXPECT_EQ(lines, c.lines) << "split after byte " << split;
+        EXPECT_EQ(port.ReceiveBuffer(), "") << "split after byte " << split;
+    }
 }
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    RS232Chunks,
+    ::testing::Values(
+        ChunkCase{"ZeroInTheTag", "A_ACK\0_PROG_E\r\nA_NEXT\r\n"s, {"A_NEXT"}},
+        ChunkCase{"ZeroAfterTheTag", "A_X\r\nA_ACK_PROG_E\0\r\nA_NEXT\r\n"s, {"A_X", "A_NEXT"}},
+        ChunkCase{"ZeroFirst", "\0A_ACK_PROG_E\r\n"s, {}},
+        ChunkCase{"ValueCutShort",
+                  "A_HARDWARE_E, 1\0"
+                  "20\r\nA_MAX_BIAS_E, 0.4\r\n"s,
+                  {"A_MAX_BIAS_E, 0.4"}},
+        ChunkCase{"NoZero", "A_ACK_PROG_E\r\n"s, {"A_ACK_PROG_E"}}),
+    linktest::ByName);
 
 TEST_F(RS232, ALineArrivingInPiecesIsReadWhole)
 {
@@ -429,5 +476,6 @@ TEST_F(RS232, ATimerKeepsFiringWhileTheDriverWaits)
 
 } // namespace rs232test
 using rs232test::RS232;
+using rs232test::RS232Chunks;
 using rs232test::RS232Lines;
 using rs232test::RS232Send;

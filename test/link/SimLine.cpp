@@ -42,6 +42,7 @@ public:
         m_log.position += amount;
         if (m_log.position > m_log.upper)
             m_log.position = wrap ? m_log.lower : m_log.upper;
+        m_log.positions.push_back(m_log.position);
     }
     void ShowProgress() override { m_log.progressShown = true; }
     void HideProgress() override { m_log.progressShown = false; }

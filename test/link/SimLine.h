@@ -28,6 +28,7 @@ struct ProgressLog
     std::vector<std::string> statusTexts;
     int lower = 0, upper = 100, position = 0;
     int steps = 0;
+    std::vector<int> positions; // after every step
     bool progressShown = false;
     bool destroyed = false;
 

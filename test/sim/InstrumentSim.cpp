@@ -256,6 +256,9 @@ bool CInstrumentSim::HoldsTheClock() const
         std::lock_guard lock(m_mutex);
         if (!m_pending.empty() && m_pending.front().due <= now)
             return true;
+        // A hang-up due now takes no time either.
+        if (m_hangupWhenSent && m_pending.empty())
+            return true;
         reading = m_reading;
     }
     return m_busy || (reading && BytesTowardsSim() > 0);
@@ -344,8 +347,11 @@ bool CInstrumentSim::IsSettled(size_t received)
     {
         std::lock_guard lock(m_mutex);
         const bool listening = m_reading && m_master >= 0 && !m_stop;
+        // Once everything queued is written, a hang-up asked for is due.
+        const bool hangupDue = m_master >= 0 && m_hangupWhenSent && m_pending.empty();
         settled = (!listening || m_handled >= received)
-                  && (m_master < 0 || m_pending.empty() || m_pending.front().due > now);
+                  && (m_master < 0 || m_pending.empty() || m_pending.front().due > now)
+                  && !hangupDue;
     }
     if (!settled)
         Wake();

@@ -87,8 +87,9 @@ public:
     // switched off or a USB adapter pulled: the port sees a hang-up.
     void HangupWhenSent();
     // Called from a handler: keeps `bytes` (an answer) back until the test
-    // releases them. While an answer is held a test clock stands still (see
-    // CSimClock), so the port waits for it as long as the test wants.
+    // releases them. While an answer is held and the link waits for an
+    // answer, a test clock stands still (see CSimClock), so the port waits
+    // for it as long as the test wants.
     void Hold(const std::string &bytes);
     // Sends what is held, now.
     void Release();

@@ -223,11 +223,28 @@ CKMSeriesSim::Lines CKMSeriesSim::Frame(const std::string &tag, const Lines &lin
 std::string CKMSeriesSim::Dispatch(const std::string &line)
 {
     Lines reply;
+    std::optional<Fault> fault;
     {
         std::lock_guard lock(m_state);
+        fault = TakeFault(line);
+        const bool refused
+            = fault
+              && (fault->kind == Fault::StatRefusal || fault->kind == Fault::Error
+                  || fault->kind == Fault::NotFound || fault->kind == Fault::Invalid);
+        // A refusal leaves what is stored as it was.
+        std::optional<Lines> program;
+        std::map<std::string, Lines> serverPrograms;
+        if (refused) {
+            program = m_program;
+            serverPrograms = m_serverPrograms;
+        }
         reply = Answer(line);
+        if (refused) {
+            m_program = std::move(program);
+            m_serverPrograms = std::move(serverPrograms);
+        }
     }
-    return Deliver(line, std::move(reply));
+    return Deliver(line, std::move(reply), fault);
 }
 
 // Called with the state locked.
@@ -363,35 +380,37 @@ CKMSeriesSim::Lines CKMSeriesSim::ReceiveFrame(const std::string &line, bool ser
     return {"A_ACK_PROG_E"};
 }
 
-std::string CKMSeriesSim::Deliver(const std::string &request, Lines reply)
+std::optional<CKMSeriesSim::Fault> CKMSeriesSim::TakeFault(const std::string &request)
 {
-    Fault fault;
-    bool faulted = false;
-    {
-        std::lock_guard lock(m_state);
-        for (auto &[prefix, f] : m_faults) {
-            if (f.times != 0 && request.starts_with(prefix)) {
-                if (f.skip > 0) {
-                    --f.skip;
-                    continue;
-                }
-                fault = f;
-                faulted = true;
-                if (f.times > 0)
-                    --f.times;
-                break;
+    for (auto &[prefix, f] : m_faults) {
+        if (f.times != 0 && request.starts_with(prefix)) {
+            if (f.skip > 0) {
+                --f.skip;
+                continue;
             }
+            const Fault fault = f;
+            if (f.times > 0)
+                --f.times;
+            return fault;
         }
     }
+    return std::nullopt;
+}
+
+std::string CKMSeriesSim::Deliver(const std::string &request,
+                                  Lines reply,
+                                  const std::optional<Fault> &hit)
+{
     auto join = [](const Lines &lines) {
         std::string bytes;
         for (const std::string &line : lines)
             bytes += Line(line);
         return bytes;
     };
-    if (!faulted)
+    if (!hit)
         return join(reply);
 
+    const Fault &fault = *hit;
     const std::string replyTag = request.starts_with("E_RQ_PROG_S") ? "S_PROG_E" : "A_PROG_E";
     const long long now = Now();
     switch (fault.kind) {
@@ -432,6 +451,28 @@ std::string CKMSeriesSim::Deliver(const std::string &request, Lines reply)
     case Fault::Stalled:
         SetReading(false);
         return join(reply);
+    case Fault::ZeroByte: {
+        if (reply.empty())
+            return {};
+        std::string first;
+        std::string second;
+        for (const std::string &line : reply) {
+            std::string bytes = Line(line);
+            const size_t at = std::min(size_t(std::max(fault.value, 0)), line.size());
+            bytes.insert(at, 1, '\0');
+            // The first piece ends just after the first line's zero byte.
+            if (first.empty() && second.empty()) {
+                first = bytes.substr(0, at + 1);
+                second = bytes.substr(at + 1);
+            } else {
+                second += bytes;
+            }
+        }
+        if (fault.interval <= 0)
+            return first + second;
+        SendAt(now + fault.interval, second);
+        return first;
+    }
     case Fault::Hangup: {
         HangupWhenSent();
         const std::string bytes = join(reply);

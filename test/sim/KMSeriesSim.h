@@ -41,6 +41,9 @@ public:
             Held,        // the answer, once the test releases it (Release)
             Stalled,     // the answer, then the simulator reads nothing more until the
                          // test lets it (SetReading): what the port writes backs up
+            ZeroByte,    // the answer with a zero byte put into each line after its
+                         // first `value` bytes, in two pieces `interval` ms apart, the
+                         // first ending just after the zero byte (interval 0: at once)
         };
         Kind kind = Silent;
         int value = 0;
@@ -98,7 +101,9 @@ public:
     // their line ends) in place of the protocol's answer.
     void Script(const std::string &request, const Lines &reply);
 
-    // Puts `fault` on requests beginning with `request`.
+    // Puts `fault` on requests beginning with `request`. An answer refused
+    // (StatRefusal, Error, NotFound, Invalid) changes nothing the simulator
+    // holds: a program sent is not stored.
     void SetFault(const std::string &request, const Fault &fault);
     void ClearFaults();
 
@@ -111,7 +116,9 @@ private:
     // The reply lines of one request, before faults.
     Lines Answer(const std::string &line);
     Lines ReceiveFrame(const std::string &line, bool server);
-    std::string Deliver(const std::string &request, Lines reply);
+    // The fault that hits `request`, counted as used (state locked).
+    std::optional<Fault> TakeFault(const std::string &request);
+    std::string Deliver(const std::string &request, Lines reply, const std::optional<Fault> &fault);
 
     mutable std::mutex m_state;
     std::string m_model;

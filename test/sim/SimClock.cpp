@@ -1,6 +1,7 @@
 #include "SimClock.h"
 
 #include "InstrumentSim.h"
+#include "LinkActivity.h"
 
 #include <algorithm>
 #include <chrono>
@@ -33,12 +34,15 @@ const CInstrumentSim *CSimClock::Holding() const
 void CSimClock::WaitForInput(int fd, int)
 {
     // An answer the test holds back is on its way for as long as the test
-    // wants: no time passes for it. The release reaches the port as input;
-    // the wait returns to the caller's events at least every millisecond,
-    // as the test may release it from there.
-    if (std::any_of(m_sims.begin(), m_sims.end(), [](const CInstrumentSim *sim) {
-            return sim->IsHolding();
-        })) {
+    // wants: no time passes for the wait for it. The release reaches the
+    // port as input; the wait returns to the caller's events at least every
+    // millisecond, as the test may release it from there. Before the link
+    // waits (the last bytes of its request still on their way out), time
+    // passes as the line takes it.
+    if (LinkWaitsRunning() > 0
+        && std::any_of(m_sims.begin(), m_sims.end(), [](const CInstrumentSim *sim) {
+               return sim->IsHolding();
+           })) {
         if (fd >= 0) {
             pollfd p{fd, POLLIN, 0};
             ::poll(&p, 1, 1);

@@ -12,7 +12,8 @@ class CInstrumentSim;
 // quiet), so that an answer takes no time on it however slowly the machine
 // runs, and otherwise moves on by a whole step at every idle pause. Long waits (15 s, 450 s) then
 // pass in moments, and a time-out is reached only when the simulator truly stays silent.
-// While a simulator holds an answer back for the test, the clock stands still.
+// While a simulator holds an answer back for the test and the link waits for an answer, the
+// clock stands still; the bytes of a request still on their way out take their time as ever.
 class CSimClock : public CManualClock
 {
 public:

@@ -1,0 +1,51 @@
+#include "TransmitMeter.h"
+
+#include "SerialClock.h"
+#include "SerialPort.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Bits a byte takes on the line: start, eight data bits, stop.
+constexpr double kBitsPerByte = 10.0;
+} // namespace
+
+CTransmitMeter::CTransmitMeter(int baud)
+    : m_byteMs(baud > 0 ? kBitsPerByte * 1000.0 / baud : 0.0)
+{}
+
+void CTransmitMeter::Handed(int bytes)
+{
+    if (bytes <= 0)
+        return;
+    m_nHanded += bytes;
+    const double now = double(SerialClock().NowMs());
+    m_lineFreeMs = std::max(m_lineFreeMs, now) + bytes * m_byteMs;
+}
+
+qint64 CTransmitMeter::Queued(SerialPort *port)
+{
+    qint64 queued = 0;
+    if (port && port->ops.TxQueued) {
+        // A driver that cannot answer leaves the count to the pace.
+        const int driver = port->ops.TxQueued(port);
+        if (driver > 0)
+            queued = driver;
+        // The look must not leave a failure behind for the next operation.
+        if (driver < 0 && port->ops.ClearStatus)
+            port->ops.ClearStatus(port);
+    }
+    if (m_byteMs > 0.0) {
+        const double left = m_lineFreeMs - double(SerialClock().NowMs());
+        if (left > 0.0)
+            queued = std::max(queued, qint64(std::ceil(left / m_byteMs)));
+    }
+    return std::min(queued, m_nHanded);
+}
+
+qint64 CTransmitMeter::Out(SerialPort *port)
+{
+    m_nOut = std::max(m_nOut, m_nHanded - Queued(port));
+    return m_nOut;
+}
