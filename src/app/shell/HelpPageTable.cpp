@@ -179,6 +179,9 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_PROGRAM_NOT_SENT, P::kSendProgram, "sending"},
         {IDS_SEND_OUTCOME_UNKNOWN, P::kSendProgram, "lost-after"},
         {IDS_SERVER_SEND_OUTCOME_UNKNOWN, P::kProgramServer, "send"},
+        // A program sent whole whose confirmation could not be read.
+        {IDS_SEND_UNCONFIRMED, P::kSendProgram, "unconfirmed"},
+        {IDS_SERVER_SEND_UNCONFIRMED, P::kProgramServer, "send"},
     };
     return kPages;
 }
