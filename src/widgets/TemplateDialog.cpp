@@ -241,6 +241,8 @@ CTemplateDialog::CTemplateDialog(DialogTemplate table, int titleId, QWidget *par
         if (row.kind == ControlKind::Button) {
             auto *button = static_cast<QPushButton *>(widget);
             button->setAutoDefault(false);
+            if (row.id == kOkId || row.id == kCancelId)
+                reach::KeepPackKey(button);
             if (row.id == kOkId) {
                 button->setDefault(true);
                 connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
