@@ -553,11 +553,28 @@ private slots:
         QCOMPARE(p.keywords(), std::vector<std::string>({"LS", "R"}));
         QVERIFY(p.pane->Chooser()->hasFocus());
 
-        p.edits.clear();
-        p.selectTest(0);
-        p.box()->setFocus();
-        QTest::keyClick(p.box(), Qt::Key_Enter);
-        QTRY_COMPARE_WITH_TIMEOUT(p.edits, std::vector<std::string>({"LS"}), 30000);
+        // Back from the window, OK or Cancel, the keys go to the listing on
+        // the step it edited; once OK left them in the chooser, where Down
+        // picked another test type.
+        for (const bool confirm : {true, false}) {
+            p.edits.clear();
+            p.confirm = confirm;
+            p.selectTest(1);
+            p.box()->setFocus();
+            QTest::keyClick(p.box(), Qt::Key_Enter);
+            QTRY_COMPARE_WITH_TIMEOUT(p.edits, std::vector<std::string>({"R"}), 30000);
+            QVERIFY(p.box()->hasFocus());
+            QCOMPARE(p.pane->GetSelectedTest(), 1);
+        }
+        // A step inserted by the Insert key or the menu: the same, on the new
+        // step, wherever the focus was before.
+        p.confirm = true;
+        p.choose("LS");
+        p.pane->Chooser()->setFocus();
+        p.pane->NewTest(1);
+        QCOMPARE(p.keywords(), std::vector<std::string>({"LS", "LS", "R"}));
+        QVERIFY(p.box()->hasFocus());
+        QCOMPARE(p.pane->GetSelectedTest(), 1);
     }
 
     // Up and Down move from step to step whatever their heights, Home and
