@@ -96,7 +96,9 @@ endfunction()
 # round, run in `parts` tests side by side (<name>.<k>_of_<parts>), each with
 # every parts-th of its functions and rows. A process starts once for each
 # part: the start of a window test (fonts, the first window) is costly enough
-# to keep the parts few.
+# to keep the parts few. Further arguments are the command that runs a test
+# on a real X display (runner/run-on-xvfb.sh with its size and openbox's
+# configuration): each part runs there too (<name>_xvfb.<k>_of_<parts>).
 function(tessel_add_qtest_parts name program class dir cmake parts)
     tessel_listing(lines "${dir}/${name}_rows.txt" "${program}"
         "${cmake}" -E env QT_QPA_PLATFORM=offscreen "${program}" "${class}" -datatags)
@@ -121,6 +123,9 @@ function(tessel_add_qtest_parts name program class dir cmake parts)
         # output.
         add_test("${name}" "${program}" "${class}")
         set_tests_properties("${name}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        if(ARGN)
+            add_test("${name}_xvfb" ${ARGN} "${program}" "${class}")
+        endif()
         return()
     endif()
     tessel_deal(part ${parts} "${units}")
@@ -130,5 +135,10 @@ function(tessel_add_qtest_parts name program class dir cmake parts)
         # Started before the short tests (CTest runs costly tests first).
         set_tests_properties("${test}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
             COST 100)
+        if(ARGN)
+            set(test "${name}_xvfb.${k}_of_${parts}")
+            add_test("${test}" ${ARGN} "${program}" "${class}" ${part_${k}})
+            set_tests_properties("${test}" PROPERTIES COST 100)
+        endif()
     endforeach()
 endfunction()

@@ -18,11 +18,22 @@ namespace {
 using K = ControlKind;
 constexpr ControlSpec kTemplate[] = {
     {.id = 1001, .kind = K::Label, .textId = IDS_TERMINAL_START_LABEL, .row = 0, .column = 0},
-    {.id = CTerminalEntryDialog::kStartEditId, .kind = K::Edit, .row = 0, .column = 1},
+    {.id = CTerminalEntryDialog::kStartEditId,
+     .kind = K::Edit,
+     .row = 0,
+     .column = 1,
+     .columnSpan = 2},
     {.id = 1002, .kind = K::Label, .textId = IDS_TERMINAL_FINISH_LABEL, .row = 1, .column = 0},
-    {.id = CTerminalEntryDialog::kFinishEditId, .kind = K::Edit, .row = 1, .column = 1},
-    {.id = 1, .kind = K::Button, .textId = IDS_SCHEMATIC_OK, .row = 2, .column = 0},
-    {.id = 2, .kind = K::Button, .textId = IDS_SCHEMATIC_CANCEL, .row = 2, .column = 1},
+    {.id = CTerminalEntryDialog::kFinishEditId,
+     .kind = K::Edit,
+     .row = 1,
+     .column = 1,
+     .columnSpan = 2},
+    // The buttons under the entries, not under the labels: Tab reads the
+    // window column by column, and a button alone in the first column would
+    // come before the names, and take the first keys typed.
+    {.id = 1, .kind = K::Button, .textId = IDS_SCHEMATIC_OK, .row = 2, .column = 1},
+    {.id = 2, .kind = K::Button, .textId = IDS_SCHEMATIC_CANCEL, .row = 2, .column = 2},
 };
 
 bool isReservedName(const std::string &name)

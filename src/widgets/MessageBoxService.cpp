@@ -91,8 +91,12 @@ QString CMessageBoxService::Wrappable(const QString &text)
 void CMessageBoxService::UsePackButtons(QMessageBox &box)
 {
     for (const ButtonAnswer &entry : kAnswers) {
-        if (QAbstractButton *button = box.button(entry.button))
+        if (QAbstractButton *button = box.button(entry.button)) {
             button->setText(dialogtext::packText(entry.textId));
+            // OK and Cancel answer the keys they answer in every window.
+            if (entry.button == QMessageBox::Ok || entry.button == QMessageBox::Cancel)
+                reach::KeepPackKey(button);
+        }
     }
     reach::AssignAccessKeys(&box);
 }

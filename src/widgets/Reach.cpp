@@ -28,6 +28,8 @@ namespace {
 constexpr char kAutoName[] = "reachAutoName";
 // The name a window gives a control for speech alone (SetSpokenName).
 constexpr char kSpokenName[] = "reachSpokenName";
+// A button that keeps its pack's key in every window (KeepPackKey).
+constexpr char kKeepsKey[] = "reachKeepsPackKey";
 
 // A text's markers escaped again, for putting a new marker in.
 QString escaped(const QString &plain)
@@ -50,6 +52,7 @@ bool typeable(QChar c)
 
 // How much a text needs its key.
 enum class Need {
+    Fixed,    // OK and Cancel: the pack's key, whatever else wants it
     Must,     // buttons, check boxes, labels of a control
     May,      // radios: a run of units may run out of letters
     Optional, // group titles keep the pack's key only where it is free
@@ -120,7 +123,24 @@ void assign(std::vector<KeyItem> &items, const QString &taken)
     }
     std::map<QChar, size_t> owner;
     std::vector<qsizetype> at(n, -1);
-    const auto free = [&](QChar c) { return !taken.contains(c) && !owner.count(c); };
+    // OK and Cancel first: their keys are theirs in every window, so no
+    // other control may take them, nor move them to another letter. One
+    // without a key in its pack text takes a letter as a button does.
+    QString blocked = taken;
+    for (size_t i = 0; i < n; ++i) {
+        if (items[i].need != Need::Fixed)
+            continue;
+        const qsizetype packAt = packKeyAt(texts[i]);
+        const QChar c
+            = packAt >= 0 && packAt < plains[i].size() ? plains[i][packAt].toLower() : QChar();
+        if (typeable(c) && !blocked.contains(c)) {
+            blocked += c;
+            at[i] = packAt;
+        } else {
+            items[i].need = Need::Must;
+        }
+    }
+    const auto free = [&](QChar c) { return !blocked.contains(c) && !owner.count(c); };
     const auto takePackKey = [&](size_t i) {
         if (!choices[i].empty() && choices[i].front().second == packKeyAt(texts[i])
             && free(choices[i].front().first)) {
@@ -131,7 +151,7 @@ void assign(std::vector<KeyItem> &items, const QString &taken)
     std::function<bool(size_t, std::vector<QChar> &)> place
         = [&](size_t i, std::vector<QChar> &seen) {
               for (const auto &[c, where] : choices[i]) {
-                  if (taken.contains(c) || std::find(seen.begin(), seen.end(), c) != seen.end())
+                  if (blocked.contains(c) || std::find(seen.begin(), seen.end(), c) != seen.end())
                       continue;
                   seen.push_back(c);
                   const auto it = owner.find(c);
@@ -359,7 +379,9 @@ void AssignAccessKeys(QWidget *window,
             if (!button->text().isEmpty() && !qobject_cast<QToolBar *>(button->parentWidget()))
                 items.push_back({[button] { return button->text(); },
                                  [button](const QString &t) { button->setText(t); },
-                                 qobject_cast<QRadioButton *>(button) ? Need::May : Need::Must});
+                                 button->property(kKeepsKey).toBool()   ? Need::Fixed
+                                 : qobject_cast<QRadioButton *>(button) ? Need::May
+                                                                        : Need::Must});
         } else if (auto *label = qobject_cast<QLabel *>(w)) {
             if (label->textFormat() == Qt::RichText || label->text().isEmpty())
                 continue;
@@ -394,6 +416,11 @@ QString AssignAccessKeys(QMenuBar *bar)
             keys += key;
     }
     return keys;
+}
+
+void KeepPackKey(QAbstractButton *button)
+{
+    button->setProperty(kKeepsKey, true);
 }
 
 void SetSpokenName(QWidget *widget, const QString &name)

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class QAbstractButton;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -27,11 +28,16 @@ QString PlainText(const QString &text);
 // Every push button, check box, radio button and label with a buddy of
 // `window` gets an access key unique in the window; labels without a buddy
 // lose their marker. Keys in `taken` are in use already (the menu bar's,
-// in the main window). Where two want one letter, the earlier wins: the
-// widgets of `order` first, in that order, then the others in Tab order.
+// in the main window). The buttons given KeepPackKey take theirs first;
+// where two others want one letter, the earlier wins: the widgets of
+// `order` first, in that order, then the others in Tab order.
 void AssignAccessKeys(QWidget *window,
                       const QString &taken = {},
                       const std::vector<QPointer<QWidget>> &order = {});
+// OK and Cancel: `button` keeps the key its pack text gives it in every
+// window (so that a user's Alt+O is OK wherever it is pressed), dealt before
+// any other control; no other control of its window takes that key.
+void KeepPackKey(QAbstractButton *button);
 // The same for the entries of one menu (and of its submenus, each alone).
 void AssignAccessKeys(QMenu *menu);
 // The titles of a menu bar and then each of its menus; returns the keys of

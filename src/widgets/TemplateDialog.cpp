@@ -241,6 +241,8 @@ CTemplateDialog::CTemplateDialog(DialogTemplate table, int titleId, QWidget *par
         if (row.kind == ControlKind::Button) {
             auto *button = static_cast<QPushButton *>(widget);
             button->setAutoDefault(false);
+            if (row.id == kOkId || row.id == kCancelId)
+                reach::KeepPackKey(button);
             if (row.id == kOkId) {
                 button->setDefault(true);
                 connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
@@ -412,7 +414,29 @@ void CTemplateDialog::showEvent(QShowEvent *event)
     // Tab order.
     setTabOrderFromGrid();
     refreshReach();
+    // A window opens with the focus in its first entry, so that the first
+    // keys typed go there; unless the dialog has put it somewhere itself.
+    if (!focusWidget()) {
+        if (QWidget *first = firstEntry())
+            first->setFocus(Qt::TabFocusReason);
+    }
     QDialog::showEvent(event);
+}
+
+QWidget *CTemplateDialog::firstEntry() const
+{
+    // The first Tab stop that is not a push button; the first button where
+    // the window has nothing else (a question with OK and Cancel).
+    QWidget *button = nullptr;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w->window() != this || !takesTab(w) || !w->isVisibleTo(this) || !w->isEnabled())
+            continue;
+        if (!qobject_cast<QPushButton *>(w))
+            return w;
+        if (!button)
+            button = w;
+    }
+    return button;
 }
 
 void CTemplateDialog::FitToContents()

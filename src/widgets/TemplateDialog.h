@@ -97,6 +97,9 @@ protected:
 
 private:
     void setTabOrderFromGrid();
+    // The control the window's focus starts in: its first Tab stop that is
+    // not a push button (a button where it has nothing else).
+    QWidget *firstEntry() const;
     void fixKeyOrder();
     void scheduleReach();
     void describeControls();

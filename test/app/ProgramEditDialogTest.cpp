@@ -582,11 +582,61 @@ private slots:
         QCOMPARE(p.keywords(), std::vector<std::string>({"LS", "R"}));
         QVERIFY(p.pane->Chooser()->hasFocus());
 
-        p.edits.clear();
-        p.selectTest(0);
-        p.box()->setFocus();
-        QTest::keyClick(p.box(), Qt::Key_Enter);
-        QTRY_COMPARE_WITH_TIMEOUT(p.edits, std::vector<std::string>({"LS"}), 30000);
+        // Back from the window, OK or Cancel, the keys go to the listing on
+        // the step it edited; once OK left them in the chooser, where Down
+        // picked another test type.
+        for (const bool confirm : {true, false}) {
+            p.edits.clear();
+            p.confirm = confirm;
+            p.selectTest(1);
+            p.box()->setFocus();
+            QTest::keyClick(p.box(), Qt::Key_Enter);
+            QTRY_COMPARE_WITH_TIMEOUT(p.edits, std::vector<std::string>({"R"}), 30000);
+            QVERIFY(p.box()->hasFocus());
+            QCOMPARE(p.pane->GetSelectedTest(), 1);
+        }
+        // A step inserted by the Insert key or the menu: the same, on the new
+        // step, wherever the focus was before.
+        p.confirm = true;
+        p.choose("LS");
+        p.pane->Chooser()->setFocus();
+        p.pane->NewTest(1);
+        QCOMPARE(p.keywords(), std::vector<std::string>({"LS", "LS", "R"}));
+        QVERIFY(p.box()->hasFocus());
+        QCOMPARE(p.pane->GetSelectedTest(), 1);
+    }
+
+    // Up and Down move from step to step whatever their heights, Home and
+    // End to the first and the last; the caret rests on the step's
+    // separator. Once they moved a line at a time: Enter after Home, Down,
+    // Down opened the first step of a program starting with a long one.
+    void arrowKeysMoveStepByStep()
+    {
+        programeditdialogtest::Pane p;
+        for (const char *line : {programeditdialogtest::kIrLine,
+                                 programeditdialogtest::kLsLine,
+                                 programeditdialogtest::kRLine,
+                                 programeditdialogtest::kLsLine})
+            p.add(line);
+        p.refill();
+        CFormattedListBox *box = p.box();
+        QVERIFY(box->Ranges().GetRange(0).m_nEnd > 2);
+        p.clickLine(1); // inside the first step
+        const std::pair<Qt::Key, int> moves[] = {{Qt::Key_Down, 1},
+                                                 {Qt::Key_Down, 2},
+                                                 {Qt::Key_Up, 1},
+                                                 {Qt::Key_End, 3},
+                                                 {Qt::Key_Down, 3},
+                                                 {Qt::Key_Home, 0},
+                                                 {Qt::Key_Up, 0}};
+        for (const auto &[key, step] : moves) {
+            QTest::keyClick(box, key);
+            QCOMPARE(p.pane->GetSelectedTest(), step);
+            QCOMPARE(box->currentRow(), box->Ranges().GetRange(step).m_nEnd);
+            QCOMPARE(box->selectedItems().size(),
+                     box->Ranges().GetRange(step).m_nEnd - box->Ranges().GetRange(step).m_nStart
+                         + 1);
+        }
     }
 
     // Once a fault: the box kept a pointer into each step, which dangled once

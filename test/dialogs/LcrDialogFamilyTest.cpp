@@ -7,8 +7,11 @@
 #include "DialogFactory.h"
 #include "LanguagePack.h"
 #include "QtTestMain.h"
+#include "Reach.h"
 #include "TestEnvironment.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QMap>
 #include <QtTest>
 
@@ -74,7 +77,9 @@ private slots:
         QCOMPARE(dialogchecks::ids(h), QList<int>{});
     }
 
-    // Each Alt shortcut of a dialog reaches one control.
+    // Each Alt shortcut of a dialog reaches one control: the keys the
+    // window shows, OK's and Cancel's counted (a pack text's key is only
+    // the one it prefers).
     void shortcutsAreUnique()
     {
         testenv::LoadEnglish();
@@ -97,13 +102,13 @@ private slots:
             auto dialog = CDialogFactory::Create(keyword);
             QMap<QChar, QString> seen;
             for (const ControlSpec &row : dialog->Table()) {
-                if (!row.textId)
+                QWidget *control = dialog->findControlWidget(row.id);
+                const auto *button = qobject_cast<QAbstractButton *>(control);
+                const auto *label = qobject_cast<QLabel *>(control);
+                const QString text = button ? button->text() : label ? label->text() : QString();
+                const QChar key = reach::AccessKey(text);
+                if (key.isNull())
                     continue;
-                const QString text = CTemplateDialog::text(row.textId);
-                const qsizetype at = text.indexOf('&');
-                if (at < 0 || at + 1 >= text.size())
-                    continue;
-                const QChar key = text.at(at + 1).toLower();
                 QVERIFY2(!seen.contains(key),
                          qPrintable(QString("%1: %2 and %3").arg(keyword, seen.value(key), text)));
                 seen.insert(key, text);

@@ -143,6 +143,28 @@ private slots:
         QVERIFY(ok->isEnabled());
     }
 
+    // Once a fault: the window opened with the focus on OK, so that "1 Tab 2
+    // Enter" gave the start "2" and no finish. The keys typed as it opens go
+    // into the start, Tab leads to the finish, Enter is OK.
+    void keysTypedAsTheWindowOpensFillBothNames()
+    {
+        ScriptedMessageService messages;
+        CFixture fixture;
+        BuildSchematic(fixture, "L:A,B");
+        CTerminalEntryDialog dialog('L', &fixture);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog, 30000));
+        QTest::keyClicks(QApplication::focusWidget(), "1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "2");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.m_strStart, std::string("1"));
+        QCOMPARE(dialog.m_strFinish, std::string("2"));
+        QVERIFY(messages.Ids().empty());
+    }
+
     void okTakesTheNamesInCapitals()
     {
         ScriptedMessageService messages;

@@ -3,8 +3,11 @@
 #include "DialogText.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace formattedlistbox {
 // The box's tab stops in characters of its fixed-pitch font (25 and 165
@@ -149,6 +152,47 @@ void CFormattedListBox::OnSelChange()
     m_nSelectedTest = TestIndexOfLine(m_nCaretLine);
     if (GetTestCount() > 0)
         SelectTestLines();
+}
+
+QModelIndex CFormattedListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const int tests = GetTestCount();
+    if (tests == 0)
+        return QListWidget::moveCursor(action, modifiers);
+    // The step under the caret; below every step (a box cut short) counts as the last.
+    const int caret = std::max(CaretLine(), 0);
+    const int current = std::min(m_ranges.TestIndexOfLine(caret), tests - 1);
+    int target = -1;
+    switch (action) {
+    case MoveUp:
+        target = std::max(current - 1, 0);
+        break;
+    case MoveDown:
+        target = std::min(current + 1, tests - 1);
+        break;
+    case MoveHome:
+        target = 0;
+        break;
+    case MoveEnd:
+        target = tests - 1;
+        break;
+    default:
+        return QListWidget::moveCursor(action, modifiers);
+    }
+    const int line = std::min(m_ranges.GetRange(target).m_nEnd, count() - 1);
+    return model()->index(line, 0);
+}
+
+void CFormattedListBox::keyPressEvent(QKeyEvent *event)
+{
+    // The view selects the caret's line after it has told of the move: the
+    // caret's step is selected whole again, as after a click.
+    QListWidget::keyPressEvent(event);
+    if (GetTestCount() > 0 && CaretLine() >= 0) {
+        m_nCaretLine = CaretLine();
+        TestIndexOfLine(m_nCaretLine);
+        SelectTestLines();
+    }
 }
 
 void CFormattedListBox::mousePressEvent(QMouseEvent *event)

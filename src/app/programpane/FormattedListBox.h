@@ -52,6 +52,11 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    // Up and Down move from step to step, Home and End to the first and the
+    // last step, the caret on the step's separator; the other moves go line
+    // by line and select the step they land in.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     CTestStartEndList m_ranges;

@@ -97,7 +97,12 @@ CProgramEditDialog::CProgramEditDialog(Document &doc, QWidget *parent, Services 
     for (int list = 0; list < CProgramTab::kListCount; ++list)
         connect(
             m_tabs->Box(list), &QListWidget::currentRowChanged, this, [this] { notifyStates(); });
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { notifyStates(); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        setFocusProxy(m_tabs->ActiveBox());
+        notifyStates();
+    });
+    // The pane given the focus (shown by the view) hands it to the listing.
+    setFocusProxy(m_tabs->ActiveBox());
     m_chooserHeading->setBuddy(m_chooser);
     m_chooser->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Long lines scroll sideways rather than lose their ends.
@@ -260,13 +265,22 @@ void CProgramEditDialog::NewTest(int position)
         return;
     }
     // A cancelled dialog leaves the program as it was; the new step goes.
-    if (!runDialog(keyword, *step))
-        return;
-    if (!m_doc.InsertEditedTest(list, insertAt, std::move(step)))
-        return;
-    m_tabs->SetSelectedTest(insertAt);
-    FillListing();
-    notifyStates();
+    const bool confirmed = runDialog(keyword, *step);
+    if (confirmed && m_doc.InsertEditedTest(list, insertAt, std::move(step))) {
+        m_tabs->SetSelectedTest(insertAt);
+        FillListing();
+        notifyStates();
+    }
+    focusListing();
+}
+
+void CProgramEditDialog::focusListing()
+{
+    // Back from a parameter window the keys go to the listing, on the step
+    // it edited (the box's selected test), not to the test chooser, where
+    // Down would pick another test type.
+    if (QWidget *box = m_tabs->ActiveBox())
+        box->setFocus(Qt::OtherFocusReason);
 }
 
 bool CProgramEditDialog::runDialog(const std::string &keyword, CTestObject &step)
@@ -306,7 +320,9 @@ bool CProgramEditDialog::EditTestAt(int index, int list, const std::string &keyw
     CTestObject *step = m_doc.m_TestContainer.GetTest(index, list);
     if (!step || keyword.empty())
         return false;
-    return EditTest(keyword, *step);
+    const bool confirmed = EditTest(keyword, *step);
+    focusListing();
+    return confirmed;
 }
 
 bool CProgramEditDialog::DeleteSelectedTest()
@@ -400,10 +416,8 @@ void CProgramEditDialog::OnEditRequest()
         return;
     // A request for a line below every test, or for a test that went since
     // the box was filled, is ignored.
-    if (EditTestAt(index, list, keyword)) {
+    if (EditTestAt(index, list, keyword))
         FillListing();
-        m_chooser->setFocus();
-    }
 }
 
 void CProgramEditDialog::OnToggleChooser()

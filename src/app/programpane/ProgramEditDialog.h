@@ -137,6 +137,8 @@ protected:
 
 private:
     void notifyStates();
+    // The focus to the active listing box, after a parameter window.
+    void focusListing();
     void layoutChooser();
     void layoutLower();
     void updatePreviewScroll();

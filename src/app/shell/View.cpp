@@ -77,8 +77,15 @@ void View::showPane(int pane)
 {
     m_rcPane = rect();
     m_nPane = pane;
-    m_pStack->setCurrentWidget(pane == kProgramPane ? m_pProgramPane->widget()
-                                                    : m_pSchematicPane->widget());
+    QWidget *shown = pane == kProgramPane ? m_pProgramPane->widget() : m_pSchematicPane->widget();
+    // The keys go to the pane brought to the front (the program pane passes
+    // them to its listing), unless the focus is in it already; the stack
+    // alone would hand them to whatever control of it follows the old one.
+    const QWidget *focus = window()->focusWidget();
+    const bool focusInPane = focus && (focus == shown || shown->isAncestorOf(focus));
+    m_pStack->setCurrentWidget(shown);
+    if (!focusInPane)
+        shown->setFocus(Qt::OtherFocusReason);
     NotifyStatesChanged();
 }
 
