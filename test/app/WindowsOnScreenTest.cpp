@@ -271,6 +271,20 @@ private slots:
             const QString name = QString::fromLatin1(window.metaObject()->className());
             opened << name;
             d.Check(window, name, problems);
+            // One made without a parent of its own stands centred on the
+            // main window, moved in where that is off the area.
+            const std::optional<QRect> frame = windowsonscreentest::shownFrame(window);
+            const std::optional<QRect> main = windowsonscreentest::shownFrame(d.frame());
+            if (!window.parentWidget() && frame && main) {
+                QRect centred(QPoint(), frame->size());
+                centred.moveCenter(main->center());
+                const QRect inside = CWindowPlacement::FitInside(centred, d.Area());
+                if (*frame != inside)
+                    problems << QStringLiteral("%1: frame %2, not centred on the main window: %3")
+                                    .arg(name,
+                                         windowsonscreentest::text(*frame),
+                                         windowsonscreentest::text(inside));
+            }
             QWindow *owner = window.windowHandle()->transientParent();
             if (owner != d.frame().windowHandle())
                 problems << name + QStringLiteral(": not transient for the main window");
