@@ -229,12 +229,24 @@ void CWindowPlacement::resized(QWidget &window)
 
 void CWindowPlacement::moveTo(QWidget &window, QWindow &handle, const QPoint &frame)
 {
+    // A framed window gets one request, for its client inside the frame: a
+    // window manager may read the gravity of two requests in a row from the
+    // later one's hints, and stand the window where neither meant it first.
+    const QMargins margins = handle.frameMargins();
+    if (!margins.isNull()) {
+        window.setGeometry(QRect(frame + QPoint(margins.left(), margins.top()), window.size()));
+        return;
+    }
     window.move(frame);
     handle.setFramePosition(frame);
 }
 
 void CWindowPlacement::framed(QWindow &handle)
 {
+    // Qt may send a window an expose event before the window manager has
+    // mapped it: the window is framed once it is exposed, and waits till then.
+    if (!handle.isExposed())
+        return;
     bool waited = false;
     QPointer<QWidget> centredOn;
     std::erase_if(m_framing, [&handle, &waited, &centredOn](const Framing &placed) {
@@ -244,7 +256,7 @@ void CWindowPlacement::framed(QWindow &handle)
         }
         return placed.window.isNull() || placed.window == &handle;
     });
-    if (!waited || !handle.isExposed())
+    if (!waited)
         return;
     QWidget *window = windowplacement::widgetOf(handle);
     if (!window || !windowplacement::standsFree(*window))

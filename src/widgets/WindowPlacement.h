@@ -81,9 +81,9 @@ private:
     // The program has resized the shown `window`.
     void resized(QWidget &window);
     // Puts the frame's top left at `frame`: the widget learns its place at
-    // once, and the window's own call tells the window system that the
-    // point is the frame's (before the frame is known, the client's would
-    // be taken).
+    // once. Before the window is framed, the window's own call tells the
+    // window system that the point is the frame's (the client's would be
+    // taken); once its frame is known, the client is placed inside it.
     static void moveTo(QWidget &window, QWindow &handle, const QPoint &frame);
 
     QPointer<QWidget> m_pMainWindow;
