@@ -4,19 +4,28 @@
 # keeps every core busy, and counts the rounds that passed and failed:
 #   tools/repeat-suite-under-load.sh [rounds (20)] [build dir (build/test)]
 # The tests must pass every round: one that fails only under load waits on a
-# timer or a sleep instead of the event it checks. The failing tests of each
-# round are listed at the end; their output is in <build dir>/stress/.
+# timer or a sleep instead of the event it checks. Every run keeps a folder of
+# its own, <build dir>/stress/<date>-<time>/, which a later run leaves alone:
+# the whole output of each failing round (round-<n>.log, the failing tests'
+# output uncut), and the summary of the run (summary.txt: each round with its
+# load and the tests that failed in it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-20}
 build=${2:-build/test}
 load=build/stress-load
-log=$build/stress
+log=$build/stress/$(date +%Y%m%d-%H%M%S)
 cores=$(nproc)
+mkdir -p "$log"
 
 echo "Building the tests in CI's configuration ($build)..."
-cmake -S . -B "$build" -G Ninja -C cmake/sanitized-tests.cmake -DTESSEL_WERROR=ON >/dev/null
-cmake --build "$build" -j "$cores" >/dev/null
+if ! { cmake -S . -B "$build" -G Ninja -C cmake/sanitized-tests.cmake -DTESSEL_WERROR=ON \
+    && cmake --build "$build" -j "$cores"; } >"$log/build.log" 2>&1; then
+    tail -n 40 "$log/build.log"
+    echo "The build failed (output: $log/build.log)"
+    exit 1
+fi
+rm -f "$log/build.log"
 
 # The load: a build of the program without a compiler cache, over and over.
 cmake -S . -B "$load" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_BUILD_TESTS=OFF \
@@ -38,22 +47,29 @@ sleep 20
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
-rm -rf "$log" && mkdir -p "$log"
 passed=0
 failed=0
 for ((round = 1; round <= rounds; round++)); do
     start=$(date +%s)
-    if ctest --test-dir "$build" -j8 --output-on-failure >"$log/round-$round.log" 2>&1; then
+    # The failing tests' output whole: CTest cuts it at 300 kB by default.
+    if ctest --test-dir "$build" -j8 --output-on-failure --test-output-size-failed 100000000 \
+        >"$log/round-$round.log" 2>&1; then
         result=passed
         passed=$((passed + 1))
     else
-        result=FAILED
+        result="FAILED (output: $log/round-$round.log)"
         failed=$((failed + 1))
     fi
     summary=$(grep -E 'tests passed, [0-9]+ tests failed' "$log/round-$round.log" | tail -n 1 || true)
-    echo "round $round: $result in $(($(date +%s) - start)) s (${summary:-no summary}), load $(cut -d' ' -f1 /proc/loadavg)"
-    grep -E '^\s+[0-9]+ - .* \((Failed|Timeout|Subprocess aborted|SEGFAULT|Exception)\)' \
-        "$log/round-$round.log" | sed 's/^ */    /' || true
+    {
+        echo "round $round: $result in $(($(date +%s) - start)) s (${summary:-no summary}), load $(cut -d' ' -f1 /proc/loadavg)"
+        grep -E '^\s+[0-9]+ - .* \((Failed|Timeout|Subprocess aborted|SEGFAULT|Exception)\)' \
+            "$log/round-$round.log" | sed 's/^ */    /' || true
+    } | tee -a "$log/summary.txt"
+    if [ "$result" = passed ]; then
+        rm -f "$log/round-$round.log"
+    fi
 done
-echo "The whole suite under load: $passed of $rounds rounds passed, $failed failed (logs: $log/)"
+echo "The whole suite under load: $passed of $rounds rounds passed, $failed failed (logs: $log/)" \
+    | tee -a "$log/summary.txt"
 [ "$failed" -eq 0 ]

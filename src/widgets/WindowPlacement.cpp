@@ -53,6 +53,17 @@ bool standsFree(const QWidget &window)
              & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
 }
 
+// The frame of a shown `window` where the window system last said it stands.
+// Not the widget's own frameGeometry(): the widget keeps the frame's borders
+// Qt read at its last move or resize, and a window manager that changes them
+// after that (as one does once it has maximised a window) leaves those a few
+// pixels off until the window moves again.
+QRect frameOf(const QWidget &window)
+{
+    const QWindow *handle = window.windowHandle();
+    return handle ? handle->frameGeometry() : window.frameGeometry();
+}
+
 QWidget *widgetOf(const QWindow &handle)
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -195,10 +206,11 @@ void CWindowPlacement::appearing(QWindow &handle)
     // it is handed on, whether it moved or not, and the window manager
     // places the frame there rather than wherever it likes.
     QRect frame(window->pos(), window->size().grownBy(margins));
-    if (owner && !window->testAttribute(Qt::WA_Moved))
-        frame.moveCenter(owner->frameGeometry().center());
+    QWidget *centredOn = owner && !window->testAttribute(Qt::WA_Moved) ? owner : nullptr;
+    if (centredOn)
+        frame.moveCenter(windowplacement::frameOf(*centredOn).center());
     moveTo(*window, handle, FitInside(frame, area).topLeft());
-    m_framing.push_back(&handle);
+    m_framing.push_back({&handle, centredOn});
 }
 
 void CWindowPlacement::resized(QWidget &window)
@@ -217,30 +229,49 @@ void CWindowPlacement::resized(QWidget &window)
 
 void CWindowPlacement::moveTo(QWidget &window, QWindow &handle, const QPoint &frame)
 {
+    // A framed window gets one request, for its client inside the frame: a
+    // window manager may read the gravity of two requests in a row from the
+    // later one's hints, and stand the window where neither meant it first.
+    const QMargins margins = handle.frameMargins();
+    if (!margins.isNull()) {
+        window.setGeometry(QRect(frame + QPoint(margins.left(), margins.top()), window.size()));
+        return;
+    }
     window.move(frame);
     handle.setFramePosition(frame);
 }
 
 void CWindowPlacement::framed(QWindow &handle)
 {
+    // Qt may send a window an expose event before the window manager has
+    // mapped it: the window is framed once it is exposed, and waits till then.
+    if (!handle.isExposed())
+        return;
     bool waited = false;
-    std::erase_if(m_framing, [&handle, &waited](const QPointer<QWindow> &window) {
-        if (window == &handle)
+    QPointer<QWidget> centredOn;
+    std::erase_if(m_framing, [&handle, &waited, &centredOn](const Framing &placed) {
+        if (placed.window == &handle) {
             waited = true;
-        return window.isNull() || window == &handle;
+            centredOn = placed.centredOn;
+        }
+        return placed.window.isNull() || placed.window == &handle;
     });
-    if (!waited || !handle.isExposed())
+    if (!waited)
         return;
     QWidget *window = windowplacement::widgetOf(handle);
     if (!window || !windowplacement::standsFree(*window))
         return;
     const QMargins margins = handle.frameMargins();
     windowplacement::seenFrame() = windowplacement::largest(windowplacement::seenFrame(), margins);
-    // A window manager whose frame is larger than any seen before: the
-    // window is moved in now that its frame is known.
+    // Its own frame is known now: a frame other than the one assumed puts a
+    // window centred on another off its centre, and one larger than any seen
+    // before may reach past the area's edge.
     const QRect area = AreaFor(*window);
     const QRect frame = handle.frameGeometry();
-    const QRect inside = FitInside(frame, area);
+    QRect placed = frame;
+    if (centredOn && centredOn->isVisible())
+        placed.moveCenter(windowplacement::frameOf(*centredOn).center());
+    const QRect inside = FitInside(placed, area);
     if (!area.isEmpty() && inside.topLeft() != frame.topLeft())
         moveTo(*window, handle, inside.topLeft());
 }

@@ -27,6 +27,10 @@ class QWidget;
 //   where it does not; and where the program resizes it later (a dialog
 //   fitting the rows of another mode), it is moved in again.
 //
+// Until the window manager has framed a window its frame is not known: it is
+// placed with the frame assumed, and once it shows framed it is placed again
+// from its own frame (centred anew on the window it stands over, moved in).
+//
 // It acts as the window is handed to the window system, after the window's
 // own show handling has sized and placed it and before it is mapped, so the
 // window never appears off the screen first.
@@ -77,14 +81,20 @@ private:
     // The program has resized the shown `window`.
     void resized(QWidget &window);
     // Puts the frame's top left at `frame`: the widget learns its place at
-    // once, and the window's own call tells the window system that the
-    // point is the frame's (before the frame is known, the client's would
-    // be taken).
+    // once. Before the window is framed, the window's own call tells the
+    // window system that the point is the frame's (the client's would be
+    // taken); once its frame is known, the client is placed inside it.
     static void moveTo(QWidget &window, QWindow &handle, const QPoint &frame);
 
     QPointer<QWidget> m_pMainWindow;
     AreaOf m_area;
     CWindowPlacement *m_pPrevious;
-    // The windows placed and not yet shown framed.
-    std::vector<QPointer<QWindow>> m_framing;
+    // A window placed and not yet shown framed, and the window it was
+    // centred on (null: it kept its own place).
+    struct Framing
+    {
+        QPointer<QWindow> window;
+        QPointer<QWidget> centredOn;
+    };
+    std::vector<Framing> m_framing;
 };

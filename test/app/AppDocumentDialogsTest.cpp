@@ -4,6 +4,7 @@
 #include "AppWaitCursor.h"
 #include "ConfigureDialog.h"
 #include "ExternalSourceConflict.h"
+#include "FileChoosers.h"
 #include "ProgramOptionsCommands.h"
 
 #include "AppContext.h"
@@ -11,21 +12,44 @@
 #include "IniFile.h"
 #include "QtTestMain.h"
 #include "RecordingDocumentViews.h"
+#include "ScopedService.h"
 #include "ScriptedMessageService.h"
 #include "TempFolder.h"
 #include "TestEnvironment.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 
 namespace appdocumentdialogstest {
+
+// The file windows start in the test's folder, where the application would
+// start them in the program's or the last folder.
+struct Folders : IFileFolders
+{
+    explicit Folders(std::string folder)
+        : last(std::move(folder))
+    {}
+    std::string ProgramFolder() const override { return {}; }
+    std::string LastFolder() const override { return last; }
+    void SetLastFolder(const std::string &folder) override { last = folder; }
+    std::string last;
+};
+
+// Nothing of the user's home, which every test run on the machine shares:
+// the file windows start in the test's folder, and Qt's file window keeps
+// its state (the folders it visited, its columns) in a folder of the test.
 struct Program
 {
     Program()
     {
+        QSettings::setPath(QSettings::NativeFormat,
+                           QSettings::UserScope,
+                           QString::fromStdString(folder.File("config")));
         testenv::LoadEnglish();
         testenv::ResetApp();
         TheApp().m_strIniPath = folder.File("Tessel.ini");
@@ -39,9 +63,16 @@ struct Program
         doc->OnNewDocument();
         doc->m_Fixture.AddConnection(1, "A", 'L', 1, 1);
     }
-    ~Program() { testenv::ResetApp(); }
+    ~Program()
+    {
+        testenv::ResetApp();
+        QSettings::setPath(
+            QSettings::NativeFormat, QSettings::UserScope, QDir::homePath() + "/.config");
+    }
 
     TempFolder folder;
+    Folders folders{folder.Path()};
+    CScopedService<IFileFolders> foldersInUse{folders};
     ScriptedMessageService messages;
     RecordingDocumentViews views;
     CAppDocumentDialogs dialogs;
@@ -119,9 +150,9 @@ private slots:
             offered = name->text();
             if (offered == QStringLiteral("TX-1042-7.kmp"))
                 apptest::SaveScreenshot(dialog, "save-as-proposal");
-            // The user goes to the test's folder and keeps the name.
-            files->setDirectory(folder);
-            name->setText(offered);
+            // The user keeps the name, in the folder the window starts in.
+            if (files->directory() != QDir(folder))
+                offered += QStringLiteral(" (in %1)").arg(files->directory().path());
             QMetaObject::invokeMethod(files, "accept");
         });
         QVERIFY(p.doc->OnFileSaveAs());

@@ -12,9 +12,12 @@
 #include "TesselApp.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QMainWindow>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QtTest>
 
 #include <filesystem>
 #include <fstream>
@@ -102,14 +105,22 @@ public:
         m_app->m_strAppDir = m_appDir;
         return *m_app;
     }
-    // Starts a new application object; the result of its start-up.
+    // Starts a new application object; the result of its start-up. Its
+    // main window is restored, at 1000x700. (On an X display the window
+    // manager restores it in its own time: see xwindows::WaitUntilShown.)
     bool Start(const QStringList &arguments = {})
     {
         CTesselApp &app = Create();
         const bool started = app.InitInstance(arguments);
-        if (app.MainFrame()) {
-            app.MainFrame()->showNormal();
-            app.MainFrame()->resize(1000, 700);
+        if (QMainWindow *frame = app.MainFrame()) {
+            // On X the window manager takes the request to restore a window
+            // only once it has mapped it: one sent before is lost, and the
+            // window stays maximised.
+            if (QGuiApplication::platformName() == QLatin1String("xcb")
+                && !QTest::qWaitForWindowExposed(frame, 30000))
+                return false;
+            frame->showNormal();
+            frame->resize(1000, 700);
         }
         return started;
     }

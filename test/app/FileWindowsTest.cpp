@@ -240,7 +240,11 @@ private slots:
                 const QString name = QString::fromLatin1(d.metaObject()->className());
                 if (d.minimumSize() != d.maximumSize() || d.size() != d.sizeHint())
                     problems << name + QStringLiteral(": may be resized");
-                // The frame's bottom is its border alone.
+                // The frame's bottom is its border alone, as the window
+                // stands once placed (framed, it may move again).
+                if (!xwindows::WaitUntilShown(
+                        d, [](const QRect &, const QRect &) { return true; }, qPrintable(name)))
+                    problems << name + QStringLiteral(": not shown");
                 const std::optional<QRect> frame = xwindows::FrameGeometry(*d.windowHandle());
                 if (frame && frame->bottom() - d.geometry().bottom() > 2)
                     problems << name + QStringLiteral(": a strip under the buttons");

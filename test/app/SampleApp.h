@@ -4,6 +4,7 @@
 #include "Document.h"
 #include "KMSeriesSim.h"
 #include "TestEnvironment.h"
+#include "XWindows.h"
 
 #include <QtTest>
 
@@ -12,6 +13,16 @@
 #include <string>
 
 namespace apptest {
+
+// On an X display: waits until the window manager shows the main window as
+// the sandbox's start left it, restored at 1000x700, and Qt knows it.
+inline bool RestoredOnX(QWidget &mainWindow)
+{
+    return xwindows::WaitUntilShown(
+        mainWindow,
+        [](const QRect &, const QRect &client) { return client.size() == QSize(1000, 700); },
+        "the main window restored");
+}
 
 // The application on a simulated instrument of `model`, with a copy of
 // TX1042.kmp to open and the program pane in front. A test's own fixture
@@ -42,6 +53,8 @@ struct SampleApp
     void Open(const std::function<void()> &afterStart = {})
     {
         started = box.Start();
+        if (started && app().MainFrame())
+            started = RestoredOnX(frame());
         if (afterStart)
             afterStart();
         app().m_promptOpenFileName = [this] {

@@ -17,6 +17,7 @@
 #include "MessageBoxService.h"
 #include "ProgressWindow.h"
 #include "QtTestMain.h"
+#include "SampleApp.h"
 #include "StringIds.h"
 #include "TempFolder.h"
 #include "TestEnvironment.h"
@@ -108,6 +109,7 @@ struct Started
         box.WriteIni("[Language]\nDll=English\n[Serial Communications]\nCOM Port=" + sim.SlavePath()
                      + "\n");
         box.Start();
+        QVERIFY(App().MainFrame() && apptest::RestoredOnX(Frame()));
         QVERIFY(App().OpenDocumentFile(testenv::DataPath("TX1042.kmp")));
         Frame().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Frame(), 30000));

@@ -47,12 +47,15 @@ QRect areaOf(const QScreen &screen, Desk desk)
 }
 
 // The frame of `window` as the screen shows it: read from the X server once
-// the window manager has mapped it, else as Qt has it.
+// the window manager has mapped it and the window stands (placed again, it
+// may move once its frame is known), else as Qt has it.
 std::optional<QRect> shownFrame(QWidget &window)
 {
     if (!xwindows::OnX())
         return window.frameGeometry();
-    if (!QTest::qWaitForWindowExposed(&window, 30000))
+    if (!QTest::qWaitForWindowExposed(&window, 30000)
+        || !xwindows::WaitUntilShown(
+            window, [](const QRect &, const QRect &) { return true; }, "a window"))
         return std::nullopt;
     return xwindows::FrameGeometry(*window.windowHandle());
 }
@@ -90,26 +93,15 @@ struct Desktop : apptest::SampleApp
 
     // The main window's frame over the whole area, as a maximised window
     // stands on a desktop. Offscreen it is placed so; on X the window
-    // manager maximises it.
+    // manager maximises it, and the test goes on once Qt knows it too.
     bool FillArea()
     {
         if (xwindows::OnX()) {
             frame().showMaximized();
-            const bool filled = QTest::qWaitFor(
-                [this] {
-                    return xwindows::FrameGeometry(*frame().windowHandle()) == Area()
-                           && frame().frameGeometry() == Area();
-                },
-                30000);
-            // Which of the two lagged tells whether the window manager or
-            // Qt's own reading of the frame did.
-            if (!filled)
-                qWarning("area %s, frame on the X server %s, frame as Qt has it %s",
-                         qPrintable(text(Area())),
-                         qPrintable(text(
-                             xwindows::FrameGeometry(*frame().windowHandle()).value_or(QRect()))),
-                         qPrintable(text(frame().frameGeometry())));
-            return filled;
+            return xwindows::WaitUntilShown(
+                frame(),
+                [this](const QRect &shown, const QRect &) { return shown == Area(); },
+                "the main window maximised");
         }
         frame().showNormal();
         const QMargins margins = frame().windowHandle()->frameMargins();
@@ -122,7 +114,21 @@ struct Desktop : apptest::SampleApp
         frame().showNormal();
         const QRect client(Area().bottomRight() - QPoint(700, 450), QSize(760, 510));
         frame().setGeometry(client);
-        return QTest::qWaitFor([this, client] { return frame().geometry() == client; }, 30000);
+        if (xwindows::OnX())
+            return xwindows::WaitUntilShown(
+                frame(),
+                [client](const QRect &, const QRect &shown) { return shown == client; },
+                "the main window past the corner");
+        return frame().geometry() == client;
+    }
+    // The bottom right of the main window's client area, as the user sees it.
+    QPoint ClientCorner()
+    {
+        if (xwindows::OnX())
+            return xwindows::ClientGeometry(*frame().windowHandle())
+                .value_or(QRect())
+                .bottomRight();
+        return frame().geometry().bottomRight();
     }
 
     // Where `window` must stand, with the problems it shows added to
@@ -217,7 +223,7 @@ private slots:
         QVERIFY(filled ? d.FillArea() : d.PastTheCorner());
         auto *pane = d.frame().findChild<CProgramEditDialog *>();
         QVERIFY(pane);
-        const QPoint corner = filled ? d.frame().geometry().bottomRight() : QPoint();
+        const QPoint corner = filled ? d.ClientCorner() : QPoint();
         QStringList problems;
         int shown = 0;
         for (const std::string &keyword : CDialogFactory::Keywords()) {
@@ -265,6 +271,20 @@ private slots:
             const QString name = QString::fromLatin1(window.metaObject()->className());
             opened << name;
             d.Check(window, name, problems);
+            // One made without a parent of its own stands centred on the
+            // main window, moved in where that is off the area.
+            const std::optional<QRect> frame = windowsonscreentest::shownFrame(window);
+            const std::optional<QRect> main = windowsonscreentest::shownFrame(d.frame());
+            if (!window.parentWidget() && frame && main) {
+                QRect centred(QPoint(), frame->size());
+                centred.moveCenter(main->center());
+                const QRect inside = CWindowPlacement::FitInside(centred, d.Area());
+                if (*frame != inside)
+                    problems << QStringLiteral("%1: frame %2, not centred on the main window: %3")
+                                    .arg(name,
+                                         windowsonscreentest::text(*frame),
+                                         windowsonscreentest::text(inside));
+            }
             QWindow *owner = window.windowHandle()->transientParent();
             if (owner != d.frame().windowHandle())
                 problems << name + QStringLiteral(": not transient for the main window");

@@ -8,7 +8,8 @@
 #
 # It waits on the server's and the window manager's own word that they are
 # ready, never on the clock, and ends both, and removes what it made, however
-# the test ends. Its exit status is the test's.
+# the test ends. Its exit status is the test's; when the test fails, what the
+# server and the window manager said follows its output.
 set -euo pipefail
 
 size=$1
@@ -65,4 +66,12 @@ export DBUS_SESSION_BUS_ADDRESS=disabled:
 # until exit that is none of ours.
 here=$(dirname "$0")
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(realpath "$here")/xcb-platform.supp"
-"$@"
+status=0
+"$@" || status=$?
+if [ "$status" -ne 0 ]; then
+    for server in xvfb openbox; do
+        echo "--- $server.log (the test ended with $status):"
+        cat "$work/$server.log"
+    done
+fi >&2
+exit "$status"
