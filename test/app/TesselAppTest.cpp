@@ -37,6 +37,17 @@ constexpr const char *kNoPort = "/nonexistent/ttyTESSEL";
 // sandbox (under the TMPDIR its parent gives), takes the simulator's port in
 // Settings > Serial Port with OK, writes "taken", the port and the settings
 // file's path on its output, and waits on its input until it is killed.
+// The Serial Port window, when it opens, takes `port` typed and OK.
+void typePortWhenAsked(const std::string &port)
+{
+    apptest::WhenModal([port](QDialog &dialog) {
+        auto &comms = static_cast<CCommsDialog &>(dialog);
+        comms.control<QComboBox>(CCommsDialog::kPortList)
+            ->setEditText(QString::fromStdString(port));
+        comms.control<QPushButton>(1)->click();
+    });
+}
+
 int takePortAndWait(int argc, char **argv)
 {
     QApplication application(argc, argv);
@@ -49,12 +60,7 @@ int takePortAndWait(int argc, char **argv)
     if (!box.Start())
         return 1;
     const std::string port = sim.SlavePath();
-    apptest::WhenModal([&port](QDialog &dialog) {
-        auto &comms = static_cast<CCommsDialog &>(dialog);
-        comms.control<QComboBox>(CCommsDialog::kPortList)
-            ->setEditText(QString::fromStdString(port));
-        comms.control<QPushButton>(1)->click();
-    });
+    typePortWhenAsked(port);
     box.App().MainFrame()->UpdateCommandUI();
     if (!box.App().MainFrame()->RunCommand(ID_COM_PORT) || box.App().m_strComPort != port)
         return 1;
@@ -480,12 +486,7 @@ private slots:
         sim.AnswerIdentity(answers, answers);
         box.clock.Watch(sim);
         const std::string port = sim.SlavePath();
-        apptest::WhenModal([&port](QDialog &dialog) {
-            auto &comms = static_cast<CCommsDialog &>(dialog);
-            comms.control<QComboBox>(CCommsDialog::kPortList)
-                ->setEditText(QString::fromStdString(port));
-            comms.control<QPushButton>(1)->click();
-        });
+        tesselapptest::typePortWhenAsked(port);
         app.MainFrame()->UpdateCommandUI();
         QVERIFY(app.MainFrame()->RunCommand(ID_COM_PORT));
         QCOMPARE(app.m_strComPort, port);
