@@ -1,4 +1,5 @@
 // Keywords: L2 SURG TRL WATT WATX
+// Xvfb: 1280x800
 // A window names what it chooses in the words its step's listing prints,
 // in every language: the second level or the inductance that is not there,
 // the second test voltage the instrument chooses, and each limit mode alike

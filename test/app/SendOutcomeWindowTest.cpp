@@ -1,0 +1,160 @@
+// Xvfb: 1280x800
+// What the user reads after a send, as the message box shows it over the
+// main window, held to what the simulator stored: "sent" only for a program
+// the instrument acknowledged, "not sent" only when it refused, and for an
+// acknowledgement that never came, came garbled or came too late, the
+// warning that it may hold the program; in English, German and Italian, for
+// the instrument and the program server.
+#include "AppSandbox.h"
+#include "AppTestSupport.h"
+#include "DialogText.h"
+#include "Document.h"
+#include "KMSeriesSim.h"
+#include "LanguagePack.h"
+#include "MessageBoxService.h"
+#include "QtTestMain.h"
+#include "StringIds.h"
+#include "TestEnvironment.h"
+
+#include <QMessageBox>
+#include <QtTest>
+
+using apptest::Sandbox;
+using Fault = CKMSeriesSim::Fault;
+
+namespace sendoutcomewindowtest {
+
+// The box the send ended with, as it stood.
+struct Shown
+{
+    int count = 0;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    bool overMain = false;
+};
+
+QString packText(const QString &language, int id)
+{
+    CLanguagePack pack;
+    if (!pack.LoadFromFolder(TESSEL_LANGUAGES_DIR, language.toStdString()))
+        return {};
+    return dialogtext::fromAnsi(pack.GetString(id));
+}
+
+// The text as the box shows it: without the break chances it adds to long
+// words.
+QString plain(QString text)
+{
+    return text.remove(QChar(0x200B));
+}
+
+} // namespace sendoutcomewindowtest
+
+using namespace sendoutcomewindowtest;
+
+class SendOutcomeWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { apptest::ForgetModal(); }
+
+    void theBoxSaysWhatTheSimulatorStored_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("server");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<int>("icon");
+        const int info = QMessageBox::Information;
+        const int warning = QMessageBox::Warning;
+        for (const char *language : {"English", "German", "Italian"}) {
+            const QString l = QString::fromLatin1(language);
+            QTest::addRow("%s, acknowledged", language)
+                << l << false << -1 << true << int(IDS_PROGRAM_SENT) << info;
+            QTest::addRow("%s, silent", language)
+                << l << false << int(Fault::Silent) << true << int(IDS_SEND_UNCONFIRMED) << warning;
+            QTest::addRow("%s, server silent", language)
+                << l << true << int(Fault::Silent) << true << int(IDS_SERVER_SEND_UNCONFIRMED)
+                << warning;
+        }
+        QTest::newRow("English, garbled")
+            << QStringLiteral("English") << false << int(Fault::Garbled) << true
+            << int(IDS_SEND_UNCONFIRMED) << warning;
+        QTest::newRow("English, late") << QStringLiteral("English") << false << int(Fault::Late)
+                                       << true << int(IDS_SEND_UNCONFIRMED) << warning;
+        QTest::newRow("English, refused") << QStringLiteral("English") << false << int(Fault::Error)
+                                          << false << int(IDS_PROGRAM_NOT_SENT) << info;
+    }
+
+    void theBoxSaysWhatTheSimulatorStored()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, server);
+        QFETCH(int, fault);
+        QFETCH(bool, stored);
+        QFETCH(int, message);
+        QFETCH(int, icon);
+
+        CKMSeriesSim sim("KM4100");
+        QVERIFY(sim.Start());
+        sim.SetServer(true, "");
+        if (fault >= 0) {
+            Fault f{Fault::Kind(fault)};
+            if (fault == Fault::Late)
+                f.value = 20000; // past the acknowledgement's time-out
+            if (fault == Fault::Error)
+                f.value = 4;
+            sim.SetFault(server ? "E_PROG_S,2" : "E_PROG_A,2", f);
+        }
+        Sandbox box;
+        box.clock.Watch(sim);
+        box.WriteIni("[Language]\nDll=" + language.toStdString()
+                     + "\n[Serial Communications]\nCOM Port=" + sim.SlavePath() + "\n");
+        QVERIFY(box.Start());
+        CMainFrame &frame = *box.App().MainFrame();
+        QVERIFY(apptest::RestoredOnX(frame));
+        QVERIFY(box.App().OpenDocumentFile(testenv::DataPath("TX1042.kmp")));
+        Document &doc = *box.App().GetDocument();
+        CStringArray written;
+        doc.WriteProgram(written);
+
+        CMessageBoxService boxes;
+        const CScopedService<IMessageService> real(boxes);
+        Shown shown;
+        apptest::WhenModal([&shown, &frame, &language, message, server](QDialog &dialog) {
+            auto *b = qobject_cast<QMessageBox *>(&dialog);
+            QVERIFY(b);
+            ++shown.count;
+            shown.icon = b->icon();
+            shown.text = plain(b->text());
+            shown.overMain = dialog.windowHandle()->transientParent() == frame.windowHandle();
+            apptest::SaveScreenshot(
+                dialog,
+                QStringLiteral("message-send-%1-%2-%3")
+                    .arg(server ? "server" : "instrument")
+                    .arg(message)
+                    .arg(language == QLatin1String("German") ? "de" : language.left(2).toLower()));
+            b->defaultButton() ? b->defaultButton()->click() : b->buttons().first()->click();
+        });
+        frame.UpdateCommandUI();
+        QVERIFY(frame.RunCommand(server ? ID_DOWNLOAD_TO_SERVER : ID_DOWNLOAD_CHECKED));
+
+        QCOMPARE(shown.count, 1);
+        QCOMPARE(int(shown.icon), icon);
+        QVERIFY(shown.overMain);
+        const QString expected = packText(language, message);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(shown.text, expected);
+        const auto held = server ? sim.ServerProgram("TX1042") : sim.Program();
+        QCOMPARE(held == std::optional(written), stored);
+
+        doc.SetModifiedFlag(false);
+        box.Stop();
+        box.clock.Unwatch(sim);
+    }
+};
+
+TESSEL_QTEST_MAIN(SendOutcomeWindowTest)
+#include "SendOutcomeWindowTest.moc"
