@@ -3,17 +3,21 @@
 // What the X server holds of the program's windows, as the window manager
 // framed, placed and stacked them: for the window tests run on a real X
 // display (run-on-xvfb.sh). Offscreen there is no X server, and every query
-// answers "unknown" (an empty optional).
+// answers "unknown" (an empty optional), as it does in a build without X11
+// (TESSEL_X11=OFF), which registers no test on a display.
 
 #include <QGuiApplication>
 #include <QRect>
 #include <QWindow>
 
+#include <optional>
+
+#if TESSEL_X11
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <memory>
-#include <optional>
 
 namespace xwindows {
 
@@ -94,3 +98,26 @@ inline std::optional<bool> StackedAbove(const QWindow &upper, const QWindow &low
 }
 
 } // namespace xwindows
+
+#else
+
+namespace xwindows {
+
+inline bool OnX()
+{
+    return false;
+}
+
+inline std::optional<QRect> FrameGeometry(const QWindow &)
+{
+    return std::nullopt;
+}
+
+inline std::optional<bool> StackedAbove(const QWindow &, const QWindow &)
+{
+    return std::nullopt;
+}
+
+} // namespace xwindows
+
+#endif
