@@ -8,12 +8,17 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(build-essential cmake ninja-build pkg-config
-          qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
-          libgtest-dev libgmock-dev locales
-          clang libclang-rt-14-dev clang-format
-          poppler-utils
-          xvfb openbox)
+# What the program needs; libxcb1-dev serves its X11 part (CMake leaves that
+# out where it is missing: TESSEL_X11).
+program_packages=(build-essential cmake ninja-build pkg-config
+                  qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n)
+# What the tests need besides: GoogleTest, the German locale, clang and
+# libFuzzer, the format check, reading printed PDFs back, and a virtual X
+# display with a window manager.
+test_packages=(libgtest-dev libgmock-dev locales
+               clang libclang-rt-14-dev clang-format
+               poppler-utils
+               xvfb openbox)
 
 # Runs a command as root: directly when we are root, else through sudo.
 as_root() {
@@ -27,9 +32,10 @@ as_root() {
     fi
 }
 
+# Installs those of the packages named that are missing.
 install_missing() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     if ((${#missing[@]})); then
@@ -53,7 +59,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 case "${1:-run}" in
 run)
-    install_missing
+    install_missing "${program_packages[@]}"
     echo "Building Tessel (build/release)..."
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_BUILD_TESTS=OFF
     cmake --build build/release -j "$jobs"
@@ -61,7 +67,7 @@ run)
     exec build/release/src/tessel "${@:2}"
     ;;
 test)
-    install_missing
+    install_missing "${program_packages[@]}" "${test_packages[@]}"
     ensure_german_locale
     if [ "${TESSEL_CHECK_FORMAT:-}" = "1" ]; then
         echo "Checking the formatting of src/ and test/..."

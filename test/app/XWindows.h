@@ -3,7 +3,8 @@
 // What the X server holds of the program's windows, as the window manager
 // framed, placed and stacked them: for the window tests run on a real X
 // display (run-on-xvfb.sh). Offscreen there is no X server, and every query
-// answers "unknown" (an empty optional).
+// answers "unknown" (an empty optional), as it does in a build without X11
+// (TESSEL_X11=OFF), which registers no test on a display.
 
 #include <QGuiApplication>
 #include <QRect>
@@ -12,12 +13,15 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <optional>
+
+#if TESSEL_X11
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace xwindows {
 
@@ -180,3 +184,26 @@ inline std::optional<bool> StackedAbove(const QWindow &upper, const QWindow &low
 }
 
 } // namespace xwindows
+
+#else
+
+namespace xwindows {
+
+inline bool OnX()
+{
+    return false;
+}
+
+inline std::optional<QRect> FrameGeometry(const QWindow &)
+{
+    return std::nullopt;
+}
+
+inline std::optional<bool> StackedAbove(const QWindow &, const QWindow &)
+{
+    return std::nullopt;
+}
+
+} // namespace xwindows
+
+#endif

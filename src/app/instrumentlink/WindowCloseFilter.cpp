@@ -1,5 +1,7 @@
 #include "WindowCloseFilter.h"
 
+#if TESSEL_X11
+
 #include "ConversationGate.h"
 
 #include <QGuiApplication>
@@ -58,3 +60,18 @@ bool CWindowCloseFilter::nativeEventFilter(const QByteArray &eventType, void *me
     CConversationGate::QuitWhenFree();
     return true;
 }
+
+#else
+
+// Built without Qt's X11 platform: no close of the window manager comes by
+// X11, and the filter installs nothing.
+CWindowCloseFilter::CWindowCloseFilter(QWidget *mainWindow)
+    : m_pMainWindow(mainWindow)
+{}
+
+bool CWindowCloseFilter::nativeEventFilter(const QByteArray &, void *, qintptr *)
+{
+    return false;
+}
+
+#endif

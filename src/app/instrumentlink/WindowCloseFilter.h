@@ -15,7 +15,8 @@
 // the X11 connection and holds it as the gate holds any other: the program
 // ends once the command has told its outcome. Any other close, and every
 // close when no conversation holds them, is left to Qt. Without an X11
-// connection (offscreen) it does nothing.
+// connection (offscreen, Wayland), and in a build without X11
+// (TESSEL_X11=OFF), it does nothing: Qt drops that close.
 //
 // Installs itself on the application for its lifetime.
 class CWindowCloseFilter : public QAbstractNativeEventFilter
