@@ -67,8 +67,9 @@ void chooseIn(Choice &choice, const QString &folder, const QString &name)
         if (!folder.isEmpty())
             files->setDirectory(folder);
         if (!name.isEmpty())
-            edit->setText(name);
-        QMetaObject::invokeMethod(files, "accept");
+            apptest::ChooseFileNamed(*files, name);
+        else
+            QMetaObject::invokeMethod(files, "accept");
     });
 }
 

@@ -2,10 +2,14 @@
 
 #include "LinkActivity.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
@@ -118,6 +122,26 @@ private:
 inline void WhenModal(std::function<void(QDialog &)> act)
 {
     detail::ModalQueue::instance().actions.push_back(std::move(act));
+}
+
+// Types `name` into a file window's name field and takes it, as a user
+// does. Typing into the focused field unmarks the file the window had marked
+// for its proposal; but the window manager may make the window active only
+// after this runs (it lags under load), and then the marked file is taken
+// instead of the name (a save asks to replace the proposed file and waits for
+// an answer no one gives). So the mark goes first, as the typing would drop
+// it.
+inline void ChooseFileNamed(QFileDialog &files, const QString &name)
+{
+    auto *edit = files.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *list = files.findChild<QAbstractItemView *>(QStringLiteral("listView"));
+    if (!edit || !list || !list->selectionModel()) {
+        files.reject();
+        QFAIL("The file window has no name field or file list");
+    }
+    list->selectionModel()->clearSelection();
+    edit->setText(name);
+    QMetaObject::invokeMethod(&files, "accept");
 }
 
 // Drops the WhenModal actions still waiting for a dialog that did not come.

@@ -138,10 +138,8 @@ private slots:
         const QString other = QString::fromStdString(elsewhere.Path());
         QVERIFY(f.Look(ID_FILE_SAVE_AS, [&save, &other](QDialog &d) {
             save = filewindowstest::chooserOf(d);
-            auto *files = static_cast<QFileDialog *>(&d);
-            files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
-                ->setText(other + QStringLiteral("/COIL7.kmp"));
-            QMetaObject::invokeMethod(files, "accept");
+            apptest::ChooseFileNamed(static_cast<QFileDialog &>(d),
+                                     other + QStringLiteral("/COIL7.kmp"));
         }));
         QCOMPARE(save.folder, f.Folder());
         QCOMPARE(save.name, QStringLiteral("TX1042.kmp"));

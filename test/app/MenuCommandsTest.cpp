@@ -65,10 +65,7 @@ void chooseFile(const std::string &path)
         QVERIFY(files);
         // Typed, as a user would: selectFile() leaves the name field alone
         // while it has the focus.
-        auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name);
-        name->setText(QString::fromStdString(path));
-        QMetaObject::invokeMethod(files, "accept");
+        apptest::ChooseFileNamed(*files, QString::fromStdString(path));
     });
 }
 

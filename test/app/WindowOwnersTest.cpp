@@ -157,9 +157,7 @@ void chooseFile(const std::string &path)
     apptest::WhenModal([path](QDialog &dialog) {
         auto *files = qobject_cast<QFileDialog *>(&dialog);
         QVERIFY(files);
-        files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
-            ->setText(QString::fromStdString(path));
-        QMetaObject::invokeMethod(files, "accept");
+        apptest::ChooseFileNamed(*files, QString::fromStdString(path));
     });
 }
 
