@@ -39,10 +39,6 @@ namespace printedpdftest {
 
 using Words = std::vector<std::vector<PdfWord>>;
 
-// Printing the largest program twice under the sanitizers on a busy machine
-// may take longer than the five minutes Qt Test gives one test by default.
-[[maybe_unused]] const bool kLongerTimeout = qputenv("QTEST_FUNCTION_TIMEOUT", "1200000");
-
 // Where the listing's texts stand on the paper, in millimetres.
 constexpr double kLineStart = 36;
 const double kTabStops[] = {44.0, 116.2, 188.4};
@@ -244,6 +240,15 @@ class PrintedPdfTest : public QObject, private PrintCaseSetup
 {
     Q_OBJECT
 
+public:
+    // Printing the largest program twice under the sanitizers on a busy
+    // machine may take longer than the five minutes Qt Test gives one test by
+    // default. Set as this class starts, not as the program does: the other
+    // classes of the program keep the five minutes, so that one that hangs
+    // fails in five minutes, not twenty.
+    static void initMain() { qputenv("QTEST_FUNCTION_TIMEOUT", "1200000"); }
+
+private:
     // Prints `document` to a PDF at `dpi` (only pages `first` to `last` when
     // given, `first` alone without `last`) and reads its words back.
     printedpdftest::Words printAndRead(CKM4100TestProgramView &view,
