@@ -101,9 +101,8 @@ test)
         cmake --build build/fuzz -j "$jobs"
     fi
 
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    export QT_QPA_PLATFORM=offscreen
+    . tools/ci-tests.sh
+    use_ci_test_environment
     # Qt warns on every start when the session gives no runtime folder.
     if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
         mkdir -p -m 0700 build/runtime

@@ -11,6 +11,7 @@
 # load and the tests that failed in it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/ci-tests.sh
 rounds=${1:-20}
 build=${2:-build/test}
 load=build/stress-load
@@ -18,14 +19,7 @@ log=$build/stress/$(date +%Y%m%d-%H%M%S)
 cores=$(nproc)
 mkdir -p "$log"
 
-echo "Building the tests in CI's configuration ($build)..."
-if ! { cmake -S . -B "$build" -G Ninja -C cmake/sanitized-tests.cmake -DTESSEL_WERROR=ON \
-    && cmake --build "$build" -j "$cores"; } >"$log/build.log" 2>&1; then
-    tail -n 40 "$log/build.log"
-    echo "The build failed (output: $log/build.log)"
-    exit 1
-fi
-rm -f "$log/build.log"
+build_ci_tests "$build" "$log"
 
 # The load: a build of the program without a compiler cache, over and over.
 cmake -S . -B "$load" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_BUILD_TESTS=OFF \
@@ -44,9 +38,7 @@ trap stop_load EXIT
 # Its compilers start before the first round.
 sleep 20
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export QT_QPA_PLATFORM=offscreen
+use_ci_test_environment
 passed=0
 failed=0
 for ((round = 1; round <= rounds; round++)); do

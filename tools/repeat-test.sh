@@ -9,24 +9,16 @@
 # with the load of each round (summary.txt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/ci-tests.sh
 rounds=${1:-20}
 pattern=${2:-LinkCommandsTest}
 build=${3:-build/test}
 log=$build/repeat/$(date +%Y%m%d-%H%M%S)-$(printf '%s' "$pattern" | tr -c 'A-Za-z0-9_.-' '_')
 mkdir -p "$log"
 
-echo "Building the tests in CI's configuration ($build)..."
-if ! { cmake -S . -B "$build" -G Ninja -C cmake/sanitized-tests.cmake -DTESSEL_WERROR=ON \
-    && cmake --build "$build" -j "$(nproc)"; } >"$log/build.log" 2>&1; then
-    tail -n 40 "$log/build.log"
-    echo "The build failed (output: $log/build.log)"
-    exit 1
-fi
-rm -f "$log/build.log"
+build_ci_tests "$build" "$log"
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export QT_QPA_PLATFORM=offscreen
+use_ci_test_environment
 picked=$(ctest --test-dir "$build" -N -R "$pattern" | grep -E '^\s+Test +#' | sed 's/^ */    /' || true)
 # A pattern that picks nothing would pass every round.
 if [ -z "$picked" ]; then

@@ -1,0 +1,26 @@
+# shellcheck shell=bash
+# Sourced by build.sh and the repeat tools: the tests built and run as CI
+# builds and runs them (ASan and UBSan, RelWithDebInfo, warnings as errors).
+
+# build_ci_tests <build dir> <log dir>: configures and builds the tests in
+# <build dir>; on failure shows the end of the build's output, keeps it as
+# <log dir>/build.log and ends the script.
+build_ci_tests() {
+    local build=$1 log=$2
+    echo "Building the tests in CI's configuration ($build)..."
+    if ! { cmake -S . -B "$build" -G Ninja -C cmake/sanitized-tests.cmake -DTESSEL_WERROR=ON \
+        && cmake --build "$build" -j "$(nproc)"; } >"$log/build.log" 2>&1; then
+        tail -n 40 "$log/build.log"
+        echo "The build failed (output: $log/build.log)"
+        exit 1
+    fi
+    rm -f "$log/build.log"
+}
+
+# The environment the tests run in: the sanitizers stop at the first fault,
+# the windows are offscreen unless a test starts a display of its own.
+use_ci_test_environment() {
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    export QT_QPA_PLATFORM=offscreen
+}
