@@ -287,14 +287,7 @@ int CRS232::SendLine(const std::string &text, int length)
 
     // A driver that cannot count its queue holds nothing as far as the room
     // goes; its failure must not fail the bytes written next.
-    auto queuedNow = [this] {
-        const int queued = m_pPort->ops.TxQueued(m_pPort);
-        if (queued >= 0)
-            return queued;
-        m_pPort->ops.ClearStatus(m_pPort);
-        return 0;
-    };
-    int queued = queuedNow();
+    int queued = SerialTxQueued(m_pPort);
     if (queued + long(lineEnd.size()) + count > kQueueSize && queued > kQueueLowWater) {
         const int before = queued;
         const qint64 start = SerialClock().NowMs();
@@ -302,7 +295,7 @@ int CRS232::SendLine(const std::string &text, int length)
             SerialIdle(m_pPort);
             m_pPort->ops.ClearLineStatus(m_pPort);
             m_pPort->ops.ClearStatus(m_pPort);
-            queued = queuedNow();
+            queued = SerialTxQueued(m_pPort);
             if (queued <= kQueueLowWater)
                 break;
             if (SerialClock().NowMs() - start >= kTxRoomWaitMs) {
