@@ -277,11 +277,21 @@ std::string CRS232::ReadLine()
     }
 }
 
+std::string CRS232::SentLineEnd() const
+{
+    return m_strTerminator == "\n" ? std::string("\r\n") : m_strTerminator;
+}
+
+qint64 CRS232::LineBytes(const std::string &text) const
+{
+    return qint64(std::min(text.find('\0'), text.size()) + SentLineEnd().size());
+}
+
 int CRS232::SendLine(const std::string &text, int length)
 {
     if (!m_pPort || m_bLost)
         return 0;
-    const std::string lineEnd = m_strTerminator == "\n" ? std::string("\r\n") : m_strTerminator;
+    const std::string lineEnd = SentLineEnd();
     const std::string body = text.substr(0, text.find('\0'));
     const long count = length == -1 ? long(body.size()) : length;
 
