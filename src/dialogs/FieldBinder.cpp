@@ -50,25 +50,8 @@ bool isNumeric(const F::Field &field)
            || field.kind == F::Kind::Offset || field.kind == F::Kind::Compensation;
 }
 
-// Whether the on/off control `control` is on: a check box checked, or the
-// radio of value 1 of a run.
-bool isOn(const CTesselCommonDialog &dialog, int control)
-{
-    if (const auto *box = dialog.findControl<QCheckBox>(control))
-        return box->isChecked();
-    return dialog.radioValue(control) == 1;
-}
-
-void setOn(CTesselCommonDialog &dialog, int control, bool on)
-{
-    if (auto *box = dialog.findControl<QCheckBox>(control))
-        box->setChecked(on);
-    else
-        dialog.setRadioValue(control, on ? 1 : 0);
-}
-
 // The radio of a Choice run that is checked; of a check box, 1 checked
-// and 0 not.
+// and 0 not. An on/off control (Switch, Mask) is on at 1.
 int chosenIndex(const CTesselCommonDialog &dialog, int first)
 {
     if (const auto *box = dialog.findControl<QCheckBox>(first))
@@ -82,6 +65,16 @@ void choose(CTesselCommonDialog &dialog, int first, int index)
         box->setChecked(index == 1);
     else
         dialog.setRadioValue(first, index);
+}
+
+bool isOn(const CTesselCommonDialog &dialog, int control)
+{
+    return chosenIndex(dialog, control) == 1;
+}
+
+void setOn(CTesselCommonDialog &dialog, int control, bool on)
+{
+    choose(dialog, control, on ? 1 : 0);
 }
 
 // The radio of a Choice run that stands for `letter`.

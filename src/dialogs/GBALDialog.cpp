@@ -93,6 +93,14 @@ Name listEntry(G::Group G::*group, std::size_t index)
             }};
 }
 
+// The names of a group's list past the two the window shows, which the
+// step keeps as they are (listEntry).
+CStringArray keptPastShown(const G::Group &group)
+{
+    const CStringArray &list = group.m_arTerminals;
+    return list.size() > 2 ? CStringArray(list.begin() + 2, list.end()) : CStringArray();
+}
+
 constexpr CCmTrDialog::PairIds kPairIds[] = {
     {CGBALDialog::kGroup1List, CGBALDialog::kGroup1A},
     {CGBALDialog::kGroup2List, CGBALDialog::kGroup2A},
@@ -135,11 +143,8 @@ CGBALDialog::CGBALDialog(QWidget *parent)
 bool CGBALDialog::checkTerminals(bool)
 {
     using namespace gbaldialog;
-    // The names past the second of each list stay in the step as they are
-    // (listEntry): a name chosen in the window is held against them too.
-    auto kept = [](const CStringArray &list) {
-        return list.size() > 2 ? CStringArray(list.begin() + 2, list.end()) : CStringArray();
-    };
+    // A name chosen in the window is held against the names the step keeps
+    // past the second of each list too.
     return CheckGBALTerminals(Chosen(kHead1, false),
                               Chosen(kHead2, false),
                               Chosen(kHead1, true),
@@ -150,8 +155,8 @@ bool CGBALDialog::checkTerminals(bool)
                               Chosen(kSingles2, true),
                               Chosen(kSecond, false),
                               Chosen(kSecond, true),
-                              kept(step().m_Group1.m_arTerminals),
-                              kept(step().m_Group2.m_arTerminals))
+                              keptPastShown(step().m_Group1),
+                              keptPastShown(step().m_Group2))
            != 0;
 }
 
@@ -194,10 +199,10 @@ std::string CGBALDialog::trialLine(const TrialTexts &trial)
                 return std::string();
             text += " " + std::to_string(pin);
         }
-        const CStringArray &list = (second ? step().m_Group2 : step().m_Group1).m_arTerminals;
-        if (list.size() > 2) {
-            const std::string pins
-                = GetArrayTerminalNumbers(CStringArray(list.begin() + 2, list.end()));
+        const CStringArray kept
+            = gbaldialog::keptPastShown(second ? step().m_Group2 : step().m_Group1);
+        if (!kept.empty()) {
+            const std::string pins = GetArrayTerminalNumbers(kept);
             if (pins.empty())
                 return std::string();
             text += " " + pins;

@@ -103,7 +103,7 @@ void markPins(const CFixture &fixture, const CStringArray &names, PinMarks &mark
 {
     for (int i = 0; i < fixture.GetSize(); ++i) {
         const CConnection &c = *fixture.GetAt(i);
-        if (c.m_nPin >= 1 && c.m_nPin <= CFixture::kPinCount && IsStringInArray(c.m_strName, names))
+        if (CFixture::IsPin(c.m_nPin) && IsStringInArray(c.m_strName, names))
             marks[static_cast<size_t>(c.m_nPin)] = true;
     }
 }

@@ -277,24 +277,27 @@ std::string CRS232::ReadLine()
     }
 }
 
+std::string CRS232::SentLineEnd() const
+{
+    return m_strTerminator == "\n" ? std::string("\r\n") : m_strTerminator;
+}
+
+qint64 CRS232::LineBytes(const std::string &text) const
+{
+    return qint64(std::min(text.find('\0'), text.size()) + SentLineEnd().size());
+}
+
 int CRS232::SendLine(const std::string &text, int length)
 {
     if (!m_pPort || m_bLost)
         return 0;
-    const std::string lineEnd = m_strTerminator == "\n" ? std::string("\r\n") : m_strTerminator;
+    const std::string lineEnd = SentLineEnd();
     const std::string body = text.substr(0, text.find('\0'));
     const long count = length == -1 ? long(body.size()) : length;
 
     // A driver that cannot count its queue holds nothing as far as the room
     // goes; its failure must not fail the bytes written next.
-    auto queuedNow = [this] {
-        const int queued = m_pPort->ops.TxQueued(m_pPort);
-        if (queued >= 0)
-            return queued;
-        m_pPort->ops.ClearStatus(m_pPort);
-        return 0;
-    };
-    int queued = queuedNow();
+    int queued = SerialTxQueued(m_pPort);
     if (queued + long(lineEnd.size()) + count > kQueueSize && queued > kQueueLowWater) {
         const int before = queued;
         const qint64 start = SerialClock().NowMs();
@@ -302,7 +305,7 @@ int CRS232::SendLine(const std::string &text, int length)
             SerialIdle(m_pPort);
             m_pPort->ops.ClearLineStatus(m_pPort);
             m_pPort->ops.ClearStatus(m_pPort);
-            queued = queuedNow();
+            queued = SerialTxQueued(m_pPort);
             if (queued <= kQueueLowWater)
                 break;
             if (SerialClock().NowMs() - start >= kTxRoomWaitMs) {

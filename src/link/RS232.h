@@ -54,6 +54,9 @@ public:
     // 0 when the transmit queue did not move or a byte could not be sent.
     // `length` (-1: the text's) is what the room in the queue is judged by.
     int SendLine(const std::string &text, int length = -1);
+    // The bytes SendLine hands to the port for `text` when none fails: the
+    // text up to a zero byte, and the line end.
+    qint64 LineBytes(const std::string &text) const;
     // Sends `text` as it is (status code).
     int SendRaw(const std::string &text);
     // Sends one byte; a failure is shown to the user and returns false.
@@ -124,6 +127,8 @@ protected:
     std::string m_strReceive;
 
 private:
+    // What ends a line sent: CR LF for a port whose replies end in LF.
+    std::string SentLineEnd() const;
     void AppendReceived(const char *data, size_t length);
     // Counts a read that failed (a driver status); several in a row are a
     // lost port. Any other result starts the count afresh.

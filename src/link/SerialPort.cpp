@@ -402,6 +402,15 @@ void SerialWaitTicks(int ticks)
         idle(nullptr);
 }
 
+int SerialTxQueued(SerialPort *port)
+{
+    const int queued = port->ops.TxQueued(port);
+    if (queued >= 0)
+        return queued;
+    port->ops.ClearStatus(port);
+    return 0;
+}
+
 int SerialIdle(SerialPort *port)
 {
     return idle(port);

@@ -150,6 +150,10 @@ int SerialWaitMs(SerialPort *port, int milliseconds);
 // Waits ticks x 55 ms, calling the idle callback with no port.
 void SerialWaitTicks(int ticks);
 
+// Bytes the driver of `port` still holds to send; 0 when it cannot tell,
+// the failed look leaving no failure status behind for the next operation.
+int SerialTxQueued(SerialPort *port);
+
 // Calls the idle callback once, as a wait does between two looks at the port.
 int SerialIdle(SerialPort *port);
 // Replaces the idle callback (null restores SerialPumpMessages); returns the previous one.

@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -30,16 +29,11 @@ constexpr qint64 kServeWindowMs = 5;
 constexpr int kShortTicks = 4;
 // Longest password the program server may have.
 constexpr size_t kMaxServerPassword = 29;
+// The request for control that opens a send to the instrument.
+constexpr const char *kTakeControl = "E_RQ_CTRL";
 // The progress window's bar while a program is sent: the share of its bytes
 // out on the line, in hundredths.
 constexpr int kSendBarRange = 100;
-
-// Bytes SendLine hands to the port for `text`: the text up to a zero byte,
-// and CR LF.
-qint64 lineBytes(const std::string &text)
-{
-    return qint64(::strnlen(text.c_str(), text.size())) + 2;
-}
 
 bool contains(const std::string &text, const std::string &part)
 {
@@ -565,7 +559,7 @@ bool TesselLink::TakeControl()
     // An error line ends the wait as an answer would; like a refusal, it
     // means that control was not handed over.
     m_replyLines.clear();
-    return Transact("E_RQ_CTRL", "A_STAT,0,0", kDefaultTicks)
+    return Transact(kTakeControl, "A_STAT,0,0", kDefaultTicks)
            && !contains(ReplyLine0(), "A_ERROR_E");
 }
 
@@ -842,9 +836,9 @@ TesselLink::SendOutcome TesselLink::SendProgram(const CStringArray &lines, const
     CTransmitMeter meter(Baud());
     m_pMeter = &meter;
     m_nSendShown = 0;
-    m_nSendTotal = lineBytes(std::string()) + (toInstrument ? lineBytes("E_RQ_CTRL") : 0);
+    m_nSendTotal = LineBytes(std::string()) + (toInstrument ? LineBytes(kTakeControl) : 0);
     for (const std::string &line : framed)
-        m_nSendTotal += lineBytes(line);
+        m_nSendTotal += LineBytes(line);
     struct EndMetering
     {
         TesselLink &link;

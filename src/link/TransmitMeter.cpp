@@ -26,16 +26,8 @@ void CTransmitMeter::Handed(int bytes)
 
 qint64 CTransmitMeter::Queued(SerialPort *port)
 {
-    qint64 queued = 0;
-    if (port && port->ops.TxQueued) {
-        // A driver that cannot answer leaves the count to the pace.
-        const int driver = port->ops.TxQueued(port);
-        if (driver > 0)
-            queued = driver;
-        // The look must not leave a failure behind for the next operation.
-        if (driver < 0 && port->ops.ClearStatus)
-            port->ops.ClearStatus(port);
-    }
+    // A driver that cannot answer leaves the count to the pace.
+    qint64 queued = port ? SerialTxQueued(port) : 0;
     if (m_byteMs > 0.0) {
         const double left = m_lineFreeMs - double(SerialClock().NowMs());
         if (left > 0.0)

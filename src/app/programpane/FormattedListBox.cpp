@@ -188,16 +188,18 @@ void CFormattedListBox::keyPressEvent(QKeyEvent *event)
     // The view selects the caret's line after it has told of the move: the
     // caret's step is selected whole again, as after a click.
     QListWidget::keyPressEvent(event);
-    if (GetTestCount() > 0 && CaretLine() >= 0) {
-        m_nCaretLine = CaretLine();
-        TestIndexOfLine(m_nCaretLine);
-        SelectTestLines();
-    }
+    if (CaretLine() >= 0)
+        selectCaretTest();
 }
 
 void CFormattedListBox::mousePressEvent(QMouseEvent *event)
 {
     QListWidget::mousePressEvent(event);
+    selectCaretTest();
+}
+
+void CFormattedListBox::selectCaretTest()
+{
     m_nCaretLine = CaretLine();
     if (GetTestCount() > 0) {
         TestIndexOfLine(m_nCaretLine);

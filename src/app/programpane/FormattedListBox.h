@@ -59,6 +59,9 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
+    // The caret's line remembered and its test's lines selected whole.
+    void selectCaretTest();
+
     CTestStartEndList m_ranges;
     bool m_bSelecting = false;
 };

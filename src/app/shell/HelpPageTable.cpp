@@ -20,6 +20,17 @@
 #include "TerminalEntryDialog.h"
 #include "TestResultsDialog.h"
 
+namespace helppagetable {
+// "name.html", or "name.html#section" where a section is named.
+std::string pageName(std::string_view page, std::string_view section)
+{
+    std::string name(page);
+    if (!section.empty())
+        name.append("#").append(section);
+    return name;
+}
+} // namespace helppagetable
+
 std::string CHelpPageTable::PageFor(int context)
 {
     struct Page
@@ -93,12 +104,8 @@ std::string CHelpPageTable::PageFor(int context)
         {ID_HELP, P::kMainWindow},
     };
     for (const Page &page : kPages) {
-        if (page.context == context) {
-            std::string name(page.page);
-            if (!page.section.empty())
-                name.append("#").append(page.section);
-            return name;
-        }
+        if (page.context == context)
+            return helppagetable::pageName(page.page, page.section);
     }
     return std::string(P::kIndex);
 }
@@ -189,12 +196,8 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
 std::string CHelpPageTable::PageForMessage(int messageId)
 {
     for (const MessagePage &page : MessagePages()) {
-        if (page.message == messageId) {
-            std::string name(page.page);
-            if (!page.section.empty())
-                name.append("#").append(page.section);
-            return name;
-        }
+        if (page.message == messageId)
+            return helppagetable::pageName(page.page, page.section);
     }
     return {};
 }
