@@ -2,9 +2,9 @@
 // What the user reads after a send, as the message box shows it over the
 // main window, held to what the simulator stored: "sent" only for a program
 // the instrument acknowledged, "not sent" only when it refused, and for an
-// acknowledgement that never came, came garbled or came too late, the
-// warning that it may hold the program; in English, German and Italian, for
-// the instrument and the program server.
+// acknowledgement that never came, came garbled, too late or with a zero
+// byte in it, the warning that it may hold the program; in English, German
+// and Italian, for the instrument and the program server.
 #include "AppSandbox.h"
 #include "AppTestSupport.h"
 #include "DialogText.h"
@@ -84,6 +84,9 @@ private slots:
             << int(IDS_SEND_UNCONFIRMED) << warning;
         QTest::newRow("English, late") << QStringLiteral("English") << false << int(Fault::Late)
                                        << true << int(IDS_SEND_UNCONFIRMED) << warning;
+        QTest::newRow("English, zero byte in the tag")
+            << QStringLiteral("English") << false << int(Fault::ZeroByte) << true
+            << int(IDS_SEND_UNCONFIRMED) << warning;
         QTest::newRow("English, refused") << QStringLiteral("English") << false << int(Fault::Error)
                                           << false << int(IDS_PROGRAM_NOT_SENT) << info;
     }
@@ -106,6 +109,11 @@ private slots:
                 f.value = 20000; // past the acknowledgement's time-out
             if (fault == Fault::Error)
                 f.value = 4;
+            if (fault == Fault::ZeroByte) {
+                // Inside the tag, in two pieces: the zero byte ends the first.
+                f.value = 5;
+                f.interval = 1000;
+            }
             sim.SetFault(server ? "E_PROG_S,2" : "E_PROG_A,2", f);
         }
         Sandbox box;

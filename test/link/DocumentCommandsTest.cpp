@@ -512,7 +512,10 @@ TEST_P(LostPort, EndsTheCommandAtOnce)
         Stub("LSB").m_fBiasCurrent = 0.6f;
     doc->SetModifiedFlag(false);
     const Lines before = Written();
-    sim.SetProgram(before);
+    // A send starts on an instrument that holds nothing: what it holds
+    // afterwards is what the send stored, and the message must say so.
+    if (c.fetch)
+        sim.SetProgram(before);
     sim.SetFault(c.request, Fault{Fault::Hangup, c.bytes});
 
     const long long start = clock.NowMs();
@@ -529,6 +532,10 @@ TEST_P(LostPort, EndsTheCommandAtOnce)
     EXPECT_EQ(progress.cursors, 0);
     EXPECT_EQ(Written(), before);
     EXPECT_FALSE(doc->IsModified());
+    if (!c.fetch && c.messages == std::vector<int>{IDS_SEND_OUTCOME_UNKNOWN})
+        EXPECT_EQ(sim.Program(), before) << "told that it may hold the program: it does";
+    else if (!c.fetch)
+        EXPECT_FALSE(sim.Program()) << "told that nothing was sent: nothing was stored";
 
     // The next command, on the instrument switched on again.
     sim.ClearFaults();
@@ -536,11 +543,16 @@ TEST_P(LostPort, EndsTheCommandAtOnce)
     TheApp().m_strComPort = sim.SlavePath();
     messages.Clear();
     if (c.fetch) {
+        // An emptied program, so that the fetch shows it brought the program.
+        doc->m_TestContainer.DeleteAllTests();
+        doc->SetModifiedFlag(false);
         EXPECT_TRUE(doc->OnUploadFromInstrument());
         EXPECT_TRUE(messages.Ids().empty());
+        EXPECT_EQ(Written(), before);
     } else {
         EXPECT_TRUE(doc->OnDownloadChecked());
         EXPECT_EQ(messages.Ids(), std::vector<int>{11});
+        EXPECT_EQ(sim.Program(), before);
     }
 }
 
