@@ -532,10 +532,11 @@ TEST_P(LostPort, EndsTheCommandAtOnce)
     EXPECT_EQ(progress.cursors, 0);
     EXPECT_EQ(Written(), before);
     EXPECT_FALSE(doc->IsModified());
-    if (!c.fetch && c.messages == std::vector<int>{IDS_SEND_OUTCOME_UNKNOWN})
+    if (!c.fetch && c.messages == std::vector<int>{IDS_SEND_OUTCOME_UNKNOWN}) {
         EXPECT_EQ(sim.Program(), before) << "told that it may hold the program: it does";
-    else if (!c.fetch)
+    } else if (!c.fetch) {
         EXPECT_FALSE(sim.Program()) << "told that nothing was sent: nothing was stored";
+    }
 
     // The next command, on the instrument switched on again.
     sim.ClearFaults();
