@@ -233,8 +233,13 @@ private slots:
         {
             int edit;
             QString shown;
-        } symbols[] = {{CTesselCommonDialog::kLevelEdit, QStringLiteral("20.000 \u00B5A")},
-                       {CTesselCommonDialog::kMinusEdit, QStringLiteral("99.99 %")}};
+            QString picture;
+        } symbols[] = {{CTesselCommonDialog::kLevelEdit,
+                        QStringLiteral("20.000 \u00B5A"),
+                        QStringLiteral("context-help-LS-level-current-")},
+                       {CTesselCommonDialog::kMinusEdit,
+                        QStringLiteral("99.99 %"),
+                        QStringLiteral("context-help-LS-minus-tolerance-")}};
         for (const auto &symbol : symbols) {
             QWidget *control = h.Control<QWidget>(symbol.edit);
             // The line follows the clicks once the dialog has taken them.
@@ -243,6 +248,8 @@ private slots:
             QTest::keyClick(control, Qt::Key_F1, Qt::ShiftModifier);
             QWidget *popup = QApplication::activePopupWidget();
             QVERIFY(popup && popup->inherits("QWhatsThat"));
+            contexthelptest::snapWithLine(
+                *h.dialog, popup, symbol.picture + kSuffix.value(language));
             popup->close();
             const QString line = control->whatsThis();
             QVERIFY2(line.contains(symbol.shown) && !line.contains(QLatin1String(" uA")),
