@@ -807,6 +807,7 @@ F::FieldFacts F::FactsOf(const Field &row) const
     facts.kind = field->kind;
     facts.units = field->units.first;
     facts.trialOnly = field->trialOnly;
+    facts.checkedBy = field->checkedBy;
     if (field->within) {
         facts.ranged = true;
         facts.min = field->lo;

@@ -282,6 +282,9 @@ public:
         // OK takes any number: only a trial measurement holds the entry to
         // its range (TrialChecked).
         bool trialOnly = false;
+        // OK takes any number: the dialog's button of this id holds the
+        // entry to its range when it takes the entry's value (RESP's Add).
+        int checkedBy = 0;
         Drive drive; // Level
         // An upper bound that another entry moves (CheckBounded).
         Bound bound;
@@ -506,6 +509,9 @@ public:
         // OK takes any number; `min`..`max` hold only for a trial
         // measurement.
         bool trialOnly = false;
+        // The button whose press holds the entry to `min`..`max`, where OK
+        // does not; 0: OK does.
+        int checkedBy = 0;
         // An upper bound that entry `boundBy` moves: the highest value for
         // that entry's value, both in their steps' units.
         int boundBy = 0;

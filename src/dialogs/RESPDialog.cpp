@@ -134,6 +134,7 @@ std::vector<CFieldBinder::Field> CRESPDialog::fields()
     added.units.first = kAddUnits;
     added.value = {};
     added.validWhenNew = true;
+    added.checkedBy = kAddButton;
     F::Field lower = F::Plain(kLowerEdit, &S::m_fLowerLimit, kFirstPair + 2, IDS_SIGNAL_DB_RANGE);
     F::Field upper = F::Plain(kUpperEdit, &S::m_fUpperLimit, kFirstPair + 2, IDS_SIGNAL_DB_RANGE);
     lower.allowNegative = upper.allowNegative = true;

@@ -364,7 +364,9 @@ QString CTesselCommonDialog::controlHelp(int id, const QWidget *control) const
                                        facts->message,
                                        dialogtext::fromAnsi(facts->lowText),
                                        dialogtext::fromAnsi(facts->highText),
-                                       shown);
+                                       shown,
+                                       facts->units < 0 ? dialogtext::fromAnsi(facts->unit)
+                                                        : QString());
     }
     // A radio of the unit run of an entry.
     const auto *button = qobject_cast<const QAbstractButton *>(control);

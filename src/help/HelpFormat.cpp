@@ -3,6 +3,7 @@
 #include "CLocale.h"
 #include "StepWindow.h"
 
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -64,6 +65,21 @@ std::string Escape(std::string_view text)
         }
     }
     return out;
+}
+
+char AccessKey(std::string_view text)
+{
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(text[i + 1]);
+        return c < 0x80 && std::isalnum(c) ? char(std::toupper(c)) : 0;
+    }
+    return 0;
 }
 
 std::string LabelText(std::string_view label)

@@ -19,6 +19,9 @@ std::string Quantity(const WindowQuantity &quantity);
 std::string Range(const WindowQuantity &low, const WindowQuantity &high);
 // `text` with &, <, > and " written as entities.
 std::string Escape(std::string_view text);
+// The access key a pack text marks ('&' before it), in upper case; 0 for a
+// text without one or with one that no key types (a letter outside ASCII).
+char AccessKey(std::string_view text);
 // A label of a window as a sentence names it: without its access-key
 // ampersand and without a trailing colon.
 std::string LabelText(std::string_view label);

@@ -448,6 +448,19 @@ bool CHelpGenerator::resolve(const std::string &name,
             return fail(error, "names no menu");
         return true;
     }
+    if (name == "key") {
+        // "{{key:IDS_MENU_FILE}}": the Alt key of a pack text, as its
+        // window underlines it.
+        const auto id = m_ids.find(argument);
+        if (id == m_ids.end())
+            return fail(error, "no such text");
+        const char key = helpformat::AccessKey(LoadString(id->second));
+        if (!key)
+            return fail(error, "the " + m_language + " text has no access key");
+        out = "<kbd>" + helpformat::Escape(codepage::ansiToUtf8(LoadString(IDS_KEY_ALT))) + "+"
+              + std::string(1, key) + "</kbd>";
+        return true;
+    }
     if (name == "step") {
         if (!CKeywordTable::Find(argument))
             return fail(error, "no such keyword");
@@ -595,6 +608,12 @@ bool CHelpGenerator::resolveStep(const StepWindow &window,
             out = bound ? "1" : "";
         else if (argument == "quotients")
             out = window.quotients.empty() ? "" : "1";
+        else if (argument == "checked-by")
+            out = std::any_of(window.entries.begin(),
+                              window.entries.end(),
+                              [](const WindowEntry &entry) { return !entry.checkedBy.empty(); })
+                      ? "1"
+                      : "";
         else if (argument == "trial-only")
             out = std::any_of(window.entries.begin(),
                               window.entries.end(),
@@ -666,6 +685,14 @@ bool CHelpGenerator::resolveStep(const StepWindow &window,
                 out += "<li><b>" + helpformat::Escape(entry.label)
                        + "</b>: " + helpformat::Range(entry.low, entry.high) + "</li>\n";
         }
+    } else if (name == "checked-by-items") {
+        out.clear();
+        for (const WindowEntry &entry : window.entries) {
+            if (!entry.checkedBy.empty() && entry.ranged)
+                out += "<li><b>" + helpformat::Escape(entry.label) + "</b> ("
+                       + helpformat::Escape(entry.checkedBy)
+                       + "): " + helpformat::Range(entry.low, entry.high) + "</li>\n";
+        }
     } else if (name == "speed-chosen") {
         if (window.speedChosen.empty())
             return fail(error, "the window chooses no speed");
@@ -700,8 +727,8 @@ std::string CHelpGenerator::entryRows(const StepWindow &window) const
         for (const std::string &unit : entry.units)
             units += (units.empty() ? "" : ", ") + helpformat::Escape(unit);
         // An entry OK takes whatever it holds has no range here: the page
-        // states where it is checked (trial-items).
-        const bool checkedOnOk = entry.ranged && !entry.trialOnly;
+        // states where it is checked (trial-items, checked-by-items).
+        const bool checkedOnOk = entry.ranged && !entry.trialOnly && entry.checkedBy.empty();
         out += "<tr><td>" + label + "</td><td>" + (units.empty() ? "\u2014" : units) + "</td><td>"
                + (checkedOnOk ? helpformat::Range(entry.low, entry.high) : "\u2014")
                + "</td></tr>\n";

@@ -12,6 +12,8 @@ class CHelpPages
 public:
     static constexpr std::string_view kIndex = "index.html";
     static constexpr std::string_view kHelpUsing = "help-using.html";
+    // Every key of the program, from the menus to the schematic.
+    static constexpr std::string_view kKeyboard = "keyboard.html";
     static constexpr std::string_view kMainWindow = "main-window.html";
     static constexpr std::string_view kProgramPane = "program-pane.html";
     static constexpr std::string_view kSchematicPane = "schematic-pane.html";
@@ -43,31 +45,12 @@ public:
     static constexpr std::string_view kTerms = "terms.html";
 
     // Every page above, in that order.
-    static constexpr std::array<std::string_view, 24> kJobPages = {
-        kIndex,
-        kHelpUsing,
-        kMainWindow,
-        kProgramPane,
-        kSchematicPane,
-        kWindingTerminals,
-        kParameterWindows,
-        kProgramOptions,
-        kExternalSources,
-        kSendProgram,
-        kFetchProgram,
-        kCompensation,
-        kResults,
-        kProgramServer,
-        kSerialPort,
-        kSetPassword,
-        kFirmware,
-        kSelfTest,
-        kPrinting,
-        kPrintHeader,
-        kPreferences,
-        kLanguage,
-        kAbout,
-        kTerms,
+    static constexpr std::array<std::string_view, 25> kJobPages = {
+        kIndex,         kHelpUsing,        kKeyboard,         kMainWindow,     kProgramPane,
+        kSchematicPane, kWindingTerminals, kParameterWindows, kProgramOptions, kExternalSources,
+        kSendProgram,   kFetchProgram,     kCompensation,     kResults,        kProgramServer,
+        kSerialPort,    kSetPassword,      kFirmware,         kSelfTest,       kPrinting,
+        kPrintHeader,   kPreferences,      kLanguage,         kAbout,          kTerms,
     };
 
     // The page of a step type: "step-LS.html" for "LS".

@@ -52,6 +52,9 @@ struct WindowEntry
     bool nominalRule = false;
     // OK takes any number: the bounds hold only for a trial measurement.
     bool trialOnly = false;
+    // OK takes any number: the bounds hold when the button of this caption
+    // takes the entry's value (a list's Add); "" where OK holds them.
+    std::string checkedBy;
     // Where another entry lowers the upper bound: its label and the bound
     // at some of its values.
     std::string boundBy;

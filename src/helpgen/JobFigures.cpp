@@ -2,14 +2,65 @@
 
 #include "AppContext.h"
 #include "ExternalSource.h"
+#include "FirmwareFiles.h"
 #include "Fixture.h"
 #include "KM4100TestProgramDocument.h"
+#include "LimitModes.h"
 #include "ModelLimits.h"
 #include "PartName.h"
+#include "RESPDialog.h"
 #include "TesselLink.h"
 #include "TestContainer.h"
 
 #include <cstdlib>
+#include <string>
+
+namespace jobfigures {
+// The file each model takes, as the firmware command offers and checks it:
+// the filter of its file window, the name of a numbered file and the boot
+// loader image beside it.
+void firmwareFiles(std::vector<HelpFigure> &figures)
+{
+    for (const std::string_view model : CFirmwareFiles::kModels) {
+        const CFirmwareFiles::Kind kind = CFirmwareFiles::Of(model);
+        const std::string suffix(model);
+        figures.push_back(HelpFigure::PackText("firmware-filter-" + suffix, kind.filterId));
+        if (!kind.stem.empty()) {
+            figures.push_back(
+                HelpFigure::Word("firmware-name-" + suffix, CFirmwareFiles::NumberedName(model)));
+            figures.push_back(
+                HelpFigure::Word("firmware-boot-" + suffix, std::string(kind.bootImage)));
+        }
+    }
+}
+
+// What changing the limit mode makes of the values entered, worked out by
+// the conversion the windows run: two limits to a nominal with tolerances
+// and back, and a nominal with tolerances to two limits.
+void limitModeExamples(std::vector<HelpFigure> &figures)
+{
+    using M = CLimitModes;
+    const M::Values limits{.lower = 90.0f, .upper = 110.0f};
+    M modes;
+    const M::Values percent = modes.Switch(M::LowerUpper, M::Percent, limits);
+    const M::Values back = modes.Switch(M::Percent, M::LowerUpper, percent);
+    const M::Values nominal{.nominal = 100.0f, .minus = 5.0f, .plus = 10.0f};
+    const M::Values fromNominal = M().Switch(M::Percent, M::LowerUpper, nominal);
+    figures.insert(figures.end(),
+                   {{"mode-example-lower", limits.lower},
+                    {"mode-example-upper", limits.upper},
+                    {"mode-example-nominal", percent.nominal},
+                    {"mode-example-minus", percent.minus, "%"},
+                    {"mode-example-plus", percent.plus, "%"},
+                    {"mode-example-lower-back", back.lower},
+                    {"mode-example-upper-back", back.upper},
+                    {"mode-example-2-nominal", nominal.nominal},
+                    {"mode-example-2-minus", nominal.minus, "%"},
+                    {"mode-example-2-plus", nominal.plus, "%"},
+                    {"mode-example-2-lower", fromNominal.lower},
+                    {"mode-example-2-upper", fromNominal.upper}});
+}
+} // namespace jobfigures
 
 std::vector<HelpFigure> CJobFigures::All()
 {
@@ -17,7 +68,7 @@ std::vector<HelpFigure> CJobFigures::All()
     using Source = ExternalSource;
     using Limits = CModelLimits;
     constexpr int kVersion = 1; // a firmware version keeps its decimal: "1.0"
-    return {
+    std::vector<HelpFigure> figures = {
         // Program options.
         {"fixture-length", Doc::kFixtureLength},
         {"custom-lines", Doc::kCustomLines},
@@ -55,5 +106,10 @@ std::vector<HelpFigure> CJobFigures::All()
         {"small-model-ir-resistance", Limits::kSmallModelIrResistance / 1e9, "GOhm"},
         {"kme-level-a", Limits::kKMeLevelA, "V"},
         {"kme-level-d", Limits::kKMeLevelD, "V"},
+        // The RESP window's list of further frequencies.
+        {"resp-frequencies", CRESPDialog::kMaxEntries},
     };
+    jobfigures::firmwareFiles(figures);
+    jobfigures::limitModeExamples(figures);
+    return figures;
 }

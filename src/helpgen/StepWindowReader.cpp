@@ -323,6 +323,8 @@ private:
         entry.tolerance = facts.tolerance;
         entry.nominalRule = facts.nominalRule;
         entry.trialOnly = facts.trialOnly;
+        if (const ControlSpec *button = facts.checkedBy ? rowOf(facts.checkedBy) : nullptr)
+            entry.checkedBy = text(button->textId);
         if (facts.boundBy && facts.highestAt)
             boundOf(facts, shownUnits, entry);
         return entry;

@@ -74,20 +74,35 @@ QString CControlHelp::RangeUnit(const QString &message)
     return unit;
 }
 
+QString CControlHelp::Bound(const QString &text, const QString &messageUnit, const QString &ownUnit)
+{
+    QString bound = text;
+    const bool plain = !bound.isEmpty() && bound.back().isDigit();
+    if (plain) {
+        const QString &unit = messageUnit.isEmpty() ? ownUnit : messageUnit;
+        return unit.isEmpty() ? bound : bound + QLatin1Char(' ') + unit;
+    }
+    // A listing's number ends in the blank of its prefix or in its letter.
+    if (bound.endsWith(QLatin1String(" u")))
+        bound.back() = QChar(0x00B5);
+    // A bound without a prefix or unit ends in the blank of its prefix.
+    return (bound + messageUnit).trimmed();
+}
+
 QString CControlHelp::RangeLine(const QWidget *control,
                                 int messageId,
                                 const QString &low,
                                 const QString &high,
-                                const QStringList &units)
+                                const QStringList &units,
+                                const QString &ownUnit)
 {
     const QString unit = RangeUnit(dialogtext::packText(messageId));
     const std::string name = dialogtext::toAnsi(Name(control));
-    QString line = dialogtext::fromAnsi(
-        SafeFormat(LoadString(IDS_CONTEXT_RANGE),
-                   {Arg(name),
-                    // A bound without a prefix or unit ends in the blank of its prefix.
-                    Arg(dialogtext::toAnsi((low + unit).trimmed())),
-                    Arg(dialogtext::toAnsi((high + unit).trimmed()))}));
+    QString line
+        = dialogtext::fromAnsi(SafeFormat(LoadString(IDS_CONTEXT_RANGE),
+                                          {Arg(name),
+                                           Arg(dialogtext::toAnsi(Bound(low, unit, ownUnit))),
+                                           Arg(dialogtext::toAnsi(Bound(high, unit, ownUnit)))}));
     if (!units.isEmpty()) {
         const std::string shown = dialogtext::toAnsi(units.join(QStringLiteral(", ")));
         line += QLatin1Char(' ')

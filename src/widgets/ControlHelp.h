@@ -32,12 +32,21 @@ public:
     // A numeric entry checked against lo..hi, the bounds as the range
     // message `messageId` shows them (`low`, `high`: the texts it fills in,
     // the unit after the upper one included); `units`: the unit radios'
-    // texts, empty for an entry without them.
+    // texts, empty for an entry without them; `ownUnit`: the unit written
+    // beside an entry without radios ("%" of a tolerance), for bounds the
+    // message writes as plain numbers without a unit.
     static QString RangeLine(const QWidget *control,
                              int messageId,
                              const QString &low,
                              const QString &high,
-                             const QStringList &units);
+                             const QStringList &units,
+                             const QString &ownUnit = {});
+    // A bound as the line writes it: `text` as a range message fills it in
+    // (a number with the blank or the letter of its prefix, or a plain
+    // number), with the unit symbol the message writes after it
+    // (`messageUnit`), else `ownUnit` after a plain number. The prefix
+    // micro is written as the windows write it, "µ", not "u".
+    static QString Bound(const QString &text, const QString &messageUnit, const QString &ownUnit);
     // A numeric entry whose range the dialog checks against the others.
     static QString NumberLine(const QWidget *control);
     // The unit symbol that a range message writes right after its bounds

@@ -10,6 +10,7 @@
 #include "ControlHelp.h"
 #include "ConversationGate.h"
 #include "DialogFactory.h"
+#include "DialogText.h"
 #include "Document.h"
 #include "ExternalSourceConflict.h"
 #include "ExternalSources.h"
@@ -26,6 +27,7 @@
 #include "ProgramEditDialog.h"
 #include "ProgramPane.h"
 #include "QtTestMain.h"
+#include "Reach.h"
 #include "SchematicPane.h"
 #include "ScopedService.h"
 #include "SetPasswordDlg.h"
@@ -40,7 +42,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -432,20 +436,14 @@ const int kLeftOut[] = {
     // A parameter window's checks and its trial measurement: the page of
     // its step type.
     IDS_DLG_ENTER_NUMBER_BETWEEN,
-    IDS_DLG_LIMIT_CONVERSION_FAILED,
     IDS_DLG_RESULT_UNREADABLE,
     IDS_DLG_NO_ACKNOWLEDGEMENT,
     IDS_MEASURE_FAILED,
-    IDS_NO_CONDITIONS,
-    IDS_INSTRUMENT_ERROR_1,
     IDS_INSTRUMENT_SILENT,
     // The command's page answers them: sending, fetching, the program
     // server, compensating, running, printing.
-    IDS_CONTROL_REFUSED,
     IDS_NOTHING_RECEIVED,
     IDS_FETCH_NOT_FOUND,
-    IDS_FETCH_INVALID,
-    IDS_SERVER_NO_ANSWER,
     IDS_COMPENSATE_NOTHING,
     IDS_SHORT_COMPENSATION_FAILED,
     IDS_OPEN_COMPENSATION_FAILED,
@@ -486,6 +484,29 @@ const int kLeftOut[] = {
     IDS_HELP_NOT_OPENED,
 };
 
+// The keys a help page states: the letter of each "Alt+X" it writes, in
+// the order written, between `from` and the first `to` after it.
+QStringList statedKeys(const QString &page, const QString &from, const QString &to)
+{
+    const QRegularExpression key(
+        QStringLiteral("<kbd>%1\\+(\\w)</kbd>")
+            .arg(QRegularExpression::escape(dialogtext::packText(IDS_KEY_ALT))));
+    const qsizetype at = page.indexOf(from);
+    if (at < 0)
+        return {};
+    const qsizetype end = page.indexOf(to, at + from.size());
+    QStringList keys;
+    for (auto it = key.globalMatch(page.mid(at, end < 0 ? -1 : end - at)); it.hasNext();)
+        keys << it.next().captured(1);
+    return keys;
+}
+
+// The key a window's text takes, as the page writes it.
+QString keyOf(const QString &text)
+{
+    return reach::AccessKey(text).toUpper();
+}
+
 } // namespace helpkeytest
 
 class HelpKeyTest : public QObject
@@ -512,6 +533,57 @@ private slots:
             QVERIFY(dialog->Open(&s.doc(), step.get()));
             helpkeytest::pressF1(s, *dialog, CHelpPages::StepPage(keyword));
         }
+    }
+
+    // The page on using Tessel by keyboard states the keys the windows
+    // take, in every language: each menu's, the list of test types', and
+    // OK's and Cancel's in a parameter window.
+    void theKeyboardPageStatesTheKeysOfTheWindows_data() { languages_data(); }
+    void theKeyboardPageStatesTheKeysOfTheWindows()
+    {
+        QFETCH(QString, language);
+        helpkeytest::Started s(language);
+        const QString page = QString::fromStdString(
+            apptest::readFile(QStringLiteral(TESSEL_HELP_BUILD_DIR "/%1/%2")
+                                  .arg(language, QLatin1String(CHelpPages::kKeyboard.data()))
+                                  .toStdString()));
+        QVERIFY(page.contains(QStringLiteral("id=\"menus\"")));
+        using helpkeytest::keyOf;
+        using helpkeytest::statedKeys;
+        // "Alt+F opens File, Alt+T Tests, ...": a key, then its menu.
+        QStringList menus, titles;
+        for (const QAction *action : s.frame().menuBar()->actions()) {
+            menus << keyOf(action->text());
+            titles << reach::PlainText(action->text());
+        }
+        QCOMPARE(menus.size(), 8);
+        QCOMPARE(statedKeys(page, QStringLiteral("<h2 id=\"menus\">"), QStringLiteral("</p>")),
+                 menus);
+        for (const QString &title : titles)
+            QVERIFY2(
+                page.contains(
+                    QStringLiteral("<span class=\"menu\">%1</span>").arg(title.toHtmlEscaped())),
+                qPrintable(title));
+
+        auto *pane = static_cast<CProgramEditDialog *>(s.frame().GetView().ProgramPane().widget());
+        const QLabel *heading = nullptr;
+        for (const QLabel *label : pane->findChildren<QLabel *>()) {
+            if (label->buddy() == pane->Chooser())
+                heading = label;
+        }
+        QVERIFY(heading);
+        QCOMPARE(statedKeys(page, QStringLiteral("<p id=\"test-types\">"), QStringLiteral("</p>"))
+                     .value(0),
+                 keyOf(heading->text()));
+
+        std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create("LS", &s.frame());
+        std::unique_ptr<CTestObject> step = CTestContainer::CreateTestObject("LS");
+        QVERIFY(dialog->Open(&s.doc(), step.get()));
+        const auto *ok = dialog->findChild<QAbstractButton *>(QStringLiteral("c1"));
+        const auto *cancel = dialog->findChild<QAbstractButton *>(QStringLiteral("c2"));
+        QVERIFY(ok && cancel);
+        QCOMPARE(statedKeys(page, QStringLiteral("<li id=\"ok-cancel\">"), QStringLiteral("</li>")),
+                 QStringList({keyOf(ok->text()), keyOf(cancel->text())}));
     }
 
     void everyOtherWindowOpensItsOwnPage_data() { languages_data(); }
@@ -703,6 +775,33 @@ private slots:
         ShowMessage(IDS_PROGRAM_SENT, MsgIcon::Information);
         QCOMPARE(shown, QStringLiteral("QMessageBox"));
         s.doc().SetModifiedFlag(false);
+    }
+
+    // Every page the table names for a window, a command or a message, and
+    // the section it names, is written in every language.
+    void everyPageTheTableNamesIsWritten()
+    {
+        std::vector<std::pair<std::string_view, std::string_view>> targets;
+        for (const CHelpPageTable::ContextPage &page : CHelpPageTable::ContextPages())
+            targets.emplace_back(page.page, page.section);
+        for (const CHelpPageTable::MessagePage &page : CHelpPageTable::MessagePages())
+            targets.emplace_back(page.page, page.section);
+        QVERIFY(targets.size() > 100);
+        QStringList missing;
+        for (const char *language : {"English", "German", "Italian"}) {
+            for (const auto &[name, section] : targets) {
+                const std::string file
+                    = std::string(TESSEL_HELP_BUILD_DIR "/") + language + "/" + std::string(name);
+                const std::string html
+                    = std::filesystem::exists(file) ? apptest::readFile(file) : std::string();
+                const std::string id = "id=\"" + std::string(section) + "\"";
+                if (html.empty() || (!section.empty() && html.find(id) == std::string::npos))
+                    missing << QString::fromStdString(std::string(language) + "/"
+                                                      + std::string(name) + "#"
+                                                      + std::string(section));
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
     }
 
     // Every message that names a page opens it at its section, in every

@@ -2,6 +2,7 @@
 // Shift+F1 over the focused control) a numeric entry says its unit and the
 // range its check holds it to, in the user's language; every other control
 // says what it does.
+#include "CmTrLmDialog.h"
 #include "ControlHelp.h"
 #include "DialogFactory.h"
 #include "DialogHarness.h"
@@ -45,8 +46,9 @@ bool clickInContextHelpMode(QWidget *control)
 QStringList checkedBounds(const CFieldBinder::FieldFacts &facts)
 {
     const QString unit = CControlHelp::RangeUnit(dialogtext::packText(facts.message));
-    return {(dialogtext::fromAnsi(facts.lowText) + unit).trimmed(),
-            (dialogtext::fromAnsi(facts.highText) + unit).trimmed()};
+    const QString own = facts.units < 0 ? dialogtext::fromAnsi(facts.unit) : QString();
+    return {CControlHelp::Bound(dialogtext::fromAnsi(facts.lowText), unit, own),
+            CControlHelp::Bound(dialogtext::fromAnsi(facts.highText), unit, own)};
 }
 
 // A picture of `dialog` with the line its control shows on Shift+F1.
@@ -158,7 +160,11 @@ private slots:
                                      "beside the entry.";
         QTest::newRow("LS level as a current")
             << "LS" << D::kLevelEdit << D::kLevelCurrentCheck
-            << "Level: from 20.000 uA to 100.00 mA. Unit: mV, V, mA, chosen beside the entry.";
+            << "Level: from 20.000 \u00B5A to 100.00 mA. Unit: mV, V, mA, chosen beside the entry.";
+        // A tolerance in percent says so, as the unit beside it does.
+        QTest::newRow("LS minus tolerance")
+            << "LS" << int(CCmTrLmDialog::kMinusEdit) << int(CCmTrLmDialog::kModePercent)
+            << "Minus tolerance: from 0 % to 99.99 %.";
         QTest::newRow("LS frequency")
             << "LS" << D::kFrequencyEdit << 0
             << "Frequency: from 20.000 Hz to 3.0000 MHz. Unit: Hz, kHz, MHz, chosen beside the "
@@ -219,6 +225,36 @@ private slots:
         QVERIFY2(
             h.Control<QWidget>(CTesselCommonDialog::kLevelEdit)->whatsThis().startsWith(expected),
             qPrintable(h.Control<QWidget>(CTesselCommonDialog::kLevelEdit)->whatsThis()));
+        // A current's bounds in the window's own symbol, a tolerance's in
+        // percent: "20.000 µA", "99.99 %", never "20.000 uA" or a bare "99.99".
+        h.Click(CTesselCommonDialog::kLevelCurrentCheck);
+        h.Click(CCmTrLmDialog::kModePercent);
+        const struct
+        {
+            int edit;
+            QString shown;
+            QString picture;
+        } symbols[] = {{CTesselCommonDialog::kLevelEdit,
+                        QStringLiteral("20.000 \u00B5A"),
+                        QStringLiteral("context-help-LS-level-current-")},
+                       {CTesselCommonDialog::kMinusEdit,
+                        QStringLiteral("99.99 %"),
+                        QStringLiteral("context-help-LS-minus-tolerance-")}};
+        for (const auto &symbol : symbols) {
+            QWidget *control = h.Control<QWidget>(symbol.edit);
+            // The line follows the clicks once the dialog has taken them.
+            QTRY_VERIFY_WITH_TIMEOUT(control->whatsThis().contains(symbol.shown), 30000);
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_F1, Qt::ShiftModifier);
+            QWidget *popup = QApplication::activePopupWidget();
+            QVERIFY(popup && popup->inherits("QWhatsThat"));
+            contexthelptest::snapWithLine(
+                *h.dialog, popup, symbol.picture + kSuffix.value(language));
+            popup->close();
+            const QString line = control->whatsThis();
+            QVERIFY2(line.contains(symbol.shown) && !line.contains(QLatin1String(" uA")),
+                     qPrintable(line));
+        }
     }
 };
 

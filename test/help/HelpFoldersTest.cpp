@@ -147,3 +147,31 @@ TEST(HelpFolders, PagesAreUtf8HtmlInTheirLanguage)
         EXPECT_NE(page.text.find("</html>"), std::string::npos) << where;
     }
 }
+
+// The page on using Tessel by keyboard stands in the contents, and the index
+// leads to it and to a program the instrument did not confirm, in every
+// language.
+TEST(HelpFolders, TheKeyboardPageIsInTheContentsAndTheIndex)
+{
+    const std::string keyboard(CHelpPages::kKeyboard);
+    for (const auto &[language, code] : kLanguages) {
+        const std::string index = read(kHelp / language / "index.html");
+        EXPECT_NE(index.find("href=\"" + keyboard + "\""), std::string::npos) << language;
+        const std::set<std::string> ids = idsIn(read(kHelp / language / keyboard));
+        for (const char *id : {"menus",
+                               "access-keys",
+                               "ok-cancel",
+                               "tab",
+                               "radio",
+                               "listing",
+                               "test-types",
+                               "schematic",
+                               "help"})
+            EXPECT_TRUE(ids.count(id)) << language << ": " << id;
+        const std::string terms = read(kHelp / language / "terms.html");
+        for (const std::string &target : {"href=\"" + keyboard + "#menus\"",
+                                          "href=\"" + keyboard + "#access-keys\"",
+                                          std::string("href=\"send-program.html#unconfirmed\"")})
+            EXPECT_NE(terms.find(target), std::string::npos) << language << ": " << target;
+    }
+}

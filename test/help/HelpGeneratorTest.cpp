@@ -58,6 +58,18 @@ TEST(HelpFormat, QuantitiesLabelsAndEscapes)
     EXPECT_EQ(helpformat::LabelText("&Port:"), "Port");
     EXPECT_EQ(helpformat::LabelText("R&&D"), "R&D");
     EXPECT_EQ(helpformat::Escape("<a & \"b\">"), "&lt;a &amp; &quot;b&quot;&gt;");
+    // The access key a pack text marks, as a key is named; none where no
+    // key types it.
+    EXPECT_EQ(helpformat::AccessKey("Setti&ngs"), 'N');
+    EXPECT_EQ(helpformat::AccessKey("R&&D &test"), 'T');
+    EXPECT_EQ(helpformat::AccessKey("R&&D"), 0);
+    EXPECT_EQ(helpformat::AccessKey("\xD6"
+                                    "&ffnen"),
+              'F');
+    EXPECT_EQ(helpformat::AccessKey("&\xD6"
+                                    "ffnen"),
+              0);
+    EXPECT_EQ(helpformat::AccessKey("Schematic&"), 0);
 }
 
 bool fill(const std::string &source, std::string &out, std::string &error)
@@ -140,17 +152,19 @@ void writeSources(const TempFolder &folder, const std::string &extraSection = ""
                  "<h1>{{title}}</h1>{{prose}}{{if:fields}}<table>{{fields}}</table>{{end}}"
                  "{{if:nominal-rule}}<p>{{nominal}} less {{minus}}, plus {{plus}}</p>{{end}}"
                  "{{if:bound}}<p>{{bound-entry}} by {{bound-by}}</p>{{bound-rows}}{{end}}"
+                 "{{if:checked-by}}<ul>{{checked-by-items}}</ul>{{end}}"
                  "{{if:modes}}{{modes}}{{end}}<p>new: {{speed-chosen}}</p><pre>{{line}}</pre>");
     folder.Write(
         "English/index.html",
-        "<h1>Help <i>and</i> more</h1>{{menu:IDS_MENU_FILE,IDS_MENU_FILE_OPEN}}"
+        "<h1>Help <i>and</i> more</h1>{{menu:IDS_MENU_FILE,IDS_MENU_FILE_OPEN}} "
+        "{{key:IDS_MENU_FILE}}"
         "{{step:LS}}<table>{{step-index}}</table>"
         "<p>{{entry:LS,IDS_DLG_USER_OFFSET,units}} | {{entry:*,tolerance,range}} | "
         "{{entry:*,IDS_DLG_LEVEL,high}} | {{entry:SURG,IDS_SURG_VOLTAGE,bound-stops}}</p>");
     folder.Write("English/compensation.html",
                  "<h1>Compensation</h1><h2 id=\"question\">Asked</h2><p id=\"plain\">x</p>"
                  "<p>{{figure:name-length}}, {{figure:highest}}, {{figure:firmware}}, "
-                 "{{figure:lowest}}</p>");
+                 "{{figure:lowest}}</p><p>{{figure:image}} {{figure:filter}}</p>");
     folder.Write("English/terms.html", "<h1>Terms</h1>{{terms}}");
     folder.Write("English/terms.txt",
                  "# comment\ncompensation\tcompensation.html\tcompensation.html#question\n"
@@ -213,6 +227,18 @@ bool readWindow(const std::string &keyword, StepWindow &window, std::string &)
         window.modes = {{'P', "Nominal and tolerances in %"}, {'V', "Lower and upper"}};
         window.labels.push_back("Nominal");
     }
+    if (keyword == "RESP") {
+        // An entry a button of the window checks, not OK.
+        WindowEntry added = level;
+        added.edit = 1484;
+        added.label = "Frequency to add";
+        added.labelId = 0;
+        added.units = {"Hz", "kHz"};
+        added.low = {20.0, "Hz"};
+        added.high = {3.0, "MHz"};
+        added.checkedBy = "Add";
+        window.entries.push_back(added);
+    }
     if (keyword == "SURG") {
         window.entries[0].label = "Impulse voltage";
         window.entries[0].labelId = IDS_SURG_VOLTAGE;
@@ -229,6 +255,8 @@ const std::vector<HelpFigure> kFigures = {
     {"highest", 1e10 / 1e9, "GOhm"},
     {"firmware", 1.0f, "", 1},
     {"lowest", 0.001f},
+    HelpFigure::Word("image", "boot<x>.abs"),
+    HelpFigure::PackText("filter", IDS_FILTER_KM7100_FIRMWARE),
 };
 
 bool run(const TempFolder &sources,
@@ -270,6 +298,11 @@ TEST(HelpGenerator, MakesTheJobPagesAndAPagePerStepFromTheWindows)
     EXPECT_TRUE(has(index, "<td>Inductance, series</td>")) << index;
     // The figures of the other windows and checks, as the program gives them.
     EXPECT_TRUE(has(output.Read("English/compensation.html"), "<p>20, 10 GOhm, 1.0, 0.001</p>"));
+    // A word of the program as it stands, and a pack text in the page's language.
+    EXPECT_TRUE(has(output.Read("English/compensation.html"),
+                    "<p>boot&lt;x&gt;.abs KM Firmware (*.kmfw)</p>"));
+    // A window's access key as the pack marks it.
+    EXPECT_TRUE(has(index, "File \u203A Open...</span> <kbd>Alt+F</kbd>")) << index;
     // The windows' figures, each marked with what it states: one entry of
     // one window, or what every window asked agrees on.
     EXPECT_TRUE(has(index,
@@ -298,6 +331,13 @@ TEST(HelpGenerator, MakesTheJobPagesAndAPagePerStepFromTheWindows)
     const std::string lp = output.Read("English/step-LP.html");
     EXPECT_FALSE(has(lp, " less ")) << lp;
     EXPECT_FALSE(has(lp, " by ")) << lp;
+    // An entry a button checks gives no range in the table, but under its button.
+    const std::string resp = output.Read("English/step-RESP.html");
+    EXPECT_TRUE(has(resp, "<tr><td>Frequency to add</td><td>Hz, kHz</td><td>\u2014</td></tr>"))
+        << resp;
+    EXPECT_TRUE(has(resp, "<ul><li><b>Frequency to add</b> (Add): 20 Hz \u2026 3 MHz</li>\n</ul>"))
+        << resp;
+    EXPECT_FALSE(has(ls, "(Add)")) << ls;
     const std::string surg = output.Read("English/step-SURG.html");
     EXPECT_TRUE(has(surg,
                     "<p>Impulse voltage by Inductance</p><tr><td>1 \u00B5H</td><td>137.25 "
@@ -435,6 +475,9 @@ TEST(HelpGenerator, NamesTheSourceOfEveryRefusal)
     };
     for (const auto &[fact, reason] : facts)
         refused("English/about.html", std::string("<h1>About</h1>{{entry:") + fact + "}}", reason);
+    refused("English/about.html",
+            "<h1>About</h1>{{key:IDS_PANE_PREVIEW_HEADING}}",
+            "{{key:IDS_PANE_PREVIEW_HEADING}}: the English text has no access key");
     refused("English/about.html",
             "<h1>About</h1>{{figure:name-lenght}}",
             "{{figure:name-lenght}}: no such figure");

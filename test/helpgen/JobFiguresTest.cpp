@@ -121,7 +121,8 @@ private slots:
                     if (!stepProse && (number.text == "0" || number.text == "1"))
                         continue;
                     for (const HelpFigure &figure : figures) {
-                        if (!same(number.value, figure.value))
+                        // A word or a pack text is no number to find.
+                        if (!figure.IsNumber() || !same(number.value, figure.value))
                             continue;
                         const bool withUnit
                             = !figure.unit.empty() && number.after.rfind(" " + figure.unit, 0) == 0;

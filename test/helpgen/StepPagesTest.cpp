@@ -149,13 +149,15 @@ bool same(double a, double b)
 
 // Whether `page` says that only a trial measurement holds the entry
 // `label` to its range, and gives that range.
-bool statesTrialRange(const std::string &page,
-                      const std::string &label,
-                      const CFieldBinder::FieldFacts &facts)
+// The list that follows section `id` of the page gives the entry, with
+// `item` before its bounds ("<li><b>Level</b>: "), the bounds its check takes.
+bool statesRange(const std::string &page,
+                 const std::string &id,
+                 const std::string &item,
+                 const CFieldBinder::FieldFacts &facts)
 {
-    const size_t section = page.find("id=\"trial-only\"");
+    const size_t section = page.find("id=\"" + id + "\"");
     const size_t end = page.find("</ul>", section);
-    const std::string item = "<li><b>" + helpformat::Escape(label) + "</b>: ";
     const size_t at = page.find(item, section);
     if (section == std::string::npos || at > end)
         return false;
@@ -232,7 +234,7 @@ void holdPageToWindow(CTesselCommonDialog &dialog,
                              : std::find(units.begin(), units.end(), unit) == units.end())
                 return false;
             // An entry OK takes whatever it holds gives no range here.
-            if (!facts->ranged || facts->trialOnly)
+            if (!facts->ranged || facts->trialOnly || facts->checkedBy)
                 return row[2] == "\u2014";
             const std::vector<std::string> bounds = split(row[2], " \u2026 ");
             double low = 0.0;
@@ -245,9 +247,21 @@ void holdPageToWindow(CTesselCommonDialog &dialog,
             problems << QString::fromStdString(where + ": no row " + label + " | " + unit + " | "
                                                + std::to_string(facts->min) + " .. "
                                                + std::to_string(facts->max));
-        if (facts->trialOnly && !statesTrialRange(page, label, *facts))
+        const std::string item = "<li><b>" + helpformat::Escape(label) + "</b>";
+        if (facts->trialOnly && !statesRange(page, "trial-only", item + ": ", *facts))
             problems << QString::fromStdString(where + ": " + label
                                                + " is not said to be checked by a trial");
+        // Checked by a button of the window, named by its caption.
+        std::string button;
+        for (const ControlSpec &row : dialog.Table()) {
+            if (facts->checkedBy && row.id == facts->checkedBy)
+                button = helpformat::Escape(text(row.textId));
+        }
+        if (facts->checkedBy
+            && (button.empty()
+                || !statesRange(page, "checked-by", item + " (" + button + "): ", *facts)))
+            problems << QString::fromStdString(where + ": " + label
+                                               + " is not said to be checked by its button");
         if (facts->nominalRule && page.find("id=\"nominal-rule\"") == std::string::npos)
             problems << QString::fromStdString(where + ": the nominal's rule is not stated");
         if (facts->boundBy && facts->highestAt) {

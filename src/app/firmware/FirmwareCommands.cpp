@@ -5,6 +5,7 @@
 #include "FileChoosers.h"
 #include "FileIO.h"
 #include "FirmProgDownload.h"
+#include "FirmwareFiles.h"
 #include "MessageService.h"
 #include "SelfTestReport.h"
 #include "StringIds.h"
@@ -87,29 +88,26 @@ CFirmwareCommands::CFirmwareCommands(QWidget *parent)
 
 CFirmwareCommands::Path CFirmwareCommands::DownloadPath(const std::string &model)
 {
-    return model == "KM4100" || model == "KMe" ? Path::BootLoaderUpload : Path::Sections;
+    return CFirmwareFiles::Of(model).path;
 }
 
 QString CFirmwareCommands::FirmwareFilter(const std::string &model)
 {
-    if (model == "KMe")
-        return CTemplateDialog::text(IDS_FILTER_KME_FIRMWARE);
-    if (model == "KM4100")
-        return CTemplateDialog::text(IDS_FILTER_KM41_FIRMWARE);
-    // Every model of the sectioned download is offered the file it takes.
-    return CTemplateDialog::text(IDS_FILTER_KM7100_FIRMWARE);
+    return CTemplateDialog::text(CFirmwareFiles::Of(model).filterId);
 }
 
 bool CFirmwareCommands::IsNumberedFirmwareName(const std::string &path, const std::string &model)
 {
-    return firmwarecommands::endsWithNumberedName(firmwarecommands::lower(path),
-                                                  model == "KMe" ? "kme" : "km41");
+    const std::string_view stem = CFirmwareFiles::Of(model).stem;
+    return !stem.empty()
+           && firmwarecommands::endsWithNumberedName(firmwarecommands::lower(path),
+                                                     std::string(stem));
 }
 
 std::string CFirmwareCommands::BootImagePath(const std::string &path, const std::string &model)
 {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    return (folder / (model == "KMe" ? "bootkme.abs" : "bootkm41.abs")).string();
+    return (folder / CFirmwareFiles::Of(model).bootImage).string();
 }
 
 float CFirmwareCommands::VersionAfterName(std::string field)

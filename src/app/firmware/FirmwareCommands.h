@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FirmwareFiles.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -36,7 +38,7 @@ public:
     void OnSelfTestResults();
 
     // Which download a model takes.
-    enum class Path { Sections, BootLoaderUpload };
+    using Path = CFirmwareFiles::Path;
     static Path DownloadPath(const std::string &model);
     // The file filter the open dialog offers for `model`.
     static QString FirmwareFilter(const std::string &model);

@@ -31,14 +31,9 @@ std::string pageName(std::string_view page, std::string_view section)
 }
 } // namespace helppagetable
 
-std::string CHelpPageTable::PageFor(int context)
+std::span<const CHelpPageTable::ContextPage> CHelpPageTable::ContextPages()
 {
-    struct Page
-    {
-        int context;
-        std::string_view page;
-        std::string_view section = {};
-    };
+    using Page = ContextPage;
     using P = CHelpPages;
     static constexpr std::string_view kFile = "file";
     static constexpr Page kPages[] = {
@@ -103,11 +98,16 @@ std::string CHelpPageTable::PageFor(int context)
         {ID_APP_ABOUT, P::kAbout},
         {ID_HELP, P::kMainWindow},
     };
-    for (const Page &page : kPages) {
+    return kPages;
+}
+
+std::string CHelpPageTable::PageFor(int context)
+{
+    for (const ContextPage &page : ContextPages()) {
         if (page.context == context)
             return helppagetable::pageName(page.page, page.section);
     }
-    return std::string(P::kIndex);
+    return std::string(CHelpPages::kIndex);
 }
 
 std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
@@ -189,6 +189,17 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         // A program sent whole whose confirmation could not be read.
         {IDS_SEND_UNCONFIRMED, P::kSendProgram, "unconfirmed"},
         {IDS_SERVER_SEND_UNCONFIRMED, P::kProgramServer, "send"},
+        // The instrument that keeps control, the server that does not
+        // answer or refuses a fetch.
+        {IDS_CONTROL_REFUSED, P::kSendProgram, "control"},
+        {IDS_SERVER_NO_ANSWER, P::kProgramServer, "no-answer"},
+        {IDS_FETCH_INVALID, P::kProgramServer, "refused"},
+        // A test the instrument could not carry out, in a run or on trial.
+        {IDS_INSTRUMENT_ERROR_1, P::kResults, "error-1"},
+        // A trial measurement whose level and frequency were not reported.
+        {IDS_NO_CONDITIONS, P::kParameterWindows, "conditions"},
+        // TR and TRL limits that do not convert to the other limit type.
+        {IDS_DLG_LIMIT_CONVERSION_FAILED, P::kParameterWindows, "conversion-failed"},
     };
     return kPages;
 }

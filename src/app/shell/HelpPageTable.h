@@ -27,4 +27,12 @@ public:
         std::string_view section = {};
     };
     static std::span<const MessagePage> MessagePages();
+    // Every window and command that names a page, with its page and section.
+    struct ContextPage
+    {
+        int context;
+        std::string_view page;
+        std::string_view section = {};
+    };
+    static std::span<const ContextPage> ContextPages();
 };
