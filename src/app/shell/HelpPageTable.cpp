@@ -12,6 +12,7 @@
 #include "HelpPages.h"
 #include "LanguageDialog.h"
 #include "PartNameDialog.h"
+#include "PinWiringDialog.h"
 #include "PrefsDialog.h"
 #include "ProgramEditDialog.h"
 #include "SchematicEditDialog.h"
@@ -46,6 +47,7 @@ std::string CHelpPageTable::PageFor(int context)
         {CProgramEditDialog::kTemplateId, P::kProgramPane},
         {CSchematicEditDialog::kTemplateId, P::kSchematicPane},
         {CTerminalEntryDialog::kTemplateId, P::kWindingTerminals},
+        {CPinWiringDialog::kTemplateId, P::kSchematicPane, "wiring"},
         {CConfigureDialog::kTemplateId, P::kProgramOptions},
         {CExternalSources::kTemplateId, P::kExternalSources},
         {CExternalSourceConflict::kTemplateId, P::kExternalSources, "conflict"},
@@ -84,6 +86,7 @@ std::string CHelpPageTable::PageFor(int context)
         {ID_DELETE_CORE, P::kSchematicPane},
         {ID_ADD_SCREEN, P::kSchematicPane},
         {ID_DELETE_SCREEN, P::kSchematicPane},
+        {ID_WIRE_TERMINALS, P::kSchematicPane, "wiring"},
         {ID_SHOW_PROGRAM_PANE, P::kProgramPane},
         {ID_SHOW_SCHEMATIC_PANE, P::kSchematicPane},
         {ID_CONFIGURE, P::kProgramOptions},
