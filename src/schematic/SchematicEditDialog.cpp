@@ -648,6 +648,14 @@ void CSchematicEditDialog::keyPressEvent(QKeyEvent *event)
         openContextMenu();
         return;
     }
+    // Ctrl and an arrow move the selected winding, as a drag does.
+    if (modifiers == Qt::ControlModifier && !IsPlacing()) {
+        PlaceDrawing();
+        if (moveKey(event->key())) {
+            event->accept();
+            return;
+        }
+    }
     if (modifiers == Qt::NoModifier) {
         PlaceDrawing();
         // Taken, and refused, while the link is busy (the busy rule).
@@ -906,25 +914,72 @@ int CSchematicEditDialog::windingOnSide(int k, char side) const
 void CSchematicEditDialog::drop()
 {
     const char side = m_chMarkerSide;
+    const int slot = m_nMarkerSlot;
     const int element = m_nDragElement;
+    m_nMarkerY = m_nMarkerSlot = 0;
+    m_chMarkerSide = 0;
     // A drag that never showed a marker has no place to drop.
     if (side == 0 || fixture().CountElementConnections(element) < 2)
         return;
+    relocate(element, side, windingOnSide(slot, side));
+}
+
+void CSchematicEditDialog::relocate(int element, char side, int target)
+{
     const char oldSide = fixture().GetElementSide(element);
     int landed = element;
-    if (!moveWinding(element, side, windingOnSide(m_nMarkerSlot, side), landed)) {
+    if (!moveWinding(element, side, target, landed)) {
         Refresh();
         return;
     }
     m_nSelected = m_nDragElement = landed;
-    m_nMarkerY = m_nMarkerSlot = 0;
-    m_chMarkerSide = 0;
     if (landed == element && side == oldSide) {
         m_display.Layout();
         Refresh();
         return; // dropped where it stood
     }
     changed();
+}
+
+int CSchematicEditDialog::rankOnSide(int element, char side) const
+{
+    int rank = 0;
+    while (windingOnSide(rank, side) < element)
+        ++rank;
+    return rank;
+}
+
+bool CSchematicEditDialog::moveKey(int key)
+{
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right)
+        return false;
+    const int element = m_nSelected;
+    // Cores and screens keep their places, as under the mouse.
+    if (element == 0 || fixture().CountElementConnections(element) < 2 || !LinkIsFree())
+        return true;
+    const char side = fixture().GetElementSide(element) == 'R' ? 'R' : 'L';
+    const int rank = rankOnSide(element, side);
+    const int beyond = fixture().m_nHighestElement + 1;
+    char to = side;
+    int target = 0; // none: the winding stays where it is
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        // To the foot of the other side, as a drop below its last winding.
+        to = key == Qt::Key_Left ? 'L' : 'R';
+        target = to != side ? beyond : 0;
+    } else if (key == Qt::Key_Up) {
+        target = rank > 0 ? windingOnSide(rank - 1, side) : 0;
+    } else if (windingOnSide(rank + 1, side) != beyond) {
+        // Down past the next winding: a drop above the one after that.
+        target = windingOnSide(rank + 2, side);
+    }
+    if (target != 0) {
+        const int before = m_nSelected;
+        relocate(element, to, target);
+        PlaceDrawing();
+        scrollToShow(ElementRect(m_nSelected));
+        selectionFollows(before);
+    }
+    return true;
 }
 
 bool CSchematicEditDialog::moveWinding(int element, char side, int target, int &landed)

@@ -28,9 +28,10 @@ class QScrollBar;
 // marks the document modified and asks the document's views to update.
 //
 // By keys: the arrow keys select, Up and Down along a side and Left and
-// Right across (Home and End the first and last element, Esc none); after an
-// add command Left and Right choose the side of the new element, Enter
-// places it and Esc gives it up. The pane's menu (the Menu key, Shift+F10) is
+// Right across (Home and End the first and last element, Esc none), and with
+// Ctrl they move the selected winding as a drag does; after an add command
+// Left and Right choose the side of the new element, Enter places it and Esc
+// gives it up. The pane's menu (the Menu key, Shift+F10) is
 // the schematic menu of the main window, whose commands also answer their
 // keys here (SetContextMenu): the commands a key reaches are the menu's,
 // under the same rules.
@@ -161,6 +162,13 @@ private:
     void dragTo(const QPoint &point);
     void updateDropMarker(const QPoint &point);
     void drop();
+    // Moves winding `element` to `side`, before its winding `target` (past
+    // the last where none is), under the rules of a drop; it stays selected.
+    void relocate(int element, char side, int target);
+    // The rank of winding `element` among the windings of `side`.
+    int rankOnSide(int element, char side) const;
+    // Ctrl and an arrow key on the selected winding; true when the key is one.
+    bool moveKey(int key);
     bool moveWinding(int element, char side, int target, int &landed);
     void startLink(const QPoint &point);
     void finishLink(const QPoint &point);

@@ -589,6 +589,55 @@ private slots:
         QVERIFY(!p.doc->IsModified());
     }
 
+    // Ctrl and the arrow keys move the selected winding as a drag does, under
+    // the same rules: up and down its side, across to the foot of the other.
+    void keysMoveWindings_data()
+    {
+        QTest::addColumn<QString>("schematic");
+        QTest::addColumn<int>("element");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("selected");
+
+        const QString three = "L:A,B;L:C,D;L:E,F";
+        QTest::newRow("up") << three << 3 << int(Qt::Key_Up) << 0 << "L:A,B;L:E,F;L:C,D" << 2;
+        QTest::newRow("down") << three << 1 << int(Qt::Key_Down) << 0 << "L:C,D;L:A,B;L:E,F" << 2;
+        QTest::newRow("down to the foot of its side")
+            << "L:A,B;R:C,D;L:E,F" << 1 << int(Qt::Key_Down) << 0 << "R:C,D;L:E,F;L:A,B" << 3;
+        QTest::newRow("no further down") << three << 3 << int(Qt::Key_Down) << 0 << three << 3;
+        QTest::newRow("no further up") << three << 1 << int(Qt::Key_Up) << 0 << three << 1;
+        QTest::newRow("to the other side")
+            << schematiceditdialogtest::kTransformer << 3 << int(Qt::Key_Left) << 0
+            << "L:P1=1,P2=2;R:S1=3,S2=4;L:CORE1;R:SCRN1=6;L:S3,S4=5" << 5;
+        QTest::newRow("a shared terminal stays on its side")
+            << "L:A,B;L:B,C" << 2 << int(Qt::Key_Right) << IDS_TERMINAL_OTHER_SIDE << "L:A,B;L:B,C"
+            << 2;
+        QTest::newRow("no winding left without its own terminal")
+            << "L:A,B;L:B,C;L:C,D" << 3 << int(Qt::Key_Up) << IDS_TERMINAL_LEAVES_NONE_OWN
+            << "L:A,B;L:B,C;L:C,D" << 3;
+        QTest::newRow("a core stays")
+            << schematiceditdialogtest::kTransformer << 4 << int(Qt::Key_Up) << 0
+            << schematiceditdialogtest::kTransformer << 4;
+    }
+    void keysMoveWindings()
+    {
+        QFETCH(QString, schematic);
+        QFETCH(int, element);
+        QFETCH(int, key);
+        QFETCH(int, message);
+        QFETCH(QString, after);
+        QFETCH(int, selected);
+        schematiceditdialogtest::Pane p(schematic.toStdString());
+        p.pane->m_nSelected = element;
+        QTest::keyClick(p.pane, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(QString::fromStdString(p.schematic()), after);
+        QCOMPARE(p.messages.Ids(), message ? std::vector<int>{message} : std::vector<int>{});
+        QCOMPARE(p.doc->IsModified(), after != schematic);
+        QCOMPARE(p.pane->m_nSelected, selected);
+        QCOMPARE(p.display().GetSize(), p.fixture().m_nHighestElement);
+    }
+
     // A screen reader, told that the focus moved, reads the element the
     // keys selected, with its terminals and pins, and finds every element
     // among the pane's items.
