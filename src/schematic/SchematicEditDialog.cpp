@@ -812,11 +812,12 @@ void CSchematicEditDialog::SetContextMenu(QMenu *menu)
     m_pContextMenu = menu;
     if (!menu)
         return;
-    // The menu's keys (F2, Delete, Enter) answer while the keys are in the pane.
+    // The menu's keys (F2, Delete, Enter) answer while the keys are in the
+    // drawing, not on the pane's button nor anywhere else in the window.
     for (QAction *action : menu->actions()) {
         if (action->shortcut().isEmpty())
             continue;
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setShortcutContext(Qt::WidgetShortcut);
         addAction(action);
     }
 }

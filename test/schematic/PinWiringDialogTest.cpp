@@ -2,8 +2,11 @@
 // hands back, and its keys and names in each language.
 #include "PinWiringDialog.h"
 
+#include "CommandIds.h"
 #include "DialogText.h"
 #include "Fixture.h"
+#include "HelpContext.h"
+#include "HelpPageTable.h"
 #include "LanguagePack.h"
 #include "QtTestMain.h"
 #include "ReachChecks.h"
@@ -47,6 +50,20 @@ private slots:
             = {CPinWiringDialog::kStartPinId, CPinWiringDialog::kFinishPinId, 1, 2};
         const auto problems = CheckDialogTemplate(CPinWiringDialog::Template(), required);
         QVERIFY2(problems.empty(), problems.empty() ? "" : problems.front().c_str());
+    }
+
+    // F1 opens the schematic pane's page where it says how to wire.
+    void helpIsTheSchematicPagesWiring()
+    {
+        CFixture fixture;
+        BuildSchematic(fixture, "L:A,B");
+        CPinWiringDialog dialog(fixture, 1);
+        const auto chain = CHelpContext::Chain(&dialog);
+        QVERIFY(!chain.empty());
+        QCOMPARE(CHelpPageTable::PageFor(chain.front().context),
+                 std::string("schematic-pane.html#wiring"));
+        QCOMPARE(CHelpPageTable::PageFor(ID_WIRE_TERMINALS),
+                 std::string("schematic-pane.html#wiring"));
     }
 
     // A winding shows its start and finish, a core or a screen its one

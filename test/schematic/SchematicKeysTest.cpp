@@ -270,6 +270,17 @@ private slots:
         QVERIFY(a.type(Qt::Key_End));
         QCOMPARE(a.pane().m_nSelected, 3);
         QVERIFY(a.frame().Action(ID_DELETE_CORE)->isEnabled());
+        // Not on the pane's button either: Enter there opens no pin window.
+        QVERIFY(a.type(Qt::Key_Tab));
+        QCOMPARE(keyTarget(a.frame())->objectName(), QStringLiteral("c1410"));
+        bool opened = false;
+        apptest::WhenModal([&opened](QDialog &window) {
+            opened = true;
+            window.reject();
+        });
+        QVERIFY(a.type(Qt::Key_Return));
+        QVERIFY(!opened);
+        apptest::ForgetModal();
         QVERIFY(a.type(Qt::Key_F5));
         QVERIFY(a.type(Qt::Key_Home));
         a.box.messages.Plan({IDYES});
