@@ -431,7 +431,8 @@ private slots:
                                 ID_PREFERENCES,
                                 ID_LANGUAGE,
                                 ID_APP_ABOUT,
-                                ID_EDIT_WINDING};
+                                ID_EDIT_WINDING,
+                                ID_WIRE_TERMINALS};
         for (const int command : commands) {
             if (command == ID_EDIT_WINDING) {
                 // The schematic pane with its first winding selected; the

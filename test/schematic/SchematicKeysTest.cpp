@@ -270,6 +270,13 @@ private slots:
         QVERIFY(a.type(Qt::Key_End));
         QCOMPARE(a.pane().m_nSelected, 3);
         QVERIFY(a.frame().Action(ID_DELETE_CORE)->isEnabled());
+        // The Menu key opens the Schematic menu over the pane too.
+        QVERIFY(a.type(Qt::Key_Menu));
+        QMenu *menu = a.schematicMenu();
+        QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 30000);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), 30000);
+        QVERIFY(a.keysInPane());
         // Not on the pane's button either: Enter there opens no pin window.
         QVERIFY(a.type(Qt::Key_Tab));
         QCOMPARE(keyTarget(a.frame())->objectName(), QStringLiteral("c1410"));
