@@ -1218,3 +1218,18 @@ inline constexpr int IDS_SERVER_SEND_UNCONFIRMED = 88801;
 inline constexpr int IDS_SETTING_NO_SECOND_LEVEL = 88900;
 inline constexpr int IDS_SETTING_NO_INDUCTANCE = 88901;
 inline constexpr int IDS_SURG_NONE = 88902;
+
+// The schematic by keys (89300-89399): the window of a selected element's
+// fixture pins and its command, the hint while a new element is placed, and
+// the name of the Enter key as the menus show it.
+inline constexpr int IDS_WIRING_TITLE = 89300;
+inline constexpr int IDS_WIRING_START_LABEL = 89301;
+inline constexpr int IDS_WIRING_FINISH_LABEL = 89302;
+inline constexpr int IDS_WIRING_TERMINAL_LABEL = 89303;
+inline constexpr int IDS_WIRING_NOT_WIRED = 89304;
+inline constexpr int IDS_WIRING_PIN = 89305;
+inline constexpr int IDS_WIRING_PIN_USED = 89306;
+inline constexpr int IDS_MENU_WIRE_TERMINALS = 89307;
+inline constexpr int IDS_PROMPT_WIRE_TERMINALS = 89308;
+inline constexpr int IDS_SCHEMATIC_PLACING_HINT = 89309;
+inline constexpr int IDS_KEY_RETURN = 89310;

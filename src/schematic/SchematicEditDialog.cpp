@@ -8,7 +8,9 @@
 #include "HelpContext.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
+#include "PinWiringDialog.h"
 #include "SafeFormat.h"
+#include "SchematicAccessible.h"
 #include "SchematicSymbols.h"
 #include "StringIds.h"
 #include "TemplateDialog.h"
@@ -17,12 +19,15 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 CSchematicEditDialog::CSchematicEditDialog(Document &doc, CFixtureDisplay &display, QWidget *parent)
     : QWidget(parent)
@@ -33,6 +38,9 @@ CSchematicEditDialog::CSchematicEditDialog(Document &doc, CFixtureDisplay &displ
     , m_pShowProgram(new QPushButton(CTemplateDialog::text(IDS_SCHEMATIC_SHOW_PROGRAM), this))
     , m_pScrollBar(new QScrollBar(Qt::Vertical, this))
 {
+    // Before anyone asks for the pane's interface: a screen reader reads
+    // its elements.
+    CSchematicAccessible::Install();
     CHelpContext::Set(this, kTemplateId);
     setObjectName(QStringLiteral("schematicPane"));
     setAccessibleName(CTemplateDialog::text(IDS_SCHEMATIC_PANE_NAME));
@@ -194,35 +202,70 @@ void CSchematicEditDialog::fitHint()
     m_pHint->setToolTip(shown == m_strHint ? QString() : m_strHint);
 }
 
-std::string CSchematicEditDialog::Describe(const CFixture &fixture)
+std::string CSchematicEditDialog::DescribeElement(const CFixture &fixture, int element)
 {
+    // A core or a screen has one terminal, named so; anything else reads as a winding.
+    enum class Kind { None, Winding, Core, Screen };
+    const auto kindOf = [&fixture](int n) {
+        const int count = fixture.CountElementConnections(n);
+        const std::string first = fixture.GetElementName(n, 0);
+        if (count == 0)
+            return Kind::None;
+        if (count == 1 && !first.empty() && first[0] == 'C')
+            return Kind::Core;
+        if (count == 1 && !first.empty() && first[0] == 'S')
+            return Kind::Screen;
+        return Kind::Winding;
+    };
     const auto terminal = [](const CConnection &c) {
         return c.m_nPin > 0 ? SafeFormat(LoadString(IDS_READ_TERMINAL_PIN),
                                          {Arg(c.m_strName), Arg(c.m_nPin)})
                             : SafeFormat(LoadString(IDS_READ_TERMINAL_FREE), {Arg(c.m_strName)});
     };
-    std::string text;
+    const Kind kind = kindOf(element);
+    if (kind == Kind::None)
+        return {};
+    std::string terminals;
+    for (int k = 0; const CConnection *c = fixture.FindElementConnection(element, k); ++k)
+        terminals += (terminals.empty() ? "" : ", ") + terminal(*c);
+    if (kind == Kind::Core)
+        return SafeFormat(LoadString(IDS_READ_CORE), {Arg(terminals)});
+    if (kind == Kind::Screen)
+        return SafeFormat(LoadString(IDS_READ_SCREEN), {Arg(terminals)});
+    // Windings are counted among the windings alone.
     int winding = 0;
+    for (int n = 1; n <= element; ++n)
+        winding += kindOf(n) == Kind::Winding ? 1 : 0;
+    return SafeFormat(LoadString(IDS_READ_WINDING), {Arg(winding), Arg(terminals)});
+}
+
+std::string CSchematicEditDialog::Describe(const CFixture &fixture)
+{
+    std::string text;
     for (int n = 1; n <= fixture.m_nHighestElement; ++n) {
-        const int count = fixture.CountElementConnections(n);
-        if (count == 0)
-            continue;
-        std::string terminals;
-        for (int k = 0; k < count; ++k) {
-            if (const CConnection *c = fixture.FindElementConnection(n, k))
-                terminals += (terminals.empty() ? "" : ", ") + terminal(*c);
-        }
-        const std::string first = fixture.GetElementName(n, 0);
-        std::string line;
-        if (count == 1 && !first.empty() && first[0] == 'C')
-            line = SafeFormat(LoadString(IDS_READ_CORE), {Arg(terminals)});
-        else if (count == 1 && !first.empty() && first[0] == 'S')
-            line = SafeFormat(LoadString(IDS_READ_SCREEN), {Arg(terminals)});
-        else
-            line = SafeFormat(LoadString(IDS_READ_WINDING), {Arg(++winding), Arg(terminals)});
-        text += (text.empty() ? "" : "\n") + line;
+        const std::string line = DescribeElement(fixture, n);
+        if (!line.empty())
+            text += (text.empty() ? "" : "\n") + line;
     }
     return text.empty() ? LoadString(IDS_READ_EMPTY) : text;
+}
+
+int CSchematicEditDialog::ElementCount() const
+{
+    return fixture().m_nHighestElement;
+}
+
+QString CSchematicEditDialog::ElementText(int element) const
+{
+    return dialogtext::fromAnsi(DescribeElement(fixture(), element));
+}
+
+QRect CSchematicEditDialog::ElementRect(int element) const
+{
+    const CWindingBitmap *p = m_display.PlacementOf(element);
+    if (!p || p->m_nBitmapId == 0)
+        return {};
+    return p->Placed().translated(m_display.m_ptOrigin);
 }
 
 // ---- Painting -----------------------------------------------------------------
@@ -249,7 +292,7 @@ void CSchematicEditDialog::paintEvent(QPaintEvent *)
     const QPen dashed(QColor(0, 0, 160), 1, Qt::DashLine);
     if (IsPlacing()) {
         const int ghost = m_chSide == 'L' ? m_nGhostBmpL : m_nGhostBmpR;
-        const QRect box(m_rcGhost.topLeft(), CSchematicSymbols::Size(ghost));
+        const QRect box = GhostRect();
         painter.setOpacity(0.6);
         CSchematicSymbols::Draw(painter, ghost, box);
         painter.setOpacity(1);
@@ -279,6 +322,16 @@ void CSchematicEditDialog::paintEvent(QPaintEvent *)
         painter.setPen(QPen(Qt::black, 1));
         painter.drawLine(m_ptStart, m_ptLast);
     }
+    if (hasFocus()) {
+        // The keys are here: a dotted frame around the drawing, whatever the
+        // style makes of a focus it did not see come by the keyboard.
+        painter.setClipping(false);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(QColor(0, 0, 160), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(
+            QRect(1, m_nButtonHeight + 1, area.width() - 3, area.height() - m_nButtonHeight - 3));
+    }
 }
 
 // ---- Placing new elements -----------------------------------------------------
@@ -289,11 +342,20 @@ void CSchematicEditDialog::armPlacement(bool &flag, int ghostLeft, int ghostRigh
     flag = true;
     m_nGhostBmpL = ghostLeft;
     m_nGhostBmpR = ghostRight;
-    // The side follows the pointer from where it is now, not only once it moves.
+    // The side follows the pointer from where it is now, not only once it
+    // moves; a pointer away from the drawing (the command came by the keys)
+    // leaves the element at the foot of the left side, where the keys move it.
+    PlaceDrawing();
     m_ptMouse = mapFromGlobal(QCursor::pos());
-    m_chSide = m_ptMouse.x() > DrawingRect().width() / 2 ? 'R' : 'L';
+    const QRect area = DrawingRect().adjusted(0, m_nButtonHeight, 0, 0);
+    m_bGhostByKeys = !area.contains(m_ptMouse);
+    m_chSide = !m_bGhostByKeys && m_ptMouse.x() > area.width() / 2 ? 'R' : 'L';
     m_rcGhost = CFixtureDisplay::GetBitmapRect(ghostLeft).translated(m_ptMouse);
     setCursor(Qt::CrossCursor);
+    setHint(IDS_SCHEMATIC_PLACING_HINT);
+    setFocus(Qt::OtherFocusReason);
+    if (m_bGhostByKeys)
+        scrollToShow(GhostRect());
     update();
 }
 
@@ -312,15 +374,40 @@ void CSchematicEditDialog::ArmAddScreen()
     armPlacement(m_bPlaceScreen, m_display.m_nBmpCoreL, m_display.m_nBmpCoreR);
 }
 
-void CSchematicEditDialog::placeElement(const QPoint &point)
+QRect CSchematicEditDialog::GhostRect() const
 {
-    const char side = point.x() > DrawingRect().width() / 2 ? 'R' : 'L';
+    const int ghost = m_chSide == 'L' ? m_nGhostBmpL : m_nGhostBmpR;
+    const QSize size = CSchematicSymbols::Size(ghost);
+    if (!m_bGhostByKeys)
+        return QRect(m_rcGhost.topLeft(), size);
+    // A new winding joins the foot of its side's stack; cores and screens
+    // stand below the windings, beside the core lines.
+    const bool left = m_chSide == 'L';
+    QPoint at;
+    if (m_bPlaceWinding)
+        at = QPoint(left ? -3 * m_display.m_nSideUnit - size.width() : 3 * m_display.m_nSideUnit,
+                    m_display.m_nNextY[left ? 0 : 1]);
+    else
+        at = QPoint(left ? 1 - 3 * m_display.m_nCoreGap - size.width() : 3 * m_display.m_nCoreGap,
+                    m_display.m_nTotalHeight);
+    return QRect(m_display.m_ptOrigin + at, size);
+}
+
+void CSchematicEditDialog::endPlacement()
+{
+    m_bPlaceWinding = m_bPlaceCore = m_bPlaceScreen = false;
+    m_bGhostByKeys = false;
+    unsetCursor();
+    setHint(IDS_SCHEMATIC_HINT);
+    Refresh();
+}
+
+void CSchematicEditDialog::placeElement(char side)
+{
     m_chSide = side;
     const bool winding = m_bPlaceWinding;
     const bool core = m_bPlaceCore;
-    m_bPlaceWinding = m_bPlaceCore = m_bPlaceScreen = false;
-    unsetCursor();
-    Refresh();
+    endPlacement();
     CFixture &f = fixture();
     if (winding) {
         if (!AddWinding(side))
@@ -336,6 +423,8 @@ void CSchematicEditDialog::placeElement(const QPoint &point)
         f.AddScreen(f.GetFreeScreenName(), side);
     }
     changed();
+    // The new element is the selected one: its pins come next.
+    Select(f.m_nHighestElement);
 }
 
 bool CSchematicEditDialog::AddWinding(char side)
@@ -358,6 +447,25 @@ bool CSchematicEditDialog::EditWinding(int element)
         return false;
     m_display.ApplyWindingNames(element, dialog.m_strStart, dialog.m_strFinish);
     m_display.Layout();
+    return true;
+}
+
+bool CSchematicEditDialog::WireTerminals(int element)
+{
+    CFixture &f = fixture();
+    if (f.CountElementConnections(element) == 0)
+        return false;
+    CPinWiringDialog dialog(f, element, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const std::vector<int> before = pins();
+    // A name's pin is every connection's of that name, as a wire laid with
+    // the mouse sets it.
+    for (const auto &[name, pin] : dialog.m_arChosen)
+        f.SetPinByName(name, pin);
+    if (pins() == before)
+        return false;
+    changed();
     return true;
 }
 
@@ -388,8 +496,22 @@ void CSchematicEditDialog::UpdateCTYTests()
 
 void CSchematicEditDialog::selectionFollows(int before)
 {
-    if (m_nSelected != before)
-        emit selectionChanged();
+    if (m_nSelected == before)
+        return;
+    emit selectionChanged();
+    CSchematicAccessible::SelectionChanged(this);
+}
+
+void CSchematicEditDialog::Select(int element)
+{
+    const int before = m_nSelected;
+    m_nSelected = element;
+    if (element != 0) {
+        PlaceDrawing();
+        scrollToShow(ElementRect(element));
+    }
+    update();
+    selectionFollows(before);
 }
 
 void CSchematicEditDialog::mousePressEvent(QMouseEvent *event)
@@ -401,11 +523,13 @@ void CSchematicEditDialog::mousePressEvent(QMouseEvent *event)
     m_ptMouse = point;
     if (m_bLinking)
         return; // one gesture at a time
+    if (event->button() == Qt::LeftButton && IsPlacing()) {
+        placeElement(point.x() > DrawingRect().width() / 2 ? 'R' : 'L');
+        return;
+    }
     const int before = m_nSelected;
     if (event->button() == Qt::LeftButton) {
-        if (IsPlacing()) {
-            placeElement(point);
-        } else if (m_display.HitTestElement(point.x(), point.y())) {
+        if (m_display.HitTestElement(point.x(), point.y())) {
             startDrag(point);
         } else {
             m_nSelected = 0;
@@ -422,6 +546,11 @@ void CSchematicEditDialog::mouseMoveEvent(QMouseEvent *event)
     PlaceDrawing();
     const QPoint point = event->position().toPoint();
     if (IsPlacing()) {
+        // A move that is none (a window closed or opened over a pointer
+        // at rest) leaves the element where the keys put it.
+        if (m_bGhostByKeys && point == m_ptMouse)
+            return;
+        m_bGhostByKeys = false;
         const int before = m_nSelected;
         m_nSelected = 0;
         selectionFollows(before);
@@ -485,15 +614,231 @@ void CSchematicEditDialog::mouseDoubleClickEvent(QMouseEvent *event)
         emit editWinding();
 }
 
+// ---- Keys ---------------------------------------------------------------------
+
+bool CSchematicEditDialog::event(QEvent *event)
+{
+    // While an element is being placed, Enter places it and the arrows and
+    // Esc move or drop it, before any menu command that answers these keys.
+    if (event->type() == QEvent::ShortcutOverride && IsPlacing()) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            event->accept();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::event(event);
+}
+
 void CSchematicEditDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && IsPlacing()) {
-        m_bPlaceWinding = m_bPlaceCore = m_bPlaceScreen = false;
-        unsetCursor();
-        update();
+    // The menu keys: not every platform makes a menu request of them.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
+        || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        event->accept();
+        openContextMenu();
         return;
     }
+    // Ctrl and an arrow move the selected winding, as a drag does.
+    if (modifiers == Qt::ControlModifier && !IsPlacing()) {
+        PlaceDrawing();
+        if (moveKey(event->key())) {
+            event->accept();
+            return;
+        }
+    }
+    if (modifiers == Qt::NoModifier) {
+        PlaceDrawing();
+        // Taken, and refused, while the link is busy (the busy rule).
+        const bool used = IsPlacing() ? placingKey(event->key()) : selectionKey(event->key());
+        if (used) {
+            event->accept();
+            return;
+        }
+    }
     QWidget::keyPressEvent(event);
+}
+
+bool CSchematicEditDialog::placingKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (!LinkIsFree())
+            return true;
+        // The side is the one choice a placement has: Left and Right make
+        // it; Up and Down bring the element to its place on the side.
+        if (key == Qt::Key_Left || key == Qt::Key_Right)
+            m_chSide = key == Qt::Key_Left ? 'L' : 'R';
+        m_bGhostByKeys = true;
+        scrollToShow(GhostRect());
+        update();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (LinkIsFree())
+            placeElement(m_chSide);
+        return true;
+    case Qt::Key_Escape:
+        endPlacement();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CSchematicEditDialog::selectionKey(int key)
+{
+    int element = -1;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        element = elementToward(key);
+        break;
+    case Qt::Key_Home:
+        element = ElementCount() > 0 ? 1 : 0;
+        break;
+    case Qt::Key_End:
+        element = ElementCount();
+        break;
+    case Qt::Key_Escape:
+        if (m_nSelected == 0)
+            return false;
+        element = 0;
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        scrollBy(key == Qt::Key_PageUp ? -3 : 3);
+        return true;
+    default:
+        return false;
+    }
+    if (LinkIsFree())
+        Select(element);
+    return true;
+}
+
+int CSchematicEditDialog::elementToward(int key) const
+{
+    const CFixture &f = fixture();
+    const auto sideOf = [&f](int n) { return f.GetElementSide(n) == 'R' ? 'R' : 'L'; };
+    const auto middle = [this](int n) { return ElementRect(n).center().y(); };
+    const CWindingBitmap *from = m_display.PlacementOf(m_nSelected);
+    if (m_nSelected == 0 || !from)
+        return ElementCount() > 0 ? 1 : 0;
+    // Up and Down along the selected element's side, top to bottom (elements
+    // in one row in element order); Left and Right to the element of the
+    // other side nearest in height.
+    const char side = sideOf(m_nSelected);
+    const int y = middle(m_nSelected);
+    int best = m_nSelected;
+    std::pair<int, int> bestKey;
+    for (int n = 1; n <= ElementCount(); ++n) {
+        if (n == m_nSelected || ElementRect(n).isEmpty())
+            continue;
+        const int dy = middle(n) - y;
+        // Along a side the elements stand in rows, and within a row in
+        // element order: (height, number) orders them all.
+        const std::pair<int, int> down(dy, n - m_nSelected);
+        std::pair<int, int> order;
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            const bool below = down > std::pair<int, int>(0, 0);
+            if (sideOf(n) != side || below != (key == Qt::Key_Down))
+                continue;
+            order = below ? down : std::pair<int, int>(-down.first, -down.second);
+        } else {
+            const char toward = key == Qt::Key_Left ? 'L' : 'R';
+            if (side == toward || sideOf(n) != toward)
+                continue;
+            order = {std::abs(dy), n};
+        }
+        if (best == m_nSelected || order < bestKey) {
+            best = n;
+            bestKey = order;
+        }
+    }
+    return best;
+}
+
+void CSchematicEditDialog::scrollToShow(const QRect &placed)
+{
+    if (placed.isEmpty() || m_nScrollStep <= 0)
+        return;
+    const int top = m_nButtonHeight;
+    const int bottom = DrawingRect().height();
+    int steps = 0;
+    while (m_nScrollPos + steps < m_nScrollMax && placed.bottom() - steps * m_nScrollStep > bottom)
+        ++steps;
+    while (m_nScrollPos + steps > m_nScrollMin && placed.top() - steps * m_nScrollStep < top)
+        --steps;
+    scrollBy(steps);
+    PlaceDrawing();
+}
+
+void CSchematicEditDialog::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The right button lays wires: the pane's menu comes by the keys.
+    event->accept();
+    if (event->reason() != QContextMenuEvent::Mouse)
+        openContextMenu();
+}
+
+void CSchematicEditDialog::openContextMenu()
+{
+    // One menu for a key that the platform also reports as a menu request.
+    if (!m_pContextMenu || m_pContextMenu->isVisible() || !LinkIsFree())
+        return;
+    PlaceDrawing();
+    const QRect selected = ElementRect(m_nSelected);
+    const QPoint at = selected.isEmpty() ? DrawingRect().center() : selected.bottomLeft();
+    m_pContextMenu->popup(mapToGlobal(at));
+}
+
+void CSchematicEditDialog::SetContextMenu(QMenu *menu)
+{
+    m_pContextMenu = menu;
+    if (!menu)
+        return;
+    // The menu's keys (F2, Delete, Enter) answer while the keys are in the
+    // drawing, not on the pane's button nor anywhere else in the window.
+    for (QAction *action : menu->actions()) {
+        if (action->shortcut().isEmpty())
+            continue;
+        action->setShortcutContext(Qt::WidgetShortcut);
+        addAction(action);
+    }
+}
+
+void CSchematicEditDialog::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    CSchematicAccessible::SelectionChanged(this);
+}
+
+void CSchematicEditDialog::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void CSchematicEditDialog::setHint(int textId)
+{
+    m_strHint = CTemplateDialog::text(textId);
+    fitHint();
 }
 
 // ---- Dragging windings --------------------------------------------------------
@@ -570,25 +915,72 @@ int CSchematicEditDialog::windingOnSide(int k, char side) const
 void CSchematicEditDialog::drop()
 {
     const char side = m_chMarkerSide;
+    const int slot = m_nMarkerSlot;
     const int element = m_nDragElement;
+    m_nMarkerY = m_nMarkerSlot = 0;
+    m_chMarkerSide = 0;
     // A drag that never showed a marker has no place to drop.
     if (side == 0 || fixture().CountElementConnections(element) < 2)
         return;
+    relocate(element, side, windingOnSide(slot, side));
+}
+
+void CSchematicEditDialog::relocate(int element, char side, int target)
+{
     const char oldSide = fixture().GetElementSide(element);
     int landed = element;
-    if (!moveWinding(element, side, windingOnSide(m_nMarkerSlot, side), landed)) {
+    if (!moveWinding(element, side, target, landed)) {
         Refresh();
         return;
     }
     m_nSelected = m_nDragElement = landed;
-    m_nMarkerY = m_nMarkerSlot = 0;
-    m_chMarkerSide = 0;
     if (landed == element && side == oldSide) {
         m_display.Layout();
         Refresh();
         return; // dropped where it stood
     }
     changed();
+}
+
+int CSchematicEditDialog::rankOnSide(int element, char side) const
+{
+    int rank = 0;
+    while (windingOnSide(rank, side) < element)
+        ++rank;
+    return rank;
+}
+
+bool CSchematicEditDialog::moveKey(int key)
+{
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right)
+        return false;
+    const int element = m_nSelected;
+    // Cores and screens keep their places, as under the mouse.
+    if (element == 0 || fixture().CountElementConnections(element) < 2 || !LinkIsFree())
+        return true;
+    const char side = fixture().GetElementSide(element) == 'R' ? 'R' : 'L';
+    const int rank = rankOnSide(element, side);
+    const int beyond = fixture().m_nHighestElement + 1;
+    char to = side;
+    int target = 0; // none: the winding stays where it is
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        // To the foot of the other side, as a drop below its last winding.
+        to = key == Qt::Key_Left ? 'L' : 'R';
+        target = to != side ? beyond : 0;
+    } else if (key == Qt::Key_Up) {
+        target = rank > 0 ? windingOnSide(rank - 1, side) : 0;
+    } else if (windingOnSide(rank + 1, side) != beyond) {
+        // Down past the next winding: a drop above the one after that.
+        target = windingOnSide(rank + 2, side);
+    }
+    if (target != 0) {
+        const int before = m_nSelected;
+        relocate(element, to, target);
+        PlaceDrawing();
+        scrollToShow(ElementRect(m_nSelected));
+        selectionFollows(before);
+    }
+    return true;
 }
 
 bool CSchematicEditDialog::moveWinding(int element, char side, int target, int &landed)

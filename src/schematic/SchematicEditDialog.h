@@ -12,11 +12,12 @@ class CFixture;
 class CFixtureDisplay;
 class Document;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QScrollBar;
 
 // The schematic pane: the 20 fixture pins, the schematic and the pin leads,
-// edited with the mouse.
+// edited with the mouse and the keyboard.
 //
 // A click selects an element, a double click asks the view to give a winding
 // new terminal names; a winding is dragged to another slot or to the other
@@ -26,12 +27,21 @@ class QScrollBar;
 // screen. Every change goes into the document's schematic, is laid out again,
 // marks the document modified and asks the document's views to update.
 //
-// While the link is busy the mouse changes nothing: no selection, no drag,
-// no wire, no placement (the busy rule).
+// By keys: the arrow keys select, Up and Down along a side and Left and
+// Right across (Home and End the first and last element, Esc none), and with
+// Ctrl they move the selected winding as a drag does; after an add command
+// Left and Right choose the side of the new element, Enter places it and Esc
+// gives it up. The pane's menu (the Menu key, Shift+F10) is
+// the schematic menu of the main window, whose commands also answer their
+// keys here (SetContextMenu): the commands a key reaches are the menu's,
+// under the same rules.
+//
+// While the link is busy the mouse and the keys change nothing: no selection,
+// no drag, no wire, no placement (the busy rule).
 //
 // Everything the pane shows while the mouse works (selection frame, drag
-// outline, drop marker, rubber band, the element being placed) is state that
-// paintEvent draws.
+// outline, drop marker, rubber band, the element being placed) and the frame
+// that shows the keyboard's focus are state that paintEvent draws.
 class CSchematicEditDialog : public QWidget
 {
     Q_OBJECT
@@ -48,7 +58,8 @@ public:
     ~CSchematicEditDialog() override;
 
     // The next left click places a new winding (the argument is not used),
-    // core or screen on the side of the click.
+    // core or screen on the side of the click; or Enter, on the side the
+    // arrow keys chose. The pane takes the keyboard's focus.
     void ArmAddWinding(int);
     void ArmAddCore();
     void ArmAddScreen();
@@ -60,6 +71,13 @@ public:
     // when the dialog was cancelled.
     bool AddWinding(char side);
     bool EditWinding(int element);
+    // The fixture pins of element `element`'s terminals, asked for in the
+    // pin window; true when a pin changed.
+    bool WireTerminals(int element);
+
+    // The menu the Menu key and Shift+F10 open over the pane (not owned);
+    // the shortcuts of its commands answer while the keys are in the pane.
+    void SetContextMenu(QMenu *menu);
 
     // Gives every CTY test one terminal pair per winding, in element order.
     void UpdateCTYTests();
@@ -68,6 +86,19 @@ public:
     // Places the pins and the schematic's origin for the pane's size and
     // scroll position (paintEvent and every mouse event do it first).
     void PlaceDrawing();
+
+    // The side the element being placed takes ('L' or 'R').
+    char PlacingSide() const { return m_chSide; }
+    // Where the element being placed is drawn, in pane coordinates.
+    QRect GhostRect() const;
+    // Element `element` in pane coordinates; empty when it has no picture.
+    QRect ElementRect(int element) const;
+    // Selects `element` (0: none), shows it and tells a screen reader.
+    void Select(int element);
+    // The elements a screen reader lists, 1 to ElementCount(), each as
+    // Describe says it.
+    int ElementCount() const;
+    QString ElementText(int element) const;
 
     int ScrollPos() const { return m_nScrollPos; }
     int ScrollMax() const { return m_nScrollMax; }
@@ -95,11 +126,17 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool event(QEvent *event) override;
 
 public:
     // The schematic as a screen reader reads it: each winding, core and
-    // screen with its terminals and the pins they are wired to.
+    // screen with its terminals and the pins they are wired to, one line
+    // each (DescribeElement).
     static std::string Describe(const CFixture &fixture);
+    static std::string DescribeElement(const CFixture &fixture, int element);
 
 private:
     // Emits selectionChanged when the selection differs from `before`.
@@ -109,11 +146,29 @@ private:
     void fitHint();
     void changed();
     void armPlacement(bool &flag, int ghostLeft, int ghostRight);
-    void placeElement(const QPoint &point);
+    void endPlacement();
+    void placeElement(char side);
+    // The keys of a placement and of the selection; true when used.
+    bool placingKey(int key);
+    bool selectionKey(int key);
+    // The element an arrow key goes to from the selected one; 0 for none.
+    int elementToward(int key) const;
+    // Scrolls so that `placed` (pane coordinates) stands in the drawing area.
+    void scrollToShow(const QRect &placed);
+    void setHint(int textId);
+    // The menu beside the selected element (the pane's middle with none).
+    void openContextMenu();
     void startDrag(const QPoint &point);
     void dragTo(const QPoint &point);
     void updateDropMarker(const QPoint &point);
     void drop();
+    // Moves winding `element` to `side`, before its winding `target` (past
+    // the last where none is), under the rules of a drop; it stays selected.
+    void relocate(int element, char side, int target);
+    // The rank of winding `element` among the windings of `side`.
+    int rankOnSide(int element, char side) const;
+    // Ctrl and an arrow key on the selected winding; true when the key is one.
+    bool moveKey(int key);
     bool moveWinding(int element, char side, int target, int &landed);
     void startLink(const QPoint &point);
     void finishLink(const QPoint &point);
@@ -128,6 +183,7 @@ private:
     CFixtureDisplay &m_display;
     QLabel *m_pHint;
     QString m_strHint;
+    QMenu *m_pContextMenu = nullptr;
     QPushButton *m_pShowProgram;
     QScrollBar *m_pScrollBar;
 
@@ -146,6 +202,9 @@ private:
     int m_nGhostBmpR = 0;
     QRect m_rcGhost;
     char m_chSide = 'L';
+    // The element being placed stands where the keys put it, at the foot of
+    // its side, not under the pointer.
+    bool m_bGhostByKeys = false;
 
     bool m_bDragArmed = false;
     bool m_bDragMoved = false;

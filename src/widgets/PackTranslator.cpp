@@ -22,6 +22,7 @@ constexpr PackText kPackTexts[] = {
     {"QShortcut", "Alt", IDS_KEY_ALT},
     {"QShortcut", "Ins", IDS_KEY_INS},
     {"QShortcut", "Del", IDS_KEY_DEL},
+    {"QShortcut", "Return", IDS_KEY_RETURN},
     // The print dialog's options and printer properties and the file
     // chooser's type column, which Qt's Italian translation leaves in English.
     {"QPrintSettingsOutput", "Pages", IDS_QT_PRINT_PAGES},

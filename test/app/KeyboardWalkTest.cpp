@@ -16,6 +16,7 @@
 #include "Document.h"
 #include "FormattedListBox.h"
 #include "GetServerPasswordDialog.h"
+#include "KeyTyping.h"
 #include "KeywordTable.h"
 #include "MessageBoxService.h"
 #include "PartNameDialog.h"
@@ -39,6 +40,9 @@
 #include <set>
 
 namespace keyboardwalktest {
+
+using keytyping::keyTarget;
+using keytyping::qtKey;
 
 // The windings the walk's program names its terminals from.
 const char *const kWindings[][2] = {{"1", "2"},
@@ -138,12 +142,6 @@ QChar keyOf(const QAbstractButton *button)
     return button ? reach::AccessKey(button->text()) : QChar();
 }
 
-Qt::Key qtKey(QChar key)
-{
-    return key.isDigit() ? Qt::Key(Qt::Key_0 + key.digitValue())
-                         : Qt::Key(Qt::Key_A + (key.toLower().unicode() - 'a'));
-}
-
 // The push button of `window` whose text is the pack's `textId`.
 QPushButton *buttonOf(QWidget &window, int textId)
 {
@@ -153,22 +151,6 @@ QPushButton *buttonOf(QWidget &window, int textId)
             return button;
     }
     return nullptr;
-}
-
-// The widget a key typed into `window` goes to, once the window is the
-// active one: on a real display as the window manager makes it (after a
-// window above it closed too); offscreen, where nothing activates a window
-// again, the test does what the window manager would.
-QWidget *keyTarget(QWidget &window)
-{
-    // The window itself, not one it stands above: Qt counts a window active
-    // while the one it is transient for is.
-    const auto active = [&window] { return QApplication::activeWindow() == &window; };
-    if (!xwindows::OnX() && !active())
-        window.activateWindow();
-    if (!QTest::qWaitFor(active, 30000))
-        return nullptr;
-    return QApplication::focusWidget();
 }
 
 // What a keyboard user meets in a window as it opens: where the focus is,
@@ -449,7 +431,8 @@ private slots:
                                 ID_PREFERENCES,
                                 ID_LANGUAGE,
                                 ID_APP_ABOUT,
-                                ID_EDIT_WINDING};
+                                ID_EDIT_WINDING,
+                                ID_WIRE_TERMINALS};
         for (const int command : commands) {
             if (command == ID_EDIT_WINDING) {
                 // The schematic pane with its first winding selected; the

@@ -3,6 +3,7 @@
 // view asks of them.
 #include "View.h"
 
+#include "AppContext.h"
 #include "AppTestSupport.h"
 #include "DialogFactory.h"
 #include "Document.h"
@@ -82,6 +83,12 @@ public:
     void ArmAddCore() override { ++armedCore; }
     void ArmAddScreen() override { ++armedScreen; }
     void RefreshLayout() override { ++layouts; }
+    bool WireTerminals(int element) override
+    {
+        wired = element;
+        return true;
+    }
+    void SetContextMenu(QMenu *) override {}
     bool EditWinding(int element, const CStringArray &names) override
     {
         renamed = element;
@@ -94,6 +101,7 @@ public:
     int drag = 0;
     int armedWinding = 0, armedCore = 0, armedScreen = 0, layouts = 0;
     int renamed = 0;
+    int wired = 0;
     CStringArray oldNames;
     bool renameAnswer = true;
 };
@@ -287,6 +295,29 @@ private slots:
         QCOMPARE(f.fixture().GetSize(), 2);
         QCOMPARE(f.fixture().GetAt(0)->m_strName, std::string("S1"));
         QCOMPARE(f.schematic->selected, 0);
+    }
+
+    // The pins of any selected element, winding, core or screen, with the
+    // schematic pane shown and the link free.
+    void wireTerminalsNeedsASelectionInTheSchematicPane()
+    {
+        viewtest::Fixture f;
+        QVERIFY(!f.view->CanWireTerminals().enabled);
+        f.schematic->selected = 2;
+        QVERIFY(f.view->CanWireTerminals().enabled);
+        f.view->OnShowProgramPane();
+        QVERIFY(!f.view->CanWireTerminals().enabled);
+        f.view->OnShowSchematicPane();
+        f.schematic->selected = 7; // no such element
+        QVERIFY(!f.view->CanWireTerminals().enabled);
+        f.schematic->selected = 2;
+        {
+            const CLinkBusyScope busy;
+            f.view->OnWireTerminals();
+        }
+        QCOMPARE(f.schematic->wired, 0);
+        f.view->OnWireTerminals();
+        QCOMPARE(f.schematic->wired, 2);
     }
 
     void editWindingDeletesTheTestsOnlyWhenRenamed()

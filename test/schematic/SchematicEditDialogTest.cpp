@@ -18,6 +18,7 @@
 #include "TestEnvironment.h"
 #include "View.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -544,6 +545,216 @@ private slots:
                           false);
         QApplication::sendEvent(p.pane, &wheel);
         QCOMPARE(p.pane->ScrollPos(), 0);
+    }
+
+    // The arrow keys walk the elements: Up and Down along a side, top to
+    // bottom, Left and Right to the other side's element nearest in height;
+    // Home and End the first and the last, Esc none.
+    void arrowKeysSelect_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+
+        // kTransformer: left P1-P2 (1) above CORE1 (4); right S1-S2 (2),
+        // S3-S4 (3) and SCRN1 (5) below them, CORE1 lowest of all.
+        QTest::newRow("the first arrow takes the first element") << 0 << int(Qt::Key_Up) << 1;
+        QTest::newRow("down the left side") << 1 << int(Qt::Key_Down) << 4;
+        QTest::newRow("no further down") << 4 << int(Qt::Key_Down) << 4;
+        QTest::newRow("up the left side") << 4 << int(Qt::Key_Up) << 1;
+        QTest::newRow("no further up") << 1 << int(Qt::Key_Up) << 1;
+        QTest::newRow("across to the right") << 1 << int(Qt::Key_Right) << 2;
+        QTest::newRow("right on the right side") << 2 << int(Qt::Key_Right) << 2;
+        QTest::newRow("down the right side") << 2 << int(Qt::Key_Down) << 3;
+        QTest::newRow("to the screen") << 3 << int(Qt::Key_Down) << 5;
+        QTest::newRow("across to the nearest") << 5 << int(Qt::Key_Left) << 4;
+        QTest::newRow("across from the second winding") << 3 << int(Qt::Key_Left) << 1;
+        QTest::newRow("home") << 3 << int(Qt::Key_Home) << 1;
+        QTest::newRow("end") << 1 << int(Qt::Key_End) << 5;
+        QTest::newRow("escape") << 3 << int(Qt::Key_Escape) << 0;
+    }
+    void arrowKeysSelect()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        schematiceditdialogtest::Pane p(schematiceditdialogtest::kTransformer);
+        p.pane->m_nSelected = from;
+        QSignalSpy changed(p.pane, &CSchematicEditDialog::selectionChanged);
+        QTest::keyClick(p.pane, Qt::Key(key));
+        QCOMPARE(p.pane->m_nSelected, to);
+        QCOMPARE(changed.count(), from == to ? 0 : 1);
+        // Selecting changes nothing of the program.
+        QCOMPARE(p.schematic(), std::string(schematiceditdialogtest::kTransformer));
+        QVERIFY(!p.doc->IsModified());
+    }
+
+    // Ctrl and the arrow keys move the selected winding as a drag does, under
+    // the same rules: up and down its side, across to the foot of the other.
+    void keysMoveWindings_data()
+    {
+        QTest::addColumn<QString>("schematic");
+        QTest::addColumn<int>("element");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("selected");
+
+        const QString three = "L:A,B;L:C,D;L:E,F";
+        QTest::newRow("up") << three << 3 << int(Qt::Key_Up) << 0 << "L:A,B;L:E,F;L:C,D" << 2;
+        QTest::newRow("down") << three << 1 << int(Qt::Key_Down) << 0 << "L:C,D;L:A,B;L:E,F" << 2;
+        QTest::newRow("down to the foot of its side")
+            << "L:A,B;R:C,D;L:E,F" << 1 << int(Qt::Key_Down) << 0 << "R:C,D;L:E,F;L:A,B" << 3;
+        QTest::newRow("no further down") << three << 3 << int(Qt::Key_Down) << 0 << three << 3;
+        QTest::newRow("no further up") << three << 1 << int(Qt::Key_Up) << 0 << three << 1;
+        QTest::newRow("to the other side")
+            << schematiceditdialogtest::kTransformer << 3 << int(Qt::Key_Left) << 0
+            << "L:P1=1,P2=2;R:S1=3,S2=4;L:CORE1;R:SCRN1=6;L:S3,S4=5" << 5;
+        QTest::newRow("a shared terminal stays on its side")
+            << "L:A,B;L:B,C" << 2 << int(Qt::Key_Right) << IDS_TERMINAL_OTHER_SIDE << "L:A,B;L:B,C"
+            << 2;
+        QTest::newRow("no winding left without its own terminal")
+            << "L:A,B;L:B,C;L:C,D" << 3 << int(Qt::Key_Up) << IDS_TERMINAL_LEAVES_NONE_OWN
+            << "L:A,B;L:B,C;L:C,D" << 3;
+        QTest::newRow("a core stays")
+            << schematiceditdialogtest::kTransformer << 4 << int(Qt::Key_Up) << 0
+            << schematiceditdialogtest::kTransformer << 4;
+    }
+    void keysMoveWindings()
+    {
+        QFETCH(QString, schematic);
+        QFETCH(int, element);
+        QFETCH(int, key);
+        QFETCH(int, message);
+        QFETCH(QString, after);
+        QFETCH(int, selected);
+        schematiceditdialogtest::Pane p(schematic.toStdString());
+        p.pane->m_nSelected = element;
+        QTest::keyClick(p.pane, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(QString::fromStdString(p.schematic()), after);
+        QCOMPARE(p.messages.Ids(), message ? std::vector<int>{message} : std::vector<int>{});
+        QCOMPARE(p.doc->IsModified(), after != schematic);
+        QCOMPARE(p.pane->m_nSelected, selected);
+        QCOMPARE(p.display().GetSize(), p.fixture().m_nHighestElement);
+    }
+
+    // A screen reader, told that the focus moved, reads the element the
+    // keys selected, with its terminals and pins, and finds every element
+    // among the pane's items.
+    void aScreenReaderReadsTheSelectedElement()
+    {
+        schematiceditdialogtest::Pane p(schematiceditdialogtest::kTransformer);
+        p.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.view.get()));
+        p.pane->setFocus();
+        QTRY_VERIFY(p.pane->hasFocus());
+        QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(p.pane);
+        QVERIFY(pane);
+        QCOMPARE(pane->focusChild(), nullptr); // nothing selected: the pane itself
+        QStringList heard;
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_End}) {
+            QTest::keyClick(p.pane, key);
+            QAccessibleInterface *focused = pane->focusChild();
+            QVERIFY(focused);
+            QVERIFY(focused->state().focused && focused->state().selected);
+            QCOMPARE(pane->child(pane->indexOfChild(focused)), focused);
+            heard << focused->text(QAccessible::Name);
+        }
+        QCOMPARE(heard,
+                 (QStringList{"Winding 1: P1 on pin 1, P2 on pin 2",
+                              "Winding 2: S1 on pin 3, S2 on pin 4",
+                              "Screen: SCRN1 on pin 6"}));
+        QStringList items;
+        for (int i = 0; i < pane->childCount(); ++i) {
+            QAccessibleInterface *child = pane->child(i);
+            if (child->role() == QAccessible::ListItem)
+                items << child->text(QAccessible::Name);
+        }
+        QCOMPARE(items.size(), 5);
+        QCOMPARE(items[3], QStringLiteral("Core: CORE1 not wired"));
+        SaveScreenshot(*p.pane, "schematic-selected-by-keys.png");
+    }
+
+    // After an add command the arrow keys choose the side and Enter places
+    // the element there, selected; Esc gives it up.
+    void placingByKeys_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("after");
+
+        const QList<int> right{Qt::Key_Right, Qt::Key_Return};
+        const QList<int> back{Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Enter};
+        QTest::newRow("a winding on the right") << "winding" << right << "L:A=1,B;R:N1,N2";
+        QTest::newRow("a winding back on the left") << "winding" << back << "L:A=1,B;L:N1,N2";
+        QTest::newRow("a core on the right") << "core" << right << "L:A=1,B;R:CORE1";
+        QTest::newRow("a screen on the left") << "screen" << back << "L:A=1,B;L:SCRN1";
+        QTest::newRow("given up") << "screen" << QList<int>{Qt::Key_Right, Qt::Key_Escape}
+                                  << "L:A=1,B";
+    }
+    void placingByKeys()
+    {
+        QFETCH(QString, element);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, after);
+        schematiceditdialogtest::Pane p("L:A=1,B");
+        // The pointer away from the pane, as when the command came by the keys.
+        QTest::mouseMove(p.view.get(), QPoint(-50, -50));
+        if (element == "winding")
+            p.pane->ArmAddWinding(2);
+        else if (element == "core")
+            p.pane->ArmAddCore();
+        else
+            p.pane->ArmAddScreen();
+        QVERIFY(p.pane->IsPlacing());
+        // The names by keys too, where the window puts the focus.
+        schematiceditdialogtest::whenDialogOpens([](CTerminalEntryDialog &dialog) {
+            QTest::keyClicks(dialog.focusWidget(), "n1");
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(dialog.focusWidget(), "n2");
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+            QVERIFY(!dialog.isVisible());
+        });
+        for (int k = 0; k < keys.size(); ++k) {
+            if (k == 1 && element == "winding")
+                SaveScreenshot(*p.pane, "schematic-placing-winding.png");
+            QTest::keyClick(p.pane, Qt::Key(keys[k]));
+            if (keys[k] == Qt::Key_Right || keys[k] == Qt::Key_Left) {
+                // The element stands at the foot of the side the key chose.
+                const char side = keys[k] == Qt::Key_Right ? 'R' : 'L';
+                QCOMPARE(p.pane->PlacingSide(), side);
+                const QRect ghost = p.pane->GhostRect();
+                const int middle = p.display().m_ptOrigin.x();
+                QVERIFY(side == 'R' ? ghost.left() > middle : ghost.right() < middle);
+            }
+        }
+        apptest::ForgetModal();
+        QVERIFY(!p.pane->IsPlacing());
+        QCOMPARE(QString::fromStdString(p.schematic()), after);
+        const bool added = after != "L:A=1,B";
+        QCOMPARE(p.doc->IsModified(), added);
+        QCOMPARE(p.pane->m_nSelected, added ? 2 : 0);
+    }
+
+    // While the link is busy the keys change nothing: no selection, no placement.
+    void keysChangeNothingWhileTheLinkIsBusy()
+    {
+        schematiceditdialogtest::Pane p(schematiceditdialogtest::kTransformer);
+        p.pane->ArmAddCore();
+        {
+            const CLinkBusyScope busy;
+            QTest::keyClick(p.pane, Qt::Key_Right);
+            QTest::keyClick(p.pane, Qt::Key_Return);
+        }
+        QVERIFY(p.pane->IsPlacing());
+        QTest::keyClick(p.pane, Qt::Key_Escape);
+        {
+            const CLinkBusyScope busy;
+            QTest::keyClick(p.pane, Qt::Key_Down);
+        }
+        QCOMPARE(p.pane->m_nSelected, 0);
+        QCOMPARE(p.schematic(), std::string(schematiceditdialogtest::kTransformer));
+        QVERIFY(!p.doc->IsModified());
     }
 
     void programButtonAsksForTheProgramPane()

@@ -30,6 +30,8 @@ inline constexpr int ID_ADD_CORE = 32790;
 inline constexpr int ID_DELETE_CORE = 32791;
 inline constexpr int ID_ADD_SCREEN = 32794;
 inline constexpr int ID_DELETE_SCREEN = 32796;
+// The fixture pins of the selected element's terminals, in a window.
+inline constexpr int ID_WIRE_TERMINALS = 32851;
 
 // ---- View -------------------------------------------------------------------------
 inline constexpr int ID_SHOW_PROGRAM_PANE = 32780;

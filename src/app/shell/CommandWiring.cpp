@@ -10,10 +10,13 @@
 #include "MainFrame.h"
 #include "PrintCommands.h"
 #include "ProgramOptionsCommands.h"
+#include "SchematicPane.h"
 #include "TesselApp.h"
 #include "View.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWhatsThis>
@@ -104,6 +107,11 @@ void WireCommands(CTesselApp &app, CMainFrame &frame, View &view)
         rule(&View::CanEditWinding),
         F::ChangesDocument);
     t.Register(
+        ID_WIRE_TERMINALS,
+        [&view] { view.OnWireTerminals(); },
+        rule(&View::CanWireTerminals),
+        F::ChangesDocument);
+    t.Register(
         ID_ADD_CORE, [&view] { view.OnAddCore(); }, rule(&View::CanAddCore), F::ChangesDocument);
     t.Register(
         ID_DELETE_CORE,
@@ -120,6 +128,15 @@ void WireCommands(CTesselApp &app, CMainFrame &frame, View &view)
         [&view] { view.OnDeleteScreen(); },
         rule(&View::CanDeleteScreen),
         F::ChangesDocument);
+
+    // The schematic pane's menu for the keyboard is the Schematic menu, its
+    // commands the same ones under the same rules.
+    if (const QAction *wire = frame.Action(ID_WIRE_TERMINALS)) {
+        for (QObject *menu : wire->associatedObjects()) {
+            if (auto *schematic = qobject_cast<QMenu *>(menu))
+                view.SchematicPane().SetContextMenu(schematic);
+        }
+    }
 
     // View
     t.Register(

@@ -12,6 +12,7 @@
 #include "HelpPages.h"
 #include "LanguageDialog.h"
 #include "PartNameDialog.h"
+#include "PinWiringDialog.h"
 #include "PrefsDialog.h"
 #include "ProgramEditDialog.h"
 #include "SchematicEditDialog.h"
@@ -41,6 +42,7 @@ std::span<const CHelpPageTable::ContextPage> CHelpPageTable::ContextPages()
         {CProgramEditDialog::kTemplateId, P::kProgramPane},
         {CSchematicEditDialog::kTemplateId, P::kSchematicPane},
         {CTerminalEntryDialog::kTemplateId, P::kWindingTerminals},
+        {CPinWiringDialog::kTemplateId, P::kSchematicPane, "wiring"},
         {CConfigureDialog::kTemplateId, P::kProgramOptions},
         {CExternalSources::kTemplateId, P::kExternalSources},
         {CExternalSourceConflict::kTemplateId, P::kExternalSources, "conflict"},
@@ -79,6 +81,7 @@ std::span<const CHelpPageTable::ContextPage> CHelpPageTable::ContextPages()
         {ID_DELETE_CORE, P::kSchematicPane},
         {ID_ADD_SCREEN, P::kSchematicPane},
         {ID_DELETE_SCREEN, P::kSchematicPane},
+        {ID_WIRE_TERMINALS, P::kSchematicPane, "wiring"},
         {ID_SHOW_PROGRAM_PANE, P::kProgramPane},
         {ID_SHOW_SCHEMATIC_PANE, P::kSchematicPane},
         {ID_CONFIGURE, P::kProgramOptions},

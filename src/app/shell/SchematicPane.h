@@ -2,6 +2,7 @@
 
 #include "StringArrays.h"
 
+class QMenu;
 class QWidget;
 
 // What the view asks of the schematic pane (windings, cores and screens wired
@@ -33,4 +34,10 @@ public:
     // Asks the user for the new terminal names of winding `element`, whose
     // names are `oldNames`; true when the winding was renamed.
     virtual bool EditWinding(int element, const CStringArray &oldNames) = 0;
+    // Asks the user for the fixture pins of element `element`'s terminals;
+    // true when a pin changed (the pane has marked the document modified).
+    virtual bool WireTerminals(int element) = 0;
+    // The menu the pane opens for the keyboard (the main window's schematic
+    // menu), whose commands' keys then answer in the pane.
+    virtual void SetContextMenu(QMenu *menu) = 0;
 };

@@ -66,6 +66,16 @@ void CSchematicPaneAdapter::RefreshLayout()
     m_pPane->Refresh();
 }
 
+bool CSchematicPaneAdapter::WireTerminals(int element)
+{
+    return m_pPane->WireTerminals(element);
+}
+
+void CSchematicPaneAdapter::SetContextMenu(QMenu *menu)
+{
+    m_pPane->SetContextMenu(menu);
+}
+
 bool CSchematicPaneAdapter::EditWinding(int element, const CStringArray &)
 {
     if (m_pPane->EditWinding(element))

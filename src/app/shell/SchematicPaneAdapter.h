@@ -29,6 +29,8 @@ public:
 
     void RefreshLayout() override;
     bool EditWinding(int element, const CStringArray &oldNames) override;
+    bool WireTerminals(int element) override;
+    void SetContextMenu(QMenu *menu) override;
 
 private:
     CFixtureDisplay &m_display;

@@ -226,6 +226,14 @@ CommandState View::CanAddScreen() const
     return {fixture.GetSize() >= 2 && schematicPaneVisible() && fixture.CountScreens() < 4, false};
 }
 
+CommandState View::CanWireTerminals() const
+{
+    const int selected = m_pSchematicPane->Selected();
+    return {schematicPaneVisible() && selected != 0
+                && m_doc.m_Fixture.CountElementConnections(selected) > 0,
+            false};
+}
+
 CommandState View::canDeleteSingle(char letter) const
 {
     // No pane condition: a core or screen still selected in the hidden
@@ -331,6 +339,16 @@ void View::OnDeleteWinding()
 {
     if (removeSelectedElement())
         m_doc.UpdateAllViews();
+}
+
+void View::OnWireTerminals()
+{
+    if (!LinkIsFree())
+        return;
+    // The pane marks the document modified and updates the views itself,
+    // as after a wire laid with the mouse.
+    if (const int selected = m_pSchematicPane->Selected(); selected != 0)
+        m_pSchematicPane->WireTerminals(selected);
 }
 
 void View::OnEditWinding()

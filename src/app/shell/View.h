@@ -71,6 +71,7 @@ public:
     void OnDeleteCore();
     void OnAddScreen();
     void OnDeleteScreen();
+    void OnWireTerminals();
 
     // The panes tell of every change of selection or program that may
     // change what the commands can do.
@@ -86,6 +87,7 @@ public:
     CommandState CanAddScreen() const;
     CommandState CanDeleteCore() const;
     CommandState CanDeleteScreen() const;
+    CommandState CanWireTerminals() const;
 
 signals:
     // The document, a selection, the visible pane or the link changed: the

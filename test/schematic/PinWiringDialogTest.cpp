@@ -1,0 +1,190 @@
+// The window of an element's fixture pins: its lists as it opens, what OK
+// hands back, and its keys and names in each language.
+#include "PinWiringDialog.h"
+
+#include "CommandIds.h"
+#include "DialogText.h"
+#include "Fixture.h"
+#include "HelpContext.h"
+#include "HelpPageTable.h"
+#include "LanguagePack.h"
+#include "QtTestMain.h"
+#include "ReachChecks.h"
+#include "SchematicBuilder.h"
+#include "ScreenshotSupport.h"
+#include "StringIds.h"
+#include "TestEnvironment.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+namespace pinwiringdialogtest {
+
+QComboBox *pins(CPinWiringDialog &dialog, size_t row)
+{
+    return dialog.control<QComboBox>(dialog.PinListId(row));
+}
+
+QString labelText(CPinWiringDialog &dialog, int id)
+{
+    return reach::PlainText(dialog.control<QLabel>(id)->text());
+}
+
+} // namespace pinwiringdialogtest
+
+using namespace pinwiringdialogtest;
+
+class PinWiringDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(testenv::LoadEnglish()); }
+    void cleanup() { CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, "English"); }
+
+    void templateHoldsItsControls()
+    {
+        static constexpr int required[]
+            = {CPinWiringDialog::kStartPinId, CPinWiringDialog::kFinishPinId, 1, 2};
+        const auto problems = CheckDialogTemplate(CPinWiringDialog::Template(), required);
+        QVERIFY2(problems.empty(), problems.empty() ? "" : problems.front().c_str());
+    }
+
+    // F1 opens the schematic pane's page where it says how to wire.
+    void helpIsTheSchematicPagesWiring()
+    {
+        CFixture fixture;
+        BuildSchematic(fixture, "L:A,B");
+        CPinWiringDialog dialog(fixture, 1);
+        const auto chain = CHelpContext::Chain(&dialog);
+        QVERIFY(!chain.empty());
+        QCOMPARE(CHelpPageTable::PageFor(chain.front().context),
+                 std::string("schematic-pane.html#wiring"));
+        QCOMPARE(CHelpPageTable::PageFor(ID_WIRE_TERMINALS),
+                 std::string("schematic-pane.html#wiring"));
+    }
+
+    // A winding shows its start and finish, a core or a screen its one
+    // terminal; each list stands on the terminal's pin and names the
+    // terminals a pin holds already.
+    void listsAsTheWindowOpens_data()
+    {
+        QTest::addColumn<QString>("schematic");
+        QTest::addColumn<int>("element");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QList<int>>("shown");
+
+        const QString transformer = "L:P1=1,P2=7;R:S1=7,S2;L:CORE1=9;R:SCRN1=21";
+        QTest::newRow("a winding")
+            << transformer << 1 << QStringList{"Start terminal P1:", "Finish terminal P2:"}
+            << QList<int>{1, 7};
+        QTest::newRow("a winding not wired")
+            << transformer << 2 << QStringList{"Start terminal S1:", "Finish terminal S2:"}
+            << QList<int>{7, 0};
+        QTest::newRow("a core") << transformer << 3 << QStringList{"Terminal CORE1:"}
+                                << QList<int>{9};
+        // A pin the fixture does not have reads as none, as on the drawing.
+        QTest::newRow("a screen on a pin out of range")
+            << transformer << 4 << QStringList{"Terminal SCRN1:"} << QList<int>{0};
+    }
+    void listsAsTheWindowOpens()
+    {
+        QFETCH(QString, schematic);
+        QFETCH(int, element);
+        QFETCH(QStringList, labels);
+        QFETCH(QList<int>, shown);
+        CFixture fixture;
+        BuildSchematic(fixture, schematic.toStdString());
+        CPinWiringDialog dialog(fixture, element);
+        dialog.show();
+        const int labelIds[] = {CPinWiringDialog::kStartLabelId, CPinWiringDialog::kFinishLabelId};
+        for (size_t row = 0; row < 2; ++row) {
+            const bool there = row < size_t(labels.size());
+            QCOMPARE(pins(dialog, row)->isVisible(), there);
+            QCOMPARE(dialog.control<QLabel>(labelIds[row])->isVisible(), there);
+            if (!there)
+                continue;
+            QCOMPARE(labelText(dialog, labelIds[row]), labels[int(row)]);
+            QCOMPARE(pins(dialog, row)->count(), CFixture::kPinCount + 1);
+            QCOMPARE(pins(dialog, row)->currentIndex(), shown[int(row)]);
+        }
+        QCOMPARE(pins(dialog, 0)->itemText(0), QStringLiteral("Not wired"));
+        QCOMPARE(pins(dialog, 0)->itemText(2), QStringLiteral("Pin 2"));
+        // Pin 7 holds P2 and S1: each list names the other terminals on it,
+        // the other list's where it stands on the pin.
+        const QString seven = pins(dialog, 0)->itemText(7);
+        if (element == 1)
+            QCOMPARE(seven, QStringLiteral("Pin 7 (S1, P2)"));
+        else if (element == 2)
+            QCOMPARE(seven, QStringLiteral("Pin 7 (P2)"));
+        else
+            QCOMPARE(seven, QStringLiteral("Pin 7 (P2, S1)"));
+        // The focus starts in the first list.
+        QCOMPARE(dialog.focusWidget(), pins(dialog, 0));
+    }
+
+    // OK hands back the terminals whose pins the user changed, and only
+    // those: an out-of-range pin left alone stays as the file has it.
+    void okHandsBackWhatChanged()
+    {
+        CFixture fixture;
+        BuildSchematic(fixture, "L:A=21,B=2;R:C=5,D");
+        CPinWiringDialog dialog(fixture, 1);
+        dialog.show();
+        pins(dialog, 1)->setCurrentIndex(5);
+        // The first list now names B on pin 5, beside C.
+        QCOMPARE(pins(dialog, 0)->itemText(5), QStringLiteral("Pin 5 (C, B)"));
+        QTest::mouseClick(dialog.control<QPushButton>(1), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.m_arChosen, (std::vector<std::pair<std::string, int>>{{"B", 5}}));
+        // Not wired is pin 0.
+        CPinWiringDialog again(fixture, 1);
+        again.show();
+        pins(again, 1)->setCurrentIndex(0);
+        pins(again, 0)->setCurrentIndex(3);
+        QTest::mouseClick(again.control<QPushButton>(1), Qt::LeftButton);
+        QCOMPARE(again.m_arChosen, (std::vector<std::pair<std::string, int>>{{"A", 3}, {"B", 0}}));
+        // Cancel hands back nothing.
+        CPinWiringDialog cancelled(fixture, 2);
+        cancelled.show();
+        pins(cancelled, 0)->setCurrentIndex(0);
+        QTest::mouseClick(cancelled.control<QPushButton>(2), Qt::LeftButton);
+        QCOMPARE(cancelled.result(), int(QDialog::Rejected));
+        QVERIFY(cancelled.m_arChosen.empty());
+    }
+
+    // In each language: every control named, the keys unique with OK and
+    // Cancel on their pack keys, and every text whole.
+    void keysAndNamesInEachLanguage()
+    {
+        CFixture fixture;
+        BuildSchematic(fixture, "L:PRI1=1,PRI2=2;L:SCRN1");
+        for (const char *language : {"English", "German", "Italian"}) {
+            QVERIFY(CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language));
+            for (int element : {1, 2}) {
+                CPinWiringDialog dialog(fixture, element);
+                dialog.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+                QStringList problems = reachcheck::KeyProblems(&dialog)
+                                       + reachcheck::NameProblems(&dialog)
+                                       + reachcheck::FitProblems(&dialog);
+                QCOMPARE(reach::AccessKey(dialog.control<QPushButton>(1)->text()),
+                         reach::AccessKey(dialogtext::packText(IDS_SCHEMATIC_OK)));
+                QCOMPARE(reach::AccessKey(dialog.control<QPushButton>(2)->text()),
+                         reach::AccessKey(dialogtext::packText(IDS_SCHEMATIC_CANCEL)));
+                QVERIFY2(problems.isEmpty(),
+                         qPrintable(QString(language) + "\n" + problems.join('\n')));
+                const QString suffix = QString(language) == "English"  ? "en"
+                                       : QString(language) == "German" ? "de"
+                                                                       : "it";
+                if (element == 1)
+                    SaveScreenshot(dialog, "schematic-fixture-pins-" + suffix + ".png");
+            }
+        }
+    }
+};
+
+TESSEL_QTEST_MAIN(PinWiringDialogTest)
+#include "PinWiringDialogTest.moc"
