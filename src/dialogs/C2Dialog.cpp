@@ -5,6 +5,7 @@
 #include "CLocale.h"
 #include "Document.h"
 #include "KeywordTable.h"
+#include "RangeCheck.h"
 #include "SignalTrial.h"
 #include "SpeedRadios.h"
 #include "StringIds.h"
@@ -21,7 +22,7 @@ using K = ControlKind;
 
 // The C2 stretch of the tester-range table: level, frequency, nominal, user offset.
 constexpr int kFirstPair = CKeywordTable::Row("C2").firstPair;
-constexpr float kMaxTolerance = 99.99f;
+constexpr float kMaxTolerance = range::kMaxTolerance;
 
 std::vector<ControlSpec> ownRows()
 {

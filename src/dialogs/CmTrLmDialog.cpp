@@ -4,6 +4,7 @@
 #include "DialogValues.h"
 #include "LimitBlock.h"
 #include "MessageService.h"
+#include "RangeCheck.h"
 #include "StringIds.h"
 
 #include <QAbstractButton>
@@ -502,17 +503,16 @@ bool CCmTrLmDialog::CheckLimits(const LimitCheck &r)
     case CLimitModes::Percent:
         if (outOfRange(v.nominal, r.ids.nominal))
             return false;
-        // The effective limits are held to the tester's range as every entry
-        // is, with its edges of a part per million: a nominal is a float a
-        // little off the decimal typed, and so is its product with a
-        // tolerance; an effective limit exactly on a bound is taken.
-        if (dialogvalues::IsAboveRange((double(v.plus) / 100.0 + 1.0) * double(v.nominal),
-                                       r.tester.max)) {
+        // The effective limits are held to the tester's range by the one
+        // rule every entry is held to: a nominal is a float a little off the
+        // decimal typed, and so is its product with a tolerance; an
+        // effective limit whose five digits show a bound is taken.
+        if (range::AboveMaximum((double(v.plus) / 100.0 + 1.0) * double(v.nominal), r.tester.max)) {
             ShowError(IDS_DLG_UPPER_BEYOND_RANGE, r.ids.plus);
             return false;
         }
-        if (dialogvalues::IsBelowRange((1.0 - double(v.minus) / 100.0) * double(v.nominal),
-                                       r.tester.min)) {
+        if (range::BelowMinimum((1.0 - double(v.minus) / 100.0) * double(v.nominal),
+                                r.tester.min)) {
             ShowError(IDS_DLG_LOWER_BEYOND_RANGE, r.ids.minus);
             return false;
         }

@@ -3,6 +3,7 @@
 #include "CmTrDialog.h"
 #include "LimitBlock.h"
 #include "LimitModes.h"
+#include "RangeCheck.h"
 #include "TesterLimits.h"
 
 #include <functional>
@@ -32,7 +33,7 @@ public:
     static constexpr int kModeUpperOnly = 1262;
     static constexpr int kModeDeviation = 1438;
     // The highest percentage tolerance of mode P.
-    static constexpr float kMaxTolerance = 99.99f;
+    static constexpr float kMaxTolerance = range::kMaxTolerance;
 
     // What the limits are checked against: a tester-range pair, its range
     // message and the message of a lower limit above the upper; pair -1:

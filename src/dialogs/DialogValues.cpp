@@ -99,27 +99,6 @@ bool ParseNumber(std::string_view text, double &out)
     return true;
 }
 
-bool IsOutOfRange(double value, float lo, float hi)
-{
-    return IsBelowRange(value, lo) || IsAboveRange(value, hi);
-}
-
-bool IsBelowRange(double value, float lo)
-{
-    const float lowFactor = lo < 0.0f ? 1.000001f : 0.999999f;
-    return value < double(lo * lowFactor);
-}
-
-bool IsAboveRange(double value, float hi)
-{
-    return value > double(hi) * 1.000001;
-}
-
-bool IsOutOfRangePlain(double value, float lo, float hi)
-{
-    return value < double(lo) || value > double(hi);
-}
-
 std::string FiveDigitText(float value)
 {
     return clocale::format("%6.4E", double(value));

@@ -4,9 +4,10 @@
 #include <string_view>
 
 // The arithmetic of the parameter dialogs, free of widgets so that it can be
-// tested with tables: unit scaling, number texts, range checks, five-digit
-// rounding and the turns-ratio helpers. Values are in base units (V, A, ohm,
-// H, F, Hz, s) unless a name says "mantissa".
+// tested with tables: unit scaling, number texts, five-digit rounding and
+// the turns-ratio helpers (the range checks are the tester's range rule,
+// RangeCheck.h). Values are in base units (V, A, ohm, H, F, Hz, s) unless a
+// name says "mantissa".
 namespace dialogvalues {
 
 // A value as a dialog shows it: a mantissa and the index of the unit radio
@@ -45,15 +46,6 @@ bool IsNumericText(std::string_view text, bool allowNegative);
 // exactly 0 is accepted only when the number starts with '0' (so ".0" and
 // "+0" are refused). False for anything else.
 bool ParseNumber(std::string_view text, double &out);
-
-// True when `value` lies outside [lo, hi] widened by one part per million
-// (the lower bound narrowed towards zero for a positive bound).
-bool IsOutOfRange(double value, float lo, float hi);
-// Each side of it alone: below lo, above hi, with the same edges.
-bool IsBelowRange(double value, float lo);
-bool IsAboveRange(double value, float hi);
-// The same with exact bounds.
-bool IsOutOfRangePlain(double value, float lo, float hi);
 
 // The value rounded to five significant digits, as the trial results are
 // shown: printed with "%6.4E" and read back. Non-finite values stay as they are.

@@ -347,8 +347,8 @@ public:
                                   int currentPair);
     // A plain edit showing the value times `factor` (a bias in mA).
     static Field Shown(int edit, Slot<float> value, float factor, int pair, int message);
-    // A plain number read within lo..hi, with no range pair; it is as valid
-    // as the text it shows.
+    // A percentage tolerance read within lo..hi (ReadNumberInRange), with no
+    // range pair; it is as valid as the text it shows.
     static Field Within(int edit, Slot<float> value, float lo, float hi);
     // A count checked against `pair` with a message of plain bounds.
     static Field Count(int edit, Slot<float> value, int pair, int message);
@@ -438,7 +438,7 @@ public:
     // (an entry of a list), the focus on `focus`.
     bool CheckValueAt(int edit, double value, int focus) const;
     // The range check of the row of `edit` (its message, unit and focus)
-    // against `lo`..`hi` in place of its pair: a range widened.
+    // against `lo`..`hi` in place of its pair.
     bool CheckWithin(int edit, double value, float lo, float hi) const;
     // The range check of the row of `edit` with the upper bound its `bound`
     // gives while the entry that moves it holds `by`.

@@ -19,11 +19,7 @@ namespace irdialog {
 
 // The IR stretch of the tester-range table: voltage, resistance, user offset.
 constexpr int kFirstPair = CKeywordTable::Row("IR").firstPair;
-// What the smaller testers apply and measure.
-constexpr float kSmallTesterVoltage
-    = float(CModelLimits::Passing(CModelLimits::kSmallModelIrVoltage));
-constexpr float kSmallTesterResistance
-    = float(CModelLimits::Passing(CModelLimits::kSmallModelIrResistance));
+// What the smaller testers measure.
 constexpr float kSmallTesterCap = 1e10f;
 constexpr float kLargeTesterCap = 1e11f;
 
@@ -87,10 +83,11 @@ bool CIRDialog::checkValues()
         return false;
     if (IsSmallTester(GetTesterType())) {
         // Yes goes back to correct the entry.
-        if (m_fields.Value(kLevelEdit) > irdialog::kSmallTesterVoltage
+        if (CModelLimits::Exceeds(m_fields.Value(kLevelEdit), CModelLimits::kSmallModelIrVoltage)
             && !AskYesNo(IDS_IR_ASK_HIGH_VOLTAGE, kLevelEdit))
             return false;
-        if (m_fields.Value(kResistanceEdit) > irdialog::kSmallTesterResistance
+        if (CModelLimits::Exceeds(m_fields.Value(kResistanceEdit),
+                                  CModelLimits::kSmallModelIrResistance)
             && !AskYesNo(IDS_IR_ASK_HIGH_RESISTANCE, kResistanceEdit))
             return false;
     }
@@ -118,7 +115,7 @@ void CIRDialog::OnMeasure()
         return;
     }
     const float volts = CEngNumber(voltage).GetValue();
-    if (IsSmallTester(model) && volts > irdialog::kSmallTesterVoltage) {
+    if (IsSmallTester(model) && CModelLimits::Exceeds(volts, CModelLimits::kSmallModelIrVoltage)) {
         ShowError(IDS_IR_HIGH_VOLTAGE);
         return;
     }

@@ -6,6 +6,7 @@
 #include "EngNumber.h"
 #include "KeywordTable.h"
 #include "L2TestObject.h"
+#include "RangeCheck.h"
 #include "SignalTrial.h"
 #include "SpeedRadios.h"
 #include "StringIds.h"
@@ -24,7 +25,7 @@ using D = CL2Dialog;
 // frequency, nominal, user offset.
 constexpr int kFirstPair = CKeywordTable::Row("L2").firstPair;
 enum Pair { kVoltagePair, kCurrentPair, kFrequencyPair, kNominalPair, kOffsetPair };
-constexpr float kMaxTolerance = 99.99f;
+constexpr float kMaxTolerance = range::kMaxTolerance;
 
 constexpr RadioSpec kSecondLevelUnits[] = {{D::kSecondUnits, IDS_DLG_UNIT_MV},
                                            {D::kSecondVolts, IDS_DLG_UNIT_V},

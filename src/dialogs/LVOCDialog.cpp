@@ -123,20 +123,21 @@ bool CLVOCDialog::confirmKMeLimits()
     if (GetTesterType() != "KMe")
         return true;
     const bool typeA = m_fields.Letter(kTypeA) == 'A';
-    const float threshold
-        = float(CModelLimits::Passing(typeA ? CModelLimits::kKMeLevelA : CModelLimits::kKMeLevelD));
+    const double threshold = typeA ? CModelLimits::kKMeLevelA : CModelLimits::kKMeLevelD;
+    const auto above
+        = [threshold](double value) { return CModelLimits::Exceeds(value, threshold); };
     const int message = typeA ? IDS_LVOC_KME_ABOVE_5V : IDS_LVOC_KME_ABOVE_8V;
     // Yes goes back to the entry; the values count whatever the mode.
-    if (m_limits.lower > threshold) {
+    if (above(m_limits.lower)) {
         if (!AskYesNo(message, kLowerEdit))
             return false;
-    } else if (m_limits.upper > threshold) {
+    } else if (above(m_limits.upper)) {
         if (!AskYesNo(message, kUpperEdit))
             return false;
     }
-    if (m_limits.nominal > threshold)
+    if (above(m_limits.nominal))
         return AskYesNo(message, kNominalEdit);
-    if (m_limits.nominal * (1.0f + m_limits.plus / 100.0f) > threshold)
+    if (above(CModelLimits::NominalUpper(m_limits.nominal, m_limits.plus)))
         return AskYesNo(message, kPlusEdit);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "KeywordTable.h"
 #include "MessageService.h"
 #include "R2TestObject.h"
+#include "RangeCheck.h"
 #include "StringIds.h"
 #include "TemplateRows.h"
 #include "TrialPins.h"
@@ -152,7 +153,8 @@ const TesterRange &CR2Dialog::pair(int position) const
 
 float CR2Dialog::ratio() const
 {
-    return m_fields.Value(kLowerEdit) / m_fields.Value(kUpperEdit);
+    // As a reopened file gives it, so that the range check judges one ratio.
+    return CR2TestObject::RatioAsWritten(m_fields.Value(kLowerEdit), m_fields.Value(kUpperEdit));
 }
 
 void CR2Dialog::toControls()
@@ -182,7 +184,7 @@ bool CR2Dialog::checkValues()
     const QuotientRule &rule = r2dialog::kRatioRule;
     const TesterRange &ratios = TesterPair(rule.pair);
     m_fRatio = ratio();
-    if (m_fRatio < ratios.min || m_fRatio > ratios.max) {
+    if (!range::InBounds(m_fRatio, ratios.min, ratios.max)) {
         ShowMessage(rule.message,
                     MsgIcon::Warning,
                     MsgButtons::Ok,

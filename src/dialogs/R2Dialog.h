@@ -52,7 +52,7 @@ private:
     // R1 and R2 (ohm) on the block's lower and upper entries, the minus and
     // plus tolerances (%) and the offset.
     static std::vector<CFieldBinder::Field> fields();
-    // R1 / R2 as read.
+    // R1 / R2 as the program file holds them (CR2TestObject::RatioAsWritten).
     float ratio() const;
 
     // The ratio OK stores, as its check took it.

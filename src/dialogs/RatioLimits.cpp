@@ -1,6 +1,7 @@
 #include "RatioLimits.h"
 
 #include "DialogValues.h"
+#include "RangeCheck.h"
 #include "TestLine.h"
 #include "TurnsRatioTestObject.h"
 
@@ -95,8 +96,7 @@ bool RatioFieldReadsBack(float n1, float n2, float lo, float hi, float &n1Read, 
         return false;
     n1Read = EngValue(field.substr(0, colon));
     n2Read = EngValue(field.substr(colon + 1));
-    const auto inRange = [lo, hi](float value) { return !(lo > value || value > hi); };
-    if (!inRange(n1Read) || !inRange(n2Read) || n2Read == 0.0f)
+    if (!range::InBounds(n1Read, lo, hi) || !range::InBounds(n2Read, lo, hi) || n2Read == 0.0f)
         return false;
     // Five significant digits each: the quotient may move by a few parts in 1e5.
     const double written = double(n1Read) / double(n2Read);

@@ -79,8 +79,7 @@ std::vector<CFieldBinder::Field> CStressDialog::fields()
     using F = CFieldBinder;
     using S = CStressTestObject;
     const int first = m_type.firstPair;
-    // Only the external source's entries have unit radios; the power's
-    // range is widened (CheckWithin).
+    // Only the external source's entries have unit radios.
     return {m_type.externalSource
                 ? F::VoltageLevel(&S::m_fVoltage, first)
                 : F::Plain(kLevelEdit, &S::m_fVoltage, first, IDS_DLG_LEVEL_VOLTAGE_RANGE),
@@ -92,11 +91,6 @@ std::vector<CFieldBinder::Field> CStressDialog::fields()
                 kPowerEdit, &S::m_fMaxPower, first + stressdialog::kPairPower, IDS_DLG_POWER_RANGE),
             F::Offset({}, first + 4, "W"),
             PairField(0, &S::m_strHighTerminal, &S::m_strLowTerminal)};
-}
-
-const TesterRange &CStressDialog::pair(int offset) const
-{
-    return TesterPair(m_type.firstPair + offset);
 }
 
 void CStressDialog::prepareOpen()
@@ -119,14 +113,11 @@ void CStressDialog::finishOpen()
 
 bool CStressDialog::checkValues()
 {
-    const TesterRange &power = pair(stressdialog::kPairPower);
     if (!m_fields.Check({kLevelEdit, kFrequencyEdit, kOffsetEdit}))
         return false;
     if (!CheckTerminalPair())
         return false;
-    return m_fields.CheckWithin(
-               kPowerEdit, m_fields.Value(kPowerEdit), power.min, power.max * 1.000001f)
-           && m_fields.Check(kTimeEdit);
+    return m_fields.Check({kPowerEdit, kTimeEdit});
 }
 
 void CStressDialog::storeToStep()

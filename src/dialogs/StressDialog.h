@@ -46,7 +46,6 @@ protected:
     void storeToStep() override;
 
 private:
-    const TesterRange &pair(int offset) const;
     std::vector<CFieldBinder::Field> fields();
 
     const StressDialogType &m_type;

@@ -4,6 +4,7 @@
 #include "DialogValues.h"
 #include "Document.h"
 #include "MessageService.h"
+#include "RangeCheck.h"
 #include "SignalTrial.h"
 #include "StringIds.h"
 #include "TurnsRatioTestObject.h"
@@ -93,8 +94,8 @@ CTR_LDialog::CTR_LDialog(DialogTemplate table,
     m_ratioFields.Add(F::Unbound(
         {F::Count(kN1, {m_values.n1, &S::m_fRatioN1}, firstPair + 3, IDS_DLG_RATIO_NUMBER_RANGE),
          F::Count(kN2, {m_values.n2, &S::m_fRatioN2}, firstPair + 3, IDS_DLG_RATIO_NUMBER_RANGE),
-         F::Within(kMinus, {m_values.minus, &S::m_fMinusTolerance}, 0.0f, 99.99f),
-         F::Within(kPlus, {m_values.plus, &S::m_fPlusTolerance}, 0.0f, 99.99f)}));
+         F::Within(kMinus, {m_values.minus, &S::m_fMinusTolerance}, 0.0f, range::kMaxTolerance),
+         F::Within(kPlus, {m_values.plus, &S::m_fPlusTolerance}, 0.0f, range::kMaxTolerance)}));
     m_turnsFields.Add(F::Unbound(
         {F::Count(kTurns1, {m_values.turns1, &S::m_fTurns1}, firstPair + 2, IDS_DLG_TURNS_RANGE),
          F::Count(kTolerance1,

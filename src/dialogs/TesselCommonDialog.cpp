@@ -6,6 +6,7 @@
 #include "EngNumber.h"
 #include "FieldBinder.h"
 #include "MessageService.h"
+#include "RangeCheck.h"
 #include "Reach.h"
 #include "StringIds.h"
 #include "TestObject.h"
@@ -293,7 +294,7 @@ bool CTesselCommonDialog::ReadNumberInRange(int editId, float lo, float hi, floa
     float number = 0.0f;
     if (!ReadNumber(editId, number))
         return false;
-    if (number < lo || number > hi) {
+    if (!range::PercentInBounds(number, lo, hi)) {
         ShowMessage(IDS_DLG_ENTER_NUMBER_BETWEEN,
                     MsgIcon::Warning,
                     MsgButtons::Ok,
@@ -323,7 +324,7 @@ void CTesselCommonDialog::WidenEntries(std::initializer_list<int> ids)
 bool CTesselCommonDialog::CheckRange(
     double value, float lo, float hi, int messageId, int controlId, const std::string &unit)
 {
-    if (!dialogvalues::IsOutOfRange(value, lo, hi))
+    if (range::InBounds(value, lo, hi))
         return true;
     ShowMessage(messageId,
                 MsgIcon::Warning,
@@ -336,7 +337,7 @@ bool CTesselCommonDialog::CheckRange(
 bool CTesselCommonDialog::CheckRangePlain(
     double value, float lo, float hi, int messageId, int controlId)
 {
-    if (!dialogvalues::IsOutOfRangePlain(value, lo, hi))
+    if (range::InBounds(value, lo, hi))
         return true;
     ShowMessage(
         messageId,

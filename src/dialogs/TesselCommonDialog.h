@@ -15,7 +15,8 @@
 // radio group (radio i = base x 1000^i), the user offset (check box 1416,
 // edit 1529, optional 1417), the load-compensation value (edit 1055), the
 // numeric-text rule that sets an entry's validity flag on every change, and
-// range checks with the tester's range widened by one part per million.
+// range checks by the tester's range rule (RangeCheck.h), the one the
+// program check after a reopen and before a send applies.
 //
 // Every range check and message goes through here, so that no dialog
 // converts units or formats a range message by hand.
@@ -182,8 +183,9 @@ public:
     bool ReadNumber(int editId, float &out);
     // The same as typed, before any rounding to a float.
     bool ReadNumber(int editId, double &out);
-    // The same, and the number must lie in lo..hi (the exchange's range
-    // validation), else "Enter a number between lo and hi.".
+    // The same, and the number must lie in lo..hi as the program file holds
+    // it, a percent text (the percentage tolerances' rule,
+    // range::PercentInBounds), else "Enter a number between lo and hi.".
     bool ReadNumberInRange(int editId, float lo, float hi, float &out);
     void WriteNumber(int editId, float value);
 
@@ -196,9 +198,9 @@ public:
         return dialogvalues::ParseNumber(text, out);
     }
 
-    // True when the value lies in lo..hi (widened by one part per
-    // million); otherwise false after the range message (the text of
-    // `messageId` with the listing texts of lo and hi, `unit` right after
+    // True when the value lies in lo..hi by the tester's range rule
+    // (range::InBounds); otherwise false after the range message (the text
+    // of `messageId` with the listing texts of lo and hi, `unit` right after
     // hi), the control focused.
     bool CheckRange(double value,
                     float lo,
@@ -206,7 +208,7 @@ public:
                     int messageId,
                     int controlId,
                     const std::string &unit = {});
-    // The same with exact bounds and the bounds as plain numbers.
+    // The same with the bounds shown as plain numbers.
     bool CheckRangePlain(double value, float lo, float hi, int messageId, int controlId);
 
     // Gives the entries of `ids` that the dialog has room for a value where

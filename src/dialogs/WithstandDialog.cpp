@@ -126,11 +126,8 @@ bool CWithstandDialog::check(char item)
         return m_fields.Check(kTimeEdit);
     case 'S':
         return m_fields.Check(kSecondTimeEdit);
-    case 'C': {
-        const TesterRange &r = TesterPair(m_type.currentPair);
-        const float max = m_type.widenCurrent ? r.max * 1.000001f : r.max;
-        return m_fields.CheckWithin(kCurrentEdit, m_fields.Value(kCurrentEdit), r.min, max);
-    }
+    case 'C':
+        return m_fields.Check(kCurrentEdit);
     case 'O':
         return m_fields.Check(kOffsetEdit);
     case 'L':

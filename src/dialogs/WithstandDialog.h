@@ -38,18 +38,16 @@ struct WithstandDialogType
     int secondTimePair;
     int currentPair;
     int offsetPair;
-    bool widenCurrent; // the current's maximum x 1.000001 before the range check
     // The checks of OK in order: V voltage, F frequency, T time, S second
     // time, C current, O user offset, L terminal lists.
     const char *checks;
 };
 
 // The data of a withstand type from its members: AC types (with a
-// frequency) take mA, name a new step on opening and widen the current's
-// maximum; DC types take uA. The two-time types (HPAC, HPDC) measure on
-// the instrument and keep the user offset as a current in the current's
-// unit; the others as a voltage. The tester-range pairs follow in line
-// order from the keyword's first.
+// frequency) take mA and name a new step on opening; DC types take uA. The
+// two-time types (HPAC, HPDC) measure on the instrument and keep the user
+// offset as a current in the current's unit; the others as a voltage. The tester-range pairs follow
+// in line order from the keyword's first.
 template<class T>
 constexpr WithstandDialogType withstandType(const char *keyword,
                                             int titleId,
@@ -90,7 +88,6 @@ constexpr WithstandDialogType withstandType(const char *keyword,
             secondTimePair,
             currentPair,
             offsetPair,
-            ac,
             checks};
 }
 

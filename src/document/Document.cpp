@@ -9,6 +9,7 @@
 #include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
+#include "ModelLimits.h"
 #include "PartName.h"
 #include "StringIds.h"
 #include "WaitCursorScope.h"
@@ -53,6 +54,19 @@ std::string upper(std::string text)
 {
     for (char &c : text)
         c = upper(c);
+    return text;
+}
+
+// "test 3", or "tests 2, 5 and 7" with string 121 before the last.
+std::string positionsText(const std::vector<int> &positions)
+{
+    std::string text
+        = LoadString(positions.size() == 1 ? IDS_LISTING_ONE_TEST : IDS_LISTING_TESTS) + " ";
+    for (size_t i = 0; i < positions.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == positions.size() ? LoadString(IDS_AND) + " " : ", ";
+        text += std::to_string(positions[i]);
+    }
     return text;
 }
 
@@ -443,6 +457,83 @@ bool Document::CheckProgram()
         ok = false;
     }
     return ok;
+}
+
+bool Document::CheckBeforeSend(const InstrumentAnswers &answers)
+{
+    if (TheApp().GetRequiredFirmwareVersion() > answers.version
+        && ShowMessage(IDS_FIRMWARE_BELOW_REQUIRED, MsgIcon::Warning, MsgButtons::YesNo) != IDYES)
+        return false;
+    UpdateAllViews();
+
+    const std::string &model = TheApp().m_strTesterType;
+    const bool smallModel = model == "KM2100" || model == "KMe";
+    std::vector<int> tooHighFrequency;
+    std::vector<int> tooHighBias;
+    for (int list = 0; list < CTestContainer::kListCount; ++list) {
+        for (int t = 0; t < m_TestContainer.GetCount(list); ++t) {
+            const CTestObject &test = *m_TestContainer.GetTest(t, list);
+            if (test.GetFrequency() > answers.maxFrequency)
+                tooHighFrequency.push_back(t + 1);
+            const DownloadCheck check = rowOf(test).downloadCheck;
+            // The smaller models' limits hold a value by the tester's range
+            // rule, as the windows that warn of them do.
+            if (smallModel && check == DownloadCheck::InsulationOnSmallModels) {
+                if (CModelLimits::Exceeds(test.GetTestVoltage(),
+                                          CModelLimits::kSmallModelIrVoltage)) {
+                    ShowMessage(IDS_IR_VOLTAGE, MsgIcon::Warning);
+                    return false;
+                }
+                if (CModelLimits::Exceeds(test.GetResistanceLimit(),
+                                          CModelLimits::kSmallModelIrResistance)) {
+                    ShowMessage(IDS_IR_RESISTANCE, MsgIcon::Warning);
+                    return false;
+                }
+            }
+            if (model == "KMe" && check == DownloadCheck::LowLevelOnKMe) {
+                const char type = test.GetMeasureType();
+                if (type == 'A' || type == 'D') {
+                    const double limit
+                        = type == 'A' ? CModelLimits::kKMeLevelA : CModelLimits::kKMeLevelD;
+                    const float nominal = test.GetLimitNominal();
+                    const double upper
+                        = CModelLimits::NominalUpper(nominal, test.GetLimitPlusTolerance());
+                    if (CModelLimits::Exceeds(test.GetLimitMinimum(), limit)
+                        || CModelLimits::Exceeds(test.GetLimitMaximum(), limit)
+                        || CModelLimits::Exceeds(nominal, limit)
+                        || CModelLimits::Exceeds(upper, limit)) {
+                        ShowMessage(IDS_LVOC_RANGE, MsgIcon::Warning);
+                        return false;
+                    }
+                }
+            }
+            if (check == DownloadCheck::BiasCurrent && test.GetBiasCurrent() > answers.maxBias)
+                tooHighBias.push_back(t + 1);
+            if (!CheckExternalSourceTest(test, 'D'))
+                return false;
+        }
+    }
+
+    // A limit the instrument reported comes first, in the order of the
+    // checks; a step beyond nothing but a default that stood means that the
+    // instrument did not say what it can do, and that is what the user is told.
+    if (!tooHighFrequency.empty() && answers.frequencyReported) {
+        ShowMessage(answers.revision <= 99 ? IDS_FREQUENCY_OLD_HARDWARE
+                                           : IDS_FREQUENCY_NEW_HARDWARE,
+                    MsgIcon::Warning,
+                    MsgButtons::Ok,
+                    positionsText(tooHighFrequency));
+        return false;
+    }
+    if (!tooHighBias.empty() && answers.biasReported) {
+        ShowMessage(IDS_BIAS, MsgIcon::Warning, MsgButtons::Ok, positionsText(tooHighBias));
+        return false;
+    }
+    if (!tooHighFrequency.empty() || !tooHighBias.empty()) {
+        ShowMessage(IDS_NO_IDENTITY, MsgIcon::Error);
+        return false;
+    }
+    return CheckProgram();
 }
 
 void Document::RemoveTestsUsingTerminals(const CStringArray &names)

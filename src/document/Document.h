@@ -55,6 +55,26 @@ public:
 
     // The check before a download and after a load; reports what fails.
     bool CheckProgram() override;
+
+    // What the instrument answered before a send: its firmware version, the
+    // highest frequency and bias current it reported (a limit it did not
+    // report stays at its default and is never reported as its own) and its
+    // hardware revision (200 for the KM7100, which is not asked).
+    struct InstrumentAnswers
+    {
+        float version = 0.0f;
+        float maxFrequency = 0.0f;
+        bool frequencyReported = false;
+        float maxBias = 0.0f;
+        bool biasReported = false;
+        int revision = 200;
+    };
+    // The send's check of the program against the instrument's answers and
+    // the tester type (TheApp().m_strTesterType): the firmware the program
+    // needs (a question), each step against the instrument's limits, the
+    // smaller models' limits and the selected source, then CheckProgram.
+    // Reports what fails; true when the program may go out.
+    bool CheckBeforeSend(const InstrumentAnswers &answers);
     // Removes every test that uses one of `names` (and a TRIM after it).
     void RemoveTestsUsingTerminals(const CStringArray &names);
 

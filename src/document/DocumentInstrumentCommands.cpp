@@ -7,49 +7,19 @@
 #include "CLocale.h"
 #include "DocumentViews.h"
 #include "FileIO.h"
-#include "KeywordTable.h"
 #include "LanguagePack.h"
 #include "LinkDialogs.h"
 #include "MessageService.h"
-#include "ModelLimits.h"
 #include "StringIds.h"
 #include "TesselLink.h"
 #include "WaitCursorScope.h"
 
 #include <cstring>
-#include <vector>
 
 namespace {
 
 // What the instrument can do, as the download check asks it.
 constexpr float kMinimumCompensationFirmware = TesselLink::kMeasureFirmware;
-constexpr int kKM7100Revision = 200;
-constexpr double kSmallModelIrVoltage = CModelLimits::Passing(CModelLimits::kSmallModelIrVoltage);
-constexpr double kSmallModelIrResistance
-    = CModelLimits::Passing(CModelLimits::kSmallModelIrResistance);
-constexpr float kKMeAcLevel = float(CModelLimits::Passing(CModelLimits::kKMeLevelA));
-constexpr float kKMeDcLevel = float(CModelLimits::Passing(CModelLimits::kKMeLevelD));
-
-// "test 3", or "tests 2, 5 and 7" with string 121 before the last.
-std::string positionsText(const std::vector<int> &positions)
-{
-    std::string text
-        = LoadString(positions.size() == 1 ? IDS_LISTING_ONE_TEST : IDS_LISTING_TESTS) + " ";
-    for (size_t i = 0; i < positions.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == positions.size() ? LoadString(IDS_AND) + " " : ", ";
-        text += std::to_string(positions[i]);
-    }
-    return text;
-}
-
-// What the download checks of a step's keyword are; none for a keyword the
-// table does not know.
-DownloadCheck downloadCheckOf(const CTestObject &test)
-{
-    const KeywordRow *row = CKeywordTable::Find(test.GetKeyword());
-    return row ? row->downloadCheck : DownloadCheck::None;
-}
 
 // A part name that cannot break the request line it is sent in.
 bool fitsRequestLine(const std::string &name)
@@ -65,14 +35,7 @@ bool fitsRequestLine(const std::string &name)
 
 bool Document::OnDownloadChecked()
 {
-    float version = 0.0f;
-    float maxFrequency = 0.0f;
-    float maxBias = 0.0f;
-    int revision = kKM7100Revision;
-    // Limits the instrument reported; a default that stood is no limit of
-    // the instrument and is never reported as one.
-    bool frequencyReported = false;
-    bool biasReported = false;
+    InstrumentAnswers answers;
     {
         TesselLink link;
         if (!link.Open())
@@ -93,13 +56,13 @@ bool Document::OnDownloadChecked()
         }
         std::string versionText;
         link.GetVersion(versionText, false);
-        version = float(clocale::atof(versionText)); // "NONE" reads as 0
-        frequencyReported = link.GetMaxFrequency(maxFrequency);
+        answers.version = float(clocale::atof(versionText)); // "NONE" reads as 0
+        answers.frequencyReported = link.GetMaxFrequency(answers.maxFrequency);
         // An unanswered revision only picks the wording of the frequency
         // message (the default, 99, the older one).
         if (TheApp().m_strTesterType != "KM7100")
-            link.GetHardwareRevision(revision);
-        biasReported = link.GetMaxBias(maxBias);
+            link.GetHardwareRevision(answers.revision);
+        answers.biasReported = link.GetMaxBias(answers.maxBias);
         const bool lost = link.IsLost();
         link.Close();
         // The link has said that the port went away; what the queries left
@@ -109,71 +72,7 @@ bool Document::OnDownloadChecked()
             return false;
         }
     }
-
-    if (TheApp().GetRequiredFirmwareVersion() > version
-        && ShowMessage(IDS_FIRMWARE_BELOW_REQUIRED, MsgIcon::Warning, MsgButtons::YesNo) != IDYES)
-        return false;
-    UpdateAllViews();
-
-    const std::string &model = TheApp().m_strTesterType;
-    const bool smallModel = model == "KM2100" || model == "KMe";
-    std::vector<int> tooHighFrequency;
-    std::vector<int> tooHighBias;
-    for (int list = 0; list < CTestContainer::kListCount; ++list) {
-        for (int t = 0; t < m_TestContainer.GetCount(list); ++t) {
-            const CTestObject &test = *m_TestContainer.GetTest(t, list);
-            if (test.GetFrequency() > maxFrequency)
-                tooHighFrequency.push_back(t + 1);
-            const DownloadCheck check = downloadCheckOf(test);
-            if (smallModel && check == DownloadCheck::InsulationOnSmallModels) {
-                if (test.GetTestVoltage() > kSmallModelIrVoltage) {
-                    ShowMessage(IDS_IR_VOLTAGE, MsgIcon::Warning);
-                    return false;
-                }
-                if (test.GetResistanceLimit() > kSmallModelIrResistance) {
-                    ShowMessage(IDS_IR_RESISTANCE, MsgIcon::Warning);
-                    return false;
-                }
-            }
-            if (model == "KMe" && check == DownloadCheck::LowLevelOnKMe) {
-                const char type = test.GetMeasureType();
-                if (type == 'A' || type == 'D') {
-                    const float limit = type == 'A' ? kKMeAcLevel : kKMeDcLevel;
-                    const float nominal = test.GetLimitNominal();
-                    const float upper = nominal + nominal * test.GetLimitPlusTolerance() / 100.0f;
-                    if (test.GetLimitMinimum() > limit || test.GetLimitMaximum() > limit
-                        || nominal > limit || upper > limit) {
-                        ShowMessage(IDS_LVOC_RANGE, MsgIcon::Warning);
-                        return false;
-                    }
-                }
-            }
-            if (check == DownloadCheck::BiasCurrent && test.GetBiasCurrent() > maxBias)
-                tooHighBias.push_back(t + 1);
-            if (!CheckExternalSourceTest(test, 'D'))
-                return false;
-        }
-    }
-
-    // A limit the instrument reported comes first, in the order of the
-    // checks; a step beyond nothing but a default that stood means that the
-    // instrument did not say what it can do, and that is what the user is told.
-    if (!tooHighFrequency.empty() && frequencyReported) {
-        ShowMessage(revision <= 99 ? IDS_FREQUENCY_OLD_HARDWARE : IDS_FREQUENCY_NEW_HARDWARE,
-                    MsgIcon::Warning,
-                    MsgButtons::Ok,
-                    positionsText(tooHighFrequency));
-        return false;
-    }
-    if (!tooHighBias.empty() && biasReported) {
-        ShowMessage(IDS_BIAS, MsgIcon::Warning, MsgButtons::Ok, positionsText(tooHighBias));
-        return false;
-    }
-    if (!tooHighFrequency.empty() || !tooHighBias.empty()) {
-        ShowMessage(IDS_NO_IDENTITY, MsgIcon::Error);
-        return false;
-    }
-    if (!CheckProgram())
+    if (!CheckBeforeSend(answers))
         return false;
     return DownloadProgram("E_PROG_A", 'A');
 }

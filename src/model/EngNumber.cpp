@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace {
 constexpr float kMax = 1e18f;
@@ -39,6 +40,49 @@ CEngNumber::CEngNumber(float v)
     text = Format(value);
 }
 
+namespace {
+// Digits with at most one point among them, after an optional sign.
+bool isPlainDecimal(std::string_view text)
+{
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    bool digit = false;
+    bool point = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
+// The number `text` starts with, times 10^power, as the float nearest that
+// decimal. A product of two floats (1.0000f x 1e-3f) may land a float step
+// away from it, and then a value at a bound of the tester's table (each the
+// float nearest a decimal) read back from its own text would no longer lie
+// on the bound. A number that is no plain decimal (hexadecimal, infinity,
+// not a number) is multiplied as it reads.
+float scaledDecimal(const std::string &text, int power, float multiplier)
+{
+    const char *start = text.c_str();
+    const char *end = nullptr;
+    const double read = clocale::strtod(start, &end);
+    const std::string_view number(start, static_cast<size_t>(end - start));
+    const size_t e = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, e);
+    if (!isPlainDecimal(mantissa))
+        return static_cast<float>(read) * multiplier;
+    long exponent = power;
+    if (e != std::string_view::npos)
+        exponent += std::strtol(std::string(number.substr(e + 1)).c_str(), nullptr, 10);
+    const std::string decimal = std::string(mantissa) + "e" + std::to_string(exponent);
+    return clocale::strtof(decimal.c_str());
+}
+} // namespace
+
 CEngNumber::CEngNumber(const std::string &t)
 {
     const char *letter = nullptr;
@@ -48,11 +92,10 @@ CEngNumber::CEngNumber(const std::string &t)
     }
     float v;
     if (letter) {
-        const std::string number = t.substr(0, 7);
-        const float read = static_cast<float>(clocale::atof(number));
-        v = read * kMultipliers[letter - kReadLetters];
+        const auto index = static_cast<int>(letter - kReadLetters);
+        v = scaledDecimal(t.substr(0, 7), 3 * (index - 6), kMultipliers[index]);
     } else {
-        v = static_cast<float>(clocale::atof(t));
+        v = clocale::strtof(t.c_str());
     }
     value = Clamp(v);
 }

@@ -12,6 +12,7 @@
 #include "PartName.h"
 #include "SafeFormat.h"
 #include "StringIds.h"
+#include "TerminalName.h"
 
 #include <algorithm>
 #include <cctype>
@@ -320,12 +321,6 @@ bool CKM4100TestProgramDocument::IsValidElement(int element)
     return element >= 1 && element <= 20;
 }
 
-bool CKM4100TestProgramDocument::IsValidTerminalName(const std::string &name)
-{
-    return !name.empty() && name.size() <= 6
-           && std::all_of(name.begin(), name.end(), IsAllowedChar);
-}
-
 bool CKM4100TestProgramDocument::IsValidPin(int pin)
 {
     return pin >= 0 && pin <= CFixture::kPinCount;
@@ -363,6 +358,7 @@ bool CKM4100TestProgramDocument::ParseProgram(const CStringArray &lines)
 {
     m_nSelectedSource = 0;
     m_bTestListFull = false;
+    m_arUnreadSchematic.clear();
     struct Flag
     {
         int name;
@@ -414,6 +410,13 @@ bool CKM4100TestProgramDocument::ParseProgram(const CStringArray &lines)
     }
     if (ok) {
         UpdateAllViews();
+        // A schematic line left out is named, never dropped in silence: a
+        // save writes the schematic without it.
+        if (!m_arUnreadSchematic.empty())
+            ShowMessage(IDS_SCHEMATIC_LINES_LEFT_OUT,
+                        MsgIcon::Warning,
+                        MsgButtons::Ok,
+                        unreadSchematicText());
         if (!CheckProgram())
             ShowMessage(IDS_PROGRAM_CHECK_FAILED, MsgIcon::Warning);
         m_bLoaded = true;
@@ -431,6 +434,9 @@ bool CKM4100TestProgramDocument::ParseProgram(const CStringArray &lines)
         why += "\n"
                + SafeFormat(LoadString(IDS_TEST_LIST_FULL),
                             {Arg(CTestContainer::kMaxTestsPerList)});
+    if (failed == IDS_SECTION_SCHEMATIC && !m_arUnreadSchematic.empty())
+        why += "\n"
+               + SafeFormat(LoadString(IDS_SCHEMATIC_LINES_UNREAD), {Arg(unreadSchematicText())});
     ShowMessage(IDS_SECTION_FAILED, MsgIcon::Error, MsgButtons::Ok, why);
     return false;
 }
@@ -470,22 +476,36 @@ bool CKM4100TestProgramDocument::readFixtureSection(const CStringArray &lines, s
 bool CKM4100TestProgramDocument::readSchematicSection(const CStringArray &lines, size_t &pos)
 {
     for (++pos; !stopsAt(lines, pos, "[Header]"); ++pos) {
-        if (!lines[pos].empty())
-            readSchematicLine(lines[pos]);
+        if (!lines[pos].empty() && !readSchematicLine(lines[pos]))
+            m_arUnreadSchematic.push_back(lines[pos]);
     }
     return true;
 }
 
-void CKM4100TestProgramDocument::readSchematicLine(const std::string &line)
+bool CKM4100TestProgramDocument::readSchematicLine(const std::string &line)
 {
     std::string side, name;
     int element = 0, pin = 0;
     if (ScanFields(line, "%*d, %3[^ \t,], %d, %9[^ \t,], %d", {&side, &element, &name, &pin}) != 4)
-        return;
-    // A line that fails is dropped; a gap it leaves fails the contiguity check.
-    if (IsValidSide(side) && IsValidElement(element) && IsValidTerminalName(name)
-        && IsValidPin(pin))
-        m_Fixture.AddConnection(element, name, side[0], pin, 1);
+        return false;
+    if (!IsValidSide(side) || !IsValidElement(element) || !CTerminalName::IsValidTyped(name)
+        || !IsValidPin(pin))
+        return false;
+    m_Fixture.AddConnection(element, name, side[0], pin, 1);
+    return true;
+}
+
+std::string CKM4100TestProgramDocument::unreadSchematicText() const
+{
+    // A file of many bad lines names the first few; the user knows then
+    // where to look.
+    constexpr size_t kShown = 10;
+    std::string text;
+    for (size_t i = 0; i < m_arUnreadSchematic.size() && i < kShown; ++i)
+        text += (i > 0 ? "\n" : "") + m_arUnreadSchematic[i];
+    if (m_arUnreadSchematic.size() > kShown)
+        text += "\n...";
+    return text;
 }
 
 bool CKM4100TestProgramDocument::readHeaderSection(const CStringArray &lines, size_t &pos)

@@ -109,13 +109,12 @@ public:
     static std::string StripLine(std::string_view text);
     // True when every character is allowed; otherwise reports the first bad one.
     static bool CheckNameChars(const std::string &text);
-    // A character of a fixture line, a line of custom text or a terminal
-    // name: one a part name may hold (CPartName), of either case, or a line
-    // end.
+    // A character of a fixture line or a line of custom text: one a part
+    // name may hold (CPartName), of either case, or a line end. (A terminal
+    // name has a rule of its own, CTerminalName.)
     static bool IsAllowedChar(char c);
     static bool IsValidSide(const std::string &side);
     static bool IsValidElement(int element);
-    static bool IsValidTerminalName(const std::string &name);
     static bool IsValidPin(int pin);
 
     // External sources. `fieldCount` is 8 for a program-file line, 10 for a settings entry.
@@ -179,11 +178,17 @@ private:
     bool readAuditSection(const CStringArray &lines, size_t &pos);
     void readCustomTextSection(const CStringArray &lines, size_t &pos);
     bool readExternalSourceSection(const CStringArray &lines, size_t &pos);
-    void readSchematicLine(const std::string &line);
+    // Adds the connection of a schematic line; false, with nothing added,
+    // for a line it cannot take.
+    bool readSchematicLine(const std::string &line);
+    // The schematic lines the last parse could not take, one a line.
+    std::string unreadSchematicText() const;
 
     bool m_bModified = false;
     // Set while parsing when a test line found its list full.
     bool m_bTestListFull = false;
+    // The schematic lines the parse could not take, as they stand.
+    CStringArray m_arUnreadSchematic;
     std::string m_strPathName;
     std::string m_strTitle;
     IDocumentViews *m_pViews = nullptr;

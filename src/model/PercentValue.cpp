@@ -16,5 +16,5 @@ CPercentValue::CPercentValue(float v)
 }
 
 CPercentValue::CPercentValue(const std::string &t)
-    : value(static_cast<float>(clocale::atof(t)))
+    : value(clocale::strtof(t.c_str()))
 {}

@@ -1,32 +1,69 @@
 #include "RangeCheck.h"
 
+#include "EngNumber.h"
+#include "PercentValue.h"
 #include "TestContainer.h"
 #include "TestObject.h"
 
 namespace range {
+
+float AsWritten(double value)
+{
+    return CEngNumber(CEngNumber(static_cast<float>(value)).GetText()).GetValue();
+}
+
+float AsPercentWritten(double value)
+{
+    return CPercentValue(CPercentValue(static_cast<float>(value)).GetText()).GetValue();
+}
+
+namespace {
+// Inclusive bounds: fails only below the minimum or above the maximum.
+bool within(float v, float min, float max)
+{
+    return !(min > v || v > max);
+}
+} // namespace
+
+bool InBounds(double value, float min, float max)
+{
+    return within(AsWritten(value), min, max);
+}
+
+bool BelowMinimum(double value, float min)
+{
+    return min > AsWritten(value);
+}
+
+bool AboveMaximum(double value, float max)
+{
+    return AsWritten(value) > max;
+}
+
+bool PercentInBounds(double value, float min, float max)
+{
+    return within(AsPercentWritten(value), min, max);
+}
 
 bool InPair(const CTestContainer *c, int pair, float value)
 {
     if (!c)
         return false;
     const TesterRange &r = c->m_Limits.GetPair(pair);
-    return !(r.min > value || value > r.max);
+    return InBounds(value, r.min, r.max);
 }
 
-bool InPairWidened(const CTestContainer *c, int pair, float value)
+bool PercentInPair(const CTestContainer *c, int pair, float value)
 {
     if (!c)
         return false;
     const TesterRange &r = c->m_Limits.GetPair(pair);
-    const double min = static_cast<double>(r.min) * 0.999999;
-    const double max = static_cast<double>(r.max) * 1.000001;
-    const double v = value;
-    return !(min > v || v > max);
+    return PercentInBounds(value, r.min, r.max);
 }
 
 bool ToleranceInRange(float tolerance)
 {
-    return !(0.0f > tolerance || tolerance > 99.99f);
+    return PercentInBounds(tolerance, 0.0f, kMaxTolerance);
 }
 
 bool UserOffsetInPair(const CTestObject &step, const CTestContainer *c, int pair)

@@ -3,16 +3,42 @@
 class CTestContainer;
 class CTestObject;
 
-// The range checks the step types make against their tester-range pairs.
-// Every bound is inclusive: a value fails only when the minimum is greater
-// than it or it is greater than the maximum.
+// The tester's range rule, one for every place that holds a value to the
+// tester's limits: the steps' range checks (the program check after a file
+// is opened and before a program is sent), the parameter windows and the
+// smaller models' limits before a send.
+//
+// A value is judged as the program file and the instrument line carry it:
+// its text read back, the engineering text of five significant digits (a
+// percentage as its two-decimal text). What the instrument receives, and
+// what a reopened file holds, is that number, so a value keeps its verdict
+// through a save and a reopen, and a window takes exactly what the checks
+// after it take. Every bound of the tester's table is such a number itself;
+// both bounds are inclusive, and no other tolerance applies: a value whose
+// text shows the bound passes (1.0000M on a bound of 1e6), the next text
+// beyond it (1.0001M) does not.
 namespace range {
 
+// The value as its engineering text reads back (CEngNumber): five
+// significant digits, within 1e-18..1e18 in magnitude.
+float AsWritten(double value);
+// The value as its percent text ("%05.2f", CPercentValue) reads back.
+float AsPercentWritten(double value);
+
+// min <= AsWritten(value) <= max.
+bool InBounds(double value, float min, float max);
+// Each side of it alone.
+bool BelowMinimum(double value, float min);
+bool AboveMaximum(double value, float max);
+// The same for a value the file holds as a percent text.
+bool PercentInBounds(double value, float min, float max);
+
+// Against tester-range pair `pair` of the container's table; false
+// without a container.
 bool InPair(const CTestContainer *c, int pair, float value);
-// With the bounds widened in double precision: minimum x 0.999999,
-// maximum x 1.000001, so a value the dialogs rounded to a bound passes.
-bool InPairWidened(const CTestContainer *c, int pair, float value);
-// Percentage tolerances: 0 <= tolerance <= 99.99.
+bool PercentInPair(const CTestContainer *c, int pair, float value);
+// Percentage tolerances: 0..kMaxTolerance.
+inline constexpr float kMaxTolerance = 99.99f;
 bool ToleranceInRange(float tolerance);
 // The user offset against its pair, whatever the mode letter.
 bool UserOffsetInPair(const CTestObject &step, const CTestContainer *c, int pair);

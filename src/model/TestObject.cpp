@@ -4,6 +4,7 @@
 #include "EngNumber.h"
 #include "KeywordTable.h"
 #include "LanguagePack.h"
+#include "RangeCheck.h"
 #include "StringArrays.h"
 #include "StringIds.h"
 #include "TestLine.h"
@@ -50,7 +51,7 @@ void CTestObject::ParseUserOffset(const std::string &text)
 
 bool CTestObject::IsUserOffsetInRange(float min, float max) const
 {
-    return !(min > m_fUserOffset || m_fUserOffset > max);
+    return range::InBounds(m_fUserOffset, min, max);
 }
 
 std::string CTestObject::FormatUserOffset(const std::string &unit) const
@@ -85,7 +86,7 @@ void CTestObject::ParseLoadCompensation(const std::string &text)
 
 bool CTestObject::IsLoadCompensationInRange(float min, float max) const
 {
-    return !(min > m_fLoadCompensation || m_fLoadCompensation > max);
+    return range::InBounds(m_fLoadCompensation, min, max);
 }
 
 std::string CTestObject::FormatLoadCompensation(const std::string &unit) const

@@ -88,6 +88,7 @@ public:
     std::string WriteUserOffset(bool forced) const;
     void ParseUserOffset(const std::string &text);
     bool IsUserOffsetApplied() const { return m_cUserOffsetMode == 'A'; }
+    // Within min..max by the tester's range rule (RangeCheck.h).
     bool IsUserOffsetInRange(float min, float max) const;
     std::string FormatUserOffset(const std::string &unit) const;
     // The same line appended to `out` (a listing of a long program adds
@@ -96,6 +97,7 @@ public:
     std::string WriteLoadCompensation(bool forced) const;
     void ParseLoadCompensation(const std::string &text);
     bool HasLoadCompensation() const { return m_fLoadCompensation != 0.0f; }
+    // Within min..max by the tester's range rule (RangeCheck.h).
     bool IsLoadCompensationInRange(float min, float max) const;
     std::string FormatLoadCompensation(const std::string &unit) const;
     // One six-character column of a relay or output state row: the pack's

@@ -63,6 +63,15 @@ double strtod(const char *text, const char **end)
     return v;
 }
 
+float strtof(const char *text, const char **end)
+{
+    char *stop = nullptr;
+    const float v = strtof_l(text, &stop, cLocale());
+    if (end)
+        *end = stop;
+    return v;
+}
+
 double atof(const char *text)
 {
     return strtod(text, nullptr);

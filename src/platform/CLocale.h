@@ -21,6 +21,9 @@ inline double atof(const std::string &text)
 {
     return atof(text.c_str());
 }
+// strtof: the float nearest the decimal, rounded once (a double first, then
+// a float, may land a float step away).
+float strtof(const char *text, const char **end = nullptr);
 
 // Runs the calling thread in the C locale until the scope ends.
 class Scope

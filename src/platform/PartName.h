@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NameRule.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -10,18 +12,9 @@
 // "()/-." and the blank; a name typed in the part-name window may hold its
 // letters in either case. The instrument takes the same characters in its
 // password (CSetPasswordDlg).
-class CPartName
+class CPartName : public CNameRule<CPartName>
 {
 public:
     static constexpr std::size_t kMaxLength = 20;
     static constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789()/-. ";
-
-    // One of kCharacters: a capital letter, not a small one.
-    static bool IsCharacter(char c);
-    // One of kCharacters once upper-cased: a letter of either case.
-    static bool IsTypedCharacter(char c);
-    // 1 to kMaxLength characters, each one of kCharacters.
-    static bool IsValid(std::string_view name);
-    // The same with letters of either case (a name as typed).
-    static bool IsValidTyped(std::string_view name);
 };

@@ -1219,6 +1219,15 @@ inline constexpr int IDS_SETTING_NO_SECOND_LEVEL = 88900;
 inline constexpr int IDS_SETTING_NO_INDUCTANCE = 88901;
 inline constexpr int IDS_SURG_NONE = 88902;
 
+// The terminal-name rule and the tester's range rule in the user's words:
+// schematic lines of a program that the reader could not take (left out of
+// a program that loads; named with the Schematic section of one that does
+// not), and the Winding Terminals window's refusal of a blank or another
+// character that does not show.
+inline constexpr int IDS_SCHEMATIC_LINES_LEFT_OUT = 89100;
+inline constexpr int IDS_SCHEMATIC_LINES_UNREAD = 89101;
+inline constexpr int IDS_TERMINAL_INVISIBLE_CHARACTER = 89102;
+
 // The schematic by keys (89300-89399): the window of a selected element's
 // fixture pins and its command, the hint while a new element is placed, and
 // the name of the Enter key as the menus show it.

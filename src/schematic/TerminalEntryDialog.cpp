@@ -5,14 +5,13 @@
 #include "HelpContext.h"
 #include "MessageService.h"
 #include "StringIds.h"
+#include "TerminalName.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
-#include <cctype>
-#include <cstring>
 
 namespace {
 using K = ControlKind;
@@ -59,7 +58,7 @@ CTerminalEntryDialog::CTerminalEntryDialog(char side, CFixture *fixture, QWidget
     CHelpContext::Set(this, kTemplateId);
     for (int id : {kStartEditId, kFinishEditId}) {
         auto *edit = control<QLineEdit>(id);
-        edit->setMaxLength(kMaxNameLength);
+        edit->setMaxLength(int(CTerminalName::kMaxLength));
         // Only what the user types is checked; filling the fields is not.
         connect(edit, &QLineEdit::textEdited, this, [this, edit, id](const QString &text) {
             // The program file holds terminal names in capitals: names are
@@ -112,25 +111,23 @@ void CTerminalEntryDialog::showEvent(QShowEvent *event)
     CTemplateDialog::showEvent(event);
 }
 
-char CTerminalEntryDialog::FirstBadCharacter(const std::string &name)
-{
-    for (char c : name) {
-        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (upper == 0 || !std::strchr(kNameCharacters, upper))
-            return upper == 0 ? ' ' : upper;
-    }
-    return 0;
-}
-
 bool CTerminalEntryDialog::CheckCharacters(int controlId)
 {
     auto *edit = control<QLineEdit>(controlId);
     if (!edit)
         return true;
-    const char bad = FirstBadCharacter(dialogtext::toAnsi(edit->text()));
+    const char bad = CTerminalName::FirstBadTypedCharacter(dialogtext::toAnsi(edit->text()));
     if (bad == 0)
         return true;
-    ShowMessage(IDS_TERMINAL_BAD_CHARACTER, MsgIcon::Warning, MsgButtons::Ok, std::string(1, bad));
+    // A blank would show as nothing between the words of the message.
+    const std::string length = std::to_string(CTerminalName::kMaxLength);
+    if (CTerminalName::IsInvisible(bad))
+        ShowMessage(IDS_TERMINAL_INVISIBLE_CHARACTER, MsgIcon::Warning, MsgButtons::Ok, length);
+    else
+        ShowMessage(IDS_TERMINAL_BAD_CHARACTER,
+                    MsgIcon::Warning,
+                    MsgButtons::Ok,
+                    MessageArgs({std::string(1, bad), length}));
     edit->setFocus();
     edit->selectAll();
     return false;

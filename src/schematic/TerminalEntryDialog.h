@@ -20,9 +20,6 @@ public:
     static constexpr int kTemplateId = 106;
     static constexpr int kStartEditId = 1004;
     static constexpr int kFinishEditId = 1005;
-    static constexpr int kMaxNameLength = 6;
-    // The characters of a terminal name (compared in upper case).
-    static constexpr const char *kNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789()/-.";
 
     // The control table of the dialog.
     static DialogTemplate Template();
@@ -35,15 +32,13 @@ public:
     // Appends the start, then the finish name.
     void GetNames(CStringArray &names) const;
 
-    // Checks the characters of edit `controlId`; a bad one is reported and
-    // selected. An empty text passes.
+    // Checks the characters of edit `controlId` against the terminal-name
+    // rule (CTerminalName); a bad one is reported with what a name may hold,
+    // and the text selected. An empty text passes.
     bool CheckCharacters(int controlId);
     // The naming rules in their order; the first failure is reported.
     bool Validate();
 
-    // The first character of `name` outside kNameCharacters (compared in
-    // upper case, returned so), or 0 when there is none.
-    static char FirstBadCharacter(const std::string &name);
     // The message the naming rules give for these names, 0 when they pass.
     // `element` 0 stands for a new winding.
     static int CheckNames(const CFixture &fixture,

@@ -174,10 +174,7 @@ bool CLimitBlock::LimitsInRange(const LimitRules &rules,
                                 int limitPair,
                                 int deviationPair) const
 {
-    const auto in = [&](float value) {
-        return rules.widened ? range::InPairWidened(c, limitPair, value)
-                             : range::InPair(c, limitPair, value);
-    };
+    const auto in = [&](float value) { return range::InPair(c, limitPair, value); };
     switch (Effective(rules, rules.checkOther)) {
     case 'V':
         return in(m_fLowerLimit) && in(m_fUpperLimit);

@@ -34,8 +34,6 @@ struct LimitRules
     bool checkTolerances = true;
     // Reading 'G' sets the upper limit to 0, reading 'L' the lower limit.
     bool clearUnused = false;
-    // The limits are checked against the widened bounds of their pair.
-    bool widened = false;
     // The lower and upper limits are listed as their bare engineering text,
     // without a unit.
     bool plainText = false;

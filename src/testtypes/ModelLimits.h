@@ -1,10 +1,12 @@
 #pragma once
 
+#include "RangeCheck.h"
+
 // What the smaller models can do, beyond the tester-range table: the
 // download checks of the keyword table's rows (DownloadCheck) hold a step to
 // these before the program is sent, the parameter windows warn of them, and
-// the help pages state them. A value passes up to one part per million above
-// a limit, as the range checks let it.
+// the help pages state them. A value is held to them by the tester's range
+// rule (RangeCheck.h), as the range checks hold it to the table.
 class CModelLimits
 {
 public:
@@ -16,6 +18,17 @@ public:
     static constexpr double kKMeLevelA = 5.0;
     static constexpr double kKMeLevelD = 8.0;
 
-    // The highest value that passes `limit`.
-    static constexpr double Passing(double limit) { return limit * 1.000001; }
+    // True when `value` lies above `limit`.
+    static bool Exceeds(double value, double limit)
+    {
+        return range::AboveMaximum(value, static_cast<float>(limit));
+    }
+    // The upper limit a nominal with a plus tolerance in percent gives, as
+    // the program file holds the two: the window that warns of it and the
+    // check before a send reckon it alike.
+    static double NominalUpper(float nominal, float plusPercent)
+    {
+        const double n = range::AsWritten(nominal);
+        return n + n * range::AsPercentWritten(plusPercent) / 100.0;
+    }
 };

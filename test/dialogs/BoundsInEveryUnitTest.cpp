@@ -1,18 +1,25 @@
 // Keywords: C CTY ILOS IR LL LLO LLU LP LPB LPBX LS LSB LSBX R R2 RLP RLS SURG Z ZB ZBX
 // Every inductance, capacitance and resistance entry of the parameter
-// dialogs takes the tester's bounds typed in each of its units, and refuses a
-// value just beyond them, through the real widgets; the nominal of mode P
-// also with the tolerances that put its effective limits on the bounds. A
-// bound taken is also one the step's own range check (the program check
-// before sending) takes.
+// dialogs, on each of its units and under each tester model, at the
+// tester's bounds (and a smaller model's own limit), a little past them and
+// at the next value the program file tells apart: the window takes a value
+// exactly when the send's check lets it go out and the program check of the
+// program saved and opened again passes. The nominal of mode P also with the
+// tolerances that put its effective limits on the bounds.
+#include "AppContext.h"
 #include "CLocale.h"
 #include "CmTrLmDialog.h"
 #include "DialogFactory.h"
 #include "DialogHarness.h"
+#include "EngNumber.h"
+#include "FixtureDocument.h"
 #include "ILOSDialog.h"
+#include "ModelLimits.h"
 #include "QtTestMain.h"
 #include "SURGDialog.h"
+#include "StepTestHelpers.h"
 #include "StringIds.h"
+#include "TempFolder.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -22,6 +29,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -179,13 +187,11 @@ int partnerOf(const DialogHarness &h, const Case &c)
     return dialog.EntryFacts(partner) ? partner : 0;
 }
 
-// The dialog of the case's step, its entry on the case's unit and in the
-// limit mode that shows it alone (the nominal with tolerances of 0); the
-// entry's facts as they then stand.
-CFieldBinder::FieldFacts open(DialogHarness &h, const Case &c)
+// The case's entry on the case's unit, in the limit mode that shows it
+// alone (the nominal with tolerances of 0), in the dialog open on the case's
+// step; the entry's facts as they then stand.
+CFieldBinder::FieldFacts prepare(DialogHarness &h, const Case &c)
 {
-    if (!h.Open(c.keyword, kSweeps.at(c.keyword).step))
-        return {};
     CTesselCommonDialog &dialog = dialogOf(h);
     if (c.keyword == "SURG" && c.edit == CSURGDialog::kInductanceEdit)
         h.Click(CSURGDialog::kNoInductance); // an inductance, not none
@@ -237,20 +243,221 @@ void expectRefused(DialogHarness &h, const QString &text, int message, int focus
     h.messages.Clear();
 }
 
-// A row for every unit of every entry swept (of nominals only).
-void addRows(bool nominalsOnly)
+// Shows the dialog (again, after an OK), ready for the next entry.
+bool show(DialogHarness &h)
+{
+    h.dialog->show();
+    h.dialog->activateWindow();
+    return QTest::qWaitForWindowExposed(h.dialog.get(), 30000);
+}
+
+// The dialog of the case open on the case's step as the document's only
+// test, as the program pane edits a step: what OK stores is what the
+// document checks, saves and sends.
+bool openOnDocument(DialogHarness &h, const Case &c)
+{
+    std::unique_ptr<CTestObject> step = CTestContainer::CreateTestObject(c.keyword);
+    if (!step || !step->ReadLine(kSweeps.at(c.keyword).step))
+        return false;
+    CTestObject *edited = step.get();
+    if (!h.doc->InsertEditedTest(0, 0, std::move(step)))
+        return false;
+    h.dialog = CDialogFactory::Create(c.keyword);
+    if (!h.dialog || !h.dialog->Open(h.doc.get(), edited))
+        return false;
+    return show(h);
+}
+
+// What the checks after the window say of `doc`'s program under `model`:
+// the send's check, and the program check of the program saved and opened
+// again. Their messages are their own.
+struct Verdict
+{
+    bool send = false;
+    bool reopened = false;
+    bool both() const { return send && reopened; }
+};
+Verdict checksOf(Document &doc, const std::string &model, const TempFolder &folder)
+{
+    ScriptedMessageService messages;
+    TheApp().m_strTesterType = model;
+    Document::InstrumentAnswers answers;
+    answers.version = 1000.0f;
+    answers.maxFrequency = 3e6f;
+    answers.frequencyReported = true;
+    answers.maxBias = 1000.0f;
+    answers.biasReported = true;
+    Verdict verdict;
+    verdict.send = doc.CheckBeforeSend(answers);
+    // The program file of a step's line is the same for every model and
+    // unit: it is saved and opened again once.
+    static std::map<std::string, bool> reopenedByLine;
+    std::string line;
+    doc.m_TestContainer.GetTestLine(0, line, 0);
+    if (const auto known = reopenedByLine.find(line); known != reopenedByLine.end()) {
+        verdict.reopened = known->second;
+        return verdict;
+    }
+    const std::string path = folder.File("sweep.kmp");
+    if (!doc.SaveProgramFile(path))
+        return verdict;
+    const auto again = fixturedoc::Make();
+    messages.Clear();
+    verdict.reopened = again->OnOpenDocument(path) && again->m_TestContainer.GetCount(0) == 1
+                       && messages.Ids().empty();
+    reopenedByLine[line] = verdict.reopened;
+    return verdict;
+}
+
+// The fields of a program line.
+std::vector<std::string> fieldsOf(const std::string &line)
+{
+    std::vector<std::string> fields;
+    size_t from = 0;
+    for (size_t at; (at = line.find(", ", from)) != std::string::npos; from = at + 2)
+        fields.push_back(line.substr(from, at - from));
+    fields.push_back(line.substr(from));
+    return fields;
+}
+
+// `line` with the fields that differ between `a` and `b` (the entry's, as
+// the window wrote them at the two bounds) holding `value`: the step the
+// window would have made of a value it refused.
+std::string withValue(const std::string &line,
+                      const std::string &a,
+                      const std::string &b,
+                      float value)
+{
+    std::vector<std::string> fields = fieldsOf(line);
+    const std::vector<std::string> fa = fieldsOf(a);
+    const std::vector<std::string> fb = fieldsOf(b);
+    std::string out;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i < fa.size() && i < fb.size() && fa[i] != fb[i])
+            fields[i] = CEngNumber(value).GetText();
+        out += (i > 0 ? ", " : "") + fields[i];
+    }
+    return out;
+}
+
+const char *const kModels[] = {"KM7100", "KM4100", "KM2100", "KMe"};
+
+// A smaller model's own limit on an entry, beyond the tester's table: the
+// insulation resistance of the KM2100 and the KMe.
+std::optional<float> modelLimit(const Case &c, const std::string &model)
+{
+    if (c.keyword == "IR" && c.edit == D::kLowerEdit && (model == "KM2100" || model == "KMe"))
+        return float(CModelLimits::kSmallModelIrResistance);
+    return std::nullopt;
+}
+
+// One value of the sweep: the bound it stands at or beyond (0 the minimum,
+// 1 the maximum, 2 the model's limit), and the value.
+struct SweptValue
+{
+    int bound;
+    float value;
+    const char *what;
+};
+
+// A value 2 ppm beyond `bound`: written as the bound itself.
+float justPast(float bound, bool up)
+{
+    const double by = std::fabs(double(bound)) * 2e-6;
+    return float(double(bound) + (up ? by : -by));
+}
+
+// A row for every entry swept (every nominal), with the number of its units.
+void addEntryRows(bool nominalsOnly)
 {
     QTest::addColumn<QString>("keyword");
     QTest::addColumn<int>("edit");
-    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("units");
     for (const auto &[keyword, sweep] : kSweeps) {
         for (const Swept &entry : sweep.entries) {
-            if (nominalsOnly && entry.edit != D::kNominalEdit)
-                continue;
-            for (int unit = 0; unit < entry.units; ++unit) {
-                QTest::addRow("%s %d unit %d", keyword.c_str(), entry.edit, unit)
-                    << QString::fromStdString(keyword) << entry.edit << unit;
+            if (!nominalsOnly || entry.edit == D::kNominalEdit)
+                QTest::addRow("%s %d", keyword.c_str(), entry.edit)
+                    << QString::fromStdString(keyword) << entry.edit << entry.units;
+        }
+    }
+}
+
+// The sweep of the case's entry on its unit in the open dialog: under each
+// tester model, the window takes a value exactly when the send's check lets
+// it go out and the program check of the program saved and opened again
+// passes.
+void sweepUnit(DialogHarness &h, const Case &c, const TempFolder &folder)
+{
+    if (!h.dialog->isVisible())
+        QVERIFY(show(h));
+    const auto facts = prepare(h, c);
+    QVERIFY(facts.ranged);
+    const auto bounds = std::array{float(facts.min), float(facts.max)};
+    std::array<std::string, 3> lines; // as the window wrote each bound
+    for (const char *model : kModels) {
+        TheApp().m_strTesterType = model;
+        // The values a little past the bounds go through the window's
+        // conversion of the unit as the bounds do, once; every model
+        // holds the bounds and the values the file tells apart from
+        // them. A window that takes a value closes: the values it
+        // refuses come first where the bounds' lines are known.
+        const bool first = std::string(model) == kModels[0];
+        const bool below = bounds[0] != 0.0f; // a minimum of 0 has nothing below it to take
+        std::vector<SweptValue> refused
+            = {{1, steptest::WrittenPast(bounds[1], true), "above the maximum"}};
+        if (below)
+            refused.push_back({0, steptest::WrittenPast(bounds[0], false), "below the minimum"});
+        std::vector<SweptValue> values
+            = {{0, bounds[0], "the minimum"}, {1, bounds[1], "the maximum"}};
+        values.insert(first ? values.end() : values.begin(), refused.begin(), refused.end());
+        if (first) {
+            values.push_back({1, justPast(bounds[1], true), "2 ppm above the maximum"});
+            if (below)
+                values.push_back({0, justPast(bounds[0], false), "2 ppm below the minimum"});
+        }
+        if (const auto limit = modelLimit(c, model)) {
+            values.push_back({2, *limit, "the model's limit"});
+            values.push_back({2, steptest::WrittenPast(*limit, true), "above its limit"});
+            values.push_back({2, justPast(*limit, true), "2 ppm above the model's limit"});
+        }
+        for (const SweptValue &v : values) {
+            const QString text = typed(v.value, 1.0, facts.perUnit);
+            const QString what = QStringLiteral("%1 under %2: %3 typed %4")
+                                     .arg(QString::fromStdString(c.keyword), model, v.what, text);
+            if (!h.dialog->isVisible())
+                QVERIFY(show(h));
+            // A question of a smaller model's limit is answered "go back".
+            h.messages.Plan({IDYES});
+            enter(h, c, text, true);
+            const bool taken = h.PressOk();
+            Verdict verdict;
+            if (taken) {
+                QVERIFY2(h.messages.Ids().empty(), qPrintable(what));
+                std::string line;
+                h.doc->m_TestContainer.GetTestLine(0, line, 0);
+                if (v.value == bounds[0] || v.value == bounds[1] || v.bound == 2)
+                    lines[size_t(v.bound)] = line;
+                verdict = checksOf(*h.doc, model, folder);
+            } else {
+                QVERIFY2(!h.messages.Ids().empty(), qPrintable(what));
+                h.messages.Clear();
+                // The step the window refused, made from the line it
+                // wrote at the bound.
+                QVERIFY2(!lines[size_t(v.bound)].empty() && !lines[0].empty() && !lines[1].empty(),
+                         qPrintable(what + " (the bound was refused)"));
+                const std::string refused
+                    = withValue(lines[size_t(v.bound)], lines[0], lines[1], v.value);
+                const auto doc = fixturedoc::Make();
+                QVERIFY2(doc->m_TestContainer.AddTestFromLine(c.keyword, refused, 0),
+                         refused.c_str());
+                verdict = checksOf(*doc, model, folder);
             }
+            QVERIFY2(taken == verdict.both(),
+                     qPrintable(what
+                                + QStringLiteral(": window %1, send %2, reopened %3")
+                                      .arg(taken)
+                                      .arg(verdict.send)
+                                      .arg(verdict.reopened)));
         }
     }
 }
@@ -283,49 +490,36 @@ private slots:
         }
     }
 
-    // Once a fault: a bound typed in some units (1e9 mH for LS's 1 MH) came
-    // out a float step beyond it, and OK refused it.
-    void boundsAreTakenInEveryUnit_data() { boundsineveryunittest::addRows(false); }
-    void boundsAreTakenInEveryUnit()
+    // Once faults: a bound typed in some units (1e9 mH for LS's 1 MH) came
+    // out a float step beyond it, and OK refused it; a capacitance taken on
+    // its 10 mF maximum failed the program check once saved and opened
+    // again; a value typed 1 ppm past a bound was taken, and the send's
+    // check refused it. One rule holds a value to the tester's limits, as
+    // the file and the instrument line hold it.
+    void theWindowTakesWhatTheChecksTake_data() { boundsineveryunittest::addEntryRows(false); }
+    void theWindowTakesWhatTheChecksTake()
     {
         using namespace boundsineveryunittest;
         QFETCH(QString, keyword);
         QFETCH(int, edit);
-        QFETCH(int, unit);
-        const Case c{keyword.toStdString(), edit, unit};
-        for (const bool highest : {false, true}) {
-            DialogHarness h;
-            const auto facts = open(h, c);
-            QVERIFY(facts.ranged);
-            const QString text = typed(highest ? facts.max : facts.min, 1.0, facts.perUnit);
-            enter(h, c, text, true);
-            expectTaken(h, text);
-        }
-        // Just beyond either bound: ten parts per million.
+        QFETCH(int, units);
+        TempFolder folder;
         DialogHarness h;
-        const auto facts = open(h, c);
-        if (facts.min != 0.0) {
-            const QString below
-                = typed(facts.min, facts.min > 0 ? 0.99999 : 1.00001, facts.perUnit);
-            enter(h, c, below);
-            expectRefused(h, below, facts.message, edit);
-        }
-        const QString above = typed(facts.max, facts.max > 0 ? 1.00001 : 0.99999, facts.perUnit);
-        enter(h, c, above);
-        expectRefused(h, above, facts.message, edit);
+        QVERIFY(openOnDocument(h, {keyword.toStdString(), edit, 0}));
+        for (int unit = 0; unit < units && !QTest::currentTestFailed(); ++unit)
+            sweepUnit(h, {keyword.toStdString(), edit, unit}, folder);
     }
 
     // Mode P: a nominal whose tolerance puts its effective upper or lower
     // limit on the tester's bound is taken; a hundredth of a percent more
     // is refused.
-    void nominalRuleTakesTheBoundsInEveryUnit_data() { boundsineveryunittest::addRows(true); }
+    void nominalRuleTakesTheBoundsInEveryUnit_data() { boundsineveryunittest::addEntryRows(true); }
     void nominalRuleTakesTheBoundsInEveryUnit()
     {
         using namespace boundsineveryunittest;
         QFETCH(QString, keyword);
         QFETCH(int, edit);
-        QFETCH(int, unit);
-        const Case c{keyword.toStdString(), edit, unit};
+        QFETCH(int, units);
         struct Rule
         {
             bool upper;
@@ -333,27 +527,37 @@ private slots:
             const char *refused;
         };
         // The upper limit 1.25 x (the maximum / 1.25); the lower 0.5 x (2 x the minimum).
-        for (const Rule &rule : {Rule{true, "25", "25.01"}, Rule{false, "50", "50.01"}}) {
-            const int tolerance = rule.upper ? D::kPlusEdit : D::kMinusEdit;
-            {
-                DialogHarness h;
-                const auto facts = open(h, c);
-                const QString text = rule.upper ? typed(facts.max, 0.8, facts.perUnit)
-                                                : typed(facts.min, 2.0, facts.perUnit);
-                enter(h, c, text, true);
-                h.Type(tolerance, rule.taken);
-                expectTaken(h, text + " " + rule.taken + "%");
+        const Rule rules[] = {{true, "25", "25.01"}, {false, "50", "50.01"}};
+        DialogHarness h;
+        QVERIFY(h.Open(keyword.toStdString(), kSweeps.at(keyword.toStdString()).step));
+        for (int unit = 0; unit < units; ++unit) {
+            const Case c{keyword.toStdString(), edit, unit};
+            // The refusals first, while the window stays open.
+            for (const bool taken : {false, true}) {
+                for (const Rule &rule : rules) {
+                    if (!h.dialog->isVisible())
+                        QVERIFY(show(h));
+                    const auto facts = prepare(h, c);
+                    const QString text = rule.upper ? typed(facts.max, 0.8, facts.perUnit)
+                                                    : typed(facts.min, 2.0, facts.perUnit);
+                    const int tolerance = rule.upper ? D::kPlusEdit : D::kMinusEdit;
+                    enter(h, c, text);
+                    h.Type(tolerance, taken ? rule.taken : rule.refused);
+                    const QString what = text + " " + (taken ? rule.taken : rule.refused)
+                                         + "% unit " + QString::number(unit);
+                    if (taken) {
+                        expectTaken(h, what);
+                    } else {
+                        expectRefused(h,
+                                      what,
+                                      rule.upper ? IDS_DLG_UPPER_BEYOND_RANGE
+                                                 : IDS_DLG_LOWER_BEYOND_RANGE,
+                                      tolerance);
+                    }
+                    if (QTest::currentTestFailed())
+                        return;
+                }
             }
-            DialogHarness h;
-            const auto facts = open(h, c);
-            const QString text = rule.upper ? typed(facts.max, 0.8, facts.perUnit)
-                                            : typed(facts.min, 2.0, facts.perUnit);
-            enter(h, c, text);
-            h.Type(tolerance, rule.refused);
-            expectRefused(h,
-                          text + " " + rule.refused + "%",
-                          rule.upper ? IDS_DLG_UPPER_BEYOND_RANGE : IDS_DLG_LOWER_BEYOND_RANGE,
-                          tolerance);
         }
     }
 };

@@ -1,6 +1,6 @@
-// The dialogs' arithmetic without widgets: units, number texts, range
-// edges, five-digit rounding, the ratio helpers, the limit-mode machine and
-// the decoding of a trial measurement's status.
+// The dialogs' arithmetic without widgets: units, number texts, five-digit
+// rounding, the ratio helpers, the limit-mode machine and the decoding of a
+// trial measurement's status.
 #include "DialogValues.h"
 #include "LimitModes.h"
 #include "QtTestMain.h"
@@ -158,29 +158,6 @@ private slots:
         QCOMPARE(dialogvalues::ParseNumber(text.toStdString(), out), parses);
         if (parses)
             QCOMPARE(out, value);
-    }
-
-    void rangeEdgesAreOnePartPerMillion_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<float>("lo");
-        QTest::addColumn<float>("hi");
-        QTest::addColumn<bool>("out");
-        QTest::newRow("lower 100 accepts 99.99995") << 99.99995 << 100.0f << 7000.0f << false;
-        QTest::newRow("lower 100 rejects 99.99") << 99.99 << 100.0f << 7000.0f << true;
-        QTest::newRow("lower -10 accepts -10.000005") << -10.000005 << -10.0f << 10.0f << false;
-        QTest::newRow("lower -10 rejects -10.00002") << -10.00002 << -10.0f << 10.0f << true;
-        QTest::newRow("upper 5000 accepts 5000.004") << 5000.004 << 100.0f << 5000.0f << false;
-        QTest::newRow("upper 5000 rejects 5000.006") << 5000.006 << 100.0f << 5000.0f << true;
-        QTest::newRow("inside") << 1.0 << 0.001f << 5.0f << false;
-    }
-    void rangeEdgesAreOnePartPerMillion()
-    {
-        QFETCH(double, value);
-        QFETCH(float, lo);
-        QFETCH(float, hi);
-        QFETCH(bool, out);
-        QCOMPARE(dialogvalues::IsOutOfRange(value, lo, hi), out);
     }
 
     void fiveDigitRoundingIsOneHelper()

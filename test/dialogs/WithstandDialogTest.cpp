@@ -234,19 +234,38 @@ private slots:
         QCOMPARE(h.StepLine(), line);
     }
 
-    void currentMaximumIsWidenedTwiceOnlyForAcrtAndHpac()
+    // The current limit is held to its maximum by the tester's range rule
+    // alone, in mA and in uA: a value written as the maximum is taken, and
+    // so is the step it makes by the program check; the next one is not.
+    void currentMaximumIsHeldByTheRangeRule_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("ACRT 5.00002 mA is 5.0000m") << "ACRT"
+                                                    << "5.00002" << true;
+        QTest::newRow("ACRT 5.0001 mA") << "ACRT"
+                                        << "5.0001" << false;
+        QTest::newRow("DCRT 3000.01 uA is 3.0000m") << "DCRT"
+                                                    << "3000.01" << true;
+        QTest::newRow("DCRT 3000.1 uA") << "DCRT"
+                                        << "3000.1" << false;
+    }
+    void currentMaximumIsHeldByTheRangeRule()
     {
         using namespace withstanddialogtest;
-        // 1.6 ppm above the maximum passes for ACRT, not for DCRT.
-        DialogHarness ac;
-        QVERIFY(ac.Open("ACRT", kExisting.at("ACRT")));
-        ac.Type(D::kCurrentEdit, "5.000008");
-        QVERIFY(ac.PressOk());
-        DialogHarness dc;
-        QVERIFY(dc.Open("DCRT", kExisting.at("DCRT")));
-        dc.Type(D::kCurrentEdit, "3000.0048");
-        QVERIFY(!dc.PressOk());
-        QCOMPARE(dc.messages.Ids(), std::vector<int>{4});
+        QFETCH(QString, keyword);
+        QFETCH(QString, text);
+        QFETCH(bool, taken);
+        DialogHarness h;
+        QVERIFY(h.Open(keyword.toStdString(), kExisting.at(keyword)));
+        h.Type(D::kCurrentEdit, text);
+        QCOMPARE(h.PressOk(), taken);
+        if (taken) {
+            QVERIFY(h.step->CheckLimits(&h.doc->m_TestContainer));
+        } else {
+            QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_LEVEL_CURRENT_RANGE});
+        }
     }
 
     void terminalChecksSelectTheOffendingNames()

@@ -113,6 +113,27 @@ TEST(EngNumber, EveryFormattedTextReadsBackWithinFiveDigits)
     }
 }
 
+// Once a fault: "10.000m" read back as the product 10.0f x 1e-3f, a float
+// step above 10 mF, and a capacitance saved on the tester's maximum failed
+// the program check once the file was opened again. A text reads back as
+// the float nearest its decimal, and that float writes the same text.
+TEST(EngNumber, ReadsTheDecimalItShowsRoundedOnce)
+{
+    EXPECT_EQ(CEngNumber(std::string("10.000m")).GetValue(), 0.01f);
+    EXPECT_EQ(CEngNumber(std::string("100.00f")).GetValue(), 1e-13f);
+    EXPECT_EQ(CEngNumber(std::string("-1.5E-3")).GetValue(), -1.5e15f);
+    for (uint64_t bits = 0x21940000; bits <= 0x5D5E0000; bits += 16411) {
+        const auto pattern = static_cast<uint32_t>(bits);
+        float value;
+        std::memcpy(&value, &pattern, sizeof value);
+        const std::string text = CEngNumber(value).GetText();
+        const float back = CEngNumber(text).GetValue();
+        const std::string decimal = clocale::format("%.4e", static_cast<double>(value));
+        ASSERT_EQ(back, clocale::strtof(decimal.c_str())) << text;
+        ASSERT_EQ(CEngNumber(back).GetText(), text);
+    }
+}
+
 // The text printf's "%.4E" gives, with the point moved to a prefix letter.
 std::string printfText(float value)
 {

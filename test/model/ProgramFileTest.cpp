@@ -2,8 +2,11 @@
 #include "Document.h"
 #include "FileIO.h"
 #include "LanguagePack.h"
+#include "MessageService.h"
+#include "SafeFormat.h"
 #include "ScriptedMessageService.h"
 #include "StepTestHelpers.h"
+#include "StringIds.h"
 #include "TempFolder.h"
 #include "TestEnvironment.h"
 
@@ -422,16 +425,62 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"NoCustomText", [](CStringArray &l) { l.resize(30); }, 0}),
     [](const testing::TestParamInfo<LoadCase> &info) { return std::string(info.param.name); });
 
-TEST_F(ProgramFile, SchematicLinesThatFailTheirChecksAreDropped)
+// A schematic line the reader cannot take is left out and named in a
+// message as the file opens: a save writes the schematic without it, and the
+// user has been told which line that is.
+TEST_F(ProgramFile, SchematicLinesThatFailTheirChecksAreLeftOutAndNamed)
 {
     CStringArray lines = kExample;
     lines[17] = "1, X, 2, S2, 4";
-    insert(lines, 18, {"1, R, 2, s3, 0"});
+    insert(lines, 18, {"1, R, 2, s3, 0", "1, R, 3, SCRN 1, 0"});
     ASSERT_TRUE(load(join(lines)));
     ASSERT_EQ(doc->m_Fixture.GetSize(), 4);
     // Letters of either case pass and are kept as read; the writer puts them in capitals.
     EXPECT_EQ(doc->m_Fixture.GetAt(3)->m_strName, "s3");
     EXPECT_EQ(written()[17], "1, R, 2, S3, 0");
+    ASSERT_EQ(messages.Ids(), std::vector<int>{IDS_SCHEMATIC_LINES_LEFT_OUT});
+    const std::string named = "1, X, 2, S2, 4\n1, R, 3, SCRN 1, 0";
+    EXPECT_EQ(messages.Messages()[0].extra, named);
+    for (const char *language : {"German", "Italian", "English"}) {
+        ASSERT_TRUE(CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language));
+        EXPECT_NE(MessageText(IDS_SCHEMATIC_LINES_LEFT_OUT, named).find(named), std::string::npos)
+            << language;
+    }
+}
+
+// Where the line left out leaves a gap in the elements, the program cannot
+// be read: the message names the Schematic section and the line.
+TEST_F(ProgramFile, ASchematicLineLeftOutThatLeavesAGapIsNamedWithTheSection)
+{
+    CStringArray lines = kExample;
+    insert(lines, 18, {"1, R, 3, SCRN 1, 0", "1, L, 4, CORE1, 0"});
+    EXPECT_FALSE(load(join(lines)));
+    ASSERT_EQ(messages.Ids(), std::vector<int>{IDS_SECTION_FAILED});
+    EXPECT_EQ(
+        messages.Messages()[0].extra,
+        "- " + LoadString(IDS_SECTION_SCHEMATIC) + "\n"
+            + SafeFormat(LoadString(IDS_SCHEMATIC_LINES_UNREAD), {Arg("1, R, 3, SCRN 1, 0")}));
+}
+
+// Terminal names of every character the rule allows, six long among them,
+// open without a word and save back byte for byte.
+TEST_F(ProgramFile, TerminalNamesOfEveryAllowedCharacterSaveBackByteForByte)
+{
+    CStringArray lines = kExample;
+    insert(lines,
+           18,
+           {"1, L, 3, (A)/B, 5",
+            "1, L, 3, C-1.2, 6",
+            "1, R, 4, XYZ789, 0",
+            "1, R, 4, S2, 4",
+            "1, L, 5, SCRN1, 7",
+            "1, R, 6, CORE1, 0"});
+    const std::string text = join(lines);
+    ASSERT_TRUE(load(text));
+    EXPECT_TRUE(messages.Ids().empty());
+    EXPECT_EQ(doc->m_Fixture.GetSize(), 10);
+    ASSERT_TRUE(doc->SaveProgramFile(folder.File("again.kmp")));
+    EXPECT_EQ(folder.Read("again.kmp"), text);
 }
 
 TEST_F(ProgramFile, ABracketCutsATestLineAndEndsItsSection)

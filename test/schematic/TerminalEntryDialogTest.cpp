@@ -3,6 +3,8 @@
 #include "TerminalEntryDialog.h"
 
 #include "FixtureDisplay.h"
+#include "LanguagePack.h"
+#include "MessageService.h"
 #include "QtTestMain.h"
 #include "SchematicBuilder.h"
 #include "ScreenshotSupport.h"
@@ -104,28 +106,21 @@ private slots:
             message);
     }
 
-    void characterCheck_data()
+    void typingABadCharacterIsReportedAndBlocksOK_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("bad"); // the character reported, 0 for none
-        QTest::newRow("letters, digits, signs") << "AZ09()" << 0;
-        QTest::newRow("the other signs") << "/-.a" << 0;
-        QTest::newRow("lower case passes") << "tap" << 0;
-        QTest::newRow("empty passes") << "" << 0;
-        QTest::newRow("a blank") << "S 1" << int(' ');
-        QTest::newRow("reported in upper case") << "a_b" << int('_');
-        QTest::newRow("a comma would split the file line") << "A,B" << int(',');
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<QString>("extra");
+        QTest::newRow("a sign") << "#" << IDS_TERMINAL_BAD_CHARACTER
+                                << QString::fromStdString(MessageArgs({"#", "6"}));
+        // A blank would show as nothing in "The character %s".
+        QTest::newRow("a blank") << " " << IDS_TERMINAL_INVISIBLE_CHARACTER << "6";
     }
-
-    void characterCheck()
-    {
-        QFETCH(QString, name);
-        QFETCH(int, bad);
-        QCOMPARE(int(CTerminalEntryDialog::FirstBadCharacter(name.toStdString())), bad);
-    }
-
     void typingABadCharacterIsReportedAndBlocksOK()
     {
+        QFETCH(QString, typed);
+        QFETCH(int, message);
+        QFETCH(QString, extra);
         ScriptedMessageService messages;
         CFixture fixture;
         CTerminalEntryDialog dialog('L', &fixture);
@@ -134,13 +129,28 @@ private slots:
         auto *ok = dialog.control<QPushButton>(1);
         QTest::keyClicks(start, "P1234567");
         QCOMPARE(start->text(), QStringLiteral("P12345")); // six characters at most
-        QTest::keyClicks(start, QStringLiteral("\b#"));
-        QCOMPARE(messages.Ids(), std::vector<int>{IDS_TERMINAL_BAD_CHARACTER});
-        QCOMPARE(messages.Messages().front().extra, std::string("#"));
+        QTest::keyClicks(start, QStringLiteral("\b") + typed);
+        QCOMPARE(messages.Ids(), std::vector<int>{message});
+        QCOMPARE(messages.Messages().front().extra, extra.toStdString());
         QVERIFY(!ok->isEnabled());
         QCOMPARE(start->selectedText(), start->text());
         QTest::keyClick(start, Qt::Key_Backspace);
         QVERIFY(ok->isEnabled());
+    }
+
+    // The refusals say what a terminal name may hold, in each language.
+    void theRefusalsSayWhatANameMayHold()
+    {
+        for (const char *language : {"German", "Italian", "English"}) {
+            QVERIFY(CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language));
+            for (const int id : {IDS_TERMINAL_INVISIBLE_CHARACTER, IDS_TERMINAL_BAD_CHARACTER}) {
+                const std::string text = MessageText(
+                    id, id == IDS_TERMINAL_BAD_CHARACTER ? MessageArgs({"#", "6"}) : "6");
+                QVERIFY2(text.find(" 6 ") != std::string::npos
+                             && text.find("( ) / - .") != std::string::npos,
+                         text.c_str());
+            }
+        }
     }
 
     // Once a fault: the window opened with the focus on OK, so that "1 Tab 2

@@ -79,28 +79,6 @@ inline void ExpectOlderLinesGainUserOffset(const std::string &keyword,
     }
 }
 
-// The nearest float below and above `x`.
-inline float Below(float x)
-{
-    return std::nextafter(x, -std::numeric_limits<float>::infinity());
-}
-inline float Above(float x)
-{
-    return std::nextafter(x, std::numeric_limits<float>::infinity());
-}
-
-// The float nearest a widened bound on its inner side.
-inline float FloatAtMost(double bound)
-{
-    const float f = static_cast<float>(bound);
-    return double(f) > bound ? Below(f) : f;
-}
-inline float FloatAtLeast(double bound)
-{
-    const float f = static_cast<float>(bound);
-    return double(f) < bound ? Above(f) : f;
-}
-
 // The inclusive bounds of a value.
 struct Bounds
 {
@@ -108,28 +86,39 @@ struct Bounds
     float max;
 };
 
-// The bounds of tester-range pair `pair` of `c`; where widened, the
-// minimum x 0.999999 and the maximum x 1.000001, as the widened checks take them.
-inline Bounds PairBounds(const CTestContainer &c,
-                         int pair,
-                         bool widenMin = false,
-                         bool widenMax = false)
+// The bounds of tester-range pair `pair` of `c`.
+inline Bounds PairBounds(const CTestContainer &c, int pair)
 {
     const TesterRange &r = c.m_Limits.GetPair(pair);
-    return {widenMin ? FloatAtLeast(double(r.min) * 0.999999) : r.min,
-            widenMax ? FloatAtMost(double(r.max) * 1.000001) : r.max};
+    return {r.min, r.max};
+}
+
+// How the program file holds a value: as engineering text, or as a percent
+// text (the tolerances).
+enum class Written { Engineering, Percent };
+
+// The nearest value past `bound` (above with `up`) that the file tells
+// apart from it.
+inline float PastInFile(float bound, bool up, Written form)
+{
+    if (form == Written::Percent)
+        return bound + (up ? 0.01f : -0.01f);
+    return steptest::WrittenPast(bound, up);
 }
 
 // Every bound check comes down to this: `passes(value)` answers the range
 // check with the value set; it passes at each bound and fails at the
-// nearest float past it.
+// nearest value past it that the program file tells apart from it.
 template<typename Passes>
-void ExpectAtAndPast(Passes passes, Bounds b, const std::string &what)
+void ExpectAtAndPast(Passes passes,
+                     Bounds b,
+                     const std::string &what,
+                     Written form = Written::Engineering)
 {
     EXPECT_TRUE(passes(b.min)) << what << " at its minimum " << b.min;
-    EXPECT_FALSE(passes(Below(b.min))) << what << " below " << b.min;
+    EXPECT_FALSE(passes(PastInFile(b.min, false, form))) << what << " below " << b.min;
     EXPECT_TRUE(passes(b.max)) << what << " at its maximum " << b.max;
-    EXPECT_FALSE(passes(Above(b.max))) << what << " above " << b.max;
+    EXPECT_FALSE(passes(PastInFile(b.max, true, form))) << what << " above " << b.max;
 }
 
 // The range check of a copy of `base` with `member` set to the value.
@@ -157,12 +146,18 @@ public:
         EXPECT_TRUE(m_valid.CheckLimits(&m_container)) << steptest::Write(m_valid);
     }
 
-    // The value at each bound passes; the nearest float past it fails.
-    void AtAndPast(float Step::*member, float min, float max, const char *what)
+    // The value at each bound passes; the nearest value past it the file
+    // tells apart fails.
+    void AtAndPast(float Step::*member,
+                   float min,
+                   float max,
+                   const char *what,
+                   Written form = Written::Engineering)
     {
         ExpectAtAndPast(CheckWith(m_valid, member, m_container),
                         {min, max},
-                        std::string(what) + " in " + steptest::Write(m_valid));
+                        std::string(what) + " in " + steptest::Write(m_valid),
+                        form);
     }
 
     void Expect(float Step::*member, float value, bool passes, const char *what)
@@ -204,23 +199,20 @@ void ExpectBounds(const T &base, std::initializer_list<Bound<T>> bounds)
         ExpectAtAndPast([&](float value) { return passes(value, c); }, PairBounds(c, b.pair), what);
         steptest::DefaultContainer narrowed;
         const TesterRange r = c.m_Limits.GetPair(b.pair);
-        narrowed.m_Limits.SetPair(b.pair, Above(r.min), r.max);
+        narrowed.m_Limits.SetPair(b.pair, steptest::WrittenPast(r.min, true), r.max);
         EXPECT_FALSE(passes(r.min, narrowed)) << what << " is not checked against its pair";
     }
 }
 
-// At and just past the bounds of `pair` (the widened bounds with `widened`)
-// for `member` of a copy of `step`.
+// At and just past the bounds of `pair` for `member` of a copy of `step`.
 template<typename Step>
 void ExpectBounds(const Step &step,
                   std::type_identity_t<float Step::*> member,
                   int pair,
-                  const CTestContainer &c,
-                  bool widened = false)
+                  const CTestContainer &c)
 {
-    ExpectAtAndPast(CheckWith(step, member, c),
-                    PairBounds(c, pair, widened, widened),
-                    "pair " + std::to_string(pair));
+    ExpectAtAndPast(
+        CheckWith(step, member, c), PairBounds(c, pair), "pair " + std::to_string(pair));
 }
 
 // The percentage tolerances: 0 and 99.99 pass, 100 and a negative one fail.
@@ -236,14 +228,11 @@ void ExpectToleranceBounds(const Step &step,
     EXPECT_FALSE(passes(-0.01f));
 }
 
-// One tester-range pair a withstand-family value is checked against, with
-// the factors that widen its bounds (minimum x 0.999999, maximum x 1.000001).
+// One tester-range pair a withstand-family value is checked against.
 struct PairBound
 {
     CWithstandTestObject::Number member;
     int pair;
-    bool widenMinimum = false;
-    bool widenMaximum = false;
 };
 
 // The range check of the step read from `line` (which passes as it stands)
@@ -263,17 +252,14 @@ bool CheckWith(const std::string &keyword,
     return step->CheckLimits(&c);
 }
 
-// The pair's bounds pass, and so do the widened ones where a factor
-// applies; the nearest value beyond those fails.
+// The pair's bounds pass; the nearest value beyond them the file tells
+// apart fails.
 inline void ExpectBounds(const std::string &keyword, const std::string &line, const PairBound &b)
 {
     const steptest::DefaultContainer c;
     SCOPED_TRACE(keyword + " pair " + std::to_string(b.pair));
     const auto passes = [&](float value) { return CheckWith(keyword, line, b.member, value); };
-    const TesterRange &r = c.m_Limits.GetPair(b.pair);
-    EXPECT_TRUE(passes(r.min));
-    EXPECT_TRUE(passes(r.max));
-    ExpectAtAndPast(passes, PairBounds(c, b.pair, b.widenMinimum, b.widenMaximum), line);
+    ExpectAtAndPast(passes, PairBounds(c, b.pair), line);
 }
 
 // One value set on a step that otherwise passes its range check, and the answer.

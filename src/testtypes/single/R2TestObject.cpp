@@ -84,6 +84,13 @@ bool CR2TestObject::CheckLimits(const CTestContainer *c) const
            && range::InPair(c, r2step::kRatioPair, m_fRatio);
 }
 
+float CR2TestObject::RatioAsWritten(float first, float second)
+{
+    const float a = range::AsWritten(first);
+    const float b = range::AsWritten(second);
+    return b != 0.0f ? a / b : 0.0f;
+}
+
 void CR2TestObject::GetListing(int index, std::string &out) const
 {
     out.clear();

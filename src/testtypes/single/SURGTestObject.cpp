@@ -80,7 +80,7 @@ bool CSURGTestObject::CheckLimits(const CTestContainer *c) const
 {
     // The load compensation is not checked.
     return range::InPair(c, surgstep::kFirstPair, m_fVoltage)
-           && range::InPair(c, surgstep::kFirstPair + 1, m_fImpulseCount)
+           && range::PercentInPair(c, surgstep::kFirstPair + 1, m_fImpulseCount)
            && (m_fInductance == 0.0f || range::InPair(c, surgstep::kFirstPair + 2, m_fInductance))
            && range::UserOffsetInPair(*this, c, surgstep::kFirstPair + 4)
            && LimitsInRange(surgstep::kLimits, c, surgstep::kFirstPair + 3);

@@ -55,7 +55,7 @@ bool CStressTestObject::CheckLimits(const CTestContainer *c) const
     const int p = Type().firstPair;
     return range::InPair(c, p, m_fVoltage) && range::InPair(c, p + 1, m_fFrequency)
            && range::InPair(c, p + 2, m_fTime) && range::UserOffsetInPair(*this, c, p + 4)
-           && range::InPairWidened(c, p + 3, m_fMaxPower);
+           && range::InPair(c, p + 3, m_fMaxPower);
 }
 
 void CStressTestObject::GetListing(int index, std::string &out) const

@@ -13,13 +13,11 @@ IMPLEMENT_TESTOBJECT(CRTestObject, "R")
 namespace rstep {
 constexpr int kLimitsPair = CKeywordTable::Row("R").firstPair;
 constexpr int kOffsetPair = CKeywordTable::Row("R").firstPair + 1;
-// A letter outside the modes writes, lists and checks no limits; the limits
-// are checked against the widened bounds.
+// A letter outside the modes writes, lists and checks no limits.
 constexpr LimitRules kLimits = {.modes = "VPGL",
                                 .writeOther = LimitRules::kNothing,
                                 .listOther = LimitRules::kNothing,
-                                .checkOther = LimitRules::kNothing,
-                                .widened = true};
+                                .checkOther = LimitRules::kNothing};
 } // namespace rstep
 
 void CRTestObject::WriteLine(std::string &line) const

@@ -32,7 +32,7 @@ constexpr R kChecks[] = {
     {R::Value, CKeywordTable::Row("ACRT").firstPair + 1, kFrequency},
     {R::Value, CKeywordTable::Row("ACRT").firstPair + 2, kTime},
     {R::UserOffset, CKeywordTable::Row("ACRT").firstPair + 4},
-    {R::Value, CKeywordTable::Row("ACRT").firstPair + 3, kCurrentLimit, R::OnBoth},
+    {R::Value, CKeywordTable::Row("ACRT").firstPair + 3, kCurrentLimit},
 };
 
 constexpr L kListing[] = {

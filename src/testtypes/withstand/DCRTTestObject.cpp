@@ -28,7 +28,7 @@ constexpr R kChecks[] = {
     {R::Value, CKeywordTable::Row("DCRT").firstPair, kVoltage},
     {R::Value, CKeywordTable::Row("DCRT").firstPair + 1, kTime},
     {R::UserOffset, CKeywordTable::Row("DCRT").firstPair + 3},
-    {R::Value, CKeywordTable::Row("DCRT").firstPair + 2, kCurrentLimit, R::OnMinimum},
+    {R::Value, CKeywordTable::Row("DCRT").firstPair + 2, kCurrentLimit},
 };
 
 constexpr L kListing[] = {

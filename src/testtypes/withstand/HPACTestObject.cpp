@@ -34,7 +34,7 @@ constexpr R kChecks[] = {
     {R::Value, CKeywordTable::Row("HPAC").firstPair + 2, kFirstTime},
     {R::Value, CKeywordTable::Row("HPAC").firstPair + 3, kSecondTime},
     {R::UserOffset, CKeywordTable::Row("HPAC").firstPair + 5},
-    {R::Value, CKeywordTable::Row("HPAC").firstPair + 4, kCurrentLimit, R::OnBoth},
+    {R::Value, CKeywordTable::Row("HPAC").firstPair + 4, kCurrentLimit},
 };
 
 constexpr L kListing[] = {

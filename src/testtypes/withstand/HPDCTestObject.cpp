@@ -31,7 +31,7 @@ constexpr R kChecks[] = {
     {R::Value, CKeywordTable::Row("HPDC").firstPair + 1, kFirstTime},
     {R::Value, CKeywordTable::Row("HPDC").firstPair + 2, kSecondTime},
     {R::UserOffset, CKeywordTable::Row("HPDC").firstPair + 4},
-    {R::Value, CKeywordTable::Row("HPDC").firstPair + 3, kCurrentLimit, R::OnMinimum},
+    {R::Value, CKeywordTable::Row("HPDC").firstPair + 3, kCurrentLimit},
 };
 
 constexpr L kListing[] = {

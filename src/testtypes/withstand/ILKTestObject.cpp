@@ -27,9 +27,9 @@ constexpr F kLine[] = {
 };
 
 constexpr R kChecks[] = {
-    {R::Value, CKeywordTable::Row("ILK").firstPair, kVoltage, R::OnBoth},
-    {R::Value, CKeywordTable::Row("ILK").firstPair + 1, kFrequency, R::OnBoth},
-    {R::Value, CKeywordTable::Row("ILK").firstPair + 2, kCurrentLimit, R::OnBoth},
+    {R::Value, CKeywordTable::Row("ILK").firstPair, kVoltage},
+    {R::Value, CKeywordTable::Row("ILK").firstPair + 1, kFrequency},
+    {R::Value, CKeywordTable::Row("ILK").firstPair + 2, kCurrentLimit},
     {R::UserOffset, CKeywordTable::Row("ILK").firstPair + 3},
 };
 

@@ -28,24 +28,6 @@ bool accepts(const char *letters, char c)
 {
     return c != '\0' && std::strchr(letters, c) != nullptr;
 }
-
-// The pair's bounds, widened where the type asks for it so that a value the
-// dialogs rounded onto a bound still passes.
-using Factor = CWithstandTestObject::RangeItem::Factor;
-bool inPair(const CTestContainer *c, int pair, float value, Factor factor = Factor::None)
-{
-    if (!c)
-        return false;
-    const TesterRange &r = c->m_Limits.GetPair(pair);
-    double min = r.min;
-    double max = r.max;
-    if (factor == Factor::OnMinimum || factor == Factor::OnBoth)
-        min *= 0.999999;
-    if (factor == Factor::OnMaximum || factor == Factor::OnBoth)
-        max *= 1.000001;
-    const double v = value;
-    return !(min > v || v > max);
-}
 } // namespace withstandstep
 
 void CWithstandTestObject::GetTerminals(CStringArray &out) const
@@ -193,7 +175,7 @@ bool CWithstandTestObject::CheckLimits(const CTestContainer *c) const
     for (const RangeItem &item : type.checks) {
         switch (item.kind) {
         case RangeItem::Value:
-            if (!withstandstep::inPair(c, item.pair, this->*item.value, item.factor))
+            if (!range::InPair(c, item.pair, this->*item.value))
                 return false;
             break;
         case RangeItem::UserOffset:

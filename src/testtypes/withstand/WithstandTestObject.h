@@ -57,16 +57,14 @@ public:
         bool keepsLeadingBlank = false; // a list read from right after its comma
     };
 
-    // One value of the range check, in check order. Where a factor applies,
-    // the pair's minimum is taken x 0.999999 and its maximum x 1.000001.
+    // One value of the range check, in check order, against its pair by the
+    // tester's range rule (RangeCheck.h).
     struct RangeItem
     {
         enum Kind { Value, UserOffset, Limits };
-        enum Factor { None, OnMinimum, OnMaximum, OnBoth };
         Kind kind;
         int pair;
         Number value = nullptr; // Value
-        Factor factor = None;
     };
 
     // One line of the listing entry, in listing order.

@@ -232,10 +232,13 @@ TEST(BiasInductance, RangeCheckAtAndJustPastEachBound)
                 asBias(*step).*b.member = value;
                 return step->CheckLimits(&c);
             };
-            stepcases::ExpectAtAndPast(passes,
-                                       {b.min, b.max},
-                                       std::string(keyword) + " drive " + b.drive + " mode "
-                                           + b.mode);
+            const bool tolerance
+                = b.member == &S::m_fMinusTolerance || b.member == &S::m_fPlusTolerance;
+            stepcases::ExpectAtAndPast(
+                passes,
+                {b.min, b.max},
+                std::string(keyword) + " drive " + b.drive + " mode " + b.mode,
+                tolerance ? stepcases::Written::Percent : stepcases::Written::Engineering);
         }
     }
 }

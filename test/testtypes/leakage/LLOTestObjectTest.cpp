@@ -175,8 +175,10 @@ TEST(LLO, RangeCheckAtAndPastEachBound)
 
     stepcases::BoundCheck<S> nominal(valid("VNP", "10.000u, -05.00, 05.00, "));
     nominal.AtAndPast(&S::m_fNominal, 1e-9f, 1000.0f, "nominal");
-    nominal.AtAndPast(&S::m_fMinusTolerance, 0.0f, 99.99f, "minus tolerance");
-    nominal.AtAndPast(&S::m_fPlusTolerance, 0.0f, 99.99f, "plus tolerance");
+    nominal.AtAndPast(
+        &S::m_fMinusTolerance, 0.0f, 99.99f, "minus tolerance", stepcases::Written::Percent);
+    nominal.AtAndPast(
+        &S::m_fPlusTolerance, 0.0f, 99.99f, "plus tolerance", stepcases::Written::Percent);
     nominal.Expect(&S::m_fLowerLimit, 0.0f, true, "lower limit");
 
     stepcases::BoundCheck<S> lower(valid("VNG", "1.0000u, "));

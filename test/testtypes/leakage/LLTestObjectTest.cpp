@@ -150,8 +150,10 @@ TEST(LL, RangeCheckAtAndPastEachBound)
 
     stepcases::BoundCheck<S> nominal(valid("VPN", "10.000u, -05.00, 05.00, "));
     nominal.AtAndPast(&S::m_fNominal, 1e-9f, 1000.0f, "nominal");
-    nominal.AtAndPast(&S::m_fMinusTolerance, 0.0f, 99.99f, "minus tolerance");
-    nominal.AtAndPast(&S::m_fPlusTolerance, 0.0f, 99.99f, "plus tolerance");
+    nominal.AtAndPast(
+        &S::m_fMinusTolerance, 0.0f, 99.99f, "minus tolerance", stepcases::Written::Percent);
+    nominal.AtAndPast(
+        &S::m_fPlusTolerance, 0.0f, 99.99f, "plus tolerance", stepcases::Written::Percent);
 
     stepcases::BoundCheck<S> lower(valid("VGN", "1.0000u, "));
     lower.AtAndPast(&S::m_fLowerLimit, 1e-9f, 1000.0f, "lower limit");

@@ -62,7 +62,7 @@ TEST(CTY, RangeCheckCompensationAndListing)
     for (const auto &[value, passes] : {std::pair{9999.0f, false},
                                         std::pair{1e4f, true},
                                         std::pair{1e7f, true},
-                                        std::pair{1.00001e7f, false}}) {
+                                        std::pair{1.0001e7f, false}}) {
         step.m_fValue = value;
         EXPECT_EQ(step.CheckLimits(&c), passes) << value;
     }

@@ -149,7 +149,7 @@ TEST(RESP, RangeCheckAtAndPastEachBound)
                             {&S::m_fFrequency, 20.0f, true},
                             {&S::m_fFrequency, 19.9f, false},
                             {&S::m_fFrequency, 3e6f, true},
-                            {&S::m_fFrequency, 3000001.0f, false},
+                            {&S::m_fFrequency, 3000100.0f, false},
                             {&S::m_fLowerLimit, -100.0f, true},
                             {&S::m_fLowerLimit, -100.5f, false},
                             {&S::m_fUpperLimit, 100.0f, true},

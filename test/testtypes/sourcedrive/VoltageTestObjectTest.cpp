@@ -331,7 +331,7 @@ TEST(VOCX, RangeCheckAtAndPastEachBound)
                             {&S::m_fLevel, 600.0f, true},
                             {&S::m_fLevel, 600.5f, false},
                             {&S::m_fFrequency, 1e6f, true},
-                            {&S::m_fFrequency, 1000001.0f, false},
+                            {&S::m_fFrequency, 1000100.0f, false},
                             {&S::m_fUpperLimit, 650.0f, true},
                             {&S::m_fUpperLimit, 800.0f, false},
                             {&S::m_fLowerLimit, 800.0f, true}, // not used in mode L

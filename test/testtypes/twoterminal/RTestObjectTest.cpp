@@ -135,22 +135,20 @@ TEST(R, RangeCheckAtAndPastEachBound)
     const CRTestObject v = ReadR(Line('V', 'A'));
     ASSERT_TRUE(v.CheckLimits(&c));
     ExpectBounds<CRTestObject>(v, &CRTestObject::m_fUserOffset, kOffsetPair, c);
-    // The limits are judged against the widened pair.
-    ExpectBounds<CRTestObject>(v, &CRTestObject::m_fLowerLimit, kLimitsPair, c, true);
-    ExpectBounds<CRTestObject>(v, &CRTestObject::m_fUpperLimit, kLimitsPair, c, true);
+    ExpectBounds<CRTestObject>(v, &CRTestObject::m_fLowerLimit, kLimitsPair, c);
+    ExpectBounds<CRTestObject>(v, &CRTestObject::m_fUpperLimit, kLimitsPair, c);
     const CRTestObject p = ReadR(Line('P', 'N'));
-    ExpectBounds<CRTestObject>(p, &CRTestObject::m_fNominal, kLimitsPair, c, true);
+    ExpectBounds<CRTestObject>(p, &CRTestObject::m_fNominal, kLimitsPair, c);
     ExpectToleranceBounds<CRTestObject>(p, &CRTestObject::m_fMinusTolerance, c);
     ExpectToleranceBounds<CRTestObject>(p, &CRTestObject::m_fPlusTolerance, c);
-    ExpectBounds<CRTestObject>(
-        ReadR(Line('G', 'N')), &CRTestObject::m_fLowerLimit, kLimitsPair, c, true);
-    ExpectBounds<CRTestObject>(
-        ReadR(Line('L', 'N')), &CRTestObject::m_fUpperLimit, kLimitsPair, c, true);
+    ExpectBounds<CRTestObject>(ReadR(Line('G', 'N')), &CRTestObject::m_fLowerLimit, kLimitsPair, c);
+    ExpectBounds<CRTestObject>(ReadR(Line('L', 'N')), &CRTestObject::m_fUpperLimit, kLimitsPair, c);
 
     CRTestObject l = ReadR(Line('L', 'N'));
-    l.m_fUpperLimit = 10000010.0f;
-    EXPECT_TRUE(l.CheckLimits(&c));
+    // 10,000,020 ohms is written 10.000M, on the bound; 10,001,000 is not.
     l.m_fUpperLimit = 10000020.0f;
+    EXPECT_TRUE(l.CheckLimits(&c));
+    l.m_fUpperLimit = 10001000.0f;
     EXPECT_FALSE(l.CheckLimits(&c));
     // A mode without limits checks none.
     l.m_cLimitMode = 'K';

@@ -7,8 +7,6 @@
 
 namespace acrtsteptest {
 
-using stepcases::FloatAtLeast;
-using stepcases::FloatAtMost;
 using steptest::Read;
 using steptest::RoundTrip;
 
@@ -116,8 +114,8 @@ TEST(ACRT, RangeCheckAtAndPastEachBound)
             {&CACRTTestObject::m_fTime, 30.0f, true},
             {&CACRTTestObject::m_fTime, 30.1f, false},
             {&CACRTTestObject::m_fCurrentLimit, 0.005f, true},
-            {&CACRTTestObject::m_fCurrentLimit, FloatAtMost(double(0.005f) * 1.000001), true},
-            {&CACRTTestObject::m_fCurrentLimit, FloatAtLeast(double(1e-5f) * 0.999999), true},
+            {&CACRTTestObject::m_fCurrentLimit, 0.005000005f, true},
+            {&CACRTTestObject::m_fCurrentLimit, 0.999999e-5f, true},
             {&CACRTTestObject::m_fCurrentLimit, 0.0051f, false},
             {&CACRTTestObject::m_fCurrentLimit, 0.98e-5f, false},
             {&CTestObject::m_fUserOffset, 5000.0f, true},

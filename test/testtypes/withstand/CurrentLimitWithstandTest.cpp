@@ -201,7 +201,7 @@ TEST(CurrentLimitWithstand, RangeCheckAtAndPastEachBound)
     const PairBound dcrt[] = {
         {T::Member(&CDCRTTestObject::m_fVoltage), 84},
         {T::Member(&CDCRTTestObject::m_fTime), 85},
-        {T::Member(&CDCRTTestObject::m_fCurrentLimit), 86, true, false},
+        {T::Member(&CDCRTTestObject::m_fCurrentLimit), 86},
         {&T::m_fUserOffset, 87},
     };
     const PairBound hpac[] = {
@@ -209,20 +209,20 @@ TEST(CurrentLimitWithstand, RangeCheckAtAndPastEachBound)
         {T::Member(&CHPACTestObject::m_fFrequency), 79},
         {T::Member(&CHPACTestObject::m_fFirstTime), 80},
         {T::Member(&CHPACTestObject::m_fSecondTime), 81},
-        {T::Member(&CHPACTestObject::m_fCurrentLimit), 82, true, true},
+        {T::Member(&CHPACTestObject::m_fCurrentLimit), 82},
         {&T::m_fUserOffset, 83},
     };
     const PairBound hpdc[] = {
         {T::Member(&CHPDCTestObject::m_fVoltage), 73},
         {T::Member(&CHPDCTestObject::m_fFirstTime), 74},
         {T::Member(&CHPDCTestObject::m_fSecondTime), 75},
-        {T::Member(&CHPDCTestObject::m_fCurrentLimit), 76, true, false},
+        {T::Member(&CHPDCTestObject::m_fCurrentLimit), 76},
         {&T::m_fUserOffset, 77},
     };
     const PairBound ilk[] = {
-        {T::Member(&CILKTestObject::m_fVoltage), 172, true, true},
-        {T::Member(&CILKTestObject::m_fFrequency), 173, true, true},
-        {T::Member(&CILKTestObject::m_fCurrentLimit), 174, true, true},
+        {T::Member(&CILKTestObject::m_fVoltage), 172},
+        {T::Member(&CILKTestObject::m_fFrequency), 173},
+        {T::Member(&CILKTestObject::m_fCurrentLimit), 174},
         {&T::m_fUserOffset, 175},
     };
     for (const PairBound &b : dcrt)
@@ -234,11 +234,13 @@ TEST(CurrentLimitWithstand, RangeCheckAtAndPastEachBound)
     for (const PairBound &b : ilk)
         stepcases::ExpectBounds("ILK", kILK, b);
 
-    // The cases the dialogs meet: a widened bound is one-sided where only
-    // the minimum carries a factor.
+    // A value past a bound by less than the five digits the file holds of
+    // it is written as the bound, and passes; the next five-digit value
+    // fails.
     const auto dcrtLimit = T::Member(&CDCRTTestObject::m_fCurrentLimit);
     EXPECT_TRUE(stepcases::CheckWith("DCRT", kDCRT, dcrtLimit, 0.9999995e-6f));
-    EXPECT_FALSE(stepcases::CheckWith("DCRT", kDCRT, dcrtLimit, std::nextafter(0.003f, 1.0f)));
+    EXPECT_TRUE(stepcases::CheckWith("DCRT", kDCRT, dcrtLimit, std::nextafter(0.003f, 1.0f)));
+    EXPECT_FALSE(stepcases::CheckWith("DCRT", kDCRT, dcrtLimit, 0.0030001f));
     const auto hpacLimit = T::Member(&CHPACTestObject::m_fCurrentLimit);
     EXPECT_TRUE(stepcases::CheckWith("HPAC", kHPAC, hpacLimit, 0.03000002f));
     const auto ilkVoltage = T::Member(&CILKTestObject::m_fVoltage);

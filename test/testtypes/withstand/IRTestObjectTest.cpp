@@ -91,7 +91,7 @@ TEST(IR, RangeCheckAtAndPastEachBound)
     const auto limit = T::Member(&CIRTestObject::m_fResistanceLimit);
     const auto voltage = T::Member(&CIRTestObject::m_fVoltage);
     EXPECT_TRUE(stepcases::CheckWith("IR", kLine, limit, 1e11f));
-    EXPECT_FALSE(stepcases::CheckWith("IR", kLine, limit, 999999.0f));
+    EXPECT_FALSE(stepcases::CheckWith("IR", kLine, limit, 999990.0f));
     EXPECT_FALSE(stepcases::CheckWith("IR", kLine, voltage, 99.0f));
     EXPECT_TRUE(stepcases::CheckWith("IR", kLine, voltage, 7000.0f));
 }

@@ -1,0 +1,122 @@
+// The tester's range rule: a value is judged as the program file and the
+// instrument line hold it, so that its verdict survives a save and a reopen.
+#include "RangeCheck.h"
+#include "EngNumber.h"
+#include "ModelLimits.h"
+#include "PercentValue.h"
+#include "StepTestHelpers.h"
+#include "TesterLimits.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace rangechecktest {
+
+// What a reopened file holds of a value.
+float throughTheFile(float value)
+{
+    return CEngNumber(CEngNumber(value).GetText()).GetValue();
+}
+
+} // namespace rangechecktest
+
+// Every bound of the table is a five-digit number that reads back as itself:
+// a value saved on a bound is on it after a reopen.
+TEST(RangeRule, EveryBoundOfTheTableReadsBackAsItself)
+{
+    using rangechecktest::throughTheFile;
+    const auto &pairs = CTesterLimits::Defaults();
+    for (size_t p = 0; p < pairs.size(); ++p) {
+        EXPECT_EQ(throughTheFile(pairs[p].min), pairs[p].min) << "pair " << p;
+        EXPECT_EQ(throughTheFile(pairs[p].max), pairs[p].max) << "pair " << p;
+        EXPECT_TRUE(range::InBounds(pairs[p].min, pairs[p].min, pairs[p].max)) << p;
+        EXPECT_TRUE(range::InBounds(pairs[p].max, pairs[p].min, pairs[p].max)) << p;
+    }
+}
+
+// Around every bound of the table, a value gets the verdict the value the
+// file gives back for it gets, and that value reads back as itself.
+TEST(RangeRule, AValueKeepsItsVerdictThroughTheFile)
+{
+    using rangechecktest::throughTheFile;
+    const auto &pairs = CTesterLimits::Defaults();
+    for (size_t p = 0; p < pairs.size(); ++p) {
+        const TesterRange r = pairs[p];
+        for (const float bound : {r.min, r.max}) {
+            // Past the half of a five-digit step either way (5e-5 at most).
+            for (int k = -120; k <= 120; ++k) {
+                const float v
+                    = float(double(bound) * (1.0 + k * 1e-6)) + (bound == 0.0f ? k * 1e-7f : 0.0f);
+                const float back = throughTheFile(v);
+                ASSERT_EQ(range::InBounds(v, r.min, r.max), range::InBounds(back, r.min, r.max))
+                    << "pair " << p << " value " << v << " written " << CEngNumber(v).GetText();
+                ASSERT_EQ(throughTheFile(back), back) << CEngNumber(v).GetText();
+            }
+        }
+    }
+}
+
+TEST(RangeRule, ValuesAreJudgedAsTheirFiveDigits)
+{
+    const struct
+    {
+        double value;
+        float lo;
+        float hi;
+        bool in;
+    } cases[] = {
+        {99.99995, 100.0f, 7000.0f, true}, // written 100.00
+        {99.999, 100.0f, 7000.0f, false},
+        {-10.000005, -10.0f, 10.0f, true},
+        {-10.001, -10.0f, 10.0f, false},
+        {5000.004, 100.0f, 5000.0f, true},
+        {5000.2, 100.0f, 5000.0f, false}, // written 5.0002k
+        // A henry past the tester's 1 MH by half a henry is written 1.0000M:
+        // what the instrument would be sent is the bound.
+        {1000000.5, 1e-9f, 1e6f, true},
+        {1000100.0, 1e-9f, 1e6f, false},
+        {0.01, 1e-13f, 0.01f, true}, // 10 mF, the capacitance bound
+        {0.0100001, 1e-13f, 0.01f, true},
+        {0.010001, 1e-13f, 0.01f, false},
+        {0.0, 0.0f, 1000.0f, true},
+        {-1e-30, 0.0f, 1000.0f, false},                               // written -1.0000a
+        {std::numeric_limits<double>::quiet_NaN(), 0.0f, 1.0f, true}, // written 0.0000
+        {std::numeric_limits<double>::quiet_NaN(), 1e-13f, 0.01f, false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(range::InBounds(c.value, c.lo, c.hi), c.in) << c.value;
+        EXPECT_EQ(range::BelowMinimum(c.value, c.lo) || range::AboveMaximum(c.value, c.hi), !c.in)
+            << c.value;
+    }
+}
+
+// A percentage is held as its two-decimal text: the tolerances and SURG's
+// impulse count.
+TEST(RangeRule, PercentagesAreJudgedAsTheirPercentText)
+{
+    EXPECT_TRUE(range::ToleranceInRange(0.0f));
+    EXPECT_TRUE(range::ToleranceInRange(99.99f));
+    EXPECT_TRUE(range::ToleranceInRange(99.994f));  // written 99.99
+    EXPECT_FALSE(range::ToleranceInRange(99.996f)); // written 100.00
+    EXPECT_FALSE(range::ToleranceInRange(100.0f));
+    EXPECT_FALSE(range::ToleranceInRange(-0.01f));
+    EXPECT_TRUE(range::PercentInBounds(99.004, 1.0f, 99.0f));
+    EXPECT_FALSE(range::PercentInBounds(99.01, 1.0f, 99.0f));
+}
+
+// The smaller models' limits hold a value by the same rule.
+TEST(RangeRule, TheSmallerModelsLimitsFollowIt)
+{
+    const double ohms = CModelLimits::kSmallModelIrResistance;
+    EXPECT_FALSE(CModelLimits::Exceeds(ohms, ohms));
+    EXPECT_FALSE(CModelLimits::Exceeds(ohms * 1.000004, ohms)); // written 10.000G
+    EXPECT_TRUE(CModelLimits::Exceeds(steptest::WrittenPast(float(ohms), true), ohms));
+    // The nominal's upper limit of 4 V and 25 % is 5 V, as the file holds the two.
+    EXPECT_DOUBLE_EQ(CModelLimits::NominalUpper(4.0f, 25.0f), 5.0);
+    EXPECT_FALSE(
+        CModelLimits::Exceeds(CModelLimits::NominalUpper(4.0f, 25.0f), CModelLimits::kKMeLevelA));
+    EXPECT_TRUE(
+        CModelLimits::Exceeds(CModelLimits::NominalUpper(4.0f, 25.01f), CModelLimits::kKMeLevelA));
+}
