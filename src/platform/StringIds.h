@@ -1218,3 +1218,18 @@ inline constexpr int IDS_SERVER_SEND_UNCONFIRMED = 88801;
 inline constexpr int IDS_SETTING_NO_SECOND_LEVEL = 88900;
 inline constexpr int IDS_SETTING_NO_INDUCTANCE = 88901;
 inline constexpr int IDS_SURG_NONE = 88902;
+
+// A reply of many lines is whole or refused whole, and a port lost in a send
+// or a fetch is told once, with what it means.
+// The port lost before the instrument, or the server, had the whole program.
+inline constexpr int IDS_SEND_LOST_NOT_SENT = 89001;
+inline constexpr int IDS_SERVER_SEND_LOST_NOT_SENT = 89002;
+// The port lost during a fetch from the instrument, or from the server.
+inline constexpr int IDS_FETCH_LOST = 89003;
+inline constexpr int IDS_SERVER_FETCH_LOST = 89004;
+// A fetched program, a run's results and a trial measurement with a line
+// that could not be read.
+inline constexpr int IDS_FETCH_DAMAGED = 89005;
+inline constexpr int IDS_SERVER_FETCH_DAMAGED = 89006;
+inline constexpr int IDS_RUN_RESULTS_DAMAGED = 89007;
+inline constexpr int IDS_MEASUREMENT_DAMAGED = 89008;

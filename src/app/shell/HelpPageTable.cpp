@@ -189,6 +189,15 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         // A program sent whole whose confirmation could not be read.
         {IDS_SEND_UNCONFIRMED, P::kSendProgram, "unconfirmed"},
         {IDS_SERVER_SEND_UNCONFIRMED, P::kProgramServer, "send"},
+        // A port lost in a send or a fetch, told once; a fetched program
+        // and a run's results that arrived damaged.
+        {IDS_SEND_LOST_NOT_SENT, P::kSendProgram, "lost-before"},
+        {IDS_SERVER_SEND_LOST_NOT_SENT, P::kProgramServer, "send"},
+        {IDS_FETCH_LOST, P::kFetchProgram, "lost"},
+        {IDS_SERVER_FETCH_LOST, P::kProgramServer, "fetch"},
+        {IDS_FETCH_DAMAGED, P::kFetchProgram, "damaged"},
+        {IDS_SERVER_FETCH_DAMAGED, P::kProgramServer, "fetch"},
+        {IDS_RUN_RESULTS_DAMAGED, P::kResults, "damaged"},
     };
     return kPages;
 }
