@@ -923,7 +923,6 @@ inline constexpr int IDS_DLG_RATIO_NOT_STORABLE = 84601;
 
 // Messages the instrument program numbered.
 inline constexpr int IDS_FIXTURE_CHAR_NOT_ALLOWED = 35;
-inline constexpr int IDS_PART_NAME_NOT_ALLOWED = IDS_BAD_FILE_NAME;
 inline constexpr int IDS_REPORT_NOT_CREATED = 46;
 inline constexpr int IDS_SELF_TEST_NO_MODEL = IDS_NO_ANSWER;
 inline constexpr int IDS_FIRMWARE_DONE = 118;
@@ -1220,7 +1219,9 @@ inline constexpr int IDS_SETTING_NO_INDUCTANCE = 88901;
 inline constexpr int IDS_SURG_NONE = 88902;
 
 // A reply of many lines is whole or refused whole, and a port lost in a send
-// or a fetch is told once, with what it means.
+// or a fetch is told once, with what it means. The part-name window's own
+// refusal (the name's most characters as %s).
+inline constexpr int IDS_PART_NAME_NOT_ALLOWED = 89000;
 // The port lost before the instrument, or the server, had the whole program.
 inline constexpr int IDS_SEND_LOST_NOT_SENT = 89001;
 inline constexpr int IDS_SERVER_SEND_LOST_NOT_SENT = 89002;

@@ -3,17 +3,21 @@
 // English, German and Italian, held to what the simulator stored and to the
 // program left open. A port lost before the instrument had the whole
 // program, a fetched program that arrived damaged and a port lost during a
-// fetch (the open program stays as it was).
+// fetch (the open program stays as it was), and the part-name window's
+// refusal of a name that is no part name.
 #include "AppSandbox.h"
 #include "AppTestSupport.h"
 #include "Document.h"
 #include "KMSeriesSim.h"
 #include "MessageBoxService.h"
 #include "MessageBoxText.h"
+#include "PartName.h"
+#include "PartNameDialog.h"
 #include "QtTestMain.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QtTest>
 
@@ -140,6 +144,32 @@ private slots:
         QVERIFY(frame.RunCommand(ID_UPLOAD_FROM_INSTRUMENT));
         QCOMPARE(lost.texts,
                  QStringList{apptest::PackText(language, IDS_FETCH_LOST, sim.SlavePath())});
+        openProgramStays();
+        switchedOnAgain();
+
+        // A name that is no part name is refused in the part-name window, in
+        // words about the part name; the window stays until cancelled.
+        Shown refused;
+        bool asked = false;
+        apptest::WhenModal([&](QDialog &dialog) {
+            auto *window = qobject_cast<CPartNameDialog *>(&dialog);
+            QVERIFY(window);
+            asked = true;
+            window->control<QLineEdit>(CPartNameDialog::kName)->setText(QStringLiteral("AB#CD"));
+            readBox(refused, QStringLiteral("message-part-name-refused-") + code);
+            window->control<QPushButton>(1)->click();
+            QVERIFY(window->isVisible());
+            window->control<QPushButton>(2)->click();
+        });
+        QVERIFY(frame.RunCommand(ID_UPLOAD_FROM_SERVER));
+        QVERIFY(asked);
+        QCOMPARE(refused.texts,
+                 QStringList{apptest::PackText(
+                     language, IDS_PART_NAME_NOT_ALLOWED, std::to_string(CPartName::kMaxLength))});
+        const std::vector<std::string> requests = sim.ReceivedLines();
+        QVERIFY(std::none_of(requests.begin(), requests.end(), [](const std::string &line) {
+            return line.starts_with("E_RQ_PROG_S");
+        }));
         openProgramStays();
 
         box.Stop();

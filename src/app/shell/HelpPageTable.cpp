@@ -190,7 +190,8 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_SEND_UNCONFIRMED, P::kSendProgram, "unconfirmed"},
         {IDS_SERVER_SEND_UNCONFIRMED, P::kProgramServer, "send"},
         // A port lost in a send or a fetch, told once; a fetched program
-        // and a run's results that arrived damaged.
+        // and a run's results that arrived damaged; the part name typed to
+        // fetch a program from the server.
         {IDS_SEND_LOST_NOT_SENT, P::kSendProgram, "lost-before"},
         {IDS_SERVER_SEND_LOST_NOT_SENT, P::kProgramServer, "send"},
         {IDS_FETCH_LOST, P::kFetchProgram, "lost"},
@@ -198,6 +199,7 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_FETCH_DAMAGED, P::kFetchProgram, "damaged"},
         {IDS_SERVER_FETCH_DAMAGED, P::kProgramServer, "fetch"},
         {IDS_RUN_RESULTS_DAMAGED, P::kResults, "damaged"},
+        {IDS_PART_NAME_NOT_ALLOWED, P::kProgramServer, "part-name"},
     };
     return kPages;
 }
