@@ -1,10 +1,11 @@
-// What the user reads when the line fails a send or a fetch: one box over
-// the main window that says what the failure means for the program, in
+// What the user reads when the line fails a send, a fetch or a run: one box
+// over the main window that says what the failure means for the program, in
 // English, German and Italian, held to what the simulator stored and to the
 // program left open. A port lost before the instrument had the whole
 // program, a fetched program that arrived damaged and a port lost during a
-// fetch (the open program stays as it was), and the part-name window's
-// refusal of a name that is no part name.
+// fetch (the open program stays as it was), a run's results that arrived
+// damaged (no results window), and the part-name window's refusal of a name
+// that is no part name.
 #include "AppSandbox.h"
 #include "AppTestSupport.h"
 #include "Document.h"
@@ -48,12 +49,6 @@ void readBox(Shown &shown, const QString &picture)
         apptest::SaveScreenshot(dialog, picture);
         box->defaultButton() ? box->defaultButton()->click() : box->buttons().first()->click();
     });
-}
-
-// "en", "de", "it".
-QString languageCode(const QString &language)
-{
-    return language == QLatin1String("German") ? QStringLiteral("de") : language.left(2).toLower();
 }
 
 } // namespace linkfailurewindowtest
@@ -112,7 +107,7 @@ private slots:
         // The instrument goes away once the first program line is out: not
         // sent, in one box that names the port.
         sim.SetFault("E_PROG_A,1", Fault{Fault::Hangup, 0});
-        const QString code = languageCode(language);
+        const QString code = apptest::LanguageCode(language);
         Shown sent;
         readBox(sent, QStringLiteral("message-send-lost-") + code);
         QVERIFY(frame.RunCommand(ID_DOWNLOAD_CHECKED));
@@ -146,6 +141,14 @@ private slots:
                  QStringList{apptest::PackText(language, IDS_FETCH_LOST, sim.SlavePath())});
         openProgramStays();
         switchedOnAgain();
+
+        // A run's results arrive with a zero byte in a row: none of them is
+        // shown, in one box, and the results window does not open.
+        sim.SetFault("E_RUN", Fault{Fault::ZeroByte, 12, 0, 1, 0, 2});
+        Shown results;
+        readBox(results, QStringLiteral("message-run-damaged-") + code);
+        QVERIFY(frame.RunCommand(ID_RUN_PROGRAM));
+        QCOMPARE(results.texts, QStringList{apptest::PackText(language, IDS_RUN_RESULTS_DAMAGED)});
 
         // A name that is no part name is refused in the part-name window, in
         // words about the part name; the window stays until cancelled.

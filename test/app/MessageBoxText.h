@@ -23,6 +23,12 @@ inline QString PackText(const QString &language, int id, const std::string &valu
         .replace(QStringLiteral("%s"), QString::fromStdString(value));
 }
 
+// "en", "de", "it" for "English", "German", "Italian": the pictures' names.
+inline QString LanguageCode(const QString &language)
+{
+    return language == QLatin1String("German") ? QStringLiteral("de") : language.left(2).toLower();
+}
+
 // The box's text without the break chances it adds to long words.
 inline QString BoxText(const QMessageBox &box)
 {

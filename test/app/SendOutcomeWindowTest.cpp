@@ -122,12 +122,11 @@ private slots:
             shown.icon = b->icon();
             shown.text = apptest::BoxText(*b);
             shown.overMain = dialog.windowHandle()->transientParent() == frame.windowHandle();
-            apptest::SaveScreenshot(
-                dialog,
-                QStringLiteral("message-send-%1-%2-%3")
-                    .arg(server ? "server" : "instrument")
-                    .arg(message)
-                    .arg(language == QLatin1String("German") ? "de" : language.left(2).toLower()));
+            apptest::SaveScreenshot(dialog,
+                                    QStringLiteral("message-send-%1-%2-%3")
+                                        .arg(server ? "server" : "instrument")
+                                        .arg(message)
+                                        .arg(apptest::LanguageCode(language)));
             b->defaultButton() ? b->defaultButton()->click() : b->buttons().first()->click();
         });
         frame.UpdateCommandUI();
