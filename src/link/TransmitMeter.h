@@ -34,8 +34,6 @@ public:
     // driver has shown that it counts what it holds; before, or for a
     // driver that never does (a pseudo-terminal), only those handed to it.
     qint64 Known(SerialPort *port);
-    // Whether the driver has ever counted bytes it held.
-    bool DriverCounts() const { return m_bDriverCounts; }
     // Whether the last bytes handed are surely not out yet by the driver's
     // own count: at its last look it held more than the line can have
     // carried since. A port lost now never sends them.
