@@ -175,6 +175,19 @@ bool Document::OnNewDocument()
     return true;
 }
 
+bool Document::TakeProgram(const CStringArray &lines)
+{
+    // The open program is held aside while the new one is read, and comes
+    // back whole when it does not read.
+    CKM4100TestProgramDocument held;
+    SwapProgram(held);
+    DeleteContents();
+    if (ParseProgram(lines))
+        return true;
+    SwapProgram(held);
+    return false;
+}
+
 void Document::readTestTypeList()
 {
     const std::string &folder = TheApp().m_strLanguagesPath;

@@ -125,7 +125,13 @@ public:
     // instrument) or "E_PROG_S" (kind 'S', the server). Reports the outcome.
     bool DownloadProgram(const std::string &tag, char kind);
     // Fetches a program with `request` and its reply `tag` and loads it.
+    // False, with the open program as it was, when nothing whole was fetched
+    // or what was fetched does not read.
     bool UploadProgram(const std::string &request, const std::string &tag);
+    // Reads `lines` (a fetched program) in place of the open program. A
+    // program that does not read is reported by its sections and leaves the
+    // open one as it was: false.
+    bool TakeProgram(const CStringArray &lines);
     // One compensation run: 1 short circuit, 2 open circuit. `portLost`
     // (when given) tells whether the port went away meanwhile.
     bool MeasureCompensation(int which, bool *portLost = nullptr);

@@ -21,6 +21,13 @@ namespace {
 // What the instrument can do, as the download check asks it.
 constexpr float kMinimumCompensationFirmware = TesselLink::kMeasureFirmware;
 
+// A port lost in a send or a fetch, told once: `message` says what the loss
+// means for the program and names the port.
+void tellPortLost(int message, const std::string &port)
+{
+    ShowMessage(message, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(port));
+}
+
 // A part name that cannot break the request line it is sent in.
 bool fitsRequestLine(const std::string &name)
 {
@@ -40,18 +47,21 @@ bool Document::OnDownloadChecked()
         TesselLink link;
         if (!link.Open())
             return false;
+        // A port lost here is told once, with what it means: nothing was sent.
+        link.LeaveLossToCaller();
         // A garbled identity leaves the tester type as it was; no answer at all
         // makes it the KM7100.
         std::string model = TheApp().m_strTesterType;
         const bool identified = link.GetModel(model);
         TheApp().m_strTesterType = model;
         if (!identified) {
-            // A lost port has been reported: the instrument was not silent,
-            // and nothing was sent.
-            const bool lost = link.IsLost();
+            // A lost port: the instrument was not silent.
+            const bool lost = link.WasLost();
             link.Close();
-            ShowMessage(lost ? IDS_PROGRAM_NOT_SENT : IDS_NO_IDENTITY,
-                        lost ? MsgIcon::Information : MsgIcon::Error);
+            if (lost)
+                tellPortLost(IDS_SEND_LOST_NOT_SENT, link.PortName());
+            else
+                ShowMessage(IDS_NO_IDENTITY, MsgIcon::Error);
             return false;
         }
         std::string versionText;
@@ -63,12 +73,12 @@ bool Document::OnDownloadChecked()
         if (TheApp().m_strTesterType != "KM7100")
             link.GetHardwareRevision(answers.revision);
         answers.biasReported = link.GetMaxBias(answers.maxBias);
-        const bool lost = link.IsLost();
+        const bool lost = link.WasLost();
         link.Close();
-        // The link has said that the port went away; what the queries left
-        // behind are defaults, not answers.
+        // What the queries left behind after a lost port are defaults, not
+        // answers.
         if (lost) {
-            ShowMessage(IDS_PROGRAM_NOT_SENT, MsgIcon::Information);
+            tellPortLost(IDS_SEND_LOST_NOT_SENT, link.PortName());
             return false;
         }
     }
@@ -90,18 +100,20 @@ bool Document::OnDownloadToServer()
 
 bool Document::DownloadProgram(const std::string &tag, char kind)
 {
+    const bool server = kind == 'S';
     TesselLink link;
     if (!link.Open())
         return false;
-    if (kind == 'S') {
+    // A port lost in any step of the send is told once, with the outcome.
+    link.LeaveLossToCaller();
+    if (server) {
         std::string password;
         if (!link.GetServerPassword(password)) {
-            // A lost port has been reported: the server was not silent, and
-            // what is left to say is that nothing was sent.
+            // A lost port: the server was not silent, and nothing was sent.
             const bool lost = link.WasLost();
             link.Close();
             if (lost)
-                ShowMessage(IDS_PROGRAM_NOT_SENT, MsgIcon::Information);
+                tellPortLost(IDS_SERVER_SEND_LOST_NOT_SENT, link.PortName());
             else
                 ShowMessage(IDS_SERVER_NO_ANSWER, MsgIcon::Warning);
             return false;
@@ -131,12 +143,12 @@ bool Document::DownloadProgram(const std::string &tag, char kind)
     case TesselLink::SendOutcome::MayHaveStored:
         // "Not sent" could be untrue: the program may be stored.
         if (lost)
-            ShowMessage(kind == 'S' ? IDS_SERVER_SEND_OUTCOME_UNKNOWN : IDS_SEND_OUTCOME_UNKNOWN,
+            ShowMessage(server ? IDS_SERVER_SEND_OUTCOME_UNKNOWN : IDS_SEND_OUTCOME_UNKNOWN,
                         MsgIcon::Warning,
                         MsgButtons::Ok,
                         fileio::PathText(link.PortName()));
         else
-            ShowMessage(kind == 'S' ? IDS_SERVER_SEND_UNCONFIRMED : IDS_SEND_UNCONFIRMED,
+            ShowMessage(server ? IDS_SERVER_SEND_UNCONFIRMED : IDS_SEND_UNCONFIRMED,
                         MsgIcon::Warning);
         return false;
     case TesselLink::SendOutcome::ControlRefused:
@@ -145,7 +157,11 @@ bool Document::DownloadProgram(const std::string &tag, char kind)
     case TesselLink::SendOutcome::NotSent:
         break;
     }
-    ShowMessage(IDS_PROGRAM_NOT_SENT, MsgIcon::Information);
+    if (lost)
+        tellPortLost(server ? IDS_SERVER_SEND_LOST_NOT_SENT : IDS_SEND_LOST_NOT_SENT,
+                     link.PortName());
+    else
+        ShowMessage(IDS_PROGRAM_NOT_SENT, MsgIcon::Information);
     return false;
 }
 
@@ -168,42 +184,54 @@ bool Document::OnUploadFromServer()
 
 bool Document::UploadProgram(const std::string &request, const std::string &tag)
 {
+    const bool server = tag == "S_PROG_E";
     CStringArray lines;
     bool refusalTold = false;
+    bool lost = false;
+    bool damaged = false;
+    std::string port;
     {
         TesselLink link;
         if (!link.Open())
             return false;
+        // A port lost in the fetch is told once, with what it means.
+        link.LeaveLossToCaller();
         if (!SaveModified()) {
             link.Close();
             return false;
         }
         link.ReceiveProgram(lines, request, tag);
         refusalTold = link.FetchRefusalTold();
+        damaged = link.ReplyDamaged();
+        lost = link.WasLost();
         link.Close();
+        port = link.PortName();
     }
+    // A program whose every line came is taken, even if the port went away
+    // after its last line; otherwise the open program stays as it was.
     if (lines.empty()) {
-        // A name the server refused has been told; nothing more to say.
-        if (!refusalTold)
+        if (lost)
+            tellPortLost(server ? IDS_SERVER_FETCH_LOST : IDS_FETCH_LOST, port);
+        else if (damaged)
+            ShowMessage(server ? IDS_SERVER_FETCH_DAMAGED : IDS_FETCH_DAMAGED, MsgIcon::Warning);
+        else if (!refusalTold) // a name the server refused has been told
             ShowMessage(IDS_NOTHING_RECEIVED, MsgIcon::Error);
         return false;
     }
-    DeleteContents();
-    if (ParseProgram(lines)) {
-        Views().SetWindowTitle(LoadString(IDS_TITLE_PART) + " :- " + m_strPartName + ", "
-                               + LoadString(IDS_TITLE_FILE) + " :- "
-                               + LoadString(IDS_TITLE_UPLOADED));
-        // The fetched program has no file yet: the save question names the
-        // part, and Save asks where to write it instead of overwriting the
-        // file that was open before.
-        SetPathName(std::string());
-        SetTitle(m_strPartName);
-        SetModifiedFlag(true);
-    } else {
-        // The application's New command: an empty program in place of the
-        // one that could not be read.
-        OnNewDocument();
+    // Nothing half-taken: a program that does not read (its sections are
+    // reported) leaves the one that was open as it was.
+    if (!TakeProgram(lines)) {
+        UpdateAllViews();
+        return false;
     }
+    Views().SetWindowTitle(LoadString(IDS_TITLE_PART) + " :- " + m_strPartName + ", "
+                           + LoadString(IDS_TITLE_FILE) + " :- " + LoadString(IDS_TITLE_UPLOADED));
+    // The fetched program has no file yet: the save question names the
+    // part, and Save asks where to write it instead of overwriting the
+    // file that was open before.
+    SetPathName(std::string());
+    SetTitle(m_strPartName);
+    SetModifiedFlag(true);
     UpdateAllViews();
     return true;
 }

@@ -189,6 +189,7 @@ bool CFirmProgDownload::ReadReply(int count, int seconds)
     m_nReplyCapacity = unsigned(std::max(count, 0));
     m_reply.assign(m_nReplyCapacity, '\0');
     m_nReplyLength = 0;
+    m_bReplyDamaged = false;
     if (!m_pPort || !StartTickTimer())
         return false;
     m_bLineOpen = true;
@@ -206,6 +207,11 @@ bool CFirmProgDownload::ReadReply(int count, int seconds)
         }
         const unsigned arrived
             = unsigned(std::clamp(m_pPort->count, 0, int(m_nReplyCapacity - before)));
+        // The reply's text ends at its first zero byte: one that came with
+        // it cut the rest off on the way.
+        if (std::find(m_reply.begin() + before, m_reply.begin() + before + arrived, '\0')
+            != m_reply.begin() + before + arrived)
+            m_bReplyDamaged = true;
         for (unsigned i = 0; i < arrived; ++i) {
             ++m_nReplyLength;
             if (m_reply[before + i] == '\n') {
@@ -230,11 +236,17 @@ bool CFirmProgDownload::ReadLineSlow(int count, int tries)
     m_reply.assign(m_nReplyCapacity + 1, '\0');
     m_nReplyLength = 0;
     m_bLineOpen = true;
+    m_bReplyDamaged = false;
     int triesLeft = tries;
     if (!m_pPort)
         return false;
     while (m_nReplyLength < m_nReplyCapacity && triesLeft > 0) {
         const int byte = m_pPort->ops.ReadChar(m_pPort);
+        // A zero byte would end the line's text where it stands, and a byte
+        // no text holds is dropped: either way the line lost something on
+        // its way.
+        if (byte == 0 || byte > 127)
+            m_bReplyDamaged = true;
         if (byte >= 0 && byte <= 127) {
             m_reply[m_nReplyLength++] = char(byte);
             triesLeft = tries;

@@ -46,10 +46,12 @@ public:
     // not be started and the user cancelled.
     bool WaitSeconds(int seconds);
     // Reads one reply of at most `count` bytes within `seconds`: true when a
-    // line feed or `count` bytes arrived in time. The reply is ReplyText().
+    // line feed or `count` bytes arrived in time. The reply is ReplyText();
+    // ReplyDamaged when a zero byte among the bytes read cut it short.
     bool ReadReply(int count, int seconds);
     // Reads one line of at most `count` bytes byte by byte, giving up after
-    // `tries` seconds in a row without a byte.
+    // `tries` seconds in a row without a byte. ReplyDamaged when the line
+    // held a zero byte or a byte of 128 or more (dropped).
     bool ReadLineSlow(int count, int tries);
     // Sends an empty line, waits a second, empties both queues and clears the
     // port's status.

@@ -163,6 +163,7 @@ void CRS232::Flush()
 {
     m_strReceive.clear();
     m_bDropToLineEnd = false;
+    m_nArriving = 0;
     if (!m_pPort)
         return;
     // Discarding is reading too: reads that fail here are counted as those
@@ -214,29 +215,47 @@ void CRS232::AppendReceived(const char *data, size_t length)
 {
     // The buffer is text, and a line holding a zero byte was spoilt on its
     // way: it goes whole, up to its line end, so that no part of it passes
-    // for a reply (nor a value cut short for the whole). The line end stays,
-    // making an empty line, which no reader takes. Byte by byte, so that a
-    // line reads the same however its bytes were split between reads.
+    // for a reply (nor a value cut short for the whole); so does a line
+    // longer than the buffer holds. In its place stays a mark, a zero byte
+    // and the line end, that ReadLine counts and passes over: a reply of
+    // many lines learns that one of its lines was lost. Byte by byte, so that
+    // a line reads the same however its bytes were split between reads.
     const char lineEnd = m_strTerminator.empty() ? '\n' : m_strTerminator.back();
     for (size_t i = 0; i < length; ++i) {
         const char c = data[i];
-        if (c == '\0' && !m_bDropToLineEnd) {
-            const size_t end = m_strReceive.rfind(lineEnd);
-            m_strReceive.erase(end == std::string::npos ? 0 : end + 1);
-            m_bDropToLineEnd = true;
-        } else if (!m_bDropToLineEnd || c == lineEnd) {
+        if (c == lineEnd) {
+            m_strReceive.push_back(c);
+            m_bDropToLineEnd = false;
+            m_nArriving = 0;
+        } else if (m_bDropToLineEnd) {
+            continue;
+        } else if (c == '\0' || ++m_nArriving > kReceiveLimit - 2) {
+            DropLineArriving();
+        } else {
             m_strReceive.push_back(c);
         }
-        if (c == lineEnd)
-            m_bDropToLineEnd = false;
     }
     if (m_strReceive.size() <= kReceiveLimit)
         return;
-    // Full: the oldest text goes, up to a line end, so that the next line
-    // handed out is a whole one.
-    const size_t excess = m_strReceive.size() - kReceiveLimit;
-    const size_t end = m_strReceive.find(lineEnd, excess - 1);
-    m_strReceive.erase(0, end == std::string::npos ? excess : end + 1);
+    // Full of whole lines: the oldest go, up to a line end, so that the next
+    // line handed out is a whole one, and a mark stands where they were.
+    const size_t end = m_strReceive.find(lineEnd, m_strReceive.size() - kReceiveLimit + 1);
+    if (end == std::string::npos) {
+        m_strReceive.clear();
+        DropLineArriving();
+        return;
+    }
+    m_strReceive.replace(0, end + 1, std::string{kDamagedMark, lineEnd});
+}
+
+void CRS232::DropLineArriving()
+{
+    const char lineEnd = m_strTerminator.empty() ? '\n' : m_strTerminator.back();
+    const size_t end = m_strReceive.rfind(lineEnd);
+    m_strReceive.erase(end == std::string::npos ? 0 : end + 1);
+    m_strReceive.push_back(kDamagedMark);
+    m_bDropToLineEnd = true;
+    m_nArriving = 0;
 }
 
 std::string CRS232::ReadLine()
@@ -259,8 +278,11 @@ std::string CRS232::ReadLine()
         if (at != std::string::npos && at > 0) {
             std::string candidate = m_strReceive.substr(0, at);
             std::erase_if(candidate, [](char c) { return c == '\r' || c == '\n'; });
-            // Debug lines of the instrument are never a reply.
-            if (candidate.compare(0, 2, "D_") != 0) {
+            if (candidate.find(kDamagedMark) != std::string::npos) {
+                // A line lost on its way: counted, never a reply.
+                ++m_nDamagedLines;
+            } else if (candidate.compare(0, 2, "D_") != 0) {
+                // Debug lines of the instrument are never a reply.
                 result = candidate;
                 accepted = true;
             }

@@ -48,8 +48,14 @@ public:
     void DiscardInput();
     // Moves what has arrived into the receive buffer.
     void Poll();
-    // The next reply line without its line end, or an empty text.
+    // The next reply line without its line end, or an empty text. A line
+    // that was lost on its way (a zero byte in it, or too long for the
+    // receive buffer) is passed over and counted (DamagedLines).
     std::string ReadLine();
+    // Lines ReadLine has passed over as lost on their way since the object
+    // was made: a reply of many lines that one of them belonged to is not
+    // whole.
+    int DamagedLines() const { return m_nDamagedLines; }
     // Sends `text` and the line end byte by byte; the number of bytes sent,
     // 0 when the transmit queue did not move or a byte could not be sent.
     // `length` (-1: the text's) is what the room in the queue is judged by.
@@ -130,14 +136,24 @@ private:
     // What ends a line sent: CR LF for a port whose replies end in LF.
     std::string SentLineEnd() const;
     void AppendReceived(const char *data, size_t length);
+    // The line arriving is lost: what came of it goes, a mark stands in its
+    // place, and the rest of it is dropped up to its line end.
+    void DropLineArriving();
+    // Stands in the receive buffer for a line that was lost on its way; no
+    // line read from the port holds it.
+    static constexpr char kDamagedMark = '\0';
     // Counts a read that failed (a driver status); several in a row are a
     // lost port. Any other result starts the count afresh.
     void CountRead(int result);
     void PortActivated();
 
     QPointer<QSocketNotifier> m_pNotifier;
-    // A zero byte spoilt the line arriving: it is dropped up to its line end.
+    // The line arriving was lost (a zero byte, or too long): the rest of it
+    // is dropped up to its line end.
     bool m_bDropToLineEnd = false;
+    // Characters of the line arriving (after the last line end) in the buffer.
+    size_t m_nArriving = 0;
+    int m_nDamagedLines = 0;
     bool m_bLost = false;
     int m_nReadErrors = 0; // failed reads in a row
 

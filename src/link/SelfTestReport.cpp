@@ -15,11 +15,24 @@ constexpr int kXmlLineTries = 20;
 constexpr int kXmlLinesPerPause = 50;
 constexpr int kTextReplySize = 500;
 constexpr int kTextSeconds = 15;
+// Where a reading stopped on a reply damaged on its way: the report keeps
+// what came whole before it, and says why it ends there.
+constexpr const char *kDamagedLine = "Error: a line of the result file arrived damaged.";
+constexpr const char *kDamagedText = "Error: the test results arrived damaged.";
 
 std::string withoutCr(std::string text)
 {
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
     return text;
+}
+
+// The text's lines that came whole before a damaged one, and why the report
+// ends there.
+bool endDamaged(std::string &report, const std::string &text)
+{
+    report += text.substr(0, text.rfind('\n') + 1);
+    report += kDamagedText;
+    return false;
 }
 
 void replaceAll(std::string &text, const std::string &from, const std::string &to)
@@ -51,6 +64,10 @@ bool CSelfTestReport::ReadSelfTestXml(CFirmProgDownload &link, std::string &repo
             report += "Error getting result file.";
             return false;
         }
+        if (link.ReplyDamaged()) {
+            report += kDamagedLine;
+            return false;
+        }
         const std::string line = link.ReplyText();
         report += line;
         if (line.starts_with("<overallpass>"))
@@ -70,6 +87,8 @@ bool CSelfTestReport::ReadSelfTestText(CFirmProgDownload &link, std::string &rep
     bool read = link.ReadReply(kTextReplySize, kTextSeconds);
     std::string text = withoutCr(link.ReplyText());
     while (text.find("$TXT") == std::string::npos) {
+        if (link.ReplyDamaged())
+            return endDamaged(report, text);
         report += text;
         if (!read) {
             report += "Error reading test results";
@@ -78,10 +97,12 @@ bool CSelfTestReport::ReadSelfTestText(CFirmProgDownload &link, std::string &rep
         read = link.ReadReply(kTextReplySize, kTextSeconds);
         text = withoutCr(link.ReplyText());
     }
-    while (!text.ends_with('\n') && read) {
+    while (!text.ends_with('\n') && read && !link.ReplyDamaged()) {
         read = link.ReadReply(kTextReplySize, kTextSeconds);
         text += withoutCr(link.ReplyText());
     }
+    if (link.ReplyDamaged())
+        return endDamaged(report, text);
     replaceAll(text, "All tests", "Self-Test");
     report += text;
     pass = text.find("PASS") != std::string::npos;

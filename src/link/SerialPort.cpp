@@ -402,9 +402,11 @@ void SerialWaitTicks(int ticks)
         idle(nullptr);
 }
 
-int SerialTxQueued(SerialPort *port)
+int SerialTxQueued(SerialPort *port, bool *told)
 {
     const int queued = port->ops.TxQueued(port);
+    if (told)
+        *told = queued >= 0;
     if (queued >= 0)
         return queued;
     port->ops.ClearStatus(port);

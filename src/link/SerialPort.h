@@ -152,7 +152,8 @@ void SerialWaitTicks(int ticks);
 
 // Bytes the driver of `port` still holds to send; 0 when it cannot tell,
 // the failed look leaving no failure status behind for the next operation.
-int SerialTxQueued(SerialPort *port);
+// `told` (when given) says whether the driver could tell.
+int SerialTxQueued(SerialPort *port, bool *told = nullptr);
 
 // Calls the idle callback once, as a wait does between two looks at the port.
 int SerialIdle(SerialPort *port);

@@ -45,6 +45,23 @@ bool startsWith(const std::string &text, const char *prefix)
     return text.rfind(prefix, 0) == 0;
 }
 
+// Noise on the line: no line of the protocol holds a control character
+// other than a tab.
+bool holdsControlCharacter(const std::string &text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u < 0x20 && u != '\t') || u == 0x7F;
+    });
+}
+
+// The status lines the engine knows, which may come in any wait.
+bool isStatusLine(const std::string &line)
+{
+    return contains(line, "A_NO_PROG_E") || contains(line, "A_ERROR_E")
+           || contains(line, "A_BUSY_E") || contains(line, "A_STAT");
+}
+
 } // namespace
 
 TesselLink::TesselLink()
@@ -178,6 +195,7 @@ TesselLink::Reply TesselLink::Exchange(const std::optional<std::string> &command
     // the head of a line cut short, or a reply that came after its wait gave
     // up, would otherwise be glued to the answer.
     DiscardInput();
+    m_bReplyDamaged = false;
     m_strExpected = *expected;
     m_nTicks = ticks;
     if (command) {
@@ -201,7 +219,8 @@ TesselLink::Reply TesselLink::Exchange(const std::optional<std::string> &command
     bool tell = true;
     if (outStatusId != 0 && m_pMeter && written) {
         tell = WaitUntilOut(state) || m_nState != state || IsLost();
-        if (tell && m_pProgressWindow)
+        // A port gone with bytes still on their way is no wait for an answer.
+        if (tell && m_pProgressWindow && !IsLost())
             m_pProgressWindow->SetStatusText(LoadString(outStatusId));
     }
     std::optional<CLinkWaitNotice> notice;
@@ -233,7 +252,7 @@ void TesselLink::ShowSendProgress()
 {
     if (!m_pMeter || !m_pProgressWindow || m_nSendTotal <= 0)
         return;
-    const qint64 out = std::min(m_pMeter->Out(m_pPort), m_nSendTotal);
+    const qint64 out = std::min(m_pMeter->Known(m_pPort), m_nSendTotal);
     const int shown = int(out * kSendBarRange / m_nSendTotal);
     if (shown > m_nSendShown) {
         m_pProgressWindow->StepBy(shown - m_nSendShown, false);
@@ -261,7 +280,8 @@ TesselLink::Reply TesselLink::EndOnLostPort()
 
 void TesselLink::TellPortLost()
 {
-    ShowMessage(IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(PortName()));
+    if (!m_bCallerTellsLoss)
+        ShowMessage(IDS_PORT_LOST, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(PortName()));
 }
 
 void TesselLink::KeepWindowAlive()
@@ -342,7 +362,7 @@ void TesselLink::Receive()
         Flush();
         return;
     }
-    std::string line = ReadLine();
+    std::string line = ReadReplyLine();
     if (line.empty())
         return;
     KillPollTimer();
@@ -383,26 +403,48 @@ void TesselLink::Receive()
             m_nState = Aborted;
         }
     } else if (m_nState == MultiLine) {
+        // Every line that has come is taken now, up to the reply's last.
         for (;;) {
-            const size_t at = line.find(m_strExpected);
-            if (at != std::string::npos) {
-                m_replyLines.push_back(line.substr(at));
-                m_nTicks = kDefaultTicks;
-                // The flag right after the tag ends the message, not a tag
-                // and flag quoted further on in the line's text.
-                const std::string &kept = m_replyLines.back();
-                if (startsWith(kept, (m_strExpected + ",2").c_str())
-                    || startsWith(kept, (m_strExpected + ",3").c_str()))
-                    m_nState = Idle;
-            }
-            if (!IsLineReady())
+            CollectReplyLine(line);
+            if (m_nState != MultiLine || !IsLineReady())
                 break;
-            line = ReadLine();
-            if (m_nState != MultiLine)
-                break;
+            line = ReadReplyLine();
         }
     }
     StartPollTimer();
+}
+
+std::string TesselLink::ReadReplyLine()
+{
+    const int lost = DamagedLines();
+    std::string line = ReadLine();
+    if (m_nState == MultiLine && DamagedLines() != lost)
+        m_bReplyDamaged = true;
+    return line;
+}
+
+void TesselLink::CollectReplyLine(const std::string &line)
+{
+    if (line.empty())
+        return;
+    const size_t at = line.find(m_strExpected);
+    if (at == std::string::npos) {
+        // A line that is neither the reply's nor a status line can only be
+        // one of the reply's that lost its tag on the way.
+        if (!isStatusLine(line))
+            m_bReplyDamaged = true;
+        return;
+    }
+    m_replyLines.push_back(line.substr(at));
+    m_nTicks = kDefaultTicks;
+    if (!ReadsAsFramedLine(m_replyLines.back()) || holdsControlCharacter(line.substr(0, at)))
+        m_bReplyDamaged = true;
+    // The flag right after the tag ends the message, not a tag and flag
+    // quoted further on in the line's text.
+    const std::string &kept = m_replyLines.back();
+    if (startsWith(kept, (m_strExpected + ",2").c_str())
+        || startsWith(kept, (m_strExpected + ",3").c_str()))
+        m_nState = Idle;
 }
 
 bool TesselLink::CheckLineFlag(int flag, int &last)
@@ -435,6 +477,15 @@ size_t TesselLink::SplitFlagLine(int &flag, const std::string &line)
     while (text < line.size() && line[text] == ' ')
         ++text;
     return text;
+}
+
+bool TesselLink::ReadsAsFramedLine(const std::string &line)
+{
+    const size_t comma = line.find(',');
+    if (comma == std::string::npos || comma == 0 || comma + 2 >= line.size())
+        return false;
+    const char flag = line[comma + 1];
+    return flag >= '0' && flag <= '3' && line[comma + 2] == ',' && !holdsControlCharacter(line);
 }
 
 std::string TesselLink::KeepIdentifierChars(const std::string &text)
@@ -676,7 +727,7 @@ bool TesselLink::MeasureCurrent(
     SendEmptyLine();
     m_replyLines.clear();
     const bool answered = Transact("E_CMEAS_A", "A_RES_E", kDefaultTicks);
-    if (answered && m_replyLines.size() == 3) {
+    if (answered && !m_bReplyDamaged && m_replyLines.size() == 3) {
         result = ParseMeasureResult(m_replyLines[1]);
         c1 = c2 = c3 = 0.0f;
         if (Transact("E_RQ_COND_A", "A_CONDS_E", kDefaultTicks))
@@ -688,6 +739,13 @@ bool TesselLink::MeasureCurrent(
         return true;
     }
     progress.End();
+    // An answer with a line lost or garbled on its way is no measurement,
+    // and no failure of it either.
+    if (m_bReplyDamaged && !WasLost()) {
+        m_replyLines.clear();
+        ShowMessage(IDS_MEASUREMENT_DAMAGED, MsgIcon::Warning);
+        return false;
+    }
     for (const std::string &line : m_replyLines) {
         if (contains(line, "A_ERROR_E")) {
             errorCode = ErrorNumber(line);
@@ -753,13 +811,22 @@ bool TesselLink::MeasureTestCompensation(bool shortCircuit)
 bool TesselLink::Run(CStringArray &results, float &totalTime)
 {
     results.clear();
+    totalTime = 0.0f;
     SendEmptyLine();
     m_replyLines.clear();
     m_bProgramPresent = true;
-    if (!Transact("E_RUN", "A_RES_E", kDefaultTicks)) {
-        // A lost port has been reported; the instrument was not silent.
-        if (!IsLost())
-            ShowMessage(IDS_RUN_NO_ANSWER, MsgIcon::Warning);
+    const bool answered = Transact("E_RUN", "A_RES_E", kDefaultTicks);
+    // A lost port has been reported; the instrument was not silent.
+    if (WasLost())
+        return false;
+    // Results with a row lost or garbled on the way are not this run's
+    // results: none of them is shown as the run's.
+    if (m_bReplyDamaged) {
+        ShowMessage(IDS_RUN_RESULTS_DAMAGED, MsgIcon::Warning);
+        return false;
+    }
+    if (!answered) {
+        ShowMessage(IDS_RUN_NO_ANSWER, MsgIcon::Warning);
         return false;
     }
     if (!m_bProgramPresent) {
@@ -767,8 +834,12 @@ bool TesselLink::Run(CStringArray &results, float &totalTime)
         return false;
     }
     int error = 0;
-    if (!ParseRunReply(m_replyLines, results, totalTime, error)) {
-        if (error == 1)
+    bool unreadable = false;
+    if (!ParseRunReply(m_replyLines, results, totalTime, error, &unreadable)) {
+        m_bReplyDamaged = unreadable;
+        if (unreadable)
+            ShowMessage(IDS_RUN_RESULTS_DAMAGED, MsgIcon::Warning);
+        else if (error == 1)
             ShowMessage(IDS_INSTRUMENT_ERROR_1, MsgIcon::None, MsgButtons::Ok);
         return false;
     }
@@ -779,34 +850,51 @@ bool TesselLink::Run(CStringArray &results, float &totalTime)
 bool TesselLink::ParseRunReply(const CStringArray &lines,
                                CStringArray &results,
                                float &totalTime,
-                               int &error)
+                               int &error,
+                               bool *unreadable)
 {
     results.clear();
     error = 0;
+    if (unreadable)
+        *unreadable = false;
+    // A refused reply leaves no rows and no time: a run is shown by its time.
+    auto refuse = [&](bool damaged) {
+        results.clear();
+        totalTime = 0.0f;
+        if (unreadable)
+            *unreadable = damaged;
+        return false;
+    };
     int last = -1;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string &line = lines[i];
         int flag = 0;
         std::string text;
-        ScanFields(line, "A_RES_E,%d,%255[^\n]", {&flag, &text});
+        const int read = ScanFields(line, "A_RES_E,%d,%255[^\n]", {&flag, &text});
         // An instrument that cannot run answers with an error line in place
         // of the first line; that is a failed run, not an empty one.
         const bool errorLine = flag == 3 || (i == 0 && contains(line, "A_ERROR_E"));
         if (errorLine) {
             ScanFields(text, "ERROR, %d", {&error});
-            results.clear();
-            return false;
+            return refuse(false);
         }
+        // A line that is no result line, whose text is too long for a row,
+        // or a row or time line without its text, was damaged on its way.
+        int frameFlag = 0;
+        const size_t at = SplitFlagLine(frameFlag, line);
+        const bool hasText = at != std::string::npos && at < line.size();
+        if (read < 1 || (read < 2 && hasText))
+            return refuse(true);
         if (i == 0)
             flag = 1; // the first line opens the reply whatever its flag says
-        if (!CheckLineFlag(flag, last)) {
-            results.clear();
-            return false;
-        }
+        if (!CheckLineFlag(flag, last))
+            return refuse(false);
+        if (flag == 0 && !hasText)
+            return refuse(true);
         if (flag == 0)
             results.push_back(text);
-        else if (flag == 2)
-            ScanFields(text, " %f", {&totalTime});
+        else if (flag == 2 && ScanFields(text, " %f", {&totalTime}) != 1)
+            return refuse(true);
     }
     return true;
 }
@@ -902,9 +990,10 @@ TesselLink::SendOutcome TesselLink::SendProgram(const CStringArray &lines, const
         return SendOutcome::NotSent;
     case Reply::Lost:
         // Once the last line has been handed to the port, the port lost
-        // before the answer leaves the outcome unknown: the caller tells
-        // the loss with what it means, in one message.
-        if (written)
+        // before the answer leaves the outcome unknown, unless the driver
+        // still held bytes of it when the port went: those never got out.
+        // The caller tells the loss with what it means, in one message.
+        if (written && !meter.DriverStillHolds())
             return SendOutcome::MayHaveStored;
         TellPortLost();
         break;
@@ -922,7 +1011,9 @@ bool TesselLink::ReceiveProgram(CStringArray &lines,
         *this, startsWith(request, "E_RQ_PROG_S") ? IDS_FETCH_SERVER : IDS_FETCH_INSTRUMENT, true);
     SendEmptyLine();
     m_replyLines.clear();
-    if (!Transact(request, tag, kDefaultTicks))
+    // A reply with a line lost or garbled on the way is refused whole,
+    // whether or not its last line came; the caller tells it.
+    if (!Transact(request, tag, kDefaultTicks) || m_bReplyDamaged)
         return false;
     if (m_replyLines.size() == 1) {
         progress.End();
@@ -950,9 +1041,9 @@ bool TesselLink::ParseProgramReply(const CStringArray &replyLines, CStringArray 
     for (const std::string &line : replyLines) {
         int flag = 0;
         const size_t at = SplitFlagLine(flag, line);
-        if (at == std::string::npos)
-            continue;
-        if (!CheckLineFlag(flag, last)) {
+        // A line without its flag or text lost them on the way: passed over,
+        // it would leave the program a line short.
+        if (!ReadsAsFramedLine(line) || !CheckLineFlag(flag, last)) {
             lines.clear();
             return false;
         }

@@ -60,6 +60,10 @@ public:
     // Whether the port went away during this link's conversation and has
     // not been opened again.
     bool WasLost() const { return m_bLossHandled || IsLost(); }
+    // From now on a lost port is not told by the link (message 86200): the
+    // caller tells it with what it means for its command (WasLost), in one
+    // message.
+    void LeaveLossToCaller() { m_bCallerTellsLoss = true; }
 
     // Sends `command` (none: nothing is sent) and waits up to `ticks` ticks
     // for a line containing `expected`. With no expected tag the line is
@@ -67,8 +71,9 @@ public:
     // when the reply came; false on time-out, on a status line in place of
     // a single reply, when the application quits, when the tick timer
     // cannot be set, or when the port has gone away. A lost port ends the
-    // conversation at once: it is reported once (message 86200) and closed,
-    // and every later transaction of this link fails at once.
+    // conversation at once: it is reported once (message 86200, unless the
+    // caller tells it) and closed, and every later transaction of this link
+    // fails at once.
     bool Transact(const std::optional<std::string> &command,
                   const std::optional<std::string> &expected,
                   int ticks);
@@ -84,6 +89,11 @@ public:
     // text (after the second comma and the blanks that follow it); npos when
     // the line lacks either comma.
     static size_t SplitFlagLine(int &flag, const std::string &line);
+    // Whether a line of a multi-line reply, from its tag on, reads as one:
+    // the tag, a comma, a flag of one digit 0 to 3, a comma and the text,
+    // and no control character but a tab anywhere. Any other line was
+    // damaged on its way.
+    static bool ReadsAsFramedLine(const std::string &line);
     // The first run of capital letters, digits and underscores in `text`.
     static std::string KeepIdentifierChars(const std::string &text);
 
@@ -105,13 +115,16 @@ public:
     // True when a compensation reply is the tag, "3" and "PASS".
     static bool ParseCompensation(const std::string &line, const std::string &tag);
     // The result rows and total time of a run; false (results empty) for an
-    // error line, whose number goes to `error`, or flags out of order.
+    // error line, whose number goes to `error`, for flags out of order, or
+    // for a line that does not read (`unreadable`, when given, says so).
     static bool ParseRunReply(const CStringArray &lines,
                               CStringArray &results,
                               float &totalTime,
-                              int &error);
-    // The program lines of a framed reply; false (no lines) when the flags
-    // are out of order or do not end with a last line.
+                              int &error,
+                              bool *unreadable = nullptr);
+    // The program lines of a framed reply; false (no lines) when a line does
+    // not read as a framed line, the flags are out of order or do not end
+    // with a last line.
     static bool ParseProgramReply(const CStringArray &replyLines, CStringArray &lines);
     // The program server's password; false for a reply that is no password.
     static bool ParseServerPassword(const std::string &line, std::string &password);
@@ -142,16 +155,18 @@ public:
     // Loads one test for a trial measurement. False when unanswered (error
     // code 0) or refused with an error line (its number in `errorCode`).
     bool MeasureTest(const std::string &testLine, int &errorCode);
-    // Measures the loaded test: the result line and the conditions.
+    // Measures the loaded test: the result line and the conditions. An
+    // answer damaged on its way is told as such (no error code).
     bool MeasureCurrent(int &errorCode, std::string &result, float &c1, float &c2, float &c3);
     // Open- or short-circuit compensation of the stored program, or of the
     // loaded test; true when the instrument reports a pass.
     bool MeasureProgramCompensation(bool shortCircuit);
     bool MeasureTestCompensation(bool shortCircuit);
     // Runs the stored program: one text per result row, and the total time
-    // in seconds. False (results empty) when it did not run or reported an
-    // error; messages 116, 23 and 288 are shown here (a lost port is
-    // reported as such, not as a run left unanswered).
+    // in seconds. False (results empty) when it did not run, reported an
+    // error or its results could not be read whole; messages 116, 23, 288
+    // and the damaged results' are shown here (a lost port is reported as
+    // such, not as a run left unanswered).
     bool Run(CStringArray &results, float &totalTime);
     // Sends the instrument's new password; nothing is awaited.
     void SetPassword(const std::string &password);
@@ -163,29 +178,35 @@ public:
         // The instrument (or the server) acknowledged the program.
         Sent,
         // Not stored: refused with an error answer, or the last line never
-        // got out (a port lost before it has been reported).
+        // got out: the line stood still, or the port went away before it
+        // was handed to it or while the driver still held bytes of it (a
+        // port lost has been reported, or is left to the caller).
         NotSent,
         // The instrument did not hand over control: nothing was sent, and
         // the link has said so (message 22).
         ControlRefused,
         // The last line went out, and no acknowledgement could be read: none
         // came, it came too late or garbled, or the port went away once the
-        // last line was handed to it (WasLost tells which). The program may
-        // have been stored or not. Nothing has been reported; the caller
-        // tells it in one message.
+        // last line was handed to it and no byte of it could be counted in
+        // the driver's queue (WasLost tells which). The program may have
+        // been stored or not. Nothing has been reported; the caller tells it
+        // in one message.
         MayHaveStored,
     };
     // Program transfer. `tag` "E_PROG_A" sends to the instrument (control
     // is taken first), "E_PROG_S" to the program server. A port that goes
     // away (or whose reads keep failing) while the lines go out ends the
-    // send at once, reported as lost. The progress window's bar follows the
-    // bytes out on the line, and the wait for the acknowledgement is told
-    // (ILinkActivity) only once the last line is out, when the window says
-    // so too.
+    // send at once, reported as lost. The progress window's bar shows what
+    // is known of the program's bytes: those out on the line where the
+    // driver counts what it holds, those handed to the port where it does
+    // not; the wait for the acknowledgement is told (ILinkActivity) only
+    // once the last line is out, when the window says so too.
     SendOutcome SendProgram(const CStringArray &lines, const std::string &tag);
     // Fetches a program: request "E_RQ_PROG_A" with tag "A_PROG_E", or
     // "E_RQ_PROG_S,3," and a part name with tag "S_PROG_E". False (no lines,
-    // no acknowledgement) when the flags do not end with a last line.
+    // no acknowledgement) when a line of the reply could not be read
+    // (ReplyDamaged, told by the caller) or the flags do not end with a last
+    // line.
     bool ReceiveProgram(CStringArray &lines, const std::string &request, const std::string &tag);
     // Whether the last fetch was refused for its name ("NOT FOUND",
     // "INVALID"), which the link has told (messages 89 and 90).
@@ -201,6 +222,11 @@ public:
 
     // What callers read after a transaction.
     int GetState() const { return m_nState; }
+    // Whether a line of the last multi-line reply (or of a raw reply read by
+    // the firmware conversations) could not be read: lost on its way,
+    // without its tag, or with a flag or text that does not read. Such a
+    // reply is not whole, whether or not its last line came.
+    bool ReplyDamaged() const { return m_bReplyDamaged; }
     const CStringArray &ReplyLines() const { return m_replyLines; }
     bool IsProgramPresent() const { return m_bProgramPresent; }
     int TicksLeft() const { return m_nTicks; }
@@ -212,6 +238,12 @@ protected:
     void OnPortReadable() override;
     // Reads and sorts what has arrived (on every poll timer message).
     void Receive();
+    // The next line (ReadLine); a line lost on the way to it spoils the
+    // multi-line reply being collected.
+    std::string ReadReplyLine();
+    // Keeps a line of the multi-line reply being collected, or notes that a
+    // line that should have been one could not be read.
+    void CollectReplyLine(const std::string &line);
     bool WaitSingleLine();
     bool WaitMultiLine();
     void KillTickTimer();
@@ -224,6 +256,7 @@ protected:
     IProgressWindow *m_pProgressWindow = nullptr;
     std::string m_strExpected;
     int m_nState = Idle;
+    bool m_bReplyDamaged = false;
     bool m_bProgramPresent = false;
     // Set by the queries, as the protocol has it; what the user may do while
     // a wait runs is the conversation's one rule, whatever the wait.
@@ -264,7 +297,8 @@ private:
     // and closes the port. Lost the first time; later, Unanswered (the loss
     // has been dealt with).
     Reply EndOnLostPort();
-    // Tells the user that the port was lost (message 86200).
+    // Tells the user that the port was lost (message 86200), unless the
+    // caller tells it.
     void TellPortLost();
     // Runs what is waiting in the event loop (clicks held) when the window
     // has not been served for a while: a long send stays responsive.
@@ -275,6 +309,7 @@ private:
     // A lost port ended this conversation: it was closed, and the loss told
     // (or left to the send's caller to tell with the outcome).
     bool m_bLossHandled = false;
+    bool m_bCallerTellsLoss = false;
     bool m_bFetchRefusalTold = false;
     // While a program is sent: how far its bytes have got, how many there
     // are in all, and how far the bar shows them (of kSendBarRange).

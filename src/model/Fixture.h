@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The part's schematic and fixture wiring: one flat, ordered array of
@@ -51,6 +52,12 @@ public:
     // Deletes element n and closes the gap in the numbering.
     void RemoveElement(int n);
     void RemoveAll();
+    // Exchanges the connections with `other`'s.
+    void Swap(CFixture &other)
+    {
+        m_arConnections.swap(other.m_arConnections);
+        std::swap(m_nHighestElement, other.m_nHighestElement);
+    }
     // Element order, keeping the order within each element.
     void SortByElement();
 

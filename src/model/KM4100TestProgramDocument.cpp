@@ -156,6 +156,25 @@ void CKM4100TestProgramDocument::DeleteContents()
     SetModifiedFlag(false);
 }
 
+void CKM4100TestProgramDocument::SwapProgram(CKM4100TestProgramDocument &other)
+{
+    m_TestContainer.SwapTests(other.m_TestContainer);
+    m_Fixture.Swap(other.m_Fixture);
+    std::swap(m_bLoaded, other.m_bLoaded);
+    m_strFixture.swap(other.m_strFixture);
+    m_strPartName.swap(other.m_strPartName);
+    m_strFileName.swap(other.m_strFileName);
+    m_strPathName.swap(other.m_strPathName);
+    m_strTitle.swap(other.m_strTitle);
+    m_strHeaderOptions.swap(other.m_strHeaderOptions);
+    m_arCustomText.swap(other.m_arCustomText);
+    std::swap(m_bCustomText, other.m_bCustomText);
+    m_strHeader2.swap(other.m_strHeader2);
+    m_strAudit.swap(other.m_strAudit);
+    std::swap(m_nSelectedSource, other.m_nSelectedSource);
+    std::swap(m_bModified, other.m_bModified);
+}
+
 // ---------------------------------------------------------------------------
 // Writing
 

@@ -95,6 +95,11 @@ public:
     // Back to an empty program. The sources, the selected source, the
     // removed-position logs and the tester-range table stay.
     virtual void DeleteContents();
+    // Exchanges the program with `other`'s: what DeleteContents empties, the
+    // removed-position logs, the selected source, the path, the title and
+    // the modified flag. The sources, the test types and the tester-range
+    // table stay with each.
+    void SwapProgram(CKM4100TestProgramDocument &other);
     // The program check run after a successful parse; the document class gives it.
     virtual bool CheckProgram() { return false; }
     // Fills the tester-range table with its defaults.

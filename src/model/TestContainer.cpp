@@ -134,6 +134,14 @@ void CTestContainer::DeleteAllTests()
         tests.clear();
 }
 
+void CTestContainer::SwapTests(CTestContainer &other)
+{
+    for (int list = 0; list < kListCount; ++list) {
+        m_arTests[list].swap(other.m_arTests[list]);
+        m_arRemoved[list].swap(other.m_arRemoved[list]);
+    }
+}
+
 bool CTestContainer::removeOne(int position, int list)
 {
     if (!GetTest(position, list))

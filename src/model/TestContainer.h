@@ -55,6 +55,9 @@ public:
 
     // Deletes every step of the three lists; the logs stay as they are.
     void DeleteAllTests();
+    // Exchanges the steps of the three lists and their logs with `other`'s;
+    // the tester-range tables stay where they are.
+    void SwapTests(CTestContainer &other);
     // Removes one step, and a TRIM step that then stands at its place.
     bool RemoveTest(int position, int list);
 

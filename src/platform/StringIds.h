@@ -923,7 +923,6 @@ inline constexpr int IDS_DLG_RATIO_NOT_STORABLE = 84601;
 
 // Messages the instrument program numbered.
 inline constexpr int IDS_FIXTURE_CHAR_NOT_ALLOWED = 35;
-inline constexpr int IDS_PART_NAME_NOT_ALLOWED = IDS_BAD_FILE_NAME;
 inline constexpr int IDS_REPORT_NOT_CREATED = 46;
 inline constexpr int IDS_SELF_TEST_NO_MODEL = IDS_NO_ANSWER;
 inline constexpr int IDS_FIRMWARE_DONE = 118;
@@ -1218,6 +1217,23 @@ inline constexpr int IDS_SERVER_SEND_UNCONFIRMED = 88801;
 inline constexpr int IDS_SETTING_NO_SECOND_LEVEL = 88900;
 inline constexpr int IDS_SETTING_NO_INDUCTANCE = 88901;
 inline constexpr int IDS_SURG_NONE = 88902;
+
+// A reply of many lines is whole or refused whole, and a port lost in a send
+// or a fetch is told once, with what it means. The part-name window's own
+// refusal (the name's most characters as %s).
+inline constexpr int IDS_PART_NAME_NOT_ALLOWED = 89000;
+// The port lost before the instrument, or the server, had the whole program.
+inline constexpr int IDS_SEND_LOST_NOT_SENT = 89001;
+inline constexpr int IDS_SERVER_SEND_LOST_NOT_SENT = 89002;
+// The port lost during a fetch from the instrument, or from the server.
+inline constexpr int IDS_FETCH_LOST = 89003;
+inline constexpr int IDS_SERVER_FETCH_LOST = 89004;
+// A fetched program, a run's results and a trial measurement with a line
+// that could not be read.
+inline constexpr int IDS_FETCH_DAMAGED = 89005;
+inline constexpr int IDS_SERVER_FETCH_DAMAGED = 89006;
+inline constexpr int IDS_RUN_RESULTS_DAMAGED = 89007;
+inline constexpr int IDS_MEASUREMENT_DAMAGED = 89008;
 
 // The terminal-name rule and the tester's range rule in the user's words:
 // schematic lines of a program that the reader could not take (left out of

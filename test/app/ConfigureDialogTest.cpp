@@ -255,6 +255,7 @@ private slots:
         QTest::newRow("lower case") << "coil-1 (a)" << true;
         QTest::newRow("comma") << "COIL,1" << false;
         QTest::newRow("accent") << "BOBINE\u00c9" << false;
+        QTest::newRow("empty") << "" << false;
     }
 
     void aPartNameIsKeptAsTyped()

@@ -369,6 +369,67 @@ private slots:
         QCOMPARE(polls, 3);
     }
 
+    // A report line lost on its way (a zero byte in it) is never written as
+    // if whole, be it the first, a middle or the last: the report keeps the
+    // lines before it and says where and why it stops, and the user is told
+    // that it was not read completely.
+    void aDamagedXmlLineEndsTheReport_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::newRow("first") << 0;
+        QTest::newRow("verdict") << 1;
+        QTest::newRow("last") << 2;
+    }
+    void aDamagedXmlLineEndsTheReport()
+    {
+        QFETCH(int, line);
+        firmwarecommandstest::Conversation c;
+        c.sim.On("*IDN?", [](const std::string &) {
+            return std::string("TARQUEN, KM7100, 71000042, 2.61\r\n");
+        });
+        c.sim.On(":SLF:TST:STAT", [](const std::string &) { return std::string("0\n"); });
+        std::vector<std::string> lines
+            = {"<selftest>\n", "<overallpass>Pass</overallpass>\n", "</selftest>\n"};
+        std::string before;
+        for (int i = 0; i < line; ++i)
+            before += lines[size_t(i)].substr(0, lines[size_t(i)].size() - 1) + "\r\n";
+        lines[size_t(line)].insert(3, 1, '\0');
+        std::string xml;
+        for (const std::string &text : lines)
+            xml += text;
+        c.sim.On(":SLF:TST:XML", [xml](const std::string &) { return xml; });
+        const std::string path = c.folder.Path("SelfTest.xml");
+        firmwarecommandstest::Commands cmd(path);
+        cmd.commands.OnSelfTestResults();
+        c.Settle();
+        QCOMPARE(c.messages.Ids(),
+                 (std::vector<int>{IDS_SELF_TEST_STARTING, IDS_SELF_TEST_NOT_READ}));
+        QCOMPARE(firmwarecommandstest::readAll(path),
+                 before + "Error: a line of the result file arrived damaged.");
+    }
+
+    void aDamagedTextReportEndsWhereItWasDamaged_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("result");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("first line") << QByteArray("Relay\0 check ... PASS", 21)
+                                    << QByteArray("$TXT All tests PASS") << QByteArray();
+        QTest::newRow("result line")
+            << QByteArray("Relay check ... PASS") << QByteArray("$TXT All\0 tests PASS", 20)
+            << QByteArray("Relay check ... PASS\r\n");
+    }
+    void aDamagedTextReportEndsWhereItWasDamaged()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, result);
+        QFETCH(QByteArray, kept);
+        const firmwarecommandstest::TextSelfTest t({first.toStdString(), result.toStdString()});
+        QCOMPARE(t.messages, (std::vector<int>{IDS_SELF_TEST_STARTING, IDS_SELF_TEST_NOT_READ}));
+        QVERIFY(t.report.ends_with("Customer Name: Acme Windings\r\n" + kept.toStdString()
+                                   + "Error: the test results arrived damaged."));
+    }
+
     void aReportFileThatCannotBeCreatedIsReported()
     {
         firmwarecommandstest::Conversation c;

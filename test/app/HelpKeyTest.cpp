@@ -398,6 +398,13 @@ const PassedOn kPassedOn[] = {
     {"document/DocumentInstrumentCommands.cpp",
      "failed",
      {IDS_SHORT_COMPENSATION_FAILED, IDS_OPEN_COMPENSATION_FAILED}},
+    // A port lost in a send or a fetch, told once with what it means.
+    {"document/DocumentInstrumentCommands.cpp",
+     "message",
+     {IDS_SEND_LOST_NOT_SENT,
+      IDS_SERVER_SEND_LOST_NOT_SENT,
+      IDS_FETCH_LOST,
+      IDS_SERVER_FETCH_LOST}},
 };
 
 // The messages that open no page of their own, on purpose: F1 in them
@@ -440,6 +447,7 @@ const int kLeftOut[] = {
     IDS_DLG_RESULT_UNREADABLE,
     IDS_DLG_NO_ACKNOWLEDGEMENT,
     IDS_MEASURE_FAILED,
+    IDS_MEASUREMENT_DAMAGED,
     IDS_INSTRUMENT_SILENT,
     // The command's page answers them: sending, fetching, the program
     // server, compensating, running, printing.

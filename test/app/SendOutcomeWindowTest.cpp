@@ -7,11 +7,10 @@
 // and Italian, for the instrument and the program server.
 #include "AppSandbox.h"
 #include "AppTestSupport.h"
-#include "DialogText.h"
 #include "Document.h"
 #include "KMSeriesSim.h"
-#include "LanguagePack.h"
 #include "MessageBoxService.h"
+#include "MessageBoxText.h"
 #include "QtTestMain.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
@@ -32,21 +31,6 @@ struct Shown
     QString text;
     bool overMain = false;
 };
-
-QString packText(const QString &language, int id)
-{
-    CLanguagePack pack;
-    if (!pack.LoadFromFolder(TESSEL_LANGUAGES_DIR, language.toStdString()))
-        return {};
-    return dialogtext::fromAnsi(pack.GetString(id));
-}
-
-// The text as the box shows it: without the break chances it adds to long
-// words.
-QString plain(QString text)
-{
-    return text.remove(QChar(0x200B));
-}
 
 } // namespace sendoutcomewindowtest
 
@@ -136,14 +120,13 @@ private slots:
             QVERIFY(b);
             ++shown.count;
             shown.icon = b->icon();
-            shown.text = plain(b->text());
+            shown.text = apptest::BoxText(*b);
             shown.overMain = dialog.windowHandle()->transientParent() == frame.windowHandle();
-            apptest::SaveScreenshot(
-                dialog,
-                QStringLiteral("message-send-%1-%2-%3")
-                    .arg(server ? "server" : "instrument")
-                    .arg(message)
-                    .arg(language == QLatin1String("German") ? "de" : language.left(2).toLower()));
+            apptest::SaveScreenshot(dialog,
+                                    QStringLiteral("message-send-%1-%2-%3")
+                                        .arg(server ? "server" : "instrument")
+                                        .arg(message)
+                                        .arg(apptest::LanguageCode(language)));
             b->defaultButton() ? b->defaultButton()->click() : b->buttons().first()->click();
         });
         frame.UpdateCommandUI();
@@ -152,7 +135,7 @@ private slots:
         QCOMPARE(shown.count, 1);
         QCOMPARE(int(shown.icon), icon);
         QVERIFY(shown.overMain);
-        const QString expected = packText(language, message);
+        const QString expected = apptest::PackText(language, message);
         QVERIFY(!expected.isEmpty());
         QCOMPARE(shown.text, expected);
         const auto held = server ? sim.ServerProgram("TX1042") : sim.Program();

@@ -229,6 +229,49 @@ private slots:
         QCOMPARE(dialog.Results().LineCount(), 11);
     }
 
+    // Results with a line lost or garbled on the way are none of the run's:
+    // a first run so told ends the window with that one message (not also
+    // that the program could not be run), and a run again shows nothing of
+    // it, never a shorter list as a run. The next run shows whole.
+    void damagedResultsAreShownWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("line");
+        using Fault = CKMSeriesSim::Fault;
+        QTest::newRow("zero in the first line") << int(Fault::ZeroByte) << 3 << 0;
+        QTest::newRow("zero in row 2") << int(Fault::ZeroByte) << 12 << 2;
+        QTest::newRow("noise in row 3") << int(Fault::Garbled) << 13 << 3;
+    }
+    void damagedResultsAreShownWholeOrNotAtAll()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, value);
+        QFETCH(int, line);
+        const CKMSeriesSim::Fault fault{CKMSeriesSim::Fault::Kind(kind), value, 0, 1, 0, line};
+        {
+            TesselLink link;
+            QVERIFY(link.Open());
+            m_sim->SetFault("E_RUN", fault);
+            CTestResultsDialog dialog(&link, "TX1");
+            QCOMPARE(dialog.DoModal(), CTestResultsDialog::kRunFailed);
+            QCOMPARE(m_messages->Ids(), std::vector<int>{IDS_RUN_RESULTS_DAMAGED});
+            m_messages->Clear();
+        }
+        Results r;
+        QVERIFY(r.Start(false));
+        CTestResultsDialog &dialog = r.dialog;
+        const std::string before = dialog.Results().DisplayText();
+        m_sim->SetFault("E_RUN", fault);
+        dialog.OnRunAgain();
+        QCOMPARE(m_messages->Ids(), std::vector<int>{IDS_RUN_RESULTS_DAMAGED});
+        m_messages->Clear();
+        QCOMPARE(dialog.Results().DisplayText(), before);
+        QCOMPARE(dialog.Results().LineCount(), 11);
+        dialog.OnRunAgain();
+        QCOMPARE(dialog.Results().LineCount(), 2 * 11);
+    }
+
     // A run waits for the instrument while events go on; the window must
     // not start a second run or close on the link meanwhile.
     void nothingElseStartsWhileARunWaits()

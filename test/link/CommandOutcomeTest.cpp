@@ -7,6 +7,7 @@
 #include "AppContext.h"
 #include "ConversationGate.h"
 #include "FixtureDocument.h"
+#include "LanguagePack.h"
 #include "LinkActivity.h"
 #include "LinkFixture.h"
 #include "LinkTestSupport.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <optional>
@@ -35,7 +37,6 @@ using Ids = std::vector<int>;
 
 constexpr int kPortLost = 86200;
 constexpr int kPortNotOpened = 115;
-constexpr int kNotSent = 12;
 constexpr int kNoIdentity = 120;
 constexpr int kAskShort = 138;
 constexpr int kAskOpen = 137;
@@ -122,21 +123,23 @@ TEST_F(Outcome, APortLostWhileASendWaitsForTheIdentityIsNotSent)
     Stub("TRIM");
     HangUpOn("$IDN");
     EXPECT_FALSE(doc.OnDownloadChecked());
-    EXPECT_EQ(messages.Ids(), (Ids{kPortLost, kNotSent})) << "not \"did not answer\"";
+    EXPECT_EQ(messages.Ids(), Ids{IDS_SEND_LOST_NOT_SENT}) << "one message, not \"did not answer\"";
     ExpectLinkGone();
     EXPECT_FALSE(sim.Program());
 }
 
 // The program server's password is asked before the program goes to it: a
-// port lost then is what the user is told, and that nothing was sent; the
-// server was not silent.
+// port lost then is what the user is told, with that nothing was sent, in one
+// message; the server was not silent.
 TEST_F(Outcome, APortLostWhileTheServerIsAskedItsPasswordIsNotSent)
 {
     Stub("TRIM");
     sim.SetServer(true, "SECRET");
     HangUpOn("E_RQ_PW_S");
     EXPECT_FALSE(doc.OnDownloadToServer());
-    EXPECT_EQ(messages.Ids(), (Ids{kPortLost, kNotSent})) << "not \"the server did not answer\"";
+    EXPECT_EQ(messages.Ids(), Ids{IDS_SERVER_SEND_LOST_NOT_SENT})
+        << "one message, not \"the server did not answer\"";
+    EXPECT_EQ(messages.Messages()[0].extra, sim.SlavePath());
     ExpectLinkGone();
     EXPECT_FALSE(sim.ServerProgram(doc.m_strPartName));
 }
@@ -219,7 +222,7 @@ TEST_P(FailingLines, EndTheSendAtOnceAsALostPort)
     });
     const long long start = clock.NowMs();
     EXPECT_FALSE(doc.OnDownloadChecked());
-    EXPECT_EQ(messages.Ids(), (Ids{kPortLost, kNotSent}));
+    EXPECT_EQ(messages.Ids(), Ids{IDS_SEND_LOST_NOT_SENT});
     EXPECT_LT(ReceivedWith("E_PROG_A,").size(), 5u) << "the send did not write on";
     EXPECT_TRUE(ReceivedWith("E_PROG_A,2").empty());
     EXPECT_FALSE(sim.Program());
@@ -248,8 +251,9 @@ struct HangUpAfterLines
 };
 
 // The instrument goes away after the last line but one: the last line never
-// went out, so nothing can have been stored, and the user is told the port
-// was lost and nothing was sent, not that the program may be stored.
+// went out, so nothing can have been stored, and the user is told, once,
+// that the port was lost and nothing was sent, not that the program may be
+// stored.
 TEST_F(Outcome, APortLostBeforeTheLastLineIsNotSent)
 {
     for (int i = 0; i < 20; ++i)
@@ -266,11 +270,129 @@ TEST_F(Outcome, APortLostBeforeTheLastLineIsNotSent)
         port->ops.WriteChar = HangUpAfterLines::Write;
     });
     EXPECT_FALSE(doc.OnDownloadChecked());
-    EXPECT_EQ(messages.Ids(), (Ids{kPortLost, kNotSent}));
+    EXPECT_EQ(messages.Ids(), Ids{IDS_SEND_LOST_NOT_SENT});
     EXPECT_TRUE(ReceivedWith("E_PROG_A,2").empty());
     EXPECT_FALSE(sim.Program());
     EXPECT_EQ(SerialOpenPorts(), nullptr) << "the port is closed";
 }
+
+// The port's driver, from once control has been handed over: it counts the
+// bytes it was handed that the instrument has not read (or, as a
+// pseudo-terminal, says it holds none), and the instrument goes away once
+// `linesLeft` more line ends are written.
+struct QueueDriver
+{
+    static inline int (*write)(SerialPort *, int) = nullptr;
+    static inline long long handed = 0;
+    static inline int linesLeft = 0;
+    static inline CKMSeriesSim *sim = nullptr;
+    static int Write(SerialPort *port, int byte)
+    {
+        const int result = write(port, byte);
+        if (result == 0)
+            ++handed;
+        if (byte == '\n' && linesLeft > 0 && --linesLeft == 0)
+            sim->Hangup();
+        return result;
+    }
+    static int Queued(SerialPort *)
+    {
+        return int(std::max<long long>(0, handed - (long long)sim->Received().size()));
+    }
+    static int None(SerialPort *) { return 0; }
+};
+
+struct QueueCase
+{
+    const char *name;
+    const char *hangUpOn; // the request the instrument goes on once it has read it, or none
+    int linesLeft;        // else the program lines written when it goes; -1 all
+    bool counts;          // the driver counts what it holds
+    bool reads;           // the instrument reads on once it has handed control over
+    int message;
+    bool stored;
+};
+
+void PrintTo(const QueueCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LostWithTheQueue : public Outcome, public ::testing::WithParamInterface<QueueCase>
+{
+};
+
+// The instrument goes away before, during or after the program's lines, as
+// the driver's count of what it still holds says: "not sent" while it holds
+// bytes of the program, the outcome unknown only once it holds none or
+// cannot tell, and the window's bar tells the same: short of its end while
+// bytes are held, at its end when the whole program had been handed on.
+TEST_P(LostWithTheQueue, IsToldAsTheCountSays)
+{
+    const QueueCase &c = GetParam();
+    for (int i = 0; i < 20; ++i)
+        Stub("TRIM");
+    const int lines = int(Written().size());
+    if (!c.reads)
+        sim.SetFault("E_RQ_CTRL", Fault{Fault::Stalled, 0, 0, 1});
+    if (c.hangUpOn)
+        HangUpOn(c.hangUpOn);
+    const AtWaits driver([&](bool begins, const std::string &, const std::string &expected) {
+        SerialPort *port = SerialOpenPorts();
+        if (begins || expected != "A_STAT,0,0" || !port)
+            return;
+        sim.ClearReceived();
+        QueueDriver::write = port->ops.WriteChar;
+        QueueDriver::handed = 0;
+        QueueDriver::linesLeft = c.linesLeft < 0 ? lines : c.linesLeft;
+        QueueDriver::sim = &sim;
+        port->ops.WriteChar = QueueDriver::Write;
+        port->ops.TxQueued = c.counts ? QueueDriver::Queued : QueueDriver::None;
+    });
+    EXPECT_FALSE(doc.OnDownloadChecked());
+    ASSERT_EQ(messages.Ids(), Ids{c.message});
+    EXPECT_EQ(messages.Messages()[0].extra, sim.SlavePath());
+    EXPECT_EQ(sim.Program() == std::optional(Written()), c.stored);
+    ExpectLinkGone();
+    const linktest::ProgressLog &bar = progress.Log();
+    if (c.message == IDS_SEND_LOST_NOT_SENT) {
+        EXPECT_LT(bar.position, 100) << "the bar stops short of the program's end";
+        EXPECT_FALSE(bar.Showed(LoadString(IDS_WAIT_INSTRUMENT_ACK)))
+            << "no wait for an answer to a program still held";
+    } else if (!c.counts) {
+        EXPECT_EQ(bar.position, 100) << "the whole program had been handed to the port";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    LostWithTheQueue,
+    ::testing::Values(
+        QueueCase{"BeforeTheLines", "E_RQ_CTRL", 0, true, true, IDS_SEND_LOST_NOT_SENT, false},
+        QueueCase{"DuringTheLines", nullptr, 3, true, false, IDS_SEND_LOST_NOT_SENT, false},
+        QueueCase{"AfterTheLinesWhileTheDriverHoldsThem",
+                  nullptr,
+                  -1,
+                  true,
+                  false,
+                  IDS_SEND_LOST_NOT_SENT,
+                  false},
+        QueueCase{"AfterTheLinesOnceTheDriverHoldsNone",
+                  "E_PROG_A,2",
+                  0,
+                  true,
+                  true,
+                  IDS_SEND_OUTCOME_UNKNOWN,
+                  true},
+        // The pseudo-terminal's case: nothing counted, the outcome unknown.
+        QueueCase{"AfterTheLinesOnADriverThatCountsNone",
+                  nullptr,
+                  -1,
+                  false,
+                  false,
+                  IDS_SEND_OUTCOME_UNKNOWN,
+                  false}),
+    linktest::ByName);
 
 struct CompensationCase
 {
@@ -546,6 +668,7 @@ INSTANTIATE_TEST_SUITE_P(EveryAnswer,
 using commandoutcometest::FailingLines;
 using commandoutcometest::LimitOrder;
 using commandoutcometest::LostCompensation;
+using commandoutcometest::LostWithTheQueue;
 using commandoutcometest::Outcome;
 using commandoutcometest::QuitDuringLimits;
 using commandoutcometest::UnknownOutcome;

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -495,14 +496,13 @@ class LostPort : public DocumentCommands, public ::testing::WithParamInterface<L
 };
 
 // The instrument switched off or the adapter pulled during a command: the
-// command ends at once with the lost port and its own failure (or, once the
-// whole program was out, with the one message that it may have been stored),
-// never with a limit of the instrument, closes the port, and leaves the
-// document alone.
+// command ends at once with one message that names the port and says what
+// the loss means for the program (not sent, not fetched, or, once the whole
+// program was out, that it may have been stored), never with a limit of the
+// instrument, closes the port, and leaves the document alone.
 TEST_P(LostPort, EndsTheCommandAtOnce)
 {
     const LostPortCase &c = GetParam();
-    constexpr int kPortLost = 86200;
     for (int i = 0; i < c.steps; ++i)
         Add(kShortOnly);
     // Within what the instrument reports, above the default that stands
@@ -523,10 +523,8 @@ TEST_P(LostPort, EndsTheCommandAtOnce)
     EXPECT_LT(Since(start), 1000) << "the lost port ends the command, not a time-out";
     EXPECT_FALSE(done);
     EXPECT_TRUE(sim.HasHungUp());
-    EXPECT_EQ(messages.Ids(), c.messages);
-    EXPECT_EQ(MessageText(kPortLost, sim.SlavePath()),
-              "The connection to the serial port " + sim.SlavePath()
-                  + " was lost.\nCheck the cable and that the instrument is switched on.");
+    ASSERT_EQ(messages.Ids(), c.messages);
+    EXPECT_EQ(messages.Messages()[0].extra, sim.SlavePath());
     EXPECT_EQ(SerialOpenPorts(), nullptr) << "the port is closed";
     EXPECT_EQ(progress.open, 0);
     EXPECT_EQ(progress.cursors, 0);
@@ -560,14 +558,15 @@ TEST_P(LostPort, EndsTheCommandAtOnce)
 INSTANTIATE_TEST_SUITE_P(
     Cases,
     LostPort,
-    ::testing::Values(LostPortCase{"DuringAQuery", "E_MAX_BIAS_A", 0, false, {86200, 12}},
-                      LostPortCase{"BeforeTheProgramLines", "E_RQ_CTRL", -1, false, {86200, 12}},
-                      LostPortCase{
-                          "DuringTheProgramLines", "E_PROG_A,1", 0, false, {86200, 12}, 600},
-                      // Every line out: the instrument may hold the program,
-                      // which is what the user is told, once.
-                      LostPortCase{"AfterTheLastLine", "E_PROG_A,2", 0, false, {86201}},
-                      LostPortCase{"DuringAFetch", "E_RQ_PROG_A", 300, true, {86200, 9}}),
+    ::testing::Values(
+        LostPortCase{"DuringAQuery", "E_MAX_BIAS_A", 0, false, {IDS_SEND_LOST_NOT_SENT}},
+        LostPortCase{"BeforeTheProgramLines", "E_RQ_CTRL", -1, false, {IDS_SEND_LOST_NOT_SENT}},
+        LostPortCase{
+            "DuringTheProgramLines", "E_PROG_A,1", 0, false, {IDS_SEND_LOST_NOT_SENT}, 600},
+        // Every line out: the instrument may hold the program, which is
+        // what the user is told, once.
+        LostPortCase{"AfterTheLastLine", "E_PROG_A,2", 0, false, {IDS_SEND_OUTCOME_UNKNOWN}},
+        LostPortCase{"DuringAFetch", "E_RQ_PROG_A", 300, true, {IDS_FETCH_LOST}}),
     linktest::ByName);
 
 // --- Program server ------------------------------------------------------------
@@ -692,17 +691,94 @@ TEST_F(DocumentCommands, AFetchWaitsForTheUserToSaveFirst)
     EXPECT_EQ(doc->m_TestContainer.GetTotalCount(), 1);
 }
 
-TEST_F(DocumentCommands, AFetchedProgramThatDoesNotParseLeavesANewDocument)
+// A program that came whole but does not read is no fetched program: the
+// parser names the section, and the open program stays, file and all.
+TEST_F(DocumentCommands, AFetchedProgramThatDoesNotReadLeavesTheOpenOne)
 {
     Stub("TRIM");
+    doc->SetPathName(folder.File("TX1.kmp"));
+    const Lines before = Written();
+    const std::string title = doc->GetTitle();
     sim.SetProgram(
         Lines{"[Definition]", "", "01", "", "[Part]", "", "X", "", "[Listing]", "", "NOSUCH, 1"});
-    EXPECT_TRUE(doc->OnUploadFromInstrument());
-    EXPECT_EQ(messages.Ids(), std::vector<int>{61238}) << "the parser's report";
-    EXPECT_EQ(doc->m_TestContainer.GetTotalCount(), 0);
+    EXPECT_FALSE(doc->OnUploadFromInstrument());
+    EXPECT_EQ(messages.Ids(), std::vector<int>{61238}) << "the parser's report, alone";
+    EXPECT_EQ(Written(), before);
+    EXPECT_EQ(doc->GetPathName(), folder.File("TX1.kmp"));
+    EXPECT_EQ(doc->GetTitle(), title);
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(doc->GetTitle(), LoadString(61443));
+    EXPECT_TRUE(views.m_arTitles.empty()) << "the window's title is the open program's";
 }
+
+struct DamagedCase
+{
+    const char *name;
+    bool server;
+    const char *hit; // the program line the zero byte spoils; empty: the last
+    int message;
+};
+
+void PrintTo(const DamagedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DamagedFetchedProgram : public DocumentCommands,
+                              public ::testing::WithParamInterface<DamagedCase>
+{
+};
+
+// A fetched program with a line lost on the way is told as damaged, once,
+// and nothing of it is taken: the open program, its file, title and state
+// stay as they were, whichever line it was. Fetched again, it comes whole.
+TEST_P(DamagedFetchedProgram, LeavesTheOpenProgramAsItWas)
+{
+    const DamagedCase &c = GetParam();
+    ASSERT_TRUE(doc->LoadProgramFile(testenv::DataPath("TX1042.kmp")));
+    const Lines stored = Written();
+    sim.SetProgram(stored);
+    sim.SetServerProgram("TX1042", stored);
+    doc->OnNewDocument();
+    doc->m_strPartName = "TX1";
+    doc->m_strFixture = "ADAPTER";
+    doc->m_Fixture.AddConnection(1, "A", 'L', 1, 1);
+    Stub("TRIM");
+    doc->SetPathName(folder.File("TX1.kmp"));
+    const Lines before = Written();
+    const std::string title = doc->GetTitle();
+    messages.Clear();
+
+    const auto hit = std::string(c.hit).empty() ? stored.end() - 1
+                                                : std::find(stored.begin(), stored.end(), c.hit);
+    ASSERT_NE(hit, stored.end());
+    sim.SetFault(c.server ? "E_RQ_PROG_S" : "E_RQ_PROG_A",
+                 Fault{Fault::ZeroByte, 3, 0, 1, 0, int(hit - stored.begin())});
+    linkDialogs.partName = "TX1042";
+    EXPECT_FALSE(c.server ? doc->OnUploadFromServer() : doc->OnUploadFromInstrument());
+    EXPECT_EQ(messages.Ids(), std::vector<int>{c.message});
+    EXPECT_EQ(Written(), before);
+    EXPECT_EQ(doc->GetPathName(), folder.File("TX1.kmp"));
+    EXPECT_EQ(doc->GetTitle(), title);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(ReceivedWith("E_ACK_PROG").empty());
+    EXPECT_EQ(SerialOpenPorts(), nullptr) << "the port is closed";
+
+    messages.Clear();
+    EXPECT_TRUE(c.server ? doc->OnUploadFromServer() : doc->OnUploadFromInstrument());
+    EXPECT_TRUE(messages.Ids().empty());
+    EXPECT_EQ(Written(), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    DamagedFetchedProgram,
+    ::testing::Values(DamagedCase{"TheFirstLine", false, "[Definition]", IDS_FETCH_DAMAGED},
+                      DamagedCase{"ThePartName", false, "TX1042", IDS_FETCH_DAMAGED},
+                      DamagedCase{"TheHeader", false, "[Header]", IDS_FETCH_DAMAGED},
+                      DamagedCase{"TheLastLine", false, "", IDS_FETCH_DAMAGED},
+                      DamagedCase{"TheServersPartName", true, "TX1042", IDS_SERVER_FETCH_DAMAGED},
+                      DamagedCase{"TheServersHeader", true, "[Header]", IDS_SERVER_FETCH_DAMAGED}),
+    linktest::ByName);
 
 TEST_F(DocumentCommands, AProgramIsFetchedFromTheServerByPartName)
 {
@@ -901,6 +977,7 @@ TEST_F(DocumentCommands, AProgramOfEveryStepTypeGoesThereAndBackByteForByte)
 }
 
 } // namespace documentcommandstest
+using documentcommandstest::DamagedFetchedProgram;
 using documentcommandstest::DocumentCommands;
 using documentcommandstest::DocumentCompensation;
 using documentcommandstest::DownloadFirmware;

@@ -4,6 +4,7 @@
 
 #include "AppContext.h"
 #include "LinkFixture.h"
+#include "StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -342,6 +343,9 @@ TEST_F(Commands, ARefusedTestLoadGivesItsErrorNumberOnce)
     EXPECT_EQ(Since(start), 15000);
 }
 
+// A result row with a zero byte in it, as line noise leaves it.
+const std::string kZeroInTheRow("A_RES_E,0,1,R,0\0,0,PASS,1.0,X", 29);
+
 struct CurrentCase
 {
     const char *name;
@@ -383,6 +387,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"A_RES_E,1,M", "A_RES_E,0,A", "A_RES_E,0,B", "A_RES_E,2,T"},
                                   0,
                                   {86}},
+                      // Three lines arrive, one of them lost or garbled on
+                      // the way: no measurement, and no failure of one.
+                      CurrentCase{"ZeroInTheResult",
+                                  {"A_RES_E,1,M", kZeroInTheRow, "A_RES_E,2,0.35"},
+                                  0,
+                                  {IDS_MEASUREMENT_DAMAGED}},
+                      CurrentCase{"TagLostInTheResult",
+                                  {"A_RES_E,1,M", "A_RE#_E,0,1,R,0,0,PASS,1.0,X", "A_RES_E,2,0.35"},
+                                  0,
+                                  {IDS_MEASUREMENT_DAMAGED}},
                       CurrentCase{"NoAnswer", {}, 0, {86}}),
     linktest::ByName);
 
@@ -501,9 +515,10 @@ TEST_P(RunFailures, EmptyTheResults)
     sim.SetProgram(CKMSeriesSim::Lines{"[Part]"});
     sim.Script("E_RUN", GetParam().reply);
     CStringArray results = {"old"};
-    float total = 0;
+    float total = 1;
     EXPECT_FALSE(link.Run(results, total));
     EXPECT_TRUE(results.empty());
+    EXPECT_EQ(total, 0.0f) << "no time: the window shows no run";
     EXPECT_EQ(messages.Ids(), GetParam().messages);
 }
 
@@ -513,7 +528,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RunCase{"ErrorOne", {"A_RES_E,1,P", "A_RES_E,3,ERROR, 1"}, {288}},
         RunCase{"ErrorTwo", {"A_RES_E,1,P", "A_RES_E,3,ERROR, 2"}, {}},
-        RunCase{"UnknownFlag", {"A_RES_E,1,P", "A_RES_E,5,ROW", "A_RES_E,2, 1.0"}, {}},
+        // A line lost or garbled on the way: the results are not this run's
+        // whole results, whichever line it was. The first line's text is
+        // not kept, yet a run without it would count its first row as it.
+        RunCase{
+            "ZeroInTheFirstLine",
+            {std::string("A_RES_E,1,\0P", 12), "A_RES_E,0,1,R,0,0,PASS,1.0,X", "A_RES_E,2, 1.0"},
+            {IDS_RUN_RESULTS_DAMAGED}},
+        RunCase{"ZeroInARow",
+                {"A_RES_E,1,P", "A_RES_E,0,1,R,0,0,PASS,1.0,X", kZeroInTheRow, "A_RES_E,2, 1.0"},
+                {IDS_RUN_RESULTS_DAMAGED}},
+        RunCase{
+            "ZeroInTheLastLine",
+            {"A_RES_E,1,P", "A_RES_E,0,1,R,0,0,PASS,1.0,X", std::string("A_RES_E,2, 1\0.0", 15)},
+            {IDS_RUN_RESULTS_DAMAGED}},
+        RunCase{"TagLost",
+                {"A_RES_E,1,P", "A_R#S_E,0,1,R,0,0,PASS,1.0,X", "A_RES_E,2, 1.0"},
+                {IDS_RUN_RESULTS_DAMAGED}},
+        RunCase{"UnknownFlag",
+                {"A_RES_E,1,P", "A_RES_E,5,ROW", "A_RES_E,2, 1.0"},
+                {IDS_RUN_RESULTS_DAMAGED}},
+        RunCase{"NoiseInARow",
+                {"A_RES_E,1,P", "A_RES_E,0,1,R,0,0,PA\x01S,1.0,X", "A_RES_E,2, 1.0"},
+                {IDS_RUN_RESULTS_DAMAGED}},
+        RunCase{"RowWithoutText",
+                {"A_RES_E,1,P", "A_RES_E,0,", "A_RES_E,2, 1.0"},
+                {IDS_RUN_RESULTS_DAMAGED}},
+        RunCase{"TimeThatDoesNotRead",
+                {"A_RES_E,1,P", "A_RES_E,0,1,R,0,0,PASS,1.0,X", "A_RES_E,2, #"},
+                {IDS_RUN_RESULTS_DAMAGED}},
+        RunCase{"RowTooLongForItsField",
+                {"A_RES_E,1,P",
+                 "A_RES_E,0,1,R,0,0,PASS,1.0,X" + std::string(250, ' '),
+                 "A_RES_E,2, 1.0"},
+                {IDS_RUN_RESULTS_DAMAGED}},
         RunCase{"TwoFirstLines", {"A_RES_E,1,P", "A_RES_E,1,P", "A_RES_E,2, 1.0"}, {}},
         RunCase{"FirstLineAnError", {"A_RES_E,3,ERROR, 1"}, {288}},
         RunCase{"ErrorLineAlone", {"A_ERROR_E, 6"}, {}},

@@ -454,13 +454,74 @@ TEST_F(Transfer, AnInstrumentWithoutProgramGivesNoLines)
     EXPECT_TRUE(fetched.empty());
 }
 
-TEST_F(Transfer, LinesWithoutTextArePassedOver)
+TEST_F(Transfer, BlanksBeforeATextGoAndAnEmptyTextIsAnEmptyLine)
 {
-    sim.Script("E_RQ_PROG_A", {"A_PROG_E,1,A", "A_PROG_E", "A_PROG_E,0,  B", "A_PROG_E,2,"});
+    sim.Script("E_RQ_PROG_A", {"A_PROG_E,1,A", "A_PROG_E,0,  B", "A_PROG_E,2,"});
     Lines fetched;
     EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"));
     EXPECT_EQ(fetched, (Lines{"A", "B", ""}));
+    EXPECT_FALSE(link.ReplyDamaged());
 }
+
+struct DamageCase
+{
+    const char *name;
+    Fault fault; // on the fetch request
+};
+
+void PrintTo(const DamageCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DamagedFetch : public Transfer, public ::testing::WithParamInterface<DamageCase>
+{
+};
+
+// A fetched program with one line lost or garbled on the way, be it the
+// first, a middle or the last, is refused whole, from the instrument as from
+// the server: no line of it is handed on and none is acknowledged, and the
+// caller is left to say so. The fetch that follows brings the whole program.
+TEST_P(DamagedFetch, IsRefusedWhole)
+{
+    const Lines lines = program(8);
+    sim.SetProgram(lines);
+    sim.SetServerProgram("TX1042", lines);
+    for (const bool server : {false, true}) {
+        const std::string request = server ? "E_RQ_PROG_S,3,TX1042" : "E_RQ_PROG_A";
+        const std::string tag = server ? "S_PROG_E" : "A_PROG_E";
+        sim.ClearFaults();
+        sim.SetFault(request, GetParam().fault);
+        Settle();
+        sim.ClearReceived();
+        Lines fetched = {"old"};
+        EXPECT_FALSE(link.ReceiveProgram(fetched, request, tag)) << tag;
+        EXPECT_TRUE(fetched.empty()) << tag;
+        EXPECT_TRUE(link.ReplyDamaged()) << tag;
+        EXPECT_FALSE(link.FetchRefusalTold()) << tag;
+        EXPECT_TRUE(messages.Ids().empty()) << tag << ": the caller tells it";
+        EXPECT_TRUE(ReceivedWith("E_ACK_PROG").empty()) << tag;
+        ExpectNothingLeftShown();
+
+        EXPECT_TRUE(link.ReceiveProgram(fetched, request, tag)) << tag;
+        EXPECT_EQ(fetched, lines) << tag;
+        EXPECT_FALSE(link.ReplyDamaged()) << tag;
+    }
+}
+
+// The fault's fields: kind, value, interval, times, skip, line.
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    DamagedFetch,
+    ::testing::Values(DamageCase{"ZeroInTheFirstLine", Fault{Fault::ZeroByte, 3, 0, 1, 0, 0}},
+                      DamageCase{"ZeroInAMiddleLine", Fault{Fault::ZeroByte, 12, 0, 1, 0, 3}},
+                      DamageCase{"ZeroInTheLastLine", Fault{Fault::ZeroByte, 12, 0, 1, 0, 7}},
+                      DamageCase{"ZeroInTwoPieces", Fault{Fault::ZeroByte, 12, 1000, 1, 0, 4}},
+                      DamageCase{"TagLost", Fault{Fault::Garbled, 2, 0, 1, 0, 3}},
+                      DamageCase{"FlagGarbled", Fault{Fault::Garbled, 9, 0, 1, 0, 3}},
+                      DamageCase{"NoiseInTheText", Fault{Fault::Garbled, 13, 0, 1, 0, 4}},
+                      DamageCase{"LineTooLong", Fault{Fault::OverLong, 0, 0, 1, 0, 5}}),
+    linktest::ByName);
 
 struct PasswordCase
 {
@@ -554,6 +615,7 @@ TEST_F(Transfer, AProgramOfEveryStepTypeGoesThereAndBackUnchanged)
 } // namespace programtransfertest
 using programtransfertest::AcknowledgementFaults;
 using programtransfertest::AcknowledgementWait;
+using programtransfertest::DamagedFetch;
 using programtransfertest::FetchFailures;
 using programtransfertest::SendProgress;
 using programtransfertest::ServerPassword;

@@ -213,6 +213,7 @@ struct ChunkCase
     const char *name;
     std::string arrived;
     std::vector<std::string> lines; // what ReadLine hands out, in order
+    int lost;                       // lines counted as lost on the way
 };
 
 void PrintTo(const ChunkCase &c, std::ostream *os)
@@ -226,13 +227,15 @@ class RS232Chunks : public RS232, public ::testing::WithParamInterface<ChunkCase
 
 // A line reads the same however its bytes are split between reads: cut in
 // two at every byte, the bytes give the lines they give in one read. A line
-// with a zero byte anywhere is no line at all, and the lines around it stay.
+// with a zero byte anywhere is no line at all, and the lines around it stay;
+// it is counted as lost, in its place among them.
 TEST_P(RS232Chunks, ReadTheSameWhateverTheSplit)
 {
     const ChunkCase &c = GetParam();
     TestRS232 port;
     OpenSim(port);
     for (size_t split = 0; split < c.arrived.size(); ++split) {
+        const int lostBefore = port.DamagedLines();
         if (split > 0) {
             Arrive(port, c.arrived.substr(0, split));
             port.Poll();
@@ -243,6 +246,7 @@ TEST_P(RS232Chunks, ReadTheSameWhateverTheSplit)
         for (std::string line = port.ReadLine(); !line.empty(); line = port.ReadLine())
             lines.push_back(line);
         EXPECT_EQ(lines, c.lines) << "split after byte " << split;
+        EXPECT_EQ(port.DamagedLines() - lostBefore, c.lost) << "split after byte " << split;
         EXPECT_EQ(port.ReceiveBuffer(), "") << "split after byte " << split;
     }
 }
@@ -253,14 +257,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases,
     RS232Chunks,
     ::testing::Values(
-        ChunkCase{"ZeroInTheTag", "A_ACK\0_PROG_E\r\nA_NEXT\r\n"s, {"A_NEXT"}},
-        ChunkCase{"ZeroAfterTheTag", "A_X\r\nA_ACK_PROG_E\0\r\nA_NEXT\r\n"s, {"A_X", "A_NEXT"}},
-        ChunkCase{"ZeroFirst", "\0A_ACK_PROG_E\r\n"s, {}},
+        ChunkCase{"ZeroInTheTag", "A_ACK\0_PROG_E\r\nA_NEXT\r\n"s, {"A_NEXT"}, 1},
+        ChunkCase{"ZeroAfterTheTag", "A_X\r\nA_ACK_PROG_E\0\r\nA_NEXT\r\n"s, {"A_X", "A_NEXT"}, 1},
+        ChunkCase{"ZeroFirst", "\0A_ACK_PROG_E\r\n"s, {}, 1},
         ChunkCase{"ValueCutShort",
                   "A_HARDWARE_E, 1\0"
                   "20\r\nA_MAX_BIAS_E, 0.4\r\n"s,
-                  {"A_MAX_BIAS_E, 0.4"}},
-        ChunkCase{"NoZero", "A_ACK_PROG_E\r\n"s, {"A_ACK_PROG_E"}}),
+                  {"A_MAX_BIAS_E, 0.4"},
+                  1},
+        ChunkCase{"TwoZerosOneLine", "A_\0X\0Y\r\nA_NEXT\r\n"s, {"A_NEXT"}, 1},
+        ChunkCase{"NoZero", "A_ACK_PROG_E\r\n"s, {"A_ACK_PROG_E"}, 0}),
     linktest::ByName);
 
 TEST_F(RS232, ALineArrivingInPiecesIsReadWhole)
@@ -289,14 +295,37 @@ TEST_F(RS232, TheReceiveBufferNeverOverflows)
         port.Poll();
         EXPECT_LE(port.ReceiveBuffer().size(), CRS232::kReceiveLimit);
     }
-    // The oldest lines went whole: the first line left is a whole one.
+    // The oldest lines went whole: the first line left is a whole one, and
+    // those that went are counted as lost.
+    const int lostBefore = port.DamagedLines();
     const std::string first = port.ReadLine();
+    EXPECT_EQ(port.DamagedLines(), lostBefore + 1);
     ASSERT_EQ(first.size(), 8u);
     EXPECT_EQ(first[0], 'L');
     std::string last = first;
     for (std::string line = port.ReadLine(); !line.empty(); line = port.ReadLine())
         last = line;
     EXPECT_EQ(last, "L0000999");
+}
+
+// A line longer than the receive buffer goes whole, as a spoilt one does:
+// no piece of it passes for a line, and the lines around it stay.
+TEST_F(RS232, ALineTooLongForTheBufferIsLostWhole)
+{
+    TestRS232 port;
+    OpenSim(port);
+    const std::string tooLong = "A_PROG_E,0," + std::string(CRS232::kReceiveLimit + 100, 'X');
+    const std::string bytes = "A_1\r\n" + tooLong + "\r\nA_2\r\n";
+    for (size_t at = 0; at < bytes.size(); at += 2000) {
+        Arrive(port, bytes.substr(at, 2000));
+        port.Poll();
+        EXPECT_LE(port.ReceiveBuffer().size(), CRS232::kReceiveLimit);
+    }
+    std::vector<std::string> lines;
+    for (std::string line = port.ReadLine(); !line.empty(); line = port.ReadLine())
+        lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"A_1", "A_2"}));
+    EXPECT_EQ(port.DamagedLines(), 1);
 }
 
 TEST_F(RS232, FlushDiscardsEverything)

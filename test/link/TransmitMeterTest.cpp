@@ -103,4 +103,29 @@ TEST(TransmitMeter, ADriverThatCannotTellLeavesItToTheLinesSpeed)
     EXPECT_TRUE(unpaced.AllOut(nullptr));
 }
 
+// What the window may show of a send: the bytes out on the line once the
+// driver has counted some it held, else only those handed to it; and what
+// proves bytes never got out when the port goes: the driver's own count,
+// less what the line could have carried since, never the pace alone.
+TEST(TransmitMeter, OnlyTheDriversCountProvesBytesHeld)
+{
+    CManualClock clock;
+    CountingPort port;
+    CTransmitMeter meter(kBaud);
+    meter.Handed(100);
+    port.Answer({0});
+    EXPECT_EQ(meter.Known(port.Port()), 100) << "a driver that says none: handed, not estimated";
+    EXPECT_FALSE(meter.DriverStillHolds()) << "the pace alone proves nothing";
+
+    meter.Handed(100);
+    port.Answer({80, -1});
+    EXPECT_EQ(meter.Known(port.Port()), 0) << "the driver counts: out on the line, at its pace";
+    EXPECT_TRUE(meter.DriverStillHolds());
+    EXPECT_EQ(meter.Queued(port.Port()), 200) << "a failed look leaves the pace";
+    clock.Advance(79);
+    EXPECT_TRUE(meter.DriverStillHolds()) << "the last count stands through failed looks";
+    clock.Advance(1);
+    EXPECT_FALSE(meter.DriverStillHolds()) << "the line could have carried the 80 since";
+}
+
 } // namespace transmitmetertest

@@ -411,6 +411,8 @@ std::string CKMSeriesSim::Deliver(const std::string &request,
         return join(reply);
 
     const Fault &fault = *hit;
+    const auto hits
+        = [&fault](size_t line) { return fault.line < 0 || size_t(fault.line) == line; };
     const std::string replyTag = request.starts_with("E_RQ_PROG_S") ? "S_PROG_E" : "A_PROG_E";
     const long long now = Now();
     switch (fault.kind) {
@@ -435,15 +437,21 @@ std::string CKMSeriesSim::Deliver(const std::string &request,
     case Fault::Invalid:
         return Line(replyTag + ",3,INVALID");
     case Fault::Garbled:
-        for (std::string &line : reply) {
+        for (size_t n = 0; n < reply.size(); ++n) {
+            if (!hits(n))
+                continue;
+            std::string &line = reply[n];
             static const char noise[] = "#\x80%,\xff~\x01";
-            for (size_t i = line.size() / 2; i < line.size(); ++i)
+            const size_t from = fault.value > 0 ? size_t(fault.value) : line.size() / 2;
+            for (size_t i = from; i < line.size(); ++i)
                 line[i] = noise[i % (sizeof noise - 1)];
         }
         return join(reply);
     case Fault::OverLong:
-        for (std::string &line : reply)
-            line += std::string(9000, 'X');
+        for (size_t n = 0; n < reply.size(); ++n) {
+            if (hits(n))
+                reply[n] += std::string(9000, 'X');
+        }
         return join(reply);
     case Fault::Held:
         Hold(join(reply));
@@ -456,14 +464,21 @@ std::string CKMSeriesSim::Deliver(const std::string &request,
             return {};
         std::string first;
         std::string second;
-        for (const std::string &line : reply) {
+        bool split = false;
+        for (size_t n = 0; n < reply.size(); ++n) {
+            const std::string &line = reply[n];
             std::string bytes = Line(line);
+            if (!hits(n)) {
+                (split ? second : first) += bytes;
+                continue;
+            }
             const size_t at = std::min(size_t(std::max(fault.value, 0)), line.size());
             bytes.insert(at, 1, '\0');
-            // The first piece ends just after the first line's zero byte.
-            if (first.empty() && second.empty()) {
-                first = bytes.substr(0, at + 1);
+            // The first piece ends just after the first spoilt line's zero byte.
+            if (!split) {
+                first += bytes.substr(0, at + 1);
                 second = bytes.substr(at + 1);
+                split = true;
             } else {
                 second += bytes;
             }

@@ -34,7 +34,8 @@ public:
             Error,       // "A_ERROR_E, <value>"
             NotFound,    // the reply tag, ",3,NOT FOUND"
             Invalid,     // the reply tag, ",3,INVALID"
-            Garbled,     // the answer with the second half of each line turned to noise
+            Garbled,     // the answer with each line turned to noise from its middle
+                         // (from its byte `value` when that is more than 0)
             OverLong,    // the answer with each line made longer than a receive buffer
             Hangup,      // the first `value` bytes of the answer (-1: all of it), then the
                          // simulator hangs up: the instrument switched off, the adapter pulled
@@ -50,6 +51,9 @@ public:
         int interval = 0;
         int times = -1; // requests it hits; -1 every one
         int skip = 0;   // requests it lets pass before it hits
+        // The line of the answer that Garbled, OverLong and ZeroByte spoil,
+        // from 0; -1 every line.
+        int line = -1;
     };
 
     // The instrument of `model` ("KM7100", "KM4100", "KM2100", "KMe") with

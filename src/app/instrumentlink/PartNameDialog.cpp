@@ -8,6 +8,8 @@
 
 #include <QLineEdit>
 
+#include <string>
+
 namespace partnamedialog {
 using K = ControlKind;
 constexpr int kNameLabel = 1208;
@@ -31,12 +33,13 @@ CPartNameDialog::CPartNameDialog(QWidget *parent)
 void CPartNameDialog::OnOK()
 {
     const std::string name = dialogtext::toAnsi(control<QLineEdit>(kName)->text());
-    for (const char c : name) {
-        if (!CPartName::IsTypedCharacter(c)) {
-            ShowMessage(IDS_PART_NAME_NOT_ALLOWED, MsgIcon::Warning);
-            control<QLineEdit>(kName)->setFocus();
-            return;
-        }
+    if (!CPartName::IsValidTyped(name)) {
+        ShowMessage(IDS_PART_NAME_NOT_ALLOWED,
+                    MsgIcon::Warning,
+                    MsgButtons::Ok,
+                    std::to_string(CPartName::kMaxLength));
+        control<QLineEdit>(kName)->setFocus();
+        return;
     }
     m_strPartName = name;
     accept();

@@ -148,7 +148,10 @@ bool CTestResultsDialog::runOnce(bool first)
 bool CTestResultsDialog::OnInitDialog()
 {
     if (!runOnce(true)) {
-        ShowMessage(IDS_RESULTS_RUN_FAILED, MsgIcon::Warning, MsgButtons::Ok);
+        // Results damaged on their way came from a run that did run: the
+        // link has said so, and that no result of it is shown.
+        if (!m_pLink || !m_pLink->ReplyDamaged())
+            ShowMessage(IDS_RESULTS_RUN_FAILED, MsgIcon::Warning, MsgButtons::Ok);
         return false;
     }
     return true;

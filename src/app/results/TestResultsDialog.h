@@ -38,7 +38,8 @@ public:
     CTestResultsDialog(TesselLink *link, const std::string &partName, QWidget *parent = nullptr);
     ~CTestResultsDialog() override;
 
-    // The first run; false when it failed (message 41 shown).
+    // The first run; false when it failed (message 41 shown, unless the
+    // link has told that the run's results arrived damaged).
     bool OnInitDialog();
     // Runs the first run, then the window modally: kClosed, or kRunFailed.
     int DoModal();

@@ -204,6 +204,17 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_NO_CONDITIONS, P::kParameterWindows, "conditions"},
         // TR and TRL limits that do not convert to the other limit type.
         {IDS_DLG_LIMIT_CONVERSION_FAILED, P::kParameterWindows, "conversion-failed"},
+        // A port lost in a send or a fetch, told once; a fetched program
+        // and a run's results that arrived damaged; the part name typed to
+        // fetch a program from the server.
+        {IDS_SEND_LOST_NOT_SENT, P::kSendProgram, "lost-before"},
+        {IDS_SERVER_SEND_LOST_NOT_SENT, P::kProgramServer, "send"},
+        {IDS_FETCH_LOST, P::kFetchProgram, "lost"},
+        {IDS_SERVER_FETCH_LOST, P::kProgramServer, "fetch"},
+        {IDS_FETCH_DAMAGED, P::kFetchProgram, "damaged"},
+        {IDS_SERVER_FETCH_DAMAGED, P::kProgramServer, "fetch"},
+        {IDS_RUN_RESULTS_DAMAGED, P::kResults, "damaged"},
+        {IDS_PART_NAME_NOT_ALLOWED, P::kProgramServer, "part-name"},
     };
     return kPages;
 }
