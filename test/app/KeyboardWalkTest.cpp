@@ -429,7 +429,10 @@ private slots:
             if (where == "CTerminalEntryDialog" && language != "English" && !xwindows::OnX())
                 apptest::saveScreenshot(dialog, "terminal-entry-keys-" + suffixOf(language));
             problems += m.problems;
-            if (m.ok != okKey || m.cancel != (m.cancel.isNull() ? QChar() : cancelKey))
+            // The compensation question answers Yes, No or Cancel: it has no OK.
+            const bool question = qobject_cast<CCompensateDialog *>(&dialog) != nullptr;
+            if (m.ok != (question ? QChar() : okKey)
+                || m.cancel != (m.cancel.isNull() ? QChar() : cancelKey))
                 problems
                     << where
                            + QStringLiteral(": OK on Alt+%1, Cancel on Alt+%2").arg(m.ok, m.cancel);

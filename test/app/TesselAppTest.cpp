@@ -217,7 +217,7 @@ private slots:
             QTimer::singleShot(0, &question, [&question] {
                 question.control<QPushButton>(CCompensateDialog::kDontAskAgain)->click();
             });
-            QCOMPARE(question.Ask(), 0);
+            QVERIFY(question.Ask() == CCompensateDialog::Answer::Without);
         }
         QVERIFY(!box.App().m_bMeasureCompensation);
         QVERIFY(box.Ini().find("Measure Compensation=0\n") != std::string::npos);
