@@ -1218,3 +1218,11 @@ inline constexpr int IDS_SERVER_SEND_UNCONFIRMED = 88801;
 inline constexpr int IDS_SETTING_NO_SECOND_LEVEL = 88900;
 inline constexpr int IDS_SETTING_NO_INDUCTANCE = 88901;
 inline constexpr int IDS_SURG_NONE = 88902;
+
+// The main window's title for a program without a file; what answered on the
+// serial port after it was chosen; RESP's frequency typed but not added.
+inline constexpr int IDS_TITLE_NOT_SAVED = 89400;
+inline constexpr int IDS_PORT_MODEL_ANSWERS = 89401;
+inline constexpr int IDS_PORT_NO_MODEL_ANSWERS = 89402;
+inline constexpr int IDS_PORT_DID_NOT_OPEN = 89403;
+inline constexpr int IDS_RESP_ADD_TYPED_FREQUENCY = 89404;

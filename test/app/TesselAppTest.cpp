@@ -395,7 +395,9 @@ private slots:
         QCOMPARE(doc.GetPathName(), file);
         QVERIFY(doc.m_TestContainer.GetTotalCount() > 0);
         QVERIFY(!doc.IsModified());
-        QCOMPARE(box.App().MainFrame()->windowTitle(), QStringLiteral("TX1042.kmp - Tessel"));
+        QCOMPARE(
+            box.App().MainFrame()->windowTitle(),
+            QStringLiteral("Part: TX1042, File: %1 - Tessel").arg(QString::fromStdString(file)));
         box.Stop();
         QCOMPARE(QSettings(CTesselApp::kOrganisation, CTesselApp::kProfileApplication)
                      .value("Recent File List/File1")

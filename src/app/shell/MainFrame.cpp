@@ -5,6 +5,7 @@
 #include "ConversationGate.h"
 #include "DialogText.h"
 #include "Document.h"
+#include "FileIO.h"
 #include "HelpContext.h"
 #include "LanguagePack.h"
 #include "PackTranslator.h"
@@ -318,10 +319,15 @@ void CMainFrame::UpdateRecentFiles()
 
 void CMainFrame::UpdateFrameTitle()
 {
-    std::string title = m_doc.GetTitle();
-    if (title.empty())
-        title = LoadString(IDS_UNTITLED);
-    SetWindowTitle(title + " - " + LoadString(IDS_APP_TITLE));
+    // A program opened names its part by the file's title; one without a
+    // file by the part name it holds.
+    const std::string &path = m_doc.GetPathName();
+    if (path.empty()) {
+        SetWindowTitle(Document::WindowTitle(m_doc.m_strPartName, LoadString(IDS_TITLE_NOT_SAVED)));
+        return;
+    }
+    SetWindowTitle(Document::WindowTitle(
+        fileio::PathText(std::filesystem::path(path).stem().string()), fileio::PathText(path)));
 }
 
 void CMainFrame::RefreshReach()
