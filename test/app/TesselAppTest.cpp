@@ -8,6 +8,7 @@
 #include "InstrumentSim.h"
 #include "KMSeriesSim.h"
 #include "LanguagePack.h"
+#include "LinkCommands.h"
 #include "PrefsDialog.h"
 #include "ProgramEditDialog.h"
 #include "ProgramPane.h"
@@ -496,8 +497,31 @@ private slots:
         QVERIFY(box.messages.Ids().empty());
         QVERIFY(!app.IsLinkBusy());
         QCOMPARE(pane->Tabs()->isTabVisible(1), learned == "KM7100");
+        // The status bar says which model answered on the port, or that none did.
+        QCOMPARE(app.MainFrame()->StatusText(),
+                 answers ? QStringLiteral("The instrument on %1 is a %2.")
+                               .arg(QString::fromStdString(port), learned)
+                         : QStringLiteral("No instrument answers on %1: the program applies the "
+                                          "rules of the KM7100.")
+                               .arg(QString::fromStdString(port)));
         box.Stop();
         box.clock.Unwatch(sim);
+    }
+
+    // A port that opened in the Serial Port window but not for the link
+    // (taken meanwhile): the status says the program keeps the model it
+    // had, in the user's language.
+    void aPortThatDoesNotOpenKeepsTheModel()
+    {
+        QVERIFY(CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, "German"));
+        testenv::ResetApp();
+        TheApp().m_strTesterType = "KM2100";
+        QCOMPARE(QString::fromStdString(CLinkCommands::IdentityReport(
+                     CLinkCommands::Identified::PortNotOpened, "/dev/ttyUSB9")),
+                 QString::fromUtf8("Die serielle Schnittstelle /dev/ttyUSB9 ließ sich nicht "
+                                   "öffnen: Das Programm behält die Regeln des KM2100 bei."));
+        testenv::ResetApp();
+        testenv::LoadEnglish();
     }
 
     void shutDownWritesBackWhatTheUserChanged()

@@ -423,6 +423,11 @@ QString CMainFrame::StatusText() const
     return m_pReady->text();
 }
 
+void CMainFrame::ShowStatus(const std::string &text)
+{
+    m_pReady->setText(dialogtext::fromAnsi(text));
+}
+
 void CMainFrame::WaitBegins(const std::string &command, const std::string &expected)
 {
     m_pReady->setText(dialogtext::packText(WaitTextId(command, expected)));
