@@ -4,6 +4,7 @@
 #include "AppTestSupport.h"
 #include "CommsDialog.h"
 #include "CompensateDialog.h"
+#include "DialogText.h"
 #include "Document.h"
 #include "InstrumentSim.h"
 #include "KMSeriesSim.h"
@@ -516,7 +517,7 @@ private slots:
         QVERIFY(CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, "German"));
         testenv::ResetApp();
         TheApp().m_strTesterType = "KM2100";
-        QCOMPARE(QString::fromStdString(CLinkCommands::IdentityReport(
+        QCOMPARE(dialogtext::fromAnsi(CLinkCommands::IdentityReport(
                      CLinkCommands::Identified::PortNotOpened, "/dev/ttyUSB9")),
                  QString::fromUtf8("Die serielle Schnittstelle /dev/ttyUSB9 ließ sich nicht "
                                    "öffnen: Das Programm behält die Regeln des KM2100 bei."));
