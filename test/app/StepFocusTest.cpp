@@ -12,6 +12,7 @@
 #include "DialogText.h"
 #include "Document.h"
 #include "FormattedListBox.h"
+#include "KeyboardUser.h"
 #include "MessageBoxService.h"
 #include "MessageService.h"
 #include "ProgramEditDialog.h"
@@ -20,6 +21,7 @@
 #include "Reach.h"
 #include "ScopedService.h"
 #include "StringIds.h"
+#include "WindingsProgram.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +41,7 @@ struct Question
     const char *model = "KM7100";
 };
 
-// Windings 1-2, 3-4, 5-6, 7-8, 9-2A, A-B, C-D, E-F, P1-P2 and A1-B1.
+// On the windings of windingsprogram.
 const Question kQuestions[] = {
     {"C, PN, 1.0000, 1.0000k, M, 1 , 2 , 0.0000, 100.00n, -10.00, 10.00, **********",
      IDS_DLG_HIGH_LOW_JOINED_MEASURE},
@@ -100,40 +102,18 @@ const Question kQuestions[] = {
 
 std::string program(const std::vector<std::string> &steps)
 {
-    static const char *const windings[][2] = {{"1", "2"},
-                                              {"3", "4"},
-                                              {"5", "6"},
-                                              {"7", "8"},
-                                              {"9", "2A"},
-                                              {"A", "B"},
-                                              {"C", "D"},
-                                              {"E", "F"},
-                                              {"P1", "P2"},
-                                              {"A1", "B1"}};
-    std::string text = "[Definition]\r\n\r\n01\r\n\r\n[Part]\r\n\r\nFOCUS\r\n\r\n[Fixture]\r\n\r\n"
-                       "\r\n\r\n[Schematic]\r\n\r\n";
-    int element = 0;
-    for (const auto &winding : windings) {
-        ++element;
-        for (const char *name : winding)
-            text += "1, L, " + std::to_string(element) + ", " + name + ", 0\r\n";
-    }
-    text += "\r\n[Header]\r\n\r\n00000000000010\r\n\r\n[Bins]\r\n\r\n[Listing]\r\n\r\n";
+    std::string listing;
     for (const std::string &step : steps)
-        text += step + "\r\n";
-    return text + "\r\n[Custom Text]\r\n\r\nFALSE\r\n";
+        listing += step + "\r\n";
+    return windingsprogram::Text("FOCUS", listing);
 }
 
-Qt::Key qtKey(QChar key)
-{
-    return key.isDigit() ? Qt::Key(Qt::Key_0 + key.digitValue())
-                         : Qt::Key(Qt::Key_A + (key.toLower().unicode() - 'a'));
-}
+using keyboarduser::QtKey;
 
 // The access key of the pack's text `id`.
 Qt::Key keyOf(int id)
 {
-    return qtKey(reach::AccessKey(dialogtext::packText(id)));
+    return QtKey(reach::AccessKey(dialogtext::packText(id)));
 }
 
 // Presses Alt and the key of the button with the pack's text `id`, where
@@ -152,21 +132,9 @@ struct Started
 {
     explicit Started(const std::vector<std::string> &steps, const std::string &language = "English")
     {
-        box.WriteIni("[Language]\nDll=" + language
-                     + "\n[Serial Communications]\nCOM Port=/nonexistent/ttyTESSEL\n");
-        const std::string file = box.Folder() + "/Focus.kmp";
-        apptest::writeFile(file, program(steps));
-        box.messages.Plan({IDOK}); // the port does not open at start-up
-        started = box.Start();
-        box.messages.Clear();
-        opened = started && box.App().OpenDocumentFile(file);
-        box.messages.Clear();
-        if (!opened)
+        if (!windingsprogram::StartOn(box, language, "Focus.kmp", program(steps)).active)
             return;
         real.emplace(realBoxes);
-        frame().activateWindow();
-        if (!QTest::qWaitForWindowActive(&frame(), 30000))
-            return;
         frame().RunCommand(ID_SHOW_PROGRAM_PANE);
         ready
             = QTest::qWaitFor([this] { return QApplication::focusWidget() == &listing(); }, 30000);
@@ -180,22 +148,16 @@ struct Started
     QListWidget &chooser() { return *pane().Chooser(); }
 
     // Where the user is, as the keys find it: the main window active (by
-    // the window manager on a real display, by the program offscreen) and
-    // the widget with the focus. Null while no window of the program is active.
-    QWidget *keysIn(int timeout = 30000)
-    {
-        const bool active
-            = QTest::qWaitFor([this] { return QApplication::activeWindow() == &frame(); }, timeout);
-        return active ? QApplication::focusWidget() : nullptr;
-    }
+    // the window manager on a real display, by the program offscreen, not
+    // by the test) and the widget with the focus. Null while the main
+    // window is not active.
+    QWidget *keysIn() { return keyboarduser::KeysIn(frame(), false); }
 
     apptest::Sandbox box;
     // The program's own message boxes, not the scripted ones, once the
     // program is open.
     CMessageBoxService realBoxes;
     std::optional<CScopedService<IMessageService>> real;
-    bool started = false;
-    bool opened = false;
     bool ready = false;
 };
 
@@ -303,7 +265,7 @@ private slots:
         QVERIFY(heading && heading->buddy() == &chooser);
         const QChar key = reach::AccessKey(heading->text());
         QVERIFY(!key.isNull());
-        QTest::keyClick(&s.listing(), qtKey(key), Qt::AltModifier);
+        QTest::keyClick(&s.listing(), QtKey(key), Qt::AltModifier);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), &chooser, 30000);
         QVERIFY(chooser.currentItem() && chooser.currentItem()->isSelected());
         // "O" for OUT: the line the keys land on is selected too.

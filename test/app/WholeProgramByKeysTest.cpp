@@ -10,6 +10,7 @@
 // manager decides which window the keys reach.
 #include "AppSandbox.h"
 #include "AppTestSupport.h"
+#include "KeyboardUser.h"
 #include "PrintTestSupport.h"
 
 #include "CmTrLmDialog.h"
@@ -29,7 +30,6 @@
 #include "TestEnvironment.h"
 #include "TestResultsDialog.h"
 #include "View.h"
-#include "XWindows.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -49,37 +49,9 @@ namespace wholeprogrambykeystest {
 
 using LM = CCmTrLmDialog;
 
-Qt::Key qtKey(QChar key)
-{
-    return key.isDigit() ? Qt::Key(Qt::Key_0 + key.digitValue())
-                         : Qt::Key(Qt::Key_A + (key.toLower().unicode() - 'a'));
-}
-
-// The widget the keys reach in `window`, once the window manager made it
-// the active one (offscreen, where nothing activates a window that opens
-// over another, the test does what the window manager would).
-QWidget *keysIn(QWidget &window)
-{
-    const auto active = [&window] { return QApplication::activeWindow() == &window; };
-    if (!xwindows::OnX() && !active())
-        window.activateWindow();
-    if (!QTest::qWaitFor(active, 30000))
-        return nullptr;
-    QWidget *focus = QApplication::focusWidget();
-    return focus ? focus : &window;
-}
-
-// Alt and the access key of `text` where the keys of `window` go; false
-// when the text has no key or the window takes no keys.
-bool altKey(QWidget &window, const QString &text)
-{
-    const QChar key = reach::AccessKey(text);
-    QWidget *target = keysIn(window);
-    if (key.isNull() || !target)
-        return false;
-    QTest::keyClick(target, qtKey(key), Qt::AltModifier);
-    return true;
-}
+using keyboarduser::AltKey;
+using keyboarduser::KeysIn;
+using keyboarduser::QtKey;
 
 // The label of `window` that names `control` (its buddy).
 QLabel *labelOf(QWidget &window, const QWidget *control)
@@ -98,7 +70,7 @@ bool typeInto(QDialog &window, int id, const QString &text)
 {
     auto *control = window.findChild<QWidget *>(QStringLiteral("c%1").arg(id));
     QLabel *label = control ? labelOf(window, control) : nullptr;
-    if (!label || !altKey(window, label->text())
+    if (!label || !AltKey(window, label->text())
         || !QTest::qWaitFor([control] { return control->hasFocus(); }, 30000)) {
         QWidget *f = QApplication::focusWidget();
         qWarning("no key reaches control %d: %s; focus %s %s, active %s",
@@ -128,7 +100,7 @@ bool press(QDialog &window, int id)
     auto *button = window.findChild<QAbstractButton *>(QStringLiteral("c%1").arg(id));
     if (!button)
         button = window.findChild<QAbstractButton *>(QString::number(id));
-    return button && altKey(window, button->text());
+    return button && AltKey(window, button->text());
 }
 
 // Answers a file window by typing the file's name into its name field
@@ -205,12 +177,12 @@ struct Walk
         for (QAction *title : frame().menuBar()->actions()) {
             if (!action || !title->menu() || !title->menu()->actions().contains(action))
                 continue;
-            if (!altKey(frame(), title->text()))
+            if (!AltKey(frame(), title->text()))
                 return false;
             QMenu *menu = title->menu();
             if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 30000))
                 return false;
-            QTest::keyClick(menu, qtKey(reach::AccessKey(action->text())));
+            QTest::keyClick(menu, QtKey(reach::AccessKey(action->text())));
             return true;
         }
         return false;
@@ -228,7 +200,7 @@ struct Walk
     // A key where the main window's keys go.
     bool key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QWidget *target = keysIn(frame());
+        QWidget *target = KeysIn(frame());
         if (target)
             QTest::keyClick(target, key, modifiers);
         return target != nullptr;
@@ -262,7 +234,7 @@ void addStep(Walk &w, const QString &keyword, const std::function<void(QDialog &
     const int before = w.doc().m_TestContainer.GetCount(0);
     auto *chooser = w.frame().findChild<CProgramEditDialog *>()->Chooser();
     QLabel *heading = labelOf(w.frame(), chooser);
-    QVERIFY(heading && altKey(w.frame(), heading->text()));
+    QVERIFY(heading && AltKey(w.frame(), heading->text()));
     QTRY_VERIFY_WITH_TIMEOUT(chooser->hasFocus(), 30000);
     // From the first type down to the type's line. (Typing the keyword
     // finds it too, but a search typed soon after another goes on with it.)
@@ -286,7 +258,7 @@ void addStep(Walk &w, const QString &keyword, const std::function<void(QDialog &
     QTest::keyClick(chooser, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(shown && !QApplication::activeModalWidget(), 30000);
     QCOMPARE(w.doc().m_TestContainer.GetCount(0), before + 1);
-    QCOMPARE(keysIn(w.frame()), w.tabs().ActiveBox());
+    QCOMPARE(KeysIn(w.frame()), w.tabs().ActiveBox());
     QCOMPARE(w.tabs().GetSelectedTest(), before);
 }
 
@@ -341,7 +313,7 @@ std::vector<std::pair<const char *, Stage>> stages()
              QString opened;
              apptest::WhenModal([&](QDialog &window) {
                  opened = QString::fromLatin1(window.metaObject()->className());
-                 QTest::keyClick(keysIn(window), Qt::Key_Escape);
+                 QTest::keyClick(KeysIn(window), Qt::Key_Escape);
              });
              QVERIFY(w.key(Qt::Key_Return));
              QTRY_VERIFY_WITH_TIMEOUT(!opened.isEmpty() && !QApplication::activeModalWidget(),
@@ -382,7 +354,7 @@ std::vector<std::pair<const char *, Stage>> stages()
              bool shown = false;
              apptest::WhenModal([&shown](QDialog &dialog) {
                  shown = qobject_cast<QPrintDialog *>(&dialog) != nullptr;
-                 QTest::keyClick(keysIn(dialog), Qt::Key_Return);
+                 QTest::keyClick(KeysIn(dialog), Qt::Key_Return);
              });
              QVERIFY(w.command(ID_FILE_PRINT));
              QTRY_VERIFY_WITH_TIMEOUT(shown && printtest::PdfPageCount(pdf) >= 2, 30000);
@@ -421,7 +393,7 @@ std::vector<std::pair<const char *, Stage>> stages()
              w.doc().SetModifiedFlag(false);
              apptest::WhenModal([](QDialog &name) {
                  QVERIFY(qobject_cast<CPartNameDialog *>(&name));
-                 QTest::keyClick(keysIn(name), Qt::Key_Return);
+                 QTest::keyClick(KeysIn(name), Qt::Key_Return);
              });
              QVERIFY(w.command(ID_UPLOAD_FROM_INSTRUMENT));
              QTRY_COMPARE_WITH_TIMEOUT(
@@ -456,7 +428,7 @@ private slots:
             if (QTest::currentTestFailed())
                 QFAIL(name);
             // Each stage leaves the keys in the main window.
-            QVERIFY2(keysIn(w.frame()), name);
+            QVERIFY2(KeysIn(w.frame()), name);
         }
         // Nothing but the send's own word that the program went.
         QCOMPARE(w.said(), QString::number(IDS_PROGRAM_SENT));
