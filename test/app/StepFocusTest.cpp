@@ -110,20 +110,15 @@ std::string program(const std::vector<std::string> &steps)
 
 using keyboarduser::QtKey;
 
-// The access key of the pack's text `id`.
-Qt::Key keyOf(int id)
+// Presses Alt and the key of the button with the pack's text `id` where
+// the window's keys go, once the window manager made it the active one.
+void pressButton(QDialog &window, int id)
 {
-    return QtKey(reach::AccessKey(dialogtext::packText(id)));
-}
-
-// Presses Alt and the key of the button with the pack's text `id`, where
-// the window's keys go.
-void pressButton(QWidget &window, int id)
-{
-    QWidget *target = QApplication::focusWidget();
-    if (!target || target->window() != &window)
-        target = &window;
-    QTest::keyClick(target, keyOf(id), Qt::AltModifier);
+    // A window the key did not close (the keys went elsewhere) is closed all
+    // the same, so that the test fails on what it then finds instead of
+    // waiting for it.
+    QTimer::singleShot(30000, &window, [&window] { window.reject(); });
+    QVERIFY(keyboarduser::AltKey(window, dialogtext::packText(id)));
 }
 
 // The application on a program of `steps`, with the program's own message
