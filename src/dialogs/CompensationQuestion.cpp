@@ -5,7 +5,7 @@ namespace compensationquestion {
 class NeverCompensate : public ICompensationQuestion
 {
 public:
-    bool AskCompensation() override { return false; }
+    Answer AskCompensation() override { return Answer::Without; }
 };
 
 } // namespace compensationquestion

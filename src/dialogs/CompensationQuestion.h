@@ -9,8 +9,11 @@
 class ICompensationQuestion
 {
 public:
+    // Yes, No, and Cancel: no trial measurement at all.
+    enum class Answer { Without, Compensate, Cancel };
+
     virtual ~ICompensationQuestion() = default;
-    virtual bool AskCompensation() = 0;
+    virtual Answer AskCompensation() = 0;
 };
 
 template<>

@@ -254,8 +254,43 @@ void CRESPDialog::OnDeleteFrequency()
     }
 }
 
+bool CRESPDialog::offerTypedFrequency()
+{
+    auto *entry = control<QLineEdit>(kAddEdit);
+    float frequency = 0.0f;
+    if (!IsNumericText(entry->text().toStdString(), false)
+        || !m_fields.ReadValue(kAddEdit, frequency) || frequency == 0.0f)
+        return true;
+    QListWidget *box = list();
+    for (int i = 0; i < box->count(); ++i) {
+        if (GetListFrequency(i) == frequency)
+            return true;
+    }
+    switch (ShowMessage(IDS_RESP_ADD_TYPED_FREQUENCY,
+                        MsgIcon::Question,
+                        MsgButtons::YesNoCancel,
+                        EntryText(frequency))) {
+    case IDYES: {
+        // An addition refused (out of range, the list full) has said why,
+        // and the window stays open on it.
+        const int before = box->count();
+        OnAddFrequency();
+        return box->count() > before;
+    }
+    case IDNO:
+        return true;
+    default:
+        // Cancel: back to the entry, the step not stored.
+        FocusControl(kAddEdit);
+        return false;
+    }
+}
+
 bool CRESPDialog::fromControls()
 {
+    // A frequency typed to add but never added is not dropped without a word.
+    if (!offerTypedFrequency())
+        return false;
     // The list as it stands, the rest of the step's places 0.
     const int count = list()->count();
     for (int i = 0; i < CRESPTestObject::kMaxFrequencies; ++i)

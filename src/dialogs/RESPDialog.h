@@ -53,6 +53,10 @@ protected:
     bool isInputComplete() const override;
 
 private:
+    // OK with a frequency in "Frequency to add" that the list does not hold:
+    // asks whether to add it first (Yes adds it, No stores the step without
+    // it); false when the window stays open (Cancel, or the addition refused).
+    bool offerTypedFrequency();
     const TesterRange &pair(int offset) const;
     QListWidget *list() const;
     // Level, frequency, the frequency to add, the two limits in dB and the

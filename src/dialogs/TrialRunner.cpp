@@ -1,7 +1,6 @@
 #include "TrialRunner.h"
 
 #include "CLocale.h"
-#include "CompensationQuestion.h"
 #include "FieldScanner.h"
 #include "MessageService.h"
 #include "StringIds.h"
@@ -28,7 +27,7 @@ void compensate(TesselLink &link, int kind, int questionId, CompensationTally &t
 
 } // namespace trialrunner
 
-bool CTrialRunner::AskCompensation()
+ICompensationQuestion::Answer CTrialRunner::AskCompensation()
 {
     return CService<ICompensationQuestion>::Get().AskCompensation();
 }
@@ -108,7 +107,14 @@ int CTrialRunner::Measure(const std::string &line, float &value, char &unit, int
     bool sent = link.MeasureTest(line, error);
     const bool acknowledged = sent || error != 0;
     if (sent) {
-        if (needs != 0 && AskCompensation()) {
+        const auto answer = needs != 0 ? AskCompensation() : ICompensationQuestion::Answer::Without;
+        // Cancel on the question cancels the trial: nothing is measured, and
+        // the values the user typed stay as they are.
+        if (answer == ICompensationQuestion::Answer::Cancel) {
+            link.Close();
+            return kFailed;
+        }
+        if (answer == ICompensationQuestion::Answer::Compensate) {
             trialrunner::CompensationTally tally;
             if (needs & kNeedsShort)
                 trialrunner::compensate(link, 1, IDS_DLG_ASK_SHORT_COMPENSATION, tally);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CompensationQuestion.h"
 #include "TesselLink.h"
 
 #include <string>
@@ -66,9 +67,10 @@ public:
     // ("<n>,<keyword>,<c>,<status>,<value>,<unit>"); false with fewer than three.
     static bool ParseResult(const std::string &text, unsigned &status, float &value, char &unit);
 
-    // Whether the user wants to compensate before a trial measurement: the
-    // compensation question in use (CService<ICompensationQuestion>).
-    static bool AskCompensation();
+    // Whether the user wants to compensate before a trial measurement, or
+    // no measurement at all: the compensation question in use
+    // (CService<ICompensationQuestion>).
+    static ICompensationQuestion::Answer AskCompensation();
 
 private:
     Conditions m_conditions;

@@ -276,10 +276,15 @@ bool Document::DoSave(const std::string &path, bool replace)
 
     if (replace) {
         SetPathName(target);
-        Views().SetWindowTitle(LoadString(IDS_TITLE_PART) + " :- " + m_strPartName + ", "
-                               + LoadString(IDS_TITLE_FILE) + " :- " + fileio::PathText(target));
+        Views().SetWindowTitle(WindowTitle(m_strPartName, fileio::PathText(target)));
     }
     return true;
+}
+
+std::string Document::WindowTitle(const std::string &part, const std::string &file)
+{
+    return LoadString(IDS_TITLE_PART) + ": " + (part.empty() ? LoadString(IDS_UNTITLED) : part)
+           + ", " + LoadString(IDS_TITLE_FILE) + ": " + file + " - " + LoadString(IDS_APP_TITLE);
 }
 
 std::string Document::ProposedFileName(bool replace) const

@@ -34,6 +34,10 @@ public:
     // `replace`) for the document title, or for "Untitled" when nothing of
     // it is usable. Empty without a file and without `replace`.
     std::string ProposedFileName(bool replace) const;
+    // The main window's one title form, after New, Open, Save, Save As and
+    // a fetch alike: the part ("Untitled" for none) and `file`, the file's
+    // path or what stands for a program that has none.
+    static std::string WindowTitle(const std::string &part, const std::string &file);
     // Asks for the file name and takes the part name from its title
     // (PartNameForFileTitle); a title that gives none is refused.
     bool PromptFileName(CPart &part);

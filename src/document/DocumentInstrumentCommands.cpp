@@ -224,13 +224,12 @@ bool Document::UploadProgram(const std::string &request, const std::string &tag)
         UpdateAllViews();
         return false;
     }
-    Views().SetWindowTitle(LoadString(IDS_TITLE_PART) + " :- " + m_strPartName + ", "
-                           + LoadString(IDS_TITLE_FILE) + " :- " + LoadString(IDS_TITLE_UPLOADED));
     // The fetched program has no file yet: the save question names the
     // part, and Save asks where to write it instead of overwriting the
     // file that was open before.
     SetPathName(std::string());
     SetTitle(m_strPartName);
+    Views().SetWindowTitle(WindowTitle(m_strPartName, LoadString(IDS_TITLE_UPLOADED)));
     SetModifiedFlag(true);
     UpdateAllViews();
     return true;

@@ -302,7 +302,8 @@ int CFirmProgDownload::Identify(bool reportFailure, const std::string &model)
     Send(newest ? "*IDN?\r\n" : "$IDN\r\n");
     if (!ReadReply(50, 10)) {
         if (reportFailure)
-            ShowMessage(IDS_NO_ANSWER, MsgIcon::Warning);
+            ShowMessage(
+                IDS_NO_ANSWER, MsgIcon::Warning, MsgButtons::Ok, fileio::PathText(PortName()));
         return 0;
     }
     const std::string reply = ReplyText();
@@ -329,7 +330,7 @@ bool CFirmProgDownload::ReadSerialNumber()
     Drain();
     Send("$IDN\r\n");
     if (!ReadReply(50, 10)) {
-        ShowMessage(IDS_NO_ANSWER, MsgIcon::Warning);
+        ShowMessage(IDS_NO_ANSWER, MsgIcon::Warning, MsgButtons::Ok, fileio::PathText(PortName()));
         return false;
     }
     const std::string reply = ReplyText();
@@ -374,7 +375,7 @@ bool CFirmProgDownload::ReadHardwareRevision(bool newestModel)
         Send("E_HARDWARE_A\r\n");
     }
     if (!ReadReply(50, 10)) {
-        ShowMessage(IDS_NO_ANSWER, MsgIcon::Warning);
+        ShowMessage(IDS_NO_ANSWER, MsgIcon::Warning, MsgButtons::Ok, fileio::PathText(PortName()));
         return false;
     }
     const std::string reply = ReplyText();
@@ -422,7 +423,7 @@ bool CFirmProgDownload::ReadCustomerName(std::string &text)
     Drain();
     Send("$IDN\r\n");
     if (!ReadReply(50, 10)) {
-        ShowMessage(IDS_NO_ANSWER, MsgIcon::Warning);
+        ShowMessage(IDS_NO_ANSWER, MsgIcon::Warning, MsgButtons::Ok, fileio::PathText(PortName()));
         return false;
     }
     const std::string identity = ReplyText();
@@ -434,7 +435,7 @@ bool CFirmProgDownload::ReadCustomerName(std::string &text)
         return true; // firmware without a customer name
     Send("E_CUSTOMER_A\r\n");
     if (!ReadReply(50, 10)) {
-        ShowMessage(IDS_NO_ANSWER, MsgIcon::Warning);
+        ShowMessage(IDS_NO_ANSWER, MsgIcon::Warning, MsgButtons::Ok, fileio::PathText(PortName()));
         return false;
     }
     const std::string reply = ReplyText();
@@ -641,7 +642,8 @@ bool CFirmProgDownload::FlashSection(const CFirmwareSection &section)
         const CFirmwareChunk &chunk = *section.m_arChunks[size_t(i)];
         Send(flashCommand(chunk));
         if (!ReadReply(50, 10)) {
-            ShowMessage(IDS_NO_ANSWER, MsgIcon::Error);
+            ShowMessage(
+                IDS_NO_ANSWER, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(PortName()));
             return false;
         }
         m_pProgress->StepBy(1, false);

@@ -1258,3 +1258,11 @@ inline constexpr int IDS_MENU_WIRE_TERMINALS = 89307;
 inline constexpr int IDS_PROMPT_WIRE_TERMINALS = 89308;
 inline constexpr int IDS_SCHEMATIC_PLACING_HINT = 89309;
 inline constexpr int IDS_KEY_RETURN = 89310;
+
+// The main window's title for a program without a file; what answered on the
+// serial port after it was chosen; RESP's frequency typed but not added.
+inline constexpr int IDS_TITLE_NOT_SAVED = 89400;
+inline constexpr int IDS_PORT_MODEL_ANSWERS = 89401;
+inline constexpr int IDS_PORT_NO_MODEL_ANSWERS = 89402;
+inline constexpr int IDS_PORT_DID_NOT_OPEN = 89403;
+inline constexpr int IDS_RESP_ADD_TYPED_FREQUENCY = 89404;

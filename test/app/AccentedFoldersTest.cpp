@@ -101,8 +101,9 @@ struct App : apptest::SampleApp
     // The window title of a program saved or opened as `path`.
     QString PartTitle(const QString &partName, const std::string &path)
     {
-        return dialogtext::packText(IDS_TITLE_PART) + " :- " + partName + ", "
-               + dialogtext::packText(IDS_TITLE_FILE) + " :- " + shown(path);
+        return dialogtext::packText(IDS_TITLE_PART) + ": " + partName + ", "
+               + dialogtext::packText(IDS_TITLE_FILE) + ": " + shown(path) + " - "
+               + dialogtext::packText(IDS_APP_TITLE);
     }
 
     const std::string folder = box.Folder() + "/" + kFolderName;
@@ -125,7 +126,10 @@ private slots:
         App a;
         QVERIFY(a.Start({shown(a.program)}));
         QVERIFY(a.box.messages.Ids().empty());
-        QCOMPARE(a.Title(), shown(kProgramName) + " - " + dialogtext::packText(IDS_APP_TITLE));
+        QCOMPARE(a.Title(),
+                 a.PartTitle(shown("Pr\xC3\xBC"
+                                   "fung \xC3\xA9"),
+                             a.program));
         // The printout names the file as the chooser shows it.
         QCOMPARE(dialogtext::fromAnsi(a.doc().m_strFileName), shown(kProgramName));
         QCOMPARE(a.app().m_arRecentFiles.front(), a.program);

@@ -427,6 +427,7 @@ const int kLeftOut[] = {
     IDS_SOURCE_ASK_DELETE,
     IDS_PASSWORD_ASK_EMPTY,
     IDS_ASK_TO_SAVE,
+    IDS_RESP_ADD_TYPED_FREQUENCY,
     // The window that shows them is the page that answers them.
     IDS_PORT_NONE_CHOSEN,
     IDS_PASSWORD_TOO_LONG,

@@ -16,7 +16,7 @@
 #include "Document.h"
 #include "FormattedListBox.h"
 #include "GetServerPasswordDialog.h"
-#include "KeyTyping.h"
+#include "KeyboardUser.h"
 #include "KeywordTable.h"
 #include "MessageBoxService.h"
 #include "PartNameDialog.h"
@@ -27,6 +27,7 @@
 #include "StringIds.h"
 #include "TestEnvironment.h"
 #include "View.h"
+#include "WindingsProgram.h"
 #include "XWindows.h"
 
 #include <QMenu>
@@ -40,21 +41,6 @@
 #include <set>
 
 namespace keyboardwalktest {
-
-using keytyping::keyTarget;
-using keytyping::qtKey;
-
-// The windings the walk's program names its terminals from.
-const char *const kWindings[][2] = {{"1", "2"},
-                                    {"3", "4"},
-                                    {"5", "6"},
-                                    {"7", "8"},
-                                    {"9", "2A"},
-                                    {"A", "B"},
-                                    {"C", "D"},
-                                    {"E", "F"},
-                                    {"P1", "P2"},
-                                    {"A1", "B1"}};
 
 // The samples whose windows refuse them as they stand (a terminal list with
 // half a winding, a ratio or bias out of range, a BIN amid the list), ask
@@ -77,18 +63,11 @@ const std::map<std::string, std::string> kWhole = {
     {"ZBX", "ZBX, VVN, 1.0000, 1.0000k, 1.0000, M, 1, 2, 0.0000, 10.000, 20.000, **********"},
 };
 
-// A program of one step of every type, BIN last, on the windings above.
+// A program of one step of every type, BIN last, on the windings of
+// windingsprogram.
 std::string walkProgram()
 {
-    std::string text = "[Definition]\r\n\r\n01\r\n\r\n[Part]\r\n\r\nWALK\r\n\r\n[Fixture]\r\n\r\n"
-                       "\r\n\r\n[Schematic]\r\n\r\n";
-    int element = 0;
-    for (const auto &winding : kWindings) {
-        ++element;
-        for (const char *name : winding)
-            text += "1, L, " + std::to_string(element) + ", " + name + ", 0\r\n";
-    }
-    text += "\r\n[Header]\r\n\r\n00000000000010\r\n\r\n[Bins]\r\n\r\n[Listing]\r\n\r\n";
+    std::string listing;
     std::ifstream in(testenv::DataPath("AllStepTypes.lines"));
     // The BIN sorts every step before it into bin 1.
     std::string bin = "BIN, X, ";
@@ -100,16 +79,10 @@ std::string walkProgram()
             line = whole->second;
         if (keyword == "BIN")
             continue;
-        text += line + "\r\n";
+        listing += line + "\r\n";
         bin += "1, ";
     }
-    return text + bin + "E, **********\r\n\r\n[Custom Text]\r\n\r\nFALSE\r\n";
-}
-
-std::string settings(const QString &language)
-{
-    return "[Language]\nDll=" + language.toStdString()
-           + "\n[Serial Communications]\nCOM Port=/nonexistent/ttyTESSEL\n";
+    return windingsprogram::Text("WALK", listing + bin + "E, **********\r\n");
 }
 
 QString suffixOf(const QString &language)
@@ -142,6 +115,8 @@ QChar keyOf(const QAbstractButton *button)
     return button ? reach::AccessKey(button->text()) : QChar();
 }
 
+using keyboarduser::QtKey;
+
 // The push button of `window` whose text is the pack's `textId`.
 QPushButton *buttonOf(QWidget &window, int textId)
 {
@@ -151,6 +126,15 @@ QPushButton *buttonOf(QWidget &window, int textId)
             return button;
     }
     return nullptr;
+}
+
+// The widget a key typed into `window` goes to, once the window is the
+// active one: on a real display as the window manager makes it (after a
+// window above it closed too); offscreen, where nothing activates a window
+// again, the test does what the window manager would.
+QWidget *keyTarget(QWidget &window)
+{
+    return keyboarduser::KeysIn(window);
 }
 
 // What a keyboard user meets in a window as it opens: where the focus is,
@@ -184,21 +168,11 @@ struct Walk
 {
     explicit Walk(const QString &language)
     {
-        box.WriteIni(settings(language));
-        const std::string file = box.Folder() + "/Walk.kmp";
-        apptest::writeFile(file, walkProgram());
-        // The port does not open: message 115 once at start-up.
-        box.messages.Plan({IDOK});
-        started = box.Start();
-        box.messages.Clear();
-        // The program check's findings on loading (pins not wired, no
-        // fixture name, no external source) are no window's.
-        opened = started && box.App().OpenDocumentFile(file);
-        box.messages.Clear();
-        if (!opened)
-            return;
-        frame().activateWindow();
-        active = QTest::qWaitForWindowActive(&frame(), 30000);
+        const windingsprogram::Started s
+            = windingsprogram::StartOn(box, language.toStdString(), "Walk.kmp", walkProgram());
+        started = s.started;
+        opened = s.opened;
+        active = s.active;
     }
 
     CMainFrame &frame() { return *box.App().MainFrame(); }
@@ -230,7 +204,7 @@ struct Walk
     QMenu *openMenu(QAction *title)
     {
         const QChar key = reach::AccessKey(title->text());
-        if (key.isNull() || !type(qtKey(key), Qt::AltModifier))
+        if (key.isNull() || !type(QtKey(key), Qt::AltModifier))
             return nullptr;
         QMenu *menu = title->menu();
         return QTest::qWaitFor([menu] { return menu->isVisible(); }, 30000) ? menu : nullptr;
@@ -308,7 +282,7 @@ private slots:
                 okKeys.insert(m.ok);
                 cancelKeys.insert(m.cancel);
                 if (QWidget *target = keyTarget(dialog))
-                    QTest::keyClick(target, qtKey(byOk ? m.ok : m.cancel), Qt::AltModifier);
+                    QTest::keyClick(target, QtKey(byOk ? m.ok : m.cancel), Qt::AltModifier);
                 // A window the key did not close fails the walk, and does
                 // not hold it up.
                 QTimer::singleShot(30000, &dialog, [&dialog, &problems, keyword] {
@@ -411,13 +385,16 @@ private slots:
             if (where == "CTerminalEntryDialog" && language != "English" && !xwindows::OnX())
                 apptest::saveScreenshot(dialog, "terminal-entry-keys-" + suffixOf(language));
             problems += m.problems;
-            if (m.ok != okKey || m.cancel != (m.cancel.isNull() ? QChar() : cancelKey))
+            // The compensation question answers Yes, No or Cancel: it has no OK.
+            const bool question = qobject_cast<CCompensateDialog *>(&dialog) != nullptr;
+            if (m.ok != (question ? QChar() : okKey)
+                || m.cancel != (m.cancel.isNull() ? QChar() : cancelKey))
                 problems
                     << where
                            + QStringLiteral(": OK on Alt+%1, Cancel on Alt+%2").arg(m.ok, m.cancel);
             if (QWidget *target = keyTarget(dialog))
                 QTest::keyClick(
-                    target, qtKey(m.cancel.isNull() ? m.ok : m.cancel), Qt::AltModifier);
+                    target, QtKey(m.cancel.isNull() ? m.ok : m.cancel), Qt::AltModifier);
             QTimer::singleShot(30000, &dialog, [&dialog, &problems, where] {
                 problems << where + ": not closed by its key";
                 dialog.reject();
@@ -455,7 +432,7 @@ private slots:
             });
             QMenu *menu = w.openMenu(title);
             QVERIFY2(menu, qPrintable(action->text()));
-            QTest::keyClick(menu, qtKey(reach::AccessKey(action->text())));
+            QTest::keyClick(menu, QtKey(reach::AccessKey(action->text())));
             QTRY_VERIFY2_WITH_TIMEOUT(shown && !window, qPrintable(action->text()), 30000);
             QTRY_VERIFY2_WITH_TIMEOUT(
                 keyTarget(w.frame()) == before, qPrintable(action->text()), 30000);

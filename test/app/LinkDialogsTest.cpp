@@ -8,8 +8,10 @@
 
 #include "AppContext.h"
 #include "InstrumentSim.h"
+#include "LanguagePack.h"
 #include "QtTestMain.h"
 #include "RS232.h"
+#include "Reach.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
 #include "TempFolder.h"
@@ -152,33 +154,58 @@ private slots:
 
     // --- Compensation question ------------------------------------------------------
 
-    void compensationIsAskedOnlyWhileThePreferenceIsOn()
+    // The question answers Yes, No and Cancel by their keys in each
+    // language; Escape and the close box cancel the trial, Do not ask again
+    // measures without compensation and switches the question off.
+    void compensationAnswersByItsKeys()
     {
+        using Answer = CCompensateDialog::Answer;
+        // The key pressed: a button's access key, or Escape.
+        struct Case
+        {
+            int button; // 0: Escape
+            Answer expected;
+        };
+        const Case cases[] = {{CCompensateDialog::kCompensate, Answer::Compensate},
+                              {CCompensateDialog::kWithout, Answer::Without},
+                              {2, Answer::Cancel},
+                              {0, Answer::Cancel},
+                              {CCompensateDialog::kDontAskAgain, Answer::Without}};
+        for (const char *language : {"English", "German", "Italian"}) {
+            QVERIFY(CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language));
+            testenv::ResetApp();
+            for (const Case &c : cases) {
+                TheApp().m_bMeasureCompensation = true;
+                CCompensateDialog d;
+                apptest::WhenModal([&](QDialog &shown) {
+                    auto &dialog = static_cast<CCompensateDialog &>(shown);
+                    // Enter answers Yes: the focus and the default are on it.
+                    QCOMPARE(QApplication::focusWidget(),
+                             dialog.control<QPushButton>(CCompensateDialog::kCompensate));
+                    if (c.button == 0) {
+                        apptest::SaveScreenshot(
+                            dialog, QStringLiteral("compensation-%1").arg(language).toLower());
+                        QTest::keyClick(&dialog, Qt::Key_Escape);
+                        return;
+                    }
+                    const QChar key
+                        = reach::AccessKey(dialog.control<QPushButton>(c.button)->text());
+                    QVERIFY(key >= u'a' && key <= u'z');
+                    QTest::keyClick(QApplication::focusWidget(),
+                                    Qt::Key(Qt::Key_A + (key.unicode() - u'a')),
+                                    Qt::AltModifier);
+                });
+                QVERIFY(d.Ask() == c.expected);
+                QVERIFY(!d.isVisible());
+                QCOMPARE(TheApp().m_bMeasureCompensation,
+                         c.button != CCompensateDialog::kDontAskAgain);
+            }
+            // Switched off, the question is not shown: nothing answers it.
+            CCompensateDialog d;
+            QVERIFY(d.Ask() == Answer::Without);
+            QVERIFY(!d.isVisible());
+        }
         testenv::LoadEnglish();
-        testenv::ResetApp();
-        {
-            CCompensateDialog d;
-            QVERIFY(d.control<QRadioButton>(CCompensateDialog::kWithout)->isChecked());
-            apptest::WhenModal([](QDialog &shown) {
-                auto &dialog = static_cast<CCompensateDialog &>(shown);
-                apptest::SaveScreenshot(dialog, "compensation");
-                dialog.control<QRadioButton>(CCompensateDialog::kCompensate)->click();
-                linkdialogstest::click(dialog, 2);
-            });
-            QCOMPARE(d.Ask(), 1); // chosen, even though cancelled
-        }
-        {
-            CCompensateDialog d;
-            apptest::WhenModal([](QDialog &shown) {
-                linkdialogstest::click(static_cast<CCompensateDialog &>(shown),
-                                       CCompensateDialog::kDontAskAgain);
-            });
-            QCOMPARE(d.Ask(), 0);
-            QVERIFY(!TheApp().m_bMeasureCompensation);
-        }
-        CCompensateDialog d;
-        QCOMPARE(d.Ask(), 0); // not shown: nothing answers it
-        QVERIFY(!d.isVisible());
         testenv::ResetApp();
     }
 
@@ -186,6 +213,7 @@ private slots:
     // the link windows are installed, and nothing without them.
     void trialsAskTheCompensationDialogOfTheLinkWindows()
     {
+        using Answer = ICompensationQuestion::Answer;
         testenv::LoadEnglish();
         testenv::ResetApp();
         TheApp().m_bMeasureCompensation = true;
@@ -195,15 +223,13 @@ private slots:
             bool shown = false;
             apptest::WhenModal([&shown](QDialog &dialog) {
                 shown = qobject_cast<CCompensateDialog *>(&dialog) != nullptr;
-                static_cast<CCompensateDialog &>(dialog)
-                    .control<QRadioButton>(CCompensateDialog::kCompensate)
-                    ->click();
-                linkdialogstest::click(static_cast<CCompensateDialog &>(dialog), 2);
+                linkdialogstest::click(static_cast<CCompensateDialog &>(dialog),
+                                       CCompensateDialog::kCompensate);
             });
-            QVERIFY(CTrialRunner::AskCompensation());
+            QVERIFY(CTrialRunner::AskCompensation() == Answer::Compensate);
             QVERIFY(shown);
         }
-        QVERIFY(!CTrialRunner::AskCompensation());
+        QVERIFY(CTrialRunner::AskCompensation() == Answer::Without);
         testenv::ResetApp();
     }
 

@@ -576,11 +576,20 @@ private slots:
         QApplication::setActiveWindow(p.pane.get());
         QVERIFY(QTest::qWaitForWindowActive(p.pane.get(), 30000));
 
+        // A step added from the chooser: the keys are on it in the listing,
+        // where Enter opens it; once they stayed in the chooser, where
+        // Enter added another. A step not added leaves them in the chooser.
         p.choose("R");
         p.pane->Chooser()->setFocus();
+        p.confirm = false;
+        QTest::keyClick(p.pane->Chooser(), Qt::Key_Return);
+        QCOMPARE(p.keywords(), std::vector<std::string>({"LS"}));
+        QVERIFY(p.pane->Chooser()->hasFocus());
+        p.confirm = true;
         QTest::keyClick(p.pane->Chooser(), Qt::Key_Return);
         QCOMPARE(p.keywords(), std::vector<std::string>({"LS", "R"}));
-        QVERIFY(p.pane->Chooser()->hasFocus());
+        QVERIFY(p.box()->hasFocus());
+        QCOMPARE(p.pane->GetSelectedTest(), 1);
 
         // Back from the window, OK or Cancel, the keys go to the listing on
         // the step it edited; once OK left them in the chooser, where Down

@@ -293,13 +293,45 @@ private slots:
         s.app().m_promptOpenFileName = [&] { return path; };
         QVERIFY(s.app().MainFrame()->RunCommand(ID_FILE_OPEN));
         QCOMPARE(s.app().MainFrame()->windowTitle().toStdString(),
-                 "Part :- COIL1, File :- " + path);
+                 "Part: COIL1, File: " + path + " - Tessel");
+        // New: the same form, without a file.
+        QVERIFY(s.app().MainFrame()->RunCommand(ID_FILE_NEW));
+        QCOMPARE(s.app().MainFrame()->windowTitle(),
+                 QStringLiteral("Part: Untitled, File: Not saved - Tessel"));
+        QVERIFY(s.app().MainFrame()->RunCommand(ID_FILE_OPEN));
         QCOMPARE(s.app().m_arRecentFiles.front(), path);
 
         // Cancel in the open dialog changes nothing.
         s.app().m_promptOpenFileName = [] { return std::string(); };
         s.app().MainFrame()->RunCommand(ID_FILE_OPEN);
         QCOMPARE(s.app().GetDocument()->GetPathName(), path);
+    }
+
+    // The title's one form in German and Italian, as the packs word it.
+    void theTitleSpeaksTheUsersLanguage()
+    {
+        const struct
+        {
+            const char *language, *newTitle, *openTitle;
+        } cases[] = {{"German",
+                      "Bauteil: Unbenannt, Datei: Nicht gespeichert - Tessel",
+                      "Bauteil: COIL1, Datei: %1 - Tessel"},
+                     {"Italian",
+                      "Componente: Senza titolo, File: Non salvato - Tessel",
+                      "Componente: COIL1, File: %1 - Tessel"}};
+        for (const auto &c : cases) {
+            smalldialogstest::Started s("[Language]\nDll=" + std::string(c.language)
+                                        + "\n[Serial Communications]\nCOM Port=/nonexistent/tty\n");
+            QCOMPARE(s.app().MainFrame()->windowTitle(), QString::fromUtf8(c.newTitle));
+            const std::string path = s.box.Folder() + "/COIL1.kmp";
+            apptest::writeFile(path, apptest::readFile(testenv::DataPath("TX1042.kmp")));
+            s.app().m_promptOpenFileName = [&] { return path; };
+            QVERIFY(s.app().MainFrame()->RunCommand(ID_FILE_OPEN));
+            QCOMPARE(s.app().MainFrame()->windowTitle(),
+                     QString::fromUtf8(c.openTitle).arg(QString::fromStdString(path)));
+            s.box.Stop();
+        }
+        testenv::LoadEnglish();
     }
 };
 

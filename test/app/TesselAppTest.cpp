@@ -4,10 +4,12 @@
 #include "AppTestSupport.h"
 #include "CommsDialog.h"
 #include "CompensateDialog.h"
+#include "DialogText.h"
 #include "Document.h"
 #include "InstrumentSim.h"
 #include "KMSeriesSim.h"
 #include "LanguagePack.h"
+#include "LinkCommands.h"
 #include "PrefsDialog.h"
 #include "ProgramEditDialog.h"
 #include "ProgramPane.h"
@@ -217,7 +219,7 @@ private slots:
             QTimer::singleShot(0, &question, [&question] {
                 question.control<QPushButton>(CCompensateDialog::kDontAskAgain)->click();
             });
-            QCOMPARE(question.Ask(), 0);
+            QVERIFY(question.Ask() == CCompensateDialog::Answer::Without);
         }
         QVERIFY(!box.App().m_bMeasureCompensation);
         QVERIFY(box.Ini().find("Measure Compensation=0\n") != std::string::npos);
@@ -395,7 +397,9 @@ private slots:
         QCOMPARE(doc.GetPathName(), file);
         QVERIFY(doc.m_TestContainer.GetTotalCount() > 0);
         QVERIFY(!doc.IsModified());
-        QCOMPARE(box.App().MainFrame()->windowTitle(), QStringLiteral("TX1042.kmp - Tessel"));
+        QCOMPARE(
+            box.App().MainFrame()->windowTitle(),
+            QStringLiteral("Part: TX1042, File: %1 - Tessel").arg(QString::fromStdString(file)));
         box.Stop();
         QCOMPARE(QSettings(CTesselApp::kOrganisation, CTesselApp::kProfileApplication)
                      .value("Recent File List/File1")
@@ -494,8 +498,31 @@ private slots:
         QVERIFY(box.messages.Ids().empty());
         QVERIFY(!app.IsLinkBusy());
         QCOMPARE(pane->Tabs()->isTabVisible(1), learned == "KM7100");
+        // The status bar says which model answered on the port, or that none did.
+        QCOMPARE(app.MainFrame()->StatusText(),
+                 answers ? QStringLiteral("The instrument on %1 is a %2.")
+                               .arg(QString::fromStdString(port), learned)
+                         : QStringLiteral("No instrument answers on %1: the program applies the "
+                                          "rules of the KM7100.")
+                               .arg(QString::fromStdString(port)));
         box.Stop();
         box.clock.Unwatch(sim);
+    }
+
+    // A port that opened in the Serial Port window but not for the link
+    // (taken meanwhile): the status says the program keeps the model it
+    // had, in the user's language.
+    void aPortThatDoesNotOpenKeepsTheModel()
+    {
+        QVERIFY(CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, "German"));
+        testenv::ResetApp();
+        TheApp().m_strTesterType = "KM2100";
+        QCOMPARE(dialogtext::fromAnsi(CLinkCommands::IdentityReport(
+                     CLinkCommands::Identified::PortNotOpened, "/dev/ttyUSB9")),
+                 QString::fromUtf8("Die serielle Schnittstelle /dev/ttyUSB9 ließ sich nicht "
+                                   "öffnen: Das Programm behält die Regeln des KM2100 bei."));
+        testenv::ResetApp();
+        testenv::LoadEnglish();
     }
 
     void shutDownWritesBackWhatTheUserChanged()

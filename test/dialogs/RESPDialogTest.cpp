@@ -150,6 +150,66 @@ private slots:
         QCOMPARE(entries(h).size(), 20);
     }
 
+    // OK with a frequency typed in "Frequency to add" but not added asks
+    // whether to add it: Yes adds it and stores the step, No stores the
+    // step without it, Cancel (Escape) keeps the window open on the entry.
+    // A refused addition keeps the window open too; nothing typed, 0, or a
+    // listed frequency asks nothing.
+    void okAsksAboutAFrequencyTypedButNotAdded_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("answer"); // 0: not asked
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QStringList>("list");
+        const QStringList listed{"100.00Hz", "1.0000kHz"};
+        const QStringList added{"100.00Hz", "500.00Hz", "1.0000kHz"};
+        QTest::newRow("Yes") << "500" << int(IDYES) << true << added;
+        QTest::newRow("No") << "500" << int(IDNO) << true << listed;
+        QTest::newRow("Cancel") << "500" << int(IDCANCEL) << false << listed;
+        QTest::newRow("Yes, out of range") << "10" << int(IDYES) << false << listed;
+        QTest::newRow("listed") << "1000" << 0 << true << listed;
+        QTest::newRow("zero") << "0" << 0 << true << listed;
+        QTest::newRow("not a number") << "5x" << 0 << true << listed;
+    }
+    void okAsksAboutAFrequencyTypedButNotAdded()
+    {
+        using namespace respdialogtest;
+        QFETCH(QString, typed);
+        QFETCH(int, answer);
+        QFETCH(bool, stored);
+        QFETCH(QStringList, list);
+        DialogHarness h;
+        QVERIFY(h.Open("RESP"));
+        fill(h);
+        add(h, "100");
+        add(h, "1", D::kAddKilohertz);
+        h.Click(D::kAddUnits);
+        h.Type(D::kAddEdit, typed);
+        if (answer != 0)
+            h.messages.Plan({answer});
+        QCOMPARE(h.PressOk(), stored);
+        std::vector<int> said;
+        if (answer != 0)
+            said.push_back(IDS_RESP_ADD_TYPED_FREQUENCY);
+        if (typed == "10")
+            said.push_back(IDS_DLG_FREQUENCY_RANGE);
+        QCOMPARE(h.messages.Ids(), said);
+        if (answer != 0) {
+            QCOMPARE(h.messages.Messages().front().buttons, MsgButtons::YesNoCancel);
+            QCOMPARE(MessageText(IDS_RESP_ADD_TYPED_FREQUENCY, h.messages.Messages().front().extra)
+                             .find(typed == "10" ? "10.000Hz" : "500.00Hz")
+                         != std::string::npos,
+                     true);
+        }
+        QCOMPARE(entries(h), list);
+        if (!stored) {
+            QCOMPARE(h.FocusId(), D::kAddEdit);
+            return;
+        }
+        const auto &s = static_cast<CRESPTestObject &>(*h.step);
+        QCOMPARE(s.FrequencyCount(), int(list.size()));
+    }
+
     void deletingTheLastEntryDisablesOk()
     {
         using namespace respdialogtest;

@@ -262,9 +262,9 @@ private slots:
     {
         testenv::ResetApp();
         TheApp().m_bMeasureCompensation = true;
-        const bool asked = CTrialRunner::AskCompensation();
+        const auto asked = CTrialRunner::AskCompensation();
         testenv::ResetApp();
-        QVERIFY(!asked);
+        QVERIFY(asked == ICompensationQuestion::Answer::Without);
     }
 
     // Range messages are formats from the pack: filled by the safe

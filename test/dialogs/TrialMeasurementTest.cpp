@@ -353,6 +353,34 @@ private slots:
         QCOMPARE(std::count(received.begin(), received.end(), "E_MEAS_SCOMP_A"), 0);
     }
 
+    // Cancel (Escape) on the compensation question measures nothing: the
+    // limits the user typed stay, nothing is compensated, nothing is said;
+    // the next trial measures as before.
+    void compensationCancelledRunsNoTrial()
+    {
+        using Dlg = trialmeasurementtest::Dlg;
+        trialmeasurementtest::Trial t;
+        TheApp().m_bMeasureCompensation = true;
+        t.h.Click(Dlg::kModeLowerUpper);
+        const QString lower = t.h.Text(Dlg::kLowerEdit);
+        const QString upper = t.h.Text(Dlg::kUpperEdit);
+        QVERIFY(lower != QStringLiteral("123.45") && upper != QStringLiteral("123.45"));
+        t.h.cancelCompensation = true;
+        t.h.Click(trialmeasurementtest::kMeasure);
+        QCOMPARE(t.h.compensationAsked, 1);
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{});
+        QCOMPARE(t.h.Text(Dlg::kLowerEdit), lower);
+        QCOMPARE(t.h.Text(Dlg::kUpperEdit), upper);
+        const auto received = t.sim.sim.ReceivedLines();
+        for (const char *line : {"E_MEAS_SCOMP_A", "E_MEAS_OCOMP_A", "E_CMEAS_A"})
+            QCOMPARE(std::count(received.begin(), received.end(), line), 0);
+        QVERIFY(t.h.Control<QWidget>(trialmeasurementtest::kMeasure)->isEnabled());
+
+        t.h.cancelCompensation = false;
+        t.h.Click(trialmeasurementtest::kMeasure);
+        QCOMPARE(t.h.Text(Dlg::kLowerEdit), QStringLiteral("123.45"));
+    }
+
     void silentInstrumentEndsWithAMessage()
     {
         trialmeasurementtest::Trial t;

@@ -303,7 +303,8 @@ TEST_F(DocumentFixture, SavingUnderALowerCaseNameSetsThePartName)
     EXPECT_EQ(doc->GetTitle(), "tx1042b.kmp");
     EXPECT_EQ(doc->m_strFileName, "tx1042b.kmp");
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(views.m_arTitles, (std::vector<std::string>{"Part :- TX1042B, File :- " + path}));
+    EXPECT_EQ(views.m_arTitles,
+              (std::vector<std::string>{"Part: TX1042B, File: " + path + " - Tessel"}));
     EXPECT_EQ(cursor.m_nWaitCursors, 1);
     EXPECT_EQ(cursor.m_nWaitDepth, 0);
 

@@ -664,7 +664,7 @@ TEST_F(DocumentCommands, AProgramFetchedFromTheInstrumentReplacesTheDocument)
     EXPECT_TRUE(doc->IsModified());
     ASSERT_FALSE(views.m_arTitles.empty());
     EXPECT_EQ(views.m_arTitles.back(),
-              "Part :- TX1042, " + LoadString(61213) + " :- " + LoadString(61214));
+              "Part: TX1042, " + LoadString(61213) + ": " + LoadString(61214) + " - Tessel");
     EXPECT_EQ(ReceivedWith("E_ACK_PROG"), std::vector<std::string>{"E_ACK_PROG_A"});
     EXPECT_TRUE(messages.Ids().empty());
 }

@@ -10,7 +10,7 @@
 #include "CommandIds.h"
 #include "DialogText.h"
 #include "Document.h"
-#include "KeyTyping.h"
+#include "KeyboardUser.h"
 #include "QtTestMain.h"
 #include "Reach.h"
 #include "ReachChecks.h"
@@ -30,16 +30,16 @@
 
 namespace schematickeystest {
 
-using keytyping::keyTarget;
-using keytyping::qtKey;
-using keytyping::typeIn;
-using keytyping::typeTextIn;
+using keyboarduser::KeysIn;
+using keyboarduser::QtKey;
+using keyboarduser::TypeIn;
+using keyboarduser::TypeTextIn;
 
 // OK by its key, the pack's in every window.
 bool okIn(QWidget &window)
 {
-    return typeIn(
-        window, qtKey(reach::AccessKey(dialogtext::packText(IDS_SCHEMATIC_OK))), Qt::AltModifier);
+    return TypeIn(
+        window, QtKey(reach::AccessKey(dialogtext::packText(IDS_SCHEMATIC_OK))), Qt::AltModifier);
 }
 
 // The program in one language, started on an empty program, its main
@@ -70,11 +70,11 @@ struct App
     std::string schematic() { return DescribeSchematic(doc().m_Fixture); }
     bool type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        return typeIn(frame(), key, modifiers);
+        return TypeIn(frame(), key, modifiers);
     }
     bool keysInPane()
     {
-        return QTest::qWaitFor([this] { return keyTarget(frame()) == &pane(); }, 30000);
+        return QTest::qWaitFor([this] { return KeysIn(frame()) == &pane(); }, 30000);
     }
 
     // Chooses command `id` by its key from `menu` once it shows; a picture
@@ -88,7 +88,7 @@ struct App
         QAction *action = frame().Action(id);
         if (!action || !action->isEnabled())
             return false;
-        QTest::keyClick(menu, qtKey(reach::AccessKey(action->text())));
+        QTest::keyClick(menu, QtKey(reach::AccessKey(action->text())));
         return true;
     }
     QMenu *schematicMenu()
@@ -103,7 +103,7 @@ struct App
     bool fromMenu(int id)
     {
         QMenu *menu = schematicMenu();
-        return menu && type(qtKey(reach::AccessKey(menu->menuAction()->text())), Qt::AltModifier)
+        return menu && type(QtKey(reach::AccessKey(menu->menuAction()->text())), Qt::AltModifier)
                && choose(menu, id);
     }
     // Command `id` from the pane's own menu (Shift+F10).
@@ -171,7 +171,7 @@ private slots:
             SaveScreenshot(a.pane(), "schematic-keys-placing-" + suffixOf(language) + ".png");
         bool named = false;
         apptest::WhenModal([&named](QDialog &names) {
-            named = typeTextIn(names, "P1") && typeIn(names, Qt::Key_Tab) && typeTextIn(names, "P2")
+            named = TypeTextIn(names, "P1") && TypeIn(names, Qt::Key_Tab) && TypeTextIn(names, "P2")
                     && okIn(names);
         });
         QVERIFY(a.type(Qt::Key_Return));
@@ -186,10 +186,10 @@ private slots:
         apptest::WhenModal([&wired](QDialog &pins) {
             wired = true;
             for (int k = 0; k < 3; ++k)
-                wired = wired && typeIn(pins, Qt::Key_Down);
-            wired = wired && typeIn(pins, Qt::Key_Tab);
+                wired = wired && TypeIn(pins, Qt::Key_Down);
+            wired = wired && TypeIn(pins, Qt::Key_Tab);
             for (int k = 0; k < 4; ++k)
-                wired = wired && typeIn(pins, Qt::Key_Down);
+                wired = wired && TypeIn(pins, Qt::Key_Down);
             wired = wired && okIn(pins);
         });
         QVERIFY(a.type(Qt::Key_Return));
@@ -213,7 +213,7 @@ private slots:
         apptest::WhenModal([&wired](QDialog &pins) {
             wired = true;
             for (int k = 0; k < 5; ++k)
-                wired = wired && typeIn(pins, Qt::Key_Down);
+                wired = wired && TypeIn(pins, Qt::Key_Down);
             wired = wired && okIn(pins);
         });
         QVERIFY(a.type(Qt::Key_Return));
@@ -228,9 +228,9 @@ private slots:
         a.box.messages.Plan({IDYES});
         bool renamed = false;
         apptest::WhenModal([&renamed](QDialog &names) {
-            renamed = typeIn(names, Qt::Key_A, Qt::ControlModifier) && typeTextIn(names, "S1")
-                      && typeIn(names, Qt::Key_Tab) && typeIn(names, Qt::Key_A, Qt::ControlModifier)
-                      && typeTextIn(names, "S2") && okIn(names);
+            renamed = TypeIn(names, Qt::Key_A, Qt::ControlModifier) && TypeTextIn(names, "S1")
+                      && TypeIn(names, Qt::Key_Tab) && TypeIn(names, Qt::Key_A, Qt::ControlModifier)
+                      && TypeTextIn(names, "S2") && okIn(names);
         });
         QVERIFY(a.type(Qt::Key_F2));
         QTRY_VERIFY_WITH_TIMEOUT(renamed, 30000);
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(a.keysInPane());
         // Not on the pane's button either: Enter there opens no pin window.
         QVERIFY(a.type(Qt::Key_Tab));
-        QCOMPARE(keyTarget(a.frame())->objectName(), QStringLiteral("c1410"));
+        QCOMPARE(KeysIn(a.frame())->objectName(), QStringLiteral("c1410"));
         bool opened = false;
         apptest::WhenModal([&opened](QDialog &window) {
             opened = true;

@@ -2,8 +2,8 @@
 
 #include "CompensateDialog.h"
 
-bool CAppCompensationQuestion::AskCompensation()
+ICompensationQuestion::Answer CAppCompensationQuestion::AskCompensation()
 {
     CCompensateDialog dialog;
-    return dialog.Ask() == 1;
+    return dialog.Ask();
 }

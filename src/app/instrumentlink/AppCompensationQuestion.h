@@ -6,5 +6,5 @@
 class CAppCompensationQuestion : public ICompensationQuestion
 {
 public:
-    bool AskCompensation() override;
+    Answer AskCompensation() override;
 };

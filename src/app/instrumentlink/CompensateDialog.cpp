@@ -4,9 +4,7 @@
 #include "HelpContext.h"
 #include "StringIds.h"
 
-#include <QButtonGroup>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace compensatedialog {
 using K = ControlKind;
@@ -19,29 +17,16 @@ constexpr ControlSpec kTemplate[] = {
      .textId = IDS_COMPENSATE_QUESTION,
      .row = 0,
      .column = 0,
-     .columnSpan = 3},
-    {.id = D::kWithout,
-     .kind = K::Radio,
-     .textId = IDS_COMPENSATE_NO,
-     .row = 1,
-     .column = 0,
-     .runLength = 2,
-     .value = 0,
-     .columnSpan = 3},
-    {.id = D::kCompensate,
-     .kind = K::Radio,
-     .textId = IDS_COMPENSATE_YES,
-     .row = 2,
-     .column = 0,
-     .value = 1,
-     .columnSpan = 3},
+     .columnSpan = 4},
+    // Yes first: Enter compensates, as the question proposes.
+    {.id = D::kCompensate, .kind = K::Button, .textId = IDS_COMPENSATE_YES, .row = 1, .column = 0},
+    {.id = D::kWithout, .kind = K::Button, .textId = IDS_COMPENSATE_NO, .row = 1, .column = 1},
     {.id = D::kDontAskAgain,
      .kind = K::Button,
      .textId = IDS_COMPENSATE_DONT_ASK,
-     .row = 3,
-     .column = 0},
-    {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 3, .column = 1},
-    {.id = 2, .kind = K::Button, .textId = IDS_BUTTON_CANCEL, .row = 3, .column = 2},
+     .row = 1,
+     .column = 2},
+    {.id = 2, .kind = K::Button, .textId = IDS_BUTTON_CANCEL, .row = 1, .column = 3},
 };
 } // namespace compensatedialog
 
@@ -49,21 +34,31 @@ CCompensateDialog::CCompensateDialog(QWidget *parent)
     : CTemplateDialog(compensatedialog::kTemplate, IDS_TITLE_COMPENSATION, parent)
 {
     CHelpContext::Set(this, kTemplateId);
-    setRadioValue(kWithout, 0);
-    connect(
-        radioGroup(kWithout), &QButtonGroup::idClicked, this, [this](int id) { m_nChoice = id; });
+    auto *yes = control<QPushButton>(kCompensate);
+    yes->setDefault(true);
+    yes->setFocus(Qt::OtherFocusReason);
+    connect(yes, &QPushButton::clicked, this, [this] { answer(Answer::Compensate); });
+    connect(control<QPushButton>(kWithout), &QPushButton::clicked, this, [this] {
+        answer(Answer::Without);
+    });
     connect(control<QPushButton>(kDontAskAgain), &QPushButton::clicked, this, [this] {
         TheApp().m_bMeasureCompensation = false;
         TheApp().SaveChosenSettings();
-        m_nChoice = 0;
-        accept();
+        answer(Answer::Without);
     });
 }
 
-int CCompensateDialog::Ask()
+void CCompensateDialog::answer(Answer choice)
+{
+    m_choice = choice;
+    accept();
+}
+
+CCompensateDialog::Answer CCompensateDialog::Ask()
 {
     if (!TheApp().m_bMeasureCompensation)
-        return 0;
+        return Answer::Without;
+    m_choice = Answer::Cancel;
     exec();
-    return m_nChoice;
+    return m_choice;
 }

@@ -3,7 +3,10 @@
 #include "AppContext.h"
 #include "CommsDialog.h"
 #include "DialogText.h"
+#include "FileIO.h"
+#include "MessageService.h"
 #include "SetPasswordDlg.h"
+#include "StringIds.h"
 #include "TesselLink.h"
 #include "TesterIdentity.h"
 
@@ -18,7 +21,7 @@ bool CLinkCommands::OnComPort(const std::function<void()> &linkChanged,
     // Another port may lead to another model, whose rules the program
     // applies from now on, not from the next start.
     if (LinkIsFree())
-        IdentifyInstrument(linkChanged);
+        m_strReport = IdentityReport(IdentifyInstrument(linkChanged), TheApp().m_strComPort);
     return true;
 }
 
@@ -43,19 +46,30 @@ bool CLinkCommands::OnSetPassword()
     return true;
 }
 
-void CLinkCommands::IdentifyInstrument(const std::function<void()> &linkChanged)
+CLinkCommands::Identified CLinkCommands::IdentifyInstrument(
+    const std::function<void()> &linkChanged)
 {
     TesselLink link;
     if (!link.Open())
-        return; // the link has shown message 115; the type stays as it was
+        return Identified::PortNotOpened; // message 115 was shown; the type stays
+    bool answered = false;
     {
         const CLinkBusyScope busy;
         if (linkChanged)
             linkChanged();
         std::string model;
-        CTesterIdentity::Ask(link, model);
+        answered = CTesterIdentity::Ask(link, model);
         link.Close();
     }
     if (linkChanged)
         linkChanged();
+    return answered ? Identified::Answered : Identified::NoAnswer;
+}
+
+std::string CLinkCommands::IdentityReport(Identified found, const std::string &port)
+{
+    const int id = found == Identified::Answered   ? IDS_PORT_MODEL_ANSWERS
+                   : found == Identified::NoAnswer ? IDS_PORT_NO_MODEL_ANSWERS
+                                                   : IDS_PORT_DID_NOT_OPEN;
+    return MessageText(id, MessageArgs({fileio::PathText(port), TheApp().m_strTesterType}));
 }

@@ -33,6 +33,9 @@ CMessageBoxDialog::CMessageBoxDialog(QWidget *parent)
     m_pBar->setTextVisible(false);
 
     auto *layout = new QVBoxLayout(this);
+    // The window takes the size its text needs, every line of it, whenever
+    // the text changes: a status that wraps to a second line is not cut.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_pStatus);
     layout->addWidget(m_pBar);
     layout->addWidget(m_pCompanion);
@@ -64,6 +67,18 @@ void CMessageBoxDialog::SetCaption(const std::string &text)
 void CMessageBoxDialog::SetStatusText(const std::string &text)
 {
     m_pStatus->setText(dialogtext::fromAnsi(text));
+    fitToText();
+}
+
+void CMessageBoxDialog::fitToText()
+{
+    // At once, not when the layout's request comes: the link may wait a
+    // while before it runs events again. About the window's centre, where
+    // it was placed.
+    const QPoint centre = geometry().center();
+    layout()->activate();
+    if (isVisible())
+        move(pos() + centre - geometry().center());
 }
 
 void CMessageBoxDialog::SetRange(int lower, int upper)
@@ -83,10 +98,12 @@ void CMessageBoxDialog::ShowProgress()
 {
     m_pBar->show();
     m_pCompanion->show();
+    fitToText();
 }
 
 void CMessageBoxDialog::HideProgress()
 {
     m_pBar->hide();
     m_pCompanion->hide();
+    fitToText();
 }

@@ -43,6 +43,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The window's size to its text and controls, about its centre.
+    void fitToText();
+
     int m_nPosition = 0;
     QLabel *m_pStatus;
     QProgressBar *m_pBar;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -104,6 +105,7 @@ CProgramEditDialog::CProgramEditDialog(Document &doc, QWidget *parent, Services 
     // The pane given the focus (shown by the view) hands it to the listing.
     setFocusProxy(m_tabs->ActiveBox());
     m_chooserHeading->setBuddy(m_chooser);
+    m_chooser->installEventFilter(this);
     m_chooser->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Long lines scroll sideways rather than lose their ends.
     m_chooser->setTextElideMode(Qt::ElideNone);
@@ -207,6 +209,16 @@ void CProgramEditDialog::NewTest(int position)
 {
     if (!LinkIsFree())
         return;
+    // A step added puts the keys in the listing on it; anything else (a
+    // refusal, a question answered No, a cancelled window) hands them back
+    // to where the user was.
+    QPointer<QWidget> before = QApplication::focusWidget();
+    if (!addTest(position))
+        giveFocusBack(before);
+}
+
+bool CProgramEditDialog::addTest(int position)
+{
     CTestContainer &tests = m_doc.m_TestContainer;
     const int list = GetActiveList();
     const int count = tests.GetCount(list);
@@ -215,40 +227,40 @@ void CProgramEditDialog::NewTest(int position)
     QListWidgetItem *chosen = m_chooser->currentItem();
     if (!chosen || !chosen->isSelected() || row >= static_cast<int>(m_chooserLines.size())) {
         programeditdialog::refuse(IDS_NO_TEST_TYPE_CHOSEN);
-        return;
+        return false;
     }
     const std::string keyword = ExtractKeyword(m_chooserLines[static_cast<size_t>(row)]);
     if (keyword.empty())
-        return;
+        return false;
     // A position the list does not have (a stale index of the view) adds nothing.
     if (position < 0 || position > count)
-        return;
+        return false;
 
     const bool endsWithBin = listEndsWithBin(list);
     int insertAt = position;
     if (endsWithBin) {
         if (keyword == "BIN") {
             programeditdialog::refuse(IDS_SECOND_BIN);
-            return;
+            return false;
         }
         if (programeditdialog::question(IDS_INSERT_BEFORE_BIN_QUESTION) != IDYES)
-            return;
+            return false;
         if (insertAt == count)
             --insertAt;
     } else if (keyword == "BIN" && position != count) {
         programeditdialog::refuse(IDS_BIN_ONLY_AT_END);
-        return;
+        return false;
     }
 
     if (keyword == "TRIM"
         && (insertAt == 0 || !CanTakeTrim(tests.GetTestKeyword(insertAt - 1, list)))) {
         programeditdialog::refuse(IDS_TRIM_NOT_ALLOWED_HERE);
-        return;
+        return false;
     }
     if (insertAt < count && !CanTakeTrim(keyword)
         && tests.GetTestKeyword(insertAt, list) == "TRIM") {
         programeditdialog::refuse(IDS_NOTHING_BETWEEN_TEST_AND_TRIM);
-        return;
+        return false;
     }
 
     // Said before the dialog opens, so that no one fills in a test that has no room.
@@ -257,21 +269,22 @@ void CProgramEditDialog::NewTest(int position)
                     MsgIcon::Warning,
                     MsgButtons::Ok,
                     std::to_string(CTestContainer::kMaxTestsPerList));
-        return;
+        return false;
     }
     std::unique_ptr<CTestObject> step = CTestContainer::CreateTestObject(keyword);
     if (!step) {
         programeditdialog::refuse(IDS_UNKNOWN_TEST_TYPE);
-        return;
+        return false;
     }
     // A cancelled dialog leaves the program as it was; the new step goes.
     const bool confirmed = runDialog(keyword, *step);
-    if (confirmed && m_doc.InsertEditedTest(list, insertAt, std::move(step))) {
-        m_tabs->SetSelectedTest(insertAt);
-        FillListing();
-        notifyStates();
-    }
+    if (!confirmed || !m_doc.InsertEditedTest(list, insertAt, std::move(step)))
+        return false;
+    m_tabs->SetSelectedTest(insertAt);
+    FillListing();
+    notifyStates();
     focusListing();
+    return true;
 }
 
 void CProgramEditDialog::focusListing()
@@ -280,7 +293,22 @@ void CProgramEditDialog::focusListing()
     // it edited (the box's selected test), not to the test chooser, where
     // Down would pick another test type.
     if (QWidget *box = m_tabs->ActiveBox())
-        box->setFocus(Qt::OtherFocusReason);
+        giveFocusBack(box);
+}
+
+void CProgramEditDialog::giveFocusBack(QWidget *target)
+{
+    if (!target || target->window() != window() || !target->isVisible())
+        target = m_tabs->ActiveBox();
+    if (!target)
+        return;
+    // The main window is made the active one again: a question the window
+    // asked before it closed stood above it, and when both are gone the
+    // window manager may leave no window active, so that no key arrives.
+    QWidget *frame = window();
+    if (frame->isVisible() && !frame->isMinimized())
+        frame->activateWindow();
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 bool CProgramEditDialog::runDialog(const std::string &keyword, CTestObject &step)
@@ -397,7 +425,6 @@ void CProgramEditDialog::OnEnterKey()
 void CProgramEditDialog::OnChooserDblClk()
 {
     NewTest(GetTestCount());
-    m_chooser->setFocus();
 }
 
 void CProgramEditDialog::RequestEditByKey()
@@ -454,6 +481,19 @@ void CProgramEditDialog::OnVScroll(int position)
     }
     // Only the preview moves: the listing stays as it is.
     update(previewRect());
+}
+
+bool CProgramEditDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // The chooser given the keys (Alt+its heading's key, Tab) selects the
+    // line it frames, the first one where it frames none, so that Enter
+    // adds that type; a framed line that is not selected adds nothing.
+    if (watched == m_chooser && event->type() == QEvent::FocusIn && m_chooser->count() > 0) {
+        const int row = std::max(0, m_chooser->currentRow());
+        if (m_chooser->currentRow() != row || !m_chooser->item(row)->isSelected())
+            m_chooser->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CProgramEditDialog::keyPressEvent(QKeyEvent *event)

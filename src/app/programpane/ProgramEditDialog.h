@@ -134,11 +134,17 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void notifyStates();
     // The focus to the active listing box, after a parameter window.
     void focusListing();
+    // The main window active again and the keys in `target` (the listing
+    // where `target` is gone or elsewhere).
+    void giveFocusBack(QWidget *target);
+    // NewTest's work: true when the step went into the list.
+    bool addTest(int position);
     void layoutChooser();
     void layoutLower();
     void updatePreviewScroll();

@@ -208,8 +208,13 @@ void WireCommands(CTesselApp &app, CMainFrame &frame, View &view)
     // Settings
     // The program and what it checks follow the model on the chosen port.
     t.Register(ID_COM_PORT, [&frame] {
-        if (CLinkCommands(&frame).OnComPort([&frame] { frame.UpdateCommandUI(); }))
-            frame.UpdateAllViews();
+        CLinkCommands commands(&frame);
+        if (!commands.OnComPort([&frame] { frame.UpdateCommandUI(); }))
+            return;
+        frame.UpdateAllViews();
+        // Which model answered on the port, or that none did.
+        if (!commands.Report().empty())
+            frame.ShowStatus(commands.Report());
     });
     t.Register(ID_PREFERENCES, [&app] { app.OnPreferences(); });
     t.Register(ID_LANGUAGE, [&app] { app.OnLanguage(); });

@@ -5,6 +5,7 @@
 #include "ConversationGate.h"
 #include "DialogText.h"
 #include "Document.h"
+#include "FileIO.h"
 #include "HelpContext.h"
 #include "LanguagePack.h"
 #include "PackTranslator.h"
@@ -321,10 +322,15 @@ void CMainFrame::UpdateRecentFiles()
 
 void CMainFrame::UpdateFrameTitle()
 {
-    std::string title = m_doc.GetTitle();
-    if (title.empty())
-        title = LoadString(IDS_UNTITLED);
-    SetWindowTitle(title + " - " + LoadString(IDS_APP_TITLE));
+    // A program opened names its part by the file's title; one without a
+    // file by the part name it holds.
+    const std::string &path = m_doc.GetPathName();
+    if (path.empty()) {
+        SetWindowTitle(Document::WindowTitle(m_doc.m_strPartName, LoadString(IDS_TITLE_NOT_SAVED)));
+        return;
+    }
+    SetWindowTitle(Document::WindowTitle(
+        fileio::PathText(std::filesystem::path(path).stem().string()), fileio::PathText(path)));
 }
 
 void CMainFrame::RefreshReach()
@@ -418,6 +424,11 @@ int CMainFrame::WaitTextId(const std::string &command, const std::string &expect
 QString CMainFrame::StatusText() const
 {
     return m_pReady->text();
+}
+
+void CMainFrame::ShowStatus(const std::string &text)
+{
+    m_pReady->setText(dialogtext::fromAnsi(text));
 }
 
 void CMainFrame::WaitBegins(const std::string &command, const std::string &expected)

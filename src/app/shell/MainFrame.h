@@ -71,6 +71,8 @@ public:
     static int WaitTextId(const std::string &command, const std::string &expected);
     // The status bar's message pane.
     QString StatusText() const;
+    // A text in the status bar's message pane, until the link's next wait.
+    void ShowStatus(const std::string &text);
 
     // Access keys unique in each menu and in the window (the menu bar's
     // first), and a name for every control of both panes.

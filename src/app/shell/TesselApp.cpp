@@ -62,14 +62,6 @@ bool contains(const std::string &text, const char *part)
     return text.find(part) != std::string::npos;
 }
 
-// The program's title with the file's title as the part name, and the file.
-std::string partTitle(const std::string &path)
-{
-    return LoadString(IDS_TITLE_PART) + " :- "
-           + fileio::PathText(std::filesystem::path(path).stem().string()) + ", "
-           + LoadString(IDS_TITLE_FILE) + " :- " + fileio::PathText(path);
-}
-
 } // namespace tesselapp
 
 CTesselApp::CTesselApp()
@@ -497,9 +489,7 @@ void CTesselApp::OnFileOpen()
     }
     if (path.empty())
         return;
-    if (!OpenDocumentFile(path))
-        return;
-    m_pFrame->SetWindowTitle(tesselapp::partTitle(path));
+    OpenDocumentFile(path);
 }
 
 // ---------------------------------------------------------------------------

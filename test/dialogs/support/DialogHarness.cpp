@@ -23,12 +23,14 @@ DialogHarness::DialogHarness()
     doc = fixturedoc::Make();
 }
 
-bool DialogHarness::ScriptedCompensation::AskCompensation()
+ICompensationQuestion::Answer DialogHarness::ScriptedCompensation::AskCompensation()
 {
     if (!TheApp().m_bMeasureCompensation)
-        return false;
+        return Answer::Without;
     ++m_harness.compensationAsked;
-    return m_harness.compensate;
+    if (m_harness.cancelCompensation)
+        return Answer::Cancel;
+    return m_harness.compensate ? Answer::Compensate : Answer::Without;
 }
 
 DialogHarness::~DialogHarness()

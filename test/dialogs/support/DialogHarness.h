@@ -88,6 +88,8 @@ public:
     // The compensation dialog of a trial measurement, scripted: asked only
     // while the application's preference is on, answered `compensate`.
     bool compensate = false;
+    // The compensation question answered Cancel (Escape): no trial.
+    bool cancelCompensation = false;
     int compensationAsked = 0;
 
     std::unique_ptr<Document> doc;
@@ -102,7 +104,7 @@ private:
         explicit ScriptedCompensation(DialogHarness &harness)
             : m_harness(harness)
         {}
-        bool AskCompensation() override;
+        Answer AskCompensation() override;
 
     private:
         DialogHarness &m_harness;

@@ -1,0 +1,344 @@
+// Xvfb: 1280x800
+// Where the keys are after a step's window: after every question OK in a
+// step's window can ask, answered No or Escape, the main window is active
+// and the keys are in the listing on the step; after OK on a step added from
+// the type list they are on the new step, after Cancel back in the list of
+// test types; and the list of test types selects its line as it gets the
+// keys, so that Enter adds it. On a real X display (Xvfb with openbox) the
+// window manager decides which window is active once a question and its
+// window are gone.
+#include "AppSandbox.h"
+#include "AppTestSupport.h"
+#include "DialogText.h"
+#include "Document.h"
+#include "FormattedListBox.h"
+#include "KeyboardUser.h"
+#include "MessageBoxService.h"
+#include "MessageService.h"
+#include "ProgramEditDialog.h"
+#include "ProgramTab.h"
+#include "QtTestMain.h"
+#include "Reach.h"
+#include "ScopedService.h"
+#include "StringIds.h"
+#include "WindingsProgram.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QtTest>
+
+#include <optional>
+
+namespace stepfocustest {
+
+// A question OK in a step's window asks of a step as the program holds it.
+struct Question
+{
+    const char *line;
+    int id;
+    const char *model = "KM7100";
+};
+
+// On the windings of windingsprogram.
+const Question kQuestions[] = {
+    {"C, PN, 1.0000, 1.0000k, M, 1 , 2 , 0.0000, 100.00n, -10.00, 10.00, **********",
+     IDS_DLG_HIGH_LOW_JOINED_MEASURE},
+    {"LS, VPN, 1.0000, 1.0000k, M, 1, 3, 0.0000, 10.000m, -05.00, 05.00, **********",
+     IDS_DLG_TERMINALS_NOT_JOINED},
+    {"VOC, AVVN, 10.000, 0.0000, 1.0000k, M, 1, 3, 5, 6, 0.0000, 100.00, 120.00, +, **********",
+     IDS_DLG_DRIVEN_NOT_JOINED},
+    {"VOC, AVVN, 10.000, 0.0000, 1.0000k, M, 1, 2, 2, 1, 0.0000, 100.00, 120.00, +, **********",
+     IDS_DLG_MEASURED_IS_DRIVEN},
+    {"VOC, AVVN, 10.000, 0.0000, 1.0000k, M, 1, 2, 3, 3, 0.0000, 100.00, 120.00, +, **********",
+     IDS_DLG_MEASURED_SAME_Q},
+    {"RESP, XN, 1.0000, 1.0000k, 100.00 , M, 1, 3, 5, 6, 0.0000, -3.0000, 3.0000, **********",
+     IDS_DLG_INPUT_NOT_JOINED},
+    {"RESP, XN, 1.0000, 1.0000k, 100.00 , M, 1, 2, 3, 5, 0.0000, -3.0000, 3.0000, **********",
+     IDS_DLG_OUTPUT_NOT_JOINED},
+    {"THDN, V, 1.0000, 1.0000k, M, 1, 2, 2, 1, -80.000, -40.000, **********",
+     IDS_DLG_INPUT_IS_OUTPUT},
+    {"THDN, V, 1.0000, 1.0000k, M, 1, 2, 3, 3, -80.000, -40.000, **********", IDS_DLG_OUTPUT_SAME},
+    {"TRL, SPA, 2.0000, 1.5000, 1.0000k, M, 1, 3, 5, 6, -2.5000, 1.0000:10.000, -05.00, 05.00, "
+     "+, **********",
+     IDS_DLG_PRIMARY_NOT_JOINED},
+    {"TRL, SPA, 2.0000, 1.5000, 1.0000k, M, 1, 2, 3, 5, -2.5000, 1.0000:10.000, -05.00, 05.00, "
+     "+, **********",
+     IDS_DLG_SECONDARY_NOT_JOINED},
+    {"TRL, SPA, 2.0000, 1.5000, 1.0000k, M, 1, 2, 2, 1, -2.5000, 1.0000:10.000, -05.00, 05.00, "
+     "+, **********",
+     IDS_DLG_PAIRS_SAME_Q},
+    {"R2, XN, M, A, C, C, D, 0.0000, 3.3000k, 470.00, -01.00, 01.00, **********",
+     IDS_DLG_FIRST_PAIR_NOT_JOINED},
+    {"R2, XN, M, A, B, C, E, 0.0000, 3.3000k, 470.00, -01.00, 01.00, **********",
+     IDS_DLG_SECOND_PAIR_NOT_JOINED},
+    {"R2, XN, M, A, B, B, A, 0.0000, 3.3000k, 470.00, -01.00, 01.00, **********",
+     IDS_DLG_TWO_PAIRS_SAME_Q},
+    {"PHAS, VN, 500.00m, 20.000, S, A, B, C, C, E, F, 0.0000, -360.00, 360.00, **********",
+     IDS_DLG_SECOND_PAIR_SAME_Q},
+    {"PHAS, VN, 500.00m, 20.000, S, A, B, C, D, E, E, 0.0000, -360.00, 360.00, **********",
+     IDS_DLG_THIRD_PAIR_SAME_Q},
+    {"GBAL, V, 1.0000, 1.0000k, M, 1 2 1 , 3, 4, 5, 6 , 7, 8, 9, 0.0000, 40.000, 60.000, "
+     "**********",
+     IDS_DLG_FIFTH_PAIR_SAME_AS_FIRST},
+    {"GBAL, V, 1.0000, 1.0000k, M, 1 2 , 3, 4, 5, 1 2 , 3, 4, 5, 0.0000, 40.000, 60.000, "
+     "**********",
+     IDS_DLG_GROUPS_SAME},
+    {"C2, XN, 1.0000, 1.0000k, M, 1 , 3 , 2 , 4 , 0.0000, 1.0000, -05.00, 05.00, **********",
+     IDS_DLG_LISTS_JOINED},
+    {"LLU, CNNV, 10.000m, 1.0000k, M, P1, P2, 00, 90.000u, 110.00u, **********", IDS_DLG_NO_RELAY},
+    {"IR, XN, 600.00, M, 1 2 , 3 4 , 0.0000, 100.00M, **********", IDS_IR_ASK_HIGH_VOLTAGE, "KMe"},
+    {"IR, XN, 500.00, M, 1 2 , 3 4 , 0.0000, 20.000G, **********",
+     IDS_IR_ASK_HIGH_RESISTANCE,
+     "KMe"},
+    {"LVOC, AVA, 1.0000, 1.0000k, M, 1, 2, 3, 4, 0.0000, 500.00m, 10.000, +, **********",
+     IDS_LVOC_KME_ABOVE_5V,
+     "KMe"},
+    {"LVOC, DVA, 1.0000, 1.0000k, M, 1, 2, 3, 4, 0.0000, 500.00m, 10.000, +, **********",
+     IDS_LVOC_KME_ABOVE_8V,
+     "KMe"},
+};
+
+std::string program(const std::vector<std::string> &steps)
+{
+    std::string listing;
+    for (const std::string &step : steps)
+        listing += step + "\r\n";
+    return windingsprogram::Text("FOCUS", listing);
+}
+
+using keyboarduser::QtKey;
+
+// Presses Alt and the key of the button with the pack's text `id` where
+// the window's keys go, once the window manager made it the active one.
+void pressButton(QDialog &window, int id)
+{
+    // A window the key did not close (the keys went elsewhere) is closed all
+    // the same, so that the test fails on what it then finds instead of
+    // waiting for it.
+    QTimer::singleShot(30000, &window, [&window] { window.reject(); });
+    QVERIFY(keyboarduser::AltKey(window, dialogtext::packText(id)));
+}
+
+// The application on a program of `steps`, with the program's own message
+// boxes, its main window active and the keys in the listing.
+struct Started
+{
+    explicit Started(const std::vector<std::string> &steps, const std::string &language = "English")
+    {
+        if (!windingsprogram::StartOn(box, language, "Focus.kmp", program(steps)).active)
+            return;
+        real.emplace(realBoxes);
+        frame().RunCommand(ID_SHOW_PROGRAM_PANE);
+        ready
+            = QTest::qWaitFor([this] { return QApplication::focusWidget() == &listing(); }, 30000);
+    }
+
+    CMainFrame &frame() { return *box.App().MainFrame(); }
+    Document &doc() { return *box.App().GetDocument(); }
+    CProgramEditDialog &pane() { return *frame().findChild<CProgramEditDialog *>(); }
+    CProgramTab &tabs() { return *pane().Tabs(); }
+    CFormattedListBox &listing() { return *tabs().ActiveBox(); }
+    QListWidget &chooser() { return *pane().Chooser(); }
+
+    // Where the user is, as the keys find it: the main window active (by
+    // the window manager on a real display, by the program offscreen, not
+    // by the test) and the widget with the focus. Null while the main
+    // window is not active.
+    QWidget *keysIn() { return keyboarduser::KeysIn(frame(), false); }
+
+    apptest::Sandbox box;
+    // The program's own message boxes, not the scripted ones, once the
+    // program is open.
+    CMessageBoxService realBoxes;
+    std::optional<CScopedService<IMessageService>> real;
+    bool ready = false;
+};
+
+} // namespace stepfocustest
+
+using namespace stepfocustest;
+
+class StepFocusTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { apptest::ForgetModal(); }
+
+    // Every question OK in a step's window asks: answered No by its key or
+    // by Escape, the window stores the step and closes, and the keys are
+    // back in the listing on the step, the main window active; Down then
+    // moves on to the next step.
+    void afterEveryQuestionOfOkTheKeysAreInTheListing()
+    {
+        std::vector<std::string> steps;
+        for (const Question &q : kQuestions)
+            steps.push_back(q.line);
+        Started s(steps);
+        QVERIFY(s.ready);
+        QCOMPARE(s.doc().m_TestContainer.GetCount(0), int(std::size(kQuestions)));
+        QTest::keyClick(&s.listing(), Qt::Key_Home);
+        QStringList problems;
+        int index = 0;
+        for (const Question &q : kQuestions) {
+            const QString where = QString::fromLatin1(q.line).section(',', 0, 0)
+                                  + QStringLiteral(" %1 (step %2)").arg(q.id).arg(index);
+            s.box.App().m_strTesterType = q.model;
+            QCOMPARE(s.tabs().GetSelectedTest(), index);
+            const bool byEscape = index % 2 == 0;
+            QString asked;
+            bool opened = false;
+            QPointer<QDialog> stepWindow;
+            apptest::WhenModal([&](QDialog &window) {
+                opened = true;
+                stepWindow = &window;
+                pressButton(window, IDS_BUTTON_OK);
+            });
+            apptest::WhenModal([&](QDialog &question) {
+                if (auto *box = qobject_cast<QMessageBox *>(&question))
+                    asked = box->text();
+                if (byEscape)
+                    QTest::keyClick(&question, Qt::Key_Escape);
+                else
+                    pressButton(question, IDS_MSGBOX_NO);
+            });
+            QTest::keyClick(&s.listing(), Qt::Key_Return);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                opened && !QApplication::activeModalWidget(),
+                qPrintable(where + " " + asked + " "
+                           + (QApplication::activeModalWidget()
+                                  ? QApplication::activeModalWidget()->metaObject()->className()
+                                  : "")),
+                30000);
+            if (asked
+                != CMessageBoxService::Wrappable(
+                    dialogtext::fromAnsi(MessageText(q.id, std::string()))))
+                problems << where + ": asked " + asked;
+            if (stepWindow && stepWindow->isVisible()) {
+                problems << where + ": the window stayed open";
+                stepWindow->reject();
+            }
+            QWidget *keys = s.keysIn();
+            if (keys != &s.listing())
+                problems << where
+                                + QStringLiteral(": the keys in %1")
+                                      .arg(keys ? keys->metaObject()->className() : "no window");
+            if (s.tabs().GetSelectedTest() != index)
+                problems << where + ": another step selected";
+            apptest::ForgetModal();
+            ++index;
+            // The next step, by the key a user presses next.
+            if (keys == &s.listing())
+                QTest::keyClick(&s.listing(), Qt::Key_Down);
+            else
+                s.tabs().SetSelectedTest(index);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        s.doc().SetModifiedFlag(false);
+    }
+
+    // The list of test types by its key selects the line it frames, so that
+    // Enter adds that type; after OK on the new step the keys are in the
+    // listing on it, and Enter there opens that step, not another new one;
+    // after Cancel they are back in the list of test types.
+    void aNewStepFromTheListOfTestTypes()
+    {
+        Started s({"LS, VPN, 1.0000, 1.0000k, M, 1, 2, 0.0000, 10.000m, -05.00, 05.00, "
+                   "**********"});
+        QVERIFY(s.ready);
+        s.box.messages.Clear();
+        QListWidget &chooser = s.chooser();
+        // A line framed but not selected, as the keys left it.
+        chooser.clearSelection();
+        chooser.setCurrentRow(3, QItemSelectionModel::NoUpdate);
+        QVERIFY(chooser.selectedItems().isEmpty());
+        // Alt and the key of the list's heading, as the window shows it.
+        const auto *heading = s.pane().findChild<QLabel *>(
+            QStringLiteral("c%1").arg(CProgramEditDialog::kChooserHeadingId));
+        QVERIFY(heading && heading->buddy() == &chooser);
+        const QChar key = reach::AccessKey(heading->text());
+        QVERIFY(!key.isNull());
+        QTest::keyClick(&s.listing(), QtKey(key), Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), &chooser, 30000);
+        QVERIFY(chooser.currentItem() && chooser.currentItem()->isSelected());
+        // "O" for OUT: the line the keys land on is selected too.
+        QTest::keyClicks(&chooser, QStringLiteral("OUT"));
+        QVERIFY(chooser.currentItem()->text().startsWith(QLatin1String("OUT")));
+        QVERIFY(chooser.currentItem()->isSelected());
+
+        for (const bool confirm : {false, true}) {
+            bool shown = false;
+            apptest::WhenModal([&](QDialog &window) {
+                shown = true;
+                pressButton(window, confirm ? IDS_BUTTON_OK : IDS_BUTTON_CANCEL);
+            });
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(shown && !QApplication::activeModalWidget(), 30000);
+            QWidget *keys = s.keysIn();
+            QCOMPARE(s.doc().m_TestContainer.GetCount(0), confirm ? 2 : 1);
+            if (!confirm) {
+                QCOMPARE(keys, &chooser);
+                continue;
+            }
+            QCOMPARE(keys, &s.listing());
+            QCOMPARE(s.tabs().GetSelectedTest(), 1);
+        }
+        // Enter in the listing opens the step just added.
+        QString opened;
+        apptest::WhenModal([&](QDialog &window) {
+            opened = window.metaObject()->className();
+            pressButton(window, IDS_BUTTON_CANCEL);
+        });
+        QTest::keyClick(&s.listing(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(opened, QStringLiteral("COUTDialog"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.keysIn(), &s.listing(), 30000);
+        QCOMPARE(s.doc().m_TestContainer.GetCount(0), 2);
+        QVERIFY(s.box.messages.Ids().empty());
+        s.doc().SetModifiedFlag(false);
+    }
+
+    // RESP's OK with a frequency typed but not added asks about it, in the
+    // user's language; Escape cancels the OK: the window stays, on the entry.
+    void respAsksAboutAFrequencyTypedButNotAdded()
+    {
+        for (const char *language : {"English", "German", "Italian"}) {
+            Started s({"RESP, XN, 1.0000, 1.0000k, 100.00 , M, 1, 2, 3, 4, 0.0000, -3.0000, "
+                       "3.0000, **********"},
+                      language);
+            QVERIFY(s.ready);
+            QString asked;
+            bool stayed = false;
+            apptest::WhenModal([&](QDialog &window) {
+                auto *entry = window.findChild<QLineEdit *>(QStringLiteral("c1484"));
+                QVERIFY(entry);
+                entry->setFocus();
+                QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(entry, QStringLiteral("500"));
+                pressButton(window, IDS_BUTTON_OK);
+                stayed = window.isVisible() && QApplication::focusWidget() == entry;
+                pressButton(window, IDS_BUTTON_CANCEL);
+            });
+            apptest::WhenModal([&](QDialog &question) {
+                if (auto *box = qobject_cast<QMessageBox *>(&question))
+                    asked = box->text();
+                apptest::SaveScreenshot(question,
+                                        QStringLiteral("resp-frequency-not-added-%1")
+                                            .arg(QString::fromLatin1(language).toLower()));
+                QTest::keyClick(&question, Qt::Key_Escape);
+            });
+            QTest::keyClick(&s.listing(), Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty() && !QApplication::activeModalWidget(), 30000);
+            QVERIFY(stayed);
+            QCOMPARE(asked,
+                     CMessageBoxService::Wrappable(dialogtext::fromAnsi(
+                         MessageText(IDS_RESP_ADD_TYPED_FREQUENCY, "500.00Hz"))));
+            QCOMPARE(s.keysIn(), &s.listing());
+            s.doc().SetModifiedFlag(false);
+        }
+    }
+};
+
+TESSEL_QTEST_MAIN(StepFocusTest)
+#include "StepFocusTest.moc"
