@@ -17,6 +17,9 @@ struct CompensationTally
 
 void compensate(TesselLink &link, int kind, int questionId, CompensationTally &tally)
 {
+    // Nothing more is asked of a port that went away in the one before.
+    if (link.WasLost())
+        return;
     if (ShowMessage(questionId, MsgIcon::Information, MsgButtons::YesNo) == IDYES) {
         if (CTrialRunner::RunCompensation(kind, link))
             tally.done = true;
@@ -84,6 +87,9 @@ bool CTrialRunner::RunCompensation(int kind, TesselLink &link)
     for (;;) {
         if (link.MeasureTestCompensation(shortCircuit))
             return true;
+        // A lost port has been told; asking to try again cannot bring it back.
+        if (link.WasLost())
+            return false;
         const int failed
             = shortCircuit ? IDS_DLG_SHORT_COMPENSATION_FAILED : IDS_DLG_OPEN_COMPENSATION_FAILED;
         if (ShowMessage(failed, MsgIcon::Warning, MsgButtons::RetryCancel) != IDRETRY)
@@ -106,6 +112,16 @@ int CTrialRunner::Measure(const std::string &line, float &value, char &unit, int
     std::string result;
     bool sent = link.MeasureTest(line, error);
     const bool acknowledged = sent || error != 0;
+    // From here a lost port ends the trial with the link's one message about
+    // it: nothing was measured, and no second box says so again.
+    const auto lost = [&link] {
+        if (!link.WasLost())
+            return false;
+        link.Close();
+        return true;
+    };
+    if (lost())
+        return kFailed;
     if (sent) {
         const auto answer = needs != 0 ? AskCompensation() : ICompensationQuestion::Answer::Without;
         // Cancel on the question cancels the trial: nothing is measured, and
@@ -120,6 +136,8 @@ int CTrialRunner::Measure(const std::string &line, float &value, char &unit, int
                 trialrunner::compensate(link, 1, IDS_DLG_ASK_SHORT_COMPENSATION, tally);
             if (needs & kNeedsOpen)
                 trialrunner::compensate(link, 2, IDS_DLG_ASK_OPEN_COMPENSATION, tally);
+            if (lost())
+                return kFailed;
             if (tally.done)
                 ShowMessage(IDS_DLG_COMPENSATION_DONE, MsgIcon::Information);
             else if (!tally.declined)
@@ -130,6 +148,8 @@ int CTrialRunner::Measure(const std::string &line, float &value, char &unit, int
             error, result, reported.voltage, reported.frequency, reported.current);
         if (sent)
             m_conditions = reported;
+        if (lost())
+            return kFailed;
     }
     link.Close();
     if (!sent) {

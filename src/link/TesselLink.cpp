@@ -732,16 +732,21 @@ bool TesselLink::MeasureCurrent(
         c1 = c2 = c3 = 0.0f;
         if (Transact("E_RQ_COND_A", "A_CONDS_E", kDefaultTicks))
             ParseConditions(ReplyLine0(), c1, c2, c3);
-        else
+        else if (!WasLost()) // a lost port has been told, once
             ShowMessage(IDS_NO_CONDITIONS, MsgIcon::Warning);
         progress.End();
         m_replyLines.clear();
         return true;
     }
     progress.End();
+    // A lost port has been told; what it left is no failure of its own.
+    if (WasLost()) {
+        m_replyLines.clear();
+        return false;
+    }
     // An answer with a line lost or garbled on its way is no measurement,
     // and no failure of it either.
-    if (m_bReplyDamaged && !WasLost()) {
+    if (m_bReplyDamaged) {
         m_replyLines.clear();
         ShowMessage(IDS_MEASUREMENT_DAMAGED, MsgIcon::Warning);
         return false;

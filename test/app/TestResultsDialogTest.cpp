@@ -325,9 +325,9 @@ private slots:
         m_messages->Clear();
     }
 
-    // The port goes away during a run. The first run says so and that the
-    // program could not be run: two boxes. A later run says only that the
-    // port was lost; Run Again then opens the port anew: while it is still
+    // The port goes away during a run. The first run says so, in one box: the
+    // window does not add that the program could not be run, which nobody
+    // knows. A later run says the same; Run Again then opens the port anew: while it is still
     // gone it says what the run command says of a port that does not open,
     // and asks nothing of a closed port, and once the instrument is back it
     // runs as ever.
@@ -345,7 +345,7 @@ private slots:
             m_sim->SetFault("E_RUN", {CKMSeriesSim::Fault::Hangup, 0});
             CTestResultsDialog dialog(&link, "TX1");
             QCOMPARE(dialog.DoModal(), CTestResultsDialog::kRunFailed);
-            QCOMPARE(m_messages->Ids(), (std::vector<int>{kPortLost, IDS_RESULTS_RUN_FAILED}));
+            QCOMPARE(m_messages->Ids(), std::vector<int>{kPortLost});
         }
         m_messages->Clear();
         plugInAgain();

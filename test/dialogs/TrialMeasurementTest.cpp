@@ -229,16 +229,39 @@ private slots:
         QCOMPARE(t.h.Text(Dlg::kUpperEdit), QStringLiteral("110"));
     }
 
-    // The instrument switched off while it answers: the lost port and that
-    // nothing was measured, as any command says it, the port closed, the
-    // entries as they were; Measure works again once it is back.
+    // The instrument switched off while it answers, at each step of the
+    // trial: the lost port told once, as any command tells it (no question
+    // after it, no second box that nothing was measured or compensated), the
+    // port closed, the entries as they were; Measure works again once it is
+    // back.
+    void lostPortEndsTheTrialAndTheNextOneWorks_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QList<int>>("asked");
+        QTest::newRow("loading the test") << "E_MEAS_TEST_A" << QList<int>{};
+        QTest::newRow("short compensation")
+            << "E_MEAS_SCOMP_A" << QList<int>{IDS_DLG_ASK_SHORT_COMPENSATION};
+        const QList<int> compensated = {IDS_DLG_ASK_SHORT_COMPENSATION,
+                                        IDS_DLG_ASK_OPEN_COMPENSATION,
+                                        IDS_DLG_COMPENSATION_DONE};
+        QTest::newRow("measuring") << "E_CMEAS_A" << compensated;
+        QTest::newRow("conditions") << "E_RQ_COND_A" << compensated;
+    }
     void lostPortEndsTheTrialAndTheNextOneWorks()
     {
         using namespace trialmeasurementtest;
+        QFETCH(QString, command);
+        QFETCH(QList<int>, asked);
         Trial t;
-        t.sim.sim.SetFault("E_MEAS_TEST_A", CKMSeriesSim::Fault{CKMSeriesSim::Fault::Hangup, 0});
+        TheApp().m_bMeasureCompensation = true;
+        t.h.compensate = true;
+        t.h.messages.Plan({IDYES, IDYES});
+        t.sim.sim.SetFault(command.toStdString(),
+                           CKMSeriesSim::Fault{CKMSeriesSim::Fault::Hangup, 0});
         t.h.Click(kMeasure);
-        QCOMPARE(t.h.messages.Ids(), (std::vector<int>{IDS_PORT_LOST, IDS_DLG_NO_ACKNOWLEDGEMENT}));
+        std::vector<int> expected(asked.begin(), asked.end());
+        expected.push_back(IDS_PORT_LOST);
+        QCOMPARE(t.h.messages.Ids(), expected);
         QVERIFY(SerialOpenPorts() == nullptr);
         QCOMPARE(t.h.Text(Dlg::kLowerEdit), QStringLiteral("90"));
         QCOMPARE(t.h.Text(Dlg::kUpperEdit), QStringLiteral("110"));
@@ -247,6 +270,7 @@ private slots:
         t.sim.sim.ClearFaults();
         QVERIFY(t.sim.sim.Start());
         TheApp().m_strComPort = t.sim.sim.SlavePath();
+        TheApp().m_bMeasureCompensation = false;
         t.h.messages.Clear();
         t.h.Click(kMeasure);
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{});

@@ -148,9 +148,10 @@ bool CTestResultsDialog::runOnce(bool first)
 bool CTestResultsDialog::OnInitDialog()
 {
     if (!runOnce(true)) {
-        // Results damaged on their way came from a run that did run: the
-        // link has said so, and that no result of it is shown.
-        if (!m_pLink || !m_pLink->ReplyDamaged())
+        // Results damaged on their way came from a run that did run, and a
+        // port lost in the run leaves its outcome unknown: the link has told
+        // either, once.
+        if (!m_pLink || !(m_pLink->ReplyDamaged() || m_pLink->WasLost()))
             ShowMessage(IDS_RESULTS_RUN_FAILED, MsgIcon::Warning, MsgButtons::Ok);
         return false;
     }
