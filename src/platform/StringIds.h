@@ -1218,3 +1218,7 @@ inline constexpr int IDS_SERVER_SEND_UNCONFIRMED = 88801;
 inline constexpr int IDS_SETTING_NO_SECOND_LEVEL = 88900;
 inline constexpr int IDS_SETTING_NO_INDUCTANCE = 88901;
 inline constexpr int IDS_SURG_NONE = 88902;
+
+// The keys of the windows: the heading over Program Options' lines of
+// custom text, whose key reaches the first line.
+inline constexpr int IDS_OPTIONS_CUSTOM_LINES = 89200;
