@@ -410,6 +410,27 @@ private slots:
               qPrintable(unlike.join(", ")));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 60).join('\n')));
     }
+
+    // An arrow that ticks a limit mode changes the mode, as a click does:
+    // the window shows the new mode's entries.
+    void anArrowChangesTheLimitMode()
+    {
+        using D = CCmTrLmDialog;
+        DialogHarness h;
+        QVERIFY(h.Open("LS"));
+        auto *lowerUpper = h.Control<QRadioButton>(D::kModeLowerUpper);
+        QVERIFY(lowerUpper->isChecked());
+        lowerUpper->setFocus();
+        QTest::keyClick(lowerUpper, Qt::Key_Up);
+        QVERIFY(h.IsChecked(D::kModePercent));
+        QVERIFY(h.IsShown(D::kNominalEdit) && !h.IsShown(D::kLowerEdit));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(h.IsChecked(D::kModeLowerOnly));
+        QVERIFY(h.IsShown(D::kLowerEdit) && !h.IsShown(D::kUpperEdit)
+                && !h.IsShown(D::kNominalEdit));
+        QCOMPARE(h.FocusId(), int(D::kModeLowerOnly));
+    }
 };
 
 TESSEL_QTEST_MAIN(DialogKeysTest)
