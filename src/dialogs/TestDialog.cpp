@@ -28,8 +28,7 @@
 #include <span>
 
 namespace testdialog {
-// The controls the parameter windows share answer one key in all of them:
-// the user learns Alt+A for Measure once.
+// The user learns Alt+A for Measure once.
 constexpr int kSharedKeys[] = {IDS_DLG_MEASURE,
                                IDS_DLG_SPEED_SHORT,
                                IDS_DLG_SPEED_MEDIUM,
@@ -44,7 +43,6 @@ constexpr int kSharedKeys[] = {IDS_DLG_MEASURE,
                                IDS_DLG_MODE_LOWER,
                                IDS_DLG_MODE_UPPER,
                                IDS_DLG_MODE_DEVIATION};
-// Radios that change what a window shows or what its entries mean.
 constexpr int kModeChoices[] = {IDS_DLG_MODE_PERCENT,
                                 IDS_DLG_MODE_LOWER_UPPER,
                                 IDS_DLG_MODE_LOWER,
@@ -66,14 +64,24 @@ bool among(std::span<const int> ids, int id)
 }
 } // namespace testdialog
 
+std::span<const int> CTestDialog::SharedKeyTexts()
+{
+    return testdialog::kSharedKeys;
+}
+
+std::span<const int> CTestDialog::ModeChoiceTexts()
+{
+    return testdialog::kModeChoices;
+}
+
 CTestDialog::CTestDialog(DialogTemplate table, int titleId, QWidget *parent)
     : CTemplateDialog(table, titleId, parent)
 {
     for (const ControlSpec &row : table) {
-        if (testdialog::among(testdialog::kSharedKeys, row.textId))
+        if (testdialog::among(SharedKeyTexts(), row.textId))
             reach::ShareKey(controlWidget(row.id));
         if (auto *radio = findControl<QRadioButton>(row.id);
-            radio && testdialog::among(testdialog::kModeChoices, row.textId))
+            radio && testdialog::among(ModeChoiceTexts(), row.textId))
             reach::ChangesMode(radio);
     }
     // Some dialogs measure nothing.

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTabBar>
@@ -380,6 +381,24 @@ QString AssignAccessKeys(QMenuBar *bar)
             keys += key;
     }
     return keys;
+}
+
+QWidget *FirstEntry(QWidget *window)
+{
+    QWidget *other = nullptr;
+    QWidget *button = nullptr;
+    for (QWidget *w : windowWidgets(window)) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !focusable(w) || qobject_cast<QGroupBox *>(w)
+            || !w->isVisibleTo(window) || !w->isEnabled())
+            continue;
+        if (!qobject_cast<QAbstractButton *>(w))
+            return w;
+        if (!qobject_cast<QPushButton *>(w) && !other)
+            other = w;
+        if (!button)
+            button = w;
+    }
+    return other ? other : button;
 }
 
 void KeepPackKey(QAbstractButton *button)

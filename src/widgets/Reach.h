@@ -73,6 +73,13 @@ void AssignAccessKeys(QMenu *menu);
 // the titles.
 QString AssignAccessKeys(QMenuBar *bar);
 
+// The control `window` opens in, so that the first keys typed go there: its
+// first Tab stop that is an entry (an edit, a list, a drop-down list), not
+// a radio, where Space would change the step; where it has none, its first
+// that is no push button (a ticked radio, a check box), and its first
+// button where it has nothing else (a question with OK and Cancel).
+QWidget *FirstEntry(QWidget *window);
+
 // The name a screen reader reads for `widget` in place of its text or its
 // label's (a unit whose short form speech cannot tell from another's, a list
 // under a heading it shares); NameControls still qualifies it by its row and

@@ -158,18 +158,6 @@ bool takesKeys(const QWidget *widget)
            && !qobject_cast<const QGroupBox *>(widget);
 }
 
-bool takesTab(const QWidget *widget)
-{
-    return takesKeys(widget) && (widget->focusPolicy() & Qt::TabFocus);
-}
-
-// Where the keys go when a window opens: an entry, not a radio, a check box
-// or a button, where it has one.
-bool isEntry(const QWidget *widget)
-{
-    return !qobject_cast<const QAbstractButton *>(widget);
-}
-
 // Tab enters a run of radios at its ticked radio (the first where none is),
 // as desktop users know it: the others of the run are reached by the arrow
 // keys. Qt moves the Tab stop only when a radio of the run takes the focus.
@@ -470,31 +458,10 @@ void CTemplateDialog::showEvent(QShowEvent *event)
     // A window opens with the focus in its first entry, so that the first
     // keys typed go there; unless the dialog has put it somewhere itself.
     if (!focusWidget()) {
-        if (QWidget *first = firstEntry())
+        if (QWidget *first = reach::FirstEntry(this))
             first->setFocus(Qt::TabFocusReason);
     }
     QDialog::showEvent(event);
-}
-
-QWidget *CTemplateDialog::firstEntry() const
-{
-    // The first Tab stop that is an entry; where the window has none, the
-    // first that is no push button (a ticked radio, a check box), and the
-    // first button where it has nothing else (a question with OK and
-    // Cancel).
-    QWidget *other = nullptr;
-    QWidget *button = nullptr;
-    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (w->window() != this || !takesTab(w) || !w->isVisibleTo(this) || !w->isEnabled())
-            continue;
-        if (isEntry(w))
-            return w;
-        if (!qobject_cast<QPushButton *>(w) && !other)
-            other = w;
-        if (!button)
-            button = w;
-    }
-    return other ? other : button;
 }
 
 bool CTemplateDialog::eventFilter(QObject *watched, QEvent *event)

@@ -103,10 +103,6 @@ protected:
 
 private:
     void setTabOrderFromGrid();
-    // The control the window's focus starts in: its first Tab stop that is
-    // an entry (an edit, a list), else its first that is not a push button
-    // (a button where it has nothing else).
-    QWidget *firstEntry() const;
     // An arrow key pressed on a radio of a run: ticks the next or the
     // previous radio of the run; false for another key.
     bool chooseByArrow(QRadioButton &radio, const QKeyEvent &key);

@@ -164,7 +164,7 @@ struct Meeting
 Meeting meet(QWidget &window, const QString &where)
 {
     Meeting m;
-    QWidget *first = reachcheck::FirstEntry(&window);
+    QWidget *first = reach::FirstEntry(&window);
     QWidget *focus = keyTarget(window);
     if (!first || focus != first)
         m.problems << where

@@ -28,37 +28,6 @@
 
 namespace dialogkeystest {
 
-// The texts of the controls the windows share, each a key of its own.
-constexpr int kShared[] = {IDS_DLG_MEASURE,
-                           IDS_DLG_SPEED_SHORT,
-                           IDS_DLG_SPEED_MEDIUM,
-                           IDS_DLG_SPEED_LONG,
-                           IDS_DLG_HIGH_TERMINAL,
-                           IDS_DLG_LOW_TERMINAL,
-                           IDS_TLB_HIGH,
-                           IDS_TLB_LOW,
-                           IDS_DLG_NOMINAL,
-                           IDS_DLG_MODE_PERCENT,
-                           IDS_DLG_MODE_LOWER_UPPER,
-                           IDS_DLG_MODE_LOWER,
-                           IDS_DLG_MODE_UPPER,
-                           IDS_DLG_MODE_DEVIATION};
-// The texts of the radios that change what a window shows or means.
-constexpr int kModeChoices[] = {IDS_DLG_MODE_PERCENT,
-                                IDS_DLG_MODE_LOWER_UPPER,
-                                IDS_DLG_MODE_LOWER,
-                                IDS_DLG_MODE_UPPER,
-                                IDS_DLG_MODE_DEVIATION,
-                                IDS_DLG_LIMIT_TYPE_RATIO,
-                                IDS_DLG_LIMIT_TYPE_TURNS,
-                                IDS_DLG_DRIVE_CURRENT,
-                                IDS_DLG_DRIVE_VOLTAGE,
-                                IDS_DLG_MEASURE_TYPE_A,
-                                IDS_DLG_MEASURE_TYPE_D,
-                                IDS_DLG_MEASURE_TYPE_R,
-                                IDS_LVOC_TYPE_A,
-                                IDS_LVOC_TYPE_D};
-
 QString plain(int textId)
 {
     return reach::PlainText(dialogtext::packText(textId));
@@ -278,7 +247,7 @@ public:
                 problems << m_where
                                 + QStringLiteral(": %1 answers Alt+%2, its free first letter not")
                                       .arg(reach::PlainText(text), key);
-            for (const int id : kShared) {
+            for (const int id : CTestDialog::SharedKeyTexts()) {
                 if (reach::PlainText(text) != plain(id) || noted.count(id)
                     || (qobject_cast<QLabel *>(w) && !isEntryLabel(w)))
                     continue;
@@ -304,7 +273,7 @@ private:
     // letter.
     static bool isShared(const QString &text)
     {
-        for (const int id : kShared) {
+        for (const int id : CTestDialog::SharedKeyTexts()) {
             if (reach::PlainText(text) == plain(id))
                 return true;
         }
@@ -321,7 +290,7 @@ private:
 
     static bool isModeChoice(const QString &text)
     {
-        for (const int id : kModeChoices) {
+        for (const int id : CTestDialog::ModeChoiceTexts()) {
             if (reach::PlainText(text) == plain(id))
                 return true;
         }
@@ -372,7 +341,7 @@ private slots:
                 const QString where = QString::fromStdString(keyword)
                                       + (existing ? QStringLiteral(" (existing)") : QString());
                 // It opens in its first entry, never on a radio.
-                QWidget *first = reachcheck::FirstEntry(h.dialog.get());
+                QWidget *first = reach::FirstEntry(h.dialog.get());
                 QWidget *focus = h.dialog->focusWidget();
                 if (!first || focus != first)
                     problems << where

@@ -105,29 +105,6 @@ inline QStringList NameProblems(QWidget *window)
     return problems;
 }
 
-// The control a window opens in: its first Tab stop that is an entry (an
-// edit, a list), not a radio, a check box or a button; where it has none,
-// its first that is no push button, and the first button where it has
-// nothing else.
-inline QWidget *FirstEntry(QWidget *window)
-{
-    QWidget *other = nullptr, *button = nullptr;
-    int guard = 0;
-    for (QWidget *w = window->nextInFocusChain(); w && w != window && guard < 10000;
-         w = w->nextInFocusChain(), ++guard) {
-        if (w->window() != window || !focusable(w) || !w->isVisible() || !w->isEnabled()
-            || qobject_cast<QGroupBox *>(w))
-            continue;
-        if (!qobject_cast<QAbstractButton *>(w))
-            return w;
-        if (!qobject_cast<QPushButton *>(w) && !other)
-            other = w;
-        if (!button)
-            button = w;
-    }
-    return other ? other : button;
-}
-
 // Where Tab goes in the window, checked against what the eye reads: the
 // window's own grid column by column, each column whole and top to bottom,
 // every frame whole, and inside a frame no step up or to the left that does
