@@ -102,14 +102,11 @@ void assign(std::vector<KeyItem> &items, const QString &taken, QObject *memo)
         item.control.text = packTextOf(item);
         controls.push_back(item.control);
         const CKeyDealing::Control &c = item.control;
-        signature += QStringLiteral("\x1f%1\x1e%2%3%4%5")
-                         .arg(c.text)
-                         .arg(int(c.tier))
-                         .arg(int(c.shared))
-                         .arg(int(c.entry))
-                         .arg(int(c.mode));
+        signature += QChar(0x1f) + c.text + QChar(0x1e) + QString::number(int(c.tier))
+                     + QString::number(int(c.shared)) + QString::number(int(c.entry))
+                     + QString::number(int(c.mode));
         for (const auto &[choice, states] : c.shownIn)
-            signature += QStringLiteral("\x1d%1=%2").arg(choice).arg(states);
+            signature += QChar(0x1d) + choice + QChar('=') + QString::number(states);
         asDealt
             = asDealt && item.owner && item.owner->property(kDealtText).toString() == item.get();
     }
