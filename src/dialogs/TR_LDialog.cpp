@@ -5,6 +5,7 @@
 #include "Document.h"
 #include "MessageService.h"
 #include "RangeCheck.h"
+#include "Reach.h"
 #include "SignalTrial.h"
 #include "StringIds.h"
 #include "TurnsRatioTestObject.h"
@@ -118,6 +119,13 @@ CTR_LDialog::CTR_LDialog(DialogTemplate table,
     };
     onClick(kTypeRatio, [this] { SetLimitType(ratiolimits::kRatio); });
     onClick(kTypeTurns, [this] { SetLimitType(ratiolimits::kTurns); });
+    // The entries of the two limit types never show together.
+    for (const auto &[controls, type] :
+         {std::pair(std::span<const int>(tr_ldialog::kRatioControls), ratiolimits::kRatio),
+          std::pair(std::span<const int>(tr_ldialog::kTurnsControls), ratiolimits::kTurns)}) {
+        for (int id : controls)
+            reach::ShownOnlyIn(controlWidget(id), QStringLiteral("limit type"), 1u << type);
+    }
 }
 
 CTR_LDialog::Ranges CTR_LDialog::LoadTesterRanges() const

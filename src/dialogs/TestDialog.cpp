@@ -5,6 +5,7 @@
 #include "DialogValues.h"
 #include "Document.h"
 #include "MessageService.h"
+#include "Reach.h"
 #include "SpeedRadios.h"
 #include "StringIds.h"
 #include "TesselLink.h"
@@ -23,9 +24,66 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
+#include <algorithm>
+#include <span>
+
+namespace testdialog {
+// The user learns Alt+A for Measure once.
+constexpr int kSharedKeys[] = {IDS_DLG_MEASURE,
+                               IDS_DLG_SPEED_SHORT,
+                               IDS_DLG_SPEED_MEDIUM,
+                               IDS_DLG_SPEED_LONG,
+                               IDS_DLG_HIGH_TERMINAL,
+                               IDS_DLG_LOW_TERMINAL,
+                               IDS_TLB_HIGH,
+                               IDS_TLB_LOW,
+                               IDS_DLG_NOMINAL,
+                               IDS_DLG_MODE_PERCENT,
+                               IDS_DLG_MODE_LOWER_UPPER,
+                               IDS_DLG_MODE_LOWER,
+                               IDS_DLG_MODE_UPPER,
+                               IDS_DLG_MODE_DEVIATION};
+constexpr int kModeChoices[] = {IDS_DLG_MODE_PERCENT,
+                                IDS_DLG_MODE_LOWER_UPPER,
+                                IDS_DLG_MODE_LOWER,
+                                IDS_DLG_MODE_UPPER,
+                                IDS_DLG_MODE_DEVIATION,
+                                IDS_DLG_LIMIT_TYPE_RATIO,
+                                IDS_DLG_LIMIT_TYPE_TURNS,
+                                IDS_DLG_DRIVE_CURRENT,
+                                IDS_DLG_DRIVE_VOLTAGE,
+                                IDS_DLG_MEASURE_TYPE_A,
+                                IDS_DLG_MEASURE_TYPE_D,
+                                IDS_DLG_MEASURE_TYPE_R,
+                                IDS_LVOC_TYPE_A,
+                                IDS_LVOC_TYPE_D};
+
+bool among(std::span<const int> ids, int id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+} // namespace testdialog
+
+std::span<const int> CTestDialog::SharedKeyTexts()
+{
+    return testdialog::kSharedKeys;
+}
+
+std::span<const int> CTestDialog::ModeChoiceTexts()
+{
+    return testdialog::kModeChoices;
+}
+
 CTestDialog::CTestDialog(DialogTemplate table, int titleId, QWidget *parent)
     : CTemplateDialog(table, titleId, parent)
 {
+    for (const ControlSpec &row : table) {
+        if (testdialog::among(SharedKeyTexts(), row.textId))
+            reach::ShareKey(controlWidget(row.id));
+        if (auto *radio = findControl<QRadioButton>(row.id);
+            radio && testdialog::among(ModeChoiceTexts(), row.textId))
+            reach::ChangesMode(radio);
+    }
     // Some dialogs measure nothing.
     if (auto *measure = findControl<QAbstractButton>(kMeasure)) {
         connect(measure, &QAbstractButton::clicked, this, [this] {

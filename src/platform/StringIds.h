@@ -1244,6 +1244,10 @@ inline constexpr int IDS_SCHEMATIC_LINES_LEFT_OUT = 89100;
 inline constexpr int IDS_SCHEMATIC_LINES_UNREAD = 89101;
 inline constexpr int IDS_TERMINAL_INVISIBLE_CHARACTER = 89102;
 
+// The keys of the windows: the heading over Program Options' lines of
+// custom text, whose key reaches the first line.
+inline constexpr int IDS_OPTIONS_CUSTOM_LINES = 89200;
+
 // The schematic by keys (89300-89399): the window of a selected element's
 // fixture pins and its command, the hint while a new element is placed, and
 // the name of the Enter key as the menus show it.

@@ -1,5 +1,7 @@
 #include "Reach.h"
 
+#include "KeyDealing.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -11,10 +13,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTabBar>
 #include <QToolBar>
+#include <QVariantMap>
 
 #include <algorithm>
 #include <functional>
@@ -30,6 +34,21 @@ constexpr char kAutoName[] = "reachAutoName";
 constexpr char kSpokenName[] = "reachSpokenName";
 // A button that keeps its pack's key in every window (KeepPackKey).
 constexpr char kKeepsKey[] = "reachKeepsPackKey";
+// A control many windows share (ShareKey) and a unit radio (MarkUnit).
+constexpr char kSharesKey[] = "reachSharesKey";
+constexpr char kUnit[] = "reachUnit";
+// A radio that changes what the window shows or means (ChangesMode).
+constexpr char kChangesMode[] = "reachChangesMode";
+// The states of each choice of its window a control shows in (ShownOnlyIn).
+constexpr char kShownIn[] = "reachShownIn";
+// Keys are dealt from the texts the pack gave the controls, not from the
+// keys an earlier dealing put in, so that a window deals the same keys in
+// every state, whichever states it went through: the pack's text, and the
+// text the last dealing set (a text the window sets since is the pack's).
+constexpr char kPackText[] = "reachPackText";
+constexpr char kDealtText[] = "reachDealtText";
+// What the window's last dealing was made of (see assign).
+constexpr char kDealing[] = "reachDealing";
 
 // A text's markers escaped again, for putting a new marker in.
 QString escaped(const QString &plain)
@@ -45,149 +64,67 @@ QString markedAt(const QString &plain, qsizetype at)
     return escaped(plain.left(at)) + QLatin1Char('&') + escaped(plain.mid(at));
 }
 
-bool typeable(QChar c)
-{
-    return c.unicode() < 128 && c.isLetterOrNumber();
-}
+using Tier = CKeyDealing::Tier;
 
-// How much a text needs its key.
-enum class Need {
-    Fixed,    // OK and Cancel: the pack's key, whatever else wants it
-    Must,     // buttons, check boxes, labels of a control
-    May,      // radios: a run of units may run out of letters
-    Optional, // group titles keep the pack's key only where it is free
-};
-
-// One text that takes a key: how to read and write it.
+// One text that takes a key: how to read and write it, and what it is.
 struct KeyItem
 {
+    QObject *owner = nullptr; // keeps the pack's text
     std::function<QString()> get;
     std::function<void(const QString &)> set;
-    Need need = Need::Must;
+    CKeyDealing::Control control;
 };
 
-// Where in the shown text the pack puts the key; -1 for none.
-qsizetype packKeyAt(const QString &text)
+// The text the pack gave the item's control (see kPackText).
+QString packTextOf(const KeyItem &item)
 {
-    qsizetype shown = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
-            if (text[i + 1] != QLatin1Char('&'))
-                return shown;
-            ++i;
-        }
-        ++shown;
+    const QString shown = item.get();
+    if (!item.owner)
+        return shown;
+    const QVariant pack = item.owner->property(kPackText);
+    if (!pack.isValid() || item.owner->property(kDealtText).toString() != shown) {
+        item.owner->setProperty(kPackText, shown);
+        return shown;
     }
-    return -1;
+    return pack.toString();
 }
 
-// The letters a text may take, best first: the pack's, the starts of its
-// words, then any other; each with its place in the text.
-std::vector<std::pair<QChar, qsizetype>> keyChoices(const QString &text, const QString &plain)
+// Deals the items their keys (KeyDealing.h) from their pack texts alone:
+// the same items get the same keys whatever the window showed before.
+void assign(std::vector<KeyItem> &items, const QString &taken, QObject *memo)
 {
-    std::vector<std::pair<QChar, qsizetype>> choices;
-    const auto add = [&choices, &plain](qsizetype at) {
-        if (at < 0 || at >= plain.size())
-            return;
-        const QChar c = plain[at].toLower();
-        if (!typeable(c))
-            return;
-        for (const auto &choice : choices) {
-            if (choice.first == c)
-                return;
-        }
-        choices.emplace_back(c, at);
-    };
-    add(packKeyAt(text));
-    for (qsizetype i = 0; i < plain.size(); ++i) {
-        if (i == 0 || !plain[i - 1].isLetterOrNumber())
-            add(i);
+    std::vector<CKeyDealing::Control> controls;
+    // What the dealing is made of: dealt again with all of it as it was and
+    // every text as it was dealt, it would give the same keys.
+    QString signature = taken;
+    bool asDealt = true;
+    for (KeyItem &item : items) {
+        item.control.text = packTextOf(item);
+        controls.push_back(item.control);
+        const CKeyDealing::Control &c = item.control;
+        signature += QChar(0x1f) + c.text + QChar(0x1e) + QString::number(int(c.tier))
+                     + QString::number(int(c.shared)) + QString::number(int(c.entry))
+                     + QString::number(int(c.mode));
+        for (const auto &[choice, states] : c.shownIn)
+            signature += QChar(0x1d) + choice + QChar('=') + QString::number(states);
+        asDealt
+            = asDealt && item.owner && item.owner->property(kDealtText).toString() == item.get();
     }
-    for (qsizetype i = 0; i < plain.size(); ++i)
-        add(i);
-    return choices;
-}
-
-// Gives as many items as can be a key of their own (a maximum matching of
-// items to letters), the pack's keys where they are free, those that must
-// have one before radios.
-void assign(std::vector<KeyItem> &items, const QString &taken)
-{
-    const size_t n = items.size();
-    std::vector<QString> texts(n), plains(n);
-    std::vector<std::vector<std::pair<QChar, qsizetype>>> choices(n);
-    for (size_t i = 0; i < n; ++i) {
-        texts[i] = items[i].get();
-        plains[i] = reach::PlainText(texts[i]);
-        choices[i] = keyChoices(texts[i], plains[i]);
-    }
-    std::map<QChar, size_t> owner;
-    std::vector<qsizetype> at(n, -1);
-    // OK and Cancel first: their keys are theirs in every window, so no
-    // other control may take them, nor move them to another letter. One
-    // without a key in its pack text takes a letter as a button does.
-    QString blocked = taken;
-    for (size_t i = 0; i < n; ++i) {
-        if (items[i].need != Need::Fixed)
-            continue;
-        const qsizetype packAt = packKeyAt(texts[i]);
-        const QChar c
-            = packAt >= 0 && packAt < plains[i].size() ? plains[i][packAt].toLower() : QChar();
-        if (typeable(c) && !blocked.contains(c)) {
-            blocked += c;
-            at[i] = packAt;
-        } else {
-            items[i].need = Need::Must;
-        }
-    }
-    const auto free = [&](QChar c) { return !blocked.contains(c) && !owner.count(c); };
-    const auto takePackKey = [&](size_t i) {
-        if (!choices[i].empty() && choices[i].front().second == packKeyAt(texts[i])
-            && free(choices[i].front().first)) {
-            owner[choices[i].front().first] = i;
-            at[i] = choices[i].front().second;
-        }
-    };
-    std::function<bool(size_t, std::vector<QChar> &)> place
-        = [&](size_t i, std::vector<QChar> &seen) {
-              for (const auto &[c, where] : choices[i]) {
-                  if (blocked.contains(c) || std::find(seen.begin(), seen.end(), c) != seen.end())
-                      continue;
-                  seen.push_back(c);
-                  const auto it = owner.find(c);
-                  if (it == owner.end() || place(it->second, seen)) {
-                      owner[c] = i;
-                      at[i] = where;
-                      return true;
-                  }
-              }
-              return false;
-          };
-    // Those that must have a key first, then radios and labels, then group
-    // titles; in each, the pack's own keys where nobody has them, then a
-    // letter for every other one that can get one. Later ones never take a
-    // key from earlier ones, only move them to another letter.
-    for (const Need need : {Need::Must, Need::May, Need::Optional}) {
-        for (size_t i = 0; i < n; ++i) {
-            if (items[i].need == need)
-                takePackKey(i);
-        }
-        if (need == Need::Optional)
-            break;
-        for (size_t i = 0; i < n; ++i) {
-            if (items[i].need != need || at[i] >= 0)
-                continue;
-            std::vector<QChar> seen;
-            place(i, seen);
-        }
-    }
-    for (size_t i = 0; i < n; ++i) {
-        if (plains[i].isEmpty())
-            continue;
-        const QString wanted = at[i] >= 0 ? markedAt(plains[i], at[i]) : escaped(plains[i]);
-        if (wanted != texts[i])
+    if (asDealt && memo && memo->property(kDealing).toString() == signature)
+        return;
+    const std::vector<qsizetype> at = CKeyDealing::Deal(controls, taken);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const QString plain = reach::PlainText(controls[i].text);
+        const QString wanted = plain.isEmpty() ? controls[i].text
+                               : at[i] >= 0    ? markedAt(plain, at[i])
+                                               : escaped(plain);
+        if (wanted != items[i].get())
             items[i].set(wanted);
+        if (items[i].owner)
+            items[i].owner->setProperty(kDealtText, wanted);
     }
+    if (memo)
+        memo->setProperty(kDealing, signature);
 }
 
 bool inWindow(const QWidget *widget, const QWidget *window)
@@ -260,10 +197,14 @@ QString plainOf(const QLabel *label)
     return label ? reach::PlainText(label->text()).trimmed() : QString();
 }
 
+// A control the keyboard reaches: by Tab, or a radio of a run, whose Tab
+// stop is its run's ticked radio, by the arrow keys.
 bool focusable(const QWidget *widget)
 {
-    return (widget->focusPolicy() & Qt::TabFocus) && !qobject_cast<const QLabel *>(widget)
-           && !widget->focusProxy();
+    const Qt::FocusPolicy policy = widget->focusPolicy();
+    const bool reached = (policy & Qt::TabFocus)
+                         || (policy != Qt::NoFocus && qobject_cast<const QRadioButton *>(widget));
+    return reached && !qobject_cast<const QLabel *>(widget) && !widget->focusProxy();
 }
 
 QString join(const QString &context, const QString &name)
@@ -314,13 +255,14 @@ void assignActions(const QList<QAction *> &actions)
     for (QAction *action : actions) {
         if (action->isSeparator() || action->text().isEmpty())
             continue;
-        items.push_back({[action] { return action->text(); },
-                         [action](const QString &t) { action->setText(t); },
-                         Need::Must});
+        items.push_back({.owner = action,
+                         .get = [action] { return action->text(); },
+                         .set = [action](const QString &t) { action->setText(t); },
+                         .control = {}});
         if (QMenu *sub = action->menu())
             assignActions(sub->actions());
     }
-    assign(items, {});
+    assign(items, {}, nullptr);
 }
 
 } // namespace
@@ -373,32 +315,52 @@ void AssignAccessKeys(QWidget *window,
     }
     std::vector<KeyItem> items;
     for (QWidget *w : widgets) {
+        const bool shared = w->property(kSharesKey).toBool();
+        CKeyDealing::States shownIn;
+        const QVariantMap states = w->property(kShownIn).toMap();
+        for (auto it = states.begin(); it != states.end(); ++it)
+            shownIn[it.key()] = it.value().toUInt();
         if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             // A toolbar's buttons show their action's picture; the action's
             // menu entry has the key.
-            if (!button->text().isEmpty() && !qobject_cast<QToolBar *>(button->parentWidget()))
-                items.push_back({[button] { return button->text(); },
-                                 [button](const QString &t) { button->setText(t); },
-                                 button->property(kKeepsKey).toBool()   ? Need::Fixed
-                                 : qobject_cast<QRadioButton *>(button) ? Need::May
-                                                                        : Need::Must});
+            if (button->text().isEmpty() || qobject_cast<QToolBar *>(button->parentWidget()))
+                continue;
+            const bool radio = qobject_cast<QRadioButton *>(button) != nullptr;
+            items.push_back({.owner = button,
+                             .get = [button] { return button->text(); },
+                             .set = [button](const QString &t) { button->setText(t); },
+                             .control = {.text = {},
+                                         .tier = button->property(kKeepsKey).toBool() ? Tier::Fixed
+                                                 : !radio                           ? Tier::Control
+                                                 : button->property(kUnit).toBool() ? Tier::Unit
+                                                                                    : Tier::Choice,
+                                         .shared = shared,
+                                         .mode = radio && button->property(kChangesMode).toBool(),
+                                         .shownIn = shownIn}});
         } else if (auto *label = qobject_cast<QLabel *>(w)) {
             if (label->textFormat() == Qt::RichText || label->text().isEmpty())
                 continue;
             if (label->buddy())
-                items.push_back({[label] { return label->text(); },
-                                 [label](const QString &t) { label->setText(t); },
-                                 Need::May});
+                items.push_back(
+                    {.owner = label,
+                     .get = [label] { return label->text(); },
+                     .set = [label](const QString &t) { label->setText(t); },
+                     .control = {.text = {},
+                                 .tier = Tier::Entry,
+                                 .shared = shared,
+                                 .entry = !qobject_cast<QAbstractButton *>(label->buddy()),
+                                 .shownIn = shownIn}});
             else if (label->text().contains(QLatin1Char('&')))
                 label->setText(escaped(PlainText(label->text())));
         } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
-            if (box->title().contains(QLatin1Char('&')))
-                items.push_back({[box] { return box->title(); },
-                                 [box](const QString &t) { box->setTitle(t); },
-                                 Need::Optional});
+            if (!box->title().isEmpty())
+                items.push_back({.owner = box,
+                                 .get = [box] { return box->title(); },
+                                 .set = [box](const QString &t) { box->setTitle(t); },
+                                 .control = {.text = {}, .tier = Tier::Title}});
         }
     }
-    assign(items, taken);
+    assign(items, taken, window);
 }
 
 void AssignAccessKeys(QMenu *menu)
@@ -418,9 +380,49 @@ QString AssignAccessKeys(QMenuBar *bar)
     return keys;
 }
 
+QWidget *FirstEntry(QWidget *window)
+{
+    QWidget *other = nullptr;
+    QWidget *button = nullptr;
+    for (QWidget *w : windowWidgets(window)) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !focusable(w) || qobject_cast<QGroupBox *>(w)
+            || !w->isVisibleTo(window) || !w->isEnabled())
+            continue;
+        if (!qobject_cast<QAbstractButton *>(w))
+            return w;
+        if (!qobject_cast<QPushButton *>(w) && !other)
+            other = w;
+        if (!button)
+            button = w;
+    }
+    return other ? other : button;
+}
+
 void KeepPackKey(QAbstractButton *button)
 {
     button->setProperty(kKeepsKey, true);
+}
+
+void ShareKey(QWidget *control)
+{
+    control->setProperty(kSharesKey, true);
+}
+
+void MarkUnit(QAbstractButton *radio)
+{
+    radio->setProperty(kUnit, true);
+}
+
+void ChangesMode(QAbstractButton *radio)
+{
+    radio->setProperty(kChangesMode, true);
+}
+
+void ShownOnlyIn(QWidget *control, const QString &choice, quint32 states)
+{
+    QVariantMap shownIn = control->property(kShownIn).toMap();
+    shownIn[choice] = states;
+    control->setProperty(kShownIn, shownIn);
 }
 
 void SetSpokenName(QWidget *widget, const QString &name)

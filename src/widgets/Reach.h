@@ -16,7 +16,10 @@ class QWidget;
 // Pack texts carry the preferred access key ('&'); texts are shared between
 // windows and translated, so a key that is free in one window clashes in
 // another. The windows therefore keep the pack's key where it is free and
-// give the others the first free letter of their text.
+// give the others a free letter of their text. A window deals its keys over
+// every control it has, shown or hidden, so that a key means one control in
+// every state of the window (each limit mode, each block shown or hidden);
+// only controls that never show together (ShownOnlyIn) share a letter.
 namespace reach {
 
 // The access key of a text: the character after its single '&', in lower
@@ -25,12 +28,20 @@ QChar AccessKey(const QString &text);
 // The text as it shows: single '&' markers removed, "&&" as one '&'.
 QString PlainText(const QString &text);
 
-// Every push button, check box, radio button and label with a buddy of
-// `window` gets an access key unique in the window; labels without a buddy
-// lose their marker. Keys in `taken` are in use already (the menu bar's,
-// in the main window). The buttons given KeepPackKey take theirs first;
-// where two others want one letter, the earlier wins: the widgets of
-// `order` first, in that order, then the others in Tab order.
+// Every push button, check box, radio button, label with a buddy and group
+// title the pack marks with a key (its key reaches the group's ticked
+// radio) of `window`, shown or hidden, gets an access key unique in the
+// window; labels without a buddy lose their marker. Keys in `taken` are in use already (the
+// menu bar's, in the main window). The buttons given KeepPackKey take theirs
+// first, then the controls given ShareKey theirs, then each entry's label
+// its first letter; the others take their pack's key where it is free, a
+// letter of their own where it is not (units last: a run of them may run
+// out of letters). A radio given ChangesMode never takes the letter an
+// entry's label begins with.
+// Where two controls want one letter, the earlier wins: the widgets of
+// `order` first, in that order, then the others in Tab order. The keys are
+// dealt from the texts the pack gave the controls, whatever an earlier
+// dealing gave them: dealt again, unchanged controls keep their keys.
 void AssignAccessKeys(QWidget *window,
                       const QString &taken = {},
                       const std::vector<QPointer<QWidget>> &order = {});
@@ -38,11 +49,36 @@ void AssignAccessKeys(QWidget *window,
 // window (so that a user's Alt+O is OK wherever it is pressed), dealt before
 // any other control; no other control of its window takes that key.
 void KeepPackKey(QAbstractButton *button);
+// A control that many windows share (Measure, the terminals, the speeds,
+// the limit modes): it keeps its pack text's key in every window where
+// that leaves every other control a key of its own; a radio that changes a
+// mode still yields the letter an entry's label of its window begins with.
+void ShareKey(QWidget *control);
+// A radio that changes what its window shows or what an entry means (a
+// limit mode, a drive, a measuring type): it never takes the letter an
+// entry's label of its window begins with, so that a user who presses the
+// letter he reads for an entry never changes the step's mode.
+void ChangesMode(QAbstractButton *radio);
+// A radio that stands for a unit of the entry beside it: dealt a key after
+// every other control, it goes without where no letter of it is left.
+void MarkUnit(QAbstractButton *radio);
+// `control` shows only in `states` (bit s for state s) of a choice its
+// window makes (a limit mode, a limit type): controls that never show
+// together may answer one key, each unique in every state. Without it, a
+// control counts as shown in every state of the choice.
+void ShownOnlyIn(QWidget *control, const QString &choice, quint32 states);
 // The same for the entries of one menu (and of its submenus, each alone).
 void AssignAccessKeys(QMenu *menu);
 // The titles of a menu bar and then each of its menus; returns the keys of
 // the titles.
 QString AssignAccessKeys(QMenuBar *bar);
+
+// The control `window` opens in, so that the first keys typed go there: its
+// first Tab stop that is an entry (an edit, a list, a drop-down list), not
+// a radio, where Space would change the step; where it has none, its first
+// that is no push button (a ticked radio, a check box), and its first
+// button where it has nothing else (a question with OK and Cancel).
+QWidget *FirstEntry(QWidget *window);
 
 // The name a screen reader reads for `widget` in place of its text or its
 // label's (a unit whose short form speech cannot tell from another's, a list

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -148,10 +149,30 @@ std::vector<int> rowByRow(DialogTemplate table)
     return ids;
 }
 
-bool takesTab(const QWidget *widget)
+// A control the keyboard reaches: Tab stops at it, or, a radio of a run
+// other than the ticked one, the arrow keys reach it. Each keeps its place
+// in the Tab order, so that Tab stops where the ticked radio stands.
+bool takesKeys(const QWidget *widget)
 {
-    return widget && (widget->focusPolicy() & Qt::TabFocus) && !qobject_cast<const QLabel *>(widget)
+    return widget && widget->focusPolicy() != Qt::NoFocus && !qobject_cast<const QLabel *>(widget)
            && !qobject_cast<const QGroupBox *>(widget);
+}
+
+// Tab enters a run of radios at its ticked radio (the first where none is),
+// as desktop users know it: the others of the run are reached by the arrow
+// keys. Qt moves the Tab stop only when a radio of the run takes the focus.
+void tabStopAtTicked(const QButtonGroup *run)
+{
+    QAbstractButton *stop = run->checkedButton();
+    if (!stop && !run->buttons().isEmpty())
+        stop = run->buttons().front();
+    for (QAbstractButton *radio : run->buttons()) {
+        const Qt::FocusPolicy policy = radio->focusPolicy();
+        if (policy == Qt::NoFocus)
+            continue;
+        radio->setFocusPolicy(
+            Qt::FocusPolicy(radio == stop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+    }
 }
 
 QWidget *createControl(const ControlSpec &row, const QString &label)
@@ -235,7 +256,14 @@ CTemplateDialog::CTemplateDialog(DialogTemplate table, int titleId, QWidget *par
             }
             if (run && runLeft > 0) {
                 run->addButton(static_cast<QRadioButton *>(widget), row.value);
+                widget->installEventFilter(this);
                 --runLeft;
+            }
+            // A radio in an entry's row stands for a unit of that entry.
+            for (const ControlSpec &other : table) {
+                if (other.kind == ControlKind::Edit && other.group == row.group
+                    && other.row == row.row)
+                    reach::MarkUnit(static_cast<QRadioButton *>(widget));
             }
         }
         if (row.kind == ControlKind::Button) {
@@ -255,31 +283,44 @@ CTemplateDialog::CTemplateDialog(DialogTemplate table, int titleId, QWidget *par
     }
     // Each label is the buddy of the control to its right, which takes its
     // accessible name and its Alt shortcut from it; a list's label may stand
-    // right above it.
+    // right above it. A heading over a list that a label beside it names
+    // already (the terminal lists' "Available") is no buddy: one key for
+    // one list, and the letter is left to a control that has none.
+    const auto takesBuddy = [](const ControlSpec &other) {
+        return other.kind == ControlKind::Edit || other.kind == ControlKind::Combo
+               || other.kind == ControlKind::List;
+    };
+    const auto rightOf = [&table, &takesBuddy](const ControlSpec &label) -> const ControlSpec * {
+        for (const ControlSpec &other : table) {
+            if (other.group == label.group && other.row == label.row
+                && other.column == label.column + label.columnSpan && takesBuddy(other))
+                return &other;
+        }
+        return nullptr;
+    };
+    std::vector<const ControlSpec *> named;
+    for (const ControlSpec &row : table) {
+        if (row.kind == ControlKind::Label && rightOf(row))
+            named.push_back(rightOf(row));
+    }
     for (const ControlSpec &row : table) {
         if (row.kind != ControlKind::Label)
             continue;
-        const auto takesBuddy = [](const ControlSpec &other) {
-            return other.kind == ControlKind::Edit || other.kind == ControlKind::Combo
-                   || other.kind == ControlKind::List;
-        };
-        const ControlSpec *buddy = nullptr;
-        for (const ControlSpec &other : table) {
-            if (other.group == row.group && other.row == row.row
-                && other.column == row.column + row.columnSpan && takesBuddy(other)) {
-                buddy = &other;
-                break;
-            }
-        }
+        const ControlSpec *buddy = rightOf(row);
         for (const ControlSpec &other : table) {
             if (!buddy && other.group == row.group && other.row == row.row + row.rowSpan
-                && other.column == row.column && other.kind == ControlKind::List) {
+                && other.column == row.column && other.kind == ControlKind::List
+                && std::find(named.begin(), named.end(), &other) == named.end()) {
                 buddy = &other;
                 break;
             }
         }
         if (buddy)
             static_cast<QLabel *>(m_controls[row.id])->setBuddy(m_controls[buddy->id]);
+    }
+    for (const auto &[first, group] : m_radioGroups) {
+        connect(group, &QButtonGroup::buttonToggled, this, [group] { tabStopAtTicked(group); });
+        tabStopAtTicked(group);
     }
     fixKeyOrder();
     setTabOrderFromGrid();
@@ -341,7 +382,7 @@ void CTemplateDialog::fixKeyOrder()
     for (const int id : rowByRow(m_table)) {
         QWidget *widget = controlWidget(id);
         const auto at = std::find(order.begin(), order.end(), widget);
-        if (!takesTab(widget) || at == order.end())
+        if (!takesKeys(widget) || at == order.end())
             continue;
         // One that follows the previous already, past widgets that take no
         // focus (the ring runs on through the dialog), stays where it is.
@@ -371,7 +412,7 @@ void CTemplateDialog::setTabOrderFromGrid()
     QWidget *previous = nullptr;
     for (const int id : TabOrder(m_table)) {
         QWidget *widget = controlWidget(id);
-        if (!takesTab(widget))
+        if (!takesKeys(widget))
             continue;
         if (previous)
             QWidget::setTabOrder(previous, widget);
@@ -417,26 +458,58 @@ void CTemplateDialog::showEvent(QShowEvent *event)
     // A window opens with the focus in its first entry, so that the first
     // keys typed go there; unless the dialog has put it somewhere itself.
     if (!focusWidget()) {
-        if (QWidget *first = firstEntry())
+        if (QWidget *first = reach::FirstEntry(this))
             first->setFocus(Qt::TabFocusReason);
     }
     QDialog::showEvent(event);
 }
 
-QWidget *CTemplateDialog::firstEntry() const
+bool CTemplateDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    // The first Tab stop that is not a push button; the first button where
-    // the window has nothing else (a question with OK and Cancel).
-    QWidget *button = nullptr;
-    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (w->window() != this || !takesTab(w) || !w->isVisibleTo(this) || !w->isEnabled())
-            continue;
-        if (!qobject_cast<QPushButton *>(w))
-            return w;
-        if (!button)
-            button = w;
+    if (event->type() == QEvent::KeyPress) {
+        auto *radio = qobject_cast<QRadioButton *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (radio && radio->group() && chooseByArrow(*radio, *key))
+            return true;
     }
-    return button;
+    return QDialog::eventFilter(watched, event);
+}
+
+bool CTemplateDialog::chooseByArrow(QRadioButton &radio, const QKeyEvent &key)
+{
+    // Down and Right tick the next radio of the run, Up and Left the one
+    // before, round the run, as a click does: a limit mode so ticked
+    // changes the mode. Qt's own arrows follow the radios' places on the
+    // screen and tick only from a ticked radio.
+    int step = 0;
+    switch (key.key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    default:
+        return false;
+    }
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const QList<QAbstractButton *> run = radio.group()->buttons();
+    const qsizetype here = run.indexOf(&radio);
+    if (here < 0)
+        return false;
+    for (qsizetype n = 1; n < run.size(); ++n) {
+        QAbstractButton *next = run[(here + step * n + run.size()) % run.size()];
+        if (!next->isVisibleTo(this) || !next->isEnabled())
+            continue;
+        next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (!next->isChecked())
+            next->click();
+        return true;
+    }
+    return true;
 }
 
 void CTemplateDialog::FitToContents()

@@ -14,13 +14,18 @@
 class QAbstractButton;
 class QButtonGroup;
 class QGridLayout;
+class QKeyEvent;
+class QRadioButton;
 
 // A dialog built from a template table (see DialogTemplate.h).
 //
 // Controls are found by their ids with control<T>(id). The radios of each run
 // form one button group, reached by the id of the run's first radio; a radio's
-// group id is the value its row gives. Buttons 1 and 2 call OnOK and OnCancel,
-// which derived dialogs override to check and store their values.
+// group id is the value its row gives. Tab enters a run at its ticked radio
+// and the arrow keys tick the next or the previous one, as a click does; a
+// radio in an entry's row is a unit of that entry (its access key is dealt
+// last, Reach.h). Buttons 1 and 2 call OnOK and OnCancel, which derived
+// dialogs override to check and store their values.
 //
 // A lookup of an id the dialog does not have (or of a control of another
 // kind) is a slip of the dialog's code, never an answer: control<T>,
@@ -94,12 +99,13 @@ protected:
     // Escape and the window's close button cancel like button 2.
     void reject() override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setTabOrderFromGrid();
-    // The control the window's focus starts in: its first Tab stop that is
-    // not a push button (a button where it has nothing else).
-    QWidget *firstEntry() const;
+    // An arrow key pressed on a radio of a run: ticks the next or the
+    // previous radio of the run; false for another key.
+    bool chooseByArrow(QRadioButton &radio, const QKeyEvent &key);
     void fixKeyOrder();
     void scheduleReach();
     void describeControls();

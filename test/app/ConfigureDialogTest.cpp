@@ -3,8 +3,11 @@
 #include "AppTestSupport.h"
 #include "PartNameDialog.h"
 
+#include "DialogText.h"
 #include "KM4100TestProgramDocument.h"
+#include "LanguagePack.h"
 #include "QtTestMain.h"
+#include "Reach.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
@@ -12,6 +15,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -244,6 +249,62 @@ private slots:
         QCOMPARE(o.doc.m_nSelectedSource, 1);
         QVERIFY(o.doc.m_bCustomText);
         QCOMPARE(o.doc.m_arCustomText, (CStringArray{"LINE ONE", "", "THIRD", "", "", "", ""}));
+    }
+
+    // Issue 64: the Format and the lines of custom text had no key. The
+    // Format's key reaches its ticked format, whose neighbour Down ticks;
+    // the heading's key reaches the first line; in three languages.
+    void formatAndCustomLinesAnswerTheirKeys_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English";
+        QTest::newRow("German") << "German";
+        QTest::newRow("Italian") << "Italian";
+    }
+
+    void formatAndCustomLinesAnswerTheirKeys()
+    {
+        QFETCH(QString, language);
+        QVERIFY(
+            CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language.toStdString()));
+        {
+            ScriptedMessageService messages;
+            CKM4100TestProgramDocument doc;
+            doc.m_strHeaderOptions = "0000000000000D";
+            CConfigureDialog dialog(doc);
+            dialog.LoadFromDocument();
+            dialog.show();
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            const auto pressKeyOf = [&dialog](const QString &text) {
+                const QChar key = reach::AccessKey(text);
+                QVERIFY2(!key.isNull(), qPrintable(text));
+                QTest::keyClick(
+                    &dialog, Qt::Key(Qt::Key_A + (key.unicode() - 'a')), Qt::AltModifier);
+            };
+            QGroupBox *format = nullptr;
+            QLabel *lines = nullptr;
+            for (QGroupBox *box : dialog.findChildren<QGroupBox *>()) {
+                if (reach::PlainText(box->title())
+                    == reach::PlainText(dialogtext::packText(IDS_OPTIONS_FORMAT_GROUP)))
+                    format = box;
+            }
+            for (QLabel *label : dialog.findChildren<QLabel *>()) {
+                if (label->buddy()
+                    == dialog.controlWidget(configuredialogtest::D::kFirstCustomLine))
+                    lines = label;
+            }
+            QVERIFY(format && lines);
+            pressKeyOf(format->title());
+            QCOMPARE(QApplication::focusWidget(),
+                     dialog.controlWidget(configuredialogtest::D::kFormatD));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QCOMPARE(dialog.radioValue(configuredialogtest::D::kFormatRadio), int('F'));
+            pressKeyOf(lines->text());
+            QCOMPARE(QApplication::focusWidget(),
+                     dialog.controlWidget(configuredialogtest::D::kFirstCustomLine));
+        }
+        testenv::LoadEnglish();
     }
 
     // --- Part name ----------------------------------------------------------------

@@ -2,7 +2,8 @@
 // Every window by keyboard alone, in English, German and Italian: each menu
 // opens by its Alt key; each of the 53 parameter windows opens from the
 // program listing with Enter and the program's own windows from their
-// menus; each opens with the focus in its first entry, has access keys
+// menus; each opens with the focus in its first entry (an entry, not a
+// radio, where it has one), has access keys
 // unique with OK and Cancel counted and OK and Cancel on the same keys as
 // every other window, and closes by OK's or Cancel's key; back in the
 // listing the focus is on the step the window edited, and Up, Down, Home
@@ -90,25 +91,6 @@ QString suffixOf(const QString &language)
     return language == "English" ? "en" : language == "German" ? "de" : "it";
 }
 
-// The first control the keyboard reaches in `window`: its first Tab stop
-// that is no push button (the first button where it has nothing else).
-QWidget *firstEntry(QWidget &window)
-{
-    QWidget *button = nullptr;
-    int guard = 0;
-    for (QWidget *w = window.nextInFocusChain(); w && w != &window && guard < 10000;
-         w = w->nextInFocusChain(), ++guard) {
-        if (w->window() != &window || !reachcheck::focusable(w) || !w->isVisible()
-            || !w->isEnabled() || qobject_cast<QGroupBox *>(w))
-            continue;
-        if (!qobject_cast<QPushButton *>(w))
-            return w;
-        if (!button)
-            button = w;
-    }
-    return button;
-}
-
 // The key a button answers; null for none.
 QChar keyOf(const QAbstractButton *button)
 {
@@ -148,7 +130,7 @@ struct Meeting
 Meeting meet(QWidget &window, const QString &where)
 {
     Meeting m;
-    QWidget *first = firstEntry(window);
+    QWidget *first = reach::FirstEntry(&window);
     QWidget *focus = keyTarget(window);
     if (!first || focus != first)
         m.problems << where

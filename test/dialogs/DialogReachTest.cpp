@@ -39,11 +39,12 @@ private slots:
             QVERIFY2(h.Open(keyword), keyword.c_str());
             ++dialogs;
             const QString where = QString::fromStdString(keyword) + ": ";
-            for (const QString &p :
-                 reachcheck::NameProblems(h.dialog.get())
-                     + reachcheck::KeyProblems(h.dialog.get(), {}, &radiosWithout)
-                     + reachcheck::FitProblems(h.dialog.get())
-                     + reachcheck::TabOrderProblems(h.dialog.get()))
+            // Keys over the states the modes show: a key unique in each.
+            reachcheck::KeyTally keys(h.dialog.get());
+            keys.Add();
+            for (const QString &p : reachcheck::NameProblems(h.dialog.get())
+                                        + reachcheck::FitProblems(h.dialog.get())
+                                        + reachcheck::TabOrderProblems(h.dialog.get()))
                 problems << where + p;
             // "Insulation Resistance Test (IR)", "TR - Turns ratio".
             const QString key = QString::fromStdString(keyword);
@@ -56,16 +57,19 @@ private slots:
             for (const int mode : {CCmTrLmDialog::kModePercent,
                                    CCmTrLmDialog::kModeLowerUpper,
                                    CCmTrLmDialog::kModeLowerOnly,
-                                   CCmTrLmDialog::kModeUpperOnly}) {
+                                   CCmTrLmDialog::kModeUpperOnly,
+                                   CCmTrLmDialog::kModeDeviation}) {
                 if (!h.IsShown(mode))
                     continue;
                 h.Click(mode);
                 QCoreApplication::processEvents();
+                keys.Add();
                 for (const QString &p : reachcheck::NameProblems(h.dialog.get())
-                                            + reachcheck::KeyProblems(h.dialog.get())
                                             + reachcheck::TabOrderProblems(h.dialog.get()))
                     problems << where + QStringLiteral("mode %1: ").arg(mode) + p;
             }
+            for (const QString &p : keys.Problems(&radiosWithout))
+                problems << where + p;
         }
         qInfo("%s: %d dialogs, %d focusable controls, %d unit radios without a free letter",
               qPrintable(language),

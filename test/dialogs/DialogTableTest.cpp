@@ -23,20 +23,6 @@
 #include <utility>
 
 namespace dialogtabletest {
-// One program line per keyword (test/data/AllStepTypes.lines).
-std::map<std::string, std::string> sampleLines()
-{
-    std::map<std::string, std::string> lines;
-    std::ifstream in(testenv::DataPath("AllStepTypes.lines"));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.emplace(line.substr(0, line.find(',')), line);
-    }
-    return lines;
-}
-
 // A program document of the program lines `steps`, on a schematic that
 // holds every terminal they name: consecutive names form a winding.
 std::unique_ptr<Document> programOf(const std::vector<std::string> &steps)
@@ -144,7 +130,7 @@ private slots:
 
     void everyDialogOpensOnNewAndExistingStep()
     {
-        const auto lines = dialogtabletest::sampleLines();
+        const auto lines = DialogHarness::SampleLines();
         for (const std::string &keyword : CDialogFactory::Keywords()) {
             DialogHarness fresh;
             QVERIFY2(fresh.Open(keyword), keyword.c_str());
@@ -274,7 +260,7 @@ private slots:
             programs.emplace_back(entry.path().filename().string(), std::move(doc));
         }
         std::vector<std::string> every;
-        for (const auto &[keyword, line] : sampleLines())
+        for (const auto &[keyword, line] : DialogHarness::SampleLines())
             every.push_back(line);
         programs.emplace_back("AllStepTypes.lines", programOf(every));
         QVERIFY(programs.back().second);

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace reachcheck {
@@ -190,71 +191,129 @@ inline QStringList TabOrderProblems(QWidget *window)
     return problems;
 }
 
-// Every button, check box, radio and label with a buddy has an access key
-// unique in the window together with `taken`. A radio whose letters are all
-// taken by others may go without (a unit run: mV, V, mA), counted in
-// `radiosWithout`.
+// The access keys of a window over its states (each limit mode, each block
+// shown or hidden): add each state as the window shows it, then read the
+// problems. In every state each shown button, check box, radio and label
+// with a buddy has a key unique among those shown (with `taken`), and one
+// goes without a key only where every letter of it is held by a control
+// shown with it in some state (a run of units: mV, V; a window with more
+// controls than letters).
+class KeyTally
+{
+public:
+    explicit KeyTally(QWidget *window, QString taken = {})
+        : m_window(window)
+        , m_taken(std::move(taken))
+    {}
+
+    // The controls with a key text, shown or not: (control, its text).
+    std::vector<std::pair<QWidget *, QString>> keyed() const
+    {
+        std::vector<std::pair<QWidget *, QString>> out;
+        for (QWidget *w : m_window->findChildren<QWidget *>()) {
+            if (w->window() != m_window)
+                continue;
+            QString text;
+            if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+                if (qobject_cast<QToolBar *>(button->parentWidget()))
+                    continue;
+                text = button->text();
+            } else if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy()) {
+                text = label->text();
+            } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
+                text = box->title();
+            } else {
+                continue;
+            }
+            if (!reach::PlainText(text).trimmed().isEmpty())
+                out.emplace_back(w, text);
+        }
+        return out;
+    }
+
+    // The window as it shows now.
+    void Add()
+    {
+        std::map<QChar, QStringList> owners;
+        for (const QChar c : m_taken)
+            owners[c] << QStringLiteral("menu bar");
+        const auto shown = keyed();
+        QString keys = m_taken;
+        for (const auto &[w, text] : shown) {
+            if (!w->isVisibleTo(m_window))
+                continue;
+            const QChar key = reach::AccessKey(text);
+            if (!key.isNull()) {
+                owners[key] << describe(w) + " " + text;
+                keys += key;
+            }
+        }
+        for (const auto &[key, who] : owners) {
+            if (who.size() > 1) {
+                const QString p = QStringLiteral("Alt+%1 for %2").arg(key, who.join(", "));
+                if (!m_problems.contains(p))
+                    m_problems << p;
+            }
+        }
+        for (const auto &[w, text] : shown) {
+            if (!w->isVisibleTo(m_window) || qobject_cast<QGroupBox *>(w)
+                || !reach::AccessKey(text).isNull())
+                continue;
+            m_keyless[w].first = reach::PlainText(text);
+            m_keyless[w].second += keys;
+        }
+    }
+
+    // Whether the window's other states were added too: where they were
+    // not, a radio may go without a key whose letter a control of another
+    // state holds (a limit mode's entry).
+    enum class OtherStates { Added, Unseen };
+
+    // `radiosWithout` counts the radios and labels that go without a key.
+    QStringList Problems(int *radiosWithout = nullptr,
+                         OtherStates others = OtherStates::Added) const
+    {
+        QStringList problems = m_problems;
+        int without = 0;
+        for (const auto &[w, what] : m_keyless) {
+            const auto &[plain, held] = what;
+            bool anyLetter = false, anyFree = false;
+            for (const QChar c : plain) {
+                const bool letter = c.unicode() < 128 && c.isLetterOrNumber();
+                anyLetter = anyLetter || letter;
+                anyFree = anyFree || (letter && !held.contains(c.toLower()));
+            }
+            if (!anyLetter)
+                continue;
+            if (anyFree && !(others == OtherStates::Unseen && qobject_cast<QRadioButton *>(w)))
+                problems << QStringLiteral("no key: ") + describe(w) + " " + plain;
+            else
+                ++without;
+        }
+        if (radiosWithout)
+            *radiosWithout += without;
+        return problems;
+    }
+
+private:
+    QWidget *m_window;
+    QString m_taken;
+    QStringList m_problems;
+    // The controls seen without a key: their text, and the keys shown with
+    // them in the states they showed in.
+    std::map<QWidget *, std::pair<QString, QString>> m_keyless;
+};
+
+// The keys of a window as it shows now, where its other states are not
+// seen (see KeyTally): a radio may go without a key whose letter another
+// state's control holds.
 inline QStringList KeyProblems(QWidget *window,
                                const QString &taken = {},
                                int *radiosWithout = nullptr)
 {
-    QStringList problems;
-    std::map<QChar, QStringList> owners;
-    for (const QChar c : taken)
-        owners[c] << QStringLiteral("menu bar");
-    std::vector<std::pair<QWidget *, QString>> keyless;
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (w->window() != window)
-            continue;
-        QString text;
-        if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-            if (qobject_cast<QToolBar *>(button->parentWidget()))
-                continue;
-            text = button->text();
-        } else if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy()) {
-            text = label->text();
-        } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
-            // A group's title may hold a key; it only must not clash.
-            const QChar key = reach::AccessKey(box->title());
-            if (!key.isNull())
-                owners[key] << describe(w) + " " + box->title();
-            continue;
-        } else {
-            continue;
-        }
-        if (reach::PlainText(text).trimmed().isEmpty())
-            continue;
-        const QChar key = reach::AccessKey(text);
-        if (key.isNull())
-            keyless.emplace_back(w, reach::PlainText(text));
-        else
-            owners[key] << describe(w) + " " + text;
-    }
-    for (const auto &[key, who] : owners) {
-        if (who.size() > 1)
-            problems << QStringLiteral("Alt+%1 for %2").arg(key, who.join(", "));
-    }
-    // Push buttons and check boxes must have a key; a radio or a label may
-    // go without when every letter of it is taken (a run of units: mV, V).
-    int without = 0;
-    for (const auto &[w, plain] : keyless) {
-        bool anyLetter = false, anyFree = false;
-        for (const QChar c : plain) {
-            const bool letter = c.unicode() < 128 && c.isLetterOrNumber();
-            anyLetter = anyLetter || letter;
-            anyFree = anyFree || (letter && !owners.count(c.toLower()));
-        }
-        if (!anyLetter)
-            continue;
-        const bool must = qobject_cast<QPushButton *>(w) || qobject_cast<QCheckBox *>(w);
-        if (!must && !anyFree)
-            ++without;
-        else
-            problems << QStringLiteral("no key: ") + describe(w) + " " + plain;
-    }
-    if (radiosWithout)
-        *radiosWithout += without;
-    return problems;
+    KeyTally tally(window, taken);
+    tally.Add();
+    return tally.Problems(radiosWithout, KeyTally::OtherStates::Unseen);
 }
 
 // Each menu of the bar: its entries' keys unique and present; the titles too.

@@ -3,12 +3,14 @@
 #include "DialogTemplate.h"
 #include "QtTestMain.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -139,6 +141,76 @@ private slots:
         QVERIFY(!dialog.findControlWidget(kMissing));
         QCOMPARE(dialog.findRadioGroup(kRadioP), dialog.radioGroup(kRadioP));
         QVERIFY(!dialog.findRadioGroup(kRadioV));
+    }
+
+    // A run of radios as desktop users know it: Tab enters it at its
+    // ticked radio, Shift+Tab too; Down and Right tick the next radio, Up
+    // and Left the one before, round the run and past hidden and disabled
+    // ones, as a click does. Once Tab landed on the run's first radio and
+    // the arrows only moved the focus.
+    void radioRunsAnswerTabAndTheArrows()
+    {
+        CountingDialog dialog(kSample, 0);
+        dialog.setRadioValue(kRadioP, 'G');
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *p = dialog.control<QRadioButton>(kRadioP);
+        auto *v = dialog.control<QRadioButton>(kRadioV);
+        auto *g = dialog.control<QRadioButton>(kRadioG);
+        auto *edit = dialog.control<QLineEdit>(kEdit);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), g);
+        QTest::keyClick(g, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog.controlWidget(kCheck));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), g);
+
+        QSignalSpy clicks(dialog.radioGroup(kRadioP), &QButtonGroup::idClicked);
+        const struct
+        {
+            Qt::Key key;
+            QRadioButton *ticked;
+        } steps[] = {{Qt::Key_Down, p}, // round the run
+                     {Qt::Key_Right, v},
+                     {Qt::Key_Up, p},
+                     {Qt::Key_Left, g}};
+        for (const auto &step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key);
+            QVERIFY(step.ticked->isChecked());
+            QCOMPARE(QApplication::focusWidget(), step.ticked);
+        }
+        QCOMPARE(clicks.count(), 4);
+        // Tab comes back to the radio the arrows ticked.
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), g);
+
+        p->hide();
+        QTest::keyClick(g, Qt::Key_Down);
+        QVERIFY(v->isChecked());
+        v->setEnabled(true);
+        g->setEnabled(false);
+        QTest::keyClick(v, Qt::Key_Down);
+        QVERIFY(v->isChecked()); // nothing else to tick
+    }
+
+    // A window opens with the focus in its first entry, not on a radio
+    // that stands before it: Space there would change the step.
+    void opensInItsFirstEntryNotARadio()
+    {
+        static constexpr ControlSpec table[] = {
+            {.id = kRadioP, .kind = K::Radio, .row = 0, .column = 0, .runLength = 2, .value = 0},
+            {.id = kRadioV, .kind = K::Radio, .row = 0, .column = 1, .value = 1},
+            {.id = kLabel, .kind = K::Label, .row = 1, .column = 0},
+            {.id = kEdit, .kind = K::Edit, .row = 1, .column = 1},
+            {.id = kOk, .kind = K::Button, .row = 2, .column = 0},
+        };
+        CountingDialog dialog(table, 0);
+        dialog.setRadioValue(kRadioP, 1);
+        dialog.show();
+        QCOMPARE(dialog.focusWidget(), dialog.controlWidget(kEdit));
     }
 
     void buttonsOneAndTwoAndEscapeReachTheHandlers()

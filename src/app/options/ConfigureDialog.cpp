@@ -35,6 +35,7 @@ constexpr int kSecondLineGroup = 1104;
 constexpr int kAuditLabel = 1105;
 constexpr int kSourceLabel = 1106;
 constexpr int kCustomGroup = 1107;
+constexpr int kCustomLinesLabel = 1108;
 
 constexpr ControlSpec kTemplate[] = {
     {.id = kFixtureLabel, .kind = K::Label, .textId = IDS_OPTIONS_FIXTURE, .row = 0, .column = 0},
@@ -183,13 +184,19 @@ constexpr ControlSpec kTemplate[] = {
      .group = kCustomGroup,
      .row = 0,
      .column = 0},
-    {.id = 1531, .kind = K::Edit, .group = kCustomGroup, .row = 1, .column = 0},
-    {.id = 1532, .kind = K::Edit, .group = kCustomGroup, .row = 2, .column = 0},
-    {.id = 1533, .kind = K::Edit, .group = kCustomGroup, .row = 3, .column = 0},
-    {.id = 1534, .kind = K::Edit, .group = kCustomGroup, .row = 4, .column = 0},
-    {.id = 1535, .kind = K::Edit, .group = kCustomGroup, .row = 5, .column = 0},
-    {.id = 1536, .kind = K::Edit, .group = kCustomGroup, .row = 6, .column = 0},
-    {.id = 1537, .kind = K::Edit, .group = kCustomGroup, .row = 7, .column = 0},
+    {.id = kCustomLinesLabel,
+     .kind = K::Label,
+     .textId = IDS_OPTIONS_CUSTOM_LINES,
+     .group = kCustomGroup,
+     .row = 1,
+     .column = 0},
+    {.id = 1531, .kind = K::Edit, .group = kCustomGroup, .row = 2, .column = 0},
+    {.id = 1532, .kind = K::Edit, .group = kCustomGroup, .row = 3, .column = 0},
+    {.id = 1533, .kind = K::Edit, .group = kCustomGroup, .row = 4, .column = 0},
+    {.id = 1534, .kind = K::Edit, .group = kCustomGroup, .row = 5, .column = 0},
+    {.id = 1535, .kind = K::Edit, .group = kCustomGroup, .row = 6, .column = 0},
+    {.id = 1536, .kind = K::Edit, .group = kCustomGroup, .row = 7, .column = 0},
+    {.id = 1537, .kind = K::Edit, .group = kCustomGroup, .row = 8, .column = 0},
     {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 6, .column = 1},
     {.id = 2, .kind = K::Button, .textId = IDS_BUTTON_CANCEL, .row = 6, .column = 2},
 };
@@ -246,6 +253,10 @@ CConfigureDialog::CConfigureDialog(CKM4100TestProgramDocument &doc, QWidget *par
             line,
             dialogtext::fromAnsi(SafeFormat(LoadString(IDS_REACH_CUSTOM_LINE), {Arg(i + 1)})));
     }
+    // The lines stand under the heading that names them: its key reaches
+    // the first.
+    control<QLabel>(configuredialog::kCustomLinesLabel)
+        ->setBuddy(control<QLineEdit>(kFirstCustomLine));
     refreshReach();
     connect(
         control<QCheckBox>(kCountOn), &QCheckBox::clicked, this, [this] { enableNumberEdits(); });

@@ -16,6 +16,8 @@
 #include <QPixmap>
 #include <QtTest>
 
+#include <fstream>
+
 DialogHarness::DialogHarness()
 {
     testenv::LoadEnglish();
@@ -183,6 +185,18 @@ bool DialogHarness::UseLanguage(const QString &language)
 {
     return CLanguagePack::Current().LoadFromFolder(TheApp().m_strLanguagesPath,
                                                    language.toStdString());
+}
+
+std::map<std::string, std::string> DialogHarness::SampleLines()
+{
+    std::map<std::string, std::string> lines;
+    std::ifstream in(testenv::DataPath("AllStepTypes.lines"));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.emplace(line.substr(0, line.find(',')), line);
+    }
+    return lines;
 }
 
 void DialogHarness::RestoreEnglish()

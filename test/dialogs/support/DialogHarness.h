@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -80,6 +81,9 @@ public:
     // false when it does not load. RestoreEnglish goes back, for a cleanup.
     bool UseLanguage(const QString &language);
     static void RestoreEnglish();
+
+    // One program line per keyword (test/data/AllStepTypes.lines), by keyword.
+    static std::map<std::string, std::string> SampleLines();
 
     // Saves a picture of the dialog as screenshots/dialog-<keyword>-<state>.png
     // in the build folder and returns its path.

@@ -1,0 +1,146 @@
+// The rules by which a window's controls are dealt their access keys, on
+// small windows written as tables: which control answers which key.
+#include "KeyDealing.h"
+#include "QtTestMain.h"
+#include "Reach.h"
+
+#include <QtTest>
+
+namespace keydealingtest {
+
+using Tier = CKeyDealing::Tier;
+using Control = CKeyDealing::Control;
+
+Control ok()
+{
+    return {.text = "&OK", .tier = Tier::Fixed};
+}
+Control cancel()
+{
+    return {.text = "&Cancel", .tier = Tier::Fixed};
+}
+Control button(const QString &text, bool shared = false)
+{
+    return {.text = text, .tier = Tier::Control, .shared = shared};
+}
+Control entry(const QString &text, CKeyDealing::States shownIn = {}, bool shared = false)
+{
+    return {.text = text, .tier = Tier::Entry, .shared = shared, .entry = true, .shownIn = shownIn};
+}
+Control mode(const QString &text)
+{
+    return {.text = text, .tier = Tier::Choice, .shared = true, .mode = true};
+}
+Control unit(const QString &text, CKeyDealing::States shownIn = {})
+{
+    return {.text = text, .tier = Tier::Unit, .shownIn = shownIn};
+}
+
+// The key each control answers, '-' for none: "oca-".
+QString keysOf(const std::vector<Control> &controls, const QString &taken = {})
+{
+    const std::vector<qsizetype> at = CKeyDealing::Deal(controls, taken);
+    QString keys;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const QString plain = reach::PlainText(controls[i].text);
+        keys += at[i] < 0 ? QChar('-') : plain[at[i]].toLower();
+    }
+    return keys;
+}
+
+// The limit block of an inductance window: lower and upper show in the
+// modes V, G and L, nominal and tolerances in P.
+const CKeyDealing::States kLower{{"limit mode", 0b0110}};
+const CKeyDealing::States kUpper{{"limit mode", 0b1010}};
+const CKeyDealing::States kNominal{{"limit mode", 0b0001}};
+
+} // namespace keydealingtest
+
+using namespace keydealingtest;
+
+class KeyDealingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dealing_data()
+    {
+        QTest::addColumn<std::vector<Control>>("controls");
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<QString>("keys");
+        // Once a fault: a radio earlier in the window took OK's "O".
+        QTest::newRow("OK and Cancel keep their keys")
+            << std::vector<Control>{mode("&Ohm only"), button("&Compensate"), ok(), cancel()}
+            << QString() << "hmoc";
+        QTest::newRow("an entry takes its first letter from a button's pack key")
+            << std::vector<Control>{button("User o&ffset"), entry("Fre&quency"), ok(), cancel()}
+            << QString() << "ufoc";
+        // The fault of issue 64: in the nominal mode "P&lus tolerance" and
+        // "Up&per only", so that Alt+P changed the limit mode.
+        QTest::newRow("a mode radio never holds an entry's first letter")
+            << std::vector<Control>{mode("Up&per only"),
+                                    entry("Nom&inal"),
+                                    entry("&Minus tolerance"),
+                                    entry("P&lus tolerance"),
+                                    ok(),
+                                    cancel()}
+            << QString() << "unmpoc";
+        QTest::newRow("a shared control keeps its key, a later button of one window goes without")
+            << std::vector<Control>{button("&Add >"),
+                                    button("&Add >"),
+                                    button("Me&asure", true),
+                                    ok(),
+                                    cancel()}
+            << QString() << "d-aoc";
+        QTest::newRow("an earlier entry keeps the first letter two entries begin with")
+            << std::vector<Control>{entry("&Level"), entry("Lowe&r limit"), ok(), cancel()}
+            << QString() << "lroc";
+        QTest::newRow("units take what the others leave")
+            << std::vector<Control>{unit("&mV"), unit("&V"), entry("&Minus"), entry("&Value")}
+            << QString() << "--mv";
+        QTest::newRow("the menu bar's keys are taken")
+            << std::vector<Control>{button("&File name"), button("&Edit")} << "fe"
+            << "nd";
+        // The lower limit and a nominal never show together: one letter
+        // serves both; lower and upper show together in mode V.
+        QTest::newRow("controls that never show together share a letter")
+            << std::vector<Control>{entry("&Gain"),
+                                    entry("&Lower", kLower),
+                                    entry("&Level", kNominal),
+                                    entry("&Limit", kUpper)}
+            << QString() << "glli";
+    }
+
+    void dealing()
+    {
+        QFETCH(std::vector<Control>, controls);
+        QFETCH(QString, taken);
+        QFETCH(QString, keys);
+        QCOMPARE(keysOf(controls, taken), keys);
+    }
+
+    // Keys unique in every state of a window whose controls outnumber the
+    // letters of one state but not of each: each state's controls keyed.
+    void uniqueInEveryStateOfACrowdedWindow()
+    {
+        std::vector<Control> controls{entry("abc"),
+                                      entry("abc", kLower),
+                                      entry("abc", kUpper),
+                                      entry("abc", kNominal),
+                                      entry("abc", kNominal)};
+        const QString keys = keysOf(controls);
+        QVERIFY2(!keys.contains('-'), qPrintable(keys));
+        for (const unsigned state : {0b0001u, 0b0010u, 0b0100u, 0b1000u}) {
+            QString shown;
+            for (size_t i = 0; i < controls.size(); ++i) {
+                if (CKeyDealing::ShowTogether({{"limit mode", state}}, controls[i].shownIn))
+                    shown += keys[qsizetype(i)];
+            }
+            for (const QChar c : shown)
+                QCOMPARE(shown.count(c), 1);
+        }
+    }
+};
+
+TESSEL_QTEST_MAIN(KeyDealingTest)
+#include "KeyDealingTest.moc"
