@@ -8,6 +8,7 @@
 // that a stage goes in between (the schematic, drawn by keys) without
 // touching the others. On a real X display (Xvfb with openbox) the window
 // manager decides which window the keys reach.
+#include "../schematic/SchematicBuilder.h"
 #include "AppSandbox.h"
 #include "AppTestSupport.h"
 #include "KeyboardUser.h"
@@ -25,6 +26,8 @@
 #include "ProgramTab.h"
 #include "QtTestMain.h"
 #include "Reach.h"
+#include "SchematicEditDialog.h"
+#include "SchematicPane.h"
 #include "StringIds.h"
 #include "TempFolder.h"
 #include "TestEnvironment.h"
@@ -52,6 +55,8 @@ using LM = CCmTrLmDialog;
 using keyboarduser::AltKey;
 using keyboarduser::KeysIn;
 using keyboarduser::QtKey;
+using keyboarduser::TypeIn;
+using keyboarduser::TypeTextIn;
 
 // The label of `window` that names `control` (its buddy).
 QLabel *labelOf(QWidget &window, const QWidget *control)
@@ -168,6 +173,14 @@ struct Walk
     CMainFrame &frame() { return *box.App().MainFrame(); }
     Document &doc() { return *box.App().GetDocument(); }
     CProgramTab &tabs() { return *frame().findChild<CProgramEditDialog *>()->Tabs(); }
+    CSchematicEditDialog &pane()
+    {
+        return *static_cast<CSchematicEditDialog *>(frame().GetView().SchematicPane().widget());
+    }
+    bool keysInPane()
+    {
+        return QTest::qWaitFor([this] { return KeysIn(frame()) == &pane(); }, 30000);
+    }
 
     // Runs the menu command `id` by the keys: Alt and its menu's key, then
     // the command's key.
@@ -262,6 +275,43 @@ void addStep(Walk &w, const QString &keyword, const std::function<void(QDialog &
     QCOMPARE(w.tabs().GetSelectedTest(), before);
 }
 
+// Draws a winding by the keys in the schematic pane: Schematic > Add
+// Winding, the arrow to its side, Enter and its names typed, then Enter on
+// it (selected once placed) and its terminals wired to `pin` and `pin` + 1,
+// chosen by the arrow keys from "Not wired" down.
+void drawWinding(Walk &w, Qt::Key side, const QString &start, const QString &finish, int pin)
+{
+    QVERIFY(w.command(ID_ADD_WINDING));
+    QTRY_VERIFY_WITH_TIMEOUT(w.pane().IsPlacing(), 30000);
+    QVERIFY(w.keysInPane());
+    QVERIFY(w.key(side));
+    bool named = false;
+    apptest::WhenModal([&](QDialog &names) {
+        named = TypeTextIn(names, start) && TypeIn(names, Qt::Key_Tab) && TypeTextIn(names, finish)
+                && press(names, 1);
+        if (!named)
+            names.reject();
+    });
+    QVERIFY(w.key(Qt::Key_Return));
+    QTRY_VERIFY_WITH_TIMEOUT(named && !QApplication::activeModalWidget(), 30000);
+    QVERIFY(w.keysInPane());
+    bool wired = false;
+    apptest::WhenModal([&](QDialog &pins) {
+        wired = true;
+        for (int k = 0; k < pin; ++k)
+            wired = wired && TypeIn(pins, Qt::Key_Down);
+        wired = wired && TypeIn(pins, Qt::Key_Tab);
+        for (int k = 0; k <= pin; ++k)
+            wired = wired && TypeIn(pins, Qt::Key_Down);
+        wired = wired && press(pins, 1);
+        if (!wired)
+            pins.reject();
+    });
+    QVERIFY(w.key(Qt::Key_Return));
+    QTRY_VERIFY_WITH_TIMEOUT(wired && !QApplication::activeModalWidget(), 30000);
+    QVERIFY(w.keysInPane());
+}
+
 // The stages of the walk, in order.
 std::vector<std::pair<const char *, Stage>> stages()
 {
@@ -278,13 +328,13 @@ std::vector<std::pair<const char *, Stage>> stages()
         // window and the secondary S1-S2, wired to pins 1 to 4.
         {"schematic",
          [](Walk &w) {
-             CFixture &fixture = w.doc().m_Fixture;
-             fixture.AddConnection(1, "P1", 'L', 1, 1);
-             fixture.AddConnection(1, "P2", 'L', 2, 1);
-             fixture.AddConnection(2, "S1", 'R', 3, 1);
-             fixture.AddConnection(2, "S2", 'R', 4, 1);
-             w.doc().SetModifiedFlag(true);
-             w.doc().UpdateAllViews();
+             QVERIFY(w.key(Qt::Key_F6)); // View > Schematic
+             QVERIFY(w.keysInPane());
+             drawWinding(w, Qt::Key_Left, "P1", "P2", 1);
+             drawWinding(w, Qt::Key_Right, "S1", "S2", 3);
+             QCOMPARE(DescribeSchematic(w.doc().m_Fixture), std::string("L:P1=1,P2=2;R:S1=3,S2=4"));
+             QVERIFY(w.doc().IsModified());
+             QVERIFY(w.key(Qt::Key_F5)); // back to the listing
          }},
         {"steps from the list of test types",
          [](Walk &w) {
