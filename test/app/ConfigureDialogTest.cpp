@@ -6,6 +6,7 @@
 #include "DialogText.h"
 #include "KM4100TestProgramDocument.h"
 #include "LanguagePack.h"
+#include "LanguageRows.h"
 #include "QtTestMain.h"
 #include "Reach.h"
 #include "ScriptedMessageService.h"
@@ -254,13 +255,7 @@ private slots:
     // Issue 64: the Format and the lines of custom text had no key. The
     // Format's key reaches its ticked format, whose neighbour Down ticks;
     // the heading's key reaches the first line; in three languages.
-    void formatAndCustomLinesAnswerTheirKeys_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << "English";
-        QTest::newRow("German") << "German";
-        QTest::newRow("Italian") << "Italian";
-    }
+    void formatAndCustomLinesAnswerTheirKeys_data() { testenv::AddLanguageRows(); }
 
     void formatAndCustomLinesAnswerTheirKeys()
     {

@@ -21,6 +21,7 @@
 #include "HelpPages.h"
 #include "KMSeriesSim.h"
 #include "LanguageDialog.h"
+#include "LanguageRows.h"
 #include "MessageBoxService.h"
 #include "PartNameDialog.h"
 #include "PrefsDialog.h"
@@ -524,12 +525,7 @@ class HelpKeyTest : public QObject
     Q_OBJECT
 
 private slots:
-    void languages_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const char *language : {"English", "German", "Italian"})
-            QTest::newRow(language) << language;
-    }
+    void languages_data() { testenv::AddLanguageRows(); }
 
     void everyParameterDialogOpensThePageOfItsStepType_data() { languages_data(); }
     void everyParameterDialogOpensThePageOfItsStepType()

@@ -19,6 +19,7 @@
 #include "GetServerPasswordDialog.h"
 #include "KeyboardUser.h"
 #include "KeywordTable.h"
+#include "LanguageRows.h"
 #include "MessageBoxService.h"
 #include "PartNameDialog.h"
 #include "ProgramTab.h"
@@ -213,13 +214,7 @@ private slots:
         testenv::LoadEnglish();
     }
 
-    void languages_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << "English";
-        QTest::newRow("German") << "German";
-        QTest::newRow("Italian") << "Italian";
-    }
+    void languages_data() { testenv::AddLanguageRows(); }
 
     // Each of the 53 parameter windows from the listing: Enter opens the
     // step under the caret, OK's or Cancel's key closes it (each window

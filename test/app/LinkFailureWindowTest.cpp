@@ -10,6 +10,7 @@
 #include "AppTestSupport.h"
 #include "Document.h"
 #include "KMSeriesSim.h"
+#include "LanguageRows.h"
 #include "MessageBoxService.h"
 #include "MessageBoxText.h"
 #include "PartName.h"
@@ -62,12 +63,7 @@ class LinkFailureWindowTest : public QObject
 private slots:
     void cleanup() { apptest::ForgetModal(); }
 
-    void oneBoxSaysWhatTheFailureMeans_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const char *language : {"English", "German", "Italian"})
-            QTest::newRow(language) << QString::fromLatin1(language);
-    }
+    void oneBoxSaysWhatTheFailureMeans_data() { testenv::AddLanguageRows(); }
 
     void oneBoxSaysWhatTheFailureMeans()
     {

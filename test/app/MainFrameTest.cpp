@@ -6,6 +6,7 @@
 #include "FormattedListBox.h"
 #include "KMSeriesSim.h"
 #include "LanguagePack.h"
+#include "LanguageRows.h"
 #include "ProgramEditDialog.h"
 #include "ProgramPane.h"
 #include "ProgramTab.h"
@@ -318,12 +319,7 @@ private slots:
     // The main window's page names every menu and every command in it, in
     // the words the window shows: a command added to the menus and left off
     // the page fails here.
-    void thePageNamesEveryMenuAndCommand_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const char *language : {"English", "German", "Italian"})
-            QTest::newRow(language) << language;
-    }
+    void thePageNamesEveryMenuAndCommand_data() { testenv::AddLanguageRows(); }
 
     void thePageNamesEveryMenuAndCommand()
     {

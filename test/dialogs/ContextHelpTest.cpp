@@ -8,6 +8,7 @@
 #include "DialogHarness.h"
 #include "DialogText.h"
 #include "FieldBinder.h"
+#include "LanguageRows.h"
 #include "QtTestMain.h"
 #include "Reach.h"
 #include "SURGDialog.h"
@@ -79,12 +80,7 @@ private slots:
         DialogHarness::RestoreEnglish();
     }
 
-    void languages_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const char *language : {"English", "German", "Italian"})
-            QTest::newRow(language) << language;
-    }
+    void languages_data() { testenv::AddLanguageRows(); }
 
     // Every numeric entry of every dialog, clicked in context-help mode,
     // names itself, its unit radios and the bounds its range check takes;

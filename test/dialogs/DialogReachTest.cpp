@@ -6,6 +6,7 @@
 #include "CmTrLmDialog.h"
 #include "DialogFactory.h"
 #include "DialogHarness.h"
+#include "LanguageRows.h"
 #include "QtTestMain.h"
 #include "ReachChecks.h"
 #include "StringIds.h"
@@ -21,13 +22,7 @@ class DialogReachTest : public QObject
 private slots:
     void cleanup() { DialogHarness::RestoreEnglish(); }
 
-    void everyDialogInEachLanguage_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << "English";
-        QTest::newRow("German") << "German";
-        QTest::newRow("Italian") << "Italian";
-    }
+    void everyDialogInEachLanguage_data() { testenv::AddLanguageRows(); }
     void everyDialogInEachLanguage()
     {
         QFETCH(QString, language);

@@ -16,6 +16,7 @@
 #include "HelpTerms.h"
 #include "L2Dialog.h"
 #include "LanguagePack.h"
+#include "LanguageRows.h"
 #include "QtTestMain.h"
 #include "SURGDialog.h"
 #include "ScriptedMessageService.h"
@@ -380,12 +381,7 @@ class StepPagesTest : public QObject
 private slots:
     void cleanup() { CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, "English"); }
 
-    void languages_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const char *language : {"English", "German", "Italian"})
-            QTest::newRow(language) << language;
-    }
+    void languages_data() { testenv::AddLanguageRows(); }
 
     // Every entry of every window, as opened and after each radio of the
     // window is clicked (a unit, a limit mode, a measure type), stands on

@@ -8,6 +8,7 @@
 #include "HelpPages.h"
 #include "HelpTerms.h"
 #include "LanguagePack.h"
+#include "LanguageRows.h"
 #include "QtTestMain.h"
 #include "StepWindowReader.h"
 #include "TestDialog.h"
@@ -107,12 +108,7 @@ class TermsIndexTest : public QObject
 private slots:
     void cleanup() { CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, "English"); }
 
-    void theIndexHoldsEachWordOnce_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const char *language : {"English", "German", "Italian"})
-            QTest::newRow(language) << language;
-    }
+    void theIndexHoldsEachWordOnce_data() { testenv::AddLanguageRows(); }
     void theIndexHoldsEachWordOnce()
     {
         using namespace termsindextest;

@@ -11,6 +11,7 @@
 #include "DialogText.h"
 #include "Document.h"
 #include "KeyboardUser.h"
+#include "LanguageRows.h"
 #include "QtTestMain.h"
 #include "Reach.h"
 #include "ReachChecks.h"
@@ -137,13 +138,7 @@ private slots:
         testenv::LoadEnglish();
     }
 
-    void languages_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << "English";
-        QTest::newRow("German") << "German";
-        QTest::newRow("Italian") << "Italian";
-    }
+    void languages_data() { testenv::AddLanguageRows(); }
 
     // A winding added, placed and named, its terminals wired to two pins, a
     // screen added from the pane's menu and wired, the winding renamed and
