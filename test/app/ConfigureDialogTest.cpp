@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(o.doc.m_arCustomText, (CStringArray{"LINE ONE", "", "THIRD", "", "", "", ""}));
     }
 
-    // Issue 64: the Format and the lines of custom text had no key. The
+    // The Format and the lines of custom text each have a key. The
     // Format's key reaches its ticked format, whose neighbour Down ticks;
     // the heading's key reaches the first line; in three languages.
     void formatAndCustomLinesAnswerTheirKeys_data() { testenv::AddLanguageRows(); }

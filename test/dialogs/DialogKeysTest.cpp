@@ -162,7 +162,7 @@ public:
         }
     }
 
-    // The nominal mode of issue 64: the key of each entry's label puts the
+    // The nominal mode: the key of each entry's label puts the
     // cursor in its entry and leaves the mode as it is.
     void nominalKeysReachTheirEntries(QRadioButton *percent)
     {

@@ -75,7 +75,7 @@ private slots:
         QTest::newRow("an entry takes its first letter from a button's pack key")
             << std::vector<Control>{button("User o&ffset"), entry("Fre&quency"), ok(), cancel()}
             << QString() << "ufoc";
-        // The fault of issue 64: in the nominal mode "P&lus tolerance" and
+        // Keys once chosen for the opening mode: "P&lus tolerance" and
         // "Up&per only", so that Alt+P changed the limit mode.
         QTest::newRow("a mode radio never holds an entry's first letter")
             << std::vector<Control>{mode("Up&per only"),
