@@ -25,6 +25,7 @@
 #include "XWindows.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
@@ -76,6 +77,14 @@ struct App
     bool keysInPane()
     {
         return QTest::qWaitFor([this] { return KeysIn(frame()) == &pane(); }, 30000);
+    }
+    // The hint above the schematic shows whole: the keys it names are not
+    // cut off (a cut hint carries the whole text as its tooltip).
+    bool hintWhole()
+    {
+        auto *hint
+            = pane().findChild<QLabel *>(QStringLiteral("c%1").arg(CSchematicEditDialog::kHintId));
+        return hint && !hint->text().isEmpty() && hint->toolTip().isEmpty();
     }
 
     // Chooses command `id` by its key from `menu` once it shows; a picture
@@ -154,6 +163,7 @@ private slots:
         QVERIFY2(keys.isEmpty(), qPrintable(keys.join('\n')));
         QVERIFY(a.type(Qt::Key_F6));
         QVERIFY(a.keysInPane());
+        QVERIFY(a.hintWhole());
 
         // Add Winding: the element stands in the pane; Right moves it to the
         // right side, Enter places it and asks for its names.
@@ -162,6 +172,7 @@ private slots:
         QVERIFY(a.keysInPane());
         QVERIFY(a.type(Qt::Key_Right));
         QCOMPARE(a.pane().PlacingSide(), 'R');
+        QVERIFY(a.hintWhole());
         if (!xwindows::OnX())
             SaveScreenshot(a.pane(), "schematic-keys-placing-" + suffixOf(language) + ".png");
         bool named = false;
