@@ -104,7 +104,9 @@ private slots:
     // to a figure of CJobFigures, but a bare 0 or 1, which every page counts
     // with ("page 1", "bin 0", "above 0"). The prose of the step pages, whose
     // other counts are their windows', writes no such figure with the
-    // figure's unit after it ("500 V").
+    // figure's unit after it ("500 V"). No source writes a word figure (a
+    // name's marks "( ) / - .", a firmware file's name) outside its
+    // placeholder.
     void noSourceWritesAFigureByHand()
     {
         using namespace jobfigurestest;
@@ -117,7 +119,16 @@ private slots:
                 const std::string name = file.path().filename().string();
                 const bool stepProse = name == "steps.txt" || name == "step.template";
                 ++sources;
-                for (const Written &number : numbersIn(prose(read(file.path())))) {
+                const std::string text = prose(read(file.path()));
+                // A word of the program (a name's marks, a file name) is
+                // not copied onto a page either.
+                for (const HelpFigure &figure : figures) {
+                    if (figure.word.size() > 2 && text.find(figure.word) != std::string::npos)
+                        problems << QString::fromStdString(std::string(language) + "/" + name + ": "
+                                                           + figure.word + " (" + figure.name
+                                                           + ")");
+                }
+                for (const Written &number : numbersIn(text)) {
                     if (!stepProse && (number.text == "0" || number.text == "1"))
                         continue;
                     for (const HelpFigure &figure : figures) {
