@@ -9,13 +9,30 @@
 #include "ModelLimits.h"
 #include "PartName.h"
 #include "RESPDialog.h"
+#include "RatioLimits.h"
+#include "TerminalName.h"
 #include "TesselLink.h"
 #include "TestContainer.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace jobfigures {
+// The marks a name rule takes besides letters, digits and the blank, as the
+// pages list them: "( ) / - .".
+std::string marksOf(std::string_view characters)
+{
+    std::string marks;
+    for (const char c : characters) {
+        if (c == ' ' || std::isalnum(static_cast<unsigned char>(c)))
+            continue;
+        marks += (marks.empty() ? "" : " ") + std::string(1, c);
+    }
+    return marks;
+}
+
 // The file each model takes, as the firmware command offers and checks it:
 // the filter of its file window, the name of a numbered file and the boot
 // loader image beside it.
@@ -26,8 +43,15 @@ void firmwareFiles(std::vector<HelpFigure> &figures)
         const std::string suffix(model);
         figures.push_back(HelpFigure::PackText("firmware-filter-" + suffix, kind.filterId));
         if (!kind.stem.empty()) {
-            figures.push_back(
-                HelpFigure::Word("firmware-name-" + suffix, CFirmwareFiles::NumberedName(model)));
+            const std::string name = CFirmwareFiles::NumberedName(model);
+            figures.push_back(HelpFigure::Word("firmware-name-" + suffix, name));
+            // A name the command takes: the pattern's digits written out.
+            std::string example = name;
+            const std::string_view digits = "0312567894";
+            for (size_t at = kind.stem.size(), k = 0; at < example.size() && example[at] == 'n';
+                 ++at, ++k)
+                example[at] = digits[k % digits.size()];
+            figures.push_back(HelpFigure::Word("firmware-example-" + suffix, example));
             figures.push_back(
                 HelpFigure::Word("firmware-boot-" + suffix, std::string(kind.bootImage)));
         }
@@ -60,6 +84,32 @@ void limitModeExamples(std::vector<HelpFigure> &figures)
                     {"mode-example-2-lower", fromNominal.lower},
                     {"mode-example-2-upper", fromNominal.upper}});
 }
+
+// What choosing the other limit type of TR and TRL makes of the values
+// entered, worked out by the conversion the windows run: a ratio with its
+// tolerances to two turns counts, and those back to a ratio.
+void ratioTypeExamples(std::vector<HelpFigure> &figures)
+{
+    namespace R = ratiolimits;
+    const R::Values ratio{.n1 = 1.75f, .n2 = 1.0f, .minus = 1.5f, .plus = 4.5f};
+    R::Values turns = ratio;
+    R::Switch(turns, R::kRatio, R::kTurns);
+    R::Values back = turns;
+    R::Switch(back, R::kTurns, R::kRatio);
+    figures.insert(figures.end(),
+                   {{"ratio-example-n1", ratio.n1},
+                    {"ratio-example-n2", ratio.n2},
+                    {"ratio-example-minus", ratio.minus, "%"},
+                    {"ratio-example-plus", ratio.plus, "%"},
+                    {"ratio-example-turns1", turns.turns1},
+                    {"ratio-example-turns2", turns.turns2},
+                    {"ratio-example-tolerance1", turns.tolerance1},
+                    {"ratio-example-tolerance2", turns.tolerance2},
+                    {"ratio-example-back-n1", back.n1},
+                    {"ratio-example-back-n2", back.n2},
+                    {"ratio-example-back-minus", back.minus, "%"},
+                    {"ratio-example-back-plus", back.plus, "%"}});
+}
 } // namespace jobfigures
 
 std::vector<HelpFigure> CJobFigures::All()
@@ -82,6 +132,11 @@ std::vector<HelpFigure> CJobFigures::All()
         {"audit-new", std::atof(Doc::kDefaultAudit)},
         // The part name, in the file name and at the program server.
         {"part-name-length", double(CPartName::kMaxLength)},
+        // Its marks, which the fixture name and the instrument's password
+        // take too; a terminal name's length and marks.
+        HelpFigure::Word("part-name-marks", jobfigures::marksOf(CPartName::kCharacters)),
+        {"terminal-name-length", double(CTerminalName::kMaxLength)},
+        HelpFigure::Word("terminal-name-marks", jobfigures::marksOf(CTerminalName::kCharacters)),
         // External sources.
         {"source-name-length", double(Source::kMaxName)},
         {"source-percent-low", Source::kPercentLow},
@@ -111,5 +166,6 @@ std::vector<HelpFigure> CJobFigures::All()
     };
     jobfigures::firmwareFiles(figures);
     jobfigures::limitModeExamples(figures);
+    jobfigures::ratioTypeExamples(figures);
     return figures;
 }

@@ -542,8 +542,8 @@ private slots:
     }
 
     // The page on using Tessel by keyboard states the keys the windows
-    // take, in every language: each menu's, the list of test types', and
-    // OK's and Cancel's in a parameter window.
+    // take, in every language: each menu's, the list of test types', OK's
+    // and Cancel's in a parameter window, and the keys that show the panes.
     void theKeyboardPageStatesTheKeysOfTheWindows_data() { languages_data(); }
     void theKeyboardPageStatesTheKeysOfTheWindows()
     {
@@ -590,6 +590,37 @@ private slots:
         QVERIFY(ok && cancel);
         QCOMPARE(statedKeys(page, QStringLiteral("<li id=\"ok-cancel\">"), QStringLiteral("</li>")),
                  QStringList({keyOf(ok->text()), keyOf(cancel->text())}));
+
+        // The keys that show each pane, as their commands take them.
+        for (const auto &[id, section] :
+             {std::pair{ID_SHOW_PROGRAM_PANE, QStringLiteral("<h2 id=\"listing\">")},
+              std::pair{ID_SHOW_SCHEMATIC_PANE, QStringLiteral("<h2 id=\"schematic\">")}}) {
+            const QAction *show = s.frame().Action(id);
+            QVERIFY(show && !show->shortcut().isEmpty());
+            const qsizetype at = page.indexOf(section);
+            const QString kbd = QStringLiteral("<kbd>%1</kbd>")
+                                    .arg(show->shortcut().toString(QKeySequence::NativeText));
+            QVERIFY2(at >= 0 && page.indexOf(kbd, at) >= 0
+                         && page.indexOf(kbd, at) < page.indexOf(QStringLiteral("<h2"), at + 1),
+                     qPrintable(kbd));
+        }
+        // The schematic pane's keys for renaming and deleting, as the menu
+        // shows them beside its commands.
+        const QString schematic = QString::fromStdString(
+            apptest::readFile(QStringLiteral(TESSEL_HELP_BUILD_DIR "/%1/%2")
+                                  .arg(language, QLatin1String(CHelpPages::kSchematicPane.data()))
+                                  .toStdString()));
+        const qsizetype keys = schematic.indexOf(QStringLiteral("<h2 id=\"keys\">"));
+        const QString section
+            = schematic.mid(keys, schematic.indexOf(QStringLiteral("<h2"), keys + 1) - keys);
+        for (const int id : {ID_EDIT_WINDING, ID_DELETE_WINDING}) {
+            const QAction *command = s.frame().Action(id);
+            QVERIFY(command && !command->shortcut().isEmpty());
+            const QString item
+                = QStringLiteral("<li>%1: ")
+                      .arg(command->shortcut().toString(QKeySequence::NativeText).toHtmlEscaped());
+            QVERIFY2(keys >= 0 && section.contains(item), qPrintable(item));
+        }
     }
 
     void everyOtherWindowOpensItsOwnPage_data() { languages_data(); }

@@ -1,8 +1,18 @@
 // The job pages take every figure of a window or a check from the constant
 // the window or the check uses (CJobFigures), in every language: none is
-// written into a page's source by hand.
+// written into a page's source by hand, and the worked conversions are what
+// the windows show.
 #include "JobFigures.h"
+#include "CmTrLmDialog.h"
+#include "DialogFactory.h"
+#include "Document.h"
 #include "QtTestMain.h"
+#include "TR_LDialog.h"
+#include "TestContainer.h"
+#include "TestEnvironment.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
 
 #include <QtTest>
 
@@ -92,7 +102,27 @@ bool same(double a, double b)
 {
     return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
 }
+
+// A step of a walk through a window: click a radio, type a figure into an
+// entry, or find a figure shown in one.
+struct Action
+{
+    enum Kind { Click, Type, Shows } kind;
+    int id;
+    const char *figure = "";
+};
+
+double figure(const std::vector<HelpFigure> &figures, const std::string &name)
+{
+    for (const HelpFigure &figure : figures) {
+        if (figure.name == name)
+            return figure.value;
+    }
+    return std::nan("");
+}
 } // namespace jobfigurestest
+
+Q_DECLARE_METATYPE(std::vector<jobfigurestest::Action>)
 
 class JobFiguresTest : public QObject
 {
@@ -104,7 +134,9 @@ private slots:
     // to a figure of CJobFigures, but a bare 0 or 1, which every page counts
     // with ("page 1", "bin 0", "above 0"). The prose of the step pages, whose
     // other counts are their windows', writes no such figure with the
-    // figure's unit after it ("500 V").
+    // figure's unit after it ("500 V"). No source writes a word figure (a
+    // name's marks "( ) / - .", a firmware file's name) outside its
+    // placeholder.
     void noSourceWritesAFigureByHand()
     {
         using namespace jobfigurestest;
@@ -117,7 +149,16 @@ private slots:
                 const std::string name = file.path().filename().string();
                 const bool stepProse = name == "steps.txt" || name == "step.template";
                 ++sources;
-                for (const Written &number : numbersIn(prose(read(file.path())))) {
+                const std::string text = prose(read(file.path()));
+                // A word of the program (a name's marks, a file name) is
+                // not copied onto a page either.
+                for (const HelpFigure &figure : figures) {
+                    if (figure.word.size() > 2 && text.find(figure.word) != std::string::npos)
+                        problems << QString::fromStdString(std::string(language) + "/" + name + ": "
+                                                           + figure.word + " (" + figure.name
+                                                           + ")");
+                }
+                for (const Written &number : numbersIn(text)) {
                     if (!stepProse && (number.text == "0" || number.text == "1"))
                         continue;
                     for (const HelpFigure &figure : figures) {
@@ -136,6 +177,83 @@ private slots:
         }
         QVERIFY(sources > 70);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // The worked conversions on the parameter windows' page are what the
+    // windows show: a limit mode's in the LS window, a limit type's in the TR
+    // window, each typed, switched and switched back.
+    void theConversionExamplesAreWhatTheWindowsShow_data()
+    {
+        using namespace jobfigurestest;
+        using M = CCmTrLmDialog;
+        using T = CTR_LDialog;
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<std::vector<Action>>("walk");
+        QTest::newRow("limit modes")
+            << "LS"
+            << std::vector<Action>{{Action::Click, M::kModeLowerUpper},
+                                   {Action::Type, M::kLowerEdit, "mode-example-lower"},
+                                   {Action::Type, M::kUpperEdit, "mode-example-upper"},
+                                   {Action::Click, M::kModePercent},
+                                   {Action::Shows, M::kNominalEdit, "mode-example-nominal"},
+                                   {Action::Shows, M::kMinusEdit, "mode-example-minus"},
+                                   {Action::Shows, M::kPlusEdit, "mode-example-plus"},
+                                   {Action::Click, M::kModeLowerUpper},
+                                   {Action::Shows, M::kLowerEdit, "mode-example-lower-back"},
+                                   {Action::Shows, M::kUpperEdit, "mode-example-upper-back"},
+                                   {Action::Click, M::kModePercent},
+                                   {Action::Type, M::kNominalEdit, "mode-example-2-nominal"},
+                                   {Action::Type, M::kMinusEdit, "mode-example-2-minus"},
+                                   {Action::Type, M::kPlusEdit, "mode-example-2-plus"},
+                                   {Action::Click, M::kModeLowerUpper},
+                                   {Action::Shows, M::kLowerEdit, "mode-example-2-lower"},
+                                   {Action::Shows, M::kUpperEdit, "mode-example-2-upper"}};
+        QTest::newRow("ratio or turns")
+            << "TR"
+            << std::vector<Action>{{Action::Type, T::kN1, "ratio-example-n1"},
+                                   {Action::Type, T::kN2, "ratio-example-n2"},
+                                   {Action::Type, T::kMinus, "ratio-example-minus"},
+                                   {Action::Type, T::kPlus, "ratio-example-plus"},
+                                   {Action::Click, T::kTypeTurns},
+                                   {Action::Shows, T::kTurns1, "ratio-example-turns1"},
+                                   {Action::Shows, T::kTurns2, "ratio-example-turns2"},
+                                   {Action::Shows, T::kTolerance1, "ratio-example-tolerance1"},
+                                   {Action::Shows, T::kTolerance2, "ratio-example-tolerance2"},
+                                   {Action::Click, T::kTypeRatio},
+                                   {Action::Shows, T::kN1, "ratio-example-back-n1"},
+                                   {Action::Shows, T::kN2, "ratio-example-back-n2"},
+                                   {Action::Shows, T::kMinus, "ratio-example-back-minus"},
+                                   {Action::Shows, T::kPlus, "ratio-example-back-plus"}};
+    }
+    void theConversionExamplesAreWhatTheWindowsShow()
+    {
+        using namespace jobfigurestest;
+        QFETCH(QString, keyword);
+        QFETCH(std::vector<Action>, walk);
+        QVERIFY(testenv::LoadEnglish());
+        const std::vector<HelpFigure> figures = CJobFigures::All();
+        Document document;
+        document.InitTesterLimits();
+        const std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create(keyword.toStdString());
+        const std::unique_ptr<CTestObject> step
+            = CTestContainer::CreateTestObject(keyword.toStdString());
+        QVERIFY(dialog && step && dialog->Open(&document, step.get()));
+        for (const Action &action : walk) {
+            const double value = figure(figures, action.figure);
+            if (action.kind == Action::Click) {
+                dialog->control<QAbstractButton>(action.id)->click();
+            } else if (action.kind == Action::Type) {
+                QVERIFY2(!std::isnan(value), action.figure);
+                dialog->control<QLineEdit>(action.id)->setText(QString::number(value, 'g', 9));
+            } else {
+                const QString text = dialog->control<QLineEdit>(action.id)->text();
+                // The window writes six digits of a float ("%g").
+                QVERIFY2(std::fabs(text.toDouble() - value) <= 1e-5 * std::fabs(value),
+                         qPrintable(QStringLiteral("%1: the window shows %2, the page %3")
+                                        .arg(QLatin1String(action.figure), text)
+                                        .arg(value)));
+            }
+        }
     }
 
     // The rule finds what it is meant to find, and no more.

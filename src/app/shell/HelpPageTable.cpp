@@ -133,7 +133,7 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_FILE_ERROR, P::kMainWindow, "file"},
         {IDS_FILE_EMPTY, P::kMainWindow, "file"},
         {IDS_SECTION_FAILED, P::kMainWindow, "file"},
-        {IDS_SCHEMATIC_LINES_LEFT_OUT, P::kMainWindow, "file"},
+        {IDS_SCHEMATIC_LINES_LEFT_OUT, P::kMainWindow, "schematic-lines"},
         // The schematic pane's questions before it deletes tests.
         {IDS_SCHEMATIC_DELETE_ELEMENT, P::kSchematicPane, "delete"},
         {IDS_SCHEMATIC_RENAME_WINDING, P::kSchematicPane, "delete"},
