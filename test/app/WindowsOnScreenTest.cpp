@@ -7,6 +7,7 @@
 // screen sizes and with a panel taking part of the screen. On a real X
 // display (Xvfb with openbox and a panel) each frame is read back from the X
 // server as the window manager placed it.
+#include "AppCompensationQuestion.h"
 #include "AppTestSupport.h"
 #include "CommandIds.h"
 #include "DialogFactory.h"
@@ -17,8 +18,11 @@
 #include "ProgramEditDialog.h"
 #include "QtTestMain.h"
 #include "SampleApp.h"
+#include "SchematicEditDialog.h"
+#include "ScopedService.h"
 #include "StringIds.h"
 #include "TerminalEntryDialog.h"
+#include "TesselApp.h"
 #include "TestContainer.h"
 #include "TestDialog.h"
 #include "TestObject.h"
@@ -26,7 +30,9 @@
 #include "XWindows.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
@@ -349,6 +355,87 @@ private slots:
             terminals.exec();
         }
         QCOMPARE(opened.size(), std::size(commands) + 3);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // The windows opened over another than the main window, each inside
+    // the area, transient for the window it was opened from and above it:
+    // the fixture pins' window over the schematic pane, and in a step's
+    // window the question about a frequency typed but not added and the
+    // compensation question of a trial (made without a parent, as the
+    // trial makes it).
+    void theWindowsOverThePaneAndAStep()
+    {
+        Desktop d{Desk::Screen};
+        QVERIFY(d.active);
+        QVERIFY(d.PastTheCorner());
+        QStringList problems;
+        QStringList opened;
+        const auto over = [&d, &problems, &opened](QWidget &window, QWidget &owner) {
+            const QString name = QString::fromLatin1(window.metaObject()->className());
+            opened << name;
+            d.Check(window, name, problems);
+            // Offscreen no window manager makes the step's window the active
+            // one, as a user's click in it does: whom a window stands over
+            // is read where one does.
+            if (xwindows::OnX() && window.windowHandle()->transientParent() != owner.windowHandle())
+                problems << name + QStringLiteral(": not transient for the window it came from");
+            if (xwindows::StackedAbove(*window.windowHandle(), *owner.windowHandle())
+                == std::optional(false))
+                problems << name + QStringLiteral(": under the window it came from");
+        };
+
+        QVERIFY(d.frame().RunCommand(ID_SHOW_SCHEMATIC_PANE));
+        auto *schematic = d.frame().findChild<CSchematicEditDialog *>();
+        QVERIFY(schematic);
+        schematic->Select(1);
+        d.frame().UpdateCommandUI();
+        apptest::WhenModal([&over, &d](QDialog &pins) {
+            over(pins, d.frame());
+            pins.reject();
+        });
+        QVERIFY(d.frame().RunCommand(ID_WIRE_TERMINALS));
+        QVERIFY(d.frame().RunCommand(ID_SHOW_PROGRAM_PANE));
+
+        CMessageBoxService boxes;
+        const CScopedService<IMessageService> shown(boxes);
+        auto *pane = d.frame().findChild<CProgramEditDialog *>();
+        QVERIFY(pane);
+        const std::unique_ptr<CTestDialog> resp = CDialogFactory::Create("RESP", pane);
+        const std::unique_ptr<CTestObject> step = CTestContainer::CreateTestObject("RESP");
+        QVERIFY(resp && step);
+        QVERIFY(step->ReadLine("RESP, XN, 1.0000, 1.0000k, 100.00 , M, P1, P2, S1, S2, 0.0000, "
+                               "-3.0000, 3.0000, **********"));
+        TheApp().m_bMeasureCompensation = true;
+        apptest::WhenModal([&over](QDialog &window) {
+            auto *entry = window.findChild<QLineEdit *>(QStringLiteral("c1484"));
+            QVERIFY(entry);
+            entry->setText(QStringLiteral("500"));
+            // OK is pressed in the step's window, the active one.
+            window.activateWindow();
+            if (xwindows::OnX())
+                QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
+            apptest::WhenModal([&over, &window](QDialog &question) {
+                over(question, window);
+                question.reject();
+            });
+            window.findChild<QPushButton *>(QStringLiteral("c1"))->click();
+            // The trial's question is asked from the step's window, active
+            // as its Measure button is pressed.
+            window.activateWindow();
+            if (xwindows::OnX())
+                QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
+            apptest::WhenModal([&over, &window](QDialog &question) {
+                over(question, window);
+                question.reject();
+            });
+            QVERIFY(CAppCompensationQuestion().AskCompensation()
+                    == ICompensationQuestion::Answer::Cancel);
+            window.reject();
+        });
+        QCOMPARE(resp->EditModal(&d.doc(), step.get()), IDCANCEL);
+        QCOMPARE(opened.join(' '),
+                 QStringLiteral("CPinWiringDialog QMessageBox CCompensateDialog"));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 };

@@ -7,6 +7,7 @@
 #include "Document.h"
 #include "LeakageDialog.h"
 #include "QtTestMain.h"
+#include "StringIds.h"
 #include "TerminalListBlock.h"
 #include "TestContainer.h"
 #include "TestEnvironment.h"
@@ -264,10 +265,28 @@ private slots:
             every.push_back(line);
         programs.emplace_back("AllStepTypes.lines", programOf(every));
         QVERIFY(programs.back().second);
+        // The windows whose checks refuse the line above on its own
+        // schematic, each with a line they take.
+        programs.emplace_back(
+            "taken lines",
+            programOf(
+                {"ACVB, VN, 1.0000m, 50.000, 5.0000, 1 2 , 3 4 , 0.0000, 1.0000k, 3.0000k, "
+                 "**********",
+                 "DCRT, XN, 1.5000k, 1.0000, 1 2 , 3 4 , 0.0000, 1.0000m, **********",
+                 "DCVB, VN, 2.0000m, 1.0000, 1 2 , 3 4 , 0.0000, 1.0000k, 3.0000k, **********",
+                 "HPAC, XN, 3.0000k, 50.000, 1.0000, 5.0000, 1 2 , 3 4 , 0.0000, 10.000m, "
+                 "**********",
+                 "HPDC, XN, 5.0000k, 100.00m, 10.000, 1 2 , 3 4 , 0.0000, 1.0000m, **********",
+                 "IR, XN, 500.00, M, 1 2 , 3 4 , 0.0000, 100.00M, **********",
+                 "R2, XN, M, A, B, C, D, 0.0000, 10.000, 1.0000, -01.00, 01.00, **********",
+                 "ZBX, VVN, 1.0000, 1.0000k, 50.000, M, 1, 2, 0.0000, 10.000, 20.000, "
+                 "**********"}));
+        QVERIFY(programs.back().second);
 
         std::map<std::string, int> accepted;
         std::set<std::string> keywords;
         std::string changed;
+        std::string asked;
         for (auto &[name, doc] : programs) {
             for (int list = 0; list < CTestContainer::kListCount; ++list) {
                 for (int i = 0; i < doc->m_TestContainer.GetCount(list); ++i) {
@@ -285,6 +304,11 @@ private slots:
                     // the stored step lacks (OK disabled), never silently.
                     QVERIFY2(step.accepted || !step.okEnabled || !step.shown.empty(),
                              where.c_str());
+                    // A question about what the user typed (a frequency typed
+                    // but not added) has nothing to ask of an unchanged step.
+                    if (std::count(
+                            step.shown.begin(), step.shown.end(), IDS_RESP_ADD_TYPED_FREQUENCY))
+                        asked += "\n" + where;
                     if (step.accepted) {
                         ++accepted[name];
                         keywords.insert(step.before.substr(0, step.before.find(',')));
@@ -293,6 +317,13 @@ private slots:
             }
         }
         QVERIFY2(changed.empty(), changed.c_str());
+        QVERIFY2(asked.empty(), asked.c_str());
+        // The line of every step type went through its window's OK.
+        std::string refused;
+        for (const std::string &keyword : CDialogFactory::Keywords())
+            if (!keywords.count(keyword))
+                refused += " " + keyword;
+        QVERIFY2(refused.empty(), refused.c_str());
         // The long lists and the program examples pass their windows' checks
         // as they stand, so their lines went through OK.
         for (const char *whole : {"LongLists.kmp", "TX1042.kmp"}) {

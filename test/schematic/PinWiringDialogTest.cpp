@@ -155,6 +155,30 @@ private slots:
         QVERIFY(cancelled.m_arChosen.empty());
     }
 
+    // By keys alone: Down in a list chooses the next pin, Enter is OK
+    // wherever the keys are, Escape is Cancel.
+    void enterTakesAndEscapeCancels()
+    {
+        CFixture fixture;
+        BuildSchematic(fixture, "L:A=1,B=2");
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            CPinWiringDialog dialog(fixture, 1);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QCOMPARE(QApplication::focusWidget(), pins(dialog, 0));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), pins(dialog, 1));
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QVERIFY(!dialog.isVisible());
+            const bool ok = key == Qt::Key_Return;
+            QCOMPARE(dialog.result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
+            using Chosen = std::vector<std::pair<std::string, int>>;
+            const Chosen chosen = ok ? Chosen{{"A", 2}} : Chosen{};
+            QCOMPARE(dialog.m_arChosen, chosen);
+        }
+    }
+
     // In each language: every control named, the keys unique with OK and
     // Cancel on their pack keys, and every text whole.
     void keysAndNamesInEachLanguage()

@@ -20,6 +20,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -736,23 +737,40 @@ private slots:
         QCOMPARE(p.pane->m_nSelected, added ? 2 : 0);
     }
 
-    // While the link is busy the keys change nothing: no selection, no placement.
+    // While the link is busy the keys change nothing: no selection, no
+    // placement, no winding moved, no menu.
     void keysChangeNothingWhileTheLinkIsBusy()
     {
         schematiceditdialogtest::Pane p(schematiceditdialogtest::kTransformer);
+        QMenu menu;
+        menu.addAction(QStringLiteral("Add Winding"));
+        p.pane->SetContextMenu(&menu);
         p.pane->ArmAddCore();
+        const char side = p.pane->PlacingSide();
         {
             const CLinkBusyScope busy;
-            QTest::keyClick(p.pane, Qt::Key_Right);
+            QTest::keyClick(p.pane, side == 'L' ? Qt::Key_Right : Qt::Key_Left);
             QTest::keyClick(p.pane, Qt::Key_Return);
         }
         QVERIFY(p.pane->IsPlacing());
+        QCOMPARE(p.pane->PlacingSide(), side);
         QTest::keyClick(p.pane, Qt::Key_Escape);
         {
             const CLinkBusyScope busy;
             QTest::keyClick(p.pane, Qt::Key_Down);
         }
         QCOMPARE(p.pane->m_nSelected, 0);
+        p.pane->Select(1);
+        {
+            const CLinkBusyScope busy;
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left})
+                QTest::keyClick(p.pane, key, Qt::ControlModifier);
+            QTest::keyClick(p.pane, Qt::Key_Menu);
+            QTest::keyClick(p.pane, Qt::Key_F10, Qt::ShiftModifier);
+            QVERIFY(!menu.isVisible());
+            QTest::keyClick(p.pane, Qt::Key_Down);
+        }
+        QCOMPARE(p.pane->m_nSelected, 1);
         QCOMPARE(p.schematic(), std::string(schematiceditdialogtest::kTransformer));
         QVERIFY(!p.doc->IsModified());
     }
