@@ -380,24 +380,41 @@ TEST_P(CurrentFailures, AreReportedByNumberOrMessage)
 INSTANTIATE_TEST_SUITE_P(
     Cases,
     CurrentFailures,
-    ::testing::Values(CurrentCase{"ErrorLine", {"A_ERROR_E, 4"}, 4, {}},
-                      CurrentCase{"ErrorOne", {"A_RES_E,1,M", "A_RES_E,3,ERROR,1"}, 0, {288}},
-                      CurrentCase{"ErrorTwo", {"A_RES_E,1,M", "A_RES_E,3,ERROR,2"}, 0, {86}},
-                      CurrentCase{"FourLines",
-                                  {"A_RES_E,1,M", "A_RES_E,0,A", "A_RES_E,0,B", "A_RES_E,2,T"},
-                                  0,
-                                  {86}},
-                      // Three lines arrive, one of them lost or garbled on
-                      // the way: no measurement, and no failure of one.
-                      CurrentCase{"ZeroInTheResult",
-                                  {"A_RES_E,1,M", kZeroInTheRow, "A_RES_E,2,0.35"},
-                                  0,
-                                  {IDS_MEASUREMENT_DAMAGED}},
-                      CurrentCase{"TagLostInTheResult",
-                                  {"A_RES_E,1,M", "A_RE#_E,0,1,R,0,0,PASS,1.0,X", "A_RES_E,2,0.35"},
-                                  0,
-                                  {IDS_MEASUREMENT_DAMAGED}},
-                      CurrentCase{"NoAnswer", {}, 0, {86}}),
+    ::testing::Values(
+        CurrentCase{"ErrorLine", {"A_ERROR_E, 4"}, 4, {}},
+        CurrentCase{"ErrorOne", {"A_RES_E,1,M", "A_RES_E,3,ERROR,1"}, 0, {288}},
+        CurrentCase{"ErrorTwo", {"A_RES_E,1,M", "A_RES_E,3,ERROR,2"}, 0, {86}},
+        CurrentCase{
+            "FourLines", {"A_RES_E,1,M", "A_RES_E,0,A", "A_RES_E,0,B", "A_RES_E,2,T"}, 0, {86}},
+        // Three lines arrive, one of them lost or garbled on the way: no
+        // measurement, and no failure of one.
+        CurrentCase{"ZeroInTheResult",
+                    {"A_RES_E,1,M", kZeroInTheRow, "A_RES_E,2,0.35"},
+                    0,
+                    {IDS_MEASUREMENT_DAMAGED}},
+        CurrentCase{"TagLostInTheResult",
+                    {"A_RES_E,1,M", "A_RE#_E,0,1,R,0,0,PASS,1.0,X", "A_RES_E,2,0.35"},
+                    0,
+                    {IDS_MEASUREMENT_DAMAGED}},
+        CurrentCase{
+            "ZeroInTheFirstLine",
+            {std::string("A_RES_E,1,\0M", 12), "A_RES_E,0,1,R,0,0,PASS,1.0,X", "A_RES_E,2,0.35"},
+            0,
+            {IDS_MEASUREMENT_DAMAGED}},
+        // The last line lost: the wait runs out, and what came is told as
+        // damaged, not as a measurement that failed.
+        CurrentCase{
+            "ZeroInTheLastLine",
+            {"A_RES_E,1,M", "A_RES_E,0,1,R,0,0,PASS,1.0,X", std::string("A_RES_E,2,0\0.35", 16)},
+            0,
+            {IDS_MEASUREMENT_DAMAGED}},
+        CurrentCase{"ResultTooLongForTheLine",
+                    {"A_RES_E,1,M",
+                     "A_RES_E,0,1,R,0,0,PASS,1.0,X" + std::string(9000, 'X'),
+                     "A_RES_E,2,0.35"},
+                    0,
+                    {IDS_MEASUREMENT_DAMAGED}},
+        CurrentCase{"NoAnswer", {}, 0, {86}}),
     linktest::ByName);
 
 TEST_F(Commands, ErrorOneIsAPlainBox)
@@ -560,6 +577,11 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"RowTooLongForItsField",
                 {"A_RES_E,1,P",
                  "A_RES_E,0,1,R,0,0,PASS,1.0,X" + std::string(250, ' '),
+                 "A_RES_E,2, 1.0"},
+                {IDS_RUN_RESULTS_DAMAGED}},
+        RunCase{"RowTooLongForTheLine",
+                {"A_RES_E,1,P",
+                 "A_RES_E,0,1,R,0,0,PASS,1.0,X" + std::string(9000, 'X'),
                  "A_RES_E,2, 1.0"},
                 {IDS_RUN_RESULTS_DAMAGED}},
         RunCase{"TwoFirstLines", {"A_RES_E,1,P", "A_RES_E,1,P", "A_RES_E,2, 1.0"}, {}},
