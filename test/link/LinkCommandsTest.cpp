@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace linkcommandstest {
 
 using Fault = CKMSeriesSim::Fault;
@@ -216,6 +219,106 @@ TEST_F(Commands, ALimitThatDoesNotConvertIsZero)
     EXPECT_TRUE(link.GetHardwareRevision(revision));
     EXPECT_EQ(revision, 0);
 }
+
+struct SpoiltReplyCase
+{
+    const char *name;
+    const char *request;
+    // The byte of the answer from which noise spoils it: inside the value,
+    // reaching a control character.
+    int noiseFrom;
+    // Asks, and says what was read; "none" for no answer.
+    std::function<std::string(TesselLink &)> ask;
+    std::string answer; // what a whole answer reads as
+};
+
+void PrintTo(const SpoiltReplyCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SpoiltReply : public Commands, public ::testing::WithParamInterface<SpoiltReplyCase>
+{
+};
+
+// A reply of one line whose value is read, spoilt on its way by a zero byte,
+// by noise or by a length no line has, is no answer: the query takes its
+// default, never a value cut short (a limit of 5 for 5.0E-01); the next
+// answer is read whole.
+TEST_P(SpoiltReply, IsNoAnswer)
+{
+    const SpoiltReplyCase &c = GetParam();
+    sim.SetMaxFrequency("5.0E+05");
+    sim.SetMaxBias("5.0E-01");
+    sim.SetHardwareRevision("120");
+    sim.SetRequestedConditions("1.5, 2.5, 3.5");
+    sim.SetXY("1.5, 2.5");
+    for (const Fault &fault : {Fault{Fault::ZeroByte, 15, 0, 1},
+                               Fault{Fault::Garbled, c.noiseFrom, 0, 1},
+                               Fault{Fault::OverLong, 0, 0, 1}}) {
+        sim.ClearFaults();
+        sim.SetFault(c.request, fault);
+        EXPECT_EQ(c.ask(link), "none") << "fault " << fault.kind;
+        EXPECT_EQ(c.ask(link), c.answer) << "after fault " << fault.kind;
+    }
+}
+
+std::string readOrNone(bool answered, float value)
+{
+    return answered ? std::to_string(value) : "none";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries,
+    SpoiltReply,
+    ::testing::Values(SpoiltReplyCase{"MaxFrequency",
+                                      "E_MAX_FREQ_A",
+                                      16,
+                                      [](TesselLink &link) {
+                                          float value = 0;
+                                          const bool answered = link.GetMaxFrequency(value);
+                                          return readOrNone(answered, value);
+                                      },
+                                      std::to_string(5.0e5f)},
+                      SpoiltReplyCase{"MaxBias",
+                                      "E_MAX_BIAS_A",
+                                      16,
+                                      [](TesselLink &link) {
+                                          float value = 0;
+                                          const bool answered = link.GetMaxBias(value);
+                                          return readOrNone(answered, value);
+                                      },
+                                      std::to_string(0.5f)},
+                      SpoiltReplyCase{"HardwareRevision",
+                                      "E_HARDWARE_A",
+                                      13,
+                                      [](TesselLink &link) {
+                                          int value = 0;
+                                          const bool answered = link.GetHardwareRevision(value);
+                                          return answered ? std::to_string(value) : "none";
+                                      },
+                                      "120"},
+                      // Conditions and X/Y unanswered are told (message 117)
+                      // and read as zeros.
+                      SpoiltReplyCase{"Conditions",
+                                      "E_RQ_COND_A",
+                                      20,
+                                      [](TesselLink &link) {
+                                          float c1 = -1, c2 = -1, c3 = -1;
+                                          link.GetConditions("E_RQ_COND_A", c1, c2, c3);
+                                          return c1 + c2 + c3 == 0 ? "none" : std::to_string(c3);
+                                      },
+                                      std::to_string(3.5f)},
+                      SpoiltReplyCase{"XY",
+                                      "E_XY_A",
+                                      13,
+                                      [](TesselLink &link) {
+                                          float x = -1, y = -1;
+                                          link.GetXY(x, y);
+                                          return x + y == 0 ? "none" : std::to_string(y);
+                                      },
+                                      std::to_string(2.5f)}),
+    linktest::ByName);
 
 struct VersionCase
 {
@@ -622,4 +725,5 @@ using linkcommandstest::GarbledModel;
 using linkcommandstest::Identity;
 using linkcommandstest::Limits;
 using linkcommandstest::RunFailures;
+using linkcommandstest::SpoiltReply;
 using linkcommandstest::VersionCheck;
