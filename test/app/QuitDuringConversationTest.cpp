@@ -601,6 +601,25 @@ const std::vector<Point> &points()
             trial,
             {IDS_MEASUREMENT_DAMAGED},
             [](App &a) { return a.trialResult == CTrialRunner::kFailed; }),
+        question(
+            "trial measurement damaged box",
+            IDS_MEASUREMENT_DAMAGED,
+            [](App &a) {
+                measurable(a);
+                a.sim.Script("E_CMEAS_A", {"A_RES_E,1,M", kZeroInTheRow, "A_RES_E,2,0.35"});
+            },
+            trial,
+            {IDS_MEASUREMENT_DAMAGED},
+            [](App &a) { return a.trialResult == CTrialRunner::kFailed; }),
+        question(
+            "run damaged box",
+            IDS_RUN_RESULTS_DAMAGED,
+            [](App &a) {
+                a.sim.Script("E_RUN", {"A_RES_E,1,P", kZeroInTheRow, "A_RES_E,2, 1.0"});
+            },
+            command(ID_RUN_PROGRAM),
+            {IDS_RUN_RESULTS_DAMAGED},
+            [](App &a) { return a.resultsText.isEmpty(); }),
         held(
             "run damaged",
             "E_RUN",
