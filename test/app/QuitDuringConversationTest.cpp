@@ -336,6 +336,25 @@ bool measured(App &a)
 // A result row with a zero byte in it, as line noise leaves it.
 const std::string kZeroInTheRow("A_RES_E,0,1,R,0\0,0,PASS,12.5,X", 30);
 
+// The answers of a measurement and of a run, with a row spoilt on the way.
+void damagedMeasurement(App &a)
+{
+    measurable(a);
+    a.sim.Script("E_CMEAS_A", {"A_RES_E,1,M", kZeroInTheRow, "A_RES_E,2,0.35"});
+}
+void damagedRun(App &a)
+{
+    a.sim.Script("E_RUN", {"A_RES_E,1,P", kZeroInTheRow, "A_RES_E,2, 1.0"});
+}
+bool notMeasured(App &a)
+{
+    return a.trialResult == CTrialRunner::kFailed;
+}
+bool noResultsShown(App &a)
+{
+    return a.resultsText.isEmpty();
+}
+
 // A trial measurement of a step that needs the short-circuit compensation:
 // the question before it is answered with the button `answer`, the request
 // to end the program made while it waits for the user.
@@ -584,52 +603,39 @@ const std::vector<Point> &points()
                              2,
                              [](App &a) {
                                  const std::vector<std::string> sent = a.sim.ReceivedLines();
-                                 return a.trialResult == CTrialRunner::kFailed
+                                 return notMeasured(a)
                                         && std::find(sent.begin(), sent.end(), "E_CMEAS_A")
                                                == sent.end();
                              }),
-        // A measurement and a run whose answer arrives with a line spoilt:
-        // told once as damaged, nothing taken, and then the program ends.
-        held(
-            "trial measurement damaged",
-            "E_CMEAS_A",
-            0,
-            [](App &a) {
-                measurable(a);
-                a.sim.Script("E_CMEAS_A", {"A_RES_E,1,M", kZeroInTheRow, "A_RES_E,2,0.35"});
-            },
-            trial,
-            {IDS_MEASUREMENT_DAMAGED},
-            [](App &a) { return a.trialResult == CTrialRunner::kFailed; }),
-        question(
-            "trial measurement damaged box",
-            IDS_MEASUREMENT_DAMAGED,
-            [](App &a) {
-                measurable(a);
-                a.sim.Script("E_CMEAS_A", {"A_RES_E,1,M", kZeroInTheRow, "A_RES_E,2,0.35"});
-            },
-            trial,
-            {IDS_MEASUREMENT_DAMAGED},
-            [](App &a) { return a.trialResult == CTrialRunner::kFailed; }),
-        question(
-            "run damaged box",
-            IDS_RUN_RESULTS_DAMAGED,
-            [](App &a) {
-                a.sim.Script("E_RUN", {"A_RES_E,1,P", kZeroInTheRow, "A_RES_E,2, 1.0"});
-            },
-            command(ID_RUN_PROGRAM),
-            {IDS_RUN_RESULTS_DAMAGED},
-            [](App &a) { return a.resultsText.isEmpty(); }),
-        held(
-            "run damaged",
-            "E_RUN",
-            0,
-            [](App &a) {
-                a.sim.Script("E_RUN", {"A_RES_E,1,P", kZeroInTheRow, "A_RES_E,2, 1.0"});
-            },
-            command(ID_RUN_PROGRAM),
-            {IDS_RUN_RESULTS_DAMAGED},
-            [](App &a) { return a.resultsText.isEmpty(); }),
+        // A measurement and a run whose answer arrives with a line spoilt,
+        // the request made in the wait and while the box says so: told once
+        // as damaged, nothing taken, and then the program ends.
+        held("trial measurement damaged",
+             "E_CMEAS_A",
+             0,
+             damagedMeasurement,
+             trial,
+             {IDS_MEASUREMENT_DAMAGED},
+             notMeasured),
+        question("trial measurement damaged box",
+                 IDS_MEASUREMENT_DAMAGED,
+                 damagedMeasurement,
+                 trial,
+                 {IDS_MEASUREMENT_DAMAGED},
+                 notMeasured),
+        held("run damaged",
+             "E_RUN",
+             0,
+             damagedRun,
+             command(ID_RUN_PROGRAM),
+             {IDS_RUN_RESULTS_DAMAGED},
+             noResultsShown),
+        question("run damaged box",
+                 IDS_RUN_RESULTS_DAMAGED,
+                 damagedRun,
+                 command(ID_RUN_PROGRAM),
+                 {IDS_RUN_RESULTS_DAMAGED},
+                 noResultsShown),
         // The instrument's password: its dialog is the command's wait.
         dialog(
             "set password",
