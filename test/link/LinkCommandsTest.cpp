@@ -241,10 +241,10 @@ class SpoiltReply : public Commands, public ::testing::WithParamInterface<Spoilt
 {
 };
 
-// A reply of one line whose value is read, spoilt on its way by a zero byte,
-// by noise or by a length no line has, is no answer: the query takes its
-// default, never a value cut short (a limit of 5 for 5.0E-01); the next
-// answer is read whole.
+// A reply of one line, spoilt on its way by a zero byte or by noise, is no
+// answer: a query takes its default, never a value
+// cut short (a limit of 5 for 5.0E-01), and an acknowledgement is not one;
+// the next answer is read whole.
 TEST_P(SpoiltReply, IsNoAnswer)
 {
     const SpoiltReplyCase &c = GetParam();
@@ -253,9 +253,11 @@ TEST_P(SpoiltReply, IsNoAnswer)
     sim.SetHardwareRevision("120");
     sim.SetRequestedConditions("1.5, 2.5, 3.5");
     sim.SetXY("1.5, 2.5");
-    for (const Fault &fault : {Fault{Fault::ZeroByte, 15, 0, 1},
-                               Fault{Fault::Garbled, c.noiseFrom, 0, 1},
-                               Fault{Fault::OverLong, 0, 0, 1}}) {
+    sim.SetProgram(CKMSeriesSim::Lines{"[Definition]"});
+    // A line too long for the buffer is lost as a line with a zero byte is
+    // (Commands.AGarbledOrOverLongIdentityNeverPassesForAModel).
+    for (const Fault &fault :
+         {Fault{Fault::ZeroByte, 15, 0, 1}, Fault{Fault::Garbled, c.noiseFrom, 0, 1}}) {
         sim.ClearFaults();
         sim.SetFault(c.request, fault);
         EXPECT_EQ(c.ask(link), "none") << "fault " << fault.kind;
@@ -317,7 +319,24 @@ INSTANTIATE_TEST_SUITE_P(
                                           link.GetXY(x, y);
                                           return x + y == 0 ? "none" : std::to_string(y);
                                       },
-                                      std::to_string(2.5f)}),
+                                      std::to_string(2.5f)},
+                      // Replies that only acknowledge: a spoilt one is none.
+                      SpoiltReplyCase{"TestLoaded",
+                                      "E_MEAS_TEST_A",
+                                      6,
+                                      [](TesselLink &link) {
+                                          int error = 0;
+                                          return link.MeasureTest("R", error) ? "loaded" : "none";
+                                      },
+                                      "loaded"},
+                      SpoiltReplyCase{"Compensation",
+                                      "E_SCOMP_A",
+                                      13,
+                                      [](TesselLink &link) {
+                                          return link.MeasureProgramCompensation(true) ? "PASS"
+                                                                                       : "none";
+                                      },
+                                      "PASS"}),
     linktest::ByName);
 
 struct VersionCase
