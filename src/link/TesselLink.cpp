@@ -385,7 +385,6 @@ void TesselLink::Receive()
         m_nTicks = kDefaultTicks;
     } else if (m_nState == SingleLine) {
         if (contains(line, m_strExpected)) {
-            m_nState = Idle;
             static const char *const keptLines[]
                 = {"A_CONDS_E", "A_SCOMP_E", "A_OCOMP_E", "A_XY_E"};
             static const char *const keptTags[]
@@ -397,8 +396,22 @@ void TesselLink::Receive()
                   || std::any_of(std::begin(keptTags), std::end(keptTags), [&](const char *tag) {
                          return contains(m_strExpected, tag);
                      });
-            if (keep)
-                m_replyLines = {line};
+            // A reply of numbers with noise in it is passed over as a line
+            // with a zero byte is, and the wait goes on: a number cut short
+            // by the noise would pass for the instrument's own (a limit of 5
+            // for 5.0E-01). The identity and the password are checked whole
+            // where they are read.
+            static const char *const numberTags[]
+                = {"A_CONDS_E", "A_XY_E", "A_MAX_FREQ_E", "A_HARDWARE_E", "A_MAX_BIAS_E"};
+            const bool numbers
+                = std::any_of(std::begin(numberTags), std::end(numberTags), [&](const char *tag) {
+                      return contains(m_strExpected, tag);
+                  });
+            if (!(numbers && holdsControlCharacter(line))) {
+                m_nState = Idle;
+                if (keep)
+                    m_replyLines = {line};
+            }
         } else if (contains(line, "A_STAT")) {
             m_nState = Aborted;
         }

@@ -73,7 +73,8 @@ public:
     // cannot be set, or when the port has gone away. A lost port ends the
     // conversation at once: it is reported once (message 86200, unless the
     // caller tells it) and closed, and every later transaction of this link
-    // fails at once.
+    // fails at once. A single reply of numbers (limits, conditions, X/Y)
+    // with a control character in it is noise, no reply: the wait goes on.
     bool Transact(const std::optional<std::string> &command,
                   const std::optional<std::string> &expected,
                   int ticks);

@@ -200,6 +200,32 @@ const std::vector<Point> &points()
          command(ID_UPLOAD_FROM_INSTRUMENT),
          "A_PROG_E",
          {IDS_NOTHING_RECEIVED}},
+        // The outcomes of a line that failed: a program that arrived with a
+        // line spoilt, and a port lost during a fetch and before a send's
+        // lines; each told in one box after the port is let go.
+        {"fetched damaged",
+         [](App &a) {
+             a.sim.SetProgram(apptest::readLines(testenv::DataPath("TX7100.kmp")));
+             a.sim.SetFault("E_RQ_PROG_A", Fault{Fault::ZeroByte, 3, 0, 1, 0, 2});
+         },
+         command(ID_UPLOAD_FROM_INSTRUMENT),
+         "A_PROG_E",
+         {IDS_FETCH_DAMAGED}},
+        {"fetch lost",
+         [](App &a) {
+             a.sim.SetProgram(apptest::readLines(testenv::DataPath("TX7100.kmp")));
+             a.sim.SetFault("E_RQ_PROG_A", Fault{Fault::Hangup, 100});
+         },
+         command(ID_UPLOAD_FROM_INSTRUMENT),
+         "A_PROG_E",
+         {IDS_FETCH_LOST}},
+        {"send lost",
+         [](App &a) {
+             a.sim.SetFault("E_RQ_CTRL", Fault{Fault::Hangup, 0});
+         },
+         send,
+         "A_STAT,0,0",
+         {IDS_SEND_LOST_NOT_SENT}},
         {"compensation",
          [](App &a) {
              // The instrument holds a program to compensate.

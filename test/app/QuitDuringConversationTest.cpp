@@ -9,6 +9,7 @@
 #include "AppTestSupport.h"
 #include "SampleApp.h"
 
+#include "CompensateDialog.h"
 #include "ConversationGate.h"
 #include "Document.h"
 #include "GetServerPasswordDialog.h"
@@ -332,6 +333,55 @@ bool measured(App &a)
     return a.trialResult == CTrialRunner::kMeasured;
 }
 
+// A result row with a zero byte in it, as line noise leaves it.
+const std::string kZeroInTheRow("A_RES_E,0,1,R,0\0,0,PASS,12.5,X", 30);
+
+// The answers of a measurement and of a run, with a row spoilt on the way.
+void damagedMeasurement(App &a)
+{
+    measurable(a);
+    a.sim.Script("E_CMEAS_A", {"A_RES_E,1,M", kZeroInTheRow, "A_RES_E,2,0.35"});
+}
+void damagedRun(App &a)
+{
+    a.sim.Script("E_RUN", {"A_RES_E,1,P", kZeroInTheRow, "A_RES_E,2, 1.0"});
+}
+bool notMeasured(App &a)
+{
+    return a.trialResult == CTrialRunner::kFailed;
+}
+bool noResultsShown(App &a)
+{
+    return a.resultsText.isEmpty();
+}
+
+// A trial measurement of a step that needs the short-circuit compensation:
+// the question before it is answered with the button `answer`, the request
+// to end the program made while it waits for the user.
+Point compensationQuestion(const char *name, int answer, std::function<bool(App &)> answerTaken)
+{
+    return {name,
+            [answer](App &a, Ask ask) {
+                measurable(a);
+                apptest::WhenModal([&a, ask, answer](QDialog &dialog) {
+                    QVERIFY(qobject_cast<CCompensateDialog *>(&dialog));
+                    a.AskToEnd(ask);
+                    QTest::mouseClick(
+                        static_cast<CTemplateDialog &>(dialog).control<QPushButton>(answer),
+                        Qt::LeftButton);
+                });
+            },
+            [](App &a) {
+                CTrialRunner runner;
+                float value = 0.0f;
+                char unit = ' ';
+                a.trialResult = runner.Measure(kStep, value, unit, CTrialRunner::kNeedsShort, 0);
+            },
+            {},
+            std::move(answerTaken),
+            {Quit, CloseBox}};
+}
+
 // A point where the simulator keeps its answer to the next request beginning
 // with `request` (after `skip` such requests) back, with `setUp` first.
 Point held(const char *name,
@@ -545,6 +595,47 @@ const std::vector<Point> &points()
         held("trial test loaded", "E_MEAS_TEST_A", 0, measurable, trial, {}, measured),
         held("trial measurement", "E_CMEAS_A", 0, measurable, trial, {}, measured),
         held("trial conditions", "E_RQ_COND_A", 0, measurable, trial, {}, measured),
+        // The compensation question before the trial: No measures without
+        // it, Cancel measures nothing.
+        compensationQuestion(
+            "trial compensation question, no", CCompensateDialog::kWithout, measured),
+        compensationQuestion("trial compensation question, cancel",
+                             2,
+                             [](App &a) {
+                                 const std::vector<std::string> sent = a.sim.ReceivedLines();
+                                 return notMeasured(a)
+                                        && std::find(sent.begin(), sent.end(), "E_CMEAS_A")
+                                               == sent.end();
+                             }),
+        // A measurement and a run whose answer arrives with a line spoilt,
+        // the request made in the wait and while the box says so: told once
+        // as damaged, nothing taken, and then the program ends.
+        held("trial measurement damaged",
+             "E_CMEAS_A",
+             0,
+             damagedMeasurement,
+             trial,
+             {IDS_MEASUREMENT_DAMAGED},
+             notMeasured),
+        question("trial measurement damaged box",
+                 IDS_MEASUREMENT_DAMAGED,
+                 damagedMeasurement,
+                 trial,
+                 {IDS_MEASUREMENT_DAMAGED},
+                 notMeasured),
+        held("run damaged",
+             "E_RUN",
+             0,
+             damagedRun,
+             command(ID_RUN_PROGRAM),
+             {IDS_RUN_RESULTS_DAMAGED},
+             noResultsShown),
+        question("run damaged box",
+                 IDS_RUN_RESULTS_DAMAGED,
+                 damagedRun,
+                 command(ID_RUN_PROGRAM),
+                 {IDS_RUN_RESULTS_DAMAGED},
+                 noResultsShown),
         // The instrument's password: its dialog is the command's wait.
         dialog(
             "set password",

@@ -242,6 +242,7 @@ private slots:
         QTest::newRow("zero in the first line") << int(Fault::ZeroByte) << 3 << 0;
         QTest::newRow("zero in row 2") << int(Fault::ZeroByte) << 12 << 2;
         QTest::newRow("noise in row 3") << int(Fault::Garbled) << 13 << 3;
+        QTest::newRow("row 4 too long") << int(Fault::OverLong) << 0 << 4;
     }
     void damagedResultsAreShownWholeOrNotAtAll()
     {

@@ -484,6 +484,7 @@ struct LostPortCase
     // simulator: the port cannot have handed on its last line before the
     // simulator took the first.
     int steps = 40;
+    bool server = false; // a fetch from the program server
 };
 
 void PrintTo(const LostPortCase &c, std::ostream *os)
@@ -516,10 +517,14 @@ TEST_P(LostPort, EndsTheCommandAtOnce)
     // afterwards is what the send stored, and the message must say so.
     if (c.fetch)
         sim.SetProgram(before);
+    sim.SetServerProgram(doc->m_strPartName, before);
+    linkDialogs.partName = doc->m_strPartName;
     sim.SetFault(c.request, Fault{Fault::Hangup, c.bytes});
+    const auto fetch
+        = [&] { return c.server ? doc->OnUploadFromServer() : doc->OnUploadFromInstrument(); };
 
     const long long start = clock.NowMs();
-    const bool done = c.fetch ? doc->OnUploadFromInstrument() : doc->OnDownloadChecked();
+    const bool done = c.fetch ? fetch() : doc->OnDownloadChecked();
     EXPECT_LT(Since(start), 1000) << "the lost port ends the command, not a time-out";
     EXPECT_FALSE(done);
     EXPECT_TRUE(sim.HasHungUp());
@@ -545,7 +550,7 @@ TEST_P(LostPort, EndsTheCommandAtOnce)
         // An emptied program, so that the fetch shows it brought the program.
         doc->m_TestContainer.DeleteAllTests();
         doc->SetModifiedFlag(false);
-        EXPECT_TRUE(doc->OnUploadFromInstrument());
+        EXPECT_TRUE(fetch());
         EXPECT_TRUE(messages.Ids().empty());
         EXPECT_EQ(Written(), before);
     } else {
@@ -566,7 +571,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Every line out: the instrument may hold the program, which is
         // what the user is told, once.
         LostPortCase{"AfterTheLastLine", "E_PROG_A,2", 0, false, {IDS_SEND_OUTCOME_UNKNOWN}},
-        LostPortCase{"DuringAFetch", "E_RQ_PROG_A", 300, true, {IDS_FETCH_LOST}}),
+        LostPortCase{"DuringAFetch", "E_RQ_PROG_A", 300, true, {IDS_FETCH_LOST}},
+        LostPortCase{"DuringAFetchFromTheServer",
+                     "E_RQ_PROG_S",
+                     300,
+                     true,
+                     {IDS_SERVER_FETCH_LOST},
+                     40,
+                     true}),
     linktest::ByName);
 
 // --- Program server ------------------------------------------------------------

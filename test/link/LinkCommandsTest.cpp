@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace linkcommandstest {
 
 using Fault = CKMSeriesSim::Fault;
@@ -217,6 +220,125 @@ TEST_F(Commands, ALimitThatDoesNotConvertIsZero)
     EXPECT_EQ(revision, 0);
 }
 
+struct SpoiltReplyCase
+{
+    const char *name;
+    const char *request;
+    // The byte of the answer from which noise spoils it: inside the value,
+    // reaching a control character.
+    int noiseFrom;
+    // Asks, and says what was read; "none" for no answer.
+    std::function<std::string(TesselLink &)> ask;
+    std::string answer; // what a whole answer reads as
+};
+
+void PrintTo(const SpoiltReplyCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SpoiltReply : public Commands, public ::testing::WithParamInterface<SpoiltReplyCase>
+{
+};
+
+// A reply of one line, spoilt on its way by a zero byte or by noise, is no
+// answer: a query takes its default, never a value
+// cut short (a limit of 5 for 5.0E-01), and an acknowledgement is not one;
+// the next answer is read whole.
+TEST_P(SpoiltReply, IsNoAnswer)
+{
+    const SpoiltReplyCase &c = GetParam();
+    sim.SetMaxFrequency("5.0E+05");
+    sim.SetMaxBias("5.0E-01");
+    sim.SetHardwareRevision("120");
+    sim.SetRequestedConditions("1.5, 2.5, 3.5");
+    sim.SetXY("1.5, 2.5");
+    sim.SetProgram(CKMSeriesSim::Lines{"[Definition]"});
+    // A line too long for the buffer is lost as a line with a zero byte is
+    // (Commands.AGarbledOrOverLongIdentityNeverPassesForAModel).
+    for (const Fault &fault :
+         {Fault{Fault::ZeroByte, 15, 0, 1}, Fault{Fault::Garbled, c.noiseFrom, 0, 1}}) {
+        sim.ClearFaults();
+        sim.SetFault(c.request, fault);
+        EXPECT_EQ(c.ask(link), "none") << "fault " << fault.kind;
+        EXPECT_EQ(c.ask(link), c.answer) << "after fault " << fault.kind;
+    }
+}
+
+std::string readOrNone(bool answered, float value)
+{
+    return answered ? std::to_string(value) : "none";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries,
+    SpoiltReply,
+    ::testing::Values(SpoiltReplyCase{"MaxFrequency",
+                                      "E_MAX_FREQ_A",
+                                      16,
+                                      [](TesselLink &link) {
+                                          float value = 0;
+                                          const bool answered = link.GetMaxFrequency(value);
+                                          return readOrNone(answered, value);
+                                      },
+                                      std::to_string(5.0e5f)},
+                      SpoiltReplyCase{"MaxBias",
+                                      "E_MAX_BIAS_A",
+                                      16,
+                                      [](TesselLink &link) {
+                                          float value = 0;
+                                          const bool answered = link.GetMaxBias(value);
+                                          return readOrNone(answered, value);
+                                      },
+                                      std::to_string(0.5f)},
+                      SpoiltReplyCase{"HardwareRevision",
+                                      "E_HARDWARE_A",
+                                      13,
+                                      [](TesselLink &link) {
+                                          int value = 0;
+                                          const bool answered = link.GetHardwareRevision(value);
+                                          return answered ? std::to_string(value) : "none";
+                                      },
+                                      "120"},
+                      // Conditions and X/Y unanswered are told (message 117)
+                      // and read as zeros.
+                      SpoiltReplyCase{"Conditions",
+                                      "E_RQ_COND_A",
+                                      20,
+                                      [](TesselLink &link) {
+                                          float c1 = -1, c2 = -1, c3 = -1;
+                                          link.GetConditions("E_RQ_COND_A", c1, c2, c3);
+                                          return c1 + c2 + c3 == 0 ? "none" : std::to_string(c3);
+                                      },
+                                      std::to_string(3.5f)},
+                      SpoiltReplyCase{"XY",
+                                      "E_XY_A",
+                                      13,
+                                      [](TesselLink &link) {
+                                          float x = -1, y = -1;
+                                          link.GetXY(x, y);
+                                          return x + y == 0 ? "none" : std::to_string(y);
+                                      },
+                                      std::to_string(2.5f)},
+                      // Replies that only acknowledge: a spoilt one is none.
+                      SpoiltReplyCase{"TestLoaded",
+                                      "E_MEAS_TEST_A",
+                                      6,
+                                      [](TesselLink &link) {
+                                          int error = 0;
+                                          return link.MeasureTest("R", error) ? "loaded" : "none";
+                                      },
+                                      "loaded"},
+                      SpoiltReplyCase{"Compensation",
+                                      "E_SCOMP_A",
+                                      13,
+                                      [](TesselLink &link) {
+                                          return link.MeasureProgramCompensation(true) ? "PASS"
+                                                                                       : "none";
+                                      },
+                                      "PASS"}),
+    linktest::ByName);
+
 struct VersionCase
 {
     const char *name;
@@ -380,24 +502,41 @@ TEST_P(CurrentFailures, AreReportedByNumberOrMessage)
 INSTANTIATE_TEST_SUITE_P(
     Cases,
     CurrentFailures,
-    ::testing::Values(CurrentCase{"ErrorLine", {"A_ERROR_E, 4"}, 4, {}},
-                      CurrentCase{"ErrorOne", {"A_RES_E,1,M", "A_RES_E,3,ERROR,1"}, 0, {288}},
-                      CurrentCase{"ErrorTwo", {"A_RES_E,1,M", "A_RES_E,3,ERROR,2"}, 0, {86}},
-                      CurrentCase{"FourLines",
-                                  {"A_RES_E,1,M", "A_RES_E,0,A", "A_RES_E,0,B", "A_RES_E,2,T"},
-                                  0,
-                                  {86}},
-                      // Three lines arrive, one of them lost or garbled on
-                      // the way: no measurement, and no failure of one.
-                      CurrentCase{"ZeroInTheResult",
-                                  {"A_RES_E,1,M", kZeroInTheRow, "A_RES_E,2,0.35"},
-                                  0,
-                                  {IDS_MEASUREMENT_DAMAGED}},
-                      CurrentCase{"TagLostInTheResult",
-                                  {"A_RES_E,1,M", "A_RE#_E,0,1,R,0,0,PASS,1.0,X", "A_RES_E,2,0.35"},
-                                  0,
-                                  {IDS_MEASUREMENT_DAMAGED}},
-                      CurrentCase{"NoAnswer", {}, 0, {86}}),
+    ::testing::Values(
+        CurrentCase{"ErrorLine", {"A_ERROR_E, 4"}, 4, {}},
+        CurrentCase{"ErrorOne", {"A_RES_E,1,M", "A_RES_E,3,ERROR,1"}, 0, {288}},
+        CurrentCase{"ErrorTwo", {"A_RES_E,1,M", "A_RES_E,3,ERROR,2"}, 0, {86}},
+        CurrentCase{
+            "FourLines", {"A_RES_E,1,M", "A_RES_E,0,A", "A_RES_E,0,B", "A_RES_E,2,T"}, 0, {86}},
+        // Three lines arrive, one of them lost or garbled on the way: no
+        // measurement, and no failure of one.
+        CurrentCase{"ZeroInTheResult",
+                    {"A_RES_E,1,M", kZeroInTheRow, "A_RES_E,2,0.35"},
+                    0,
+                    {IDS_MEASUREMENT_DAMAGED}},
+        CurrentCase{"TagLostInTheResult",
+                    {"A_RES_E,1,M", "A_RE#_E,0,1,R,0,0,PASS,1.0,X", "A_RES_E,2,0.35"},
+                    0,
+                    {IDS_MEASUREMENT_DAMAGED}},
+        CurrentCase{
+            "ZeroInTheFirstLine",
+            {std::string("A_RES_E,1,\0M", 12), "A_RES_E,0,1,R,0,0,PASS,1.0,X", "A_RES_E,2,0.35"},
+            0,
+            {IDS_MEASUREMENT_DAMAGED}},
+        // The last line lost: the wait runs out, and what came is told as
+        // damaged, not as a measurement that failed.
+        CurrentCase{
+            "ZeroInTheLastLine",
+            {"A_RES_E,1,M", "A_RES_E,0,1,R,0,0,PASS,1.0,X", std::string("A_RES_E,2,0\0.35", 16)},
+            0,
+            {IDS_MEASUREMENT_DAMAGED}},
+        CurrentCase{"ResultTooLongForTheLine",
+                    {"A_RES_E,1,M",
+                     "A_RES_E,0,1,R,0,0,PASS,1.0,X" + std::string(9000, 'X'),
+                     "A_RES_E,2,0.35"},
+                    0,
+                    {IDS_MEASUREMENT_DAMAGED}},
+        CurrentCase{"NoAnswer", {}, 0, {86}}),
     linktest::ByName);
 
 TEST_F(Commands, ErrorOneIsAPlainBox)
@@ -562,6 +701,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "A_RES_E,0,1,R,0,0,PASS,1.0,X" + std::string(250, ' '),
                  "A_RES_E,2, 1.0"},
                 {IDS_RUN_RESULTS_DAMAGED}},
+        RunCase{"RowTooLongForTheLine",
+                {"A_RES_E,1,P",
+                 "A_RES_E,0,1,R,0,0,PASS,1.0,X" + std::string(9000, 'X'),
+                 "A_RES_E,2, 1.0"},
+                {IDS_RUN_RESULTS_DAMAGED}},
         RunCase{"TwoFirstLines", {"A_RES_E,1,P", "A_RES_E,1,P", "A_RES_E,2, 1.0"}, {}},
         RunCase{"FirstLineAnError", {"A_RES_E,3,ERROR, 1"}, {288}},
         RunCase{"ErrorLineAlone", {"A_ERROR_E, 6"}, {}},
@@ -600,4 +744,5 @@ using linkcommandstest::GarbledModel;
 using linkcommandstest::Identity;
 using linkcommandstest::Limits;
 using linkcommandstest::RunFailures;
+using linkcommandstest::SpoiltReply;
 using linkcommandstest::VersionCheck;
