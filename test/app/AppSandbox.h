@@ -28,6 +28,13 @@
 
 namespace apptest {
 
+// The text of a settings file that holds only the language and the serial
+// port; a test adds its own sections after it.
+inline std::string SettingsText(const std::string &language, const std::string &port)
+{
+    return "[Language]\nDll=" + language + "\n[Serial Communications]\nCOM Port=" + port + "\n";
+}
+
 inline std::string readFile(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -93,6 +100,11 @@ public:
     {
         std::filesystem::create_directories(std::filesystem::path(IniPath()).parent_path());
         writeFile(IniPath(), text);
+    }
+    // A settings file that holds only the language and the serial port.
+    void WriteSettings(const std::string &language, const std::string &port) const
+    {
+        WriteIni(SettingsText(language, port));
     }
     std::string Ini() const { return readFile(IniPath()); }
     std::string Folder() const { return m_dir.path().toStdString(); }

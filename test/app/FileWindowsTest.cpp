@@ -32,11 +32,6 @@ namespace filewindowstest {
 
 const char *const kLanguages[] = {"English", "German", "Italian"};
 
-std::string settings(const std::string &language, const std::string &port)
-{
-    return "[Language]\nDll=" + language + "\n[Serial Communications]\nCOM Port=" + port + "\n";
-}
-
 QString suffixOf(const QString &language)
 {
     return language == QLatin1String("German")    ? QStringLiteral("de")
@@ -60,7 +55,7 @@ struct Files : apptest::SampleApp
         : SampleApp("KM4100")
     {
         sim.SetProgram(CKMSeriesSim::Lines{"[Definition]"});
-        box.WriteIni(settings(language, sim.SlavePath()));
+        box.WriteSettings(language, sim.SlavePath());
         Start();
     }
     ~Files()
@@ -259,7 +254,7 @@ private slots:
     {
         QFETCH(QString, language);
         apptest::Sandbox box;
-        box.WriteIni(filewindowstest::settings(language.toStdString(), "/dev/tessel-no-such-port"));
+        box.WriteSettings(language.toStdString(), "/dev/tessel-no-such-port");
         QVERIFY(box.Start());
         const auto &shown = box.messages.Messages();
         QCOMPARE(shown.size(), size_t(1));

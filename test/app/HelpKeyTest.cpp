@@ -67,11 +67,6 @@ using apptest::Sandbox;
 
 namespace helpkeytest {
 
-std::string settings(const std::string &language, const std::string &port)
-{
-    return "[Language]\nDll=" + language + "\n[Serial Communications]\nCOM Port=" + port + "\n";
-}
-
 // The application started in a language, with the help pages it opens
 // recorded in place of a browser.
 struct Started
@@ -79,7 +74,7 @@ struct Started
     explicit Started(const QString &language, const std::string &port = "/nonexistent/ttyTESSEL")
         : language(language)
     {
-        box.WriteIni(settings(language.toStdString(), port));
+        box.WriteSettings(language.toStdString(), port);
         box.messages.Plan({IDOK});
         box.Start();
         box.messages.Clear();

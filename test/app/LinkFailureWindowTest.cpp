@@ -73,8 +73,7 @@ private slots:
         sim.SetServer(true, "");
         Sandbox box;
         box.clock.Watch(sim);
-        box.WriteIni("[Language]\nDll=" + language.toStdString()
-                     + "\n[Serial Communications]\nCOM Port=" + sim.SlavePath() + "\n");
+        box.WriteSettings(language.toStdString(), sim.SlavePath());
         QVERIFY(box.Start());
         CMainFrame &frame = *box.App().MainFrame();
         const std::string file = testenv::DataPath("TX1042.kmp");

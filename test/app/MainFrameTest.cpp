@@ -222,8 +222,7 @@ private slots:
         sim.SetProgram(program);
         Sandbox box;
         box.clock.Watch(sim);
-        box.WriteIni("[Language]\nDll=English\n[Serial Communications]\nCOM Port=" + sim.SlavePath()
-                     + "\n");
+        box.WriteSettings("English", sim.SlavePath());
         QVERIFY(box.Start());
         CTesselApp &app = box.App();
         bool busySeen = false;

@@ -45,11 +45,6 @@ constexpr int kNoAnswer = 120;
 constexpr int kAskShortCompensation = 138;
 constexpr int kServerNoAnswer = 314;
 
-std::string settingsFor(const std::string &port)
-{
-    return "[Language]\nDll=English\n[Serial Communications]\nCOM Port=" + port + "\n";
-}
-
 void typeAndOk(QDialog &dialog, int id, const QString &text)
 {
     auto &d = static_cast<CTemplateDialog &>(dialog);
@@ -86,7 +81,7 @@ struct Started
         : m_sim(sim)
     {
         box.clock.Watch(sim);
-        box.WriteIni(settingsFor(sim.SlavePath()));
+        box.WriteSettings("English", sim.SlavePath());
         box.Start();
         QVERIFY(App().OpenDocumentFile(testenv::DataPath("TX1042.kmp")));
         // A test that is compensated, so that compensation has work.
@@ -385,7 +380,7 @@ private slots:
         TempFolder folder;
         const std::string pdf = folder.File("switch.pdf");
         menucommandstest::Sandbox box;
-        box.WriteIni(menucommandstest::settingsFor("/nonexistent/ttyTESSEL"));
+        box.WriteSettings("English", "/nonexistent/ttyTESSEL");
         CTesselApp &app = box.Create();
         int setUps = 0;
         app.m_setUpPrinter = [&](QPrinter &printer) {

@@ -148,8 +148,7 @@ private slots:
         const QLocale desktop;
         QLocale::setDefault(QLocale(code));
         apptest::Sandbox box;
-        box.WriteIni("[Language]\nDll=" + language.toStdString()
-                     + "\n[Serial Communications]\nCOM Port=/nonexistent/ttyTESSEL\n");
+        box.WriteSettings(language.toStdString(), "/nonexistent/ttyTESSEL");
         box.messages.Plan({IDOK});
         QVERIFY(box.Start());
         box.messages.Clear();

@@ -34,8 +34,7 @@ struct SampleApp
     {
         sim.Start();
         box.clock.Watch(sim);
-        box.WriteIni("[Language]\nDll=English\n[Serial Communications]\nCOM Port=" + sim.SlavePath()
-                     + "\n");
+        box.WriteSettings("English", sim.SlavePath());
         file = box.Folder() + "/TX1042.kmp";
         std::filesystem::copy_file(testenv::DataPath("TX1042.kmp"), file);
     }

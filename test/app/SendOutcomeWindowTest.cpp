@@ -102,8 +102,7 @@ private slots:
         }
         Sandbox box;
         box.clock.Watch(sim);
-        box.WriteIni("[Language]\nDll=" + language.toStdString()
-                     + "\n[Serial Communications]\nCOM Port=" + sim.SlavePath() + "\n");
+        box.WriteSettings(language.toStdString(), sim.SlavePath());
         QVERIFY(box.Start());
         CMainFrame &frame = *box.App().MainFrame();
         QVERIFY(apptest::RestoredOnX(frame));

@@ -263,8 +263,7 @@ private slots:
     {
         CKMSeriesSim sim;
         QVERIFY(sim.Start());
-        smalldialogstest::Started s(
-            "[Language]\nDll=English\n[Serial Communications]\nCOM Port=" + sim.SlavePath() + "\n");
+        smalldialogstest::Started s(apptest::SettingsText("English", sim.SlavePath()));
         s.box.clock.Watch(sim);
         bool busyDuringCommand = false;
         // The command runs its own modal dialog: answer it from inside its exec().

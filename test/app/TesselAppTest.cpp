@@ -30,8 +30,8 @@ using apptest::Sandbox;
 namespace tesselapptest {
 std::string iniWith(const std::string &language, const std::string &port, const char *extra = "")
 {
-    return "[Language]\nDll=" + language + "\n[Serial Communications]\nCOM Port=" + port
-           + "\n[Preferences]\nMeasure Compensation=0\n" + extra;
+    return apptest::SettingsText(language, port) + "[Preferences]\nMeasure Compensation=0\n"
+           + extra;
 }
 constexpr const char *kNoPort = "/nonexistent/ttyTESSEL";
 

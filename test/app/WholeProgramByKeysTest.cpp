@@ -152,8 +152,7 @@ struct Walk
     {
         sim.Start();
         box.clock.Watch(sim);
-        box.WriteIni("[Language]\nDll=English\n[Serial Communications]\nCOM Port=" + sim.SlavePath()
-                     + "\n");
+        box.WriteSettings("English", sim.SlavePath());
         started = box.Start();
         box.messages.Clear();
         if (!started)

@@ -56,8 +56,7 @@ inline Started StartOn(apptest::Sandbox &box,
                        const std::string &program)
 {
     Started s;
-    box.WriteIni("[Language]\nDll=" + language
-                 + "\n[Serial Communications]\nCOM Port=/nonexistent/ttyTESSEL\n");
+    box.WriteSettings(language, "/nonexistent/ttyTESSEL");
     const std::string file = box.Folder() + "/" + name;
     apptest::writeFile(file, program);
     box.messages.Plan({IDOK});

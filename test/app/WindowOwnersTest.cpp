@@ -106,8 +106,7 @@ struct Started
         : m_sim(sim)
     {
         box.clock.Watch(sim);
-        box.WriteIni("[Language]\nDll=English\n[Serial Communications]\nCOM Port=" + sim.SlavePath()
-                     + "\n");
+        box.WriteSettings("English", sim.SlavePath());
         box.Start();
         QVERIFY(App().MainFrame() && apptest::RestoredOnX(Frame()));
         QVERIFY(App().OpenDocumentFile(testenv::DataPath("TX1042.kmp")));

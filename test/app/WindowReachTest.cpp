@@ -86,12 +86,6 @@ std::map<int, QString> rawPack(const char *language)
     return texts;
 }
 
-std::string settings(const std::string &language)
-{
-    return "[Language]\nDll=" + language
-           + "\n[Serial Communications]\nCOM Port=/nonexistent/ttyTESSEL\n";
-}
-
 QString suffixOf(const char *language)
 {
     return QString(language).left(2).toLower() == "en" ? "en"
@@ -162,7 +156,7 @@ private slots:
     {
         for (const char *language : windowreachtest::kLanguages) {
             Sandbox box;
-            box.WriteIni(windowreachtest::settings(language));
+            box.WriteSettings(language, "/nonexistent/ttyTESSEL");
             box.messages.Plan({IDOK});
             box.Start();
             box.messages.Clear();

@@ -139,11 +139,6 @@ private:
     std::vector<double> m_gapsMs;
 };
 
-std::string settingsFor(const std::string &port)
-{
-    return "[Language]\nDll=English\n[Serial Communications]\nCOM Port=" + port + "\n";
-}
-
 long residentKb()
 {
     long pages = 0;
@@ -166,7 +161,7 @@ public:
         m_started = sim.Start();
         // A trial measurement's result row: a status and a value with its unit.
         sim.SetMeasurement(kTrialResult, "1.5, 2.5, 3.5");
-        box.WriteIni(settingsFor(sim.SlavePath()));
+        box.WriteSettings("English", sim.SlavePath());
         box.Start();
         // After the main window, which installs itself for the waits.
         inside = std::make_unique<InsideWait>();

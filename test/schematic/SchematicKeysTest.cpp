@@ -50,8 +50,7 @@ struct App
 {
     explicit App(const QString &language)
     {
-        box.WriteIni("[Language]\nDll=" + language.toStdString()
-                     + "\n[Serial Communications]\nCOM Port=/nonexistent/ttyTESSEL\n");
+        box.WriteSettings(language.toStdString(), "/nonexistent/ttyTESSEL");
         // The port does not open: message 115 once at start-up.
         box.messages.Plan({IDOK});
         started = box.Start();
