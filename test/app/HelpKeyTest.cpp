@@ -20,9 +20,11 @@
 #include "HelpPageTable.h"
 #include "HelpPages.h"
 #include "KMSeriesSim.h"
+#include "KeyboardUser.h"
 #include "LanguageDialog.h"
 #include "LanguageRows.h"
 #include "MessageBoxService.h"
+#include "MessageBoxText.h"
 #include "PartNameDialog.h"
 #include "PrefsDialog.h"
 #include "ProgramEditDialog.h"
@@ -44,6 +46,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -444,7 +447,6 @@ const int kLeftOut[] = {
     IDS_DLG_RESULT_UNREADABLE,
     IDS_DLG_NO_ACKNOWLEDGEMENT,
     IDS_MEASURE_FAILED,
-    IDS_MEASUREMENT_DAMAGED,
     IDS_INSTRUMENT_SILENT,
     // The command's page answers them: sending, fetching, the program
     // server, compensating, running, printing.
@@ -970,6 +972,42 @@ private slots:
         CTestDialog::TrialReading reading;
         dialog->RunTrial("R,M,1,2", reading);
         QCOMPARE(shown, QStringLiteral("CCompensateDialog"));
+        s.box.clock.Unwatch(sim);
+    }
+
+    // A trial whose answer arrives damaged: F1 on the message opens the
+    // section of the parameter windows' page that says what happened and
+    // what to do, in every language.
+    void theDamagedTrialAnswerOpensItsSection_data() { languages_data(); }
+    void theDamagedTrialAnswerOpensItsSection()
+    {
+        QFETCH(QString, language);
+        CKMSeriesSim sim("KM4100");
+        sim.Start();
+        // The result row's tag garbled on the line.
+        sim.Script("E_CMEAS_A", {"A_RES_E,1,M", "A_RE#_E,0,1,R,0,0,PASS,1.0,X", "A_RES_E,2,0.35"});
+        helpkeytest::Started s(language, sim.SlavePath());
+        s.box.clock.Watch(sim);
+        QVERIFY(s.doc().m_TestContainer.AddTestFromLine(
+            "R", "R, VA, M, P1, P2, 1.0000, 10.000, 20.000, **********", 0));
+        CTestObject *step = s.doc().m_TestContainer.GetTest(0, 0);
+        std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create("R", &s.frame());
+        QVERIFY(step && dialog->Open(&s.doc(), step));
+        TheApp().m_bMeasureCompensation = false;
+        helpkeytest::RealMessageBoxes boxes;
+        QString told;
+        apptest::WhenModal([&](QDialog &box) {
+            if (auto *message = qobject_cast<QMessageBox *>(&box))
+                told = apptest::BoxText(*message);
+            helpkeytest::pressF1InQtWindow(
+                s, box, CHelpPages::kParameterWindows, QStringLiteral("damaged"));
+            box.reject();
+        });
+        CTestDialog::TrialReading reading;
+        dialog->RunTrial("R,M,1,2", reading);
+        QVERIFY2(apptest::PackText(language, IDS_MEASUREMENT_DAMAGED).startsWith(told)
+                     && !told.isEmpty(),
+                 qPrintable(told));
         s.box.clock.Unwatch(sim);
     }
 
