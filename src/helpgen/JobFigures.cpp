@@ -20,15 +20,14 @@
 #include <string_view>
 
 namespace jobfigures {
-// The marks a name rule takes besides letters, digits and the blank, as the
-// pages list them: "( ) / - .".
+// The marks a name rule takes besides letters, digits and the blank:
+// "()/-.".
 std::string marksOf(std::string_view characters)
 {
     std::string marks;
     for (const char c : characters) {
-        if (c == ' ' || std::isalnum(static_cast<unsigned char>(c)))
-            continue;
-        marks += (marks.empty() ? "" : " ") + std::string(1, c);
+        if (c != ' ' && !std::isalnum(static_cast<unsigned char>(c)))
+            marks += c;
     }
     return marks;
 }
@@ -134,9 +133,10 @@ std::vector<HelpFigure> CJobFigures::All()
         {"part-name-length", double(CPartName::kMaxLength)},
         // Its marks, which the fixture name and the instrument's password
         // take too; a terminal name's length and marks.
-        HelpFigure::Word("part-name-marks", jobfigures::marksOf(CPartName::kCharacters)),
+        HelpFigure::Characters("part-name-marks", jobfigures::marksOf(CPartName::kCharacters)),
         {"terminal-name-length", double(CTerminalName::kMaxLength)},
-        HelpFigure::Word("terminal-name-marks", jobfigures::marksOf(CTerminalName::kCharacters)),
+        HelpFigure::Characters("terminal-name-marks",
+                               jobfigures::marksOf(CTerminalName::kCharacters)),
         // External sources.
         {"source-name-length", double(Source::kMaxName)},
         {"source-percent-low", Source::kPercentLow},

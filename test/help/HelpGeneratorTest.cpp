@@ -164,7 +164,8 @@ void writeSources(const TempFolder &folder, const std::string &extraSection = ""
     folder.Write("English/compensation.html",
                  "<h1>Compensation</h1><h2 id=\"question\">Asked</h2><p id=\"plain\">x</p>"
                  "<p>{{figure:name-length}}, {{figure:highest}}, {{figure:firmware}}, "
-                 "{{figure:lowest}}</p><p>{{figure:image}} {{figure:filter}}</p>");
+                 "{{figure:lowest}}</p><p>{{figure:image}} {{figure:filter}}</p>"
+                 "<p>and {{figure:marks}}.</p>");
     folder.Write("English/terms.html", "<h1>Terms</h1>{{terms}}");
     folder.Write("English/terms.txt",
                  "# comment\ncompensation\tcompensation.html\tcompensation.html#question\n"
@@ -257,6 +258,7 @@ const std::vector<HelpFigure> kFigures = {
     {"lowest", 0.001f},
     HelpFigure::Word("image", "boot<x>.abs"),
     HelpFigure::PackText("filter", IDS_FILTER_KM7100_FIRMWARE),
+    HelpFigure::Characters("marks", "-<."),
 };
 
 bool run(const TempFolder &sources,
@@ -301,6 +303,9 @@ TEST(HelpGenerator, MakesTheJobPagesAndAPagePerStepFromTheWindows)
     // A word of the program as it stands, and a pack text in the page's language.
     EXPECT_TRUE(has(output.Read("English/compensation.html"),
                     "<p>boot&lt;x&gt;.abs KM Firmware (*.kmfw)</p>"));
+    // A name's characters each set apart, so that the last is no full stop.
+    EXPECT_TRUE(has(output.Read("English/compensation.html"),
+                    "<p>and <kbd>-</kbd> <kbd>&lt;</kbd> <kbd>.</kbd>.</p>"));
     // A window's access key as the pack marks it.
     EXPECT_TRUE(has(index, "File \u203A Open...</span> <kbd>Alt+F</kbd>")) << index;
     // The windows' figures, each marked with what it states: one entry of
