@@ -746,8 +746,21 @@ bool CHelpGenerator::modeRows(const StepWindow &window, std::string &out, std::s
         if (!prose)
             return fail(error, "steps.txt has no section [" + section + "]");
         m_usedSections.push_back(section);
+        // "{{minus}}" and "{{plus}}": the entries that widen the nominal
+        // value, as the window labels them in this mode.
+        const auto tolerance = [&](const std::string &name,
+                                   const std::string &argument,
+                                   std::string &out,
+                                   std::string &reason) {
+            if ((name != "minus" && name != "plus") || !argument.empty())
+                return common(name, argument, out, reason);
+            if (mode.tolerances.size() != 2)
+                return fail(reason, "the mode shows no minus and plus entries");
+            out = helpformat::Escape(mode.tolerances[name == "minus" ? 0 : 1]);
+            return true;
+        };
         std::string text;
-        if (!CHelpTemplate::Fill(*prose, common, text, error))
+        if (!CHelpTemplate::Fill(*prose, tolerance, text, error))
             return fail(error, "steps.txt [" + section + "]: " + error);
         while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
             text.pop_back();

@@ -67,11 +67,14 @@ struct WindowEntry
 };
 
 // A limit-mode radio: the letter it writes into the program line and its
-// label.
+// label, and the labels the window shows in that mode on the two entries
+// that widen a nominal value (minus first): its percentages or its
+// deviations; none in a mode without a nominal value.
 struct WindowMode
 {
     char letter = 0;
     std::string label;
+    std::vector<std::string> tolerances;
 };
 
 // The terminal controls of one row or frame: its heading, when it has one,

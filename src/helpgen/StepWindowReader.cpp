@@ -9,6 +9,7 @@
 #include "LanguagePack.h"
 #include "MessageService.h"
 #include "ScopedService.h"
+#include "TR_LDialog.h"
 #include "TesselCommonDialog.h"
 #include "TestContainer.h"
 
@@ -172,12 +173,27 @@ public:
         return quotients;
     }
 
-    std::vector<WindowMode> Modes() const
+    // Each limit mode with the labels it shows on the entries that widen
+    // its nominal value, read with the mode chosen.
+    std::vector<WindowMode> Modes()
     {
+        const auto radios = m_dialog.LimitModeRadios();
+        if (radios.empty())
+            return {};
+        const int run = runOf(radios.front().radio);
+        const int original = m_dialog.radioValue(run);
         std::vector<WindowMode> modes;
-        for (const auto &mode : m_dialog.LimitModeRadios()) {
-            if (const ControlSpec *row = rowOf(mode.radio))
-                modes.push_back({mode.letter, text(row->textId)});
+        for (const auto &mode : radios) {
+            const ControlSpec *row = rowOf(mode.radio);
+            if (!row)
+                continue;
+            modes.push_back({mode.letter, text(row->textId), {}});
+            if (click(mode.radio))
+                modes.back().tolerances = tolerancesNow();
+        }
+        for (const Run &candidate : m_runs) {
+            if (candidate.first == run)
+                restore(candidate, original);
         }
         return modes;
     }
@@ -221,6 +237,22 @@ private:
     {
         const QWidget *widget = m_dialog.findControlWidget(id);
         return widget && widget->isVisibleTo(&m_dialog);
+    }
+
+    // The labels of the entries shown now that widen the nominal value (or
+    // the ratio of TR and TRL): its minus and plus tolerances, in percent
+    // or as deviations.
+    std::vector<std::string> tolerancesNow() const
+    {
+        using Common = CTesselCommonDialog;
+        for (const auto &[minus, plus] : {std::pair{Common::kMinusEdit, Common::kPlusEdit},
+                                          std::pair{CTR_LDialog::kMinus, CTR_LDialog::kPlus}}) {
+            const auto minusFacts = shownNow(minus) ? m_dialog.EntryFacts(minus) : std::nullopt;
+            const auto plusFacts = shownNow(plus) ? m_dialog.EntryFacts(plus) : std::nullopt;
+            if (minusFacts && plusFacts)
+                return {text(minusFacts->label), text(plusFacts->label)};
+        }
+        return {};
     }
 
     // Clicks radio `id` as the user would; false when it is hidden or

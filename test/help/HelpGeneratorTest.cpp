@@ -140,8 +140,8 @@ void writeSources(const TempFolder &folder, const std::string &extraSection = ""
     for (const StepExample &example : CStepExamples::All())
         steps += "[" + std::string(example.keyword) + "]\n<p>" + std::string(example.keyword)
                  + "</p>\n";
-    for (const char mode : std::string("PV"))
-        steps += std::string("[mode:") + mode + "]\nmode " + mode + "\n";
+    // Mode P names its entries as the window labels them in that mode.
+    steps += "[mode:P]\nmode P, less {{minus}} and plus {{plus}}\n[mode:V]\nmode V\n";
     folder.Write("style.css", "body { color: #000; }\n");
     std::filesystem::create_directories(folder.File("English"));
     folder.Write("English/steps.txt", steps + extraSection);
@@ -225,7 +225,8 @@ bool readWindow(const std::string &keyword, StepWindow &window, std::string &)
         offset.low = {-1e15, "nH"};
         offset.high = {1e15, "nH"};
         window.entries.insert(window.entries.end(), {nominal, minus, plus, offset});
-        window.modes = {{'P', "Nominal and tolerances in %"}, {'V', "Lower and upper"}};
+        window.modes = {{'P', "Nominal and tolerances in %", {"Minus", "Plus"}},
+                        {'V', "Lower and upper", {}}};
         window.labels.push_back("Nominal");
     }
     if (keyword == "RESP") {
@@ -328,7 +329,9 @@ TEST(HelpGenerator, MakesTheJobPagesAndAPagePerStepFromTheWindows)
         << ls;
     EXPECT_TRUE(has(ls, "<tr><td>Minus</td><td>%</td><td>0 % \u2026 99.99 %</td></tr>")) << ls;
     EXPECT_TRUE(has(ls, "<p>Nominal less Minus, plus Plus</p>")) << ls;
-    EXPECT_TRUE(has(ls, "<td>Nominal and tolerances in %</td><td><code>P</code></td><td>mode P"))
+    EXPECT_TRUE(has(ls,
+                    "<td>Nominal and tolerances in %</td><td><code>P</code></td><td>mode P, "
+                    "less Minus and plus Plus</td>"))
         << ls;
     EXPECT_TRUE(has(ls, "<p>new: <span data-fact=\"speed-chosen\">Medium</span></p>")) << ls;
     EXPECT_TRUE(has(ls, "<pre>LS, VPN, 1.0000, 1.0000k, M, P1, P2,")) << ls;
@@ -468,6 +471,17 @@ TEST(HelpGenerator, NamesTheSourceOfEveryRefusal)
     refused("English/step.template",
             "<h1>{{title}}</h1>{{prose}}{{if:modes}}{{modes}}{{end}}{{nominal}}",
             "(CTY): line 1: {{nominal}}: the window has no nominal with percentage tolerances");
+    // A mode that shows no entries around a nominal value.
+    refused("English/steps.txt",
+            "",
+            "steps.txt [mode:P]: line 1: {{minus}}: the mode shows no minus and plus entries",
+            [](const std::string &keyword, StepWindow &window, std::string &reason) {
+                if (!readWindow(keyword, window, reason))
+                    return false;
+                for (WindowMode &mode : window.modes)
+                    mode.tolerances.clear();
+                return true;
+            });
     // A figure of a window that it does not state, or not as one figure.
     const std::pair<const char *, const char *> facts[] = {
         {"LS,IDS_DLG_USER_OFFSET", "names no keyword, entry and fact"},

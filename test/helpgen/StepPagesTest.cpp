@@ -23,10 +23,12 @@
 #include "StepWindowReader.h"
 #include "StringIds.h"
 #include "TRLDialog.h"
+#include "TR_LDialog.h"
 #include "TesselCommonDialog.h"
 #include "TestContainer.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QtTest>
 
 #include <cmath>
@@ -372,6 +374,31 @@ bool statesFact(const CTesselCommonDialog &dialog,
     }
     return false;
 }
+// The caption the window shows for control `id` now (its label's text);
+// empty when it shows none or the control is hidden.
+std::string captionOf(const CTestDialog &dialog, int id)
+{
+    const QWidget *control = dialog.findControlWidget(id);
+    if (!control || !control->isVisibleTo(&dialog))
+        return {};
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label->buddy() == control && label->isVisibleTo(&dialog))
+            return helpformat::LabelText(label->text().toStdString());
+    }
+    return {};
+}
+
+// The row of limit mode `letter` on a step page: what it says the step
+// passes by.
+std::string modeRow(const std::string &page, char letter)
+{
+    const std::string cell = std::string("<code>") + letter + "</code></td><td>";
+    const size_t at = page.find(cell);
+    if (at == std::string::npos)
+        return {};
+    const size_t from = at + cell.size();
+    return unescaped(page.substr(from, page.find("</td>", from) - from));
+}
 } // namespace steppagestest
 
 class StepPagesTest : public QObject
@@ -625,6 +652,80 @@ private slots:
             QVERIFY2(std::regex_search(page, listed, line), step.keyword);
             QCOMPARE(listed[1].str(), word);
         }
+    }
+
+    // The pages call the entries around a nominal value what the windows
+    // call them: each limit mode's row on a step page names the two entries
+    // its window shows in that mode, by their captions there, and the
+    // parameter windows' page names them as the LS window does in mode P
+    // and the ANGL window in mode D.
+    void theModesNameTheEntriesAsTheWindowsDo_data() { languages_data(); }
+    void theModesNameTheEntriesAsTheWindowsDo()
+    {
+        using namespace steppagestest;
+        QFETCH(QString, language);
+        QVERIFY(
+            CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language.toStdString()));
+        ScriptedMessageService messages;
+        using Common = CTesselCommonDialog;
+        const std::pair<int, int> pairs[]
+            = {{Common::kMinusEdit, Common::kPlusEdit}, {CTR_LDialog::kMinus, CTR_LDialog::kPlus}};
+        // The captions a window shows around its nominal in the mode of `radio`.
+        const auto captions = [&](Common &dialog, int radio) {
+            dialog.control<QAbstractButton>(radio)->click();
+            for (const auto &[minus, plus] : pairs) {
+                const std::string shownMinus = captionOf(dialog, minus);
+                const std::string shownPlus = captionOf(dialog, plus);
+                if (!shownMinus.empty() && !shownPlus.empty())
+                    return std::vector<std::string>{shownMinus, shownPlus};
+            }
+            return std::vector<std::string>();
+        };
+        QStringList problems;
+        int rows = 0;
+        for (const std::string &keyword : CDialogFactory::Keywords()) {
+            Window window(keyword);
+            QVERIFY2(window.opened, keyword.c_str());
+            auto *common = dynamic_cast<Common *>(window.dialog.get());
+            if (!common)
+                continue;
+            const std::string page
+                = read(kHelp / language.toStdString() / CHelpPages::StepPage(keyword));
+            for (const Common::ModeRadio &mode : common->LimitModeRadios()) {
+                const std::string row = modeRow(page, mode.letter);
+                for (const std::string &caption : captions(*common, mode.radio)) {
+                    ++rows;
+                    if (row.find(caption) == std::string::npos)
+                        problems << QString::fromStdString(keyword + " " + mode.letter + ": "
+                                                           + caption + " | " + row);
+                }
+            }
+        }
+        QVERIFY(rows > 60);
+        // The parameter windows' page, on the modes that show them.
+        const std::string page
+            = unescaped(read(kHelp / language.toStdString() / CHelpPages::kParameterWindows));
+        for (const auto &[keyword, id] :
+             {std::pair{"LS", "tolerance"}, std::pair{"ANGL", "deviation"}}) {
+            Window window(keyword);
+            auto *common = dynamic_cast<Common *>(window.dialog.get());
+            QVERIFY(common);
+            const auto modes = common->LimitModeRadios();
+            const char letter = std::string(id) == "tolerance" ? 'P' : 'D';
+            const auto mode = std::find_if(
+                modes.begin(), modes.end(), [&](const auto &m) { return m.letter == letter; });
+            QVERIFY2(mode != modes.end(), keyword);
+            const size_t at = page.find(std::string("<li id=\"") + id + "\">");
+            QVERIFY2(at != std::string::npos, id);
+            const std::string item = page.substr(at, page.find("</li>", at) - at);
+            const std::vector<std::string> shown = captions(*common, mode->radio);
+            QCOMPARE(shown.size(), size_t(2));
+            for (const std::string &caption : shown) {
+                if (item.find(caption) == std::string::npos)
+                    problems << QString::fromStdString(std::string(id) + ": " + caption);
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
     // The index of terms has every label of every window that is a word
