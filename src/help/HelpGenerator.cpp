@@ -602,6 +602,14 @@ bool CHelpGenerator::resolveStep(const StepWindow &window,
             out = window.speed ? "1" : "";
         else if (argument == "terminals")
             out = window.terminals.empty() ? "" : "1";
+        else if (argument == "uncaptioned")
+            out = std::any_of(window.terminals.begin(),
+                              window.terminals.end(),
+                              [](const WindowTerminals &terminals) {
+                                  return !terminals.uncaptioned.empty();
+                              })
+                      ? "1"
+                      : "";
         else if (argument == "nominal-rule")
             out = nominal && tolerancesOf(window).size() == 2 ? "1" : "";
         else if (argument == "bound")
@@ -775,8 +783,15 @@ std::string CHelpGenerator::terminalItems(const StepWindow &window) const
     std::string out;
     for (const WindowTerminals &terminals : window.terminals) {
         std::string controls;
-        for (const std::string &control : terminals.controls)
-            controls += (controls.empty() ? "" : ", ") + helpformat::Escape(control);
+        for (const std::string &control : terminals.controls) {
+            // A name the window does not show: in italics, which the page explains.
+            const bool uncaptioned
+                = std::find(terminals.uncaptioned.begin(), terminals.uncaptioned.end(), control)
+                  != terminals.uncaptioned.end();
+            const std::string name = helpformat::Escape(control);
+            controls
+                += (controls.empty() ? "" : ", ") + (uncaptioned ? "<i>" + name + "</i>" : name);
+        }
         std::string item = helpformat::Escape(terminals.heading);
         if (!item.empty() && !controls.empty())
             item += ": ";

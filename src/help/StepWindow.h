@@ -78,11 +78,13 @@ struct WindowMode
 };
 
 // The terminal controls of one row or frame: its heading, when it has one,
-// and the labels of its controls.
+// and the labels of its controls. A control the window shows no caption for
+// is named as a screen reader reads it, and listed in `uncaptioned` too.
 struct WindowTerminals
 {
     std::string heading;
     std::vector<std::string> controls;
+    std::vector<std::string> uncaptioned;
 };
 
 // A rule OK holds two entries to together: the first divided by the second

@@ -470,7 +470,8 @@ private:
 // headed by the label left of it (High: Available, Selected); other
 // controls are named by the label left of them, or above them, and headed
 // by a label across the frame above them (Energised pair: High terminal,
-// Low terminal), else by the frame's title.
+// Low terminal), else by the frame's title. A control with no label near it
+// is named by the name a screen reader reads for it.
 std::vector<WindowTerminals> terminalsOf(const CCmTrDialog &dialog)
 {
     const DialogTemplate table = dialog.Table();
@@ -523,13 +524,16 @@ std::vector<WindowTerminals> terminalsOf(const CCmTrDialog &dialog)
         auto item = std::find_if(
             items.begin(), items.end(), [&](const auto &known) { return known.first == key; });
         if (item == items.end()) {
-            items.push_back({key, {heading, {}}});
+            items.push_back({key, {heading, {}, {}}});
             item = std::prev(items.end());
         }
         std::vector<std::string> &controls = item->second.controls;
         if (!name.empty() && name != heading
-            && std::find(controls.begin(), controls.end(), name) == controls.end())
+            && std::find(controls.begin(), controls.end(), name) == controls.end()) {
             controls.push_back(name);
+            if (!lists && !left && !header)
+                item->second.uncaptioned.push_back(name);
+        }
     }
     std::vector<WindowTerminals> out;
     for (auto &[key, terminals] : items)

@@ -28,6 +28,7 @@
 #include "TestContainer.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QtTest>
 
@@ -725,6 +726,78 @@ private slots:
                     problems << QString::fromStdString(std::string(id) + ": " + caption);
             }
         }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // The terminal controls a step page names are the window's: each by a
+    // caption the window shows, or, in italics, by the name a screen reader
+    // reads for a control that shows none (the list of additional low
+    // terminals chosen in LL and LLO).
+    void theTerminalControlsAreNamedAsTheWindowShowsThem_data() { languages_data(); }
+    void theTerminalControlsAreNamedAsTheWindowShowsThem()
+    {
+        using namespace steppagestest;
+        QFETCH(QString, language);
+        QVERIFY(
+            CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language.toStdString()));
+        ScriptedMessageService messages;
+        QStringList problems;
+        int items = 0;
+        for (const std::string &keyword : CDialogFactory::Keywords()) {
+            Window window(keyword);
+            QVERIFY2(window.opened, keyword.c_str());
+            const std::string page
+                = read(kHelp / language.toStdString() / CHelpPages::StepPage(keyword));
+            const size_t from = page.find("<h2 id=\"terminals\">");
+            if (from == std::string::npos)
+                continue;
+            const std::string section = page.substr(from, page.find("</ul>", from) - from);
+            // What the window shows, longest first, and what a screen
+            // reader reads.
+            const QWidget *dialog = window.dialog.get();
+            std::vector<std::string> shown;
+            std::set<std::string> spoken;
+            for (const QWidget *widget : dialog->findChildren<QWidget *>()) {
+                if (!widget->isVisibleTo(dialog))
+                    continue;
+                if (const auto *label = qobject_cast<const QLabel *>(widget))
+                    shown.push_back(helpformat::LabelText(label->text().toStdString()));
+                if (const auto *frame = qobject_cast<const QGroupBox *>(widget))
+                    shown.push_back(helpformat::LabelText(frame->title().toStdString()));
+                spoken.insert(widget->accessibleName().toStdString());
+            }
+            std::sort(shown.begin(), shown.end(), [](const auto &a, const auto &b) {
+                return a.size() > b.size();
+            });
+            static const std::regex item("<li>(.*?)</li>");
+            static const std::regex italic("<i>(.*?)</i>");
+            for (auto it = std::sregex_iterator(section.begin(), section.end(), item);
+                 it != std::sregex_iterator();
+                 ++it) {
+                ++items;
+                const std::string html = (*it)[1];
+                const std::string where = language.toStdString() + " " + keyword + ": " + html;
+                for (auto name = std::sregex_iterator(html.begin(), html.end(), italic);
+                     name != std::sregex_iterator();
+                     ++name) {
+                    const std::string text = unescaped((*name)[1]);
+                    if (!spoken.count(text)
+                        || std::find(shown.begin(), shown.end(), text) != shown.end())
+                        problems << QString::fromStdString(where + " (in italics)");
+                }
+                // Left when every caption is taken out: the separators.
+                std::string rest = unescaped(std::regex_replace(html, italic, std::string()));
+                for (const std::string &caption : shown) {
+                    for (size_t at = caption.empty() ? std::string::npos : rest.find(caption);
+                         at != std::string::npos;
+                         at = rest.find(caption))
+                        rest.erase(at, caption.size());
+                }
+                if (rest.find_first_not_of(" ,:") != std::string::npos)
+                    problems << QString::fromStdString(where + " (not shown: " + rest + ")");
+            }
+        }
+        QVERIFY(items > 50);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
