@@ -9,6 +9,7 @@
 #include "LanguagePack.h"
 #include "MessageService.h"
 #include "ScopedService.h"
+#include "TR_LDialog.h"
 #include "TesselCommonDialog.h"
 #include "TestContainer.h"
 
@@ -172,12 +173,27 @@ public:
         return quotients;
     }
 
-    std::vector<WindowMode> Modes() const
+    // Each limit mode with the labels it shows on the entries that widen
+    // its nominal value, read with the mode chosen.
+    std::vector<WindowMode> Modes()
     {
+        const auto radios = m_dialog.LimitModeRadios();
+        if (radios.empty())
+            return {};
+        const int run = runOf(radios.front().radio);
+        const int original = m_dialog.radioValue(run);
         std::vector<WindowMode> modes;
-        for (const auto &mode : m_dialog.LimitModeRadios()) {
-            if (const ControlSpec *row = rowOf(mode.radio))
-                modes.push_back({mode.letter, text(row->textId)});
+        for (const auto &mode : radios) {
+            const ControlSpec *row = rowOf(mode.radio);
+            if (!row)
+                continue;
+            modes.push_back({mode.letter, text(row->textId), {}});
+            if (click(mode.radio))
+                modes.back().tolerances = tolerancesNow();
+        }
+        for (const Run &candidate : m_runs) {
+            if (candidate.first == run)
+                restore(candidate, original);
         }
         return modes;
     }
@@ -221,6 +237,22 @@ private:
     {
         const QWidget *widget = m_dialog.findControlWidget(id);
         return widget && widget->isVisibleTo(&m_dialog);
+    }
+
+    // The labels of the entries shown now that widen the nominal value (or
+    // the ratio of TR and TRL): its minus and plus tolerances, in percent
+    // or as deviations.
+    std::vector<std::string> tolerancesNow() const
+    {
+        using Common = CTesselCommonDialog;
+        for (const auto &[minus, plus] : {std::pair{Common::kMinusEdit, Common::kPlusEdit},
+                                          std::pair{CTR_LDialog::kMinus, CTR_LDialog::kPlus}}) {
+            const auto minusFacts = shownNow(minus) ? m_dialog.EntryFacts(minus) : std::nullopt;
+            const auto plusFacts = shownNow(plus) ? m_dialog.EntryFacts(plus) : std::nullopt;
+            if (minusFacts && plusFacts)
+                return {text(minusFacts->label), text(plusFacts->label)};
+        }
+        return {};
     }
 
     // Clicks radio `id` as the user would; false when it is hidden or
@@ -438,7 +470,8 @@ private:
 // headed by the label left of it (High: Available, Selected); other
 // controls are named by the label left of them, or above them, and headed
 // by a label across the frame above them (Energised pair: High terminal,
-// Low terminal), else by the frame's title.
+// Low terminal), else by the frame's title. A control with no label near it
+// is named by the name a screen reader reads for it.
 std::vector<WindowTerminals> terminalsOf(const CCmTrDialog &dialog)
 {
     const DialogTemplate table = dialog.Table();
@@ -491,13 +524,16 @@ std::vector<WindowTerminals> terminalsOf(const CCmTrDialog &dialog)
         auto item = std::find_if(
             items.begin(), items.end(), [&](const auto &known) { return known.first == key; });
         if (item == items.end()) {
-            items.push_back({key, {heading, {}}});
+            items.push_back({key, {heading, {}, {}}});
             item = std::prev(items.end());
         }
         std::vector<std::string> &controls = item->second.controls;
         if (!name.empty() && name != heading
-            && std::find(controls.begin(), controls.end(), name) == controls.end())
+            && std::find(controls.begin(), controls.end(), name) == controls.end()) {
             controls.push_back(name);
+            if (!lists && !left && !header)
+                item->second.uncaptioned.push_back(name);
+        }
     }
     std::vector<WindowTerminals> out;
     for (auto &[key, terminals] : items)

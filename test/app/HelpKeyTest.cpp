@@ -20,9 +20,11 @@
 #include "HelpPageTable.h"
 #include "HelpPages.h"
 #include "KMSeriesSim.h"
+#include "KeyboardUser.h"
 #include "LanguageDialog.h"
 #include "LanguageRows.h"
 #include "MessageBoxService.h"
+#include "MessageBoxText.h"
 #include "PartNameDialog.h"
 #include "PrefsDialog.h"
 #include "ProgramEditDialog.h"
@@ -44,6 +46,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -71,12 +74,14 @@ namespace helpkeytest {
 // recorded in place of a browser.
 struct Started
 {
-    explicit Started(const QString &language, const std::string &port = "/nonexistent/ttyTESSEL")
+    explicit Started(const QString &language,
+                     const std::string &port = "/nonexistent/ttyTESSEL",
+                     const QStringList &arguments = {})
         : language(language)
     {
         box.WriteSettings(language.toStdString(), port);
         box.messages.Plan({IDOK});
-        box.Start();
+        box.Start(arguments);
         box.messages.Clear();
         box.App().m_openUrl = [this](const QUrl &url) {
             opened << url;
@@ -444,7 +449,6 @@ const int kLeftOut[] = {
     IDS_DLG_RESULT_UNREADABLE,
     IDS_DLG_NO_ACKNOWLEDGEMENT,
     IDS_MEASURE_FAILED,
-    IDS_MEASUREMENT_DAMAGED,
     IDS_INSTRUMENT_SILENT,
     // The command's page answers them: sending, fetching, the program
     // server, compensating, running, printing.
@@ -616,6 +620,94 @@ private slots:
                       .arg(command->shortcut().toString(QKeySequence::NativeText).toHtmlEscaped());
             QVERIFY2(keys >= 0 && section.contains(item), qPrintable(item));
         }
+    }
+
+    // The keyboard page's statements on where the keys are, pressed in the
+    // program: it starts with the schematic pane in front and the keys in
+    // it (Down selects an element, Enter opens the window of its pins, the
+    // tests stay as they were), and F5 puts the keys in the program pane's
+    // list of tests (Down moves to the next test, Enter opens its window,
+    // and the keys come back to the list when it closes).
+    void theKeyboardPagesStartIsWhereTheKeysAre_data() { languages_data(); }
+    void theKeyboardPagesStartIsWhereTheKeysAre()
+    {
+        QFETCH(QString, language);
+        helpkeytest::Started s(language,
+                               "/nonexistent/ttyTESSEL",
+                               {QString::fromStdString(testenv::DataPath("TX1042.kmp"))});
+        s.box.messages.Clear();
+        QCOMPARE(s.doc().m_TestContainer.GetCount(0), 2);
+        s.frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.frame()));
+        // What the page says.
+        const QString page = QString::fromStdString(
+            apptest::readFile(QStringLiteral(TESSEL_HELP_BUILD_DIR "/%1/%2")
+                                  .arg(language, QLatin1String(CHelpPages::kKeyboard.data()))
+                                  .toStdString()));
+        const qsizetype at = page.indexOf(QStringLiteral("<h2 id=\"start\">"));
+        QVERIFY(at >= 0);
+        const QString start = page.mid(at, page.indexOf(QStringLiteral("<h2"), at + 1) - at);
+        const QAction *showProgram = s.frame().Action(ID_SHOW_PROGRAM_PANE);
+        QVERIFY(showProgram && !showProgram->shortcut().isEmpty());
+        const QString f5 = showProgram->shortcut().toString(QKeySequence::NativeText);
+        QVERIFY(start.contains(QStringLiteral("href=\"schematic-pane.html\"")));
+        QVERIFY2(start.contains(QStringLiteral("<kbd>%1</kbd>").arg(f5)), qPrintable(start));
+
+        // What the keys do, where a user's keys go.
+        View &view = s.frame().GetView();
+        const auto keysIn = [&s](const QWidget *pane) {
+            const QWidget *keys = keyboarduser::KeysIn(s.frame());
+            return keys && (keys == pane || pane->isAncestorOf(keys));
+        };
+        const auto press = [&s](int key) {
+            QWidget *keys = keyboarduser::KeysIn(s.frame());
+            QVERIFY(keys);
+            QTest::keyClick(keys, Qt::Key(key));
+        };
+        // Presses `key` and waits for the window it opens (at once, or
+        // posted), which goes to `seen` and is closed.
+        const auto opens = [&press](int key, const std::function<void(QDialog &)> &seen) {
+            bool opened = false;
+            apptest::WhenModal([&](QDialog &dialog) {
+                opened = true;
+                seen(dialog);
+                dialog.reject();
+                QTestEventLoop::instance().exitLoop();
+            });
+            press(key);
+            if (!opened)
+                QTestEventLoop::instance().enterLoop(30);
+            if (!opened)
+                apptest::ForgetModal();
+            return opened;
+        };
+        QVERIFY(keysIn(view.SchematicPane().widget()));
+        const int test = view.ProgramPane().SelectedTestIndex();
+        press(Qt::Key_Down);
+        QVERIFY(view.SchematicPane().Selected() != 0);
+        QString opened;
+        QVERIFY(opens(Qt::Key_Return, [&opened](QDialog &dialog) {
+            opened = QString::fromLatin1(dialog.metaObject()->className());
+        }));
+        QCOMPARE(opened, QStringLiteral("CPinWiringDialog"));
+        QVERIFY(keysIn(view.SchematicPane().widget()));
+        QCOMPARE(view.ProgramPane().SelectedTestIndex(), test);
+
+        press(QKeySequence(f5)[0].key());
+        QVERIFY(view.ProgramPane().IsListingBox(keyboarduser::KeysIn(s.frame())));
+        press(Qt::Key_Home);
+        QCOMPARE(view.ProgramPane().SelectedTestIndex(), 0);
+        press(Qt::Key_Down);
+        QCOMPARE(view.ProgramPane().SelectedTestIndex(), 1);
+        const CTestObject *edited = nullptr;
+        QVERIFY(opens(Qt::Key_Return, [&edited](QDialog &dialog) {
+            if (const auto *window = dynamic_cast<const CTestDialog *>(&dialog))
+                edited = window->test();
+        }));
+        QCOMPARE(edited, s.doc().m_TestContainer.GetTest(1, 0));
+        QVERIFY(view.ProgramPane().IsListingBox(keyboarduser::KeysIn(s.frame())));
+        QCOMPARE(view.ProgramPane().SelectedTestIndex(), 1);
+        QVERIFY(s.box.messages.Ids().empty());
     }
 
     void everyOtherWindowOpensItsOwnPage_data() { languages_data(); }
@@ -970,6 +1062,42 @@ private slots:
         CTestDialog::TrialReading reading;
         dialog->RunTrial("R,M,1,2", reading);
         QCOMPARE(shown, QStringLiteral("CCompensateDialog"));
+        s.box.clock.Unwatch(sim);
+    }
+
+    // A trial whose answer arrives damaged: F1 on the message opens the
+    // section of the parameter windows' page that says what happened and
+    // what to do, in every language.
+    void theDamagedTrialAnswerOpensItsSection_data() { languages_data(); }
+    void theDamagedTrialAnswerOpensItsSection()
+    {
+        QFETCH(QString, language);
+        CKMSeriesSim sim("KM4100");
+        sim.Start();
+        // The result row's tag garbled on the line.
+        sim.Script("E_CMEAS_A", {"A_RES_E,1,M", "A_RE#_E,0,1,R,0,0,PASS,1.0,X", "A_RES_E,2,0.35"});
+        helpkeytest::Started s(language, sim.SlavePath());
+        s.box.clock.Watch(sim);
+        QVERIFY(s.doc().m_TestContainer.AddTestFromLine(
+            "R", "R, VA, M, P1, P2, 1.0000, 10.000, 20.000, **********", 0));
+        CTestObject *step = s.doc().m_TestContainer.GetTest(0, 0);
+        std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create("R", &s.frame());
+        QVERIFY(step && dialog->Open(&s.doc(), step));
+        TheApp().m_bMeasureCompensation = false;
+        helpkeytest::RealMessageBoxes boxes;
+        QString told;
+        apptest::WhenModal([&](QDialog &box) {
+            if (auto *message = qobject_cast<QMessageBox *>(&box))
+                told = apptest::BoxText(*message);
+            helpkeytest::pressF1InQtWindow(
+                s, box, CHelpPages::kParameterWindows, QStringLiteral("damaged"));
+            box.reject();
+        });
+        CTestDialog::TrialReading reading;
+        dialog->RunTrial("R,M,1,2", reading);
+        QVERIFY2(apptest::PackText(language, IDS_MEASUREMENT_DAMAGED).startsWith(told)
+                     && !told.isEmpty(),
+                 qPrintable(told));
         s.box.clock.Unwatch(sim);
     }
 

@@ -200,8 +200,10 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_FETCH_INVALID, P::kProgramServer, "refused"},
         // A test the instrument could not carry out, in a run or on trial.
         {IDS_INSTRUMENT_ERROR_1, P::kResults, "error-1"},
-        // A trial measurement whose level and frequency were not reported.
+        // A trial measurement whose level and frequency were not reported,
+        // and one whose answer arrived damaged.
         {IDS_NO_CONDITIONS, P::kParameterWindows, "conditions"},
+        {IDS_MEASUREMENT_DAMAGED, P::kParameterWindows, "damaged"},
         // TR and TRL limits that do not convert to the other limit type.
         {IDS_DLG_LIMIT_CONVERSION_FAILED, P::kParameterWindows, "conversion-failed"},
         // A port lost in a send or a fetch, told once; a fetched program
