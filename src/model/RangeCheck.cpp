@@ -5,6 +5,8 @@
 #include "TestContainer.h"
 #include "TestObject.h"
 
+#include <cmath>
+
 namespace range {
 
 float AsWritten(double value)
@@ -43,6 +45,18 @@ bool AboveMaximum(double value, float max)
 bool PercentInBounds(double value, float min, float max)
 {
     return within(AsPercentWritten(value), min, max);
+}
+
+double NominalUpper(float nominal, float plusPercent)
+{
+    const double n = AsWritten(nominal);
+    return n + n * AsPercentWritten(plusPercent) / 100.0;
+}
+
+double NominalLower(float nominal, float minusPercent)
+{
+    const double n = AsWritten(nominal);
+    return n - n * AsPercentWritten(minusPercent) / 100.0;
 }
 
 bool InPair(const CTestContainer *c, int pair, float value)

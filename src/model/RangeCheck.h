@@ -37,6 +37,13 @@ bool PercentInBounds(double value, float min, float max);
 // without a container.
 bool InPair(const CTestContainer *c, int pair, float value);
 bool PercentInPair(const CTestContainer *c, int pair, float value);
+// The effective limits of a nominal and its percentage tolerances, as the
+// program file holds the three (the nominal's engineering text, each
+// tolerance's percent text) and so as the instrument reckons them: the
+// windows' checks and the check before a send hold these to a bound.
+double NominalUpper(float nominal, float plusPercent);
+double NominalLower(float nominal, float minusPercent);
+
 // Percentage tolerances: 0..kMaxTolerance.
 inline constexpr float kMaxTolerance = 99.99f;
 bool ToleranceInRange(float tolerance);

@@ -114,9 +114,39 @@ TEST(RangeRule, TheSmallerModelsLimitsFollowIt)
     EXPECT_FALSE(CModelLimits::Exceeds(ohms * 1.000004, ohms)); // written 10.000G
     EXPECT_TRUE(CModelLimits::Exceeds(steptest::WrittenPast(float(ohms), true), ohms));
     // The nominal's upper limit of 4 V and 25 % is 5 V, as the file holds the two.
-    EXPECT_DOUBLE_EQ(CModelLimits::NominalUpper(4.0f, 25.0f), 5.0);
-    EXPECT_FALSE(
-        CModelLimits::Exceeds(CModelLimits::NominalUpper(4.0f, 25.0f), CModelLimits::kKMeLevelA));
-    EXPECT_TRUE(
-        CModelLimits::Exceeds(CModelLimits::NominalUpper(4.0f, 25.01f), CModelLimits::kKMeLevelA));
+    EXPECT_DOUBLE_EQ(range::NominalUpper(4.0f, 25.0f), 5.0);
+    EXPECT_FALSE(CModelLimits::Exceeds(range::NominalUpper(4.0f, 25.0f), CModelLimits::kKMeLevelA));
+    EXPECT_TRUE(CModelLimits::Exceeds(range::NominalUpper(4.0f, 25.01f), CModelLimits::kKMeLevelA));
+}
+
+// The effective limits are what the file's nominal and tolerances give: a
+// plus tolerance of 0.005 % is written 00.00, so nominal 5 keeps its upper
+// limit on a bound of 5, and 0.006 % (written 00.01) does not.
+TEST(RangeRule, EffectiveLimitsAreThoseOfTheFile)
+{
+    const struct
+    {
+        float nominal;
+        float tolerance;
+        double upper;
+        double lower;
+        bool upperAbove5;
+        bool lowerBelow5;
+    } cases[] = {
+        {5.0f, 0.005f, 5.0, 5.0, false, false},
+        {5.0f, 0.006f, 5.0005, 4.9995, true, true},
+        {4.99999f, 0.0f, 5.0, 5.0, false, false}, // the nominal written 5.0000
+        {100.0f, 10.0f, 110.0, 90.0, true, false},
+        {-10.0f, 10.0f, -11.0, -9.0, false, true},
+    };
+    for (const auto &c : cases) {
+        EXPECT_NEAR(range::NominalUpper(c.nominal, c.tolerance), c.upper, 1e-9) << c.tolerance;
+        EXPECT_NEAR(range::NominalLower(c.nominal, c.tolerance), c.lower, 1e-9) << c.tolerance;
+        EXPECT_EQ(range::AboveMaximum(range::NominalUpper(c.nominal, c.tolerance), 5.0f),
+                  c.upperAbove5)
+            << c.nominal << " " << c.tolerance;
+        EXPECT_EQ(range::BelowMinimum(range::NominalLower(c.nominal, c.tolerance), 5.0f),
+                  c.lowerBelow5)
+            << c.nominal << " " << c.tolerance;
+    }
 }
