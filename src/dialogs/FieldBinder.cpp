@@ -3,6 +3,7 @@
 #include "CLocale.h"
 #include "DialogValues.h"
 #include "LanguagePack.h"
+#include "RangeCheck.h"
 #include "StringIds.h"
 #include "TesselCommonDialog.h"
 
@@ -821,14 +822,16 @@ F::FieldFacts F::FactsOf(const Field &row) const
         facts.min = range.min;
         facts.max = range.max;
         // The bounds as checkRange has the message show them.
+        const float low = range::ShownMinimum(range.min);
+        const float high = range::ShownMaximum(range.max);
         if (field->range.plain) {
             facts.message = field->range.message;
-            facts.lowText = clocale::format("%g", double(range.min));
-            facts.highText = clocale::format("%g", double(range.max));
+            facts.lowText = clocale::format("%g", double(low));
+            facts.highText = clocale::format("%g", double(high));
         } else {
             facts.message = isCurrent(*field) ? otherMessage(*field) : field->range.message;
-            facts.lowText = dialogvalues::ListingText(range.min);
-            facts.highText = dialogvalues::ListingText(range.max) + facts.rangeUnit;
+            facts.lowText = dialogvalues::ListingText(low);
+            facts.highText = dialogvalues::ListingText(high) + facts.rangeUnit;
         }
         if (field->bound.highest) {
             facts.boundBy = field->bound.by;

@@ -8,6 +8,7 @@
 #include "HelpFormat.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
+#include "RangeCheck.h"
 #include "ScopedService.h"
 #include "TesselCommonDialog.h"
 #include "TestContainer.h"
@@ -316,9 +317,11 @@ private:
         if (shownUnits.empty() && !units.empty() && units.front().perUnit != 1.0)
             shownUnits.push_back({"", units.front().perUnit});
         entry.ranged = facts.ranged;
+        // The bounds as the range message states them: values the window
+        // takes.
         if (facts.ranged) {
-            entry.low = shown(facts.min, shownUnits);
-            entry.high = shown(facts.max, shownUnits);
+            entry.low = shown(range::ShownMinimum(float(facts.min)), shownUnits);
+            entry.high = shown(range::ShownMaximum(float(facts.max)), shownUnits);
         }
         entry.tolerance = facts.tolerance;
         entry.nominalRule = facts.nominalRule;
@@ -346,7 +349,8 @@ private:
         double below = 0.0; // the highest value seen that still lowers the bound
         for (double at = by->min; at <= by->max * (1.0 + 1e-6); at *= 10.0) {
             const double highest = facts.highestAt(at);
-            entry.bound.push_back({shown(at, byUnits), shown(highest, units)});
+            entry.bound.push_back(
+                {shown(at, byUnits), shown(range::ShownMaximum(float(highest)), units)});
             if (highest >= facts.max) {
                 if (below > 0.0)
                     entry.boundStops = shown(stopsAt(facts, below, at), byUnits);

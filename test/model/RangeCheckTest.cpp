@@ -150,3 +150,48 @@ TEST(RangeRule, EffectiveLimitsAreThoseOfTheFile)
             << c.nominal << " " << c.tolerance;
     }
 }
+
+// A bound a message states is one the rule takes, and the nearest such:
+// a maximum rounded down and a minimum up at five digits, a bound that is
+// a five-digit number itself as it is.
+TEST(RangeRule, ShownBoundsAreTaken)
+{
+    const struct
+    {
+        float bound;
+        float maximum; // as a maximum shows
+        float minimum; // as a minimum shows
+    } cases[] = {
+        {7000.0f * 1e-5f / (1e-5f + 5e-5f), 1166.6f, 1166.7f}, // SURG at 10 uH
+        {7000.0f * 1e-4f / (1e-4f + 5e-5f), 4666.6f, 4666.7f}, // and at 100 uH
+        {5000.0f, 5000.0f, 5000.0f},
+        {1e-13f, 1e-13f, 1e-13f},
+        {0.0f, 0.0f, 0.0f},
+        {-0.003f, -0.003f, -0.003f},
+        {999.996f, 999.99f, 1000.0f},    // the nearest text a decade up
+        {-999.996f, -1000.0f, -999.99f}, // and down
+        {1.23456e-7f, 1.2345e-7f, 1.2346e-7f},
+        {-1.23456e-7f, -1.2346e-7f, -1.2345e-7f},
+        {1234567.0f, 1.2345e6f, 1.2346e6f},
+    };
+    for (const auto &c : cases) {
+        const float max = range::ShownMaximum(c.bound);
+        const float min = range::ShownMinimum(c.bound);
+        EXPECT_FLOAT_EQ(max, c.maximum) << c.bound;
+        EXPECT_FLOAT_EQ(min, c.minimum) << c.bound;
+        // Taken as the message writes it, and as its text reads back.
+        const float lowest = -std::numeric_limits<float>::max();
+        const float highest = std::numeric_limits<float>::max();
+        EXPECT_TRUE(
+            range::InBounds(CEngNumber(CEngNumber(max).GetText()).GetValue(), lowest, c.bound))
+            << c.bound;
+        EXPECT_TRUE(
+            range::InBounds(CEngNumber(CEngNumber(min).GetText()).GetValue(), c.bound, highest))
+            << c.bound;
+    }
+    // Every bound of the table shows as itself.
+    for (const TesterRange &r : CTesterLimits::Defaults()) {
+        EXPECT_EQ(range::ShownMinimum(r.min), r.min);
+        EXPECT_EQ(range::ShownMaximum(r.max), r.max);
+    }
+}
