@@ -817,13 +817,13 @@ F::FieldFacts F::FactsOf(const Field &row) const
         facts.lowText = dialogvalues::MantissaText(field->lo);
         facts.highText = dialogvalues::MantissaText(field->hi);
     } else if (rangePair(*field) >= 0 && m_dialog.document()) {
-        const TesterRange &range = m_dialog.TesterPair(rangePair(*field));
+        const TesterRange &tester = m_dialog.TesterPair(rangePair(*field));
         facts.ranged = true;
-        facts.min = range.min;
-        facts.max = range.max;
+        facts.min = tester.min;
+        facts.max = tester.max;
         // The bounds as checkRange has the message show them.
-        const float low = range::ShownMinimum(range.min);
-        const float high = range::ShownMaximum(range.max);
+        const float low = range::ShownMinimum(tester.min);
+        const float high = range::ShownMaximum(tester.max);
         if (field->range.plain) {
             facts.message = field->range.message;
             facts.lowText = clocale::format("%g", double(low));
@@ -835,7 +835,7 @@ F::FieldFacts F::FactsOf(const Field &row) const
         }
         if (field->bound.highest) {
             facts.boundBy = field->bound.by;
-            facts.highestAt = [highest = field->bound.highest, max = range.max](double value) {
+            facts.highestAt = [highest = field->bound.highest, max = tester.max](double value) {
                 return double(highest(float(value), max));
             };
         }

@@ -163,12 +163,12 @@ public:
             const auto numerator = m_dialog.EntryFacts(rule.numerator);
             const auto denominator = m_dialog.EntryFacts(rule.denominator);
             const ControlSpec *choice = rule.choice ? rowOf(rule.choice) : nullptr;
-            const TesterRange &range = m_dialog.TesterPair(rule.pair);
+            const TesterRange &bounds = m_dialog.TesterPair(rule.pair);
             quotients.push_back({numerator ? text(numerator->label) : std::string(),
                                  denominator ? text(denominator->label) : std::string(),
                                  choice ? text(choice->textId) : std::string(),
-                                 {range.min, ""},
-                                 {range.max, ""}});
+                                 {range::ShownMinimum(bounds.min), ""},
+                                 {range::ShownMaximum(bounds.max), ""}});
         }
         return quotients;
     }
