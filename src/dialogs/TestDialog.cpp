@@ -17,6 +17,7 @@
 #include "WindowPlacement.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
@@ -238,7 +239,13 @@ bool CTestDialog::AskYesNo(int messageId, int controlId)
 
 std::string CTestDialog::ControlName(int id) const
 {
-    return dialogtext::toAnsi(controlWidget(id)->accessibleName());
+    QWidget *widget = controlWidget(id);
+    QString name = widget->accessibleName();
+    // A control its label names itself has no name of its own set.
+    if (QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(widget);
+        name.isEmpty() && reader)
+        name = reader->text(QAccessible::Name);
+    return dialogtext::toAnsi(name);
 }
 
 int CTestDialog::GetTerminalNumber(int comboId)
