@@ -7,6 +7,7 @@
 #include "KeywordTable.h"
 #include "LVOCTestObject.h"
 #include "ModelLimits.h"
+#include "RangeCheck.h"
 #include "SignalLimitDialog.h"
 #include "SpeedRadios.h"
 #include "TemplateRows.h"
@@ -137,7 +138,7 @@ bool CLVOCDialog::confirmKMeLimits()
     }
     if (above(m_limits.nominal))
         return AskYesNo(message, kNominalEdit);
-    if (above(CModelLimits::NominalUpper(m_limits.nominal, m_limits.plus)))
+    if (above(range::NominalUpper(m_limits.nominal, m_limits.plus)))
         return AskYesNo(message, kPlusEdit);
     return true;
 }

@@ -59,17 +59,15 @@ std::vector<ControlSpec> CTerminalListBlock::Template(DialogTemplate own, int ro
 
 bool CTerminalListBlock::TrialTerminals(CTestDialog &dialog, std::string &high, std::string &low)
 {
+    // An empty list is named, and the focus goes where a terminal is added.
+    if (!dialog.HasListTerminals(kHighSelected, kHighAvailable)
+        || !dialog.HasListTerminals(kLowSelected, kLowAvailable))
+        return false;
     high = dialog.GetListTerminalNumbers(kHighSelected);
     if (high.empty())
         return false;
     low = dialog.GetListTerminalNumbers(kLowSelected);
-    if (low.empty())
-        return false;
-    if (high == "*" || low == "*") {
-        dialog.ShowError(IDS_DLG_NO_TERMINAL);
-        return false;
-    }
-    return true;
+    return !low.empty();
 }
 
 std::unique_ptr<CTestObject> CTerminalListBlock::Scratch(const CTestObject &step)

@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "ControlHelp.h"
+#include "DialogText.h"
 #include "DialogValues.h"
 #include "Document.h"
 #include "MessageService.h"
@@ -16,6 +17,7 @@
 #include "WindowPlacement.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
@@ -235,11 +237,25 @@ bool CTestDialog::AskYesNo(int messageId, int controlId)
     return answer != IDYES;
 }
 
+std::string CTestDialog::ControlName(int id) const
+{
+    QWidget *widget = controlWidget(id);
+    QString name = widget->accessibleName();
+    // A control its label names itself has no name of its own set.
+    if (QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(widget);
+        name.isEmpty() && reader)
+        name = reader->text(QAccessible::Name);
+    return dialogtext::toAnsi(name);
+}
+
 int CTestDialog::GetTerminalNumber(int comboId)
 {
     auto *combo = control<QComboBox>(comboId);
     if (combo->currentIndex() < 0) {
-        ShowError(IDS_DLG_NO_TERMINAL);
+        // A window has up to ten of these: the message says which.
+        ShowMessage(
+            IDS_DLG_CHOOSE_TERMINAL_IN, MsgIcon::Warning, MsgButtons::Ok, ControlName(comboId));
+        FocusControl(comboId);
         return 0;
     }
     const QString name = combo->currentText();
@@ -269,6 +285,16 @@ std::string CTestDialog::GetArrayTerminalNumbers(const CStringArray &names)
         pins += std::to_string(pin);
     }
     return pins;
+}
+
+bool CTestDialog::HasListTerminals(int listBoxId, int focusId)
+{
+    if (control<QListWidget>(listBoxId)->count() > 0)
+        return true;
+    ShowMessage(
+        IDS_DLG_FILL_TERMINAL_LIST, MsgIcon::Warning, MsgButtons::Ok, ControlName(listBoxId));
+    FocusControl(focusId);
+    return false;
 }
 
 std::string CTestDialog::GetListTerminalNumbers(int listBoxId)

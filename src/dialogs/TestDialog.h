@@ -84,8 +84,16 @@ public:
     static float Clamp(float value, float lo, float hi);
 
     // The fixture pin of the terminal chosen in a pair combo box: 0 after
-    // message 70 (nothing chosen) or 71 (not wired), -1 for "(none)".
+    // a message naming the combo (nothing chosen; the focus goes to it) or
+    // message 71 (not wired), -1 for "(none)".
     int GetTerminalNumber(int comboId);
+    // Whether the list box `listBoxId` holds a terminal; false after a
+    // message naming it, with the focus on `focusId`, where the user adds
+    // one.
+    bool HasListTerminals(int listBoxId, int focusId);
+    // The name a user knows the control `id` by: what a screen reader says
+    // of it, in the text of the packs.
+    std::string ControlName(int id) const;
     // The pins of all names of a list box (or array), blank-separated; "*"
     // for none; empty after message 71 when a name has no pin.
     std::string GetListTerminalNumbers(int listBoxId);

@@ -514,8 +514,7 @@ bool Document::CheckBeforeSend(const InstrumentAnswers &answers)
                     const double limit
                         = type == 'A' ? CModelLimits::kKMeLevelA : CModelLimits::kKMeLevelD;
                     const float nominal = test.GetLimitNominal();
-                    const double upper
-                        = CModelLimits::NominalUpper(nominal, test.GetLimitPlusTolerance());
+                    const double upper = range::NominalUpper(nominal, test.GetLimitPlusTolerance());
                     if (CModelLimits::Exceeds(test.GetLimitMinimum(), limit)
                         || CModelLimits::Exceeds(test.GetLimitMaximum(), limit)
                         || CModelLimits::Exceeds(nominal, limit)

@@ -8,6 +8,7 @@
 #include "HelpFormat.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
+#include "RangeCheck.h"
 #include "ScopedService.h"
 #include "TR_LDialog.h"
 #include "TesselCommonDialog.h"
@@ -163,12 +164,12 @@ public:
             const auto numerator = m_dialog.EntryFacts(rule.numerator);
             const auto denominator = m_dialog.EntryFacts(rule.denominator);
             const ControlSpec *choice = rule.choice ? rowOf(rule.choice) : nullptr;
-            const TesterRange &range = m_dialog.TesterPair(rule.pair);
+            const TesterRange &bounds = m_dialog.TesterPair(rule.pair);
             quotients.push_back({numerator ? text(numerator->label) : std::string(),
                                  denominator ? text(denominator->label) : std::string(),
                                  choice ? text(choice->textId) : std::string(),
-                                 {range.min, ""},
-                                 {range.max, ""}});
+                                 {range::ShownMinimum(bounds.min), ""},
+                                 {range::ShownMaximum(bounds.max), ""}});
         }
         return quotients;
     }
@@ -348,9 +349,11 @@ private:
         if (shownUnits.empty() && !units.empty() && units.front().perUnit != 1.0)
             shownUnits.push_back({"", units.front().perUnit});
         entry.ranged = facts.ranged;
+        // The bounds as the range message states them: values the window
+        // takes.
         if (facts.ranged) {
-            entry.low = shown(facts.min, shownUnits);
-            entry.high = shown(facts.max, shownUnits);
+            entry.low = shown(range::ShownMinimum(float(facts.min)), shownUnits);
+            entry.high = shown(range::ShownMaximum(float(facts.max)), shownUnits);
         }
         entry.tolerance = facts.tolerance;
         entry.nominalRule = facts.nominalRule;
@@ -378,7 +381,8 @@ private:
         double below = 0.0; // the highest value seen that still lowers the bound
         for (double at = by->min; at <= by->max * (1.0 + 1e-6); at *= 10.0) {
             const double highest = facts.highestAt(at);
-            entry.bound.push_back({shown(at, byUnits), shown(highest, units)});
+            entry.bound.push_back(
+                {shown(at, byUnits), shown(range::ShownMaximum(float(highest)), units)});
             if (highest >= facts.max) {
                 if (below > 0.0)
                     entry.boundStops = shown(stopsAt(facts, below, at), byUnits);

@@ -1270,3 +1270,9 @@ inline constexpr int IDS_PORT_MODEL_ANSWERS = 89401;
 inline constexpr int IDS_PORT_NO_MODEL_ANSWERS = 89402;
 inline constexpr int IDS_PORT_DID_NOT_OPEN = 89403;
 inline constexpr int IDS_RESP_ADD_TYPED_FREQUENCY = 89404;
+
+// A trial measurement the window refuses before the port opens: the
+// terminal entry or the terminal list left empty, named as the window names
+// it.
+inline constexpr int IDS_DLG_CHOOSE_TERMINAL_IN = 89550;
+inline constexpr int IDS_DLG_FILL_TERMINAL_LIST = 89551;

@@ -446,6 +446,8 @@ const int kLeftOut[] = {
     // A parameter window's checks and its trial measurement: the page of
     // its step type.
     IDS_DLG_ENTER_NUMBER_BETWEEN,
+    IDS_DLG_CHOOSE_TERMINAL_IN,
+    IDS_DLG_FILL_TERMINAL_LIST,
     IDS_DLG_RESULT_UNREADABLE,
     IDS_DLG_NO_ACKNOWLEDGEMENT,
     IDS_MEASURE_FAILED,

@@ -333,7 +333,7 @@ private slots:
             QVERIFY(stayed);
             QCOMPARE(asked,
                      CMessageBoxService::Wrappable(dialogtext::fromAnsi(
-                         MessageText(IDS_RESP_ADD_TYPED_FREQUENCY, "500.00Hz"))));
+                         MessageText(IDS_RESP_ADD_TYPED_FREQUENCY, "500.00 Hz"))));
             QCOMPARE(s.keysIn(), &s.listing());
             s.doc().SetModifiedFlag(false);
         }

@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(first->itemText(0), CTemplateDialog::text(IDS_DLG_NONE_ENTRY));
         first->setCurrentIndex(-1);
         QCOMPARE(o.dialog.GetTerminalNumber(D::kHighCombo), 0);
-        QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_DLG_NO_TERMINAL});
+        QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_DLG_CHOOSE_TERMINAL_IN});
         o.messages.Clear();
         first->setCurrentIndex(0); // "(none)": cleared again, flag 0
         QCOMPARE(first->currentIndex(), -1);

@@ -18,6 +18,7 @@
 #include "LanguagePack.h"
 #include "LanguageRows.h"
 #include "QtTestMain.h"
+#include "RangeCheck.h"
 #include "SURGDialog.h"
 #include "ScriptedMessageService.h"
 #include "StepWindowReader.h"
@@ -151,6 +152,12 @@ bool same(double a, double b)
     return std::fabs(a - b) <= 1e-4 * std::max(std::fabs(a), std::fabs(b)) + 1e-30;
 }
 
+// A bound a page states, typed as it stands, is one the window takes.
+bool taken(double bound, double min, double max)
+{
+    return range::InBounds(bound, float(min), float(max));
+}
+
 // Whether `page` says that only a trial measurement holds the entry
 // `label` to its range, and gives that range.
 // The list that follows section `id` of the page gives the entry, with
@@ -245,7 +252,8 @@ void holdPageToWindow(CTesselCommonDialog &dialog,
             double high = 0.0;
             return bounds.size() == 2 && readBound(bounds[0], facts->perUnit, low)
                    && readBound(bounds[1], facts->perUnit, high) && same(low, facts->min)
-                   && same(high, facts->max);
+                   && same(high, facts->max) && taken(low, facts->min, facts->max)
+                   && taken(high, facts->min, facts->max);
         });
         if (!found)
             problems << QString::fromStdString(where + ": no row " + label + " | " + unit + " | "
@@ -277,7 +285,8 @@ void holdPageToWindow(CTesselCommonDialog &dialog,
                 double highest = 0.0;
                 if (point.size() != 2 || !by || !readBound(point[0], by->perUnit, at)
                     || !readBound(point[1], facts->perUnit, highest)
-                    || !same(highest, facts->highestAt(at)))
+                    || !same(highest, facts->highestAt(at))
+                    || !taken(highest, facts->min, facts->highestAt(at)))
                     problems << QString::fromStdString(where + ": bound row " + point[0]);
                 reached = reached || same(highest, facts->max);
             }
