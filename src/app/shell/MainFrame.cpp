@@ -26,7 +26,6 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
 #include <QWindow>
@@ -294,6 +293,17 @@ void CMainFrame::UpdateCommandUI()
         if (action->isCheckable())
             action->setChecked(state.checked);
     }
+    // The states just set hold the commands off while the link is busy:
+    // they come back the moment it lets go, however the conversation ended
+    // (its last answer, a question cancelled, a damaged reply, a lost port),
+    // and not only once a menu is opened again.
+    if (m_app.IsLinkBusy() && !m_bStatesWaitForLink) {
+        m_bStatesWaitForLink = true;
+        CConversationGate::WhenOver(this, [this] {
+            m_bStatesWaitForLink = false;
+            UpdateCommandUI();
+        });
+    }
 }
 
 bool CMainFrame::RunCommand(int id)
@@ -444,9 +454,6 @@ void CMainFrame::WaitEnds()
     if (LinkWaitsRunning() == 0)
         m_pReady->setText(dialogtext::packText(IDS_READY));
     UpdateCommandUI();
-    // The conversation closes its port after its last wait: the states
-    // follow once the event loop is back.
-    QTimer::singleShot(0, this, &CMainFrame::UpdateCommandUI);
 }
 
 // ---------------------------------------------------------------------------
