@@ -1270,3 +1270,6 @@ inline constexpr int IDS_PORT_MODEL_ANSWERS = 89401;
 inline constexpr int IDS_PORT_NO_MODEL_ANSWERS = 89402;
 inline constexpr int IDS_PORT_DID_NOT_OPEN = 89403;
 inline constexpr int IDS_RESP_ADD_TYPED_FREQUENCY = 89404;
+
+// A part name of blanks alone refused.
+inline constexpr int IDS_PART_NAME_BLANKS = 89600;
