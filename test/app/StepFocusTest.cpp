@@ -9,18 +9,23 @@
 // window are gone.
 #include "AppSandbox.h"
 #include "AppTestSupport.h"
+#include "CommandIds.h"
 #include "DialogText.h"
 #include "Document.h"
 #include "FormattedListBox.h"
 #include "KeyboardUser.h"
+#include "LanguageRows.h"
 #include "MessageBoxService.h"
 #include "MessageService.h"
 #include "ProgramEditDialog.h"
 #include "ProgramTab.h"
 #include "QtTestMain.h"
 #include "Reach.h"
+#include "SchematicEditDialog.h"
+#include "SchematicPane.h"
 #include "ScopedService.h"
 #include "StringIds.h"
+#include "View.h"
 #include "WindingsProgram.h"
 
 #include <QLabel>
@@ -296,6 +301,49 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(s.keysIn(), &s.listing(), 30000);
         QCOMPARE(s.doc().m_TestContainer.GetCount(0), 2);
         QVERIFY(s.box.messages.Ids().empty());
+        s.doc().SetModifiedFlag(false);
+    }
+
+    // The question at quit answered Cancel, by its button's key or by
+    // Escape: the program stays, its window active, the keys where they
+    // were: in the listing on its step, or in the schematic pane.
+    void cancelAtTheQuitQuestionGivesTheKeysBack_data() { testenv::AddLanguageRows(); }
+    void cancelAtTheQuitQuestionGivesTheKeysBack()
+    {
+        QFETCH(QString, language);
+        Started s({"LS, VPN, 1.0000, 1.0000k, M, 1, 2, 0.0000, 10.000m, -05.00, 05.00, **********",
+                   "R, VA, M, 3, 4, 1.0000, 10.000, 20.000, **********"},
+                  language.toStdString());
+        QVERIFY(s.ready);
+        QTest::keyClick(&s.listing(), Qt::Key_End);
+        QCOMPARE(s.tabs().GetSelectedTest(), 1);
+        s.doc().SetModifiedFlag(true);
+        QWidget &schematic = *s.frame().GetView().SchematicPane().widget();
+        for (const bool inSchematic : {false, true}) {
+            if (inSchematic)
+                QVERIFY(keyboarduser::TypeIn(s.frame(), Qt::Key_F6));
+            QWidget *const where = inSchematic ? &schematic : &s.listing();
+            QTRY_COMPARE_WITH_TIMEOUT(s.keysIn(), where, 30000);
+            for (const bool byEscape : {false, true}) {
+                QString asked;
+                apptest::WhenModal([&](QDialog &question) {
+                    if (auto *box = qobject_cast<QMessageBox *>(&question))
+                        asked = box->text();
+                    if (byEscape)
+                        QTest::keyClick(&question, Qt::Key_Escape);
+                    else
+                        pressButton(question, IDS_MSGBOX_CANCEL);
+                });
+                QVERIFY(keyboarduser::TypeIn(s.frame(), Qt::Key_Q, Qt::ControlModifier));
+                QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty() && !QApplication::activeModalWidget(),
+                                         30000);
+                // "Save changes to .../Focus.kmp?" in the language.
+                QVERIFY2(asked.contains(QStringLiteral("Focus.kmp")), qPrintable(asked));
+                QVERIFY(s.frame().isVisible());
+                QCOMPARE(s.keysIn(), where);
+            }
+        }
+        QCOMPARE(s.tabs().GetSelectedTest(), 1);
         s.doc().SetModifiedFlag(false);
     }
 

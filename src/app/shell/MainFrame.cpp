@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -512,8 +513,15 @@ void CMainFrame::closeEvent(QCloseEvent *event)
         return;
     }
     const CHelpContext::Scope help(ID_APP_EXIT);
+    const QPointer<QWidget> focus = focusWidget();
     if (!m_doc.SaveModified()) {
         event->ignore();
+        // The program stays: the keys go back where they were. The window
+        // manager may leave no window active once the question is gone.
+        if (isVisible() && !isMinimized())
+            activateWindow();
+        if (focus && focus->window() == this && focus->isVisible())
+            focus->setFocus(Qt::OtherFocusReason);
         return;
     }
     event->accept();
