@@ -1271,5 +1271,8 @@ inline constexpr int IDS_PORT_NO_MODEL_ANSWERS = 89402;
 inline constexpr int IDS_PORT_DID_NOT_OPEN = 89403;
 inline constexpr int IDS_RESP_ADD_TYPED_FREQUENCY = 89404;
 
-// A part name of blanks alone refused.
+// A part name of blanks alone refused; why F2 in the schematic renames
+// nothing (a core or a screen selected, or nothing).
 inline constexpr int IDS_PART_NAME_BLANKS = 89600;
+inline constexpr int IDS_SCHEMATIC_NAME_FIXED = 89602;
+inline constexpr int IDS_SCHEMATIC_NOTHING_TO_RENAME = 89603;

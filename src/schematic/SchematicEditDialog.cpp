@@ -497,6 +497,9 @@ void CSchematicEditDialog::selectionFollows(int before)
 {
     if (m_nSelected == before)
         return;
+    // What the pane said of the element it had selected is said no more.
+    if (std::exchange(m_bSaid, false))
+        emit statusMessage(QString());
     emit selectionChanged();
     CSchematicAccessible::SelectionChanged(this);
 }
@@ -700,6 +703,12 @@ void CSchematicEditDialog::setHint(int textId)
 {
     m_strHint = CTemplateDialog::text(textId);
     fitHint();
+}
+
+void CSchematicEditDialog::say(int textId)
+{
+    m_bSaid = true;
+    emit statusMessage(CTemplateDialog::text(textId));
 }
 
 // ---- Dragging windings --------------------------------------------------------

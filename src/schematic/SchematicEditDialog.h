@@ -118,6 +118,8 @@ signals:
     void editWinding();
     // The selected element changed: what the commands may do follows.
     void selectionChanged();
+    // A word for the status bar (empty: the pane has none to say any more).
+    void statusMessage(const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -155,6 +157,8 @@ private:
     // Scrolls so that `placed` (pane coordinates) stands in the drawing area.
     void scrollToShow(const QRect &placed);
     void setHint(int textId);
+    // Text `textId` in the status bar, until the selection changes.
+    void say(int textId);
     // The menu beside the selected element (the pane's middle with none).
     void openContextMenu();
     void startDrag(const QPoint &point);
@@ -178,6 +182,7 @@ private:
     CFixtureDisplay &m_display;
     QLabel *m_pHint;
     QString m_strHint;
+    bool m_bSaid = false; // the status bar shows the pane's word
     QMenu *m_pContextMenu = nullptr;
     QPushButton *m_pShowProgram;
     QScrollBar *m_pScrollBar;

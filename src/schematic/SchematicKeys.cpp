@@ -4,6 +4,7 @@
 #include "Fixture.h"
 #include "FixtureDisplay.h"
 #include "SchematicEditDialog.h"
+#include "StringIds.h"
 
 #include <QKeyEvent>
 
@@ -52,7 +53,7 @@ bool CSchematicKeys::KeyPress(const QKeyEvent &event)
     // Taken, and refused, while the link is busy (the busy rule).
     if (m_pane.IsPlacing())
         return placingKey(key);
-    return selectionKey(key);
+    return selectionKey(key) || (key == Qt::Key_F2 && renameRefused());
 }
 
 bool CSchematicKeys::placingKey(int key)
@@ -200,5 +201,23 @@ bool CSchematicKeys::moveKey(int key)
         m_pane.scrollToShow(m_pane.ElementRect(m_pane.m_nSelected));
         m_pane.selectionFollows(before);
     }
+    return true;
+}
+
+bool CSchematicKeys::renameRefused()
+{
+    // F2 reaches the pane when the rename command is greyed: said why, unless
+    // the link holds the command off (quietly, as every path then).
+    if (!LinkIsFree())
+        return false;
+    const int selected = m_pane.m_nSelected;
+    int why = 0;
+    if (selected == 0)
+        why = IDS_SCHEMATIC_NOTHING_TO_RENAME;
+    else if (m_pane.fixture().CountElementConnections(selected) < 2)
+        why = IDS_SCHEMATIC_NAME_FIXED;
+    if (why == 0)
+        return false;
+    m_pane.say(why);
     return true;
 }

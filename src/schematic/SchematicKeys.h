@@ -8,8 +8,9 @@ class QKeyEvent;
 // and End the first and last element, Esc none) and with Ctrl move the
 // selected winding as a drag does; while an element is being placed, Left
 // and Right choose its side, Enter places it and Esc gives it up; the Menu
-// key and Shift+F10 open the pane's menu. Every key that would change
-// something does nothing while the link is busy (the busy rule).
+// key and Shift+F10 open the pane's menu; F2 where it renames nothing says
+// why. Every key that would change something does nothing while the link is
+// busy (the busy rule).
 class CSchematicKeys
 {
 public:
@@ -35,6 +36,9 @@ private:
     bool moveKey(int key);
     // The rank of winding `element` among the windings of `side`.
     int rankOnSide(int element, char side) const;
+    // F2, which the menu's rename command did not take: true when the pane
+    // said why nothing is renamed.
+    bool renameRefused();
 
     CSchematicEditDialog &m_pane;
 };

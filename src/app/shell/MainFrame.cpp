@@ -201,6 +201,9 @@ CMainFrame::CMainFrame(CTesselApp &app, Document &doc)
     // Edits, selections and pane switches in the view change what the
     // commands may do: toolbar, shortcuts and menus follow at once.
     connect(m_pView, &View::statesChanged, this, &CMainFrame::UpdateCommandUI);
+    connect(m_pView, &View::statusMessage, this, [this](const QString &text) {
+        m_pReady->setText(text.isEmpty() ? dialogtext::packText(IDS_READY) : text);
+    });
     resize(1000, 700);
     RefreshReach();
 }

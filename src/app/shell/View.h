@@ -93,6 +93,8 @@ signals:
     // The document, a selection, the visible pane or the link changed: the
     // commands' states are to be brought up to date.
     void statesChanged();
+    // A pane's word for the status bar (empty: it has none to say any more).
+    void statusMessage(const QString &text);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
