@@ -33,7 +33,6 @@ CSchematicEditDialog::CSchematicEditDialog(Document &doc, CFixtureDisplay &displ
     , m_doc(doc)
     , m_display(display)
     , m_pHint(new QLabel(this))
-    , m_strHint(CTemplateDialog::text(IDS_SCHEMATIC_HINT))
     , m_pShowProgram(new QPushButton(CTemplateDialog::text(IDS_SCHEMATIC_SHOW_PROGRAM), this))
     , m_pScrollBar(new QScrollBar(Qt::Vertical, this))
 {
@@ -51,7 +50,7 @@ CSchematicEditDialog::CSchematicEditDialog(Document &doc, CFixtureDisplay &displ
 
     m_pHint->setObjectName(CTemplateDialog::objectNameFor(kHintId));
     m_pHint->setContentsMargins(6, 0, 6, 0);
-    m_pHint->setText(m_strHint);
+    showRestingHint();
     m_pShowProgram->setObjectName(CTemplateDialog::objectNameFor(kShowProgramButtonId));
     m_pShowProgram->setAutoDefault(false);
     connect(m_pShowProgram, &QPushButton::clicked, this, &CSchematicEditDialog::showProgramPane);
@@ -100,6 +99,9 @@ void CSchematicEditDialog::PlaceDrawing()
 
 void CSchematicEditDialog::Refresh()
 {
+    // A program opened, made new or emptied: the hint follows it.
+    if (!IsPlacing())
+        showRestingHint();
     if (isVisible())
         repaint();
     else
@@ -397,7 +399,6 @@ void CSchematicEditDialog::endPlacement()
     m_bPlaceWinding = m_bPlaceCore = m_bPlaceScreen = false;
     m_bGhostByKeys = false;
     unsetCursor();
-    setHint(IDS_SCHEMATIC_HINT);
     Refresh();
 }
 
@@ -702,6 +703,26 @@ void CSchematicEditDialog::focusOutEvent(QFocusEvent *event)
 void CSchematicEditDialog::setHint(int textId)
 {
     m_strHint = CTemplateDialog::text(textId);
+    fitHint();
+}
+
+void CSchematicEditDialog::showRestingHint()
+{
+    if (!fixture().IsEmpty()) {
+        setHint(IDS_SCHEMATIC_HINT);
+        return;
+    }
+    // The commands as the menu names them, without their keys' markers.
+    const auto menuText = [](int id) {
+        std::string text = LoadString(id);
+        std::erase(text, '&');
+        if (text.ends_with("..."))
+            text.resize(text.size() - 3);
+        return text;
+    };
+    m_strHint = dialogtext::fromAnsi(
+        SafeFormat(LoadString(IDS_SCHEMATIC_EMPTY_HINT),
+                   {Arg(menuText(IDS_MENU_SCHEMATIC)), Arg(menuText(IDS_MENU_ADD_WINDING))}));
     fitHint();
 }
 

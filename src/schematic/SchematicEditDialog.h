@@ -36,7 +36,8 @@ class QScrollBar;
 // places it and Esc gives it up. The pane's menu (the Menu key, Shift+F10)
 // is the schematic menu of the main window, whose commands also answer their
 // keys here (SetContextMenu): the commands a key reaches are the menu's,
-// under the same rules.
+// under the same rules. The hint above the drawing names the keys, and an
+// empty schematic's hint how to begin it.
 //
 // While the link is busy the mouse and the keys change nothing: no selection,
 // no drag, no wire, no placement (the busy rule).
@@ -157,6 +158,9 @@ private:
     // Scrolls so that `placed` (pane coordinates) stands in the drawing area.
     void scrollToShow(const QRect &placed);
     void setHint(int textId);
+    // The hint while nothing is being placed: the keys, or for an empty
+    // schematic how to begin it.
+    void showRestingHint();
     // Text `textId` in the status bar, until the selection changes.
     void say(int textId);
     // The menu beside the selected element (the pane's middle with none).

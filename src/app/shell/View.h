@@ -80,7 +80,8 @@ public:
     // Update rules.
     CommandState CanShowProgramPane() const;
     CommandState CanShowSchematicPane() const;
-    CommandState CanEditTests() const;   // new, edit and delete test
+    CommandState CanEditTests() const;   // edit and delete test
+    CommandState CanNewTest() const;     // as edit, and in an empty list too
     CommandState CanEditWinding() const; // edit and delete winding
     CommandState CanAddWinding() const;
     CommandState CanAddCore() const;
