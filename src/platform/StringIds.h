@@ -1276,3 +1276,12 @@ inline constexpr int IDS_RESP_ADD_TYPED_FREQUENCY = 89404;
 // it.
 inline constexpr int IDS_DLG_CHOOSE_TERMINAL_IN = 89550;
 inline constexpr int IDS_DLG_FILL_TERMINAL_LIST = 89551;
+
+// A part name of blanks alone refused; the schematic pane's hint while it
+// holds nothing; why F2 in the schematic renames nothing (a core or a
+// screen selected, or nothing); what an empty list of tests shows.
+inline constexpr int IDS_PART_NAME_BLANKS = 89600;
+inline constexpr int IDS_SCHEMATIC_EMPTY_HINT = 89601;
+inline constexpr int IDS_SCHEMATIC_NAME_FIXED = 89602;
+inline constexpr int IDS_SCHEMATIC_NOTHING_TO_RENAME = 89603;
+inline constexpr int IDS_LISTING_EMPTY_HINT = 89604;

@@ -217,6 +217,7 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_SERVER_FETCH_DAMAGED, P::kProgramServer, "fetch"},
         {IDS_RUN_RESULTS_DAMAGED, P::kResults, "damaged"},
         {IDS_PART_NAME_NOT_ALLOWED, P::kProgramServer, "part-name"},
+        {IDS_PART_NAME_BLANKS, P::kProgramServer, "part-name"},
     };
     return kPages;
 }

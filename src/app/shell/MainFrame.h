@@ -106,4 +106,6 @@ private:
     IWaitCursor *m_pPreviousCursor = nullptr;
     ILinkActivity *m_pPreviousActivity = nullptr;
     int m_nWaitDepth = 0;
+    // The commands' states are to be brought up to date once the link is free.
+    bool m_bStatesWaitForLink = false;
 };
