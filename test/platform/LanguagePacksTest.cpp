@@ -192,6 +192,7 @@ TEST(LanguagePacks, NameRulesSetEveryMarkApart)
         {IDS_FIXTURE_CHAR_NOT_ALLOWED, CPartName::kCharacters},
         {IDS_TERMINAL_BAD_CHARACTER, CTerminalName::kCharacters},
         {IDS_TERMINAL_INVISIBLE_CHARACTER, CTerminalName::kCharacters},
+        {IDS_PART_NAME_BLANKS, CPartName::kCharacters},
     };
     for (const std::string &language : kLanguages) {
         const CLanguagePack pack = load(language);
