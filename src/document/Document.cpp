@@ -12,6 +12,8 @@
 #include "ModelLimits.h"
 #include "PartName.h"
 #include "StringIds.h"
+#include "TesselLink.h"
+#include "TesterModels.h"
 #include "WaitCursorScope.h"
 #include "WithstandTestObject.h"
 
@@ -485,7 +487,7 @@ bool Document::CheckBeforeSend(const InstrumentAnswers &answers)
     UpdateAllViews();
 
     const std::string &model = TheApp().m_strTesterType;
-    const bool smallModel = model == "KM2100" || model == "KMe";
+    const bool smallModel = CTesterModels::IsSmall(model);
     std::vector<int> tooHighFrequency;
     std::vector<int> tooHighBias;
     for (int list = 0; list < CTestContainer::kListCount; ++list) {

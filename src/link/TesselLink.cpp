@@ -13,6 +13,7 @@
 #include "SerialClock.h"
 #include "StringIds.h"
 #include "TermiosPort.h"
+#include "TesterModels.h"
 #include "TransmitMeter.h"
 
 #include <QCoreApplication>
@@ -540,8 +541,7 @@ bool TesselLink::ParseModel(const std::string &line, std::string &model)
     ScanFields(line, "TARQUEN, %6[^,]", {&reported});
     // A reply spoilt on the line must not pass for an identity: taken as the
     // tester type it would decide which lists a program keeps.
-    static const char *const kModels[] = {"KM7100", "KM4100", "KM2100", "KMe"};
-    if (std::find(std::begin(kModels), std::end(kModels), reported) == std::end(kModels))
+    if (!CTesterModels::IsKnown(reported))
         return false;
     model = reported;
     return true;
