@@ -454,18 +454,18 @@ bool Document::CheckProgram()
                     markPins(m_Fixture, hv->m_arHighTerminals, highVoltagePins);
             }
         }
-
-        for (size_t pin = 1; pin < sourcePins.size(); ++pin) {
-            if (sourcePins[pin] && highVoltagePins[pin]) {
-                ShowMessage(IDS_SHARED_PIN, MsgIcon::Warning);
-                ok = false;
-                break;
-            }
-        }
-        if (!failedPositions.empty()) {
-            ShowMessage(IDS_RANGE_FAILURES, MsgIcon::Warning, MsgButtons::Ok, failedPositions);
+    }
+    // Each once, for the whole program.
+    for (size_t pin = 1; pin < sourcePins.size(); ++pin) {
+        if (sourcePins[pin] && highVoltagePins[pin]) {
+            ShowMessage(IDS_SHARED_PIN, MsgIcon::Warning);
             ok = false;
+            break;
         }
+    }
+    if (!failedPositions.empty()) {
+        ShowMessage(IDS_RANGE_FAILURES, MsgIcon::Warning, MsgButtons::Ok, failedPositions);
+        ok = false;
     }
 
     if (m_strPartName.empty()) {
