@@ -481,8 +481,7 @@ bool Document::CheckProgram()
 
 bool Document::CheckBeforeSend(const InstrumentAnswers &answers)
 {
-    if (TheApp().GetRequiredFirmwareVersion() > answers.version
-        && ShowMessage(IDS_FIRMWARE_BELOW_REQUIRED, MsgIcon::Warning, MsgButtons::YesNo) != IDYES)
+    if (!TesselLink::AcceptFirmware(answers.version, answers.versionText))
         return false;
     UpdateAllViews();
 

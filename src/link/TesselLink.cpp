@@ -643,10 +643,23 @@ bool TesselLink::CheckTesterVersion(float minimum, char kind)
         ShowMessage(IDS_FIRMWARE_TOO_OLD, MsgIcon::Warning);
         return false;
     }
-    if (kind == 'M' && TheApp().GetRequiredFirmwareVersion() > version
-        && ShowMessage(IDS_FIRMWARE_BELOW_REQUIRED, MsgIcon::Warning, MsgButtons::YesNo) != IDYES)
-        return false;
-    return true;
+    return kind != 'M' || AcceptFirmware(version, text);
+}
+
+bool TesselLink::AcceptFirmware(float version, const std::string &reported)
+{
+    const float required = TheApp().GetRequiredFirmwareVersion();
+    if (!(required > version))
+        return true;
+    // The instrument's version as it wrote it; the required one as the help
+    // pages state it ("3.0").
+    const std::string shown
+        = reported.empty() ? clocale::format("%.2f", double(version)) : reported;
+    return ShowMessage(IDS_FIRMWARE_BELOW_REQUIRED,
+                       MsgIcon::Warning,
+                       MsgButtons::YesNo,
+                       MessageArgs({shown, clocale::format("%.1f", double(required))}))
+           == IDYES;
 }
 
 // --- Conditions and trial measurement ------------------------------------------

@@ -159,6 +159,11 @@ public:
     // Measures the loaded test: the result line and the conditions. An
     // answer damaged on its way is told as such (no error code).
     bool MeasureCurrent(int &errorCode, std::string &result, float &c1, float &c2, float &c3);
+    // The question before a send or a trial on an instrument whose firmware
+    // `version` is older than the connected model needs (304, naming both:
+    // the instrument's as it reported it, `reported`, where there is such a
+    // text): true when it is not older, or the user goes on.
+    static bool AcceptFirmware(float version, const std::string &reported = std::string());
     // Open- or short-circuit compensation of the stored program, or of the
     // loaded test; true when the instrument reports a pass.
     bool MeasureProgramCompensation(bool shortCircuit);
