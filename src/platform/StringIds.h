@@ -1270,3 +1270,10 @@ inline constexpr int IDS_PORT_MODEL_ANSWERS = 89401;
 inline constexpr int IDS_PORT_NO_MODEL_ANSWERS = 89402;
 inline constexpr int IDS_PORT_DID_NOT_OPEN = 89403;
 inline constexpr int IDS_RESP_ADD_TYPED_FREQUENCY = 89404;
+
+// What the instrument sent is what the program takes (89500-89549): a
+// program fetched, in the status bar (its part name as %s), and a send whose
+// check found an answer of the instrument spoilt on its way.
+inline constexpr int IDS_FETCHED_FROM_INSTRUMENT = 89500;
+inline constexpr int IDS_FETCHED_FROM_SERVER = 89501;
+inline constexpr int IDS_SEND_ANSWER_DAMAGED = 89502;

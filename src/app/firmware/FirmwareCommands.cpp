@@ -105,7 +105,9 @@ void CFirmwareCommands::OnDownloadFirmware()
     const bool identified = link.GetModel(model);
     link.Close();
     if (!identified) {
-        ShowMessage(IDS_FIRMWARE_NO_MODEL, MsgIcon::Error);
+        // A lost port has been told, once.
+        if (!link.WasLost())
+            ShowMessage(IDS_FIRMWARE_NO_MODEL, MsgIcon::Error);
         return;
     }
 
@@ -249,12 +251,16 @@ void CFirmwareCommands::OnSelfTestResults()
         if (!link.Open())
             return;
         if (!link.GetModel(model)) {
-            ShowMessage(IDS_SELF_TEST_NO_MODEL, MsgIcon::Error);
+            // A lost port has been told, once.
+            if (!link.WasLost())
+                ShowMessage(IDS_SELF_TEST_NO_MODEL, MsgIcon::Error);
             link.Close();
             return;
         }
         link.GetVersion(version, model == "KM7100");
         link.Close();
+        if (link.WasLost())
+            return;
     }
 
     const bool xml = model == "KM7100";
