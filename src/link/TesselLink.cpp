@@ -401,22 +401,22 @@ void TesselLink::Receive()
     // limit of 5 for 5.0E-01). It is passed over as a line with a zero byte
     // is, and the reply it stood for is damaged. A reply of many lines judges
     // each of its lines as it takes it.
-    const bool status = !replyLine && ReadsWhole(line);
-    if (status && contains(line, "A_NO_PROG_E")) {
+    const bool whole = !replyLine && ReadsWhole(line);
+    if (whole && contains(line, "A_NO_PROG_E")) {
         m_nState = Idle;
         m_bProgramPresent = false;
         m_strExpected.clear();
         return;
     }
-    if (status && contains(line, "A_ERROR_E")) {
+    if (whole && contains(line, "A_ERROR_E")) {
         m_replyLines = {line};
         m_nState = Idle;
         return;
     }
-    if (status && contains(line, "A_BUSY_E")) {
+    if (whole && contains(line, "A_BUSY_E")) {
         m_nTicks = kDefaultTicks;
     } else if (m_nState == SingleLine) {
-        if (!status) {
+        if (!whole) {
             m_bReplyDamaged = true;
             // The answer came, spoilt: no whole one follows it, and the wait
             // ends now as one that ran out.
