@@ -10,6 +10,7 @@
 #include "StringIds.h"
 #include "TemplateRows.h"
 #include "TerminalListBlock.h"
+#include "TesterModels.h"
 #include "TrialLine.h"
 #include "TrialRunner.h"
 
@@ -72,7 +73,7 @@ CIRDialog::CIRDialog(QWidget *parent)
 
 bool CIRDialog::IsSmallTester(const std::string &model)
 {
-    return model == "KM2100" || model == "KMe";
+    return CTesterModels::IsSmall(model);
 }
 
 // Every check, the terminal lists' included, runs before anything is

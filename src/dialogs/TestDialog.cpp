@@ -338,7 +338,8 @@ bool CTestDialog::IdentifyTester(std::string &model)
     }
     const bool answered = CTesterIdentity::Ask(link, model);
     link.Close();
-    if (!answered)
+    // A lost port has been told, once.
+    if (!answered && !link.WasLost())
         ShowError(IDS_DLG_NO_MODEL);
     return answered;
 }

@@ -13,6 +13,7 @@
 #include "TerminalName.h"
 #include "TesselLink.h"
 #include "TestContainer.h"
+#include "TesterModels.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -37,7 +38,7 @@ std::string marksOf(std::string_view characters)
 // loader image beside it.
 void firmwareFiles(std::vector<HelpFigure> &figures)
 {
-    for (const std::string_view model : CFirmwareFiles::kModels) {
+    for (const std::string_view model : CTesterModels::kAll) {
         const CFirmwareFiles::Kind kind = CFirmwareFiles::Of(model);
         const std::string suffix(model);
         figures.push_back(HelpFigure::PackText("firmware-filter-" + suffix, kind.filterId));
@@ -47,9 +48,8 @@ void firmwareFiles(std::vector<HelpFigure> &figures)
             // A name the command takes: the pattern's digits written out.
             std::string example = name;
             const std::string_view digits = "0312567894";
-            for (size_t at = kind.stem.size(), k = 0; at < example.size() && example[at] == 'n';
-                 ++at, ++k)
-                example[at] = digits[k % digits.size()];
+            for (size_t k = 0; k < CFirmwareFiles::kNumberDigits; ++k)
+                example[kind.stem.size() + k] = digits[k % digits.size()];
             figures.push_back(HelpFigure::Word("firmware-example-" + suffix, example));
             figures.push_back(
                 HelpFigure::Word("firmware-boot-" + suffix, std::string(kind.bootImage)));

@@ -1285,3 +1285,10 @@ inline constexpr int IDS_SCHEMATIC_EMPTY_HINT = 89601;
 inline constexpr int IDS_SCHEMATIC_NAME_FIXED = 89602;
 inline constexpr int IDS_SCHEMATIC_NOTHING_TO_RENAME = 89603;
 inline constexpr int IDS_LISTING_EMPTY_HINT = 89604;
+
+// What the instrument sent is what the program takes: a
+// program fetched, in the status bar (its part name as %s), and a send whose
+// check found an answer of the instrument spoilt on its way.
+inline constexpr int IDS_FETCHED_FROM_INSTRUMENT = 89500;
+inline constexpr int IDS_FETCHED_FROM_SERVER = 89501;
+inline constexpr int IDS_SEND_ANSWER_DAMAGED = 89502;

@@ -254,6 +254,16 @@ private slots:
         QVERIFY(!o.dialog.IdentifyTester(model));
         QCOMPARE(TheApp().m_strTesterType, std::string("KM7100"));
         QCOMPARE(o.messages.Ids().back(), IDS_DLG_NO_MODEL);
+
+        // A port lost while the identity is asked is told once, and the
+        // tester type stays as it was.
+        sim.sim.SetSilent(false);
+        o.messages.Clear();
+        TheApp().m_strTesterType = "KMe";
+        sim.sim.SetFault("$IDN", {CKMSeriesSim::Fault::Hangup, 0});
+        QVERIFY(!o.dialog.IdentifyTester(model));
+        QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_PORT_LOST});
+        QCOMPARE(TheApp().m_strTesterType, std::string("KMe"));
     }
 
     // Without the application's compensation question nothing is

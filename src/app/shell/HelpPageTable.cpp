@@ -192,6 +192,8 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_SERVER_SEND_OUTCOME_UNKNOWN, P::kProgramServer, "send"},
         // A program sent whole whose confirmation could not be read.
         {IDS_SEND_UNCONFIRMED, P::kSendProgram, "unconfirmed"},
+        // An answer to the send's questions that arrived damaged.
+        {IDS_SEND_ANSWER_DAMAGED, P::kSendProgram, "answer-damaged"},
         {IDS_SERVER_SEND_UNCONFIRMED, P::kProgramServer, "send"},
         // The instrument that keeps control, the server that does not
         // answer or refuses a fetch.

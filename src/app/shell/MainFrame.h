@@ -72,7 +72,7 @@ public:
     // The status bar's message pane.
     QString StatusText() const;
     // A text in the status bar's message pane, until the link's next wait.
-    void ShowStatus(const std::string &text);
+    void ShowStatus(const std::string &text) override;
 
     // Access keys unique in each menu and in the window (the menu bar's
     // first), and a name for every control of both panes.
