@@ -1270,3 +1270,8 @@ inline constexpr int IDS_PORT_MODEL_ANSWERS = 89401;
 inline constexpr int IDS_PORT_NO_MODEL_ANSWERS = 89402;
 inline constexpr int IDS_PORT_DID_NOT_OPEN = 89403;
 inline constexpr int IDS_RESP_ADD_TYPED_FREQUENCY = 89404;
+
+// The low row's buttons of the terminal lists: worded as the high row's,
+// with an access key of their own, the same in every window.
+inline constexpr int IDS_TLB_LOW_ADD = 89650;
+inline constexpr int IDS_TLB_LOW_REMOVE = 89651;

@@ -195,9 +195,10 @@ inline QStringList TabOrderProblems(QWidget *window)
 // shown or hidden): add each state as the window shows it, then read the
 // problems. In every state each shown button, check box, radio and label
 // with a buddy has a key unique among those shown (with `taken`), and one
-// goes without a key only where every letter of it is held by a control
-// shown with it in some state (a run of units: mV, V; a window with more
-// controls than letters).
+// goes without a key only where every letter it may take is held by a
+// control shown with it in some state (a run of units: mV, V; a window with
+// more controls than letters): a control many windows share takes only its
+// pack's key, and no control the first letter of an entry shown with it.
 class KeyTally
 {
 public:
@@ -255,13 +256,39 @@ public:
                     m_problems << p;
             }
         }
+        // No control takes the first letter of an entry shown with it but
+        // an entry that begins alike.
+        QString initials;
+        for (const auto &[w, text] : shown) {
+            if (w->isVisibleTo(m_window) && IsEntryLabel(w))
+                initials += InitialOf(text);
+        }
         for (const auto &[w, text] : shown) {
             if (!w->isVisibleTo(m_window) || qobject_cast<QGroupBox *>(w)
                 || !reach::AccessKey(text).isNull())
                 continue;
-            m_keyless[w].first = reach::PlainText(text);
-            m_keyless[w].second += keys;
+            // A control many windows share answers its pack's key or none.
+            m_keyless[w].first = reach::SharesKey(w)
+                                     ? QString(reach::AccessKey(reach::PackTextOf(w)))
+                                     : reach::PlainText(text);
+            // An entry's first letter is that entry's, or an earlier one's.
+            m_keyless[w].second += keys + initials;
         }
+    }
+
+    // A label that names an entry (an edit, a list, a drop-down list).
+    static bool IsEntryLabel(const QWidget *w)
+    {
+        auto *label = qobject_cast<const QLabel *>(w);
+        return label && label->buddy() && !qobject_cast<QAbstractButton *>(label->buddy())
+               && !reach::PlainText(label->text()).trimmed().isEmpty();
+    }
+
+    // The first letter of a text as it shows, in lower case.
+    static QChar InitialOf(const QString &text)
+    {
+        const QString plain = reach::PlainText(text).trimmed();
+        return plain.isEmpty() ? QChar() : plain.front().toLower();
     }
 
     // Whether the window's other states were added too: where they were
@@ -314,6 +341,27 @@ inline QStringList KeyProblems(QWidget *window,
     KeyTally tally(window, taken);
     tally.Add();
     return tally.Problems(radiosWithout, KeyTally::OtherStates::Unseen);
+}
+
+// What a window shows: which of its controls show, and what its labels,
+// buttons and frames say (their keys aside), so that a tick that changes it
+// is seen.
+inline QStringList Showing(const QWidget *window)
+{
+    QStringList showing;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() != window || !w->isVisibleTo(window))
+            continue;
+        QString text;
+        if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            text = button->text();
+        else if (auto *label = qobject_cast<const QLabel *>(w))
+            text = label->text();
+        else if (auto *box = qobject_cast<const QGroupBox *>(w))
+            text = box->title();
+        showing << w->objectName() + QLatin1Char('=') + reach::PlainText(text);
+    }
+    return showing;
 }
 
 // Each menu of the bar: its entries' keys unique and present; the titles too.
