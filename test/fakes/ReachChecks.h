@@ -262,6 +262,13 @@ public:
         for (const auto &[w, text] : shown) {
             if (w->isVisibleTo(m_window) && IsEntryLabel(w))
                 initials += InitialOf(text);
+            // What the hidden controls hold: in a state not seen, they may
+            // show beside the controls shown now.
+            if (!w->isVisibleTo(m_window)) {
+                m_hiddenHeld += reach::AccessKey(text);
+                if (IsEntryLabel(w))
+                    m_hiddenHeld += InitialOf(text);
+            }
         }
         for (const auto &[w, text] : shown) {
             if (!w->isVisibleTo(m_window) || qobject_cast<QGroupBox *>(w)
@@ -293,7 +300,8 @@ public:
 
     // Whether the window's other states were added too: where they were
     // not, a radio may go without a key whose letter a control of another
-    // state holds (a limit mode's entry).
+    // state holds (a limit mode's entry), and any control without one that
+    // a hidden control holds or a hidden entry begins with.
     enum class OtherStates { Added, Unseen };
 
     // `radiosWithout` counts the radios and labels that go without a key.
@@ -308,7 +316,10 @@ public:
             for (const QChar c : plain) {
                 const bool letter = c.unicode() < 128 && c.isLetterOrNumber();
                 anyLetter = anyLetter || letter;
-                anyFree = anyFree || (letter && !held.contains(c.toLower()));
+                anyFree = anyFree
+                          || (letter && !held.contains(c.toLower())
+                              && !(others == OtherStates::Unseen
+                                   && m_hiddenHeld.contains(c.toLower())));
             }
             if (!anyLetter)
                 continue;
@@ -329,10 +340,11 @@ private:
     // The controls seen without a key: their text, and the keys shown with
     // them in the states they showed in.
     std::map<QWidget *, std::pair<QString, QString>> m_keyless;
+    QString m_hiddenHeld;
 };
 
 // The keys of a window as it shows now, where its other states are not
-// seen (see KeyTally): a radio may go without a key whose letter another
+// seen (see KeyTally): a control may go without a key whose letter another
 // state's control holds.
 inline QStringList KeyProblems(QWidget *window,
                                const QString &taken = {},
