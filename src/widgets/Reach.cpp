@@ -412,6 +412,22 @@ void meetAssistiveTools()
     (void)installed;
 }
 
+// The radios and check boxes of `window` as an assistive tool meets them
+// (TickAccessible): the toolkit may have made and kept its own interface of
+// one while the window was built, before the program's was installed or
+// asked for.
+void meetAssistiveTools(QWidget *window)
+{
+    meetAssistiveTools();
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!qobject_cast<QRadioButton *>(button) && !qobject_cast<QCheckBox *>(button))
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+        if (iface && !dynamic_cast<TickAccessible *>(iface))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+}
+
 void guardGreyedKeys()
 {
     static QPointer<GreyedKeyGuard> guard;
@@ -537,7 +553,7 @@ void AssignAccessKeys(QWidget *window,
     }
     assign(items, taken, window);
     guardGreyedKeys();
-    meetAssistiveTools();
+    meetAssistiveTools(window);
 }
 
 void AssignAccessKeys(QMenu *menu)
@@ -639,7 +655,7 @@ QString SpokenName(const QWidget *widget)
 
 void NameControls(QWidget *window)
 {
-    meetAssistiveTools();
+    meetAssistiveTools(window);
     struct Entry
     {
         QWidget *widget;
