@@ -12,18 +12,20 @@ using Tier = CKeyDealing::Tier;
 
 // What a dealing weighs, worst first: an entry's label without its first
 // letter (an earlier one weighs more); a shared button or label without its
-// key; a shared radio without its key (one that changes a mode more), so
-// that an entry that lost its first letter takes no shared control's key; a
-// button, check box or other label without a key; a radio without one; any
-// other control off its pack's key; a unit without a key; and last, how far
-// down its letters a key lies. Forbidden: a shared control off its pack's
-// key, and the first letter of an entry shown beside it for any control but
-// an entry that begins alike.
+// key; a shared radio that changes a mode without its key; an entry's label
+// without a key at all, so that one off its first letter takes the letter
+// of a shared choice (a speed, a polarity) before it goes without; a shared
+// choice without its key; a button, check box or other label without a
+// key; a radio without one; any other control off its pack's key; a unit
+// without a key; and last, how far down its letters a key lies. Forbidden:
+// a shared control off its pack's key, and the first letter of an entry
+// shown beside it for any control but an entry that begins alike.
 constexpr long long kForbidden = 100'000'000'000'000'000LL;
 constexpr long long kEntryMoved = 10'000'000'000'000LL;
 constexpr long long kEntryOrder = 10'000'000'000LL;
 constexpr long long kSharedControlWithoutKey = 3'000'000'000;
 constexpr long long kSharedModeWithoutKey = 2'500'000'000;
+constexpr long long kEntryWithoutKey = 2'200'000'000;
 constexpr long long kSharedChoiceWithoutKey = 2'000'000'000;
 constexpr long long kWithoutKey = 1'000'000'000;
 constexpr long long kChoiceWithoutKey = 100'000'000;
@@ -312,7 +314,7 @@ private:
     {
         const long long order = (long long)(m_controls.size() - i);
         if (wantsInitial(i))
-            return entryMoved(i) + kWithoutKey;
+            return entryMoved(i) + kEntryWithoutKey;
         switch (m_tier[i]) {
         case Tier::Title:
             return 0;

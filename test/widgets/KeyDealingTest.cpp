@@ -122,13 +122,16 @@ private slots:
         QTest::newRow("an entry's first letter before a shared control's key")
             << std::vector<Control>{entry("&Available"), button("Me&asure", true), ok(), cancel()}
             << QString() << "a-oc";
-        QTest::newRow("a shared radio keeps its key from an entry off its first letter")
+        QTest::newRow("a mode radio keeps its key from an entry off its first letter")
+            << std::vector<Control>{entry("&Level"), entry("Log"), mode("Lon&g"), ok(), cancel()}
+            << QString() << "l-goc";
+        QTest::newRow("an entry off its first letter takes a shared choice's key before it")
             << std::vector<Control>{entry("&Level"),
                                     entry("Log"),
                                     radio("Lon&g", true),
                                     ok(),
                                     cancel()}
-            << QString() << "l-goc";
+            << QString() << "lg-oc";
         QTest::newRow("an earlier entry keeps the first letter two entries begin with")
             << std::vector<Control>{entry("&Level"), entry("Lowe&r limit"), ok(), cancel()}
             << QString() << "lroc";
