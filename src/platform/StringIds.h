@@ -1292,3 +1292,8 @@ inline constexpr int IDS_LISTING_EMPTY_HINT = 89604;
 inline constexpr int IDS_FETCHED_FROM_INSTRUMENT = 89500;
 inline constexpr int IDS_FETCHED_FROM_SERVER = 89501;
 inline constexpr int IDS_SEND_ANSWER_DAMAGED = 89502;
+
+// The low row's buttons of the terminal lists: worded as the high row's,
+// with an access key of their own, the same in every window.
+inline constexpr int IDS_TLB_LOW_ADD = 89650;
+inline constexpr int IDS_TLB_LOW_REMOVE = 89651;
