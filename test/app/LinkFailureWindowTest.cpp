@@ -99,9 +99,12 @@ private slots:
         };
         frame.UpdateCommandUI();
 
-        // The instrument goes away once the first program line is out: not
-        // sent, in one box that names the port.
-        sim.SetFault("E_PROG_A,1", Fault{Fault::Hangup, 0});
+        // The instrument goes away while the program waits for control:
+        // not sent, in one box that names the port. (Gone after the first
+        // program line instead, a loaded machine may let this short program
+        // reach the line whole before the loss is seen; the link's tests
+        // hold that wait with a long program.)
+        sim.SetFault("E_RQ_CTRL", Fault{Fault::Hangup, 0});
         const QString code = apptest::LanguageCode(language);
         Shown sent;
         readBox(sent, QStringLiteral("message-send-lost-") + code);
