@@ -131,6 +131,8 @@ struct AckFaultCase
     const char *name;
     Fault fault;
     TesselLink::SendOutcome outcome;
+    // An acknowledgement that came spoilt ends the wait at once.
+    bool atOnce = false;
 };
 
 void PrintTo(const AckFaultCase &c, std::ostream *os)
@@ -151,12 +153,20 @@ TEST_P(AcknowledgementFaults, LeaveTheOutcomeUnknownUnlessRefused)
     const AckFaultCase &c = GetParam();
     const Lines lines = program(5, "PT-7");
     sim.SetFault("E_PROG_A,2", c.fault);
+    long long start = clock.NowMs();
     EXPECT_EQ(link.SendProgram(lines, "E_PROG_A"), c.outcome);
     EXPECT_EQ(sim.Program() == lines, c.outcome != NotSent) << "stored as the outcome says";
+    if (c.atOnce) {
+        EXPECT_LT(Since(start), 1000) << "the spoilt answer ends the wait";
+    }
 
     sim.SetFault("E_PROG_S,2", c.fault);
+    start = clock.NowMs();
     EXPECT_EQ(link.SendProgram(lines, "E_PROG_S"), c.outcome) << "to the server";
     EXPECT_EQ(sim.ServerProgram("PT-7") == lines, c.outcome != NotSent);
+    if (c.atOnce) {
+        EXPECT_LT(Since(start), 1000) << "the spoilt answer ends the wait, to the server";
+    }
 
     EXPECT_TRUE(messages.Ids().empty()) << "the caller tells the outcome";
     EXPECT_FALSE(link.WasLost());
@@ -173,8 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
         AckFaultCase{"Garbled", Fault{Fault::Garbled}, MayHaveStored},
         AckFaultCase{"ZeroInTheTag", Fault{Fault::ZeroByte, 5}, MayHaveStored},
         AckFaultCase{"ZeroInTheTagInTwoPieces", Fault{Fault::ZeroByte, 5, 1000}, MayHaveStored},
-        AckFaultCase{
-            "ZeroAfterTheTagInTwoPieces", Fault{Fault::ZeroByte, 12, 1000}, MayHaveStored}),
+        AckFaultCase{"ZeroAfterTheTagInTwoPieces", Fault{Fault::ZeroByte, 12, 1000}, MayHaveStored},
+        // "A_ACK_PROG_E": a top bit flipped in its tag or its line end, its
+        // carriage return made another control character.
+        AckFaultCase{"TopBitInTheTag", Fault{Fault::Flipped, 4}, MayHaveStored, true},
+        AckFaultCase{"TopBitInTheLineEnd", Fault{Fault::Flipped, -1}, MayHaveStored, true},
+        AckFaultCase{"ControlCharacter",
+                     Fault{Fault::Flipped, -2, 0, -1, 0, -1, 0x0C},
+                     MayHaveStored,
+                     true}),
     linktest::ByName);
 
 // How the port's driver counts the bytes it still holds.
