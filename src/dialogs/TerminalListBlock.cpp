@@ -31,9 +31,9 @@ constexpr ControlSpec kRows[] = {
     {B::kHighRemove, K::Button, IDS_TLB_REMOVE, kFrame, 2, 2, 0, 0, 1, 1, IDS_REACH_HIGH_REMOVE},
     {kLowLabel, K::Label, IDS_TLB_LOW, kFrame, 3, 0},
     {B::kLowAvailable, K::List, 0, kFrame, 3, 1, 0, 0, 2, 1, IDS_REACH_LOW_AVAILABLE},
-    {B::kLowAdd, K::Button, IDS_TLB_ADD, kFrame, 3, 2, 0, 0, 1, 1, IDS_REACH_LOW_ADD},
+    {B::kLowAdd, K::Button, IDS_TLB_LOW_ADD, kFrame, 3, 2, 0, 0, 1, 1, IDS_REACH_LOW_ADD},
     {B::kLowSelected, K::List, 0, kFrame, 3, 3, 0, 0, 2, 1, IDS_REACH_LOW_SELECTED},
-    {B::kLowRemove, K::Button, IDS_TLB_REMOVE, kFrame, 4, 2, 0, 0, 1, 1, IDS_REACH_LOW_REMOVE},
+    {B::kLowRemove, K::Button, IDS_TLB_LOW_REMOVE, kFrame, 4, 2, 0, 0, 1, 1, IDS_REACH_LOW_REMOVE},
 };
 
 constexpr CCmTrDialog::ListIds kLists[] = {

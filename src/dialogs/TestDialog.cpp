@@ -30,8 +30,17 @@
 #include <span>
 
 namespace testdialog {
-// The user learns Alt+A for Measure once.
+// The controls that stand in several windows: a user learns the key of
+// each once (Alt+A for Measure), and it never does another thing in the
+// next window.
 constexpr int kSharedKeys[] = {IDS_DLG_MEASURE,
+                               IDS_TLB_ADD,
+                               IDS_TLB_REMOVE,
+                               IDS_TLB_LOW_ADD,
+                               IDS_TLB_LOW_REMOVE,
+                               IDS_DLG_ADD,
+                               IDS_DLG_REMOVE,
+                               IDS_DLG_USER_OFFSET,
                                IDS_DLG_SPEED_SHORT,
                                IDS_DLG_SPEED_MEDIUM,
                                IDS_DLG_SPEED_LONG,
@@ -39,26 +48,26 @@ constexpr int kSharedKeys[] = {IDS_DLG_MEASURE,
                                IDS_DLG_LOW_TERMINAL,
                                IDS_TLB_HIGH,
                                IDS_TLB_LOW,
-                               IDS_DLG_NOMINAL,
                                IDS_DLG_MODE_PERCENT,
                                IDS_DLG_MODE_LOWER_UPPER,
                                IDS_DLG_MODE_LOWER,
                                IDS_DLG_MODE_UPPER,
-                               IDS_DLG_MODE_DEVIATION};
-constexpr int kModeChoices[] = {IDS_DLG_MODE_PERCENT,
-                                IDS_DLG_MODE_LOWER_UPPER,
-                                IDS_DLG_MODE_LOWER,
-                                IDS_DLG_MODE_UPPER,
-                                IDS_DLG_MODE_DEVIATION,
-                                IDS_DLG_LIMIT_TYPE_RATIO,
-                                IDS_DLG_LIMIT_TYPE_TURNS,
-                                IDS_DLG_DRIVE_CURRENT,
-                                IDS_DLG_DRIVE_VOLTAGE,
-                                IDS_DLG_MEASURE_TYPE_A,
-                                IDS_DLG_MEASURE_TYPE_D,
-                                IDS_DLG_MEASURE_TYPE_R,
-                                IDS_LVOC_TYPE_A,
-                                IDS_LVOC_TYPE_D};
+                               IDS_DLG_MODE_DEVIATION,
+                               IDS_DLG_POLARITY_IN_PHASE,
+                               IDS_DLG_POLARITY_INVERTED,
+                               IDS_DLG_POLARITY_NOT_CHECKED,
+                               IDS_DLG_MEASURE_TYPE_A,
+                               IDS_DLG_MEASURE_TYPE_D,
+                               IDS_DLG_MEASURE_TYPE_R,
+                               IDS_MAG_TYPE_M,
+                               IDS_LVOC_TYPE_A,
+                               IDS_LVOC_TYPE_D,
+                               IDS_DLG_DRIVE_CURRENT,
+                               IDS_DLG_DRIVE_VOLTAGE,
+                               IDS_DLG_LIMIT_TYPE_RATIO,
+                               IDS_DLG_LIMIT_TYPE_TURNS};
+
+constexpr int kNominalAndTolerances[] = {IDS_DLG_NOMINAL, IDS_DLG_MINUS, IDS_DLG_PLUS};
 
 bool among(std::span<const int> ids, int id)
 {
@@ -71,21 +80,21 @@ std::span<const int> CTestDialog::SharedKeyTexts()
     return testdialog::kSharedKeys;
 }
 
-std::span<const int> CTestDialog::ModeChoiceTexts()
-{
-    return testdialog::kModeChoices;
-}
-
 CTestDialog::CTestDialog(DialogTemplate table, int titleId, QWidget *parent)
     : CTemplateDialog(table, titleId, parent)
 {
+    // Alt+N, Alt+M and Alt+P are the nominal and its tolerances wherever
+    // they show: their labels take their first letters before any other
+    // entry's.
+    std::vector<int> limits;
     for (const ControlSpec &row : table) {
         if (testdialog::among(SharedKeyTexts(), row.textId))
             reach::ShareKey(controlWidget(row.id));
-        if (auto *radio = findControl<QRadioButton>(row.id);
-            radio && testdialog::among(ModeChoiceTexts(), row.textId))
-            reach::ChangesMode(radio);
+        if (row.kind == ControlKind::Label
+            && testdialog::among(testdialog::kNominalAndTolerances, row.textId))
+            limits.push_back(row.id);
     }
+    dealKeysFirst(limits);
     // Some dialogs measure nothing.
     if (auto *measure = findControl<QAbstractButton>(kMeasure)) {
         connect(measure, &QAbstractButton::clicked, this, [this] {

@@ -47,14 +47,11 @@ public:
     CTestDialog(DialogTemplate table, int titleId, QWidget *parent = nullptr);
     ~CTestDialog() override;
 
-    // The texts of the controls every parameter window shares (Measure,
-    // the speeds, the terminals, Nominal, the limit modes), which keep one
-    // access key across the windows (Reach.h, ShareKey).
+    // The texts of the controls that stand in several parameter windows
+    // (Measure, the terminal rows' buttons, the offset, the speeds, the
+    // terminals, the limit modes and the other choices), which answer one
+    // access key across the windows, or none (Reach.h, ShareKey).
     static std::span<const int> SharedKeyTexts();
-    // The texts of the radios that change what a window shows or what its
-    // entries mean (limit modes and types, drives, measuring types), which
-    // never take the letter an entry's label begins with (ChangesMode).
-    static std::span<const int> ModeChoiceTexts();
 
     // Runs the dialog modally on `step` of `document` (neither owned).
     // Returns 1 (OK, the step rewritten) or 2 (Cancel, or a step this

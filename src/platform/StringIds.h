@@ -1300,3 +1300,8 @@ inline constexpr int IDS_SEND_ANSWER_DAMAGED = 89502;
 inline constexpr int IDS_VERSION_ANSWER_DAMAGED = 89520;
 inline constexpr int IDS_COMPENSATION_ANSWER_DAMAGED = 89521;
 inline constexpr int IDS_SERVER_ANSWER_DAMAGED = 89522;
+
+// The low row's buttons of the terminal lists: worded as the high row's,
+// with an access key of their own, the same in every window.
+inline constexpr int IDS_TLB_LOW_ADD = 89650;
+inline constexpr int IDS_TLB_LOW_REMOVE = 89651;

@@ -31,6 +31,7 @@
 #include "ProgramPane.h"
 #include "QtTestMain.h"
 #include "Reach.h"
+#include "SchematicEditDialog.h"
 #include "SchematicPane.h"
 #include "ScopedService.h"
 #include "SetPasswordDlg.h"
@@ -625,20 +626,21 @@ private slots:
     }
 
     // The keyboard page's statements on where the keys are, pressed in the
-    // program: it starts with the schematic pane in front and the keys in
-    // it (Down selects an element, Enter opens the window of its pins, the
-    // tests stay as they were), and F5 puts the keys in the program pane's
-    // list of tests (Down moves to the next test, Enter opens its window,
-    // and the keys come back to the list when it closes).
+    // program. A new, empty program starts with the schematic pane in front
+    // and the keys in it, its hint naming the command that begins it (and
+    // F2 there says why it renames nothing); F5 puts the keys in the empty
+    // list of tests, where Ins opens the window of the type chosen and OK
+    // adds the step with the keys on it. With a program of tests, in the
+    // schematic pane Down selects an element and Enter opens the window of
+    // its pins, the tests staying as they were; F5 and the keys move from
+    // test to test, Enter opens its window, and the keys come back to the
+    // list when it closes.
     void theKeyboardPagesStartIsWhereTheKeysAre_data() { languages_data(); }
     void theKeyboardPagesStartIsWhereTheKeysAre()
     {
         QFETCH(QString, language);
-        helpkeytest::Started s(language,
-                               "/nonexistent/ttyTESSEL",
-                               {QString::fromStdString(testenv::DataPath("TX1042.kmp"))});
-        s.box.messages.Clear();
-        QCOMPARE(s.doc().m_TestContainer.GetCount(0), 2);
+        helpkeytest::Started s(language);
+        QCOMPARE(s.doc().m_TestContainer.GetCount(0), 0);
         s.frame().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&s.frame()));
         // What the page says.
@@ -646,14 +648,31 @@ private slots:
             apptest::readFile(QStringLiteral(TESSEL_HELP_BUILD_DIR "/%1/%2")
                                   .arg(language, QLatin1String(CHelpPages::kKeyboard.data()))
                                   .toStdString()));
-        const qsizetype at = page.indexOf(QStringLiteral("<h2 id=\"start\">"));
-        QVERIFY(at >= 0);
-        const QString start = page.mid(at, page.indexOf(QStringLiteral("<h2"), at + 1) - at);
-        const QAction *showProgram = s.frame().Action(ID_SHOW_PROGRAM_PANE);
-        QVERIFY(showProgram && !showProgram->shortcut().isEmpty());
-        const QString f5 = showProgram->shortcut().toString(QKeySequence::NativeText);
+        const auto part = [&page](const QString &from, const QString &to) {
+            const qsizetype at = page.indexOf(from);
+            return at < 0 ? QString() : page.mid(at, page.indexOf(to, at + 1) - at);
+        };
+        const QString start = part(QStringLiteral("<h2 id=\"start\">"), QStringLiteral("<h2"));
+        const QString empty = part(QStringLiteral("<li id=\"empty\">"), QStringLiteral("</li>"));
+        const auto shortcut = [&s](int id) {
+            const QAction *command = s.frame().Action(id);
+            return command ? command->shortcut() : QKeySequence();
+        };
+        const QString f5 = shortcut(ID_SHOW_PROGRAM_PANE).toString(QKeySequence::NativeText);
+        const QKeySequence ins = shortcut(ID_NEW_TEST);
+        QVERIFY(!f5.isEmpty() && !ins.isEmpty() && !shortcut(ID_SHOW_SCHEMATIC_PANE).isEmpty());
         QVERIFY(start.contains(QStringLiteral("href=\"schematic-pane.html\"")));
         QVERIFY2(start.contains(QStringLiteral("<kbd>%1</kbd>").arg(f5)), qPrintable(start));
+        const QString addWinding = reach::PlainText(dialogtext::packText(IDS_MENU_ADD_WINDING));
+        const QString menuPath = reach::PlainText(dialogtext::packText(IDS_MENU_SCHEMATIC))
+                                 + QStringLiteral(" %1 ").arg(QChar(0x203A)) + addWinding;
+        QVERIFY2(
+            start.contains(
+                QStringLiteral("<span class=\"menu\">%1</span>").arg(menuPath.toHtmlEscaped())),
+            qPrintable(start));
+        QVERIFY2(empty.contains(QStringLiteral("<kbd>%1</kbd>")
+                                    .arg(ins.toString(QKeySequence::NativeText).toHtmlEscaped())),
+                 qPrintable(empty));
 
         // What the keys do, where a user's keys go.
         View &view = s.frame().GetView();
@@ -667,13 +686,14 @@ private slots:
             QTest::keyClick(keys, Qt::Key(key));
         };
         // Presses `key` and waits for the window it opens (at once, or
-        // posted), which goes to `seen` and is closed.
+        // posted), which goes to `seen` and is closed unless `seen` closed it.
         const auto opens = [&press](int key, const std::function<void(QDialog &)> &seen) {
             bool opened = false;
             apptest::WhenModal([&](QDialog &dialog) {
                 opened = true;
                 seen(dialog);
-                dialog.reject();
+                if (dialog.isVisible())
+                    dialog.reject();
                 QTestEventLoop::instance().exitLoop();
             });
             press(key);
@@ -683,7 +703,47 @@ private slots:
                 apptest::ForgetModal();
             return opened;
         };
-        QVERIFY(keysIn(view.SchematicPane().widget()));
+        QWidget &schematic = *view.SchematicPane().widget();
+        QVERIFY(keysIn(&schematic));
+        const auto *hint = schematic.findChild<QLabel *>(
+            QStringLiteral("c%1").arg(CSchematicEditDialog::kHintId));
+        QVERIFY(hint);
+        QVERIFY2(hint->text().contains(addWinding), qPrintable(hint->text()));
+        // F2 with nothing to rename: the schematic pane's page says that the
+        // status bar tells why.
+        press(Qt::Key_F2);
+        QCOMPARE(s.frame().StatusText(), dialogtext::packText(IDS_SCHEMATIC_NOTHING_TO_RENAME));
+
+        // The empty list of tests: Ins opens the window of the type chosen
+        // (a click in the list of test types leaves the keys where they
+        // are), and its OK adds the step with the keys on it.
+        press(QKeySequence(f5)[0].key());
+        QVERIFY(view.ProgramPane().IsListingBox(keyboarduser::KeysIn(s.frame())));
+        QListWidget &chooser
+            = *static_cast<CProgramEditDialog *>(view.ProgramPane().widget())->Chooser();
+        const QList<QListWidgetItem *> out = chooser.findItems("OUT", Qt::MatchStartsWith);
+        QVERIFY(!out.isEmpty());
+        chooser.setCurrentItem(out.front(), QItemSelectionModel::ClearAndSelect);
+        QString added;
+        QVERIFY(opens(ins[0].key(), [&added](QDialog &dialog) {
+            if (const auto *window = dynamic_cast<const CTestDialog *>(&dialog))
+                added = QString::fromLatin1(window->test()->GetKeyword());
+            // The key clicks the button a moment later, as a user sees it.
+            QVERIFY(keyboarduser::AltKey(dialog, dialogtext::packText(IDS_BUTTON_OK)));
+            QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 30000));
+        }));
+        QCOMPARE(added, QStringLiteral("OUT"));
+        QCOMPARE(s.doc().m_TestContainer.GetCount(0), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(view.ProgramPane().IsListingBox(keyboarduser::KeysIn(s.frame())),
+                                 30000);
+        QCOMPARE(view.ProgramPane().SelectedTestIndex(), 0);
+
+        // A program of tests, and the schematic pane shown again.
+        s.doc().SetModifiedFlag(false);
+        QVERIFY(s.box.App().OpenDocumentFile(testenv::DataPath("TX1042.kmp")));
+        QCOMPARE(s.doc().m_TestContainer.GetCount(0), 2);
+        press(shortcut(ID_SHOW_SCHEMATIC_PANE)[0].key());
+        QVERIFY(keysIn(&schematic));
         const int test = view.ProgramPane().SelectedTestIndex();
         press(Qt::Key_Down);
         QVERIFY(view.SchematicPane().Selected() != 0);
@@ -692,7 +752,7 @@ private slots:
             opened = QString::fromLatin1(dialog.metaObject()->className());
         }));
         QCOMPARE(opened, QStringLiteral("CPinWiringDialog"));
-        QVERIFY(keysIn(view.SchematicPane().widget()));
+        QVERIFY(keysIn(&schematic));
         QCOMPARE(view.ProgramPane().SelectedTestIndex(), test);
 
         press(QKeySequence(f5)[0].key());
