@@ -1300,6 +1300,9 @@ inline constexpr int IDS_SEND_ANSWER_DAMAGED = 89502;
 inline constexpr int IDS_VERSION_ANSWER_DAMAGED = 89520;
 inline constexpr int IDS_COMPENSATION_ANSWER_DAMAGED = 89521;
 inline constexpr int IDS_SERVER_ANSWER_DAMAGED = 89522;
+// The instrument's identity spoilt on its way, asked before a firmware
+// download or the self-test's results.
+inline constexpr int IDS_MODEL_ANSWER_DAMAGED = 89523;
 
 // The low row's buttons of the terminal lists: worded as the high row's,
 // with an access key of their own, the same in every window.
