@@ -1175,6 +1175,12 @@ TesselLink::FetchOutcome TesselLink::ReceiveProgram(CStringArray &lines,
         const size_t at = SplitFlagLine(flag, m_replyLines.front());
         const std::string text
             = at == std::string::npos ? std::string() : m_replyLines.front().substr(at);
+        // A reply of one line is a word of the instrument's or the server's,
+        // never a program's text: a byte no word holds spoilt it.
+        if (!ReadsWhole(text)) {
+            m_bReplyDamaged = true;
+            return FetchOutcome::Damaged;
+        }
         if (text == "NOT FOUND")
             return FetchOutcome::NotFound;
         if (text == "INVALID")

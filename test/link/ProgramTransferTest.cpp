@@ -410,7 +410,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"A_PROG_E,1,A", "A_PROG_E,1,B", "A_PROG_E,2,C"},
                   Fetch::Damaged},
         FetchCase{"MiddleFirst", "E_RQ_PROG_A", {"A_PROG_E,0,A", "A_PROG_E,2,C"}, Fetch::Damaged},
-        FetchCase{"NoAnswer", "E_RQ_PROG_S,3,PT", {}, Fetch::NothingReceived}),
+        FetchCase{"NoAnswer", "E_RQ_PROG_S,3,PT", {}, Fetch::NothingReceived},
+        // An answer of one line spoilt on its way (a top bit flipped, a
+        // control character) says nothing: not that the program is missing,
+        // nor that the server has none of that name.
+        FetchCase{"SpoiltNoProgram", "E_RQ_PROG_A", {"A_NO_PR\xCFG_E"}, Fetch::Damaged},
+        FetchCase{"SpoiltErrorLine", "E_RQ_PROG_A", {"A_ERR\xCFR_E, 2"}, Fetch::Damaged},
+        FetchCase{
+            "SpoiltNotFound", "E_RQ_PROG_S,3,PT", {"S_PROG_E,3,NOT F\xCFUND"}, Fetch::Damaged},
+        FetchCase{
+            "ControlInInvalid", "E_RQ_PROG_S,3,PT", {"S_PROG_E,3,INV\x01LID"}, Fetch::Damaged}),
     linktest::ByName);
 
 // Program lines are opaque: a custom-text note may name any status tag, or
