@@ -245,12 +245,13 @@ public:
         Invalid,
         // Lines came and one of them could not be read whole (lost, spoilt
         // or cut off on its way, out of order, or refused by the caller's
-        // judge): nothing of it is taken, and none is acknowledged.
+        // judge), or a lone line or status came spoilt: nothing of it is
+        // taken, and none is acknowledged.
         Damaged,
         // The port went away before the last line came.
         Lost,
         // No program: no answer, an error line, "no program", or a lone line
-        // that is none of the above.
+        // read whole that is none of the above.
         NothingReceived,
     };
     // Whether a program's lines, each as it came, hold only what its fields
