@@ -90,8 +90,10 @@ bool CTrialRunner::RunCompensation(int kind, TesselLink &link)
         // A lost port has been told; asking to try again cannot bring it back.
         if (link.WasLost())
             return false;
-        const int failed
-            = shortCircuit ? IDS_DLG_SHORT_COMPENSATION_FAILED : IDS_DLG_OPEN_COMPENSATION_FAILED;
+        // An answer spoilt on its way says nothing of whether it passed.
+        const int failed = link.ReplyDamaged() ? IDS_COMPENSATION_ANSWER_DAMAGED
+                           : shortCircuit      ? IDS_DLG_SHORT_COMPENSATION_FAILED
+                                               : IDS_DLG_OPEN_COMPENSATION_FAILED;
         if (ShowMessage(failed, MsgIcon::Warning, MsgButtons::RetryCancel) != IDRETRY)
             return false;
     }

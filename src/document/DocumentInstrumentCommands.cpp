@@ -115,11 +115,15 @@ bool Document::DownloadProgram(const std::string &tag, char kind)
     if (server) {
         std::string password;
         if (!link.GetServerPassword(password)) {
-            // A lost port: the server was not silent, and nothing was sent.
+            // A lost port, or an answer that came spoilt: the server was not
+            // silent, and nothing was sent.
             const bool lost = link.WasLost();
+            const bool spoilt = link.ReplyDamaged();
             link.Close();
             if (lost)
                 tellPortLost(IDS_SERVER_SEND_LOST_NOT_SENT, link.PortName());
+            else if (spoilt)
+                ShowMessage(IDS_SERVER_ANSWER_DAMAGED, MsgIcon::Warning);
             else
                 ShowMessage(IDS_SERVER_NO_ANSWER, MsgIcon::Warning);
             return false;
@@ -159,6 +163,10 @@ bool Document::DownloadProgram(const std::string &tag, char kind)
         return false;
     case TesselLink::SendOutcome::ControlRefused:
         // The link has said that control was refused and nothing was sent.
+        return false;
+    case TesselLink::SendOutcome::AnswerDamaged:
+        // As a spoilt answer to the send's questions is told.
+        ShowMessage(IDS_SEND_ANSWER_DAMAGED, MsgIcon::Warning);
         return false;
     case TesselLink::SendOutcome::NotSent:
         break;
@@ -298,7 +306,13 @@ bool Document::MeasureCompensation(int which, bool *portLost)
         while (!(done = link.MeasureProgramCompensation(shortCircuit)) && !link.IsLost()) {
             const int failed
                 = shortCircuit ? IDS_SHORT_COMPENSATION_FAILED : IDS_OPEN_COMPENSATION_FAILED;
-            if (ShowMessage(failed, MsgIcon::Warning, MsgButtons::RetryCancel) != IDRETRY)
+            // An answer spoilt on its way says nothing of whether it passed.
+            const int answer = link.ReplyDamaged()
+                                   ? ShowMessage(IDS_COMPENSATION_ANSWER_DAMAGED,
+                                                 MsgIcon::Warning,
+                                                 MsgButtons::RetryCancel)
+                                   : ShowMessage(failed, MsgIcon::Warning, MsgButtons::RetryCancel);
+            if (answer != IDRETRY)
                 break;
         }
     }

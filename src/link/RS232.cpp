@@ -313,6 +313,13 @@ bool CRS232::HoldsPartOfALine()
     return m_nArriving > 0 || m_bDropToLineEnd;
 }
 
+std::string CRS232::PartArriving() const
+{
+    if (m_bDropToLineEnd)
+        return std::string();
+    return m_strReceive.substr(m_strReceive.size() - std::min(m_nArriving, m_strReceive.size()));
+}
+
 std::string CRS232::SentLineEnd() const
 {
     return m_strTerminator == "\n" ? std::string("\r\n") : m_strTerminator;

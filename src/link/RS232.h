@@ -60,6 +60,10 @@ public:
     // Takes what has arrived (Poll) and tells whether bytes of a line have
     // come whose line end has not: at the end of a wait, a line cut off.
     bool HoldsPartOfALine();
+    // The bytes of the line arriving whose line end has not come yet, as
+    // they stand in the receive buffer; empty when none have come, or when
+    // the line is being dropped as lost.
+    std::string PartArriving() const;
     // Sends `text` and the line end byte by byte; the number of bytes sent,
     // 0 when the transmit queue did not move or a byte could not be sent.
     // `length` (-1: the text's) is what the room in the queue is judged by.

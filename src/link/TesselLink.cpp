@@ -74,6 +74,30 @@ bool gluedToTheNext(const std::string &line, const std::string &tag)
     return false;
 }
 
+// Whether a line spoilt on its way still names `tag`: as it came, or as the
+// commonest noise left it, with a top bit flipped in the tag itself.
+bool names(const std::string &line, const std::string &tag)
+{
+    if (contains(line, tag))
+        return true;
+    std::string cleared = line;
+    for (char &c : cleared)
+        c = static_cast<char>(static_cast<unsigned char>(c) & 0x7F);
+    return contains(cleared, tag);
+}
+
+// Whether a line spoilt on its way was the answer that ends the wait for
+// `expected`: a status line that ends every wait, or, in the wait for a
+// single reply (`single`), the reply's own tag ("A_STAT,0,0" is the tag
+// "A_STAT" and its fields) or a status that cuts it short. No whole answer
+// follows it.
+bool endsTheWait(const std::string &line, const std::string &expected, bool single)
+{
+    if (names(line, "A_NO_PROG_E") || names(line, "A_ERROR_E"))
+        return true;
+    return single && (names(line, expected.substr(0, expected.find(','))) || names(line, "A_STAT"));
+}
+
 // The status lines the engine knows, which may come in any wait.
 bool isStatusLine(const std::string &line)
 {
@@ -388,8 +412,22 @@ void TesselLink::Receive()
         return;
     }
     std::string line = ReadReplyLine();
-    if (line.empty())
+    if (line.empty()) {
+        // An answer spoilt before its line end came, or with its line end
+        // spoilt, may wait for an end that never comes: nothing still to
+        // come makes it whole. A reply line of many is judged once whole.
+        std::string part = PartArriving();
+        part.erase(0, part.find_first_not_of("\r\n"));
+        while (!part.empty() && part.back() == '\r')
+            part.pop_back();
+        const bool single = m_nState == SingleLine;
+        if ((single || (m_nState == MultiLine && !contains(part, m_strExpected)))
+            && !ReadsWhole(part) && endsTheWait(part, m_strExpected, single)) {
+            m_bReplyDamaged = true;
+            m_nTicks = 0;
+        }
         return;
+    }
     KillPollTimer();
     // A line of the multi-line reply being collected is a reply line, whatever
     // its text holds: program lines are opaque, and a note naming a status
@@ -402,26 +440,33 @@ void TesselLink::Receive()
     // is, and the reply it stood for is damaged. A reply of many lines judges
     // each of its lines as it takes it.
     const bool whole = !replyLine && ReadsWhole(line);
+    // In the wait for a single reply, an answer that came whole is the
+    // reply, not damaged, whatever noise came before it on the line.
+    const bool single = m_nState == SingleLine;
     if (whole && contains(line, "A_NO_PROG_E")) {
         m_nState = Idle;
         m_bProgramPresent = false;
         m_strExpected.clear();
+        m_bReplyDamaged = m_bReplyDamaged && !single;
         return;
     }
     if (whole && contains(line, "A_ERROR_E")) {
         m_replyLines = {line};
         m_nState = Idle;
+        m_bReplyDamaged = m_bReplyDamaged && !single;
         return;
     }
     if (whole && contains(line, "A_BUSY_E")) {
         m_nTicks = kDefaultTicks;
-    } else if (m_nState == SingleLine) {
+    } else if (!replyLine && !whole && m_nState != Aborted
+               && endsTheWait(line, m_strExpected, single)) {
+        // The answer came, spoilt: no whole one follows it, and the wait
+        // ends now as one that ran out.
+        m_bReplyDamaged = true;
+        m_nTicks = 0;
+    } else if (single) {
         if (!whole) {
             m_bReplyDamaged = true;
-            // The answer came, spoilt: no whole one follows it, and the wait
-            // ends now as one that ran out.
-            if (contains(line, m_strExpected))
-                m_nTicks = 0;
         } else if (contains(line, m_strExpected)) {
             static const char *const keptLines[]
                 = {"A_CONDS_E", "A_SCOMP_E", "A_OCOMP_E", "A_XY_E"};
@@ -435,6 +480,7 @@ void TesselLink::Receive()
                          return contains(m_strExpected, tag);
                      });
             m_nState = Idle;
+            m_bReplyDamaged = false;
             if (keep)
                 m_replyLines = {line};
         } else if (contains(line, "A_STAT")) {
@@ -578,7 +624,7 @@ bool TesselLink::GetModel(std::string &model)
     if (!answered) {
         // Only silence makes it the oldest model: an identity spoilt on its
         // way, or a port lost, names none.
-        if (!spoilt && !WasLost())
+        if (WasSilent())
             model = CTesterModels::kKM7100;
         return false;
     }
@@ -603,7 +649,9 @@ bool TesselLink::GetVersion(std::string &version, bool useStarIdn)
     SendEmptyLine();
     m_replyLines.clear();
     if (!AskIdentity(useStarIdn ? "*IDN?" : "$IDN")) {
-        if (!WasLost())
+        // Only silence gives "NONE": an answer spoilt on its way, or a port
+        // lost, gives no version at all.
+        if (WasSilent())
             version = "NONE";
         return false;
     }
@@ -640,7 +688,7 @@ bool TesselLink::GetMaxFrequency(float &frequency)
 {
     std::string text;
     if (!QueryField("E_MAX_FREQ_A", "A_MAX_FREQ_E", kShortTicks, text)) {
-        if (!WasLost())
+        if (WasSilent())
             frequency = 1000000.0f;
         return false;
     }
@@ -652,7 +700,7 @@ bool TesselLink::GetHardwareRevision(int &revision)
 {
     std::string text;
     if (!QueryField("E_HARDWARE_A", "A_HARDWARE_E", kDefaultTicks, text)) {
-        if (!WasLost())
+        if (WasSilent())
             revision = 99;
         return false;
     }
@@ -664,7 +712,7 @@ bool TesselLink::GetMaxBias(float &bias)
 {
     std::string text;
     if (!QueryField("E_MAX_BIAS_A", "A_MAX_BIAS_E", kDefaultTicks, text)) {
-        if (!WasLost())
+        if (WasSilent())
             bias = 0.4f;
         return false;
     }
@@ -685,10 +733,13 @@ bool TesselLink::CheckTesterVersion(float minimum, char kind)
 {
     std::string text;
     while (!GetVersion(text, false)) {
-        // Asking again cannot bring a lost port back.
+        // Asking again cannot bring a lost port back; an answer spoilt on
+        // its way came all the same, and asked again may well come whole.
         if (IsLost())
             return false;
-        if (ShowMessage(IDS_INSTRUMENT_SILENT, MsgIcon::Warning, MsgButtons::RetryCancel)
+        if (ShowMessage(m_bReplyDamaged ? IDS_VERSION_ANSWER_DAMAGED : IDS_INSTRUMENT_SILENT,
+                        MsgIcon::Warning,
+                        MsgButtons::RetryCancel)
             != IDRETRY)
             return false;
     }
@@ -1041,6 +1092,9 @@ TesselLink::SendOutcome TesselLink::SendProgram(const CStringArray &lines, const
         // A lost port has been reported; the caller says that nothing was sent.
         if (IsLost())
             return SendOutcome::NotSent;
+        // An answer spoilt on its way is no refusal: the caller tells it.
+        if (m_bReplyDamaged)
+            return SendOutcome::AnswerDamaged;
         ShowMessage(IDS_CONTROL_REFUSED, MsgIcon::Warning);
         return SendOutcome::ControlRefused;
     }
@@ -1121,6 +1175,12 @@ TesselLink::FetchOutcome TesselLink::ReceiveProgram(CStringArray &lines,
         const size_t at = SplitFlagLine(flag, m_replyLines.front());
         const std::string text
             = at == std::string::npos ? std::string() : m_replyLines.front().substr(at);
+        // A reply of one line is a word of the instrument's or the server's,
+        // never a program's text: a byte no word holds spoilt it.
+        if (!ReadsWhole(text)) {
+            m_bReplyDamaged = true;
+            return FetchOutcome::Damaged;
+        }
         if (text == "NOT FOUND")
             return FetchOutcome::NotFound;
         if (text == "INVALID")
@@ -1173,7 +1233,13 @@ bool TesselLink::GetServerPassword(std::string &password)
     m_bQuery = false;
     if (!answered)
         return false;
-    return ParseServerPassword(ReplyLine0(), password);
+    // An answer that came and reads as no password could not be read: the
+    // server was not silent.
+    if (!ParseServerPassword(ReplyLine0(), password)) {
+        m_bReplyDamaged = true;
+        return false;
+    }
+    return true;
 }
 
 bool TesselLink::ParseServerPassword(const std::string &line, std::string &password)

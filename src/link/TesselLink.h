@@ -76,9 +76,12 @@ public:
     // caller tells it) and closed, and every later transaction of this link
     // fails at once. A line spoilt on its way (ReadsWhole) is none: in
     // place of a single reply or a status line it is passed over and the
-    // reply counts as damaged (ReplyDamaged), and a single reply that came
-    // spoilt with its tag whole ends the wait as one that ran out; in a
-    // reply of many lines it damages the reply.
+    // reply counts as damaged (ReplyDamaged); in a reply of many lines it
+    // damages the reply. One that still names the answer that would end the
+    // wait (the single reply's tag, or a status line that ends or cuts short
+    // the wait, its tag whole or with a top bit flipped) ends the wait at
+    // once as one that ran out, even before its line end has come: no whole
+    // answer follows it.
     bool Transact(const std::optional<std::string> &command,
                   const std::optional<std::string> &expected,
                   int ticks);
@@ -143,11 +146,11 @@ public:
     // Instrument queries (each sends an empty line first). Without an
     // answer they give their default and false: model "KM7100", version
     // "NONE", frequency 1000000 Hz, hardware revision 99, bias 0.4 A. A port
-    // lost in the query (told once) gives false and leaves the value as it
-    // was: no default stands for an answer. An identity spoilt on its way
-    // (ReplyDamaged then), or whose model is none of the four
-    // (CTesterModels), is no identity either: false, and `model` is left as
-    // it was.
+    // lost in the query (told once), or an answer spoilt on its way
+    // (ReplyDamaged then), gives false and leaves the value as it was: no
+    // default stands for an answer that came. An identity whose model is
+    // none of the four (CTesterModels) is no identity either: false, and
+    // `model` is left as it was.
     bool GetModel(std::string &model);
     bool GetVersion(std::string &version, bool useStarIdn = false);
     bool GetMaxFrequency(float &frequency);
@@ -156,7 +159,8 @@ public:
     // "E_RQ_CTRL", answered "A_STAT,0,0" when the instrument hands control over.
     bool TakeControl();
     // Asks for the firmware version until it is answered or the user
-    // cancels (message 101); a version below `minimum` is refused (147);
+    // cancels (message 101, or the damaged answer's when it came spoilt,
+    // both with Retry); a version below `minimum` is refused (147);
     // kind 'M' also asks (304) when it is below the model's required version.
     bool CheckTesterVersion(float minimum, char kind);
     // The question before a send or a trial on an instrument whose firmware
@@ -182,7 +186,9 @@ public:
     // (told once): no measurement without its conditions.
     bool MeasureCurrent(int &errorCode, std::string &result, float &c1, float &c2, float &c3);
     // Open- or short-circuit compensation of the stored program, or of the
-    // loaded test; true when the instrument reports a pass.
+    // loaded test; true when the instrument reports a pass. False with
+    // ReplyDamaged when its answer came spoilt: whether it passed is not
+    // known.
     bool MeasureProgramCompensation(bool shortCircuit);
     bool MeasureTestCompensation(bool shortCircuit);
     // Runs the stored program: one text per result row, and the total time
@@ -208,6 +214,9 @@ public:
         // The instrument did not hand over control: nothing was sent, and
         // the link has said so (message 22).
         ControlRefused,
+        // The instrument's answer to the request for control came spoilt:
+        // nothing was sent. Nothing has been reported; the caller tells it.
+        AnswerDamaged,
         // The last line went out, and no acknowledgement could be read: none
         // came, it came too late or garbled, or the port went away once the
         // last line was handed to it and no byte of it could be counted in
@@ -236,12 +245,13 @@ public:
         Invalid,
         // Lines came and one of them could not be read whole (lost, spoilt
         // or cut off on its way, out of order, or refused by the caller's
-        // judge): nothing of it is taken, and none is acknowledged.
+        // judge), or a lone line or status came spoilt: nothing of it is
+        // taken, and none is acknowledged.
         Damaged,
         // The port went away before the last line came.
         Lost,
         // No program: no answer, an error line, "no program", or a lone line
-        // that is none of the above.
+        // read whole that is none of the above.
         NothingReceived,
     };
     // Whether a program's lines, each as it came, hold only what its fields
@@ -255,8 +265,9 @@ public:
                                 const std::string &tag,
                                 const ProgramJudge &judge = {});
     // The program server's password: true with it (empty when the server
-    // has none); false with an empty text when the server did not answer or
-    // answered something that is no password.
+    // has none); false with an empty text when the server did not answer,
+    // or answered spoilt or with something that is no password
+    // (ReplyDamaged then).
     bool GetServerPassword(std::string &password);
 
     // The progress window stepped by every timer message (not owned).
@@ -270,7 +281,8 @@ public:
     // without its tag, with a flag or text that does not read, or cut off
     // when the wait ran out. A reply of many lines so damaged is not whole,
     // whether or not its last line came; a single reply so damaged was no
-    // answer, though the instrument was not silent.
+    // answer, though the instrument was not silent. A single reply that came
+    // whole is not damaged, whatever noise came before it.
     bool ReplyDamaged() const { return m_bReplyDamaged; }
     const CStringArray &ReplyLines() const { return m_replyLines; }
     bool IsProgramPresent() const { return m_bProgramPresent; }
@@ -297,6 +309,10 @@ protected:
     // Sends `request` after an empty line and takes the field after `reply`
     // (at most 9 characters; empty when longer); false without an answer.
     bool QueryField(const char *request, const char *reply, int ticks, std::string &field);
+    // Whether the request just made went unanswered because nothing came:
+    // neither a port lost nor an answer spoilt on its way. Only then does a
+    // query's default stand for the answer.
+    bool WasSilent() const { return !WasLost() && !m_bReplyDamaged; }
 
     IProgressWindow *m_pProgressWindow = nullptr;
     std::string m_strExpected;

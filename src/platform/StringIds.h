@@ -1293,6 +1293,17 @@ inline constexpr int IDS_FETCHED_FROM_INSTRUMENT = 89500;
 inline constexpr int IDS_FETCHED_FROM_SERVER = 89501;
 inline constexpr int IDS_SEND_ANSWER_DAMAGED = 89502;
 
+// An answer that came spoilt on its way, told as such where it was told as
+// none: the firmware version asked before a trial or a compensation, the
+// compensation's own answer (both offer Retry), and the program server's
+// answer to the password question before a send.
+inline constexpr int IDS_VERSION_ANSWER_DAMAGED = 89520;
+inline constexpr int IDS_COMPENSATION_ANSWER_DAMAGED = 89521;
+inline constexpr int IDS_SERVER_ANSWER_DAMAGED = 89522;
+// The instrument's identity spoilt on its way, asked before a firmware
+// download or the self-test's results.
+inline constexpr int IDS_MODEL_ANSWER_DAMAGED = 89523;
+
 // The low row's buttons of the terminal lists: worded as the high row's,
 // with an access key of their own, the same in every window.
 inline constexpr int IDS_TLB_LOW_ADD = 89650;

@@ -311,6 +311,35 @@ private slots:
         QVERIFY(c.mainWindow.enabled);
     }
 
+    // An identity that came spoilt, by a top bit flipped or a control
+    // character, is told as damage, not as an instrument that does not
+    // answer, and no file is asked for.
+    void aSpoiltIdentityIsToldAsDamage()
+    {
+        for (const bool selfTest : {false, true}) {
+            for (const int bits : {0x80, 0x30}) {
+                firmwarecommandstest::Conversation c;
+                CKMSeriesSim sim("KM4100");
+                QVERIFY(sim.Start());
+                TheApp().m_strComPort = sim.SlavePath();
+                c.clock.Watch(sim);
+                const CKMSeriesSim::Fault spoilt{
+                    CKMSeriesSim::Fault::Flipped, 12, 0, -1, 0, -1, bits};
+                sim.SetFault("$IDN", spoilt);
+                sim.SetFault("*IDN?", spoilt);
+                firmwarecommandstest::Commands cmd(c.folder.Path("never.abs"));
+                if (selfTest)
+                    cmd.commands.OnSelfTestResults();
+                else
+                    cmd.commands.OnDownloadFirmware();
+                c.clock.Unwatch(sim);
+                QCOMPARE(c.messages.Ids(), std::vector<int>{IDS_MODEL_ANSWER_DAMAGED});
+                QVERIFY(cmd.filters.isEmpty());
+                QVERIFY(c.mainWindow.enabled);
+            }
+        }
+    }
+
     // A port lost while either command asks the instrument who it is is
     // told once: no second box that it named no model, and no file asked for.
     void aPortLostAtTheIdentityIsToldOnce()

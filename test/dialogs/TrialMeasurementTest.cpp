@@ -405,6 +405,49 @@ private slots:
         QCOMPARE(t.h.Text(Dlg::kLowerEdit), QStringLiteral("123.45"));
     }
 
+    // An answer spoilt on its way (its line end's top bit flipped) is told
+    // as damage with Retry, never as an instrument that did not answer or a
+    // compensation that failed; Retry asks again and the answer read whole
+    // goes on, Cancel measures nothing.
+    void spoiltAnswersAreToldAsDamage_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QList<int>>("told");
+        QTest::addColumn<QString>("lower");
+        QTest::newRow("firmware version")
+            << "$IDN" << QList<int>{IDCANCEL} << QList<int>{IDS_VERSION_ANSWER_DAMAGED} << "90";
+        QTest::newRow("short compensation") << "E_MEAS_SCOMP_A" << QList<int>{IDYES, IDRETRY, IDYES}
+                                            << QList<int>{IDS_DLG_ASK_SHORT_COMPENSATION,
+                                                          IDS_COMPENSATION_ANSWER_DAMAGED,
+                                                          IDS_DLG_ASK_OPEN_COMPENSATION,
+                                                          IDS_DLG_COMPENSATION_DONE}
+                                            << "123.45";
+    }
+    void spoiltAnswersAreToldAsDamage()
+    {
+        using namespace trialmeasurementtest;
+        QFETCH(QString, command);
+        QFETCH(QList<int>, answers);
+        QFETCH(QList<int>, told);
+        QFETCH(QString, lower);
+        Trial t;
+        TheApp().m_bMeasureCompensation = true;
+        t.h.compensate = true;
+        for (int answer : answers)
+            t.h.messages.Plan({answer});
+        t.sim.sim.SetFault(command.toStdString(),
+                           CKMSeriesSim::Fault{CKMSeriesSim::Fault::Flipped, -1, 0, 1});
+        t.h.Click(kMeasure);
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>(told.begin(), told.end()));
+        for (const auto &shown : t.h.messages.Messages()) {
+            if (shown.id == IDS_VERSION_ANSWER_DAMAGED
+                || shown.id == IDS_COMPENSATION_ANSWER_DAMAGED)
+                QCOMPARE(shown.buttons, MsgButtons::RetryCancel);
+        }
+        QCOMPARE(t.h.Text(Dlg::kLowerEdit), lower);
+    }
+
     void silentInstrumentEndsWithAMessage()
     {
         trialmeasurementtest::Trial t;

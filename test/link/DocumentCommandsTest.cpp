@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 
 namespace documentcommandstest {
@@ -242,6 +243,132 @@ TEST_F(DocumentCommands, ASpoiltAnswerToTheSendsQueriesSendsNothing)
         EXPECT_FALSE(sim.Program());
     }
 }
+
+struct SpoiltCommandCase
+{
+    const char *name;
+    const char *request;
+    // Two bytes of the answer's line and what spoils them: a top bit
+    // flipped, and bits that make a control character of the byte.
+    int flippedAt;
+    int controlAt;
+    int controlBits;
+    std::vector<int> answers; // to the boxes, in order
+    // Runs the command; true when it reported failure (or nothing to report).
+    std::function<bool(Document &)> fails;
+    std::vector<int> messages;
+    // Requests beginning so that the command must (not) have made again.
+    const char *notMade;
+    size_t times;
+};
+
+void PrintTo(const SpoiltCommandCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SpoiltAnswerInACommand : public DocumentCommands,
+                               public ::testing::WithParamInterface<SpoiltCommandCase>
+{
+};
+
+// An answer spoilt on its way in a send, a send to the server or a
+// compensation is told with the damage message of that command, at once, and
+// never as an instrument or a server that did not answer, refused control or
+// failed the compensation; nothing goes on with an answer that was not read
+// whole, and a retry offered asks again.
+TEST_P(SpoiltAnswerInACommand, IsToldAsDamage)
+{
+    const SpoiltCommandCase &c = GetParam();
+    Add(kShortOnly);
+    sim.SetProgram(Lines{"[Definition]"});
+    sim.SetServer(true, "SECRET");
+    linkDialogs.password = "SECRET";
+    for (const Fault &fault : {Fault{Fault::Flipped, c.flippedAt, 0, 1},
+                               Fault{Fault::Flipped, c.controlAt, 0, 1, 0, -1, c.controlBits}}) {
+        sim.ClearFaults();
+        sim.SetFault(c.request, fault);
+        messages.Clear();
+        for (int answer : c.answers)
+            messages.Plan({answer});
+        const size_t before = ReceivedWith(c.notMade).size();
+        const long long start = clock.NowMs();
+        EXPECT_TRUE(c.fails(*doc)) << "byte " << fault.value;
+        EXPECT_LT(Since(start), 1000) << "byte " << fault.value << ": the answer ends the wait";
+        EXPECT_EQ(messages.Ids(), c.messages) << "byte " << fault.value;
+        EXPECT_EQ(ReceivedWith(c.notMade).size() - before, c.times) << "byte " << fault.value;
+    }
+    EXPECT_EQ(sim.Program(), Lines{"[Definition]"}) << "nothing sent";
+    EXPECT_FALSE(sim.ServerProgram("TX1"));
+    EXPECT_EQ(linkDialogs.passwordAsked, 0);
+    EXPECT_EQ(progress.open, 0);
+    EXPECT_EQ(cursor.m_nWaitDepth, 0);
+
+    // Told in every language.
+    for (const char *language : {"English", "German", "Italian"}) {
+        CLanguagePack pack;
+        ASSERT_TRUE(pack.LoadFromFolder(TESSEL_LANGUAGES_DIR, language));
+        for (int id : c.messages)
+            EXPECT_FALSE(pack.GetString(id).empty()) << language << " " << id;
+    }
+}
+
+// "A_STAT,0,0", "S_RQ_PW_E,SECRET", "TARQUEN, KM4100, 041207, 3.20",
+// "A_SCOMP_E,3,PASS".
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    SpoiltAnswerInACommand,
+    ::testing::Values(SpoiltCommandCase{"ControlForASend",
+                                        "E_RQ_CTRL",
+                                        9,
+                                        7,
+                                        0x20,
+                                        {},
+                                        [](Document &doc) { return !doc.OnDownloadChecked(); },
+                                        {IDS_SEND_ANSWER_DAMAGED},
+                                        "E_PROG_A",
+                                        0},
+                      SpoiltCommandCase{"ServerPassword",
+                                        "E_RQ_PW_S",
+                                        12,
+                                        12,
+                                        0x40,
+                                        {},
+                                        [](Document &doc) { return !doc.OnDownloadToServer(); },
+                                        {IDS_SERVER_ANSWER_DAMAGED},
+                                        "E_PROG_S",
+                                        0},
+                      // Cancel gives up; the compensation is not asked for.
+                      SpoiltCommandCase{"VersionBeforeACompensation",
+                                        "$IDN",
+                                        25,
+                                        25,
+                                        0x30,
+                                        {IDYES},
+                                        [](Document &doc) {
+                                            doc.OnMeasureCompensation();
+                                            return true;
+                                        },
+                                        {IDS_ASK_SHORT_COMPENSATION, IDS_VERSION_ANSWER_DAMAGED},
+                                        "E_SCOMP_A",
+                                        0},
+                      // Retry asks again, and the answer read whole passes.
+                      SpoiltCommandCase{"CompensationAnswer",
+                                        "E_SCOMP_A",
+                                        13,
+                                        10,
+                                        0x30,
+                                        {IDYES, IDRETRY},
+                                        [](Document &doc) {
+                                            doc.OnMeasureCompensation();
+                                            return true;
+                                        },
+                                        {IDS_ASK_SHORT_COMPENSATION,
+                                         IDS_COMPENSATION_ANSWER_DAMAGED,
+                                         IDS_COMPENSATION_DONE},
+                                        "E_SCOMP_A",
+                                        2}),
+    linktest::ByName);
 
 TEST_F(DocumentCommands, TestsAboveTheHighestFrequencyAreNamed)
 {
@@ -695,11 +822,12 @@ TEST_F(DocumentCommands, AServerThatDoesNotAnswerOrAnswersBadlyGetsNothing)
     EXPECT_FALSE(doc->OnDownloadToServer());
     EXPECT_EQ(messages.Ids(), std::vector<int>{314});
 
-    // A password too long for its field is no "no password".
+    // A password too long for its field is no "no password": the server
+    // answered, and its answer could not be read.
     messages.Clear();
     sim.SetServer(true, std::string(30, 'P'));
     EXPECT_FALSE(doc->OnDownloadToServer());
-    EXPECT_EQ(messages.Ids(), std::vector<int>{314});
+    EXPECT_EQ(messages.Ids(), std::vector<int>{IDS_SERVER_ANSWER_DAMAGED});
     EXPECT_EQ(linkDialogs.passwordAsked, 0);
     EXPECT_TRUE(ReceivedWith("E_PROG_S").empty());
 }
@@ -1131,3 +1259,4 @@ using documentcommandstest::DownloadTestChecks;
 using documentcommandstest::LostPort;
 using documentcommandstest::SendOutcome;
 using documentcommandstest::ServerDownload;
+using documentcommandstest::SpoiltAnswerInACommand;

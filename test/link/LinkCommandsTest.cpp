@@ -158,7 +158,7 @@ TEST_F(Commands, AReplyCutByAZeroByteDoesNotSpoilTheNextAnswer)
                 "20"});
     int revision = 0;
     EXPECT_FALSE(link.GetHardwareRevision(revision));
-    EXPECT_EQ(revision, 99);
+    EXPECT_EQ(revision, 0) << "no default stands for an answer that came spoilt";
 
     sim.ClearFaults();
     sim.SetHardwareRevision("120");
@@ -412,6 +412,23 @@ TEST_F(Commands, AVersionCheckWithoutAnswerOffersRetry)
     sim.SetSilent(true);
     EXPECT_FALSE(link.CheckTesterVersion(2.46f, 'C'));
     EXPECT_EQ(messages.Ids(), std::vector<int>{101}) << "Cancel gives up";
+}
+
+// A version that came spoilt is told as such, with Retry as for silence, and
+// no version stands for it; asked again, it is read whole.
+TEST_F(Commands, ASpoiltVersionIsToldAsDamagedAndAskedAgain)
+{
+    sim.SetVersion("2.40");
+    sim.SetFault("$IDN", Fault{Fault::Flipped, 25, 0, 1});
+    messages.Plan({IDRETRY});
+    EXPECT_FALSE(link.CheckTesterVersion(2.46f, 'C')) << "2.40 read whole is too old";
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{IDS_VERSION_ANSWER_DAMAGED, 147}));
+    EXPECT_EQ(messages.Messages()[0].buttons, MsgButtons::RetryCancel);
+
+    std::string version = "x";
+    sim.SetFault("$IDN", Fault{Fault::Flipped, 25, 0, 1});
+    EXPECT_FALSE(link.GetVersion(version));
+    EXPECT_EQ(version, "x") << "no \"NONE\" for an answer that came";
 }
 
 TEST_F(Commands, ConditionsAndXYAreReadAfterControlIsTaken)
@@ -962,6 +979,251 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     linktest::ByName);
 
+struct SpoiltAnswerCase
+{
+    const char *name;
+    const char *request;
+    // Two bytes of the answer's line and what spoils them: a top bit
+    // flipped, and bits that make a control character of the byte.
+    int flippedAt;
+    int controlAt;
+    int controlBits;
+    std::function<void(CKMSeriesSim &)> setUp;
+    // Runs the request; true when it failed and left its values as they were.
+    std::function<bool(TesselLink &)> failsUntouched;
+    // What the link tells itself; the rest is its caller's to tell.
+    std::vector<int> messages;
+    // A second request whose answer is spoilt alike: the identity's other
+    // query.
+    const char *alsoRequest = nullptr;
+};
+
+void PrintTo(const SpoiltAnswerCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SpoiltAnswer : public Commands, public ::testing::WithParamInterface<SpoiltAnswerCase>
+{
+};
+
+// A single answer spoilt on its way, by a top bit flipped (in its tag as well),
+// a control character or its line end spoilt, came all the same: the wait
+// ends at once, not when its time runs out, nothing of the answer is taken,
+// and the reply is damaged, told with the damage message where the link tells
+// it, never that the instrument did not answer, refused or failed.
+TEST_P(SpoiltAnswer, EndsTheWaitAsDamage)
+{
+    const SpoiltAnswerCase &c = GetParam();
+    const CKMSeriesSim::Lines program{"[Part]", "", "TX1042"};
+    for (const Fault &fault : {Fault{Fault::Flipped, c.flippedAt, 0, 1},
+                               Fault{Fault::Flipped, c.controlAt, 0, 1, 0, -1, c.controlBits},
+                               Fault{Fault::Flipped, -1, 0, 1}}) {
+        sim.ClearFaults();
+        sim.SetProgram(program);
+        sim.SetServer(true, "SECRET");
+        if (c.setUp)
+            c.setUp(sim);
+        sim.SetFault(c.request, fault);
+        if (c.alsoRequest)
+            sim.SetFault(c.alsoRequest, fault);
+        messages.Clear();
+        const long long start = clock.NowMs();
+        EXPECT_TRUE(c.failsUntouched(link)) << "byte " << fault.value;
+        EXPECT_LT(Since(start), 1000) << "byte " << fault.value << ": the answer ends the wait";
+        EXPECT_TRUE(link.ReplyDamaged()) << "byte " << fault.value;
+        EXPECT_EQ(messages.Ids(), c.messages) << "byte " << fault.value;
+        EXPECT_FALSE(link.WasLost());
+        ExpectNothingLeftShown();
+    }
+    if (!c.setUp) {
+        EXPECT_EQ(sim.Program(), program) << "nothing sent";
+    }
+    EXPECT_TRUE(ReceivedWith("E_PROG_A").empty());
+}
+
+bool controlSpoiltForASend(TesselLink &link)
+{
+    return link.SendProgram({"[Definition]", "[Part]"}, "E_PROG_A")
+           == TesselLink::SendOutcome::AnswerDamaged;
+}
+
+bool spoiltMeasurementConditions(TesselLink &link)
+{
+    int error = -1;
+    if (!link.MeasureTest("R", error))
+        return false;
+    std::string result = "old";
+    float c1 = -1, c2 = -1, c3 = -1;
+    return !link.MeasureCurrent(error, result, c1, c2, c3) && result == "old" && c1 == -1
+           && c3 == -1 && error == 0;
+}
+
+// The answers, as the simulator writes them: "TARQUEN, KM4100, 041207, 3.20",
+// "A_MAX_FREQ_E, 300000", "A_HARDWARE_E, 100", "A_MAX_BIAS_E, 0.4",
+// "A_STAT,0,0", "A_CONDS_E, 1.5, 2.5, 3.5", "A_XY_E, 0.25, -0.5",
+// "A_ACK_MEAS_E", "A_ERROR_E, 4", "A_SCOMP_E,3,PASS", "A_OCOMP_E,3,PASS",
+// "A_NO_PROG_E", "S_RQ_PW_E,SECRET". A control character in a line of a tag
+// alone spoils its carriage return (-2).
+INSTANTIATE_TEST_SUITE_P(
+    EverySingleAnswer,
+    SpoiltAnswer,
+    ::testing::Values(
+        // Both queries of the identity answered spoilt: no model, not even
+        // the oldest that silence stands for.
+        SpoiltAnswerCase{"Identity", "$IDN", 12, 12, 0x30, {}, lostModel, {}, "*IDN?"},
+        SpoiltAnswerCase{"Version",
+                         "$IDN",
+                         25,
+                         25,
+                         0x30,
+                         {},
+                         [](TesselLink &link) {
+                             std::string version = "x";
+                             return !link.GetVersion(version) && version == "x";
+                         },
+                         {}},
+        SpoiltAnswerCase{
+            "MaxFrequency",
+            "E_MAX_FREQ_A",
+            14,
+            14,
+            0x30,
+            {},
+            [](TesselLink &link) { return lostFloat(&TesselLink::GetMaxFrequency, link); },
+            {}},
+        SpoiltAnswerCase{"HardwareRevision",
+                         "E_HARDWARE_A",
+                         14,
+                         14,
+                         0x30,
+                         {},
+                         [](TesselLink &link) {
+                             int revision = -1;
+                             return !link.GetHardwareRevision(revision) && revision == -1;
+                         },
+                         {}},
+        SpoiltAnswerCase{"MaxBias",
+                         "E_MAX_BIAS_A",
+                         16,
+                         16,
+                         0x30,
+                         {},
+                         [](TesselLink &link) { return lostFloat(&TesselLink::GetMaxBias, link); },
+                         {}},
+        SpoiltAnswerCase{"VersionCheck",
+                         "$IDN",
+                         25,
+                         25,
+                         0x30,
+                         {},
+                         [](TesselLink &link) { return !link.CheckTesterVersion(2.46f, 'C'); },
+                         {IDS_VERSION_ANSWER_DAMAGED}},
+        SpoiltAnswerCase{"ControlForASend", "E_RQ_CTRL", 9, 7, 0x20, {}, controlSpoiltForASend, {}},
+        SpoiltAnswerCase{
+            "ControlTagForASend", "E_RQ_CTRL", 3, -2, 0x0C, {}, controlSpoiltForASend, {}},
+        SpoiltAnswerCase{"ControlForConditions",
+                         "E_RQ_CTRL",
+                         9,
+                         7,
+                         0x20,
+                         {},
+                         lostConditions,
+                         {IDS_MEASUREMENT_DAMAGED}},
+        SpoiltAnswerCase{
+            "ControlForXY", "E_RQ_CTRL", 9, 7, 0x20, {}, lostXY, {IDS_MEASUREMENT_DAMAGED}},
+        SpoiltAnswerCase{"Conditions",
+                         "E_RQ_COND2_A",
+                         11,
+                         13,
+                         0x30,
+                         {},
+                         lostConditions,
+                         {IDS_MEASUREMENT_DAMAGED}},
+        SpoiltAnswerCase{"XY", "E_XY_A", 10, 11, 0x30, {}, lostXY, {IDS_MEASUREMENT_DAMAGED}},
+        SpoiltAnswerCase{"TestLoad",
+                         "E_MEAS_TEST_A",
+                         5,
+                         -2,
+                         0x0C,
+                         {},
+                         [](TesselLink &link) {
+                             int error = -1;
+                             return !link.MeasureTest("R", error) && error == 0;
+                         },
+                         {}},
+        SpoiltAnswerCase{"TestRefusal",
+                         "E_MEAS_TEST_A",
+                         11,
+                         11,
+                         0x30,
+                         [](CKMSeriesSim &sim) { sim.SetMeasureError(4); },
+                         [](TesselLink &link) {
+                             int error = -1;
+                             return !link.MeasureTest("R", error) && error == 0;
+                         },
+                         {}},
+        SpoiltAnswerCase{"ProgramCompensation",
+                         "E_SCOMP_A",
+                         13,
+                         10,
+                         0x30,
+                         {},
+                         [](TesselLink &link) { return !link.MeasureProgramCompensation(true); },
+                         {}},
+        SpoiltAnswerCase{"TestCompensation",
+                         "E_MEAS_OCOMP_A",
+                         13,
+                         10,
+                         0x30,
+                         {},
+                         [](TesselLink &link) {
+                             int error = -1;
+                             return link.MeasureTest("R", error)
+                                    && !link.MeasureTestCompensation(false);
+                         },
+                         {}},
+        SpoiltAnswerCase{"MeasuredConditions",
+                         "E_RQ_COND_A",
+                         11,
+                         13,
+                         0x30,
+                         {},
+                         spoiltMeasurementConditions,
+                         {IDS_MEASUREMENT_DAMAGED}},
+        SpoiltAnswerCase{"NothingToCompensate",
+                         "E_SCOMP_A",
+                         4,
+                         -2,
+                         0x0C,
+                         [](CKMSeriesSim &sim) { sim.SetProgram(std::nullopt); },
+                         [](TesselLink &link) { return !link.MeasureProgramCompensation(true); },
+                         {}},
+        SpoiltAnswerCase{"RunWithoutProgram",
+                         "E_RUN",
+                         4,
+                         -2,
+                         0x0C,
+                         [](CKMSeriesSim &sim) { sim.SetProgram(std::nullopt); },
+                         [](TesselLink &link) {
+                             CStringArray results = {"old"};
+                             float total = -1;
+                             return !link.Run(results, total) && results.empty() && total == 0;
+                         },
+                         {IDS_RUN_RESULTS_DAMAGED}},
+        SpoiltAnswerCase{"ServerPassword",
+                         "E_RQ_PW_S",
+                         12,
+                         12,
+                         0x40,
+                         {},
+                         [](TesselLink &link) {
+                             std::string password = "x";
+                             return !link.GetServerPassword(password) && password.empty();
+                         },
+                         {}}),
+    linktest::ByName);
+
 TEST_F(Commands, ARunWithoutProgramIsReportedAndARetryIsHeard)
 {
     sim.SetProgram(std::nullopt);
@@ -996,5 +1258,6 @@ using linkcommandstest::Limits;
 using linkcommandstest::LostInTheWait;
 using linkcommandstest::NoiseInAnAnswer;
 using linkcommandstest::RunFailures;
+using linkcommandstest::SpoiltAnswer;
 using linkcommandstest::SpoiltReply;
 using linkcommandstest::VersionCheck;

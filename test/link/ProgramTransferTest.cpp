@@ -131,6 +131,8 @@ struct AckFaultCase
     const char *name;
     Fault fault;
     TesselLink::SendOutcome outcome;
+    // An acknowledgement that came spoilt ends the wait at once.
+    bool atOnce = false;
 };
 
 void PrintTo(const AckFaultCase &c, std::ostream *os)
@@ -151,12 +153,20 @@ TEST_P(AcknowledgementFaults, LeaveTheOutcomeUnknownUnlessRefused)
     const AckFaultCase &c = GetParam();
     const Lines lines = program(5, "PT-7");
     sim.SetFault("E_PROG_A,2", c.fault);
+    long long start = clock.NowMs();
     EXPECT_EQ(link.SendProgram(lines, "E_PROG_A"), c.outcome);
     EXPECT_EQ(sim.Program() == lines, c.outcome != NotSent) << "stored as the outcome says";
+    if (c.atOnce) {
+        EXPECT_LT(Since(start), 1000) << "the spoilt answer ends the wait";
+    }
 
     sim.SetFault("E_PROG_S,2", c.fault);
+    start = clock.NowMs();
     EXPECT_EQ(link.SendProgram(lines, "E_PROG_S"), c.outcome) << "to the server";
     EXPECT_EQ(sim.ServerProgram("PT-7") == lines, c.outcome != NotSent);
+    if (c.atOnce) {
+        EXPECT_LT(Since(start), 1000) << "the spoilt answer ends the wait, to the server";
+    }
 
     EXPECT_TRUE(messages.Ids().empty()) << "the caller tells the outcome";
     EXPECT_FALSE(link.WasLost());
@@ -173,8 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
         AckFaultCase{"Garbled", Fault{Fault::Garbled}, MayHaveStored},
         AckFaultCase{"ZeroInTheTag", Fault{Fault::ZeroByte, 5}, MayHaveStored},
         AckFaultCase{"ZeroInTheTagInTwoPieces", Fault{Fault::ZeroByte, 5, 1000}, MayHaveStored},
-        AckFaultCase{
-            "ZeroAfterTheTagInTwoPieces", Fault{Fault::ZeroByte, 12, 1000}, MayHaveStored}),
+        AckFaultCase{"ZeroAfterTheTagInTwoPieces", Fault{Fault::ZeroByte, 12, 1000}, MayHaveStored},
+        // "A_ACK_PROG_E": a top bit flipped in its tag or its line end, its
+        // carriage return made another control character.
+        AckFaultCase{"TopBitInTheTag", Fault{Fault::Flipped, 4}, MayHaveStored, true},
+        AckFaultCase{"TopBitInTheLineEnd", Fault{Fault::Flipped, -1}, MayHaveStored, true},
+        AckFaultCase{"ControlCharacter",
+                     Fault{Fault::Flipped, -2, 0, -1, 0, -1, 0x0C},
+                     MayHaveStored,
+                     true}),
     linktest::ByName);
 
 // How the port's driver counts the bytes it still holds.
@@ -393,7 +410,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"A_PROG_E,1,A", "A_PROG_E,1,B", "A_PROG_E,2,C"},
                   Fetch::Damaged},
         FetchCase{"MiddleFirst", "E_RQ_PROG_A", {"A_PROG_E,0,A", "A_PROG_E,2,C"}, Fetch::Damaged},
-        FetchCase{"NoAnswer", "E_RQ_PROG_S,3,PT", {}, Fetch::NothingReceived}),
+        FetchCase{"NoAnswer", "E_RQ_PROG_S,3,PT", {}, Fetch::NothingReceived},
+        // An answer of one line spoilt on its way (a top bit flipped, a
+        // control character) says nothing: not that the program is missing,
+        // nor that the server has none of that name.
+        FetchCase{"SpoiltNoProgram", "E_RQ_PROG_A", {"A_NO_PR\xCFG_E"}, Fetch::Damaged},
+        FetchCase{"SpoiltErrorLine", "E_RQ_PROG_A", {"A_ERR\xCFR_E, 2"}, Fetch::Damaged},
+        FetchCase{
+            "SpoiltNotFound", "E_RQ_PROG_S,3,PT", {"S_PROG_E,3,NOT F\xCFUND"}, Fetch::Damaged},
+        FetchCase{
+            "ControlInInvalid", "E_RQ_PROG_S,3,PT", {"S_PROG_E,3,INV\x01LID"}, Fetch::Damaged}),
     linktest::ByName);
 
 // Program lines are opaque: a custom-text note may name any status tag, or

@@ -105,9 +105,11 @@ void CFirmwareCommands::OnDownloadFirmware()
     const bool identified = link.GetModel(model);
     link.Close();
     if (!identified) {
-        // A lost port has been told, once.
+        // A lost port has been told, once; an identity that came spoilt was
+        // an answer all the same.
         if (!link.WasLost())
-            ShowMessage(IDS_FIRMWARE_NO_MODEL, MsgIcon::Error);
+            ShowMessage(link.ReplyDamaged() ? IDS_MODEL_ANSWER_DAMAGED : IDS_FIRMWARE_NO_MODEL,
+                        MsgIcon::Error);
         return;
     }
 
@@ -251,9 +253,11 @@ void CFirmwareCommands::OnSelfTestResults()
         if (!link.Open())
             return;
         if (!link.GetModel(model)) {
-            // A lost port has been told, once.
+            // A lost port has been told, once; an identity that came spoilt
+            // was an answer all the same.
             if (!link.WasLost())
-                ShowMessage(IDS_SELF_TEST_NO_MODEL, MsgIcon::Error);
+                ShowMessage(link.ReplyDamaged() ? IDS_MODEL_ANSWER_DAMAGED : IDS_SELF_TEST_NO_MODEL,
+                            MsgIcon::Error);
             link.Close();
             return;
         }

@@ -199,6 +199,15 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         // answer or refuses a fetch.
         {IDS_CONTROL_REFUSED, P::kSendProgram, "control"},
         {IDS_SERVER_NO_ANSWER, P::kProgramServer, "no-answer"},
+        // Answers that came spoilt: the server's to the password question,
+        // the firmware version's before a trial or a compensation, and the
+        // compensation's own.
+        {IDS_SERVER_ANSWER_DAMAGED, P::kProgramServer, "answer-damaged"},
+        {IDS_VERSION_ANSWER_DAMAGED, P::kCompensation, "answer-damaged"},
+        {IDS_COMPENSATION_ANSWER_DAMAGED, P::kCompensation, "answer-damaged"},
+        // The identity spoilt, asked before a firmware download or a
+        // self-test's results.
+        {IDS_MODEL_ANSWER_DAMAGED, P::kFirmware, "answer-damaged"},
         {IDS_FETCH_INVALID, P::kProgramServer, "refused"},
         // A test the instrument could not carry out, in a run or on trial.
         {IDS_INSTRUMENT_ERROR_1, P::kResults, "error-1"},
