@@ -84,23 +84,6 @@ test)
     cmake -S . -B build/test -G Ninja -C cmake/sanitized-tests.cmake -DTESSEL_WERROR=OFF "${@:2}"
     cmake --build build/test -j "$jobs"
 
-    # The builds run one after another, each with every core: side by side
-    # they slowed each other as much as they gained or more.
-    echo "Building the benchmarks optimised (build/bench)..."
-    # Optimised as ./build.sh run builds; debug information changes no
-    # figure, so they build without it.
-    cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DTESSEL_WERROR=OFF "${@:2}"
-    cmake --build build/bench -j "$jobs" --target program_pane_benchmark link_benchmark
-    if [ "$fuzz" = 1 ]; then
-        echo "Building the fuzz targets with clang and libFuzzer (build/fuzz)..."
-        # At -O1, as libFuzzer's own examples build (line tables come with
-        # -DTESSEL_FUZZ): a third less to compile than -O2.
-        CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" -DTESSEL_FUZZ=ON
-        cmake --build build/fuzz -j "$jobs"
-    fi
-
     . tools/ci-tests.sh
     use_ci_test_environment
     # Qt warns on every start when the session gives no runtime folder.
@@ -108,20 +91,60 @@ test)
         mkdir -p -m 0700 build/runtime
         export XDG_RUNTIME_DIR=$PWD/build/runtime
     fi
-    # The soak times nothing and keeps one core busy: it runs beside the
-    # tests, its report printed after theirs.
-    echo "Running the tests, and beside them a short soak of the link and the application..."
-    build/bench/test/bench/link_benchmark soak >build/soak.log 2>&1 &
-    soak=$!
-    # It stops when the script ends early (a failing test ends it at once).
-    trap 'kill "$soak" 2>/dev/null || true' EXIT
+
+    # Beside the tests, at the lowest priority, so that they take only the
+    # processor time the tests leave (the window tests wait on their windows,
+    # the link tests on the simulator): the benchmarks' build, then the soak,
+    # which needs it, beside the fuzz targets' build. Two builds side by side
+    # slow each other as much as they gain, so these two run one after the
+    # other. In a process group of their own, so that they stop whole when
+    # the script ends early (a failing test ends it at once).
+    beside() {
+        echo "Building the benchmarks optimised (build/bench)..."
+        # Optimised as ./build.sh run builds; debug information changes no
+        # figure, so they build without it.
+        nice -n 19 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DTESSEL_WERROR=OFF "$@" \
+            && nice -n 19 cmake --build build/bench -j "$jobs" \
+                --target program_pane_benchmark link_benchmark || return 10
+        # The soak times nothing and keeps one core busy: it runs beside the
+        # tests at their priority, its report printed after theirs.
+        build/bench/test/bench/link_benchmark soak >build/soak.log 2>&1 &
+        local soak=$! built=0
+        if [ "$fuzz" = 1 ]; then
+            echo "Building the fuzz targets with clang and libFuzzer (build/fuzz)..."
+            # At -O1, as libFuzzer's own examples build (line tables come with
+            # -DTESSEL_FUZZ): a third less to compile than -O2.
+            CXX=clang++ nice -n 19 cmake -S . -B build/fuzz -G Ninja \
+                -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" \
+                -DTESSEL_FUZZ=ON && nice -n 19 cmake --build build/fuzz -j "$jobs" || built=11
+        fi
+        wait "$soak" || return 12
+        return "$built"
+    }
+    echo "Running the tests; beside them the benchmarks and the fuzz targets build (build/beside.log), and a short soak of the link and the application runs..."
+    set -m
+    beside "${@:2}" >build/beside.log 2>&1 &
+    besides=$!
+    set +m
+    trap 'kill -- -"$besides" 2>/dev/null || true' EXIT
     ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
     summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' build/test/ctest.log | tail -n 1)
-    soaked=0
-    wait "$soak" || soaked=$?
+    beside_status=0
+    wait "$besides" || beside_status=$?
     trap - EXIT
-    cat build/soak.log
-    [ "$soaked" = 0 ] || exit "$soaked"
+    case "$beside_status" in
+    0) cat build/soak.log ;;
+    12)
+        cat build/soak.log
+        exit 1
+        ;;
+    *)
+        tail -n 60 build/beside.log
+        echo "The build of the benchmarks or the fuzz targets failed (output: build/beside.log)" >&2
+        exit 1
+        ;;
+    esac
 
     # The figures on the quiet machine: the link's pauses of the GUI thread
     # are the processor's as much as the line's.
