@@ -37,7 +37,7 @@ std::vector<ControlSpec> buildTemplate()
     const int signal = rows.logo().group(IDS_DLG_SIGNAL, 1, 0, 4);
     rows.offset(signal, 3, IDS_UNIT_PF, CCDialog::kOffsetCompanion);
     const int limits = rows.group(IDS_DLG_LIMITS, 5, 0);
-    rows.radiosWideFirst(limits, 0, 0, kLimitModes, 2).limitEntries(limits, 1, kLimitRows);
+    rows.modeRadiosWideFirst(limits, 0, 0, kLimitModes, 2).limitEntries(limits, 1, kLimitRows);
     // Level on mV and V (no current drive) and frequency, then the speed.
     rows.signal(signal,
                 std::span(kVoltageLevelUnits).first(2),

@@ -169,6 +169,9 @@ public:
 
     int PairCount() const { return int(m_pairs.size()); }
     int ListCount() const { return int(m_lists.size()); }
+    // The pairs and lists as the dialog declares them.
+    std::span<const PairIds> Pairs() const { return m_pairs; }
+    std::span<const ListIds> Lists() const { return m_lists; }
 
 protected:
     // OK's last check where the step's line carries terminal lists

@@ -519,16 +519,15 @@ bool CCmTrLmDialog::CheckLimits(const LimitCheck &r)
     case CLimitModes::Percent:
         if (outOfRange(v.nominal, r.ids.nominal))
             return false;
-        // The effective limits are held to the tester's range by the one
-        // rule every entry is held to: a nominal is a float a little off the
-        // decimal typed, and so is its product with a tolerance; an
-        // effective limit whose five digits show a bound is taken.
-        if (range::AboveMaximum((double(v.plus) / 100.0 + 1.0) * double(v.nominal), r.tester.max)) {
+        // The effective limits as the program file's nominal and tolerances
+        // give them, held to the tester's range by the one rule every entry
+        // is held to: an effective limit whose five digits show a bound is
+        // taken, here as before a send.
+        if (range::AboveMaximum(range::NominalUpper(v.nominal, v.plus), r.tester.max)) {
             ShowError(IDS_DLG_UPPER_BEYOND_RANGE, r.ids.plus);
             return false;
         }
-        if (range::BelowMinimum((1.0 - double(v.minus) / 100.0) * double(v.nominal),
-                                r.tester.min)) {
+        if (range::BelowMinimum(range::NominalLower(v.nominal, v.minus), r.tester.min)) {
             ShowError(IDS_DLG_LOWER_BEYOND_RANGE, r.ids.minus);
             return false;
         }

@@ -3,6 +3,7 @@
 #include "CLocale.h"
 #include "DialogValues.h"
 #include "LanguagePack.h"
+#include "RangeCheck.h"
 #include "StringIds.h"
 #include "TesselCommonDialog.h"
 
@@ -816,23 +817,25 @@ F::FieldFacts F::FactsOf(const Field &row) const
         facts.lowText = dialogvalues::MantissaText(field->lo);
         facts.highText = dialogvalues::MantissaText(field->hi);
     } else if (rangePair(*field) >= 0 && m_dialog.document()) {
-        const TesterRange &range = m_dialog.TesterPair(rangePair(*field));
+        const TesterRange &tester = m_dialog.TesterPair(rangePair(*field));
         facts.ranged = true;
-        facts.min = range.min;
-        facts.max = range.max;
+        facts.min = tester.min;
+        facts.max = tester.max;
         // The bounds as checkRange has the message show them.
+        const float low = range::ShownMinimum(tester.min);
+        const float high = range::ShownMaximum(tester.max);
         if (field->range.plain) {
             facts.message = field->range.message;
-            facts.lowText = clocale::format("%g", double(range.min));
-            facts.highText = clocale::format("%g", double(range.max));
+            facts.lowText = clocale::format("%g", double(low));
+            facts.highText = clocale::format("%g", double(high));
         } else {
             facts.message = isCurrent(*field) ? otherMessage(*field) : field->range.message;
-            facts.lowText = dialogvalues::ListingText(range.min);
-            facts.highText = dialogvalues::ListingText(range.max) + facts.rangeUnit;
+            facts.lowText = dialogvalues::ListingText(low);
+            facts.highText = dialogvalues::ListingText(high) + facts.rangeUnit;
         }
         if (field->bound.highest) {
             facts.boundBy = field->bound.by;
-            facts.highestAt = [highest = field->bound.highest, max = range.max](double value) {
+            facts.highestAt = [highest = field->bound.highest, max = tester.max](double value) {
                 return double(highest(float(value), max));
             };
         }

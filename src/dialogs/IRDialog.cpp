@@ -10,6 +10,7 @@
 #include "StringIds.h"
 #include "TemplateRows.h"
 #include "TerminalListBlock.h"
+#include "TesterModels.h"
 #include "TrialLine.h"
 #include "TrialRunner.h"
 
@@ -72,7 +73,7 @@ CIRDialog::CIRDialog(QWidget *parent)
 
 bool CIRDialog::IsSmallTester(const std::string &model)
 {
-    return model == "KM2100" || model == "KMe";
+    return CTesterModels::IsSmall(model);
 }
 
 // Every check, the terminal lists' included, runs before anything is
@@ -101,9 +102,6 @@ void CIRDialog::storeToStep()
 
 void CIRDialog::OnMeasure()
 {
-    std::string model;
-    if (!IdentifyTester(model))
-        return;
     std::string high;
     std::string low;
     if (!CTerminalListBlock::TrialTerminals(*this, high, low)
@@ -115,12 +113,17 @@ void CIRDialog::OnMeasure()
         return;
     }
     const float volts = CEngNumber(voltage).GetValue();
+    if (!m_fields.CheckValue(kLevelEdit, volts) || !m_fields.ReadAndCheck(kOffsetEdit))
+        return;
+    // Only the model is the instrument's to say: asked once the window has
+    // nothing left to refuse.
+    std::string model;
+    if (!IdentifyTester(model))
+        return;
     if (IsSmallTester(model) && CModelLimits::Exceeds(volts, CModelLimits::kSmallModelIrVoltage)) {
         ShowError(IDS_IR_HIGH_VOLTAGE);
         return;
     }
-    if (!m_fields.CheckValue(kLevelEdit, volts) || !m_fields.ReadAndCheck(kOffsetEdit))
-        return;
     const std::string line = clocale::format(
         "IR,%s,%c,%s,%s", voltage.c_str(), GetSpeedChar(), high.c_str(), low.c_str());
     TrialReading reading;

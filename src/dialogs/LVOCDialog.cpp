@@ -7,6 +7,7 @@
 #include "KeywordTable.h"
 #include "LVOCTestObject.h"
 #include "ModelLimits.h"
+#include "RangeCheck.h"
 #include "SignalLimitDialog.h"
 #include "SpeedRadios.h"
 #include "TemplateRows.h"
@@ -52,7 +53,7 @@ std::vector<ControlSpec> buildTemplate()
         .entry(g, 1, kFrequencyLabel, IDS_DLG_FREQUENCY, CLVOCDialog::kFrequencyEdit)
         .label(g, 1, 2, IDS_DLG_UNIT_HZ, kFrequencyUnit)
         .label(g, 2, 0, IDS_DLG_MEASURE_TYPE, kTypeLabel)
-        .radios(g, 2, 2, kTypes)
+        .modeRadios(g, 2, 2, kTypes)
         .label(g, 3, 0, IDS_DLG_POLARITY, kPolarityLabel)
         .radios(g, 3, 2, kPolarityRadios)
         .speed(g, 4, kSpeedLabel)
@@ -137,7 +138,7 @@ bool CLVOCDialog::confirmKMeLimits()
     }
     if (above(m_limits.nominal))
         return AskYesNo(message, kNominalEdit);
-    if (above(CModelLimits::NominalUpper(m_limits.nominal, m_limits.plus)))
+    if (above(range::NominalUpper(m_limits.nominal, m_limits.plus)))
         return AskYesNo(message, kPlusEdit);
     return true;
 }

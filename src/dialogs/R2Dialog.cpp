@@ -188,8 +188,8 @@ bool CR2Dialog::checkValues()
         ShowMessage(rule.message,
                     MsgIcon::Warning,
                     MsgButtons::Ok,
-                    MessageArgs({dialogvalues::EngineeringText(ratios.min),
-                                 dialogvalues::EngineeringText(ratios.max)}));
+                    MessageArgs({dialogvalues::EngineeringText(range::ShownMinimum(ratios.min)),
+                                 dialogvalues::EngineeringText(range::ShownMaximum(ratios.max))}));
         FocusControl(rule.numerator);
         return false;
     }

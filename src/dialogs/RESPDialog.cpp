@@ -163,14 +163,31 @@ std::string CRESPDialog::EntryText(float frequency)
     return number.GetText() + "Hz";
 }
 
+float CRESPDialog::EntryFrequency(std::string entry)
+{
+    entry.resize(entry.size() >= 2 ? entry.size() - 2 : 0);
+    return CEngNumber(entry).GetValue();
+}
+
+float CRESPDialog::ListedFrequency(float frequency)
+{
+    return EntryFrequency(EntryText(frequency));
+}
+
 float CRESPDialog::GetListFrequency(int index) const
 {
     const QListWidgetItem *item = list()->item(index);
-    if (!item)
-        return 0.0f;
-    std::string text = item->text().toStdString();
-    text.resize(text.size() >= 2 ? text.size() - 2 : 0);
-    return CEngNumber(text).GetValue();
+    return item ? EntryFrequency(item->text().toStdString()) : 0.0f;
+}
+
+bool CRESPDialog::IsListed(float frequency) const
+{
+    const float listed = ListedFrequency(frequency);
+    for (int i = 0; i < list()->count(); ++i) {
+        if (GetListFrequency(i) == listed)
+            return true;
+    }
+    return false;
 }
 
 void CRESPDialog::loadFromStep()
@@ -215,12 +232,13 @@ void CRESPDialog::OnAddFrequency()
     }
     if (!m_fields.CheckValue(kAddEdit, frequency))
         return;
-    for (int i = 0; i < count; ++i) {
-        if (GetListFrequency(i) == frequency) {
-            ShowError(IDS_RESP_DUPLICATE, kAddEdit);
-            return;
-        }
+    // The list holds a frequency as its entry text reads back: one that
+    // differs from a listed one only past the fifth digit is that one.
+    if (IsListed(frequency)) {
+        ShowError(IDS_RESP_DUPLICATE, kAddEdit);
+        return;
     }
+    frequency = ListedFrequency(frequency);
     m_bListFilled = true;
     UpdateControls();
     // A stored list need not be ascending: "after the last" is judged before
@@ -262,14 +280,17 @@ bool CRESPDialog::offerTypedFrequency()
         || !m_fields.ReadValue(kAddEdit, frequency) || frequency == 0.0f)
         return true;
     QListWidget *box = list();
-    for (int i = 0; i < box->count(); ++i) {
-        if (GetListFrequency(i) == frequency)
-            return true;
-    }
+    // Nothing to ask where Add could add nothing: the list full (Add has
+    // said so) or holding the frequency already.
+    if (box->count() >= kMaxEntries || IsListed(frequency))
+        return true;
+    // A frequency the window refuses is refused here too, as Add would.
+    if (!m_fields.CheckValue(kAddEdit, frequency))
+        return false;
     switch (ShowMessage(IDS_RESP_ADD_TYPED_FREQUENCY,
                         MsgIcon::Question,
                         MsgButtons::YesNoCancel,
-                        EntryText(frequency))) {
+                        dialogvalues::ListingText(frequency) + "Hz")) {
     case IDYES: {
         // An addition refused (out of range, the list full) has said why,
         // and the window stays open on it.

@@ -42,6 +42,12 @@ public:
     float GetListFrequency(int index) const;
     // The entry text of a frequency.
     static std::string EntryText(float frequency);
+    // The frequency the entry text `entry` stands for, and the one a
+    // frequency's entry would stand for: its five digits.
+    static float EntryFrequency(std::string entry);
+    static float ListedFrequency(float frequency);
+    // Whether the list holds the frequency, as its entry would stand for it.
+    bool IsListed(float frequency) const;
 
 protected:
     const char *acceptedKeyword() const override { return "RESP"; }
@@ -53,9 +59,10 @@ protected:
     bool isInputComplete() const override;
 
 private:
-    // OK with a frequency in "Frequency to add" that the list does not hold:
-    // asks whether to add it first (Yes adds it, No stores the step without
-    // it); false when the window stays open (Cancel, or the addition refused).
+    // OK with a frequency in "Frequency to add" that the list does not hold
+    // and has room for: asks whether to add it first (Yes adds it, No stores
+    // the step without it); one the window refuses gets the range message
+    // instead. False when the window stays open (Cancel, the range message).
     bool offerTypedFrequency();
     const TesterRange &pair(int offset) const;
     QListWidget *list() const;

@@ -46,7 +46,7 @@ void driveRows(TemplateRows &rows, bool externalSource)
         return;
     }
     rows.label(g, 0, 0, IDS_DLG_DRIVE, kDriveLabel)
-        .radios(g, 0, 1, kDrives)
+        .modeRadios(g, 0, 1, kDrives)
         .entry(g, 1, kLevelLabel, IDS_DLG_LEVEL, CSourceDriveDialog::kPlainLevelEdit)
         .entry(g, 2, kSecondLabel, IDS_DLG_SECOND_VALUE, CTesselCommonDialog::kSecondValueEdit)
         .label(g, 2, 2, IDS_DLG_UNIT_VOLT_PLAIN, kSecondUnit)

@@ -321,7 +321,7 @@ TemplateRows ratiodialog::CommonRows()
         .radios(s, 3, 1, kPolarities)
         .frame(kTerminalGroup, IDS_DLG_TERMINALS, 1, 1)
         .frame(g, IDS_DLG_LIMITS, 2, 0, 3)
-        .radios(g, 0, 0, kLimitTypes, 2)
+        .modeRadios(g, 0, 0, kLimitTypes, 2)
         .entry(g, 1, tr_ldialog::kN1Label, IDS_DLG_RATIO_N1, D::kN1)
         .entryAt(g, 1, 2, tr_ldialog::kN2Label, IDS_DLG_RATIO_N2, D::kN2)
         .entryWithUnit(g,
@@ -352,7 +352,14 @@ void ratiodialog::PairBlock(
     TemplateRows &rows, int row, int heading, int headingId, int highLabel, int high, int low)
 {
     const int combos[] = {high, low};
+    // The first pair's labels are those of every window's pair, with their
+    // shared keys; a further pair's read alike and take letters of their own.
     static constexpr int kTexts[] = {IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL};
+    static constexpr int kFurtherTexts[] = {IDS_DLG_SECOND_HIGH, IDS_DLG_SECOND_LOW};
     rows.wideLabel(kTerminalGroup, row, 0, 2, heading, headingId)
-        .terminals(kTerminalGroup, combos, kTexts, highLabel, row + 1);
+        .terminals(kTerminalGroup,
+                   combos,
+                   rows.holdsText(IDS_DLG_HIGH_TERMINAL) ? kFurtherTexts : kTexts,
+                   highLabel,
+                   row + 1);
 }

@@ -133,6 +133,28 @@ TemplateRows &TemplateRows::radios(
     return *this;
 }
 
+TemplateRows &TemplateRows::modeRadios(
+    int group, int row, int column, std::span<const RadioSpec> run, int columnSpan)
+{
+    const size_t first = m_rows.size();
+    radios(group, row, column, run, columnSpan);
+    markModes(first);
+    return *this;
+}
+
+bool TemplateRows::holdsText(int textId) const
+{
+    return std::any_of(m_rows.begin(), m_rows.end(), [textId](const ControlSpec &row) {
+        return row.textId == textId;
+    });
+}
+
+void TemplateRows::markModes(size_t first)
+{
+    for (size_t i = first; i < m_rows.size(); ++i)
+        m_rows[i].changesMode = true;
+}
+
 TemplateRows &TemplateRows::signal(
     int group, std::span<const RadioSpec> levelUnits, int row, int levelLabel, int frequencyLabel)
 {
@@ -215,11 +237,11 @@ TemplateRows &TemplateRows::logo(int columnSpan)
                 .columnSpan = columnSpan});
 }
 
-TemplateRows &TemplateRows::radiosWideFirst(
+TemplateRows &TemplateRows::modeRadiosWideFirst(
     int group, int row, int column, std::span<const RadioSpec> run, int firstSpan)
 {
     const size_t first = m_rows.size();
-    radios(group, row, column + firstSpan - 1, run);
+    modeRadios(group, row, column + firstSpan - 1, run);
     if (first < m_rows.size()) {
         m_rows[first].column = column;
         m_rows[first].columnSpan = firstSpan;
@@ -244,7 +266,8 @@ TemplateRows &TemplateRows::modes(int group, int row, std::span<const ModeSpec> 
              .column = int(i) * columnSpan,
              .runLength = i == 0 ? int(run.size()) : 0,
              .value = run[i].mode,
-             .columnSpan = columnSpan});
+             .columnSpan = columnSpan,
+             .changesMode = true});
     }
     return *this;
 }

@@ -105,6 +105,12 @@ public:
     // A run of radios from `column`, standing for 0, 1, 2, ...
     TemplateRows &radios(
         int group, int row, int column, std::span<const RadioSpec> run, int columnSpan = 1);
+    // The same for radios whose tick changes what the window shows or what
+    // its entries mean (a drive, a measuring type, a limit type): each row
+    // marked `changesMode`, so that no access key of theirs takes the letter
+    // an entry begins with.
+    TemplateRows &modeRadios(
+        int group, int row, int column, std::span<const RadioSpec> run, int columnSpan = 1);
     // A plain label at (row, column).
     TemplateRows &label(int group, int row, int column, int textId, int id = 0);
     // The level with its unit radios, the frequency on Hz, kHz, MHz, in
@@ -141,15 +147,17 @@ public:
     TemplateRows &retext(int from, int to);
 
     std::vector<ControlSpec> take() { return std::move(m_rows); }
+    // Whether a row written so far shows the text `textId`.
+    bool holdsText(int textId) const;
 
     // The logo over `columnSpan` columns, for tables begun without one.
     TemplateRows &logo(int columnSpan = 1);
-    // A run of radios whose first spans `firstSpan` columns from `column`,
-    // the others one column each right of it.
-    TemplateRows &radiosWideFirst(
+    // A run of mode radios whose first spans `firstSpan` columns from
+    // `column`, the others one column each right of it.
+    TemplateRows &modeRadiosWideFirst(
         int group, int row, int column, std::span<const RadioSpec> run, int firstSpan);
-    // The mode radios of `run` in row `row` from column 0, each `columnSpan`
-    // wide, standing for their modes.
+    // The limit-mode radios of `run` in row `row` from column 0, each
+    // `columnSpan` wide, standing for their modes; marked `changesMode`.
     TemplateRows &modes(int group, int row, std::span<const ModeSpec> run, int columnSpan = 2);
     // The entries of a limit block from `row` on, without mode radios and
     // offset: lower and upper with their unit radios, nominal when it has
@@ -300,6 +308,8 @@ public:
 
 private:
     int nextId() { return m_nextId++; }
+    // Marks the rows from `first` on as radios that change a mode.
+    void markModes(size_t first);
     std::vector<ControlSpec> m_rows;
     int m_nextId = 30001;
 };

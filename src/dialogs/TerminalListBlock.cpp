@@ -31,9 +31,9 @@ constexpr ControlSpec kRows[] = {
     {B::kHighRemove, K::Button, IDS_TLB_REMOVE, kFrame, 2, 2, 0, 0, 1, 1, IDS_REACH_HIGH_REMOVE},
     {kLowLabel, K::Label, IDS_TLB_LOW, kFrame, 3, 0},
     {B::kLowAvailable, K::List, 0, kFrame, 3, 1, 0, 0, 2, 1, IDS_REACH_LOW_AVAILABLE},
-    {B::kLowAdd, K::Button, IDS_TLB_ADD, kFrame, 3, 2, 0, 0, 1, 1, IDS_REACH_LOW_ADD},
+    {B::kLowAdd, K::Button, IDS_TLB_LOW_ADD, kFrame, 3, 2, 0, 0, 1, 1, IDS_REACH_LOW_ADD},
     {B::kLowSelected, K::List, 0, kFrame, 3, 3, 0, 0, 2, 1, IDS_REACH_LOW_SELECTED},
-    {B::kLowRemove, K::Button, IDS_TLB_REMOVE, kFrame, 4, 2, 0, 0, 1, 1, IDS_REACH_LOW_REMOVE},
+    {B::kLowRemove, K::Button, IDS_TLB_LOW_REMOVE, kFrame, 4, 2, 0, 0, 1, 1, IDS_REACH_LOW_REMOVE},
 };
 
 constexpr CCmTrDialog::ListIds kLists[] = {
@@ -59,17 +59,15 @@ std::vector<ControlSpec> CTerminalListBlock::Template(DialogTemplate own, int ro
 
 bool CTerminalListBlock::TrialTerminals(CTestDialog &dialog, std::string &high, std::string &low)
 {
+    // An empty list is named, and the focus goes where a terminal is added.
+    if (!dialog.HasListTerminals(kHighSelected, kHighAvailable)
+        || !dialog.HasListTerminals(kLowSelected, kLowAvailable))
+        return false;
     high = dialog.GetListTerminalNumbers(kHighSelected);
     if (high.empty())
         return false;
     low = dialog.GetListTerminalNumbers(kLowSelected);
-    if (low.empty())
-        return false;
-    if (high == "*" || low == "*") {
-        dialog.ShowError(IDS_DLG_NO_TERMINAL);
-        return false;
-    }
-    return true;
+    return !low.empty();
 }
 
 std::unique_ptr<CTestObject> CTerminalListBlock::Scratch(const CTestObject &step)

@@ -33,7 +33,8 @@ public:
     static std::vector<ControlSpec> Template(DialogTemplate own, int row, bool measure);
 
     // The pins of the selected high and low lists for a trial line; false
-    // after message 71 (a name without a pin) or 70 (an empty list).
+    // after a message naming an empty list, or message 71 (a name without
+    // a pin).
     static bool TrialTerminals(CTestDialog &dialog, std::string &high, std::string &low);
 
     // A fresh step of the same type holding what `step` holds, for trying a

@@ -326,10 +326,13 @@ bool CTesselCommonDialog::CheckRange(
 {
     if (range::InBounds(value, lo, hi))
         return true;
+    // The bounds as values the rule takes: a bound typed as the message
+    // writes it is accepted.
     ShowMessage(messageId,
                 MsgIcon::Warning,
                 MsgButtons::Ok,
-                MessageArgs({dialogvalues::ListingText(lo), dialogvalues::ListingText(hi) + unit}));
+                MessageArgs({dialogvalues::ListingText(range::ShownMinimum(lo)),
+                             dialogvalues::ListingText(range::ShownMaximum(hi)) + unit}));
     FocusControl(controlId);
     return false;
 }
@@ -339,11 +342,11 @@ bool CTesselCommonDialog::CheckRangePlain(
 {
     if (range::InBounds(value, lo, hi))
         return true;
-    ShowMessage(
-        messageId,
-        MsgIcon::Warning,
-        MsgButtons::Ok,
-        MessageArgs({clocale::format("%g", double(lo)), clocale::format("%g", double(hi))}));
+    ShowMessage(messageId,
+                MsgIcon::Warning,
+                MsgButtons::Ok,
+                MessageArgs({clocale::format("%g", double(range::ShownMinimum(lo))),
+                             clocale::format("%g", double(range::ShownMaximum(hi)))}));
     FocusControl(controlId);
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "ControlHelp.h"
+#include "DialogText.h"
 #include "DialogValues.h"
 #include "Document.h"
 #include "MessageService.h"
@@ -16,6 +17,7 @@
 #include "WindowPlacement.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,8 +30,17 @@
 #include <span>
 
 namespace testdialog {
-// The user learns Alt+A for Measure once.
+// The controls that stand in several windows: a user learns the key of
+// each once (Alt+A for Measure), and it never does another thing in the
+// next window.
 constexpr int kSharedKeys[] = {IDS_DLG_MEASURE,
+                               IDS_TLB_ADD,
+                               IDS_TLB_REMOVE,
+                               IDS_TLB_LOW_ADD,
+                               IDS_TLB_LOW_REMOVE,
+                               IDS_DLG_ADD,
+                               IDS_DLG_REMOVE,
+                               IDS_DLG_USER_OFFSET,
                                IDS_DLG_SPEED_SHORT,
                                IDS_DLG_SPEED_MEDIUM,
                                IDS_DLG_SPEED_LONG,
@@ -37,26 +48,26 @@ constexpr int kSharedKeys[] = {IDS_DLG_MEASURE,
                                IDS_DLG_LOW_TERMINAL,
                                IDS_TLB_HIGH,
                                IDS_TLB_LOW,
-                               IDS_DLG_NOMINAL,
                                IDS_DLG_MODE_PERCENT,
                                IDS_DLG_MODE_LOWER_UPPER,
                                IDS_DLG_MODE_LOWER,
                                IDS_DLG_MODE_UPPER,
-                               IDS_DLG_MODE_DEVIATION};
-constexpr int kModeChoices[] = {IDS_DLG_MODE_PERCENT,
-                                IDS_DLG_MODE_LOWER_UPPER,
-                                IDS_DLG_MODE_LOWER,
-                                IDS_DLG_MODE_UPPER,
-                                IDS_DLG_MODE_DEVIATION,
-                                IDS_DLG_LIMIT_TYPE_RATIO,
-                                IDS_DLG_LIMIT_TYPE_TURNS,
-                                IDS_DLG_DRIVE_CURRENT,
-                                IDS_DLG_DRIVE_VOLTAGE,
-                                IDS_DLG_MEASURE_TYPE_A,
-                                IDS_DLG_MEASURE_TYPE_D,
-                                IDS_DLG_MEASURE_TYPE_R,
-                                IDS_LVOC_TYPE_A,
-                                IDS_LVOC_TYPE_D};
+                               IDS_DLG_MODE_DEVIATION,
+                               IDS_DLG_POLARITY_IN_PHASE,
+                               IDS_DLG_POLARITY_INVERTED,
+                               IDS_DLG_POLARITY_NOT_CHECKED,
+                               IDS_DLG_MEASURE_TYPE_A,
+                               IDS_DLG_MEASURE_TYPE_D,
+                               IDS_DLG_MEASURE_TYPE_R,
+                               IDS_MAG_TYPE_M,
+                               IDS_LVOC_TYPE_A,
+                               IDS_LVOC_TYPE_D,
+                               IDS_DLG_DRIVE_CURRENT,
+                               IDS_DLG_DRIVE_VOLTAGE,
+                               IDS_DLG_LIMIT_TYPE_RATIO,
+                               IDS_DLG_LIMIT_TYPE_TURNS};
+
+constexpr int kNominalAndTolerances[] = {IDS_DLG_NOMINAL, IDS_DLG_MINUS, IDS_DLG_PLUS};
 
 bool among(std::span<const int> ids, int id)
 {
@@ -69,21 +80,21 @@ std::span<const int> CTestDialog::SharedKeyTexts()
     return testdialog::kSharedKeys;
 }
 
-std::span<const int> CTestDialog::ModeChoiceTexts()
-{
-    return testdialog::kModeChoices;
-}
-
 CTestDialog::CTestDialog(DialogTemplate table, int titleId, QWidget *parent)
     : CTemplateDialog(table, titleId, parent)
 {
+    // Alt+N, Alt+M and Alt+P are the nominal and its tolerances wherever
+    // they show: their labels take their first letters before any other
+    // entry's.
+    std::vector<int> limits;
     for (const ControlSpec &row : table) {
         if (testdialog::among(SharedKeyTexts(), row.textId))
             reach::ShareKey(controlWidget(row.id));
-        if (auto *radio = findControl<QRadioButton>(row.id);
-            radio && testdialog::among(ModeChoiceTexts(), row.textId))
-            reach::ChangesMode(radio);
+        if (row.kind == ControlKind::Label
+            && testdialog::among(testdialog::kNominalAndTolerances, row.textId))
+            limits.push_back(row.id);
     }
+    dealKeysFirst(limits);
     // Some dialogs measure nothing.
     if (auto *measure = findControl<QAbstractButton>(kMeasure)) {
         connect(measure, &QAbstractButton::clicked, this, [this] {
@@ -235,11 +246,25 @@ bool CTestDialog::AskYesNo(int messageId, int controlId)
     return answer != IDYES;
 }
 
+std::string CTestDialog::ControlName(int id) const
+{
+    QWidget *widget = controlWidget(id);
+    QString name = widget->accessibleName();
+    // A control its label names itself has no name of its own set.
+    if (QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(widget);
+        name.isEmpty() && reader)
+        name = reader->text(QAccessible::Name);
+    return dialogtext::toAnsi(name);
+}
+
 int CTestDialog::GetTerminalNumber(int comboId)
 {
     auto *combo = control<QComboBox>(comboId);
     if (combo->currentIndex() < 0) {
-        ShowError(IDS_DLG_NO_TERMINAL);
+        // A window has up to ten of these: the message says which.
+        ShowMessage(
+            IDS_DLG_CHOOSE_TERMINAL_IN, MsgIcon::Warning, MsgButtons::Ok, ControlName(comboId));
+        FocusControl(comboId);
         return 0;
     }
     const QString name = combo->currentText();
@@ -269,6 +294,16 @@ std::string CTestDialog::GetArrayTerminalNumbers(const CStringArray &names)
         pins += std::to_string(pin);
     }
     return pins;
+}
+
+bool CTestDialog::HasListTerminals(int listBoxId, int focusId)
+{
+    if (control<QListWidget>(listBoxId)->count() > 0)
+        return true;
+    ShowMessage(
+        IDS_DLG_FILL_TERMINAL_LIST, MsgIcon::Warning, MsgButtons::Ok, ControlName(listBoxId));
+    FocusControl(focusId);
+    return false;
 }
 
 std::string CTestDialog::GetListTerminalNumbers(int listBoxId)
@@ -312,7 +347,8 @@ bool CTestDialog::IdentifyTester(std::string &model)
     }
     const bool answered = CTesterIdentity::Ask(link, model);
     link.Close();
-    if (!answered)
+    // A lost port has been told, once.
+    if (!answered && !link.WasLost())
         ShowError(IDS_DLG_NO_MODEL);
     return answered;
 }

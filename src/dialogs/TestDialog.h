@@ -47,14 +47,11 @@ public:
     CTestDialog(DialogTemplate table, int titleId, QWidget *parent = nullptr);
     ~CTestDialog() override;
 
-    // The texts of the controls every parameter window shares (Measure,
-    // the speeds, the terminals, Nominal, the limit modes), which keep one
-    // access key across the windows (Reach.h, ShareKey).
+    // The texts of the controls that stand in several parameter windows
+    // (Measure, the terminal rows' buttons, the offset, the speeds, the
+    // terminals, the limit modes and the other choices), which answer one
+    // access key across the windows, or none (Reach.h, ShareKey).
     static std::span<const int> SharedKeyTexts();
-    // The texts of the radios that change what a window shows or what its
-    // entries mean (limit modes and types, drives, measuring types), which
-    // never take the letter an entry's label begins with (ChangesMode).
-    static std::span<const int> ModeChoiceTexts();
 
     // Runs the dialog modally on `step` of `document` (neither owned).
     // Returns 1 (OK, the step rewritten) or 2 (Cancel, or a step this
@@ -84,8 +81,16 @@ public:
     static float Clamp(float value, float lo, float hi);
 
     // The fixture pin of the terminal chosen in a pair combo box: 0 after
-    // message 70 (nothing chosen) or 71 (not wired), -1 for "(none)".
+    // a message naming the combo (nothing chosen; the focus goes to it) or
+    // message 71 (not wired), -1 for "(none)".
     int GetTerminalNumber(int comboId);
+    // Whether the list box `listBoxId` holds a terminal; false after a
+    // message naming it, with the focus on `focusId`, where the user adds
+    // one.
+    bool HasListTerminals(int listBoxId, int focusId);
+    // The name a user knows the control `id` by: what a screen reader says
+    // of it, in the text of the packs.
+    std::string ControlName(int id) const;
     // The pins of all names of a list box (or array), blank-separated; "*"
     // for none; empty after message 71 when a name has no pin.
     std::string GetListTerminalNumbers(int listBoxId);

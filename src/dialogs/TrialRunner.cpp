@@ -112,6 +112,8 @@ int CTrialRunner::Measure(const std::string &line, float &value, char &unit, int
     std::string result;
     bool sent = link.MeasureTest(line, error);
     const bool acknowledged = sent || error != 0;
+    // An acknowledgement spoilt on its way came all the same.
+    const bool spoilt = !acknowledged && link.ReplyDamaged();
     // From here a lost port ends the trial with the link's one message about
     // it: nothing was measured, and no second box says so again.
     const auto lost = [&link] {
@@ -156,7 +158,7 @@ int CTrialRunner::Measure(const std::string &line, float &value, char &unit, int
         // An instrument that never acknowledged the test would otherwise end
         // the measurement without a word.
         if (!acknowledged)
-            ShowMessage(IDS_DLG_NO_ACKNOWLEDGEMENT);
+            ShowMessage(spoilt ? IDS_MEASUREMENT_DAMAGED : IDS_DLG_NO_ACKNOWLEDGEMENT);
         else if (const int message = ErrorMessage(error))
             ShowMessage(message);
         return kFailed;

@@ -50,8 +50,9 @@ public:
     // Repeats the compensation of `kind` (1 short, 2 open) until it passes
     // or the user declines a retry.
     static bool RunCompensation(int kind, TesselLink &link);
-    // "E_RQ_COND<n>_A" and "E_XY_A" on a link of their own; false when the
-    // link did not open or control was refused.
+    // "E_RQ_COND<n>_A" and "E_XY_A" on a link of their own; false, with the
+    // values as they were, when the link did not open or the values did not
+    // come whole (told once, a lost port as such).
     bool RequestConditions(int n);
     bool RequestXY();
 

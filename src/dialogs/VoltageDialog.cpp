@@ -35,7 +35,7 @@ constexpr CCmTrDialog::PairIds kPairs[]
 void signalRows(TemplateRows &rows)
 {
     rows.label(kSignalGroup, 5, 0, IDS_DLG_MEASURE_TYPE)
-        .radios(kSignalGroup, 5, 1, kTypes)
+        .modeRadios(kSignalGroup, 5, 1, kTypes)
         .label(kSignalGroup, 6, 0, IDS_DLG_POLARITY)
         .radios(kSignalGroup, 6, 1, kPolarities);
 }
@@ -49,7 +49,7 @@ void terminalRows(TemplateRows &rows)
     rows.wideLabel(g, 0, 0, 2, IDS_DLG_SOURCE_PAIR)
         .pair(g, 1, D::kDrivenHigh, D::kDrivenLow, high, low)
         .wideLabel(g, 3, 0, 2, IDS_DLG_MEASURE_PAIR)
-        .pair(g, 4, D::kMeasuredHigh, D::kMeasuredLow, high, low);
+        .pair(g, 4, D::kMeasuredHigh, D::kMeasuredLow, IDS_DLG_SECOND_HIGH, IDS_DLG_SECOND_LOW);
 }
 
 // Modes P, V, G and L over lower, upper and nominal in mV or V.

@@ -12,6 +12,8 @@
 #include "ModelLimits.h"
 #include "PartName.h"
 #include "StringIds.h"
+#include "TesselLink.h"
+#include "TesterModels.h"
 #include "WaitCursorScope.h"
 #include "WithstandTestObject.h"
 
@@ -452,18 +454,18 @@ bool Document::CheckProgram()
                     markPins(m_Fixture, hv->m_arHighTerminals, highVoltagePins);
             }
         }
-
-        for (size_t pin = 1; pin < sourcePins.size(); ++pin) {
-            if (sourcePins[pin] && highVoltagePins[pin]) {
-                ShowMessage(IDS_SHARED_PIN, MsgIcon::Warning);
-                ok = false;
-                break;
-            }
-        }
-        if (!failedPositions.empty()) {
-            ShowMessage(IDS_RANGE_FAILURES, MsgIcon::Warning, MsgButtons::Ok, failedPositions);
+    }
+    // Each once, for the whole program.
+    for (size_t pin = 1; pin < sourcePins.size(); ++pin) {
+        if (sourcePins[pin] && highVoltagePins[pin]) {
+            ShowMessage(IDS_SHARED_PIN, MsgIcon::Warning);
             ok = false;
+            break;
         }
+    }
+    if (!failedPositions.empty()) {
+        ShowMessage(IDS_RANGE_FAILURES, MsgIcon::Warning, MsgButtons::Ok, failedPositions);
+        ok = false;
     }
 
     if (m_strPartName.empty()) {
@@ -479,13 +481,12 @@ bool Document::CheckProgram()
 
 bool Document::CheckBeforeSend(const InstrumentAnswers &answers)
 {
-    if (TheApp().GetRequiredFirmwareVersion() > answers.version
-        && ShowMessage(IDS_FIRMWARE_BELOW_REQUIRED, MsgIcon::Warning, MsgButtons::YesNo) != IDYES)
+    if (!TesselLink::AcceptFirmware(answers.version, answers.versionText))
         return false;
     UpdateAllViews();
 
     const std::string &model = TheApp().m_strTesterType;
-    const bool smallModel = model == "KM2100" || model == "KMe";
+    const bool smallModel = CTesterModels::IsSmall(model);
     std::vector<int> tooHighFrequency;
     std::vector<int> tooHighBias;
     for (int list = 0; list < CTestContainer::kListCount; ++list) {
@@ -514,8 +515,7 @@ bool Document::CheckBeforeSend(const InstrumentAnswers &answers)
                     const double limit
                         = type == 'A' ? CModelLimits::kKMeLevelA : CModelLimits::kKMeLevelD;
                     const float nominal = test.GetLimitNominal();
-                    const double upper
-                        = CModelLimits::NominalUpper(nominal, test.GetLimitPlusTolerance());
+                    const double upper = range::NominalUpper(nominal, test.GetLimitPlusTolerance());
                     if (CModelLimits::Exceeds(test.GetLimitMinimum(), limit)
                         || CModelLimits::Exceeds(test.GetLimitMaximum(), limit)
                         || CModelLimits::Exceeds(nominal, limit)

@@ -67,6 +67,8 @@ public:
     struct InstrumentAnswers
     {
         float version = 0.0f;
+        // The version as the instrument wrote it, for the question.
+        std::string versionText;
         float maxFrequency = 0.0f;
         bool frequencyReported = false;
         float maxBias = 0.0f;

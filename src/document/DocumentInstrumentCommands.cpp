@@ -49,36 +49,42 @@ bool Document::OnDownloadChecked()
             return false;
         // A port lost here is told once, with what it means: nothing was sent.
         link.LeaveLossToCaller();
+        // An answer spoilt on its way is no answer, though the instrument was
+        // not silent: no default stands for what it said.
+        bool spoilt = false;
+        const auto heard = [&link, &spoilt](bool answered) {
+            spoilt = spoilt || (!answered && link.ReplyDamaged());
+            return answered;
+        };
         // A garbled identity leaves the tester type as it was; no answer at all
         // makes it the KM7100.
         std::string model = TheApp().m_strTesterType;
-        const bool identified = link.GetModel(model);
+        const bool identified = heard(link.GetModel(model));
         TheApp().m_strTesterType = model;
-        if (!identified) {
-            // A lost port: the instrument was not silent.
-            const bool lost = link.WasLost();
-            link.Close();
-            if (lost)
-                tellPortLost(IDS_SEND_LOST_NOT_SENT, link.PortName());
-            else
-                ShowMessage(IDS_NO_IDENTITY, MsgIcon::Error);
-            return false;
+        if (identified) {
+            heard(link.GetVersion(answers.versionText, false));
+            answers.version = float(clocale::atof(answers.versionText)); // "NONE" reads as 0
+            answers.frequencyReported = heard(link.GetMaxFrequency(answers.maxFrequency));
+            // An unanswered revision only picks the wording of the frequency
+            // message (the default, 99, the older one).
+            if (TheApp().m_strTesterType != "KM7100")
+                heard(link.GetHardwareRevision(answers.revision));
+            answers.biasReported = heard(link.GetMaxBias(answers.maxBias));
         }
-        std::string versionText;
-        link.GetVersion(versionText, false);
-        answers.version = float(clocale::atof(versionText)); // "NONE" reads as 0
-        answers.frequencyReported = link.GetMaxFrequency(answers.maxFrequency);
-        // An unanswered revision only picks the wording of the frequency
-        // message (the default, 99, the older one).
-        if (TheApp().m_strTesterType != "KM7100")
-            link.GetHardwareRevision(answers.revision);
-        answers.biasReported = link.GetMaxBias(answers.maxBias);
         const bool lost = link.WasLost();
         link.Close();
         // What the queries left behind after a lost port are defaults, not
-        // answers.
+        // answers; the instrument was not silent.
         if (lost) {
             tellPortLost(IDS_SEND_LOST_NOT_SENT, link.PortName());
+            return false;
+        }
+        if (spoilt) {
+            ShowMessage(IDS_SEND_ANSWER_DAMAGED, MsgIcon::Warning);
+            return false;
+        }
+        if (!identified) {
+            ShowMessage(IDS_NO_IDENTITY, MsgIcon::Error);
             return false;
         }
     }
@@ -184,11 +190,10 @@ bool Document::OnUploadFromServer()
 
 bool Document::UploadProgram(const std::string &request, const std::string &tag)
 {
+    using Outcome = TesselLink::FetchOutcome;
     const bool server = tag == "S_PROG_E";
     CStringArray lines;
-    bool refusalTold = false;
-    bool lost = false;
-    bool damaged = false;
+    Outcome outcome = Outcome::NothingReceived;
     std::string port;
     {
         TesselLink link;
@@ -200,22 +205,30 @@ bool Document::UploadProgram(const std::string &request, const std::string &tag)
             link.Close();
             return false;
         }
-        link.ReceiveProgram(lines, request, tag);
-        refusalTold = link.FetchRefusalTold();
-        damaged = link.ReplyDamaged();
-        lost = link.WasLost();
+        // A program whose every line came is taken, even if the port went
+        // away after its last line; otherwise the open program stays as it
+        // was.
+        outcome = link.ReceiveProgram(lines, request, tag, HoldsOnlyItsBytes);
         link.Close();
         port = link.PortName();
     }
-    // A program whose every line came is taken, even if the port went away
-    // after its last line; otherwise the open program stays as it was.
-    if (lines.empty()) {
-        if (lost)
-            tellPortLost(server ? IDS_SERVER_FETCH_LOST : IDS_FETCH_LOST, port);
-        else if (damaged)
-            ShowMessage(server ? IDS_SERVER_FETCH_DAMAGED : IDS_FETCH_DAMAGED, MsgIcon::Warning);
-        else if (!refusalTold) // a name the server refused has been told
-            ShowMessage(IDS_NOTHING_RECEIVED, MsgIcon::Error);
+    switch (outcome) {
+    case Outcome::Fetched:
+        break;
+    case Outcome::NotFound:
+        ShowMessage(IDS_FETCH_NOT_FOUND, MsgIcon::Warning);
+        return false;
+    case Outcome::Invalid:
+        ShowMessage(IDS_FETCH_INVALID, MsgIcon::Warning);
+        return false;
+    case Outcome::Damaged:
+        ShowMessage(server ? IDS_SERVER_FETCH_DAMAGED : IDS_FETCH_DAMAGED, MsgIcon::Warning);
+        return false;
+    case Outcome::Lost:
+        tellPortLost(server ? IDS_SERVER_FETCH_LOST : IDS_FETCH_LOST, port);
+        return false;
+    case Outcome::NothingReceived:
+        ShowMessage(IDS_NOTHING_RECEIVED, MsgIcon::Error);
         return false;
     }
     // Nothing half-taken: a program that does not read (its sections are
@@ -232,6 +245,9 @@ bool Document::UploadProgram(const std::string &request, const std::string &tag)
     Views().SetWindowTitle(WindowTitle(m_strPartName, LoadString(IDS_TITLE_UPLOADED)));
     SetModifiedFlag(true);
     UpdateAllViews();
+    // The title alone would not say where the program came from.
+    Views().ShowStatus(
+        MessageText(server ? IDS_FETCHED_FROM_SERVER : IDS_FETCHED_FROM_INSTRUMENT, m_strPartName));
     return true;
 }
 

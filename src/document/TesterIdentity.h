@@ -12,6 +12,8 @@ class CTesterIdentity
 public:
     // Asks the instrument on the open `link` for its model and keeps it as
     // the tester type. Without an answer the type becomes "KM7100" and the
-    // result is false; `model` then stays as it was.
+    // result is false; `model` then stays as it was. An identity spoilt on
+    // its way, or a port lost (told once), gives false as well and leaves
+    // the type as it was.
     static bool Ask(TesselLink &link, std::string &model);
 };

@@ -20,10 +20,30 @@ HelpFigure HelpFigure::PackText(std::string name, int textId)
     return figure;
 }
 
+HelpFigure HelpFigure::Characters(std::string name, std::string characters)
+{
+    HelpFigure figure(std::move(name), 0.0);
+    for (const char c : characters) {
+        if (c != ' ')
+            figure.word += (figure.word.empty() ? "" : " ") + std::string(1, c);
+    }
+    figure.characters = true;
+    return figure;
+}
+
 std::string HelpFigure::Text() const
 {
     if (textId)
         return helpformat::Escape(helpformat::LabelText(codepage::ansiToUtf8(LoadString(textId))));
+    if (characters) {
+        std::string text;
+        for (const char c : word) {
+            if (c != ' ')
+                text += (text.empty() ? "" : " ")
+                        + ("<kbd>" + helpformat::Escape(std::string(1, c))) + "</kbd>";
+        }
+        return text;
+    }
     if (!word.empty())
         return helpformat::Escape(word);
     if (decimals < 0)

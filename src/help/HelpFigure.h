@@ -23,6 +23,10 @@ struct HelpFigure
     // A figure that is a text of the language packs (a file window's
     // filter), in the language of the page that states it.
     static HelpFigure PackText(std::string name, int textId);
+    // A figure that is a set of characters a name may hold besides letters
+    // and digits ("( ) / - ."): each is written set apart, so that none
+    // reads as the sentence's own punctuation (a full stop, a dash).
+    static HelpFigure Characters(std::string name, std::string characters);
 
     std::string name;
     double value = 0.0;
@@ -31,9 +35,11 @@ struct HelpFigure
     // Digits after the decimal point ("1.0" for a firmware version); -1
     // writes the number as the windows show one (helpformat::Number).
     int decimals = -1;
-    // A word or a pack text in place of a number.
+    // A word or a pack text in place of a number. The characters of a
+    // Characters figure are its word, separated by blanks.
     std::string word;
     int textId = 0;
+    bool characters = false;
 
     bool IsNumber() const { return word.empty() && textId == 0; }
     // The figure as a page writes it.

@@ -602,6 +602,14 @@ bool CHelpGenerator::resolveStep(const StepWindow &window,
             out = window.speed ? "1" : "";
         else if (argument == "terminals")
             out = window.terminals.empty() ? "" : "1";
+        else if (argument == "uncaptioned")
+            out = std::any_of(window.terminals.begin(),
+                              window.terminals.end(),
+                              [](const WindowTerminals &terminals) {
+                                  return !terminals.uncaptioned.empty();
+                              })
+                      ? "1"
+                      : "";
         else if (argument == "nominal-rule")
             out = nominal && tolerancesOf(window).size() == 2 ? "1" : "";
         else if (argument == "bound")
@@ -746,8 +754,21 @@ bool CHelpGenerator::modeRows(const StepWindow &window, std::string &out, std::s
         if (!prose)
             return fail(error, "steps.txt has no section [" + section + "]");
         m_usedSections.push_back(section);
+        // "{{minus}}" and "{{plus}}": the entries that widen the nominal
+        // value, as the window labels them in this mode.
+        const auto tolerance = [&](const std::string &name,
+                                   const std::string &argument,
+                                   std::string &out,
+                                   std::string &reason) {
+            if ((name != "minus" && name != "plus") || !argument.empty())
+                return common(name, argument, out, reason);
+            if (mode.tolerances.size() != 2)
+                return fail(reason, "the mode shows no minus and plus entries");
+            out = helpformat::Escape(mode.tolerances[name == "minus" ? 0 : 1]);
+            return true;
+        };
         std::string text;
-        if (!CHelpTemplate::Fill(*prose, common, text, error))
+        if (!CHelpTemplate::Fill(*prose, tolerance, text, error))
             return fail(error, "steps.txt [" + section + "]: " + error);
         while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
             text.pop_back();
@@ -762,8 +783,15 @@ std::string CHelpGenerator::terminalItems(const StepWindow &window) const
     std::string out;
     for (const WindowTerminals &terminals : window.terminals) {
         std::string controls;
-        for (const std::string &control : terminals.controls)
-            controls += (controls.empty() ? "" : ", ") + helpformat::Escape(control);
+        for (const std::string &control : terminals.controls) {
+            // A name the window does not show: in italics, which the page explains.
+            const bool uncaptioned
+                = std::find(terminals.uncaptioned.begin(), terminals.uncaptioned.end(), control)
+                  != terminals.uncaptioned.end();
+            const std::string name = helpformat::Escape(control);
+            controls
+                += (controls.empty() ? "" : ", ") + (uncaptioned ? "<i>" + name + "</i>" : name);
+        }
         std::string item = helpformat::Escape(terminals.heading);
         if (!item.empty() && !controls.empty())
             item += ": ";

@@ -67,19 +67,24 @@ struct WindowEntry
 };
 
 // A limit-mode radio: the letter it writes into the program line and its
-// label.
+// label, and the labels the window shows in that mode on the two entries
+// that widen a nominal value (minus first): its percentages or its
+// deviations; none in a mode without a nominal value.
 struct WindowMode
 {
     char letter = 0;
     std::string label;
+    std::vector<std::string> tolerances;
 };
 
 // The terminal controls of one row or frame: its heading, when it has one,
-// and the labels of its controls.
+// and the labels of its controls. A control the window shows no caption for
+// is named as a screen reader reads it, and listed in `uncaptioned` too.
 struct WindowTerminals
 {
     std::string heading;
     std::vector<std::string> controls;
+    std::vector<std::string> uncaptioned;
 };
 
 // A rule OK holds two entries to together: the first divided by the second

@@ -13,6 +13,7 @@
 #include "TerminalName.h"
 #include "TesselLink.h"
 #include "TestContainer.h"
+#include "TesterModels.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -20,15 +21,14 @@
 #include <string_view>
 
 namespace jobfigures {
-// The marks a name rule takes besides letters, digits and the blank, as the
-// pages list them: "( ) / - .".
+// The marks a name rule takes besides letters, digits and the blank:
+// "()/-.".
 std::string marksOf(std::string_view characters)
 {
     std::string marks;
     for (const char c : characters) {
-        if (c == ' ' || std::isalnum(static_cast<unsigned char>(c)))
-            continue;
-        marks += (marks.empty() ? "" : " ") + std::string(1, c);
+        if (c != ' ' && !std::isalnum(static_cast<unsigned char>(c)))
+            marks += c;
     }
     return marks;
 }
@@ -38,7 +38,7 @@ std::string marksOf(std::string_view characters)
 // loader image beside it.
 void firmwareFiles(std::vector<HelpFigure> &figures)
 {
-    for (const std::string_view model : CFirmwareFiles::kModels) {
+    for (const std::string_view model : CTesterModels::kAll) {
         const CFirmwareFiles::Kind kind = CFirmwareFiles::Of(model);
         const std::string suffix(model);
         figures.push_back(HelpFigure::PackText("firmware-filter-" + suffix, kind.filterId));
@@ -48,9 +48,8 @@ void firmwareFiles(std::vector<HelpFigure> &figures)
             // A name the command takes: the pattern's digits written out.
             std::string example = name;
             const std::string_view digits = "0312567894";
-            for (size_t at = kind.stem.size(), k = 0; at < example.size() && example[at] == 'n';
-                 ++at, ++k)
-                example[at] = digits[k % digits.size()];
+            for (size_t k = 0; k < CFirmwareFiles::kNumberDigits; ++k)
+                example[kind.stem.size() + k] = digits[k % digits.size()];
             figures.push_back(HelpFigure::Word("firmware-example-" + suffix, example));
             figures.push_back(
                 HelpFigure::Word("firmware-boot-" + suffix, std::string(kind.bootImage)));
@@ -60,7 +59,8 @@ void firmwareFiles(std::vector<HelpFigure> &figures)
 
 // What changing the limit mode makes of the values entered, worked out by
 // the conversion the windows run: two limits to a nominal with tolerances
-// and back, and a nominal with tolerances to two limits.
+// and back, a nominal with tolerances to two limits, and new limits back to
+// a nominal the window remembers.
 void limitModeExamples(std::vector<HelpFigure> &figures)
 {
     using M = CLimitModes;
@@ -83,6 +83,27 @@ void limitModeExamples(std::vector<HelpFigure> &figures)
                     {"mode-example-2-plus", nominal.plus, "%"},
                     {"mode-example-2-lower", fromNominal.lower},
                     {"mode-example-2-upper", fromNominal.upper}});
+
+    // Back to a nominal value the window remembers, after limits that do
+    // not lie around it: an LS step of 10 mH +-5 % given 90 and 110 mH.
+    // The conversion is linear, so it runs on the millihenries as shown.
+    const M::Values step{.nominal = 10.0f, .minus = 5.0f, .plus = 5.0f};
+    const M::Values typed{.lower = 90.0f, .upper = 110.0f};
+    M remembering;
+    remembering.Switch(M::Percent, M::LowerUpper, step);
+    const M::Values shown = remembering.Switch(M::LowerUpper, M::Percent, typed);
+    const M::Values again = remembering.Switch(M::Percent, M::LowerUpper, shown);
+    figures.insert(figures.end(),
+                   {{"mode-back-nominal", step.nominal, "mH"},
+                    {"mode-back-minus", step.minus, "%"},
+                    {"mode-back-plus", step.plus, "%"},
+                    {"mode-back-lower", typed.lower, "mH"},
+                    {"mode-back-upper", typed.upper, "mH"},
+                    {"mode-back-nominal-shown", shown.nominal, "mH"},
+                    {"mode-back-minus-shown", shown.minus, "%"},
+                    {"mode-back-plus-shown", shown.plus, "%"},
+                    {"mode-back-lower-again", again.lower, "mH"},
+                    {"mode-back-upper-again", again.upper, "mH"}});
 }
 
 // What choosing the other limit type of TR and TRL makes of the values
@@ -134,9 +155,10 @@ std::vector<HelpFigure> CJobFigures::All()
         {"part-name-length", double(CPartName::kMaxLength)},
         // Its marks, which the fixture name and the instrument's password
         // take too; a terminal name's length and marks.
-        HelpFigure::Word("part-name-marks", jobfigures::marksOf(CPartName::kCharacters)),
+        HelpFigure::Characters("part-name-marks", jobfigures::marksOf(CPartName::kCharacters)),
         {"terminal-name-length", double(CTerminalName::kMaxLength)},
-        HelpFigure::Word("terminal-name-marks", jobfigures::marksOf(CTerminalName::kCharacters)),
+        HelpFigure::Characters("terminal-name-marks",
+                               jobfigures::marksOf(CTerminalName::kCharacters)),
         // External sources.
         {"source-name-length", double(Source::kMaxName)},
         {"source-percent-low", Source::kPercentLow},

@@ -8,7 +8,9 @@
 #include "HelpFormat.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
+#include "RangeCheck.h"
 #include "ScopedService.h"
+#include "TR_LDialog.h"
 #include "TesselCommonDialog.h"
 #include "TestContainer.h"
 
@@ -162,22 +164,37 @@ public:
             const auto numerator = m_dialog.EntryFacts(rule.numerator);
             const auto denominator = m_dialog.EntryFacts(rule.denominator);
             const ControlSpec *choice = rule.choice ? rowOf(rule.choice) : nullptr;
-            const TesterRange &range = m_dialog.TesterPair(rule.pair);
+            const TesterRange &bounds = m_dialog.TesterPair(rule.pair);
             quotients.push_back({numerator ? text(numerator->label) : std::string(),
                                  denominator ? text(denominator->label) : std::string(),
                                  choice ? text(choice->textId) : std::string(),
-                                 {range.min, ""},
-                                 {range.max, ""}});
+                                 {range::ShownMinimum(bounds.min), ""},
+                                 {range::ShownMaximum(bounds.max), ""}});
         }
         return quotients;
     }
 
-    std::vector<WindowMode> Modes() const
+    // Each limit mode with the labels it shows on the entries that widen
+    // its nominal value, read with the mode chosen.
+    std::vector<WindowMode> Modes()
     {
+        const auto radios = m_dialog.LimitModeRadios();
+        if (radios.empty())
+            return {};
+        const int run = runOf(radios.front().radio);
+        const int original = m_dialog.radioValue(run);
         std::vector<WindowMode> modes;
-        for (const auto &mode : m_dialog.LimitModeRadios()) {
-            if (const ControlSpec *row = rowOf(mode.radio))
-                modes.push_back({mode.letter, text(row->textId)});
+        for (const auto &mode : radios) {
+            const ControlSpec *row = rowOf(mode.radio);
+            if (!row)
+                continue;
+            modes.push_back({mode.letter, text(row->textId), {}});
+            if (click(mode.radio))
+                modes.back().tolerances = tolerancesNow();
+        }
+        for (const Run &candidate : m_runs) {
+            if (candidate.first == run)
+                restore(candidate, original);
         }
         return modes;
     }
@@ -221,6 +238,22 @@ private:
     {
         const QWidget *widget = m_dialog.findControlWidget(id);
         return widget && widget->isVisibleTo(&m_dialog);
+    }
+
+    // The labels of the entries shown now that widen the nominal value (or
+    // the ratio of TR and TRL): its minus and plus tolerances, in percent
+    // or as deviations.
+    std::vector<std::string> tolerancesNow() const
+    {
+        using Common = CTesselCommonDialog;
+        for (const auto &[minus, plus] : {std::pair{Common::kMinusEdit, Common::kPlusEdit},
+                                          std::pair{CTR_LDialog::kMinus, CTR_LDialog::kPlus}}) {
+            const auto minusFacts = shownNow(minus) ? m_dialog.EntryFacts(minus) : std::nullopt;
+            const auto plusFacts = shownNow(plus) ? m_dialog.EntryFacts(plus) : std::nullopt;
+            if (minusFacts && plusFacts)
+                return {text(minusFacts->label), text(plusFacts->label)};
+        }
+        return {};
     }
 
     // Clicks radio `id` as the user would; false when it is hidden or
@@ -316,9 +349,11 @@ private:
         if (shownUnits.empty() && !units.empty() && units.front().perUnit != 1.0)
             shownUnits.push_back({"", units.front().perUnit});
         entry.ranged = facts.ranged;
+        // The bounds as the range message states them: values the window
+        // takes.
         if (facts.ranged) {
-            entry.low = shown(facts.min, shownUnits);
-            entry.high = shown(facts.max, shownUnits);
+            entry.low = shown(range::ShownMinimum(float(facts.min)), shownUnits);
+            entry.high = shown(range::ShownMaximum(float(facts.max)), shownUnits);
         }
         entry.tolerance = facts.tolerance;
         entry.nominalRule = facts.nominalRule;
@@ -346,7 +381,8 @@ private:
         double below = 0.0; // the highest value seen that still lowers the bound
         for (double at = by->min; at <= by->max * (1.0 + 1e-6); at *= 10.0) {
             const double highest = facts.highestAt(at);
-            entry.bound.push_back({shown(at, byUnits), shown(highest, units)});
+            entry.bound.push_back(
+                {shown(at, byUnits), shown(range::ShownMaximum(float(highest)), units)});
             if (highest >= facts.max) {
                 if (below > 0.0)
                     entry.boundStops = shown(stopsAt(facts, below, at), byUnits);
@@ -438,7 +474,8 @@ private:
 // headed by the label left of it (High: Available, Selected); other
 // controls are named by the label left of them, or above them, and headed
 // by a label across the frame above them (Energised pair: High terminal,
-// Low terminal), else by the frame's title.
+// Low terminal), else by the frame's title. A control with no label near it
+// is named by the name a screen reader reads for it.
 std::vector<WindowTerminals> terminalsOf(const CCmTrDialog &dialog)
 {
     const DialogTemplate table = dialog.Table();
@@ -491,13 +528,16 @@ std::vector<WindowTerminals> terminalsOf(const CCmTrDialog &dialog)
         auto item = std::find_if(
             items.begin(), items.end(), [&](const auto &known) { return known.first == key; });
         if (item == items.end()) {
-            items.push_back({key, {heading, {}}});
+            items.push_back({key, {heading, {}, {}}});
             item = std::prev(items.end());
         }
         std::vector<std::string> &controls = item->second.controls;
         if (!name.empty() && name != heading
-            && std::find(controls.begin(), controls.end(), name) == controls.end())
+            && std::find(controls.begin(), controls.end(), name) == controls.end()) {
             controls.push_back(name);
+            if (!lists && !left && !header)
+                item->second.uncaptioned.push_back(name);
+        }
     }
     std::vector<WindowTerminals> out;
     for (auto &[key, terminals] : items)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,19 +19,21 @@ public:
         Path path = Path::Sections;
         // The pack text of the file window's filter.
         int filterId = 0;
-        // A packed file's name: this stem, four digits, ".abs"; empty for
-        // the sectioned file, which any name may carry.
+        // A packed file's name: this stem, kNumberDigits digits and
+        // kNumberedExtension; empty for the sectioned file, which any name
+        // may carry.
         std::string_view stem;
         // The boot loader image looked for in the firmware's folder.
         std::string_view bootImage;
     };
-
-    // The models the program knows, as the instrument names them.
-    static constexpr std::array<std::string_view, 4> kModels
-        = {"KM7100", "KM4100", "KM2100", "KMe"};
+    static constexpr std::size_t kNumberDigits = 4;
+    static constexpr std::string_view kNumberedExtension = ".abs";
 
     static Kind Of(std::string_view model);
-    // A numbered file's name for `model` with its four digits written as
-    // "nnnn" ("km41nnnn.abs"); empty for a model of the sectioned file.
+    // A numbered file's name for `model` with its digits written as "n"
+    // ("km41nnnn.abs"); empty for a model of the sectioned file.
     static std::string NumberedName(std::string_view model);
+    // Whether `path` ends in a numbered file's name for `model`, in any case
+    // ("KM410312.ABS" for the KM4100); false for a model of the sectioned file.
+    static bool IsNumberedName(std::string_view path, std::string_view model);
 };

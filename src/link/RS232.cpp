@@ -277,7 +277,15 @@ std::string CRS232::ReadLine()
         const size_t at = m_strReceive.find(m_strTerminator);
         if (at != std::string::npos && at > 0) {
             std::string candidate = m_strReceive.substr(0, at);
-            std::erase_if(candidate, [](char c) { return c == '\r' || c == '\n'; });
+            // Only the line ends' own, at either end: a carriage return
+            // inside a line is noise, which the reader of the line sees (a
+            // minus sign with a bit flipped is one, and dropped it would
+            // leave a value the instrument never sent).
+            const size_t first = candidate.find_first_not_of("\r\n");
+            candidate
+                = first == std::string::npos
+                      ? std::string()
+                      : candidate.substr(first, candidate.find_last_not_of("\r\n") + 1 - first);
             if (candidate.find(kDamagedMark) != std::string::npos) {
                 // A line lost on its way: counted, never a reply.
                 ++m_nDamagedLines;
@@ -297,6 +305,12 @@ std::string CRS232::ReadLine()
         if (accepted)
             return result;
     }
+}
+
+bool CRS232::HoldsPartOfALine()
+{
+    Poll();
+    return m_nArriving > 0 || m_bDropToLineEnd;
 }
 
 std::string CRS232::SentLineEnd() const

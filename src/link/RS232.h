@@ -48,7 +48,8 @@ public:
     void DiscardInput();
     // Moves what has arrived into the receive buffer.
     void Poll();
-    // The next reply line without its line end, or an empty text. A line
+    // The next reply line without its line end (a carriage return inside it
+    // stays), or an empty text. A line
     // that was lost on its way (a zero byte in it, or too long for the
     // receive buffer) is passed over and counted (DamagedLines).
     std::string ReadLine();
@@ -56,6 +57,9 @@ public:
     // was made: a reply of many lines that one of them belonged to is not
     // whole.
     int DamagedLines() const { return m_nDamagedLines; }
+    // Takes what has arrived (Poll) and tells whether bytes of a line have
+    // come whose line end has not: at the end of a wait, a line cut off.
+    bool HoldsPartOfALine();
     // Sends `text` and the line end byte by byte; the number of bytes sent,
     // 0 when the transmit queue did not move or a byte could not be sent.
     // `length` (-1: the text's) is what the room in the queue is judged by.

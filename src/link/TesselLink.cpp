@@ -13,12 +13,14 @@
 #include "SerialClock.h"
 #include "StringIds.h"
 #include "TermiosPort.h"
+#include "TesterModels.h"
 #include "TransmitMeter.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -53,6 +55,23 @@ bool holdsControlCharacter(const std::string &text)
         const auto u = static_cast<unsigned char>(c);
         return (u < 0x20 && u != '\t') || u == 0x7F;
     });
+}
+
+bool holdsByteBeyondAscii(std::string_view text)
+{
+    return std::any_of(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// A line end spoilt on its way (its top bit flipped) glues the next line to
+// this one: the tag again, right after a byte beyond ASCII.
+bool gluedToTheNext(const std::string &line, const std::string &tag)
+{
+    for (size_t at = line.find(tag, 1); at != std::string::npos; at = line.find(tag, at + 1)) {
+        if (static_cast<unsigned char>(line[at - 1]) >= 0x80)
+            return true;
+    }
+    return false;
 }
 
 // The status lines the engine knows, which may come in any wait.
@@ -226,9 +245,15 @@ TesselLink::Reply TesselLink::Exchange(const std::optional<std::string> &command
     std::optional<CLinkWaitNotice> notice;
     if (tell)
         notice.emplace(command.value_or(std::string()), m_strExpected);
+    const size_t linesBefore = m_replyLines.size();
     const bool answered = Wait(state);
     if (PortGone())
         return EndOnLostPort();
+    // A reply that began and never ended was cut off on its way (a line end
+    // spoilt, the last line lost), not left unanswered: lines of it came,
+    // or a line came whose end did not.
+    if (!answered && m_nState == state && (m_replyLines.size() > linesBefore || HoldsPartOfALine()))
+        m_bReplyDamaged = true;
     return answered ? Reply::Answered : Reply::Unanswered;
 }
 
@@ -370,21 +395,34 @@ void TesselLink::Receive()
     // its text holds: program lines are opaque, and a note naming a status
     // tag must neither end nor cut the transfer.
     const bool replyLine = m_nState == MultiLine && contains(line, m_strExpected);
-    if (!replyLine && contains(line, "A_NO_PROG_E")) {
+    // A line spoilt on its way reads as nothing it may look like: not as a
+    // status line (a refusal, an error's number), nor as a single reply (a
+    // number cut short by the noise would pass for the instrument's own: a
+    // limit of 5 for 5.0E-01). It is passed over as a line with a zero byte
+    // is, and the reply it stood for is damaged. A reply of many lines judges
+    // each of its lines as it takes it.
+    const bool whole = !replyLine && ReadsWhole(line);
+    if (whole && contains(line, "A_NO_PROG_E")) {
         m_nState = Idle;
         m_bProgramPresent = false;
         m_strExpected.clear();
         return;
     }
-    if (!replyLine && contains(line, "A_ERROR_E")) {
+    if (whole && contains(line, "A_ERROR_E")) {
         m_replyLines = {line};
         m_nState = Idle;
         return;
     }
-    if (!replyLine && contains(line, "A_BUSY_E")) {
+    if (whole && contains(line, "A_BUSY_E")) {
         m_nTicks = kDefaultTicks;
     } else if (m_nState == SingleLine) {
-        if (contains(line, m_strExpected)) {
+        if (!whole) {
+            m_bReplyDamaged = true;
+            // The answer came, spoilt: no whole one follows it, and the wait
+            // ends now as one that ran out.
+            if (contains(line, m_strExpected))
+                m_nTicks = 0;
+        } else if (contains(line, m_strExpected)) {
             static const char *const keptLines[]
                 = {"A_CONDS_E", "A_SCOMP_E", "A_OCOMP_E", "A_XY_E"};
             static const char *const keptTags[]
@@ -396,22 +434,9 @@ void TesselLink::Receive()
                   || std::any_of(std::begin(keptTags), std::end(keptTags), [&](const char *tag) {
                          return contains(m_strExpected, tag);
                      });
-            // A reply of numbers with noise in it is passed over as a line
-            // with a zero byte is, and the wait goes on: a number cut short
-            // by the noise would pass for the instrument's own (a limit of 5
-            // for 5.0E-01). The identity and the password are checked whole
-            // where they are read.
-            static const char *const numberTags[]
-                = {"A_CONDS_E", "A_XY_E", "A_MAX_FREQ_E", "A_HARDWARE_E", "A_MAX_BIAS_E"};
-            const bool numbers
-                = std::any_of(std::begin(numberTags), std::end(numberTags), [&](const char *tag) {
-                      return contains(m_strExpected, tag);
-                  });
-            if (!(numbers && holdsControlCharacter(line))) {
-                m_nState = Idle;
-                if (keep)
-                    m_replyLines = {line};
-            }
+            m_nState = Idle;
+            if (keep)
+                m_replyLines = {line};
         } else if (contains(line, "A_STAT")) {
             m_nState = Aborted;
         }
@@ -431,7 +456,7 @@ std::string TesselLink::ReadReplyLine()
 {
     const int lost = DamagedLines();
     std::string line = ReadLine();
-    if (m_nState == MultiLine && DamagedLines() != lost)
+    if (m_nState != Idle && DamagedLines() != lost)
         m_bReplyDamaged = true;
     return line;
 }
@@ -443,14 +468,19 @@ void TesselLink::CollectReplyLine(const std::string &line)
     const size_t at = line.find(m_strExpected);
     if (at == std::string::npos) {
         // A line that is neither the reply's nor a status line can only be
-        // one of the reply's that lost its tag on the way.
-        if (!isStatusLine(line))
+        // one of the reply's that lost its tag on the way; one spoilt on its
+        // way is no status line either.
+        if (!isStatusLine(line) || !ReadsWhole(line))
             m_bReplyDamaged = true;
         return;
     }
     m_replyLines.push_back(line.substr(at));
     m_nTicks = kDefaultTicks;
-    if (!ReadsAsFramedLine(m_replyLines.back()) || holdsControlCharacter(line.substr(0, at)))
+    // Only a program's text may hold bytes beyond ASCII; its reader judges
+    // them. What came before the tag was noise.
+    const std::string &taken = m_replyLines.back();
+    if (!ReadsAsFramedLine(taken) || !ReadsWhole(taken, contains(m_strExpected, "_PROG_E"))
+        || !ReadsWhole(line.substr(0, at)) || gluedToTheNext(taken, m_strExpected))
         m_bReplyDamaged = true;
     // The flag right after the tag ends the message, not a tag and flag
     // quoted further on in the line's text.
@@ -492,6 +522,15 @@ size_t TesselLink::SplitFlagLine(int &flag, const std::string &line)
     return text;
 }
 
+bool TesselLink::ReadsWhole(const std::string &line, bool programText)
+{
+    if (holdsControlCharacter(line))
+        return false;
+    int flag = 0;
+    const size_t text = programText ? SplitFlagLine(flag, line) : std::string::npos;
+    return !holdsByteBeyondAscii(std::string_view(line).substr(0, text));
+}
+
 bool TesselLink::ReadsAsFramedLine(const std::string &line)
 {
     const size_t comma = line.find(',');
@@ -527,8 +566,20 @@ bool TesselLink::GetModel(std::string &model)
     m_bQuery = true;
     SendEmptyLine();
     m_replyLines.clear();
-    if (!AskIdentity("$IDN") && !AskIdentity("*IDN?")) {
-        model = "KM7100";
+    bool spoilt = false;
+    const auto ask = [this, &spoilt](const char *query) {
+        const bool answered = AskIdentity(query);
+        spoilt = spoilt || m_bReplyDamaged;
+        return answered;
+    };
+    const bool answered = ask("$IDN") || ask("*IDN?");
+    // What the identity as a whole was: spoilt if either reply came so.
+    m_bReplyDamaged = spoilt;
+    if (!answered) {
+        // Only silence makes it the oldest model: an identity spoilt on its
+        // way, or a port lost, names none.
+        if (!spoilt && !WasLost())
+            model = CTesterModels::kKM7100;
         return false;
     }
     return ParseModel(ReplyLine0(), model);
@@ -540,8 +591,7 @@ bool TesselLink::ParseModel(const std::string &line, std::string &model)
     ScanFields(line, "TARQUEN, %6[^,]", {&reported});
     // A reply spoilt on the line must not pass for an identity: taken as the
     // tester type it would decide which lists a program keeps.
-    static const char *const kModels[] = {"KM7100", "KM4100", "KM2100", "KMe"};
-    if (std::find(std::begin(kModels), std::end(kModels), reported) == std::end(kModels))
+    if (!CTesterModels::IsKnown(reported))
         return false;
     model = reported;
     return true;
@@ -553,7 +603,8 @@ bool TesselLink::GetVersion(std::string &version, bool useStarIdn)
     SendEmptyLine();
     m_replyLines.clear();
     if (!AskIdentity(useStarIdn ? "*IDN?" : "$IDN")) {
-        version = "NONE";
+        if (!WasLost())
+            version = "NONE";
         return false;
     }
     version = ParseVersion(ReplyLine0());
@@ -589,7 +640,8 @@ bool TesselLink::GetMaxFrequency(float &frequency)
 {
     std::string text;
     if (!QueryField("E_MAX_FREQ_A", "A_MAX_FREQ_E", kShortTicks, text)) {
-        frequency = 1000000.0f;
+        if (!WasLost())
+            frequency = 1000000.0f;
         return false;
     }
     frequency = float(clocale::atof(text));
@@ -600,7 +652,8 @@ bool TesselLink::GetHardwareRevision(int &revision)
 {
     std::string text;
     if (!QueryField("E_HARDWARE_A", "A_HARDWARE_E", kDefaultTicks, text)) {
-        revision = 99;
+        if (!WasLost())
+            revision = 99;
         return false;
     }
     revision = int(std::strtol(text.c_str(), nullptr, 10));
@@ -611,7 +664,8 @@ bool TesselLink::GetMaxBias(float &bias)
 {
     std::string text;
     if (!QueryField("E_MAX_BIAS_A", "A_MAX_BIAS_E", kDefaultTicks, text)) {
-        bias = 0.4f;
+        if (!WasLost())
+            bias = 0.4f;
         return false;
     }
     bias = float(clocale::atof(text));
@@ -643,49 +697,64 @@ bool TesselLink::CheckTesterVersion(float minimum, char kind)
         ShowMessage(IDS_FIRMWARE_TOO_OLD, MsgIcon::Warning);
         return false;
     }
-    if (kind == 'M' && TheApp().GetRequiredFirmwareVersion() > version
-        && ShowMessage(IDS_FIRMWARE_BELOW_REQUIRED, MsgIcon::Warning, MsgButtons::YesNo) != IDYES)
-        return false;
-    return true;
+    return kind != 'M' || AcceptFirmware(version, text);
+}
+
+bool TesselLink::AcceptFirmware(float version, const std::string &reported)
+{
+    const float required = TheApp().GetRequiredFirmwareVersion();
+    if (!(required > version))
+        return true;
+    // The instrument's version as it wrote it; the required one as the help
+    // pages state it ("3.0").
+    const std::string shown
+        = reported.empty() ? clocale::format("%.2f", double(version)) : reported;
+    return ShowMessage(IDS_FIRMWARE_BELOW_REQUIRED,
+                       MsgIcon::Warning,
+                       MsgButtons::YesNo,
+                       MessageArgs({shown, clocale::format("%.1f", double(required))}))
+           == IDYES;
 }
 
 // --- Conditions and trial measurement ------------------------------------------
 
-bool TesselLink::GetConditions(const std::string &command, float &c1, float &c2, float &c3)
+bool TesselLink::QueryAfterControl(const std::string &command, const char *tag, std::string &line)
 {
     CLinkProgress progress(*this, IDS_MEASURING, true);
     SendEmptyLine();
-    if (!TakeControl()) {
-        progress.End();
-        ShowMessage(IDS_NO_CONDITIONS, MsgIcon::Warning);
-        return false;
-    }
-    c1 = c2 = c3 = 0.0f;
-    if (Transact(command, "A_CONDS_E", kDefaultTicks))
-        ParseConditions(ReplyLine0(), c1, c2, c3);
-    else
-        ShowMessage(IDS_NO_CONDITIONS, MsgIcon::Warning);
+    const bool answered = TakeControl() && Transact(command, tag, kDefaultTicks);
+    line = answered ? ReplyLine0() : std::string();
     progress.End();
     m_replyLines.clear();
+    // A lost port has been told, once; values that did not come stand for
+    // none.
+    if (!answered && !WasLost())
+        TellNoConditions();
+    return answered;
+}
+
+void TesselLink::TellNoConditions()
+{
+    ShowMessage(m_bReplyDamaged ? IDS_MEASUREMENT_DAMAGED : IDS_NO_CONDITIONS, MsgIcon::Warning);
+}
+
+bool TesselLink::GetConditions(const std::string &command, float &c1, float &c2, float &c3)
+{
+    std::string line;
+    if (!QueryAfterControl(command, "A_CONDS_E", line))
+        return false;
+    c1 = c2 = c3 = 0.0f;
+    ParseConditions(line, c1, c2, c3);
     return true;
 }
 
 bool TesselLink::GetXY(float &x, float &y)
 {
-    CLinkProgress progress(*this, IDS_MEASURING, true);
-    SendEmptyLine();
-    if (!TakeControl()) {
-        progress.End();
-        ShowMessage(IDS_NO_CONDITIONS, MsgIcon::Warning);
+    std::string line;
+    if (!QueryAfterControl("E_XY_A", "A_XY_E", line))
         return false;
-    }
     x = y = 0.0f;
-    if (Transact("E_XY_A", "A_XY_E", kDefaultTicks))
-        ParseXY(ReplyLine0(), x, y);
-    else
-        ShowMessage(IDS_NO_CONDITIONS, MsgIcon::Warning);
-    progress.End();
-    m_replyLines.clear();
+    ParseXY(line, x, y);
     return true;
 }
 
@@ -741,14 +810,23 @@ bool TesselLink::MeasureCurrent(
     m_replyLines.clear();
     const bool answered = Transact("E_CMEAS_A", "A_RES_E", kDefaultTicks);
     if (answered && !m_bReplyDamaged && m_replyLines.size() == 3) {
-        result = ParseMeasureResult(m_replyLines[1]);
-        c1 = c2 = c3 = 0.0f;
-        if (Transact("E_RQ_COND_A", "A_CONDS_E", kDefaultTicks))
-            ParseConditions(ReplyLine0(), c1, c2, c3);
-        else if (!WasLost()) // a lost port has been told, once
-            ShowMessage(IDS_NO_CONDITIONS, MsgIcon::Warning);
+        const std::string row = ParseMeasureResult(m_replyLines[1]);
+        m_replyLines.clear();
+        const bool reported = Transact("E_RQ_COND_A", "A_CONDS_E", kDefaultTicks);
+        const std::string conditions = ReplyLine0();
         progress.End();
         m_replyLines.clear();
+        // A measurement whose conditions did not come is none: the window
+        // would put back zeros for the level the instrument chose. A lost
+        // port has been told, once.
+        if (!reported) {
+            if (!WasLost())
+                TellNoConditions();
+            return false;
+        }
+        result = row;
+        c1 = c2 = c3 = 0.0f;
+        ParseConditions(conditions, c1, c2, c3);
         return true;
     }
     progress.End();
@@ -1019,37 +1097,46 @@ TesselLink::SendOutcome TesselLink::SendProgram(const CStringArray &lines, const
     return SendOutcome::NotSent;
 }
 
-bool TesselLink::ReceiveProgram(CStringArray &lines,
-                                const std::string &request,
-                                const std::string &tag)
+TesselLink::FetchOutcome TesselLink::ReceiveProgram(CStringArray &lines,
+                                                    const std::string &request,
+                                                    const std::string &tag,
+                                                    const ProgramJudge &judge)
 {
     lines.clear();
-    m_bFetchRefusalTold = false;
     CLinkProgress progress(
         *this, startsWith(request, "E_RQ_PROG_S") ? IDS_FETCH_SERVER : IDS_FETCH_INSTRUMENT, true);
     SendEmptyLine();
     m_replyLines.clear();
-    // A reply with a line lost or garbled on the way is refused whole,
-    // whether or not its last line came; the caller tells it.
-    if (!Transact(request, tag, kDefaultTicks) || m_bReplyDamaged)
-        return false;
+    // A reply with a line lost, spoilt or cut off on the way is refused
+    // whole, whether or not its last line came.
+    if (!Transact(request, tag, kDefaultTicks)) {
+        if (WasLost())
+            return FetchOutcome::Lost;
+        return m_bReplyDamaged ? FetchOutcome::Damaged : FetchOutcome::NothingReceived;
+    }
+    if (m_bReplyDamaged)
+        return FetchOutcome::Damaged;
     if (m_replyLines.size() == 1) {
-        progress.End();
         int flag = 0;
         const size_t at = SplitFlagLine(flag, m_replyLines.front());
         const std::string text
             = at == std::string::npos ? std::string() : m_replyLines.front().substr(at);
-        if (text == "NOT FOUND" || text == "INVALID") {
-            ShowMessage(text == "INVALID" ? IDS_FETCH_INVALID : IDS_FETCH_NOT_FOUND,
-                        MsgIcon::Warning);
-            m_bFetchRefusalTold = true;
-        }
-        return false;
+        if (text == "NOT FOUND")
+            return FetchOutcome::NotFound;
+        if (text == "INVALID")
+            return FetchOutcome::Invalid;
+        return FetchOutcome::NothingReceived;
     }
-    if (!ParseProgramReply(m_replyLines, lines))
-        return false;
+    // Lines out of order, or a program whose text holds what no field of it
+    // holds, came damaged as much as a line that lost its tag.
+    if (!ParseProgramReply(m_replyLines, lines) || (judge && !lines.empty() && !judge(lines))) {
+        lines.clear();
+        m_bReplyDamaged = true;
+        return FetchOutcome::Damaged;
+    }
     Transact(tag == "A_PROG_E" ? "E_ACK_PROG_A" : "E_ACK_PROG_S", std::nullopt, 0);
-    return true;
+    // "No program" ends the reply without a line: nothing to take.
+    return lines.empty() ? FetchOutcome::NothingReceived : FetchOutcome::Fetched;
 }
 
 bool TesselLink::ParseProgramReply(const CStringArray &replyLines, CStringArray &lines)

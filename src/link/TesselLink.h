@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -73,8 +74,11 @@ public:
     // cannot be set, or when the port has gone away. A lost port ends the
     // conversation at once: it is reported once (message 86200, unless the
     // caller tells it) and closed, and every later transaction of this link
-    // fails at once. A single reply of numbers (limits, conditions, X/Y)
-    // with a control character in it is noise, no reply: the wait goes on.
+    // fails at once. A line spoilt on its way (ReadsWhole) is none: in
+    // place of a single reply or a status line it is passed over and the
+    // reply counts as damaged (ReplyDamaged), and a single reply that came
+    // spoilt with its tag whole ends the wait as one that ran out; in a
+    // reply of many lines it damages the reply.
     bool Transact(const std::optional<std::string> &command,
                   const std::optional<std::string> &expected,
                   int ticks);
@@ -95,13 +99,19 @@ public:
     // and no control character but a tab anywhere. Any other line was
     // damaged on its way.
     static bool ReadsAsFramedLine(const std::string &line);
+    // Whether a line that arrived holds only bytes a line of the protocol
+    // holds: no control character but a tab, and no byte beyond ASCII but
+    // in a program's text (`programText`), whose lines the program file's
+    // reader judges. A flipped top bit, the commonest noise on a serial
+    // line, leaves a byte that no tag, flag, number or result row holds.
+    static bool ReadsWhole(const std::string &line, bool programText = false);
     // The first run of capital letters, digits and underscores in `text`.
     static std::string KeepIdentifierChars(const std::string &text);
 
     // The reply parsers: what the operations below read from the kept reply
     // line(s). None trusts its input; each gives what it could read.
     // The model of an identity reply; false (model untouched) for none of
-    // the four models.
+    // the four models (CTesterModels).
     static bool ParseModel(const std::string &line, std::string &model);
     // The firmware version of an identity reply; empty when it does not fit.
     static std::string ParseVersion(const std::string &line);
@@ -132,9 +142,12 @@ public:
 
     // Instrument queries (each sends an empty line first). Without an
     // answer they give their default and false: model "KM7100", version
-    // "NONE", frequency 1000000 Hz, hardware revision 99, bias 0.4 A.
-    // A reply whose model is none of "KM7100", "KM4100", "KM2100" and "KMe"
-    // is no identity either: false, and `model` is left as it was.
+    // "NONE", frequency 1000000 Hz, hardware revision 99, bias 0.4 A. A port
+    // lost in the query (told once) gives false and leaves the value as it
+    // was: no default stands for an answer. An identity spoilt on its way
+    // (ReplyDamaged then), or whose model is none of the four
+    // (CTesterModels), is no identity either: false, and `model` is left as
+    // it was.
     bool GetModel(std::string &model);
     bool GetVersion(std::string &version, bool useStarIdn = false);
     bool GetMaxFrequency(float &frequency);
@@ -146,18 +159,27 @@ public:
     // cancels (message 101); a version below `minimum` is refused (147);
     // kind 'M' also asks (304) when it is below the model's required version.
     bool CheckTesterVersion(float minimum, char kind);
+    // The question before a send or a trial on an instrument whose firmware
+    // `version` is older than the connected model needs (304, naming both:
+    // the instrument's as it reported it, `reported`, where there is such a
+    // text): true when it is not older, or the user goes on.
+    static bool AcceptFirmware(float version, const std::string &reported = std::string());
     // The oldest firmware that measures a step on trial and compensates.
     static constexpr float kMeasureFirmware = 2.46f;
 
-    // Measured conditions after the command `command`, and the X/Y values;
-    // 0 where unanswered. False only when control was refused (117).
+    // Measured conditions after the command `command`, and the X/Y values.
+    // False, with the values as they were, when control was refused or the
+    // values did not come (117), came spoilt (the damaged measurement's
+    // message), or the port was lost (told once): nothing stands for them.
     bool GetConditions(const std::string &command, float &c1, float &c2, float &c3);
     bool GetXY(float &x, float &y);
     // Loads one test for a trial measurement. False when unanswered (error
     // code 0) or refused with an error line (its number in `errorCode`).
     bool MeasureTest(const std::string &testLine, int &errorCode);
     // Measures the loaded test: the result line and the conditions. An
-    // answer damaged on its way is told as such (no error code).
+    // answer damaged on its way is told as such (no error code); so are
+    // conditions that did not come (117) or came spoilt, and a port lost
+    // (told once): no measurement without its conditions.
     bool MeasureCurrent(int &errorCode, std::string &result, float &c1, float &c2, float &c3);
     // Open- or short-circuit compensation of the stored program, or of the
     // loaded test; true when the instrument reports a pass.
@@ -203,15 +225,35 @@ public:
     // not; the wait for the acknowledgement is told (ILinkActivity) only
     // once the last line is out, when the window says so too.
     SendOutcome SendProgram(const CStringArray &lines, const std::string &tag);
+    // How a fetch of a program ended, for the caller to tell: the link
+    // tells none of them.
+    enum class FetchOutcome {
+        // Every line came and reads: the program's lines, acknowledged.
+        Fetched,
+        // The instrument or the server answered that it holds no such
+        // program ("NOT FOUND") or that the request is unusable ("INVALID").
+        NotFound,
+        Invalid,
+        // Lines came and one of them could not be read whole (lost, spoilt
+        // or cut off on its way, out of order, or refused by the caller's
+        // judge): nothing of it is taken, and none is acknowledged.
+        Damaged,
+        // The port went away before the last line came.
+        Lost,
+        // No program: no answer, an error line, "no program", or a lone line
+        // that is none of the above.
+        NothingReceived,
+    };
+    // Whether a program's lines, each as it came, hold only what its fields
+    // may hold (the program file's reader knows which).
+    using ProgramJudge = std::function<bool(const CStringArray &)>;
     // Fetches a program: request "E_RQ_PROG_A" with tag "A_PROG_E", or
-    // "E_RQ_PROG_S,3," and a part name with tag "S_PROG_E". False (no lines,
-    // no acknowledgement) when a line of the reply could not be read
-    // (ReplyDamaged, told by the caller) or the flags do not end with a last
-    // line.
-    bool ReceiveProgram(CStringArray &lines, const std::string &request, const std::string &tag);
-    // Whether the last fetch was refused for its name ("NOT FOUND",
-    // "INVALID"), which the link has told (messages 89 and 90).
-    bool FetchRefusalTold() const { return m_bFetchRefusalTold; }
+    // "E_RQ_PROG_S,3," and a part name with tag "S_PROG_E". `lines` holds
+    // the program only when Fetched.
+    FetchOutcome ReceiveProgram(CStringArray &lines,
+                                const std::string &request,
+                                const std::string &tag,
+                                const ProgramJudge &judge = {});
     // The program server's password: true with it (empty when the server
     // has none); false with an empty text when the server did not answer or
     // answered something that is no password.
@@ -223,10 +265,12 @@ public:
 
     // What callers read after a transaction.
     int GetState() const { return m_nState; }
-    // Whether a line of the last multi-line reply (or of a raw reply read by
-    // the firmware conversations) could not be read: lost on its way,
-    // without its tag, or with a flag or text that does not read. Such a
-    // reply is not whole, whether or not its last line came.
+    // Whether a line of the last reply (or of a raw reply read by the
+    // firmware conversations) could not be read: lost or spoilt on its way,
+    // without its tag, with a flag or text that does not read, or cut off
+    // when the wait ran out. A reply of many lines so damaged is not whole,
+    // whether or not its last line came; a single reply so damaged was no
+    // answer, though the instrument was not silent.
     bool ReplyDamaged() const { return m_bReplyDamaged; }
     const CStringArray &ReplyLines() const { return m_replyLines; }
     bool IsProgramPresent() const { return m_bProgramPresent; }
@@ -311,7 +355,6 @@ private:
     // (or left to the send's caller to tell with the outcome).
     bool m_bLossHandled = false;
     bool m_bCallerTellsLoss = false;
-    bool m_bFetchRefusalTold = false;
     // While a program is sent: how far its bytes have got, how many there
     // are in all, and how far the bar shows them (of kSendBarRange).
     CTransmitMeter *m_pMeter = nullptr;
@@ -319,6 +362,11 @@ private:
     int m_nSendShown = 0;
     QElapsedTimer m_served;
     bool AskIdentity(const char *query);
+    // Control, then `command` and its single reply `tag` (conditions, X/Y):
+    // the kept line, or false with the failure told.
+    bool QueryAfterControl(const std::string &command, const char *tag, std::string &line);
+    // Conditions or X/Y that did not come (117), or came spoilt.
+    void TellNoConditions();
     bool MeasureCompensation(const char *command, const char *tag, bool programForm);
     // An empty line: the instrument drops whatever it had half received.
     void SendEmptyLine() { Transact(std::string(), std::nullopt, 0); }

@@ -16,4 +16,7 @@ public:
     // The program has been saved into the file `path`, which joins the
     // recent files as an opened one does.
     virtual void FileSaved(const std::string &path) { static_cast<void>(path); }
+    // What a command did that nothing else shows (a program fetched), in the
+    // main window's status bar.
+    virtual void ShowStatus(const std::string &text) { static_cast<void>(text); }
 };

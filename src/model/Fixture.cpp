@@ -317,6 +317,80 @@ int CFixture::GetWindingOnSide(int k, char side) const
     return m_nHighestElement + 1;
 }
 
+int CFixture::GetNthWindingOnSide(int k, char side) const
+{
+    int seen = 0;
+    for (size_t i = 0; i < m_arConnections.size(); ++i) {
+        const CConnection &c = *m_arConnections[i];
+        if (i > 0 && m_arConnections[i - 1]->m_nElement == c.m_nElement)
+            continue;
+        if (c.m_cSide != side || CountElementConnections(c.m_nElement) < 2)
+            continue;
+        if (seen++ == k)
+            return c.m_nElement;
+    }
+    return m_nHighestElement + 1;
+}
+
+CFixture::WindingMove CFixture::MoveWinding(int n, char side, int target, int &landed)
+{
+    const std::string start = GetElementName(n, 0);
+    const std::string finish = GetElementName(n, 1);
+    if (GetElementSide(n) != side && (CountName(start) > 1 || CountName(finish) > 1))
+        return WindingMove::SharedTerminalSide;
+    auto renumber = [this](auto map) {
+        for (const auto &c : m_arConnections)
+            map(*c);
+    };
+    if (target < n) {
+        for (const std::string &name : {start, finish}) {
+            int previous = target - 1;
+            for (int e = NextElementUsingName(name, previous); e != previous && e < n;
+                 previous = e, e = NextElementUsingName(name, e)) {
+                if (!IsNameFromElementOn(GetOtherEnd(name, e), e))
+                    return WindingMove::LeavesNoneOwn;
+            }
+        }
+        renumber([&](CConnection &c) {
+            if (c.m_nElement == n) {
+                c.m_nElement = target;
+                c.m_cSide = side;
+            } else if (c.m_nElement >= target && c.m_nElement < n) {
+                ++c.m_nElement;
+            }
+        });
+        landed = target;
+    } else if (target > n) {
+        // Whether a winding that comes before n after the move uses `name`,
+        // and whether an element before n uses it already.
+        auto before = [&](const std::string &name) {
+            const int next = NextElementUsingName(name, n);
+            return next < target && next != n;
+        };
+        auto shared = [&](const std::string &name) { return ElementOfNameAfter(name, n) < n; };
+        if ((shared(start) && before(finish)) || (shared(finish) && before(start))
+            || (!shared(finish) && before(start) && before(finish)))
+            return WindingMove::LeavesNoneOwn;
+        renumber([&](CConnection &c) {
+            if (c.m_nElement == n) {
+                c.m_nElement = target - 1;
+                c.m_cSide = side;
+            } else if (c.m_nElement > n && c.m_nElement <= target - 1) {
+                --c.m_nElement;
+            }
+        });
+        landed = target - 1;
+    } else {
+        renumber([&](CConnection &c) {
+            if (c.m_nElement == n)
+                c.m_cSide = side;
+        });
+        landed = n;
+    }
+    SortByElement();
+    return WindingMove::Moved;
+}
+
 std::string CFixture::GetWindingStyle(int n,
                                       const std::string &start,
                                       const std::string &finish,

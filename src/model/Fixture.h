@@ -95,6 +95,24 @@ public:
     // The element number of the k-th element drawn on `side`, cores left out;
     // the highest element number + 1 when the side has fewer.
     int GetWindingOnSide(int k, char side) const;
+    // The same for the windings alone: the k-th winding of `side`, whatever
+    // screens stand between.
+    int GetNthWindingOnSide(int k, char side) const;
+
+    // What moving a winding comes to.
+    enum class WindingMove {
+        Moved,
+        SharedTerminalSide, // it shares a terminal, so it cannot change sides
+        LeavesNoneOwn,      // a winding would keep no terminal name of its own
+    };
+    // Moves winding n to `side`, before element `target` (past the highest:
+    // to the end), the windings in between renumbered, under the rule that
+    // every winding keeps a terminal name no earlier element uses: moving up
+    // puts n before those in between, so each of them that shares one of
+    // its names must still own its other one; moving down puts them before
+    // n, so n must still own one of its names. `landed` is n's number after.
+    // A move refused changes nothing.
+    WindingMove MoveWinding(int n, char side, int target, int &landed);
     // "two_l", "top_l", "bot_l" or their "_r" forms.
     std::string GetWindingStyle(int n,
                                 const std::string &start,

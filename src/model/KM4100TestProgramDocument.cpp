@@ -86,6 +86,26 @@ bool stopsAt(const CStringArray &lines, size_t pos, const char *header)
     return pos >= lines.size() || lines[pos] == header;
 }
 
+bool isPlainByte(unsigned char u)
+{
+    return (u >= 0x20 && u < 0x7F) || u == '\t';
+}
+
+// A plain byte or a character of the code page: every byte from 0x80 but
+// the five it leaves unassigned.
+bool isCodePageByte(unsigned char u)
+{
+    return isPlainByte(u) || u >= 0xA0
+           || (u >= 0x80 && u != 0x81 && u != 0x8D && u != 0x8F && u != 0x90 && u != 0x9D);
+}
+
+bool holdsOnly(std::string_view text, bool (*allowed)(unsigned char))
+{
+    return std::all_of(text.begin(), text.end(), [allowed](char c) {
+        return allowed(static_cast<unsigned char>(c));
+    });
+}
+
 } // namespace
 
 CKM4100TestProgramDocument::CKM4100TestProgramDocument()
@@ -310,6 +330,53 @@ std::string CKM4100TestProgramDocument::StripLine(std::string_view text)
             return std::string(text.substr(0, i + 1));
     }
     return std::string(text);
+}
+
+bool CKM4100TestProgramDocument::HoldsOnlyItsBytes(const CStringArray &lines)
+{
+    // Which part of a line of the section is a user's text.
+    enum class Text { None, WholeLine, AfterTheFlag, FirstField };
+    Text text = Text::None;
+    bool flagRead = false;
+    for (const std::string &line : lines) {
+        const std::string_view l = line;
+        // A header: no text begins with "[" or ends with "]" (a reader takes
+        // nothing of a line after its "]").
+        if (!l.empty() && (l.front() == '[' || l.back() == ']')) {
+            text = l == "[Part]" || l == "[Fixture]" ? Text::WholeLine
+                   : l == "[Custom Text]"            ? Text::AfterTheFlag
+                   : l == "[External Source]"        ? Text::FirstField
+                                                     : Text::None;
+            flagRead = false;
+            if (!holdsOnly(l, isPlainByte))
+                return false;
+            continue;
+        }
+        const size_t comment = std::min(l.find(';'), l.size());
+        const std::string_view fields = l.substr(0, comment);
+        size_t written = 0; // the user's text at the head of the fields
+        switch (text) {
+        case Text::WholeLine:
+            written = fields.size();
+            break;
+        case Text::AfterTheFlag:
+            // The first line says whether the text is printed; those after it are the text.
+            if (flagRead)
+                written = fields.size();
+            flagRead = flagRead || !fields.empty();
+            break;
+        case Text::FirstField:
+            written = std::min(fields.find(','), fields.size());
+            break;
+        case Text::None:
+            break;
+        }
+        if (!holdsOnly(fields.substr(0, written), isCodePageByte)
+            || !holdsOnly(fields.substr(written), isPlainByte)
+            || !holdsOnly(l.substr(comment), isCodePageByte))
+            return false;
+    }
+    return true;
 }
 
 bool CKM4100TestProgramDocument::IsAllowedChar(char c)

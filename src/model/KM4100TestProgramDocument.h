@@ -112,6 +112,14 @@ public:
     static CStringArray SplitIntoPieces(std::string_view text);
     // The text up to the first ";", CR, LF or NUL, or up to and including the first "]".
     static std::string StripLine(std::string_view text);
+    // Whether every line of a program holds only bytes its fields may hold:
+    // printable ASCII and tabs, and beyond them the characters of the 8-bit
+    // code page only in what a user writes (the part name, the fixture line,
+    // the lines of custom text, an external source's name) and in a
+    // comment. Section headers, flags, numbers and steps' lines hold plain
+    // ASCII: a program that came over the line holding anything else in
+    // them was spoilt on its way.
+    static bool HoldsOnlyItsBytes(const CStringArray &lines);
     // True when every character is allowed; otherwise reports the first bad one.
     static bool CheckNameChars(const std::string &text);
     // A character of a fixture line or a line of custom text: one a part

@@ -37,6 +37,22 @@ bool PercentInBounds(double value, float min, float max);
 // without a container.
 bool InPair(const CTestContainer *c, int pair, float value);
 bool PercentInPair(const CTestContainer *c, int pair, float value);
+// The bounds as a message or a page states them: the value nearest the
+// bound that the rule takes, at five significant digits, a minimum
+// rounded up and a maximum rounded down. A bound that is itself such a
+// number (every bound of the tester's table) is shown as it is; a bound
+// worked out (the surge voltage an inductance allows) is shown as the
+// highest value a user can type and have taken, never one it refuses.
+float ShownMinimum(float min);
+float ShownMaximum(float max);
+
+// The effective limits of a nominal and its percentage tolerances, as the
+// program file holds the three (the nominal's engineering text, each
+// tolerance's percent text) and so as the instrument reckons them: the
+// windows' checks and the check before a send hold these to a bound.
+double NominalUpper(float nominal, float plusPercent);
+double NominalLower(float nominal, float minusPercent);
+
 // Percentage tolerances: 0..kMaxTolerance.
 inline constexpr float kMaxTolerance = 99.99f;
 bool ToleranceInRange(float tolerance);

@@ -6,11 +6,12 @@
 #include <string_view>
 
 // What a kind of name may hold: one to Rule::kMaxLength characters of
-// Rule::kCharacters, which holds capital letters and no small ones. A name
-// as stored holds its letters as capitals; a name as typed (or as a file
-// gives it) in either case. The rules of part names (CPartName) and of
-// terminal names (CTerminalName) derive from it, each naming its length and
-// its characters.
+// Rule::kCharacters, which holds capital letters and no small ones, and not
+// blanks alone (a name of blanks names nothing, and the program server
+// refuses it). A name as stored holds its letters as capitals; a name as
+// typed (or as a file gives it) in either case. The rules of part names
+// (CPartName) and of terminal names (CTerminalName) derive from it, each
+// naming its length and its characters.
 template<class Rule>
 class CNameRule
 {
@@ -22,7 +23,7 @@ public:
     }
     // One of the characters once upper-cased: a letter of either case.
     static bool IsTypedCharacter(char c) { return IsCharacter(upper(c)); }
-    // 1 to kMaxLength characters, each one of them.
+    // 1 to kMaxLength characters, each one of them, not all blanks.
     static bool IsValid(std::string_view name) { return valid(name, IsCharacter); }
     // The same with letters of either case.
     static bool IsValidTyped(std::string_view name) { return valid(name, IsTypedCharacter); }
@@ -47,7 +48,8 @@ private:
     }
     static bool valid(std::string_view name, bool (*character)(char))
     {
-        return !name.empty() && name.size() <= Rule::kMaxLength
+        return name.size() <= Rule::kMaxLength
+               && name.find_first_not_of(' ') != std::string_view::npos
                && std::all_of(name.begin(), name.end(), character);
     }
 };

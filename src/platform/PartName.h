@@ -9,9 +9,10 @@
 // the title of its file (the save prompt checks it and proposes one), the
 // name the program server keeps it by and the name typed to fetch it back.
 // One to kMaxLength characters of kCharacters: capital letters, digits,
-// "()/-." and the blank; a name typed in the part-name window may hold its
-// letters in either case. The instrument takes the same characters in its
-// password (CSetPasswordDlg).
+// "()/-." and the blank, not blanks alone; a name typed in the part-name
+// window may hold its letters in either case. Blanks at its ends are kept:
+// a program filed under such a name is fetched by it. The instrument takes
+// the same characters in its password (CSetPasswordDlg).
 class CPartName : public CNameRule<CPartName>
 {
 public:

@@ -1270,3 +1270,30 @@ inline constexpr int IDS_PORT_MODEL_ANSWERS = 89401;
 inline constexpr int IDS_PORT_NO_MODEL_ANSWERS = 89402;
 inline constexpr int IDS_PORT_DID_NOT_OPEN = 89403;
 inline constexpr int IDS_RESP_ADD_TYPED_FREQUENCY = 89404;
+
+// A trial measurement the window refuses before the port opens: the
+// terminal entry or the terminal list left empty, named as the window names
+// it.
+inline constexpr int IDS_DLG_CHOOSE_TERMINAL_IN = 89550;
+inline constexpr int IDS_DLG_FILL_TERMINAL_LIST = 89551;
+
+// A part name of blanks alone refused; the schematic pane's hint while it
+// holds nothing; why F2 in the schematic renames nothing (a core or a
+// screen selected, or nothing); what an empty list of tests shows.
+inline constexpr int IDS_PART_NAME_BLANKS = 89600;
+inline constexpr int IDS_SCHEMATIC_EMPTY_HINT = 89601;
+inline constexpr int IDS_SCHEMATIC_NAME_FIXED = 89602;
+inline constexpr int IDS_SCHEMATIC_NOTHING_TO_RENAME = 89603;
+inline constexpr int IDS_LISTING_EMPTY_HINT = 89604;
+
+// What the instrument sent is what the program takes: a
+// program fetched, in the status bar (its part name as %s), and a send whose
+// check found an answer of the instrument spoilt on its way.
+inline constexpr int IDS_FETCHED_FROM_INSTRUMENT = 89500;
+inline constexpr int IDS_FETCHED_FROM_SERVER = 89501;
+inline constexpr int IDS_SEND_ANSWER_DAMAGED = 89502;
+
+// The low row's buttons of the terminal lists: worded as the high row's,
+// with an access key of their own, the same in every window.
+inline constexpr int IDS_TLB_LOW_ADD = 89650;
+inline constexpr int IDS_TLB_LOW_REMOVE = 89651;

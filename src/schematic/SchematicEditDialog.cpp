@@ -26,7 +26,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 CSchematicEditDialog::CSchematicEditDialog(Document &doc, CFixtureDisplay &display, QWidget *parent)
@@ -34,7 +33,6 @@ CSchematicEditDialog::CSchematicEditDialog(Document &doc, CFixtureDisplay &displ
     , m_doc(doc)
     , m_display(display)
     , m_pHint(new QLabel(this))
-    , m_strHint(CTemplateDialog::text(IDS_SCHEMATIC_HINT))
     , m_pShowProgram(new QPushButton(CTemplateDialog::text(IDS_SCHEMATIC_SHOW_PROGRAM), this))
     , m_pScrollBar(new QScrollBar(Qt::Vertical, this))
 {
@@ -52,7 +50,7 @@ CSchematicEditDialog::CSchematicEditDialog(Document &doc, CFixtureDisplay &displ
 
     m_pHint->setObjectName(CTemplateDialog::objectNameFor(kHintId));
     m_pHint->setContentsMargins(6, 0, 6, 0);
-    m_pHint->setText(m_strHint);
+    showRestingHint();
     m_pShowProgram->setObjectName(CTemplateDialog::objectNameFor(kShowProgramButtonId));
     m_pShowProgram->setAutoDefault(false);
     connect(m_pShowProgram, &QPushButton::clicked, this, &CSchematicEditDialog::showProgramPane);
@@ -101,6 +99,9 @@ void CSchematicEditDialog::PlaceDrawing()
 
 void CSchematicEditDialog::Refresh()
 {
+    // A program opened, made new or emptied: the hint follows it.
+    if (!IsPlacing())
+        showRestingHint();
     if (isVisible())
         repaint();
     else
@@ -398,7 +399,6 @@ void CSchematicEditDialog::endPlacement()
     m_bPlaceWinding = m_bPlaceCore = m_bPlaceScreen = false;
     m_bGhostByKeys = false;
     unsetCursor();
-    setHint(IDS_SCHEMATIC_HINT);
     Refresh();
 }
 
@@ -498,6 +498,9 @@ void CSchematicEditDialog::selectionFollows(int before)
 {
     if (m_nSelected == before)
         return;
+    // What the pane said of the element it had selected is said no more.
+    if (std::exchange(m_bSaid, false))
+        emit statusMessage(QString());
     emit selectionChanged();
     CSchematicAccessible::SelectionChanged(this);
 }
@@ -618,159 +621,21 @@ void CSchematicEditDialog::mouseDoubleClickEvent(QMouseEvent *event)
 
 bool CSchematicEditDialog::event(QEvent *event)
 {
-    // While an element is being placed, Enter places it and the arrows and
-    // Esc move or drop it, before any menu command that answers these keys.
-    if (event->type() == QEvent::ShortcutOverride && IsPlacing()) {
-        switch (static_cast<QKeyEvent *>(event)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            event->accept();
-            return true;
-        default:
-            break;
-        }
+    if (event->type() == QEvent::ShortcutOverride
+        && m_keys.TakesBeforeShortcuts(static_cast<QKeyEvent *>(event)->key())) {
+        event->accept();
+        return true;
     }
     return QWidget::event(event);
 }
 
 void CSchematicEditDialog::keyPressEvent(QKeyEvent *event)
 {
-    // The menu keys: not every platform makes a menu request of them.
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if ((event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
-        || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+    if (m_keys.KeyPress(*event)) {
         event->accept();
-        openContextMenu();
         return;
     }
-    // Ctrl and an arrow move the selected winding, as a drag does.
-    if (modifiers == Qt::ControlModifier && !IsPlacing()) {
-        PlaceDrawing();
-        if (moveKey(event->key())) {
-            event->accept();
-            return;
-        }
-    }
-    if (modifiers == Qt::NoModifier) {
-        PlaceDrawing();
-        // Taken, and refused, while the link is busy (the busy rule).
-        const bool used = IsPlacing() ? placingKey(event->key()) : selectionKey(event->key());
-        if (used) {
-            event->accept();
-            return;
-        }
-    }
     QWidget::keyPressEvent(event);
-}
-
-bool CSchematicEditDialog::placingKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if (!LinkIsFree())
-            return true;
-        // The side is the one choice a placement has: Left and Right make
-        // it; Up and Down bring the element to its place on the side.
-        if (key == Qt::Key_Left || key == Qt::Key_Right)
-            m_chSide = key == Qt::Key_Left ? 'L' : 'R';
-        m_bGhostByKeys = true;
-        scrollToShow(GhostRect());
-        update();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (LinkIsFree())
-            placeElement(m_chSide);
-        return true;
-    case Qt::Key_Escape:
-        endPlacement();
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool CSchematicEditDialog::selectionKey(int key)
-{
-    int element = -1;
-    switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        element = elementToward(key);
-        break;
-    case Qt::Key_Home:
-        element = ElementCount() > 0 ? 1 : 0;
-        break;
-    case Qt::Key_End:
-        element = ElementCount();
-        break;
-    case Qt::Key_Escape:
-        if (m_nSelected == 0)
-            return false;
-        element = 0;
-        break;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        scrollBy(key == Qt::Key_PageUp ? -3 : 3);
-        return true;
-    default:
-        return false;
-    }
-    if (LinkIsFree())
-        Select(element);
-    return true;
-}
-
-int CSchematicEditDialog::elementToward(int key) const
-{
-    const CFixture &f = fixture();
-    const auto sideOf = [&f](int n) { return f.GetElementSide(n) == 'R' ? 'R' : 'L'; };
-    const auto middle = [this](int n) { return ElementRect(n).center().y(); };
-    const CWindingBitmap *from = m_display.PlacementOf(m_nSelected);
-    if (m_nSelected == 0 || !from)
-        return ElementCount() > 0 ? 1 : 0;
-    // Up and Down along the selected element's side, top to bottom (elements
-    // in one row in element order); Left and Right to the element of the
-    // other side nearest in height.
-    const char side = sideOf(m_nSelected);
-    const int y = middle(m_nSelected);
-    int best = m_nSelected;
-    std::pair<int, int> bestKey;
-    for (int n = 1; n <= ElementCount(); ++n) {
-        if (n == m_nSelected || ElementRect(n).isEmpty())
-            continue;
-        const int dy = middle(n) - y;
-        // Along a side the elements stand in rows, and within a row in
-        // element order: (height, number) orders them all.
-        const std::pair<int, int> down(dy, n - m_nSelected);
-        std::pair<int, int> order;
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            const bool below = down > std::pair<int, int>(0, 0);
-            if (sideOf(n) != side || below != (key == Qt::Key_Down))
-                continue;
-            order = below ? down : std::pair<int, int>(-down.first, -down.second);
-        } else {
-            const char toward = key == Qt::Key_Left ? 'L' : 'R';
-            if (side == toward || sideOf(n) != toward)
-                continue;
-            order = {std::abs(dy), n};
-        }
-        if (best == m_nSelected || order < bestKey) {
-            best = n;
-            bestKey = order;
-        }
-    }
-    return best;
 }
 
 void CSchematicEditDialog::scrollToShow(const QRect &placed)
@@ -841,6 +706,32 @@ void CSchematicEditDialog::setHint(int textId)
     fitHint();
 }
 
+void CSchematicEditDialog::showRestingHint()
+{
+    if (!fixture().IsEmpty()) {
+        setHint(IDS_SCHEMATIC_HINT);
+        return;
+    }
+    // The commands as the menu names them, without their keys' markers.
+    const auto menuText = [](int id) {
+        std::string text = LoadString(id);
+        std::erase(text, '&');
+        if (text.ends_with("..."))
+            text.resize(text.size() - 3);
+        return text;
+    };
+    m_strHint = dialogtext::fromAnsi(
+        SafeFormat(LoadString(IDS_SCHEMATIC_EMPTY_HINT),
+                   {Arg(menuText(IDS_MENU_SCHEMATIC)), Arg(menuText(IDS_MENU_ADD_WINDING))}));
+    fitHint();
+}
+
+void CSchematicEditDialog::say(int textId)
+{
+    m_bSaid = true;
+    emit statusMessage(CTemplateDialog::text(textId));
+}
+
 // ---- Dragging windings --------------------------------------------------------
 
 void CSchematicEditDialog::startDrag(const QPoint &point)
@@ -894,24 +785,6 @@ void CSchematicEditDialog::updateDropMarker(const QPoint &point)
     m_chMarkerSide = side;
 }
 
-int CSchematicEditDialog::windingOnSide(int k, char side) const
-{
-    // Slots count the windings of a side only, so the target is the winding
-    // the marker stands above, whatever screens stand between.
-    const CFixture &f = fixture();
-    int seen = 0;
-    for (int i = 0; i < f.GetSize(); ++i) {
-        const CConnection &c = *f.GetAt(i);
-        if (i > 0 && f.GetAt(i - 1)->m_nElement == c.m_nElement)
-            continue;
-        if (c.m_cSide != side || f.CountElementConnections(c.m_nElement) < 2)
-            continue;
-        if (seen++ == k)
-            return c.m_nElement;
-    }
-    return f.m_nHighestElement + 1;
-}
-
 void CSchematicEditDialog::drop()
 {
     const char side = m_chMarkerSide;
@@ -922,7 +795,7 @@ void CSchematicEditDialog::drop()
     // A drag that never showed a marker has no place to drop.
     if (side == 0 || fixture().CountElementConnections(element) < 2)
         return;
-    relocate(element, side, windingOnSide(slot, side));
+    relocate(element, side, fixture().GetNthWindingOnSide(slot, side));
 }
 
 void CSchematicEditDialog::relocate(int element, char side, int target)
@@ -942,116 +815,19 @@ void CSchematicEditDialog::relocate(int element, char side, int target)
     changed();
 }
 
-int CSchematicEditDialog::rankOnSide(int element, char side) const
-{
-    int rank = 0;
-    while (windingOnSide(rank, side) < element)
-        ++rank;
-    return rank;
-}
-
-bool CSchematicEditDialog::moveKey(int key)
-{
-    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right)
-        return false;
-    const int element = m_nSelected;
-    // Cores and screens keep their places, as under the mouse.
-    if (element == 0 || fixture().CountElementConnections(element) < 2 || !LinkIsFree())
-        return true;
-    const char side = fixture().GetElementSide(element) == 'R' ? 'R' : 'L';
-    const int rank = rankOnSide(element, side);
-    const int beyond = fixture().m_nHighestElement + 1;
-    char to = side;
-    int target = 0; // none: the winding stays where it is
-    if (key == Qt::Key_Left || key == Qt::Key_Right) {
-        // To the foot of the other side, as a drop below its last winding.
-        to = key == Qt::Key_Left ? 'L' : 'R';
-        target = to != side ? beyond : 0;
-    } else if (key == Qt::Key_Up) {
-        target = rank > 0 ? windingOnSide(rank - 1, side) : 0;
-    } else if (windingOnSide(rank + 1, side) != beyond) {
-        // Down past the next winding: a drop above the one after that.
-        target = windingOnSide(rank + 2, side);
-    }
-    if (target != 0) {
-        const int before = m_nSelected;
-        relocate(element, to, target);
-        PlaceDrawing();
-        scrollToShow(ElementRect(m_nSelected));
-        selectionFollows(before);
-    }
-    return true;
-}
-
 bool CSchematicEditDialog::moveWinding(int element, char side, int target, int &landed)
 {
-    CFixture &f = fixture();
-    const std::string start = f.GetElementName(element, 0);
-    const std::string finish = f.GetElementName(element, 1);
-    // A winding that shares a terminal cannot change sides.
-    if (f.GetElementSide(element) != side && (f.CountName(start) > 1 || f.CountName(finish) > 1)) {
+    switch (fixture().MoveWinding(element, side, target, landed)) {
+    case CFixture::WindingMove::Moved:
+        return true;
+    case CFixture::WindingMove::SharedTerminalSide:
         ShowMessage(IDS_TERMINAL_OTHER_SIDE, MsgIcon::Warning);
         return false;
+    case CFixture::WindingMove::LeavesNoneOwn:
+        ShowMessage(IDS_TERMINAL_LEAVES_NONE_OWN, MsgIcon::Warning);
+        return false;
     }
-    auto renumber = [&](auto map) {
-        for (int i = 0; i < f.GetSize(); ++i)
-            map(*f.GetAt(i));
-    };
-    if (target < element) {
-        // Moving up puts the winding before those in between: each of them
-        // that shares one of its names must still own its other terminal.
-        for (const std::string &name : {start, finish}) {
-            int previous = target - 1;
-            for (int e = f.NextElementUsingName(name, previous); e != previous && e < element;
-                 previous = e, e = f.NextElementUsingName(name, e)) {
-                if (!f.IsNameFromElementOn(f.GetOtherEnd(name, e), e)) {
-                    ShowMessage(IDS_TERMINAL_LEAVES_NONE_OWN, MsgIcon::Warning);
-                    return false;
-                }
-            }
-        }
-        renumber([&](CConnection &c) {
-            if (c.m_nElement == element) {
-                c.m_nElement = target;
-                c.m_cSide = side;
-            } else if (c.m_nElement >= target && c.m_nElement < element) {
-                ++c.m_nElement;
-            }
-        });
-        landed = target;
-    } else if (target > element) {
-        // Moving down puts the windings in between first: the winding must
-        // still own one of its terminals.
-        auto before = [&](const std::string &name) {
-            const int next = f.NextElementUsingName(name, element);
-            return next < target && next != element;
-        };
-        auto shared = [&](const std::string &name) {
-            return f.ElementOfNameAfter(name, element) < element;
-        };
-        if ((shared(start) && before(finish)) || (shared(finish) && before(start))
-            || (!shared(finish) && before(start) && before(finish))) {
-            ShowMessage(IDS_TERMINAL_LEAVES_NONE_OWN, MsgIcon::Warning);
-            return false;
-        }
-        renumber([&](CConnection &c) {
-            if (c.m_nElement == element) {
-                c.m_nElement = target - 1;
-                c.m_cSide = side;
-            } else if (c.m_nElement > element && c.m_nElement <= target - 1) {
-                --c.m_nElement;
-            }
-        });
-        landed = target - 1;
-    } else {
-        renumber([&](CConnection &c) {
-            if (c.m_nElement == element)
-                c.m_cSide = side;
-        });
-        landed = element;
-    }
-    f.SortByElement();
-    return true;
+    return false;
 }
 
 // ---- Wiring terminals to pins -------------------------------------------------

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SchematicKeys.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -27,14 +29,15 @@ class QScrollBar;
 // screen. Every change goes into the document's schematic, is laid out again,
 // marks the document modified and asks the document's views to update.
 //
-// By keys: the arrow keys select, Up and Down along a side and Left and
-// Right across (Home and End the first and last element, Esc none), and with
-// Ctrl they move the selected winding as a drag does; after an add command
-// Left and Right choose the side of the new element, Enter places it and Esc
-// gives it up. The pane's menu (the Menu key, Shift+F10) is
-// the schematic menu of the main window, whose commands also answer their
+// By keys (CSchematicKeys): the arrow keys select, Up and Down along a side
+// and Left and Right across (Home and End the first and last element, Esc
+// none), and with Ctrl they move the selected winding as a drag does; after
+// an add command Left and Right choose the side of the new element, Enter
+// places it and Esc gives it up. The pane's menu (the Menu key, Shift+F10)
+// is the schematic menu of the main window, whose commands also answer their
 // keys here (SetContextMenu): the commands a key reaches are the menu's,
-// under the same rules.
+// under the same rules. The hint above the drawing names the keys, and an
+// empty schematic's hint how to begin it.
 //
 // While the link is busy the mouse and the keys change nothing: no selection,
 // no drag, no wire, no placement (the busy rule).
@@ -116,6 +119,8 @@ signals:
     void editWinding();
     // The selected element changed: what the commands may do follows.
     void selectionChanged();
+    // A word for the status bar (empty: the pane has none to say any more).
+    void statusMessage(const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -139,6 +144,8 @@ public:
     static std::string DescribeElement(const CFixture &fixture, int element);
 
 private:
+    friend class CSchematicKeys;
+
     // Emits selectionChanged when the selection differs from `before`.
     void selectionFollows(int before);
     CFixture &fixture() const;
@@ -148,14 +155,14 @@ private:
     void armPlacement(bool &flag, int ghostLeft, int ghostRight);
     void endPlacement();
     void placeElement(char side);
-    // The keys of a placement and of the selection; true when used.
-    bool placingKey(int key);
-    bool selectionKey(int key);
-    // The element an arrow key goes to from the selected one; 0 for none.
-    int elementToward(int key) const;
     // Scrolls so that `placed` (pane coordinates) stands in the drawing area.
     void scrollToShow(const QRect &placed);
     void setHint(int textId);
+    // The hint while nothing is being placed: the keys, or for an empty
+    // schematic how to begin it.
+    void showRestingHint();
+    // Text `textId` in the status bar, until the selection changes.
+    void say(int textId);
     // The menu beside the selected element (the pane's middle with none).
     void openContextMenu();
     void startDrag(const QPoint &point);
@@ -165,10 +172,7 @@ private:
     // Moves winding `element` to `side`, before its winding `target` (past
     // the last where none is), under the rules of a drop; it stays selected.
     void relocate(int element, char side, int target);
-    // The rank of winding `element` among the windings of `side`.
-    int rankOnSide(int element, char side) const;
-    // Ctrl and an arrow key on the selected winding; true when the key is one.
-    bool moveKey(int key);
+    // The model's move, and its refusal told.
     bool moveWinding(int element, char side, int target, int &landed);
     void startLink(const QPoint &point);
     void finishLink(const QPoint &point);
@@ -176,13 +180,13 @@ private:
     void scrollBy(int steps);
     void updateScrollRange();
     int originTop() const;
-    int windingOnSide(int k, char side) const;
     std::vector<int> pins() const;
 
     Document &m_doc;
     CFixtureDisplay &m_display;
     QLabel *m_pHint;
     QString m_strHint;
+    bool m_bSaid = false; // the status bar shows the pane's word
     QMenu *m_pContextMenu = nullptr;
     QPushButton *m_pShowProgram;
     QScrollBar *m_pScrollBar;
@@ -224,4 +228,6 @@ private:
     std::vector<int> m_pinsBeforeLink;
 
     QPoint m_ptMouse;
+
+    CSchematicKeys m_keys{*this};
 };

@@ -23,12 +23,4 @@ public:
     {
         return range::AboveMaximum(value, static_cast<float>(limit));
     }
-    // The upper limit a nominal with a plus tolerance in percent gives, as
-    // the program file holds the two: the window that warns of it and the
-    // check before a send reckon it alike.
-    static double NominalUpper(float nominal, float plusPercent)
-    {
-        const double n = range::AsWritten(nominal);
-        return n + n * range::AsPercentWritten(plusPercent) / 100.0;
-    }
 };

@@ -39,6 +39,11 @@ struct ControlSpec
     // another list); 0: the text or the label. Still qualified by its row
     // and group where it repeats.
     int nameId = 0;
+    // Radio: ticking it changes what the window shows or what an entry
+    // means (a limit mode, a drive, a measuring type): its access key keeps
+    // off the first letter of every entry of the window (Reach.h,
+    // ChangesMode). Every radio of such a run carries it.
+    bool changesMode = false;
 };
 
 using DialogTemplate = std::span<const ControlSpec>;

@@ -10,21 +10,25 @@ namespace keydealing {
 
 using Tier = CKeyDealing::Tier;
 
-// What a dealing weighs, worst first: a shared button or label without a
-// key, or off its pack's key (a user who learnt Alt+A for Measure must not
-// add a terminal with it in the next window); a button, check box or
-// entry's label without a key; a radio without one; a shared radio off its
-// pack's key; an entry's label off its first letter (an earlier one weighs
-// more); any other control off its pack's key; a unit without a key; and
-// last, how far down its letters a key lies.
-constexpr long long kForbidden = 1'000'000'000'000'000LL;
+// What a dealing weighs, worst first: an entry's label without its first
+// letter (an earlier one weighs more); a shared button or label without its
+// key; a shared radio that changes a mode without its key; an entry's label
+// without a key at all, so that one off its first letter takes the letter
+// of a shared choice (a speed, a polarity) before it goes without; a shared
+// choice without its key; a button, check box or other label without a
+// key; a radio without one; any other control off its pack's key; a unit
+// without a key; and last, how far down its letters a key lies. Forbidden:
+// a shared control off its pack's key, and the first letter of an entry
+// shown beside it for any control but an entry that begins alike.
+constexpr long long kForbidden = 100'000'000'000'000'000LL;
+constexpr long long kEntryMoved = 10'000'000'000'000LL;
+constexpr long long kEntryOrder = 10'000'000'000LL;
 constexpr long long kSharedControlWithoutKey = 3'000'000'000;
-constexpr long long kSharedControlMoved = 2'000'000'000;
+constexpr long long kSharedModeWithoutKey = 2'500'000'000;
+constexpr long long kEntryWithoutKey = 2'200'000'000;
+constexpr long long kSharedChoiceWithoutKey = 2'000'000'000;
 constexpr long long kWithoutKey = 1'000'000'000;
 constexpr long long kChoiceWithoutKey = 100'000'000;
-constexpr long long kSharedMoved = 10'000'000;
-constexpr long long kEntryMoved = 1'000'000;
-constexpr long long kEntryOrder = 1'000;
 constexpr long long kMoved = 10'000;
 constexpr long long kUnitWithoutKey = 1'000;
 // How much less a control that some states hide weighs in the first
@@ -213,6 +217,15 @@ public:
             if (m_tier[i] == Tier::Title && typeable(m_pack[i]))
                 m_tier[i] = Tier::Control;
         }
+        // The first letters of the entries each control shows with.
+        m_initialsBeside.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            for (size_t j = 0; j < n; ++j) {
+                if (j != i && controls[j].entry && typeable(m_initial[j])
+                    && CKeyDealing::ShowTogether(controls[i].shownIn, controls[j].shownIn))
+                    m_initialsBeside[i] += m_initial[j];
+            }
+        }
         // OK and Cancel first: their keys are theirs in every window, so no
         // other control may take them. One without a key in its pack text
         // takes a letter as a button does.
@@ -258,23 +271,41 @@ public:
     }
 
 private:
+    // Whether control i is an entry's label that wants its first letter (a
+    // shared one where its pack's key is that letter).
+    bool wantsInitial(size_t i) const
+    {
+        return m_controls[i].entry && typeable(m_initial[i])
+               && (!m_controls[i].shared || m_pack[i] == m_initial[i]);
+    }
+
+    // What an entry's label off its first letter weighs; an earlier one more.
+    long long entryMoved(size_t i) const
+    {
+        return kEntryMoved + kEntryOrder * (long long)(m_controls.size() - i);
+    }
+
     // What control i weighs on letter c; kForbidden where it may not take it.
     long long weight(size_t i, size_t rank) const
     {
         const CKeyDealing::Control &control = m_controls[i];
         const QChar c = m_choices[i][rank].first;
         const QChar pack = m_pack[i];
-        if (m_blocked.contains(c) || (control.mode && m_initials.contains(c))
-            || m_tier[i] == Tier::Title)
+        // A letter an entry shown with it begins with is that entry's, or
+        // an earlier one's that begins alike: a user who reads the entry
+        // presses it.
+        const bool entrysLetter
+            = m_initialsBeside[i].contains(c) && !(wantsInitial(i) && c == m_initial[i]);
+        if (m_blocked.contains(c) || m_tier[i] == Tier::Title || (control.shared && c != pack)
+            || (control.mode && m_initials.contains(c)) || entrysLetter)
             return kForbidden;
         long long weight = (long long)rank;
-        if (control.shared && c != pack)
-            weight += m_tier[i] == Tier::Choice ? kSharedMoved : kSharedControlMoved;
-        else if (!control.shared && !pack.isNull() && c != pack
-                 && !(control.entry && c == m_initial[i]))
+        if (wantsInitial(i)) {
+            if (c != m_initial[i])
+                weight += entryMoved(i);
+        } else if (!pack.isNull() && c != pack) {
             weight += kMoved;
-        if (control.entry && c != m_initial[i] && typeable(m_initial[i]))
-            weight += kEntryMoved + kEntryOrder * (long long)(m_controls.size() - i);
+        }
         return weight;
     }
 
@@ -282,13 +313,17 @@ private:
     long long withoutKey(size_t i) const
     {
         const long long order = (long long)(m_controls.size() - i);
+        if (wantsInitial(i))
+            return entryMoved(i) + kEntryWithoutKey;
         switch (m_tier[i]) {
         case Tier::Title:
             return 0;
         case Tier::Unit:
             return kUnitWithoutKey + order;
         case Tier::Choice:
-            return kChoiceWithoutKey + order;
+            if (!m_controls[i].shared)
+                return kChoiceWithoutKey + order;
+            return (m_controls[i].mode ? kSharedModeWithoutKey : kSharedChoiceWithoutKey) + order;
         default:
             return (m_controls[i].shared ? kSharedControlWithoutKey : kWithoutKey) + order;
         }
@@ -386,6 +421,7 @@ private:
     const QString m_letters;
     QString m_blocked;
     QString m_initials; // the first letters of the entries' labels
+    std::vector<QString> m_initialsBeside;
     std::vector<QString> m_plains;
     std::vector<std::vector<std::pair<QChar, qsizetype>>> m_choices;
     std::vector<QChar> m_pack, m_initial;

@@ -9,17 +9,19 @@
 // texts the pack gives the controls and what each control is, without a
 // widget: the rules of the dealing, which Reach applies to the windows.
 //
-// OK and Cancel keep their pack keys. Every other control is given a key of
-// its own where its letters allow, at the least cost: each labelled control
-// with a key before any keeps a preferred letter; the controls many windows
-// share on their pack's keys, so that one control answers one key across
-// the windows; each entry's label on its first letter, the one a user reads
-// for it; the others on their pack's keys; units with what is left. A radio
-// that changes a mode never takes the letter an entry's label begins with: a
-// user who reads "Plus tolerance" and presses Alt+P must never tick a radio
-// and change the step's mode. Controls that never show together (a limit
-// mode's entries and another's) may answer one key; the keys are unique in
-// every state of the window.
+// OK and Cancel keep their pack keys. Then each entry's label takes its
+// first letter, the one a user reads for it (of two that begin alike, the
+// earlier). A control that many windows share answers its pack's key and
+// no other, so that one control answers one key across the windows (a key
+// that measures in one window never adds a terminal in the next); where its
+// window holds that key, it goes without. The others take their pack's key
+// where it is free, another letter of theirs where it is not; units what is
+// left. A radio or check box never takes the first letter of an entry shown
+// with it, and a radio that changes a mode not that of any entry of its
+// window: a user who reads "Plus tolerance" and presses Alt+P must never
+// tick a radio and change the step. Controls that never show together (a
+// limit mode's entries and another's) may answer one key; the keys are
+// unique in every state of the window.
 class CKeyDealing
 {
 public:
@@ -42,8 +44,9 @@ public:
     {
         QString text; // the pack's text, '&' before its preferred key
         Tier tier = Tier::Control;
-        bool shared = false; // keeps the pack's key in every window
+        bool shared = false; // the pack's key in every window, or none
         bool entry = false;  // an entry's label: the user reads its first letter
+        bool ticks = false;  // a radio or check box: its key changes a setting
         bool mode = false;   // a radio that changes a mode
         States shownIn = {};
     };

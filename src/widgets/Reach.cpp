@@ -6,10 +6,13 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -241,11 +244,197 @@ public:
     }
 };
 
-QAccessibleInterface *comboFactory(const QString &className, QObject *object)
+// A radio or a check box as a screen reader meets it, ticked by an
+// assistive tool (a screen reader's or a voice control's action) as a click
+// ticks it. The toolkit's own toggles the button without a click, and a
+// window follows the clicks of its radios: a limit mode so ticked showed the
+// old mode's entries, and OK stored the old mode.
+class TickAccessible : public QAccessibleWidget
 {
-    if (className == QLatin1String("QComboBox") && object && object->isWidgetType())
+public:
+    explicit TickAccessible(QAbstractButton *button)
+        : QAccessibleWidget(button,
+                            qobject_cast<QRadioButton *>(button) ? QAccessible::RadioButton
+                                                                 : QAccessible::CheckBox)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text;
+        if (t == QAccessible::Name) {
+            text = widget()->accessibleName();
+            if (text.isEmpty())
+                text = reach::PlainText(button()->text());
+        } else if (t == QAccessible::Accelerator) {
+            const QChar key = reach::AccessKey(button()->text());
+            if (!key.isNull())
+                text = QKeySequence(
+                           QKeyCombination(Qt::AltModifier, Qt::Key(key.toUpper().unicode())))
+                           .toString(QKeySequence::NativeText);
+        }
+        return text.isEmpty() ? QAccessibleWidget::text(t) : text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        if (button()->isChecked())
+            state.checked = true;
+        else if (auto *box = qobject_cast<const QCheckBox *>(button());
+                 box && box->checkState() == Qt::PartiallyChecked)
+            state.checkStateMixed = true;
+        if (button()->isDown())
+            state.pressed = true;
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action != toggleAction() && action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (widget()->isEnabled())
+            button()->click();
+    }
+
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == toggleAction() || action == pressAction()) {
+            const QKeySequence key = button()->shortcut();
+            if (!key.isEmpty())
+                return {key.toString(QKeySequence::NativeText)};
+        }
+        return {};
+    }
+
+private:
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+};
+
+QAccessibleInterface *reachFactory(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("QComboBox"))
         return new ComboAccessible(static_cast<QComboBox *>(object));
+    if (className == QLatin1String("QRadioButton") || className == QLatin1String("QCheckBox"))
+        return new TickAccessible(static_cast<QAbstractButton *>(object));
     return nullptr;
+}
+
+// The letter a key pressed with Alt stands for, as access keys are written;
+// null for a key that is no letter or digit.
+QChar keyLetter(int key)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return QChar('a' + (key - Qt::Key_A));
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return QChar('0' + (key - Qt::Key_0));
+    return {};
+}
+
+// Whether a control of `window` that does not answer now (greyed or hidden)
+// has `letter` for its access key: a button, check box, radio, label, frame
+// title or menu bar title.
+bool keyOutOfReach(QWidget *window, QChar letter)
+{
+    const auto outOfReach = [letter](const QString &text, bool answers) {
+        return !answers && reach::AccessKey(text) == letter;
+    };
+    const auto answers
+        = [window](const QWidget *w) { return w->isVisibleTo(window) && w->isEnabled(); };
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() != window)
+            continue;
+        if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            if (outOfReach(button->text(), answers(button)))
+                return true;
+        } else if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (label->buddy() && outOfReach(label->text(), answers(label)))
+                return true;
+        } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
+            if (outOfReach(box->title(), answers(box)))
+                return true;
+        } else if (auto *bar = qobject_cast<QMenuBar *>(w)) {
+            for (const QAction *action : bar->actions()) {
+                if (outOfReach(action->text(), action->isVisible() && action->isEnabled()))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The access key of a greyed or hidden control answers nothing: the toolkit
+// passes such a key on to the focus, where an entry typed its letter (Alt+O
+// typed "o" into the first entry while OK was greyed). Only keys no control
+// that answers has reach the focus, so every such key stops here.
+class GreyedKeyGuard : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+            return false;
+        const QChar letter = keyLetter(key->key());
+        QWidget *window = static_cast<QWidget *>(watched)->window();
+        if (letter.isNull() || !window || !keyOutOfReach(window, letter))
+            return false;
+        QApplication::beep();
+        return true;
+    }
+};
+
+// What the windows' controls are to assistive tools (above), once for the
+// program.
+void meetAssistiveTools()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(reachFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+// The radios and check boxes of `window` as an assistive tool meets them
+// (TickAccessible): the toolkit may have made and kept its own interface of
+// one while the window was built, before the program's was installed or
+// asked for.
+void meetAssistiveTools(QWidget *window)
+{
+    meetAssistiveTools();
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!qobject_cast<QRadioButton *>(button) && !qobject_cast<QCheckBox *>(button))
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+        if (iface && !dynamic_cast<TickAccessible *>(iface))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+}
+
+void guardGreyedKeys()
+{
+    static QPointer<GreyedKeyGuard> guard;
+    if (guard || !qApp)
+        return;
+    guard = new GreyedKeyGuard(qApp);
+    qApp->installEventFilter(guard);
 }
 
 // The entries of one menu level, each submenu on its own.
@@ -326,6 +515,7 @@ void AssignAccessKeys(QWidget *window,
             if (button->text().isEmpty() || qobject_cast<QToolBar *>(button->parentWidget()))
                 continue;
             const bool radio = qobject_cast<QRadioButton *>(button) != nullptr;
+            const bool ticks = radio || qobject_cast<QCheckBox *>(button) != nullptr;
             items.push_back({.owner = button,
                              .get = [button] { return button->text(); },
                              .set = [button](const QString &t) { button->setText(t); },
@@ -335,6 +525,7 @@ void AssignAccessKeys(QWidget *window,
                                                  : button->property(kUnit).toBool() ? Tier::Unit
                                                                                     : Tier::Choice,
                                          .shared = shared,
+                                         .ticks = ticks,
                                          .mode = radio && button->property(kChangesMode).toBool(),
                                          .shownIn = shownIn}});
         } else if (auto *label = qobject_cast<QLabel *>(w)) {
@@ -361,6 +552,8 @@ void AssignAccessKeys(QWidget *window,
         }
     }
     assign(items, taken, window);
+    guardGreyedKeys();
+    meetAssistiveTools(window);
 }
 
 void AssignAccessKeys(QMenu *menu)
@@ -418,6 +611,31 @@ void ChangesMode(QAbstractButton *radio)
     radio->setProperty(kChangesMode, true);
 }
 
+bool SharesKey(const QWidget *control)
+{
+    return control->property(kSharesKey).toBool();
+}
+
+bool ChangesModeOf(const QWidget *control)
+{
+    return control->property(kChangesMode).toBool();
+}
+
+QString PackTextOf(const QObject *control)
+{
+    QString shown;
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        shown = button->text();
+    else if (auto *label = qobject_cast<const QLabel *>(control))
+        shown = label->text();
+    else if (auto *box = qobject_cast<const QGroupBox *>(control))
+        shown = box->title();
+    const QVariant pack = control->property(kPackText);
+    if (!pack.isValid() || control->property(kDealtText).toString() != shown)
+        return shown;
+    return pack.toString();
+}
+
 void ShownOnlyIn(QWidget *control, const QString &choice, quint32 states)
 {
     QVariantMap shownIn = control->property(kShownIn).toMap();
@@ -437,11 +655,7 @@ QString SpokenName(const QWidget *widget)
 
 void NameControls(QWidget *window)
 {
-    static const bool comboNames = [] {
-        QAccessible::installFactory(comboFactory);
-        return true;
-    }();
-    (void)comboNames;
+    meetAssistiveTools(window);
     struct Entry
     {
         QWidget *widget;

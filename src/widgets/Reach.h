@@ -31,17 +31,21 @@ QString PlainText(const QString &text);
 // Every push button, check box, radio button, label with a buddy and group
 // title the pack marks with a key (its key reaches the group's ticked
 // radio) of `window`, shown or hidden, gets an access key unique in the
-// window; labels without a buddy lose their marker. Keys in `taken` are in use already (the
-// menu bar's, in the main window). The buttons given KeepPackKey take theirs
-// first, then the controls given ShareKey theirs, then each entry's label
-// its first letter; the others take their pack's key where it is free, a
-// letter of their own where it is not (units last: a run of them may run
-// out of letters). A radio given ChangesMode never takes the letter an
-// entry's label begins with.
+// window; labels without a buddy lose their marker. Keys in `taken` are in
+// use already (the menu bar's, in the main window). The buttons given
+// KeepPackKey take theirs first, then each entry's label its first letter,
+// then the controls given ShareKey their pack's key or none; the others
+// take their pack's key where it is free, a letter of their own where it is
+// not (units last: a run of them may run out of letters). No radio or check
+// box takes the first letter of an entry shown with it, and a radio given
+// ChangesMode not that of any entry of the window (CKeyDealing).
 // Where two controls want one letter, the earlier wins: the widgets of
 // `order` first, in that order, then the others in Tab order. The keys are
 // dealt from the texts the pack gave the controls, whatever an earlier
 // dealing gave them: dealt again, unchanged controls keep their keys.
+// The window's greyed and hidden controls' keys answer nothing (not even
+// the entry that has the focus), and an assistive tool ticks its radios and
+// check boxes as a click does.
 void AssignAccessKeys(QWidget *window,
                       const QString &taken = {},
                       const std::vector<QPointer<QWidget>> &order = {});
@@ -49,16 +53,23 @@ void AssignAccessKeys(QWidget *window,
 // window (so that a user's Alt+O is OK wherever it is pressed), dealt before
 // any other control; no other control of its window takes that key.
 void KeepPackKey(QAbstractButton *button);
-// A control that many windows share (Measure, the terminals, the speeds,
-// the limit modes): it keeps its pack text's key in every window where
-// that leaves every other control a key of its own; a radio that changes a
-// mode still yields the letter an entry's label of its window begins with.
+// A control that many windows share (Measure, the terminal rows' buttons,
+// the speeds, the limit modes): it answers its pack text's key in every
+// window, and none where its window holds that key for another control,
+// never another letter, so that a key a user learnt in one window never
+// does another thing in the next.
 void ShareKey(QWidget *control);
 // A radio that changes what its window shows or what an entry means (a
 // limit mode, a drive, a measuring type): it never takes the letter an
-// entry's label of its window begins with, so that a user who presses the
-// letter he reads for an entry never changes the step's mode.
+// entry's label of its window begins with, in any state of the window, so
+// that a user who presses the letter he reads for an entry never changes
+// the step's mode.
 void ChangesMode(QAbstractButton *radio);
+// What a control was marked with, and the text the pack gave it (before a
+// dealing moved its key).
+bool SharesKey(const QWidget *control);
+bool ChangesModeOf(const QWidget *control);
+QString PackTextOf(const QObject *control);
 // A radio that stands for a unit of the entry beside it: dealt a key after
 // every other control, it goes without where no letter of it is left.
 void MarkUnit(QAbstractButton *radio);

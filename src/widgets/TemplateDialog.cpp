@@ -158,6 +158,15 @@ bool takesKeys(const QWidget *widget)
            && !qobject_cast<const QGroupBox *>(widget);
 }
 
+// A control dealt an access key: one the keyboard reaches, or the label
+// that names an entry, so that of two entries beginning alike the one read
+// first keeps the letter.
+bool takesAccessKey(const QWidget *widget)
+{
+    const auto *label = qobject_cast<const QLabel *>(widget);
+    return takesKeys(widget) || (label && label->buddy());
+}
+
 // Tab enters a run of radios at its ticked radio (the first where none is),
 // as desktop users know it: the others of the run are reached by the arrow
 // keys. Qt moves the Tab stop only when a radio of the run takes the focus.
@@ -259,6 +268,8 @@ CTemplateDialog::CTemplateDialog(DialogTemplate table, int titleId, QWidget *par
                 widget->installEventFilter(this);
                 --runLeft;
             }
+            if (row.changesMode)
+                reach::ChangesMode(static_cast<QRadioButton *>(widget));
             // A radio in an entry's row stands for a unit of that entry.
             for (const ControlSpec &other : table) {
                 if (other.kind == ControlKind::Edit && other.group == row.group
@@ -374,15 +385,17 @@ void CTemplateDialog::fixKeyOrder()
     // Where two texts want one letter, the earlier wins. That order is fixed
     // here, apart from the Tab order, so that Tab reading the dialog by
     // columns moves no key: the widgets as they were made, with the controls
-    // that take the keyboard gathered row by row behind the first of them.
+    // that take the keyboard and the labels of entries gathered row by row
+    // behind the first of them.
     std::vector<QWidget *> order;
     for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
         order.push_back(w);
     QWidget *previous = nullptr;
+    QWidget *first = nullptr;
     for (const int id : rowByRow(m_table)) {
         QWidget *widget = controlWidget(id);
         const auto at = std::find(order.begin(), order.end(), widget);
-        if (!takesKeys(widget) || at == order.end())
+        if (!takesAccessKey(widget) || at == order.end())
             continue;
         // One that follows the previous already, past widgets that take no
         // focus (the ring runs on through the dialog), stays where it is.
@@ -397,8 +410,29 @@ void CTemplateDialog::fixKeyOrder()
             order.insert(std::find(order.begin(), order.end(), previous) + 1, widget);
         }
         previous = widget;
+        if (!first)
+            first = widget;
     }
+    // The ring read from the first row on: a row made last (a dialog's own
+    // rows after the shared ones) still comes first where it stands first.
+    if (first)
+        std::rotate(order.begin(), std::find(order.begin(), order.end(), first), order.end());
     m_keyOrder.assign(order.begin(), order.end());
+}
+
+void CTemplateDialog::dealKeysFirst(const std::vector<int> &ids)
+{
+    if (ids.empty())
+        return;
+    std::vector<QPointer<QWidget>> first;
+    for (const int id : ids) {
+        QWidget *widget = controlWidget(id);
+        first.emplace_back(widget);
+        m_keyOrder.erase(std::remove(m_keyOrder.begin(), m_keyOrder.end(), widget),
+                         m_keyOrder.end());
+    }
+    m_keyOrder.insert(m_keyOrder.begin(), first.begin(), first.end());
+    refreshReach();
 }
 
 void CTemplateDialog::setTabOrderFromGrid()

@@ -91,6 +91,10 @@ public:
     void FitToContents();
 
 protected:
+    // The controls `ids` are dealt their access keys before every other,
+    // in that order: where another wants one of their letters, they keep
+    // it.
+    void dealKeysFirst(const std::vector<int> &ids);
     // The line of context help of control `id` (see ControlHelp.h); empty
     // for the line of its kind.
     virtual QString controlHelp(int id, const QWidget *control) const;

@@ -7,12 +7,15 @@
 #include "AppSandbox.h"
 #include "AppTestSupport.h"
 
+#include "CompensateDialog.h"
 #include "DialogFactory.h"
 #include "Document.h"
 #include "FormattedListBox.h"
 #include "KMSeriesSim.h"
 #include "LanguagePack.h"
 #include "LinkActivity.h"
+#include "MessageBoxService.h"
+#include "PartNameDialog.h"
 #include "ProgramEditDialog.h"
 #include "ProgramPane.h"
 #include "ProgramTab.h"
@@ -20,6 +23,7 @@
 #include "SampleApp.h"
 #include "SchematicEditDialog.h"
 #include "SchematicPane.h"
+#include "ScopedService.h"
 #include "SerialPort.h"
 #include "StringIds.h"
 #include "TemplateDialog.h"
@@ -34,6 +38,8 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QtTest>
@@ -79,6 +85,8 @@ struct App : apptest::SampleApp
         Open();
         watcher = std::make_unique<apptest::ModalWatch>([this](QDialog &dialog) {
             ++dialogs;
+            if (answer && answer(dialog))
+                return;
             if (acceptDialogs) {
                 if (changeBeforeOk)
                     changeBeforeOk(dialog);
@@ -294,8 +302,132 @@ struct App : apptest::SampleApp
     bool acceptDialogs = false;
     // What the user changes in an accepted dialog before OK.
     std::function<void(QDialog &)> changeBeforeOk;
+    // Answers a dialog in place of the rules above; false for one it leaves to them.
+    std::function<bool(QDialog &)> answer;
     int measureResult = 0;
 };
+
+// --- How conversations end ---------------------------------------------------
+
+using Fault = CKMSeriesSim::Fault;
+
+// A trial of a step that needs the short-circuit compensation (or none),
+// run as a parameter window runs it, to its end; true when it measured.
+bool trial(int needs)
+{
+    CTrialRunner runner;
+    float value = 0.0f;
+    char unit = ' ';
+    return runner.Measure("R,M,1,2", value, unit, needs, 0) == CTrialRunner::kMeasured;
+}
+
+// Answers the compensation question before a trial with `act`.
+std::function<bool(QDialog &)> atTheCompensationQuestion(
+    std::function<void(CCompensateDialog &)> act)
+{
+    return [act](QDialog &dialog) {
+        auto *question = qobject_cast<CCompensateDialog *>(&dialog);
+        if (question)
+            act(*question);
+        return question != nullptr;
+    };
+}
+
+// One way a conversation ends: what is arranged and answered, and the
+// conversation run to that end as the user starts it.
+struct Ending
+{
+    const char *name;
+    std::function<void(App &)> run;
+};
+
+std::vector<Ending> endings()
+{
+    const auto command = [](int id) { return [id](App &a) { a.frame().Action(id)->trigger(); }; };
+    return {
+        {"trial answered", [](App &) { trial(0); }},
+        {"trial, Cancel at the compensation question",
+         [](App &a) {
+             a.answer = atTheCompensationQuestion(
+                 [](CCompensateDialog &question) { question.control<QPushButton>(2)->click(); });
+             QVERIFY(!trial(CTrialRunner::kNeedsShort));
+         }},
+        {"trial, Escape at the compensation question",
+         [](App &a) {
+             a.answer = atTheCompensationQuestion(
+                 [](CCompensateDialog &question) { QTest::keyClick(&question, Qt::Key_Escape); });
+             QVERIFY(!trial(CTrialRunner::kNeedsShort));
+         }},
+        {"trial, damaged answer",
+         [](App &a) {
+             a.sim.SetFault("E_CMEAS_A", Fault{Fault::ZeroByte, 3});
+             QVERIFY(!trial(0));
+         }},
+        {"trial, port lost",
+         [](App &a) {
+             a.sim.SetFault("E_CMEAS_A", Fault{Fault::Hangup, 0});
+             QVERIFY(!trial(0));
+         }},
+        {"conditions, port lost",
+         [](App &a) {
+             a.sim.SetFault("E_RQ_COND1_A", Fault{Fault::Hangup, 0});
+             CTrialRunner().RequestConditions(1);
+         }},
+        {"send, unconfirmed",
+         [command](App &a) {
+             a.sim.SetFault("E_PROG_A,2", Fault{Fault::Silent});
+             command(ID_DOWNLOAD_CHECKED)(a);
+         }},
+        {"fetch, damaged",
+         [command](App &a) {
+             a.sim.SetProgram(apptest::readLines(testenv::DataPath("TX7100.kmp")));
+             a.sim.SetFault("E_RQ_PROG_A", Fault{Fault::ZeroByte, 3});
+             command(ID_UPLOAD_FROM_INSTRUMENT)(a);
+         }},
+        {"fetch from the server, no such part",
+         [command](App &a) {
+             a.sim.SetServer(true, "");
+             a.answer = [](QDialog &dialog) {
+                 auto *name = qobject_cast<CPartNameDialog *>(&dialog);
+                 if (!name)
+                     return false;
+                 name->control<QLineEdit>(CPartNameDialog::kName)->setText("NO SUCH PART");
+                 name->control<QPushButton>(1)->click();
+                 return true;
+             };
+             command(ID_UPLOAD_FROM_SERVER)(a);
+         }},
+        {"compensation, port lost",
+         [command](App &a) {
+             // A program to compensate: a step that needs it.
+             a.sim.SetProgram(CKMSeriesSim::Lines{"[Definition]"});
+             QVERIFY(a.doc().m_TestContainer.AddTestFromLine(
+                 "LS",
+                 "LS, VPN, 1.0000, 1.0000k, M, P1, P2, 0.0000, 10.000m, -05.00, 05.00, **********",
+                 0));
+             a.sim.SetFault("E_SCOMP_A", Fault{Fault::Hangup, 0});
+             // Yes to the questions before each compensation.
+             a.answer = [](QDialog &dialog) {
+                 auto *box = qobject_cast<QMessageBox *>(&dialog);
+                 if (!box || !box->button(QMessageBox::Yes))
+                     return false;
+                 box->button(QMessageBox::Yes)->click();
+                 return true;
+             };
+             command(ID_MEASURE_COMPENSATION)(a);
+         }},
+        {"run, no answer",
+         [command](App &a) {
+             a.sim.SetFault("E_RUN", Fault{Fault::Silent});
+             command(ID_RUN_PROGRAM)(a);
+         }},
+        {"firmware, no instrument",
+         [command](App &a) {
+             a.sim.SetFault("", Fault{Fault::Silent});
+             command(ID_DOWNLOAD_FIRMWARE)(a);
+         }},
+    };
+}
 
 } // namespace appinteractiontest
 
@@ -555,6 +687,50 @@ private slots:
         QTest::mouseRelease(&a.schematic(), Qt::LeftButton, {}, a.on(1));
         QCOMPARE(a.schematic().m_nSelected, 1);
         QVERIFY(a.frame().Action(ID_EDIT_WINDING)->isEnabled());
+    }
+
+    // --- Commands after a conversation -----------------------------------------
+
+    // However a conversation ends, the commands come back with the free link:
+    // the menus' keys and the toolbar work at once, no menu opened first.
+    void commandsComeBackAfterEveryConversation_data()
+    {
+        QTest::addColumn<int>("ending");
+        const std::vector<appinteractiontest::Ending> all = appinteractiontest::endings();
+        for (size_t i = 0; i < all.size(); ++i)
+            QTest::newRow(all[i].name) << int(i);
+    }
+
+    void commandsComeBackAfterEveryConversation()
+    {
+        QFETCH(int, ending);
+        appinteractiontest::App a;
+        QVERIFY(a.started && a.opened && a.active);
+        // The program's own message boxes: a message waits in its own event
+        // loop, as the user meets it, whatever the link still holds then.
+        CMessageBoxService boxes;
+        const CScopedService<IMessageService> real(boxes);
+        appinteractiontest::endings().at(size_t(ending)).run(a);
+        a.answer = nullptr;
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(appinteractiontest::openPorts(), 0);
+        // Nothing else happens to bring the states up to date: no menu opens.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            a.toolButton(ID_FILE_NEW).isEnabled() && a.toolButton(ID_FILE_OPEN).isEnabled(), 30000);
+        const int prompts = a.openPrompts;
+        a.key(a.frame(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(a.openPrompts, prompts + 1);
+        QTest::mouseClick(&a.toolButton(ID_FILE_OPEN), Qt::LeftButton);
+        QCOMPARE(a.openPrompts, prompts + 2);
+        a.doc().SetModifiedFlag(false);
+        a.key(a.frame(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(a.doc().GetPathName().empty());
+        QVERIFY(a.app().OpenDocumentFile(a.file));
+        QTest::mouseClick(&a.toolButton(ID_FILE_NEW), Qt::LeftButton);
+        QVERIFY(a.doc().GetPathName().empty());
+        const int dialogs = a.dialogs;
+        a.key(a.frame(), Qt::Key_P, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(a.dialogs, dialogs + 1, 30000);
     }
 
     // --- What a wait waits for ------------------------------------------------

@@ -9,6 +9,7 @@
 #include "LanguageRows.h"
 #include "QtTestMain.h"
 #include "Reach.h"
+#include "SafeFormat.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
@@ -307,18 +308,28 @@ private slots:
     void aPartNameIsKeptAsTyped_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("lower case") << "coil-1 (a)" << true;
-        QTest::newRow("comma") << "COIL,1" << false;
-        QTest::newRow("accent") << "BOBINE\u00c9" << false;
-        QTest::newRow("empty") << "" << false;
+        QTest::addColumn<int>("refusal"); // 0: accepted
+        QTest::addColumn<QString>("language");
+        QTest::newRow("lower case") << "coil-1 (a)" << 0 << "English";
+        QTest::newRow("blanks at its ends") << " COIL 7 " << 0 << "English";
+        QTest::newRow("comma") << "COIL,1" << IDS_PART_NAME_NOT_ALLOWED << "English";
+        QTest::newRow("accent") << "BOBINE\u00c9" << IDS_PART_NAME_NOT_ALLOWED << "English";
+        QTest::newRow("empty") << "" << IDS_PART_NAME_NOT_ALLOWED << "English";
+        for (const char *language : {"English", "German", "Italian"}) {
+            QTest::addRow("one blank, %s", language) << " " << IDS_PART_NAME_BLANKS << language;
+            QTest::addRow("blanks, %s", language)
+                << QString(20, ' ') << IDS_PART_NAME_BLANKS << language;
+        }
     }
 
     void aPartNameIsKeptAsTyped()
     {
         QFETCH(QString, name);
-        QFETCH(bool, accepted);
-        testenv::LoadEnglish();
+        QFETCH(int, refusal);
+        QFETCH(QString, language);
+        const bool accepted = refusal == 0;
+        QVERIFY(
+            CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language.toStdString()));
         ScriptedMessageService messages;
         CPartNameDialog dialog;
         dialog.control<QLineEdit>(CPartNameDialog::kName)->insert(name);
@@ -331,9 +342,14 @@ private slots:
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             QCOMPARE(QString::fromStdString(dialog.PartName()), name);
         } else {
-            QCOMPARE(messages.Ids(), std::vector<int>{IDS_PART_NAME_NOT_ALLOWED});
+            QCOMPARE(messages.Ids(), std::vector<int>{refusal});
             QCOMPARE(dialog.result(), 0);
+            // The message names the rule with its length, whatever the language.
+            const QString text = QString::fromStdString(
+                SafeFormat(LoadString(refusal), {Arg(messages.Messages()[0].extra)}));
+            QVERIFY2(text.contains(QStringLiteral(" 20 ")), qPrintable(text));
         }
+        testenv::LoadEnglish();
     }
 };
 

@@ -311,6 +311,29 @@ private slots:
         QVERIFY(c.mainWindow.enabled);
     }
 
+    // A port lost while either command asks the instrument who it is is
+    // told once: no second box that it named no model, and no file asked for.
+    void aPortLostAtTheIdentityIsToldOnce()
+    {
+        for (const bool selfTest : {false, true}) {
+            firmwarecommandstest::Conversation c;
+            CKMSeriesSim sim("KM4100");
+            QVERIFY(sim.Start());
+            TheApp().m_strComPort = sim.SlavePath();
+            c.clock.Watch(sim);
+            sim.SetFault("$IDN", {CKMSeriesSim::Fault::Hangup, 0});
+            firmwarecommandstest::Commands cmd(c.folder.Path("never.abs"));
+            if (selfTest)
+                cmd.commands.OnSelfTestResults();
+            else
+                cmd.commands.OnDownloadFirmware();
+            c.clock.Unwatch(sim);
+            QCOMPARE(c.messages.Ids(), std::vector<int>{IDS_PORT_LOST});
+            QVERIFY(cmd.filters.isEmpty());
+            QVERIFY(c.mainWindow.enabled);
+        }
+    }
+
     // --- Self-test ------------------------------------------------------------------
 
     void aTextReportGetsItsHeaderAndTheInstrumentsText()

@@ -20,15 +20,18 @@
 #include "HelpPageTable.h"
 #include "HelpPages.h"
 #include "KMSeriesSim.h"
+#include "KeyboardUser.h"
 #include "LanguageDialog.h"
 #include "LanguageRows.h"
 #include "MessageBoxService.h"
+#include "MessageBoxText.h"
 #include "PartNameDialog.h"
 #include "PrefsDialog.h"
 #include "ProgramEditDialog.h"
 #include "ProgramPane.h"
 #include "QtTestMain.h"
 #include "Reach.h"
+#include "SchematicEditDialog.h"
 #include "SchematicPane.h"
 #include "ScopedService.h"
 #include "SetPasswordDlg.h"
@@ -44,6 +47,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -71,12 +75,14 @@ namespace helpkeytest {
 // recorded in place of a browser.
 struct Started
 {
-    explicit Started(const QString &language, const std::string &port = "/nonexistent/ttyTESSEL")
+    explicit Started(const QString &language,
+                     const std::string &port = "/nonexistent/ttyTESSEL",
+                     const QStringList &arguments = {})
         : language(language)
     {
         box.WriteSettings(language.toStdString(), port);
         box.messages.Plan({IDOK});
-        box.Start();
+        box.Start(arguments);
         box.messages.Clear();
         box.App().m_openUrl = [this](const QUrl &url) {
             opened << url;
@@ -441,10 +447,11 @@ const int kLeftOut[] = {
     // A parameter window's checks and its trial measurement: the page of
     // its step type.
     IDS_DLG_ENTER_NUMBER_BETWEEN,
+    IDS_DLG_CHOOSE_TERMINAL_IN,
+    IDS_DLG_FILL_TERMINAL_LIST,
     IDS_DLG_RESULT_UNREADABLE,
     IDS_DLG_NO_ACKNOWLEDGEMENT,
     IDS_MEASURE_FAILED,
-    IDS_MEASUREMENT_DAMAGED,
     IDS_INSTRUMENT_SILENT,
     // The command's page answers them: sending, fetching, the program
     // server, compensating, running, printing.
@@ -616,6 +623,153 @@ private slots:
                       .arg(command->shortcut().toString(QKeySequence::NativeText).toHtmlEscaped());
             QVERIFY2(keys >= 0 && section.contains(item), qPrintable(item));
         }
+    }
+
+    // The keyboard page's statements on where the keys are, pressed in the
+    // program. A new, empty program starts with the schematic pane in front
+    // and the keys in it, its hint naming the command that begins it (and
+    // F2 there says why it renames nothing); F5 puts the keys in the empty
+    // list of tests, where Ins opens the window of the type chosen and OK
+    // adds the step with the keys on it. With a program of tests, in the
+    // schematic pane Down selects an element and Enter opens the window of
+    // its pins, the tests staying as they were; F5 and the keys move from
+    // test to test, Enter opens its window, and the keys come back to the
+    // list when it closes.
+    void theKeyboardPagesStartIsWhereTheKeysAre_data() { languages_data(); }
+    void theKeyboardPagesStartIsWhereTheKeysAre()
+    {
+        QFETCH(QString, language);
+        helpkeytest::Started s(language);
+        QCOMPARE(s.doc().m_TestContainer.GetCount(0), 0);
+        s.frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.frame()));
+        // What the page says.
+        const QString page = QString::fromStdString(
+            apptest::readFile(QStringLiteral(TESSEL_HELP_BUILD_DIR "/%1/%2")
+                                  .arg(language, QLatin1String(CHelpPages::kKeyboard.data()))
+                                  .toStdString()));
+        const auto part = [&page](const QString &from, const QString &to) {
+            const qsizetype at = page.indexOf(from);
+            return at < 0 ? QString() : page.mid(at, page.indexOf(to, at + 1) - at);
+        };
+        const QString start = part(QStringLiteral("<h2 id=\"start\">"), QStringLiteral("<h2"));
+        const QString empty = part(QStringLiteral("<li id=\"empty\">"), QStringLiteral("</li>"));
+        const auto shortcut = [&s](int id) {
+            const QAction *command = s.frame().Action(id);
+            return command ? command->shortcut() : QKeySequence();
+        };
+        const QString f5 = shortcut(ID_SHOW_PROGRAM_PANE).toString(QKeySequence::NativeText);
+        const QKeySequence ins = shortcut(ID_NEW_TEST);
+        QVERIFY(!f5.isEmpty() && !ins.isEmpty() && !shortcut(ID_SHOW_SCHEMATIC_PANE).isEmpty());
+        QVERIFY(start.contains(QStringLiteral("href=\"schematic-pane.html\"")));
+        QVERIFY2(start.contains(QStringLiteral("<kbd>%1</kbd>").arg(f5)), qPrintable(start));
+        const QString addWinding = reach::PlainText(dialogtext::packText(IDS_MENU_ADD_WINDING));
+        const QString menuPath = reach::PlainText(dialogtext::packText(IDS_MENU_SCHEMATIC))
+                                 + QStringLiteral(" %1 ").arg(QChar(0x203A)) + addWinding;
+        QVERIFY2(
+            start.contains(
+                QStringLiteral("<span class=\"menu\">%1</span>").arg(menuPath.toHtmlEscaped())),
+            qPrintable(start));
+        QVERIFY2(empty.contains(QStringLiteral("<kbd>%1</kbd>")
+                                    .arg(ins.toString(QKeySequence::NativeText).toHtmlEscaped())),
+                 qPrintable(empty));
+
+        // What the keys do, where a user's keys go.
+        View &view = s.frame().GetView();
+        const auto keysIn = [&s](const QWidget *pane) {
+            const QWidget *keys = keyboarduser::KeysIn(s.frame());
+            return keys && (keys == pane || pane->isAncestorOf(keys));
+        };
+        const auto press = [&s](int key) {
+            QWidget *keys = keyboarduser::KeysIn(s.frame());
+            QVERIFY(keys);
+            QTest::keyClick(keys, Qt::Key(key));
+        };
+        // Presses `key` and waits for the window it opens (at once, or
+        // posted), which goes to `seen` and is closed unless `seen` closed it.
+        const auto opens = [&press](int key, const std::function<void(QDialog &)> &seen) {
+            bool opened = false;
+            apptest::WhenModal([&](QDialog &dialog) {
+                opened = true;
+                seen(dialog);
+                if (dialog.isVisible())
+                    dialog.reject();
+                QTestEventLoop::instance().exitLoop();
+            });
+            press(key);
+            if (!opened)
+                QTestEventLoop::instance().enterLoop(30);
+            if (!opened)
+                apptest::ForgetModal();
+            return opened;
+        };
+        QWidget &schematic = *view.SchematicPane().widget();
+        QVERIFY(keysIn(&schematic));
+        const auto *hint = schematic.findChild<QLabel *>(
+            QStringLiteral("c%1").arg(CSchematicEditDialog::kHintId));
+        QVERIFY(hint);
+        QVERIFY2(hint->text().contains(addWinding), qPrintable(hint->text()));
+        // F2 with nothing to rename: the schematic pane's page says that the
+        // status bar tells why.
+        press(Qt::Key_F2);
+        QCOMPARE(s.frame().StatusText(), dialogtext::packText(IDS_SCHEMATIC_NOTHING_TO_RENAME));
+
+        // The empty list of tests: Ins opens the window of the type chosen
+        // (a click in the list of test types leaves the keys where they
+        // are), and its OK adds the step with the keys on it.
+        press(QKeySequence(f5)[0].key());
+        QVERIFY(view.ProgramPane().IsListingBox(keyboarduser::KeysIn(s.frame())));
+        QListWidget &chooser
+            = *static_cast<CProgramEditDialog *>(view.ProgramPane().widget())->Chooser();
+        const QList<QListWidgetItem *> out = chooser.findItems("OUT", Qt::MatchStartsWith);
+        QVERIFY(!out.isEmpty());
+        chooser.setCurrentItem(out.front(), QItemSelectionModel::ClearAndSelect);
+        QString added;
+        QVERIFY(opens(ins[0].key(), [&added](QDialog &dialog) {
+            if (const auto *window = dynamic_cast<const CTestDialog *>(&dialog))
+                added = QString::fromLatin1(window->test()->GetKeyword());
+            // The key clicks the button a moment later, as a user sees it.
+            QVERIFY(keyboarduser::AltKey(dialog, dialogtext::packText(IDS_BUTTON_OK)));
+            QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 30000));
+        }));
+        QCOMPARE(added, QStringLiteral("OUT"));
+        QCOMPARE(s.doc().m_TestContainer.GetCount(0), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(view.ProgramPane().IsListingBox(keyboarduser::KeysIn(s.frame())),
+                                 30000);
+        QCOMPARE(view.ProgramPane().SelectedTestIndex(), 0);
+
+        // A program of tests, and the schematic pane shown again.
+        s.doc().SetModifiedFlag(false);
+        QVERIFY(s.box.App().OpenDocumentFile(testenv::DataPath("TX1042.kmp")));
+        QCOMPARE(s.doc().m_TestContainer.GetCount(0), 2);
+        press(shortcut(ID_SHOW_SCHEMATIC_PANE)[0].key());
+        QVERIFY(keysIn(&schematic));
+        const int test = view.ProgramPane().SelectedTestIndex();
+        press(Qt::Key_Down);
+        QVERIFY(view.SchematicPane().Selected() != 0);
+        QString opened;
+        QVERIFY(opens(Qt::Key_Return, [&opened](QDialog &dialog) {
+            opened = QString::fromLatin1(dialog.metaObject()->className());
+        }));
+        QCOMPARE(opened, QStringLiteral("CPinWiringDialog"));
+        QVERIFY(keysIn(&schematic));
+        QCOMPARE(view.ProgramPane().SelectedTestIndex(), test);
+
+        press(QKeySequence(f5)[0].key());
+        QVERIFY(view.ProgramPane().IsListingBox(keyboarduser::KeysIn(s.frame())));
+        press(Qt::Key_Home);
+        QCOMPARE(view.ProgramPane().SelectedTestIndex(), 0);
+        press(Qt::Key_Down);
+        QCOMPARE(view.ProgramPane().SelectedTestIndex(), 1);
+        const CTestObject *edited = nullptr;
+        QVERIFY(opens(Qt::Key_Return, [&edited](QDialog &dialog) {
+            if (const auto *window = dynamic_cast<const CTestDialog *>(&dialog))
+                edited = window->test();
+        }));
+        QCOMPARE(edited, s.doc().m_TestContainer.GetTest(1, 0));
+        QVERIFY(view.ProgramPane().IsListingBox(keyboarduser::KeysIn(s.frame())));
+        QCOMPARE(view.ProgramPane().SelectedTestIndex(), 1);
+        QVERIFY(s.box.messages.Ids().empty());
     }
 
     void everyOtherWindowOpensItsOwnPage_data() { languages_data(); }
@@ -970,6 +1124,42 @@ private slots:
         CTestDialog::TrialReading reading;
         dialog->RunTrial("R,M,1,2", reading);
         QCOMPARE(shown, QStringLiteral("CCompensateDialog"));
+        s.box.clock.Unwatch(sim);
+    }
+
+    // A trial whose answer arrives damaged: F1 on the message opens the
+    // section of the parameter windows' page that says what happened and
+    // what to do, in every language.
+    void theDamagedTrialAnswerOpensItsSection_data() { languages_data(); }
+    void theDamagedTrialAnswerOpensItsSection()
+    {
+        QFETCH(QString, language);
+        CKMSeriesSim sim("KM4100");
+        sim.Start();
+        // The result row's tag garbled on the line.
+        sim.Script("E_CMEAS_A", {"A_RES_E,1,M", "A_RE#_E,0,1,R,0,0,PASS,1.0,X", "A_RES_E,2,0.35"});
+        helpkeytest::Started s(language, sim.SlavePath());
+        s.box.clock.Watch(sim);
+        QVERIFY(s.doc().m_TestContainer.AddTestFromLine(
+            "R", "R, VA, M, P1, P2, 1.0000, 10.000, 20.000, **********", 0));
+        CTestObject *step = s.doc().m_TestContainer.GetTest(0, 0);
+        std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create("R", &s.frame());
+        QVERIFY(step && dialog->Open(&s.doc(), step));
+        TheApp().m_bMeasureCompensation = false;
+        helpkeytest::RealMessageBoxes boxes;
+        QString told;
+        apptest::WhenModal([&](QDialog &box) {
+            if (auto *message = qobject_cast<QMessageBox *>(&box))
+                told = apptest::BoxText(*message);
+            helpkeytest::pressF1InQtWindow(
+                s, box, CHelpPages::kParameterWindows, QStringLiteral("damaged"));
+            box.reject();
+        });
+        CTestDialog::TrialReading reading;
+        dialog->RunTrial("R,M,1,2", reading);
+        QVERIFY2(apptest::PackText(language, IDS_MEASUREMENT_DAMAGED).startsWith(told)
+                     && !told.isEmpty(),
+                 qPrintable(told));
         s.box.clock.Unwatch(sim);
     }
 

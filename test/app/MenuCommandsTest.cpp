@@ -11,6 +11,7 @@
 #include "KM7100FirmwareSim.h"
 #include "KMSeriesSim.h"
 #include "MessageBoxDialog.h"
+#include "MessageService.h"
 #include "PartNameDialog.h"
 #include "PrintCommands.h"
 #include "QtTestMain.h"
@@ -205,6 +206,13 @@ private slots:
         const std::vector<int> ids = s.Ids();
         QCOMPARE(QList<int>(ids.begin(), ids.end()), messages);
         QCOMPARE(s.Doc().m_strPartName, partNameAfter.toStdString());
+        // A fetch that succeeded says so in the status bar, naming the program.
+        if (command == ID_UPLOAD_FROM_INSTRUMENT || command == ID_UPLOAD_FROM_SERVER) {
+            const int status = command == ID_UPLOAD_FROM_INSTRUMENT ? IDS_FETCHED_FROM_INSTRUMENT
+                                                                    : IDS_FETCHED_FROM_SERVER;
+            QCOMPARE(s.Frame().StatusText(),
+                     QString::fromStdString(MessageText(status, partNameAfter.toStdString())));
+        }
         if (command == ID_DOWNLOAD_CHECKED)
             QVERIFY(sim.Program()
                     == std::optional(menucommandstest::programLines(s.Doc(), "TX1042")));

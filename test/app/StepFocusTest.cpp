@@ -9,18 +9,23 @@
 // window are gone.
 #include "AppSandbox.h"
 #include "AppTestSupport.h"
+#include "CommandIds.h"
 #include "DialogText.h"
 #include "Document.h"
 #include "FormattedListBox.h"
 #include "KeyboardUser.h"
+#include "LanguageRows.h"
 #include "MessageBoxService.h"
 #include "MessageService.h"
 #include "ProgramEditDialog.h"
 #include "ProgramTab.h"
 #include "QtTestMain.h"
 #include "Reach.h"
+#include "SchematicEditDialog.h"
+#include "SchematicPane.h"
 #include "ScopedService.h"
 #include "StringIds.h"
+#include "View.h"
 #include "WindingsProgram.h"
 
 #include <QLabel>
@@ -155,6 +160,53 @@ struct Started
     std::optional<CScopedService<IMessageService>> real;
     bool ready = false;
 };
+
+// The application in `language` on a new, empty program, as it starts:
+// the schematic pane in front, the main window active.
+struct Empty
+{
+    explicit Empty(const QString &language)
+    {
+        box.WriteSettings(language.toStdString(), "/nonexistent/ttyTESSEL");
+        // The port does not open: its message once at start-up.
+        box.messages.Plan({IDOK});
+        if (!box.Start())
+            return;
+        box.messages.Clear();
+        real.emplace(realBoxes);
+        frame().activateWindow();
+        active = QTest::qWaitForWindowActive(&frame(), 30000);
+    }
+
+    CMainFrame &frame() { return *box.App().MainFrame(); }
+    Document &doc() { return *box.App().GetDocument(); }
+    CProgramEditDialog &pane() { return *frame().findChild<CProgramEditDialog *>(); }
+    CFormattedListBox &listing() { return *pane().Tabs()->ActiveBox(); }
+    QWidget &schematic() { return *frame().GetView().SchematicPane().widget(); }
+    QWidget *keysIn() { return keyboarduser::KeysIn(frame(), false); }
+    // A window of a new step opens on `key`; it is answered with `button`.
+    bool stepWindowOn(Qt::Key key, int button)
+    {
+        bool shown = false;
+        apptest::WhenModal([&](QDialog &window) {
+            shown = true;
+            pressButton(window, button);
+        });
+        if (!keyboarduser::TypeIn(frame(), key))
+            return false;
+        return QTest::qWaitFor([&] { return shown && !QApplication::activeModalWidget(); }, 30000);
+    }
+
+    apptest::Sandbox box;
+    CMessageBoxService realBoxes;
+    std::optional<CScopedService<IMessageService>> real;
+    bool active = false;
+};
+
+QString suffixOf(const QString &language)
+{
+    return language == "German" ? "de" : language.left(2).toLower();
+}
 
 } // namespace stepfocustest
 
@@ -299,6 +351,107 @@ private slots:
         s.doc().SetModifiedFlag(false);
     }
 
+    // A new, empty program: the keys are in the pane in front, the
+    // schematic pane, whose hint says how to begin it; F5 takes them to the
+    // empty list of tests, which shows them there and says how to add a
+    // step; Ins and Enter there add the type chosen (or say to choose one
+    // first), and so does the list of test types by its key and Enter.
+    void aNewProgramHasItsKeysWhereTheUserLooks_data() { testenv::AddLanguageRows(); }
+    void aNewProgramHasItsKeysWhereTheUserLooks()
+    {
+        QFETCH(QString, language);
+        Empty e(language);
+        QVERIFY(e.active);
+        QCOMPARE(e.keysIn(), &e.schematic());
+        const auto *hint = e.schematic().findChild<QLabel *>(
+            QStringLiteral("c%1").arg(CSchematicEditDialog::kHintId));
+        QVERIFY(hint);
+        const QString addWinding = reach::PlainText(dialogtext::packText(IDS_MENU_ADD_WINDING));
+        QVERIFY2(hint->text().contains(addWinding), qPrintable(hint->text()));
+        QVERIFY2(hint->toolTip().isEmpty(), "the hint shows whole");
+        apptest::saveScreenshot(e.frame(), "main-new-program-schematic-" + suffixOf(language));
+
+        QVERIFY(keyboarduser::TypeIn(e.frame(), Qt::Key_F5));
+        QTRY_COMPARE_WITH_TIMEOUT(e.keysIn(), &e.listing(), 30000);
+        QCOMPARE(e.listing().EmptyText(), dialogtext::packText(IDS_LISTING_EMPTY_HINT));
+        QCOMPARE(e.listing().accessibleDescription(), e.listing().EmptyText());
+        QVERIFY(e.frame().Action(ID_NEW_TEST)->isEnabled());
+        apptest::saveScreenshot(e.frame(), "main-new-program-tests-" + suffixOf(language));
+
+        // No type chosen yet (the keys passing by chose none): Ins says
+        // where to choose one.
+        QVERIFY(e.pane().Chooser()->selectedItems().isEmpty());
+        QString asked;
+        apptest::WhenModal([&](QDialog &question) {
+            if (auto *box = qobject_cast<QMessageBox *>(&question))
+                asked = box->text();
+            QTest::keyClick(&question, Qt::Key_Return);
+        });
+        QVERIFY(keyboarduser::TypeIn(e.frame(), Qt::Key_Insert));
+        QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty() && !QApplication::activeModalWidget(), 30000);
+        QCOMPARE(asked, dialogtext::fromAnsi(MessageText(IDS_NO_TEST_TYPE_CHOSEN, std::string())));
+        QTRY_COMPARE_WITH_TIMEOUT(e.keysIn(), &e.listing(), 30000);
+
+        // A type chosen in the list (a click leaves the keys where they are):
+        // Enter in the empty list opens its window, Ins too; OK adds the step.
+        QListWidget &chooser = *e.pane().Chooser();
+        const QList<QListWidgetItem *> out = chooser.findItems("OUT", Qt::MatchStartsWith);
+        QVERIFY(!out.isEmpty());
+        chooser.setCurrentItem(out.front(), QItemSelectionModel::ClearAndSelect);
+        QCOMPARE(e.keysIn(), &e.listing());
+        QVERIFY(e.stepWindowOn(Qt::Key_Return, IDS_BUTTON_CANCEL));
+        QCOMPARE(e.doc().m_TestContainer.GetCount(0), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(e.keysIn(), &e.listing(), 30000);
+        QVERIFY(e.stepWindowOn(Qt::Key_Insert, IDS_BUTTON_OK));
+        QCOMPARE(e.doc().m_TestContainer.GetTestKeyword(0, 0), std::string("OUT"));
+        QTRY_COMPARE_WITH_TIMEOUT(e.keysIn(), &e.listing(), 30000);
+        QCOMPARE(e.pane().Tabs()->GetSelectedTest(), 0);
+        e.doc().SetModifiedFlag(false);
+    }
+
+    // The question at quit answered Cancel, by its button's key or by
+    // Escape: the program stays, its window active, the keys where they
+    // were: in the listing on its step, or in the schematic pane.
+    void cancelAtTheQuitQuestionGivesTheKeysBack_data() { testenv::AddLanguageRows(); }
+    void cancelAtTheQuitQuestionGivesTheKeysBack()
+    {
+        QFETCH(QString, language);
+        Started s({"LS, VPN, 1.0000, 1.0000k, M, 1, 2, 0.0000, 10.000m, -05.00, 05.00, **********",
+                   "R, VA, M, 3, 4, 1.0000, 10.000, 20.000, **********"},
+                  language.toStdString());
+        QVERIFY(s.ready);
+        QTest::keyClick(&s.listing(), Qt::Key_End);
+        QCOMPARE(s.tabs().GetSelectedTest(), 1);
+        s.doc().SetModifiedFlag(true);
+        QWidget &schematic = *s.frame().GetView().SchematicPane().widget();
+        for (const bool inSchematic : {false, true}) {
+            if (inSchematic)
+                QVERIFY(keyboarduser::TypeIn(s.frame(), Qt::Key_F6));
+            QWidget *const where = inSchematic ? &schematic : &s.listing();
+            QTRY_COMPARE_WITH_TIMEOUT(s.keysIn(), where, 30000);
+            for (const bool byEscape : {false, true}) {
+                QString asked;
+                apptest::WhenModal([&](QDialog &question) {
+                    if (auto *box = qobject_cast<QMessageBox *>(&question))
+                        asked = box->text();
+                    if (byEscape)
+                        QTest::keyClick(&question, Qt::Key_Escape);
+                    else
+                        pressButton(question, IDS_MSGBOX_CANCEL);
+                });
+                QVERIFY(keyboarduser::TypeIn(s.frame(), Qt::Key_Q, Qt::ControlModifier));
+                QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty() && !QApplication::activeModalWidget(),
+                                         30000);
+                // "Save changes to .../Focus.kmp?" in the language.
+                QVERIFY2(asked.contains(QStringLiteral("Focus.kmp")), qPrintable(asked));
+                QVERIFY(s.frame().isVisible());
+                QCOMPARE(s.keysIn(), where);
+            }
+        }
+        QCOMPARE(s.tabs().GetSelectedTest(), 1);
+        s.doc().SetModifiedFlag(false);
+    }
+
     // RESP's OK with a frequency typed but not added asks about it, in the
     // user's language; Escape cancels the OK: the window stays, on the entry.
     void respAsksAboutAFrequencyTypedButNotAdded()
@@ -333,7 +486,7 @@ private slots:
             QVERIFY(stayed);
             QCOMPARE(asked,
                      CMessageBoxService::Wrappable(dialogtext::fromAnsi(
-                         MessageText(IDS_RESP_ADD_TYPED_FREQUENCY, "500.00Hz"))));
+                         MessageText(IDS_RESP_ADD_TYPED_FREQUENCY, "500.00 Hz"))));
             QCOMPARE(s.keysIn(), &s.listing());
             s.doc().SetModifiedFlag(false);
         }

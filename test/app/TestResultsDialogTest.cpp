@@ -229,7 +229,9 @@ private slots:
         QCOMPARE(dialog.Results().LineCount(), 11);
     }
 
-    // Results with a line lost or garbled on the way are none of the run's:
+    // Results with a line lost or garbled on the way, or with a byte no line
+    // of them holds (a top bit flipped, a minus sign turned into a carriage
+    // return, a line end spoilt), are none of the run's:
     // a first run so told ends the window with that one message (not also
     // that the program could not be run), and a run again shows nothing of
     // it, never a shorter list as a run. The next run shows whole.
@@ -238,18 +240,25 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("line");
+        QTest::addColumn<int>("bits");
         using Fault = CKMSeriesSim::Fault;
-        QTest::newRow("zero in the first line") << int(Fault::ZeroByte) << 3 << 0;
-        QTest::newRow("zero in row 2") << int(Fault::ZeroByte) << 12 << 2;
-        QTest::newRow("noise in row 3") << int(Fault::Garbled) << 13 << 3;
-        QTest::newRow("row 4 too long") << int(Fault::OverLong) << 0 << 4;
+        QTest::newRow("zero in the first line") << int(Fault::ZeroByte) << 3 << 0 << 0;
+        QTest::newRow("zero in row 2") << int(Fault::ZeroByte) << 12 << 2 << 0;
+        QTest::newRow("noise in row 3") << int(Fault::Garbled) << 13 << 3 << 0;
+        QTest::newRow("row 4 too long") << int(Fault::OverLong) << 0 << 4 << 0;
+        // "A_RES_E,0,3,TR,0,1,PASS,2.0,+": the value's first byte is byte 24.
+        QTest::newRow("top bit in row 3's value") << int(Fault::Flipped) << 24 << 3 << 0x80;
+        QTest::newRow("row 4's minus a carriage return") << int(Fault::Flipped) << 24 << 4 << 0x20;
+        QTest::newRow("the last line's end") << int(Fault::Flipped) << -1 << 6 << 0x80;
     }
     void damagedResultsAreShownWholeOrNotAtAll()
     {
         QFETCH(int, kind);
         QFETCH(int, value);
         QFETCH(int, line);
-        const CKMSeriesSim::Fault fault{CKMSeriesSim::Fault::Kind(kind), value, 0, 1, 0, line};
+        QFETCH(int, bits);
+        const CKMSeriesSim::Fault fault{
+            CKMSeriesSim::Fault::Kind(kind), value, 0, 1, 0, line, bits};
         {
             TesselLink link;
             QVERIFY(link.Open());

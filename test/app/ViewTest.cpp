@@ -348,6 +348,13 @@ private slots:
         QVERIFY(f.view->CanEditTests().enabled);
         f.program->selected = -1;
         QVERIFY(!f.view->CanEditTests().enabled);
+        QVERIFY(!f.view->CanNewTest().enabled);
+        // An empty list takes a new test as its first: Insert Test stays on.
+        f.program->count = 0;
+        QVERIFY(!f.view->CanEditTests().enabled);
+        QVERIFY(f.view->CanNewTest().enabled);
+        f.view->OnShowSchematicPane();
+        QVERIFY(!f.view->CanNewTest().enabled);
     }
 
     void editTestRunsOnlyOnATestTheListHolds_data()
@@ -382,9 +389,15 @@ private slots:
     void newTestInsertsBeforeTheSelection()
     {
         viewtest::Fixture f;
+        f.program->count = 2;
         f.program->selected = 1;
         f.view->OnNewTest();
         QCOMPARE(f.program->newAt, 1);
+        // Into an empty list, with no selection there, as its first test.
+        f.program->count = 0;
+        f.program->selected = -1;
+        f.view->OnNewTest();
+        QCOMPARE(f.program->newAt, 0);
     }
 
     void deleteKeyActsOnlyWithTheProgramPaneShown()
@@ -419,7 +432,13 @@ private slots:
         QCOMPARE(f.program->appends, 1);
         QCOMPARE(f.program->enterEdits, 0);
         f.program->listing->setFocus();
+        f.program->count = 2;
         f.view->OnKeyDown(Qt::Key_Enter);
+        QCOMPARE(f.program->enterEdits, 1);
+        // A list without tests has none to edit: Enter adds one.
+        f.program->count = 0;
+        f.view->OnKeyDown(Qt::Key_Return);
+        QCOMPARE(f.program->appends, 2);
         QCOMPARE(f.program->enterEdits, 1);
     }
 

@@ -2,20 +2,23 @@
 // and on an existing step, through every state it shows (each limit mode,
 // each limit type, drive and measuring type, every radio that is not a
 // unit ticked in turn): its access keys are unique in each state and each
-// control keeps its key in all of them; no radio that changes a mode holds
-// the letter an entry's label of the window begins with; an entry answers
-// its first letter unless a control shown with it holds that letter, and
-// in the nominal mode the keys a user reads reach Nominal, Minus and Plus
-// and change no mode; the controls the windows share answer one key in all
-// of them, where the window lets them. The window opens in its first entry,
-// and Tab enters each radio run at its ticked radio, whose neighbours the
-// arrow keys tick.
+// control keeps its key in all of them; Alt + the first letter of each
+// entry shown lands in that entry and ticks nothing (unless OK, Cancel or
+// an earlier entry of that letter holds it); a radio whose tick changes
+// what the window shows is marked as one that changes a mode; the controls
+// that stand in several windows answer one key in all of them, or none
+// where a window holds it, and are marked as shared; the key of a greyed
+// or hidden control types nothing into the entry that has the focus. The
+// window opens in its first entry, and Tab enters each radio run at its
+// ticked radio, whose neighbours the arrow keys tick. An assistive tool's
+// tick of a radio changes the window as a click does.
 #include "CmTrLmDialog.h"
 #include "DialogFactory.h"
 #include "DialogHarness.h"
 #include "QtTestMain.h"
 #include "ReachChecks.h"
 #include "StringIds.h"
+#include "TemplateDialog.h"
 #include "TestEnvironment.h"
 
 #include <QButtonGroup>
@@ -42,18 +45,30 @@ QString textOf(const QWidget *w)
     return {};
 }
 
-// A label that names an entry (an edit, a list, a drop-down list).
 bool isEntryLabel(const QWidget *w)
 {
-    auto *label = qobject_cast<const QLabel *>(w);
-    return label && label->buddy() && !qobject_cast<QAbstractButton *>(label->buddy())
-           && !reach::PlainText(label->text()).trimmed().isEmpty();
+    return reachcheck::KeyTally::IsEntryLabel(w);
 }
 
 QChar initialOf(const QWidget *w)
 {
-    const QString text = reach::PlainText(textOf(w)).trimmed();
-    return text.isEmpty() ? QChar() : text.front().toLower();
+    return reachcheck::KeyTally::InitialOf(textOf(w));
+}
+
+bool ticks(const QWidget *w)
+{
+    return qobject_cast<const QRadioButton *>(w) || qobject_cast<const QCheckBox *>(w);
+}
+
+bool isTypeable(QChar c)
+{
+    return c.unicode() < 128 && c.isLetterOrNumber();
+}
+
+Qt::Key keyOf(QChar c)
+{
+    return c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue())
+                       : Qt::Key(Qt::Key_A + (c.unicode() - 'a'));
 }
 
 // A radio in the row of an entry stands for a unit of it.
@@ -74,27 +89,131 @@ bool isUnit(QWidget *radio)
     return false;
 }
 
-// What one language's windows showed of the controls they share: the key
-// each window gives the first such control, and whether the pack's key was
-// held beside it there.
+// What the windows of one language showed of the controls that stand in
+// several of them: for each control (by its text, and by its id where one
+// window shows that text twice) the key each window gives it.
 struct SharedKeys
 {
     struct Seen
     {
         QString window;
         QChar key;
-        bool packKeyFree = true;
+        QChar pack;               // its pack text's key
+        bool packKeyFree = false; // no control shown with it held the pack's key
+        bool marked = false;      // marked as shared (reach::ShareKey)
+        bool entry = false;
+        QString held; // the keys and entries' first letters shown with it
     };
-    std::map<int, std::vector<Seen>> byText;
+    std::map<QString, std::vector<Seen>> byControl;
+
+    QStringList Problems() const
+    {
+        QStringList problems;
+        // The keys the shared controls answer, OK's and Cancel's: a shared
+        // control whose pack text names no key has none of its letters free
+        // of them in any of its windows.
+        QString reserved = reach::AccessKey(dialogtext::packText(IDS_BUTTON_OK));
+        reserved += reach::AccessKey(dialogtext::packText(IDS_BUTTON_CANCEL));
+        for (const auto &[control, seen] : byControl) {
+            for (const Seen &s : seen) {
+                if (s.marked && !s.pack.isNull())
+                    reserved += s.pack;
+            }
+        }
+        for (const auto &[control, seen] : byControl) {
+            const QString letters = control.section('#', 0, 0).toLower();
+            for (const Seen &s : seen) {
+                const auto free = [&](QChar c) {
+                    return isTypeable(c) && !reserved.contains(c) && !s.held.contains(c);
+                };
+                if (s.marked && s.pack.isNull()
+                    && std::any_of(letters.begin(), letters.end(), free)) {
+                    problems << s.window
+                                    + QStringLiteral(": %1 is shared, its pack names no key, and "
+                                                     "a letter of it is free")
+                                          .arg(control);
+                    break;
+                }
+            }
+        }
+        for (const auto &[control, seen] : byControl) {
+            std::set<QString> windows;
+            std::set<QChar> keys;
+            for (const Seen &s : seen) {
+                windows.insert(s.window.section(' ', 0, 0));
+                if (!s.key.isNull())
+                    keys.insert(s.key);
+            }
+            if (windows.size() < 2)
+                continue;
+            for (const Seen &s : seen) {
+                if (!s.marked && !s.entry)
+                    problems << s.window
+                                    + QStringLiteral(": %1 stands in %2 windows, not marked shared")
+                                          .arg(control)
+                                          .arg(windows.size());
+                else if (s.key.isNull() && s.packKeyFree && !s.pack.isNull())
+                    problems << s.window
+                                    + QStringLiteral(": %1 answers no key, its free Alt+%2 not")
+                                          .arg(control, s.pack);
+                else if (!s.key.isNull() && s.key != s.pack)
+                    problems << s.window
+                                    + QStringLiteral(": %1 answers Alt+%2, not its Alt+%3")
+                                          .arg(control,
+                                               s.key,
+                                               s.pack.isNull() ? QChar(u'-') : s.pack);
+            }
+            if (keys.size() > 1)
+                problems
+                    << control
+                           + QStringLiteral(" answers %1 keys across the windows").arg(keys.size());
+        }
+        return problems;
+    }
+
+    // The keys Measure answers and those of every adding or removing
+    // button: never one key for both, in any window.
+    QStringList MeasureProblems() const
+    {
+        std::set<QChar> measure, moves;
+        const QString measureText = plain(IDS_DLG_MEASURE);
+        QStringList moveTexts;
+        for (const int id : {IDS_TLB_ADD,
+                             IDS_TLB_REMOVE,
+                             IDS_TLB_LOW_ADD,
+                             IDS_TLB_LOW_REMOVE,
+                             IDS_DLG_ADD,
+                             IDS_DLG_REMOVE})
+            moveTexts << plain(id);
+        for (const auto &[control, seen] : byControl) {
+            for (const Seen &s : seen) {
+                if (s.key.isNull())
+                    continue;
+                if (control.section('#', 0, 0) == measureText)
+                    measure.insert(s.key);
+                else if (moveTexts.contains(control.section('#', 0, 0)))
+                    moves.insert(s.key);
+            }
+        }
+        QStringList problems;
+        for (const QChar key : measure) {
+            if (moves.count(key))
+                problems << QStringLiteral("Alt+%1 measures in one window and adds or removes in "
+                                           "another")
+                                .arg(key);
+        }
+        return problems;
+    }
 };
 
 // One window walked through its states.
 class Walk
 {
 public:
-    Walk(DialogHarness &h, QString where)
-        : m_window(h.dialog.get())
+    Walk(CTemplateDialog *window, QString where, bool strictNominal)
+        : m_window(window)
         , m_where(std::move(where))
+        , m_strictNominal(strictNominal)
         , m_tally(m_window)
     {}
 
@@ -104,15 +223,15 @@ public:
     {
         m_tally.Add();
         const auto keyed = m_tally.keyed();
-        QString shown;
+        QString shown, initials, allInitials;
         for (const auto &[w, text] : keyed) {
             if (w->isVisibleTo(m_window) && !reach::AccessKey(text).isNull())
                 shown += reach::AccessKey(text);
-        }
-        QString initials;
-        for (const auto &[w, text] : keyed) {
-            if (isEntryLabel(w))
-                initials += initialOf(w);
+            if (isEntryLabel(w)) {
+                allInitials += initialOf(w);
+                if (w->isVisibleTo(m_window))
+                    initials += initialOf(w);
+            }
         }
         for (const auto &[w, text] : keyed) {
             const QChar key = reach::AccessKey(text);
@@ -124,25 +243,35 @@ public:
             m_keys[w] = key;
             if (!w->isVisibleTo(m_window))
                 continue;
-            // The keys shown beside each control, in any state.
+            // The keys shown beside each control, and the first letters of
+            // the entries, in any state.
             QString beside = shown;
             if (!key.isNull())
                 beside.remove(key);
             m_beside[w] += beside;
-            if (qobject_cast<QRadioButton *>(w) && isModeChoice(text) && !key.isNull()
-                && initials.contains(key))
+            QString others = initials;
+            if (isEntryLabel(w))
+                others.remove(others.indexOf(initialOf(w)), 1);
+            m_initialsBeside[w] += others;
+            if (!ticks(w) || key.isNull())
+                continue;
+            const bool mode = reach::ChangesModeOf(w);
+            if ((mode ? allInitials : initials).contains(key))
                 problems << m_where
-                                + QStringLiteral(": the mode radio %1 holds Alt+%2, an entry's "
-                                                 "first letter")
-                                      .arg(reach::PlainText(text), key);
-            if (isEntryLabel(w) && key.isNull() && isTypeable(initialOf(w)))
-                problems << m_where + QStringLiteral(": no key for ") + reach::PlainText(text);
+                                + QStringLiteral(": the %1 %2 holds Alt+%3, an entry's first "
+                                                 "letter, in %4")
+                                      .arg(mode ? "mode radio" : w->metaObject()->className(),
+                                           reach::PlainText(text),
+                                           key,
+                                           state);
         }
+        entriesAnswerTheirFirstLetters(state);
     }
 
     // Ticks each radio that is no unit in turn and visits each state; of a
     // run whose first tick shows and hides nothing, and that changes no
-    // mode, only that first.
+    // mode, only that first. A radio whose tick changes what the window
+    // shows must be marked as one that changes a mode.
     void everyState()
     {
         visit(QStringLiteral("the state it opens in"));
@@ -151,43 +280,18 @@ public:
             if (!radio->isVisible() || !radio->isEnabled() || radio->isChecked() || isUnit(radio)
                 || still.count(radio->group()))
                 continue;
-            const std::vector<bool> shown = visibility();
+            const QStringList shown = reachcheck::Showing(m_window);
             radio->click();
             QCoreApplication::processEvents();
-            visit(reach::PlainText(radio->text()));
-            if (reach::PlainText(radio->text()) == plain(IDS_DLG_MODE_PERCENT))
-                nominalKeysReachTheirEntries(radio);
-            if (shown == visibility() && !isModeChoice(radio->text()))
-                still.insert(radio->group());
-        }
-    }
-
-    // The nominal mode: the key of each entry's label puts the
-    // cursor in its entry and leaves the mode as it is.
-    void nominalKeysReachTheirEntries(QRadioButton *percent)
-    {
-        for (const int edit :
-             {CCmTrLmDialog::kNominalEdit, CCmTrLmDialog::kMinusEdit, CCmTrLmDialog::kPlusEdit}) {
-            QWidget *entry = m_window->findControlWidget(edit);
-            QLabel *label = nullptr;
-            for (QLabel *l : m_window->findChildren<QLabel *>()) {
-                if (l->buddy() == entry)
-                    label = l;
-            }
-            if (!entry || !label || !entry->isVisible())
-                continue;
-            const QChar key = reach::AccessKey(label->text());
-            if (key.isNull())
-                continue;
-            m_window->controlWidget(CCmTrLmDialog::kOk)->setFocus();
-            QTest::keyClick(m_window,
-                            key.isDigit() ? Qt::Key(Qt::Key_0 + key.digitValue())
-                                          : Qt::Key(Qt::Key_A + (key.unicode() - 'a')),
-                            Qt::AltModifier);
-            if (QApplication::focusWidget() != entry || !percent->isChecked())
+            const bool changed = shown != reachcheck::Showing(m_window);
+            if (changed && !reach::ChangesModeOf(radio))
                 problems << m_where
-                                + QStringLiteral(": Alt+%1 in the nominal mode does not reach %2")
-                                      .arg(key, reach::PlainText(label->text()));
+                                + QStringLiteral(": ticking %1 changes what the window shows, and "
+                                                 "it is not marked as a radio that changes a mode")
+                                      .arg(reach::PlainText(radio->text()));
+            visit(reach::PlainText(radio->text()));
+            if (!changed && !reach::ChangesModeOf(radio))
+                still.insert(radio->group());
         }
     }
 
@@ -232,77 +336,234 @@ public:
         }
     }
 
+    // With the focus in an entry, the key of a greyed OK (a new step's)
+    // and of a hidden control type nothing and press nothing.
+    void greyedKeysTypeNothing()
+    {
+        auto *edit = qobject_cast<QLineEdit *>(m_window->focusWidget());
+        if (!edit)
+            return;
+        QString shownKeys;
+        for (const auto &[w, text] : m_tally.keyed()) {
+            if (w->isVisibleTo(m_window) && w->isEnabled())
+                shownKeys += reach::AccessKey(text);
+        }
+        std::vector<std::pair<QWidget *, QChar>> outOfReach;
+        for (const auto &[w, text] : m_tally.keyed()) {
+            const QChar key = reach::AccessKey(text);
+            if (!key.isNull() && !shownKeys.contains(key)
+                && (!w->isVisibleTo(m_window) || !w->isEnabled()))
+                outOfReach.emplace_back(w, key);
+        }
+        const QString before = edit->text();
+        for (const auto &[w, key] : outOfReach) {
+            QTest::keyClick(edit, keyOf(key), Qt::AltModifier);
+            if (edit->text() != before || m_window->focusWidget() != edit || !m_window->isVisible())
+                problems << m_where
+                                + QStringLiteral(": Alt+%1 of the %2 %3 acts in the entry")
+                                      .arg(key,
+                                           w->isEnabled() ? "hidden" : "greyed",
+                                           reach::PlainText(textOf(w)));
+        }
+    }
+
     // Each entry answers its first letter unless a control shown with it
-    // holds that letter; the window's shared controls are noted.
+    // holds that letter; the window's controls that may stand in other
+    // windows too are noted.
     void finish(SharedKeys &shared)
     {
         for (const QString &p : m_tally.Problems())
             problems << m_where + ": " + p;
-        std::set<int> noted;
+        // A text a window shows twice (the high and the low row's "Add >")
+        // is one control for each id.
+        std::map<QString, int> count;
+        for (const auto &[w, text] : m_tally.keyed())
+            ++count[reach::PlainText(text)];
         for (const auto &[w, text] : m_tally.keyed()) {
             const QChar key = m_keys[w];
             const QChar initial = initialOf(w);
-            if (isEntryLabel(w) && !key.isNull() && key != initial && isTypeable(initial)
-                && !m_beside[w].contains(initial) && !isShared(text))
+            const bool marked = reach::SharesKey(w);
+            if (isEntryLabel(w) && !marked && !key.isNull() && key != initial && isTypeable(initial)
+                && !m_beside[w].contains(initial))
                 problems << m_where
                                 + QStringLiteral(": %1 answers Alt+%2, its free first letter not")
                                       .arg(reach::PlainText(text), key);
-            for (const int id : CTestDialog::SharedKeyTexts()) {
-                if (reach::PlainText(text) != plain(id) || noted.count(id)
-                    || (qobject_cast<QLabel *>(w) && !isEntryLabel(w)))
-                    continue;
-                noted.insert(id);
-                const QChar pack = reach::AccessKey(dialogtext::packText(id));
-                QString initials;
-                if (qobject_cast<QRadioButton *>(w)) {
-                    for (const auto &[other, otherText] : m_tally.keyed()) {
-                        if (isEntryLabel(other))
-                            initials += initialOf(other);
-                    }
-                }
-                shared.byText[id].push_back(
-                    {m_where, key, !m_beside[w].contains(pack) && !initials.contains(pack)});
-            }
+            const bool unit = qobject_cast<QRadioButton *>(w) && isUnit(w);
+            if (qobject_cast<QGroupBox *>(w) || unit || (qobject_cast<QLabel *>(w) && !marked)
+                || w->objectName() == "c1" || w->objectName() == "c2")
+                continue;
+            QString control = reach::PlainText(text);
+            if (count[control] > 1)
+                control += '#' + w->objectName();
+            const QChar pack = reach::AccessKey(reach::PackTextOf(w));
+            const bool packFree
+                = !m_beside[w].contains(pack) && !m_initialsBeside[w].contains(pack);
+            shared.byControl[control].push_back({m_where,
+                                                 key,
+                                                 pack,
+                                                 packFree,
+                                                 marked,
+                                                 qobject_cast<QLabel *>(w) != nullptr,
+                                                 m_beside[w] + m_initialsBeside[w]});
         }
     }
 
 private:
-    static bool isTypeable(QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); }
-
-    // A control the windows share answers its pack's key, not its first
-    // letter.
-    static bool isShared(const QString &text)
+    // Alt + the first letter of an entry shown lands in it, where no
+    // earlier entry of that letter, OK or Cancel holds the letter; a radio
+    // or check box never holds it. In English the nominal and its
+    // tolerances answer N, M and P wherever they show.
+    void entriesAnswerTheirFirstLetters(const QString &state)
     {
-        for (const int id : CTestDialog::SharedKeyTexts()) {
-            if (reach::PlainText(text) == plain(id))
-                return true;
+        // Keys are one control's in every state: a letter an entry of
+        // another state holds is that entry's here too.
+        std::map<QChar, QWidget *> holder;
+        for (const auto &[w, text] : m_tally.keyed()) {
+            const QChar key = reach::AccessKey(text);
+            if (!key.isNull() && (w->isVisibleTo(m_window) || !holder.count(key)))
+                holder[key] = w;
         }
-        return false;
-    }
-
-    std::vector<bool> visibility() const
-    {
-        std::vector<bool> shown;
-        for (QWidget *w : m_window->findChildren<QWidget *>())
-            shown.push_back(w->isVisibleTo(m_window));
-        return shown;
-    }
-
-    static bool isModeChoice(const QString &text)
-    {
-        for (const int id : CTestDialog::ModeChoiceTexts()) {
-            if (reach::PlainText(text) == plain(id))
-                return true;
+        const QStringList nominalTexts
+            = {plain(IDS_DLG_NOMINAL), plain(IDS_DLG_MINUS), plain(IDS_DLG_PLUS)};
+        for (const auto &[w, text] : m_tally.keyed()) {
+            const QChar initial = initialOf(w);
+            if (!w->isVisibleTo(m_window) || !isEntryLabel(w) || !isTypeable(initial))
+                continue;
+            const bool nominal
+                = m_strictNominal && nominalTexts.contains(reach::PlainText(text).trimmed());
+            if (reach::SharesKey(w) && !nominal)
+                continue;
+            QWidget *held = holder.count(initial) ? holder[initial] : nullptr;
+            const QString what = m_where
+                                 + QStringLiteral(": Alt+%1, the first letter of %2, ")
+                                       .arg(initial, reach::PlainText(text));
+            if (held == w) {
+                pressLandsIn(static_cast<QLabel *>(w), initial, what, state);
+                continue;
+            }
+            const bool allowed = held && !nominal
+                                 && ((isEntryLabel(held) && initialOf(held) == initial)
+                                     || held->objectName() == "c1" || held->objectName() == "c2");
+            if (!allowed)
+                problems << what
+                                + (held ? QStringLiteral("reaches %1 in %2")
+                                              .arg(reach::PlainText(textOf(held)), state)
+                                        : QStringLiteral("reaches nothing in %1").arg(state));
         }
-        return false;
     }
 
-    CTestDialog *m_window;
+    // Alt + `key` puts the cursor in the label's entry and ticks nothing.
+    void pressLandsIn(QLabel *label, QChar key, const QString &what, const QString &state)
+    {
+        QWidget *entry = label->buddy();
+        if (!entry->isEnabled())
+            return;
+        std::vector<std::pair<QAbstractButton *, bool>> ticked;
+        for (QAbstractButton *b : m_window->findChildren<QAbstractButton *>()) {
+            if (b->isCheckable())
+                ticked.emplace_back(b, b->isChecked());
+        }
+        QWidget *away = m_window->findControlWidget(CCmTrLmDialog::kCancel);
+        if (away == entry || !away)
+            return;
+        away->setFocus();
+        QTest::keyClick(m_window, keyOf(key), Qt::AltModifier);
+        bool changed = false;
+        for (const auto &[b, was] : ticked)
+            changed = changed || b->isChecked() != was;
+        if (QApplication::focusWidget() != entry || changed)
+            problems << what
+                            + QStringLiteral("does not land in its entry in %1%2")
+                                  .arg(state, changed ? " (it ticks a control)" : "");
+    }
+
+    CTemplateDialog *m_window;
     QString m_where;
+    bool m_strictNominal;
     reachcheck::KeyTally m_tally;
     std::map<QWidget *, QChar> m_keys;
     std::map<QWidget *, QString> m_beside;
+    std::map<QWidget *, QString> m_initialsBeside;
 };
+
+// A window of its own for the walk's rule on mode radios: a run of two
+// radios, the second of which shows an entry the first hides; marked as
+// radios that change a mode or not.
+enum : int { kFirst = 10, kSecond, kEntryLabel, kEntry, kOther };
+constexpr ControlSpec kUnmarked[] = {
+    {.id = kFirst, .kind = ControlKind::Radio, .textId = IDS_DLG_MODE_LOWER, .runLength = 2},
+    {.id = kSecond,
+     .kind = ControlKind::Radio,
+     .textId = IDS_DLG_MODE_UPPER,
+     .column = 1,
+     .value = 1},
+    {.id = kEntryLabel, .kind = ControlKind::Label, .textId = IDS_DLG_UPPER_LIMIT, .row = 1},
+    {.id = kEntry, .kind = ControlKind::Edit, .row = 1, .column = 1},
+    {.id = kOther, .kind = ControlKind::Edit, .row = 2, .column = 1},
+    {.id = 1, .kind = ControlKind::Button, .textId = IDS_BUTTON_OK, .row = 3},
+    {.id = 2, .kind = ControlKind::Button, .textId = IDS_BUTTON_CANCEL, .row = 3, .column = 1},
+};
+constexpr ControlSpec kMarked[] = {
+    {.id = kFirst,
+     .kind = ControlKind::Radio,
+     .textId = IDS_DLG_MODE_LOWER,
+     .runLength = 2,
+     .changesMode = true},
+    {.id = kSecond,
+     .kind = ControlKind::Radio,
+     .textId = IDS_DLG_MODE_UPPER,
+     .column = 1,
+     .value = 1,
+     .changesMode = true},
+    kUnmarked[2],
+    kUnmarked[3],
+    kUnmarked[4],
+    kUnmarked[5],
+    kUnmarked[6],
+};
+
+class ModeWindow : public CTemplateDialog
+{
+public:
+    explicit ModeWindow(DialogTemplate table)
+        : CTemplateDialog(table, 0)
+    {
+        setRadioValue(kFirst, 0);
+        const auto follow = [this] {
+            const bool second = radioValue(kFirst) == 1;
+            controlWidget(kEntry)->setVisible(second);
+            controlWidget(kEntryLabel)->setVisible(second);
+        };
+        for (QAbstractButton *radio : radioGroup(kFirst)->buttons())
+            connect(radio, &QAbstractButton::clicked, this, follow);
+        follow();
+    }
+};
+
+// What a window shows and holds: the controls shown, the labels' texts
+// and the entries' texts, so that two ways of ticking can be compared.
+QStringList state(const QWidget *window)
+{
+    QStringList out = reachcheck::Showing(window);
+    for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
+        out << edit->objectName() + "'" + edit->text();
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        out << button->objectName() + (button->isChecked() ? "+" : "-");
+    return out;
+}
+
+// Toggles `radio` as an assistive tool does, through its action interface;
+// whether it is ticked then (not, where it offers no toggle).
+bool toggleByAssistiveTool(QAbstractButton *radio)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(radio);
+    QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::toggleAction()))
+        return false;
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    QCoreApplication::processEvents();
+    return radio->isChecked();
+}
 
 } // namespace dialogkeystest
 
@@ -331,53 +592,62 @@ private slots:
         dialogkeystest::SharedKeys shared;
         int windows = 0;
         for (const std::string &keyword : CDialogFactory::Keywords()) {
-            {
-                DialogHarness h;
-                QVERIFY(h.UseLanguage(language));
-                const auto line = lines.find(keyword);
-                QVERIFY2(!existing || line != lines.end(), keyword.c_str());
-                QVERIFY2(h.Open(keyword, existing ? line->second : std::string()), keyword.c_str());
-                ++windows;
-                const QString where = QString::fromStdString(keyword)
-                                      + (existing ? QStringLiteral(" (existing)") : QString());
-                // It opens in its first entry, never on a radio.
-                QWidget *first = reach::FirstEntry(h.dialog.get());
-                QWidget *focus = h.dialog->focusWidget();
-                if (!first || focus != first)
-                    problems << where
-                                    + QStringLiteral(": opens in %1, not in %2")
-                                          .arg(focus ? reachcheck::describe(focus) : "nothing",
-                                               first ? reachcheck::describe(first) : "nothing");
-                dialogkeystest::Walk walk(h, where);
-                walk.everyState();
-                walk.radioRuns();
-                walk.finish(shared);
-                problems += walk.problems;
-                h.messages.Clear();
-            }
+            DialogHarness h;
+            QVERIFY(h.UseLanguage(language));
+            const auto line = lines.find(keyword);
+            QVERIFY2(!existing || line != lines.end(), keyword.c_str());
+            QVERIFY2(h.Open(keyword, existing ? line->second : std::string()), keyword.c_str());
+            ++windows;
+            const QString where = QString::fromStdString(keyword)
+                                  + (existing ? QStringLiteral(" (existing)") : QString());
+            // It opens in its first entry, never on a radio.
+            QWidget *first = reach::FirstEntry(h.dialog.get());
+            QWidget *focus = h.dialog->focusWidget();
+            if (!first || focus != first)
+                problems << where
+                                + QStringLiteral(": opens in %1, not in %2")
+                                      .arg(focus ? reachcheck::describe(focus) : "nothing",
+                                           first ? reachcheck::describe(first) : "nothing");
+            dialogkeystest::Walk walk(h.dialog.get(), where, language == "English");
+            walk.greyedKeysTypeNothing();
+            walk.everyState();
+            walk.radioRuns();
+            walk.finish(shared);
+            problems += walk.problems;
+            h.messages.Clear();
         }
-        // The shared controls answer their pack's key in every window but
-        // where a control shown with them holds it (or, a mode radio, an
-        // entry's label begins with it).
-        QStringList unlike;
-        for (const auto &[id, seen] : shared.byText) {
-            const QChar pack = reach::AccessKey(dialogtext::packText(id));
+        // Each control that stands in several windows answers one key in
+        // all of them, or none where a window holds it.
+        problems += shared.Problems() + shared.MeasureProblems();
+        QStringList without;
+        for (const auto &[control, seen] : shared.byControl) {
             for (const dialogkeystest::SharedKeys::Seen &s : seen) {
-                if (s.key != pack && s.packKeyFree)
-                    problems << s.window
-                                    + QStringLiteral(": %1 answers Alt+%2, its free Alt+%3 not")
-                                          .arg(dialogkeystest::plain(id), s.key, pack);
-                else if (s.key != pack)
-                    unlike << s.window + " " + dialogkeystest::plain(id) + " "
-                                  + (s.key.isNull() ? QStringLiteral("none")
-                                                    : QStringLiteral("Alt+") + s.key);
+                if (s.key.isNull() && s.marked && !s.pack.isNull())
+                    without << s.window + " " + control;
             }
         }
-        qInfo("%s: %d windows; shared controls off their key where it is held: %s",
+        qInfo("%s: %d windows; shared controls without their key where it is held: %s",
               qPrintable(language),
               windows,
-              qPrintable(unlike.join(", ")));
+              qPrintable(without.join(", ")));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 60).join('\n')));
+    }
+
+    // The walk's rule on mode radios holds it to account: a run whose tick
+    // shows an entry, left unmarked, is named; marked, it passes.
+    void anUnmarkedModeRadioFailsTheWalk()
+    {
+        using namespace dialogkeystest;
+        for (const DialogTemplate table : {DialogTemplate(kUnmarked), DialogTemplate(kMarked)}) {
+            ModeWindow window(table);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            Walk walk(&window, "test window", true);
+            walk.everyState();
+            const bool marked = table.data() == kMarked;
+            const QString named = "ticking " + plain(IDS_DLG_MODE_UPPER);
+            QCOMPARE(walk.problems.filter(named).isEmpty(), marked);
+        }
     }
 
     // An arrow that ticks a limit mode changes the mode, as a click does:
@@ -399,6 +669,67 @@ private slots:
         QVERIFY(h.IsShown(D::kLowerEdit) && !h.IsShown(D::kUpperEdit)
                 && !h.IsShown(D::kNominalEdit));
         QCOMPARE(h.FocusId(), int(D::kModeLowerOnly));
+    }
+
+    // Every kind of radio that changes a mode, ticked through the
+    // accessibility interface as a screen reader or a voice control ticks
+    // it: the window shows and holds what a click gives. The windows hold
+    // every such run: the limit modes P, V, G and L (LS), D (PHAS), beside
+    // the terminal lists (C), the drives and measuring types (VOC, WATT),
+    // LVOC's types and the limit types (TR).
+    void anAssistiveToolTicksAsAClickDoes()
+    {
+        using namespace dialogkeystest;
+        QStringList problems;
+        int ticked = 0;
+        for (const std::string keyword : {"LS", "PHAS", "C", "VOC", "WATT", "LVOC", "TR"}) {
+            DialogHarness h;
+            QVERIFY2(h.Open(keyword), keyword.c_str());
+            for (QRadioButton *radio : h.dialog->findChildren<QRadioButton *>()) {
+                QAbstractButton *was = radio->group() ? radio->group()->checkedButton() : nullptr;
+                if (!reach::ChangesModeOf(radio) || !radio->isVisible() || !radio->isEnabled()
+                    || radio->isChecked() || !was)
+                    continue;
+                radio->click();
+                QCoreApplication::processEvents();
+                const QStringList clicked = state(h.dialog.get());
+                was->click();
+                QCoreApplication::processEvents();
+                const QString where
+                    = QString::fromStdString(keyword) + ": " + reach::PlainText(radio->text());
+                if (!toggleByAssistiveTool(radio))
+                    problems << where + ": not ticked";
+                else if (state(h.dialog.get()) != clicked)
+                    problems << where + ": the window is not what a click shows";
+                ++ticked;
+                was->click();
+                QCoreApplication::processEvents();
+            }
+        }
+        QVERIFY(ticked >= 20);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // OK stores the mode an assistive tool ticked, with the limits the
+    // switch converted; its tick of a check box acts as a click too.
+    void anAssistiveToolsModeIsStored()
+    {
+        using D = CCmTrLmDialog;
+        DialogHarness h;
+        QVERIFY(h.Open(
+            "LS", "LS, VVN, 100.00m, 1.0000k, M, P1, P2, 0.0000, 90.000u, 110.00u, **********"));
+        QVERIFY(dialogkeystest::toggleByAssistiveTool(h.Control<QRadioButton>(D::kModePercent)));
+        QVERIFY(h.IsShown(D::kNominalEdit) && !h.IsShown(D::kLowerEdit));
+        QCOMPARE(h.Text(D::kNominalEdit), QStringLiteral("100"));
+        auto *offset = h.Control<QCheckBox>(CTesselCommonDialog::kOffsetCheck);
+        QVERIFY(dialogkeystest::toggleByAssistiveTool(offset));
+        QVERIFY(h.Control<QLineEdit>(CTesselCommonDialog::kOffsetEdit)->isEnabled());
+        QVERIFY(!dialogkeystest::toggleByAssistiveTool(offset));
+        QVERIFY(!h.Control<QLineEdit>(CTesselCommonDialog::kOffsetEdit)->isEnabled());
+        QVERIFY(h.PressOk());
+        QCOMPARE(h.StepLine(),
+                 "LS, VPN, 100.00m, 1.0000k, M, P1, P2, 0.0000, 100.00u, -10.00, 10.00, "
+                 "**********");
     }
 };
 

@@ -48,20 +48,17 @@ private slots:
                 problems << where + QStringLiteral("title '%1' without the keyword").arg(title);
             for (QWidget *w : h.dialog->findChildren<QWidget *>())
                 controls += reachcheck::focusable(w) ? 1 : 0;
-            // Each limit mode shows its own labels: keys and names follow.
-            for (const int mode : {CCmTrLmDialog::kModePercent,
-                                   CCmTrLmDialog::kModeLowerUpper,
-                                   CCmTrLmDialog::kModeLowerOnly,
-                                   CCmTrLmDialog::kModeUpperOnly,
-                                   CCmTrLmDialog::kModeDeviation}) {
-                if (!h.IsShown(mode))
+            // Each mode (a limit mode, a limit type, a drive, a measuring
+            // type) shows its own labels: keys and names follow.
+            for (QRadioButton *radio : h.dialog->findChildren<QRadioButton *>()) {
+                if (!reach::ChangesModeOf(radio) || !radio->isVisible() || !radio->isEnabled())
                     continue;
-                h.Click(mode);
+                radio->click();
                 QCoreApplication::processEvents();
                 keys.Add();
                 for (const QString &p : reachcheck::NameProblems(h.dialog.get())
                                             + reachcheck::TabOrderProblems(h.dialog.get()))
-                    problems << where + QStringLiteral("mode %1: ").arg(mode) + p;
+                    problems << where + QStringLiteral("mode %1: ").arg(radio->objectName()) + p;
             }
             for (const QString &p : keys.Problems(&radiosWithout))
                 problems << where + p;

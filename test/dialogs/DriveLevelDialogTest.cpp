@@ -6,8 +6,10 @@
 #include "DriveLevelTestObject.h"
 #include "EntryScript.h"
 #include "InductanceLimits.h"
+#include "KeywordTable.h"
 #include "MessageService.h"
 #include "QtTestMain.h"
+#include "RangeCheck.h"
 #include "StringIds.h"
 #include "TestContainer.h"
 
@@ -219,6 +221,43 @@ private slots:
         const std::string before = h.StepLine();
         QVERIFY(h.OkEnabled());
         dialogchecks::expectRefused(h, message, focus, before);
+    }
+
+    // The effective upper limit is the one the program file's nominal and
+    // tolerance give, as the check before a send reckons it: 5 H and 0.005 %
+    // (written 00.00) stay on a bound of 5 H; 0.006 % (00.01) does not.
+    void effectiveLimitAtTheBoundIsReckonedAsTheFileHoldsIt_data()
+    {
+        QTest::addColumn<QString>("plus");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("0.005 %") << "0.005" << true;
+        QTest::newRow("0.006 %") << "0.006" << false;
+    }
+    void effectiveLimitAtTheBoundIsReckonedAsTheFileHoldsIt()
+    {
+        using namespace driveleveldialogtest;
+        QFETCH(QString, plus);
+        QFETCH(bool, taken);
+        DialogHarness h;
+        const int pair = CKeywordTable::Row("LS").firstPair + 3;
+        const float min = h.doc->m_TestContainer.m_Limits.GetPair(pair).min;
+        h.doc->m_TestContainer.m_Limits.SetPair(pair, min, 5.0f);
+        QVERIFY(h.Open("LS"));
+        fillNewStep(h);
+        h.Click(Dlg::kModePercent);
+        ApplyEntries(h,
+                     {{Dlg::kNominalEdit, "5", kNominalHenry.henry},
+                      {Dlg::kMinusEdit, "1"},
+                      {Dlg::kPlusEdit, plus}});
+        QCOMPARE(h.PressOk(), taken);
+        if (taken) {
+            QVERIFY(h.messages.Ids().empty());
+            const auto &s = dynamic_cast<CDriveLevelTestObject &>(*h.step);
+            QVERIFY(
+                !range::AboveMaximum(range::NominalUpper(s.m_fNominal, s.m_fPlusTolerance), 5.0f));
+        } else {
+            QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_UPPER_BEYOND_RANGE});
+        }
     }
 
     void rangeMessageShowsTheTesterLimits()

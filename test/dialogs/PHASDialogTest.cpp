@@ -211,7 +211,7 @@ private slots:
         t.h.Type(CTesselCommonDialog::kFrequencyEdit, "1");
         t.h.Choose(P::kFirstPairHigh, QString());
         t.h.Click(CTestDialog::kMeasure);
-        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_NO_TERMINAL});
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_CHOOSE_TERMINAL_IN});
         QVERIFY(t.sim.TrialLines().empty());
     }
 };

@@ -53,6 +53,8 @@ class RESPDialogTest : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { DialogHarness::RestoreEnglish(); }
+
     void listStaysAscendingWithoutRepeats()
     {
         using namespace respdialogtest;
@@ -80,15 +82,17 @@ private slots:
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_FREQUENCY_RANGE});
         QCOMPARE(h.FocusId(), D::kAddEdit);
         h.messages.Clear();
-        // Beyond the fifth digit the entry text is the same; both count as
-        // the frequency the text reads back.
+        // The list holds a frequency as its entry reads back: one that
+        // differs from a listed one beyond the fifth digit is that one.
         add(h, "100.001");
-        QVERIFY(h.messages.Ids().empty());
-        QCOMPARE(entries(h).count(QStringLiteral("100.00Hz")), 2);
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_RESP_DUPLICATE});
+        h.messages.Clear();
+        QCOMPARE(entries(h).count(QStringLiteral("100.00Hz")), 1);
         h.Snap("RESP", "list");
         h.Control<QListWidget>(D::kList)->setCurrentRow(2);
         h.Click(D::kDeleteButton);
-        QCOMPARE(entries(h).size(), 5);
+        QCOMPARE(entries(h), (QStringList{"50.000Hz", "100.00Hz", "1.0000kHz", "2.0000kHz"}));
+        add(h, "500");
         // A text that is not a number adds nothing and is set to 0 by OK.
         h.Type(D::kAddEdit, "abc");
         h.Click(D::kAddButton);
@@ -148,13 +152,59 @@ private slots:
         add(h, "1"); // out of range too: the count is judged first
         QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_RESP_LIST_FULL});
         QCOMPARE(entries(h).size(), 20);
+        // Add has said the list is full: OK asks nothing more about it.
+        h.messages.Clear();
+        h.Type(D::kAddEdit, "2150");
+        QVERIFY(h.PressOk());
+        QVERIFY(h.messages.Ids().empty());
+        QCOMPARE(static_cast<CRESPTestObject &>(*h.step).FrequencyCount(), 20);
+    }
+
+    // A frequency added from its typed digits is listed at five: OK then
+    // takes the typed text for the listed one, asks nothing and stores the
+    // frequency once. A frequency not added is offered as the listing
+    // writes frequencies, in each language, and Yes stores it once.
+    void typedDigitsBeyondTheFifthAreTheListedFrequency()
+    {
+        using namespace respdialogtest;
+        DialogHarness h;
+        QVERIFY(h.Open("RESP"));
+        fill(h);
+        add(h, "1", D::kAddKilohertz);
+        add(h, "1234.56");
+        QCOMPARE(entries(h), (QStringList{"1.0000kHz", "1.2346kHz"}));
+        QVERIFY(h.PressOk());
+        QVERIFY(h.messages.Ids().empty());
+        const auto &s = static_cast<CRESPTestObject &>(*h.step);
+        QCOMPARE(s.FrequencyCount(), 2);
+        QCOMPARE(s.m_afFrequencyList[1], 1234.6f);
+        QVERIFY(h.StepLine().find(" 1.0000k 1.2346k , ") != std::string::npos);
+
+        for (const char *language : {"English", "German", "Italian"}) {
+            DialogHarness offered;
+            QVERIFY(offered.Open("RESP"));
+            QVERIFY(offered.UseLanguage(language));
+            fill(offered);
+            add(offered, "1", D::kAddKilohertz);
+            offered.Type(D::kAddEdit, "1234.56");
+            offered.Click(D::kAddUnits);
+            offered.messages.Plan({IDYES});
+            QVERIFY(offered.PressOk());
+            QCOMPARE(offered.messages.Ids(), std::vector<int>{IDS_RESP_ADD_TYPED_FREQUENCY});
+            const std::string &frequency = offered.messages.Messages().front().extra;
+            QCOMPARE(frequency, std::string("1.2346 kHz"));
+            QVERIFY(MessageText(IDS_RESP_ADD_TYPED_FREQUENCY, frequency).find("1.2346 kHz")
+                    != std::string::npos);
+            QVERIFY(offered.StepLine().find(" 1.0000k 1.2346k , ") != std::string::npos);
+        }
     }
 
     // OK with a frequency typed in "Frequency to add" but not added asks
     // whether to add it: Yes adds it and stores the step, No stores the
     // step without it, Cancel (Escape) keeps the window open on the entry.
-    // A refused addition keeps the window open too; nothing typed, 0, or a
-    // listed frequency asks nothing.
+    // A frequency the window refuses gets the range message and keeps the
+    // window open, asking nothing; nothing typed, 0, or a frequency the list
+    // holds (as its entry reads back) asks nothing.
     void okAsksAboutAFrequencyTypedButNotAdded_data()
     {
         QTest::addColumn<QString>("typed");
@@ -166,8 +216,9 @@ private slots:
         QTest::newRow("Yes") << "500" << int(IDYES) << true << added;
         QTest::newRow("No") << "500" << int(IDNO) << true << listed;
         QTest::newRow("Cancel") << "500" << int(IDCANCEL) << false << listed;
-        QTest::newRow("Yes, out of range") << "10" << int(IDYES) << false << listed;
+        QTest::newRow("out of range") << "7" << 0 << false << listed;
         QTest::newRow("listed") << "1000" << 0 << true << listed;
+        QTest::newRow("listed at five digits") << "1000.04" << 0 << true << listed;
         QTest::newRow("zero") << "0" << 0 << true << listed;
         QTest::newRow("not a number") << "5x" << 0 << true << listed;
     }
@@ -191,16 +242,11 @@ private slots:
         std::vector<int> said;
         if (answer != 0)
             said.push_back(IDS_RESP_ADD_TYPED_FREQUENCY);
-        if (typed == "10")
+        if (typed == "7")
             said.push_back(IDS_DLG_FREQUENCY_RANGE);
         QCOMPARE(h.messages.Ids(), said);
-        if (answer != 0) {
+        if (answer != 0)
             QCOMPARE(h.messages.Messages().front().buttons, MsgButtons::YesNoCancel);
-            QCOMPARE(MessageText(IDS_RESP_ADD_TYPED_FREQUENCY, h.messages.Messages().front().extra)
-                             .find(typed == "10" ? "10.000Hz" : "500.00Hz")
-                         != std::string::npos,
-                     true);
-        }
         QCOMPARE(entries(h), list);
         if (!stored) {
             QCOMPARE(h.FocusId(), D::kAddEdit);

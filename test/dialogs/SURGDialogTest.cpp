@@ -39,6 +39,8 @@ class SURGDialogTest : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { DialogHarness::RestoreEnglish(); }
+
     void newStepOkAndCancel()
     {
         using namespace surgdialogtest;
@@ -174,6 +176,49 @@ private slots:
         QVERIFY(!limited.PressOk());
         QCOMPARE(limited.messages.Ids(), std::vector<int>{IDS_DLG_LEVEL_VOLTAGE_RANGE});
         QCOMPARE(limited.FocusId(), CTesselCommonDialog::kLevelEdit);
+    }
+
+    // The highest voltage an inductance allows is stated as the highest the
+    // window takes (1166.67 V as 1.1666 kV, not 1.1667 kV), in every
+    // language; typed as stated, in kV, it is taken.
+    void theHighestVoltageStatedIsTaken_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("microhenries");
+        QTest::addColumn<QString>("stated");
+        QTest::newRow("10 uH") << "English"
+                               << "10"
+                               << "1.1666";
+        QTest::newRow("100 uH, German") << "German"
+                                        << "100"
+                                        << "4.6666";
+        QTest::newRow("100 uH, Italian") << "Italian"
+                                         << "100"
+                                         << "4.6666";
+    }
+    void theHighestVoltageStatedIsTaken()
+    {
+        using namespace surgdialogtest;
+        QFETCH(QString, language);
+        QFETCH(QString, microhenries);
+        QFETCH(QString, stated);
+        DialogHarness h;
+        QVERIFY(h.Open("SURG"));
+        QVERIFY(h.UseLanguage(language));
+        fill(h);
+        h.Click(D::kNoInductance);
+        ApplyEntries(h,
+                     {{D::kLevelEdit, "5", D::kSurgeKilovolts},
+                      {D::kInductanceEdit, microhenries, D::kInductanceUnits}});
+        QVERIFY(!h.PressOk());
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_LEVEL_VOLTAGE_RANGE});
+        const std::string &figures = h.messages.Messages().front().extra;
+        QVERIFY(MessageText(IDS_DLG_LEVEL_VOLTAGE_RANGE, figures).find(stated.toStdString() + " k")
+                != std::string::npos);
+        h.messages.Clear();
+        h.Type(D::kLevelEdit, stated);
+        QVERIFY(h.PressOk());
+        QCOMPARE(static_cast<CSURGTestObject &>(*h.step).m_fVoltage, stated.toFloat() * 1000.0f);
     }
 
     // Every failing range shows its message before OK gives up.

@@ -98,6 +98,37 @@ private slots:
         h.Snap("TRL", "measured");
     }
 
+    // The second level asked for afterwards that does not come whole (the
+    // port lost in its wait, the answer spoilt, no answer) is told once, and
+    // the entry keeps what it held: no zero stands for the level.
+    void trlSecondLevelThatDoesNotComeIsNotWritten_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("message");
+        using Fault = CKMSeriesSim::Fault;
+        QTest::newRow("port lost") << int(Fault::Hangup) << IDS_PORT_LOST;
+        QTest::newRow("spoilt") << int(Fault::Flipped) << IDS_MEASUREMENT_DAMAGED;
+        QTest::newRow("silent") << int(Fault::Silent) << IDS_NO_CONDITIONS;
+    }
+
+    void trlSecondLevelThatDoesNotComeIsNotWritten()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, message);
+        DialogHarness h;
+        SimSession sim;
+        TheApp().m_bMeasureCompensation = false;
+        sim.Result("1,TRL,P,0,10,+", "1.5, 2500, 0.002");
+        sim.sim.SetRequestedConditions("0.75, 1000, 0.001");
+        // "A_CONDS_E, 0.75, ...": byte 11 is the level's first.
+        sim.sim.SetFault("E_RQ_COND2", {CKMSeriesSim::Fault::Kind(fault), 11});
+        QVERIFY(h.Open("TRL", turnsratiotest::kTRL));
+        h.Type(CTRLDialog::kSecondEdit, "0");
+        h.Click(CTestDialog::kMeasure);
+        QCOMPARE(h.messages.Ids(), std::vector<int>{message});
+        QCOMPARE(h.Text(CTRLDialog::kSecondEdit), QStringLiteral("0"));
+    }
+
     void trlTrialRefusals_data()
     {
         QTest::addColumn<Entries>("edits");

@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(first->itemText(0), CTemplateDialog::text(IDS_DLG_NONE_ENTRY));
         first->setCurrentIndex(-1);
         QCOMPARE(o.dialog.GetTerminalNumber(D::kHighCombo), 0);
-        QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_DLG_NO_TERMINAL});
+        QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_DLG_CHOOSE_TERMINAL_IN});
         o.messages.Clear();
         first->setCurrentIndex(0); // "(none)": cleared again, flag 0
         QCOMPARE(first->currentIndex(), -1);
@@ -254,6 +254,16 @@ private slots:
         QVERIFY(!o.dialog.IdentifyTester(model));
         QCOMPARE(TheApp().m_strTesterType, std::string("KM7100"));
         QCOMPARE(o.messages.Ids().back(), IDS_DLG_NO_MODEL);
+
+        // A port lost while the identity is asked is told once, and the
+        // tester type stays as it was.
+        sim.sim.SetSilent(false);
+        o.messages.Clear();
+        TheApp().m_strTesterType = "KMe";
+        sim.sim.SetFault("$IDN", {CKMSeriesSim::Fault::Hangup, 0});
+        QVERIFY(!o.dialog.IdentifyTester(model));
+        QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_PORT_LOST});
+        QCOMPARE(TheApp().m_strTesterType, std::string("KMe"));
     }
 
     // Without the application's compensation question nothing is

@@ -190,7 +190,7 @@ private slots:
         t.h.messages.Clear();
         t.h.Choose(Dlg::kHighCombo, "");
         t.h.Click(kMeasure);
-        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_NO_TERMINAL});
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_CHOOSE_TERMINAL_IN});
         QVERIFY(t.sim.TrialLines().empty());
     }
 

@@ -6,6 +6,8 @@
 #include "DialogHarness.h"
 #include "Document.h"
 #include "EntryScript.h"
+#include "LanguagePack.h"
+#include "MessageService.h"
 #include "QtTestMain.h"
 #include "SimSession.h"
 #include "StringIds.h"
@@ -88,6 +90,8 @@ class WithstandDialogTest : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { DialogHarness::RestoreEnglish(); }
+
     void newStepIsFilledAndConfirmed_data()
     {
         QTest::addColumn<QString>("keyword");
@@ -372,7 +376,7 @@ private slots:
         QTest::addColumn<int>("message");
         QTest::newRow("second time 0")
             << Entries{{withstanddialogtest::D::kSecondTimeEdit, "0"}} << IDS_WS_VALUES_NEEDED;
-        QTest::newRow("no low terminal") << Entries{} << IDS_DLG_NO_TERMINAL;
+        QTest::newRow("no low terminal") << Entries{} << IDS_DLG_FILL_TERMINAL_LIST;
         QTest::newRow("voltage out of range")
             << Entries{{withstanddialogtest::D::kLevelEdit, "6"}} << 6;
     }
@@ -394,6 +398,35 @@ private slots:
         h.Click(kMeasure);
         QCOMPARE(h.messages.Ids(), std::vector<int>{message});
         QVERIFY(sim.TrialLines().empty());
+    }
+
+    // Measure with an empty list names the list as the window does, in
+    // each language, and puts the focus where a terminal is added.
+    void measureNamesTheEmptyList_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English";
+        QTest::newRow("German") << "German";
+        QTest::newRow("Italian") << "Italian";
+    }
+    void measureNamesTheEmptyList()
+    {
+        using namespace withstanddialogtest;
+        QFETCH(QString, language);
+        DialogHarness h;
+        TheApp().m_bMeasureCompensation = false;
+        SimSession sim;
+        QVERIFY(h.UseLanguage(language));
+        QVERIFY(h.Open("HPAC", kExisting.at("HPAC")));
+        h.Select(kLowSelected, {"S1", "S2"});
+        h.Click(L::kLowRemove);
+        h.Click(kMeasure);
+        QCOMPARE(h.messages.Ids(), std::vector<int>{IDS_DLG_FILL_TERMINAL_LIST});
+        const std::string text
+            = MessageText(IDS_DLG_FILL_TERMINAL_LIST, h.messages.Messages().front().extra);
+        QVERIFY2(text.find(LoadString(IDS_REACH_LOW_SELECTED)) != std::string::npos, text.c_str());
+        QCOMPARE(h.FocusId(), kLowAvailable);
+        QVERIFY(sim.sim.Received().empty());
     }
 
     // A trial line longer than the protocol carries is refused, not cut.

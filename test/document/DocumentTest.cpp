@@ -190,17 +190,16 @@ TEST_F(DocumentFixture, CheckListsRangeFailuresWithTheirPositions)
     static_cast<CACRTTestObject *>(doc->m_TestContainer.GetTest(1, 0))->m_fVoltage = 99;
     static_cast<CACRTTestObject *>(doc->m_TestContainer.GetTest(4, 0))->m_fVoltage = 99;
     EXPECT_FALSE(doc->CheckProgram());
-    ASSERT_EQ(messages.Ids(), (std::vector<int>{16, 16}));
+    // Once for the whole program, though a later list holds tests too.
+    ASSERT_EQ(messages.Ids(), (std::vector<int>{16}));
     EXPECT_EQ(messages.Messages()[0].extra, "2, 5");
-    // Shown again after every later list that holds tests, with every position found so far.
-    EXPECT_EQ(messages.Messages()[1].extra, "2, 5");
     EXPECT_EQ(MessageText(16, "2, 5"), "These tests are outside the tester's ranges: 2, 5");
 
     static_cast<CACRTTestObject *>(doc->m_TestContainer.GetTest(0, 1))->m_fVoltage = 99;
     messages.Clear();
     doc->CheckProgram();
-    ASSERT_EQ(messages.Ids(), (std::vector<int>{16, 16}));
-    EXPECT_EQ(messages.Messages()[1].extra, "2, 5, 1");
+    ASSERT_EQ(messages.Ids(), (std::vector<int>{16}));
+    EXPECT_EQ(messages.Messages()[0].extra, "2, 5, 1");
 }
 
 TEST_F(DocumentFixture, CheckFindsAPinSharedByASourceAndAHighVoltage)
@@ -220,7 +219,7 @@ TEST_F(DocumentFixture, CheckFindsAPinSharedByASourceAndAHighVoltage)
     add(acrt("S", "B"), 1);
     add(kTrim, 2);
     EXPECT_FALSE(doc->CheckProgram());
-    EXPECT_EQ(messages.Ids(), (std::vector<int>{341, 341}));
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{341})) << "once, however many lists";
 }
 
 TEST_F(DocumentFixture, EveryHighVoltageTypeGuardsItsHighTerminals)

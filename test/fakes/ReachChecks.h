@@ -195,9 +195,10 @@ inline QStringList TabOrderProblems(QWidget *window)
 // shown or hidden): add each state as the window shows it, then read the
 // problems. In every state each shown button, check box, radio and label
 // with a buddy has a key unique among those shown (with `taken`), and one
-// goes without a key only where every letter of it is held by a control
-// shown with it in some state (a run of units: mV, V; a window with more
-// controls than letters).
+// goes without a key only where every letter it may take is held by a
+// control shown with it in some state (a run of units: mV, V; a window with
+// more controls than letters): a control many windows share takes only its
+// pack's key, and no control the first letter of an entry shown with it.
 class KeyTally
 {
 public:
@@ -255,18 +256,52 @@ public:
                     m_problems << p;
             }
         }
+        // No control takes the first letter of an entry shown with it but
+        // an entry that begins alike.
+        QString initials;
+        for (const auto &[w, text] : shown) {
+            if (w->isVisibleTo(m_window) && IsEntryLabel(w))
+                initials += InitialOf(text);
+            // What the hidden controls hold: in a state not seen, they may
+            // show beside the controls shown now.
+            if (!w->isVisibleTo(m_window)) {
+                m_hiddenHeld += reach::AccessKey(text);
+                if (IsEntryLabel(w))
+                    m_hiddenHeld += InitialOf(text);
+            }
+        }
         for (const auto &[w, text] : shown) {
             if (!w->isVisibleTo(m_window) || qobject_cast<QGroupBox *>(w)
                 || !reach::AccessKey(text).isNull())
                 continue;
-            m_keyless[w].first = reach::PlainText(text);
-            m_keyless[w].second += keys;
+            // A control many windows share answers its pack's key or none.
+            m_keyless[w].first = reach::SharesKey(w)
+                                     ? QString(reach::AccessKey(reach::PackTextOf(w)))
+                                     : reach::PlainText(text);
+            // An entry's first letter is that entry's, or an earlier one's.
+            m_keyless[w].second += keys + initials;
         }
+    }
+
+    // A label that names an entry (an edit, a list, a drop-down list).
+    static bool IsEntryLabel(const QWidget *w)
+    {
+        auto *label = qobject_cast<const QLabel *>(w);
+        return label && label->buddy() && !qobject_cast<QAbstractButton *>(label->buddy())
+               && !reach::PlainText(label->text()).trimmed().isEmpty();
+    }
+
+    // The first letter of a text as it shows, in lower case.
+    static QChar InitialOf(const QString &text)
+    {
+        const QString plain = reach::PlainText(text).trimmed();
+        return plain.isEmpty() ? QChar() : plain.front().toLower();
     }
 
     // Whether the window's other states were added too: where they were
     // not, a radio may go without a key whose letter a control of another
-    // state holds (a limit mode's entry).
+    // state holds (a limit mode's entry), and any control without one that
+    // a hidden control holds or a hidden entry begins with.
     enum class OtherStates { Added, Unseen };
 
     // `radiosWithout` counts the radios and labels that go without a key.
@@ -281,7 +316,10 @@ public:
             for (const QChar c : plain) {
                 const bool letter = c.unicode() < 128 && c.isLetterOrNumber();
                 anyLetter = anyLetter || letter;
-                anyFree = anyFree || (letter && !held.contains(c.toLower()));
+                anyFree = anyFree
+                          || (letter && !held.contains(c.toLower())
+                              && !(others == OtherStates::Unseen
+                                   && m_hiddenHeld.contains(c.toLower())));
             }
             if (!anyLetter)
                 continue;
@@ -302,10 +340,11 @@ private:
     // The controls seen without a key: their text, and the keys shown with
     // them in the states they showed in.
     std::map<QWidget *, std::pair<QString, QString>> m_keyless;
+    QString m_hiddenHeld;
 };
 
 // The keys of a window as it shows now, where its other states are not
-// seen (see KeyTally): a radio may go without a key whose letter another
+// seen (see KeyTally): a control may go without a key whose letter another
 // state's control holds.
 inline QStringList KeyProblems(QWidget *window,
                                const QString &taken = {},
@@ -314,6 +353,27 @@ inline QStringList KeyProblems(QWidget *window,
     KeyTally tally(window, taken);
     tally.Add();
     return tally.Problems(radiosWithout, KeyTally::OtherStates::Unseen);
+}
+
+// What a window shows: which of its controls show, and what its labels,
+// buttons and frames say (their keys aside), so that a tick that changes it
+// is seen.
+inline QStringList Showing(const QWidget *window)
+{
+    QStringList showing;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() != window || !w->isVisibleTo(window))
+            continue;
+        QString text;
+        if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            text = button->text();
+        else if (auto *label = qobject_cast<const QLabel *>(w))
+            text = label->text();
+        else if (auto *box = qobject_cast<const QGroupBox *>(w))
+            text = box->title();
+        showing << w->objectName() + QLatin1Char('=') + reach::PlainText(text);
+    }
+    return showing;
 }
 
 // Each menu of the bar: its entries' keys unique and present; the titles too.

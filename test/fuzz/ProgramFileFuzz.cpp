@@ -26,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const std::string &piece : CKM4100TestProgramDocument::SplitIntoPieces(text))
         lines.push_back(CKM4100TestProgramDocument::StripLine(piece));
 
+    // What a fetched program is judged by before it is read.
+    CKM4100TestProgramDocument::HoldsOnlyItsBytes(lines);
     Document doc;
     doc.InitTesterLimits();
     if (!doc.ParseProgram(lines))

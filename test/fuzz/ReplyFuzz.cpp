@@ -101,6 +101,8 @@ size_t parseAll(const std::string &line, const CStringArray &lines)
     seen += TesselLink::ParseCompensation(line, "A_SCOMP_E") ? 1 : 0;
     seen += TesselLink::ParseServerPassword(line, text) ? text.size() : 0;
     seen += TesselLink::KeepIdentifierChars(line).size();
+    seen += TesselLink::ReadsWhole(line) ? 1 : 0;
+    seen += TesselLink::ReadsWhole(line, true) ? 1 : 0;
     int flag = 0;
     seen += TesselLink::SplitFlagLine(flag, line) != std::string::npos ? 1 : 0;
     int last = -1;

@@ -140,8 +140,8 @@ void writeSources(const TempFolder &folder, const std::string &extraSection = ""
     for (const StepExample &example : CStepExamples::All())
         steps += "[" + std::string(example.keyword) + "]\n<p>" + std::string(example.keyword)
                  + "</p>\n";
-    for (const char mode : std::string("PV"))
-        steps += std::string("[mode:") + mode + "]\nmode " + mode + "\n";
+    // Mode P names its entries as the window labels them in that mode.
+    steps += "[mode:P]\nmode P, less {{minus}} and plus {{plus}}\n[mode:V]\nmode V\n";
     folder.Write("style.css", "body { color: #000; }\n");
     std::filesystem::create_directories(folder.File("English"));
     folder.Write("English/steps.txt", steps + extraSection);
@@ -164,7 +164,8 @@ void writeSources(const TempFolder &folder, const std::string &extraSection = ""
     folder.Write("English/compensation.html",
                  "<h1>Compensation</h1><h2 id=\"question\">Asked</h2><p id=\"plain\">x</p>"
                  "<p>{{figure:name-length}}, {{figure:highest}}, {{figure:firmware}}, "
-                 "{{figure:lowest}}</p><p>{{figure:image}} {{figure:filter}}</p>");
+                 "{{figure:lowest}}</p><p>{{figure:image}} {{figure:filter}}</p>"
+                 "<p>and {{figure:marks}}.</p>");
     folder.Write("English/terms.html", "<h1>Terms</h1>{{terms}}");
     folder.Write("English/terms.txt",
                  "# comment\ncompensation\tcompensation.html\tcompensation.html#question\n"
@@ -224,7 +225,8 @@ bool readWindow(const std::string &keyword, StepWindow &window, std::string &)
         offset.low = {-1e15, "nH"};
         offset.high = {1e15, "nH"};
         window.entries.insert(window.entries.end(), {nominal, minus, plus, offset});
-        window.modes = {{'P', "Nominal and tolerances in %"}, {'V', "Lower and upper"}};
+        window.modes = {{'P', "Nominal and tolerances in %", {"Minus", "Plus"}},
+                        {'V', "Lower and upper", {}}};
         window.labels.push_back("Nominal");
     }
     if (keyword == "RESP") {
@@ -257,6 +259,7 @@ const std::vector<HelpFigure> kFigures = {
     {"lowest", 0.001f},
     HelpFigure::Word("image", "boot<x>.abs"),
     HelpFigure::PackText("filter", IDS_FILTER_KM7100_FIRMWARE),
+    HelpFigure::Characters("marks", "-<."),
 };
 
 bool run(const TempFolder &sources,
@@ -301,6 +304,9 @@ TEST(HelpGenerator, MakesTheJobPagesAndAPagePerStepFromTheWindows)
     // A word of the program as it stands, and a pack text in the page's language.
     EXPECT_TRUE(has(output.Read("English/compensation.html"),
                     "<p>boot&lt;x&gt;.abs KM Firmware (*.kmfw)</p>"));
+    // A name's characters each set apart, so that the last is no full stop.
+    EXPECT_TRUE(has(output.Read("English/compensation.html"),
+                    "<p>and <kbd>-</kbd> <kbd>&lt;</kbd> <kbd>.</kbd>.</p>"));
     // A window's access key as the pack marks it.
     EXPECT_TRUE(has(index, "File \u203A Open...</span> <kbd>Alt+F</kbd>")) << index;
     // The windows' figures, each marked with what it states: one entry of
@@ -323,7 +329,9 @@ TEST(HelpGenerator, MakesTheJobPagesAndAPagePerStepFromTheWindows)
         << ls;
     EXPECT_TRUE(has(ls, "<tr><td>Minus</td><td>%</td><td>0 % \u2026 99.99 %</td></tr>")) << ls;
     EXPECT_TRUE(has(ls, "<p>Nominal less Minus, plus Plus</p>")) << ls;
-    EXPECT_TRUE(has(ls, "<td>Nominal and tolerances in %</td><td><code>P</code></td><td>mode P"))
+    EXPECT_TRUE(has(ls,
+                    "<td>Nominal and tolerances in %</td><td><code>P</code></td><td>mode P, "
+                    "less Minus and plus Plus</td>"))
         << ls;
     EXPECT_TRUE(has(ls, "<p>new: <span data-fact=\"speed-chosen\">Medium</span></p>")) << ls;
     EXPECT_TRUE(has(ls, "<pre>LS, VPN, 1.0000, 1.0000k, M, P1, P2,")) << ls;
@@ -463,6 +471,17 @@ TEST(HelpGenerator, NamesTheSourceOfEveryRefusal)
     refused("English/step.template",
             "<h1>{{title}}</h1>{{prose}}{{if:modes}}{{modes}}{{end}}{{nominal}}",
             "(CTY): line 1: {{nominal}}: the window has no nominal with percentage tolerances");
+    // A mode that shows no entries around a nominal value.
+    refused("English/steps.txt",
+            "",
+            "steps.txt [mode:P]: line 1: {{minus}}: the mode shows no minus and plus entries",
+            [](const std::string &keyword, StepWindow &window, std::string &reason) {
+                if (!readWindow(keyword, window, reason))
+                    return false;
+                for (WindowMode &mode : window.modes)
+                    mode.tolerances.clear();
+                return true;
+            });
     // A figure of a window that it does not state, or not as one figure.
     const std::pair<const char *, const char *> facts[] = {
         {"LS,IDS_DLG_USER_OFFSET", "names no keyword, entry and fact"},

@@ -6,7 +6,11 @@
 #include "CmTrLmDialog.h"
 #include "DialogFactory.h"
 #include "Document.h"
+#include "DriveLevelDialog.h"
+#include "FixtureDocument.h"
 #include "QtTestMain.h"
+#include "ScriptedMessageService.h"
+#include "StringIds.h"
 #include "TR_LDialog.h"
 #include "TestContainer.h"
 #include "TestEnvironment.h"
@@ -104,10 +108,12 @@ bool same(double a, double b)
 }
 
 // A step of a walk through a window: click a radio, type a figure into an
-// entry, or find a figure shown in one.
+// entry, find a figure shown in one, find a radio ticked (the unit a figure
+// is shown in), or press OK and find it refused with a message, the step
+// untouched.
 struct Action
 {
-    enum Kind { Click, Type, Shows } kind;
+    enum Kind { Click, Type, Shows, Ticked, Refused } kind;
     int id;
     const char *figure = "";
 };
@@ -181,16 +187,20 @@ private slots:
 
     // The worked conversions on the parameter windows' page are what the
     // windows show: a limit mode's in the LS window, a limit type's in the TR
-    // window, each typed, switched and switched back.
+    // window, each typed, switched and switched back; and an LS step's
+    // remembered nominal value with new limits, whose tolerances OK refuses.
     void theConversionExamplesAreWhatTheWindowsShow_data()
     {
         using namespace jobfigurestest;
         using M = CCmTrLmDialog;
         using T = CTR_LDialog;
         QTest::addColumn<QString>("keyword");
+        // The program line of the step the window edits; none for a new step.
+        QTest::addColumn<QString>("line");
         QTest::addColumn<std::vector<Action>>("walk");
         QTest::newRow("limit modes")
             << "LS"
+            << ""
             << std::vector<Action>{{Action::Click, M::kModeLowerUpper},
                                    {Action::Type, M::kLowerEdit, "mode-example-lower"},
                                    {Action::Type, M::kUpperEdit, "mode-example-upper"},
@@ -208,8 +218,33 @@ private slots:
                                    {Action::Click, M::kModeLowerUpper},
                                    {Action::Shows, M::kLowerEdit, "mode-example-2-lower"},
                                    {Action::Shows, M::kUpperEdit, "mode-example-2-upper"}};
+        // Back to the nominal value the window remembers, with limits that
+        // do not lie around it: the tolerances OK refuses, and the limits
+        // again one mode on.
+        QTest::newRow("back to a remembered nominal")
+            << "LS"
+            << "LS, VPN, 1.0000, 1.0000k, M, P1, P2, 0.0000, 10.000m, -05.00, 05.00, **********"
+            << std::vector<Action>{{Action::Type, M::kNominalEdit, "mode-back-nominal"},
+                                   {Action::Ticked, kNominalHenry.milli},
+                                   {Action::Type, M::kMinusEdit, "mode-back-minus"},
+                                   {Action::Type, M::kPlusEdit, "mode-back-plus"},
+                                   {Action::Click, M::kModeLowerUpper},
+                                   {Action::Type, M::kLowerEdit, "mode-back-lower"},
+                                   {Action::Ticked, kLowerHenry.milli},
+                                   {Action::Type, M::kUpperEdit, "mode-back-upper"},
+                                   {Action::Ticked, kUpperHenry.milli},
+                                   {Action::Click, M::kModePercent},
+                                   {Action::Shows, M::kNominalEdit, "mode-back-nominal-shown"},
+                                   {Action::Ticked, kNominalHenry.milli},
+                                   {Action::Shows, M::kMinusEdit, "mode-back-minus-shown"},
+                                   {Action::Shows, M::kPlusEdit, "mode-back-plus-shown"},
+                                   {Action::Refused, CTestDialog::kOk},
+                                   {Action::Click, M::kModeLowerUpper},
+                                   {Action::Shows, M::kLowerEdit, "mode-back-lower-again"},
+                                   {Action::Shows, M::kUpperEdit, "mode-back-upper-again"}};
         QTest::newRow("ratio or turns")
             << "TR"
+            << ""
             << std::vector<Action>{{Action::Type, T::kN1, "ratio-example-n1"},
                                    {Action::Type, T::kN2, "ratio-example-n2"},
                                    {Action::Type, T::kMinus, "ratio-example-minus"},
@@ -229,19 +264,41 @@ private slots:
     {
         using namespace jobfigurestest;
         QFETCH(QString, keyword);
+        QFETCH(QString, line);
         QFETCH(std::vector<Action>, walk);
         QVERIFY(testenv::LoadEnglish());
         const std::vector<HelpFigure> figures = CJobFigures::All();
-        Document document;
-        document.InitTesterLimits();
+        const std::unique_ptr<Document> document = fixturedoc::Make();
         const std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create(keyword.toStdString());
-        const std::unique_ptr<CTestObject> step
-            = CTestContainer::CreateTestObject(keyword.toStdString());
-        QVERIFY(dialog && step && dialog->Open(&document, step.get()));
+        std::unique_ptr<CTestObject> created;
+        CTestObject *step = nullptr;
+        if (line.isEmpty()) {
+            created = CTestContainer::CreateTestObject(keyword.toStdString());
+            step = created.get();
+        } else if (document->m_TestContainer.AddTestFromLine(
+                       keyword.toStdString(), line.toStdString(), 0)) {
+            step = document->m_TestContainer.GetTest(0, 0);
+        }
+        QVERIFY(dialog && step && dialog->Open(document.get(), step));
+        ScriptedMessageService messages;
         for (const Action &action : walk) {
             const double value = figure(figures, action.figure);
             if (action.kind == Action::Click) {
                 dialog->control<QAbstractButton>(action.id)->click();
+            } else if (action.kind == Action::Ticked) {
+                QVERIFY2(dialog->control<QAbstractButton>(action.id)->isChecked(),
+                         qPrintable(QString::number(action.id)));
+            } else if (action.kind == Action::Refused) {
+                std::string before, after;
+                step->WriteLine(before);
+                auto *ok = dialog->control<QAbstractButton>(action.id);
+                QVERIFY(ok->isEnabled());
+                ok->click();
+                step->WriteLine(after);
+                QCOMPARE(messages.Ids(), std::vector<int>{IDS_DLG_ENTER_NUMBER_BETWEEN});
+                QCOMPARE(dialog->result(), int(QDialog::Rejected));
+                QCOMPARE(after, before);
+                messages.Clear();
             } else if (action.kind == Action::Type) {
                 QVERIFY2(!std::isnan(value), action.figure);
                 dialog->control<QLineEdit>(action.id)->setText(QString::number(value, 'g', 9));

@@ -18,15 +18,19 @@
 #include "LanguagePack.h"
 #include "LanguageRows.h"
 #include "QtTestMain.h"
+#include "RangeCheck.h"
 #include "SURGDialog.h"
 #include "ScriptedMessageService.h"
 #include "StepWindowReader.h"
 #include "StringIds.h"
 #include "TRLDialog.h"
+#include "TR_LDialog.h"
 #include "TesselCommonDialog.h"
 #include "TestContainer.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QtTest>
 
 #include <cmath>
@@ -148,6 +152,12 @@ bool same(double a, double b)
     return std::fabs(a - b) <= 1e-4 * std::max(std::fabs(a), std::fabs(b)) + 1e-30;
 }
 
+// A bound a page states, typed as it stands, is one the window takes.
+bool taken(double bound, double min, double max)
+{
+    return range::InBounds(bound, float(min), float(max));
+}
+
 // Whether `page` says that only a trial measurement holds the entry
 // `label` to its range, and gives that range.
 // The list that follows section `id` of the page gives the entry, with
@@ -242,7 +252,8 @@ void holdPageToWindow(CTesselCommonDialog &dialog,
             double high = 0.0;
             return bounds.size() == 2 && readBound(bounds[0], facts->perUnit, low)
                    && readBound(bounds[1], facts->perUnit, high) && same(low, facts->min)
-                   && same(high, facts->max);
+                   && same(high, facts->max) && taken(low, facts->min, facts->max)
+                   && taken(high, facts->min, facts->max);
         });
         if (!found)
             problems << QString::fromStdString(where + ": no row " + label + " | " + unit + " | "
@@ -274,7 +285,8 @@ void holdPageToWindow(CTesselCommonDialog &dialog,
                 double highest = 0.0;
                 if (point.size() != 2 || !by || !readBound(point[0], by->perUnit, at)
                     || !readBound(point[1], facts->perUnit, highest)
-                    || !same(highest, facts->highestAt(at)))
+                    || !same(highest, facts->highestAt(at))
+                    || !taken(highest, facts->min, facts->highestAt(at)))
                     problems << QString::fromStdString(where + ": bound row " + point[0]);
                 reached = reached || same(highest, facts->max);
             }
@@ -371,6 +383,31 @@ bool statesFact(const CTesselCommonDialog &dialog,
                && facts.highestAt(at * 0.999) < facts.max;
     }
     return false;
+}
+// The caption the window shows for control `id` now (its label's text);
+// empty when it shows none or the control is hidden.
+std::string captionOf(const CTestDialog &dialog, int id)
+{
+    const QWidget *control = dialog.findControlWidget(id);
+    if (!control || !control->isVisibleTo(&dialog))
+        return {};
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label->buddy() == control && label->isVisibleTo(&dialog))
+            return helpformat::LabelText(label->text().toStdString());
+    }
+    return {};
+}
+
+// The row of limit mode `letter` on a step page: what it says the step
+// passes by.
+std::string modeRow(const std::string &page, char letter)
+{
+    const std::string cell = std::string("<code>") + letter + "</code></td><td>";
+    const size_t at = page.find(cell);
+    if (at == std::string::npos)
+        return {};
+    const size_t from = at + cell.size();
+    return unescaped(page.substr(from, page.find("</td>", from) - from));
 }
 } // namespace steppagestest
 
@@ -625,6 +662,152 @@ private slots:
             QVERIFY2(std::regex_search(page, listed, line), step.keyword);
             QCOMPARE(listed[1].str(), word);
         }
+    }
+
+    // The pages call the entries around a nominal value what the windows
+    // call them: each limit mode's row on a step page names the two entries
+    // its window shows in that mode, by their captions there, and the
+    // parameter windows' page names them as the LS window does in mode P
+    // and the ANGL window in mode D.
+    void theModesNameTheEntriesAsTheWindowsDo_data() { languages_data(); }
+    void theModesNameTheEntriesAsTheWindowsDo()
+    {
+        using namespace steppagestest;
+        QFETCH(QString, language);
+        QVERIFY(
+            CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language.toStdString()));
+        ScriptedMessageService messages;
+        using Common = CTesselCommonDialog;
+        const std::pair<int, int> pairs[]
+            = {{Common::kMinusEdit, Common::kPlusEdit}, {CTR_LDialog::kMinus, CTR_LDialog::kPlus}};
+        // The captions a window shows around its nominal in the mode of `radio`.
+        const auto captions = [&](Common &dialog, int radio) {
+            dialog.control<QAbstractButton>(radio)->click();
+            for (const auto &[minus, plus] : pairs) {
+                const std::string shownMinus = captionOf(dialog, minus);
+                const std::string shownPlus = captionOf(dialog, plus);
+                if (!shownMinus.empty() && !shownPlus.empty())
+                    return std::vector<std::string>{shownMinus, shownPlus};
+            }
+            return std::vector<std::string>();
+        };
+        QStringList problems;
+        int rows = 0;
+        for (const std::string &keyword : CDialogFactory::Keywords()) {
+            Window window(keyword);
+            QVERIFY2(window.opened, keyword.c_str());
+            auto *common = dynamic_cast<Common *>(window.dialog.get());
+            if (!common)
+                continue;
+            const std::string page
+                = read(kHelp / language.toStdString() / CHelpPages::StepPage(keyword));
+            for (const Common::ModeRadio &mode : common->LimitModeRadios()) {
+                const std::string row = modeRow(page, mode.letter);
+                for (const std::string &caption : captions(*common, mode.radio)) {
+                    ++rows;
+                    if (row.find(caption) == std::string::npos)
+                        problems << QString::fromStdString(keyword + " " + mode.letter + ": "
+                                                           + caption + " | " + row);
+                }
+            }
+        }
+        QVERIFY(rows > 60);
+        // The parameter windows' page, on the modes that show them.
+        const std::string page
+            = unescaped(read(kHelp / language.toStdString() / CHelpPages::kParameterWindows));
+        for (const auto &[keyword, id] :
+             {std::pair{"LS", "tolerance"}, std::pair{"ANGL", "deviation"}}) {
+            Window window(keyword);
+            auto *common = dynamic_cast<Common *>(window.dialog.get());
+            QVERIFY(common);
+            const auto modes = common->LimitModeRadios();
+            const char letter = std::string(id) == "tolerance" ? 'P' : 'D';
+            const auto mode = std::find_if(
+                modes.begin(), modes.end(), [&](const auto &m) { return m.letter == letter; });
+            QVERIFY2(mode != modes.end(), keyword);
+            const size_t at = page.find(std::string("<li id=\"") + id + "\">");
+            QVERIFY2(at != std::string::npos, id);
+            const std::string item = page.substr(at, page.find("</li>", at) - at);
+            const std::vector<std::string> shown = captions(*common, mode->radio);
+            QCOMPARE(shown.size(), size_t(2));
+            for (const std::string &caption : shown) {
+                if (item.find(caption) == std::string::npos)
+                    problems << QString::fromStdString(std::string(id) + ": " + caption);
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // The terminal controls a step page names are the window's: each by a
+    // caption the window shows, or, in italics, by the name a screen reader
+    // reads for a control that shows none (the list of additional low
+    // terminals chosen in LL and LLO).
+    void theTerminalControlsAreNamedAsTheWindowShowsThem_data() { languages_data(); }
+    void theTerminalControlsAreNamedAsTheWindowShowsThem()
+    {
+        using namespace steppagestest;
+        QFETCH(QString, language);
+        QVERIFY(
+            CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language.toStdString()));
+        ScriptedMessageService messages;
+        QStringList problems;
+        int items = 0;
+        for (const std::string &keyword : CDialogFactory::Keywords()) {
+            Window window(keyword);
+            QVERIFY2(window.opened, keyword.c_str());
+            const std::string page
+                = read(kHelp / language.toStdString() / CHelpPages::StepPage(keyword));
+            const size_t from = page.find("<h2 id=\"terminals\">");
+            if (from == std::string::npos)
+                continue;
+            const std::string section = page.substr(from, page.find("</ul>", from) - from);
+            // What the window shows, longest first, and what a screen
+            // reader reads.
+            const QWidget *dialog = window.dialog.get();
+            std::vector<std::string> shown;
+            std::set<std::string> spoken;
+            for (const QWidget *widget : dialog->findChildren<QWidget *>()) {
+                if (!widget->isVisibleTo(dialog))
+                    continue;
+                if (const auto *label = qobject_cast<const QLabel *>(widget))
+                    shown.push_back(helpformat::LabelText(label->text().toStdString()));
+                if (const auto *frame = qobject_cast<const QGroupBox *>(widget))
+                    shown.push_back(helpformat::LabelText(frame->title().toStdString()));
+                spoken.insert(widget->accessibleName().toStdString());
+            }
+            std::sort(shown.begin(), shown.end(), [](const auto &a, const auto &b) {
+                return a.size() > b.size();
+            });
+            static const std::regex item("<li>(.*?)</li>");
+            static const std::regex italic("<i>(.*?)</i>");
+            for (auto it = std::sregex_iterator(section.begin(), section.end(), item);
+                 it != std::sregex_iterator();
+                 ++it) {
+                ++items;
+                const std::string html = (*it)[1];
+                const std::string where = language.toStdString() + " " + keyword + ": " + html;
+                for (auto name = std::sregex_iterator(html.begin(), html.end(), italic);
+                     name != std::sregex_iterator();
+                     ++name) {
+                    const std::string text = unescaped((*name)[1]);
+                    if (!spoken.count(text)
+                        || std::find(shown.begin(), shown.end(), text) != shown.end())
+                        problems << QString::fromStdString(where + " (in italics)");
+                }
+                // Left when every caption is taken out: the separators.
+                std::string rest = unescaped(std::regex_replace(html, italic, std::string()));
+                for (const std::string &caption : shown) {
+                    for (size_t at = caption.empty() ? std::string::npos : rest.find(caption);
+                         at != std::string::npos;
+                         at = rest.find(caption))
+                        rest.erase(at, caption.size());
+                }
+                if (rest.find_first_not_of(" ,:") != std::string::npos)
+                    problems << QString::fromStdString(where + " (not shown: " + rest + ")");
+            }
+        }
+        QVERIFY(items > 50);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
     // The index of terms has every label of every window that is a word

@@ -5,6 +5,7 @@
 #include "AppContext.h"
 #include "LanguagePack.h"
 #include "LinkFixture.h"
+#include "MessageService.h"
 #include "RS232.h"
 #include "RecordingDocumentViews.h"
 #include "RecordingWaitCursor.h"
@@ -26,6 +27,10 @@ namespace documentcommandstest {
 
 using Fault = CKMSeriesSim::Fault;
 using Lines = CKMSeriesSim::Lines;
+// Noise as it spoils a line: a zero byte after its third byte, its line
+// feed's top bit flipped.
+const Fault kZeroByte{Fault::ZeroByte, 3};
+const Fault kLineEnd{Fault::Flipped, -1};
 
 // Steps that need both compensations, the short circuit only, the open circuit only.
 const std::string kBoth
@@ -181,6 +186,19 @@ TEST_P(DownloadFirmware, IsCheckedAgainstTheModel)
     EXPECT_FALSE(doc->OnDownloadChecked());
     EXPECT_EQ(messages.Ids(), c.messages);
     EXPECT_FALSE(sim.Program());
+    // The question names the instrument's version as it reported it and
+    // the one the program needs, in every language.
+    if (c.messages.empty() || c.messages[0] != IDS_FIRMWARE_BELOW_REQUIRED)
+        return;
+    const std::string extra = messages.Messages()[0].extra;
+    EXPECT_EQ(extra, MessageArgs({c.version, "3.0"}));
+    for (const char *language : {"English", "German", "Italian"}) {
+        ASSERT_TRUE(CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language));
+        const std::string text = MessageText(IDS_FIRMWARE_BELOW_REQUIRED, extra);
+        EXPECT_NE(text.find(std::string(" ") + c.version + ")"), std::string::npos) << text;
+        EXPECT_NE(text.find(" 3.0)"), std::string::npos) << text;
+    }
+    CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, "English");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,6 +209,39 @@ INSTANTIATE_TEST_SUITE_P(
                       FirmwareCase{"KM4100OldYes", "KM4100", "2.9", {IDYES}, {304, 178}, false},
                       FirmwareCase{"NoVersionIsZero", "KMe", "NONE", {IDNO}, {304}, false}),
     linktest::ByName);
+
+// An answer spoilt on its way while a send asks what the instrument is and
+// can do is none, though the instrument was not silent: the send stops with
+// the one message that says so, no default stands for the answer, and a
+// spoilt identity leaves the tester type as it was.
+TEST_F(DocumentCommands, ASpoiltAnswerToTheSendsQueriesSendsNothing)
+{
+    struct Case
+    {
+        std::vector<std::string> requests;
+        int skip; // requests each fault lets pass first
+        const char *typeAfter;
+    };
+    Stub("TRIM");
+    sim.SetModel("KM4100");
+    for (const Case &c : {Case{{"$IDN", "*IDN?"}, 0, "KMe"},
+                          Case{{"$IDN"}, 1, "KM4100"}, // the version's
+                          Case{{"E_MAX_FREQ_A"}, 0, "KM4100"},
+                          Case{{"E_HARDWARE_A"}, 0, "KM4100"},
+                          Case{{"E_MAX_BIAS_A"}, 0, "KM4100"}}) {
+        TheApp().m_strTesterType = "KMe";
+        sim.ClearFaults();
+        // The top bit of the value's first byte.
+        for (const std::string &request : c.requests)
+            sim.SetFault(request, Fault{Fault::Flipped, 14, 0, -1, c.skip});
+        messages.Clear();
+        EXPECT_FALSE(doc->OnDownloadChecked()) << c.requests[0];
+        EXPECT_EQ(messages.Ids(), std::vector<int>{IDS_SEND_ANSWER_DAMAGED}) << c.requests[0];
+        EXPECT_EQ(TheApp().m_strTesterType, c.typeAfter) << c.requests[0];
+        EXPECT_TRUE(ReceivedWith("E_RQ_CTRL").empty()) << c.requests[0];
+        EXPECT_FALSE(sim.Program());
+    }
+}
 
 TEST_F(DocumentCommands, TestsAboveTheHighestFrequencyAreNamed)
 {
@@ -726,7 +777,8 @@ struct DamagedCase
 {
     const char *name;
     bool server;
-    const char *hit; // the program line the zero byte spoils; empty: the last
+    const char *hit; // the program line the noise spoils; empty: the last
+    Fault noise;     // its line is the hit's
     int message;
 };
 
@@ -740,9 +792,12 @@ class DamagedFetchedProgram : public DocumentCommands,
 {
 };
 
-// A fetched program with a line lost on the way is told as damaged, once,
-// and nothing of it is taken: the open program, its file, title and state
-// stay as they were, whichever line it was. Fetched again, it comes whole.
+// A fetched program with a line lost on the way, or with a byte its line
+// cannot hold (a top bit flipped, a control character, outside the texts a
+// user writes), is told as damaged, once, and nothing of it is taken: the
+// open program, its file, title and state stay as they were, whichever line
+// it was, and the status bar says nothing. Fetched again, it comes whole, and
+// the status bar says where it came from.
 TEST_P(DamagedFetchedProgram, LeavesTheOpenProgramAsItWas)
 {
     const DamagedCase &c = GetParam();
@@ -763,8 +818,10 @@ TEST_P(DamagedFetchedProgram, LeavesTheOpenProgramAsItWas)
     const auto hit = std::string(c.hit).empty() ? stored.end() - 1
                                                 : std::find(stored.begin(), stored.end(), c.hit);
     ASSERT_NE(hit, stored.end());
-    sim.SetFault(c.server ? "E_RQ_PROG_S" : "E_RQ_PROG_A",
-                 Fault{Fault::ZeroByte, 3, 0, 1, 0, int(hit - stored.begin())});
+    Fault noise = c.noise;
+    noise.times = 1;
+    noise.line = int(hit - stored.begin());
+    sim.SetFault(c.server ? "E_RQ_PROG_S" : "E_RQ_PROG_A", noise);
     linkDialogs.partName = "TX1042";
     EXPECT_FALSE(c.server ? doc->OnUploadFromServer() : doc->OnUploadFromInstrument());
     EXPECT_EQ(messages.Ids(), std::vector<int>{c.message});
@@ -774,22 +831,70 @@ TEST_P(DamagedFetchedProgram, LeavesTheOpenProgramAsItWas)
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(ReceivedWith("E_ACK_PROG").empty());
     EXPECT_EQ(SerialOpenPorts(), nullptr) << "the port is closed";
+    EXPECT_TRUE(views.m_arStatus.empty());
 
     messages.Clear();
     EXPECT_TRUE(c.server ? doc->OnUploadFromServer() : doc->OnUploadFromInstrument());
     EXPECT_TRUE(messages.Ids().empty());
     EXPECT_EQ(Written(), stored);
+    EXPECT_EQ(views.m_arStatus,
+              std::vector<std::string>{MessageText(
+                  c.server ? IDS_FETCHED_FROM_SERVER : IDS_FETCHED_FROM_INSTRUMENT, "TX1042")});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases,
     DamagedFetchedProgram,
-    ::testing::Values(DamagedCase{"TheFirstLine", false, "[Definition]", IDS_FETCH_DAMAGED},
-                      DamagedCase{"ThePartName", false, "TX1042", IDS_FETCH_DAMAGED},
-                      DamagedCase{"TheHeader", false, "[Header]", IDS_FETCH_DAMAGED},
-                      DamagedCase{"TheLastLine", false, "", IDS_FETCH_DAMAGED},
-                      DamagedCase{"TheServersPartName", true, "TX1042", IDS_SERVER_FETCH_DAMAGED},
-                      DamagedCase{"TheServersHeader", true, "[Header]", IDS_SERVER_FETCH_DAMAGED}),
+    ::testing::Values(
+        DamagedCase{"TheFirstLine", false, "[Definition]", kZeroByte, IDS_FETCH_DAMAGED},
+        DamagedCase{"ThePartName", false, "TX1042", kZeroByte, IDS_FETCH_DAMAGED},
+        DamagedCase{"TheHeader", false, "[Header]", kZeroByte, IDS_FETCH_DAMAGED},
+        DamagedCase{"TheLastLine", false, "", kZeroByte, IDS_FETCH_DAMAGED},
+        DamagedCase{"TheServersPartName", true, "TX1042", kZeroByte, IDS_SERVER_FETCH_DAMAGED},
+        DamagedCase{"TheServersHeader", true, "[Header]", kZeroByte, IDS_SERVER_FETCH_DAMAGED},
+        // A framed line is the tag, a comma, the flag, a comma and the
+        // program's line: "A_PROG_E,1,[Definition]".
+        DamagedCase{"TopBitInTheFirstLine",
+                    false,
+                    "[Definition]",
+                    Fault{Fault::Flipped, 13},
+                    IDS_FETCH_DAMAGED},
+        DamagedCase{"TopBitInTheFirstFlag",
+                    false,
+                    "[Definition]",
+                    Fault{Fault::Flipped, 9},
+                    IDS_FETCH_DAMAGED},
+        DamagedCase{"TopBitInASchematicLine",
+                    false,
+                    "1, L, 1, P2, 2",
+                    Fault{Fault::Flipped, 14},
+                    IDS_FETCH_DAMAGED},
+        DamagedCase{"TopBitInAStep",
+                    false,
+                    "TRIM, X, **********",
+                    Fault{Fault::Flipped, 17},
+                    IDS_FETCH_DAMAGED},
+        DamagedCase{"TopBitInTheHeaderOfAText",
+                    false,
+                    "[Schematic]",
+                    Fault{Fault::Flipped, 11},
+                    IDS_FETCH_DAMAGED},
+        DamagedCase{"ControlCharacterInAHeader",
+                    false,
+                    "[Header]",
+                    Fault{Fault::Flipped, 12, 0, 1, 0, -1, 0x40},
+                    IDS_FETCH_DAMAGED},
+        DamagedCase{"AMiddleLineEnd", false, "[Schematic]", kLineEnd, IDS_FETCH_DAMAGED},
+        DamagedCase{"TheLastFlag", false, "", Fault{Fault::Flipped, 9}, IDS_FETCH_DAMAGED},
+        DamagedCase{"TheLastLineEnd", false, "", kLineEnd, IDS_FETCH_DAMAGED},
+        DamagedCase{"TopBitInTheServersSchematicLine",
+                    true,
+                    "1, R, 2, S1, 3",
+                    Fault{Fault::Flipped, 17},
+                    IDS_SERVER_FETCH_DAMAGED},
+        DamagedCase{
+            "TheServersFirstLineEnd", true, "[Definition]", kLineEnd, IDS_SERVER_FETCH_DAMAGED},
+        DamagedCase{"TheServersLastLineEnd", true, "", kLineEnd, IDS_SERVER_FETCH_DAMAGED}),
     linktest::ByName);
 
 TEST_F(DocumentCommands, AProgramIsFetchedFromTheServerByPartName)
@@ -821,6 +926,35 @@ TEST_F(DocumentCommands, AProgramIsFetchedFromTheServerByPartName)
     linkDialogs.partName = std::nullopt;
     EXPECT_FALSE(doc->OnUploadFromServer());
     EXPECT_TRUE(sim.ReceivedLines().empty()) << "cancelled: no link at all";
+}
+
+// The texts a user writes may hold the code page's characters (an accented
+// letter, the degree and plus-minus signs): a program whose part name,
+// fixture, custom text and external source's name hold them comes back as
+// it went, and the status bar names it.
+TEST_F(DocumentCommands, TextsOfTheCodePageAreFetchedAsTheyWent)
+{
+    ASSERT_TRUE(doc->LoadProgramFile(testenv::DataPath("TX1042.kmp")));
+    doc->m_strPartName = "TX\xC9"
+                         "1042";
+    doc->m_strFixture = "ADAPTER \xB1"
+                        "5";
+    doc->m_arCustomText = {"20 \xB0"
+                           "C",
+                           "\xA7 4 \xE8"};
+    doc->m_bCustomText = true;
+    ASSERT_TRUE(doc->AddExternalSource("AMP \xC4,0,0,0,0,50,C,1,20,0", 10));
+    doc->m_nSelectedSource = int(doc->m_arExternalSources.size()) - 1;
+    const Lines stored = Written();
+    sim.SetProgram(stored);
+    doc->OnNewDocument();
+    messages.Clear();
+    EXPECT_TRUE(doc->OnUploadFromInstrument());
+    EXPECT_TRUE(messages.Ids().empty());
+    EXPECT_EQ(Written(), stored);
+    EXPECT_EQ(
+        views.m_arStatus,
+        std::vector<std::string>{MessageText(IDS_FETCHED_FROM_INSTRUMENT, doc->m_strPartName)});
 }
 
 TEST_F(DocumentCommands, APartNameCannotBreakTheRequestLine)

@@ -4,6 +4,7 @@
 
 #include "AppContext.h"
 #include "LinkFixture.h"
+#include "MessageService.h"
 #include "StringIds.h"
 
 #include <gtest/gtest.h>
@@ -102,17 +103,26 @@ TEST_F(Commands, AnIdentityFieldTooLongForItsPlaceIsNoModel)
     EXPECT_EQ(version, "");
 }
 
-TEST_F(Commands, AGarbledOrOverLongIdentityNeverPassesForAModel)
+// An identity spoilt on its way (noise, a top bit flipped, a line longer
+// than the buffer) is none: the other query is asked and read whole. Spoilt
+// every time, it leaves the model as it was, where only silence makes it the
+// KM7100.
+TEST_F(Commands, ASpoiltIdentityNeverPassesForAModel)
 {
-    sim.SetFault("$IDN", Fault{Fault::Garbled});
-    std::string model = "x";
-    EXPECT_FALSE(link.GetModel(model)) << "the tag came, the model did not";
-    EXPECT_EQ(model, "x");
-
-    sim.ClearFaults();
-    sim.SetFault("", Fault{Fault::OverLong});
-    EXPECT_FALSE(link.GetModel(model)) << "a line longer than the buffer is lost";
-    EXPECT_EQ(model, "KM7100");
+    sim.SetModel("KMe");
+    for (const Fault &fault :
+         {Fault{Fault::Garbled}, Fault{Fault::OverLong}, Fault{Fault::Flipped, 12}}) {
+        sim.ClearFaults();
+        sim.SetFault("$IDN", fault);
+        std::string model = "x";
+        EXPECT_TRUE(link.GetModel(model)) << "fault " << fault.kind;
+        EXPECT_EQ(model, "KMe");
+        sim.SetFault("*IDN?", fault);
+        model = "x";
+        EXPECT_FALSE(link.GetModel(model)) << "fault " << fault.kind;
+        EXPECT_EQ(model, "x");
+    }
+    EXPECT_TRUE(messages.Ids().empty());
 }
 
 // One spoilt character, noise before the tag, or a model of another maker:
@@ -241,10 +251,10 @@ class SpoiltReply : public Commands, public ::testing::WithParamInterface<Spoilt
 {
 };
 
-// A reply of one line, spoilt on its way by a zero byte or by noise, is no
-// answer: a query takes its default, never a value
-// cut short (a limit of 5 for 5.0E-01), and an acknowledgement is not one;
-// the next answer is read whole.
+// A reply of one line, spoilt on its way by a zero byte, by noise, or by a
+// top bit flipped in its value or its line end, is no answer: a query takes its default, never a
+// value cut short (a limit of 5 for 5.0E-01) or misread (1 for 0xB1), conditions and X/Y are not
+// there, and an acknowledgement is not one; the next answer is read whole.
 TEST_P(SpoiltReply, IsNoAnswer)
 {
     const SpoiltReplyCase &c = GetParam();
@@ -256,8 +266,10 @@ TEST_P(SpoiltReply, IsNoAnswer)
     sim.SetProgram(CKMSeriesSim::Lines{"[Definition]"});
     // A line too long for the buffer is lost as a line with a zero byte is
     // (Commands.AGarbledOrOverLongIdentityNeverPassesForAModel).
-    for (const Fault &fault :
-         {Fault{Fault::ZeroByte, 15, 0, 1}, Fault{Fault::Garbled, c.noiseFrom, 0, 1}}) {
+    for (const Fault &fault : {Fault{Fault::ZeroByte, 15, 0, 1},
+                               Fault{Fault::Garbled, c.noiseFrom, 0, 1},
+                               Fault{Fault::Flipped, c.noiseFrom, 0, 1},
+                               Fault{Fault::Flipped, -1, 0, 1}}) {
         sim.ClearFaults();
         sim.SetFault(c.request, fault);
         EXPECT_EQ(c.ask(link), "none") << "fault " << fault.kind;
@@ -300,15 +312,16 @@ INSTANTIATE_TEST_SUITE_P(
                                           return answered ? std::to_string(value) : "none";
                                       },
                                       "120"},
-                      // Conditions and X/Y unanswered are told (message 117)
-                      // and read as zeros.
+                      // Conditions and X/Y that did not come whole are
+                      // told, and leave the values as they were.
                       SpoiltReplyCase{"Conditions",
                                       "E_RQ_COND_A",
                                       20,
                                       [](TesselLink &link) {
                                           float c1 = -1, c2 = -1, c3 = -1;
-                                          link.GetConditions("E_RQ_COND_A", c1, c2, c3);
-                                          return c1 + c2 + c3 == 0 ? "none" : std::to_string(c3);
+                                          const bool answered
+                                              = link.GetConditions("E_RQ_COND_A", c1, c2, c3);
+                                          return readOrNone(answered && c1 + c2 > 0, c3);
                                       },
                                       std::to_string(3.5f)},
                       SpoiltReplyCase{"XY",
@@ -316,8 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       13,
                                       [](TesselLink &link) {
                                           float x = -1, y = -1;
-                                          link.GetXY(x, y);
-                                          return x + y == 0 ? "none" : std::to_string(y);
+                                          const bool answered = link.GetXY(x, y);
+                                          return readOrNone(answered && x > 0, y);
                                       },
                                       std::to_string(2.5f)},
                       // Replies that only acknowledge: a spoilt one is none.
@@ -369,6 +382,10 @@ TEST_P(VersionCheck, RefusesOldFirmware)
         messages.Plan({answer});
     EXPECT_EQ(link.CheckTesterVersion(2.46f, c.kind), c.result);
     EXPECT_EQ(messages.Ids(), c.messages);
+    // The question names the instrument's version and the one needed.
+    if (c.messages == std::vector<int>{IDS_FIRMWARE_BELOW_REQUIRED}) {
+        EXPECT_EQ(messages.Messages()[0].extra, MessageArgs({c.version, "3.0"}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -422,12 +439,14 @@ TEST_F(Commands, ConditionsWithoutControlOrAnswerAreReported)
     EXPECT_TRUE(ReceivedWith("E_XY_A").empty());
     ExpectNothingLeftShown();
 
+    // Values that did not come stand for none: the request fails, and
+    // nothing is there for a window to write into its entries.
     messages.Clear();
     sim.GrantControl(true);
     sim.SetFault("E_XY_A", Fault{Fault::Silent});
-    EXPECT_TRUE(link.GetXY(x, y));
-    EXPECT_EQ(x, 0.0f);
-    EXPECT_EQ(y, 0.0f);
+    EXPECT_FALSE(link.GetXY(x, y));
+    EXPECT_EQ(x, 9.0f);
+    EXPECT_EQ(y, 9.0f);
     EXPECT_EQ(messages.Ids(), std::vector<int>{117});
     ExpectNothingLeftShown();
 }
@@ -712,6 +731,237 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"NoAnswer", {}, {116}}),
     linktest::ByName);
 
+struct NoiseCase
+{
+    const char *name;
+    const char *request; // "E_RUN" or "E_CMEAS_A"
+    Fault fault;         // on one line of the answer
+};
+
+void PrintTo(const NoiseCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class NoiseInAnAnswer : public Commands, public ::testing::WithParamInterface<NoiseCase>
+{
+};
+
+// A byte that no line of a run's or a trial's answer holds, as a flipped top
+// bit or a control character leaves it, in its first line, a row, its last
+// line or a line end, damages the whole answer: no value of it is taken (a
+// TR row sent as 10.020 is not shown as 0.0000), and the one message says so,
+// never that the instrument did not answer or that the measurement failed.
+// The next answer is read whole.
+TEST_P(NoiseInAnAnswer, DamagesItWhole)
+{
+    const NoiseCase &c = GetParam();
+    const bool run = std::string(c.request) == "E_RUN";
+    sim.SetProgram(CKMSeriesSim::Lines{"[Part]", "", "TX1042"});
+    // Run: "A_RES_E,1,TX1042", two rows, "A_RES_E,2, 12.5". Trial:
+    // "A_RES_E,1,MEAS", the row, "A_RES_E,2,0.35". The TR row's value begins
+    // at its byte 24, the first run row's minus sign is its byte 23.
+    sim.SetRun({"1,R,0,0,PASS,-1.0E3,X", "2,TR,0,0,PASS,10.020,X"}, "12.5");
+    sim.SetMeasurement("1,TR,0,0,PASS,10.020,X", "10.0, 0.1, 50.0");
+    sim.SetFault(c.request, c.fault);
+    // What the command gave, or "none".
+    auto ask = [&] {
+        if (run) {
+            CStringArray results = {"old"};
+            float total = -1;
+            const bool ran = link.Run(results, total);
+            EXPECT_EQ(ran, !results.empty());
+            return ran ? results.back() : total == 0 ? "none" : "a time";
+        }
+        int error = -1;
+        EXPECT_TRUE(link.MeasureTest("TR", error));
+        std::string result = "none";
+        float c1 = -1, c2 = -1, c3 = -1;
+        link.MeasureCurrent(error, result, c1, c2, c3);
+        EXPECT_EQ(error, 0);
+        EXPECT_EQ(c1 > 0, result != "none");
+        return result;
+    };
+    EXPECT_EQ(ask(), "none");
+    EXPECT_EQ(messages.Ids(),
+              std::vector<int>{run ? IDS_RUN_RESULTS_DAMAGED : IDS_MEASUREMENT_DAMAGED});
+    EXPECT_TRUE(ReceivedWith("E_RQ_COND_A").empty()) << "no conditions of no measurement";
+    ExpectNothingLeftShown();
+
+    messages.Clear();
+    EXPECT_EQ(ask(), run ? "2,TR,0,0,PASS,10.020,X" : "1,TR,0,0,PASS,10.020,X");
+    EXPECT_TRUE(messages.Ids().empty());
+}
+
+// The fault's fields: kind, byte (from the line's end when negative: -1 its
+// line feed), interval, times, skip, line, bits (the top bit when left out).
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    NoiseInAnAnswer,
+    ::testing::Values(
+        NoiseCase{"RunFirstLine", "E_RUN", Fault{Fault::Flipped, 12, 0, 1, 0, 0}},
+        NoiseCase{"RunFirstFlag", "E_RUN", Fault{Fault::Flipped, 8, 0, 1, 0, 0}},
+        NoiseCase{"RunFirstLineEnd", "E_RUN", Fault{Fault::Flipped, -1, 0, 1, 0, 0}},
+        NoiseCase{"RunRowTag", "E_RUN", Fault{Fault::Flipped, 2, 0, 1, 0, 1}},
+        NoiseCase{"RunRowValue", "E_RUN", Fault{Fault::Flipped, 24, 0, 1, 0, 2}},
+        NoiseCase{"RunRowControl", "E_RUN", Fault{Fault::Flipped, 24, 0, 1, 0, 2, 0x3F}},
+        NoiseCase{
+            "RunRowMinusToCarriageReturn", "E_RUN", Fault{Fault::Flipped, 23, 0, 1, 0, 1, 0x20}},
+        NoiseCase{"RunLastTime", "E_RUN", Fault{Fault::Flipped, 11, 0, 1, 0, 3}},
+        NoiseCase{"RunLastFlag", "E_RUN", Fault{Fault::Flipped, 8, 0, 1, 0, 3}},
+        NoiseCase{"RunLastLineEnd", "E_RUN", Fault{Fault::Flipped, -1, 0, 1, 0, 3}},
+        NoiseCase{"TrialFirstLine", "E_CMEAS_A", Fault{Fault::Flipped, 12, 0, 1, 0, 0}},
+        NoiseCase{"TrialFirstLineEnd", "E_CMEAS_A", Fault{Fault::Flipped, -1, 0, 1, 0, 0}},
+        NoiseCase{"TrialRowValue", "E_CMEAS_A", Fault{Fault::Flipped, 24, 0, 1, 0, 1}},
+        NoiseCase{"TrialRowControl", "E_CMEAS_A", Fault{Fault::Flipped, 24, 0, 1, 0, 1, 0x3F}},
+        NoiseCase{"TrialLastLine", "E_CMEAS_A", Fault{Fault::Flipped, 11, 0, 1, 0, 2}},
+        NoiseCase{"TrialLastFlag", "E_CMEAS_A", Fault{Fault::Flipped, 8, 0, 1, 0, 2}},
+        NoiseCase{"TrialLastLineEnd", "E_CMEAS_A", Fault{Fault::Flipped, -1, 0, 1, 0, 2}}),
+    linktest::ByName);
+
+struct LostCase
+{
+    const char *name;
+    const char *hangUpOn;
+    // Runs the request; true when it failed and left its values as they were.
+    std::function<bool(TesselLink &)> failsUntouched;
+};
+
+void PrintTo(const LostCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LostInTheWait : public Commands, public ::testing::WithParamInterface<LostCase>
+{
+};
+
+// The port lost in any wait of a request, before any byte of its answer: one
+// box that says so, at once, and the request fails with no value for its
+// caller to write anywhere (no default, no zero, no second box that the
+// instrument did not answer).
+TEST_P(LostInTheWait, IsOneBoxAndNoValue)
+{
+    const LostCase &c = GetParam();
+    sim.SetProgram(CKMSeriesSim::Lines{"[Part]", "", "TX1042"});
+    sim.SetFault(c.hangUpOn, Fault{Fault::Hangup, 0});
+    const long long start = clock.NowMs();
+    EXPECT_TRUE(c.failsUntouched(link));
+    EXPECT_EQ(messages.Ids(), std::vector<int>{IDS_PORT_LOST});
+    EXPECT_LT(Since(start), 1000) << "the lost port ends the wait, not a time-out";
+    EXPECT_TRUE(sim.HasHungUp());
+    EXPECT_TRUE(link.WasLost());
+    ExpectNothingLeftShown();
+}
+
+bool lostModel(TesselLink &link)
+{
+    std::string model = "x";
+    return !link.GetModel(model) && model == "x";
+}
+
+bool lostFloat(bool (TesselLink::*query)(float &), TesselLink &link)
+{
+    float value = -1;
+    return !(link.*query)(value) && value == -1;
+}
+
+bool lostConditions(TesselLink &link)
+{
+    float c1 = -1, c2 = -1, c3 = -1;
+    return !link.GetConditions("E_RQ_COND2_A", c1, c2, c3) && c1 == -1 && c2 == -1 && c3 == -1;
+}
+
+bool lostXY(TesselLink &link)
+{
+    float x = -1, y = -1;
+    return !link.GetXY(x, y) && x == -1 && y == -1;
+}
+
+bool lostMeasurement(TesselLink &link)
+{
+    int error = -1;
+    if (!link.MeasureTest("R", error))
+        return false;
+    std::string result = "old";
+    float c1 = -1, c2 = -1, c3 = -1;
+    return !link.MeasureCurrent(error, result, c1, c2, c3) && result == "old" && c1 == -1
+           && error == 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWait,
+    LostInTheWait,
+    ::testing::Values(
+        LostCase{"Identity", "$IDN", [](TesselLink &link) { return lostModel(link); }},
+        LostCase{"Version",
+                 "$IDN",
+                 [](TesselLink &link) {
+                     std::string version = "x";
+                     return !link.GetVersion(version) && version == "x";
+                 }},
+        LostCase{"VersionCheck",
+                 "$IDN",
+                 [](TesselLink &link) { return !link.CheckTesterVersion(2.46f, 'M'); }},
+        LostCase{"MaxFrequency",
+                 "E_MAX_FREQ_A",
+                 [](TesselLink &link) { return lostFloat(&TesselLink::GetMaxFrequency, link); }},
+        LostCase{"HardwareRevision",
+                 "E_HARDWARE_A",
+                 [](TesselLink &link) {
+                     int revision = -1;
+                     return !link.GetHardwareRevision(revision) && revision == -1;
+                 }},
+        LostCase{"MaxBias",
+                 "E_MAX_BIAS_A",
+                 [](TesselLink &link) { return lostFloat(&TesselLink::GetMaxBias, link); }},
+        LostCase{"ControlForConditions", "E_RQ_CTRL", lostConditions},
+        LostCase{"Conditions", "E_RQ_COND2_A", lostConditions},
+        LostCase{"ControlForXY", "E_RQ_CTRL", lostXY},
+        LostCase{"XY", "E_XY_A", lostXY},
+        LostCase{"TestLoad",
+                 "E_MEAS_TEST_A",
+                 [](TesselLink &link) {
+                     int error = -1;
+                     return !link.MeasureTest("R", error) && error == 0;
+                 }},
+        LostCase{"Measurement", "E_CMEAS_A", lostMeasurement},
+        LostCase{"MeasuredConditions", "E_RQ_COND_A", lostMeasurement},
+        LostCase{"ProgramCompensation",
+                 "E_SCOMP_A",
+                 [](TesselLink &link) { return !link.MeasureProgramCompensation(true); }},
+        LostCase{"TestCompensation",
+                 "E_MEAS_OCOMP_A",
+                 [](TesselLink &link) { return !link.MeasureTestCompensation(false); }},
+        LostCase{"Run",
+                 "E_RUN",
+                 [](TesselLink &link) {
+                     CStringArray results = {"old"};
+                     float total = -1;
+                     return !link.Run(results, total) && results.empty() && total == 0;
+                 }},
+        LostCase{"ServerPassword",
+                 "E_RQ_PW_S",
+                 [](TesselLink &link) {
+                     std::string password = "x";
+                     return !link.GetServerPassword(password) && password.empty();
+                 }},
+        LostCase{"Fetch",
+                 "E_RQ_PROG_A",
+                 [](TesselLink &link) {
+                     CStringArray lines = {"old"};
+                     return link.ReceiveProgram(lines, "E_RQ_PROG_A", "A_PROG_E")
+                                == TesselLink::FetchOutcome::Lost
+                            && lines.empty();
+                 }},
+        LostCase{"ControlForASend",
+                 "E_RQ_CTRL",
+                 [](TesselLink &link) {
+                     return link.SendProgram({"[Definition]", "[Part]"}, "E_PROG_A")
+                            == TesselLink::SendOutcome::NotSent;
+                 }}),
+    linktest::ByName);
+
 TEST_F(Commands, ARunWithoutProgramIsReportedAndARetryIsHeard)
 {
     sim.SetProgram(std::nullopt);
@@ -743,6 +993,8 @@ using linkcommandstest::CurrentFailures;
 using linkcommandstest::GarbledModel;
 using linkcommandstest::Identity;
 using linkcommandstest::Limits;
+using linkcommandstest::LostInTheWait;
+using linkcommandstest::NoiseInAnAnswer;
 using linkcommandstest::RunFailures;
 using linkcommandstest::SpoiltReply;
 using linkcommandstest::VersionCheck;

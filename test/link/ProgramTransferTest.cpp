@@ -23,6 +23,8 @@ constexpr auto Sent = TesselLink::SendOutcome::Sent;
 constexpr auto NotSent = TesselLink::SendOutcome::NotSent;
 constexpr auto ControlRefused = TesselLink::SendOutcome::ControlRefused;
 constexpr auto MayHaveStored = TesselLink::SendOutcome::MayHaveStored;
+using Fetch = TesselLink::FetchOutcome;
+constexpr auto Fetched = Fetch::Fetched;
 
 // A program of `n` lines, the part name in its fourth line.
 Lines program(size_t n, const std::string &part = "TX1042")
@@ -327,7 +329,7 @@ TEST_F(Transfer, AProgramIsFetchedAndAcknowledged)
     const Lines lines = program(12);
     sim.SetProgram(lines);
     Lines fetched = {"old"};
-    EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"));
+    EXPECT_EQ(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"), Fetched);
     EXPECT_EQ(fetched, lines);
     Settle();
     EXPECT_EQ(ReceivedWith("E_ACK_PROG"), std::vector<std::string>{"E_ACK_PROG_A"});
@@ -335,7 +337,7 @@ TEST_F(Transfer, AProgramIsFetchedAndAcknowledged)
     ExpectNothingLeftShown();
 
     sim.SetServerProgram("PT-7", program(3, "PT-7"));
-    EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_S,3,PT-7", "S_PROG_E"));
+    EXPECT_EQ(link.ReceiveProgram(fetched, "E_RQ_PROG_S,3,PT-7", "S_PROG_E"), Fetched);
     EXPECT_EQ(fetched, program(3, "PT-7"));
     Settle();
     EXPECT_EQ(ReceivedWith("E_ACK_PROG"),
@@ -348,7 +350,7 @@ struct FetchCase
     const char *name;
     std::string request;
     Lines reply; // empty: no answer
-    std::vector<int> messages;
+    Fetch outcome;
 };
 
 void PrintTo(const FetchCase &c, std::ostream *os)
@@ -360,15 +362,17 @@ class FetchFailures : public Transfer, public ::testing::WithParamInterface<Fetc
 {
 };
 
+// Each outcome is the caller's to tell: the link tells none.
 TEST_P(FetchFailures, AreNotAcknowledged)
 {
     const FetchCase &c = GetParam();
     sim.Script(c.request, c.reply);
     Lines fetched = {"old"};
-    EXPECT_FALSE(link.ReceiveProgram(
-        fetched, c.request, c.request == "E_RQ_PROG_A" ? "A_PROG_E" : "S_PROG_E"));
+    EXPECT_EQ(link.ReceiveProgram(
+                  fetched, c.request, c.request == "E_RQ_PROG_A" ? "A_PROG_E" : "S_PROG_E"),
+              c.outcome);
     EXPECT_TRUE(fetched.empty());
-    EXPECT_EQ(messages.Ids(), c.messages);
+    EXPECT_TRUE(messages.Ids().empty());
     Settle();
     EXPECT_TRUE(ReceivedWith("E_ACK_PROG").empty());
     ExpectNothingLeftShown();
@@ -377,16 +381,19 @@ TEST_P(FetchFailures, AreNotAcknowledged)
 INSTANTIATE_TEST_SUITE_P(
     Cases,
     FetchFailures,
-    ::testing::Values(FetchCase{"NotFound", "E_RQ_PROG_S,3,PT", {"S_PROG_E,3,NOT FOUND"}, {89}},
-                      FetchCase{"Invalid", "E_RQ_PROG_S,3,PT", {"S_PROG_E,3,INVALID"}, {90}},
-                      FetchCase{"OtherSingleLine", "E_RQ_PROG_A", {"A_PROG_E,3,[Definition]"}, {}},
-                      FetchCase{"ErrorLine", "E_RQ_PROG_A", {"A_ERROR_E, 2"}, {}},
-                      FetchCase{"FlagsOutOfOrder",
-                                "E_RQ_PROG_A",
-                                {"A_PROG_E,1,A", "A_PROG_E,1,B", "A_PROG_E,2,C"},
-                                {}},
-                      FetchCase{"MiddleFirst", "E_RQ_PROG_A", {"A_PROG_E,0,A", "A_PROG_E,2,C"}, {}},
-                      FetchCase{"NoAnswer", "E_RQ_PROG_S,3,PT", {}, {}}),
+    ::testing::Values(
+        FetchCase{"NotFound", "E_RQ_PROG_S,3,PT", {"S_PROG_E,3,NOT FOUND"}, Fetch::NotFound},
+        FetchCase{"Invalid", "E_RQ_PROG_S,3,PT", {"S_PROG_E,3,INVALID"}, Fetch::Invalid},
+        FetchCase{
+            "OtherSingleLine", "E_RQ_PROG_A", {"A_PROG_E,3,[Definition]"}, Fetch::NothingReceived},
+        FetchCase{"ErrorLine", "E_RQ_PROG_A", {"A_ERROR_E, 2"}, Fetch::NothingReceived},
+        // Lines came, and not as one program's: it came damaged.
+        FetchCase{"FlagsOutOfOrder",
+                  "E_RQ_PROG_A",
+                  {"A_PROG_E,1,A", "A_PROG_E,1,B", "A_PROG_E,2,C"},
+                  Fetch::Damaged},
+        FetchCase{"MiddleFirst", "E_RQ_PROG_A", {"A_PROG_E,0,A", "A_PROG_E,2,C"}, Fetch::Damaged},
+        FetchCase{"NoAnswer", "E_RQ_PROG_S,3,PT", {}, Fetch::NothingReceived}),
     linktest::ByName);
 
 // Program lines are opaque: a custom-text note may name any status tag, or
@@ -404,12 +411,12 @@ TEST_F(Transfer, ProgramLinesNamingStatusTagsComeBackByteForByte)
         lines.insert(lines.end() - 2, note);
     sim.SetProgram(lines);
     Lines fetched;
-    EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"));
+    EXPECT_EQ(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"), Fetched);
     EXPECT_EQ(fetched, lines);
 
     sim.SetServerProgram("PT-7", lines);
     fetched.clear();
-    EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_S,3,PT-7", "S_PROG_E"));
+    EXPECT_EQ(link.ReceiveProgram(fetched, "E_RQ_PROG_S,3,PT-7", "S_PROG_E"), Fetched);
     EXPECT_EQ(fetched, lines);
 
     // Each line on its own, so that every one is the first a poll finds.
@@ -419,7 +426,7 @@ TEST_F(Transfer, ProgramLinesNamingStatusTagsComeBackByteForByte)
         sim.SendAt(clock.NowMs() + 300 * static_cast<long long>(i + 1),
                    CInstrumentSim::Line(framed[i]));
     fetched.clear();
-    EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"));
+    EXPECT_EQ(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"), Fetched);
     EXPECT_EQ(fetched, lines);
     EXPECT_TRUE(messages.Ids().empty());
 }
@@ -431,7 +438,7 @@ TEST_F(Transfer, AProgramCutShortByAStatusLineIsNoSuccess)
     sim.Script("E_RQ_PROG_A", {"A_PROG_E,1,[Definition]", "A_PROG_E,0,01"});
     sim.SendAt(clock.NowMs() + 2000, CInstrumentSim::Line("A_NO_PROG_E"));
     Lines fetched = {"old"};
-    EXPECT_FALSE(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"));
+    EXPECT_EQ(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"), Fetch::Damaged);
     EXPECT_TRUE(fetched.empty());
     Settle();
     EXPECT_TRUE(ReceivedWith("E_ACK_PROG").empty());
@@ -441,24 +448,26 @@ TEST_F(Transfer, AProgramCutShortByAStatusLineIsNoSuccess)
 TEST_F(Transfer, TheSimulatorRefusesUnknownAndUnusableNames)
 {
     Lines fetched;
-    EXPECT_FALSE(link.ReceiveProgram(fetched, "E_RQ_PROG_S,3,NOSUCH", "S_PROG_E"));
-    EXPECT_FALSE(link.ReceiveProgram(fetched, "E_RQ_PROG_S,3,", "S_PROG_E"));
-    EXPECT_EQ(messages.Ids(), (std::vector<int>{89, 90}));
+    EXPECT_EQ(link.ReceiveProgram(fetched, "E_RQ_PROG_S,3,NOSUCH", "S_PROG_E"), Fetch::NotFound);
+    EXPECT_EQ(link.ReceiveProgram(fetched, "E_RQ_PROG_S,3,", "S_PROG_E"), Fetch::Invalid);
+    EXPECT_TRUE(messages.Ids().empty());
 }
 
 TEST_F(Transfer, AnInstrumentWithoutProgramGivesNoLines)
 {
     sim.SetProgram(std::nullopt);
     Lines fetched = {"old"};
-    EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"));
+    EXPECT_EQ(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"), Fetch::NothingReceived);
     EXPECT_TRUE(fetched.empty());
+    Settle();
+    EXPECT_EQ(ReceivedWith("E_ACK_PROG"), std::vector<std::string>{"E_ACK_PROG_A"});
 }
 
 TEST_F(Transfer, BlanksBeforeATextGoAndAnEmptyTextIsAnEmptyLine)
 {
     sim.Script("E_RQ_PROG_A", {"A_PROG_E,1,A", "A_PROG_E,0,  B", "A_PROG_E,2,"});
     Lines fetched;
-    EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"));
+    EXPECT_EQ(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"), Fetched);
     EXPECT_EQ(fetched, (Lines{"A", "B", ""}));
     EXPECT_FALSE(link.ReplyDamaged());
 }
@@ -495,15 +504,14 @@ TEST_P(DamagedFetch, IsRefusedWhole)
         Settle();
         sim.ClearReceived();
         Lines fetched = {"old"};
-        EXPECT_FALSE(link.ReceiveProgram(fetched, request, tag)) << tag;
+        EXPECT_EQ(link.ReceiveProgram(fetched, request, tag), Fetch::Damaged) << tag;
         EXPECT_TRUE(fetched.empty()) << tag;
         EXPECT_TRUE(link.ReplyDamaged()) << tag;
-        EXPECT_FALSE(link.FetchRefusalTold()) << tag;
         EXPECT_TRUE(messages.Ids().empty()) << tag << ": the caller tells it";
         EXPECT_TRUE(ReceivedWith("E_ACK_PROG").empty()) << tag;
         ExpectNothingLeftShown();
 
-        EXPECT_TRUE(link.ReceiveProgram(fetched, request, tag)) << tag;
+        EXPECT_EQ(link.ReceiveProgram(fetched, request, tag), Fetched) << tag;
         EXPECT_EQ(fetched, lines) << tag;
         EXPECT_FALSE(link.ReplyDamaged()) << tag;
     }
@@ -520,7 +528,17 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"TagLost", Fault{Fault::Garbled, 2, 0, 1, 0, 3}},
                       DamageCase{"FlagGarbled", Fault{Fault::Garbled, 9, 0, 1, 0, 3}},
                       DamageCase{"NoiseInTheText", Fault{Fault::Garbled, 13, 0, 1, 0, 4}},
-                      DamageCase{"LineTooLong", Fault{Fault::OverLong, 0, 0, 1, 0, 5}}),
+                      DamageCase{"LineTooLong", Fault{Fault::OverLong, 0, 0, 1, 0, 5}},
+                      // A top bit flipped in the frame (its tag or flag) or a
+                      // line end, or a control character anywhere; the text
+                      // itself is the program file reader's to judge.
+                      DamageCase{"TopBitInTheFirstFlag", Fault{Fault::Flipped, 9, 0, 1, 0, 0}},
+                      DamageCase{"TopBitInATag", Fault{Fault::Flipped, 2, 0, 1, 0, 3}},
+                      DamageCase{"ControlCharacterInTheText",
+                                 Fault{Fault::Flipped, 11, 0, 1, 0, 4, 0x40}},
+                      DamageCase{"AMiddleLineEnd", Fault{Fault::Flipped, -1, 0, 1, 0, 4}},
+                      DamageCase{"TheLastFlag", Fault{Fault::Flipped, 9, 0, 1, 0, 7}},
+                      DamageCase{"TheLastLineEnd", Fault{Fault::Flipped, -1, 0, 1, 0, 7}}),
     linktest::ByName);
 
 struct PasswordCase
@@ -604,11 +622,11 @@ TEST_F(Transfer, AProgramOfEveryStepTypeGoesThereAndBackUnchanged)
     EXPECT_EQ(link.SendProgram(lines, "E_PROG_A"), Sent);
     EXPECT_EQ(sim.Program(), lines);
     Lines fetched;
-    EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"));
+    EXPECT_EQ(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"), Fetched);
     EXPECT_EQ(fetched, lines);
 
     EXPECT_EQ(link.SendProgram(lines, "E_PROG_S"), Sent);
-    EXPECT_TRUE(link.ReceiveProgram(fetched, "E_RQ_PROG_S,3,ALLTYPES", "S_PROG_E"));
+    EXPECT_EQ(link.ReceiveProgram(fetched, "E_RQ_PROG_S,3,ALLTYPES", "S_PROG_E"), Fetched);
     EXPECT_EQ(fetched, lines);
 }
 

@@ -200,6 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"DebugLineAloneIsNoReply", "D_debug\n", {""}, {false}},
                       LineCase{"DebugLineLast", "A_X\nD_debug\n", {"A_X", ""}, {true, false}},
                       LineCase{"CrAloneIsAnEmptyLine", "\r\nA_X\r\n", {"", "A_X"}, {true, false}},
+                      // One inside a line is noise, for the line's reader to see.
+                      LineCase{"CrInsideALineStays", "A_\rX\r\n", {"A_\rX"}, {false}},
                       LineCase{"TwoLines", "A_1\nA_2\n", {"A_1", "A_2", ""}, {true, false, false}},
                       LineCase{"PartialLineWaits", "A_PART", {""}, {false}},
                       LineCase{"ZeroByteSpoilsItsLine",

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace fixturetest {
 
 // Adds connections of (element, name, side, pin).
@@ -318,6 +322,97 @@ TEST(Fixture, SortKeepsTheOrderWithinAnElement)
     EXPECT_EQ(names(f), (std::vector<std::string>{"CORE1", "S", "F", "X"}));
     EXPECT_EQ(f.GetAt(4), nullptr);
     EXPECT_EQ(f.GetAt(-1), nullptr);
+}
+
+// Windings given by their names, in element order, all on `side`; and the
+// schematic as "side:start,finish" per element.
+void windings(CFixture &f,
+              std::initializer_list<std::pair<std::string, std::string>> pairs,
+              char side = 'L')
+{
+    int element = 0;
+    for (const auto &[start, finish] : pairs) {
+        ++element;
+        f.AddConnection(element, start, side, 0, 1);
+        f.AddConnection(element, finish, side, 0, 1);
+    }
+}
+
+std::string described(const CFixture &f)
+{
+    std::string out;
+    for (int i = 0; i < f.GetSize(); ++i) {
+        const CConnection &c = *f.GetAt(i);
+        const bool opens = i == 0 || f.GetAt(i - 1)->m_nElement != c.m_nElement;
+        out += opens ? (out.empty() ? "" : ";") + std::string(1, c.m_cSide) + ":" : ",";
+        out += c.m_strName;
+    }
+    return out;
+}
+
+// The rule of a winding's move: every winding keeps a terminal name that no
+// earlier element uses, and one that shares a terminal keeps its side.
+TEST(Fixture, WindingMoves)
+{
+    using Move = CFixture::WindingMove;
+    const struct
+    {
+        std::initializer_list<std::pair<std::string, std::string>> windings;
+        int element;
+        char side;
+        int target;
+        Move result;
+        int landed;
+        const char *after;
+    } cases[] = {
+        // Up past a winding that keeps a name of its own.
+        {{{"A", "B"}, {"C", "D"}, {"B", "E"}}, 3, 'L', 1, Move::Moved, 1, "L:B,E;L:A,B;L:C,D"},
+        // Up between two that share names: the middle one would own none.
+        {{{"A", "B"}, {"B", "C"}, {"C", "D"}}, 3, 'L', 2, Move::LeavesNoneOwn, 0, nullptr},
+        // Down past one that shares a name, keeping one of its own.
+        {{{"A", "B"}, {"B", "C"}, {"D", "E"}}, 1, 'L', 3, Move::Moved, 2, "L:B,C;L:A,B;L:D,E"},
+        // Down to the end, where both its names come first.
+        {{{"A", "B"}, {"B", "C"}, {"A", "D"}}, 1, 'L', 4, Move::LeavesNoneOwn, 0, nullptr},
+        // To the other side: alone it goes, sharing a name it stays.
+        {{{"A", "B"}, {"C", "D"}}, 2, 'R', 3, Move::Moved, 2, "L:A,B;R:C,D"},
+        {{{"A", "B"}, {"B", "C"}}, 2, 'R', 3, Move::SharedTerminalSide, 0, nullptr},
+        {{{"A", "B"}, {"C", "D"}}, 1, 'R', 1, Move::Moved, 1, "R:A,B;L:C,D"},
+    };
+    for (const auto &c : cases) {
+        CFixture f;
+        windings(f, c.windings);
+        const std::string before = described(f);
+        int landed = 0;
+        EXPECT_EQ(f.MoveWinding(c.element, c.side, c.target, landed), c.result) << before;
+        if (c.result == Move::Moved) {
+            EXPECT_EQ(landed, c.landed) << before;
+            EXPECT_EQ(described(f), c.after) << before;
+        } else {
+            EXPECT_EQ(described(f), before);
+        }
+        EXPECT_TRUE(f.IsContiguous()) << before;
+    }
+}
+
+// The k-th winding of a side passes over the screens between, where the
+// k-th element drawn there does not.
+TEST(Fixture, NthWindingOnSideSkipsScreensAndCores)
+{
+    CFixture f;
+    build(f,
+          {{1, "A", 'L', 0},
+           {1, "B", 'L', 0},
+           {2, "SCRN1", 'L', 0},
+           {3, "CORE1", 'L', 0},
+           {4, "C", 'L', 0},
+           {4, "D", 'L', 0},
+           {5, "E", 'R', 0},
+           {5, "F", 'R', 0}});
+    EXPECT_EQ(f.GetNthWindingOnSide(0, 'L'), 1);
+    EXPECT_EQ(f.GetNthWindingOnSide(1, 'L'), 4);
+    EXPECT_EQ(f.GetWindingOnSide(1, 'L'), 2);
+    EXPECT_EQ(f.GetNthWindingOnSide(0, 'R'), 5);
+    EXPECT_EQ(f.GetNthWindingOnSide(2, 'L'), 6);
 }
 
 } // namespace fixturetest

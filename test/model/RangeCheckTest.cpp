@@ -114,9 +114,84 @@ TEST(RangeRule, TheSmallerModelsLimitsFollowIt)
     EXPECT_FALSE(CModelLimits::Exceeds(ohms * 1.000004, ohms)); // written 10.000G
     EXPECT_TRUE(CModelLimits::Exceeds(steptest::WrittenPast(float(ohms), true), ohms));
     // The nominal's upper limit of 4 V and 25 % is 5 V, as the file holds the two.
-    EXPECT_DOUBLE_EQ(CModelLimits::NominalUpper(4.0f, 25.0f), 5.0);
-    EXPECT_FALSE(
-        CModelLimits::Exceeds(CModelLimits::NominalUpper(4.0f, 25.0f), CModelLimits::kKMeLevelA));
-    EXPECT_TRUE(
-        CModelLimits::Exceeds(CModelLimits::NominalUpper(4.0f, 25.01f), CModelLimits::kKMeLevelA));
+    EXPECT_DOUBLE_EQ(range::NominalUpper(4.0f, 25.0f), 5.0);
+    EXPECT_FALSE(CModelLimits::Exceeds(range::NominalUpper(4.0f, 25.0f), CModelLimits::kKMeLevelA));
+    EXPECT_TRUE(CModelLimits::Exceeds(range::NominalUpper(4.0f, 25.01f), CModelLimits::kKMeLevelA));
+}
+
+// The effective limits are what the file's nominal and tolerances give: a
+// plus tolerance of 0.005 % is written 00.00, so nominal 5 keeps its upper
+// limit on a bound of 5, and 0.006 % (written 00.01) does not.
+TEST(RangeRule, EffectiveLimitsAreThoseOfTheFile)
+{
+    const struct
+    {
+        float nominal;
+        float tolerance;
+        double upper;
+        double lower;
+        bool upperAbove5;
+        bool lowerBelow5;
+    } cases[] = {
+        {5.0f, 0.005f, 5.0, 5.0, false, false},
+        {5.0f, 0.006f, 5.0005, 4.9995, true, true},
+        {4.99999f, 0.0f, 5.0, 5.0, false, false}, // the nominal written 5.0000
+        {100.0f, 10.0f, 110.0, 90.0, true, false},
+        {-10.0f, 10.0f, -11.0, -9.0, false, true},
+    };
+    for (const auto &c : cases) {
+        EXPECT_NEAR(range::NominalUpper(c.nominal, c.tolerance), c.upper, 1e-9) << c.tolerance;
+        EXPECT_NEAR(range::NominalLower(c.nominal, c.tolerance), c.lower, 1e-9) << c.tolerance;
+        EXPECT_EQ(range::AboveMaximum(range::NominalUpper(c.nominal, c.tolerance), 5.0f),
+                  c.upperAbove5)
+            << c.nominal << " " << c.tolerance;
+        EXPECT_EQ(range::BelowMinimum(range::NominalLower(c.nominal, c.tolerance), 5.0f),
+                  c.lowerBelow5)
+            << c.nominal << " " << c.tolerance;
+    }
+}
+
+// A bound a message states is one the rule takes, and the nearest such:
+// a maximum rounded down and a minimum up at five digits, a bound that is
+// a five-digit number itself as it is.
+TEST(RangeRule, ShownBoundsAreTaken)
+{
+    const struct
+    {
+        float bound;
+        float maximum; // as a maximum shows
+        float minimum; // as a minimum shows
+    } cases[] = {
+        {7000.0f * 1e-5f / (1e-5f + 5e-5f), 1166.6f, 1166.7f}, // SURG at 10 uH
+        {7000.0f * 1e-4f / (1e-4f + 5e-5f), 4666.6f, 4666.7f}, // and at 100 uH
+        {5000.0f, 5000.0f, 5000.0f},
+        {1e-13f, 1e-13f, 1e-13f},
+        {0.0f, 0.0f, 0.0f},
+        {-0.003f, -0.003f, -0.003f},
+        {999.996f, 999.99f, 1000.0f},    // the nearest text a decade up
+        {-999.996f, -1000.0f, -999.99f}, // and down
+        {1.23456e-7f, 1.2345e-7f, 1.2346e-7f},
+        {-1.23456e-7f, -1.2346e-7f, -1.2345e-7f},
+        {1234567.0f, 1.2345e6f, 1.2346e6f},
+    };
+    for (const auto &c : cases) {
+        const float max = range::ShownMaximum(c.bound);
+        const float min = range::ShownMinimum(c.bound);
+        EXPECT_FLOAT_EQ(max, c.maximum) << c.bound;
+        EXPECT_FLOAT_EQ(min, c.minimum) << c.bound;
+        // Taken as the message writes it, and as its text reads back.
+        const float lowest = -std::numeric_limits<float>::max();
+        const float highest = std::numeric_limits<float>::max();
+        EXPECT_TRUE(
+            range::InBounds(CEngNumber(CEngNumber(max).GetText()).GetValue(), lowest, c.bound))
+            << c.bound;
+        EXPECT_TRUE(
+            range::InBounds(CEngNumber(CEngNumber(min).GetText()).GetValue(), c.bound, highest))
+            << c.bound;
+    }
+    // Every bound of the table shows as itself.
+    for (const TesterRange &r : CTesterLimits::Defaults()) {
+        EXPECT_EQ(range::ShownMinimum(r.min), r.min);
+        EXPECT_EQ(range::ShownMaximum(r.max), r.max);
+    }
 }

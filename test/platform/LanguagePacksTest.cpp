@@ -1,10 +1,14 @@
 #include "CodePage.h"
 #include "LanguagePack.h"
+#include "PartName.h"
 #include "SafeFormat.h"
+#include "StringIds.h"
+#include "TerminalName.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -168,6 +172,41 @@ TEST(LanguagePacks, TranslationsKeepThePlaceholdersOfTheEnglishTexts)
             // The rule above is the one the program applies to the texts.
             EXPECT_EQ(filledBySafeFormat(text), found.size())
                 << "text " << id << " in " << language << ": " << shown;
+        }
+    }
+}
+
+// The messages that say what a name may hold name every mark of its rule,
+// each in brackets: a bare mark at the end of the list ("... - .") reads as
+// the sentence's full stop.
+TEST(LanguagePacks, NameRulesSetEveryMarkApart)
+{
+    const struct
+    {
+        int id;
+        std::string_view characters;
+    } messages[] = {
+        {IDS_PART_NAME_NOT_ALLOWED, CPartName::kCharacters},
+        {IDS_BAD_FILE_NAME, CPartName::kCharacters},
+        {IDS_PASSWORD_CHAR_NOT_ALLOWED, CPartName::kCharacters},
+        {IDS_FIXTURE_CHAR_NOT_ALLOWED, CPartName::kCharacters},
+        {IDS_TERMINAL_BAD_CHARACTER, CTerminalName::kCharacters},
+        {IDS_TERMINAL_INVISIBLE_CHARACTER, CTerminalName::kCharacters},
+        {IDS_PART_NAME_BLANKS, CPartName::kCharacters},
+    };
+    for (const std::string &language : kLanguages) {
+        const CLanguagePack pack = load(language);
+        for (const auto &message : messages) {
+            const std::string text = pack.GetString(message.id);
+            for (const char mark : message.characters) {
+                if (mark == ' ' || std::isalnum(static_cast<unsigned char>(mark)))
+                    continue;
+                const std::string apart = mark == '(' || mark == ')'
+                                              ? std::string("( )")
+                                              : "(" + std::string(1, mark) + ")";
+                EXPECT_NE(text.find(apart), std::string::npos)
+                    << language << " " << message.id << ": " << text;
+            }
         }
     }
 }

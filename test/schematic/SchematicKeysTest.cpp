@@ -257,6 +257,55 @@ private slots:
         a.doc().SetModifiedFlag(false);
     }
 
+    // F2 where nothing can be renamed (a screen, a core, no element) asks
+    // nothing and opens nothing: the status bar says why, until another
+    // element is selected; on a winding it renames as ever.
+    void f2SaysWhyItRenamesNothing_data() { languages_data(); }
+    void f2SaysWhyItRenamesNothing()
+    {
+        QFETCH(QString, language);
+        App a(language);
+        QVERIFY(a.started && a.active);
+        BuildSchematic(a.doc().m_Fixture, "L:A=1,B=2;L:SCRN1;R:CORE1");
+        a.frame().UpdateAllViews();
+        QVERIFY(a.type(Qt::Key_F6));
+        QVERIFY(a.keysInPane());
+        bool opened = false;
+        apptest::WhenModal([&opened](QDialog &window) {
+            opened = true;
+            window.reject();
+        });
+        const QString ready = dialogtext::packText(IDS_READY);
+        const struct
+        {
+            Qt::Key select;
+            int element;
+            int why;
+        } cases[] = {
+            {Qt::Key_Home, 1, 0},
+            {Qt::Key_Down, 2, IDS_SCHEMATIC_NAME_FIXED},
+            {Qt::Key_End, 3, IDS_SCHEMATIC_NAME_FIXED},
+            {Qt::Key_Escape, 0, IDS_SCHEMATIC_NOTHING_TO_RENAME},
+        };
+        for (const auto &c : cases) {
+            QVERIFY(a.type(c.select));
+            QCOMPARE(a.pane().m_nSelected, c.element);
+            // A new selection leaves nothing said of the old one.
+            QCOMPARE(a.frame().StatusText(), ready);
+            if (c.why == 0)
+                continue;
+            QVERIFY(a.type(Qt::Key_F2));
+            QCOMPARE(a.frame().StatusText(), dialogtext::packText(c.why));
+            QVERIFY(a.box.messages.Ids().empty());
+            if (!xwindows::OnX() && c.element == 2)
+                SaveScreenshot(a.frame(),
+                               "schematic-f2-on-a-screen-" + suffixOf(language) + ".png");
+        }
+        QVERIFY(!opened);
+        apptest::ForgetModal();
+        a.doc().SetModifiedFlag(false);
+    }
+
     // The schematic's keys answer in the schematic pane alone: Delete in
     // the listing deletes the step, though a core is still selected in the
     // hidden schematic pane, and Enter there edits the step.

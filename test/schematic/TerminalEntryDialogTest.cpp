@@ -146,8 +146,10 @@ private slots:
             for (const int id : {IDS_TERMINAL_INVISIBLE_CHARACTER, IDS_TERMINAL_BAD_CHARACTER}) {
                 const std::string text = MessageText(
                     id, id == IDS_TERMINAL_BAD_CHARACTER ? MessageArgs({"#", "6"}) : "6");
+                // Its marks each in brackets, so that none reads as a full stop.
                 QVERIFY2(text.find(" 6 ") != std::string::npos
-                             && text.find("( ) / - .") != std::string::npos,
+                             && text.find("(/)") != std::string::npos
+                             && text.find("(.)") != std::string::npos,
                          text.c_str());
             }
         }

@@ -447,6 +447,18 @@ std::string CKMSeriesSim::Deliver(const std::string &request,
                 line[i] = noise[i % (sizeof noise - 1)];
         }
         return join(reply);
+    case Fault::Flipped: {
+        std::string bytes;
+        for (size_t n = 0; n < reply.size(); ++n) {
+            std::string line = Line(reply[n]);
+            const long long at
+                = fault.value < 0 ? static_cast<long long>(line.size()) + fault.value : fault.value;
+            if (hits(n) && at >= 0 && at < static_cast<long long>(line.size()))
+                line[size_t(at)] = static_cast<char>(line[size_t(at)] ^ fault.bits);
+            bytes += line;
+        }
+        return bytes;
+    }
     case Fault::OverLong:
         for (size_t n = 0; n < reply.size(); ++n) {
             if (hits(n))

@@ -45,15 +45,20 @@ public:
             ZeroByte,    // the answer with a zero byte put into each line after its
                          // first `value` bytes, in two pieces `interval` ms apart, the
                          // first ending just after the zero byte (interval 0: at once)
+            Flipped,     // the answer with the bits `bits` flipped in byte `value` of
+                         // each line, counted from the line's end when negative (-1 its
+                         // line feed, -2 its carriage return): the top bit, the
+                         // commonest noise, by default
         };
         Kind kind = Silent;
         int value = 0;
         int interval = 0;
         int times = -1; // requests it hits; -1 every one
         int skip = 0;   // requests it lets pass before it hits
-        // The line of the answer that Garbled, OverLong and ZeroByte spoil,
-        // from 0; -1 every line.
+        // The line of the answer that Garbled, OverLong, ZeroByte and Flipped
+        // spoil, from 0; -1 every line.
         int line = -1;
+        int bits = 0x80;
     };
 
     // The instrument of `model` ("KM7100", "KM4100", "KM2100", "KMe") with

@@ -27,13 +27,26 @@ Control entry(const QString &text, CKeyDealing::States shownIn = {}, bool shared
 {
     return {.text = text, .tier = Tier::Entry, .shared = shared, .entry = true, .shownIn = shownIn};
 }
-Control mode(const QString &text)
+Control radio(const QString &text, bool shared = false)
 {
-    return {.text = text, .tier = Tier::Choice, .shared = true, .mode = true};
+    return {.text = text, .tier = Tier::Choice, .shared = shared, .ticks = true};
+}
+Control check(const QString &text, bool shared = false)
+{
+    return {.text = text, .tier = Tier::Control, .shared = shared, .ticks = true};
+}
+Control mode(const QString &text, CKeyDealing::States shownIn = {})
+{
+    return {.text = text,
+            .tier = Tier::Choice,
+            .shared = true,
+            .ticks = true,
+            .mode = true,
+            .shownIn = shownIn};
 }
 Control unit(const QString &text, CKeyDealing::States shownIn = {})
 {
-    return {.text = text, .tier = Tier::Unit, .shownIn = shownIn};
+    return {.text = text, .tier = Tier::Unit, .ticks = true, .shownIn = shownIn};
 }
 
 // The key each control answers, '-' for none: "oca-".
@@ -70,13 +83,14 @@ private slots:
         QTest::addColumn<QString>("keys");
         // Once a fault: a radio earlier in the window took OK's "O".
         QTest::newRow("OK and Cancel keep their keys")
-            << std::vector<Control>{mode("&Ohm only"), button("&Compensate"), ok(), cancel()}
+            << std::vector<Control>{radio("&Ohm only"), button("&Compensate"), ok(), cancel()}
             << QString() << "hmoc";
         QTest::newRow("an entry takes its first letter from a button's pack key")
             << std::vector<Control>{button("User o&ffset"), entry("Fre&quency"), ok(), cancel()}
             << QString() << "ufoc";
         // Keys once chosen for the opening mode: "P&lus tolerance" and
-        // "Up&per only", so that Alt+P changed the limit mode.
+        // "Up&per only", so that Alt+P changed the limit mode; a shared mode
+        // radio whose key an entry begins with goes without.
         QTest::newRow("a mode radio never holds an entry's first letter")
             << std::vector<Control>{mode("Up&per only"),
                                     entry("Nom&inal"),
@@ -84,14 +98,40 @@ private slots:
                                     entry("P&lus tolerance"),
                                     ok(),
                                     cancel()}
-            << QString() << "unmpoc";
-        QTest::newRow("a shared control keeps its key, a later button of one window goes without")
-            << std::vector<Control>{button("&Add >"),
-                                    button("&Add >"),
-                                    button("Me&asure", true),
+            << QString() << "-nmpoc";
+        // Once a fault: Alt+F, read for Frequency, ticked "User offset", and
+        // "+ in phase" took the P of "Plus tolerance".
+        QTest::newRow("no radio or check box holds an entry's first letter")
+            << std::vector<Control>{check("User o&ffset"),
+                                    radio("+ in &phase"),
+                                    entry("&Frequency"),
+                                    entry("P&lus tolerance"),
                                     ok(),
                                     cancel()}
-            << QString() << "d-aoc";
+            << QString() << "uifpoc";
+        // Once a fault: Alt+A measured in one window and added a terminal in
+        // the next; the low row's "Add >" took Alt+A where no Measure stood.
+        QTest::newRow("a shared control answers its pack's key or none")
+            << std::vector<Control>{button("A&dd >", true),
+                                    button("Add >", true),
+                                    button("< &Remove", true),
+                                    button("< Remo&ve", true),
+                                    ok(),
+                                    cancel()}
+            << QString() << "d-rvoc";
+        QTest::newRow("an entry's first letter before a shared control's key")
+            << std::vector<Control>{entry("&Available"), button("Me&asure", true), ok(), cancel()}
+            << QString() << "a-oc";
+        QTest::newRow("a mode radio keeps its key from an entry off its first letter")
+            << std::vector<Control>{entry("&Level"), entry("Log"), mode("Lon&g"), ok(), cancel()}
+            << QString() << "l-goc";
+        QTest::newRow("an entry off its first letter takes a shared choice's key before it")
+            << std::vector<Control>{entry("&Level"),
+                                    entry("Log"),
+                                    radio("Lon&g", true),
+                                    ok(),
+                                    cancel()}
+            << QString() << "lg-oc";
         QTest::newRow("an earlier entry keeps the first letter two entries begin with")
             << std::vector<Control>{entry("&Level"), entry("Lowe&r limit"), ok(), cancel()}
             << QString() << "lroc";
@@ -109,6 +149,14 @@ private slots:
                                     entry("&Level", kNominal),
                                     entry("&Limit", kUpper)}
             << QString() << "glli";
+        // "Ten" loses its T to "Tol", dealt first; "Lt", which never shows
+        // with "Tol", takes no T either: beside "Ten", Alt+T would reach it.
+        QTest::newRow("no other entry takes an entry's first letter")
+            << std::vector<Control>{entry("Tol", kNominal),
+                                    entry("Ten"),
+                                    entry("Lo"),
+                                    entry("Lt", kUpper)}
+            << QString() << "tel-";
     }
 
     void dealing()

@@ -32,27 +32,6 @@ constexpr float kPadOddBelow = 5.3f;
 constexpr float kKMeUpdatableFrom = 5.0f;
 constexpr float kUpdatableFrom = 4.3f;
 
-std::string lower(std::string text)
-{
-    for (char &c : text)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-bool endsWithNumberedName(const std::string &path, const std::string &stem)
-{
-    // stem, four digits, ".abs"
-    const size_t length = stem.size() + 8;
-    if (path.size() < length)
-        return false;
-    const std::string tail = path.substr(path.size() - length);
-    if (tail.compare(0, stem.size(), stem) != 0 || tail.compare(stem.size() + 4, 4, ".abs") != 0)
-        return false;
-    return std::all_of(tail.begin() + long(stem.size()),
-                       tail.begin() + long(stem.size()) + 4,
-                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-}
-
 bool isReadable(const std::string &path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -98,10 +77,7 @@ QString CFirmwareCommands::FirmwareFilter(const std::string &model)
 
 bool CFirmwareCommands::IsNumberedFirmwareName(const std::string &path, const std::string &model)
 {
-    const std::string_view stem = CFirmwareFiles::Of(model).stem;
-    return !stem.empty()
-           && firmwarecommands::endsWithNumberedName(firmwarecommands::lower(path),
-                                                     std::string(stem));
+    return CFirmwareFiles::IsNumberedName(path, model);
 }
 
 std::string CFirmwareCommands::BootImagePath(const std::string &path, const std::string &model)
@@ -129,7 +105,9 @@ void CFirmwareCommands::OnDownloadFirmware()
     const bool identified = link.GetModel(model);
     link.Close();
     if (!identified) {
-        ShowMessage(IDS_FIRMWARE_NO_MODEL, MsgIcon::Error);
+        // A lost port has been told, once.
+        if (!link.WasLost())
+            ShowMessage(IDS_FIRMWARE_NO_MODEL, MsgIcon::Error);
         return;
     }
 
@@ -273,12 +251,16 @@ void CFirmwareCommands::OnSelfTestResults()
         if (!link.Open())
             return;
         if (!link.GetModel(model)) {
-            ShowMessage(IDS_SELF_TEST_NO_MODEL, MsgIcon::Error);
+            // A lost port has been told, once.
+            if (!link.WasLost())
+                ShowMessage(IDS_SELF_TEST_NO_MODEL, MsgIcon::Error);
             link.Close();
             return;
         }
         link.GetVersion(version, model == "KM7100");
         link.Close();
+        if (link.WasLost())
+            return;
     }
 
     const bool xml = model == "KM7100";

@@ -34,7 +34,10 @@ void CPartNameDialog::OnOK()
 {
     const std::string name = dialogtext::toAnsi(control<QLineEdit>(kName)->text());
     if (!CPartName::IsValidTyped(name)) {
-        ShowMessage(IDS_PART_NAME_NOT_ALLOWED,
+        // Blanks alone are characters of the set all the same: the message
+        // says what such a name lacks.
+        const bool blanks = !name.empty() && name.find_first_not_of(' ') == std::string::npos;
+        ShowMessage(blanks ? IDS_PART_NAME_BLANKS : IDS_PART_NAME_NOT_ALLOWED,
                     MsgIcon::Warning,
                     MsgButtons::Ok,
                     std::to_string(CPartName::kMaxLength));

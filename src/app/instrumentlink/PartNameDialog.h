@@ -7,8 +7,9 @@
 
 // Asks for the part name of a program to fetch from the program server
 // (template 244). The name is kept as typed; OK refuses a name that is no
-// part name in either case (CPartName: an empty name, characters outside its
-// set), and the entry takes no more than a part name holds.
+// part name in either case (CPartName: an empty name, blanks alone,
+// characters outside its set), and the entry takes no more than a part name
+// holds.
 class CPartNameDialog : public CTemplateDialog
 {
     Q_OBJECT

@@ -2,9 +2,11 @@
 
 #include "DialogText.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStringList>
 
 #include <algorithm>
@@ -95,6 +97,7 @@ void CFormattedListBox::AddTestText(const std::string &text)
     addItems(lines);
     addItem(closing);
     m_bSelecting = false;
+    describeEmpty();
 }
 
 void CFormattedListBox::ClearTests()
@@ -103,6 +106,40 @@ void CFormattedListBox::ClearTests()
     clear();
     m_bSelecting = false;
     m_ranges.Clear();
+    describeEmpty();
+}
+
+void CFormattedListBox::SetEmptyText(const QString &text)
+{
+    m_strEmpty = text;
+    describeEmpty();
+    viewport()->update();
+}
+
+void CFormattedListBox::describeEmpty()
+{
+    const QString description = count() == 0 ? m_strEmpty : QString();
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+}
+
+void CFormattedListBox::paintEvent(QPaintEvent *event)
+{
+    QListWidget::paintEvent(event);
+    if (count() != 0 || m_strEmpty.isEmpty())
+        return;
+    // No line to put a caret on: the box says where the keys lead, and
+    // shows that they are here.
+    QPainter painter(viewport());
+    const QRect area = viewport()->rect();
+    painter.setFont(QApplication::font());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(
+        area.adjusted(8, 6, -8, -6), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_strEmpty);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(area.adjusted(1, 1, -2, -2));
+    }
 }
 
 int CFormattedListBox::TestIndexOfLine(int line)

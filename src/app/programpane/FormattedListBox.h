@@ -40,6 +40,11 @@ public:
     // The line under the caret; -1 when there is none.
     int CaretLine() const { return currentRow(); }
 
+    // What the box shows, and a screen reader reads, while it holds no
+    // test: where the keys lead on from an empty list.
+    void SetEmptyText(const QString &text);
+    const QString &EmptyText() const { return m_strEmpty; }
+
     const CTestStartEndList &Ranges() const { return m_ranges; }
     CTestStartEndList &Ranges() { return m_ranges; }
 
@@ -51,6 +56,7 @@ public:
     static std::string ExpandTabs(std::string_view line);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // Up and Down move from step to step, Home and End to the first and the
@@ -62,6 +68,10 @@ private:
     // The caret's line remembered and its test's lines selected whole.
     void selectCaretTest();
 
+    // Tells a screen reader the empty text while the box holds no test.
+    void describeEmpty();
+
     CTestStartEndList m_ranges;
     bool m_bSelecting = false;
+    QString m_strEmpty;
 };

@@ -416,7 +416,8 @@ void CProgramEditDialog::OnDocumentChanged()
 
 void CProgramEditDialog::OnEnterKey()
 {
-    if (m_chooser->hasFocus())
+    // A list without tests has none to edit: Enter adds one, as in the chooser.
+    if (m_chooser->hasFocus() || GetTestCount() == 0)
         OnChooserDblClk();
     else
         RequestEditByKey();

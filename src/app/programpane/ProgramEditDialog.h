@@ -96,8 +96,8 @@ public:
     // The document changed: the chooser, the preview and the listings follow it.
     void OnDocumentChanged();
 
-    // Enter: in the chooser it appends a test of the chosen type, elsewhere
-    // it edits the selected test.
+    // Enter: in the chooser, and in a list without tests, it appends a test
+    // of the chosen type; elsewhere it edits the selected test.
     void OnEnterKey();
     // Double click in the chooser, or Enter in it: a test at the list's end.
     void OnChooserDblClk();

@@ -32,6 +32,7 @@ void CProgramTab::CreateTabs()
         m_boxes[i] = box;
         const QString label = dialogtext::packText(programtab::kTabLabels[i]);
         box->setAccessibleName(label);
+        box->SetEmptyText(dialogtext::packText(IDS_LISTING_EMPTY_HINT));
         addTab(box, label);
         connect(box, &QListWidget::itemDoubleClicked, this, [this] { OnListDblClk(); });
     }

@@ -78,7 +78,7 @@ void WireCommands(CTesselApp &app, CMainFrame &frame, View &view)
 
     // Test lists
     t.Register(
-        ID_NEW_TEST, [&view] { view.OnNewTest(); }, rule(&View::CanEditTests), F::ChangesDocument);
+        ID_NEW_TEST, [&view] { view.OnNewTest(); }, rule(&View::CanNewTest), F::ChangesDocument);
     t.Register(
         ID_EDIT_TEST,
         [&view] { view.OnEditTest(); },

@@ -192,6 +192,8 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_SERVER_SEND_OUTCOME_UNKNOWN, P::kProgramServer, "send"},
         // A program sent whole whose confirmation could not be read.
         {IDS_SEND_UNCONFIRMED, P::kSendProgram, "unconfirmed"},
+        // An answer to the send's questions that arrived damaged.
+        {IDS_SEND_ANSWER_DAMAGED, P::kSendProgram, "answer-damaged"},
         {IDS_SERVER_SEND_UNCONFIRMED, P::kProgramServer, "send"},
         // The instrument that keeps control, the server that does not
         // answer or refuses a fetch.
@@ -200,8 +202,10 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_FETCH_INVALID, P::kProgramServer, "refused"},
         // A test the instrument could not carry out, in a run or on trial.
         {IDS_INSTRUMENT_ERROR_1, P::kResults, "error-1"},
-        // A trial measurement whose level and frequency were not reported.
+        // A trial measurement whose level and frequency were not reported,
+        // and one whose answer arrived damaged.
         {IDS_NO_CONDITIONS, P::kParameterWindows, "conditions"},
+        {IDS_MEASUREMENT_DAMAGED, P::kParameterWindows, "damaged"},
         // TR and TRL limits that do not convert to the other limit type.
         {IDS_DLG_LIMIT_CONVERSION_FAILED, P::kParameterWindows, "conversion-failed"},
         // A port lost in a send or a fetch, told once; a fetched program
@@ -215,6 +219,7 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_SERVER_FETCH_DAMAGED, P::kProgramServer, "fetch"},
         {IDS_RUN_RESULTS_DAMAGED, P::kResults, "damaged"},
         {IDS_PART_NAME_NOT_ALLOWED, P::kProgramServer, "part-name"},
+        {IDS_PART_NAME_BLANKS, P::kProgramServer, "part-name"},
     };
     return kPages;
 }

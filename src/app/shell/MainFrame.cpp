@@ -24,9 +24,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
 #include <QWindow>
@@ -201,6 +201,9 @@ CMainFrame::CMainFrame(CTesselApp &app, Document &doc)
     // Edits, selections and pane switches in the view change what the
     // commands may do: toolbar, shortcuts and menus follow at once.
     connect(m_pView, &View::statesChanged, this, &CMainFrame::UpdateCommandUI);
+    connect(m_pView, &View::statusMessage, this, [this](const QString &text) {
+        m_pReady->setText(text.isEmpty() ? dialogtext::packText(IDS_READY) : text);
+    });
     resize(1000, 700);
     RefreshReach();
 }
@@ -293,6 +296,17 @@ void CMainFrame::UpdateCommandUI()
         action->setEnabled(state.enabled);
         if (action->isCheckable())
             action->setChecked(state.checked);
+    }
+    // The states just set hold the commands off while the link is busy:
+    // they come back the moment it lets go, however the conversation ended
+    // (its last answer, a question cancelled, a damaged reply, a lost port),
+    // and not only once a menu is opened again.
+    if (m_app.IsLinkBusy() && !m_bStatesWaitForLink) {
+        m_bStatesWaitForLink = true;
+        CConversationGate::WhenOver(this, [this] {
+            m_bStatesWaitForLink = false;
+            UpdateCommandUI();
+        });
     }
 }
 
@@ -444,9 +458,6 @@ void CMainFrame::WaitEnds()
     if (LinkWaitsRunning() == 0)
         m_pReady->setText(dialogtext::packText(IDS_READY));
     UpdateCommandUI();
-    // The conversation closes its port after its last wait: the states
-    // follow once the event loop is back.
-    QTimer::singleShot(0, this, &CMainFrame::UpdateCommandUI);
 }
 
 // ---------------------------------------------------------------------------
@@ -505,8 +516,15 @@ void CMainFrame::closeEvent(QCloseEvent *event)
         return;
     }
     const CHelpContext::Scope help(ID_APP_EXIT);
+    const QPointer<QWidget> focus = focusWidget();
     if (!m_doc.SaveModified()) {
         event->ignore();
+        // The program stays: the keys go back where they were. The window
+        // manager may leave no window active once the question is gone.
+        if (isVisible() && !isMinimized())
+            activateWindow();
+        if (focus && focus->window() == this && focus->isVisible())
+            focus->setFocus(Qt::OtherFocusReason);
         return;
     }
     event->accept();

@@ -72,7 +72,7 @@ public:
     // The status bar's message pane.
     QString StatusText() const;
     // A text in the status bar's message pane, until the link's next wait.
-    void ShowStatus(const std::string &text);
+    void ShowStatus(const std::string &text) override;
 
     // Access keys unique in each menu and in the window (the menu bar's
     // first), and a name for every control of both panes.
@@ -106,4 +106,6 @@ private:
     IWaitCursor *m_pPreviousCursor = nullptr;
     ILinkActivity *m_pPreviousActivity = nullptr;
     int m_nWaitDepth = 0;
+    // The commands' states are to be brought up to date once the link is free.
+    bool m_bStatesWaitForLink = false;
 };

@@ -16,6 +16,7 @@ CSchematicPaneAdapter::CSchematicPaneAdapter(View &view, QWidget *parent)
     QObject::connect(m_pPane, &CSchematicEditDialog::selectionChanged, &view, [&view] {
         view.NotifyStatesChanged();
     });
+    QObject::connect(m_pPane, &CSchematicEditDialog::statusMessage, &view, &View::statusMessage);
 }
 
 CSchematicPaneAdapter::~CSchematicPaneAdapter() = default;

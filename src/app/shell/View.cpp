@@ -81,8 +81,13 @@ void View::showPane(int pane)
     // The keys go to the pane brought to the front (the program pane passes
     // them to its listing), unless the focus is in it already; the stack
     // alone would hand them to whatever control of it follows the old one.
-    const QWidget *focus = window()->focusWidget();
+    QWidget *focus = window()->focusWidget();
     const bool focusInPane = focus && (focus == shown || shown->isAncestorOf(focus));
+    // The pane going gives the keys up before it hides: hidden with them,
+    // it would pass them on to the next control of the window, and the list
+    // of test types would choose its first line as it took them.
+    if (!focusInPane && focus && m_pStack->isAncestorOf(focus))
+        focus->clearFocus();
     m_pStack->setCurrentWidget(shown);
     if (!focusInPane)
         shown->setFocus(Qt::OtherFocusReason);
@@ -120,7 +125,8 @@ bool View::OnKeyDown(int key)
 
 void View::OnEnterKey()
 {
-    if (m_pProgramPane->IsTestChooser(focusWidget()))
+    // A list without tests has none to edit: Enter adds one there, as Ins does.
+    if (m_pProgramPane->IsTestChooser(focusWidget()) || m_pProgramPane->TestCount() == 0)
         m_pProgramPane->AppendChosenTest();
     else
         m_pProgramPane->EditSelectedTest();
@@ -162,8 +168,20 @@ CommandState View::CanEditTests() const
     return {m_nPane == kProgramPane && m_pProgramPane->SelectedTestIndex() != -1, false};
 }
 
+CommandState View::CanNewTest() const
+{
+    // An empty list has no test to insert before: the new one is its first.
+    return {m_nPane == kProgramPane
+                && (m_pProgramPane->SelectedTestIndex() != -1 || m_pProgramPane->TestCount() == 0),
+            false};
+}
+
 void View::OnNewTest()
 {
+    if (m_pProgramPane->TestCount() == 0) {
+        m_pProgramPane->NewTest(0);
+        return;
+    }
     const int index = m_pProgramPane->SelectedTestIndex();
     if (index != -1)
         m_pProgramPane->NewTest(index);

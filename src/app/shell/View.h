@@ -80,7 +80,8 @@ public:
     // Update rules.
     CommandState CanShowProgramPane() const;
     CommandState CanShowSchematicPane() const;
-    CommandState CanEditTests() const;   // new, edit and delete test
+    CommandState CanEditTests() const;   // edit and delete test
+    CommandState CanNewTest() const;     // as edit, and in an empty list too
     CommandState CanEditWinding() const; // edit and delete winding
     CommandState CanAddWinding() const;
     CommandState CanAddCore() const;
@@ -93,6 +94,8 @@ signals:
     // The document, a selection, the visible pane or the link changed: the
     // commands' states are to be brought up to date.
     void statesChanged();
+    // A pane's word for the status bar (empty: it has none to say any more).
+    void statusMessage(const QString &text);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -11,7 +11,9 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 // Small checks the dialog tests share: texts as QString for readable
 // failures, the line read back through the step's reader, the trial lines
@@ -93,6 +95,45 @@ inline void addWindings(Document &doc, int count)
         for (const QString &name : windingNames(n, n))
             f.AddWindingTerminal(element, name.toStdString(), 'L');
     }
+}
+
+// The values a message filled its placeholders with (MessageArgs).
+inline std::vector<std::string> figures(const std::string &extra)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t end; (end = extra.find('\x1f', start)) != std::string::npos; start = end + 1)
+        parts.push_back(extra.substr(start, end - start));
+    parts.push_back(extra.substr(start));
+    return parts;
+}
+
+// A bound as a message writes it - a listing text with its unit ("1.1666
+// kV", "100.00 "), or a plain number ("1e+06", "99.99") - as a user types it
+// into an entry whose one is `perUnit` of the step's unit: the message's
+// own digits, with the power of ten between its unit and the entry's
+// ("1.1666e3" on V).
+inline QString typedFigure(const std::string &figure, double perUnit)
+{
+    size_t end = figure.find_first_not_of("0123456789+-.");
+    if (end == std::string::npos)
+        end = figure.size();
+    const std::string digits = figure.substr(0, end);
+    int power = 0;
+    if (end < figure.size() && (figure[end] == 'e' || figure[end] == 'E')) {
+        size_t used = 0;
+        power = std::stoi(figure.substr(end + 1), &used);
+        end += 1 + used;
+    }
+    // A prefix letter follows the blank of a listing text ("afpnum kMGTPE").
+    static const std::string kPrefixes = "afpnum?kMGTPE";
+    if (end + 1 < figure.size() && figure[end] == ' ') {
+        const size_t prefix = kPrefixes.find(figure[end + 1]);
+        if (prefix != std::string::npos && figure[end + 1] != '?')
+            power += 3 * (int(prefix) - 6);
+    }
+    power -= int(std::lround(std::log10(perUnit)));
+    return QString::fromStdString(power != 0 ? digits + "e" + std::to_string(power) : digits);
 }
 
 // A trial measurement without the compensation question. Made after the
