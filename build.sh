@@ -2,8 +2,9 @@
 # Sets up, builds and runs Tessel, or builds it and runs its tests, on Debian 12.
 #   ./build.sh run    install what is missing, build, start the program
 #   ./build.sh test [cmake options]
-#                     install what is missing, build with the sanitizers, run every test,
-#                     time the benchmarks, then run the fuzz targets for a short, fixed time
+#                     install what is missing, build with the sanitizers, run every test and
+#                     beside them build the benchmarks and the fuzz targets, soak the link and
+#                     run the fuzz targets for a short, fixed time, then time the benchmarks
 #                     (TESSEL_SKIP_FUZZ=1 leaves the fuzz step out, for quick local runs)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -95,10 +96,12 @@ test)
     # Beside the tests, at the lowest priority, so that they take only the
     # processor time the tests leave (the window tests wait on their windows,
     # the link tests on the simulator): the benchmarks' build, then the soak,
-    # which needs it, beside the fuzz targets' build. Two builds side by side
-    # slow each other as much as they gain, so these two run one after the
-    # other. In a process group of their own, so that they stop whole when
-    # the script ends early (a failing test ends it at once).
+    # which needs it, beside the fuzz targets' build and their fuzzing. Two
+    # builds side by side slow each other as much as they gain, so these two
+    # run one after the other. In a process group of their own, so that they
+    # stop whole when the script ends early (a failing test ends it at once).
+    # Returns 10 when the benchmarks' build failed, 11 the fuzz targets',
+    # 12 the soak; a fault the fuzzing found is told after the tests.
     beside() {
         echo "Building the benchmarks optimised (build/bench)..."
         # Optimised as ./build.sh run builds; debug information changes no
@@ -115,14 +118,52 @@ test)
             echo "Building the fuzz targets with clang and libFuzzer (build/fuzz)..."
             # At -O1, as libFuzzer's own examples build (line tables come with
             # -DTESSEL_FUZZ): a third less to compile than -O2.
-            CXX=clang++ nice -n 19 cmake -S . -B build/fuzz -G Ninja \
+            if CXX=clang++ nice -n 19 cmake -S . -B build/fuzz -G Ninja \
                 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" \
-                -DTESSEL_FUZZ=ON && nice -n 19 cmake --build build/fuzz -j "$jobs" || built=11
+                -DTESSEL_FUZZ=ON && nice -n 19 cmake --build build/fuzz -j "$jobs"; then
+                fuzz_all
+            else
+                built=11
+            fi
         fi
         wait "$soak" || return 12
         return "$built"
     }
-    echo "Running the tests; beside them the benchmarks and the fuzz targets build (build/beside.log), and a short soak of the link and the application runs..."
+    # Fuzzes each target for 20 seconds, side by side, at the lowest priority
+    # too: mostly the tests are over by then, and where they are not, the
+    # fuzzing takes the time they leave. Each target's log is
+    # build/fuzz/corpus/<name>.log; build/fuzz/faults lists the targets that
+    # found a fault.
+    fuzz_all() {
+        echo "Fuzzing each target for 20 seconds, side by side..."
+        local pids=() names=() target name corpus artifacts max_len i
+        : >build/fuzz/faults
+        for target in build/fuzz/test/fuzz/fuzz_*; do
+            [ -x "$target" ] || continue
+            name=$(basename "$target")
+            # A scratch corpus seeded from the source tree: what the run finds stays out of it.
+            corpus=build/fuzz/corpus/${name#fuzz_}
+            rm -rf "$corpus" && mkdir -p "$corpus"
+            cp test/fuzz/corpus/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
+            # What a fault leaves behind (crash-*, leak-*, timeout-*) goes under
+            # build/, never into the source tree the script runs in.
+            artifacts=build/fuzz/artifacts/${name#fuzz_}
+            mkdir -p "$artifacts"
+            # A program file reaches the limit of 999 steps only well above
+            # libFuzzer's default input length.
+            max_len=()
+            [ "$name" = fuzz_program_file ] && max_len=(-max_len=65536)
+            nice -n 19 "$target" -max_total_time=20 -print_final_stats=1 "${max_len[@]}" \
+                -artifact_prefix="$artifacts/" "$corpus" >"$corpus.log" 2>&1 &
+            pids+=("$!")
+            names+=("$name")
+        done
+        for i in "${!pids[@]}"; do
+            wait "${pids[$i]}" || echo "${names[$i]}" >>build/fuzz/faults
+        done
+    }
+    echo "Running the tests; beside them the benchmarks and the fuzz targets build (build/beside.log), a short soak of the link and the application runs, and the fuzzing..."
+    rm -f build/fuzz/faults
     set -m
     beside "${@:2}" >build/beside.log 2>&1 &
     besides=$!
@@ -153,44 +194,21 @@ test)
     echo "Timing the instrument link against the simulator at 9600 baud..."
     build/bench/test/bench/link_benchmark timing
 
-    pids=()
-    names=()
+    faults=0
     if [ "$fuzz" = 1 ]; then
-        echo "Fuzzing each target for 20 seconds, side by side..."
         for target in build/fuzz/test/fuzz/fuzz_*; do
             [ -x "$target" ] || continue
             name=$(basename "$target")
-            # A scratch corpus seeded from the source tree: what the run finds stays out of it.
-            corpus=build/fuzz/corpus/${name#fuzz_}
-            rm -rf "$corpus" && mkdir -p "$corpus"
-            cp test/fuzz/corpus/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
-            # What a fault leaves behind (crash-*, leak-*, timeout-*) goes under
-            # build/, never into the source tree the script runs in.
-            artifacts=build/fuzz/artifacts/${name#fuzz_}
-            mkdir -p "$artifacts"
-            # A program file reaches the limit of 999 steps only well above
-            # libFuzzer's default input length.
-            max_len=()
-            [ "$name" = fuzz_program_file ] && max_len=(-max_len=65536)
-            "$target" -max_total_time=20 -print_final_stats=1 "${max_len[@]}" \
-                -artifact_prefix="$artifacts/" "$corpus" >"$corpus.log" 2>&1 &
-            pids+=("$!")
-            names+=("$name")
+            log=build/fuzz/corpus/${name#fuzz_}.log
+            if ! grep -qx "$name" build/fuzz/faults; then
+                echo "${name#fuzz_}: $(tail -n 3 "$log" | tr '\n' ' ')"
+            else
+                tail -n 60 "$log"
+                echo "Fuzz target $name found a fault (log: $log, input under build/fuzz/artifacts/${name#fuzz_}/)" >&2
+                faults=1
+            fi
         done
     fi
-
-    faults=0
-    for i in "${!pids[@]}"; do
-        name=${names[$i]}
-        log=build/fuzz/corpus/${name#fuzz_}.log
-        if wait "${pids[$i]}"; then
-            echo "${name#fuzz_}: $(tail -n 3 "$log" | tr '\n' ' ')"
-        else
-            tail -n 60 "$log"
-            echo "Fuzz target $name found a fault (log: $log, input under build/fuzz/artifacts/${name#fuzz_}/)" >&2
-            faults=1
-        fi
-    done
     [ "$faults" = 0 ] || exit 1
     if [ "$fuzz" = 0 ]; then
         echo "TESSEL_SKIP_FUZZ=1: the fuzz targets are left out."
