@@ -2,8 +2,9 @@
 # Sets up, builds and runs Tessel, or builds it and runs its tests, on Debian 12.
 #   ./build.sh run    install what is missing, build, start the program
 #   ./build.sh test [cmake options]
-#                     install what is missing, build with the sanitizers, run every test,
-#                     time the benchmarks, then run the fuzz targets for a short, fixed time
+#                     install what is missing, build with the sanitizers, run every test and
+#                     beside them build the benchmarks and the fuzz targets, soak the link and
+#                     run the fuzz targets for a short, fixed time, then time the benchmarks
 #                     (TESSEL_SKIP_FUZZ=1 leaves the fuzz step out, for quick local runs)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -84,23 +85,6 @@ test)
     cmake -S . -B build/test -G Ninja -C cmake/sanitized-tests.cmake -DTESSEL_WERROR=OFF "${@:2}"
     cmake --build build/test -j "$jobs"
 
-    # The builds run one after another, each with every core: side by side
-    # they slowed each other as much as they gained or more.
-    echo "Building the benchmarks optimised (build/bench)..."
-    # Optimised as ./build.sh run builds; debug information changes no
-    # figure, so they build without it.
-    cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DTESSEL_WERROR=OFF "${@:2}"
-    cmake --build build/bench -j "$jobs" --target program_pane_benchmark link_benchmark
-    if [ "$fuzz" = 1 ]; then
-        echo "Building the fuzz targets with clang and libFuzzer (build/fuzz)..."
-        # At -O1, as libFuzzer's own examples build (line tables come with
-        # -DTESSEL_FUZZ): a third less to compile than -O2.
-        CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" -DTESSEL_FUZZ=ON
-        cmake --build build/fuzz -j "$jobs"
-    fi
-
     . tools/ci-tests.sh
     use_ci_test_environment
     # Qt warns on every start when the session gives no runtime folder.
@@ -108,32 +92,52 @@ test)
         mkdir -p -m 0700 build/runtime
         export XDG_RUNTIME_DIR=$PWD/build/runtime
     fi
-    # The soak times nothing and keeps one core busy: it runs beside the
-    # tests, its report printed after theirs.
-    echo "Running the tests, and beside them a short soak of the link and the application..."
-    build/bench/test/bench/link_benchmark soak >build/soak.log 2>&1 &
-    soak=$!
-    # It stops when the script ends early (a failing test ends it at once).
-    trap 'kill "$soak" 2>/dev/null || true' EXIT
-    ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
-    summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' build/test/ctest.log | tail -n 1)
-    soaked=0
-    wait "$soak" || soaked=$?
-    trap - EXIT
-    cat build/soak.log
-    [ "$soaked" = 0 ] || exit "$soaked"
 
-    # The figures on the quiet machine: the link's pauses of the GUI thread
-    # are the processor's as much as the line's.
-    echo "Timing the program pane and its printout with a 999-step program (optimised build, build/bench)..."
-    build/bench/test/bench/program_pane_benchmark
-    echo "Timing the instrument link against the simulator at 9600 baud..."
-    build/bench/test/bench/link_benchmark timing
-
-    pids=()
-    names=()
-    if [ "$fuzz" = 1 ]; then
+    # Beside the tests, at the lowest priority, so that they take only the
+    # processor time the tests leave (the window tests wait on their windows,
+    # the link tests on the simulator): the benchmarks' build, then the soak,
+    # which needs it, beside the fuzz targets' build and their fuzzing. Two
+    # builds side by side slow each other as much as they gain, so these two
+    # run one after the other. In a process group of their own, so that they
+    # stop whole when the script ends early (a failing test ends it at once).
+    # Returns 10 when the benchmarks' build failed, 11 the fuzz targets',
+    # 12 the soak; a fault the fuzzing found is told after the tests.
+    beside() {
+        echo "Building the benchmarks optimised (build/bench)..."
+        # Optimised as ./build.sh run builds; debug information changes no
+        # figure, so they build without it.
+        nice -n 19 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DTESSEL_WERROR=OFF "$@" \
+            && nice -n 19 cmake --build build/bench -j "$jobs" \
+                --target program_pane_benchmark link_benchmark || return 10
+        # The soak times nothing and keeps one core busy: it runs beside the
+        # tests at their priority, its report printed after theirs.
+        build/bench/test/bench/link_benchmark soak >build/soak.log 2>&1 &
+        local soak=$! built=0
+        if [ "$fuzz" = 1 ]; then
+            echo "Building the fuzz targets with clang and libFuzzer (build/fuzz)..."
+            # At -O1, as libFuzzer's own examples build (line tables come with
+            # -DTESSEL_FUZZ): a third less to compile than -O2.
+            if CXX=clang++ nice -n 19 cmake -S . -B build/fuzz -G Ninja \
+                -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" \
+                -DTESSEL_FUZZ=ON && nice -n 19 cmake --build build/fuzz -j "$jobs"; then
+                fuzz_all
+            else
+                built=11
+            fi
+        fi
+        wait "$soak" || return 12
+        return "$built"
+    }
+    # Fuzzes each target for 20 seconds, side by side, at the lowest priority
+    # too: mostly the tests are over by then, and where they are not, the
+    # fuzzing takes the time they leave. Each target's log is
+    # build/fuzz/corpus/<name>.log; build/fuzz/faults lists the targets that
+    # found a fault.
+    fuzz_all() {
         echo "Fuzzing each target for 20 seconds, side by side..."
+        local pids=() names=() target name corpus artifacts max_len i
+        : >build/fuzz/faults
         for target in build/fuzz/test/fuzz/fuzz_*; do
             [ -x "$target" ] || continue
             name=$(basename "$target")
@@ -149,25 +153,62 @@ test)
             # libFuzzer's default input length.
             max_len=()
             [ "$name" = fuzz_program_file ] && max_len=(-max_len=65536)
-            "$target" -max_total_time=20 -print_final_stats=1 "${max_len[@]}" \
+            nice -n 19 "$target" -max_total_time=20 -print_final_stats=1 "${max_len[@]}" \
                 -artifact_prefix="$artifacts/" "$corpus" >"$corpus.log" 2>&1 &
             pids+=("$!")
             names+=("$name")
         done
-    fi
+        for i in "${!pids[@]}"; do
+            wait "${pids[$i]}" || echo "${names[$i]}" >>build/fuzz/faults
+        done
+    }
+    echo "Running the tests; beside them the benchmarks and the fuzz targets build (build/beside.log), a short soak of the link and the application runs, and the fuzzing..."
+    rm -f build/fuzz/faults
+    set -m
+    beside "${@:2}" >build/beside.log 2>&1 &
+    besides=$!
+    set +m
+    trap 'kill -- -"$besides" 2>/dev/null || true' EXIT
+    ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
+    summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' build/test/ctest.log | tail -n 1)
+    beside_status=0
+    wait "$besides" || beside_status=$?
+    trap - EXIT
+    case "$beside_status" in
+    0) cat build/soak.log ;;
+    12)
+        cat build/soak.log
+        exit 1
+        ;;
+    *)
+        tail -n 60 build/beside.log
+        echo "The build of the benchmarks or the fuzz targets failed (output: build/beside.log)" >&2
+        exit 1
+        ;;
+    esac
+
+    # The figures on the quiet machine: the link's pauses of the GUI thread
+    # are the processor's as much as the line's.
+    echo "Timing the program pane and its printout with a 999-step program (optimised build, build/bench)..."
+    build/bench/test/bench/program_pane_benchmark
+    echo "Timing the instrument link against the simulator at 9600 baud..."
+    build/bench/test/bench/link_benchmark timing
 
     faults=0
-    for i in "${!pids[@]}"; do
-        name=${names[$i]}
-        log=build/fuzz/corpus/${name#fuzz_}.log
-        if wait "${pids[$i]}"; then
-            echo "${name#fuzz_}: $(tail -n 3 "$log" | tr '\n' ' ')"
-        else
-            tail -n 60 "$log"
-            echo "Fuzz target $name found a fault (log: $log, input under build/fuzz/artifacts/${name#fuzz_}/)" >&2
-            faults=1
-        fi
-    done
+    if [ "$fuzz" = 1 ]; then
+        for target in build/fuzz/test/fuzz/fuzz_*; do
+            [ -x "$target" ] || continue
+            name=$(basename "$target")
+            log=build/fuzz/corpus/${name#fuzz_}.log
+            if ! grep -qx "$name" build/fuzz/faults; then
+                echo "${name#fuzz_}: $(tail -n 3 "$log" | tr '\n' ' ')"
+            else
+                tail -n 60 "$log"
+                echo "Fuzz target $name found a fault (log: $log, input under build/fuzz/artifacts/${name#fuzz_}/)" >&2
+                faults=1
+            fi
+        done
+    fi
     [ "$faults" = 0 ] || exit 1
     if [ "$fuzz" = 0 ]; then
         echo "TESSEL_SKIP_FUZZ=1: the fuzz targets are left out."

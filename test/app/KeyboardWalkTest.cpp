@@ -1,9 +1,9 @@
 // Xvfb: 1280x800
 // Every window by keyboard alone, in English, German and Italian: each menu
 // opens by its Alt key; each of the 53 parameter windows opens from the
-// program listing with Enter and the program's own windows from their
-// menus; each opens with the focus in its first entry (an entry, not a
-// radio, where it has one), has access keys
+// program listing with Enter (each in one of the languages, in turn) and the
+// program's own windows from their menus; each opens with the focus in its
+// first entry (an entry, not a radio, where it has one), has access keys
 // unique with OK and Cancel counted and OK and Cancel on the same keys as
 // every other window, and closes by OK's or Cancel's key; back in the
 // listing the focus is on the step the window edited, and Up, Down, Home
@@ -216,14 +216,16 @@ private slots:
 
     void languages_data() { testenv::AddLanguageRows(); }
 
-    // Each of the 53 parameter windows from the listing: Enter opens the
-    // step under the caret, OK's or Cancel's key closes it (each window
-    // meets both over the three languages), and Down moves to the next step.
+    // The 53 parameter windows from the listing, each in one of the three
+    // languages, the languages in turn (what a window shows in each language
+    // is DialogKeysTest's and DialogReachTest's): Enter opens the step under
+    // the caret, OK's or Cancel's key closes it (each language meets both),
+    // and Down moves to the next step.
     void everyParameterWindowFromTheListing_data() { languages_data(); }
     void everyParameterWindowFromTheListing()
     {
         QFETCH(QString, language);
-        const int parity = language == "English" ? 0 : language == "German" ? 1 : 0;
+        const int turn = language == "English" ? 0 : language == "German" ? 1 : 2;
         Walk w(language);
         QVERIFY(w.opened && w.active);
         QVERIFY(w.type(Qt::Key_F5)); // View > Program
@@ -234,15 +236,21 @@ private slots:
         QStringList problems;
         std::set<QChar> okKeys, cancelKeys;
         std::set<std::string> seen;
+        int visits = 0;
         for (int step = 0; step < steps; ++step) {
             const std::string keyword = w.doc().m_TestContainer.GetTestKeyword(step, 0);
             QCOMPARE(w.tabs().GetSelectedTest(), step);
+            if (step % 3 != turn) {
+                QVERIFY(w.type(Qt::Key_Down));
+                continue;
+            }
+            ++visits;
             const std::string before = [&] {
                 std::string line;
                 w.doc().m_TestContainer.GetTestLine(step, line, 0);
                 return line;
             }();
-            const bool byOk = (step + parity) % 2 == 0;
+            const bool byOk = visits % 2 == 1;
             bool shown = false;
             QPointer<QDialog> window;
             apptest::WhenModal([&](QDialog &dialog) {
@@ -293,7 +301,8 @@ private slots:
         QCOMPARE(w.tabs().GetSelectedTest(), 0);
         QVERIFY(w.type(Qt::Key_End));
         QCOMPARE(w.tabs().GetSelectedTest(), steps - 1);
-        QCOMPARE(int(seen.size()), 53);
+        QCOMPARE(int(seen.size()), visits);
+        QCOMPARE(visits, (steps - turn + 2) / 3);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         // OK and Cancel answer one key each in every window, the pack's.
         QCOMPARE(okKeys, std::set<QChar>({reach::AccessKey(dialogtext::packText(IDS_BUTTON_OK))}));

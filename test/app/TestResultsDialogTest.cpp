@@ -11,6 +11,7 @@
 #include "PrintTestSupport.h"
 #include "QtTestMain.h"
 #include "ScriptedMessageService.h"
+#include "SimClock.h"
 #include "StringIds.h"
 #include "TempFolder.h"
 #include "TesselLink.h"
@@ -259,6 +260,11 @@ private slots:
         QFETCH(int, bits);
         const CKMSeriesSim::Fault fault{
             CKMSeriesSim::Fault::Kind(kind), value, 0, 1, 0, line, bits};
+        // A last line that never ends is waited for until the link's
+        // time-out: on a clock that moves on while the simulator is silent,
+        // not for its real seconds.
+        CSimClock clock;
+        clock.Watch(*m_sim);
         {
             TesselLink link;
             QVERIFY(link.Open());

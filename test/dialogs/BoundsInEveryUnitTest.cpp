@@ -1,10 +1,14 @@
 // Keywords: C CTY ILOS IR LL LLO LLU LP LPB LPBX LS LSB LSBX R R2 RLP RLS SURG Z ZB ZBX
 // Every inductance, capacitance and resistance entry of the parameter
-// dialogs, on each of its units and under each tester model, at the
-// tester's bounds (and a smaller model's own limit), a little past them and
-// at the next value the program file tells apart: the window takes a value
-// exactly when the send's check lets it go out and the program check of the
-// program saved and opened again passes. The nominal of mode P also with the
+// dialogs, on each of its units, at the tester's bounds (and a smaller
+// model's own limit), a little past them and at the next value the program
+// file tells apart: the window takes a value exactly when the send's check
+// under each tester model lets it go out and the program check of the
+// program saved and opened again passes. The window holds every model to
+// the same bounds but where a model has a limit of its own: each unit is
+// typed in once, the window working under the models in turn, and what it
+// takes is held to the checks of every model; an entry with such a limit is
+// typed in under every model. The nominal of mode P also with the
 // tolerances that put its effective limits on the bounds.
 #include "AppContext.h"
 #include "CLocale.h"
@@ -26,10 +30,13 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -193,8 +200,10 @@ int partnerOf(const DialogHarness &h, const Case &c)
 CFieldBinder::FieldFacts prepare(DialogHarness &h, const Case &c)
 {
     CTesselCommonDialog &dialog = dialogOf(h);
-    if (c.keyword == "SURG" && c.edit == CSURGDialog::kInductanceEdit)
-        h.Click(CSURGDialog::kNoInductance); // an inductance, not none
+    // An inductance, not none (the box stays as a sweep before left it).
+    if (c.keyword == "SURG" && c.edit == CSURGDialog::kInductanceEdit
+        && h.IsChecked(CSURGDialog::kNoInductance))
+        h.Click(CSURGDialog::kNoInductance);
     if (c.edit == D::kOffsetEdit && !h.IsChecked(D::kOffsetCheck))
         h.Click(D::kOffsetCheck);
     const char mode = c.edit == D::kLowerEdit     ? 'G'
@@ -243,6 +252,14 @@ void expectRefused(DialogHarness &h, const QString &text, int message, int focus
     h.messages.Clear();
 }
 
+// The dialog is shown again after every value it takes: what it takes is
+// its checks', not its picture's, and drawn it would be drawn thousands of
+// times.
+void keepUndrawn(DialogHarness &h)
+{
+    h.dialog->setUpdatesEnabled(false);
+}
+
 // Shows the dialog (again, after an OK), ready for the next entry.
 bool show(DialogHarness &h)
 {
@@ -251,20 +268,21 @@ bool show(DialogHarness &h)
     return QTest::qWaitForWindowExposed(h.dialog.get(), 30000);
 }
 
-// The dialog of the case open on the case's step as the document's only
-// test, as the program pane edits a step: what OK stores is what the
-// document checks, saves and sends.
-bool openOnDocument(DialogHarness &h, const Case &c)
+// The keyword's dialog open on its sweep's step as the document's only test,
+// as the program pane edits a step: what OK stores is what the document
+// checks, saves and sends.
+bool openOnDocument(DialogHarness &h, const std::string &keyword)
 {
-    std::unique_ptr<CTestObject> step = CTestContainer::CreateTestObject(c.keyword);
-    if (!step || !step->ReadLine(kSweeps.at(c.keyword).step))
+    std::unique_ptr<CTestObject> step = CTestContainer::CreateTestObject(keyword);
+    if (!step || !step->ReadLine(kSweeps.at(keyword).step))
         return false;
     CTestObject *edited = step.get();
     if (!h.doc->InsertEditedTest(0, 0, std::move(step)))
         return false;
-    h.dialog = CDialogFactory::Create(c.keyword);
+    h.dialog = CDialogFactory::Create(keyword);
     if (!h.dialog || !h.dialog->Open(h.doc.get(), edited))
         return false;
+    keepUndrawn(h);
     return show(h);
 }
 
@@ -367,95 +385,140 @@ float justPast(float bound, bool up)
     return float(double(bound) + (up ? by : -by));
 }
 
-// A row for every entry swept (every nominal), with the number of its units.
-void addEntryRows(bool nominalsOnly)
+// A row for every nominal swept, with the number of its units.
+void addNominalRows()
 {
     QTest::addColumn<QString>("keyword");
     QTest::addColumn<int>("edit");
     QTest::addColumn<int>("units");
     for (const auto &[keyword, sweep] : kSweeps) {
         for (const Swept &entry : sweep.entries) {
-            if (!nominalsOnly || entry.edit == D::kNominalEdit)
+            if (entry.edit == D::kNominalEdit)
                 QTest::addRow("%s %d", keyword.c_str(), entry.edit)
                     << QString::fromStdString(keyword) << entry.edit << entry.units;
         }
     }
 }
 
-// The sweep of the case's entry on its unit in the open dialog: under each
-// tester model, the window takes a value exactly when the send's check lets
-// it go out and the program check of the program saved and opened again
-// passes.
-void sweepUnit(DialogHarness &h, const Case &c, const TempFolder &folder)
+// The lines the window wrote at the entry's bounds (0 the minimum, 1 the
+// maximum, 2 the model's limit): the steps of the values it refuses are made
+// from them.
+using BoundLines = std::array<std::string, 3>;
+
+// One sweep of an entry: the unit typed in, the model the window works
+// under, and the models whose checks what it takes is held to.
+struct Run
+{
+    int unit;
+    const char *model;
+    std::vector<const char *> judges;
+};
+
+// The runs of an entry. Where a model has a limit of its own on the entry
+// (the window asks about it, and refuses), every unit under every model,
+// each held to its own model's checks. Elsewhere the window holds every
+// model to the same bounds: each unit once, the models in turn from `turn`,
+// and what it takes held to the checks of every model.
+std::vector<Run> runsOf(const Swept &entry, const std::string &keyword, int &turn)
+{
+    std::vector<Run> runs;
+    const bool ownLimits = std::any_of(std::begin(kModels), std::end(kModels), [&](const char *m) {
+        return modelLimit({keyword, entry.edit, 0}, m).has_value();
+    });
+    for (int unit = 0; unit < entry.units; ++unit) {
+        if (ownLimits) {
+            for (const char *model : kModels)
+                runs.push_back({unit, model, {model}});
+        } else {
+            runs.push_back({unit,
+                            kModels[size_t(turn++) % std::size(kModels)],
+                            {std::begin(kModels), std::end(kModels)}});
+        }
+    }
+    return runs;
+}
+
+// The sweep of the case's entry on its unit in the open dialog, as `run`
+// says: the window takes a value exactly when the send's check lets it go
+// out and the program check of the program saved and opened again passes.
+// `nearBounds`: the values 2 ppm past the bounds too, which the window's
+// conversion of the unit must write as the bounds themselves.
+void sweepUnit(DialogHarness &h,
+               const Case &c,
+               const Run &run,
+               bool nearBounds,
+               BoundLines &lines,
+               const TempFolder &folder)
 {
     if (!h.dialog->isVisible())
         QVERIFY(show(h));
     const auto facts = prepare(h, c);
     QVERIFY(facts.ranged);
     const auto bounds = std::array{float(facts.min), float(facts.max)};
-    std::array<std::string, 3> lines; // as the window wrote each bound
-    for (const char *model : kModels) {
-        TheApp().m_strTesterType = model;
-        // The values a little past the bounds go through the window's
-        // conversion of the unit as the bounds do, once; every model
-        // holds the bounds and the values the file tells apart from
-        // them. A window that takes a value closes: the values it
-        // refuses come first where the bounds' lines are known.
-        const bool first = std::string(model) == kModels[0];
-        const bool below = bounds[0] != 0.0f; // a minimum of 0 has nothing below it to take
-        std::vector<SweptValue> refused
-            = {{1, steptest::WrittenPast(bounds[1], true), "above the maximum"}};
+    // A window that takes a value closes: the values it refuses come first
+    // once the bounds' lines are known.
+    const bool below = bounds[0] != 0.0f; // a minimum of 0 has nothing below it to take
+    std::vector<SweptValue> refused
+        = {{1, steptest::WrittenPast(bounds[1], true), "above the maximum"}};
+    if (below)
+        refused.push_back({0, steptest::WrittenPast(bounds[0], false), "below the minimum"});
+    std::vector<SweptValue> values = {{0, bounds[0], "the minimum"}, {1, bounds[1], "the maximum"}};
+    const bool known = !lines[0].empty() && !lines[1].empty();
+    values.insert(known ? values.begin() : values.end(), refused.begin(), refused.end());
+    if (nearBounds) {
+        values.push_back({1, justPast(bounds[1], true), "2 ppm above the maximum"});
         if (below)
-            refused.push_back({0, steptest::WrittenPast(bounds[0], false), "below the minimum"});
-        std::vector<SweptValue> values
-            = {{0, bounds[0], "the minimum"}, {1, bounds[1], "the maximum"}};
-        values.insert(first ? values.end() : values.begin(), refused.begin(), refused.end());
-        if (first) {
-            values.push_back({1, justPast(bounds[1], true), "2 ppm above the maximum"});
-            if (below)
-                values.push_back({0, justPast(bounds[0], false), "2 ppm below the minimum"});
+            values.push_back({0, justPast(bounds[0], false), "2 ppm below the minimum"});
+    }
+    if (const auto limit = modelLimit(c, run.model)) {
+        values.push_back({2, *limit, "the model's limit"});
+        values.push_back({2, steptest::WrittenPast(*limit, true), "above its limit"});
+        values.push_back({2, justPast(*limit, true), "2 ppm above the model's limit"});
+    }
+    for (const SweptValue &v : values) {
+        const QString text = typed(v.value, 1.0, facts.perUnit);
+        const QString what
+            = QStringLiteral("%1 entry %2 unit %3 in the window under %4: %5 typed %6")
+                  .arg(QString::fromStdString(c.keyword))
+                  .arg(c.edit)
+                  .arg(c.unit)
+                  .arg(run.model, v.what, text);
+        if (!h.dialog->isVisible())
+            QVERIFY(show(h));
+        TheApp().m_strTesterType = run.model;
+        // A question of a smaller model's limit is answered "go back".
+        h.messages.Plan({IDYES});
+        enter(h, c, text, true);
+        const bool taken = h.PressOk();
+        // The document the checks judge: the window's own, as it stored the
+        // step, or one with the step the window refused.
+        std::unique_ptr<Document> refusedDoc;
+        if (taken) {
+            QVERIFY2(h.messages.Ids().empty(), qPrintable(what));
+            std::string line;
+            h.doc->m_TestContainer.GetTestLine(0, line, 0);
+            if (v.value == bounds[0] || v.value == bounds[1] || v.bound == 2)
+                lines[size_t(v.bound)] = line;
+        } else {
+            QVERIFY2(!h.messages.Ids().empty(), qPrintable(what));
+            h.messages.Clear();
+            // The step the window refused, made from the line it wrote at
+            // the bound.
+            QVERIFY2(!lines[size_t(v.bound)].empty() && !lines[0].empty() && !lines[1].empty(),
+                     qPrintable(what + " (the bound was refused)"));
+            const std::string refusedLine
+                = withValue(lines[size_t(v.bound)], lines[0], lines[1], v.value);
+            refusedDoc = fixturedoc::Make();
+            QVERIFY2(refusedDoc->m_TestContainer.AddTestFromLine(c.keyword, refusedLine, 0),
+                     refusedLine.c_str());
         }
-        if (const auto limit = modelLimit(c, model)) {
-            values.push_back({2, *limit, "the model's limit"});
-            values.push_back({2, steptest::WrittenPast(*limit, true), "above its limit"});
-            values.push_back({2, justPast(*limit, true), "2 ppm above the model's limit"});
-        }
-        for (const SweptValue &v : values) {
-            const QString text = typed(v.value, 1.0, facts.perUnit);
-            const QString what = QStringLiteral("%1 under %2: %3 typed %4")
-                                     .arg(QString::fromStdString(c.keyword), model, v.what, text);
-            if (!h.dialog->isVisible())
-                QVERIFY(show(h));
-            // A question of a smaller model's limit is answered "go back".
-            h.messages.Plan({IDYES});
-            enter(h, c, text, true);
-            const bool taken = h.PressOk();
-            Verdict verdict;
-            if (taken) {
-                QVERIFY2(h.messages.Ids().empty(), qPrintable(what));
-                std::string line;
-                h.doc->m_TestContainer.GetTestLine(0, line, 0);
-                if (v.value == bounds[0] || v.value == bounds[1] || v.bound == 2)
-                    lines[size_t(v.bound)] = line;
-                verdict = checksOf(*h.doc, model, folder);
-            } else {
-                QVERIFY2(!h.messages.Ids().empty(), qPrintable(what));
-                h.messages.Clear();
-                // The step the window refused, made from the line it
-                // wrote at the bound.
-                QVERIFY2(!lines[size_t(v.bound)].empty() && !lines[0].empty() && !lines[1].empty(),
-                         qPrintable(what + " (the bound was refused)"));
-                const std::string refused
-                    = withValue(lines[size_t(v.bound)], lines[0], lines[1], v.value);
-                const auto doc = fixturedoc::Make();
-                QVERIFY2(doc->m_TestContainer.AddTestFromLine(c.keyword, refused, 0),
-                         refused.c_str());
-                verdict = checksOf(*doc, model, folder);
-            }
+        for (const char *judge : run.judges) {
+            const Verdict verdict = checksOf(taken ? *h.doc : *refusedDoc, judge, folder);
             QVERIFY2(taken == verdict.both(),
                      qPrintable(what
-                                + QStringLiteral(": window %1, send %2, reopened %3")
+                                + QStringLiteral(": window %1; under %2 send %3, reopened %4")
                                       .arg(taken)
+                                      .arg(judge)
                                       .arg(verdict.send)
                                       .arg(verdict.reopened)));
         }
@@ -474,8 +537,13 @@ private slots:
     {
         using namespace boundsineveryunittest;
         for (const std::string &keyword : CDialogFactory::Keywords()) {
+            // What a window declares is there once it is open on a step; it
+            // need not be shown for it.
             DialogHarness h;
-            QVERIFY2(h.Open(keyword), keyword.c_str());
+            h.dialog = CDialogFactory::Create(keyword);
+            h.step = CTestContainer::CreateTestObject(keyword);
+            QVERIFY2(h.dialog && h.step && h.dialog->Open(h.doc.get(), h.step.get()),
+                     keyword.c_str());
             if (!dynamic_cast<CTesselCommonDialog *>(h.dialog.get()))
                 continue;
             std::vector<std::pair<int, int>> swept;
@@ -496,24 +564,46 @@ private slots:
     // again; a value typed 1 ppm past a bound was taken, and the send's
     // check refused it. One rule holds a value to the tester's limits, as
     // the file and the instrument line hold it.
-    void theWindowTakesWhatTheChecksTake_data() { boundsineveryunittest::addEntryRows(false); }
+    void theWindowTakesWhatTheChecksTake_data()
+    {
+        using namespace boundsineveryunittest;
+        QTest::addColumn<QString>("keyword");
+        // The models are taken in turn over the units of every entry, from
+        // the next one for each window.
+        QTest::addColumn<int>("firstModel");
+        int row = 0;
+        for (const auto &[keyword, sweep] : kSweeps)
+            QTest::newRow(keyword.c_str()) << QString::fromStdString(keyword) << row++;
+    }
+    // One window for all its entries, as a user edits one after another.
     void theWindowTakesWhatTheChecksTake()
     {
         using namespace boundsineveryunittest;
         QFETCH(QString, keyword);
-        QFETCH(int, edit);
-        QFETCH(int, units);
+        QFETCH(int, firstModel);
+        const std::string kw = keyword.toStdString();
         TempFolder folder;
         DialogHarness h;
-        QVERIFY(openOnDocument(h, {keyword.toStdString(), edit, 0}));
-        for (int unit = 0; unit < units && !QTest::currentTestFailed(); ++unit)
-            sweepUnit(h, {keyword.toStdString(), edit, unit}, folder);
+        QVERIFY(openOnDocument(h, kw));
+        int turn = firstModel;
+        for (const Swept &entry : kSweeps.at(kw).entries) {
+            BoundLines lines;
+            std::set<int> swept; // the units met so far
+            for (const Run &run : runsOf(entry, kw, turn)) {
+                // The values 2 ppm past the bounds once for each unit: the
+                // window's conversion of the unit is the same under every model.
+                const bool nearBounds = swept.insert(run.unit).second;
+                sweepUnit(h, {kw, entry.edit, run.unit}, run, nearBounds, lines, folder);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
     }
 
     // Mode P: a nominal whose tolerance puts its effective upper or lower
     // limit on the tester's bound is taken; a hundredth of a percent more
     // is refused.
-    void nominalRuleTakesTheBoundsInEveryUnit_data() { boundsineveryunittest::addEntryRows(true); }
+    void nominalRuleTakesTheBoundsInEveryUnit_data() { boundsineveryunittest::addNominalRows(); }
     void nominalRuleTakesTheBoundsInEveryUnit()
     {
         using namespace boundsineveryunittest;
@@ -530,6 +620,7 @@ private slots:
         const Rule rules[] = {{true, "25", "25.01"}, {false, "50", "50.01"}};
         DialogHarness h;
         QVERIFY(h.Open(keyword.toStdString(), kSweeps.at(keyword.toStdString()).step));
+        keepUndrawn(h);
         for (int unit = 0; unit < units; ++unit) {
             const Case c{keyword.toStdString(), edit, unit};
             // The refusals first, while the window stays open.

@@ -471,6 +471,15 @@ private slots:
         QVERIFY2(CHelpGenerator::ReadStringIds(TESSEL_STRING_IDS_HEADER, ids, error),
                  error.c_str());
         ScriptedMessageService messages;
+        // Each window as it opens, opened once: a figure reads it and
+        // clicks nothing, and most figures are every window's.
+        std::map<std::string, std::unique_ptr<Window>> opened;
+        const auto windowOf = [&](const std::string &keyword) -> CTesselCommonDialog * {
+            auto &window = opened[keyword];
+            if (!window)
+                window = std::make_unique<Window>(keyword);
+            return dynamic_cast<CTesselCommonDialog *>(window->dialog.get());
+        };
         QStringList problems;
         int figures = 0;
         for (const auto &file : fs::directory_iterator(kHelp / language.toStdString())) {
@@ -482,8 +491,7 @@ private slots:
                     = language.toStdString() + " " + name + ": " + fact + " says " + figure;
                 if (fact == "speed-chosen") {
                     const std::string keyword = name.substr(5, name.size() - 10); // step-X.html
-                    Window window(keyword);
-                    auto *common = dynamic_cast<CTesselCommonDialog *>(window.dialog.get());
+                    auto *common = windowOf(keyword);
                     std::string chosen;
                     for (const ControlSpec &row : common ? common->Table() : DialogTemplate()) {
                         const auto *radio = common->findControl<QAbstractButton>(row.id);
@@ -507,8 +515,7 @@ private slots:
                 for (const std::string &keyword : CDialogFactory::Keywords()) {
                     if (parts[0] != "*" && parts[0] != keyword)
                         continue;
-                    Window window(keyword);
-                    auto *common = dynamic_cast<CTesselCommonDialog *>(window.dialog.get());
+                    auto *common = windowOf(keyword);
                     for (const ControlSpec &row : common ? common->Table() : DialogTemplate()) {
                         const auto facts = row.kind == ControlKind::Edit
                                                ? common->EntryFacts(row.id)
