@@ -179,10 +179,10 @@ void CRS232::DiscardInput()
     m_bLineReady = false;
 }
 
-void CRS232::Poll()
+bool CRS232::Poll()
 {
     if (!m_pPort || m_bLost)
-        return;
+        return false;
     char scratch[kQueueSize];
     const int result = m_pPort->ops.ReadBlock(m_pPort, scratch, kQueueSize);
     const int count = std::clamp(m_pPort->count, 0, kQueueSize);
@@ -190,7 +190,7 @@ void CRS232::Poll()
     if (result != 0 && !(result == SERIAL_TIMEOUT && count > 0)) {
         m_pPort->ops.ClearLineStatus(m_pPort);
         m_pPort->ops.ClearStatus(m_pPort);
-        return;
+        return false;
     }
     AppendReceived(scratch, size_t(count));
     if (result == SERIAL_TIMEOUT) {
@@ -199,6 +199,7 @@ void CRS232::Poll()
     }
     if (m_strReceive.find(m_strTerminator) != std::string::npos)
         m_bLineReady = true;
+    return count > 0;
 }
 
 void CRS232::CountRead(int result)
@@ -262,8 +263,14 @@ std::string CRS232::ReadLine()
 {
     std::string result;
     if (!m_bLineReady) {
-        for (int turn = 0; turn < kPollTurns && !m_bLineReady; ++turn)
-            Poll();
+        // Takes what has arrived for as long as bytes keep coming. A line
+        // still on its way is read when its bytes wake the port's watch or
+        // the poll timer looks again: asking the driver a thousand times at
+        // every look found nothing more, and cost two system calls a time.
+        for (int turn = 0; turn < kPollTurns && !m_bLineReady; ++turn) {
+            if (!Poll())
+                break;
+        }
         if (!m_bLineReady)
             return result;
     }

@@ -46,8 +46,8 @@ public:
     void Flush();
     // Flush, and no line is ready any more: the start of a new request.
     void DiscardInput();
-    // Moves what has arrived into the receive buffer.
-    void Poll();
+    // Moves what has arrived into the receive buffer; whether bytes came.
+    bool Poll();
     // The next reply line without its line end (a carriage return inside it
     // stays), or an empty text. A line
     // that was lost on its way (a zero byte in it, or too long for the
