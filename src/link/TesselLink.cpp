@@ -1130,8 +1130,9 @@ TesselLink::SendOutcome TesselLink::SendProgram(const CStringArray &lines, const
         return m_replyLines.empty() && m_bProgramPresent ? SendOutcome::Sent : SendOutcome::NotSent;
     case Reply::Unanswered:
         // The last line is out: whether the instrument stored the program
-        // only its answer could tell, and none could be read.
-        if (allOut)
+        // only its answer could tell, and none could be read. An answer that
+        // came spoilt proves the line out as well, however soon it came.
+        if (allOut || m_bReplyDamaged)
             return SendOutcome::MayHaveStored;
         // The last line never got out whole (the line stands still); what
         // is left of it is dropped, so that it cannot arrive later.
