@@ -33,6 +33,15 @@ inline bool SaveScreenshot(QWidget &widget, const QString &name)
     return widget.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
+// The ending of a picture's name for a language of the packs ("English",
+// "German", "Italian"): en, de or it.
+inline QString LanguageSuffix(const QString &language)
+{
+    return language == QLatin1String("German")    ? QStringLiteral("de")
+           : language == QLatin1String("Italian") ? QStringLiteral("it")
+                                                  : QStringLiteral("en");
+}
+
 // Acts on the modal dialogs that open while it lives, from inside their
 // exec(): a dialog is caught as it is shown (no timer looks for it), and
 // acted on from its own event loop once it is on the screen. What showing

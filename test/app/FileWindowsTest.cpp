@@ -32,13 +32,6 @@ namespace filewindowstest {
 
 const char *const kLanguages[] = {"English", "German", "Italian"};
 
-QString suffixOf(const QString &language)
-{
-    return language == QLatin1String("German")    ? QStringLiteral("de")
-           : language == QLatin1String("Italian") ? QStringLiteral("it")
-                                                  : QStringLiteral("en");
-}
-
 // A menu text as it reads in a sentence: no access key, no dots.
 QString menuWords(int id)
 {
@@ -207,7 +200,7 @@ private slots:
                 if (header->sectionSize(section) < header->sectionSizeHint(section))
                     cut << header->model()->headerData(section, Qt::Horizontal).toString();
             }
-            apptest::SaveScreenshot(d, "file-open-details-" + filewindowstest::suffixOf(language));
+            apptest::SaveScreenshot(d, "file-open-details-" + apptest::LanguageSuffix(language));
         }));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
     }
@@ -241,7 +234,7 @@ private slots:
                 const std::optional<QRect> frame = xwindows::FrameGeometry(*d.windowHandle());
                 if (frame && frame->bottom() - d.geometry().bottom() > 2)
                     problems << name + QStringLiteral(": a strip under the buttons");
-                apptest::SaveScreenshot(d, window.picture + filewindowstest::suffixOf(language));
+                apptest::SaveScreenshot(d, window.picture + apptest::LanguageSuffix(language));
             }));
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));

@@ -87,11 +87,6 @@ std::string walkProgram()
     return windingsprogram::Text("WALK", listing + bin + "E, **********\r\n");
 }
 
-QString suffixOf(const QString &language)
-{
-    return language == "English" ? "en" : language == "German" ? "de" : "it";
-}
-
 // The key a button answers; null for none.
 QChar keyOf(const QAbstractButton *button)
 {
@@ -259,10 +254,10 @@ private slots:
                 const Meeting m = meet(dialog, QString::fromStdString(keyword));
                 if ((keyword == "LS" || keyword == "ACRT") && language != "English"
                     && !xwindows::OnX())
-                    apptest::saveScreenshot(
-                        dialog,
-                        QStringLiteral("dialog-%1-keys-%2")
-                            .arg(QString::fromStdString(keyword), suffixOf(language)));
+                    apptest::saveScreenshot(dialog,
+                                            QStringLiteral("dialog-%1-keys-%2")
+                                                .arg(QString::fromStdString(keyword),
+                                                     apptest::LanguageSuffix(language)));
                 problems += m.problems;
                 okKeys.insert(m.ok);
                 cancelKeys.insert(m.cancel);
@@ -369,7 +364,8 @@ private slots:
             const QString where = dialog.metaObject()->className();
             const Meeting m = meet(dialog, where);
             if (where == "CTerminalEntryDialog" && language != "English" && !xwindows::OnX())
-                apptest::saveScreenshot(dialog, "terminal-entry-keys-" + suffixOf(language));
+                apptest::saveScreenshot(dialog,
+                                        "terminal-entry-keys-" + apptest::LanguageSuffix(language));
             problems += m.problems;
             // The compensation question answers Yes, No or Cancel: it has no OK.
             const bool question = qobject_cast<CCompensateDialog *>(&dialog) != nullptr;

@@ -113,7 +113,7 @@ private slots:
 
         CMessageBoxService boxes;
         const CScopedService<IMessageService> real(boxes);
-        Shown shown;
+        sendoutcomewindowtest::Shown shown;
         apptest::WhenModal([&shown, &frame, &language, message, server](QDialog &dialog) {
             auto *b = qobject_cast<QMessageBox *>(&dialog);
             QVERIFY(b);

@@ -203,11 +203,6 @@ struct Empty
     bool active = false;
 };
 
-QString suffixOf(const QString &language)
-{
-    return language == "German" ? "de" : language.left(2).toLower();
-}
-
 } // namespace stepfocustest
 
 using namespace stepfocustest;
@@ -369,14 +364,16 @@ private slots:
         const QString addWinding = reach::PlainText(dialogtext::packText(IDS_MENU_ADD_WINDING));
         QVERIFY2(hint->text().contains(addWinding), qPrintable(hint->text()));
         QVERIFY2(hint->toolTip().isEmpty(), "the hint shows whole");
-        apptest::saveScreenshot(e.frame(), "main-new-program-schematic-" + suffixOf(language));
+        apptest::saveScreenshot(e.frame(),
+                                "main-new-program-schematic-" + apptest::LanguageSuffix(language));
 
         QVERIFY(keyboarduser::TypeIn(e.frame(), Qt::Key_F5));
         QTRY_COMPARE_WITH_TIMEOUT(e.keysIn(), &e.listing(), 30000);
         QCOMPARE(e.listing().EmptyText(), dialogtext::packText(IDS_LISTING_EMPTY_HINT));
         QCOMPARE(e.listing().accessibleDescription(), e.listing().EmptyText());
         QVERIFY(e.frame().Action(ID_NEW_TEST)->isEnabled());
-        apptest::saveScreenshot(e.frame(), "main-new-program-tests-" + suffixOf(language));
+        apptest::saveScreenshot(e.frame(),
+                                "main-new-program-tests-" + apptest::LanguageSuffix(language));
 
         // No type chosen yet (the keys passing by chose none): Ins says
         // where to choose one.

@@ -86,13 +86,6 @@ std::map<int, QString> rawPack(const char *language)
     return texts;
 }
 
-QString suffixOf(const char *language)
-{
-    return QString(language).left(2).toLower() == "en" ? "en"
-           : QString(language) == "German"             ? "de"
-                                                       : "it";
-}
-
 // Shows a window at its own size and lists what a user would stumble on.
 QStringList problemsOf(QWidget &window, const QString &taken = {})
 {
@@ -220,10 +213,10 @@ private slots:
                      qPrintable(reachcheck::FitProblems(&frame).join("\n")));
             if (QString(language) != "English") {
                 apptest::saveScreenshot(
-                    frame, "main-reach-schematic-" + windowreachtest::suffixOf(language));
+                    frame, "main-reach-schematic-" + apptest::LanguageSuffix(language));
                 frame.RunCommand(ID_SHOW_PROGRAM_PANE);
-                apptest::saveScreenshot(
-                    frame, "main-reach-program-" + windowreachtest::suffixOf(language));
+                apptest::saveScreenshot(frame,
+                                        "main-reach-program-" + apptest::LanguageSuffix(language));
             }
             box.App().GetDocument()->SetModifiedFlag(false);
         }
@@ -255,7 +248,7 @@ private slots:
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
             if (QString(language) != "English")
                 apptest::saveScreenshot(dialog,
-                                        "program-options-" + windowreachtest::suffixOf(language));
+                                        "program-options-" + apptest::LanguageSuffix(language));
         }
     }
 
@@ -316,7 +309,7 @@ private slots:
                         problems << QStringLiteral("%1: button %2").arg(id).arg(button->text());
                 if (id == IDS_FILE_ERROR && QString(language) != "English")
                     apptest::saveScreenshot(
-                        box, "message-box-long-path-" + windowreachtest::suffixOf(language));
+                        box, "message-box-long-path-" + apptest::LanguageSuffix(language));
                 box.hide();
             }
             QVERIFY2(problems.isEmpty(),
