@@ -83,6 +83,9 @@ test)
     # is caught there, under CI's -Werror.
     echo "Building Tessel with AddressSanitizer and UndefinedBehaviorSanitizer (build/test)..."
     cmake -S . -B build/test -G Ninja -C cmake/sanitized-tests.cmake -DTESSEL_WERROR=OFF "${@:2}"
+    # The window tests' moc steps first, so that their batches start early
+    # (test/CMakeLists.txt, tessel_test_moc).
+    cmake --build build/test -j "$jobs" --target tessel_test_moc
     cmake --build build/test -j "$jobs"
 
     . tools/ci-tests.sh

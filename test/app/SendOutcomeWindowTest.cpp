@@ -12,6 +12,7 @@
 #include "MessageBoxService.h"
 #include "MessageBoxText.h"
 #include "QtTestMain.h"
+#include "SampleApp.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
 

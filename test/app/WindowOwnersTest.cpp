@@ -169,8 +169,6 @@ CKMSeriesSim::Lines programLines(Document &doc)
 
 } // namespace windowownerstest
 
-using windowownerstest::Started;
-
 class WindowOwnersTest : public QObject
 {
     Q_OBJECT
@@ -184,7 +182,7 @@ private slots:
     {
         CKMSeriesSim sim("KM4100");
         QVERIFY(sim.Start());
-        Started s(sim);
+        windowownerstest::Started s(sim);
         QVERIFY(s.Run(ID_DOWNLOAD_CHECKED));
         QVERIFY(sim.Program().has_value());
         const size_t sent = s.seen.size();
@@ -216,7 +214,7 @@ private slots:
         CKMSeriesSim sim("KM4100");
         QVERIFY(sim.Start());
         sim.SetServer(true, "SECRET");
-        Started s(sim);
+        windowownerstest::Started s(sim);
         apptest::WhenModal([&s](QDialog &dialog) {
             QVERIFY(qobject_cast<CGetServerPasswordDialog *>(&dialog));
             s.Note(dialog);
@@ -241,7 +239,7 @@ private slots:
             QVERIFY(sim.Start());
             sim.Script("E_CUSTOMER_A", {"A_CUSTOMER_E, Acme Windings"});
             sim.Script("$TST", {"Relay check ... PASS", "$TXT All tests PASS"});
-            Started s(sim);
+            windowownerstest::Started s(sim);
             TempFolder folder;
             windowownerstest::chooseFile(folder.File("SelfTest.txt"));
             QVERIFY(s.Run(ID_SELF_TEST_RESULTS));
@@ -254,7 +252,7 @@ private slots:
         CKM7100FirmwareSim instrument;
         instrument.Attach(sim);
         QVERIFY(sim.Start());
-        Started s(sim);
+        windowownerstest::Started s(sim);
         const fwtest::KmfwWriter writer = fwtest::FourSections();
         TempFolder folder;
         windowownerstest::chooseFile(folder.Write("Main.KMFW", writer.Text()));
