@@ -19,6 +19,9 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace firmwarecommandstest {
 using fwtest::Conversation;
@@ -113,6 +116,31 @@ struct TextSelfTest
     std::string report;
     bool mainWindowEnabled = false;
 };
+// Runs the self-test or the firmware download against a simulator with the
+// faults given on the identity's questions, and holds what follows to one
+// box, `message`: no file asked for, the main window enabled again.
+void toldOnceAtTheIdentity(bool selfTest,
+                           const std::vector<std::pair<std::string, CKMSeriesSim::Fault>> &faults,
+                           int message)
+{
+    Conversation c;
+    CKMSeriesSim sim("KM4100");
+    QVERIFY(sim.Start());
+    TheApp().m_strComPort = sim.SlavePath();
+    c.clock.Watch(sim);
+    for (const auto &[command, fault] : faults)
+        sim.SetFault(command, fault);
+    Commands cmd(c.folder.Path("never.abs"));
+    if (selfTest)
+        cmd.commands.OnSelfTestResults();
+    else
+        cmd.commands.OnDownloadFirmware();
+    c.clock.Unwatch(sim);
+    QCOMPARE(c.messages.Ids(), std::vector<int>{message});
+    QVERIFY(cmd.filters.isEmpty());
+    QVERIFY(c.mainWindow.enabled);
+}
+
 } // namespace firmwarecommandstest
 
 class FirmwareCommandsTest : public QObject
@@ -318,24 +346,12 @@ private slots:
     {
         for (const bool selfTest : {false, true}) {
             for (const int bits : {0x80, 0x30}) {
-                firmwarecommandstest::Conversation c;
-                CKMSeriesSim sim("KM4100");
-                QVERIFY(sim.Start());
-                TheApp().m_strComPort = sim.SlavePath();
-                c.clock.Watch(sim);
                 const CKMSeriesSim::Fault spoilt{
                     CKMSeriesSim::Fault::Flipped, 12, 0, -1, 0, -1, bits};
-                sim.SetFault("$IDN", spoilt);
-                sim.SetFault("*IDN?", spoilt);
-                firmwarecommandstest::Commands cmd(c.folder.Path("never.abs"));
-                if (selfTest)
-                    cmd.commands.OnSelfTestResults();
-                else
-                    cmd.commands.OnDownloadFirmware();
-                c.clock.Unwatch(sim);
-                QCOMPARE(c.messages.Ids(), std::vector<int>{IDS_MODEL_ANSWER_DAMAGED});
-                QVERIFY(cmd.filters.isEmpty());
-                QVERIFY(c.mainWindow.enabled);
+                firmwarecommandstest::toldOnceAtTheIdentity(
+                    selfTest, {{"$IDN", spoilt}, {"*IDN?", spoilt}}, IDS_MODEL_ANSWER_DAMAGED);
+                if (QTest::currentTestFailed())
+                    return;
             }
         }
     }
@@ -345,21 +361,10 @@ private slots:
     void aPortLostAtTheIdentityIsToldOnce()
     {
         for (const bool selfTest : {false, true}) {
-            firmwarecommandstest::Conversation c;
-            CKMSeriesSim sim("KM4100");
-            QVERIFY(sim.Start());
-            TheApp().m_strComPort = sim.SlavePath();
-            c.clock.Watch(sim);
-            sim.SetFault("$IDN", {CKMSeriesSim::Fault::Hangup, 0});
-            firmwarecommandstest::Commands cmd(c.folder.Path("never.abs"));
-            if (selfTest)
-                cmd.commands.OnSelfTestResults();
-            else
-                cmd.commands.OnDownloadFirmware();
-            c.clock.Unwatch(sim);
-            QCOMPARE(c.messages.Ids(), std::vector<int>{IDS_PORT_LOST});
-            QVERIFY(cmd.filters.isEmpty());
-            QVERIFY(c.mainWindow.enabled);
+            firmwarecommandstest::toldOnceAtTheIdentity(
+                selfTest, {{"$IDN", {CKMSeriesSim::Fault::Hangup, 0}}}, IDS_PORT_LOST);
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 

@@ -895,6 +895,13 @@ bool lostXY(TesselLink &link)
     return !link.GetXY(x, y) && x == -1 && y == -1;
 }
 
+// The test load asked for and not reported: no error number taken.
+bool lostTestLoad(TesselLink &link)
+{
+    int error = -1;
+    return !link.MeasureTest("R", error) && error == 0;
+}
+
 bool lostMeasurement(TesselLink &link)
 {
     int error = -1;
@@ -936,12 +943,7 @@ INSTANTIATE_TEST_SUITE_P(
         LostCase{"Conditions", "E_RQ_COND2_A", lostConditions},
         LostCase{"ControlForXY", "E_RQ_CTRL", lostXY},
         LostCase{"XY", "E_XY_A", lostXY},
-        LostCase{"TestLoad",
-                 "E_MEAS_TEST_A",
-                 [](TesselLink &link) {
-                     int error = -1;
-                     return !link.MeasureTest("R", error) && error == 0;
-                 }},
+        LostCase{"TestLoad", "E_MEAS_TEST_A", lostTestLoad},
         LostCase{"Measurement", "E_CMEAS_A", lostMeasurement},
         LostCase{"MeasuredConditions", "E_RQ_COND_A", lostMeasurement},
         LostCase{"ProgramCompensation",
@@ -1141,27 +1143,14 @@ INSTANTIATE_TEST_SUITE_P(
                          lostConditions,
                          {IDS_MEASUREMENT_DAMAGED}},
         SpoiltAnswerCase{"XY", "E_XY_A", 10, 11, 0x30, {}, lostXY, {IDS_MEASUREMENT_DAMAGED}},
-        SpoiltAnswerCase{"TestLoad",
-                         "E_MEAS_TEST_A",
-                         5,
-                         -2,
-                         0x0C,
-                         {},
-                         [](TesselLink &link) {
-                             int error = -1;
-                             return !link.MeasureTest("R", error) && error == 0;
-                         },
-                         {}},
+        SpoiltAnswerCase{"TestLoad", "E_MEAS_TEST_A", 5, -2, 0x0C, {}, lostTestLoad, {}},
         SpoiltAnswerCase{"TestRefusal",
                          "E_MEAS_TEST_A",
                          11,
                          11,
                          0x30,
                          [](CKMSeriesSim &sim) { sim.SetMeasureError(4); },
-                         [](TesselLink &link) {
-                             int error = -1;
-                             return !link.MeasureTest("R", error) && error == 0;
-                         },
+                         lostTestLoad,
                          {}},
         SpoiltAnswerCase{"ProgramCompensation",
                          "E_SCOMP_A",
