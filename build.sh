@@ -98,45 +98,31 @@ test)
 
     # Beside the tests, at the lowest priority, so that they take only the
     # processor time the tests leave (the window tests wait on their windows,
-    # the link tests on the simulator): the benchmarks' build, then the soak,
-    # which needs it, beside the fuzz targets' build and their fuzzing. Two
-    # builds side by side slow each other as much as they gain, so these two
-    # run one after the other. In a process group of their own, so that they
-    # stop whole when the script ends early (a failing test ends it at once).
-    # Returns 10 when the benchmarks' build failed, 11 the fuzz targets',
-    # 12 the soak; a fault the fuzzing found is told after the tests.
-    beside() {
+    # the link tests on the simulator): the benchmarks' build and the fuzz
+    # targets' build. Each in a process group of its own, so that it stops
+    # whole when the script ends early (a failing test ends it at once).
+    build_benchmarks() {
         echo "Building the benchmarks optimised (build/bench)..."
         # Optimised as ./build.sh run builds; debug information changes no
         # figure, so they build without it.
         nice -n 19 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
             -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DTESSEL_WERROR=OFF "$@" \
             && nice -n 19 cmake --build build/bench -j "$jobs" \
-                --target program_pane_benchmark link_benchmark || return 10
-        # The soak times nothing and keeps one core busy: it runs beside the
-        # tests at their priority, its report printed after theirs.
-        build/bench/test/bench/link_benchmark soak >build/soak.log 2>&1 &
-        local soak=$! built=0
-        if [ "$fuzz" = 1 ]; then
-            echo "Building the fuzz targets with clang and libFuzzer (build/fuzz)..."
-            # At -O1, as libFuzzer's own examples build (line tables come with
-            # -DTESSEL_FUZZ): a third less to compile than -O2.
-            if CXX=clang++ nice -n 19 cmake -S . -B build/fuzz -G Ninja \
-                -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" \
-                -DTESSEL_FUZZ=ON && nice -n 19 cmake --build build/fuzz -j "$jobs"; then
-                fuzz_all
-            else
-                built=11
-            fi
-        fi
-        wait "$soak" || return 12
-        return "$built"
+                --target program_pane_benchmark link_benchmark
     }
-    # Fuzzes each target for 20 seconds, side by side, at the lowest priority
-    # too: mostly the tests are over by then, and where they are not, the
-    # fuzzing takes the time they leave. Each target's log is
-    # build/fuzz/corpus/<name>.log; build/fuzz/faults lists the targets that
-    # found a fault.
+    build_fuzz_targets() {
+        echo "Building the fuzz targets with clang and libFuzzer (build/fuzz)..."
+        # At -O1, as libFuzzer's own examples build (line tables come with
+        # -DTESSEL_FUZZ): a third less to compile than -O2.
+        CXX=clang++ nice -n 19 cmake -S . -B build/fuzz -G Ninja \
+            -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" \
+            -DTESSEL_FUZZ=ON && nice -n 19 cmake --build build/fuzz -j "$jobs"
+    }
+    # Fuzzes each target for 20 seconds, side by side, once the tests are
+    # over: at the tests' priority, so that the benchmarks' build, which may
+    # still be running, takes only what the fuzzing leaves. Each target's log
+    # is build/fuzz/corpus/<name>.log; build/fuzz/faults lists the targets
+    # that found a fault.
     fuzz_all() {
         echo "Fuzzing each target for 20 seconds, side by side..."
         local pids=() names=() target name corpus artifacts max_len i
@@ -156,7 +142,7 @@ test)
             # libFuzzer's default input length.
             max_len=()
             [ "$name" = fuzz_program_file ] && max_len=(-max_len=65536)
-            nice -n 19 "$target" -max_total_time=20 -print_final_stats=1 "${max_len[@]}" \
+            "$target" -max_total_time=20 -print_final_stats=1 "${max_len[@]}" \
                 -artifact_prefix="$artifacts/" "$corpus" >"$corpus.log" 2>&1 &
             pids+=("$!")
             names+=("$name")
@@ -165,30 +151,54 @@ test)
             wait "${pids[$i]}" || echo "${names[$i]}" >>build/fuzz/faults
         done
     }
-    echo "Running the tests; beside them the benchmarks and the fuzz targets build (build/beside.log), a short soak of the link and the application runs, and the fuzzing..."
+    # Stops what runs beside the tests when the script ends early.
+    stop_beside() {
+        local pid
+        for pid in "$@"; do
+            kill -- -"$pid" 2>/dev/null || true
+        done
+    }
+    # Tells that a build beside the tests failed, with the end of its output,
+    # and ends the script.
+    beside_build_failed() {
+        tail -n 60 "$2"
+        echo "The build of the $1 failed (output: $2)" >&2
+        exit 1
+    }
+    echo "Running the tests; beside them the benchmarks and the fuzz targets build (build/bench.log, build/fuzz.log) and a short soak of the link and the application runs..."
     rm -f build/fuzz/faults
     set -m
-    beside "${@:2}" >build/beside.log 2>&1 &
-    besides=$!
+    build_benchmarks "${@:2}" >build/bench.log 2>&1 &
+    besides=("$!")
+    if [ "$fuzz" = 1 ]; then
+        build_fuzz_targets >build/fuzz.log 2>&1 &
+        fuzz_build=$!
+        besides+=("$fuzz_build")
+    fi
+    # The soak times nothing: it runs from the sanitized build, beside the
+    # tests and at their priority, so that a fault that only many rounds
+    # bring (a use after free, a leak, a stale window) is caught where it
+    # happens, as in every test. Its report is printed after the tests'.
+    build/test/test/bench/link_benchmark soak >build/soak.log 2>&1 &
+    soak=$!
+    besides+=("$soak")
     set +m
-    trap 'kill -- -"$besides" 2>/dev/null || true' EXIT
+    trap 'stop_beside "${besides[@]}"' EXIT
     ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
     summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' build/test/ctest.log | tail -n 1)
-    beside_status=0
-    wait "$besides" || beside_status=$?
+    if [ "$fuzz" = 1 ]; then
+        wait "$fuzz_build" || beside_build_failed "fuzz targets" build/fuzz.log
+        fuzz_all
+    fi
+    soak_status=0
+    wait "$soak" || soak_status=$?
+    cat build/soak.log
+    if [ "$soak_status" != 0 ]; then
+        echo "The soak failed (exit status $soak_status, output: build/soak.log)" >&2
+        exit 1
+    fi
+    wait "${besides[0]}" || beside_build_failed "benchmarks" build/bench.log
     trap - EXIT
-    case "$beside_status" in
-    0) cat build/soak.log ;;
-    12)
-        cat build/soak.log
-        exit 1
-        ;;
-    *)
-        tail -n 60 build/beside.log
-        echo "The build of the benchmarks or the fuzz targets failed (output: build/beside.log)" >&2
-        exit 1
-        ;;
-    esac
 
     # The figures on the quiet machine: the link's pauses of the GUI thread
     # are the processor's as much as the line's.
