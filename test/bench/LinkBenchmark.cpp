@@ -7,7 +7,8 @@
 // gap between two ticks of a 5 ms timer on the GUI thread (how long the
 // window could not answer). Goals: within 1.1 times the line's time, no gap
 // over 20 ms. Then a short soak against the simulator at full speed: rounds
-// of open, send, fetch, measure and print, with the resident memory, the open
+// of open, send, fetch, measure and print for 40 seconds, and at least until
+// every wait below has been met, with the resident memory, the open
 // descriptors and the widgets at the start and the end. While each send
 // waits for the instrument (in turn at its identity, each limit, control and
 // the acknowledgement), keys and commands are posted: the soak reports what
@@ -52,6 +53,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <unistd.h>
 #include <vector>
@@ -72,6 +74,10 @@ constexpr End kEnds[] = {End::Quit, End::CloseBox, End::ExitKey};
 const char *const kSendWaits[]
     = {"TARQUEN", "A_MAX_FREQ_E", "A_HARDWARE_E", "A_MAX_BIAS_E", "A_STAT", "A_ACK_PROG_E"};
 const char *const kTrialWaits[] = {"TARQUEN", "A_ACK_MEAS_E", "A_RES_E", "A_CONDS_E"};
+// The soak's rounds meet every wait of a send beside every wait of a trial
+// measurement at least once, however slow the machine (under the sanitizers
+// and beside the tests a round takes seconds).
+constexpr size_t kRoundsForEveryWait = std::lcm(std::size(kSendWaits), std::size(kTrialWaits));
 
 // The scripted answers, but the question whether to save a changed program
 // is cancelled: the program stays for the next round.
@@ -454,7 +460,7 @@ void Soak(Bench &bench)
     };
     oneRound();
     bench.Report("start", round);
-    while (soak.elapsed() < kSoakSeconds * 1000)
+    while (soak.elapsed() < kSoakSeconds * 1000 || size_t(round) < kRoundsForEveryWait)
         oneRound();
     bench.Report("end", round);
     std::printf("soak: %d rounds of open, send, fetch, measure and print in %.1f s, %d exchanges "
