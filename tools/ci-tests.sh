@@ -19,8 +19,15 @@ build_ci_tests() {
 
 # The environment the tests run in: the sanitizers stop at the first fault,
 # the windows are offscreen unless a test starts a display of its own.
+# The leak checker scans no thread-local storage of a library loaded at run
+# time (intercept_tls_get_addr=0): this compiler's runtime records such a
+# block from glibc's __tls_get_addr with a range it never had (seen as
+# "DTLS 9 at 0x000000003711-0x000800004813" in its thread log, the main
+# thread alone left), and its tracer then faults reading it at exit ("Tracer
+# caught signal 11: addr=0x3718"), at random, once in several runs of the
+# soak. Fewer roots can only report more leaks, never hide one.
 use_ci_test_environment() {
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     export QT_QPA_PLATFORM=offscreen
 }
