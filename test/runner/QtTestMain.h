@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QThreadPool>
 #include <QtTest>
 
 // The window and dialog tests of a folder share one program (one link of
@@ -23,6 +24,12 @@ int Run(int argc, char **argv, const char *file)
     QTest::Internal::callInitMain<TestObject>();
     Application app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    // Qt splits each large fill of a window's pixels among the threads of
+    // its global pool, one for each core, and waits for them. Eight test
+    // programs side by side, each handing its fills to eight threads, spent
+    // a fifth more processor time than with one pool thread each; the pixels
+    // are the same, and nothing of the program runs in that pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     TestObject tc;
     QTest::setMainSourcePath(file);
     return QTest::qExec(&tc, argc, argv);
