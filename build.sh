@@ -105,8 +105,13 @@ test)
         echo "Building the benchmarks optimised (build/bench)..."
         # Optimised as ./build.sh run builds; debug information changes no
         # figure, so they build without it.
+        # The windows' precompiled headers first, at the tests' priority: one
+        # compilation, which every batch of the windows' libraries waits for;
+        # among the lowest priority's compilations it took most of the tests'
+        # time, and those batches were left to end the build alone.
         nice -n 19 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
             -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DTESSEL_WERROR=OFF "$@" \
+            && cmake --build build/bench --target tessel_widgets_pch \
             && nice -n 19 cmake --build build/bench -j "$jobs" \
                 --target program_pane_benchmark link_benchmark
     }
