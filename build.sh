@@ -105,11 +105,11 @@ test)
         echo "Building the benchmarks optimised (build/bench)..."
         # Optimised as ./build.sh run builds; debug information changes no
         # figure, so they build without it.
-        # The windows' precompiled headers first, at the tests' priority: one
-        # compilation, which every batch of the windows' libraries waits for;
-        # among the lowest priority's compilations it took most of the tests'
-        # time, and those batches were left to end the build alone.
-        nice -n 19 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        # Configured, and the windows' precompiled headers made, at the tests'
+        # priority: a few seconds of one core, which at the lowest priority
+        # took most of the tests' time, and every batch of the windows'
+        # libraries waits for those headers.
+        cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
             -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DTESSEL_WERROR=OFF "$@" \
             && cmake --build build/bench --target tessel_widgets_pch \
             && nice -n 19 cmake --build build/bench -j "$jobs" \
@@ -118,8 +118,9 @@ test)
     build_fuzz_targets() {
         echo "Building the fuzz targets with clang and libFuzzer (build/fuzz)..."
         # At -O1, as libFuzzer's own examples build (line tables come with
-        # -DTESSEL_FUZZ): a third less to compile than -O2.
-        CXX=clang++ nice -n 19 cmake -S . -B build/fuzz -G Ninja \
+        # -DTESSEL_FUZZ): a third less to compile than -O2. Configured at the
+        # tests' priority, as the benchmarks are.
+        CXX=clang++ cmake -S . -B build/fuzz -G Ninja \
             -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" \
             -DTESSEL_FUZZ=ON && nice -n 19 cmake --build build/fuzz -j "$jobs"
     }
