@@ -27,7 +27,6 @@
 
 #include "ConversationGate.h"
 #include "Document.h"
-#include "ExitWait.h"
 #include "InsideWait.h"
 #include "KMSeriesSim.h"
 #include "LanguagePack.h"
@@ -517,9 +516,6 @@ void Soak(Bench &bench)
 
 int main(int argc, char **argv)
 {
-    // build.sh runs the soak from the sanitized build: its leak checker must
-    // not meet Qt's threads on their way out.
-    exitwait::AwaitOtherThreadsAtExit();
     quietoutput::DropPlatformNoise();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

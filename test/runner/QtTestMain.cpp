@@ -1,5 +1,4 @@
 #include "QtTestMain.h"
-#include "ExitWait.h"
 #include "QuietOutput.h"
 
 #include <cstdio>
@@ -27,7 +26,6 @@ bool Register(const char *name, Runner run)
 
 int main(int argc, char **argv)
 {
-    exitwait::AwaitOtherThreadsAtExit();
     const auto &runners = qtestmain::registry();
     const auto found = argc > 1 ? runners.find(argv[1]) : runners.end();
     if (found == runners.end()) {
