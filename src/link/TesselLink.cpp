@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "CLocale.h"
+#include "CodePage.h"
 #include "ConversationGate.h"
 #include "FieldScanner.h"
 #include "FileIO.h"
@@ -55,12 +56,6 @@ bool holdsControlCharacter(const std::string &text)
         const auto u = static_cast<unsigned char>(c);
         return (u < 0x20 && u != '\t') || u == 0x7F;
     });
-}
-
-bool holdsByteBeyondAscii(std::string_view text)
-{
-    return std::any_of(
-        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 // A line end spoilt on its way (its top bit flipped) glues the next line to
@@ -570,11 +565,13 @@ size_t TesselLink::SplitFlagLine(int &flag, const std::string &line)
 
 bool TesselLink::ReadsWhole(const std::string &line, bool programText)
 {
-    if (holdsControlCharacter(line))
-        return false;
     int flag = 0;
     const size_t text = programText ? SplitFlagLine(flag, line) : std::string::npos;
-    return !holdsByteBeyondAscii(std::string_view(line).substr(0, text));
+    const std::string_view frame = std::string_view(line).substr(0, text);
+    // Where in a program's text the code page's characters may stand is the
+    // program's reader's to say; no line holds a control character.
+    return codepage::holdsOnlyPlainBytes(frame)
+           && codepage::holdsOnlyTextBytes(std::string_view(line).substr(frame.size()));
 }
 
 bool TesselLink::ReadsAsFramedLine(const std::string &line)

@@ -1,5 +1,6 @@
 #include "CodePage.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace codepage {
@@ -41,6 +42,31 @@ char toAnsi(char32_t cp)
     return '?';
 }
 } // namespace
+
+bool isPlainByte(unsigned char byte)
+{
+    return (byte >= 0x20 && byte < 0x7F) || byte == '\t';
+}
+
+bool isTextByte(unsigned char byte)
+{
+    if (byte < 0x80)
+        return isPlainByte(byte);
+    return byte >= 0xA0 || kHigh[byte - 0x80] != 0;
+}
+
+bool holdsOnlyPlainBytes(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return isPlainByte(static_cast<unsigned char>(c));
+    });
+}
+
+bool holdsOnlyTextBytes(std::string_view text)
+{
+    return std::all_of(
+        text.begin(), text.end(), [](char c) { return isTextByte(static_cast<unsigned char>(c)); });
+}
 
 std::string ansiToUtf8(std::string_view ansi)
 {

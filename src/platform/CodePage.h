@@ -13,4 +13,18 @@ namespace codepage {
 std::string utf8ToAnsi(std::string_view utf8);
 std::string ansiToUtf8(std::string_view ansi);
 
+// The bytes a line of text may hold, on the serial line and in a program
+// file alike. A control character (below a blank but the tab, and DEL) is
+// in none: a line end ends a line, and any other is noise.
+//
+// A printable ASCII character or a tab: all that a line of the protocol, a
+// tag, a flag, a number or a keyword holds.
+bool isPlainByte(unsigned char byte);
+// A character of the code page: a plain byte, or one from 0x80 that the code
+// page assigns (the few it leaves unassigned are noise): what a text a user
+// writes may hold.
+bool isTextByte(unsigned char byte);
+bool holdsOnlyPlainBytes(std::string_view text);
+bool holdsOnlyTextBytes(std::string_view text);
+
 } // namespace codepage

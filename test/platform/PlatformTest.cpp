@@ -106,6 +106,28 @@ TEST(CodePage, DegreeAndPlusMinusAreSingleBytes)
     EXPECT_EQ(codepage::utf8ToAnsi("cut \xC3"), "cut ?");
 }
 
+// A line holds no control character; beyond ASCII, only the code page's
+// characters: every byte from 0x80 but the five it leaves unassigned.
+TEST(CodePage, TheBytesALineMayHold)
+{
+    const std::string unassigned = "\x81\x8D\x8F\x90\x9D";
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        const bool control = (b < 0x20 && b != '\t') || b == 0x7F;
+        EXPECT_EQ(codepage::isPlainByte(byte), !control && b < 0x80) << b;
+        EXPECT_EQ(codepage::isTextByte(byte),
+                  !control && unassigned.find(static_cast<char>(b)) == std::string::npos)
+            << b;
+    }
+    EXPECT_TRUE(codepage::holdsOnlyPlainBytes("A_PROG_E,1,\t[Part]"));
+    EXPECT_FALSE(codepage::holdsOnlyPlainBytes("Strom [\xB5"
+                                               "A]"));
+    EXPECT_TRUE(codepage::holdsOnlyTextBytes("Strom [\xB5"
+                                             "A] \x80\xFF"));
+    EXPECT_FALSE(codepage::holdsOnlyTextBytes("Strom\x9D"));
+    EXPECT_FALSE(codepage::holdsOnlyTextBytes("Strom\r"));
+}
+
 TEST(LanguagePack, LoadsNumberedTextsAndReportsBadLines)
 {
     const auto file = std::filesystem::temp_directory_path() / "tessel-pack-test.txt";
