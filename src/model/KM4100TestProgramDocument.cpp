@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "CLocale.h"
+#include "CodePage.h"
 #include "DocumentDialogs.h"
 #include "DocumentViews.h"
 #include "FieldScanner.h"
@@ -20,17 +21,6 @@
 #include <cstdlib>
 
 namespace {
-
-const char *const kHeaders[] = {"[Part]",
-                                "[Fixture]",
-                                "[Schematic]",
-                                "[Header]",
-                                "[Bins]",
-                                "[Listing]",
-                                "[Audit]",
-                                "[Diagnostic]",
-                                "[Custom Text]",
-                                "[External Source]"};
 
 // Custom-text lines are read in a section that an empty line ends; a line of
 // exactly kMaxReadPiece characters leaves its line end behind as an empty
@@ -79,31 +69,6 @@ int leadingInt(const std::string &text)
 {
     const long v = std::strtol(text.c_str(), nullptr, 10);
     return static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
-}
-
-bool stopsAt(const CStringArray &lines, size_t pos, const char *header)
-{
-    return pos >= lines.size() || lines[pos] == header;
-}
-
-bool isPlainByte(unsigned char u)
-{
-    return (u >= 0x20 && u < 0x7F) || u == '\t';
-}
-
-// A plain byte or a character of the code page: every byte from 0x80 but
-// the five it leaves unassigned.
-bool isCodePageByte(unsigned char u)
-{
-    return isPlainByte(u) || u >= 0xA0
-           || (u >= 0x80 && u != 0x81 && u != 0x8D && u != 0x8F && u != 0x90 && u != 0x9D);
-}
-
-bool holdsOnly(std::string_view text, bool (*allowed)(unsigned char))
-{
-    return std::all_of(text.begin(), text.end(), [allowed](char c) {
-        return allowed(static_cast<unsigned char>(c));
-    });
 }
 
 } // namespace
@@ -334,46 +299,23 @@ std::string CKM4100TestProgramDocument::StripLine(std::string_view text)
 
 bool CKM4100TestProgramDocument::HoldsOnlyItsBytes(const CStringArray &lines)
 {
-    // Which part of a line of the section is a user's text.
-    enum class Text { None, WholeLine, AfterTheFlag, FirstField };
-    Text text = Text::None;
-    bool flagRead = false;
-    for (const std::string &line : lines) {
-        const std::string_view l = line;
-        // A header: no text begins with "[" or ends with "]" (a reader takes
-        // nothing of a line after its "]").
-        if (!l.empty() && (l.front() == '[' || l.back() == ']')) {
-            text = l == "[Part]" || l == "[Fixture]" ? Text::WholeLine
-                   : l == "[Custom Text]"            ? Text::AfterTheFlag
-                   : l == "[External Source]"        ? Text::FirstField
-                                                     : Text::None;
-            flagRead = false;
-            if (!holdsOnly(l, isPlainByte))
-                return false;
-            continue;
-        }
-        const size_t comment = std::min(l.find(';'), l.size());
-        const std::string_view fields = l.substr(0, comment);
-        size_t written = 0; // the user's text at the head of the fields
-        switch (text) {
-        case Text::WholeLine:
-            written = fields.size();
-            break;
-        case Text::AfterTheFlag:
-            // The first line says whether the text is printed; those after it are the text.
-            if (flagRead)
-                written = fields.size();
-            flagRead = flagRead || !fields.empty();
-            break;
-        case Text::FirstField:
-            written = std::min(fields.find(','), fields.size());
-            break;
-        case Text::None:
-            break;
-        }
-        if (!holdsOnly(fields.substr(0, written), isCodePageByte)
-            || !holdsOnly(fields.substr(written), isPlainByte)
-            || !holdsOnly(l.substr(comment), isCodePageByte))
+    // Judged as the reader reads them, from a file or a fetch: what StripLine
+    // keeps of each line, placed by the reader's own walk.
+    CStringArray kept;
+    kept.reserve(lines.size());
+    for (const std::string &line : lines)
+        kept.push_back(StripLine(line));
+    const CProgramLayout layout(kept);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view field = kept[i];
+        const size_t text = layout.TextLength(i);
+        // What the reader drops, a comment or what follows a "]", is no
+        // field: it may hold the code page's characters as a comment does,
+        // but no control character and no byte the code page leaves
+        // unassigned, which only noise puts there.
+        if (!codepage::holdsOnlyTextBytes(field.substr(0, text))
+            || !codepage::holdsOnlyPlainBytes(field.substr(text))
+            || !codepage::holdsOnlyTextBytes(std::string_view(lines[i]).substr(field.size())))
             return false;
     }
     return true;
@@ -455,36 +397,52 @@ bool CKM4100TestProgramDocument::ParseProgram(const CStringArray &lines)
         header{IDS_SECTION_HEADER, false}, bins{IDS_SECTION_BINS, false},
         tests{IDS_SECTION_TESTS, false}, external{IDS_SECTION_EXTERNAL_SOURCE, true};
 
-    size_t pos = std::find(lines.begin(), lines.end(), "[Definition]") - lines.begin();
-    if (pos < lines.size()) {
-        definition.ok = readDefinitionSection(lines, pos);
-        for (const char *name : kHeaders) {
-            if (pos >= lines.size())
-                break;
-            if (lines[pos] != name)
-                continue;
-            const std::string_view h = name;
-            if (h == "[Part]")
-                part.ok = readPartSection(lines, pos);
-            else if (h == "[Fixture]")
-                fixture.ok = readFixtureSection(lines, pos);
-            else if (h == "[Schematic]")
-                schematic.ok = readSchematicSection(lines, pos);
-            else if (h == "[Header]")
-                header.ok = readHeaderSection(lines, pos);
-            else if (h == "[Bins]")
-                bins.ok = readBinsSection(lines, pos);
-            else if (h == "[Listing]")
-                tests.ok = readTestSection(lines, pos, 0);
-            else if (h == "[Audit]")
-                tests.ok = readAuditSection(lines, pos);
-            else if (h == "[Diagnostic]")
-                tests.ok = readTestSection(lines, pos, 2);
-            else if (h == "[Custom Text]")
-                readCustomTextSection(lines, pos);
-            else
-                external.ok = readExternalSourceSection(lines, pos);
+    using Section = CProgramLayout::Section;
+    const CProgramLayout layout(lines);
+    for (const CProgramLayout::Span &span : layout.Sections()) {
+        const Taken taken{lines, layout, span};
+        switch (span.section) {
+        case Section::Definition:
+            definition.ok = readDefinitionSection(taken);
+            break;
+        case Section::Part:
+            part.ok = readPartSection(taken);
+            break;
+        case Section::Fixture:
+            fixture.ok = readFixtureSection(taken);
+            break;
+        case Section::Schematic:
+            readSchematicSection(taken);
+            schematic.ok = true;
+            break;
+        case Section::Header:
+            header.ok = readHeaderSection(taken);
+            break;
+        case Section::Bins:
+            bins.ok = true;
+            break;
+        case Section::Listing:
+            tests.ok = readTestSection(taken, 0);
+            break;
+        case Section::Audit:
+            tests.ok = readAuditSection(taken);
+            break;
+        case Section::Diagnostic:
+            tests.ok = readTestSection(taken, 2);
+            break;
+        case Section::CustomText:
+            readCustomTextSection(taken);
+            break;
+        case Section::ExternalSource:
+            external.ok = readExternalSourceSection(taken);
+            break;
         }
+        // A refused step line ends the reading: no later section is read,
+        // and the load fails.
+        const bool steps = span.section == Section::Listing || span.section == Section::Audit
+                           || span.section == Section::Diagnostic;
+        if (steps && !tests.ok)
+            break;
     }
 
     const Flag *flags[]
@@ -527,45 +485,50 @@ bool CKM4100TestProgramDocument::ParseProgram(const CStringArray &lines)
     return false;
 }
 
-bool CKM4100TestProgramDocument::readDefinitionSection(const CStringArray &lines, size_t &pos)
+std::vector<std::string_view> CKM4100TestProgramDocument::Taken::Lines(
+    CProgramLayout::Line what) const
 {
-    bool any = false;
-    for (++pos; !stopsAt(lines, pos, "[Part]"); ++pos)
-        any = any || !lines[pos].empty();
-    return any;
+    std::vector<std::string_view> taken;
+    for (size_t i = span.header + 1; i < span.end; ++i) {
+        if (layout.What(i) == what)
+            taken.push_back(lines[i]);
+    }
+    return taken;
 }
 
-bool CKM4100TestProgramDocument::readPartSection(const CStringArray &lines, size_t &pos)
+bool CKM4100TestProgramDocument::readDefinitionSection(const Taken &taken)
 {
-    int count = 0;
-    for (++pos; !stopsAt(lines, pos, "[Fixture]"); ++pos) {
-        if (!lines[pos].empty()) {
-            m_strPartName = lines[pos];
-            ++count;
-        }
-    }
-    return count == 1;
+    // Its content is not interpreted: "01" is never compared.
+    return !taken.Lines(CProgramLayout::Line::Definition).empty();
 }
 
-bool CKM4100TestProgramDocument::readFixtureSection(const CStringArray &lines, size_t &pos)
+bool CKM4100TestProgramDocument::readPartSection(const Taken &taken)
 {
-    int count = 0;
-    for (++pos; !stopsAt(lines, pos, "[Schematic]"); ++pos) {
-        if (!lines[pos].empty()) {
-            m_strFixture = lines[pos];
-            ++count;
-        }
-    }
-    return count <= 1;
-}
-
-bool CKM4100TestProgramDocument::readSchematicSection(const CStringArray &lines, size_t &pos)
-{
-    for (++pos; !stopsAt(lines, pos, "[Header]"); ++pos) {
-        if (!lines[pos].empty() && !readSchematicLine(lines[pos]))
-            m_arUnreadSchematic.push_back(lines[pos]);
-    }
+    // None when the section is empty, or holds more than one line.
+    const auto name = taken.Lines(CProgramLayout::Line::PartName);
+    if (name.empty())
+        return false;
+    m_strPartName = name.front();
     return true;
+}
+
+bool CKM4100TestProgramDocument::readFixtureSection(const Taken &taken)
+{
+    if (!taken.Lines(CProgramLayout::Line::Surplus).empty())
+        return false;
+    // An empty fixture line is one.
+    const auto fixture = taken.Lines(CProgramLayout::Line::FixtureLine);
+    if (!fixture.empty())
+        m_strFixture = fixture.front();
+    return true;
+}
+
+void CKM4100TestProgramDocument::readSchematicSection(const Taken &taken)
+{
+    for (const std::string_view line : taken.Lines(CProgramLayout::Line::SchematicLine)) {
+        if (!readSchematicLine(std::string(line)))
+            m_arUnreadSchematic.emplace_back(line);
+    }
 }
 
 bool CKM4100TestProgramDocument::readSchematicLine(const std::string &line)
@@ -594,61 +557,34 @@ std::string CKM4100TestProgramDocument::unreadSchematicText() const
     return text;
 }
 
-bool CKM4100TestProgramDocument::readHeaderSection(const CStringArray &lines, size_t &pos)
+bool CKM4100TestProgramDocument::readHeaderSection(const Taken &taken)
 {
-    m_strHeaderOptions.clear();
-    m_strHeader2 = kDefaultHeader2;
-    bool any = false;
-    for (++pos; !stopsAt(lines, pos, "[Bins]"); ++pos) {
-        if (lines[pos].empty())
-            continue;
-        if (!any)
-            m_strHeaderOptions = lines[pos];
-        else
-            m_strHeader2 = lines[pos];
-        any = true;
-    }
-    return any;
+    const auto options = taken.Lines(CProgramLayout::Line::HeaderOptions);
+    const auto second = taken.Lines(CProgramLayout::Line::SecondHeader);
+    m_strHeaderOptions = options.empty() ? std::string() : std::string(options.front());
+    m_strHeader2 = second.empty() ? std::string(kDefaultHeader2) : std::string(second.back());
+    return !options.empty();
 }
 
-bool CKM4100TestProgramDocument::readBinsSection(const CStringArray &lines, size_t &pos)
+bool CKM4100TestProgramDocument::readTestSection(const Taken &taken, int list)
 {
-    for (++pos; !stopsAt(lines, pos, "[Listing]"); ++pos) {
+    for (const std::string_view line : taken.Lines(CProgramLayout::Line::Step)) {
+        if (m_TestContainer.GetCount(list) >= CTestContainer::kMaxTestsPerList)
+            m_bTestListFull = true;
+        if (!addTestFromLine(std::string(line), list))
+            return false;
     }
     return true;
 }
 
-bool CKM4100TestProgramDocument::readTestSection(const CStringArray &lines, size_t &pos, int list)
+bool CKM4100TestProgramDocument::readAuditSection(const Taken &taken)
 {
-    pos = std::min(pos + 1, lines.size());
-    bool ok = true;
-    while (ok && pos < lines.size()) {
-        const std::string &line = lines[pos];
-        if (line.find_first_of("[]") != std::string::npos)
-            return true;
-        if (!line.empty()) {
-            if (m_TestContainer.GetCount(list) >= CTestContainer::kMaxTestsPerList)
-                m_bTestListFull = true;
-            ok = addTestFromLine(line, list);
-        }
-        ++pos;
-    }
-    if (!ok)
-        pos = lines.size(); // a refused test line ends the reading: the load fails
-    return ok;
-}
-
-bool CKM4100TestProgramDocument::readAuditSection(const CStringArray &lines, size_t &pos)
-{
-    const size_t header = pos;
-    if (header + 2 >= lines.size()) {
-        // The file ends before the audit parameter line: it was cut short.
-        pos = lines.size();
+    const auto parameter = taken.Lines(CProgramLayout::Line::AuditParameter);
+    // None: the program ends before the audit parameter line, cut short.
+    if (parameter.empty())
         return false;
-    }
-    m_strAudit = lines[header + 2];
-    pos = header + 3;
-    return readTestSection(lines, pos, 1);
+    m_strAudit = parameter.front();
+    return readTestSection(taken, 1);
 }
 
 bool CKM4100TestProgramDocument::addTestFromLine(const std::string &line, int list)
@@ -659,34 +595,21 @@ bool CKM4100TestProgramDocument::addTestFromLine(const std::string &line, int li
     return m_TestContainer.AddTestFromLine(keyword, line, list);
 }
 
-void CKM4100TestProgramDocument::readCustomTextSection(const CStringArray &lines, size_t &pos)
+void CKM4100TestProgramDocument::readCustomTextSection(const Taken &taken)
 {
+    const auto flag = taken.Lines(CProgramLayout::Line::CustomTextFlag);
+    // A line holding both words prints the text.
+    m_bCustomText = !flag.empty() && flag.front().find("TRUE") != std::string_view::npos;
     m_arCustomText.clear();
-    m_bCustomText = false;
-    for (pos += 2; pos < lines.size(); pos += 2) {
-        const std::string &line = lines[pos];
-        const bool isTrue = line.find("TRUE") != std::string::npos;
-        if (isTrue || line.find("FALSE") != std::string::npos) {
-            m_bCustomText = isTrue;
-            pos += 2;
-            break;
-        }
-    }
-    while (pos < lines.size()) {
-        const std::string &line = lines[pos++];
-        if (line.empty())
-            break;
-        m_arCustomText.push_back(line == "*" ? std::string() : line);
-    }
+    for (const std::string_view line : taken.Lines(CProgramLayout::Line::CustomText))
+        m_arCustomText.push_back(line == "*" ? std::string() : std::string(line));
 }
 
-bool CKM4100TestProgramDocument::readExternalSourceSection(const CStringArray &lines, size_t &pos)
+bool CKM4100TestProgramDocument::readExternalSourceSection(const Taken &taken)
 {
     bool ok = false;
-    for (++pos; pos < lines.size(); ++pos) {
-        if (lines[pos].empty())
-            continue;
-        std::string line = lines[pos];
+    for (const std::string_view text : taken.Lines(CProgramLayout::Line::Source)) {
+        std::string line(text);
         // An older program line ends after the four values: a current drive of 20.
         if (std::count(line.begin(), line.end(), ',') == 5)
             line += ",C,20";

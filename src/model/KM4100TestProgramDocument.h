@@ -2,6 +2,7 @@
 
 #include "ExternalSource.h"
 #include "Fixture.h"
+#include "ProgramLayout.h"
 #include "StringArrays.h"
 #include "TestContainer.h"
 
@@ -112,13 +113,17 @@ public:
     static CStringArray SplitIntoPieces(std::string_view text);
     // The text up to the first ";", CR, LF or NUL, or up to and including the first "]".
     static std::string StripLine(std::string_view text);
-    // Whether every line of a program holds only bytes its fields may hold:
-    // printable ASCII and tabs, and beyond them the characters of the 8-bit
-    // code page only in what a user writes (the part name, the fixture line,
-    // the lines of custom text, an external source's name) and in a
-    // comment. Section headers, flags, numbers and steps' lines hold plain
-    // ASCII: a program that came over the line holding anything else in
-    // them was spoilt on its way.
+    // Whether every line of a program, as it came (a fetch's lines), holds
+    // only bytes its place may hold, each line placed where the reader
+    // places what StripLine keeps of it (CProgramLayout): the code page's
+    // characters in the texts a user writes (the part name, the fixture
+    // line, the lines of custom text, an external source's name), printable
+    // ASCII and tabs in every other field (headers, flags, numbers, steps'
+    // lines, lines the reader passes over), and the code page's characters
+    // again in what the reader drops (a comment, what follows a "]"). A
+    // control character or a byte the code page leaves unassigned is in no
+    // place: a program that came over the line holding a byte out of its
+    // place was spoilt on its way.
     static bool HoldsOnlyItsBytes(const CStringArray &lines);
     // True when every character is allowed; otherwise reports the first bad one.
     static bool CheckNameChars(const std::string &text);
@@ -180,17 +185,25 @@ protected:
     static std::string SourceKey(int n);
 
 private:
+    // A section of the lines being read, as the program's layout took them.
+    struct Taken
+    {
+        const CStringArray &lines;
+        const CProgramLayout &layout;
+        const CProgramLayout::Span &span;
+        // The section's lines the layout took as `what`, in order.
+        std::vector<std::string_view> Lines(CProgramLayout::Line what) const;
+    };
     bool addTestFromLine(const std::string &line, int list);
-    bool readDefinitionSection(const CStringArray &lines, size_t &pos);
-    bool readPartSection(const CStringArray &lines, size_t &pos);
-    bool readFixtureSection(const CStringArray &lines, size_t &pos);
-    bool readSchematicSection(const CStringArray &lines, size_t &pos);
-    bool readHeaderSection(const CStringArray &lines, size_t &pos);
-    bool readBinsSection(const CStringArray &lines, size_t &pos);
-    bool readTestSection(const CStringArray &lines, size_t &pos, int list);
-    bool readAuditSection(const CStringArray &lines, size_t &pos);
-    void readCustomTextSection(const CStringArray &lines, size_t &pos);
-    bool readExternalSourceSection(const CStringArray &lines, size_t &pos);
+    bool readDefinitionSection(const Taken &taken);
+    bool readPartSection(const Taken &taken);
+    bool readFixtureSection(const Taken &taken);
+    void readSchematicSection(const Taken &taken);
+    bool readHeaderSection(const Taken &taken);
+    bool readTestSection(const Taken &taken, int list);
+    bool readAuditSection(const Taken &taken);
+    void readCustomTextSection(const Taken &taken);
+    bool readExternalSourceSection(const Taken &taken);
     // Adds the connection of a schematic line; false, with nothing added,
     // for a line it cannot take.
     bool readSchematicLine(const std::string &line);

@@ -1085,6 +1085,207 @@ TEST_F(DocumentCommands, TextsOfTheCodePageAreFetchedAsTheyWent)
         std::vector<std::string>{MessageText(IDS_FETCHED_FROM_INSTRUMENT, doc->m_strPartName)});
 }
 
+// Texts a user writes that hold brackets, with the code page's characters
+// inside them or after them (such text comes in files made elsewhere).
+struct BracketedCase
+{
+    const char *name;
+    const char *part;
+    const char *fixture;
+    CStringArray custom;
+};
+
+void PrintTo(const BracketedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const BracketedCase kBracketedCases[] = {
+    {"AUnitInBrackets",
+     nullptr,
+     nullptr,
+     {"Strom [\xB5"
+      "A]"}},
+    {"BracketsThenTheCodePage",
+     nullptr,
+     nullptr,
+     {"Strom [mA]",
+      "Gr\xFC\xDF"
+      "e, Ma\xDF"}},
+    {"APartName",
+     "PR\xDC"
+     "FLING [\xB5]",
+     nullptr,
+     {}},
+    {"AFixtureLine", nullptr, "ADAPTER [\xFC]", {}},
+    {"ATextLineBeginningWithABracket",
+     nullptr,
+     nullptr,
+     {"[1] Strom",
+      "Gr\xFC\xDF"
+      "e"}},
+};
+
+class BracketedTexts : public DocumentCommands
+{
+protected:
+    void LoadBracketed(const BracketedCase &c)
+    {
+        ASSERT_TRUE(doc->LoadProgramFile(testenv::DataPath("TX1042.kmp")));
+        if (c.part)
+            doc->m_strPartName = c.part;
+        if (c.fixture)
+            doc->m_strFixture = c.fixture;
+        doc->m_arCustomText = c.custom;
+        doc->m_bCustomText = !c.custom.empty();
+    }
+};
+
+class BracketedTextFetched : public BracketedTexts,
+                             public ::testing::WithParamInterface<BracketedCase>
+{
+};
+
+// Such a program opens, is sent, and every fetch of it, from the instrument
+// and from the server, takes it whole and identical.
+TEST_P(BracketedTextFetched, ComesBackAsItWent)
+{
+    LoadBracketed(GetParam());
+    const std::string path = folder.File("BRACKETS.kmp");
+    ASSERT_TRUE(doc->SaveProgramFile(path));
+    ASSERT_TRUE(doc->OnOpenDocument(path));
+    ASSERT_TRUE(messages.Ids().empty());
+    sim.SetModel("KM4100");
+    sim.SetVersion("3.20");
+    ASSERT_TRUE(doc->OnDownloadChecked());
+    ASSERT_EQ(messages.Ids(), std::vector<int>{IDS_PROGRAM_SENT});
+    const Lines stored = Written();
+    ASSERT_EQ(sim.Program(), stored);
+    sim.SetServerProgram("TX1042", stored);
+    linkDialogs.partName = "TX1042";
+    for (const bool server : {false, true}) {
+        for (int round = 0; round < 2; ++round) {
+            doc->OnNewDocument();
+            messages.Clear();
+            EXPECT_TRUE(server ? doc->OnUploadFromServer() : doc->OnUploadFromInstrument())
+                << server;
+            EXPECT_TRUE(messages.Ids().empty()) << server;
+            EXPECT_EQ(Written(), stored) << server;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         BracketedTextFetched,
+                         ::testing::ValuesIn(kBracketedCases),
+                         linktest::ByName);
+
+struct BracketedNoiseCase
+{
+    const char *name;
+    bool server;
+    const char *hit; // the program line the noise spoils
+    Fault noise;     // a framed line is "A_PROG_E,0," and the program's line
+};
+
+void PrintTo(const BracketedNoiseCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DamagedBracketedProgram : public BracketedTexts,
+                                public ::testing::WithParamInterface<BracketedNoiseCase>
+{
+};
+
+// Beside texts in brackets, a top bit flipped or a control character in a
+// line that holds plain ASCII (a header, the text's flag, a step) is still
+// noise: the fetch is refused, and the next one comes whole.
+TEST_P(DamagedBracketedProgram, IsRefusedAndComesWholeAgain)
+{
+    const BracketedNoiseCase &c = GetParam();
+    LoadBracketed({"All",
+                   "PR\xDC"
+                   "FLING [\xB5]",
+                   "ADAPTER [\xFC]",
+                   {"Strom [\xB5"
+                    "A]",
+                    "[1] Strom",
+                    "Gr\xFC\xDF"
+                    "e, Ma\xDF"}});
+    const Lines stored = Written();
+    sim.SetProgram(stored);
+    sim.SetServerProgram("TX1042", stored);
+    doc->OnNewDocument();
+    messages.Clear();
+
+    const auto hit = std::find(stored.begin(), stored.end(), c.hit);
+    ASSERT_NE(hit, stored.end());
+    Fault noise = c.noise;
+    noise.times = 1;
+    noise.line = int(hit - stored.begin());
+    sim.SetFault(c.server ? "E_RQ_PROG_S" : "E_RQ_PROG_A", noise);
+    linkDialogs.partName = "TX1042";
+    EXPECT_FALSE(c.server ? doc->OnUploadFromServer() : doc->OnUploadFromInstrument());
+    EXPECT_EQ(messages.Ids(),
+              std::vector<int>{c.server ? IDS_SERVER_FETCH_DAMAGED : IDS_FETCH_DAMAGED});
+    EXPECT_EQ(doc->m_TestContainer.GetTotalCount(), 0);
+
+    messages.Clear();
+    EXPECT_TRUE(c.server ? doc->OnUploadFromServer() : doc->OnUploadFromInstrument());
+    EXPECT_TRUE(messages.Ids().empty());
+    EXPECT_EQ(Written(), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    DamagedBracketedProgram,
+    ::testing::Values(
+        BracketedNoiseCase{
+            "TopBitInTheHeaderAfterThePartName", false, "[Fixture]", Fault{Fault::Flipped, 12}},
+        BracketedNoiseCase{
+            "TopBitInTheBracketAfterTheFixture", false, "[Schematic]", Fault{Fault::Flipped, 11}},
+        BracketedNoiseCase{"TopBitInTheClosingBracketOfTheTextsHeader",
+                           false,
+                           "[Custom Text]",
+                           Fault{Fault::Flipped, 23}},
+        BracketedNoiseCase{"TopBitInTheTextsFlag", false, "TRUE", Fault{Fault::Flipped, 13}},
+        BracketedNoiseCase{
+            "TopBitInAStep", false, "TRIM, X, **********", Fault{Fault::Flipped, 17}},
+        BracketedNoiseCase{"ControlCharacterInTheTextsHeader",
+                           false,
+                           "[Custom Text]",
+                           Fault{Fault::Flipped, 12, 0, 1, 0, -1, 0x40}},
+        BracketedNoiseCase{
+            "TopBitInTheServersTextsHeader", true, "[Custom Text]", Fault{Fault::Flipped, 11}},
+        BracketedNoiseCase{
+            "TopBitInTheServersStep", true, "TRIM, X, **********", Fault{Fault::Flipped, 17}}),
+    linktest::ByName);
+
+// A fetched program is read as the file holding its lines would be: a
+// comment, of the code page's characters too, and what follows a "]" are no
+// part of it.
+TEST_F(DocumentCommands, AFetchedProgramReadsAsItsFileWould)
+{
+    ASSERT_TRUE(doc->LoadProgramFile(testenv::DataPath("TX1042.kmp")));
+    const Lines clean = Written();
+    Lines stored = clean;
+    for (std::string &line : stored) {
+        if (line == "[Part]" || line == "TX1042" || line.rfind("TRIM", 0) == 0)
+            line += ";Pr\xFC"
+                    "fung";
+        else if (line == "[Custom Text]")
+            line += " Gr\xFC\xDF"
+                    "e";
+    }
+    sim.SetProgram(stored);
+    doc->OnNewDocument();
+    messages.Clear();
+    EXPECT_TRUE(doc->OnUploadFromInstrument());
+    EXPECT_TRUE(messages.Ids().empty());
+    EXPECT_EQ(Written(), clean);
+}
+
 TEST_F(DocumentCommands, APartNameCannotBreakTheRequestLine)
 {
     for (const std::string &name :
@@ -1251,6 +1452,8 @@ TEST_F(DocumentCommands, AProgramOfEveryStepTypeGoesThereAndBackByteForByte)
 }
 
 } // namespace documentcommandstest
+using documentcommandstest::BracketedTextFetched;
+using documentcommandstest::DamagedBracketedProgram;
 using documentcommandstest::DamagedFetchedProgram;
 using documentcommandstest::DocumentCommands;
 using documentcommandstest::DocumentCompensation;

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "StringArrays.h"
+
+#include <cstddef>
+#include <vector>
+
+// How the program reader takes the lines of a program (each as
+// CKM4100TestProgramDocument::StripLine left it): the sections it reads, in
+// the order it finds them, and what each line is to it. The reader reads
+// the sections by this walk, and the check of a fetched program's bytes
+// judges each line by what it is here, so the two never disagree on which
+// line is a header and which a text.
+//
+// The walk takes every step line as read: a step refused by its type ends
+// the reading there (the reader stops), which changes nothing before it.
+class CProgramLayout
+{
+public:
+    enum class Section {
+        Definition,
+        Part,
+        Fixture,
+        Schematic,
+        Header,
+        Bins,
+        Listing,
+        Audit,
+        Diagnostic,
+        CustomText,
+        ExternalSource
+    };
+    // What a line is to the reader.
+    enum class Line {
+        Unread,         // before "[Definition]", or after the last section read
+        SectionHeader,  // the header a section's reading starts at
+        Passed,         // in a section, and taken for nothing
+        Definition,     // a line of "[Definition]" that is not empty
+        PartName,       // the part name, alone in its section
+        FixtureLine,    // the fixture line, alone in its section
+        Surplus,        // a line of a section that holds more than its one line
+        SchematicLine,  // a connection, if it reads
+        HeaderOptions,  // the header option string
+        SecondHeader,   // the second header line (the last one wins)
+        AuditParameter, // the audit parameter line
+        Step,           // a step's line
+        CustomTextFlag, // "TRUE" or "FALSE": whether the custom text is printed
+        CustomText,     // a line of custom text ("*" for an empty one)
+        Source          // an external source's program line
+    };
+    struct Span
+    {
+        Section section;
+        size_t header; // the line of the section's header
+        size_t end;    // one past the section's last line
+    };
+
+    explicit CProgramLayout(const CStringArray &lines);
+
+    // In the order the reader reads them; none when there is no "[Definition]".
+    const std::vector<Span> &Sections() const { return m_sections; }
+    Line What(size_t line) const { return m_lines[line]; }
+    // How many bytes at the head of a line are a text a user writes (the part
+    // name, the fixture line, a line of custom text, an external source's
+    // name): the code page's characters may stand there. Every other byte
+    // of a program holds plain ASCII.
+    size_t TextLength(size_t line) const { return m_textLengths[line]; }
+
+private:
+    // Each reads the section whose header stands at `header` and returns the
+    // line the reading ends at, where the next header is looked for.
+    size_t readUntil(
+        const CStringArray &lines, Section section, size_t header, const char *next, Line content);
+    // The part name's and the fixture line's sections hold one line alone.
+    size_t readOneLine(
+        const CStringArray &lines, Section section, size_t header, const char *next, Line content);
+    size_t readHeader(const CStringArray &lines, size_t header);
+    size_t readSteps(const CStringArray &lines, Section section, size_t header, size_t from);
+    size_t readAudit(const CStringArray &lines, size_t header);
+    size_t readCustomText(const CStringArray &lines, size_t header);
+    size_t readSources(const CStringArray &lines, size_t header);
+    // Records the section; its lines not taken for anything are passed.
+    size_t addSection(Section section, size_t header, size_t end);
+
+    std::vector<Line> m_lines;
+    std::vector<size_t> m_textLengths;
+    std::vector<Span> m_sections;
+};
