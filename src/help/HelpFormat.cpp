@@ -3,8 +3,10 @@
 #include "CLocale.h"
 #include "StepWindow.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace helpformat {
@@ -95,6 +97,76 @@ std::string LabelText(std::string_view label)
     while (!out.empty() && (out.back() == ':' || out.back() == ' '))
         out.pop_back();
     return out;
+}
+
+namespace {
+// Whether `n`, read aloud in Italian, begins with a vowel: uno, otto,
+// undici, ottanta..., ottocento..., ottomila, un milione.
+bool italianVowel(unsigned long long n)
+{
+    if (n < 100)
+        return n == 1 || n == 8 || n == 11 || n / 10 == 8;
+    if (n < 1000)
+        return n / 100 == 8;
+    if (n < 1000000)
+        return n / 1000 != 1 && italianVowel(n / 1000); // mille, but undicimila
+    for (unsigned long long scale : {1000000000000ULL, 1000000000ULL, 1000000ULL}) {
+        if (n >= scale)
+            return n / scale == 1 || italianVowel(n / scale); // un milione, otto miliardi
+    }
+    return false;
+}
+} // namespace
+
+std::string ItalianArticled(std::string_view preposition, std::string_view number)
+{
+    // The number as a reader meets it: tags are not read.
+    std::string shown;
+    for (size_t i = 0; i < number.size(); ++i) {
+        if (number[i] == '<')
+            i = std::min(number.find('>', i), number.size());
+        else
+            shown += number[i];
+    }
+    const size_t digit = shown.find_first_of("0123456789");
+    if (digit == std::string::npos)
+        return {};
+    // "meno 5": the sign is read first. A number of ten million and more
+    // stands as a power of ten ("10<sup>15</sup>", "dieci alla ..."), so
+    // fifteen digits count every number a page writes.
+    const bool negative = shown.substr(0, digit).find('-') != std::string::npos;
+    const size_t end = std::min(shown.find_first_not_of("0123456789", digit), shown.size());
+    const std::string digits = shown.substr(digit, std::min<size_t>(end - digit, 15));
+    const unsigned long long n = std::stoull(digits);
+    enum { Il, Lo, Elided } article = Il;
+    if (!negative && n == 0)
+        article = Lo; // zero
+    else if (!negative && italianVowel(n))
+        article = Elided;
+    struct Merged
+    {
+        std::string_view preposition, il, lo, elided;
+    };
+    static constexpr Merged kMerged[] = {
+        {"di", "del ", "dello ", "dell'"},
+        {"a", "al ", "allo ", "all'"},
+        {"da", "dal ", "dallo ", "dall'"},
+        {"in", "nel ", "nello ", "nell'"},
+        {"su", "sul ", "sullo ", "sull'"},
+        {"", "il ", "lo ", "l'"},
+    };
+    std::string out;
+    const Merged *merged = nullptr;
+    for (const Merged &m : kMerged) {
+        if (m.preposition == preposition)
+            merged = &m;
+    }
+    if (!merged) {
+        out.append(preposition).append(" ");
+        merged = &kMerged[std::size(kMerged) - 1];
+    }
+    out += article == Il ? merged->il : article == Lo ? merged->lo : merged->elided;
+    return out.append(number);
 }
 
 } // namespace helpformat

@@ -25,5 +25,12 @@ char AccessKey(std::string_view text);
 // A label of a window as a sentence names it: without its access-key
 // ampersand and without a trailing colon.
 std::string LabelText(std::string_view label);
+// Italian: a number (HTML; the first number of its text counts) after
+// `preposition` ("di", "a", "da", "in", "su", merged with the article;
+// another one stands before it; "" for the article alone) and the
+// definite article the number takes as it is read aloud: "del 5 %",
+// "dell'8 %", "dell'1.5 %", "dello 0 %", "tra il 99.99 %". Empty when the
+// text holds no number.
+std::string ItalianArticled(std::string_view preposition, std::string_view number);
 
 } // namespace helpformat

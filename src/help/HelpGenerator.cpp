@@ -491,6 +491,26 @@ bool CHelpGenerator::resolve(const std::string &name,
     }
     if (name == "entry")
         return entryFacts(argument, out, error);
+    if (name == "art") {
+        // "{{art:di,figure:NAME}}": in Italian a number after a preposition
+        // takes its article ("del 5 %", "dell'8 %"), which depends on the
+        // number the placeholder writes.
+        const size_t comma = argument.find(',');
+        const std::string inner = comma == std::string::npos ? "" : argument.substr(comma + 1);
+        const size_t colon = inner.find(':');
+        std::string number;
+        if (inner.empty() || inner.substr(0, colon) == "art")
+            return fail(error, "names no preposition and placeholder");
+        if (!resolve(inner.substr(0, colon),
+                     colon == std::string::npos ? "" : inner.substr(colon + 1),
+                     number,
+                     error))
+            return false;
+        out = helpformat::ItalianArticled(argument.substr(0, comma), number);
+        if (out.empty())
+            return fail(error, "the placeholder writes no number");
+        return true;
+    }
     if (name == "figure") {
         const auto figure = std::find_if(m_figures.begin(),
                                          m_figures.end(),

@@ -33,6 +33,9 @@ struct StepExample;
 // other windows and of the program's checks from their constants, handed in
 // as `figures` ("{{figure:NAME}}"), so that a page never says what the
 // program does not.
+// A number after a preposition on an Italian page takes the article that
+// number wants ("{{art:di,figure:NAME}}": "del 5 %", "dell'8 %"), so that a
+// figure that changes keeps its sentence right.
 class CHelpGenerator
 {
 public:

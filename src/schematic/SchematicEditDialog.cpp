@@ -153,7 +153,7 @@ void CSchematicEditDialog::updateScrollRange()
         m_pScrollBar->setVisible(m_nScrollMax > 0);
 }
 
-void CSchematicEditDialog::scrollBy(int steps)
+void CSchematicEditDialog::ScrollBy(int steps)
 {
     const int position = std::clamp(m_nScrollPos + steps, m_nScrollMin, m_nScrollMax);
     if (position == m_nScrollPos)
@@ -168,16 +168,16 @@ void CSchematicEditDialog::autoScroll(const QPoint &point)
 {
     const int bottom = DrawingRect().height();
     if (point.y() > bottom - (3 * bottom) / 30)
-        scrollBy(3);
+        ScrollBy(3);
     else if (point.y() < (3 * bottom) / 30)
-        scrollBy(-3);
+        ScrollBy(-3);
 }
 
 void CSchematicEditDialog::wheelEvent(QWheelEvent *event)
 {
     const int steps = -event->angleDelta().y() / 120;
     if (steps != 0)
-        scrollBy(steps);
+        ScrollBy(steps);
     event->accept();
 }
 
@@ -638,6 +638,25 @@ void CSchematicEditDialog::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+void CSchematicEditDialog::MovePlacement(char side)
+{
+    // The element stands where the keys put it, at the foot of its side,
+    // no longer under the pointer.
+    m_chSide = side;
+    m_bGhostByKeys = true;
+    scrollToShow(GhostRect());
+    update();
+}
+
+void CSchematicEditDialog::MoveWinding(int element, char side, int target)
+{
+    const int before = m_nSelected;
+    relocate(element, side, target);
+    PlaceDrawing();
+    scrollToShow(ElementRect(m_nSelected));
+    selectionFollows(before);
+}
+
 void CSchematicEditDialog::scrollToShow(const QRect &placed)
 {
     if (placed.isEmpty() || m_nScrollStep <= 0)
@@ -649,7 +668,7 @@ void CSchematicEditDialog::scrollToShow(const QRect &placed)
         ++steps;
     while (m_nScrollPos + steps > m_nScrollMin && placed.top() - steps * m_nScrollStep < top)
         --steps;
-    scrollBy(steps);
+    ScrollBy(steps);
     PlaceDrawing();
 }
 
@@ -658,10 +677,10 @@ void CSchematicEditDialog::contextMenuEvent(QContextMenuEvent *event)
     // The right button lays wires: the pane's menu comes by the keys.
     event->accept();
     if (event->reason() != QContextMenuEvent::Mouse)
-        openContextMenu();
+        OpenContextMenu();
 }
 
-void CSchematicEditDialog::openContextMenu()
+void CSchematicEditDialog::OpenContextMenu()
 {
     // One menu for a key that the platform also reports as a menu request.
     if (!m_pContextMenu || m_pContextMenu->isVisible() || !LinkIsFree())
@@ -726,7 +745,7 @@ void CSchematicEditDialog::showRestingHint()
     fitHint();
 }
 
-void CSchematicEditDialog::say(int textId)
+void CSchematicEditDialog::Say(int textId)
 {
     m_bSaid = true;
     emit statusMessage(CTemplateDialog::text(textId));

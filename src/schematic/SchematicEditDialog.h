@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SchematicEditor.h"
 #include "SchematicKeys.h"
 
 #include <QPoint>
@@ -45,7 +46,7 @@ class QScrollBar;
 // Everything the pane shows while the mouse works (selection frame, drag
 // outline, drop marker, rubber band, the element being placed) and the frame
 // that shows the keyboard's focus are state that paintEvent draws.
-class CSchematicEditDialog : public QWidget
+class CSchematicEditDialog : public QWidget, public ISchematicEditor
 {
     Q_OBJECT
 
@@ -66,7 +67,7 @@ public:
     void ArmAddWinding(int);
     void ArmAddCore();
     void ArmAddScreen();
-    bool IsPlacing() const { return m_bPlaceWinding || m_bPlaceCore || m_bPlaceScreen; }
+    bool IsPlacing() const override { return m_bPlaceWinding || m_bPlaceCore || m_bPlaceScreen; }
 
     // The winding entry over this pane: asks for the two names of a new
     // winding on `side` (or new names for winding `element`) and writes them
@@ -88,20 +89,33 @@ public:
     void Refresh();
     // Places the pins and the schematic's origin for the pane's size and
     // scroll position (paintEvent and every mouse event do it first).
-    void PlaceDrawing();
+    void PlaceDrawing() override;
 
     // The side the element being placed takes ('L' or 'R').
-    char PlacingSide() const { return m_chSide; }
+    char PlacingSide() const override { return m_chSide; }
     // Where the element being placed is drawn, in pane coordinates.
     QRect GhostRect() const;
     // Element `element` in pane coordinates; empty when it has no picture.
-    QRect ElementRect(int element) const;
+    QRect ElementRect(int element) const override;
     // Selects `element` (0: none), shows it and tells a screen reader.
-    void Select(int element);
+    void Select(int element) override;
+    int Selected() const override { return m_nSelected; }
     // The elements a screen reader lists, 1 to ElementCount(), each as
     // Describe says it.
-    int ElementCount() const;
+    int ElementCount() const override;
     QString ElementText(int element) const;
+
+    // The rest of what the keys ask (ISchematicEditor).
+    const CFixture &Schematic() const override { return fixture(); }
+    void MovePlacement(char side) override;
+    void FinishPlacement() override { placeElement(m_chSide); }
+    void CancelPlacement() override { endPlacement(); }
+    void MoveWinding(int element, char side, int target) override;
+    void ScrollBy(int steps) override;
+    // The menu beside the selected element (the pane's middle with none).
+    void OpenContextMenu() override;
+    // Text `textId` in the status bar, until the selection changes.
+    void Say(int textId) override;
 
     int ScrollPos() const { return m_nScrollPos; }
     int ScrollMax() const { return m_nScrollMax; }
@@ -144,8 +158,6 @@ public:
     static std::string DescribeElement(const CFixture &fixture, int element);
 
 private:
-    friend class CSchematicKeys;
-
     // Emits selectionChanged when the selection differs from `before`.
     void selectionFollows(int before);
     CFixture &fixture() const;
@@ -161,10 +173,6 @@ private:
     // The hint while nothing is being placed: the keys, or for an empty
     // schematic how to begin it.
     void showRestingHint();
-    // Text `textId` in the status bar, until the selection changes.
-    void say(int textId);
-    // The menu beside the selected element (the pane's middle with none).
-    void openContextMenu();
     void startDrag(const QPoint &point);
     void dragTo(const QPoint &point);
     void updateDropMarker(const QPoint &point);
@@ -177,7 +185,6 @@ private:
     void startLink(const QPoint &point);
     void finishLink(const QPoint &point);
     void autoScroll(const QPoint &point);
-    void scrollBy(int steps);
     void updateScrollRange();
     int originTop() const;
     std::vector<int> pins() const;

@@ -2,8 +2,7 @@
 
 #include "AppContext.h"
 #include "Fixture.h"
-#include "FixtureDisplay.h"
-#include "SchematicEditDialog.h"
+#include "SchematicEditor.h"
 #include "StringIds.h"
 
 #include <QKeyEvent>
@@ -38,7 +37,7 @@ bool CSchematicKeys::KeyPress(const QKeyEvent &event)
     const int key = event.key();
     if ((key == Qt::Key_Menu && modifiers == Qt::NoModifier)
         || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
-        m_pane.openContextMenu();
+        m_pane.OpenContextMenu();
         return true;
     }
     // Ctrl and an arrow move the selected winding, as a drag does.
@@ -67,19 +66,17 @@ bool CSchematicKeys::placingKey(int key)
             return true;
         // The side is the one choice a placement has: Left and Right make
         // it; Up and Down bring the element to its place on the side.
-        if (key == Qt::Key_Left || key == Qt::Key_Right)
-            m_pane.m_chSide = key == Qt::Key_Left ? 'L' : 'R';
-        m_pane.m_bGhostByKeys = true;
-        m_pane.scrollToShow(m_pane.GhostRect());
-        m_pane.update();
+        m_pane.MovePlacement(key == Qt::Key_Left    ? 'L'
+                             : key == Qt::Key_Right ? 'R'
+                                                    : m_pane.PlacingSide());
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (LinkIsFree())
-            m_pane.placeElement(m_pane.m_chSide);
+            m_pane.FinishPlacement();
         return true;
     case Qt::Key_Escape:
-        m_pane.endPlacement();
+        m_pane.CancelPlacement();
         return true;
     default:
         return false;
@@ -103,13 +100,13 @@ bool CSchematicKeys::selectionKey(int key)
         element = m_pane.ElementCount();
         break;
     case Qt::Key_Escape:
-        if (m_pane.m_nSelected == 0)
+        if (m_pane.Selected() == 0)
             return false;
         element = 0;
         break;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        m_pane.scrollBy(key == Qt::Key_PageUp ? -3 : 3);
+        m_pane.ScrollBy(key == Qt::Key_PageUp ? -3 : 3);
         return true;
     default:
         return false;
@@ -121,12 +118,12 @@ bool CSchematicKeys::selectionKey(int key)
 
 int CSchematicKeys::elementToward(int key) const
 {
-    const CFixture &f = m_pane.fixture();
-    const int selected = m_pane.m_nSelected;
+    const CFixture &f = m_pane.Schematic();
+    const int selected = m_pane.Selected();
     const auto sideOf = [&f](int n) { return f.GetElementSide(n) == 'R' ? 'R' : 'L'; };
     const auto middle = [this](int n) { return m_pane.ElementRect(n).center().y(); };
-    const CWindingBitmap *from = m_pane.m_display.PlacementOf(selected);
-    if (selected == 0 || !from)
+    // From no selection, or from an element without a picture, to the first.
+    if (selected == 0 || m_pane.ElementRect(selected).isEmpty())
         return m_pane.ElementCount() > 0 ? 1 : 0;
     // Up and Down along the selected element's side, top to bottom (elements
     // in one row in element order); Left and Right to the element of the
@@ -165,7 +162,7 @@ int CSchematicKeys::elementToward(int key) const
 int CSchematicKeys::rankOnSide(int element, char side) const
 {
     int rank = 0;
-    while (m_pane.fixture().GetNthWindingOnSide(rank, side) < element)
+    while (m_pane.Schematic().GetNthWindingOnSide(rank, side) < element)
         ++rank;
     return rank;
 }
@@ -174,8 +171,8 @@ bool CSchematicKeys::moveKey(int key)
 {
     if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right)
         return false;
-    const CFixture &f = m_pane.fixture();
-    const int element = m_pane.m_nSelected;
+    const CFixture &f = m_pane.Schematic();
+    const int element = m_pane.Selected();
     // Cores and screens keep their places, as under the mouse.
     if (element == 0 || f.CountElementConnections(element) < 2 || !LinkIsFree())
         return true;
@@ -194,13 +191,8 @@ bool CSchematicKeys::moveKey(int key)
         // Down past the next winding: a drop above the one after that.
         target = f.GetNthWindingOnSide(rank + 2, side);
     }
-    if (target != 0) {
-        const int before = m_pane.m_nSelected;
-        m_pane.relocate(element, to, target);
-        m_pane.PlaceDrawing();
-        m_pane.scrollToShow(m_pane.ElementRect(m_pane.m_nSelected));
-        m_pane.selectionFollows(before);
-    }
+    if (target != 0)
+        m_pane.MoveWinding(element, to, target);
     return true;
 }
 
@@ -210,14 +202,14 @@ bool CSchematicKeys::renameRefused()
     // the link holds the command off (quietly, as every path then).
     if (!LinkIsFree())
         return false;
-    const int selected = m_pane.m_nSelected;
+    const int selected = m_pane.Selected();
     int why = 0;
     if (selected == 0)
         why = IDS_SCHEMATIC_NOTHING_TO_RENAME;
-    else if (m_pane.fixture().CountElementConnections(selected) < 2)
+    else if (m_pane.Schematic().CountElementConnections(selected) < 2)
         why = IDS_SCHEMATIC_NAME_FIXED;
     if (why == 0)
         return false;
-    m_pane.say(why);
+    m_pane.Say(why);
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class CSchematicEditDialog;
+class ISchematicEditor;
 class QKeyEvent;
 
 // The keys of the schematic pane, which hands its key events here: the
@@ -10,11 +10,12 @@ class QKeyEvent;
 // and Right choose its side, Enter places it and Esc gives it up; the Menu
 // key and Shift+F10 open the pane's menu; F2 where it renames nothing says
 // why. Every key that would change something does nothing while the link is
-// busy (the busy rule).
+// busy (the busy rule). The keys act through the pane's editing interface
+// alone, so that a key changes nothing a click could not.
 class CSchematicKeys
 {
 public:
-    explicit CSchematicKeys(CSchematicEditDialog &pane)
+    explicit CSchematicKeys(ISchematicEditor &pane)
         : m_pane(pane)
     {}
     CSchematicKeys(const CSchematicKeys &) = delete;
@@ -40,5 +41,5 @@ private:
     // said why nothing is renamed.
     bool renameRefused();
 
-    CSchematicEditDialog &m_pane;
+    ISchematicEditor &m_pane;
 };

@@ -14,16 +14,21 @@
 #include "RecordingDocumentViews.h"
 #include "ScopedService.h"
 #include "ScriptedMessageService.h"
+#include "StringIds.h"
 #include "TempFolder.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest>
+
+#include <fstream>
+#include <iterator>
 
 namespace appdocumentdialogstest {
 
@@ -162,6 +167,55 @@ private slots:
         QCOMPARE(p.doc->GetPathName(), p.folder.File(shown.toStdString()));
         QVERIFY(!p.doc->IsModified());
         QVERIFY(p.folder.Read(shown.toStdString()).find("[Part]\r\n\r\n" + partName.toStdString())
+                != std::string::npos);
+    }
+
+    // A part name with an accented letter, as the help pages tell it: a
+    // program file that holds one opens with it as it stands, and a save
+    // into that file keeps it; Save As refuses a file name typed with the
+    // accent (the message says what a part name holds) and proposes the
+    // name without it, which becomes the part name.
+    void anAccentedPartNameAsTheFileAndTheSaveWindowTakeIt()
+    {
+        appdocumentdialogstest::Program p;
+        std::ifstream file(testenv::DataPath("TX1042.kmp"), std::ios::binary);
+        std::string program{std::istreambuf_iterator<char>(file), {}};
+        const size_t at = program.find("\nTX1042\r");
+        QVERIFY(at != std::string::npos);
+        // In the program's code page, as every program file holds its text.
+        program.replace(at + 1,
+                        6,
+                        "TRAFO-\xDC"
+                        "1");
+        const std::string accented = "TRAFO-\xC3\x9C"
+                                     "1.kmp"; // the file name, as the file system holds it
+        const std::string path = p.folder.Write(accented, program);
+        QVERIFY(p.doc->OnOpenDocument(path));
+        p.doc->SetPathName(path);
+        QCOMPARE(p.doc->m_strPartName,
+                 std::string("TRAFO-\xDC"
+                             "1"));
+        p.doc->SetModifiedFlag(true);
+        QVERIFY(p.doc->DoSave(path, false));
+        QVERIFY(p.folder.Read(accented).find("[Part]\r\n\r\nTRAFO-\xDC"
+                                             "1\r\n")
+                != std::string::npos);
+
+        std::vector<QString> proposals;
+        std::string typed = p.folder.File(accented);
+        p.dialogs.SetSaveChooser(
+            [&](const QString &, const QString &proposal, const QString &, const QString &) {
+                proposals.push_back(QFileInfo(proposal).fileName());
+                return typed;
+            });
+        p.messages.Clear();
+        QVERIFY(!p.doc->OnFileSaveAs());
+        QCOMPARE(p.messages.Ids(), std::vector<int>{IDS_BAD_FILE_NAME});
+        typed = p.folder.File("TRAFO-U1.kmp");
+        QVERIFY(p.doc->OnFileSaveAs());
+        QCOMPARE(proposals, (std::vector<QString>{"TRAFO-U1.kmp", "TRAFO-U1.kmp"}));
+        QCOMPARE(p.doc->m_strPartName, std::string("TRAFO-U1"));
+        QVERIFY(p.folder.Read("TRAFO-U1.kmp").find("[Part]\r\n\r\nTRAFO-U1\r\n")
                 != std::string::npos);
     }
 

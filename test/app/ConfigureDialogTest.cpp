@@ -316,6 +316,8 @@ private slots:
         QTest::newRow("accent") << "BOBINE\u00c9" << IDS_PART_NAME_NOT_ALLOWED << "English";
         QTest::newRow("empty") << "" << IDS_PART_NAME_NOT_ALLOWED << "English";
         for (const char *language : {"English", "German", "Italian"}) {
+            QTest::addRow("accented capital, %s", language)
+                << "TRAFO-\u00dc1" << IDS_PART_NAME_NOT_ALLOWED << language;
             QTest::addRow("one blank, %s", language) << " " << IDS_PART_NAME_BLANKS << language;
             QTest::addRow("blanks, %s", language)
                 << QString(20, ' ') << IDS_PART_NAME_BLANKS << language;
@@ -348,6 +350,12 @@ private slots:
             const QString text = QString::fromStdString(
                 SafeFormat(LoadString(refusal), {Arg(messages.Messages()[0].extra)}));
             QVERIFY2(text.contains(QStringLiteral(" 20 ")), qPrintable(text));
+            // Its letters are those of the rule, A to Z, not any letter:
+            // the name it refuses may hold a letter with an accent.
+            const QString range = language == QLatin1String("German")    ? " A bis Z"
+                                  : language == QLatin1String("Italian") ? "dalla A alla Z"
+                                                                         : " A to Z";
+            QVERIFY2(text.contains(range), qPrintable(text));
         }
         testenv::LoadEnglish();
     }

@@ -440,7 +440,6 @@ const int kLeftOut[] = {
     IDS_TERMINAL_LEAVES_NONE_OWN,
     IDS_BAD_NAME_CHAR,
     IDS_LIST_FULL,
-    IDS_RESULTS_RUN_FAILED,
     IDS_RESULTS_PRINT_FAILED,
     IDS_RESULTS_SAVE_FAILED,
     IDS_SOURCE_NOT_STORED,
@@ -461,7 +460,6 @@ const int kLeftOut[] = {
     IDS_SHORT_COMPENSATION_FAILED,
     IDS_OPEN_COMPENSATION_FAILED,
     IDS_RUN_NO_PROGRAM,
-    IDS_RUN_NO_ANSWER,
     IDS_PRINT_START_FAILED,
     // The firmware and self-test commands.
     IDS_FILE_UNREADABLE,
@@ -1160,6 +1158,60 @@ private slots:
         QVERIFY2(apptest::PackText(language, IDS_MEASUREMENT_DAMAGED).startsWith(told)
                      && !told.isEmpty(),
                  qPrintable(told));
+        s.box.clock.Unwatch(sim);
+    }
+
+    // The run's messages and the firmware question, where the program shows
+    // them: a run the instrument does not answer tells that (116), then that
+    // the program could not be run (41); a trial on a KM4100 whose firmware
+    // is older than the program needs asks whether to go on (304), and its
+    // No measures nothing. F1 in each opens its own section, in every
+    // language; the pictures show the boxes.
+    void theRunAndFirmwareMessagesOpenTheirSections_data() { languages_data(); }
+    void theRunAndFirmwareMessagesOpenTheirSections()
+    {
+        QFETCH(QString, language);
+        CKMSeriesSim sim("KM4100");
+        sim.SetVersion("2.50");
+        sim.SetFault("E_RUN", {CKMSeriesSim::Fault::Silent});
+        sim.Start();
+        helpkeytest::Started s(language, sim.SlavePath());
+        s.box.clock.Watch(sim);
+        QCOMPARE(s.box.App().m_strTesterType, std::string("KM4100"));
+        helpkeytest::RealMessageBoxes boxes;
+        QStringList told;
+        const auto pressF1
+            = [&](const char *picture, const QString &section, std::string_view page) {
+                  apptest::WhenModal([&, picture, section, page](QDialog &box) {
+                      if (auto *message = qobject_cast<QMessageBox *>(&box))
+                          told << apptest::BoxText(*message);
+                      apptest::SaveScreenshot(
+                          box,
+                          QStringLiteral("%1-%2").arg(QLatin1String(picture),
+                                                      apptest::LanguageCode(language)));
+                      helpkeytest::pressF1InQtWindow(s, box, page, section);
+                      box.reject();
+                  });
+              };
+        pressF1("message-run-no-answer", QStringLiteral("no-answer"), CHelpPages::kResults);
+        pressF1("message-run-failed", QStringLiteral("not-run"), CHelpPages::kResults);
+        QVERIFY(s.frame().RunCommand(ID_RUN_PROGRAM));
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 2, 30000);
+        QCOMPARE(told[0], apptest::PackText(language, IDS_RUN_NO_ANSWER));
+        QCOMPARE(told[1], apptest::PackText(language, IDS_RESULTS_RUN_FAILED));
+
+        QVERIFY(s.doc().m_TestContainer.AddTestFromLine(
+            "R", "R, VA, M, P1, P2, 1.0000, 10.000, 20.000, **********", 0));
+        CTestObject *step = s.doc().m_TestContainer.GetTest(0, 0);
+        std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create("R", &s.frame());
+        QVERIFY(step && dialog->Open(&s.doc(), step));
+        TheApp().m_bMeasureCompensation = false;
+        told.clear();
+        pressF1("message-firmware-older", QStringLiteral("older"), CHelpPages::kFirmware);
+        CTestDialog::TrialReading reading;
+        QVERIFY(!dialog->RunTrial("R,M,1,2", reading));
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].contains(QStringLiteral("2.50")), qPrintable(told[0]));
         s.box.clock.Unwatch(sim);
     }
 

@@ -25,6 +25,7 @@
 #include "SchematicPane.h"
 #include "ScopedService.h"
 #include "StringIds.h"
+#include "TestDialog.h"
 #include "View.h"
 #include "WindingsProgram.h"
 
@@ -342,6 +343,104 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(opened, QStringLiteral("COUTDialog"), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(s.keysIn(), &s.listing(), 30000);
         QCOMPARE(s.doc().m_TestContainer.GetCount(0), 2);
+        QVERIFY(s.box.messages.Ids().empty());
+        s.doc().SetModifiedFlag(false);
+    }
+
+    // F5 takes the keys to the list of tests, on its selected step, from
+    // wherever they are: the list of test types (reached by its Alt key),
+    // the schematic pane, and the list of test types a cancelled new step's
+    // window gave them back to. There Enter opens the selected step's
+    // window, not a new step's, and Del deletes that step. F6 from the list
+    // of test types takes them to the schematic.
+    void f5TakesTheKeysToTheListOfTestsFromAnywhere_data() { testenv::AddLanguageRows(); }
+    void f5TakesTheKeysToTheListOfTestsFromAnywhere()
+    {
+        QFETCH(QString, language);
+        Started s({"LS, VPN, 1.0000, 1.0000k, M, 1, 2, 0.0000, 10.000m, -05.00, 05.00, **********",
+                   "R, VA, M, 3, 4, 1.0000, 10.000, 20.000, **********",
+                   "OUT, X, 3F, **********"},
+                  language.toStdString());
+        QVERIFY(s.ready);
+        s.box.messages.Clear();
+        QTest::keyClick(&s.listing(), Qt::Key_Down);
+        QCOMPARE(s.tabs().GetSelectedTest(), 1);
+        QListWidget &chooser = s.chooser();
+        QWidget &schematic = *s.frame().GetView().SchematicPane().widget();
+        const auto *heading = s.pane().findChild<QLabel *>(
+            QStringLiteral("c%1").arg(CProgramEditDialog::kChooserHeadingId));
+        QVERIFY(heading);
+        const QChar typesKey = reach::AccessKey(heading->text());
+        const auto toTheTypes = [&] {
+            QVERIFY(keyboarduser::TypeIn(s.frame(), QtKey(typesKey), Qt::AltModifier));
+            QTRY_COMPARE_WITH_TIMEOUT(s.keysIn(), &chooser, 30000);
+        };
+        const auto f5 = [&](const char *from) {
+            QVERIFY2(keyboarduser::TypeIn(s.frame(), Qt::Key_F5), from);
+            QTRY_VERIFY2_WITH_TIMEOUT(s.keysIn() == &s.listing(), from, 30000);
+            QVERIFY2(s.tabs().GetSelectedTest() == 1, from);
+        };
+
+        toTheTypes();
+        QTest::keyClick(&chooser, Qt::Key_Down);
+        f5("the list of test types");
+        apptest::saveScreenshot(s.frame(),
+                                "main-f5-from-test-types-" + apptest::LanguageSuffix(language));
+        // Down moves the listing, not the list of test types.
+        const int typeRow = chooser.currentRow();
+        QTest::keyClick(s.keysIn(), Qt::Key_Down);
+        QCOMPARE(s.tabs().GetSelectedTest(), 2);
+        QCOMPARE(chooser.currentRow(), typeRow);
+        QTest::keyClick(s.keysIn(), Qt::Key_Up);
+
+        QVERIFY(keyboarduser::TypeIn(s.frame(), Qt::Key_F6));
+        QTRY_COMPARE_WITH_TIMEOUT(s.keysIn(), &schematic, 30000);
+        f5("the schematic pane");
+        toTheTypes();
+        QVERIFY(keyboarduser::TypeIn(s.frame(), Qt::Key_F6));
+        QTRY_COMPARE_WITH_TIMEOUT(s.keysIn(), &schematic, 30000);
+        f5("the schematic pane, from the list of test types");
+
+        // A new step's window cancelled gives the keys back to the list of
+        // test types; F5 from there.
+        toTheTypes();
+        bool shown = false;
+        apptest::WhenModal([&](QDialog &window) {
+            shown = true;
+            pressButton(window, IDS_BUTTON_CANCEL);
+        });
+        QTest::keyClick(&chooser, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(shown && !QApplication::activeModalWidget(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.keysIn(), &chooser, 30000);
+        f5("a window's return");
+
+        // Enter opens the selected step's window.
+        const CTestObject *opened = nullptr;
+        apptest::WhenModal([&](QDialog &window) {
+            if (const auto *step = dynamic_cast<const CTestDialog *>(&window))
+                opened = step->test();
+            pressButton(window, IDS_BUTTON_CANCEL);
+        });
+        QTest::keyClick(s.keysIn(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(opened, 30000);
+        QCOMPARE(opened, s.doc().m_TestContainer.GetTest(1, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(s.keysIn(), &s.listing(), 30000);
+        QCOMPARE(s.doc().m_TestContainer.GetCount(0), 3);
+
+        // Del deletes it, after its question.
+        toTheTypes();
+        f5("the list of test types, before Del");
+        QString asked;
+        apptest::WhenModal([&](QDialog &question) {
+            if (auto *box = qobject_cast<QMessageBox *>(&question))
+                asked = box->text();
+            pressButton(question, IDS_MSGBOX_YES);
+        });
+        QTest::keyClick(s.keysIn(), Qt::Key_Delete);
+        QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty() && !QApplication::activeModalWidget(), 30000);
+        QCOMPARE(s.doc().m_TestContainer.GetCount(0), 2);
+        QCOMPARE(s.doc().m_TestContainer.GetTestKeyword(0, 0), std::string("LS"));
+        QCOMPARE(s.doc().m_TestContainer.GetTestKeyword(1, 0), std::string("OUT"));
         QVERIFY(s.box.messages.Ids().empty());
         s.doc().SetModifiedFlag(false);
     }

@@ -175,3 +175,46 @@ TEST(HelpFolders, TheKeyboardPageIsInTheContentsAndTheIndex)
             EXPECT_NE(terms.find(target), std::string::npos) << language << ": " << target;
     }
 }
+
+// Italian puts the article before a percentage that follows a preposition
+// ("del 5 %", "tra lo 0 %"), on every page; the parameter windows' page,
+// which works its conversions through with percentages, shows that it does.
+TEST(HelpFolders, ItalianPercentagesTakeTheirArticle)
+{
+    static const std::regex tag(R"(<[^>]*>)");
+    static const std::regex bare(R"(\b(di|a|da|in|su|con|tra|fra|per)\s+-?[0-9][0-9.,]*\s*%)");
+    static const std::regex articled(
+        R"((\bdel|\bdell'|\bdello|\bil|\blo|\bl')\s*-?[0-9][0-9.,]*\s*%)");
+    for (const Page &page : allPages()) {
+        if (page.language != "Italian")
+            continue;
+        const std::string text = std::regex_replace(page.text, tag, std::string());
+        std::smatch found;
+        EXPECT_FALSE(std::regex_search(text, found, bare)) << page.name << ": " << found.str();
+    }
+    const std::string windows = std::regex_replace(
+        read(kHelp / "Italian" / "parameter-windows.html"), tag, std::string());
+    const auto count = std::distance(std::sregex_iterator(windows.begin(), windows.end(), articled),
+                                     std::sregex_iterator());
+    EXPECT_GE(count, 10);
+}
+
+// Every section on an answer that arrived damaged is in the index of terms,
+// in every language.
+TEST(HelpFolders, TheIndexLeadsToEveryDamagedAnswer)
+{
+    for (const auto &[language, code] : kLanguages) {
+        const std::string terms = read(kHelp / language / "terms.html");
+        int sections = 0;
+        for (const std::string &name : pagesOf(language)) {
+            for (const std::string &id : idsIn(read(kHelp / language / name))) {
+                if (id != "damaged" && id != "answer-damaged")
+                    continue;
+                ++sections;
+                const std::string target = "href=\"" + name + "#" + id + "\"";
+                EXPECT_NE(terms.find(target), std::string::npos) << language << ": " << target;
+            }
+        }
+        EXPECT_GE(sections, 7) << language;
+    }
+}

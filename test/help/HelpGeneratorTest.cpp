@@ -72,6 +72,50 @@ TEST(HelpFormat, QuantitiesLabelsAndEscapes)
     EXPECT_EQ(helpformat::AccessKey("Schematic&"), 0);
 }
 
+// Italian reads a number after a preposition with the article the number
+// takes aloud: "il" before most, "l'" before those that begin with a vowel
+// (uno, otto, undici, ottanta, ottocento, ottomila, un milione), "lo"
+// before zero; a sign is read first ("meno").
+TEST(HelpFormat, ItalianNumbersTakeTheArticleTheyAreReadWith)
+{
+    struct Case
+    {
+        const char *preposition;
+        const char *number;
+        const char *text;
+    };
+    for (const Case &c :
+         {Case{"di", "5 %", "del 5 %"},
+          Case{"di", "10 %", "del 10 %"},
+          Case{"di", "8 %", "dell'8 %"},
+          Case{"di", "1.5 %", "dell'1.5 %"},
+          Case{"di", "11 %", "dell'11 %"},
+          Case{"di", "18 %", "del 18 %"},
+          Case{"di", "80 %", "dell'80 %"},
+          Case{"di", "100 %", "del 100 %"},
+          Case{"di", "800 %", "dell'800 %"},
+          Case{"di", "1000 %", "del 1000 %"},
+          Case{"di", "8000 %", "dell'8000 %"},
+          Case{"di", "11000 %", "dell'11000 %"},
+          Case{"di", "1100000 %", "dell'1100000 %"},
+          Case{"di", "-800 %", "del -800 %"},
+          Case{"di", "0 %", "dello 0 %"},
+          Case{"di", "0.5 %", "dello 0.5 %"},
+          Case{"di", "10<sup>15</sup>", "del 10<sup>15</sup>"},
+          Case{"a", "8 %", "all'8 %"},
+          Case{"da", "0 %", "dallo 0 %"},
+          Case{"in", "5 %", "nel 5 %"},
+          Case{"su", "1 %", "sull'1 %"},
+          Case{"", "0 %", "lo 0 %"},
+          Case{"", "99.99 %", "il 99.99 %"},
+          Case{"tra", "8 %", "tra l'8 %"},
+          // The number a tag wraps is the one read.
+          Case{"di", "<span data-fact=\"x\">8 %</span>", "dell'<span data-fact=\"x\">8 %</span>"},
+          Case{"di", "none", ""}})
+        EXPECT_EQ(helpformat::ItalianArticled(c.preposition, c.number), c.text)
+            << c.preposition << " " << c.number;
+}
+
 bool fill(const std::string &source, std::string &out, std::string &error)
 {
     const std::map<std::string, std::string> known
@@ -165,7 +209,8 @@ void writeSources(const TempFolder &folder, const std::string &extraSection = ""
                  "<h1>Compensation</h1><h2 id=\"question\">Asked</h2><p id=\"plain\">x</p>"
                  "<p>{{figure:name-length}}, {{figure:highest}}, {{figure:firmware}}, "
                  "{{figure:lowest}}</p><p>{{figure:image}} {{figure:filter}}</p>"
-                 "<p>and {{figure:marks}}.</p>");
+                 "<p>and {{figure:marks}}.</p>"
+                 "<p>{{art:di,figure:firmware}}, {{art:tra,entry:*,tolerance,low}}</p>");
     folder.Write("English/terms.html", "<h1>Terms</h1>{{terms}}");
     folder.Write("English/terms.txt",
                  "# comment\ncompensation\tcompensation.html\tcompensation.html#question\n"
@@ -307,6 +352,9 @@ TEST(HelpGenerator, MakesTheJobPagesAndAPagePerStepFromTheWindows)
     // A name's characters each set apart, so that the last is no full stop.
     EXPECT_TRUE(has(output.Read("English/compensation.html"),
                     "<p>and <kbd>-</kbd> <kbd>&lt;</kbd> <kbd>.</kbd>.</p>"));
+    // A number after a preposition with its article, whatever fills it.
+    EXPECT_TRUE(has(output.Read("English/compensation.html"),
+                    "<p>dell'1.0, tra lo <span data-fact=\"*,tolerance,low\">0 %</span></p>"));
     // A window's access key as the pack marks it.
     EXPECT_TRUE(has(index, "File \u203A Open...</span> <kbd>Alt+F</kbd>")) << index;
     // The windows' figures, each marked with what it states: one entry of
@@ -500,6 +548,13 @@ TEST(HelpGenerator, NamesTheSourceOfEveryRefusal)
     refused("English/about.html",
             "<h1>About</h1>{{figure:name-lenght}}",
             "{{figure:name-lenght}}: no such figure");
+    // An article for what is no number, or for nothing.
+    refused("English/about.html",
+            "<h1>About</h1>{{art:di,text:IDS_PANE_PREVIEW_HEADING}}",
+            "{{art:di,text:IDS_PANE_PREVIEW_HEADING}}: the placeholder writes no number");
+    refused("English/about.html",
+            "<h1>About</h1>{{art:di}}",
+            "{{art:di}}: names no preposition and placeholder");
     // Nobody looks up a number or a unit alone.
     refused("English/terms.txt", "2.46\tcompensation.html\n", "2.46: a number or a unit alone");
     refused("English/terms.txt", "mV\tcompensation.html\n", "mV: a number or a unit alone");

@@ -172,8 +172,11 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_DLG_SOURCE_VOLTAGE_DRIVE, P::kExternalSources, "drive"},
         {IDS_SOURCE_TESTS_NEED_CURRENT, P::kExternalSources, "drive"},
         {IDS_BAD_SOURCE_ENTRY, P::kExternalSources, "edit"},
+        // Firmware older than the program needs: asked before a send and
+        // before a trial; the firmware page says what each answer does and
+        // how to load newer firmware.
+        {IDS_FIRMWARE_BELOW_REQUIRED, P::kFirmware, "older"},
         // The checks of the connected instrument before sending.
-        {IDS_FIRMWARE_BELOW_REQUIRED, P::kSendProgram, "firmware"},
         {IDS_FREQUENCY_NEW_HARDWARE, P::kSendProgram, "tests"},
         {IDS_FREQUENCY_OLD_HARDWARE, P::kSendProgram, "tests"},
         {IDS_BIAS, P::kSendProgram, "tests"},
@@ -211,6 +214,10 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_FETCH_INVALID, P::kProgramServer, "refused"},
         // A test the instrument could not carry out, in a run or on trial.
         {IDS_INSTRUMENT_ERROR_1, P::kResults, "error-1"},
+        // A run the instrument did not answer, and a first run that brought
+        // no results, whichever message before it said why.
+        {IDS_RUN_NO_ANSWER, P::kResults, "no-answer"},
+        {IDS_RESULTS_RUN_FAILED, P::kResults, "not-run"},
         // A trial measurement whose level and frequency were not reported,
         // and one whose answer arrived damaged.
         {IDS_NO_CONDITIONS, P::kParameterWindows, "conditions"},

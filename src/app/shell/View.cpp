@@ -78,9 +78,12 @@ void View::showPane(int pane)
     m_rcPane = rect();
     m_nPane = pane;
     QWidget *shown = pane == kProgramPane ? m_pProgramPane->widget() : m_pSchematicPane->widget();
-    // The keys go to the pane brought to the front (the program pane passes
-    // them to its listing), unless the focus is in it already; the stack
-    // alone would hand them to whatever control of it follows the old one.
+    // The keys go to the pane's own place, wherever they were, in the pane
+    // already in front too: the program pane passes them to its listing, on
+    // its selected step (out of the list of test types, where Enter would
+    // add a step and Del do nothing), the schematic pane keeps them in its
+    // drawing. The stack alone would hand them to whatever control of it
+    // follows the old one.
     QWidget *focus = window()->focusWidget();
     const bool focusInPane = focus && (focus == shown || shown->isAncestorOf(focus));
     // The pane going gives the keys up before it hides: hidden with them,
@@ -89,8 +92,7 @@ void View::showPane(int pane)
     if (!focusInPane && focus && m_pStack->isAncestorOf(focus))
         focus->clearFocus();
     m_pStack->setCurrentWidget(shown);
-    if (!focusInPane)
-        shown->setFocus(Qt::OtherFocusReason);
+    shown->setFocus(Qt::OtherFocusReason);
     NotifyStatesChanged();
 }
 
