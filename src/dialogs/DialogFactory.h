@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DialogTemplate.h"
+
 #include <memory>
 #include <span>
 #include <string>
@@ -19,6 +21,8 @@ public:
     {
         const char *keyword;
         Creator create;
+        // The template the dialog is built from, without a dialog.
+        DialogTemplate (*table)();
     };
 
     // The table, in the factory's keyword order.

@@ -141,8 +141,13 @@ DialogTemplate templateOf(const LeakageDialogType &type)
 }
 } // namespace leakagedialog
 
+DialogTemplate CLeakageDialog::Template(const LeakageDialogType &type)
+{
+    return leakagedialog::templateOf(type);
+}
+
 CLeakageDialog::CLeakageDialog(const LeakageDialogType &type, QWidget *parent)
-    : CStepDialog(leakagedialog::templateOf(type),
+    : CStepDialog(Template(type),
                   type.titleId,
                   type.userPort ? std::span<const PairIds>(leakagedialog::kUserPortPairs)
                                 : leakagedialog::kListPairs,

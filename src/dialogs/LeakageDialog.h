@@ -111,6 +111,7 @@ public:
     static constexpr int kRemoveButton = 1136;
 
     explicit CLeakageDialog(const LeakageDialogType &type, QWidget *parent = nullptr);
+    static DialogTemplate Template(const LeakageDialogType &type);
 
     void OnMeasure() override;
     // LLU: the second pair's check box 1462 switched.

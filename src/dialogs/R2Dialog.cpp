@@ -78,8 +78,13 @@ DialogTemplate r2Template()
 }
 } // namespace r2dialog
 
+DialogTemplate CR2Dialog::Template()
+{
+    return r2dialog::r2Template();
+}
+
 CR2Dialog::CR2Dialog(QWidget *parent)
-    : CStepDialog(r2dialog::r2Template(),
+    : CStepDialog(Template(),
                   IDS_DLG_TITLE_R2,
                   r2dialog::kPairs,
                   {},

@@ -25,6 +25,7 @@ public:
     static constexpr int kR2Megohm = 1516;
 
     explicit CR2Dialog(QWidget *parent = nullptr);
+    static DialogTemplate Template();
 
     // The trial measurement of the Measure button (1006): the instrument
     // measures the step, then its X/Y reply gives R1 and R2.

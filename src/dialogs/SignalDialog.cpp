@@ -63,9 +63,14 @@ constexpr CCmTrDialog::PairIds kPairs[] = {{CSignalDialog::kHighCombo, CSignalDi
 
 } // namespace signaldialog
 
+DialogTemplate CSignalDialog::Template(const SignalDialogType &type)
+{
+    return signaldialog::templateOf(type);
+}
+
 CSignalDialog::CSignalDialog(const SignalDialogType &type, QWidget *parent)
     : CCmTrLmDialog(
-        signaldialog::templateOf(type),
+        Template(type),
         type.titleId,
         signaldialog::kPairs,
         {},

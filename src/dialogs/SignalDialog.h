@@ -191,6 +191,7 @@ public:
     static constexpr int kResistanceUpperMilliohm = kUpperResistanceRadios.milli;
 
     explicit CSignalDialog(const SignalDialogType &type, QWidget *parent = nullptr);
+    static DialogTemplate Template(const SignalDialogType &type);
 
     // The trial measurement of the Measure button (1006).
     void OnMeasure() override;

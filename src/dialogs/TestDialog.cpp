@@ -14,6 +14,7 @@
 #include "TesterIdentity.h"
 #include "TrialLine.h"
 #include "TrialRunner.h"
+#include "WindowKeys.h"
 #include "WindowPlacement.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <set>
 #include <span>
 
 namespace testdialog {
@@ -73,6 +75,15 @@ bool among(std::span<const int> ids, int id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
+
+int textOf(DialogTemplate table, int id)
+{
+    for (const ControlSpec &row : table) {
+        if (row.id == id)
+            return row.textId;
+    }
+    return 0;
+}
 } // namespace testdialog
 
 std::span<const int> CTestDialog::SharedKeyTexts()
@@ -83,6 +94,16 @@ std::span<const int> CTestDialog::SharedKeyTexts()
 CTestDialog::CTestDialog(DialogTemplate table, int titleId, QWidget *parent)
     : CTemplateDialog(table, titleId, parent)
 {
+    // What a user learns in one parameter window holds in the next: no unit
+    // takes a letter an entry of any of them answers, no control but those
+    // they share or an entry the key of a command they share, and an
+    // entry's label that stands in several of them answers one key in all.
+    reach::KeepKeys(this, CWindowKeys::EntryLetters(), CWindowKeys::CommandKeys());
+    const std::set<QString> standing = CWindowKeys::SharedEntryLabels();
+    for (const auto &[label, entry] : Buddies(table)) {
+        if (standing.count(reach::PlainText(text(testdialog::textOf(table, label))).trimmed()))
+            reach::ShareKey(controlWidget(label));
+    }
     // Alt+N, Alt+M and Alt+P are the nominal and its tolerances wherever
     // they show: their labels take their first letters before any other
     // entry's.

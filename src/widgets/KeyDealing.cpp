@@ -18,8 +18,9 @@ using Tier = CKeyDealing::Tier;
 // choice without its key; a button, check box or other label without a
 // key; a radio without one; any other control off its pack's key; a unit
 // without a key; and last, how far down its letters a key lies. Forbidden:
-// a shared control off its pack's key, and the first letter of an entry
-// shown beside it for any control but an entry that begins alike.
+// a shared control off its pack's key, the first letter of an entry shown
+// beside it for any control but an entry that begins alike, and a letter
+// the window keeps for its kind (Kept).
 constexpr long long kForbidden = 100'000'000'000'000'000LL;
 constexpr long long kEntryMoved = 10'000'000'000'000LL;
 constexpr long long kEntryOrder = 10'000'000'000LL;
@@ -190,10 +191,13 @@ std::vector<std::vector<size_t>> statesOf(const std::vector<CKeyDealing::Control
 class Dealing
 {
 public:
-    Dealing(const std::vector<CKeyDealing::Control> &controls, const QString &taken)
+    Dealing(const std::vector<CKeyDealing::Control> &controls,
+            const QString &taken,
+            const CKeyDealing::Kept &kept)
         : m_controls(controls)
         , m_letters(keyLetters())
         , m_blocked(taken)
+        , m_kept(kept)
     {
         const size_t n = controls.size();
         m_plains.resize(n);
@@ -279,6 +283,16 @@ private:
                && (!m_controls[i].shared || m_pack[i] == m_initial[i]);
     }
 
+    // Whether letter c is kept from control i for the windows of its kind:
+    // an entry's letter from a unit, a shared command's from any other
+    // control that presses or ticks.
+    bool keptFrom(size_t i, QChar c) const
+    {
+        if (m_tier[i] == Tier::Unit && m_kept.fromUnits.contains(c))
+            return true;
+        return !m_controls[i].shared && !m_controls[i].entry && m_kept.forShared.contains(c);
+    }
+
     // What an entry's label off its first letter weighs; an earlier one more.
     long long entryMoved(size_t i) const
     {
@@ -297,7 +311,7 @@ private:
         const bool entrysLetter
             = m_initialsBeside[i].contains(c) && !(wantsInitial(i) && c == m_initial[i]);
         if (m_blocked.contains(c) || m_tier[i] == Tier::Title || (control.shared && c != pack)
-            || (control.mode && m_initials.contains(c)) || entrysLetter)
+            || (control.mode && m_initials.contains(c)) || entrysLetter || keptFrom(i, c))
             return kForbidden;
         long long weight = (long long)rank;
         if (wantsInitial(i)) {
@@ -420,6 +434,7 @@ private:
     const std::vector<CKeyDealing::Control> &m_controls;
     const QString m_letters;
     QString m_blocked;
+    const CKeyDealing::Kept m_kept;
     QString m_initials; // the first letters of the entries' labels
     std::vector<QString> m_initialsBeside;
     std::vector<QString> m_plains;
@@ -432,9 +447,11 @@ private:
 
 } // namespace keydealing
 
-std::vector<qsizetype> CKeyDealing::Deal(const std::vector<Control> &controls, const QString &taken)
+std::vector<qsizetype> CKeyDealing::Deal(const std::vector<Control> &controls,
+                                         const QString &taken,
+                                         const Kept &kept)
 {
-    return keydealing::Dealing(controls, taken).Deal();
+    return keydealing::Dealing(controls, taken, kept).Deal();
 }
 
 bool CKeyDealing::ShowTogether(const States &a, const States &b)

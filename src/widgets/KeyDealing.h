@@ -19,7 +19,8 @@
 // left. A radio or check box never takes the first letter of an entry shown
 // with it, and a radio that changes a mode not that of any entry of its
 // window: a user who reads "Plus tolerance" and presses Alt+P must never
-// tick a radio and change the step. Controls that never show together (a
+// tick a radio and change the step. What a window keeps for its kind (Kept)
+// no unit, and no control but a shared one or an entry, takes. Controls that never show together (a
 // limit mode's entries and another's) may answer one key; the keys are
 // unique in every state of the window.
 class CKeyDealing
@@ -51,10 +52,24 @@ public:
         States shownIn = {};
     };
 
+    // Letters that the windows of one kind keep from some of their
+    // controls, for the keys a user learns in one window and presses in the
+    // next: no unit takes a letter of `fromUnits` (the letters entries of
+    // any such window answer), so that a habit never changes a value's
+    // unit; and only a shared control or an entry's label takes a letter
+    // of `forShared` (the keys of the commands many windows share: Measure,
+    // adding, removing), even where the window has no such command.
+    struct Kept
+    {
+        QString fromUnits;
+        QString forShared;
+    };
+
     // The place of each control's key in its text as it shows (markers
     // removed), -1 for none; the letters of `taken` are in use already.
     static std::vector<qsizetype> Deal(const std::vector<Control> &controls,
-                                       const QString &taken = {});
+                                       const QString &taken = {},
+                                       const Kept &kept = {});
 
     // Whether two controls ever show together: in some state of every
     // choice both name.

@@ -3,6 +3,8 @@
 #include "KeyDealing.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
@@ -14,12 +16,15 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QVariantMap>
 
@@ -50,8 +55,12 @@ constexpr char kShownIn[] = "reachShownIn";
 // text the last dealing set (a text the window sets since is the pack's).
 constexpr char kPackText[] = "reachPackText";
 constexpr char kDealtText[] = "reachDealtText";
-// What the window's last dealing was made of (see assign).
+// What the window's last dealing was made of (see assign); a window that
+// has it deals its keys.
 constexpr char kDealing[] = "reachDealing";
+// What a window keeps of its keys for its kind (KeepKeys).
+constexpr char kKeptFromUnits[] = "reachKeptFromUnits";
+constexpr char kKeptForShared[] = "reachKeptForShared";
 
 // A text's markers escaped again, for putting a new marker in.
 QString escaped(const QString &plain)
@@ -94,12 +103,15 @@ QString packTextOf(const KeyItem &item)
 
 // Deals the items their keys (KeyDealing.h) from their pack texts alone:
 // the same items get the same keys whatever the window showed before.
-void assign(std::vector<KeyItem> &items, const QString &taken, QObject *memo)
+void assign(std::vector<KeyItem> &items,
+            const QString &taken,
+            QObject *memo,
+            const CKeyDealing::Kept &kept = {})
 {
     std::vector<CKeyDealing::Control> controls;
     // What the dealing is made of: dealt again with all of it as it was and
     // every text as it was dealt, it would give the same keys.
-    QString signature = taken;
+    QString signature = taken + QChar(0x1c) + kept.fromUnits + QChar(0x1c) + kept.forShared;
     bool asDealt = true;
     for (KeyItem &item : items) {
         item.control.text = packTextOf(item);
@@ -115,7 +127,7 @@ void assign(std::vector<KeyItem> &items, const QString &taken, QObject *memo)
     }
     if (asDealt && memo && memo->property(kDealing).toString() == signature)
         return;
-    const std::vector<qsizetype> at = CKeyDealing::Deal(controls, taken);
+    const std::vector<qsizetype> at = CKeyDealing::Deal(controls, taken, kept);
     for (size_t i = 0; i < items.size(); ++i) {
         const QString plain = reach::PlainText(controls[i].text);
         const QString wanted = plain.isEmpty() ? controls[i].text
@@ -375,10 +387,24 @@ bool keyOutOfReach(QWidget *window, QChar letter)
     return false;
 }
 
+// A control that takes a letter typed to it: an entry types it, a list or
+// a drop-down list chooses the item it begins.
+bool takesLetters(const QObject *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
+           || qobject_cast<const QTextEdit *>(widget)
+           || qobject_cast<const QPlainTextEdit *>(widget)
+           || qobject_cast<const QComboBox *>(widget)
+           || qobject_cast<const QAbstractItemView *>(widget);
+}
+
 // The access key of a greyed or hidden control answers nothing: the toolkit
 // passes such a key on to the focus, where an entry typed its letter (Alt+O
-// typed "o" into the first entry while OK was greyed). Only keys no control
-// that answers has reach the focus, so every such key stops here.
+// typed "o" into the first entry while OK was greyed). Nor does, in a window
+// that deals its keys, an Alt+letter that no control holds ("jq" typed into
+// a level, a terminal chosen by its letter). The toolkit hands to the focus
+// only keys that no control answering holds, so every such key stops here
+// with a short signal.
 class GreyedKeyGuard : public QObject
 {
 public:
@@ -394,7 +420,10 @@ protected:
             return false;
         const QChar letter = keyLetter(key->key());
         QWidget *window = static_cast<QWidget *>(watched)->window();
-        if (letter.isNull() || !window || !keyOutOfReach(window, letter))
+        if (letter.isNull() || !window)
+            return false;
+        const bool unbound = window->property(kDealing).isValid() && takesLetters(watched);
+        if (!unbound && !keyOutOfReach(window, letter))
             return false;
         QApplication::beep();
         return true;
@@ -551,7 +580,10 @@ void AssignAccessKeys(QWidget *window,
                                  .control = {.text = {}, .tier = Tier::Title}});
         }
     }
-    assign(items, taken, window);
+    assign(items,
+           taken,
+           window,
+           {.fromUnits = KeptFromUnits(window), .forShared = KeptForShared(window)});
     guardGreyedKeys();
     meetAssistiveTools(window);
 }
@@ -604,6 +636,27 @@ void ShareKey(QWidget *control)
 void MarkUnit(QAbstractButton *radio)
 {
     radio->setProperty(kUnit, true);
+}
+
+void KeepKeys(QWidget *window, const QString &fromUnits, const QString &forShared)
+{
+    window->setProperty(kKeptFromUnits, fromUnits.toLower());
+    window->setProperty(kKeptForShared, forShared.toLower());
+}
+
+QString KeptFromUnits(const QWidget *window)
+{
+    return window->property(kKeptFromUnits).toString();
+}
+
+QString KeptForShared(const QWidget *window)
+{
+    return window->property(kKeptForShared).toString();
+}
+
+bool IsUnit(const QWidget *control)
+{
+    return control->property(kUnit).toBool();
 }
 
 void ChangesMode(QAbstractButton *radio)

@@ -43,9 +43,10 @@ QString PlainText(const QString &text);
 // `order` first, in that order, then the others in Tab order. The keys are
 // dealt from the texts the pack gave the controls, whatever an earlier
 // dealing gave them: dealt again, unchanged controls keep their keys.
-// The window's greyed and hidden controls' keys answer nothing (not even
-// the entry that has the focus), and an assistive tool ticks its radios and
-// check boxes as a click does.
+// The window's greyed and hidden controls' keys, and every Alt+letter no
+// control of it holds, answer nothing but a short signal (not even the
+// entry, list or drop-down list that has the focus), and an assistive tool
+// ticks its radios and check boxes as a click does.
 void AssignAccessKeys(QWidget *window,
                       const QString &taken = {},
                       const std::vector<QPointer<QWidget>> &order = {});
@@ -73,6 +74,16 @@ QString PackTextOf(const QObject *control);
 // A radio that stands for a unit of the entry beside it: dealt a key after
 // every other control, it goes without where no letter of it is left.
 void MarkUnit(QAbstractButton *radio);
+// What the windows of one kind (the parameter windows of a language) keep
+// of their keys for a user's habit: no unit radio of `window` takes a
+// letter of `fromUnits` (the letters their entries answer), and only a
+// control given ShareKey or an entry's label a letter of `forShared` (the
+// keys of the commands they share: Measure, adding, removing), even where
+// `window` has no such command (CKeyDealing::Kept).
+void KeepKeys(QWidget *window, const QString &fromUnits, const QString &forShared);
+QString KeptFromUnits(const QWidget *window);
+QString KeptForShared(const QWidget *window);
+bool IsUnit(const QWidget *control);
 // `control` shows only in `states` (bit s for state s) of a choice its
 // window makes (a limit mode, a limit type): controls that never show
 // together may answer one key, each unique in every state. Without it, a

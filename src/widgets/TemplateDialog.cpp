@@ -292,43 +292,8 @@ CTemplateDialog::CTemplateDialog(DialogTemplate table, int titleId, QWidget *par
         if (QGridLayout *grid = layoutFor(row.group))
             grid->addWidget(widget, row.row, row.column, row.rowSpan, row.columnSpan);
     }
-    // Each label is the buddy of the control to its right, which takes its
-    // accessible name and its Alt shortcut from it; a list's label may stand
-    // right above it. A heading over a list that a label beside it names
-    // already (the terminal lists' "Available") is no buddy: one key for
-    // one list, and the letter is left to a control that has none.
-    const auto takesBuddy = [](const ControlSpec &other) {
-        return other.kind == ControlKind::Edit || other.kind == ControlKind::Combo
-               || other.kind == ControlKind::List;
-    };
-    const auto rightOf = [&table, &takesBuddy](const ControlSpec &label) -> const ControlSpec * {
-        for (const ControlSpec &other : table) {
-            if (other.group == label.group && other.row == label.row
-                && other.column == label.column + label.columnSpan && takesBuddy(other))
-                return &other;
-        }
-        return nullptr;
-    };
-    std::vector<const ControlSpec *> named;
-    for (const ControlSpec &row : table) {
-        if (row.kind == ControlKind::Label && rightOf(row))
-            named.push_back(rightOf(row));
-    }
-    for (const ControlSpec &row : table) {
-        if (row.kind != ControlKind::Label)
-            continue;
-        const ControlSpec *buddy = rightOf(row);
-        for (const ControlSpec &other : table) {
-            if (!buddy && other.group == row.group && other.row == row.row + row.rowSpan
-                && other.column == row.column && other.kind == ControlKind::List
-                && std::find(named.begin(), named.end(), &other) == named.end()) {
-                buddy = &other;
-                break;
-            }
-        }
-        if (buddy)
-            static_cast<QLabel *>(m_controls[row.id])->setBuddy(m_controls[buddy->id]);
-    }
+    for (const auto &[label, buddy] : Buddies(table))
+        static_cast<QLabel *>(m_controls[label])->setBuddy(m_controls[buddy]);
     for (const auto &[first, group] : m_radioGroups) {
         connect(group, &QButtonGroup::buttonToggled, this, [group] { tabStopAtTicked(group); });
         tabStopAtTicked(group);
@@ -359,6 +324,49 @@ void CTemplateDialog::scheduleReach()
             refreshReach();
         },
         Qt::QueuedConnection);
+}
+
+std::vector<std::pair<int, int>> CTemplateDialog::Buddies(DialogTemplate table)
+{
+    // Each label is the buddy of the control to its right, which takes its
+    // accessible name and its Alt shortcut from it; a list's label may stand
+    // right above it. A heading over a list that a label beside it names
+    // already (the terminal lists' "Available") is no buddy: one key for
+    // one list, and the letter is left to a control that has none.
+    const auto takesBuddy = [](const ControlSpec &other) {
+        return other.kind == ControlKind::Edit || other.kind == ControlKind::Combo
+               || other.kind == ControlKind::List;
+    };
+    const auto rightOf = [&table, &takesBuddy](const ControlSpec &label) -> const ControlSpec * {
+        for (const ControlSpec &other : table) {
+            if (other.group == label.group && other.row == label.row
+                && other.column == label.column + label.columnSpan && takesBuddy(other))
+                return &other;
+        }
+        return nullptr;
+    };
+    std::vector<const ControlSpec *> named;
+    for (const ControlSpec &row : table) {
+        if (row.kind == ControlKind::Label && rightOf(row))
+            named.push_back(rightOf(row));
+    }
+    std::vector<std::pair<int, int>> buddies;
+    for (const ControlSpec &row : table) {
+        if (row.kind != ControlKind::Label)
+            continue;
+        const ControlSpec *buddy = rightOf(row);
+        for (const ControlSpec &other : table) {
+            if (!buddy && other.group == row.group && other.row == row.row + row.rowSpan
+                && other.column == row.column && other.kind == ControlKind::List
+                && std::find(named.begin(), named.end(), &other) == named.end()) {
+                buddy = &other;
+                break;
+            }
+        }
+        if (buddy)
+            buddies.emplace_back(row.id, buddy->id);
+    }
+    return buddies;
 }
 
 std::vector<int> CTemplateDialog::TabOrder(DialogTemplate table)

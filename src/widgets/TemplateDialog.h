@@ -9,6 +9,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -77,6 +78,10 @@ public:
 
     // The table the dialog was built from.
     DialogTemplate Table() const { return m_table; }
+    // The labels of a table and the entries they name (an edit, a
+    // drop-down list or a list: the control right of the label, or a list
+    // right below it), by id: each label is its entry's buddy.
+    static std::vector<std::pair<int, int>> Buddies(DialogTemplate table);
     // The ids of a table's controls that take the keyboard, in the order
     // Tab visits them: the dialog's grid column by column, each column top
     // to bottom, and a frame inside it row by row, each frame whole.

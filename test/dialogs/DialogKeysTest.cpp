@@ -1,14 +1,18 @@
 // Every parameter window by keys, in English, German and Italian, on a new
 // and on an existing step, through every state it shows (each limit mode,
-// each limit type, drive and measuring type, every radio that is not a
-// unit ticked in turn): its access keys are unique in each state and each
+// each limit type, drive and measuring type: every radio of every run
+// ticked in turn): its access keys are unique in each state and each
 // control keeps its key in all of them; Alt + the first letter of each
 // entry shown lands in that entry and ticks nothing (unless OK, Cancel or
 // an earlier entry of that letter holds it); a radio whose tick changes
 // what the window shows is marked as one that changes a mode; the controls
 // that stand in several windows answer one key in all of them, or none
-// where a window holds it, and are marked as shared; the key of a greyed
-// or hidden control types nothing into the entry that has the focus. The
+// where a window holds it, and are marked as shared; across the windows of
+// a language no unit answers a letter an entry answers or begins with, no
+// control but the shared ones answers the key of Measure or of an adding or
+// removing button, and an entry's label answers one key wherever it
+// stands; the key of a greyed or hidden control, and an Alt+letter no
+// control holds, type nothing into the entry that has the focus. The
 // window opens in its first entry, and Tab enters each radio run at its
 // ticked radio, whose neighbours the arrow keys tick. An assistive tool's
 // tick of a radio changes the window as a click does.
@@ -89,11 +93,103 @@ bool isUnit(QWidget *radio)
     return false;
 }
 
+// What a user's habit meets across the windows of one language, each
+// control as it showed in some state: a unit never answers a letter an
+// entry of any window begins with, nor the key of an entry's label that
+// stands in several windows; no control but the commands many windows
+// share (Measure, adding, removing) and the other shared controls, each on
+// its own key everywhere, answers their keys; and an entry's label answers
+// one key wherever it stands, or none.
+struct Habits
+{
+    QString initials;
+    std::vector<std::pair<QChar, QString>> units; // key, window: unit
+    std::map<QChar, QStringList> pressers;        // key: window: control
+    // label: key ('-' for none): windows
+    std::map<QString, std::map<QChar, QStringList>> labels;
+    std::set<QChar> commandKeys;
+
+    static QStringList Commands()
+    {
+        QStringList texts;
+        for (const int id : {IDS_DLG_MEASURE,
+                             IDS_TLB_ADD,
+                             IDS_TLB_REMOVE,
+                             IDS_TLB_LOW_ADD,
+                             IDS_TLB_LOW_REMOVE,
+                             IDS_DLG_ADD,
+                             IDS_DLG_REMOVE})
+            texts << plain(id);
+        return texts;
+    }
+
+    // `repeated`: the window shows the text twice (a second pair's "High
+    // terminal"), each a label of its own, told apart by its pack text.
+    void Add(const QString &window,
+             const QWidget *w,
+             const QString &text,
+             QChar key,
+             bool unit,
+             bool repeated)
+    {
+        const QString shown = reach::PlainText(text).trimmed();
+        if (isEntryLabel(w)) {
+            initials += initialOf(w);
+            labels[repeated ? reach::PackTextOf(w) : shown][key.isNull() ? QChar('-') : key]
+                << window;
+            return;
+        }
+        if (key.isNull())
+            return;
+        if (unit)
+            units.emplace_back(key, window + ": " + shown);
+        if (Commands().contains(shown))
+            commandKeys.insert(key);
+        else if (!reach::SharesKey(w))
+            pressers[key] << window + ": " + shown;
+    }
+
+    QStringList Problems() const
+    {
+        QStringList problems;
+        QString entryLetters = initials;
+        for (const auto &[label, keys] : labels) {
+            QStringList seen;
+            std::set<QString> windows;
+            for (const auto &[key, in] : keys) {
+                windows.insert(in.begin(), in.end());
+                if (key != '-')
+                    seen << QStringLiteral("Alt+%1 in %2").arg(key, in.mid(0, 3).join(", "));
+            }
+            if (seen.size() > 1)
+                problems << label + QStringLiteral(" answers ") + seen.join("; ");
+            for (const auto &[key, in] : keys) {
+                if (windows.size() > 1 && key != '-')
+                    entryLetters += key;
+            }
+        }
+        for (const auto &[key, what] : units) {
+            if (entryLetters.contains(key))
+                problems << QStringLiteral("the unit %1 answers Alt+%2, an entry's letter")
+                                .arg(what, key);
+        }
+        for (const QChar key : commandKeys) {
+            const auto it = pressers.find(key);
+            if (it != pressers.end())
+                problems << QStringLiteral("Alt+%1 is a shared command's, and %2 answers it")
+                                .arg(key, it->second.join(", "));
+        }
+        return problems;
+    }
+};
+
 // What the windows of one language showed of the controls that stand in
 // several of them: for each control (by its text, and by its id where one
 // window shows that text twice) the key each window gives it.
 struct SharedKeys
 {
+    Habits habits;
+
     struct Seen
     {
         QString window;
@@ -268,31 +364,16 @@ public:
         entriesAnswerTheirFirstLetters(state);
     }
 
-    // Ticks each radio that is no unit in turn and visits each state; of a
-    // run whose first tick shows and hides nothing, and that changes no
-    // mode, only that first. A radio whose tick changes what the window
-    // shows must be marked as one that changes a mode.
+    // Ticks every radio of every run, each in a state that shows it, and
+    // visits each state a tick changes or that a radio changing a mode
+    // brings: after each such tick, the radios it shows are ticked in turn
+    // there. A radio whose tick changes what the window shows must be
+    // marked as one that changes a mode.
     void everyState()
     {
         visit(QStringLiteral("the state it opens in"));
-        std::set<QButtonGroup *> still;
-        for (QRadioButton *radio : m_window->findChildren<QRadioButton *>()) {
-            if (!radio->isVisible() || !radio->isEnabled() || radio->isChecked() || isUnit(radio)
-                || still.count(radio->group()))
-                continue;
-            const QStringList shown = reachcheck::Showing(m_window);
-            radio->click();
-            QCoreApplication::processEvents();
-            const bool changed = shown != reachcheck::Showing(m_window);
-            if (changed && !reach::ChangesModeOf(radio))
-                problems << m_where
-                                + QStringLiteral(": ticking %1 changes what the window shows, and "
-                                                 "it is not marked as a radio that changes a mode")
-                                      .arg(reach::PlainText(radio->text()));
-            visit(reach::PlainText(radio->text()));
-            if (!changed && !reach::ChangesModeOf(radio))
-                still.insert(radio->group());
-        }
+        std::set<QRadioButton *> ticked;
+        tickEach(ticked, 0);
     }
 
     // Tab into each run lands on its ticked radio; Down ticks the next,
@@ -336,8 +417,9 @@ public:
         }
     }
 
-    // With the focus in an entry, the key of a greyed OK (a new step's)
-    // and of a hidden control type nothing and press nothing.
+    // With the focus in an entry, the key of a greyed OK (a new step's),
+    // of a hidden control and an Alt+letter that no control holds type
+    // nothing and press nothing.
     void greyedKeysTypeNothing()
     {
         auto *edit = qobject_cast<QLineEdit *>(m_window->focusWidget());
@@ -365,6 +447,20 @@ public:
                                            w->isEnabled() ? "hidden" : "greyed",
                                            reach::PlainText(textOf(w)));
         }
+        QString held;
+        for (const auto &[w, text] : m_tally.keyed())
+            held += reach::AccessKey(text);
+        for (const QChar c : QStringLiteral("qjxzy0123456789abcdefghiklmnoprstuvw")) {
+            if (held.contains(c))
+                continue;
+            QTest::keyClick(edit, keyOf(c), Qt::AltModifier);
+            if (edit->text() != before || m_window->focusWidget() != edit || !m_window->isVisible())
+                problems << m_where
+                                + QStringLiteral(": Alt+%1, which no control holds, acts in the "
+                                                 "entry")
+                                      .arg(c);
+            break;
+        }
     }
 
     // Each entry answers its first letter unless a control shown with it
@@ -389,6 +485,8 @@ public:
                                 + QStringLiteral(": %1 answers Alt+%2, its free first letter not")
                                       .arg(reach::PlainText(text), key);
             const bool unit = qobject_cast<QRadioButton *>(w) && isUnit(w);
+            if (m_beside.count(w))
+                shared.habits.Add(m_where, w, text, key, unit, count[reach::PlainText(text)] > 1);
             if (qobject_cast<QGroupBox *>(w) || unit || (qobject_cast<QLabel *>(w) && !marked)
                 || w->objectName() == "c1" || w->objectName() == "c2")
                 continue;
@@ -409,6 +507,32 @@ public:
     }
 
 private:
+    // Ticks each radio shown and not yet ticked, as it stands in order;
+    // where a tick changes the window, the radios of that state in turn.
+    void tickEach(std::set<QRadioButton *> &ticked, int depth)
+    {
+        for (QRadioButton *radio : m_window->findChildren<QRadioButton *>()) {
+            if (!radio->isVisible() || !radio->isEnabled() || radio->isChecked()
+                || !ticked.insert(radio).second)
+                continue;
+            const QStringList shown = reachcheck::Showing(m_window);
+            radio->click();
+            QCoreApplication::processEvents();
+            const bool changed = shown != reachcheck::Showing(m_window);
+            const bool mode = reach::ChangesModeOf(radio);
+            if (changed && !mode)
+                problems << m_where
+                                + QStringLiteral(": ticking %1 changes what the window shows, and "
+                                                 "it is not marked as a radio that changes a mode")
+                                      .arg(reach::PlainText(radio->text()));
+            if (!changed && !mode)
+                continue;
+            visit(reach::PlainText(radio->text()));
+            if (depth < 2)
+                tickEach(ticked, depth + 1);
+        }
+    }
+
     // Alt + the first letter of an entry shown lands in it, where no
     // earlier entry of that letter, OK or Cancel holds the letter; a radio
     // or check box never holds it. In English the nominal and its
@@ -488,8 +612,9 @@ private:
 
 // A window of its own for the walk's rule on mode radios: a run of two
 // radios, the second of which shows an entry the first hides; marked as
-// radios that change a mode or not.
-enum : int { kFirst = 10, kSecond, kEntryLabel, kEntry, kOther };
+// radios that change a mode or not. And a run of three, unmarked, whose
+// third alone shows the entry.
+enum : int { kFirst = 10, kSecond, kEntryLabel, kEntry, kOther, kThird };
 constexpr ControlSpec kUnmarked[] = {
     {.id = kFirst, .kind = ControlKind::Radio, .textId = IDS_DLG_MODE_LOWER, .runLength = 2},
     {.id = kSecond,
@@ -522,17 +647,34 @@ constexpr ControlSpec kMarked[] = {
     kUnmarked[6],
 };
 
+constexpr ControlSpec kThree[] = {
+    {.id = kFirst, .kind = ControlKind::Radio, .textId = IDS_DLG_MODE_LOWER, .runLength = 3},
+    kUnmarked[1],
+    {.id = kThird,
+     .kind = ControlKind::Radio,
+     .textId = IDS_DLG_MODE_LOWER_UPPER,
+     .column = 2,
+     .value = 2},
+    kUnmarked[2],
+    kUnmarked[3],
+    kUnmarked[4],
+    kUnmarked[5],
+    kUnmarked[6],
+};
+
+// Opens on the radio of value `start`; the entry shows with the radio of
+// value `showing` alone.
 class ModeWindow : public CTemplateDialog
 {
 public:
-    explicit ModeWindow(DialogTemplate table)
+    explicit ModeWindow(DialogTemplate table, int start = 0, int showing = 1)
         : CTemplateDialog(table, 0)
     {
-        setRadioValue(kFirst, 0);
-        const auto follow = [this] {
-            const bool second = radioValue(kFirst) == 1;
-            controlWidget(kEntry)->setVisible(second);
-            controlWidget(kEntryLabel)->setVisible(second);
+        setRadioValue(kFirst, start);
+        const auto follow = [this, showing] {
+            const bool shown = radioValue(kFirst) == showing;
+            controlWidget(kEntry)->setVisible(shown);
+            controlWidget(kEntryLabel)->setVisible(shown);
         };
         for (QAbstractButton *radio : radioGroup(kFirst)->buttons())
             connect(radio, &QAbstractButton::clicked, this, follow);
@@ -600,6 +742,14 @@ private slots:
             ++windows;
             const QString where = QString::fromStdString(keyword)
                                   + (existing ? QStringLiteral(" (existing)") : QString());
+            // The keys of every window are read from the keyword table's
+            // templates: each is the one its window is built from.
+            for (const CDialogFactory::Entry &entry : CDialogFactory::Table()) {
+                if (entry.keyword == keyword && entry.table().data() != h.dialog->Table().data())
+                    problems << where
+                                    + QStringLiteral(": built from another template than the "
+                                                     "keyword table's");
+            }
             // It opens in its first entry, never on a radio.
             QWidget *first = reach::FirstEntry(h.dialog.get());
             QWidget *focus = h.dialog->focusWidget();
@@ -618,7 +768,7 @@ private slots:
         }
         // Each control that stands in several windows answers one key in
         // all of them, or none where a window holds it.
-        problems += shared.Problems() + shared.MeasureProblems();
+        problems += shared.Problems() + shared.MeasureProblems() + shared.habits.Problems();
         QStringList without;
         for (const auto &[control, seen] : shared.byControl) {
             for (const dialogkeystest::SharedKeys::Seen &s : seen) {
@@ -647,6 +797,27 @@ private slots:
             const bool marked = table.data() == kMarked;
             const QString named = "ticking " + plain(IDS_DLG_MODE_UPPER);
             QCOMPARE(walk.problems.filter(named).isEmpty(), marked);
+        }
+    }
+
+    // The walk ticks every radio of a run, not only until one tick changes
+    // nothing: of three unmarked radios whose third alone shows an entry,
+    // it names the third whether the window opens on the first or the
+    // second, and the first where it opens on the third.
+    void theWalkTicksEveryRadioOfARun()
+    {
+        using namespace dialogkeystest;
+        for (const int start : {0, 1, 2}) {
+            ModeWindow window(DialogTemplate(kThree), start, 2);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            Walk walk(&window, "test window", true);
+            walk.everyState();
+            const QString named
+                = "ticking " + plain(start == 2 ? IDS_DLG_MODE_LOWER : IDS_DLG_MODE_LOWER_UPPER)
+                  + " changes";
+            QVERIFY2(!walk.problems.filter(named).isEmpty(),
+                     qPrintable(QString::number(start) + ": " + walk.problems.join('\n')));
         }
     }
 

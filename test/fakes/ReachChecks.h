@@ -197,8 +197,9 @@ inline QStringList TabOrderProblems(QWidget *window)
 // with a buddy has a key unique among those shown (with `taken`), and one
 // goes without a key only where every letter it may take is held by a
 // control shown with it in some state (a run of units: mV, V; a window with
-// more controls than letters): a control many windows share takes only its
-// pack's key, and no control the first letter of an entry shown with it.
+// more controls than letters) or kept by the window for its kind
+// (reach::KeepKeys): a control many windows share takes only its pack's
+// key, and no control the first letter of an entry shown with it.
 class KeyTally
 {
 public:
@@ -278,8 +279,14 @@ public:
             m_keyless[w].first = reach::SharesKey(w)
                                      ? QString(reach::AccessKey(reach::PackTextOf(w)))
                                      : reach::PlainText(text);
-            // An entry's first letter is that entry's, or an earlier one's.
+            // An entry's first letter is that entry's, or an earlier one's;
+            // what the window keeps for its kind is no unit's, and no
+            // control's but a shared one's or an entry's.
             m_keyless[w].second += keys + initials;
+            if (reach::IsUnit(w))
+                m_keyless[w].second += reach::KeptFromUnits(m_window);
+            if (!reach::SharesKey(w) && !IsEntryLabel(w))
+                m_keyless[w].second += reach::KeptForShared(m_window);
         }
     }
 

@@ -50,9 +50,11 @@ Control unit(const QString &text, CKeyDealing::States shownIn = {})
 }
 
 // The key each control answers, '-' for none: "oca-".
-QString keysOf(const std::vector<Control> &controls, const QString &taken = {})
+QString keysOf(const std::vector<Control> &controls,
+               const QString &taken = {},
+               const CKeyDealing::Kept &kept = {})
 {
-    const std::vector<qsizetype> at = CKeyDealing::Deal(controls, taken);
+    const std::vector<qsizetype> at = CKeyDealing::Deal(controls, taken, kept);
     QString keys;
     for (size_t i = 0; i < controls.size(); ++i) {
         const QString plain = reach::PlainText(controls[i].text);
@@ -165,6 +167,43 @@ private slots:
         QFETCH(QString, taken);
         QFETCH(QString, keys);
         QCOMPARE(keysOf(controls, taken), keys);
+    }
+
+    // What the windows of a kind keep for a user's habit: once, in one
+    // window Alt+M ticked "mOhm" where the others put the cursor in Minus
+    // tolerance, and in another a frequency's Add answered Measure's Alt+A.
+    void keptLetters_data()
+    {
+        QTest::addColumn<std::vector<Control>>("controls");
+        QTest::addColumn<QString>("fromUnits");
+        QTest::addColumn<QString>("forShared");
+        QTest::addColumn<QString>("keys");
+        const std::vector<Control> units{
+            unit("&mOhm"), unit("&Ohm"), unit("&kOhm"), entry("&Level")};
+        QTest::newRow("units take the entries' letters where nothing keeps them")
+            << units << QString() << QString() << "mokl";
+        QTest::newRow("no unit takes a letter an entry of another window answers")
+            << units << "mohl" << QString() << "--kl";
+        QTest::newRow("only shared controls and entries take a shared command's key")
+            << std::vector<Control>{button("&Add"),
+                                    check("&Auto range"),
+                                    entry("&Available"),
+                                    button("Me&asure", true)}
+            << QString() << "ad"
+            << "-ra-";
+        QTest::newRow("the shared command keeps its key")
+            << std::vector<Control>{button("&Add"), button("Me&asure", true), ok(), cancel()}
+            << QString() << "ad"
+            << "-aoc";
+    }
+
+    void keptLetters()
+    {
+        QFETCH(std::vector<Control>, controls);
+        QFETCH(QString, fromUnits);
+        QFETCH(QString, forShared);
+        QFETCH(QString, keys);
+        QCOMPARE(keysOf(controls, {}, {.fromUnits = fromUnits, .forShared = forShared}), keys);
     }
 
     // Keys unique in every state of a window whose controls outnumber the

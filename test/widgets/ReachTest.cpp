@@ -1,13 +1,14 @@
 // Access keys dealt in a window: OK and Cancel keep theirs before every
 // other control, whatever else wants the letter; the key of a greyed or
-// hidden control answers nothing; an assistive tool ticks a radio or a check
-// box as a click does.
+// hidden control, and an Alt+letter no control holds, answer nothing; an
+// assistive tool ticks a radio or a check box as a click does.
 #include "Reach.h"
 #include "QtTestMain.h"
 
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +101,38 @@ private slots:
         QTest::keyClick(edit, Qt::Key_O, Qt::AltModifier);
         QVERIFY(pressed.count() == 1 || pressed.wait());
         QCOMPARE(edit->text(), QString());
+    }
+
+    // Once a fault: Alt with a letter no control held typed it into the
+    // entry that had the focus ("jq" in a level), and a drop-down list
+    // chose the item it begins. The window's own keys still answer.
+    void anUnboundKeyTypesNothing()
+    {
+        QDialog window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *label = new QLabel("&Value:");
+        auto *edit = new QLineEdit;
+        label->setBuddy(edit);
+        auto *combo = new QComboBox;
+        combo->addItems({"P1", "Q1", "J1"});
+        auto *ok = new QPushButton("&OK");
+        for (QWidget *w : std::initializer_list<QWidget *>{label, edit, combo, ok})
+            layout->addWidget(w);
+        reach::AssignAccessKeys(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_J, Qt::AltModifier);
+        QTest::keyClick(edit, Qt::Key_Q, Qt::AltModifier);
+        QCOMPARE(edit->text(), QString());
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Q, Qt::AltModifier);
+        QCOMPARE(combo->currentIndex(), 0);
+        QTest::keyClick(combo, Qt::Key_V, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        // Without Alt, the letters type as ever.
+        QTest::keyClick(edit, Qt::Key_Q);
+        QCOMPARE(edit->text(), QStringLiteral("q"));
     }
 
     // A screen reader or a voice control ticks a radio or a check box
