@@ -119,7 +119,6 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
     static constexpr MessagePage kPages[] = {
         // The port's messages, whichever command or window opened the port.
         {IDS_PORT_NOT_OPENED, P::kSerialPort},
-        {IDS_DLG_LINK_NOT_OPENED, P::kSerialPort},
         {IDS_PORT_MISSING, P::kSerialPort, "port"},
         {IDS_PORT_FAILED, P::kSerialPort, "port"},
         {IDS_PORT_NO_PERMISSION, P::kSerialPort, "dialout"},
