@@ -186,7 +186,8 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         // The program server's password.
         {IDS_WRONG_PASSWORD, P::kProgramServer, "password"},
         // What a lost connection means for a program being sent.
-        {IDS_PROGRAM_NOT_SENT, P::kSendProgram, "sending"},
+        {IDS_PROGRAM_NOT_SENT_TO_INSTRUMENT, P::kSendProgram, "sending"},
+        {IDS_PROGRAM_NOT_SENT_TO_SERVER, P::kProgramServer, "send"},
         {IDS_SEND_OUTCOME_UNKNOWN, P::kSendProgram, "lost-after"},
         {IDS_SERVER_SEND_OUTCOME_UNKNOWN, P::kProgramServer, "send"},
         // A program sent whole whose confirmation could not be read.
