@@ -517,19 +517,23 @@ bool CCmTrLmDialog::CheckLimits(const LimitCheck &r)
     };
     switch (r.mode) {
     case CLimitModes::Percent:
-        if (outOfRange(v.nominal, r.ids.nominal))
+        // The nominal and the effective limits its tolerances give, by the
+        // rule the step's range check holds them to when the program is
+        // opened and before it is sent: what OK takes, those take.
+        switch (
+            range::NominalPercentFault(v.nominal, v.minus, v.plus, r.tester.min, r.tester.max)) {
+        case range::NominalFault::Nominal:
+            // Its range message states the bounds.
+            outOfRange(v.nominal, r.ids.nominal);
             return false;
-        // The effective limits as the program file's nominal and tolerances
-        // give them, held to the tester's range by the one rule every entry
-        // is held to: an effective limit whose five digits show a bound is
-        // taken, here as before a send.
-        if (range::AboveMaximum(range::NominalUpper(v.nominal, v.plus), r.tester.max)) {
+        case range::NominalFault::Upper:
             ShowError(IDS_DLG_UPPER_BEYOND_RANGE, r.ids.plus);
             return false;
-        }
-        if (range::BelowMinimum(range::NominalLower(v.nominal, v.minus), r.tester.min)) {
+        case range::NominalFault::Lower:
             ShowError(IDS_DLG_LOWER_BEYOND_RANGE, r.ids.minus);
             return false;
+        case range::NominalFault::Within:
+            break;
         }
         return true;
     case CLimitModes::LowerUpper:

@@ -362,10 +362,9 @@ bool CTestDialog::IdentifyTester(std::string &model)
     if (!LinkIsFree())
         return false;
     TesselLink link;
-    if (!link.Open()) {
-        ShowError(IDS_DLG_LINK_NOT_OPENED);
+    // The link has told why the port did not open.
+    if (!link.Open())
         return false;
-    }
     const bool answered = CTesterIdentity::Ask(link, model);
     link.Close();
     // A lost port has been told, once.

@@ -102,10 +102,10 @@ bool CTrialRunner::RunCompensation(int kind, TesselLink &link)
 int CTrialRunner::Measure(const std::string &line, float &value, char &unit, int needs, int mode)
 {
     TesselLink link;
-    if (!link.Open()) {
-        ShowMessage(IDS_DLG_LINK_NOT_OPENED);
+    // A port that does not open is told once, by the link, with its reason,
+    // as every command that opens the port tells it.
+    if (!link.Open())
         return kFailed;
-    }
     if (!link.CheckTesterVersion(kMinimumFirmware, 'M')) {
         link.Close();
         return kFailed;
@@ -189,10 +189,8 @@ int CTrialRunner::Measure(const std::string &line, float &value, char &unit, int
 bool CTrialRunner::RequestConditions(int n)
 {
     TesselLink link;
-    if (!link.Open()) {
-        ShowMessage(IDS_DLG_LINK_NOT_OPENED);
+    if (!link.Open())
         return false;
-    }
     const std::string request = clocale::format("E_RQ_COND%d_A", n);
     const bool ok = link.GetConditions(
         request, m_conditions.voltage, m_conditions.frequency, m_conditions.current);
@@ -203,10 +201,8 @@ bool CTrialRunner::RequestConditions(int n)
 bool CTrialRunner::RequestXY()
 {
     TesselLink link;
-    if (!link.Open()) {
-        ShowMessage(IDS_DLG_LINK_NOT_OPENED);
+    if (!link.Open())
         return false;
-    }
     const bool ok = link.GetXY(m_fX, m_fY);
     link.Close();
     return ok;

@@ -148,7 +148,9 @@ bool Document::DownloadProgram(const std::string &tag, char kind)
     link.Close();
     switch (outcome) {
     case TesselLink::SendOutcome::Sent:
-        ShowMessage(IDS_PROGRAM_SENT, MsgIcon::Information);
+        // Where it went: the instrument and the server are sent to alike.
+        ShowMessage(server ? IDS_PROGRAM_SENT_TO_SERVER : IDS_PROGRAM_SENT_TO_INSTRUMENT,
+                    MsgIcon::Information);
         return true;
     case TesselLink::SendOutcome::MayHaveStored:
         // "Not sent" could be untrue: the program may be stored.
@@ -175,7 +177,8 @@ bool Document::DownloadProgram(const std::string &tag, char kind)
         tellPortLost(server ? IDS_SERVER_SEND_LOST_NOT_SENT : IDS_SEND_LOST_NOT_SENT,
                      link.PortName());
     else
-        ShowMessage(IDS_PROGRAM_NOT_SENT, MsgIcon::Information);
+        ShowMessage(server ? IDS_PROGRAM_NOT_SENT_TO_SERVER : IDS_PROGRAM_NOT_SENT_TO_INSTRUMENT,
+                    MsgIcon::Information);
     return false;
 }
 

@@ -105,6 +105,28 @@ double NominalLower(float nominal, float minusPercent)
     return n - n * AsPercentWritten(minusPercent) / 100.0;
 }
 
+NominalFault NominalPercentFault(
+    float nominal, float minusPercent, float plusPercent, float min, float max)
+{
+    if (!InBounds(nominal, min, max))
+        return NominalFault::Nominal;
+    if (AboveMaximum(NominalUpper(nominal, plusPercent), max))
+        return NominalFault::Upper;
+    if (BelowMinimum(NominalLower(nominal, minusPercent), min))
+        return NominalFault::Lower;
+    return NominalFault::Within;
+}
+
+bool NominalPercentInPair(
+    const CTestContainer *c, int pair, float nominal, float minusPercent, float plusPercent)
+{
+    if (!c)
+        return false;
+    const TesterRange &r = c->m_Limits.GetPair(pair);
+    return NominalPercentFault(nominal, minusPercent, plusPercent, r.min, r.max)
+           == NominalFault::Within;
+}
+
 bool InPair(const CTestContainer *c, int pair, float value)
 {
     if (!c)

@@ -53,6 +53,22 @@ float ShownMaximum(float max);
 double NominalUpper(float nominal, float plusPercent);
 double NominalLower(float nominal, float minusPercent);
 
+// A nominal with percentage tolerances held to the tester's range: the
+// nominal itself, then the effective upper limit, then the effective lower
+// limit, each as above. What lies outside first, or Within. A nominal in
+// range whose tolerance takes an effective limit past a bound, by any
+// amount, is outside: the instrument would judge the part against a limit
+// it cannot measure to. The parameter windows refuse such a step on OK,
+// and the steps' range checks, run when a program is opened and before it
+// is sent, fail it: the same answer at every edge.
+enum class NominalFault { Within, Nominal, Upper, Lower };
+NominalFault NominalPercentFault(
+    float nominal, float minusPercent, float plusPercent, float min, float max);
+// The same against tester-range pair `pair`: true when Within; false
+// without a container.
+bool NominalPercentInPair(
+    const CTestContainer *c, int pair, float nominal, float minusPercent, float plusPercent);
+
 // Percentage tolerances: 0..kMaxTolerance.
 inline constexpr float kMaxTolerance = 99.99f;
 bool ToleranceInRange(float tolerance);

@@ -1308,3 +1308,10 @@ inline constexpr int IDS_MODEL_ANSWER_DAMAGED = 89523;
 // with an access key of their own, the same in every window.
 inline constexpr int IDS_TLB_LOW_ADD = 89650;
 inline constexpr int IDS_TLB_LOW_REMOVE = 89651;
+
+// The outcome of a send, naming where the program went: the instrument or
+// the program server.
+inline constexpr int IDS_PROGRAM_SENT_TO_INSTRUMENT = 89700;
+inline constexpr int IDS_PROGRAM_SENT_TO_SERVER = 89701;
+inline constexpr int IDS_PROGRAM_NOT_SENT_TO_INSTRUMENT = 89702;
+inline constexpr int IDS_PROGRAM_NOT_SENT_TO_SERVER = 89703;

@@ -179,7 +179,9 @@ bool CLimitBlock::LimitsInRange(const LimitRules &rules,
     case 'V':
         return in(m_fLowerLimit) && in(m_fUpperLimit);
     case 'P':
-        return in(m_fNominal)
+        // The effective limits too, by the rule the windows hold them to.
+        return range::NominalPercentInPair(
+                   c, limitPair, m_fNominal, m_fMinusTolerance, m_fPlusTolerance)
                && (!rules.checkTolerances
                    || (range::ToleranceInRange(m_fMinusTolerance)
                        && range::ToleranceInRange(m_fPlusTolerance)));

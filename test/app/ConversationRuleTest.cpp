@@ -305,7 +305,7 @@ private slots:
                  qPrintable(QString::number(a.box.clock.NowMs() - released)));
         switch (command) {
         case ID_DOWNLOAD_CHECKED:
-            QCOMPARE(a.box.messages.Ids(), std::vector<int>{IDS_PROGRAM_SENT});
+            QCOMPARE(a.box.messages.Ids(), std::vector<int>{IDS_PROGRAM_SENT_TO_INSTRUMENT});
             QVERIFY(a.sim.Program().has_value());
             QVERIFY(!a.sim.Program()->empty());
             QCOMPARE(a.program(), sentProgram);
@@ -424,7 +424,7 @@ private slots:
         const qsizetype windowsBefore = a.shown.names.size();
         QVERIFY(a.frame().RunCommand(ID_DOWNLOAD_CHECKED));
         QVERIFY(heldInside);
-        QCOMPARE(a.box.messages.Ids(), std::vector<int>{IDS_PROGRAM_SENT});
+        QCOMPARE(a.box.messages.Ids(), std::vector<int>{IDS_PROGRAM_SENT_TO_INSTRUMENT});
         QVERIFY(a.sim.Program() == before);
         QCOMPARE(a.shown.names.size(), windowsBefore);
         // The program is still there when the command has told its outcome.

@@ -413,7 +413,8 @@ const PassedOn kPassedOn[] = {
 // opens the page of the window or the command that shows them.
 const int kLeftOut[] = {
     // Outcomes and notes that leave nothing to put right.
-    IDS_PROGRAM_SENT,
+    IDS_PROGRAM_SENT_TO_INSTRUMENT,
+    IDS_PROGRAM_SENT_TO_SERVER,
     IDS_COMPENSATION_DONE,
     IDS_DLG_COMPENSATION_DONE,
     IDS_NO_COMPENSATION,
@@ -956,7 +957,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&options));
         shown.clear();
         helpkeytest::whenModalPressF1(s, shown, CHelpPages::kProgramOptions);
-        ShowMessage(IDS_PROGRAM_SENT, MsgIcon::Information);
+        ShowMessage(IDS_PROGRAM_SENT_TO_INSTRUMENT, MsgIcon::Information);
         QCOMPARE(shown, QStringLiteral("QMessageBox"));
         s.doc().SetModifiedFlag(false);
     }

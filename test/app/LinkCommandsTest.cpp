@@ -35,7 +35,6 @@
 namespace linkcommandstest {
 
 // Message numbers of the document's commands (the core's own).
-constexpr int kProgramSent = 11;
 constexpr int kServerSaysNotFound = 89;
 constexpr int kWrongPassword = 315;
 constexpr int kSendingStatus = 10;
@@ -220,7 +219,7 @@ private slots:
         linkcommandstest::Watcher watcher;
         QVERIFY(b.doc.OnDownloadToServer());
         QVERIFY(b.sim.ServerProgram("TX1").has_value());
-        QCOMPARE(b.messages.Ids(), std::vector<int>{linkcommandstest::kProgramSent});
+        QCOMPARE(b.messages.Ids(), std::vector<int>{IDS_PROGRAM_SENT_TO_SERVER});
         QVERIFY(watcher.sawWaitCursor);
         QVERIFY(watcher.statuses.contains(CTemplateDialog::text(10)));
         QVERIFY(b.Usable());
@@ -294,7 +293,7 @@ private slots:
         QTest::addColumn<QList<int>>("messages");
         QTest::addColumn<int>("status");
         QTest::newRow("download with checks")
-            << "download" << true << QList<int>{linkcommandstest::kProgramSent}
+            << "download" << true << QList<int>{IDS_PROGRAM_SENT_TO_INSTRUMENT}
             << linkcommandstest::kSendingStatus;
         QTest::newRow("download refused")
             << "download" << false << QList<int>{linkcommandstest::kControlRefused}

@@ -18,7 +18,9 @@
 #include "TestEnvironment.h"
 #include "TrialRunner.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -122,6 +124,55 @@ private slots:
         QCOMPARE(p.messages.Ids(), std::vector<int>{IDS_PORT_OPENS});
         linkdialogstest::click(d, 1);
         QCOMPARE(target, p.sim.SlavePath());
+    }
+
+    // The port typed is the port taken: Enter takes the entry as it stands,
+    // never a listed port it was completed to - a longer one that begins
+    // with it, or one that differs in case alone.
+    void enterTakesThePortAsTyped_data()
+    {
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a longer name beginning with it") << "pts/19"
+                                                         << "pts/1";
+        QTest::newRow("a name differing in case alone") << "ttyUSB0"
+                                                        << "ttyusb0";
+    }
+    void enterTakesThePortAsTyped()
+    {
+        QFETCH(QString, listed);
+        QFETCH(QString, typed);
+        linkdialogstest::Ports p;
+        std::filesystem::create_directory(p.folder.File("pts"));
+        // The listed port is the application's, so that the list holds it
+        // whether it opens or not; the one typed opens.
+        const std::string listedPort = p.folder.File(listed.toStdString());
+        const std::string typedPort = p.folder.File(typed.toStdString());
+        std::filesystem::create_symlink(p.sim.SlavePath(), typedPort);
+        TheApp().m_strComPort = listedPort;
+        std::string target = listedPort;
+        CCommsDialog d(&target, nullptr, p.folder.Path());
+        QVERIFY(p.Listed(d).contains(QString::fromStdString(listedPort)));
+        QVERIFY(!p.Listed(d).contains(QString::fromStdString(typedPort)));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QLineEdit *entry = d.control<QComboBox>(CCommsDialog::kPortList)->lineEdit();
+        entry->selectAll();
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        QTest::keyClicks(entry, QString::fromStdString(typedPort));
+        QCOMPARE(entry->text(), QString::fromStdString(typedPort));
+        // The longer port is offered below the entry, not written into it.
+        QWidget *offered = entry->completer()->popup();
+        QCOMPARE(offered->isVisible(), listed.startsWith(typed));
+        if (offered->isVisible()) {
+            apptest::SaveScreenshot(d, "serial-port-typed");
+            apptest::SaveScreenshot(*offered, "serial-port-completions");
+        }
+        QTest::keyClick(entry, Qt::Key_Return);
+        QVERIFY(p.messages.Ids().empty());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(TheApp().m_strComPort, typedPort);
+        QCOMPARE(target, typedPort);
     }
 
     void cancelAfterAFailedOkKeepsTheChosenPort()

@@ -36,7 +36,6 @@ using apptest::Sandbox;
 
 // Message numbers of the document's commands.
 constexpr int kNoProgramReceived = 9;
-constexpr int kProgramSent = 11;
 constexpr int kCompensationDone = 25;
 constexpr int kRunFailed = 41;
 constexpr int kCompensationNoAnswer = 101;
@@ -153,13 +152,13 @@ private slots:
         QTest::addColumn<QString>("partNameAfter");
         QTest::newRow("download with the checks")
             << ID_DOWNLOAD_CHECKED << ""
-            << "" << QList<int>{} << QList<int>{menucommandstest::kProgramSent} << "TX1042";
+            << "" << QList<int>{} << QList<int>{IDS_PROGRAM_SENT_TO_INSTRUMENT} << "TX1042";
         QTest::newRow("send to the server, no password")
             << ID_DOWNLOAD_TO_SERVER << ""
-            << "" << QList<int>{} << QList<int>{menucommandstest::kProgramSent} << "TX1042";
+            << "" << QList<int>{} << QList<int>{IDS_PROGRAM_SENT_TO_SERVER} << "TX1042";
         QTest::newRow("send to the server with its password")
             << ID_DOWNLOAD_TO_SERVER << "SECRET"
-            << "" << QList<int>{} << QList<int>{menucommandstest::kProgramSent} << "TX1042";
+            << "" << QList<int>{} << QList<int>{IDS_PROGRAM_SENT_TO_SERVER} << "TX1042";
         QTest::newRow("fetch from the instrument")
             << ID_UPLOAD_FROM_INSTRUMENT << ""
             << "" << QList<int>{} << QList<int>{} << "STORED";

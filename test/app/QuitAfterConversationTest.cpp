@@ -177,7 +177,7 @@ const std::vector<Point> &points()
     const auto send = command(ID_DOWNLOAD_CHECKED);
     const auto nothing = [](App &) {};
     static const std::vector<Point> all = {
-        {"sent", nothing, send, "A_ACK_PROG_E", {IDS_PROGRAM_SENT}},
+        {"sent", nothing, send, "A_ACK_PROG_E", {IDS_PROGRAM_SENT_TO_INSTRUMENT}},
         {"unconfirmed",
          [](App &a) { a.sim.SetFault("E_PROG_A,2", Fault{Fault::Silent}); },
          send,
@@ -194,7 +194,7 @@ const std::vector<Point> &points()
          [](App &a) { a.sim.SetServer(true, ""); },
          command(ID_DOWNLOAD_TO_SERVER),
          "S_ACK_PROG_E",
-         {IDS_PROGRAM_SENT}},
+         {IDS_PROGRAM_SENT_TO_SERVER}},
         {"nothing fetched",
          [](App &a) { a.sim.SetProgram(std::nullopt); },
          command(ID_UPLOAD_FROM_INSTRUMENT),

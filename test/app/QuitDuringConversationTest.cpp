@@ -465,7 +465,8 @@ const std::vector<Point> &points()
 {
     const auto send = command(ID_DOWNLOAD_CHECKED);
     const auto compensate = command(ID_MEASURE_COMPENSATION);
-    const std::vector<int> sentSaid = {IDS_PROGRAM_SENT};
+    const std::vector<int> sentSaid = {IDS_PROGRAM_SENT_TO_INSTRUMENT};
+    const std::vector<int> serverSaid = {IDS_PROGRAM_SENT_TO_SERVER};
     const std::vector<int> compensationSaid
         = {IDS_ASK_SHORT_COMPENSATION, IDS_ASK_OPEN_COMPENSATION, IDS_COMPENSATION_DONE};
     static const std::vector<Point> all = {
@@ -550,7 +551,7 @@ const std::vector<Point> &points()
              0,
              withServer,
              command(ID_DOWNLOAD_TO_SERVER),
-             sentSaid,
+             serverSaid,
              serverStored),
         dialog(
             "server password question",
@@ -560,14 +561,14 @@ const std::vector<Point> &points()
                 typeInto(dialog, CGetServerPasswordDialog::kEntry, "secret");
             },
             command(ID_DOWNLOAD_TO_SERVER),
-            sentSaid,
+            serverSaid,
             serverStored),
         held("server acknowledgement",
              "E_PROG_S,2",
              0,
              withServer,
              command(ID_DOWNLOAD_TO_SERVER),
-             sentSaid,
+             serverSaid,
              serverStored),
         dialog("server fetch part name",
                serverHoldsTX7100,

@@ -57,7 +57,7 @@ private slots:
         for (const char *language : {"English", "German", "Italian"}) {
             const QString l = QString::fromLatin1(language);
             QTest::addRow("%s, acknowledged", language)
-                << l << false << -1 << true << int(IDS_PROGRAM_SENT) << info;
+                << l << false << -1 << true << int(IDS_PROGRAM_SENT_TO_INSTRUMENT) << info;
             QTest::addRow("%s, silent", language)
                 << l << false << int(Fault::Silent) << true << int(IDS_SEND_UNCONFIRMED) << warning;
             QTest::addRow("%s, server silent", language)
@@ -72,8 +72,9 @@ private slots:
         QTest::newRow("English, zero byte in the tag")
             << QStringLiteral("English") << false << int(Fault::ZeroByte) << true
             << int(IDS_SEND_UNCONFIRMED) << warning;
-        QTest::newRow("English, refused") << QStringLiteral("English") << false << int(Fault::Error)
-                                          << false << int(IDS_PROGRAM_NOT_SENT) << info;
+        QTest::newRow("English, refused")
+            << QStringLiteral("English") << false << int(Fault::Error) << false
+            << int(IDS_PROGRAM_NOT_SENT_TO_INSTRUMENT) << info;
     }
 
     void theBoxSaysWhatTheSimulatorStored()

@@ -480,7 +480,7 @@ private slots:
             QVERIFY2(KeysIn(w.frame()), name);
         }
         // Nothing but the send's own word that the program went.
-        QCOMPARE(w.said(), QString::number(IDS_PROGRAM_SENT));
+        QCOMPARE(w.said(), QString::number(IDS_PROGRAM_SENT_TO_INSTRUMENT));
     }
 };
 

@@ -116,9 +116,9 @@ const std::vector<Point> &points()
         {"the outcome of a send",
          [](apptest::SampleApp &) {},
          ID_DOWNLOAD_CHECKED,
-         IDS_PROGRAM_SENT,
+         IDS_PROGRAM_SENT_TO_INSTRUMENT,
          QMessageBox::Ok,
-         {IDS_PROGRAM_SENT}},
+         {IDS_PROGRAM_SENT_TO_INSTRUMENT}},
         {"a question of the compensation",
          [](apptest::SampleApp &a) {
              // The instrument holds a program to compensate.

@@ -442,7 +442,7 @@ void Soak(Bench &bench)
         const bool sent
             = bench.SendUnderEvents(kSendWaits[size_t(round) % std::size(kSendWaits)], nextEnd());
         bench.EndCarriedOut("soak send");
-        bench.Expect("soak send", sent, {IDS_PROGRAM_SENT, IDS_ASK_TO_SAVE});
+        bench.Expect("soak send", sent, {IDS_PROGRAM_SENT_TO_INSTRUMENT, IDS_ASK_TO_SAVE});
         bench.box.messages.Clear();
         bench.EndIn("A_PROG_E", nextEnd());
         const bool fetched = bench.Fetch(true);
@@ -478,7 +478,7 @@ void Soak(Bench &bench)
     bench.Doc().WriteProgram(program);
     bench.SendUnderEvents("A_ACK_PROG_E", End::Quit);
     const std::vector<int> ids = bench.box.messages.Ids();
-    const bool sent = std::find(ids.begin(), ids.end(), IDS_PROGRAM_SENT) != ids.end()
+    const bool sent = std::find(ids.begin(), ids.end(), IDS_PROGRAM_SENT_TO_INSTRUMENT) != ids.end()
                       && bench.sim.Program() == program;
     const bool openAfterSend = bench.box.App().MainFrame()->isVisible();
     const bool ended
@@ -541,8 +541,9 @@ int main(int argc, char **argv)
         bench.Measure("model query", &Bench::ModelQuery);
         bench.Measure("trial measurement", &Bench::TrialMeasurement);
         // A program sent is confirmed with a message of its own.
-        bench.Measure(
-            "send 100 steps", [&] { return bench.Run(ID_DOWNLOAD_CHECKED); }, {IDS_PROGRAM_SENT});
+        bench.Measure("send 100 steps",
+                      [&] { return bench.Run(ID_DOWNLOAD_CHECKED); },
+                      {IDS_PROGRAM_SENT_TO_INSTRUMENT});
         bench.Measure("fetch 100 steps", [&] { return bench.Fetch(); });
     }
     if (soaking)

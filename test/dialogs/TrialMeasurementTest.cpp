@@ -6,6 +6,7 @@
 #include "DialogHarness.h"
 #include "DriveLevelDialog.h"
 #include "InductanceLimits.h"
+#include "LanguagePack.h"
 #include "ProgressWindow.h"
 #include "QtTestMain.h"
 #include "SerialPort.h"
@@ -13,6 +14,10 @@
 #include "StringIds.h"
 
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace trialmeasurementtest {
 using Dlg = CDriveLevelDialog;
@@ -471,15 +476,41 @@ private slots:
         QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_DLG_NO_ACKNOWLEDGEMENT});
     }
 
-    void portThatDoesNotOpenIsReported()
+    // A port that does not open - gone, or locked by another program - is
+    // told in one box, the port's, with its reason, as Fetch, Send and Run
+    // tell it: no second box says that the link did not open.
+    void portThatDoesNotOpenIsReportedOnce_data()
     {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("gone") << false << int(IDS_PORT_MISSING);
+        QTest::newRow("locked by another program") << true << int(IDS_PORT_IN_USE);
+    }
+    void portThatDoesNotOpenIsReportedOnce()
+    {
+        QFETCH(bool, locked);
+        QFETCH(int, reason);
         trialmeasurementtest::Trial t;
-        TheApp().m_strComPort = "/dev/tessel-no-such-port";
+        int other = -1;
+        if (locked) {
+            other = ::open(TheApp().m_strComPort.c_str(), O_RDWR | O_NOCTTY);
+            QVERIFY(other >= 0 && ::flock(other, LOCK_EX | LOCK_NB) == 0);
+        } else {
+            TheApp().m_strComPort = "/dev/tessel-no-such-port";
+        }
         t.h.Click(trialmeasurementtest::kMeasure);
-        // The link's own messages first, then the dialog's.
-        const auto ids = t.h.messages.Ids();
-        QVERIFY(ids.size() >= 2);
-        QCOMPARE(ids.back(), IDS_DLG_LINK_NOT_OPENED);
+        if (other >= 0)
+            ::close(other);
+        QCOMPARE(t.h.messages.Ids(), std::vector<int>{IDS_PORT_NOT_OPENED});
+        // The box says why: the reason's words around the port's name.
+        const std::string why = LoadString(reason);
+        const std::string &said = t.h.messages.Messages().front().extra;
+        const size_t name = why.find("%s");
+        QVERIFY(name != std::string::npos);
+        QCOMPARE(said.substr(0, name), why.substr(0, name));
+        QVERIFY(said.find(why.substr(name + 2, why.find('\n') - name - 2)) != std::string::npos);
+        QVERIFY(t.sim.TrialLines().empty());
+        QCOMPARE(t.h.Text(trialmeasurementtest::Dlg::kLowerEdit), QStringLiteral("90"));
     }
 
     void buttonsAreDisabledWhileTheLinkTalks()

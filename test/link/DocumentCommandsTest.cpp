@@ -104,7 +104,7 @@ TEST_F(DocumentCommands, AProgramThatPassesItsChecksIsSent)
     Stub("TRIM");
     EXPECT_TRUE(doc->OnDownloadChecked());
     EXPECT_EQ(TheApp().m_strTesterType, "KM4100");
-    EXPECT_EQ(messages.Ids(), std::vector<int>{11});
+    EXPECT_EQ(messages.Ids(), std::vector<int>{IDS_PROGRAM_SENT_TO_INSTRUMENT});
     EXPECT_EQ(sim.Program(), Written());
     const std::vector<std::string> expected
         = {"$IDN", "$IDN", "E_MAX_FREQ_A", "E_HARDWARE_A", "E_MAX_BIAS_A", "E_RQ_CTRL"};
@@ -428,7 +428,7 @@ TEST_F(DocumentCommands, UnansweredLimitsRefuseNothing)
     Stub("LS").m_fFrequency = 999999.0f;
     Stub("LSB").m_fBiasCurrent = 0.4f;
     EXPECT_TRUE(doc->OnDownloadChecked());
-    EXPECT_EQ(messages.Ids(), std::vector<int>{11});
+    EXPECT_EQ(messages.Ids(), std::vector<int>{IDS_PROGRAM_SENT_TO_INSTRUMENT});
 }
 
 struct TestCheckCase
@@ -516,7 +516,8 @@ TEST_F(DocumentCommands, WhatTheModelCanRunPasses)
         test.m_fBiasCurrent = c.bias;
         messages.Clear();
         EXPECT_TRUE(doc->OnDownloadChecked()) << c.model << " " << c.keyword;
-        EXPECT_EQ(messages.Ids(), std::vector<int>{11}) << c.model << " " << c.keyword;
+        EXPECT_EQ(messages.Ids(), std::vector<int>{IDS_PROGRAM_SENT_TO_INSTRUMENT})
+            << c.model << " " << c.keyword;
     }
 }
 
@@ -586,13 +587,13 @@ TEST_P(SendOutcome, IsWhatTheInstrumentDid)
     sim.SetFault("E_PROG_A,2", c.fault);
     sim.SetFault("E_PROG_S,2", c.fault);
 
-    EXPECT_EQ(doc->OnDownloadChecked(), c.instrumentMessage == IDS_PROGRAM_SENT);
+    EXPECT_EQ(doc->OnDownloadChecked(), c.instrumentMessage == IDS_PROGRAM_SENT_TO_INSTRUMENT);
     EXPECT_EQ(sim.Program() == Written(), c.stored);
     ASSERT_EQ(messages.Ids(), std::vector<int>{c.instrumentMessage});
     EXPECT_EQ(messages.Messages()[0].icon, c.icon);
 
     messages.Clear();
-    EXPECT_EQ(doc->OnDownloadToServer(), c.serverMessage == IDS_PROGRAM_SENT);
+    EXPECT_EQ(doc->OnDownloadToServer(), c.serverMessage == IDS_PROGRAM_SENT_TO_SERVER);
     EXPECT_EQ(sim.ServerProgram("TX1") == Written(), c.stored);
     ASSERT_EQ(messages.Ids(), std::vector<int>{c.serverMessage});
     EXPECT_EQ(messages.Messages()[0].icon, c.icon);
@@ -600,12 +601,13 @@ TEST_P(SendOutcome, IsWhatTheInstrumentDid)
     EXPECT_EQ(progress.open, 0);
     EXPECT_EQ(cursor.m_nWaitDepth, 0);
 
-    // Told in every language.
+    // Told in every language, each saying where the program went.
     for (const char *language : {"English", "German", "Italian"}) {
         CLanguagePack pack;
         ASSERT_TRUE(pack.LoadFromFolder(TESSEL_LANGUAGES_DIR, language));
         EXPECT_FALSE(pack.GetString(c.instrumentMessage).empty()) << language;
         EXPECT_FALSE(pack.GetString(c.serverMessage).empty()) << language;
+        EXPECT_NE(pack.GetString(c.instrumentMessage), pack.GetString(c.serverMessage)) << language;
     }
 }
 
@@ -614,14 +616,14 @@ INSTANTIATE_TEST_SUITE_P(Cases,
                          ::testing::Values(SendOutcomeCase{"Acknowledged",
                                                            Fault{Fault::Silent, 0, 0, 0},
                                                            true,
-                                                           IDS_PROGRAM_SENT,
-                                                           IDS_PROGRAM_SENT,
+                                                           IDS_PROGRAM_SENT_TO_INSTRUMENT,
+                                                           IDS_PROGRAM_SENT_TO_SERVER,
                                                            MsgIcon::Information},
                                            SendOutcomeCase{"Refused",
                                                            Fault{Fault::Error, 4},
                                                            false,
-                                                           IDS_PROGRAM_NOT_SENT,
-                                                           IDS_PROGRAM_NOT_SENT,
+                                                           IDS_PROGRAM_NOT_SENT_TO_INSTRUMENT,
+                                                           IDS_PROGRAM_NOT_SENT_TO_SERVER,
                                                            MsgIcon::Information},
                                            SendOutcomeCase{"Silent",
                                                            Fault{Fault::Silent},
@@ -733,7 +735,7 @@ TEST_P(LostPort, EndsTheCommandAtOnce)
         EXPECT_EQ(Written(), before);
     } else {
         EXPECT_TRUE(doc->OnDownloadChecked());
-        EXPECT_EQ(messages.Ids(), std::vector<int>{11});
+        EXPECT_EQ(messages.Ids(), std::vector<int>{IDS_PROGRAM_SENT_TO_INSTRUMENT});
         EXPECT_EQ(sim.Program(), before);
     }
 }
@@ -768,7 +770,7 @@ TEST_F(DocumentCommands, AServerWithoutPasswordTakesTheProgramUnasked)
     EXPECT_TRUE(doc->OnDownloadToServer());
     EXPECT_EQ(linkDialogs.passwordAsked, 0);
     EXPECT_EQ(sim.ServerProgram("TX1"), Written());
-    EXPECT_EQ(messages.Ids(), std::vector<int>{11});
+    EXPECT_EQ(messages.Ids(), std::vector<int>{IDS_PROGRAM_SENT_TO_SERVER});
     EXPECT_TRUE(ReceivedWith("E_RQ_CTRL").empty());
     EXPECT_TRUE(ReceivedWith("$IDN").empty()) << "no check against the instrument";
 }
@@ -808,7 +810,7 @@ TEST_P(ServerDownload, AsksForThePasswordTheServerHas)
 INSTANTIATE_TEST_SUITE_P(
     Cases,
     ServerDownload,
-    ::testing::Values(ServerCase{"Right", "SECRET", "SECRET", {11}, true},
+    ::testing::Values(ServerCase{"Right", "SECRET", "SECRET", {IDS_PROGRAM_SENT_TO_SERVER}, true},
                       ServerCase{"Wrong", "SECRET", "SECRE", {315}, false},
                       ServerCase{"CaseMatters", "Secret", "SECRET", {315}, false},
                       ServerCase{"Cancelled", "SECRET", std::nullopt, {}, false}),

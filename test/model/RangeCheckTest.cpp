@@ -151,6 +151,36 @@ TEST(RangeRule, EffectiveLimitsAreThoseOfTheFile)
     }
 }
 
+// A nominal with percentage tolerances is within the range when the nominal
+// and both its effective limits are; the first that is not is named, the
+// nominal before the upper limit before the lower, as a window tells them.
+TEST(RangeRule, NominalWithPercentagesNamesWhatLiesOutside)
+{
+    using F = range::NominalFault;
+    const struct
+    {
+        float nominal;
+        float minus;
+        float plus;
+        F fault;
+    } cases[] = {
+        {1e6f, 0.0f, 0.0f, F::Within},   // on the maximum
+        {1e6f, 0.0f, 5.0f, F::Upper},    // an LS step of 1.0000M and 5 %
+        {1e6f, 0.0f, 0.005f, F::Within}, // written 00.00
+        {8e5f, 0.0f, 25.0f, F::Within},  // the upper limit on the maximum
+        {8e5f, 0.0f, 25.01f, F::Upper},
+        {2e-9f, 50.0f, 0.0f, F::Within}, // the lower limit on the minimum
+        {2e-9f, 50.01f, 0.0f, F::Lower},
+        {1e6f, 50.01f, 5.0f, F::Upper}, // the upper limit first
+        {1.0001e6f, 0.0f, 0.0f, F::Nominal},
+        {1.0001e6f, 99.0f, 5.0f, F::Nominal}, // the nominal first
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(range::NominalPercentFault(c.nominal, c.minus, c.plus, 1e-9f, 1e6f), c.fault)
+            << c.nominal << " -" << c.minus << " +" << c.plus;
+    }
+}
+
 // A bound a message states is one the rule takes, and the nearest such:
 // a maximum rounded down and a minimum up at five digits, a bound that is
 // a five-digit number itself as it is.

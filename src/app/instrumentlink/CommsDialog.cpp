@@ -9,6 +9,7 @@
 #include "StringIds.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -54,6 +55,15 @@ CCommsDialog::CCommsDialog(std::string *target, QWidget *parent, const std::stri
     auto *combo = control<QComboBox>(kPortList);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // The port is the one typed: the ports listed are offered below the
+    // entry as it is typed, never written into it, so that /dev/pts/1 stays
+    // itself beside /dev/pts/19 and Enter takes the entry as it stands; and
+    // a name that differs in case alone (/dev/ttyS0, /dev/ttys0) is another
+    // port.
+    auto *completer = new QCompleter(combo->model(), combo);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setCaseSensitivity(Qt::CaseSensitive);
+    combo->setCompleter(completer);
     combo->setMinimumContentsLength(28);
     int chosen = -1;
     const commsdialog::PortLister lister(TheApp().m_strComPort);

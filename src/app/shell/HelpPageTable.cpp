@@ -119,7 +119,6 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
     static constexpr MessagePage kPages[] = {
         // The port's messages, whichever command or window opened the port.
         {IDS_PORT_NOT_OPENED, P::kSerialPort},
-        {IDS_DLG_LINK_NOT_OPENED, P::kSerialPort},
         {IDS_PORT_MISSING, P::kSerialPort, "port"},
         {IDS_PORT_FAILED, P::kSerialPort, "port"},
         {IDS_PORT_NO_PERMISSION, P::kSerialPort, "dialout"},
@@ -190,7 +189,8 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         // The program server's password.
         {IDS_WRONG_PASSWORD, P::kProgramServer, "password"},
         // What a lost connection means for a program being sent.
-        {IDS_PROGRAM_NOT_SENT, P::kSendProgram, "sending"},
+        {IDS_PROGRAM_NOT_SENT_TO_INSTRUMENT, P::kSendProgram, "sending"},
+        {IDS_PROGRAM_NOT_SENT_TO_SERVER, P::kProgramServer, "send"},
         {IDS_SEND_OUTCOME_UNKNOWN, P::kSendProgram, "lost-after"},
         {IDS_SERVER_SEND_OUTCOME_UNKNOWN, P::kProgramServer, "send"},
         // A program sent whole whose confirmation could not be read.

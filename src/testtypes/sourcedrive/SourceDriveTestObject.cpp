@@ -45,7 +45,9 @@ void CSourceDriveTestObject::ListDrive(CTestListing &listing) const
                 + "Hz\n");
 }
 
-bool CSourceDriveTestObject::InRange(const LimitRules &rules, const CTestContainer *c) const
+bool CSourceDriveTestObject::InRange(const LimitRules &rules,
+                                     const CTestContainer *c,
+                                     int limitOffset) const
 {
     const SourceDriveType &d = Type();
     const bool drive = Type().fromInstrument && m_cSourceType == 'C'
@@ -54,5 +56,5 @@ bool CSourceDriveTestObject::InRange(const LimitRules &rules, const CTestContain
                            : range::InPair(c, d.voltagePair, m_fLevel);
     return drive && range::InPair(c, d.frequencyPair, m_fFrequency)
            && range::UserOffsetInPair(*this, c, d.offsetPair)
-           && LimitsInRange(rules, c, d.limitPair);
+           && LimitsInRange(rules, c, d.limitPair + limitOffset);
 }

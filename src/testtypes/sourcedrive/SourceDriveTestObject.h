@@ -62,8 +62,10 @@ protected:
     // The drive, the frequency, the user offset and the limits against their
     // pairs. A current drive ('C') checks the level against the current pair
     // and the second level against the voltage pair; any other drive checks
-    // the level against the voltage pair.
-    bool InRange(const LimitRules &rules, const CTestContainer *c) const;
+    // the level against the voltage pair. The limits are held to the pair
+    // `limitOffset` after the type's limit pair (a voltage step's measure
+    // type chooses it).
+    bool InRange(const LimitRules &rules, const CTestContainer *c, int limitOffset = 0) const;
 
 private:
     const SourceDriveType *m_type;

@@ -107,7 +107,11 @@ bool CVoltageTestObject::ReadLine(const std::string &line)
 
 bool CVoltageTestObject::CheckLimits(const CTestContainer *c) const
 {
-    return InRange(voltagestep::kLimits, c);
+    // Each measure type has its limit pair, as the window holds the limits
+    // to: 'A' the first, 'D' the second, 'R' the third; a letter the
+    // readers refuse, as 'A'.
+    const size_t type = std::string_view("ADR").find(m_cMeasureType);
+    return InRange(voltagestep::kLimits, c, type == std::string_view::npos ? 0 : int(type));
 }
 
 void CVoltageTestObject::GetListing(int index, std::string &out) const

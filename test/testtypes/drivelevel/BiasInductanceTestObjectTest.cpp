@@ -229,6 +229,10 @@ TEST(BiasInductance, RangeCheckAtAndJustPastEachBound)
         for (const auto &b : bounds) {
             const auto passes = [&](float value) {
                 auto step = InRange(keyword, b.drive, b.mode);
+                // The nominal alone at its bounds: the limits its tolerances
+                // give are held to the range too.
+                if (b.member == &S::m_fNominal)
+                    asBias(*step).m_fMinusTolerance = asBias(*step).m_fPlusTolerance = 0.0f;
                 asBias(*step).*b.member = value;
                 return step->CheckLimits(&c);
             };

@@ -246,6 +246,11 @@ TEST(DriveLevel, RangeCheckAtAndJustPastEachBound)
         for (const Bound &b : type.bounds) {
             const auto passes = [&](float value) {
                 auto step = InRange(type.keyword, b.drive, b.mode);
+                // The nominal alone at its bounds: the limits its tolerances
+                // give are held to the range too.
+                if (b.member == &CDriveLevelTestObject::m_fNominal)
+                    AsDriveLevel(*step).m_fMinusTolerance = AsDriveLevel(*step).m_fPlusTolerance
+                        = 0.0f;
                 AsDriveLevel(*step).*b.member = value;
                 return step->CheckLimits(&c);
             };
@@ -274,15 +279,19 @@ TEST(DriveLevel, RangeCheckOfTheLimitModes)
         {"LS", 'L', &S::m_fLowerLimit, 2e6f, true},
         {"LS", 'P', &S::m_fLowerLimit, 2e6f, true},
         {"LS", 'V', &S::m_fNominal, 2e6f, true},
-        // The inductance types check their tolerances against 0..99.99, QL and D not at all.
+        // The inductance types check their tolerances against 0..99.99, QL
+        // and D not for their own size; for every type the limits they give
+        // (here of a nominal of 0.015) lie within the range.
         {"LS", 'P', &S::m_fPlusTolerance, 99.99f, true},
         {"LS", 'P', &S::m_fPlusTolerance, 100.0f, false},
         {"LP", 'P', &S::m_fMinusTolerance, 100.0f, false},
         {"LP", 'P', &S::m_fMinusTolerance, -0.01f, false},
         {"LP", 'P', &S::m_fMinusTolerance, 0.0f, true},
         {"QL", 'P', &S::m_fPlusTolerance, 150.0f, true},
-        {"D", 'P', &S::m_fMinusTolerance, 150.0f, true},
+        {"D", 'P', &S::m_fPlusTolerance, 150.0f, true},
         {"D", 'P', &S::m_fMinusTolerance, -5.0f, true},
+        // 0.015 less 95 % is 0.00075, below D's range of 0.001 to 1000.
+        {"D", 'P', &S::m_fMinusTolerance, 95.0f, false},
         // A lower limit above the upper one is not refused.
         {"LS", 'V', &S::m_fLowerLimit, 0.5f, true},
         {"QL", 'V', &S::m_fLowerLimit, 0.5f, true},

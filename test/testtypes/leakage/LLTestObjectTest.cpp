@@ -148,8 +148,11 @@ TEST(LL, RangeCheckAtAndPastEachBound)
     stepcases::BoundCheck<S> current(valid("CVN", "1.0000u, 2.0000u, "));
     current.AtAndPast(&S::m_fLevel, 2e-5f, 0.1f, "current level");
 
+    // The nominal alone at its bounds: the limits its tolerances give are
+    // held to the range too.
+    stepcases::BoundCheck<S>(valid("VPN", "10.000u, -00.00, 00.00, "))
+        .AtAndPast(&S::m_fNominal, 1e-9f, 1000.0f, "nominal");
     stepcases::BoundCheck<S> nominal(valid("VPN", "10.000u, -05.00, 05.00, "));
-    nominal.AtAndPast(&S::m_fNominal, 1e-9f, 1000.0f, "nominal");
     nominal.AtAndPast(
         &S::m_fMinusTolerance, 0.0f, 99.99f, "minus tolerance", stepcases::Written::Percent);
     nominal.AtAndPast(

@@ -185,8 +185,11 @@ TEST(LLU, RangeCheckAtAndPastEachBound)
         stepcases::BoundCheck<S>(level).AtAndPast(&S::m_fLevel, 0.001f, 5.0f, code);
     }
 
+    // The nominal alone at its bounds: the limits its tolerances give are
+    // held to the range too.
+    stepcases::BoundCheck<S>(valid("CNNP", "10.000u, -00.00, 00.00, "))
+        .AtAndPast(&S::m_fNominal, 1e-9f, 1000.0f, "nominal");
     stepcases::BoundCheck<S> nominal(valid("CNNP", "10.000u, -05.00, 05.00, "));
-    nominal.AtAndPast(&S::m_fNominal, 1e-9f, 1000.0f, "nominal");
     nominal.AtAndPast(
         &S::m_fMinusTolerance, 0.0f, 99.99f, "minus tolerance", stepcases::Written::Percent);
     nominal.AtAndPast(

@@ -143,10 +143,13 @@ TEST(LVOC, RangeCheckAtAndPastEachBound)
     typeD.AtAndPast(&S::m_fUpperLimit, 1e-4f, 900.0f, "upper limit");
     typeD.Expect(&S::m_fUpperLimit, 700.0f, true, "upper limit");
 
-    // The tolerances are never refused.
-    stepcases::BoundCheck<S> nominal(valid("APN", "1.0000, -05.00, 05.00, "));
+    // The nominal at its bounds with tolerances of 0: the limits the
+    // tolerances give are held to the range as well.
+    stepcases::BoundCheck<S> nominal(valid("APN", "1.0000, -00.00, 00.00, "));
     nominal.AtAndPast(&S::m_fNominal, 1e-4f, 650.0f, "nominal");
+    // A tolerance is not refused for its size, only for the limit it gives.
     nominal.Expect(&S::m_fPlusTolerance, 500.0f, true, "plus tolerance");
+    nominal.Expect(&S::m_fPlusTolerance, 65000.0f, false, "plus tolerance");
     nominal.Expect(&S::m_fMinusTolerance, -1.0f, true, "minus tolerance");
 
     stepcases::BoundCheck<S> lower(valid("DGN", "1.0000, "));

@@ -170,16 +170,19 @@ TEST(SURG, RangeCheckAtAndPastEachBound)
                             // The load compensation is not checked.
                             {&S::m_fLoadCompensation, -1e9f, true},
                         });
-    // The tolerances are never checked.
+    // The tolerances are not checked for their own size (a negative one,
+    // one past 99.99), only for the limits they give.
     S nominal = step;
     nominal.m_cLimitMode = 'P';
     nominal.m_fNominal = 1.0f;
-    nominal.m_fPlusTolerance = -5.0f;
-    nominal.m_fMinusTolerance = 500.0f;
+    nominal.m_fPlusTolerance = 500.0f;
+    nominal.m_fMinusTolerance = -5.0f;
     ExpectRangeCases<S>(nominal,
                         {
                             {&S::m_fNominal, 0.9e-5f, false},
                             {&S::m_fUpperLimit, 1e9f, true},
+                            {&S::m_fPlusTolerance, 1e6f, false},
+                            {&S::m_fMinusTolerance, 100.0f, false},
                         });
     S lower = step;
     lower.m_cLimitMode = 'G';

@@ -299,19 +299,34 @@ TEST(VOC, RangeCheckAtAndPastEachBound)
     steptest::DefaultContainer c;
     EXPECT_TRUE(odd.CheckLimits(&c));
 
-    // The same limits pair for every measurement type; the tolerances are not checked.
+    // Each measurement type has its limits pair, as the window holds them:
+    // 'A' and 'R' up to 650 V, 'D' up to 900 V.
+    for (const auto &[type, max] :
+         {std::pair('A', 650.0f), std::pair('D', 900.0f), std::pair('R', 650.0f)}) {
+        S typed = voltage;
+        typed.m_cMeasureType = type;
+        ExpectRangeCases<S>(typed,
+                            {{&S::m_fUpperLimit, max, true},
+                             {&S::m_fUpperLimit, steptest::WrittenPast(max, true), false}});
+    }
+
+    // The tolerances are not checked for their own size (a negative one,
+    // one past 99.99), only for the limits they give.
     S nominal = voltage;
     nominal.m_cLimitMode = 'P';
     nominal.m_cMeasureType = 'D';
     nominal.m_fNominal = 110.0f;
-    nominal.m_fMinusTolerance = 150.0f;
-    nominal.m_fPlusTolerance = -3.0f;
+    nominal.m_fMinusTolerance = -3.0f;
+    nominal.m_fPlusTolerance = 150.0f;
     ExpectRangeCases<S>(nominal,
                         {
-                            {&S::m_fNominal, 650.0f, true},
+                            {&S::m_fNominal, 260.0f, true},
                             {&S::m_fNominal, 800.0f, false},
                             {&S::m_fUpperLimit, 800.0f, true},
+                            {&S::m_fMinusTolerance, 100.0f, false},
                         });
+    nominal.m_fMinusTolerance = nominal.m_fPlusTolerance = 0.0f;
+    ExpectRangeCases<S>(nominal, {{&S::m_fNominal, 650.0f, true}});
     S other = voltage;
     other.m_cLimitMode = 'Q';
     other.m_fUpperLimit = 800.0f;

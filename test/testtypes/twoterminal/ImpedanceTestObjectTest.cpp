@@ -257,7 +257,11 @@ TYPED_TEST(ImpedanceTest, RangeCheckAtAndPastEachBound)
     const S amps = TestFixture::ReadStep(Line(t, 'C', 'P', 'N'));
     ASSERT_TRUE(amps.CheckLimits(&c));
     ExpectBounds<S>(amps, &S::m_fLevel, p + 1, c);
-    ExpectBounds<S>(amps, &S::m_fNominal, limits, c);
+    // The nominal alone at the bounds: the limits its tolerances give are
+    // held to the range too.
+    S nominal = amps;
+    nominal.m_fMinusTolerance = nominal.m_fPlusTolerance = 0.0f;
+    ExpectBounds<S>(nominal, &S::m_fNominal, limits, c);
     ExpectToleranceBounds<S>(amps, &S::m_fMinusTolerance, c);
     ExpectToleranceBounds<S>(amps, &S::m_fPlusTolerance, c);
 

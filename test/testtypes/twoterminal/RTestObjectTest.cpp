@@ -138,7 +138,11 @@ TEST(R, RangeCheckAtAndPastEachBound)
     ExpectBounds<CRTestObject>(v, &CRTestObject::m_fLowerLimit, kLimitsPair, c);
     ExpectBounds<CRTestObject>(v, &CRTestObject::m_fUpperLimit, kLimitsPair, c);
     const CRTestObject p = ReadR(Line('P', 'N'));
-    ExpectBounds<CRTestObject>(p, &CRTestObject::m_fNominal, kLimitsPair, c);
+    // The nominal alone at the bounds: the limits its tolerances give are
+    // held to the range too.
+    CRTestObject nominal = p;
+    nominal.m_fMinusTolerance = nominal.m_fPlusTolerance = 0.0f;
+    ExpectBounds<CRTestObject>(nominal, &CRTestObject::m_fNominal, kLimitsPair, c);
     ExpectToleranceBounds<CRTestObject>(p, &CRTestObject::m_fMinusTolerance, c);
     ExpectToleranceBounds<CRTestObject>(p, &CRTestObject::m_fPlusTolerance, c);
     ExpectBounds<CRTestObject>(ReadR(Line('G', 'N')), &CRTestObject::m_fLowerLimit, kLimitsPair, c);

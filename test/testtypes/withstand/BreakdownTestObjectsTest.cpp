@@ -162,7 +162,13 @@ TEST(Breakdown, RangeCheckAtAndPastEachBound)
     }
     ExpectBounds("ACVB", kACVBV, {T::Member(&CACVBTestObject::m_fLowerLimit), 97});
     ExpectBounds("ACVB", kACVBV, {T::Member(&CACVBTestObject::m_fUpperLimit), 97});
-    ExpectBounds("ACVB", kACVBP, {T::Member(&CACVBTestObject::m_fNominal), 97});
+    // The nominal alone at the bounds: the limits its tolerances give are
+    // held to the range too.
+    const std::string acvbNominal
+        = "ACVB, PA, 500.00u, 60.000, 10.000, 1 , 2 , 10.000, 2.0000k, -00.00, 00.00, **********";
+    const std::string dcvbNominal
+        = "DCVB, PN, 1.0000m, 2.0000, 1 , 2 , 0.0000, 2.0000k, -00.00, 00.00, **********";
+    ExpectBounds("ACVB", acvbNominal, {T::Member(&CACVBTestObject::m_fNominal), 97});
     ExpectBounds("ACVB", kACVBL, {T::Member(&CACVBTestObject::m_fUpperLimit), 97});
 
     for (const std::string &line : {kDCVBV, kDCVBP, kDCVBL}) {
@@ -173,15 +179,20 @@ TEST(Breakdown, RangeCheckAtAndPastEachBound)
     }
     ExpectBounds("DCVB", kDCVBV, {T::Member(&CDCVBTestObject::m_fLowerLimit), 93});
     ExpectBounds("DCVB", kDCVBV, {T::Member(&CDCVBTestObject::m_fUpperLimit), 93});
-    ExpectBounds("DCVB", kDCVBP, {T::Member(&CDCVBTestObject::m_fNominal), 93});
+    ExpectBounds("DCVB", dcvbNominal, {T::Member(&CDCVBTestObject::m_fNominal), 93});
     ExpectBounds("DCVB", kDCVBL, {T::Member(&CDCVBTestObject::m_fUpperLimit), 93});
 
-    // Limits the mode does not use are not checked, nor are the tolerances,
-    // nor whether the lower limit lies below the upper.
+    // Limits the mode does not use are not checked, nor are the tolerances
+    // for their own size (only for the limits they give), nor whether the
+    // lower limit lies below the upper.
     EXPECT_TRUE(CheckWith("ACVB", kACVBL, T::Member(&CACVBTestObject::m_fLowerLimit), 1e9f));
     EXPECT_TRUE(CheckWith("ACVB", kACVBP, T::Member(&CACVBTestObject::m_fUpperLimit), 1e9f));
-    EXPECT_TRUE(CheckWith("ACVB", kACVBP, T::Member(&CACVBTestObject::m_fMinusTolerance), 150.0f));
+    EXPECT_TRUE(CheckWith("ACVB", kACVBP, T::Member(&CACVBTestObject::m_fMinusTolerance), -5.0f));
     EXPECT_TRUE(CheckWith("ACVB", kACVBP, T::Member(&CACVBTestObject::m_fPlusTolerance), 150.0f));
+    // 2 kV less 95 %: 100 V, on the minimum; 2 kV plus 150.01 %: past 5 kV.
+    EXPECT_TRUE(CheckWith("ACVB", kACVBP, T::Member(&CACVBTestObject::m_fMinusTolerance), 95.0f));
+    EXPECT_FALSE(CheckWith("ACVB", kACVBP, T::Member(&CACVBTestObject::m_fMinusTolerance), 95.01f));
+    EXPECT_FALSE(CheckWith("ACVB", kACVBP, T::Member(&CACVBTestObject::m_fPlusTolerance), 150.01f));
     EXPECT_FALSE(CheckWith("ACVB", kACVBP, T::Member(&CACVBTestObject::m_fNominal), 6000.0f));
     EXPECT_TRUE(CheckWith("DCVB", kDCVBV, T::Member(&CDCVBTestObject::m_fLowerLimit), 5000.0f));
     EXPECT_FALSE(CheckWith("DCVB", kDCVBL, T::Member(&CDCVBTestObject::m_fTime), 3.0f));
