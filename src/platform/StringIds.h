@@ -15,8 +15,6 @@
 
 inline constexpr int IDS_NOTHING_RECEIVED = 9;
 inline constexpr int IDS_PROGRAM_SENDING = 10;
-inline constexpr int IDS_PROGRAM_SENT = 11;
-inline constexpr int IDS_PROGRAM_NOT_SENT = 12;
 inline constexpr int IDS_NO_TESTS = 13;
 inline constexpr int IDS_UNWIRED_TERMINAL = 15;
 inline constexpr int IDS_RANGE_FAILURES = 16;
@@ -433,7 +431,6 @@ inline constexpr int IDS_DLG_INDUCTANCE_ORDER = 48;
 inline constexpr int IDS_DLG_INDUCTANCE_RANGE = 54;
 inline constexpr int IDS_DLG_NO_TERMINAL = 70;
 inline constexpr int IDS_DLG_TERMINAL_UNWIRED = 71;
-inline constexpr int IDS_DLG_LINK_NOT_OPENED = 72;
 inline constexpr int IDS_DLG_RESULT_UNREADABLE = 73;
 inline constexpr int IDS_DLG_MEASURE_REJECTED = 75;
 inline constexpr int IDS_DLG_FREQUENCY_NEEDED = 130;

@@ -1160,7 +1160,7 @@ TEST_P(BracketedTextFetched, ComesBackAsItWent)
     sim.SetModel("KM4100");
     sim.SetVersion("3.20");
     ASSERT_TRUE(doc->OnDownloadChecked());
-    ASSERT_EQ(messages.Ids(), std::vector<int>{IDS_PROGRAM_SENT});
+    ASSERT_EQ(messages.Ids(), std::vector<int>{IDS_PROGRAM_SENT_TO_INSTRUMENT});
     const Lines stored = Written();
     ASSERT_EQ(sim.Program(), stored);
     sim.SetServerProgram("TX1042", stored);
