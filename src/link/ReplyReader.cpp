@@ -1,6 +1,7 @@
 #include "ReplyReader.h"
 
 #include "MessageService.h"
+#include "SerialClock.h"
 #include "StringIds.h"
 
 #include <algorithm>
@@ -282,7 +283,10 @@ void CReplyReader::CollectReplyLine(const std::string &line)
 
 bool CReplyReader::LineCutOff()
 {
-    return HoldsPartOfALine();
+    // What has come is taken first: its bytes may be the last ones.
+    if (!HoldsPartOfALine())
+        return false;
+    return SerialClock().NowMs() - LastArrivalMs() >= kStillSendingMs;
 }
 
 std::string CReplyReader::ReplyLine0() const

@@ -26,6 +26,11 @@ public:
     // Ticks of most waits, and what "A_BUSY_E" and every line of a
     // multi-line reply renew the time-out to (about 15 s).
     static constexpr int kDefaultTicks = 30;
+    // A line whose bytes came this recently when a wait ran out is still
+    // arriving (LineCutOff): an instrument sending writes a byte every
+    // millisecond at 9600 baud, and a reply cut off by noise has long ended
+    // by the end of its wait, the shortest of which lasts 2 s.
+    static constexpr int kStillSendingMs = 500;
 
     CReplyReader();
     ~CReplyReader() override;
@@ -60,7 +65,7 @@ public:
     // Whether a line of the last reply (or of a raw reply read by the
     // firmware conversations) could not be read: lost or spoilt on its way,
     // without its tag, with a flag or text that does not read, or cut off
-    // when the wait ran out. A reply of many lines so
+    // when the wait ran out and nothing more came. A reply of many lines so
     // damaged is not whole, whether or not its last line came; a single
     // reply so damaged was no answer, though the instrument was not silent.
     // A single reply that came whole is not damaged, whatever noise came
@@ -83,6 +88,10 @@ protected:
     void CollectReplyLine(const std::string &line);
     // At the end of a wait that ran out: whether a line was cut off on its
     // way, its line end spoilt or lost, so that the reply counts as damaged.
+    // A line still arriving when the time was up is none: bytes that keep
+    // coming are an instrument still sending something else (the rest of an
+    // earlier reply, a line without end), busy or silent to this request,
+    // not noise.
     bool LineCutOff();
     // The first line of the reply, or an empty text when none was kept.
     std::string ReplyLine0() const;
