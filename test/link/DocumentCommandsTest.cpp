@@ -923,7 +923,9 @@ TEST_F(DocumentCommands, AProgramFetchedFromTheInstrumentReplacesTheDocument)
     sim.SetProgram(stored);
     doc->OnNewDocument();
     messages.Clear();
+    views.m_nUpdates = 0;
     EXPECT_TRUE(doc->OnUploadFromInstrument());
+    EXPECT_EQ(views.m_nUpdates, 1) << "the panes are refilled once, as the program is read";
     EXPECT_EQ(Written(), stored);
     EXPECT_EQ(doc->m_strPartName, "TX1042");
     EXPECT_TRUE(doc->IsModified());
