@@ -5,6 +5,7 @@
 
 #include "AppContext.h"
 #include "CLocale.h"
+#include "ConversationGate.h"
 #include "DocumentViews.h"
 #include "FileIO.h"
 #include "LanguagePack.h"
@@ -222,6 +223,12 @@ bool Document::UploadProgram(const std::string &request, const std::string &tag)
         outcome = link.ReceiveProgram(lines, request, tag, HoldsOnlyItsBytes);
         link.Close();
         port = link.PortName();
+        // Reading the program, refilling the panes and painting them holds
+        // the window a while: it is handed the waiting events (painting, its
+        // timers; the user's input refused, as in the conversation's waits)
+        // between those pieces, so that no one stretch holds it long.
+        if (outcome == Outcome::Fetched)
+            CConversationGate::RunPendingEvents();
     }
     switch (outcome) {
     case Outcome::Fetched:
@@ -248,6 +255,9 @@ bool Document::UploadProgram(const std::string &request, const std::string &tag)
         UpdateAllViews();
         return false;
     }
+    // The panes, refilled as the program was read, are painted before the
+    // title and the status bar follow.
+    CConversationGate::RunPendingEvents();
     // The fetched program has no file yet: the save question names the
     // part, and Save asks where to write it instead of overwriting the
     // file that was open before.
@@ -255,7 +265,8 @@ bool Document::UploadProgram(const std::string &request, const std::string &tag)
     SetTitle(m_strPartName);
     Views().SetWindowTitle(WindowTitle(m_strPartName, LoadString(IDS_TITLE_UPLOADED)));
     SetModifiedFlag(true);
-    UpdateAllViews();
+    // The panes show the program already; the commands' states follow the
+    // command.
     // The title alone would not say where the program came from.
     Views().ShowStatus(
         MessageText(server ? IDS_FETCHED_FROM_SERVER : IDS_FETCHED_FROM_INSTRUMENT, m_strPartName));

@@ -16,6 +16,7 @@
 #include "SerialClock.h"
 #include "SerialPort.h"
 #include "StringIds.h"
+#include "TesterModels.h"
 
 #include <algorithm>
 #include <cctype>
@@ -293,12 +294,12 @@ void CFirmProgDownload::ResetLine()
     m_pPort->ops.ClearStatus(m_pPort);
 }
 
-int CFirmProgDownload::Identify(bool reportFailure, const std::string &model)
+int CFirmProgDownload::Identify(bool reportFailure, std::string_view model)
 {
     Send("\r\n");
     WaitSeconds(1);
     Drain();
-    const bool newest = model == "KM7100";
+    const bool newest = model == CTesterModels::kKM7100;
     Send(newest ? "*IDN?\r\n" : "$IDN\r\n");
     if (!ReadReply(50, 10)) {
         if (reportFailure)
@@ -535,7 +536,7 @@ bool CFirmProgDownload::DownloadSections(const std::string &path)
         return false;
     }
 
-    const int answer = Identify(true, "KM7100");
+    const int answer = Identify(true, CTesterModels::kKM7100);
     if (answer == 0)
         return false;
     const bool bootLoaderAtStart = answer == -1;
@@ -875,7 +876,7 @@ bool CFirmProgDownload::CopyBootSector(uint32_t checksum, const std::string &mod
     if (reply.substr(0, reply.find('\n') + 1) == "Invalid checksum\r\n")
         return false;
     Drain();
-    const bool kme = model == "KMe";
+    const bool kme = model == CTesterModels::kKMe;
     ShowStatus(kme ? IDS_COPYING_BOOT_KME : IDS_COPYING_BOOT);
     Send(clocale::format("$UPL %d\r\n", kUploadModeCode));
     WaitSeconds(kme ? 450 : 20);

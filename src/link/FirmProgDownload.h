@@ -7,6 +7,7 @@
 #include <istream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CFirmwareFile;
@@ -57,8 +58,8 @@ public:
     // port's status.
     void ResetLine();
     // 1 the application answers, -1 the boot loader, 0 no usable answer.
-    // `model` "KM7100" asks "*IDN?", anything else "$IDN".
-    int Identify(bool reportFailure, const std::string &model);
+    // `model` the KM7100 asks "*IDN?", anything else "$IDN".
+    int Identify(bool reportFailure, std::string_view model);
     bool ReadSerialNumber();
     bool GetSerialNumberText(std::string &text);
     // The KM7100's guard before its hardware-revision query and its flash

@@ -193,6 +193,8 @@ bool CRS232::Poll()
         return false;
     }
     AppendReceived(scratch, size_t(count));
+    if (count > 0)
+        m_nLastArrivalMs = SerialClock().NowMs();
     if (result == SERIAL_TIMEOUT) {
         m_pPort->ops.ClearLineStatus(m_pPort);
         m_pPort->ops.ClearStatus(m_pPort);

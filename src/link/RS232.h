@@ -60,6 +60,9 @@ public:
     // Takes what has arrived (Poll) and tells whether bytes of a line have
     // come whose line end has not: at the end of a wait, a line cut off.
     bool HoldsPartOfALine();
+    // When bytes last came from the port (Poll), in milliseconds of the
+    // serial clock; -1 when none have come since the object was made.
+    qint64 LastArrivalMs() const { return m_nLastArrivalMs; }
     // The bytes of the line arriving whose line end has not come yet, as
     // they stand in the receive buffer; empty when none have come, or when
     // the line is being dropped as lost.
@@ -162,6 +165,7 @@ private:
     // Characters of the line arriving (after the last line end) in the buffer.
     size_t m_nArriving = 0;
     int m_nDamagedLines = 0;
+    qint64 m_nLastArrivalMs = -1;
     bool m_bLost = false;
     int m_nReadErrors = 0; // failed reads in a row
 

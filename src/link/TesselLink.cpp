@@ -2,7 +2,6 @@
 
 #include "AppContext.h"
 #include "CLocale.h"
-#include "CodePage.h"
 #include "ConversationGate.h"
 #include "FieldScanner.h"
 #include "FileIO.h"
@@ -48,62 +47,9 @@ bool startsWith(const std::string &text, const char *prefix)
     return text.rfind(prefix, 0) == 0;
 }
 
-// Noise on the line: no line of the protocol holds a control character
-// other than a tab.
-bool holdsControlCharacter(const std::string &text)
-{
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return (u < 0x20 && u != '\t') || u == 0x7F;
-    });
-}
-
-// A line end spoilt on its way (its top bit flipped) glues the next line to
-// this one: the tag again, right after a byte beyond ASCII.
-bool gluedToTheNext(const std::string &line, const std::string &tag)
-{
-    for (size_t at = line.find(tag, 1); at != std::string::npos; at = line.find(tag, at + 1)) {
-        if (static_cast<unsigned char>(line[at - 1]) >= 0x80)
-            return true;
-    }
-    return false;
-}
-
-// Whether a line spoilt on its way still names `tag`: as it came, or as the
-// commonest noise left it, with a top bit flipped in the tag itself.
-bool names(const std::string &line, const std::string &tag)
-{
-    if (contains(line, tag))
-        return true;
-    std::string cleared = line;
-    for (char &c : cleared)
-        c = static_cast<char>(static_cast<unsigned char>(c) & 0x7F);
-    return contains(cleared, tag);
-}
-
-// Whether a line spoilt on its way was the answer that ends the wait for
-// `expected`: a status line that ends every wait, or, in the wait for a
-// single reply (`single`), the reply's own tag ("A_STAT,0,0" is the tag
-// "A_STAT" and its fields) or a status that cuts it short. No whole answer
-// follows it.
-bool endsTheWait(const std::string &line, const std::string &expected, bool single)
-{
-    if (names(line, "A_NO_PROG_E") || names(line, "A_ERROR_E"))
-        return true;
-    return single && (names(line, expected.substr(0, expected.find(','))) || names(line, "A_STAT"));
-}
-
-// The status lines the engine knows, which may come in any wait.
-bool isStatusLine(const std::string &line)
-{
-    return contains(line, "A_NO_PROG_E") || contains(line, "A_ERROR_E")
-           || contains(line, "A_BUSY_E") || contains(line, "A_STAT");
-}
-
 } // namespace
 
 TesselLink::TesselLink()
-    : CRS232(Window::With)
 {
     // A quit that comes before the first wait is held as one in a wait.
     CConversationGate::Install();
@@ -155,21 +101,6 @@ bool TesselLink::ReopenAfterLoss()
     m_nState = Idle;
     StartPollTimer();
     return true;
-}
-
-void TesselLink::StartPollTimer()
-{
-    m_nPollTimerId = SetTimer(kPollTimerId, kPollPeriodMs);
-    if (m_nPollTimerId == 0)
-        ShowMessage(IDS_LINK_TIMER_FAILED, MsgIcon::Warning);
-}
-
-void TesselLink::KillPollTimer()
-{
-    if (m_nPollTimerId != 0) {
-        KillTimer(m_nPollTimerId);
-        m_nPollTimerId = 0;
-    }
 }
 
 void TesselLink::KillTickTimer()
@@ -271,7 +202,7 @@ TesselLink::Reply TesselLink::Exchange(const std::optional<std::string> &command
     // A reply that began and never ended was cut off on its way (a line end
     // spoilt, the last line lost), not left unanswered: lines of it came,
     // or a line came whose end did not.
-    if (!answered && m_nState == state && (m_replyLines.size() > linesBefore || HoldsPartOfALine()))
+    if (!answered && m_nState == state && (m_replyLines.size() > linesBefore || LineCutOff()))
         m_bReplyDamaged = true;
     return answered ? Reply::Answered : Reply::Unanswered;
 }
@@ -374,19 +305,6 @@ bool TesselLink::Wait(int state)
     return m_nState == Idle && !IsLost();
 }
 
-void TesselLink::OnPortReadable()
-{
-    // Only what the poll timer would read now: nothing while it is stopped
-    // or between transactions.
-    if (m_nPollTimerId == 0 || m_nState == Idle) {
-        WatchPort(false);
-        return;
-    }
-    Poll();
-    if (IsLineReady())
-        Receive();
-}
-
 void TesselLink::OnTimer(int id)
 {
     if (id == m_nPollTimerId)
@@ -400,189 +318,6 @@ void TesselLink::OnTimer(int id)
         m_pProgressWindow->StepBy(5, true);
 }
 
-void TesselLink::Receive()
-{
-    if (m_nState == Idle) {
-        Flush();
-        return;
-    }
-    std::string line = ReadReplyLine();
-    if (line.empty()) {
-        // An answer spoilt before its line end came, or with its line end
-        // spoilt, may wait for an end that never comes: nothing still to
-        // come makes it whole. A reply line of many is judged once whole.
-        std::string part = PartArriving();
-        part.erase(0, part.find_first_not_of("\r\n"));
-        while (!part.empty() && part.back() == '\r')
-            part.pop_back();
-        const bool single = m_nState == SingleLine;
-        if ((single || (m_nState == MultiLine && !contains(part, m_strExpected)))
-            && !ReadsWhole(part) && endsTheWait(part, m_strExpected, single)) {
-            m_bReplyDamaged = true;
-            m_nTicks = 0;
-        }
-        return;
-    }
-    KillPollTimer();
-    // A line of the multi-line reply being collected is a reply line, whatever
-    // its text holds: program lines are opaque, and a note naming a status
-    // tag must neither end nor cut the transfer.
-    const bool replyLine = m_nState == MultiLine && contains(line, m_strExpected);
-    // A line spoilt on its way reads as nothing it may look like: not as a
-    // status line (a refusal, an error's number), nor as a single reply (a
-    // number cut short by the noise would pass for the instrument's own: a
-    // limit of 5 for 5.0E-01). It is passed over as a line with a zero byte
-    // is, and the reply it stood for is damaged. A reply of many lines judges
-    // each of its lines as it takes it.
-    const bool whole = !replyLine && ReadsWhole(line);
-    // In the wait for a single reply, an answer that came whole is the
-    // reply, not damaged, whatever noise came before it on the line.
-    const bool single = m_nState == SingleLine;
-    if (whole && contains(line, "A_NO_PROG_E")) {
-        m_nState = Idle;
-        m_bProgramPresent = false;
-        m_strExpected.clear();
-        m_bReplyDamaged = m_bReplyDamaged && !single;
-        return;
-    }
-    if (whole && contains(line, "A_ERROR_E")) {
-        m_replyLines = {line};
-        m_nState = Idle;
-        m_bReplyDamaged = m_bReplyDamaged && !single;
-        return;
-    }
-    if (whole && contains(line, "A_BUSY_E")) {
-        m_nTicks = kDefaultTicks;
-    } else if (!replyLine && !whole && m_nState != Aborted
-               && endsTheWait(line, m_strExpected, single)) {
-        // The answer came, spoilt: no whole one follows it, and the wait
-        // ends now as one that ran out.
-        m_bReplyDamaged = true;
-        m_nTicks = 0;
-    } else if (single) {
-        if (!whole) {
-            m_bReplyDamaged = true;
-        } else if (contains(line, m_strExpected)) {
-            static const char *const keptLines[]
-                = {"A_CONDS_E", "A_SCOMP_E", "A_OCOMP_E", "A_XY_E"};
-            static const char *const keptTags[]
-                = {"TARQUEN", "A_MAX_FREQ_E", "A_HARDWARE_E", "A_MAX_BIAS_E", "S_RQ_PW_E"};
-            const bool keep
-                = std::any_of(std::begin(keptLines),
-                              std::end(keptLines),
-                              [&](const char *tag) { return contains(line, tag); })
-                  || std::any_of(std::begin(keptTags), std::end(keptTags), [&](const char *tag) {
-                         return contains(m_strExpected, tag);
-                     });
-            m_nState = Idle;
-            m_bReplyDamaged = false;
-            if (keep)
-                m_replyLines = {line};
-        } else if (contains(line, "A_STAT")) {
-            m_nState = Aborted;
-        }
-    } else if (m_nState == MultiLine) {
-        // Every line that has come is taken now, up to the reply's last.
-        for (;;) {
-            CollectReplyLine(line);
-            if (m_nState != MultiLine || !IsLineReady())
-                break;
-            line = ReadReplyLine();
-        }
-    }
-    StartPollTimer();
-}
-
-std::string TesselLink::ReadReplyLine()
-{
-    const int lost = DamagedLines();
-    std::string line = ReadLine();
-    if (m_nState != Idle && DamagedLines() != lost)
-        m_bReplyDamaged = true;
-    return line;
-}
-
-void TesselLink::CollectReplyLine(const std::string &line)
-{
-    if (line.empty())
-        return;
-    const size_t at = line.find(m_strExpected);
-    if (at == std::string::npos) {
-        // A line that is neither the reply's nor a status line can only be
-        // one of the reply's that lost its tag on the way; one spoilt on its
-        // way is no status line either.
-        if (!isStatusLine(line) || !ReadsWhole(line))
-            m_bReplyDamaged = true;
-        return;
-    }
-    m_replyLines.push_back(line.substr(at));
-    m_nTicks = kDefaultTicks;
-    // Only a program's text may hold bytes beyond ASCII; its reader judges
-    // them. What came before the tag was noise.
-    const std::string &taken = m_replyLines.back();
-    if (!ReadsAsFramedLine(taken) || !ReadsWhole(taken, contains(m_strExpected, "_PROG_E"))
-        || !ReadsWhole(line.substr(0, at)) || gluedToTheNext(taken, m_strExpected))
-        m_bReplyDamaged = true;
-    // The flag right after the tag ends the message, not a tag and flag
-    // quoted further on in the line's text.
-    const std::string &kept = m_replyLines.back();
-    if (startsWith(kept, (m_strExpected + ",2").c_str())
-        || startsWith(kept, (m_strExpected + ",3").c_str()))
-        m_nState = Idle;
-}
-
-bool TesselLink::CheckLineFlag(int flag, int &last)
-{
-    if (flag == 1 || flag == 3) {
-        if (last != -1)
-            return false;
-        last = (flag & 2) ? 2 : 1;
-        return true;
-    }
-    if (flag == 0 || flag == 2) {
-        if (last != 0 && last != 1)
-            return false;
-        last = flag;
-        return true;
-    }
-    return false;
-}
-
-size_t TesselLink::SplitFlagLine(int &flag, const std::string &line)
-{
-    const size_t first = line.find(',');
-    if (first == std::string::npos)
-        return std::string::npos;
-    const size_t second = line.find(',', first + 1);
-    if (second == std::string::npos)
-        return std::string::npos;
-    flag = std::atoi(line.substr(first + 1, second - first - 1).c_str());
-    size_t text = second + 1;
-    while (text < line.size() && line[text] == ' ')
-        ++text;
-    return text;
-}
-
-bool TesselLink::ReadsWhole(const std::string &line, bool programText)
-{
-    int flag = 0;
-    const size_t text = programText ? SplitFlagLine(flag, line) : std::string::npos;
-    const std::string_view frame = std::string_view(line).substr(0, text);
-    // Where in a program's text the code page's characters may stand is the
-    // program's reader's to say; no line holds a control character.
-    return codepage::holdsOnlyPlainBytes(frame)
-           && codepage::holdsOnlyTextBytes(std::string_view(line).substr(frame.size()));
-}
-
-bool TesselLink::ReadsAsFramedLine(const std::string &line)
-{
-    const size_t comma = line.find(',');
-    if (comma == std::string::npos || comma == 0 || comma + 2 >= line.size())
-        return false;
-    const char flag = line[comma + 1];
-    return flag >= '0' && flag <= '3' && line[comma + 2] == ',' && !holdsControlCharacter(line);
-}
-
 std::string TesselLink::KeepIdentifierChars(const std::string &text)
 {
     auto isIdentifier
@@ -590,11 +325,6 @@ std::string TesselLink::KeepIdentifierChars(const std::string &text)
     const auto begin = std::find_if(text.begin(), text.end(), isIdentifier);
     const auto end = std::find_if_not(begin, text.end(), isIdentifier);
     return std::string(begin, end);
-}
-
-std::string TesselLink::ReplyLine0() const
-{
-    return m_replyLines.empty() ? std::string() : m_replyLines.front();
 }
 
 // --- Queries -----------------------------------------------------------------

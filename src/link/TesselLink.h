@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LinkActivity.h"
-#include "RS232.h"
+#include "ReplyReader.h"
 #include "StringArrays.h"
 
 #include <QElapsedTimer>
@@ -23,25 +23,17 @@ class IProgressWindow;
 // goes away, or a number of 500 ms ticks has run out. A quit never ends a
 // wait: the gate holds it until the command has told its outcome. Two timers
 // of the port window drive it: the poll timer reads and sorts the reply
-// lines, the tick timer counts the time-out down.
+// lines (CReplyReader), the tick timer counts the time-out down.
 //
 // Every command builds a link on the stack, opens it, runs its transactions
 // and closes it. The firmware conversations derive from it.
-class TesselLink : public CRS232
+class TesselLink : public CReplyReader
 {
     Q_OBJECT
 
 public:
-    // Conversation states.
-    enum State { Idle = 0, SingleLine = 1, MultiLine = 2, Aborted = 3 };
-
-    static constexpr int kPollTimerId = 3198;
-    static constexpr int kPollPeriodMs = 100;
     static constexpr int kTickTimerId = 1;
     static constexpr int kTickPeriodMs = 500;
-    // Ticks of most waits, and what "A_BUSY_E" and every line of a
-    // multi-line reply renew the time-out to (about 15 s).
-    static constexpr int kDefaultTicks = 30;
 
     TesselLink();
     ~TesselLink() override;
@@ -86,28 +78,6 @@ public:
                   const std::optional<std::string> &expected,
                   int ticks);
 
-    void StartPollTimer();
-    void KillPollTimer();
-
-    // Framed lines: tag, ",", flag, ",", text. The order check of the flags
-    // of one message (`last` starts at -1): 1 or 3 only first, 0 and 2 only
-    // after 1 or 0. A refused flag leaves `last` as it was.
-    static bool CheckLineFlag(int flag, int &last);
-    // The flag (the number after the first comma) and the position of the
-    // text (after the second comma and the blanks that follow it); npos when
-    // the line lacks either comma.
-    static size_t SplitFlagLine(int &flag, const std::string &line);
-    // Whether a line of a multi-line reply, from its tag on, reads as one:
-    // the tag, a comma, a flag of one digit 0 to 3, a comma and the text,
-    // and no control character but a tab anywhere. Any other line was
-    // damaged on its way.
-    static bool ReadsAsFramedLine(const std::string &line);
-    // Whether a line that arrived holds only bytes a line of the protocol
-    // holds: no control character but a tab, and no byte beyond ASCII but
-    // in a program's text (`programText`), whose lines the program file's
-    // reader judges. A flipped top bit, the commonest noise on a serial
-    // line, leaves a byte that no tag, flag, number or result row holds.
-    static bool ReadsWhole(const std::string &line, bool programText = false);
     // The first run of capital letters, digits and underscores in `text`.
     static std::string KeepIdentifierChars(const std::string &text);
 
@@ -274,38 +244,15 @@ public:
     void AttachProgress(IProgressWindow *window) { m_pProgressWindow = window; }
     void DetachProgress(IProgressWindow *window);
 
-    // What callers read after a transaction.
-    int GetState() const { return m_nState; }
-    // Whether a line of the last reply (or of a raw reply read by the
-    // firmware conversations) could not be read: lost or spoilt on its way,
-    // without its tag, with a flag or text that does not read, or cut off
-    // when the wait ran out. A reply of many lines so damaged is not whole,
-    // whether or not its last line came; a single reply so damaged was no
-    // answer, though the instrument was not silent. A single reply that came
-    // whole is not damaged, whatever noise came before it.
-    bool ReplyDamaged() const { return m_bReplyDamaged; }
-    const CStringArray &ReplyLines() const { return m_replyLines; }
-    bool IsProgramPresent() const { return m_bProgramPresent; }
-    int TicksLeft() const { return m_nTicks; }
-    bool IsPolling() const { return m_nPollTimerId != 0; }
+    // What callers read after a transaction, beside the reply's state
+    // (CReplyReader).
     int OpenCount() const { return m_nOpenCount; }
 
 protected:
     void OnTimer(int id) override;
-    void OnPortReadable() override;
-    // Reads and sorts what has arrived (on every poll timer message).
-    void Receive();
-    // The next line (ReadLine); a line lost on the way to it spoils the
-    // multi-line reply being collected.
-    std::string ReadReplyLine();
-    // Keeps a line of the multi-line reply being collected, or notes that a
-    // line that should have been one could not be read.
-    void CollectReplyLine(const std::string &line);
     bool WaitSingleLine();
     bool WaitMultiLine();
     void KillTickTimer();
-    // The first line of the reply, or an empty text when none was kept.
-    std::string ReplyLine0() const;
     // Sends `request` after an empty line and takes the field after `reply`
     // (at most 9 characters; empty when longer); false without an answer.
     bool QueryField(const char *request, const char *reply, int ticks, std::string &field);
@@ -315,17 +262,10 @@ protected:
     bool WasSilent() const { return !WasLost() && !m_bReplyDamaged; }
 
     IProgressWindow *m_pProgressWindow = nullptr;
-    std::string m_strExpected;
-    int m_nState = Idle;
-    bool m_bReplyDamaged = false;
-    bool m_bProgramPresent = false;
     // Set by the queries, as the protocol has it; what the user may do while
     // a wait runs is the conversation's one rule, whatever the wait.
     bool m_bQuery = false;
-    CStringArray m_replyLines;
-    int m_nTicks = 0;
     int m_nTickTimerId = 0;
-    int m_nPollTimerId = 0;
     int m_nOpenCount = 0;
 
 private:

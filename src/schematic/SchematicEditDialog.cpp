@@ -102,10 +102,10 @@ void CSchematicEditDialog::Refresh()
     // A program opened, made new or emptied: the hint follows it.
     if (!IsPlacing())
         showRestingHint();
-    if (isVisible())
-        repaint();
-    else
-        update();
+    // Painted with the rest of the window when the events next run: a
+    // refresh within a longer piece of work (a program read and its panes
+    // refilled) paints once, and does not hold the window meanwhile.
+    update();
 }
 
 void CSchematicEditDialog::changed()

@@ -145,6 +145,23 @@ private:
     std::vector<double> m_gapsMs;
 };
 
+// Runs the window's events until `done` (false after 10 s). The wait sleeps
+// only as the event loop does: QTest::qWaitFor sleeps 10 ms at a time, which
+// would be timed as a pause of the exchange's window.
+bool RunEventsUntil(const std::function<bool()> &done)
+{
+    QTimer wake; // no event for a while must not stop the look at `done`
+    wake.start(5);
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > 10000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
 long residentKb()
 {
     long pages = 0;
@@ -208,6 +225,10 @@ public:
                  const std::function<bool()> &exchange,
                  const std::vector<int> &expected = {})
     {
+        // What the set-up left for the window (a refill's paint) is done
+        // first: it is no pause of this exchange.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         const size_t received = sim.Received().size();
         const size_t written = sim.BytesWritten();
         PauseRecorder pauses;
@@ -287,13 +308,10 @@ public:
         // The fetch ends by acknowledging the program, a line with no answer
         // that can reach the instrument after the command: it belongs to the
         // fetch, not to the exchange that follows it.
-        return fetched
-               && QTest::qWaitFor(
-                   [this] {
-                       const std::vector<std::string> lines = sim.ReceivedLines();
-                       return !lines.empty() && lines.back() == "E_ACK_PROG_A";
-                   },
-                   10000);
+        return fetched && RunEventsUntil([this] {
+                   const std::vector<std::string> lines = sim.ReceivedLines();
+                   return !lines.empty() && lines.back() == "E_ACK_PROG_A";
+               });
     }
     bool Print(const std::string &pdf)
     {

@@ -127,6 +127,80 @@ TEST_F(DocumentCommands, NoIdentityMeansKM7100AndNothingSent)
     EXPECT_TRUE(CRS232::TestPort(sim.SlavePath(), "9600")) << "the link was closed";
 }
 
+struct StreamingCase
+{
+    const char *name;
+    // The request from which on the instrument answers nothing and sends on.
+    const char *request;
+    std::vector<int> answers; // to the boxes, in order
+    std::function<void(Document &)> run;
+    // What the command tells when nothing at all comes.
+    std::vector<int> messages;
+};
+
+void PrintTo(const StreamingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BesideAStreamingInstrument : public DocumentCommands,
+                                   public ::testing::WithParamInterface<StreamingCase>
+{
+};
+
+// A command started while the instrument is still sending the rest of an
+// earlier reply, and answers nothing, tells what it tells when nothing comes
+// at all: the send that the instrument did not answer (120), never that an
+// answer arrived damaged; nothing is sent.
+TEST_P(BesideAStreamingInstrument, TellsWhatSilenceTells)
+{
+    const StreamingCase &c = GetParam();
+    Add(kShortOnly);
+    sim.SetProgram(Lines{"[Definition]"});
+    for (const int bytes : {0, 100}) {
+        sim.ClearFaults();
+        sim.SetFault(c.request, Fault{Fault::Streaming, bytes, 100});
+        messages.Clear();
+        for (int answer : c.answers)
+            messages.Plan({answer});
+        c.run(*doc);
+        EXPECT_EQ(messages.Ids(), c.messages) << (bytes > 0 ? "streaming" : "silent");
+        EXPECT_EQ(progress.open, 0);
+        EXPECT_EQ(cursor.m_nWaitDepth, 0);
+    }
+    EXPECT_EQ(sim.Program(), Lines{"[Definition]"}) << "nothing stored";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    BesideAStreamingInstrument,
+    ::testing::Values(StreamingCase{"SendIdentity",
+                                    "$IDN",
+                                    {},
+                                    [](Document &doc) { doc.OnDownloadChecked(); },
+                                    {IDS_NO_IDENTITY}},
+                      StreamingCase{"SendControl",
+                                    "E_RQ_CTRL",
+                                    {},
+                                    [](Document &doc) { doc.OnDownloadChecked(); },
+                                    {IDS_CONTROL_REFUSED}},
+                      StreamingCase{"ServerPassword",
+                                    "E_RQ_PW_S",
+                                    {},
+                                    [](Document &doc) { doc.OnDownloadToServer(); },
+                                    {IDS_SERVER_NO_ANSWER}},
+                      StreamingCase{"Fetch",
+                                    "E_RQ_PROG_A",
+                                    {},
+                                    [](Document &doc) { doc.OnUploadFromInstrument(); },
+                                    {IDS_NOTHING_RECEIVED}},
+                      StreamingCase{"Compensation",
+                                    "E_SCOMP_A",
+                                    {IDYES, IDCANCEL},
+                                    [](Document &doc) { doc.OnMeasureCompensation(); },
+                                    {IDS_ASK_SHORT_COMPENSATION, IDS_SHORT_COMPENSATION_FAILED}}),
+    linktest::ByName);
+
 TEST_F(DocumentCommands, AGarbledModelIsNoIdentityAndKeepsTheTesterType)
 {
     TheApp().m_strTesterType = "KM7100";
@@ -851,7 +925,9 @@ TEST_F(DocumentCommands, AProgramFetchedFromTheInstrumentReplacesTheDocument)
     sim.SetProgram(stored);
     doc->OnNewDocument();
     messages.Clear();
+    views.m_nUpdates = 0;
     EXPECT_TRUE(doc->OnUploadFromInstrument());
+    EXPECT_EQ(views.m_nUpdates, 1) << "the panes are refilled once, as the program is read";
     EXPECT_EQ(Written(), stored);
     EXPECT_EQ(doc->m_strPartName, "TX1042");
     EXPECT_TRUE(doc->IsModified());
@@ -1454,6 +1530,7 @@ TEST_F(DocumentCommands, AProgramOfEveryStepTypeGoesThereAndBackByteForByte)
 }
 
 } // namespace documentcommandstest
+using documentcommandstest::BesideAStreamingInstrument;
 using documentcommandstest::BracketedTextFetched;
 using documentcommandstest::DamagedBracketedProgram;
 using documentcommandstest::DamagedFetchedProgram;

@@ -1213,6 +1213,180 @@ INSTANTIATE_TEST_SUITE_P(
                          {}}),
     linktest::ByName);
 
+struct StreamCase
+{
+    const char *name;
+    // The request from which on the instrument answers nothing and sends on
+    // something else.
+    const char *request;
+    // Runs the request and says what it gave.
+    std::function<std::string(TesselLink &)> outcome;
+};
+
+void PrintTo(const StreamCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BesideAStream : public Commands, public ::testing::WithParamInterface<StreamCase>
+{
+};
+
+// An instrument still sending something else when a request goes out (the
+// rest of an earlier reply, a line without end) answers nothing: every wait
+// runs out with part of a line in hand and bytes still coming. That is the
+// instrument busy or silent to the request, not noise on the line: the
+// request ends as it ends when nothing at all comes, with the same values and
+// messages, never as a damaged answer. The stream, at the pace of the line,
+// outgrows the receive buffer in the longer waits.
+TEST_P(BesideAStream, EndsAsSilenceDoes)
+{
+    const StreamCase &c = GetParam();
+    std::string ended[2];
+    for (const int bytes : {0, 100}) {
+        sim.ClearFaults();
+        sim.SetProgram(CKMSeriesSim::Lines{"[Part]", "", "TX1042"});
+        sim.SetFault(c.request, Fault{Fault::Streaming, bytes, 100});
+        messages.Clear();
+        const size_t written = sim.BytesWritten();
+        std::string &outcome = ended[bytes > 0 ? 1 : 0];
+        outcome = c.outcome(link);
+        outcome += link.ReplyDamaged() ? ", damaged; messages" : "; messages";
+        for (int id : messages.Ids())
+            outcome += " " + std::to_string(id);
+        if (bytes > 0) {
+            EXPECT_GE(sim.BytesWritten() - written, 1000u) << "the instrument sent on";
+        }
+        ExpectNothingLeftShown();
+    }
+    EXPECT_EQ(ended[1], ended[0]);
+    EXPECT_FALSE(link.WasLost());
+}
+
+std::string said(bool answered, const std::string &value)
+{
+    return (answered ? "true " : "false ") + value;
+}
+
+std::string conditionsOf(TesselLink &link)
+{
+    float c1 = -1, c2 = -1, c3 = -1;
+    const bool answered = link.GetConditions("E_RQ_COND2_A", c1, c2, c3);
+    return said(answered, std::to_string(c1) + " " + std::to_string(c3));
+}
+
+std::string measurementOf(TesselLink &link)
+{
+    int error = -1;
+    if (!link.MeasureTest("R", error))
+        return said(false, "error " + std::to_string(error));
+    std::string result = "old";
+    float c1 = -1, c2 = -1, c3 = -1;
+    const bool measured = link.MeasureCurrent(error, result, c1, c2, c3);
+    return said(measured, result + " " + std::to_string(c1) + " error " + std::to_string(error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWait,
+    BesideAStream,
+    ::testing::Values(
+        StreamCase{"Identity",
+                   "$IDN",
+                   [](TesselLink &link) {
+                       std::string model = "x";
+                       return said(link.GetModel(model), model);
+                   }},
+        StreamCase{"Version",
+                   "$IDN",
+                   [](TesselLink &link) {
+                       std::string version = "x";
+                       return said(link.GetVersion(version), version);
+                   }},
+        StreamCase{"VersionCheck",
+                   "$IDN",
+                   [](TesselLink &link) { return said(link.CheckTesterVersion(2.46f, 'M'), ""); }},
+        StreamCase{"MaxFrequency",
+                   "E_MAX_FREQ_A",
+                   [](TesselLink &link) {
+                       float value = -1;
+                       return said(link.GetMaxFrequency(value), std::to_string(value));
+                   }},
+        StreamCase{"HardwareRevision",
+                   "E_HARDWARE_A",
+                   [](TesselLink &link) {
+                       int value = -1;
+                       return said(link.GetHardwareRevision(value), std::to_string(value));
+                   }},
+        StreamCase{"MaxBias",
+                   "E_MAX_BIAS_A",
+                   [](TesselLink &link) {
+                       float value = -1;
+                       return said(link.GetMaxBias(value), std::to_string(value));
+                   }},
+        StreamCase{"ControlForConditions", "E_RQ_CTRL", conditionsOf},
+        StreamCase{"Conditions", "E_RQ_COND2_A", conditionsOf},
+        StreamCase{"XY",
+                   "E_XY_A",
+                   [](TesselLink &link) {
+                       float x = -1, y = -1;
+                       return said(link.GetXY(x, y), std::to_string(x));
+                   }},
+        StreamCase{"TestLoad", "E_MEAS_TEST_A", measurementOf},
+        StreamCase{"Measurement", "E_CMEAS_A", measurementOf},
+        StreamCase{"MeasuredConditions", "E_RQ_COND_A", measurementOf},
+        StreamCase{
+            "ProgramCompensation",
+            "E_SCOMP_A",
+            [](TesselLink &link) { return said(link.MeasureProgramCompensation(true), ""); }},
+        StreamCase{"Run",
+                   "E_RUN",
+                   [](TesselLink &link) {
+                       CStringArray results = {"old"};
+                       float total = -1;
+                       const bool ran = link.Run(results, total);
+                       return said(ran, std::to_string(results.size()));
+                   }},
+        StreamCase{"ServerPassword",
+                   "E_RQ_PW_S",
+                   [](TesselLink &link) {
+                       std::string password = "x";
+                       return said(link.GetServerPassword(password), password);
+                   }},
+        StreamCase{"Fetch",
+                   "E_RQ_PROG_A",
+                   [](TesselLink &link) {
+                       CStringArray lines = {"old"};
+                       const auto fetched = link.ReceiveProgram(lines, "E_RQ_PROG_A", "A_PROG_E");
+                       return std::to_string(int(fetched)) + " " + std::to_string(lines.size());
+                   }},
+        StreamCase{"ControlForASend",
+                   "E_RQ_CTRL",
+                   [](TesselLink &link) {
+                       return std::to_string(
+                           int(link.SendProgram({"[Definition]", "[Part]"}, "E_PROG_A")));
+                   }},
+        StreamCase{"Acknowledgement",
+                   "E_PROG_A,2",
+                   [](TesselLink &link) {
+                       return std::to_string(
+                           int(link.SendProgram({"[Definition]", "[Part]"}, "E_PROG_A")));
+                   }}),
+    linktest::ByName);
+
+// Noise that ends a line stays damage: an answer whose line end was lost on
+// its way, after which the instrument falls quiet, was cut off, not left
+// unanswered. The wait runs out (the line never ends), and no value is taken.
+TEST_F(Commands, AnAnswerWhoseLineEndWasLostIsDamage)
+{
+    sim.SetFault("E_MAX_FREQ_A", Fault{Fault::LineEndLost, 0, 0, 1});
+    float value = -1;
+    EXPECT_FALSE(link.GetMaxFrequency(value));
+    EXPECT_TRUE(link.ReplyDamaged());
+    EXPECT_EQ(value, -1.0f);
+    EXPECT_TRUE(link.GetMaxFrequency(value)) << "the next answer is read whole";
+    EXPECT_EQ(value, 300000.0f);
+}
+
 TEST_F(Commands, ARunWithoutProgramIsReportedAndARetryIsHeard)
 {
     sim.SetProgram(std::nullopt);
@@ -1238,6 +1412,7 @@ TEST_F(Commands, APasswordIsSentWithoutWaiting)
 }
 
 } // namespace linkcommandstest
+using linkcommandstest::BesideAStream;
 using linkcommandstest::Commands;
 using linkcommandstest::Compensation;
 using linkcommandstest::CurrentFailures;

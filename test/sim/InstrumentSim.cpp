@@ -256,6 +256,9 @@ bool CInstrumentSim::HoldsTheClock() const
         std::lock_guard lock(m_mutex);
         if (!m_pending.empty() && m_pending.front().due <= now)
             return true;
+        // Bytes of the stream due now are an answer due now.
+        if (!m_stream.empty() && m_streamDue <= now)
+            return true;
         // A hang-up due now takes no time either.
         if (m_hangupWhenSent && m_pending.empty())
             return true;
@@ -340,12 +343,31 @@ void CInstrumentSim::SendAt(long long atMs, const std::string &bytes)
     Wake();
 }
 
+void CInstrumentSim::Stream(const std::string &bytes, int everyMs)
+{
+    const long long now = Now();
+    {
+        std::lock_guard lock(m_mutex);
+        m_stream = everyMs > 0 ? bytes : std::string();
+        m_streamEveryMs = everyMs;
+        m_streamDue = now;
+    }
+    Wake();
+}
+
+void CInstrumentSim::QueueStreamDue(long long now)
+{
+    for (; !m_stream.empty() && m_streamDue <= now; m_streamDue += m_streamEveryMs)
+        Queue(m_streamDue, m_stream);
+}
+
 bool CInstrumentSim::IsSettled(size_t received)
 {
     const long long now = Now();
     bool settled;
     {
         std::lock_guard lock(m_mutex);
+        QueueStreamDue(now);
         const bool listening = m_reading && m_master >= 0 && !m_stop;
         // Once everything queued is written, a hang-up asked for is due.
         const bool hangupDue = m_master >= 0 && m_hangupWhenSent && m_pending.empty();
@@ -433,18 +455,23 @@ void CInstrumentSim::Run()
         bool reading;
         long long firstDue = 0;
         bool anyPending;
+        const long long now = Now();
         {
             std::lock_guard lock(m_mutex);
             if (m_stop)
                 return;
+            QueueStreamDue(now);
             reading = m_reading;
             anyPending = !m_pending.empty();
             if (anyPending)
                 firstDue = m_pending.front().due;
+            // The stream's next bytes are written when they fall due.
+            if (!m_stream.empty())
+                firstDue = anyPending ? std::min(firstDue, m_streamDue) : m_streamDue;
+            anyPending = anyPending || !m_stream.empty();
         }
         long long byteUs;
         bool hangup;
-        const long long now = Now();
         {
             std::lock_guard lock(m_mutex);
             byteUs = m_byteUs;

@@ -101,6 +101,11 @@ public:
     void Send(const std::string &bytes);
     // Sends bytes to the port when the simulator's clock reaches `atMs`.
     void SendAt(long long atMs, const std::string &bytes);
+    // Sends `bytes` unasked every `everyMs` ms of the simulator's clock from
+    // now on, as an instrument still sending the rest of a long reply, or a
+    // line without end; empty `bytes` stop it. The port must take them: what
+    // it does not take backs up with the rest of the answers.
+    void Stream(const std::string &bytes, int everyMs);
 
     // Whether the simulator has caught up: the first `received` bytes have
     // arrived and been answered (unless it is not reading), and nothing due
@@ -171,6 +176,8 @@ private:
     void Queue(long long due, const std::string &bytes);
 
     void PaceWrites(long long now, long long nowUs);
+    // Queues the bytes of the stream that fall due by `now` (state locked).
+    void QueueStreamDue(long long now);
     void CloseLine();
     // Ends a round: wakes whoever waits for one.
     void EndRound();
@@ -199,6 +206,10 @@ private:
     std::string m_partial;
     std::deque<Pending> m_pending;
     bool m_hangupWhenSent = false;
+    // The stream: its bytes, their period and when they are next due.
+    std::string m_stream;
+    long long m_streamEveryMs = 0;
+    long long m_streamDue = 0;
     bool m_holding = false;
     std::string m_held;
     // Pacing (microseconds of real time): the length of one byte on the

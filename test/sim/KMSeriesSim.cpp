@@ -203,9 +203,17 @@ void CKMSeriesSim::SetFault(const std::string &request, const Fault &fault)
 
 void CKMSeriesSim::ClearFaults()
 {
-    std::lock_guard lock(m_state);
-    m_faults.clear();
-    m_scripts.clear();
+    bool streaming = false;
+    {
+        std::lock_guard lock(m_state);
+        m_faults.clear();
+        m_scripts.clear();
+        std::swap(streaming, m_streaming);
+    }
+    if (streaming) {
+        Stream({}, 0);
+        SetSilent(false);
+    }
 }
 
 CKMSeriesSim::Lines CKMSeriesSim::Frame(const std::string &tag, const Lines &lines)
@@ -499,6 +507,26 @@ std::string CKMSeriesSim::Deliver(const std::string &request,
             return first + second;
         SendAt(now + fault.interval, second);
         return first;
+    }
+    case Fault::LineEndLost: {
+        std::string bytes;
+        for (size_t n = 0; n < reply.size(); ++n)
+            bytes += hits(n) ? reply[n] : Line(reply[n]);
+        return bytes;
+    }
+    case Fault::Streaming: {
+        {
+            std::lock_guard lock(m_state);
+            m_streaming = true;
+        }
+        SetSilent(true);
+        // A result row's text, cut anywhere: what a long reply's rest looks like.
+        static const std::string text = "2,TR,0,0,PASS,10.020,X;1,R,0,0,PASS,1.2345E3,X;";
+        std::string bytes;
+        for (int i = 0; i < fault.value; ++i)
+            bytes += text[size_t(i) % text.size()];
+        Stream(bytes, fault.interval);
+        return {};
     }
     case Fault::Hangup: {
         HangupWhenSent();

@@ -49,14 +49,19 @@ public:
                          // each line, counted from the line's end when negative (-1 its
                          // line feed, -2 its carriage return): the top bit, the
                          // commonest noise, by default
+            LineEndLost, // the answer with the line end of each line dropped
+            Streaming,   // no answer, to this request or any after it: the instrument
+                         // sends on a line without end instead, `value` bytes every
+                         // `interval` ms, as the rest of an earlier reply still coming
+                         // (value 0: it only falls silent), until the faults are cleared
         };
         Kind kind = Silent;
         int value = 0;
         int interval = 0;
         int times = -1; // requests it hits; -1 every one
         int skip = 0;   // requests it lets pass before it hits
-        // The line of the answer that Garbled, OverLong, ZeroByte and Flipped
-        // spoil, from 0; -1 every line.
+        // The line of the answer that Garbled, OverLong, ZeroByte, Flipped
+        // and LineEndLost spoil, from 0; -1 every line.
         int line = -1;
         int bits = 0x80;
     };
@@ -114,6 +119,7 @@ public:
     // (StatRefusal, Error, NotFound, Invalid) changes nothing the simulator
     // holds: a program sent is not stored.
     void SetFault(const std::string &request, const Fault &fault);
+    // Takes the faults off, and ends what a Streaming fault began.
     void ClearFaults();
 
     // The lines of a framed message: tag,1,first ... tag,2,last, or tag,3,
@@ -160,5 +166,7 @@ private:
     std::map<std::string, Lines> m_frames;
     std::map<std::string, int> m_lastFlag;
     std::vector<std::pair<std::string, Fault>> m_faults;
+    // A Streaming fault has silenced the instrument and set it streaming.
+    bool m_streaming = false;
     std::vector<std::pair<std::string, Lines>> m_scripts;
 };

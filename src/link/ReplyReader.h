@@ -1,0 +1,129 @@
+#pragma once
+
+#include "RS232.h"
+#include "StringArrays.h"
+
+#include <cstddef>
+#include <string>
+
+// The line protocol's reader of replies: on every poll of the port, and as
+// soon as bytes arrive while a reply is awaited, it takes the lines that have
+// come and sorts them by what they are: the awaited reply (one line, or the
+// lines of a framed reply of many), a status line that ends or cuts short the
+// wait, the instrument's word that it is busy, a line spoilt on its way, or a
+// line that belongs to no reply. What it learns is the state of the awaited
+// reply, which the transactions of the link (TesselLink) set up and read.
+class CReplyReader : public CRS232
+{
+    Q_OBJECT
+
+public:
+    // Conversation states.
+    enum State { Idle = 0, SingleLine = 1, MultiLine = 2, Aborted = 3 };
+
+    static constexpr int kPollTimerId = 3198;
+    static constexpr int kPollPeriodMs = 100;
+    // Ticks of most waits, and what "A_BUSY_E" and every line of a
+    // multi-line reply renew the time-out to (about 15 s).
+    static constexpr int kDefaultTicks = 30;
+    // A line whose bytes came this recently when a wait ran out is still
+    // arriving (LineCutOff): an instrument sending writes a byte every
+    // millisecond at 9600 baud, and a reply cut off by noise has long ended
+    // by the end of its wait, the shortest of which lasts 2 s.
+    static constexpr int kStillSendingMs = 500;
+
+    CReplyReader();
+    ~CReplyReader() override;
+
+    // The poll timer of the port window reads the line (Receive); a timer
+    // that cannot be set is reported (message 27).
+    void StartPollTimer();
+    void KillPollTimer();
+
+    // Framed lines: tag, ",", flag, ",", text. The order check of the flags
+    // of one message (`last` starts at -1): 1 or 3 only first, 0 and 2 only
+    // after 1 or 0. A refused flag leaves `last` as it was.
+    static bool CheckLineFlag(int flag, int &last);
+    // The flag (the number after the first comma) and the position of the
+    // text (after the second comma and the blanks that follow it); npos when
+    // the line lacks either comma.
+    static size_t SplitFlagLine(int &flag, const std::string &line);
+    // Whether a line of a multi-line reply, from its tag on, reads as one:
+    // the tag, a comma, a flag of one digit 0 to 3, a comma and the text,
+    // and no control character but a tab anywhere. Any other line was
+    // damaged on its way.
+    static bool ReadsAsFramedLine(const std::string &line);
+    // Whether a line that arrived holds only bytes a line of the protocol
+    // holds: no control character but a tab, and no byte beyond ASCII but
+    // in a program's text (`programText`), whose lines the program file's
+    // reader judges. A flipped top bit, the commonest noise on a serial
+    // line, leaves a byte that no tag, flag, number or result row holds.
+    static bool ReadsWhole(const std::string &line, bool programText = false);
+
+    // What callers read after a transaction.
+    int GetState() const { return m_nState; }
+    // Whether a line of the last reply (or of a raw reply read by the
+    // firmware conversations) could not be read: lost or spoilt on its way,
+    // without its tag, with a flag or text that does not read, or cut off
+    // when the wait ran out and nothing more came. A reply of many lines so
+    // damaged is not whole, whether or not its last line came; a single
+    // reply so damaged was no answer, though the instrument was not silent.
+    // A single reply that came whole is not damaged, whatever noise came
+    // before it.
+    bool ReplyDamaged() const { return m_bReplyDamaged; }
+    const CStringArray &ReplyLines() const { return m_replyLines; }
+    bool IsProgramPresent() const { return m_bProgramPresent; }
+    int TicksLeft() const { return m_nTicks; }
+    bool IsPolling() const { return m_nPollTimerId != 0; }
+
+protected:
+    void OnPortReadable() override;
+    // Reads and sorts what has arrived (on every poll timer message).
+    void Receive();
+    // The next line (ReadLine); a line lost on the way to it spoils the
+    // multi-line reply being collected.
+    std::string ReadReplyLine();
+    // Keeps a line of the multi-line reply being collected, or notes that a
+    // line that should have been one could not be read.
+    void CollectReplyLine(const std::string &line);
+    // At the end of a wait that ran out: whether a line was cut off on its
+    // way, its line end spoilt or lost, so that the reply counts as damaged.
+    // A line still arriving when the time was up is none: bytes that keep
+    // coming are an instrument still sending something else (the rest of an
+    // earlier reply, a line without end), busy or silent to this request,
+    // not noise.
+    bool LineCutOff();
+    // The first line of the reply, or an empty text when none was kept.
+    std::string ReplyLine0() const;
+
+    std::string m_strExpected;
+    int m_nState = Idle;
+    bool m_bReplyDamaged = false;
+    bool m_bProgramPresent = false;
+    CStringArray m_replyLines;
+    int m_nTicks = 0;
+    int m_nPollTimerId = 0;
+
+private:
+    // What a line that came is to the awaited reply.
+    enum class Kind {
+        NoProgram,    // "A_NO_PROG_E": the instrument holds no program
+        Error,        // "A_ERROR_E": the request is refused, with a number
+        Busy,         // "A_BUSY_E": the instrument works on, the time-out starts afresh
+        SpoiltAnswer, // the awaited answer, spoilt: no whole one follows it
+        Spoilt,       // spoilt on its way, in place of a single reply
+        Single,       // a whole line in the wait for a single reply
+        OfMany,       // a line in the wait for a reply of many
+        None,         // nothing awaited any more (the wait was cut short)
+    };
+    Kind Sort(const std::string &line) const;
+    // A whole line in the wait for a single reply: the reply (kept when its
+    // operation reads it), a status line that cuts the wait short, or
+    // another line, dropped.
+    void TakeSingleLine(const std::string &line);
+    // The lines of a reply of many that have come, up to its last.
+    void CollectReply(std::string line);
+    // A line still arriving that is the awaited answer spoilt on its way
+    // ends the wait at once: no line end that makes it whole will come.
+    void JudgeLineArriving();
+};
