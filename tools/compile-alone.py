@@ -14,7 +14,7 @@ file compiled alone stops here the same way.
 Compiling every file alone parses the headers once a file where the batches
 parse them once a batch: some 2,300 processor-seconds, twice the whole
 build's. So by default only the files that may lean on their batch are
-compiled (some 30 of 450): a file is read for the names it uses, and it is
+compiled (some 15 of 450): a file is read for the names it uses, and it is
 compiled alone when one of them is declared only in a file that comes before
 it in its batch, or in a header that those files or the precompiled headers
 include and it does not; or when it names a class of Qt or of this project
@@ -81,6 +81,11 @@ DECLARATOR = re.compile(
 )
 
 
+# Further names a declaration gives: after a class's body (`} rows[] = {`),
+# after a comma (`int a, b;`) and in a structured binding (`auto &[a, b]`).
+AFTER_BODY = re.compile(r"\}\s*(\w+)\s*(?=[\[{=;,(])")
+AFTER_COMMA = re.compile(r",\s*[*&]*\s*(\w+)\s*(?=[=;,\[{])")
+BINDING = re.compile(r"\bauto\s*(?:const\s*)?[&*]*\s*\[([^\]]*)\]")
 # Variables Qt Test's data tables declare.
 FETCHED = re.compile(r"\bQFETCH\s*\(\s*[^,]+,\s*(\w+)\s*\)")
 # The classes of Qt and of this project, by their names (QWidget, CTestObject).
@@ -116,6 +121,10 @@ class Source:
             if names:
                 declared.add(names[-1])
         declared.update(FETCHED.findall(code))
+        declared.update(AFTER_BODY.findall(code))
+        declared.update(AFTER_COMMA.findall(code))
+        for names in BINDING.findall(code):
+            declared.update(IDENTIFIER.findall(names))
         used = set(IDENTIFIER.findall(code))
         declared.update(DECLARATOR.findall(code) if whole else used)
         self.declared = frozenset(declared - KEYWORDS)
