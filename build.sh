@@ -14,12 +14,14 @@ cd "$(dirname "$0")"
 program_packages=(build-essential cmake ninja-build pkg-config
                   qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n)
 # What the tests need besides: GoogleTest, the German locale, clang and
-# libFuzzer, the format check, reading printed PDFs back, and a virtual X
-# display with a window manager.
+# libFuzzer, the format check, reading printed PDFs back, a virtual X
+# display with a window manager, and Python for the check of the sources
+# compiled alone.
 test_packages=(libgtest-dev libgmock-dev locales
                clang libclang-rt-14-dev clang-format
                poppler-utils
-               xvfb openbox)
+               xvfb openbox
+               python3)
 
 # Runs a command as root: directly when we are root, else through sudo.
 as_root() {
@@ -78,23 +80,13 @@ test)
     fuzz=1
     [ "${TESSEL_SKIP_FUZZ:-}" = "1" ] && fuzz=0
 
-    # The tests build as cmake/sanitized-tests.cmake says (-Og); the
-    # benchmarks' build compiles at -O2, so what optimisation alone warns of
-    # is caught there, under CI's -Werror.
-    echo "Building Tessel with AddressSanitizer and UndefinedBehaviorSanitizer (build/test)..."
-    cmake -S . -B build/test -G Ninja -C cmake/sanitized-tests.cmake -DTESSEL_WERROR=OFF "${@:2}"
-    # The window tests' moc steps first, so that their batches start early
-    # (test/CMakeLists.txt, tessel_test_moc).
-    cmake --build build/test -j "$jobs" --target tessel_test_moc
-    cmake --build build/test -j "$jobs"
-
+    # The tests build as cmake/sanitized-tests.cmake says (-Og), as
+    # tools/ci-tests.sh builds them for this script and the repeat tools
+    # alike; the benchmarks' build compiles at -O2, so what optimisation
+    # alone warns of is caught there, under CI's -Werror.
     . tools/ci-tests.sh
+    build_ci_tests build/test -DTESSEL_WERROR=OFF "${@:2}"
     use_ci_test_environment
-    # Qt warns on every start when the session gives no runtime folder.
-    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-        mkdir -p -m 0700 build/runtime
-        export XDG_RUNTIME_DIR=$PWD/build/runtime
-    fi
 
     # Beside the tests, at the lowest priority, so that they take only the
     # processor time the tests leave (the window tests wait on their windows,
@@ -171,11 +163,19 @@ test)
         echo "The build of the $1 failed (output: $2)" >&2
         exit 1
     }
-    echo "Running the tests; beside them the benchmarks and the fuzz targets build (build/bench.log, build/fuzz.log) and a short soak of the link and the application runs..."
+    echo "Running the tests; beside them the benchmarks and the fuzz targets build (build/bench.log, build/fuzz.log), the batched sources that lean on their batch compile alone (build/compile-alone.log) and a short soak of the link and the application runs..."
     rm -f build/fuzz/faults
     set -m
     build_benchmarks "${@:2}" >build/bench.log 2>&1 &
     besides=("$!")
+    # The sources the test build compiled in a batch, or with precompiled
+    # headers, that use a name only their batch declares, compiled alone and
+    # syntax only, at the lowest priority as the benchmarks build: a file
+    # that uses a header it does not include stops the command here, as it
+    # would stop a build file by file (-DTESSEL_UNITY=OFF).
+    nice -n 19 python3 tools/compile-alone.py build/test --jobs "$jobs" >build/compile-alone.log 2>&1 &
+    alone=$!
+    besides+=("$alone")
     if [ "$fuzz" = 1 ]; then
         build_fuzz_targets >build/fuzz.log 2>&1 &
         fuzz_build=$!
@@ -204,6 +204,7 @@ test)
         exit 1
     fi
     wait "${besides[0]}" || beside_build_failed "benchmarks" build/bench.log
+    wait "$alone" || beside_build_failed "sources compiled alone" build/compile-alone.log
     trap - EXIT
 
     # The figures on the quiet machine: the link's pauses of the GUI thread

@@ -19,7 +19,7 @@ log=$build/stress/$(date +%Y%m%d-%H%M%S)
 cores=$(nproc)
 mkdir -p "$log"
 
-build_ci_tests "$build" "$log"
+build_ci_tests_quietly "$build" "$log"
 
 # The load: a build of the program without a compiler cache, over and over.
 cmake -S . -B "$load" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSEL_BUILD_TESTS=OFF \

@@ -16,7 +16,7 @@ build=${3:-build/test}
 log=$build/repeat/$(date +%Y%m%d-%H%M%S)-$(printf '%s' "$pattern" | tr -c 'A-Za-z0-9_.-' '_')
 mkdir -p "$log"
 
-build_ci_tests "$build" "$log"
+build_ci_tests_quietly "$build" "$log"
 
 use_ci_test_environment
 picked=$(ctest --test-dir "$build" -N -R "$pattern" | grep -E '^\s+Test +#' | sed 's/^ */    /' || true)

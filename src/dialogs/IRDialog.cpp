@@ -132,7 +132,7 @@ void CIRDialog::OnMeasure()
     float value = reading.value;
     if (IsSmallTester(model))
         value = std::min(value, irdialog::kSmallTesterCap);
-    else if (model == "KM4100" || model == "KM7100")
+    else if (model == CTesterModels::kKM4100 || model == CTesterModels::kKM7100)
         value = std::min(value, irdialog::kLargeTesterCap);
     m_fields.Write(kResistanceEdit, value + m_fields.Value(kOffsetEdit));
     SetFieldValid(kResistanceEdit, true);

@@ -11,6 +11,7 @@
 #include "SignalLimitDialog.h"
 #include "SpeedRadios.h"
 #include "TemplateRows.h"
+#include "TesterModels.h"
 #include "TrialPins.h"
 #include "TrialRunner.h"
 
@@ -121,7 +122,7 @@ const TesterRange &CLVOCDialog::pair(int offset) const
 
 bool CLVOCDialog::confirmKMeLimits()
 {
-    if (GetTesterType() != "KMe")
+    if (GetTesterType() != CTesterModels::kKMe)
         return true;
     const bool typeA = m_fields.Letter(kTypeA) == 'A';
     const double threshold = typeA ? CModelLimits::kKMeLevelA : CModelLimits::kKMeLevelD;

@@ -4,6 +4,7 @@
 #include "Document.h"
 #include "EngNumber.h"
 #include "KeywordTable.h"
+#include "MessageService.h"
 #include "RESPTestObject.h"
 #include "SignalLimitDialog.h"
 #include "TemplateRows.h"

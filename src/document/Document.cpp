@@ -516,7 +516,7 @@ bool Document::CheckBeforeSend(const InstrumentAnswers &answers)
                     return false;
                 }
             }
-            if (model == "KMe" && check == DownloadCheck::LowLevelOnKMe) {
+            if (model == CTesterModels::kKMe && check == DownloadCheck::LowLevelOnKMe) {
                 const char type = test.GetMeasureType();
                 if (type == 'A' || type == 'D') {
                     const double limit

@@ -13,6 +13,7 @@
 #include "MessageService.h"
 #include "StringIds.h"
 #include "TesselLink.h"
+#include "TesterModels.h"
 #include "WaitCursorScope.h"
 
 #include <cstring>
@@ -68,7 +69,7 @@ bool Document::OnDownloadChecked()
             answers.frequencyReported = heard(link.GetMaxFrequency(answers.maxFrequency));
             // An unanswered revision only picks the wording of the frequency
             // message (the default, 99, the older one).
-            if (TheApp().m_strTesterType != "KM7100")
+            if (TheApp().m_strTesterType != CTesterModels::kKM7100)
                 heard(link.GetHardwareRevision(answers.revision));
             answers.biasReported = heard(link.GetMaxBias(answers.maxBias));
         }

@@ -14,6 +14,7 @@
 #include "SafeFormat.h"
 #include "StringIds.h"
 #include "TerminalName.h"
+#include "TesterModels.h"
 
 #include <algorithm>
 #include <cctype>
@@ -211,7 +212,7 @@ bool CKM4100TestProgramDocument::WriteProgram(CStringArray &lines,
 
     // The Audit and Diagnostic lists exist on the KM7100 only: on any other
     // model the first list that holds tests is the whole program.
-    const bool allLists = TheApp().m_strTesterType == "KM7100";
+    const bool allLists = TheApp().m_strTesterType == CTesterModels::kKM7100;
     for (int list = 0; list < CTestContainer::kListCount; ++list) {
         const int count = m_TestContainer.GetCount(list);
         if (count == 0)

@@ -1,5 +1,7 @@
 #include "AppContext.h"
 
+#include "TesterModels.h"
+
 namespace {
 LinkReleasedHandler g_linkReleased = nullptr;
 } // namespace
@@ -13,7 +15,7 @@ CAppContext &DefaultService<CAppContext>()
 
 void CAppContext::ResetToDefaults()
 {
-    m_strTesterType = "KM7100";
+    m_strTesterType = CTesterModels::kDefault;
     m_strComPort = "COM1";
     m_strIniPath.clear();
     m_bMeasureCompensation = true;

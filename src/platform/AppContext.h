@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Service.h"
+#include "TesterModels.h"
 
 #include <cstddef>
 #include <string>
@@ -14,8 +15,8 @@ public:
     CAppContext() = default;
     virtual ~CAppContext() = default;
 
-    // Model of the connected tester: "KM7100", "KM4100", "KM2100" or "KMe".
-    std::string m_strTesterType = "KM7100";
+    // Model of the connected tester: one of CTesterModels::kAll.
+    std::string m_strTesterType{CTesterModels::kDefault};
     // Serial port the link opens: a device path, or an old "COMn" name.
     std::string m_strComPort = "COM1";
     // Full path of the settings file "Tessel.ini".
@@ -45,7 +46,7 @@ public:
     static constexpr float kOtherModelsFirmware = 3.0f;
     float GetRequiredFirmwareVersion() const
     {
-        return m_strTesterType == "KM7100" ? kKM7100Firmware : kOtherModelsFirmware;
+        return m_strTesterType == CTesterModels::kKM7100 ? kKM7100Firmware : kOtherModelsFirmware;
     }
     // The print header's characters, which the application keeps and its
     // window takes.

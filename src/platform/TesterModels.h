@@ -18,6 +18,9 @@ public:
     static constexpr std::string_view kKM2100 = "KM2100";
     static constexpr std::string_view kKMe = "KMe";
     static constexpr std::array<std::string_view, 4> kAll = {kKM7100, kKM4100, kKM2100, kKMe};
+    // The tester type of a new application, and of one whose instrument
+    // did not answer its identity.
+    static constexpr std::string_view kDefault = kKM7100;
 
     // One of the four, as the instrument writes it (in its case).
     static bool IsKnown(std::string_view model)

@@ -1,6 +1,7 @@
 #include "KeywordTable.h"
 
 #include "TestObject.h"
+#include "TesterModels.h"
 
 std::unique_ptr<CTestObject> CKeywordTable::Create(const std::string &keyword)
 {
@@ -13,5 +14,6 @@ int CKeywordTable::CompensationNeeds(const std::string &keyword, const std::stri
     const KeywordRow *row = Find(keyword);
     if (!row)
         return 0;
-    return testerType == "KM7100" ? row->compensation.km7100 : row->compensation.other;
+    return testerType == CTesterModels::kKM7100 ? row->compensation.km7100
+                                                : row->compensation.other;
 }

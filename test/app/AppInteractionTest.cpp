@@ -66,6 +66,23 @@ QString text(int id)
     return QString::fromStdString(LoadString(id));
 }
 
+// Releases the answer the simulator holds back when it goes out of scope,
+// however the test's steps before it ended: the conversation then runs to
+// its end.
+class ReleaseAtEnd
+{
+public:
+    explicit ReleaseAtEnd(CKMSeriesSim &sim)
+        : m_sim(sim)
+    {}
+    ~ReleaseAtEnd() { m_sim.Release(); }
+    ReleaseAtEnd(const ReleaseAtEnd &) = delete;
+    ReleaseAtEnd &operator=(const ReleaseAtEnd &) = delete;
+
+private:
+    CKMSeriesSim &m_sim;
+};
+
 // Types a test voltage of 1.6 kV into the level entry of the dialog.
 void raiseTheTestVoltage(QDialog &dialog)
 {
@@ -442,15 +459,21 @@ private slots:
     {
         appinteractiontest::App a;
         QVERIFY(a.started && a.opened && a.active);
-        // The instrument holds its answer to the run.
-        a.sim.SetFault("E_RUN", {CKMSeriesSim::Fault::Silent});
+        // The instrument holds its answer to the run until every path has
+        // been tried: the run's wait stands still meanwhile, however long
+        // the pictures and the paths take.
+        a.sim.SetFault("E_RUN", {CKMSeriesSim::Fault::Held, 0, 0, 1});
         bool acted = false;
         {
             const apptest::InLinkWait inWait(
                 [&] {
+                    const appinteractiontest::ReleaseAtEnd answer(a.sim);
                     acted = true;
                     QVERIFY(a.app().IsLinkBusy());
                     QCOMPARE(appinteractiontest::openPorts(), 1);
+                    // The request has arrived: what the simulator received
+                    // stays as it is while the paths are tried.
+                    QTRY_VERIFY_WITH_TIMEOUT(a.sim.IsHolding(), 30000);
                     apptest::saveScreenshot(*a.frame().statusBar(), "status-bar-waiting-for-run");
                     apptest::saveScreenshot(a.frame(), "main-window-waiting-for-run");
                     a.refuseEveryPath();
@@ -774,10 +797,12 @@ private slots:
     {
         appinteractiontest::App a;
         QVERIFY(a.started && a.opened && a.active);
-        a.sim.SetFault("E_RQ_PROG_A", {CKMSeriesSim::Fault::Silent});
+        // The instrument holds its answer until the picture is taken.
+        a.sim.SetFault("E_RQ_PROG_A", {CKMSeriesSim::Fault::Held, 0, 0, 1});
         bool shown = false;
         const apptest::InLinkWait watch(
             [&] {
+                const appinteractiontest::ReleaseAtEnd answer(a.sim);
                 shown = true;
                 apptest::saveScreenshot(*a.frame().statusBar(), "status-bar-waiting-for-fetch");
             },

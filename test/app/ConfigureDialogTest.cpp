@@ -271,7 +271,7 @@ private slots:
             dialog.LoadFromDocument();
             dialog.show();
             dialog.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QVERIFY(QTest::qWaitForWindowActive(&dialog, 30000));
             const auto pressKeyOf = [&dialog](const QString &text) {
                 const QChar key = reach::AccessKey(text);
                 QVERIFY2(!key.isNull(), qPrintable(text));

@@ -103,7 +103,7 @@ struct App : apptest::SampleApp
     {
         // A shortcut reaches the window that is active.
         frame().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&frame()));
+        QVERIFY(QTest::qWaitForWindowActive(&frame(), 30000));
         QTest::keySequence(&frame(), keys);
     }
 
@@ -344,7 +344,7 @@ private slots:
         int belowClicks = 0;
         connect(belowButton, &QPushButton::clicked, [&] { ++belowClicks; });
         below.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&below));
+        QVERIFY(QTest::qWaitForWindowExposed(&below, 30000));
         bool belowRefused = false;
         bool progressTakesInput = false;
         QAbstractButton *clicked = nullptr;
@@ -362,7 +362,7 @@ private slots:
             // Only a safety net: the click below answers long before.
             QTimer::singleShot(10000, &question, &QDialog::reject);
             QTimer::singleShot(0, [&] {
-                QVERIFY(QTest::qWaitForWindowExposed(&question));
+                QVERIFY(QTest::qWaitForWindowExposed(&question, 30000));
                 QTest::mouseClick(question.button(QMessageBox::Retry), Qt::LeftButton);
             });
             question.exec();
@@ -377,7 +377,7 @@ private slots:
             second.setDefaultButton(QMessageBox::Ok);
             QTimer::singleShot(10000, &second, &QDialog::reject);
             QTimer::singleShot(0, [&] {
-                QVERIFY(QTest::qWaitForWindowExposed(&second));
+                QVERIFY(QTest::qWaitForWindowExposed(&second, 30000));
                 QTest::keyClick(&second, Qt::Key_Return);
             });
             keyAnswer = second.exec();

@@ -13,6 +13,7 @@
 #include "SelfTestReport.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
+#include "TesterModels.h"
 
 #include <QtTest>
 
@@ -154,45 +155,45 @@ private slots:
     void numberedFileNames_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("model");
+        QTest::addColumn<std::string_view>("model");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("KM4100") << "/fw/km410312.abs"
-                                << "KM4100" << true;
-        QTest::newRow("KM4100 in capitals") << "/FW/KM410312.ABS"
-                                            << "KM4100" << true;
-        QTest::newRow("KM4100 three digits") << "/fw/km41031.abs"
-                                             << "KM4100" << false;
-        QTest::newRow("KM4100 letter among digits") << "/fw/km4103a2.abs"
-                                                    << "KM4100" << false;
-        QTest::newRow("KM4100 given a KMe file") << "/fw/kme0312.abs"
-                                                 << "KM4100" << false;
-        QTest::newRow("KMe") << "/fw/kme0312.abs"
-                             << "KMe" << true;
-        QTest::newRow("KMe other suffix") << "/fw/kme0312.abx"
-                                          << "KMe" << false;
+        QTest::newRow("KM4100") << "/fw/km410312.abs" << CTesterModels::kKM4100 << true;
+        QTest::newRow("KM4100 in capitals") << "/FW/KM410312.ABS" << CTesterModels::kKM4100 << true;
+        QTest::newRow("KM4100 three digits")
+            << "/fw/km41031.abs" << CTesterModels::kKM4100 << false;
+        QTest::newRow("KM4100 letter among digits")
+            << "/fw/km4103a2.abs" << CTesterModels::kKM4100 << false;
+        QTest::newRow("KM4100 given a KMe file")
+            << "/fw/kme0312.abs" << CTesterModels::kKM4100 << false;
+        QTest::newRow("KMe") << "/fw/kme0312.abs" << CTesterModels::kKMe << true;
+        QTest::newRow("KMe other suffix") << "/fw/kme0312.abx" << CTesterModels::kKMe << false;
     }
 
     void numberedFileNames()
     {
         QFETCH(QString, path);
-        QFETCH(QString, model);
+        QFETCH(std::string_view, model);
         QFETCH(bool, accepted);
-        QCOMPARE(CFirmwareCommands::IsNumberedFirmwareName(path.toStdString(), model.toStdString()),
+        QCOMPARE(CFirmwareCommands::IsNumberedFirmwareName(path.toStdString(), std::string(model)),
                  accepted);
     }
 
     void eachModelHasItsPathFilterAndBootImage()
     {
         using C = CFirmwareCommands;
-        QCOMPARE(C::DownloadPath("KM7100"), C::Path::Sections);
-        QCOMPARE(C::DownloadPath("KM2100"), C::Path::Sections);
-        QCOMPARE(C::DownloadPath("KM4100"), C::Path::BootLoaderUpload);
-        QCOMPARE(C::DownloadPath("KMe"), C::Path::BootLoaderUpload);
-        QVERIFY(C::FirmwareFilter("KM2100").contains("*.kmfw"));
-        QVERIFY(C::FirmwareFilter("KM4100").contains("km41*.abs"));
-        QVERIFY(C::FirmwareFilter("KMe").contains("kme*.abs"));
-        QCOMPARE(C::BootImagePath("/fw/km410312.abs", "KM4100"), std::string("/fw/bootkm41.abs"));
-        QCOMPARE(C::BootImagePath("/fw/kme0312.abs", "KMe"), std::string("/fw/bootkme.abs"));
+        const std::string km7100(CTesterModels::kKM7100);
+        const std::string km4100(CTesterModels::kKM4100);
+        const std::string km2100(CTesterModels::kKM2100);
+        const std::string kme(CTesterModels::kKMe);
+        QCOMPARE(C::DownloadPath(km7100), C::Path::Sections);
+        QCOMPARE(C::DownloadPath(km2100), C::Path::Sections);
+        QCOMPARE(C::DownloadPath(km4100), C::Path::BootLoaderUpload);
+        QCOMPARE(C::DownloadPath(kme), C::Path::BootLoaderUpload);
+        QVERIFY(C::FirmwareFilter(km2100).contains("*.kmfw"));
+        QVERIFY(C::FirmwareFilter(km4100).contains("km41*.abs"));
+        QVERIFY(C::FirmwareFilter(kme).contains("kme*.abs"));
+        QCOMPARE(C::BootImagePath("/fw/km410312.abs", km4100), std::string("/fw/bootkm41.abs"));
+        QCOMPARE(C::BootImagePath("/fw/kme0312.abs", kme), std::string("/fw/bootkme.abs"));
     }
 
     void bootLoaderVersions_data()
@@ -279,13 +280,13 @@ private slots:
         CBootLoaderSim::Settings settings;
         settings.newModel = "K#41?0";
         CBootLoaderSim instrument(c.sim, settings);
-        TheApp().m_strTesterType = "KM4100";
+        TheApp().m_strTesterType = CTesterModels::kKM4100;
         firmwarecommandstest::Commands cmd(
             c.folder.Write("km410312.abs", firmwarecommandstest::firmwareAbs().Bytes()));
         cmd.commands.OnDownloadFirmware();
         c.Settle();
         QCOMPARE(c.messages.Ids(), std::vector<int>{IDS_FIRMWARE_DONE});
-        QCOMPARE(TheApp().m_strTesterType, std::string("KM7100"));
+        QCOMPARE(TheApp().m_strTesterType, std::string(CTesterModels::kDefault));
         QVERIFY(!TheApp().m_bLinkBusy);
     }
 

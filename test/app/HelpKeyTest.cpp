@@ -43,6 +43,7 @@
 #include "TestResultsDialog.h"
 #include "View.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -145,7 +146,7 @@ void pressF1(Started &s, QWidget &window, std::string_view page, const QString &
     window.setWindowModality(Qt::ApplicationModal);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
     s.opened.clear();
     QTest::keyClick(&window, Qt::Key_F1);
     checkOpened(s, window, page, section);
@@ -641,7 +642,7 @@ private slots:
         helpkeytest::Started s(language);
         QCOMPARE(s.doc().m_TestContainer.GetCount(0), 0);
         s.frame().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&s.frame()));
+        QVERIFY(QTest::qWaitForWindowActive(&s.frame(), 30000));
         // What the page says.
         const QString page = QString::fromStdString(
             apptest::readFile(QStringLiteral(TESSEL_HELP_BUILD_DIR "/%1/%2")
@@ -810,7 +811,7 @@ private slots:
         helpkeytest::Started s(language);
         View &view = s.frame().GetView();
         s.frame().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&s.frame()));
+        QVERIFY(QTest::qWaitForWindowActive(&s.frame(), 30000));
         const struct
         {
             int command;
@@ -954,7 +955,7 @@ private slots:
         CConfigureDialog options(s.doc(), &s.frame());
         options.show();
         options.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&options));
+        QVERIFY(QTest::qWaitForWindowActive(&options, 30000));
         shown.clear();
         helpkeytest::whenModalPressF1(s, shown, CHelpPages::kProgramOptions);
         ShowMessage(IDS_PROGRAM_SENT_TO_INSTRUMENT, MsgIcon::Information);

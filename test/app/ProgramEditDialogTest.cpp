@@ -13,6 +13,7 @@
 #include "StringIds.h"
 #include "TempFolder.h"
 #include "TestEnvironment.h"
+#include "TesterModels.h"
 
 #include <QDir>
 #include <QLabel>
@@ -54,7 +55,7 @@ void saveScreenshot(QWidget &widget, const QString &name)
 struct Pane
 {
     // Without a schematic drawing object the preview is as high as `previewHeight`.
-    explicit Pane(const char *tester = "KM7100", const char *schematic = nullptr)
+    explicit Pane(std::string_view tester = CTesterModels::kKM7100, const char *schematic = nullptr)
     {
         testenv::LoadEnglish();
         testenv::ResetApp();
@@ -223,18 +224,18 @@ private slots:
 
     void theTabStripOnlyForTheKM7100_data()
     {
-        QTest::addColumn<QString>("tester");
+        QTest::addColumn<std::string_view>("tester");
         QTest::addColumn<bool>("extraLists");
-        QTest::newRow("KM7100") << "KM7100" << true;
-        QTest::newRow("KM4100") << "KM4100" << false;
-        QTest::newRow("KMe") << "KMe" << false;
+        QTest::newRow("KM7100") << CTesterModels::kKM7100 << true;
+        QTest::newRow("KM4100") << CTesterModels::kKM4100 << false;
+        QTest::newRow("KMe") << CTesterModels::kKMe << false;
     }
 
     void theTabStripOnlyForTheKM7100()
     {
-        QFETCH(QString, tester);
+        QFETCH(std::string_view, tester);
         QFETCH(bool, extraLists);
-        programeditdialogtest::Pane p(tester.toLatin1().constData());
+        programeditdialogtest::Pane p(tester);
         p.add(programeditdialogtest::kLsLine);
         p.add(programeditdialogtest::kRLine, 1);
         p.refill();
@@ -243,7 +244,9 @@ private slots:
         QCOMPARE(tabs->isTabVisible(2), extraLists);
         QCOMPARE(tabs->tabBar()->isVisible(), extraLists);
         QCOMPARE(p.pane->GetActiveList(), 0);
-        programeditdialogtest::saveScreenshot(*p.pane, "program-pane-" + tester.toLower() + ".png");
+        programeditdialogtest::saveScreenshot(
+            *p.pane,
+            "program-pane-" + QString::fromLatin1(tester.data(), tester.size()).toLower() + ".png");
     }
 
     void aRefillOnAnEmptyExtraTabFallsBackToListing()
@@ -749,7 +752,7 @@ private slots:
         for (int i = 0; i < 12; ++i)
             windings += std::string(i % 2 ? "R:" : "L:") + "S" + std::to_string(i) + ",F"
                         + std::to_string(i) + ";";
-        programeditdialogtest::Pane p("KM7100", windings.c_str());
+        programeditdialogtest::Pane p(CTesterModels::kKM7100, windings.c_str());
         QVERIFY(p.display.m_nTotalHeight > 2 * p.pane->height() / 3);
         QVERIFY(!p.pane->PreviewScrollBar()->isHidden());
         QCOMPARE(p.pane->ScrollPos(), p.pane->ScrollMax());
@@ -777,7 +780,7 @@ private slots:
 
     void aProgramOfEveryStepType()
     {
-        programeditdialogtest::Pane p("KM7100", programeditdialogtest::kTransformer);
+        programeditdialogtest::Pane p(CTesterModels::kKM7100, programeditdialogtest::kTransformer);
         std::ifstream in(testenv::DataPath("AllStepTypes.lines"), std::ios::binary);
         std::string line, binLine;
         while (std::getline(in, line)) {

@@ -17,6 +17,7 @@
 #include "TestEnvironment.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 
 using apptest::Sandbox;

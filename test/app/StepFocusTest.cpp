@@ -26,6 +26,7 @@
 #include "ScopedService.h"
 #include "StringIds.h"
 #include "TestDialog.h"
+#include "TesterModels.h"
 #include "View.h"
 #include "WindingsProgram.h"
 
@@ -44,7 +45,7 @@ struct Question
 {
     const char *line;
     int id;
-    const char *model = "KM7100";
+    std::string_view model = CTesterModels::kKM7100;
 };
 
 // On the windings of windingsprogram.
@@ -94,16 +95,18 @@ const Question kQuestions[] = {
     {"C2, XN, 1.0000, 1.0000k, M, 1 , 3 , 2 , 4 , 0.0000, 1.0000, -05.00, 05.00, **********",
      IDS_DLG_LISTS_JOINED},
     {"LLU, CNNV, 10.000m, 1.0000k, M, P1, P2, 00, 90.000u, 110.00u, **********", IDS_DLG_NO_RELAY},
-    {"IR, XN, 600.00, M, 1 2 , 3 4 , 0.0000, 100.00M, **********", IDS_IR_ASK_HIGH_VOLTAGE, "KMe"},
+    {"IR, XN, 600.00, M, 1 2 , 3 4 , 0.0000, 100.00M, **********",
+     IDS_IR_ASK_HIGH_VOLTAGE,
+     CTesterModels::kKMe},
     {"IR, XN, 500.00, M, 1 2 , 3 4 , 0.0000, 20.000G, **********",
      IDS_IR_ASK_HIGH_RESISTANCE,
-     "KMe"},
+     CTesterModels::kKMe},
     {"LVOC, AVA, 1.0000, 1.0000k, M, 1, 2, 3, 4, 0.0000, 500.00m, 10.000, +, **********",
      IDS_LVOC_KME_ABOVE_5V,
-     "KMe"},
+     CTesterModels::kKMe},
     {"LVOC, DVA, 1.0000, 1.0000k, M, 1, 2, 3, 4, 0.0000, 500.00m, 10.000, +, **********",
      IDS_LVOC_KME_ABOVE_8V,
-     "KMe"},
+     CTesterModels::kKMe},
 };
 
 std::string program(const std::vector<std::string> &steps)

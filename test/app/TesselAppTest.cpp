@@ -17,6 +17,7 @@
 #include "QtTestMain.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
+#include "TesterModels.h"
 #include "View.h"
 
 #include <QComboBox>
@@ -113,7 +114,7 @@ private slots:
         QCOMPARE(box.App().m_strLanguage, std::string("English"));
         QCOMPARE(box.App().m_strComPort, std::string("COM1"));
         QCOMPARE(box.App().m_bMeasureCompensation, true);
-        QCOMPARE(box.App().m_strTesterType, std::string("KM7100"));
+        QCOMPARE(box.App().m_strTesterType, std::string(CTesterModels::kDefault));
         box.Stop();
         const std::string ini = box.Ini();
         QVERIFY(ini.find("COM Port=COM1") != std::string::npos);
@@ -415,7 +416,7 @@ private slots:
         box.messages.Plan({IDOK});
         QVERIFY(box.Start());
         QCOMPARE(box.messages.Ids(), std::vector<int>{IDS_PORT_NOT_OPENED});
-        QCOMPARE(box.App().m_strTesterType, std::string("KM7100"));
+        QCOMPARE(box.App().m_strTesterType, std::string(CTesterModels::kDefault));
         QVERIFY(!box.App().m_bLinkBusy);
         box.Stop();
     }
@@ -483,7 +484,7 @@ private slots:
         app.MainFrame()->UpdateAllViews();
         auto *pane
             = static_cast<CProgramEditDialog *>(app.MainFrame()->GetView().ProgramPane().widget());
-        QCOMPARE(pane->Tabs()->isTabVisible(1), before == "KM7100");
+        QCOMPARE(pane->Tabs()->isTabVisible(1), before.toStdString() == CTesterModels::kKM7100);
 
         CKMSeriesSim sim(model.toStdString());
         QVERIFY(sim.Start());
@@ -497,7 +498,7 @@ private slots:
         QCOMPARE(QString::fromStdString(app.m_strTesterType), learned);
         QVERIFY(box.messages.Ids().empty());
         QVERIFY(!app.IsLinkBusy());
-        QCOMPARE(pane->Tabs()->isTabVisible(1), learned == "KM7100");
+        QCOMPARE(pane->Tabs()->isTabVisible(1), learned.toStdString() == CTesterModels::kKM7100);
         // The status bar says which model answered on the port, or that none did.
         QCOMPARE(app.MainFrame()->StatusText(),
                  answers ? QStringLiteral("The instrument on %1 is a %2.")
@@ -516,7 +517,7 @@ private slots:
     {
         QVERIFY(CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, "German"));
         testenv::ResetApp();
-        TheApp().m_strTesterType = "KM2100";
+        TheApp().m_strTesterType = CTesterModels::kKM2100;
         QCOMPARE(dialogtext::fromAnsi(CLinkCommands::IdentityReport(
                      CLinkCommands::Identified::PortNotOpened, "/dev/ttyUSB9")),
                  QString::fromUtf8("Die serielle Schnittstelle /dev/ttyUSB9 ließ sich nicht "

@@ -180,7 +180,7 @@ private slots:
             QVERIFY(box);
             QVERIFY(QGuiApplication::modalWindow());
             askWindowManagerClose(a.frame());
-            held = QTest::qWaitFor([] { return CConversationGate::IsQuitHeld(); }, 10000);
+            held = QTest::qWaitFor([] { return CConversationGate::IsQuitHeld(); }, 30000);
             standing = a.frame().isVisible();
             box->button(p.answer)->click();
         });

@@ -2,6 +2,7 @@
 // whole, no English is left, every text fits, every control has an access
 // key and a name a screen reader can read (through QAccessible).
 #include "AppSandbox.h"
+#include "AppTestSupport.h"
 
 #include "AboutDlg.h"
 #include "CompensateDialog.h"

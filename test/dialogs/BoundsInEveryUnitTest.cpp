@@ -24,6 +24,7 @@
 #include "StepTestHelpers.h"
 #include "StringIds.h"
 #include "TempFolder.h"
+#include "TesterModels.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -358,13 +359,14 @@ std::string withValue(const std::string &line,
     return out;
 }
 
-const char *const kModels[] = {"KM7100", "KM4100", "KM2100", "KMe"};
+constexpr const std::array<std::string_view, 4> &kModels = CTesterModels::kAll;
 
 // A smaller model's own limit on an entry, beyond the tester's table: the
 // insulation resistance of the KM2100 and the KMe.
 std::optional<float> modelLimit(const Case &c, const std::string &model)
 {
-    if (c.keyword == "IR" && c.edit == D::kLowerEdit && (model == "KM2100" || model == "KMe"))
+    if (c.keyword == "IR" && c.edit == D::kLowerEdit
+        && (model == CTesterModels::kKM2100 || model == CTesterModels::kKMe))
         return float(CModelLimits::kSmallModelIrResistance);
     return std::nullopt;
 }
@@ -410,8 +412,8 @@ using BoundLines = std::array<std::string, 3>;
 struct Run
 {
     int unit;
-    const char *model;
-    std::vector<const char *> judges;
+    std::string model;
+    std::vector<std::string> judges;
 };
 
 // The runs of an entry. Where a model has a limit of its own on the entry
@@ -422,16 +424,17 @@ struct Run
 std::vector<Run> runsOf(const Swept &entry, const std::string &keyword, int &turn)
 {
     std::vector<Run> runs;
-    const bool ownLimits = std::any_of(std::begin(kModels), std::end(kModels), [&](const char *m) {
-        return modelLimit({keyword, entry.edit, 0}, m).has_value();
-    });
+    const bool ownLimits
+        = std::any_of(std::begin(kModels), std::end(kModels), [&](std::string_view m) {
+              return modelLimit({keyword, entry.edit, 0}, std::string(m)).has_value();
+          });
     for (int unit = 0; unit < entry.units; ++unit) {
         if (ownLimits) {
-            for (const char *model : kModels)
-                runs.push_back({unit, model, {model}});
+            for (std::string_view model : kModels)
+                runs.push_back({unit, std::string(model), {std::string(model)}});
         } else {
             runs.push_back({unit,
-                            kModels[size_t(turn++) % std::size(kModels)],
+                            std::string(kModels[size_t(turn++) % std::size(kModels)]),
                             {std::begin(kModels), std::end(kModels)}});
         }
     }
@@ -482,7 +485,7 @@ void sweepUnit(DialogHarness &h,
                   .arg(QString::fromStdString(c.keyword))
                   .arg(c.edit)
                   .arg(c.unit)
-                  .arg(run.model, v.what, text);
+                  .arg(QString::fromStdString(run.model), v.what, text);
         if (!h.dialog->isVisible())
             QVERIFY(show(h));
         TheApp().m_strTesterType = run.model;
@@ -512,13 +515,13 @@ void sweepUnit(DialogHarness &h,
             QVERIFY2(refusedDoc->m_TestContainer.AddTestFromLine(c.keyword, refusedLine, 0),
                      refusedLine.c_str());
         }
-        for (const char *judge : run.judges) {
+        for (const std::string &judge : run.judges) {
             const Verdict verdict = checksOf(taken ? *h.doc : *refusedDoc, judge, folder);
             QVERIFY2(taken == verdict.both(),
                      qPrintable(what
                                 + QStringLiteral(": window %1; under %2 send %3, reopened %4")
                                       .arg(taken)
-                                      .arg(judge)
+                                      .arg(QString::fromStdString(judge))
                                       .arg(verdict.send)
                                       .arg(verdict.reopened)));
         }

@@ -201,7 +201,7 @@ private slots:
         DialogHarness h;
         QVERIFY(h.UseLanguage(language));
         QVERIFY(h.Open("LS"));
-        QVERIFY(QTest::qWaitForWindowActive(h.dialog.get()));
+        QVERIFY(QTest::qWaitForWindowActive(h.dialog.get(), 30000));
         // (OK is greyed until the new step's entries are complete.)
         for (int id :
              {CTesselCommonDialog::kLevelEdit, CTestDialog::kCancel, CTestDialog::kSpeedShort}) {

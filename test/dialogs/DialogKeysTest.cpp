@@ -791,7 +791,7 @@ private slots:
         for (const DialogTemplate table : {DialogTemplate(kUnmarked), DialogTemplate(kMarked)}) {
             ModeWindow window(table);
             window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
             Walk walk(&window, "test window", true);
             walk.everyState();
             const bool marked = table.data() == kMarked;

@@ -10,6 +10,7 @@
 #include "SimSession.h"
 #include "StringIds.h"
 #include "TerminalListBlock.h"
+#include "TesterModels.h"
 
 #include <QtTest>
 
@@ -106,35 +107,31 @@ private slots:
 
     void smallTestersAskAboutVoltageAndResistance_data()
     {
-        QTest::addColumn<QString>("model");
+        QTest::addColumn<std::string_view>("model");
         QTest::addColumn<QString>("voltage");
         QTest::addColumn<QString>("resistance");
         QTest::addColumn<std::vector<int>>("questions");
-        QTest::newRow("KM2100 1000 V") << "KM2100"
-                                       << "1000"
+        QTest::newRow("KM2100 1000 V") << CTesterModels::kKM2100 << "1000"
                                        << "100" << std::vector<int>{IDS_IR_ASK_HIGH_VOLTAGE};
-        QTest::newRow("KMe 20 GOhm") << "KMe"
-                                     << "500"
+        QTest::newRow("KMe 20 GOhm") << CTesterModels::kKMe << "500"
                                      << "20000" << std::vector<int>{IDS_IR_ASK_HIGH_RESISTANCE};
-        QTest::newRow("KMe both") << "KMe"
-                                  << "600"
+        QTest::newRow("KMe both") << CTesterModels::kKMe << "600"
                                   << "20000"
                                   << std::vector<int>{IDS_IR_ASK_HIGH_VOLTAGE,
                                                       IDS_IR_ASK_HIGH_RESISTANCE};
-        QTest::newRow("KM7100") << "KM7100"
-                                << "1000"
+        QTest::newRow("KM7100") << CTesterModels::kKM7100 << "1000"
                                 << "20000" << std::vector<int>{};
     }
     void smallTestersAskAboutVoltageAndResistance()
     {
         using namespace irdialogtest;
-        QFETCH(QString, model);
+        QFETCH(std::string_view, model);
         QFETCH(QString, voltage);
         QFETCH(QString, resistance);
         QFETCH(std::vector<int>, questions);
         // Yes goes back to correct the entry.
         DialogHarness back;
-        TheApp().m_strTesterType = model.toStdString();
+        TheApp().m_strTesterType = model;
         QVERIFY(back.Open("IR", kExisting));
         back.Type(CTesselCommonDialog::kLevelEdit, voltage);
         back.Type(D::kResistanceEdit, resistance);
@@ -147,7 +144,7 @@ private slots:
         }
         // No goes on and stores the values.
         DialogHarness on;
-        TheApp().m_strTesterType = model.toStdString();
+        TheApp().m_strTesterType = model;
         QVERIFY(on.Open("IR", kExisting));
         on.Type(CTesselCommonDialog::kLevelEdit, voltage);
         on.Type(D::kResistanceEdit, resistance);

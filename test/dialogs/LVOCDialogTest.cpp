@@ -8,6 +8,7 @@
 #include "QtTestMain.h"
 #include "SignalDialogTesting.h"
 #include "StringIds.h"
+#include "TesterModels.h"
 
 #include <QtTest>
 
@@ -32,7 +33,7 @@ void fill(DialogHarness &h)
 // Restores the tester model after a test that changes it.
 struct Model
 {
-    explicit Model(const char *type)
+    explicit Model(std::string_view type)
         : saved(TheApp().m_strTesterType)
     {
         TheApp().m_strTesterType = type;
@@ -159,25 +160,25 @@ private slots:
     void kmeQuestions_data()
     {
         using namespace lvocdialogtest;
-        QTest::addColumn<QString>("model");
+        QTest::addColumn<std::string_view>("model");
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("mode");
         QTest::addColumn<Entries>("edits");
         QTest::addColumn<int>("message"); // 0: no question
         QTest::addColumn<int>("focus");
-        QTest::newRow("A upper 6 V") << "KMe" << D::kTypeA << D::kModeLowerUpper
+        QTest::newRow("A upper 6 V") << CTesterModels::kKMe << D::kTypeA << D::kModeLowerUpper
                                      << Entries{{D::kUpperEdit, "6", D::kUpperVolts}}
                                      << IDS_LVOC_KME_ABOVE_5V << D::kUpperEdit;
         QTest::newRow("A upper 6 V, other model")
-            << "KM7100" << D::kTypeA << D::kModeLowerUpper
+            << CTesterModels::kKM7100 << D::kTypeA << D::kModeLowerUpper
             << Entries{{D::kUpperEdit, "6", D::kUpperVolts}} << 0 << 0;
         QTest::newRow("D nominal 7 V plus 20 %")
-            << "KMe" << D::kTypeD << D::kModePercent
+            << CTesterModels::kKMe << D::kTypeD << D::kModePercent
             << Entries{{D::kNominalEdit, "7", D::kNominalVolts},
                        {D::kMinusEdit, "5"},
                        {D::kPlusEdit, "20"}}
             << IDS_LVOC_KME_ABOVE_8V << D::kPlusEdit;
-        QTest::newRow("D nominal 9 V") << "KMe" << D::kTypeD << D::kModePercent
+        QTest::newRow("D nominal 9 V") << CTesterModels::kKMe << D::kTypeD << D::kModePercent
                                        << Entries{{D::kNominalEdit, "9", D::kNominalVolts},
                                                   {D::kMinusEdit, "5"},
                                                   {D::kPlusEdit, "20"}}
@@ -185,14 +186,14 @@ private slots:
     }
     void kmeQuestions()
     {
-        QFETCH(QString, model);
+        QFETCH(std::string_view, model);
         QFETCH(int, type);
         QFETCH(int, mode);
         QFETCH(Entries, edits);
         QFETCH(int, message);
         QFETCH(int, focus);
         DialogHarness h;
-        lvocdialogtest::Model kme(model.toLatin1().constData());
+        lvocdialogtest::Model kme(model);
         QVERIFY(h.Open("LVOC"));
         lvocdialogtest::fill(h);
         h.Click(type);

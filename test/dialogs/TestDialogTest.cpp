@@ -14,6 +14,7 @@
 #include "TerminalListBlock.h"
 #include "TestContainer.h"
 #include "TestEnvironment.h"
+#include "TesterModels.h"
 #include "TrialRunner.h"
 
 #include <QCheckBox>
@@ -252,18 +253,18 @@ private slots:
 
         sim.sim.SetSilent(true);
         QVERIFY(!o.dialog.IdentifyTester(model));
-        QCOMPARE(TheApp().m_strTesterType, std::string("KM7100"));
+        QCOMPARE(TheApp().m_strTesterType, std::string(CTesterModels::kDefault));
         QCOMPARE(o.messages.Ids().back(), IDS_DLG_NO_MODEL);
 
         // A port lost while the identity is asked is told once, and the
         // tester type stays as it was.
         sim.sim.SetSilent(false);
         o.messages.Clear();
-        TheApp().m_strTesterType = "KMe";
+        TheApp().m_strTesterType = CTesterModels::kKMe;
         sim.sim.SetFault("$IDN", {CKMSeriesSim::Fault::Hangup, 0});
         QVERIFY(!o.dialog.IdentifyTester(model));
         QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_PORT_LOST});
-        QCOMPARE(TheApp().m_strTesterType, std::string("KMe"));
+        QCOMPARE(TheApp().m_strTesterType, std::string(CTesterModels::kKMe));
     }
 
     // Without the application's compensation question nothing is

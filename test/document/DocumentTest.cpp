@@ -10,6 +10,7 @@
 #include "StubTestObject.h"
 #include "TempFolder.h"
 #include "TestEnvironment.h"
+#include "TesterModels.h"
 
 #include <gtest/gtest.h>
 
@@ -215,7 +216,7 @@ TEST_F(DocumentFixture, CheckFindsAPinSharedByASourceAndAHighVoltage)
     EXPECT_TRUE(doc->CheckProgram());
 
     // An ACRT test in a later list with S on its high side.
-    TheApp().m_strTesterType = "KM4100"; // the model does not matter to the check
+    TheApp().m_strTesterType = CTesterModels::kKM4100; // the model does not matter to the check
     add(acrt("S", "B"), 1);
     add(kTrim, 2);
     EXPECT_FALSE(doc->CheckProgram());

@@ -91,7 +91,7 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(dialog->Open(doc.get(), tests.GetTest(last, 0)));
         dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get(), 30000));
         auto *ok = dialog->control<QAbstractButton>(CTestDialog::kOk);
         QVERIFY2(ok->isEnabled(), "OK is greyed on the example");
         ok->click();

@@ -1,5 +1,6 @@
 #include "CaseNames.h"
 #include "FirmProgDownload.h"
+#include "TesterModels.h"
 
 #include "BootImage.h"
 #include "BootLoaderSim.h"
@@ -154,7 +155,7 @@ TEST_F(BootLoaderUpload, WithoutTheEndPacketTheTransferIsLeftOpen)
 
 struct BootCase
 {
-    const char *model;
+    std::string_view model;
     const char *bootVersion;
     bool padOdd;
     int copyWaitSeconds;
@@ -197,19 +198,19 @@ TEST_P(BootLoaderUpdate, ANewerImageIsUploadedAndCopiedIntoTheBootSector)
     download.ResetLine();
     EXPECT_EQ(download.UploadWithBootUpdate(path), CFirmProgDownload::UploadDone);
     const qint64 start = c.clock.NowMs();
-    EXPECT_TRUE(download.CopyBootSector(checksum, t.model));
+    EXPECT_TRUE(download.CopyBootSector(checksum, std::string(t.model)));
     EXPECT_GE(c.clock.NowMs() - start, t.copyWaitSeconds * 1000);
     EXPECT_TRUE(instrument.BootSectorCopied());
     EXPECT_EQ(instrument.BootVersion(), "5.4");
     EXPECT_TRUE(c.messages.Ids().empty());
     EXPECT_TRUE(instrument.Errors().empty()) << instrument.Errors().front();
-    EXPECT_TRUE(c.progress.Log().Showed(LoadString(std::string(t.model) == "KMe" ? 205 : 204)));
+    EXPECT_TRUE(c.progress.Log().Showed(LoadString(t.model == CTesterModels::kKMe ? 205 : 204)));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachModel,
                          BootLoaderUpdate,
-                         ::testing::Values(BootCase{"KMe", "5.3", false, 450},
-                                           BootCase{"KM4100", "5.2", true, 20}),
+                         ::testing::Values(BootCase{CTesterModels::kKMe, "5.3", false, 450},
+                                           BootCase{CTesterModels::kKM4100, "5.2", true, 20}),
                          [](const auto &info) { return std::string(info.param.model); });
 
 TEST_F(BootLoaderUpload, AnImageWithoutThePaddingTheOldBootLoaderUsesIsRefusedByItsChecksum)
@@ -226,7 +227,7 @@ TEST_F(BootLoaderUpload, AnImageWithoutThePaddingTheOldBootLoaderUsesIsRefusedBy
     std::string bootVersion;
     download.ReadBootVersion(bootVersion);
     EXPECT_EQ(download.UploadWithBootUpdate(path), CFirmProgDownload::UploadDone);
-    EXPECT_FALSE(download.CopyBootSector(checksum, "KM4100"));
+    EXPECT_FALSE(download.CopyBootSector(checksum, std::string(CTesterModels::kKM4100)));
     EXPECT_TRUE(c.messages.Ids().empty()) << "the caller reports the refusal";
     EXPECT_FALSE(instrument.BootSectorCopied());
 }
@@ -434,7 +435,8 @@ TEST_F(BootLoaderUpload, EveryStepOfTheBootLoaderUpdateFailsCleanly)
             // A boot image already received: the copy is the step that fails.
             ASSERT_EQ(download.UploadWithBootUpdate(path), CFirmProgDownload::UploadDone);
             local.messages.Clear();
-            EXPECT_EQ(download.CopyBootSector(checksum, "KM4100"), bool(t.result));
+            EXPECT_EQ(download.CopyBootSector(checksum, std::string(CTesterModels::kKM4100)),
+                      bool(t.result));
         }
         local.Settle();
         EXPECT_EQ(local.messages.Ids(), t.messages);

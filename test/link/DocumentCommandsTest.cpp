@@ -1,6 +1,7 @@
 // The document's instrument commands against the simulator.
 #include "CaseNames.h"
 #include "Document.h"
+#include "TesterModels.h"
 
 #include "AppContext.h"
 #include "LanguagePack.h"
@@ -116,11 +117,11 @@ TEST_F(DocumentCommands, AProgramThatPassesItsChecksIsSent)
 
 TEST_F(DocumentCommands, NoIdentityMeansKM7100AndNothingSent)
 {
-    TheApp().m_strTesterType = "KMe";
+    TheApp().m_strTesterType = CTesterModels::kKMe;
     sim.SetSilent(true);
     Stub("TRIM");
     EXPECT_FALSE(doc->OnDownloadChecked());
-    EXPECT_EQ(TheApp().m_strTesterType, "KM7100");
+    EXPECT_EQ(TheApp().m_strTesterType, CTesterModels::kDefault);
     ASSERT_EQ(messages.Ids(), std::vector<int>{120});
     EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Error);
     EXPECT_FALSE(sim.Program());
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DocumentCommands, AGarbledModelIsNoIdentityAndKeepsTheTesterType)
 {
-    TheApp().m_strTesterType = "KM7100";
+    TheApp().m_strTesterType = CTesterModels::kKM7100;
     sim.SetModel("KM7100");
     sim.Script("$IDN", {"TARQUEN, KM71#0, X, 3.20"});
     sim.Script("*IDN?", {"TARQUEN, KM71#0, X, 3.20"});
@@ -304,7 +305,7 @@ TEST_F(DocumentCommands, ASpoiltAnswerToTheSendsQueriesSendsNothing)
                           Case{{"E_MAX_FREQ_A"}, 0, "KM4100"},
                           Case{{"E_HARDWARE_A"}, 0, "KM4100"},
                           Case{{"E_MAX_BIAS_A"}, 0, "KM4100"}}) {
-        TheApp().m_strTesterType = "KMe";
+        TheApp().m_strTesterType = CTesterModels::kKMe;
         sim.ClearFaults();
         // The top bit of the value's first byte.
         for (const std::string &request : c.requests)
@@ -1497,7 +1498,7 @@ TEST_F(DocumentCommands, TheResultsDialogRunsOnAnOpenLink)
 
 TEST_F(DocumentCommands, AProgramOfEveryStepTypeGoesThereAndBackByteForByte)
 {
-    TheApp().m_strTesterType = "KM7100";
+    TheApp().m_strTesterType = CTesterModels::kKM7100;
     sim.SetModel("KM7100");
     sim.SetVersion("2.50");
     doc->m_strPartName = "ALLTYPES";

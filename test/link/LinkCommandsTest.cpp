@@ -1,6 +1,7 @@
 // Instrument queries, trial measurement, compensation, run and password.
 #include "CaseNames.h"
 #include "TesselLink.h"
+#include "TesterModels.h"
 
 #include "AppContext.h"
 #include "LinkFixture.h"
@@ -85,7 +86,7 @@ TEST_F(Commands, NoInstrumentMeansKM7100AfterTwoShortWaits)
     sim.SetSilent(true);
     std::string model = "x", version = "x";
     EXPECT_FALSE(link.GetModel(model));
-    EXPECT_EQ(model, "KM7100");
+    EXPECT_EQ(model, CTesterModels::kDefault);
     EXPECT_EQ(clock.NowMs(), 4000);
     EXPECT_FALSE(link.GetVersion(version));
     EXPECT_EQ(version, "NONE");
@@ -135,9 +136,9 @@ TEST_P(GarbledModel, IsNoIdentityAndLeavesTheModelAlone)
 {
     sim.Script("$IDN", {GetParam()});
     sim.Script("*IDN?", {GetParam()});
-    std::string model = "KM4100";
+    std::string model(CTesterModels::kKM4100);
     EXPECT_FALSE(link.GetModel(model));
-    EXPECT_EQ(model, "KM4100");
+    EXPECT_EQ(model, CTesterModels::kKM4100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies,

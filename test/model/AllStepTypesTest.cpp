@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 #include "TestContainer.h"
 #include "TestEnvironment.h"
+#include "TesterModels.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST(AllStepTypes, AListOfEveryTypeWritesBackUnchanged)
     }
 }
 
-class AllStepTypesProgram : public testing::TestWithParam<const char *>
+class AllStepTypesProgram : public testing::TestWithParam<std::string_view>
 {
 };
 
@@ -95,11 +96,13 @@ TEST_P(AllStepTypesProgram, SavesLoadsAndSavesBackByteForByte)
     EXPECT_EQ(again.m_TestContainer.GetCount(0), 53);
     ASSERT_TRUE(again.SaveProgramFile(folder.File("second.kmp")));
     EXPECT_EQ(folder.Read("second.kmp"), folder.Read("first.kmp"));
-    const bool km7100 = std::string(GetParam()) == "KM7100";
+    const bool km7100 = GetParam() == CTesterModels::kKM7100;
     EXPECT_EQ(again.m_TestContainer.GetCount(1), km7100 ? 1 : 0);
     testenv::ResetApp();
 }
 
-INSTANTIATE_TEST_SUITE_P(Testers, AllStepTypesProgram, testing::Values("KM7100", "KM4100"));
+INSTANTIATE_TEST_SUITE_P(Testers,
+                         AllStepTypesProgram,
+                         testing::Values(CTesterModels::kKM7100, CTesterModels::kKM4100));
 
 } // namespace allsteptypestest

@@ -9,6 +9,7 @@
 #include "StringIds.h"
 #include "TempFolder.h"
 #include "TestEnvironment.h"
+#include "TesterModels.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ protected:
     {
         ASSERT_TRUE(testenv::LoadEnglish());
         testenv::ResetApp();
-        TheApp().m_strTesterType = "KM4100";
+        TheApp().m_strTesterType = CTesterModels::kKM4100;
         TheApp().m_strIniPath = folder.File("Tessel.ini");
         doc = std::make_unique<Document>();
         doc->OnNewDocument();
@@ -157,7 +158,7 @@ TEST_F(ProgramFile, ExampleLoadsAndSavesBackUnchanged)
 TEST_F(ProgramFile, EverySectionRoundTripsOnTheKM7100)
 {
     // Audit and Diagnostic lists, a second header line, custom text and an external source.
-    TheApp().m_strTesterType = "KM7100";
+    TheApp().m_strTesterType = CTesterModels::kKM7100;
     ASSERT_TRUE(doc->OnOpenDocument(testenv::DataPath("TX7100.kmp")));
     EXPECT_TRUE(messages.Ids().empty());
     EXPECT_EQ(doc->m_TestContainer.GetCount(1), 1);
@@ -184,7 +185,7 @@ TEST_F(ProgramFile, WhichListsAreWritten)
         return CStringArray(from, to);
     };
 
-    TheApp().m_strTesterType = "KM7100";
+    TheApp().m_strTesterType = CTesterModels::kKM7100;
     EXPECT_EQ(listSections(),
               (CStringArray{"[Listing]",
                             "",
@@ -203,7 +204,7 @@ TEST_F(ProgramFile, WhichListsAreWritten)
                             ""}));
 
     // Any other model takes the first list that holds tests.
-    TheApp().m_strTesterType = "KM4100";
+    TheApp().m_strTesterType = CTesterModels::kKM4100;
     EXPECT_EQ(listSections(), (CStringArray{"[Listing]", "", kAcrt, kTrim, ""}));
     doc->m_TestContainer.RemoveTest(0, 0);
     EXPECT_EQ(listSections(), (CStringArray{"[Listing]", "", "[Audit]", "", "10", "", kTrim, ""}));

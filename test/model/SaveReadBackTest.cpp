@@ -8,6 +8,7 @@
 #include "ScriptedMessageService.h"
 #include "TempFolder.h"
 #include "TestEnvironment.h"
+#include "TesterModels.h"
 
 #include <gtest/gtest.h>
 
@@ -194,7 +195,7 @@ TEST_F(SaveReadBack, AToleranceWrittenWiderThanItsReaderTakesRefusesTheSave)
 
 TEST_F(SaveReadBack, TheGuardNamesTheListAndPlaceOfTheStep)
 {
-    TheApp().m_strTesterType = "KM7100";
+    TheApp().m_strTesterType = CTesterModels::kKM7100;
     ASSERT_TRUE(program("TRIM, X, **********"));
     ASSERT_TRUE(doc.m_TestContainer.AddTestFromLine("TRIM", "TRIM, X, **********", 2));
     ASSERT_TRUE(doc.m_TestContainer.AddTestFromLine(
@@ -207,7 +208,7 @@ TEST_F(SaveReadBack, TheGuardNamesTheListAndPlaceOfTheStep)
     EXPECT_EQ(folder.FileCount(), 0);
 
     // On another model the Diagnostic list is not written, so it cannot spoil the file.
-    TheApp().m_strTesterType = "KM4100";
+    TheApp().m_strTesterType = CTesterModels::kKM4100;
     messages.Clear();
     EXPECT_TRUE(doc.SaveProgramFile(folder.File("TX1.kmp")));
     EXPECT_TRUE(messages.Ids().empty());

@@ -9,6 +9,7 @@
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
+#include "TesterModels.h"
 
 #include <gtest/gtest.h>
 
@@ -200,9 +201,9 @@ TEST(AppContext, TheBusyScopeGivesBackWhatItFound)
 TEST(AppContext, RequiredFirmwareFollowsTheTesterType)
 {
     testenv::ResetApp();
-    EXPECT_EQ(TheApp().m_strTesterType, "KM7100");
+    EXPECT_EQ(TheApp().m_strTesterType, CTesterModels::kDefault);
     EXPECT_EQ(TheApp().GetRequiredFirmwareVersion(), 1.0f);
-    TheApp().m_strTesterType = "KM4100";
+    TheApp().m_strTesterType = CTesterModels::kKM4100;
     EXPECT_EQ(TheApp().GetRequiredFirmwareVersion(), 3.0f);
     testenv::ResetApp();
 }

@@ -164,7 +164,7 @@ private slots:
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
             CPinWiringDialog dialog(fixture, 1);
             dialog.show();
-            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QVERIFY(QTest::qWaitForWindowActive(&dialog, 30000));
             QCOMPARE(QApplication::focusWidget(), pins(dialog, 0));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -190,7 +190,7 @@ private slots:
             for (int element : {1, 2}) {
                 CPinWiringDialog dialog(fixture, element);
                 dialog.show();
-                QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+                QVERIFY(QTest::qWaitForWindowExposed(&dialog, 30000));
                 QStringList problems = reachcheck::KeyProblems(&dialog)
                                        + reachcheck::NameProblems(&dialog)
                                        + reachcheck::FitProblems(&dialog);

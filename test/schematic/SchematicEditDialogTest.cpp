@@ -646,9 +646,9 @@ private slots:
     {
         schematiceditdialogtest::Pane p(schematiceditdialogtest::kTransformer);
         p.view->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(p.view.get()));
+        QVERIFY(QTest::qWaitForWindowActive(p.view.get(), 30000));
         p.pane->setFocus();
-        QTRY_VERIFY(p.pane->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(p.pane->hasFocus(), 30000);
         QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(p.pane);
         QVERIFY(pane);
         QCOMPARE(pane->focusChild(), nullptr); // nothing selected: the pane itself

@@ -15,6 +15,7 @@
 #include "TestEnvironment.h"
 #include "TestObject.h"
 #include "TesterLimits.h"
+#include "TesterModels.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +44,16 @@ TEST(KeywordTable, CompensationAnswersPerTesterType)
         {"VOCX", 2, 0},
     };
     for (const Case &k : cases) {
-        EXPECT_EQ(CKeywordTable::CompensationNeeds(k.keyword, "KM7100"), k.km7100) << k.keyword;
-        EXPECT_EQ(CKeywordTable::CompensationNeeds(k.keyword, "KM4100"), k.km4100) << k.keyword;
+        EXPECT_EQ(CKeywordTable::CompensationNeeds(k.keyword, std::string(CTesterModels::kKM7100)),
+                  k.km7100)
+            << k.keyword;
+        EXPECT_EQ(CKeywordTable::CompensationNeeds(k.keyword, std::string(CTesterModels::kKM4100)),
+                  k.km4100)
+            << k.keyword;
     }
     // The comparison with the KM7100 is exact.
     EXPECT_EQ(CKeywordTable::CompensationNeeds("ACRT", "KM7100 "), 0);
-    EXPECT_EQ(CKeywordTable::CompensationNeeds("XYZ", "KM7100"), 0);
+    EXPECT_EQ(CKeywordTable::CompensationNeeds("XYZ", std::string(CTesterModels::kKM7100)), 0);
 }
 
 TEST(KeywordTable, KnowsTheSameKeywordsAsTheFactory)
@@ -86,50 +91,74 @@ TEST(StepCompensation, NeedsFollowTheKeywordAndTheTesterType)
     struct Row
     {
         std::vector<const char *> keywords;
-        std::vector<const char *> testers;
+        std::vector<std::string_view> testers;
         int needs;
     };
     const Row rows[] = {
-        {{"ACRT"}, {"KM7100"}, 2},
+        {{"ACRT"}, {CTesterModels::kKM7100}, 2},
         // The comparison with the KM7100 is exact.
-        {{"ACRT"}, {"KM4100", "KM2100", "KMe", "km7100"}, 0},
+        {{"ACRT"},
+         {CTesterModels::kKM4100, CTesterModels::kKM2100, CTesterModels::kKMe, "km7100"},
+         0},
         {{"LS", "LP", "QL", "D", "L2", "LSB", "LPB", "LSBX", "LPBX"},
-         {"KM7100", "KM4100", "KM2100", "KMe"},
+         {CTesterModels::kKM7100,
+          CTesterModels::kKM4100,
+          CTesterModels::kKM2100,
+          CTesterModels::kKMe},
          3},
-        {{"RLP", "RLS", "Z", "ZB", "ZBX"}, {"KM7100", "KM4100", "KMe"}, 3},
-        {{"RESP"}, {"KM7100"}, 3},
-        {{"RESP"}, {"KM4100"}, 0},
-        {{"RLOS"}, {"KM7100", "KM4100"}, 3},
-        {{"R"}, {"KM7100", "KM2100"}, 1},
-        {{"STRW", "STRX"}, {"KM7100"}, 2},
-        {{"STRW", "STRX"}, {"KM4100"}, 0},
-        {{"TR", "TRL"}, {"KM7100"}, 3},
-        {{"TR"}, {"KM4100"}, 0},
-        {{"TRL"}, {"KM4100"}, 3},
-        {{"LLO", "LL"}, {"KM7100", "KM4100", "KM2100", "KMe"}, 3},
-        {{"LLU"}, {"KM7100", "KM4100", "KM2100", "KMe"}, 1},
-        {{"MAGI", "MAGX"}, {"KM7100"}, 2},
-        {{"MAGI", "MAGX"}, {"KM4100", "KM2100", "KMe"}, 0},
-        {{"LVOC"}, {"KM7100"}, 3},
-        {{"LVOC"}, {"KM4100", "KM2100", "KMe"}, 0},
-        {{"ANGL"}, {"KM7100", "KM4100", "KM2100", "KMe"}, 3},
-        {{"C", "C2", "GBAL", "ILOS", "LBAL", "PHAS"}, {"KM7100"}, 3},
-        {{"C"}, {"KM4100"}, 2},
-        {{"C2"}, {"KMe"}, 2},
-        {{"GBAL"}, {"KM4100", "KM2100", "KMe"}, 0},
-        {{"ILOS"}, {"KM2100"}, 0},
-        {{"LBAL"}, {"KM4100"}, 0},
-        {{"PHAS"}, {"KMe"}, 0},
-        {{"ACVB", "DCVB", "DCRT", "HPAC", "HPDC", "ILK", "IR"}, {"KM7100"}, 2},
-        {{"ACVB", "DCVB", "DCRT", "HPAC", "HPDC"}, {"KM4100"}, 0},
-        {{"ILK"}, {"KM4100"}, 2},
-        {{"IR"}, {"KMe"}, 2},
-        {{"WATT", "WATX", "VOC", "VOCX"}, {"KM7100"}, 2},
-        {{"WATT", "WATX"}, {"KM2100"}, 0},
-        {{"VOC", "VOCX"}, {"KMe"}, 0},
+        {{"RLP", "RLS", "Z", "ZB", "ZBX"},
+         {CTesterModels::kKM7100, CTesterModels::kKM4100, CTesterModels::kKMe},
+         3},
+        {{"RESP"}, {CTesterModels::kKM7100}, 3},
+        {{"RESP"}, {CTesterModels::kKM4100}, 0},
+        {{"RLOS"}, {CTesterModels::kKM7100, CTesterModels::kKM4100}, 3},
+        {{"R"}, {CTesterModels::kKM7100, CTesterModels::kKM2100}, 1},
+        {{"STRW", "STRX"}, {CTesterModels::kKM7100}, 2},
+        {{"STRW", "STRX"}, {CTesterModels::kKM4100}, 0},
+        {{"TR", "TRL"}, {CTesterModels::kKM7100}, 3},
+        {{"TR"}, {CTesterModels::kKM4100}, 0},
+        {{"TRL"}, {CTesterModels::kKM4100}, 3},
+        {{"LLO", "LL"},
+         {CTesterModels::kKM7100,
+          CTesterModels::kKM4100,
+          CTesterModels::kKM2100,
+          CTesterModels::kKMe},
+         3},
+        {{"LLU"},
+         {CTesterModels::kKM7100,
+          CTesterModels::kKM4100,
+          CTesterModels::kKM2100,
+          CTesterModels::kKMe},
+         1},
+        {{"MAGI", "MAGX"}, {CTesterModels::kKM7100}, 2},
+        {{"MAGI", "MAGX"},
+         {CTesterModels::kKM4100, CTesterModels::kKM2100, CTesterModels::kKMe},
+         0},
+        {{"LVOC"}, {CTesterModels::kKM7100}, 3},
+        {{"LVOC"}, {CTesterModels::kKM4100, CTesterModels::kKM2100, CTesterModels::kKMe}, 0},
+        {{"ANGL"},
+         {CTesterModels::kKM7100,
+          CTesterModels::kKM4100,
+          CTesterModels::kKM2100,
+          CTesterModels::kKMe},
+         3},
+        {{"C", "C2", "GBAL", "ILOS", "LBAL", "PHAS"}, {CTesterModels::kKM7100}, 3},
+        {{"C"}, {CTesterModels::kKM4100}, 2},
+        {{"C2"}, {CTesterModels::kKMe}, 2},
+        {{"GBAL"}, {CTesterModels::kKM4100, CTesterModels::kKM2100, CTesterModels::kKMe}, 0},
+        {{"ILOS"}, {CTesterModels::kKM2100}, 0},
+        {{"LBAL"}, {CTesterModels::kKM4100}, 0},
+        {{"PHAS"}, {CTesterModels::kKMe}, 0},
+        {{"ACVB", "DCVB", "DCRT", "HPAC", "HPDC", "ILK", "IR"}, {CTesterModels::kKM7100}, 2},
+        {{"ACVB", "DCVB", "DCRT", "HPAC", "HPDC"}, {CTesterModels::kKM4100}, 0},
+        {{"ILK"}, {CTesterModels::kKM4100}, 2},
+        {{"IR"}, {CTesterModels::kKMe}, 2},
+        {{"WATT", "WATX", "VOC", "VOCX"}, {CTesterModels::kKM7100}, 2},
+        {{"WATT", "WATX"}, {CTesterModels::kKM2100}, 0},
+        {{"VOC", "VOCX"}, {CTesterModels::kKMe}, 0},
     };
     for (const Row &row : rows) {
-        for (const char *tester : row.testers) {
+        for (std::string_view tester : row.testers) {
             testenv::ResetApp();
             TheApp().m_strTesterType = tester;
             for (const char *keyword : row.keywords) {

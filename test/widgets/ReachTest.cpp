@@ -88,7 +88,7 @@ private slots:
         ok->setEnabled(false);
         zero->hide();
         window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, 30000));
         edit->setFocus();
         QSignalSpy pressed(ok, &QPushButton::clicked);
         for (const Qt::Key key : {Qt::Key_O, Qt::Key_Z, Qt::Key_T})

@@ -154,7 +154,7 @@ private slots:
         dialog.setRadioValue(kRadioP, 'G');
         dialog.show();
         dialog.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(QTest::qWaitForWindowActive(&dialog, 30000));
         auto *p = dialog.control<QRadioButton>(kRadioP);
         auto *v = dialog.control<QRadioButton>(kRadioV);
         auto *g = dialog.control<QRadioButton>(kRadioG);

@@ -12,6 +12,7 @@
 #include "TemplateDialog.h"
 #include "TesselLink.h"
 #include "TesterIdentity.h"
+#include "TesterModels.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -208,8 +209,8 @@ void CFirmwareCommands::runBootLoaderStage(const std::string &imagePath, const s
                 break;
             if (bootVersion < firmwarecommands::kPadOddBelow)
                 boot.SetPadOddRecords(true);
-            if (bootVersion < (model == "KMe" ? firmwarecommands::kKMeUpdatableFrom
-                                              : firmwarecommands::kUpdatableFrom))
+            if (bootVersion < (model == CTesterModels::kKMe ? firmwarecommands::kKMeUpdatableFrom
+                                                            : firmwarecommands::kUpdatableFrom))
                 break;
             std::string fileField;
             if (!boot.ReadBootImage(imagePath, fileField, checksum) || fileField.empty()
@@ -217,7 +218,8 @@ void CFirmwareCommands::runBootLoaderStage(const std::string &imagePath, const s
                 break;
             if (!boot.CompareVersions(VersionAfterName(fileField), bootVersion))
                 break;
-            if (AskMessage(model == "KMe" ? IDS_ASK_BOOT_UPDATE_KME : IDS_ASK_BOOT_UPDATE,
+            if (AskMessage(model == CTesterModels::kKMe ? IDS_ASK_BOOT_UPDATE_KME
+                                                        : IDS_ASK_BOOT_UPDATE,
                            MsgIcon::Question,
                            MsgButtons::YesNo,
                            IDNO)
@@ -261,13 +263,13 @@ void CFirmwareCommands::OnSelfTestResults()
             link.Close();
             return;
         }
-        link.GetVersion(version, model == "KM7100");
+        link.GetVersion(version, model == CTesterModels::kKM7100);
         link.Close();
         if (link.WasLost())
             return;
     }
 
-    const bool xml = model == "KM7100";
+    const bool xml = model == CTesterModels::kKM7100;
     const std::string path = m_saveChooser(
         CTemplateDialog::text(IDS_TITLE_SAVE_SELF_TEST),
         xml ? QStringLiteral("SelfTest.xml") : QStringLiteral("SelfTest.txt"),

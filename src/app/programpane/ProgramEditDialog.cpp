@@ -11,6 +11,7 @@
 #include "MessageService.h"
 #include "ProgramTab.h"
 #include "StringIds.h"
+#include "TesterModels.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -399,7 +400,7 @@ void CProgramEditDialog::FillListing()
             m_tabs->SetKeyword(t, tests.GetTestKeyword(t, list), list);
         }
     }
-    m_tabs->ShowExtraLists(TheApp().m_strTesterType == "KM7100");
+    m_tabs->ShowExtraLists(TheApp().m_strTesterType == CTesterModels::kKM7100);
     notifyStates();
 }
 

@@ -2,6 +2,7 @@
 #include "AppContext.h"
 #include "StepTestHelpers.h"
 #include "TestEnvironment.h"
+#include "TesterModels.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ TEST(CTY, RangeCheckCompensationAndListing)
         EXPECT_EQ(step.CheckLimits(&c), passes) << value;
     }
     EXPECT_EQ(step.GetCompensationNeeds(), 1);
-    TheApp().m_strTesterType = "KM4100";
+    TheApp().m_strTesterType = CTesterModels::kKM4100;
     EXPECT_EQ(step.GetCompensationNeeds(), 0);
     testenv::ResetApp();
 
