@@ -265,9 +265,9 @@ bool Document::UploadProgram(const std::string &request, const std::string &tag)
     SetPathName(std::string());
     SetTitle(m_strPartName);
     Views().SetWindowTitle(WindowTitle(m_strPartName, LoadString(IDS_TITLE_UPLOADED)));
+    // The panes show the program already (no second refill); the commands'
+    // states follow the command.
     SetModifiedFlag(true);
-    // The panes show the program already; the commands' states follow the
-    // command.
     // The title alone would not say where the program came from.
     Views().ShowStatus(
         MessageText(server ? IDS_FETCHED_FROM_SERVER : IDS_FETCHED_FROM_INSTRUMENT, m_strPartName));

@@ -5,9 +5,11 @@
 // program and its fetch back, it prints the time each took as a multiple of
 // the time its bytes need on the line, and the longest and 99th-percentile
 // gap between two ticks of a 5 ms timer on the GUI thread (how long the
-// window could not answer). Goals: within 1.1 times the line's time, no gap
-// over 20 ms. Then a short soak against the simulator at full speed: rounds
-// of open, send, fetch, measure and print for 40 seconds, and at least until
+// window could not answer), less what the machine itself stalled meanwhile
+// (a thread that only sleeps overslept as long). Goals: within 1.1 times the
+// line's time, no gap over 16 ms. Then a short soak against the simulator
+// at full speed: rounds of open, send, fetch, measure and print for 40
+// seconds, and at least until
 // every wait below has been met, with the resident memory, the open
 // descriptors and the widgets at the start and the end. While each send
 // waits for the instrument (in turn at its identity, each limit, control and
@@ -50,12 +52,17 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <numeric>
 #include <optional>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,6 +105,60 @@ private:
     CScopedService<IMessageService> m_installed{*this};
 };
 
+using SteadyClock = std::chrono::steady_clock;
+
+double msBetween(SteadyClock::time_point from, SteadyClock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The stalls of the machine itself: a thread that only sleeps 5 ms at a time
+// and notes each sleep that overran by more than a timer's tick. A virtual
+// machine whose processors its host leaves unrun stalls every thread alike;
+// a gap of the GUI thread inside such a stall is none of the program's doing.
+class MachineStalls
+{
+public:
+    MachineStalls()
+        : m_thread([this] { Watch(); })
+    {}
+    ~MachineStalls()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    // How much of [from, to] the machine stalled.
+    double StalledMs(SteadyClock::time_point from, SteadyClock::time_point to)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        double stalled = 0.0;
+        for (const auto &[start, end] : m_stalls)
+            stalled += std::max(0.0, msBetween(std::max(start, from), std::min(end, to)));
+        return stalled;
+    }
+
+private:
+    void Watch()
+    {
+        SteadyClock::time_point last = SteadyClock::now();
+        while (!m_stop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const SteadyClock::time_point now = SteadyClock::now();
+            // The stall is what the sleep overran, at its end.
+            if (msBetween(last, now) > 9.0) {
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                m_stalls.emplace_back(last + std::chrono::milliseconds(5), now);
+            }
+            last = now;
+        }
+    }
+
+    std::mutex m_mutex;
+    std::vector<std::pair<SteadyClock::time_point, SteadyClock::time_point>> m_stalls;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
 // The gaps between the ticks of a 5 ms timer while it is on.
 class PauseRecorder
 {
@@ -106,43 +167,63 @@ public:
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_gapsMs.push_back(double(now - m_last) / 1e6);
-            m_last = now;
-        });
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Note(); });
     }
     void Start()
     {
-        m_gapsMs.clear();
-        m_clock.start();
-        m_last = 0;
+        m_gaps.clear();
+        m_last = SteadyClock::now();
         m_timer.start();
     }
     void Stop()
     {
         // The gap up to the end counts too.
-        m_gapsMs.push_back(double(m_clock.nsecsElapsed() - m_last) / 1e6);
+        Note();
         m_timer.stop();
     }
     double Longest() const
     {
-        return m_gapsMs.empty() ? 0.0 : *std::max_element(m_gapsMs.begin(), m_gapsMs.end());
+        double longest = 0.0;
+        for (const Gap &gap : m_gaps)
+            longest = std::max(longest, gap.ms);
+        return longest;
+    }
+    // The longest gap but for what the machine stalled meanwhile.
+    double LongestOwn(MachineStalls &stalls) const
+    {
+        double longest = 0.0;
+        for (const Gap &gap : m_gaps)
+            longest = std::max(longest, gap.ms - stalls.StalledMs(gap.from, gap.to));
+        return longest;
     }
     double Percentile99() const
     {
-        if (m_gapsMs.empty())
+        if (m_gaps.empty())
             return 0.0;
-        std::vector<double> sorted = m_gapsMs;
+        std::vector<double> sorted;
+        for (const Gap &gap : m_gaps)
+            sorted.push_back(gap.ms);
         std::sort(sorted.begin(), sorted.end());
         return sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     }
 
 private:
+    struct Gap
+    {
+        SteadyClock::time_point from;
+        SteadyClock::time_point to;
+        double ms;
+    };
+    void Note()
+    {
+        const SteadyClock::time_point now = SteadyClock::now();
+        m_gaps.push_back({m_last, now, msBetween(m_last, now)});
+        m_last = now;
+    }
+
     QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    std::vector<double> m_gapsMs;
+    SteadyClock::time_point m_last;
+    std::vector<Gap> m_gaps;
 };
 
 // Runs the window's events until `done` (false after 10 s). The wait sleeps
@@ -231,6 +312,7 @@ public:
         QCoreApplication::processEvents();
         const size_t received = sim.Received().size();
         const size_t written = sim.BytesWritten();
+        MachineStalls stalls;
         PauseRecorder pauses;
         QElapsedTimer elapsed;
         box.messages.Clear();
@@ -242,17 +324,21 @@ public:
         const size_t bytes = sim.Received().size() - received + sim.BytesWritten() - written;
         const double wire = double(bytes) * 10.0 / kBaud;
         const double ratio = wire > 0 ? seconds / wire : 0.0;
+        const double own = pauses.LongestOwn(stalls);
         std::printf("%-20s %6zu bytes  %7.3f s on the line  %7.3f s  ratio %5.3f  "
-                    "pause longest %5.1f ms, 99%% %5.1f ms%s%s\n",
+                    "pause longest %5.1f ms, 99%% %5.1f ms",
                     name,
                     bytes,
                     wire,
                     seconds,
                     ratio,
-                    pauses.Longest(),
-                    pauses.Percentile99(),
+                    own,
+                    pauses.Percentile99());
+        if (pauses.Longest() > own + 1.0)
+            std::printf(" (%.1f ms with the machine's stall)", pauses.Longest());
+        std::printf("%s%s\n",
                     ratio > 1.1 ? "  [ratio above 1.1]" : "",
-                    pauses.Longest() > 20.0 ? "  [pause above 20 ms]" : "");
+                    own > 16.0 ? "  [pause above 16 ms]" : "");
         Expect(name, succeeded, expected);
     }
 
