@@ -14,7 +14,7 @@ file compiled alone stops here the same way.
 Compiling every file alone parses the headers once a file where the batches
 parse them once a batch: some 2,300 processor-seconds, twice the whole
 build's. So by default only the files that may lean on their batch are
-compiled (some 15 of 450): a file is read for the names it uses, and it is
+compiled (some 35 of 450): a file is read for the names it uses, and it is
 compiled alone when one of them is declared only in a file that comes before
 it in its batch, or in a header that those files or the precompiled headers
 include and it does not; or when it names a class of Qt or of this project
