@@ -142,6 +142,8 @@ private:
     {
         SteadyClock::time_point last = SteadyClock::now();
         while (!m_stop) {
+            // The sleep is what is measured, not a wait on the program: this
+            // thread shares nothing with the window and answers no event.
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             const SteadyClock::time_point now = SteadyClock::now();
             // The stall is what the sleep overran, at its end.
