@@ -190,7 +190,7 @@ bool CFirmProgDownload::ReadReply(int count, int seconds)
     m_nReplyCapacity = unsigned(std::max(count, 0));
     m_reply.assign(m_nReplyCapacity, '\0');
     m_nReplyLength = 0;
-    m_bReplyDamaged = false;
+    ExpectRawReply();
     if (!m_pPort || !StartTickTimer())
         return false;
     m_bLineOpen = true;
@@ -212,7 +212,7 @@ bool CFirmProgDownload::ReadReply(int count, int seconds)
         // it cut the rest off on the way.
         if (std::find(m_reply.begin() + before, m_reply.begin() + before + arrived, '\0')
             != m_reply.begin() + before + arrived)
-            m_bReplyDamaged = true;
+            MarkDamaged();
         for (unsigned i = 0; i < arrived; ++i) {
             ++m_nReplyLength;
             if (m_reply[before + i] == '\n') {
@@ -237,7 +237,7 @@ bool CFirmProgDownload::ReadLineSlow(int count, int tries)
     m_reply.assign(m_nReplyCapacity + 1, '\0');
     m_nReplyLength = 0;
     m_bLineOpen = true;
-    m_bReplyDamaged = false;
+    ExpectRawReply();
     int triesLeft = tries;
     if (!m_pPort)
         return false;
@@ -247,7 +247,7 @@ bool CFirmProgDownload::ReadLineSlow(int count, int tries)
         // no text holds is dropped: either way the line lost something on
         // its way.
         if (byte == 0 || byte > 127)
-            m_bReplyDamaged = true;
+            MarkDamaged();
         if (byte >= 0 && byte <= 127) {
             m_reply[m_nReplyLength++] = char(byte);
             triesLeft = tries;

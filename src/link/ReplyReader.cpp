@@ -98,6 +98,65 @@ void CReplyReader::KillPollTimer()
     }
 }
 
+void CReplyReader::OnTimer(int id)
+{
+    if (id == m_nPollTimerId)
+        Receive();
+}
+
+void CReplyReader::Expect(const std::string &tag, int ticks)
+{
+    m_bReplyDamaged = false;
+    m_strExpected = tag;
+    m_nTicks = ticks;
+}
+
+int CReplyReader::Await()
+{
+    // An acknowledgement of a program is one line, though its tag ends as a
+    // program's does.
+    const bool many = !carries(m_strExpected, "_ACK_PROG_E")
+                      && (carries(m_strExpected, "A_RES_E") || carries(m_strExpected, "_PROG_E"));
+    m_nState = many ? MultiLine : SingleLine;
+    m_nLinesAtWait = m_replyLines.size();
+    return m_nState;
+}
+
+void CReplyReader::TickPassed()
+{
+    --m_nTicks;
+}
+
+void CReplyReader::EndUnansweredWait()
+{
+    // A reply that began and never ended was cut off on its way (a line end
+    // spoilt, the last line lost), not left unanswered. A status line that
+    // cut the wait short (Aborted) was an answer, if not the one awaited.
+    const bool awaiting = m_nState == SingleLine || m_nState == MultiLine;
+    if (awaiting && (m_replyLines.size() > m_nLinesAtWait || LineCutOff()))
+        m_bReplyDamaged = true;
+}
+
+void CReplyReader::StopExpecting()
+{
+    m_nState = Idle;
+}
+
+void CReplyReader::ExpectRawReply()
+{
+    m_bReplyDamaged = false;
+}
+
+void CReplyReader::MarkDamaged()
+{
+    m_bReplyDamaged = true;
+}
+
+void CReplyReader::ForgetReplyLines()
+{
+    m_replyLines.clear();
+}
+
 void CReplyReader::OnPortReadable()
 {
     // Only what the poll timer would read now: nothing while it is stopped

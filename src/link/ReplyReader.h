@@ -12,7 +12,9 @@
 // lines of a framed reply of many), a status line that ends or cuts short the
 // wait, the instrument's word that it is busy, a line spoilt on its way, or a
 // line that belongs to no reply. What it learns is the state of the awaited
-// reply, which the transactions of the link (TesselLink) set up and read.
+// reply, which it alone keeps: the transactions of the link (TesselLink) tell
+// it what they await and what they found beyond its reading, and read the
+// rest.
 class CReplyReader : public CRS232
 {
     Q_OBJECT
@@ -77,9 +79,52 @@ public:
     bool IsPolling() const { return m_nPollTimerId != 0; }
 
 protected:
+    // The poll timer reads and sorts what has arrived (Receive).
+    void OnTimer(int id) override;
     void OnPortReadable() override;
     // Reads and sorts what has arrived (on every poll timer message).
     void Receive();
+
+    // What the link's transactions tell the reader. A request answered by the
+    // line(s) carrying `tag` is about to go out, with `ticks` ticks to wait:
+    // the reply starts undamaged. The wait for it begins with Await once the
+    // request is out; until then what comes is sorted as it was before.
+    void Expect(const std::string &tag, int ticks);
+    // The request is out: the wait for the expected reply begins, for one
+    // line, or for the lines of a reply of many (a run's results, a program,
+    // but not the acknowledgement of one). The state of the wait (SingleLine
+    // or MultiLine).
+    int Await();
+    // A tick of the wait's time-out has passed.
+    void TickPassed();
+    // The wait ended unanswered (its time ran out, or it could not run): a
+    // reply that began and never ended, lines of it came or a line whose end
+    // did not, was cut off on its way and counts as damaged. A wait cut short
+    // by a status line is no such reply.
+    void EndUnansweredWait();
+    // The conversation ends before its reply (the port went away): nothing is
+    // awaited any more, and whatever arrives is discarded.
+    void StopExpecting();
+    // A reply read raw, past the line protocol (the firmware conversations),
+    // is awaited: it starts undamaged, and its reader marks it when a byte
+    // spoilt it.
+    void ExpectRawReply();
+    // The reply counts as damaged, though the reader took it: a caller that
+    // reads further than the reader found what it holds unreadable (a run's
+    // rows, a program's text, a password), or one of two asks for the same
+    // answer came spoilt. The mark holds until the next reply is expected.
+    void MarkDamaged();
+    // The lines kept by earlier transactions go: a single reply that is not
+    // kept (an acknowledgement) leaves them as they were, and none of them
+    // may pass for its answer.
+    void ForgetReplyLines();
+    // Before a request the instrument answers "A_NO_PROG_E" when it holds no
+    // program: a program is there until that answer comes.
+    void AssumeProgramPresent() { m_bProgramPresent = true; }
+    // The first line of the reply, or an empty text when none was kept.
+    std::string ReplyLine0() const;
+
+private:
     // The next line (ReadLine); a line lost on the way to it spoils the
     // multi-line reply being collected.
     std::string ReadReplyLine();
@@ -93,18 +138,18 @@ protected:
     // earlier reply, a line without end), busy or silent to this request,
     // not noise.
     bool LineCutOff();
-    // The first line of the reply, or an empty text when none was kept.
-    std::string ReplyLine0() const;
 
     std::string m_strExpected;
     int m_nState = Idle;
     bool m_bReplyDamaged = false;
     bool m_bProgramPresent = false;
     CStringArray m_replyLines;
+    // How many lines were kept when the wait began: more at its end are a
+    // reply of many begun.
+    size_t m_nLinesAtWait = 0;
     int m_nTicks = 0;
     int m_nPollTimerId = 0;
 
-private:
     // What a line that came is to the awaited reply.
     enum class Kind {
         NoProgram,    // "A_NO_PROG_E": the instrument holds no program

@@ -98,7 +98,7 @@ bool TesselLink::ReopenAfterLoss()
     if (!OpenSettingsPort())
         return false;
     m_bLossHandled = false;
-    m_nState = Idle;
+    StopExpecting();
     StartPollTimer();
     return true;
 }
@@ -158,15 +158,13 @@ TesselLink::Reply TesselLink::Exchange(const std::optional<std::string> &command
     // transaction on the same link (a retried compensation, a second run)
     // would then never hear its reply. What arrived meanwhile is stale, as
     // the running poll timer would have found it.
-    if (m_nPollTimerId == 0 && m_pPort)
+    if (!IsPolling() && m_pPort)
         StartPollTimer();
     // Whatever is buffered or waiting belongs to no answer of this request:
     // the head of a line cut short, or a reply that came after its wait gave
     // up, would otherwise be glued to the answer.
     DiscardInput();
-    m_bReplyDamaged = false;
-    m_strExpected = *expected;
-    m_nTicks = ticks;
+    Expect(*expected, ticks);
     if (command) {
         const int sent = SendLine(*command);
         if (m_pMeter)
@@ -175,11 +173,7 @@ TesselLink::Reply TesselLink::Exchange(const std::optional<std::string> &command
     } else {
         written = true;
     }
-    int state = SingleLine;
-    if (!contains(m_strExpected, "_ACK_PROG_E")
-        && (contains(m_strExpected, "A_RES_E") || contains(m_strExpected, "_PROG_E")))
-        state = MultiLine;
-    m_nState = state;
+    const int state = Await();
     // An answer is to what is on the line, not to what the driver still
     // holds: the wait is told once the command is out. The time-out runs
     // meanwhile. An answer that comes first is taken as ever, and proves
@@ -187,23 +181,19 @@ TesselLink::Reply TesselLink::Exchange(const std::optional<std::string> &command
     // was up leaves no wait to tell.
     bool tell = true;
     if (outStatusId != 0 && m_pMeter && written) {
-        tell = WaitUntilOut(state) || m_nState != state || IsLost();
+        tell = WaitUntilOut(state) || GetState() != state || IsLost();
         // A port gone with bytes still on their way is no wait for an answer.
         if (tell && m_pProgressWindow && !IsLost())
             m_pProgressWindow->SetStatusText(LoadString(outStatusId));
     }
     std::optional<CLinkWaitNotice> notice;
     if (tell)
-        notice.emplace(command.value_or(std::string()), m_strExpected);
-    const size_t linesBefore = m_replyLines.size();
+        notice.emplace(command.value_or(std::string()), *expected);
     const bool answered = Wait(state);
     if (PortGone())
         return EndOnLostPort();
-    // A reply that began and never ended was cut off on its way (a line end
-    // spoilt, the last line lost), not left unanswered: lines of it came,
-    // or a line came whose end did not.
-    if (!answered && m_nState == state && (m_replyLines.size() > linesBefore || LineCutOff()))
-        m_bReplyDamaged = true;
+    if (!answered)
+        EndUnansweredWait();
     return answered ? Reply::Answered : Reply::Unanswered;
 }
 
@@ -212,10 +202,10 @@ bool TesselLink::WaitUntilOut(int state)
     if (!QCoreApplication::instance())
         return m_pMeter->AllOut(m_pPort);
     WatchPort(true);
-    while (!m_pMeter->AllOut(m_pPort) && m_nTicks > 0 && m_nState == state && !IsLost()) {
+    while (!m_pMeter->AllOut(m_pPort) && StillWaiting(state) && !IsLost()) {
         CConversationGate::RunPendingEvents();
         ShowSendProgress();
-        if (m_nTicks > 0 && m_nState == state && !IsLost())
+        if (StillWaiting(state) && !IsLost())
             SerialClock().WaitForInput(TermiosPortDescriptor(m_pPort), CSerialClock::kIdlePauseMs);
     }
     WatchPort(false);
@@ -246,7 +236,7 @@ TesselLink::Reply TesselLink::EndOnLostPort()
     if (m_bLossHandled)
         return Reply::Unanswered;
     m_bLossHandled = true;
-    m_nState = Idle;
+    StopExpecting();
     KillTickTimer();
     KillPollTimer();
     CRS232::Close();
@@ -267,18 +257,6 @@ void TesselLink::KeepWindowAlive()
     m_served.start();
 }
 
-bool TesselLink::WaitSingleLine()
-{
-    m_nState = SingleLine;
-    return Wait(SingleLine);
-}
-
-bool TesselLink::WaitMultiLine()
-{
-    m_nState = MultiLine;
-    return Wait(MultiLine);
-}
-
 bool TesselLink::Wait(int state)
 {
     if (!QCoreApplication::instance()) {
@@ -291,26 +269,30 @@ bool TesselLink::Wait(int state)
     WatchPort(true);
     // A wait whose answer came while its request was still going out runs
     // the waiting events once all the same, as every wait told does.
-    if (m_nState != state)
+    if (GetState() != state)
         CConversationGate::RunPendingEvents();
     // A quit asked for meanwhile ends no wait: the conversation gate holds
     // it until the outcome has been told.
-    while (m_nTicks > 0 && m_nState == state && !IsLost()) {
+    while (StillWaiting(state) && !IsLost()) {
         CConversationGate::RunPendingEvents();
-        if (m_nTicks > 0 && m_nState == state)
+        if (StillWaiting(state))
             SerialClock().WaitForInput(TermiosPortDescriptor(m_pPort), CSerialClock::kIdlePauseMs);
     }
     WatchPort(false);
     KillTickTimer();
-    return m_nState == Idle && !IsLost();
+    return GetState() == Idle && !IsLost();
+}
+
+bool TesselLink::StillWaiting(int state) const
+{
+    return TicksLeft() > 0 && GetState() == state;
 }
 
 void TesselLink::OnTimer(int id)
 {
-    if (id == m_nPollTimerId)
-        Receive();
-    else if (id == m_nTickTimerId)
-        --m_nTicks;
+    CReplyReader::OnTimer(id);
+    if (id == m_nTickTimerId)
+        TickPassed();
     // A send's bar shows how far its bytes are, and never goes back.
     if (m_pMeter)
         ShowSendProgress();
@@ -338,16 +320,17 @@ bool TesselLink::GetModel(std::string &model)
 {
     m_bQuery = true;
     SendEmptyLine();
-    m_replyLines.clear();
+    ForgetReplyLines();
     bool spoilt = false;
     const auto ask = [this, &spoilt](const char *query) {
         const bool answered = AskIdentity(query);
-        spoilt = spoilt || m_bReplyDamaged;
+        spoilt = spoilt || ReplyDamaged();
         return answered;
     };
     const bool answered = ask("$IDN") || ask("*IDN?");
     // What the identity as a whole was: spoilt if either reply came so.
-    m_bReplyDamaged = spoilt;
+    if (spoilt)
+        MarkDamaged();
     if (!answered) {
         // Only silence makes it the oldest model: an identity spoilt on its
         // way, or a port lost, names none.
@@ -374,7 +357,7 @@ bool TesselLink::GetVersion(std::string &version, bool useStarIdn)
 {
     m_bQuery = true;
     SendEmptyLine();
-    m_replyLines.clear();
+    ForgetReplyLines();
     if (!AskIdentity(useStarIdn ? "*IDN?" : "$IDN")) {
         // Only silence gives "NONE": an answer spoilt on its way, or a port
         // lost, gives no version at all.
@@ -397,7 +380,7 @@ bool TesselLink::QueryField(const char *request, const char *reply, int ticks, s
 {
     m_bQuery = true;
     SendEmptyLine();
-    m_replyLines.clear();
+    ForgetReplyLines();
     if (!Transact(request, reply, ticks))
         return false;
     field = ParseField(ReplyLine0(), reply);
@@ -451,7 +434,7 @@ bool TesselLink::TakeControl()
 {
     // An error line ends the wait as an answer would; like a refusal, it
     // means that control was not handed over.
-    m_replyLines.clear();
+    ForgetReplyLines();
     return Transact(kTakeControl, "A_STAT,0,0", kDefaultTicks)
            && !contains(ReplyLine0(), "A_ERROR_E");
 }
@@ -464,7 +447,7 @@ bool TesselLink::CheckTesterVersion(float minimum, char kind)
         // its way came all the same, and asked again may well come whole.
         if (IsLost())
             return false;
-        if (ShowMessage(m_bReplyDamaged ? IDS_VERSION_ANSWER_DAMAGED : IDS_INSTRUMENT_SILENT,
+        if (ShowMessage(ReplyDamaged() ? IDS_VERSION_ANSWER_DAMAGED : IDS_INSTRUMENT_SILENT,
                         MsgIcon::Warning,
                         MsgButtons::RetryCancel)
             != IDRETRY)
@@ -503,7 +486,7 @@ bool TesselLink::QueryAfterControl(const std::string &command, const char *tag, 
     const bool answered = TakeControl() && Transact(command, tag, kDefaultTicks);
     line = answered ? ReplyLine0() : std::string();
     progress.End();
-    m_replyLines.clear();
+    ForgetReplyLines();
     // A lost port has been told, once; values that did not come stand for
     // none.
     if (!answered && !WasLost())
@@ -513,7 +496,7 @@ bool TesselLink::QueryAfterControl(const std::string &command, const char *tag, 
 
 void TesselLink::TellNoConditions()
 {
-    ShowMessage(m_bReplyDamaged ? IDS_MEASUREMENT_DAMAGED : IDS_NO_CONDITIONS, MsgIcon::Warning);
+    ShowMessage(ReplyDamaged() ? IDS_MEASUREMENT_DAMAGED : IDS_NO_CONDITIONS, MsgIcon::Warning);
 }
 
 bool TesselLink::GetConditions(const std::string &command, float &c1, float &c2, float &c3)
@@ -568,7 +551,7 @@ bool TesselLink::MeasureTest(const std::string &testLine, int &errorCode)
     SendEmptyLine();
     // The acknowledgement is not kept: an error line left by an earlier
     // transaction must not pass for this one's answer.
-    m_replyLines.clear();
+    ForgetReplyLines();
     if (!Transact("E_MEAS_TEST_A," + testLine, "A_ACK_MEAS_E", kDefaultTicks))
         return false;
     const std::string line = ReplyLine0();
@@ -585,15 +568,15 @@ bool TesselLink::MeasureCurrent(
     errorCode = 0;
     CLinkProgress progress(*this, IDS_MEASURING, true);
     SendEmptyLine();
-    m_replyLines.clear();
+    ForgetReplyLines();
     const bool answered = Transact("E_CMEAS_A", "A_RES_E", kDefaultTicks);
-    if (answered && !m_bReplyDamaged && m_replyLines.size() == 3) {
-        const std::string row = ParseMeasureResult(m_replyLines[1]);
-        m_replyLines.clear();
+    if (answered && !ReplyDamaged() && ReplyLines().size() == 3) {
+        const std::string row = ParseMeasureResult(ReplyLines()[1]);
+        ForgetReplyLines();
         const bool reported = Transact("E_RQ_COND_A", "A_CONDS_E", kDefaultTicks);
         const std::string conditions = ReplyLine0();
         progress.End();
-        m_replyLines.clear();
+        ForgetReplyLines();
         // A measurement whose conditions did not come is none: the window
         // would put back zeros for the level the instrument chose. A lost
         // port has been told, once.
@@ -610,24 +593,24 @@ bool TesselLink::MeasureCurrent(
     progress.End();
     // A lost port has been told; what it left is no failure of its own.
     if (WasLost()) {
-        m_replyLines.clear();
+        ForgetReplyLines();
         return false;
     }
     // An answer with a line lost or garbled on its way is no measurement,
     // and no failure of it either.
-    if (m_bReplyDamaged) {
-        m_replyLines.clear();
+    if (ReplyDamaged()) {
+        ForgetReplyLines();
         ShowMessage(IDS_MEASUREMENT_DAMAGED, MsgIcon::Warning);
         return false;
     }
-    for (const std::string &line : m_replyLines) {
+    for (const std::string &line : ReplyLines()) {
         if (contains(line, "A_ERROR_E")) {
             errorCode = ErrorNumber(line);
             return false;
         }
     }
     const bool errorOne
-        = std::any_of(m_replyLines.begin(), m_replyLines.end(), [](const std::string &line) {
+        = std::any_of(ReplyLines().begin(), ReplyLines().end(), [](const std::string &line) {
               return contains(line, "A_RES_E,3,ERROR,1");
           });
     if (errorOne)
@@ -643,15 +626,15 @@ bool TesselLink::MeasureCompensation(const char *command, const char *tag, bool 
 {
     CLinkProgress progress(*this, IDS_COMPENSATING, false);
     SendEmptyLine();
-    m_replyLines.clear();
+    ForgetReplyLines();
     if (programForm)
-        m_bProgramPresent = true;
+        AssumeProgramPresent();
     if (!Transact(command, tag, kDefaultTicks))
         return false;
     const std::string line = ReplyLine0();
     // Nothing to compensate is no compensation done: the caller must not
     // report success.
-    if ((programForm && !m_bProgramPresent) || (!programForm && contains(line, "A_NO_TEST_E"))) {
+    if ((programForm && !IsProgramPresent()) || (!programForm && contains(line, "A_NO_TEST_E"))) {
         progress.End();
         ShowMessage(IDS_COMPENSATE_NOTHING, MsgIcon::Warning);
         return false;
@@ -687,15 +670,15 @@ bool TesselLink::Run(CStringArray &results, float &totalTime)
     results.clear();
     totalTime = 0.0f;
     SendEmptyLine();
-    m_replyLines.clear();
-    m_bProgramPresent = true;
+    ForgetReplyLines();
+    AssumeProgramPresent();
     const bool answered = Transact("E_RUN", "A_RES_E", kDefaultTicks);
     // A lost port has been reported; the instrument was not silent.
     if (WasLost())
         return false;
     // Results with a row lost or garbled on the way are not this run's
     // results: none of them is shown as the run's.
-    if (m_bReplyDamaged) {
+    if (ReplyDamaged()) {
         ShowMessage(IDS_RUN_RESULTS_DAMAGED, MsgIcon::Warning);
         return false;
     }
@@ -703,21 +686,24 @@ bool TesselLink::Run(CStringArray &results, float &totalTime)
         ShowMessage(IDS_RUN_NO_ANSWER, MsgIcon::Warning);
         return false;
     }
-    if (!m_bProgramPresent) {
+    if (!IsProgramPresent()) {
         ShowMessage(IDS_RUN_NO_PROGRAM, MsgIcon::Warning);
         return false;
     }
     int error = 0;
     bool unreadable = false;
-    if (!ParseRunReply(m_replyLines, results, totalTime, error, &unreadable)) {
-        m_bReplyDamaged = unreadable;
-        if (unreadable)
+    if (!ParseRunReply(ReplyLines(), results, totalTime, error, &unreadable)) {
+        if (unreadable) {
+            // Lines framed as results that do not read as rows came spoilt
+            // all the same.
+            MarkDamaged();
             ShowMessage(IDS_RUN_RESULTS_DAMAGED, MsgIcon::Warning);
-        else if (error == 1)
+        } else if (error == 1) {
             ShowMessage(IDS_INSTRUMENT_ERROR_1, MsgIcon::None, MsgButtons::Ok);
+        }
         return false;
     }
-    m_replyLines.clear();
+    ForgetReplyLines();
     return true;
 }
 
@@ -820,7 +806,7 @@ TesselLink::SendOutcome TesselLink::SendProgram(const CStringArray &lines, const
         if (IsLost())
             return SendOutcome::NotSent;
         // An answer spoilt on its way is no refusal: the caller tells it.
-        if (m_bReplyDamaged)
+        if (ReplyDamaged())
             return SendOutcome::AnswerDamaged;
         ShowMessage(IDS_CONTROL_REFUSED, MsgIcon::Warning);
         return SendOutcome::ControlRefused;
@@ -839,8 +825,8 @@ TesselLink::SendOutcome TesselLink::SendProgram(const CStringArray &lines, const
     }
     // The acknowledgement is not kept, so an error line among the reply
     // lines, or the program flag gone, tells an answer that is none.
-    m_replyLines.clear();
-    m_bProgramPresent = true;
+    ForgetReplyLines();
+    AssumeProgramPresent();
     const int ticks = int(std::clamp<size_t>(n, kDefaultTicks, 1000000));
     bool written = false;
     const Reply reply = Exchange(framed.back(),
@@ -854,12 +840,13 @@ TesselLink::SendOutcome TesselLink::SendProgram(const CStringArray &lines, const
     case Reply::Answered:
         // An error line, or "no program", in place of the acknowledgement
         // is the instrument's refusal.
-        return m_replyLines.empty() && m_bProgramPresent ? SendOutcome::Sent : SendOutcome::NotSent;
+        return ReplyLines().empty() && IsProgramPresent() ? SendOutcome::Sent
+                                                          : SendOutcome::NotSent;
     case Reply::Unanswered:
         // The last line is out: whether the instrument stored the program
         // only its answer could tell, and none could be read. An answer that
         // came spoilt proves the line out as well, however soon it came.
-        if (allOut || m_bReplyDamaged)
+        if (allOut || ReplyDamaged())
             return SendOutcome::MayHaveStored;
         // The last line never got out whole (the line stands still); what
         // is left of it is dropped, so that it cannot arrive later.
@@ -888,25 +875,25 @@ TesselLink::FetchOutcome TesselLink::ReceiveProgram(CStringArray &lines,
     CLinkProgress progress(
         *this, startsWith(request, "E_RQ_PROG_S") ? IDS_FETCH_SERVER : IDS_FETCH_INSTRUMENT, true);
     SendEmptyLine();
-    m_replyLines.clear();
+    ForgetReplyLines();
     // A reply with a line lost, spoilt or cut off on the way is refused
     // whole, whether or not its last line came.
     if (!Transact(request, tag, kDefaultTicks)) {
         if (WasLost())
             return FetchOutcome::Lost;
-        return m_bReplyDamaged ? FetchOutcome::Damaged : FetchOutcome::NothingReceived;
+        return ReplyDamaged() ? FetchOutcome::Damaged : FetchOutcome::NothingReceived;
     }
-    if (m_bReplyDamaged)
+    if (ReplyDamaged())
         return FetchOutcome::Damaged;
-    if (m_replyLines.size() == 1) {
+    if (ReplyLines().size() == 1) {
         int flag = 0;
-        const size_t at = SplitFlagLine(flag, m_replyLines.front());
-        const std::string text
-            = at == std::string::npos ? std::string() : m_replyLines.front().substr(at);
+        const std::string &line = ReplyLines().front();
+        const size_t at = SplitFlagLine(flag, line);
+        const std::string text = at == std::string::npos ? std::string() : line.substr(at);
         // A reply of one line is a word of the instrument's or the server's,
         // never a program's text: a byte no word holds spoilt it.
         if (!ReadsWhole(text)) {
-            m_bReplyDamaged = true;
+            MarkDamaged();
             return FetchOutcome::Damaged;
         }
         if (text == "NOT FOUND")
@@ -917,9 +904,9 @@ TesselLink::FetchOutcome TesselLink::ReceiveProgram(CStringArray &lines,
     }
     // Lines out of order, or a program whose text holds what no field of it
     // holds, came damaged as much as a line that lost its tag.
-    if (!ParseProgramReply(m_replyLines, lines) || (judge && !lines.empty() && !judge(lines))) {
+    if (!ParseProgramReply(ReplyLines(), lines) || (judge && !lines.empty() && !judge(lines))) {
         lines.clear();
-        m_bReplyDamaged = true;
+        MarkDamaged();
         return FetchOutcome::Damaged;
     }
     Transact(tag == "A_PROG_E" ? "E_ACK_PROG_A" : "E_ACK_PROG_S", std::nullopt, 0);
@@ -956,7 +943,7 @@ bool TesselLink::GetServerPassword(std::string &password)
     password.clear();
     m_bQuery = true;
     SendEmptyLine();
-    m_replyLines.clear();
+    ForgetReplyLines();
     const bool answered = Transact("E_RQ_PW_S", "S_RQ_PW_E", kDefaultTicks);
     m_bQuery = false;
     if (!answered)
@@ -964,7 +951,7 @@ bool TesselLink::GetServerPassword(std::string &password)
     // An answer that came and reads as no password could not be read: the
     // server was not silent.
     if (!ParseServerPassword(ReplyLine0(), password)) {
-        m_bReplyDamaged = true;
+        MarkDamaged();
         return false;
     }
     return true;

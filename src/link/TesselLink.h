@@ -250,8 +250,6 @@ public:
 
 protected:
     void OnTimer(int id) override;
-    bool WaitSingleLine();
-    bool WaitMultiLine();
     void KillTickTimer();
     // Sends `request` after an empty line and takes the field after `reply`
     // (at most 9 characters; empty when longer); false without an answer.
@@ -259,7 +257,7 @@ protected:
     // Whether the request just made went unanswered because nothing came:
     // neither a port lost nor an answer spoilt on its way. Only then does a
     // query's default stand for the answer.
-    bool WasSilent() const { return !WasLost() && !m_bReplyDamaged; }
+    bool WasSilent() const { return !WasLost() && !ReplyDamaged(); }
 
     IProgressWindow *m_pProgressWindow = nullptr;
     // Set by the queries, as the protocol has it; what the user may do while
@@ -273,6 +271,9 @@ private:
     // is reported (message 115).
     bool OpenSettingsPort();
     bool Wait(int state);
+    // Whether the wait begun in `state` goes on: its reply has not ended it
+    // and its time is not up.
+    bool StillWaiting(int state) const;
     // How one transaction ended. A port lost in it ends the conversation
     // (Lost, the first time) but is not yet told.
     enum class Reply { Answered, Unanswered, Lost };

@@ -52,37 +52,33 @@ public:
     }
     ~FuzzLink() override { m_pPort = nullptr; }
 
-    void Await(const std::string &expected, int state)
+    // The wait for `expected` begins, one line or many as the tag asks.
+    void AwaitReply(const std::string &expected)
     {
-        m_strExpected = expected;
-        m_nState = state;
-        m_nTicks = kDefaultTicks;
+        Expect(expected, kDefaultTicks);
+        Await();
     }
     using TesselLink::Receive;
 };
 
-struct Awaited
-{
-    const char *tag;
-    int state;
-};
-
-const Awaited kAwaited[] = {{"TARQUEN", TesselLink::SingleLine},
-                            {"A_MAX_FREQ_E", TesselLink::SingleLine},
-                            {"A_HARDWARE_E", TesselLink::SingleLine},
-                            {"A_MAX_BIAS_E", TesselLink::SingleLine},
-                            {"A_STAT,0,0", TesselLink::SingleLine},
-                            {"A_CONDS_E", TesselLink::SingleLine},
-                            {"A_XY_E", TesselLink::SingleLine},
-                            {"A_ACK_MEAS_E", TesselLink::SingleLine},
-                            {"A_SCOMP_E", TesselLink::SingleLine},
-                            {"A_OCOMP_E", TesselLink::SingleLine},
-                            {"A_ACK_PROG_E", TesselLink::SingleLine},
-                            {"S_ACK_PROG_E", TesselLink::SingleLine},
-                            {"S_RQ_PW_E", TesselLink::SingleLine},
-                            {"A_RES_E", TesselLink::MultiLine},
-                            {"A_PROG_E", TesselLink::MultiLine},
-                            {"S_PROG_E", TesselLink::MultiLine}};
+// The tags awaited: a single reply's (the first thirteen) or a reply of
+// many lines (the last three).
+const char *const kAwaited[] = {"TARQUEN",
+                                "A_MAX_FREQ_E",
+                                "A_HARDWARE_E",
+                                "A_MAX_BIAS_E",
+                                "A_STAT,0,0",
+                                "A_CONDS_E",
+                                "A_XY_E",
+                                "A_ACK_MEAS_E",
+                                "A_SCOMP_E",
+                                "A_OCOMP_E",
+                                "A_ACK_PROG_E",
+                                "S_ACK_PROG_E",
+                                "S_RQ_PW_E",
+                                "A_RES_E",
+                                "A_PROG_E",
+                                "S_PROG_E"};
 
 // Every parser on one line, and the framed parsers on `lines`.
 size_t parseAll(const std::string &line, const CStringArray &lines)
@@ -128,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static_assert(std::size(kAwaited) == 16);
     static constexpr size_t kChunks[16]
         = {1, 2, 3, 5, 7, 11, 16, 23, 32, 64, 100, 255, 256, 1000, 4096, 8192};
-    const Awaited &awaited = kAwaited[data[0] & 0x0F];
+    const char *const awaited = kAwaited[data[0] & 0x0F];
     const std::string_view stream(reinterpret_cast<const char *>(data) + 1, size - 1);
 
     SerialPort port;
@@ -142,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     g_chunk = kChunks[data[0] >> 4];
     {
         FuzzLink link(port);
-        link.Await(awaited.tag, awaited.state);
+        link.AwaitReply(awaited);
         // Every read takes at least one byte, so the feed runs dry.
         for (int turn = 0; turn < 100000 && (!g_feed.empty() || link.IsLineReady()); ++turn)
             link.Receive();

@@ -118,9 +118,11 @@ TEST_F(FirmProgDownloadTest, ReadLineSlowDropsBytesNoTextHoldsAndGivesUpAfterIts
     ASSERT_TRUE(c.sim.WaitUntilSent(20000));
     EXPECT_TRUE(download.ReadLineSlow(256, 20));
     EXPECT_EQ(download.ReplyText(), "abc\n");
+    EXPECT_TRUE(download.ReplyDamaged()) << "the line lost a byte";
 
     EXPECT_TRUE(download.ReadLineSlow(4, 20)) << "four bytes fill the line";
     EXPECT_EQ(download.ReplyText(), "tail");
+    EXPECT_FALSE(download.ReplyDamaged()) << "each line is judged on its own";
 
     const qint64 start = c.clock.NowMs();
     EXPECT_FALSE(download.ReadLineSlow(256, 3));

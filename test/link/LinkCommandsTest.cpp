@@ -123,6 +123,15 @@ TEST_F(Commands, ASpoiltIdentityNeverPassesForAModel)
         EXPECT_FALSE(link.GetModel(model)) << "fault " << fault.kind;
         EXPECT_EQ(model, "x");
     }
+    // One query spoilt, its line end whole, and the other silent is no
+    // silence either.
+    sim.ClearFaults();
+    sim.SetFault("$IDN", Fault{Fault::Flipped, -2});
+    sim.SetFault("*IDN?", Fault{Fault::Silent});
+    std::string model = "x";
+    EXPECT_FALSE(link.GetModel(model));
+    EXPECT_TRUE(link.ReplyDamaged());
+    EXPECT_EQ(model, "x");
     EXPECT_TRUE(messages.Ids().empty());
 }
 

@@ -24,7 +24,6 @@ class TestLink : public TesselLink
 {
 public:
     using TesselLink::m_bQuery;
-    using TesselLink::m_replyLines;
     std::vector<int> timers;
 
 protected:
@@ -93,12 +92,15 @@ TEST_P(EngineTimeouts, RunOutAfterTheirTicks)
 {
     TestLink link;
     ASSERT_TRUE(link.Open());
+    ASSERT_TRUE(link.Transact("E_XY_A", "A_XY_E", 30));
+    const CStringArray kept{"A_XY_E, 0.25, -0.5"};
+    ASSERT_EQ(link.ReplyLines(), kept);
     sim.SetSilent(true);
-    link.m_replyLines = {"kept"};
+    const long long start = clock.NowMs();
     EXPECT_FALSE(link.Transact("E_XY_A", "A_XY_E", GetParam().ticks));
-    EXPECT_EQ(clock.NowMs(), GetParam().elapsedMs);
+    EXPECT_EQ(Since(start), GetParam().elapsedMs);
     EXPECT_EQ(link.GetState(), TesselLink::SingleLine) << "a failed wait keeps its state";
-    EXPECT_EQ(link.ReplyLines(), CStringArray{"kept"}) << "and the reply lines";
+    EXPECT_EQ(link.ReplyLines(), kept) << "and the reply lines";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases,
@@ -149,12 +151,76 @@ TEST_F(Engine, AMultiLineReplyIsCollectedInOrderFromItsTag)
               (CStringArray{"A_RES_E,1,HEAD", "A_RES_E,0,ROW", "A_RES_E,2, 1.5"}));
 }
 
+// A wait that ran out: a reply of many lines whose last never came was cut
+// off on its way; a wait that heard nothing of its own, whatever earlier
+// replies left kept, or that a status line cut short, was no reply begun.
+struct RunOutCase
+{
+    const char *name;
+    const char *expected;
+    std::vector<std::string> lines; // arriving once the wait has begun
+    bool damaged;
+};
+
+void PrintTo(const RunOutCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class WaitsRunOut : public Engine, public ::testing::WithParamInterface<RunOutCase>
+{
+};
+
+TEST_P(WaitsRunOut, DamageOnlyRepliesBegun)
+{
+    TestLink link;
+    ASSERT_TRUE(link.Open());
+    ASSERT_TRUE(link.Transact("E_XY_A", "A_XY_E", 30));
+    ASSERT_EQ(link.ReplyLines().size(), 1u) << "a line kept before the wait";
+    long long at = clock.NowMs();
+    for (const std::string &line : GetParam().lines)
+        ArriveAt(at += 500, line);
+    EXPECT_FALSE(link.Transact(std::nullopt, GetParam().expected, 4));
+    EXPECT_EQ(link.ReplyDamaged(), GetParam().damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    WaitsRunOut,
+    ::testing::Values(
+        RunOutCase{"LastLineNeverCame", "A_RES_E", {"A_RES_E,1,HEAD", "A_RES_E,0,ROW"}, true},
+        RunOutCase{"NothingOfItsOwn", "A_RES_E", {}, false},
+        RunOutCase{"CutShortByAStatusLine", "A_XY_E", {"A_STAT,1,0"}, false}),
+    linktest::ByName);
+
+// A reply the link found unreadable past the reader's sorting (a password
+// answer that is no password) stays damaged through what follows on the
+// line, a line sent unanswered and lines that belong to no request, until
+// the next reply is awaited.
+TEST_F(Engine, AReplyMarkedDamagedStaysSoUntilTheNextReplyIsAwaited)
+{
+    TestLink link;
+    ASSERT_TRUE(link.Open());
+    sim.Script("E_RQ_PW_S", {"S_RQ_PW_E,TWO WORDS"});
+    std::string password;
+    EXPECT_FALSE(link.GetServerPassword(password));
+    EXPECT_TRUE(link.ReplyDamaged());
+    EXPECT_TRUE(link.Transact("E_ACK_PROG_S", std::nullopt, 0));
+    sim.Send("A_XY_E, 9, 9\r\n");
+    ASSERT_TRUE(sim.WaitUntilSent(20000));
+    Settle();
+    clock.Advance(100);
+    EXPECT_EQ(link.ReceiveBuffer(), "") << "the line came and went";
+    EXPECT_TRUE(link.ReplyDamaged());
+    EXPECT_TRUE(link.Transact("E_XY_A", "A_XY_E", 30));
+    EXPECT_FALSE(link.ReplyDamaged());
+}
+
 TEST_F(Engine, ASingleReplyIsKeptWholeOnlyForTheTagsThatAreRead)
 {
     TestLink link;
     ASSERT_TRUE(link.Open());
     sim.Script("E_XY_A", {"noise A_XY_E, 1, 2"});
-    link.m_replyLines.clear();
     EXPECT_TRUE(link.Transact("E_XY_A", "A_XY_E", 30));
     EXPECT_EQ(link.ReplyLines(), CStringArray{"noise A_XY_E, 1, 2"});
 
@@ -178,11 +244,13 @@ TEST_F(Engine, NoProgramAnswersAnyWaitAndClearsTheProgramFlag)
 {
     TestLink link;
     ASSERT_TRUE(link.Open());
+    ASSERT_TRUE(link.Transact("E_XY_A", "A_XY_E", 30));
+    const CStringArray kept{"A_XY_E, 0.25, -0.5"};
+    ASSERT_EQ(link.ReplyLines(), kept);
     sim.SetProgram(std::nullopt);
-    link.m_replyLines = {"kept"};
     EXPECT_TRUE(link.Transact("E_RUN", "A_RES_E", 30));
     EXPECT_FALSE(link.IsProgramPresent());
-    EXPECT_EQ(link.ReplyLines(), CStringArray{"kept"});
+    EXPECT_EQ(link.ReplyLines(), kept);
 }
 
 TEST_F(Engine, ThePollTimerRunsAgainAfterAnErrorOrNoProgram)
