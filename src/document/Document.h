@@ -138,9 +138,11 @@ public:
     // program that does not read is reported by its sections and leaves the
     // open one as it was: false.
     bool TakeProgram(const CStringArray &lines);
-    // One compensation run: 1 short circuit, 2 open circuit. `portLost`
-    // (when given) tells whether the port went away meanwhile.
-    bool MeasureCompensation(int which, bool *portLost = nullptr);
+    // One compensation run: 1 short circuit, 2 open circuit. `unmade` (when
+    // given) tells whether no compensation could be made at all, told once
+    // by the link: the port did not open or went away, the firmware was
+    // refused, or the instrument holds no program.
+    bool MeasureCompensation(int which, bool *unmade = nullptr);
 
     // The Save and Save As commands and when they are offered.
     bool OnFileSave();

@@ -286,14 +286,14 @@ void Document::OnMeasureCompensation()
         return;
     }
     bool shortDone = false;
-    // A lost port ends the whole command: it has been reported, and no
-    // question after it could reach the instrument.
-    bool lost = false;
+    // A compensation that could not be made at all ends the whole command:
+    // why has been told, once, and the open circuit would meet the same.
+    bool unmade = false;
     if ((needs & 1)
         && ShowMessage(IDS_ASK_SHORT_COMPENSATION, MsgIcon::Information, MsgButtons::YesNo)
                == IDYES) {
-        shortDone = MeasureCompensation(1, &lost);
-        if (lost || (!shortDone && !(needs & 2)))
+        shortDone = MeasureCompensation(1, &unmade);
+        if (unmade || (!shortDone && !(needs & 2)))
             return;
     }
     if ((needs & 2)
@@ -309,31 +309,41 @@ void Document::OnMeasureCompensation()
         ShowMessage(IDS_NO_COMPENSATION, MsgIcon::Warning);
 }
 
-bool Document::MeasureCompensation(int which, bool *portLost)
+bool Document::MeasureCompensation(int which, bool *unmade)
 {
-    TesselLink link;
-    if (!link.Open())
-        return false;
+    // None is made until the instrument has been asked with a program in it;
+    // what stopped it short (the port, the firmware, no program) has been
+    // told by the link, once.
+    bool none = true;
     bool done = false;
-    if (link.CheckTesterVersion(kMinimumCompensationFirmware, 'C')) {
-        const bool shortCircuit = which == 1;
-        // Asking again cannot bring a lost port back.
-        while (!(done = link.MeasureProgramCompensation(shortCircuit)) && !link.IsLost()) {
-            const int failed
-                = shortCircuit ? IDS_SHORT_COMPENSATION_FAILED : IDS_OPEN_COMPENSATION_FAILED;
-            // An answer spoilt on its way says nothing of whether it passed.
-            const int answer = link.ReplyDamaged()
-                                   ? ShowMessage(IDS_COMPENSATION_ANSWER_DAMAGED,
-                                                 MsgIcon::Warning,
-                                                 MsgButtons::RetryCancel)
-                                   : ShowMessage(failed, MsgIcon::Warning, MsgButtons::RetryCancel);
-            if (answer != IDRETRY)
-                break;
+    TesselLink link;
+    if (link.Open()) {
+        if (link.CheckTesterVersion(kMinimumCompensationFirmware, 'C')) {
+            const bool shortCircuit = which == 1;
+            for (;;) {
+                done = link.MeasureProgramCompensation(shortCircuit);
+                // Asking again brings neither a lost port back nor a program
+                // into an instrument that holds none.
+                none = link.IsLost() || !link.IsProgramPresent();
+                if (done || none)
+                    break;
+                const int failed
+                    = shortCircuit ? IDS_SHORT_COMPENSATION_FAILED : IDS_OPEN_COMPENSATION_FAILED;
+                // An answer spoilt on its way says nothing of whether it passed.
+                const int answer
+                    = link.ReplyDamaged()
+                          ? ShowMessage(IDS_COMPENSATION_ANSWER_DAMAGED,
+                                        MsgIcon::Warning,
+                                        MsgButtons::RetryCancel)
+                          : ShowMessage(failed, MsgIcon::Warning, MsgButtons::RetryCancel);
+                if (answer != IDRETRY)
+                    break;
+            }
         }
+        link.Close();
     }
-    if (portLost)
-        *portLost = link.IsLost();
-    link.Close();
+    if (unmade)
+        *unmade = none;
     return done;
 }
 

@@ -15,24 +15,11 @@
 #include "TestContainer.h"
 #include "TesterModels.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace jobfigures {
-// The marks a name rule takes besides letters, digits and the blank:
-// "()/-.".
-std::string marksOf(std::string_view characters)
-{
-    std::string marks;
-    for (const char c : characters) {
-        if (c != ' ' && !std::isalnum(static_cast<unsigned char>(c)))
-            marks += c;
-    }
-    return marks;
-}
-
 // The file each model takes, as the firmware command offers and checks it:
 // the filter of its file window, the name of a numbered file and the boot
 // loader image beside it.
@@ -155,10 +142,9 @@ std::vector<HelpFigure> CJobFigures::All()
         {"part-name-length", double(CPartName::kMaxLength)},
         // Its marks, which the fixture name and the instrument's password
         // take too; a terminal name's length and marks.
-        HelpFigure::Characters("part-name-marks", jobfigures::marksOf(CPartName::kCharacters)),
+        HelpFigure::Characters("part-name-marks", CPartName::Marks()),
         {"terminal-name-length", double(CTerminalName::kMaxLength)},
-        HelpFigure::Characters("terminal-name-marks",
-                               jobfigures::marksOf(CTerminalName::kCharacters)),
+        HelpFigure::Characters("terminal-name-marks", CTerminalName::Marks()),
         // External sources.
         {"source-name-length", double(Source::kMaxName)},
         {"source-percent-low", Source::kPercentLow},

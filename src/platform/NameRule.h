@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // What a kind of name may hold: one to Rule::kMaxLength characters of
@@ -27,6 +28,17 @@ public:
     static bool IsValid(std::string_view name) { return valid(name, IsCharacter); }
     // The same with letters of either case.
     static bool IsValidTyped(std::string_view name) { return valid(name, IsTypedCharacter); }
+    // The marks among the characters, in their order: neither a letter, a
+    // digit nor the blank.
+    static std::string Marks()
+    {
+        std::string marks;
+        for (const char c : Rule::kCharacters) {
+            if (c != ' ' && !std::isalnum(static_cast<unsigned char>(c)))
+                marks += c;
+        }
+        return marks;
+    }
     // The first character of a name as typed that is none of them,
     // upper-cased (a zero byte as the blank it shows as); 0 when there is
     // none.

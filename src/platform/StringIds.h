@@ -997,6 +997,10 @@ inline constexpr int IDS_OPTIONS_SOURCE = 85122;
 inline constexpr int IDS_OPTIONS_EDIT_SOURCES = 85123;
 inline constexpr int IDS_OPTIONS_CUSTOM_TEXT = 85124;
 inline constexpr int IDS_PART_NAME_LABEL = 85125;
+// A character a line of the custom text may not hold: the character, the
+// line's number and the marks the lines take besides letters, digits and
+// blanks.
+inline constexpr int IDS_CUSTOM_TEXT_CHAR_NOT_ALLOWED = 85150;
 
 // External sources.
 inline constexpr int IDS_SOURCES_LIST = 85200;

@@ -3,10 +3,14 @@
 #include "AppTestSupport.h"
 #include "PartNameDialog.h"
 
+#include "CodePage.h"
 #include "DialogText.h"
 #include "KM4100TestProgramDocument.h"
+#include "KeyboardUser.h"
 #include "LanguagePack.h"
 #include "LanguageRows.h"
+#include "MessageService.h"
+#include "PartName.h"
 #include "QtTestMain.h"
 #include "Reach.h"
 #include "SafeFormat.h"
@@ -232,6 +236,64 @@ private slots:
             QTest::mouseClick(o.dialog.control<QPushButton>(2), Qt::LeftButton);
             QCOMPARE(o.doc.m_strFixture, std::string("OLD"));
         }
+    }
+
+    // A character a line of the custom text may not hold, typed by keys
+    // alone: OK names the character, its line and every mark the lines take
+    // besides letters, digits and blanks, each set apart in brackets, as the
+    // part-name rule has them, in every language; the cursor goes back into
+    // the line, and the program keeps its text.
+    void aCustomLineNamesWhatItRefuses_data() { testenv::AddLanguageRows(); }
+    void aCustomLineNamesWhatItRefuses()
+    {
+        QFETCH(QString, language);
+        QVERIFY(
+            CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language.toStdString()));
+        {
+            ScriptedMessageService messages;
+            CKM4100TestProgramDocument doc;
+            doc.m_arCustomText = {"LINE ONE"};
+            CConfigureDialog dialog(doc);
+            dialog.LoadFromDocument();
+            dialog.show();
+            // The heading's key reaches the first line, Tab the third.
+            QWidget *first = dialog.controlWidget(configuredialogtest::D::kFirstCustomLine);
+            const QLabel *heading = nullptr;
+            for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+                if (label->buddy() == first)
+                    heading = label;
+            }
+            QVERIFY(heading);
+            QVERIFY(keyboarduser::AltKey(dialog, heading->text()));
+            QCOMPARE(QApplication::focusWidget(), first);
+            QVERIFY(keyboarduser::TypeIn(dialog, Qt::Key_Tab));
+            QVERIFY(keyboarduser::TypeIn(dialog, Qt::Key_Tab));
+            QWidget *third = dialog.controlWidget(configuredialogtest::D::kFirstCustomLine + 2);
+            QCOMPARE(QApplication::focusWidget(), third);
+            QVERIFY(keyboarduser::TypeTextIn(dialog, QStringLiteral("COIL [A]")));
+            // The key clicks OK a moment later, as a user sees it.
+            QVERIFY(keyboarduser::AltKey(dialog, dialog.control<QPushButton>(1)->text()));
+            QTRY_VERIFY_WITH_TIMEOUT(!messages.Ids().empty(), 30000);
+            QCOMPARE(messages.Ids(), std::vector<int>{IDS_CUSTOM_TEXT_CHAR_NOT_ALLOWED});
+            const QString text = QString::fromStdString(codepage::ansiToUtf8(
+                MessageText(IDS_CUSTOM_TEXT_CHAR_NOT_ALLOWED, messages.Messages()[0].extra)));
+            QVERIFY(!text.contains('%'));
+            QStringList named = {QStringLiteral("[")};
+            for (const char mark : CPartName::Marks())
+                named << (mark == '(' || mark == ')' ? QStringLiteral("( )")
+                                                     : QStringLiteral("(%1)").arg(mark));
+            QStringList missing;
+            for (const QString &part : named) {
+                if (!text.contains(part))
+                    missing << part;
+            }
+            QVERIFY2(missing.isEmpty() && named.size() > 3, qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral(" 3 ")), qPrintable(text));
+            QCOMPARE(QApplication::focusWidget(), third);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(doc.m_arCustomText, CStringArray{"LINE ONE"});
+        }
+        testenv::LoadEnglish();
     }
 
     void customTextAndTheSourceAreTakenOver()

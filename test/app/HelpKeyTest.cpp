@@ -46,10 +46,12 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -175,6 +177,39 @@ void whenModalPressF1(Started &s,
         pressF1InQtWindow(s, dialog, page, section);
         dialog.reject();
     });
+}
+
+// The next message box: its text goes to `told` and its picture, in the
+// started language, to `picture`; F1 in it opens `page` at `section`; then
+// it is closed.
+void whenBoxPressF1(Started &s,
+                    QStringList &told,
+                    const char *picture,
+                    std::string_view page,
+                    const QString &section)
+{
+    apptest::WhenModal([&s, &told, picture, page, section](QDialog &box) {
+        if (auto *message = qobject_cast<QMessageBox *>(&box))
+            told << apptest::BoxText(*message);
+        apptest::SaveScreenshot(
+            box,
+            QStringLiteral("%1-%2").arg(QLatin1String(picture), apptest::LanguageCode(s.language)));
+        pressF1InQtWindow(s, box, page, section);
+        box.reject();
+    });
+}
+
+// The window of an R step added to the program, open for a trial
+// measurement; null when it does not open.
+std::unique_ptr<CTestDialog> openTrialWindow(Started &s)
+{
+    if (!s.doc().m_TestContainer.AddTestFromLine(
+            "R", "R, VA, M, P1, P2, 1.0000, 10.000, 20.000, **********", 0))
+        return nullptr;
+    std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create("R", &s.frame());
+    if (!dialog || !dialog->Open(&s.doc(), s.doc().m_TestContainer.GetTest(0, 0)))
+        return nullptr;
+    return dialog;
 }
 
 // The program's own message boxes, in place of the scripted ones, for the
@@ -375,7 +410,14 @@ const PassedOn kPassedOn[] = {
     {"dialogs/R2Dialog.cpp", "rule.message", {}},
     {"dialogs/TrialRunner.cpp", "questionId", {}},
     {"dialogs/TrialRunner.cpp", "failed", {}},
-    {"dialogs/TrialRunner.cpp", "message", {}},
+    // The instrument's refusal of a trial, by its error number.
+    {"dialogs/TrialRunner.cpp",
+     "message",
+     {IDS_DLG_INSTRUMENT_ERROR_1,
+      IDS_DLG_INSTRUMENT_ERROR_2,
+      IDS_DLG_INSTRUMENT_ERROR_3,
+      IDS_DLG_INSTRUMENT_ERROR_4,
+      IDS_DLG_INSTRUMENT_ERROR_5}},
     {"dialogs/TrialRunner.cpp", "action.messageId", {}},
     {"app/firmware/FirmwareCommands.cpp", "result", {}},
     // Why a port did not open.
@@ -491,9 +533,7 @@ const int kLeftOut[] = {
     IDS_TIMER_FAILED,
     IDS_WRITE_CHAR_ERROR,
     IDS_PRINT_NO_PICTURE_MEMORY,
-    IDS_SAVE_FAILED,
     IDS_LINE_TOO_LONG,
-    IDS_STEP_NOT_READ_BACK,
     IDS_HELP_NOT_OPENED,
 };
 
@@ -1112,12 +1152,9 @@ private slots:
         sim.Start();
         helpkeytest::Started s("Italian", sim.SlavePath());
         s.box.clock.Watch(sim);
-        QVERIFY(s.doc().m_TestContainer.AddTestFromLine(
-            "R", "R, VA, M, P1, P2, 1.0000, 10.000, 20.000, **********", 0));
-        CTestObject *step = s.doc().m_TestContainer.GetTest(0, 0);
-        std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create("R", &s.frame());
-        QVERIFY(step && dialog->Open(&s.doc(), step));
-        QVERIFY(step->GetCompensationNeeds() != 0);
+        std::unique_ptr<CTestDialog> dialog = helpkeytest::openTrialWindow(s);
+        QVERIFY(dialog);
+        QVERIFY(s.doc().m_TestContainer.GetTest(0, 0)->GetCompensationNeeds() != 0);
         TheApp().m_bMeasureCompensation = true;
         QString shown;
         helpkeytest::whenModalPressF1(s, shown, CHelpPages::kCompensation, "question");
@@ -1140,11 +1177,8 @@ private slots:
         sim.Script("E_CMEAS_A", {"A_RES_E,1,M", "A_RE#_E,0,1,R,0,0,PASS,1.0,X", "A_RES_E,2,0.35"});
         helpkeytest::Started s(language, sim.SlavePath());
         s.box.clock.Watch(sim);
-        QVERIFY(s.doc().m_TestContainer.AddTestFromLine(
-            "R", "R, VA, M, P1, P2, 1.0000, 10.000, 20.000, **********", 0));
-        CTestObject *step = s.doc().m_TestContainer.GetTest(0, 0);
-        std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create("R", &s.frame());
-        QVERIFY(step && dialog->Open(&s.doc(), step));
+        std::unique_ptr<CTestDialog> dialog = helpkeytest::openTrialWindow(s);
+        QVERIFY(dialog);
         TheApp().m_bMeasureCompensation = false;
         helpkeytest::RealMessageBoxes boxes;
         QString told;
@@ -1163,19 +1197,83 @@ private slots:
         s.box.clock.Unwatch(sim);
     }
 
+    // The last messages without a section of their own, where the program
+    // shows them: the instrument's refusal of a trial measurement (error 1,
+    // and one of the others), a save whose file could not be written, a
+    // save a step would not open again after, and a line of custom text
+    // holding a character it may not hold. F1 in each box opens the section
+    // that says what happened and what to do, in every language; the
+    // pictures show the boxes.
+    void theRefusalsAndTheUnsavedProgramOpenTheirSections_data() { languages_data(); }
+    void theRefusalsAndTheUnsavedProgramOpenTheirSections()
+    {
+        QFETCH(QString, language);
+        using Fault = CKMSeriesSim::Fault;
+        CKMSeriesSim sim("KM4100");
+        sim.SetFault("E_MEAS_TEST_A", {.kind = Fault::Error, .value = 1, .times = 1});
+        sim.SetFault("E_MEAS_TEST_A", {.kind = Fault::Error, .value = 4, .times = 1});
+        sim.Start();
+        helpkeytest::Started s(language, sim.SlavePath());
+        s.box.clock.Watch(sim);
+        std::unique_ptr<CTestDialog> dialog = helpkeytest::openTrialWindow(s);
+        QVERIFY(dialog);
+        TheApp().m_bMeasureCompensation = false;
+        helpkeytest::RealMessageBoxes boxes;
+        QStringList told;
+        const auto pressF1 = [&](const char *picture, std::string_view page, const char *section) {
+            helpkeytest::whenBoxPressF1(s, told, picture, page, QLatin1String(section));
+        };
+        CTestDialog::TrialReading reading;
+        pressF1("message-trial-refused-1", CHelpPages::kParameterWindows, "error-1");
+        QVERIFY(!dialog->RunTrial("R,M,1,2", reading));
+        pressF1("message-trial-refused-4", CHelpPages::kParameterWindows, "other-errors");
+        QVERIFY(!dialog->RunTrial("R,M,1,2", reading));
+        QCOMPARE(told,
+                 QStringList({apptest::PackText(language, IDS_DLG_INSTRUMENT_ERROR_1),
+                              apptest::PackText(language, IDS_DLG_INSTRUMENT_ERROR_4)}));
+        s.box.clock.Unwatch(sim);
+
+        // A folder that does not exist; then a tolerance that reads, and
+        // would be written wider than its reader takes.
+        QTemporaryDir folder;
+        const std::string gone = folder.filePath(QStringLiteral("gone/TX1.kmp")).toStdString();
+        pressF1("message-save-failed", CHelpPages::kMainWindow, "save-failed");
+        QVERIFY(!s.doc().SaveProgramFile(gone));
+        QVERIFY(s.doc().m_TestContainer.AddTestFromLine(
+            "LS",
+            "LS, VPN, 1.0000, 1.0000k, M, P1, P2, 0.0000, 10.000m, -05.00, 10000, **********",
+            0));
+        pressF1("message-save-not-read-back", CHelpPages::kMainWindow, "save-not-read-back");
+        QVERIFY(!s.doc().SaveProgramFile(folder.filePath(QStringLiteral("TX1.kmp")).toStdString()));
+        QCOMPARE(told.size(), 4);
+        QVERIFY2(told[2].contains(QStringLiteral("TX1.kmp")), qPrintable(told[2]));
+        QVERIFY2(told[3].contains(QStringLiteral("10000.00")), qPrintable(told[3]));
+
+        CConfigureDialog options(s.doc(), &s.frame());
+        options.LoadFromDocument();
+        options.control<QLineEdit>(CConfigureDialog::kFirstCustomLine)->setText("COIL [A]");
+        pressF1("message-custom-text-refused", CHelpPages::kProgramOptions, "custom-text");
+        options.control<QPushButton>(1)->click();
+        QCOMPARE(told.size(), 5);
+        QVERIFY2(told[4].contains('['), qPrintable(told[4]));
+        QVERIFY(s.box.messages.Ids().empty());
+    }
+
     // The run's messages and the firmware question, where the program shows
-    // them: a run the instrument does not answer tells that (116), then that
-    // the program could not be run (41); a trial on a KM4100 whose firmware
-    // is older than the program needs asks whether to go on (304), and its
-    // No measures nothing. F1 in each opens its own section, in every
-    // language; the pictures show the boxes.
+    // them: a run the instrument does not answer tells that (116), alone; a
+    // run it answers with an error Tessel cannot name, that the program
+    // could not be run (41); a trial on a KM4100 whose firmware is older
+    // than the program needs asks whether to go on (304), and its No
+    // measures nothing. F1 in each opens its own section, in every language;
+    // the pictures show the boxes.
     void theRunAndFirmwareMessagesOpenTheirSections_data() { languages_data(); }
     void theRunAndFirmwareMessagesOpenTheirSections()
     {
         QFETCH(QString, language);
         CKMSeriesSim sim("KM4100");
         sim.SetVersion("2.50");
-        sim.SetFault("E_RUN", {CKMSeriesSim::Fault::Silent});
+        sim.SetFault("E_RUN", {.kind = CKMSeriesSim::Fault::Silent, .times = 1});
+        sim.Script("E_RUN", {"A_RES_E,1,TX1", "A_RES_E,3,ERROR, 2"});
         sim.Start();
         helpkeytest::Started s(language, sim.SlavePath());
         s.box.clock.Watch(sim);
@@ -1184,29 +1282,19 @@ private slots:
         QStringList told;
         const auto pressF1
             = [&](const char *picture, const QString &section, std::string_view page) {
-                  apptest::WhenModal([&, picture, section, page](QDialog &box) {
-                      if (auto *message = qobject_cast<QMessageBox *>(&box))
-                          told << apptest::BoxText(*message);
-                      apptest::SaveScreenshot(
-                          box,
-                          QStringLiteral("%1-%2").arg(QLatin1String(picture),
-                                                      apptest::LanguageCode(language)));
-                      helpkeytest::pressF1InQtWindow(s, box, page, section);
-                      box.reject();
-                  });
+                  helpkeytest::whenBoxPressF1(s, told, picture, page, section);
               };
         pressF1("message-run-no-answer", QStringLiteral("no-answer"), CHelpPages::kResults);
+        QVERIFY(s.frame().RunCommand(ID_RUN_PROGRAM));
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 30000);
         pressF1("message-run-failed", QStringLiteral("not-run"), CHelpPages::kResults);
         QVERIFY(s.frame().RunCommand(ID_RUN_PROGRAM));
         QTRY_COMPARE_WITH_TIMEOUT(told.size(), 2, 30000);
         QCOMPARE(told[0], apptest::PackText(language, IDS_RUN_NO_ANSWER));
         QCOMPARE(told[1], apptest::PackText(language, IDS_RESULTS_RUN_FAILED));
 
-        QVERIFY(s.doc().m_TestContainer.AddTestFromLine(
-            "R", "R, VA, M, P1, P2, 1.0000, 10.000, 20.000, **********", 0));
-        CTestObject *step = s.doc().m_TestContainer.GetTest(0, 0);
-        std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create("R", &s.frame());
-        QVERIFY(step && dialog->Open(&s.doc(), step));
+        std::unique_ptr<CTestDialog> dialog = helpkeytest::openTrialWindow(s);
+        QVERIFY(dialog);
         TheApp().m_bMeasureCompensation = false;
         told.clear();
         pressF1("message-firmware-older", QStringLiteral("older"), CHelpPages::kFirmware);

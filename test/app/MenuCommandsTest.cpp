@@ -37,7 +37,6 @@ using apptest::Sandbox;
 // Message numbers of the document's commands.
 constexpr int kNoProgramReceived = 9;
 constexpr int kCompensationDone = 25;
-constexpr int kRunFailed = 41;
 constexpr int kCompensationNoAnswer = 101;
 constexpr int kSelfTestNoAnswer = 108;
 constexpr int kRunNotAnswered = 116;
@@ -234,9 +233,8 @@ private slots:
         QTest::newRow("compensate") << ID_MEASURE_COMPENSATION
                                     << QList<int>{menucommandstest::kAskShortCompensation,
                                                   menucommandstest::kCompensationNoAnswer};
-        QTest::newRow("run") << ID_RUN_PROGRAM
-                             << QList<int>{menucommandstest::kRunNotAnswered,
-                                           menucommandstest::kRunFailed};
+        // The run says why it brought no results, once.
+        QTest::newRow("run") << ID_RUN_PROGRAM << QList<int>{menucommandstest::kRunNotAnswered};
         QTest::newRow("self-test")
             << ID_SELF_TEST_RESULTS << QList<int>{menucommandstest::kSelfTestNoAnswer};
         QTest::newRow("firmware") << ID_DOWNLOAD_FIRMWARE << QList<int>{IDS_FIRMWARE_NO_MODEL};

@@ -10,6 +10,7 @@
 #include "LinkDialogs.h"
 #include "PrintTestSupport.h"
 #include "QtTestMain.h"
+#include "RS232.h"
 #include "ScriptedMessageService.h"
 #include "SimClock.h"
 #include "StringIds.h"
@@ -73,6 +74,34 @@ public:
     QString shownText;
     bool shown = false;
 };
+
+// The results window of the document's run command, up to its first run
+// (a run that brings results would show it modally).
+class FirstRunOnly : public ILinkDialogs
+{
+public:
+    void RunTestResults(TesselLink &link, const std::string &partName) override
+    {
+        CTestResultsDialog dialog(&link, partName);
+        ran = dialog.OnInitDialog();
+        asked = true;
+    }
+    bool AskPartName(std::string &) override { return false; }
+    bool AskServerPassword(std::string &) override { return false; }
+
+    bool asked = false;
+    bool ran = false;
+};
+
+// The document's run command, with `dialogs` as the link's windows.
+void runCommand(ILinkDialogs &dialogs, const std::string &partName)
+{
+    ILinkDialogs *previous = SetLinkDialogs(&dialogs);
+    Document document;
+    document.m_strPartName = partName;
+    document.OnRunAndShowResults();
+    SetLinkDialogs(previous);
+}
 
 } // namespace testresultsdialogtest
 
@@ -327,18 +356,58 @@ private slots:
         QVERIFY(!text->textCursor().hasSelection());
     }
 
-    void aFailedFirstRunEndsTheWindowBeforeItShows()
+    // A first run that brings no results ends the window before it shows,
+    // told in one box, the one that says most: the link's where it says why
+    // (no program, no answer, error 1), the window's own that the program
+    // could not be run only where nothing else did (another error, lines out
+    // of their order). Through the document's run command, which closes its
+    // link afterwards.
+    void aFailedFirstRunIsToldInOneBox_data()
     {
-        m_sim->SetProgram(std::nullopt);
-        TesselLink link;
-        QVERIFY(link.Open());
-        CTestResultsDialog dialog(&link, "TX1");
-        QCOMPARE(dialog.DoModal(), CTestResultsDialog::kRunFailed);
-        QVERIFY(!dialog.isVisible());
-        // The link's message that the instrument holds no program, then the window's.
-        QCOMPARE(int(m_messages->Ids().size()), 2);
-        QCOMPARE(m_messages->Ids().back(), IDS_RESULTS_RUN_FAILED);
+        // The simulator's own answer unless a reply is scripted; with no
+        // program stored, or silent.
+        QTest::addColumn<QStringList>("reply");
+        QTest::addColumn<bool>("programStored");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<int>("message");
+        QTest::newRow("no program") << QStringList() << false << false << IDS_RUN_NO_PROGRAM;
+        QTest::newRow("no answer") << QStringList() << true << true << IDS_RUN_NO_ANSWER;
+        QTest::newRow("error 1") << QStringList{"A_RES_E,1,TX1", "A_RES_E,3,ERROR, 1"} << true
+                                 << false << IDS_INSTRUMENT_ERROR_1;
+        QTest::newRow("error 2") << QStringList{"A_RES_E,1,TX1", "A_RES_E,3,ERROR, 2"} << true
+                                 << false << IDS_RESULTS_RUN_FAILED;
+        QTest::newRow("an error line alone")
+            << QStringList{"A_ERROR_E, 6"} << true << false << IDS_RESULTS_RUN_FAILED;
+        QTest::newRow("two first lines")
+            << QStringList{"A_RES_E,1,TX1", "A_RES_E,1,TX1", "A_RES_E,2, 1.0"} << true << false
+            << IDS_RESULTS_RUN_FAILED;
+    }
+    void aFailedFirstRunIsToldInOneBox()
+    {
+        QFETCH(QStringList, reply);
+        QFETCH(bool, programStored);
+        QFETCH(bool, silent);
+        QFETCH(int, message);
+        if (!programStored)
+            m_sim->SetProgram(std::nullopt);
+        if (silent)
+            m_sim->SetFault("E_RUN", {CKMSeriesSim::Fault::Silent});
+        if (!reply.isEmpty()) {
+            CKMSeriesSim::Lines lines;
+            for (const QString &line : reply)
+                lines.push_back(line.toStdString());
+            m_sim->Script("E_RUN", lines);
+        }
+        // The run's time-out passes on a clock that moves on while the
+        // simulator is silent.
+        CSimClock clock;
+        clock.Watch(*m_sim);
+        testresultsdialogtest::FirstRunOnly window;
+        testresultsdialogtest::runCommand(window, "TX1");
+        QVERIFY(window.asked && !window.ran);
+        QCOMPARE(m_messages->Ids(), std::vector<int>{message});
         m_messages->Clear();
+        QVERIFY(CRS232::TestPort(m_sim->SlavePath(), "9600")); // closed after the window
     }
 
     // The port goes away during a run. The first run says so, in one box: the
@@ -462,11 +531,7 @@ private slots:
     void theDocumentsRunCommandShowsTheWindow()
     {
         testresultsdialogtest::ClosingResultsDialogs dialogs;
-        ILinkDialogs *previous = SetLinkDialogs(&dialogs);
-        Document document;
-        document.m_strPartName = "TX7100";
-        document.OnRunAndShowResults();
-        SetLinkDialogs(previous);
+        testresultsdialogtest::runCommand(dialogs, "TX7100");
         QVERIFY(dialogs.shown);
         QVERIFY(dialogs.shownText.startsWith(QStringLiteral(" 1  R     1.2345 kOhm")));
         QVERIFY(m_sim->ReceivedLines().size() >= 2);

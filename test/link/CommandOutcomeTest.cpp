@@ -437,6 +437,50 @@ INSTANTIATE_TEST_SUITE_P(
             "InTheOpenCircuit", "E_OCOMP_A", {IDYES, IDYES}, {kAskShort, kAskOpen, kPortLost}}),
     linktest::ByName);
 
+// A compensation that cannot be made at all is told once, by the link, and
+// ends the whole command: no Retry, and no question of the open circuit,
+// which would meet the same.
+struct UnmadeCase
+{
+    const char *name;
+    std::function<void(CKMSeriesSim &)> instrument;
+    int told;
+};
+
+void PrintTo(const UnmadeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class UnmadeCompensation : public Outcome, public ::testing::WithParamInterface<UnmadeCase>
+{
+};
+
+TEST_P(UnmadeCompensation, IsToldOnceAndEndsTheCommand)
+{
+    const UnmadeCase &c = GetParam();
+    ASSERT_TRUE(doc.m_TestContainer.AddTestFromLine("LS", kBoth, 0));
+    sim.SetProgram(Lines{"[Definition]"});
+    c.instrument(sim);
+    messages.Plan({IDYES});
+    doc.OnMeasureCompensation();
+    EXPECT_EQ(messages.Ids(), (Ids{kAskShort, c.told}));
+    EXPECT_TRUE(ReceivedWith("E_OCOMP_A").empty());
+    EXPECT_LE(ReceivedWith("E_SCOMP_A").size(), 1u) << "nothing asked again";
+    EXPECT_EQ(progress.open, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    UnmadeCompensation,
+    ::testing::Values(
+        UnmadeCase{"NoProgram", [](CKMSeriesSim &sim) { sim.SetProgram(std::nullopt); }, 26},
+        UnmadeCase{"FirmwareTooOld", [](CKMSeriesSim &sim) { sim.SetVersion("2.45"); }, 147},
+        UnmadeCase{"PortDoesNotOpen",
+                   [](CKMSeriesSim &) { TheApp().m_strComPort = "/dev/tessel-no-such-port"; },
+                   kPortNotOpened}),
+    linktest::ByName);
+
 TEST_F(Outcome, ARunWhosePortIsLostSaysOnlyThat)
 {
     sim.SetProgram(Lines{"[Definition]"});

@@ -1472,9 +1472,9 @@ TEST_F(DocumentCommands, CompensatingAnEmptyInstrumentIsNoSuccess)
 {
     Add(kShortOnly);
     sim.SetProgram(std::nullopt);
-    messages.Plan({IDYES, IDCANCEL});
+    messages.Plan({IDYES});
     doc->OnMeasureCompensation();
-    EXPECT_EQ(messages.Ids(), (std::vector<int>{138, 26, 149}));
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{138, 26}));
 }
 
 // --- Run ---------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "HelpContext.h"
 #include "KM4100TestProgramDocument.h"
 #include "MessageService.h"
+#include "PartName.h"
 #include "Reach.h"
 #include "SafeFormat.h"
 #include "StringIds.h"
@@ -229,6 +230,30 @@ bool parseNumber(const QString &text, double &value)
     return end && *end == '\0';
 }
 
+// The first character of `text` that a fixture line or a line of custom
+// text may not hold; 0 when there is none.
+char firstRefused(const std::string &text)
+{
+    const auto bad
+        = std::find_if_not(text.begin(), text.end(), CKM4100TestProgramDocument::IsAllowedChar);
+    return bad == text.end() ? 0 : *bad;
+}
+
+// The marks the lines take, as a message names them: each apart in
+// brackets, the brackets as a pair ("( ) (/) (-) (.)"), so that none reads
+// as the sentence's own.
+std::string marksApart()
+{
+    std::string apart;
+    for (const char mark : CPartName::Marks()) {
+        if (mark == ')')
+            continue;
+        apart += (apart.empty() ? "" : " ")
+                 + (mark == '(' ? std::string("( )") : "(" + std::string(1, mark) + ")");
+    }
+    return apart;
+}
+
 // "0 ... 30000", "0.001 ... 50": the bounds of a range message.
 std::string rangeText(double lower, double upper)
 {
@@ -349,18 +374,23 @@ void CConfigureDialog::onEditSources()
 void CConfigureDialog::OnOK()
 {
     const std::string fixture = dialogtext::toAnsi(control<QLineEdit>(kFixture)->text());
-    for (const char c : fixture) {
-        if (!CKM4100TestProgramDocument::IsAllowedChar(c)) {
-            ShowMessage(
-                IDS_FIXTURE_CHAR_NOT_ALLOWED, MsgIcon::Warning, MsgButtons::Ok, std::string(1, c));
-            control<QLineEdit>(kFixture)->setFocus();
-            return;
-        }
+    if (const char bad = configuredialog::firstRefused(fixture)) {
+        ShowMessage(
+            IDS_FIXTURE_CHAR_NOT_ALLOWED, MsgIcon::Warning, MsgButtons::Ok, std::string(1, bad));
+        control<QLineEdit>(kFixture)->setFocus();
+        return;
     }
     std::vector<std::string> custom;
     for (int i = 0; i < kCustomLines; ++i) {
         custom.push_back(dialogtext::toAnsi(control<QLineEdit>(kFirstCustomLine + i)->text()));
-        if (!CKM4100TestProgramDocument::CheckNameChars(custom.back())) {
+        // Which line, and what the lines take: the window shows seven alike.
+        if (const char bad = configuredialog::firstRefused(custom.back())) {
+            ShowMessage(
+                IDS_CUSTOM_TEXT_CHAR_NOT_ALLOWED,
+                MsgIcon::Warning,
+                MsgButtons::Ok,
+                MessageArgs(
+                    {std::string(1, bad), std::to_string(i + 1), configuredialog::marksApart()}));
             control<QLineEdit>(kFirstCustomLine + i)->setFocus();
             return;
         }

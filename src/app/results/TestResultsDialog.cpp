@@ -9,6 +9,7 @@
 #include "LanguagePack.h"
 #include "LinkActivity.h"
 #include "MessageService.h"
+#include "MessageWatch.h"
 #include "Reach.h"
 #include "StringIds.h"
 #include "TesselLink.h"
@@ -147,11 +148,14 @@ bool CTestResultsDialog::runOnce(bool first)
 
 bool CTestResultsDialog::OnInitDialog()
 {
+    // The link tells most failures of a run itself, each as what it is (no
+    // answer, no program, error 1, results damaged, the port lost); that the
+    // program could not be run would only say it again. It is told when
+    // nothing else said why: an error the link leaves to its caller, result
+    // lines out of their order.
+    CMessageWatch told;
     if (!runOnce(true)) {
-        // Results damaged on their way came from a run that did run, and a
-        // port lost in the run leaves its outcome unknown: the link has told
-        // either, once.
-        if (!m_pLink || !(m_pLink->ReplyDamaged() || m_pLink->WasLost()))
+        if (!told.AnyShown())
             ShowMessage(IDS_RESULTS_RUN_FAILED, MsgIcon::Warning, MsgButtons::Ok);
         return false;
     }

@@ -38,8 +38,8 @@ public:
     CTestResultsDialog(TesselLink *link, const std::string &partName, QWidget *parent = nullptr);
     ~CTestResultsDialog() override;
 
-    // The first run; false when it failed (message 41 shown, unless the
-    // link has told that the run's results arrived damaged).
+    // The first run; false when it failed, told in one message: the link's
+    // where it told why, else message 41.
     bool OnInitDialog();
     // Runs the first run, then the window modally: kClosed, or kRunFailed.
     int DoModal();

@@ -133,6 +133,10 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_FILE_EMPTY, P::kMainWindow, "file"},
         {IDS_SECTION_FAILED, P::kMainWindow, "file"},
         {IDS_SCHEMATIC_LINES_LEFT_OUT, P::kMainWindow, "schematic-lines"},
+        // A program not saved, the file on disk left as it was: the file
+        // could not be written, or a step would not open again as written.
+        {IDS_SAVE_FAILED, P::kMainWindow, "save-failed"},
+        {IDS_STEP_NOT_READ_BACK, P::kMainWindow, "save-not-read-back"},
         // The schematic pane's questions before it deletes tests.
         {IDS_SCHEMATIC_DELETE_ELEMENT, P::kSchematicPane, "delete"},
         {IDS_SCHEMATIC_RENAME_WINDING, P::kSchematicPane, "delete"},
@@ -154,6 +158,7 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_BAD_FILE_NAME, P::kMainWindow, "save"},
         {IDS_BAD_PART_NAME, P::kProgramServer, "part-name"},
         {IDS_FIXTURE_CHAR_NOT_ALLOWED, P::kProgramOptions, "fixture"},
+        {IDS_CUSTOM_TEXT_CHAR_NOT_ALLOWED, P::kProgramOptions, "custom-text"},
         // The checks of the external-source tests, before saving and sending.
         {IDS_NO_SOURCE_BEFORE_SAVE, P::kProgramOptions, "source"},
         {IDS_NO_SOURCE_BEFORE_SEND, P::kProgramOptions, "source"},
@@ -214,8 +219,15 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_FETCH_INVALID, P::kProgramServer, "refused"},
         // A test the instrument could not carry out, in a run or on trial.
         {IDS_INSTRUMENT_ERROR_1, P::kResults, "error-1"},
+        // A test the instrument refused on trial, by its number: error 1 as
+        // a run meets it, the others by what can be checked.
+        {IDS_DLG_INSTRUMENT_ERROR_1, P::kParameterWindows, "error-1"},
+        {IDS_DLG_INSTRUMENT_ERROR_2, P::kParameterWindows, "other-errors"},
+        {IDS_DLG_INSTRUMENT_ERROR_3, P::kParameterWindows, "other-errors"},
+        {IDS_DLG_INSTRUMENT_ERROR_4, P::kParameterWindows, "other-errors"},
+        {IDS_DLG_INSTRUMENT_ERROR_5, P::kParameterWindows, "other-errors"},
         // A run the instrument did not answer, and a first run that brought
-        // no results, whichever message before it said why.
+        // no results while nothing else said why.
         {IDS_RUN_NO_ANSWER, P::kResults, "no-answer"},
         {IDS_RESULTS_RUN_FAILED, P::kResults, "not-run"},
         // A trial measurement whose level and frequency were not reported,
