@@ -266,6 +266,9 @@ bool Document::SaveProgramFile(const std::string &path)
 bool Document::DoSave(const std::string &path, bool replace)
 {
     std::string target = path;
+    // The file's name names the part, and the file holds that name; a save
+    // that writes nothing leaves the document as it was.
+    const std::string partName = m_strPartName;
     if (target.empty()) {
         CPart part(ProposedFileName(replace), m_strPartName);
         if (!PromptFileName(part))
@@ -279,8 +282,10 @@ bool Document::DoSave(const std::string &path, bool replace)
         const CWaitCursorScope wait;
         saved = OnSaveDocument(target);
     }
-    if (!saved)
+    if (!saved) {
+        m_strPartName = partName;
         return false;
+    }
     Views().FileSaved(target);
 
     if (replace) {

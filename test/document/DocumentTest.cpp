@@ -551,6 +551,19 @@ TEST_F(DocumentFixture, SaveToAFolderThatIsGoneKeepsTheDocumentModified)
     EXPECT_EQ(cursor.m_nWaitDepth, 0);
 }
 
+TEST_F(DocumentFixture, SaveAsThatFailsKeepsThePartName)
+{
+    complete();
+    const std::string before = doc->m_strPartName;
+    doc->SetModifiedFlag(true);
+    dialogs.PlanSave(folder.File("gone/TX9.kmp"), "TX9");
+    EXPECT_FALSE(doc->OnFileSaveAs());
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{70401}));
+    EXPECT_EQ(doc->m_strPartName, before);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->GetPathName(), "");
+}
+
 } // namespace documenttest
 using documenttest::DocumentFixture;
 
