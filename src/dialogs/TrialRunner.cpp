@@ -3,6 +3,7 @@
 #include "CLocale.h"
 #include "FieldScanner.h"
 #include "MessageService.h"
+#include "MessageWatch.h"
 #include "StringIds.h"
 #include "TesselLink.h"
 
@@ -13,15 +14,18 @@ struct CompensationTally
 {
     bool done = false;
     bool declined = false;
+    // The instrument said it holds no test to compensate: the link told so,
+    // and the next compensation would meet the same.
+    bool nothing = false;
 };
 
 void compensate(TesselLink &link, int kind, int questionId, CompensationTally &tally)
 {
     // Nothing more is asked of a port that went away in the one before.
-    if (link.WasLost())
+    if (link.WasLost() || tally.nothing)
         return;
     if (ShowMessage(questionId, MsgIcon::Information, MsgButtons::YesNo) == IDYES) {
-        if (CTrialRunner::RunCompensation(kind, link))
+        if (CTrialRunner::RunCompensation(kind, link, &tally.nothing))
             tally.done = true;
     } else {
         tally.declined = true;
@@ -81,15 +85,23 @@ bool CTrialRunner::ParseResult(const std::string &text, unsigned &status, float 
     return fields >= 3;
 }
 
-bool CTrialRunner::RunCompensation(int kind, TesselLink &link)
+bool CTrialRunner::RunCompensation(int kind, TesselLink &link, bool *nothing)
 {
     const bool shortCircuit = kind == 1;
     for (;;) {
+        const CMessageWatch told;
         if (link.MeasureTestCompensation(shortCircuit))
             return true;
         // A lost port has been told; asking to try again cannot bring it back.
         if (link.WasLost())
             return false;
+        // The link told an instrument that holds no test to compensate: a
+        // second try would meet the same, and one box says it.
+        if (told.AnyShown()) {
+            if (nothing)
+                *nothing = true;
+            return false;
+        }
         // An answer spoilt on its way says nothing of whether it passed.
         const int failed = link.ReplyDamaged() ? IDS_COMPENSATION_ANSWER_DAMAGED
                            : shortCircuit      ? IDS_DLG_SHORT_COMPENSATION_FAILED
@@ -142,6 +154,12 @@ int CTrialRunner::Measure(const std::string &line, float &value, char &unit, int
                 trialrunner::compensate(link, 2, IDS_DLG_ASK_OPEN_COMPENSATION, tally);
             if (lost())
                 return kFailed;
+            // An instrument that holds no test has none to measure either:
+            // the link's one box has said it.
+            if (tally.nothing) {
+                link.Close();
+                return kFailed;
+            }
             if (tally.done)
                 ShowMessage(IDS_DLG_COMPENSATION_DONE, MsgIcon::Information);
             else if (!tally.declined)

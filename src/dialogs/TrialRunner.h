@@ -48,8 +48,10 @@ public:
     // On kMeasured and kRepeatAutomatic `value` and `unit` hold the result.
     int Measure(const std::string &line, float &value, char &unit, int needs, int mode);
     // Repeats the compensation of `kind` (1 short, 2 open) until it passes
-    // or the user declines a retry.
-    static bool RunCompensation(int kind, TesselLink &link);
+    // or the user declines a retry. An instrument that holds no test to
+    // compensate is told once, by the link, with no retry; `nothing` then
+    // becomes true.
+    static bool RunCompensation(int kind, TesselLink &link, bool *nothing = nullptr);
     // "E_RQ_COND<n>_A" and "E_XY_A" on a link of their own; false, with the
     // values as they were, when the link did not open or the values did not
     // come whole (told once, a lost port as such).

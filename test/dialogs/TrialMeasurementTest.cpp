@@ -369,6 +369,27 @@ private slots:
                                    IDS_DLG_NO_COMPENSATION}));
     }
 
+    // An instrument that lost the test it acknowledged has nothing to
+    // compensate nor to measure: the link says so once, and no retry, no
+    // second compensation and no measurement follow; the values stay.
+    void aLostTestIsToldOnceAndNotCompensatedAgain()
+    {
+        trialmeasurementtest::Trial t;
+        TheApp().m_bMeasureCompensation = true;
+        t.sim.sim.SetKeepsTest(false);
+        t.h.compensate = true;
+        t.h.messages.Plan({IDYES});
+        t.h.Click(trialmeasurementtest::kMeasure);
+        QCOMPARE(t.h.messages.Ids(),
+                 (std::vector<int>{IDS_DLG_ASK_SHORT_COMPENSATION, IDS_COMPENSATE_NOTHING}));
+        const auto received = t.sim.sim.ReceivedLines();
+        QCOMPARE(std::count(received.begin(), received.end(), "E_MEAS_SCOMP_A"), 1);
+        for (const char *line : {"E_MEAS_OCOMP_A", "E_CMEAS_A"})
+            QCOMPARE(std::count(received.begin(), received.end(), line), 0);
+        QVERIFY(SerialOpenPorts() == nullptr);
+        QCOMPARE(t.h.Text(trialmeasurementtest::Dlg::kLowerEdit), QStringLiteral("90"));
+    }
+
     void compensationDeclinedOrSwitchedOffAsksNothing()
     {
         trialmeasurementtest::Trial t;

@@ -170,6 +170,12 @@ void CKMSeriesSim::SetCompensation(const std::string &shortResult, const std::st
     m_openResult = openResult;
 }
 
+void CKMSeriesSim::SetKeepsTest(bool keeps)
+{
+    std::lock_guard lock(m_state);
+    m_keepsTest = keeps;
+}
+
 void CKMSeriesSim::SetRun(const Lines &rows, const std::string &totalTime)
 {
     std::lock_guard lock(m_state);
@@ -307,7 +313,7 @@ CKMSeriesSim::Lines CKMSeriesSim::Answer(const std::string &line)
         return {};
     }
     if (line.starts_with("E_MEAS_TEST_A,")) {
-        m_testLoaded = m_measureError == 0;
+        m_testLoaded = m_measureError == 0 && m_keepsTest;
         if (m_measureError != 0)
             return {"A_ERROR_E, " + std::to_string(m_measureError)};
         return {"A_ACK_MEAS_E"};

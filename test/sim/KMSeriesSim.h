@@ -104,6 +104,9 @@ public:
     void SetXY(const std::string &text);
     // Compensation results ("PASS", "FAIL", ...), short and open.
     void SetCompensation(const std::string &shortResult, const std::string &openResult);
+    // Whether a test sent for a trial is kept (true) or acknowledged and then
+    // lost, so that its compensations answer "A_NO_TEST_E".
+    void SetKeepsTest(bool keeps);
     // Result rows of a run and the total time text.
     void SetRun(const Lines &rows, const std::string &totalTime);
     // The last password set with "E_PW_A".
@@ -150,6 +153,7 @@ private:
     std::string m_serverPassword;
     std::map<std::string, Lines> m_serverPrograms;
     int m_measureError = 0;
+    bool m_keepsTest = true;
     bool m_testLoaded = false;
     std::string m_measureResult = "1,R,0,0,PASS,1.2345E3,X";
     std::deque<std::string> m_measureQueue;
