@@ -1,6 +1,9 @@
 #include "ProgramPlace.h"
 
+#include "TestEnvironment.h"
+
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -32,53 +35,16 @@ const std::string ProgramPlace::kLetters = "Pr\xFC"
 
 const CStringArray &ProgramPlace::Program()
 {
-    static const CStringArray program = {"[Definition]",
-                                         "",
-                                         "01",
-                                         "",
-                                         "[Part]",
-                                         "",
-                                         "TX1042",
-                                         "",
-                                         "[Fixture]",
-                                         "",
-                                         "ADAPTER 12",
-                                         "",
-                                         "[Schematic]",
-                                         "",
-                                         "1, L, 1, P1, 1",
-                                         "1, L, 1, P2, 2",
-                                         "1, R, 2, S1, 3",
-                                         "1, R, 2, S2, 4",
-                                         "",
-                                         "[Header]",
-                                         "",
-                                         "00000000000010",
-                                         "",
-                                         "[Bins]",
-                                         "",
-                                         "[Listing]",
-                                         "",
-                                         "ACRT, XN, 1.5000k, 50.000, 2.0000, P1 P2 , S1 S2 , "
-                                         "0.0000, 5.0000m, **********",
-                                         kTrim,
-                                         "",
-                                         "[Audit]",
-                                         "",
-                                         "10",
-                                         "",
-                                         kTrim,
-                                         "",
-                                         "[Custom Text]",
-                                         "",
-                                         "TRUE",
-                                         "",
-                                         "NOTE 1",
-                                         "",
-                                         "[External Source]",
-                                         "",
-                                         "AMP,0,0,0,0,50,C,20",
-                                         ""};
+    static const CStringArray program = [] {
+        std::ifstream in(testenv::DataPath("EverySection.kmp"), std::ios::binary);
+        CStringArray lines;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            lines.push_back(line);
+        }
+        return lines;
+    }();
     return program;
 }
 

@@ -19,7 +19,9 @@ struct ProgramPlace
     void (*put)(CStringArray &lines, const std::string &text);
     bool opens = true; // whether the file opens with the letters there
 
-    // A program with every section, its lines without their ends.
+    // A program with every section (test/data/EverySection.kmp: TX1042.kmp
+    // with an Audit list, its custom text printed and an external source),
+    // its lines without their ends.
     static const CStringArray &Program();
     // One place for each kind of line the reader knows, and each way it
     // passes over a line or part of one.

@@ -35,6 +35,9 @@ using Lines = CKMSeriesSim::Lines;
 // feed's top bit flipped.
 const Fault kZeroByte{Fault::ZeroByte, 3};
 const Fault kLineEnd{Fault::Flipped, -1};
+// A capital letter at byte 12 of a line turned into a control character:
+// "A_PROG_E,0," is the line's first eleven.
+const Fault kControlAt12{Fault::Flipped, 12, 0, 1, 0, -1, 0x40};
 
 // Steps that need both compensations, the short circuit only, the open circuit only.
 const std::string kBoth
@@ -1066,7 +1069,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"ControlCharacterInTheFirstLine",
                     false,
                     "[Definition]",
-                    Fault{Fault::Flipped, 12, 0, 1, 0, -1, 0x40},
+                    kControlAt12,
                     IDS_FETCH_DAMAGED},
         DamagedCase{"TopBitInTheFirstFlag",
                     false,
@@ -1083,11 +1086,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "TRIM, X, **********",
                     Fault{Fault::Flipped, 17},
                     IDS_FETCH_DAMAGED},
-        DamagedCase{"ControlCharacterInAHeader",
-                    false,
-                    "[Header]",
-                    Fault{Fault::Flipped, 12, 0, 1, 0, -1, 0x40},
-                    IDS_FETCH_DAMAGED},
+        DamagedCase{
+            "ControlCharacterInAHeader", false, "[Header]", kControlAt12, IDS_FETCH_DAMAGED},
         DamagedCase{"AMiddleLineEnd", false, "[Schematic]", kLineEnd, IDS_FETCH_DAMAGED},
         DamagedCase{"TheLastFlag", false, "", Fault{Fault::Flipped, 9}, IDS_FETCH_DAMAGED},
         DamagedCase{"TheLastLineEnd", false, "", kLineEnd, IDS_FETCH_DAMAGED},
@@ -1316,29 +1316,21 @@ TEST_P(DamagedBracketedProgram, IsRefusedAndComesWholeAgain)
 INSTANTIATE_TEST_SUITE_P(
     Cases,
     DamagedBracketedProgram,
-    ::testing::Values(BracketedNoiseCase{"ControlCharacterInABracketedText",
-                                         false,
-                                         "Strom [\xB5"
-                                         "A]",
-                                         Fault{Fault::Flipped, 12, 0, 1, 0, -1, 0x60}},
-                      BracketedNoiseCase{"ControlCharacterInTheTextsFlag",
-                                         false,
-                                         "TRUE",
-                                         Fault{Fault::Flipped, 12, 0, 1, 0, -1, 0x40}},
-                      BracketedNoiseCase{
-                          "TopBitInAStep", false, "TRIM, X, **********", Fault{Fault::Flipped, 17}},
-                      BracketedNoiseCase{"ControlCharacterInTheTextsHeader",
-                                         false,
-                                         "[Custom Text]",
-                                         Fault{Fault::Flipped, 12, 0, 1, 0, -1, 0x40}},
-                      BracketedNoiseCase{"ControlCharacterInTheServersTextsHeader",
-                                         true,
-                                         "[Custom Text]",
-                                         Fault{Fault::Flipped, 12, 0, 1, 0, -1, 0x40}},
-                      BracketedNoiseCase{"TopBitInTheServersStep",
-                                         true,
-                                         "TRIM, X, **********",
-                                         Fault{Fault::Flipped, 17}}),
+    ::testing::Values(
+        BracketedNoiseCase{"ControlCharacterInABracketedText",
+                           false,
+                           "Strom [\xB5"
+                           "A]",
+                           Fault{Fault::Flipped, 12, 0, 1, 0, -1, 0x60}},
+        BracketedNoiseCase{"ControlCharacterInTheTextsFlag", false, "TRUE", kControlAt12},
+        BracketedNoiseCase{
+            "TopBitInAStep", false, "TRIM, X, **********", Fault{Fault::Flipped, 17}},
+        BracketedNoiseCase{
+            "ControlCharacterInTheTextsHeader", false, "[Custom Text]", kControlAt12},
+        BracketedNoiseCase{
+            "ControlCharacterInTheServersTextsHeader", true, "[Custom Text]", kControlAt12},
+        BracketedNoiseCase{
+            "TopBitInTheServersStep", true, "TRIM, X, **********", Fault{Fault::Flipped, 17}}),
     linktest::ByName);
 
 // A fetched program is read as the file holding its lines would be: a

@@ -19,49 +19,6 @@ namespace programbytestest {
 
 const std::string kTrim = "TRIM, X, **********";
 
-// A program with every section that holds a text; the numbers in the
-// comments are the lines' indexes.
-const CStringArray kProgram = {
-    "[Definition]",
-    "",
-    "01", // 2
-    "",
-    "[Part]", // 4
-    "",
-    "TX1042", // 6
-    "",
-    "[Fixture]",
-    "",
-    "ADAPTER 12", // 10
-    "",
-    "[Schematic]",
-    "",
-    "1, L, 1, P1, 1",
-    "1, L, 1, P2, 2",
-    "",
-    "[Header]",
-    "",
-    "00000000000010",
-    "",
-    "[Bins]",
-    "",
-    "[Listing]",
-    "",
-    "ACRT, XN, 1.5000k, 50.000, 2.0000, P1 , P2 , 0.0000, 5.0000m, **********",
-    kTrim, // 26
-    "",
-    "[Custom Text]", // 28
-    "",
-    "TRUE", // 30
-    "",
-    "NOTE 1", // 32
-    "",
-    "[External Source]",
-    "",
-    "AMP,0,0,0,0,50,C,20", // 36
-    "",
-};
-
 std::string join(const CStringArray &lines)
 {
     std::string text;
@@ -75,6 +32,10 @@ void insert(CStringArray &lines, size_t at, const std::string &line)
     lines.insert(lines.begin() + static_cast<long>(at), line);
 }
 
+// The cases change ProgramPlace::Program() by its lines' indexes: 2 "01",
+// 4 "[Part]", 6 the part name, 8 "[Fixture]", 10 the fixture line,
+// 12 "[Schematic]", 28 the Listing's TRIM step, 36 "[Custom Text]", 38 its
+// flag, 40 its line, 44 the source's line.
 struct BytesCase
 {
     const char *name;
@@ -145,7 +106,7 @@ class ProgramBytes : public ProgramBytesTest, public testing::WithParamInterface
 TEST_P(ProgramBytes, AreJudgedByWhatTheReaderDoesWithThem)
 {
     const BytesCase &c = GetParam();
-    CStringArray lines = kProgram;
+    CStringArray lines = ProgramPlace::Program();
     c.edit(lines);
     EXPECT_EQ(CKM4100TestProgramDocument::HoldsOnlyItsBytes(lines), c.holds);
     if (!c.holds)
@@ -171,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The custom text's own writer cuts a line after its first "]".
         BytesCase{"AUnitInBracketsEndsATextLine",
                   [](CStringArray &l) {
-                      l[32] = "Strom [\xB5"
+                      l[40] = "Strom [\xB5"
                               "A]";
                   },
                   true,
@@ -181,9 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "A]"}},
         BytesCase{"TextOfTheCodePageAfterABracketedLine",
                   [](CStringArray &l) {
-                      l[32] = "Strom [mA]";
+                      l[40] = "Strom [mA]";
                       insert(l,
-                             33,
+                             41,
                              "Gr\xFC\xDF"
                              "e, Ma\xDF");
                   },
@@ -208,9 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "ADAPTER [\xFC]"},
         BytesCase{"ATextLineBeginningWithABracket",
                   [](CStringArray &l) {
-                      l[32] = "[1] Strom";
+                      l[40] = "[1] Strom";
                       insert(l,
-                             33,
+                             41,
                              "Gr\xFC\xDF"
                              "e");
                   },
@@ -222,26 +183,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "e"}},
         // No header ends the custom text: only an empty line does.
         BytesCase{"ATextLineThatReadsAsAHeader",
-                  [](CStringArray &l) { l[32] = "[External Source]"; },
+                  [](CStringArray &l) { l[40] = "[External Source]"; },
                   true,
                   "TX1042",
                   "ADAPTER 12",
                   {"[External Source]"}},
         BytesCase{"ASourceNameOfTheCodePage",
-                  [](CStringArray &l) { l[36] = "AMP \xC4,0,0,0,0,50,C,20"; },
+                  [](CStringArray &l) { l[44] = "AMP \xC4,0,0,0,0,50,C,20"; },
                   true},
         // What the reader drops, a comment or what follows a "]", may hold
         // the code page's characters.
         BytesCase{"ACommentOfTheCodePageAfterAStep",
                   [](CStringArray &l) {
-                      l[26] = kTrim
+                      l[28] = kTrim
                               + " ; Pr\xFC"
                                 "fung";
                   },
                   true},
         BytesCase{"TextOfTheCodePageDroppedAfterABracket",
                   [](CStringArray &l) {
-                      l[32] = "Strom [\xB5"
+                      l[40] = "Strom [\xB5"
                               "A] \xE4lter";
                   },
                   true,
@@ -252,28 +213,28 @@ INSTANTIATE_TEST_SUITE_P(
         // A top bit flipped in a field the reader takes is noise, beside
         // texts in brackets as anywhere.
         BytesCase{
-            "TopBitInAStep", [](CStringArray &l) { l[26] = "TRIM, X, *****\xAA****"; }, false},
+            "TopBitInAStep", [](CStringArray &l) { l[28] = "TRIM, X, *****\xAA****"; }, false},
         BytesCase{"TopBitInTheNumbersOfASource",
-                  [](CStringArray &l) { l[36] = "AMP,0,0,0,0,5\xB0,C,20"; },
+                  [](CStringArray &l) { l[44] = "AMP,0,0,0,0,5\xB0,C,20"; },
                   false},
         // A header or a flag spoilt on its way is none, and is read as the
         // file holding it is. Where a section's reading ends there, the
         // reader passes over it and all that follows it ...
         BytesCase{"ASpoiltLineAmongTheSteps",
-                  [](CStringArray &l) { insert(l, 27, "TR\xC9M [1]"); },
+                  [](CStringArray &l) { insert(l, 29, "TR\xC9M [1]"); },
                   true,
                   "TX1042",
                   "ADAPTER 12",
                   {}},
         BytesCase{"ASpoiltHeaderOfTheText",
-                  [](CStringArray &l) { l[28] = "[Custom T\xE5xt]"; },
+                  [](CStringArray &l) { l[36] = "[Custom T\xE5xt]"; },
                   true,
                   "TX1042",
                   "ADAPTER 12",
                   {}},
         BytesCase{"ASpoiltBracketOfTheTextsHeader",
                   [](CStringArray &l) {
-                      l[28] = "\xDB"
+                      l[36] = "\xDB"
                               "Custom Text]";
                   },
                   true,
@@ -281,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "ADAPTER 12",
                   {}},
         BytesCase{"ASpoiltFlagOfTheText",
-                  [](CStringArray &l) { l[30] = "TRU\xC5"; },
+                  [](CStringArray &l) { l[38] = "TRU\xC5"; },
                   true,
                   "TX1042",
                   "ADAPTER 12",
@@ -319,19 +280,19 @@ INSTANTIATE_TEST_SUITE_P(
         // noise wherever it stands.
         BytesCase{"ControlCharacterInABracketedText",
                   [](CStringArray &l) {
-                      l[32] = "Strom [\x01"
+                      l[40] = "Strom [\x01"
                               "A]";
                   },
                   false},
         BytesCase{"ControlCharacterInAHeader",
-                  [](CStringArray &l) { l[28] = "[Custom\x1BText]"; },
+                  [](CStringArray &l) { l[36] = "[Custom\x1BText]"; },
                   false},
         BytesCase{"UnassignedByteInAText", [](CStringArray &l) { l[6] = "TX\x81"; }, false},
         BytesCase{"UnassignedByteDroppedAfterABracket",
-                  [](CStringArray &l) { l[32] = "Strom [mA]\x8D"; },
+                  [](CStringArray &l) { l[40] = "Strom [mA]\x8D"; },
                   false},
         BytesCase{
-            "ControlCharacterInAComment", [](CStringArray &l) { l[26] = kTrim + ";\x7F"; }, false}),
+            "ControlCharacterInAComment", [](CStringArray &l) { l[28] = kTrim + ";\x7F"; }, false}),
     [](const testing::TestParamInfo<BytesCase> &info) { return std::string(info.param.name); });
 
 class PlaceOfAProgram : public ProgramBytesTest, public testing::WithParamInterface<ProgramPlace>
@@ -385,24 +346,24 @@ TEST_F(ProgramBytesTest, ALongLineIsReadAsItsFileReadsIt)
                                 + std::string(295, 'x');
     const Case cases[] = {
         {"TextOf300",
-         [&](CStringArray &l) { l[32] = long300; },
+         [&](CStringArray &l) { l[40] = long300; },
          true,
          {long300.substr(0, 255), long300.substr(255)}},
         {"TextOf255ThenMore",
          [&](CStringArray &l) {
-             l[32] = long300.substr(0, 255);
-             insert(l, 33, "NOTE 2");
+             l[40] = long300.substr(0, 255);
+             insert(l, 41, "NOTE 2");
          },
          true,
          {long300.substr(0, 255)}},
         {"StepOf300",
-         [](CStringArray &l) { l[26] = kTrim + std::string(281, ' ') + "x"; },
+         [](CStringArray &l) { l[28] = kTrim + std::string(281, ' ') + "x"; },
          false,
          {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        CStringArray lines = kProgram;
+        CStringArray lines = ProgramPlace::Program();
         c.edit(lines);
         ASSERT_TRUE(CKM4100TestProgramDocument::HoldsOnlyItsBytes(lines));
         const BothWays both = ReadBothWays(lines);
