@@ -9,6 +9,7 @@
 namespace {
 
 const std::string kTrim = "TRIM, X, **********";
+const std::string kSource = "AMP,0,0.000000,0.000000,0.000000,50.000000,C,20.000000,0";
 
 // The first line that reads `line`.
 size_t at(const CStringArray &lines, const std::string &line)
@@ -104,10 +105,10 @@ const std::vector<ProgramPlace> &ProgramPlace::All()
         {"ACustomTextLine", true, [](L &l, const S &t) { l[at(l, "NOTE 1")] = t; }},
         {"TheSourcesName",
          true,
-         [](L &l, const S &t) { l[at(l, "AMP,0,0,0,0,50,C,20")] = t + ",0,0,0,0,50,C,20"; }},
+         [](L &l, const S &t) { l[at(l, kSource)] = t + kSource.substr(3); }},
         {"AfterTheSourceLine",
          true,
-         [](L &l, const S &t) { insert(l, at(l, "AMP,0,0,0,0,50,C,20") + 1, t); },
+         [](L &l, const S &t) { insert(l, at(l, kSource) + 1, t); },
          false},
         // Fields the reader takes.
         {"TheHeaderOptions", false, [](L &l, const S &t) { l[at(l, "00000000000010")] += t; }},
@@ -124,7 +125,7 @@ const std::vector<ProgramPlace> &ProgramPlace::All()
         {"AConnection", false, [](L &l, const S &t) { l[at(l, "1, L, 1, P1, 1")] += " " + t; }},
         {"TheSourcesFields",
          false,
-         [](L &l, const S &t) { l[at(l, "AMP,0,0,0,0,50,C,20")] += " " + t; }},
+         [](L &l, const S &t) { l[at(l, kSource)] = "AMP,0 " + t + kSource.substr(5); }},
     };
     return places;
 }
