@@ -67,8 +67,8 @@ protected:
     void TearDown() override { testenv::ResetApp(); }
 
     // The file holding `lines` opened, and the lines taken as a fetch takes
-    // them, each by a document of its own made before either reads (a
-    // source the one reads is stored in the settings the other starts from).
+    // them, each by a document of its own, both made before either reads, so
+    // that neither starts from a source the other stored in the settings.
     struct BothWays
     {
         ProgramRead opened;
