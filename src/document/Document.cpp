@@ -184,14 +184,11 @@ bool Document::TakeProgram(const CStringArray &lines)
     CKM4100TestProgramDocument held;
     SwapProgram(held);
     DeleteContents();
-    // Read as a file holding these lines is read, the fetch's check of its
+    // Read as the file holding these lines is read, the fetch's check of its
     // bytes having judged them so: a comment, and what follows a line's
-    // first "]", are no part of the program.
-    CStringArray kept;
-    kept.reserve(lines.size());
-    for (const std::string &line : lines)
-        kept.push_back(StripLine(line));
-    if (ParseProgram(kept))
+    // first "]", are no part of the program, and a long line reads as
+    // several.
+    if (ParseProgram(ReadLinesOf(lines)))
         return true;
     SwapProgram(held);
     return false;

@@ -134,9 +134,10 @@ public:
     // False, with the open program as it was, when nothing whole was fetched
     // or what was fetched does not read.
     bool UploadProgram(const std::string &request, const std::string &tag);
-    // Reads `lines` (a fetched program) in place of the open program. A
-    // program that does not read is reported by its sections and leaves the
-    // open one as it was: false.
+    // Reads `lines` (a fetched program, as it came) in place of the open
+    // program, as the file a save of them writes is read. A program that
+    // does not read is reported by its sections and leaves the open one as
+    // it was: false.
     bool TakeProgram(const CStringArray &lines);
     // One compensation run: 1 short circuit, 2 open circuit. `unmade` (when
     // given) tells whether no compensation could be made at all, told once

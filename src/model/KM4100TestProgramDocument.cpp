@@ -59,6 +59,13 @@ public:
     }
 };
 
+using Section = CProgramLayout::Section;
+
+std::string header(Section section)
+{
+    return CProgramLayout::HeaderOf(section);
+}
+
 std::string upper(std::string text)
 {
     for (char &c : text)
@@ -178,19 +185,19 @@ bool CKM4100TestProgramDocument::WriteProgram(CStringArray &lines,
         lines.push_back(std::move(line));
     };
 
-    put("[Definition]");
+    put(header(Section::Definition));
     put("");
     put("01");
     put("");
-    put("[Part]");
+    put(header(Section::Part));
     put("");
     put(m_strPartName);
     put("");
-    put("[Fixture]");
+    put(header(Section::Fixture));
     put("");
     put(m_strFixture);
     put("");
-    put("[Schematic]");
+    put(header(Section::Schematic));
     put("");
     for (int i = 0; i < m_Fixture.GetSize(); ++i) {
         const CConnection &c = *m_Fixture.GetAt(i);
@@ -198,16 +205,16 @@ bool CKM4100TestProgramDocument::WriteProgram(CStringArray &lines,
             + upper(c.m_strName) + ", " + std::to_string(c.m_nPin));
     }
     put("");
-    put("[Header]");
+    put(header(Section::Header));
     put("");
     put(m_strHeaderOptions);
     // A string shorter than nine characters (only a file can hold one) has no second line.
     if (m_strHeaderOptions.size() > 8 && m_strHeaderOptions[8] == '1')
         put(m_strHeader2);
     put("");
-    put("[Bins]");
+    put(header(Section::Bins));
     put("");
-    put("[Listing]");
+    put(header(Section::Listing));
     put("");
 
     // The Audit and Diagnostic lists exist on the KM7100 only: on any other
@@ -218,12 +225,12 @@ bool CKM4100TestProgramDocument::WriteProgram(CStringArray &lines,
         if (count == 0)
             continue;
         if (list == 1) {
-            put("[Audit]");
+            put(header(Section::Audit));
             put("");
             put(m_strAudit);
             put("");
         } else if (list == 2) {
-            put("[Diagnostic]");
+            put(header(Section::Diagnostic));
             put("");
         }
         for (int i = 0; i < count; ++i) {
@@ -241,7 +248,7 @@ bool CKM4100TestProgramDocument::WriteProgram(CStringArray &lines,
             break;
     }
 
-    put("[Custom Text]");
+    put(header(Section::CustomText));
     put("");
     put(m_bCustomText ? "TRUE" : "FALSE");
     put("");
@@ -254,7 +261,7 @@ bool CKM4100TestProgramDocument::WriteProgram(CStringArray &lines,
 
     if (const ExternalSource *source = GetSelectedSource()) {
         put("");
-        put("[External Source]");
+        put(header(Section::ExternalSource));
         put("");
         put(source->ProgramLine());
         put("");
@@ -298,25 +305,53 @@ std::string CKM4100TestProgramDocument::StripLine(std::string_view text)
     return std::string(text);
 }
 
+CStringArray CKM4100TestProgramDocument::ReadLinesOfText(std::string_view text,
+                                                         CStringArray *pieces)
+{
+    CStringArray lines;
+    for (std::string &piece : SplitIntoPieces(text)) {
+        lines.push_back(StripLine(piece));
+        if (pieces) {
+            if (!piece.empty() && piece.back() == '\n')
+                piece.pop_back();
+            pieces->push_back(std::move(piece));
+        }
+    }
+    return lines;
+}
+
+CStringArray CKM4100TestProgramDocument::ReadLinesOf(const CStringArray &lines,
+                                                     CStringArray *pieces)
+{
+    // The text a save of these lines writes: each line ends with CR LF.
+    std::string text;
+    for (const std::string &line : lines)
+        text += line + "\r\n";
+    return ReadLinesOfText(text, pieces);
+}
+
 bool CKM4100TestProgramDocument::HoldsOnlyItsBytes(const CStringArray &lines)
 {
     // Judged as the reader reads them, from a file or a fetch: what StripLine
-    // keeps of each line, placed by the reader's own walk.
-    CStringArray kept;
-    kept.reserve(lines.size());
-    for (const std::string &line : lines)
-        kept.push_back(StripLine(line));
+    // keeps of each piece, placed by the reader's own walk.
+    CStringArray pieces;
+    const CStringArray kept = ReadLinesOf(lines, &pieces);
     const CProgramLayout layout(kept);
-    for (size_t i = 0; i < lines.size(); ++i) {
+    for (size_t i = 0; i < kept.size(); ++i) {
         const std::string_view field = kept[i];
-        const size_t text = layout.TextLength(i);
-        // What the reader drops, a comment or what follows a "]", is no
-        // field: it may hold the code page's characters as a comment does,
-        // but no control character and no byte the code page leaves
-        // unassigned, which only noise puts there.
+        size_t text = layout.TextLength(i);
+        // A schematic line the reader cannot take is left out, and named
+        // when the program opens: it is passed over as any line is that the
+        // reader takes for nothing.
+        CConnection connection;
+        if (layout.What(i) == CProgramLayout::Line::SchematicLine
+            && !readConnection(kept[i], connection))
+            text = field.size();
+        // What the reader drops, a comment or what follows a "]", holds the
+        // code page's letters as a line passed over does.
         if (!codepage::holdsOnlyTextBytes(field.substr(0, text))
             || !codepage::holdsOnlyPlainBytes(field.substr(text))
-            || !codepage::holdsOnlyTextBytes(std::string_view(lines[i]).substr(field.size())))
+            || !codepage::holdsOnlyTextBytes(std::string_view(pieces[i]).substr(field.size())))
             return false;
     }
     return true;
@@ -374,9 +409,7 @@ bool CKM4100TestProgramDocument::LoadProgramFile(const std::string &path)
     case fileio::ReadStatus::Ok:
         break;
     }
-    CStringArray lines;
-    for (const std::string &piece : SplitIntoPieces(content))
-        lines.push_back(StripLine(piece));
+    const CStringArray lines = ReadLinesOfText(content);
     if (lines.empty())
         return false;
     m_strFileName = fileio::PathText(fileio::FileNameOf(path));
@@ -398,7 +431,6 @@ bool CKM4100TestProgramDocument::ParseProgram(const CStringArray &lines)
         header{IDS_SECTION_HEADER, false}, bins{IDS_SECTION_BINS, false},
         tests{IDS_SECTION_TESTS, false}, external{IDS_SECTION_EXTERNAL_SOURCE, true};
 
-    using Section = CProgramLayout::Section;
     const CProgramLayout layout(lines);
     for (const CProgramLayout::Span &span : layout.Sections()) {
         const Taken taken{lines, layout, span};
@@ -534,6 +566,15 @@ void CKM4100TestProgramDocument::readSchematicSection(const Taken &taken)
 
 bool CKM4100TestProgramDocument::readSchematicLine(const std::string &line)
 {
+    CConnection c;
+    if (!readConnection(line, c))
+        return false;
+    m_Fixture.AddConnection(c.m_nElement, c.m_strName, c.m_cSide, c.m_nPin, c.m_nFlag);
+    return true;
+}
+
+bool CKM4100TestProgramDocument::readConnection(const std::string &line, CConnection &connection)
+{
     std::string side, name;
     int element = 0, pin = 0;
     if (ScanFields(line, "%*d, %3[^ \t,], %d, %9[^ \t,], %d", {&side, &element, &name, &pin}) != 4)
@@ -541,7 +582,7 @@ bool CKM4100TestProgramDocument::readSchematicLine(const std::string &line)
     if (!IsValidSide(side) || !IsValidElement(element) || !CTerminalName::IsValidTyped(name)
         || !IsValidPin(pin))
         return false;
-    m_Fixture.AddConnection(element, name, side[0], pin, 1);
+    connection = CConnection(element, name, side[0], pin, 1);
     return true;
 }
 

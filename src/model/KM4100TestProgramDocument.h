@@ -113,17 +113,27 @@ public:
     static CStringArray SplitIntoPieces(std::string_view text);
     // The text up to the first ";", CR, LF or NUL, or up to and including the first "]".
     static std::string StripLine(std::string_view text);
-    // Whether every line of a program, as it came (a fetch's lines), holds
-    // only bytes its place may hold, each line placed where the reader
-    // places what StripLine keeps of it (CProgramLayout): the code page's
-    // characters in the texts a user writes (the part name, the fixture
-    // line, the lines of custom text, an external source's name), printable
-    // ASCII and tabs in every other field (headers, flags, numbers, steps'
-    // lines, lines the reader passes over), and the code page's characters
-    // again in what the reader drops (a comment, what follows a "]"). A
-    // control character or a byte the code page leaves unassigned is in no
-    // place: a program that came over the line holding a byte out of its
-    // place was spoilt on its way.
+    // The lines the reader reads of a program file's text: what StripLine
+    // keeps of each of its pieces. `pieces` (when given) receives each piece
+    // as it came, without its line end.
+    static CStringArray ReadLinesOfText(std::string_view text, CStringArray *pieces = nullptr);
+    // The lines the reader reads of a program's lines as they came (a
+    // fetch's, without line ends): those of the file a save of them writes,
+    // so that a fetched program reads as that file does, a line longer than
+    // a piece and a comment included.
+    static CStringArray ReadLinesOf(const CStringArray &lines, CStringArray *pieces = nullptr);
+    // Whether a program's lines as they came (a fetch's) hold only bytes
+    // their places may hold, each piece judged by what the reader does with
+    // it (ReadLinesOf, CProgramLayout): what the reader takes as a header, a
+    // flag, a number, a step or a connection holds printable ASCII and tabs;
+    // a text a user writes (the part name, the fixture line, the lines of
+    // custom text, an external source's name) and whatever the reader
+    // passes over (a line before "[Definition]", its content, a line a
+    // section skips or a line after the last section read, a schematic line
+    // it cannot take, a comment, what follows a "]") may hold the code
+    // page's letters too. A control character or a byte the code page leaves
+    // unassigned is in no place: a program that came over the line holding
+    // a byte out of its place was spoilt on its way.
     static bool HoldsOnlyItsBytes(const CStringArray &lines);
     // True when every character is allowed; otherwise reports the first bad one.
     static bool CheckNameChars(const std::string &text);
@@ -207,6 +217,9 @@ private:
     // Adds the connection of a schematic line; false, with nothing added,
     // for a line it cannot take.
     bool readSchematicLine(const std::string &line);
+    // The connection a schematic line describes; false for a line the
+    // reader cannot take.
+    static bool readConnection(const std::string &line, CConnection &connection);
     // The schematic lines the last parse could not take, one a line.
     std::string unreadSchematicText() const;
 

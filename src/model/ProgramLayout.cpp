@@ -1,6 +1,7 @@
 #include "ProgramLayout.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -8,23 +9,25 @@ namespace {
 using Section = CProgramLayout::Section;
 using Line = CProgramLayout::Line;
 
-// The headers after "[Definition]", in the one order they are read in: a
-// header out of it is not recognised where it stands.
-struct Header
+// The line each Section's header stands on, in the order of Section.
+constexpr const char *kHeaders[] = {"[Definition]",
+                                    "[Part]",
+                                    "[Fixture]",
+                                    "[Schematic]",
+                                    "[Header]",
+                                    "[Bins]",
+                                    "[Listing]",
+                                    "[Audit]",
+                                    "[Diagnostic]",
+                                    "[Custom Text]",
+                                    "[External Source]"};
+constexpr Section kLast = Section::ExternalSource;
+static_assert(std::size(kHeaders) == static_cast<size_t>(kLast) + 1);
+
+Section after(Section section)
 {
-    const char *name;
-    Section section;
-};
-const Header kOrder[] = {{"[Part]", Section::Part},
-                         {"[Fixture]", Section::Fixture},
-                         {"[Schematic]", Section::Schematic},
-                         {"[Header]", Section::Header},
-                         {"[Bins]", Section::Bins},
-                         {"[Listing]", Section::Listing},
-                         {"[Audit]", Section::Audit},
-                         {"[Diagnostic]", Section::Diagnostic},
-                         {"[Custom Text]", Section::CustomText},
-                         {"[External Source]", Section::ExternalSource}};
+    return static_cast<Section>(static_cast<int>(section) + 1);
+}
 
 bool contains(const std::string &line, const char *word)
 {
@@ -33,37 +36,44 @@ bool contains(const std::string &line, const char *word)
 
 } // namespace
 
+const char *CProgramLayout::HeaderOf(Section section)
+{
+    return kHeaders[static_cast<size_t>(section)];
+}
+
 CProgramLayout::CProgramLayout(const CStringArray &lines)
     : m_lines(lines.size(), Line::Unread)
     , m_textLengths(lines.size(), 0)
 {
-    size_t pos = size_t(std::find(lines.begin(), lines.end(), "[Definition]") - lines.begin());
+    size_t pos = size_t(std::find(lines.begin(), lines.end(), HeaderOf(Section::Definition))
+                        - lines.begin());
     if (pos < lines.size())
-        pos = readUntil(lines, Section::Definition, pos, "[Part]", Line::Definition);
-    for (const Header &header : kOrder) {
+        pos = readUntil(lines, Section::Definition, pos, Line::Definition);
+    for (int next = static_cast<int>(Section::Part); next <= static_cast<int>(kLast); ++next) {
+        const auto section = static_cast<Section>(next);
         if (pos >= lines.size())
             break;
-        if (lines[pos] != header.name)
+        if (lines[pos] != HeaderOf(section))
             continue;
-        switch (header.section) {
+        switch (section) {
         case Section::Part:
-            pos = readOneLine(lines, header.section, pos, "[Fixture]", Line::PartName);
+            pos = readOneLine(lines, section, pos, Line::PartName);
             break;
         case Section::Fixture:
-            pos = readOneLine(lines, header.section, pos, "[Schematic]", Line::FixtureLine);
+            pos = readOneLine(lines, section, pos, Line::FixtureLine);
             break;
         case Section::Schematic:
-            pos = readUntil(lines, header.section, pos, "[Header]", Line::SchematicLine);
+            pos = readUntil(lines, section, pos, Line::SchematicLine);
             break;
         case Section::Header:
             pos = readHeader(lines, pos);
             break;
         case Section::Bins:
-            pos = readUntil(lines, header.section, pos, "[Listing]", Line::Passed);
+            pos = readUntil(lines, section, pos, Line::Passed);
             break;
         case Section::Listing:
         case Section::Diagnostic:
-            pos = readSteps(lines, header.section, pos, pos + 1);
+            pos = readSteps(lines, section, pos, pos + 1);
             break;
         case Section::Audit:
             pos = readAudit(lines, pos);
@@ -81,17 +91,30 @@ CProgramLayout::CProgramLayout(const CStringArray &lines)
 
     for (size_t i = 0; i < lines.size(); ++i) {
         switch (m_lines[i]) {
-        case Line::PartName:
-        case Line::FixtureLine:
-        case Line::CustomText:
-            m_textLengths[i] = lines[i].size();
+        // Fields. A schematic line the reader cannot take is one it passes
+        // over, which only the reader of a connection can tell.
+        case Line::SectionHeader:
+        case Line::SchematicLine:
+        case Line::HeaderOptions:
+        case Line::SecondHeader:
+        case Line::AuditParameter:
+        case Line::Step:
+        case Line::CustomTextFlag:
             break;
         case Line::Source:
             // The name is the first field; the type, the values, the drive
             // and its number follow it.
             m_textLengths[i] = std::min(lines[i].find(','), lines[i].size());
             break;
-        default:
+        // Lines taken for nothing, and texts a user writes.
+        case Line::Unread:
+        case Line::Passed:
+        case Line::Definition:
+        case Line::PartName:
+        case Line::FixtureLine:
+        case Line::Surplus:
+        case Line::CustomText:
+            m_textLengths[i] = lines[i].size();
             break;
         }
     }
@@ -108,9 +131,12 @@ size_t CProgramLayout::addSection(Section section, size_t header, size_t end)
     return end;
 }
 
-size_t CProgramLayout::readUntil(
-    const CStringArray &lines, Section section, size_t header, const char *next, Line content)
+size_t CProgramLayout::readUntil(const CStringArray &lines,
+                                 Section section,
+                                 size_t header,
+                                 Line content)
 {
+    const char *next = HeaderOf(after(section));
     size_t i = header + 1;
     for (; i < lines.size() && lines[i] != next; ++i) {
         if (!lines[i].empty())
@@ -119,14 +145,14 @@ size_t CProgramLayout::readUntil(
     return addSection(section, header, i);
 }
 
-size_t CProgramLayout::readOneLine(
-    const CStringArray &lines, Section section, size_t header, const char *next, Line content)
+size_t CProgramLayout::readOneLine(const CStringArray &lines,
+                                   Section section,
+                                   size_t header,
+                                   Line content)
 {
-    // Where the section holds more lines than its one, none of them is its
-    // line and the reader refuses the section. So a header spoilt on its way
-    // does not make the lines after it, up to the next one, pass for the
-    // text this section holds.
-    const size_t end = readUntil(lines, section, header, next, content);
+    // Where the section holds more lines than its one, the reader takes each
+    // in turn and then refuses the section: none of them is its line.
+    const size_t end = readUntil(lines, section, header, content);
     const auto first = m_lines.begin() + static_cast<long>(header) + 1;
     const auto last = m_lines.begin() + static_cast<long>(end);
     if (std::count(first, last, content) > 1)
@@ -138,7 +164,8 @@ size_t CProgramLayout::readHeader(const CStringArray &lines, size_t header)
 {
     size_t i = header + 1;
     bool first = true;
-    for (; i < lines.size() && lines[i] != "[Bins]"; ++i) {
+    const char *next = HeaderOf(after(Section::Header));
+    for (; i < lines.size() && lines[i] != next; ++i) {
         if (lines[i].empty())
             continue;
         m_lines[i] = first ? Line::HeaderOptions : Line::SecondHeader;

@@ -8,15 +8,18 @@
 // How the program reader takes the lines of a program (each as
 // CKM4100TestProgramDocument::StripLine left it): the sections it reads, in
 // the order it finds them, and what each line is to it. The reader reads
-// the sections by this walk, and the check of a fetched program's bytes
-// judges each line by what it is here, so the two never disagree on which
-// line is a header and which a text.
+// the sections by this walk, the writer writes their headers from it, and
+// the check of a fetched program's bytes judges each line by what it is
+// here, so the three never disagree on which line is a header and which a
+// text.
 //
 // The walk takes every step line as read: a step refused by its type ends
 // the reading there (the reader stops), which changes nothing before it.
 class CProgramLayout
 {
 public:
+    // In the one order the reader reads them: a header out of it is not
+    // recognised where it stands.
     enum class Section {
         Definition,
         Part,
@@ -55,25 +58,33 @@ public:
         size_t end;    // one past the section's last line
     };
 
+    // The line a section's header stands on: "[Part]" for Section::Part.
+    static const char *HeaderOf(Section section);
+
     explicit CProgramLayout(const CStringArray &lines);
 
     // In the order the reader reads them; none when there is no "[Definition]".
     const std::vector<Span> &Sections() const { return m_sections; }
     Line What(size_t line) const { return m_lines[line]; }
-    // How many bytes at the head of a line are a text a user writes (the part
-    // name, the fixture line, a line of custom text, an external source's
-    // name): the code page's characters may stand there. Every other byte
-    // of a program holds plain ASCII.
+    // How many bytes at the head of a line the reader takes as a text or
+    // passes over: the code page's letters may stand there. That is the
+    // whole of a text a user writes (the part name, the fixture line, every
+    // line such a section holds beyond its one, a line of custom text) and
+    // of a line the reader takes for nothing (before "[Definition]", the
+    // content of "[Definition]", which is never interpreted, a line a
+    // section skips, a line after the last section read), and an external
+    // source's name. The bytes after them are a field the reader takes (a
+    // header, a flag, a number, a step's line, a connection) and hold plain
+    // ASCII.
     size_t TextLength(size_t line) const { return m_textLengths[line]; }
 
 private:
     // Each reads the section whose header stands at `header` and returns the
-    // line the reading ends at, where the next header is looked for.
-    size_t readUntil(
-        const CStringArray &lines, Section section, size_t header, const char *next, Line content);
+    // line the reading ends at, where the next header is looked for. The
+    // sections read up to a header stop at the next section's.
+    size_t readUntil(const CStringArray &lines, Section section, size_t header, Line content);
     // The part name's and the fixture line's sections hold one line alone.
-    size_t readOneLine(
-        const CStringArray &lines, Section section, size_t header, const char *next, Line content);
+    size_t readOneLine(const CStringArray &lines, Section section, size_t header, Line content);
     size_t readHeader(const CStringArray &lines, size_t header);
     size_t readSteps(const CStringArray &lines, Section section, size_t header, size_t from);
     size_t readAudit(const CStringArray &lines, size_t header);

@@ -22,7 +22,7 @@ std::string ansiToUtf8(std::string_view ansi);
 bool isPlainByte(unsigned char byte);
 // A character of the code page: a plain byte, or one from 0x80 that the code
 // page assigns (the few it leaves unassigned are noise): what a text a user
-// writes may hold.
+// writes may hold, and what a reader passes over (a comment).
 bool isTextByte(unsigned char byte);
 bool holdsOnlyPlainBytes(std::string_view text);
 bool holdsOnlyTextBytes(std::string_view text);

@@ -3,41 +3,119 @@
 // then writes, checks and lists whatever it accepted, as saving, the download
 // and the program pane do; a program whose bytes pass a fetch's check must
 // pass it again as written. Inputs up to 64 KiB reach the 999-step limit.
+//
+// The same bytes fetched are the same program: the file's lines, framed as
+// the instrument frames a program and read back by the link's own reading of
+// a program's reply, pass the fetch's check of their bytes only when the
+// document that takes them, as a fetch is taken, is the one the file opens
+// to, with the same messages; or when both refuse them, with the same
+// messages too.
 #include "Document.h"
 #include "MessageService.h"
+#include "TesselLink.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
-class SilentMessages : public IMessageService
+
+using Shown = std::vector<std::pair<int, std::string>>;
+
+class RecordedMessages : public IMessageService
 {
 public:
-    int Show(int, MsgIcon, MsgButtons, const std::string &) override { return IDNO; }
+    int Show(int id, MsgIcon, MsgButtons, const std::string &extra) override
+    {
+        shown.emplace_back(id, extra);
+        return IDNO;
+    }
+    Shown shown;
 };
+
+// The file's lines, without their ends: a line end (CR LF or LF) ends each.
+CStringArray linesOf(const std::string &file)
+{
+    CStringArray lines;
+    std::string line;
+    for (size_t i = 0; i < file.size(); ++i) {
+        if (file[i] == '\n') {
+            lines.push_back(std::move(line));
+            line.clear();
+        } else if (file[i] != '\r' || i + 1 == file.size() || file[i + 1] != '\n') {
+            line += file[i];
+        }
+    }
+    return lines;
+}
+
+// The lines as the instrument sends them and the link takes them; false when
+// one of them could not come so: the link refuses its bytes, or it does not
+// come back as it went (the blanks right after the flag's comma belong to
+// the frame, so a line beginning with a blank loses them). A program of one
+// line is none: a lone line is a word of the instrument's.
+bool fetch(const CStringArray &lines, CStringArray &fetched)
+{
+    if (lines.size() < 2)
+        return false;
+    CStringArray reply;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const char *flag = i == 0 ? ",1," : i + 1 == lines.size() ? ",2," : ",0,";
+        reply.push_back("A_PROG_E" + std::string(flag) + lines[i]);
+        if (!TesselLink::ReadsAsFramedLine(reply.back())
+            || !TesselLink::ReadsWhole(reply.back(), true))
+            return false;
+    }
+    return TesselLink::ParseProgramReply(reply, fetched) && fetched == lines;
+}
+
+// The program a document holds, as the writer writes it (every list: the
+// tester type is the KM7100's), with the fields it writes only at times.
+CStringArray held(const Document &doc)
+{
+    CStringArray written;
+    doc.WriteProgram(written);
+    written.push_back(doc.m_strHeader2);
+    written.push_back(doc.m_strAudit);
+    return written;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static SilentMessages messages;
+    static RecordedMessages messages;
     SetMessageService(&messages);
 
-    const std::string_view text(reinterpret_cast<const char *>(data), size);
-    CStringArray arrived, lines;
-    for (std::string piece : CKM4100TestProgramDocument::SplitIntoPieces(text)) {
-        lines.push_back(CKM4100TestProgramDocument::StripLine(piece));
-        // A fetched program's lines come without their line ends.
-        if (!piece.empty() && piece.back() == '\n')
-            piece.pop_back();
-        arrived.push_back(std::move(piece));
-    }
+    // Its last line ended, as every file the writer makes ends it: a last
+    // line of 255 characters without its end reads without the empty line
+    // its end would leave.
+    std::string file(reinterpret_cast<const char *>(data), size);
+    if (!file.empty() && file.back() != '\n')
+        file += '\n';
 
-    // What a fetched program is judged by before it is read.
-    const bool holds = CKM4100TestProgramDocument::HoldsOnlyItsBytes(arrived);
-    Document doc;
+    Document doc, fetchedDoc;
     doc.InitTesterLimits();
-    if (!doc.ParseProgram(lines))
+    fetchedDoc.InitTesterLimits();
+    messages.shown.clear();
+    const bool opened = doc.ParseProgram(CKM4100TestProgramDocument::ReadLinesOfText(file));
+    const Shown whenOpened = messages.shown;
+
+    CStringArray fetched;
+    if (fetch(linesOf(file), fetched) && CKM4100TestProgramDocument::HoldsOnlyItsBytes(fetched)) {
+        messages.shown.clear();
+        const bool taken = fetchedDoc.TakeProgram(fetched);
+        if (taken != opened || messages.shown != whenOpened
+            || (taken && held(fetchedDoc) != held(doc)))
+            __builtin_trap();
+    }
+    if (!opened)
         return 0;
+
+    // What a fetch is judged by before it is read.
+    const bool holds = CKM4100TestProgramDocument::HoldsOnlyItsBytes(linesOf(file));
     CStringArray written;
     std::string overlong;
     CKM4100TestProgramDocument::UnreadableStep unreadable;

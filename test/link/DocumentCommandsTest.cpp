@@ -7,6 +7,8 @@
 #include "LanguagePack.h"
 #include "LinkFixture.h"
 #include "MessageService.h"
+#include "ProgramPlace.h"
+#include "ProgramRead.h"
 #include "RS232.h"
 #include "RecordingDocumentViews.h"
 #include "RecordingWaitCursor.h"
@@ -33,6 +35,9 @@ using Lines = CKMSeriesSim::Lines;
 // feed's top bit flipped.
 const Fault kZeroByte{Fault::ZeroByte, 3};
 const Fault kLineEnd{Fault::Flipped, -1};
+// A capital letter at byte 12 of a line turned into a control character:
+// "A_PROG_E,0," is the line's first eleven.
+const Fault kControlAt12{Fault::Flipped, 12, 0, 1, 0, -1, 0x40};
 
 // Steps that need both compensations, the short circuit only, the open circuit only.
 const std::string kBoth
@@ -1000,8 +1005,8 @@ class DamagedFetchedProgram : public DocumentCommands,
 };
 
 // A fetched program with a line lost on the way, or with a byte its line
-// cannot hold (a top bit flipped, a control character, outside the texts a
-// user writes), is told as damaged, once, and nothing of it is taken: the
+// cannot hold (a control character anywhere, a top bit flipped in a field
+// the reader takes), is told as damaged, once, and nothing of it is taken: the
 // open program, its file, title and state stay as they were, whichever line
 // it was, and the status bar says nothing. Fetched again, it comes whole, and
 // the status bar says where it came from.
@@ -1061,43 +1066,35 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"TheServersHeader", true, "[Header]", kZeroByte, IDS_SERVER_FETCH_DAMAGED},
         // A framed line is the tag, a comma, the flag, a comma and the
         // program's line: "A_PROG_E,1,[Definition]".
-        DamagedCase{"TopBitInTheFirstLine",
+        DamagedCase{"ControlCharacterInTheFirstLine",
                     false,
                     "[Definition]",
-                    Fault{Fault::Flipped, 13},
+                    kControlAt12,
                     IDS_FETCH_DAMAGED},
         DamagedCase{"TopBitInTheFirstFlag",
                     false,
                     "[Definition]",
                     Fault{Fault::Flipped, 9},
                     IDS_FETCH_DAMAGED},
-        DamagedCase{"TopBitInASchematicLine",
+        DamagedCase{"ControlCharacterInASchematicLine",
                     false,
                     "1, L, 1, P2, 2",
-                    Fault{Fault::Flipped, 14},
+                    Fault{Fault::Flipped, 14, 0, 1, 0, -1, 0x40},
                     IDS_FETCH_DAMAGED},
         DamagedCase{"TopBitInAStep",
                     false,
                     "TRIM, X, **********",
                     Fault{Fault::Flipped, 17},
                     IDS_FETCH_DAMAGED},
-        DamagedCase{"TopBitInTheHeaderOfAText",
-                    false,
-                    "[Schematic]",
-                    Fault{Fault::Flipped, 11},
-                    IDS_FETCH_DAMAGED},
-        DamagedCase{"ControlCharacterInAHeader",
-                    false,
-                    "[Header]",
-                    Fault{Fault::Flipped, 12, 0, 1, 0, -1, 0x40},
-                    IDS_FETCH_DAMAGED},
+        DamagedCase{
+            "ControlCharacterInAHeader", false, "[Header]", kControlAt12, IDS_FETCH_DAMAGED},
         DamagedCase{"AMiddleLineEnd", false, "[Schematic]", kLineEnd, IDS_FETCH_DAMAGED},
         DamagedCase{"TheLastFlag", false, "", Fault{Fault::Flipped, 9}, IDS_FETCH_DAMAGED},
         DamagedCase{"TheLastLineEnd", false, "", kLineEnd, IDS_FETCH_DAMAGED},
-        DamagedCase{"TopBitInTheServersSchematicLine",
+        DamagedCase{"ControlCharacterInTheServersSchematicLine",
                     true,
                     "1, R, 2, S1, 3",
-                    Fault{Fault::Flipped, 17},
+                    Fault{Fault::Flipped, 14, 0, 1, 0, -1, 0x40},
                     IDS_SERVER_FETCH_DAMAGED},
         DamagedCase{
             "TheServersFirstLineEnd", true, "[Definition]", kLineEnd, IDS_SERVER_FETCH_DAMAGED},
@@ -1277,8 +1274,8 @@ class DamagedBracketedProgram : public BracketedTexts,
 {
 };
 
-// Beside texts in brackets, a top bit flipped or a control character in a
-// line that holds plain ASCII (a header, the text's flag, a step) is still
+// Beside texts in brackets, a control character anywhere, in the texts too,
+// and a top bit flipped in a field the reader takes (a step) are still
 // noise: the fetch is refused, and the next one comes whole.
 TEST_P(DamagedBracketedProgram, IsRefusedAndComesWholeAgain)
 {
@@ -1320,23 +1317,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases,
     DamagedBracketedProgram,
     ::testing::Values(
-        BracketedNoiseCase{
-            "TopBitInTheHeaderAfterThePartName", false, "[Fixture]", Fault{Fault::Flipped, 12}},
-        BracketedNoiseCase{
-            "TopBitInTheBracketAfterTheFixture", false, "[Schematic]", Fault{Fault::Flipped, 11}},
-        BracketedNoiseCase{"TopBitInTheClosingBracketOfTheTextsHeader",
+        BracketedNoiseCase{"ControlCharacterInABracketedText",
                            false,
-                           "[Custom Text]",
-                           Fault{Fault::Flipped, 23}},
-        BracketedNoiseCase{"TopBitInTheTextsFlag", false, "TRUE", Fault{Fault::Flipped, 13}},
+                           "Strom [\xB5"
+                           "A]",
+                           Fault{Fault::Flipped, 12, 0, 1, 0, -1, 0x60}},
+        BracketedNoiseCase{"ControlCharacterInTheTextsFlag", false, "TRUE", kControlAt12},
         BracketedNoiseCase{
             "TopBitInAStep", false, "TRIM, X, **********", Fault{Fault::Flipped, 17}},
-        BracketedNoiseCase{"ControlCharacterInTheTextsHeader",
-                           false,
-                           "[Custom Text]",
-                           Fault{Fault::Flipped, 12, 0, 1, 0, -1, 0x40}},
         BracketedNoiseCase{
-            "TopBitInTheServersTextsHeader", true, "[Custom Text]", Fault{Fault::Flipped, 11}},
+            "ControlCharacterInTheTextsHeader", false, "[Custom Text]", kControlAt12},
+        BracketedNoiseCase{
+            "ControlCharacterInTheServersTextsHeader", true, "[Custom Text]", kControlAt12},
         BracketedNoiseCase{
             "TopBitInTheServersStep", true, "TRIM, X, **********", Fault{Fault::Flipped, 17}}),
     linktest::ByName);
@@ -1363,6 +1355,101 @@ TEST_F(DocumentCommands, AFetchedProgramReadsAsItsFileWould)
     EXPECT_TRUE(doc->OnUploadFromInstrument());
     EXPECT_TRUE(messages.Ids().empty());
     EXPECT_EQ(Written(), clean);
+}
+
+// A program as a file made elsewhere holds it, fetched and opened.
+class FetchedAsItsFile : public DocumentCommands
+{
+protected:
+    // What opening the file that holds `lines` gives, in a document of its own.
+    ProgramRead Opened(const CStringArray &lines)
+    {
+        std::string text;
+        for (const std::string &line : lines)
+            text += line + "\r\n";
+        const std::string path = folder.Write("ELSEWHERE.kmp", text);
+        Document file;
+        file.OnNewDocument();
+        return ProgramRead::Of(file, messages, [&] { return file.OnOpenDocument(path); });
+    }
+    // What fetching the program from the instrument or the server gives.
+    ProgramRead Fetched(bool server)
+    {
+        doc->OnNewDocument();
+        linkDialogs.partName = "TX1042";
+        return ProgramRead::Of(*doc, messages, [&] {
+            return server ? doc->OnUploadFromServer() : doc->OnUploadFromInstrument();
+        });
+    }
+};
+
+class ProgramMadeElsewhere : public FetchedAsItsFile,
+                             public ::testing::WithParamInterface<ProgramPlace>
+{
+};
+
+// A program written elsewhere, held by the instrument and by the server as
+// its file was made, with the code page's letters where the reader takes a
+// text or passes over what stands there, is fetched from either as its file
+// opens: the same program, or the same refusal of a section, with the same
+// messages. Where the reader takes a field, letters are damage, and so is a
+// control character anywhere.
+TEST_P(ProgramMadeElsewhere, IsFetchedAsItsFileOpens)
+{
+    const ProgramPlace &place = GetParam();
+    const CStringArray lines = place.With(ProgramPlace::kLetters);
+    const CStringArray noisy = place.With(ProgramPlace::kLetters.substr(0, 8) + "\x1B");
+    const ProgramRead opened = Opened(lines);
+    ASSERT_EQ(opened.ok, place.opens);
+    for (const bool server : {false, true}) {
+        SCOPED_TRACE(server ? "server" : "instrument");
+        const int damaged = server ? IDS_SERVER_FETCH_DAMAGED : IDS_FETCH_DAMAGED;
+        sim.SetProgram(lines);
+        sim.SetServerProgram("TX1042", lines);
+        const ProgramRead fetched = Fetched(server);
+        if (place.letters) {
+            EXPECT_EQ(fetched, opened);
+        } else {
+            EXPECT_FALSE(fetched.ok);
+            EXPECT_EQ(messages.Ids(), std::vector<int>{damaged});
+        }
+
+        sim.SetProgram(noisy);
+        sim.SetServerProgram("TX1042", noisy);
+        EXPECT_FALSE(Fetched(server).ok);
+        EXPECT_EQ(messages.Ids(), std::vector<int>{damaged});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places,
+                         ProgramMadeElsewhere,
+                         ::testing::ValuesIn(ProgramPlace::All()),
+                         linktest::ByName);
+
+// A header whose top bit noise flipped is no header: the reader passes over
+// it, or reads it into the section before it, as the file holding it is
+// read. The fetch, which came whole and is acknowledged, is told as that
+// file would be (no "[Definition]", a part name's section of more than one
+// line, no "[Header]"), not as damaged.
+TEST_F(FetchedAsItsFile, ASpoiltHeaderIsToldAsItsFileWouldBe)
+{
+    const CStringArray &stored = ProgramPlace::Program();
+    sim.SetProgram(stored);
+    for (const std::string header : {"[Definition]", "[Fixture]", "[Header]"}) {
+        SCOPED_TRACE(header);
+        const auto at = std::find(stored.begin(), stored.end(), header) - stored.begin();
+        // The framed line is "A_PROG_E,0," and the program's line: its byte
+        // 12 is the header's first letter.
+        CStringArray spoilt = stored;
+        spoilt[size_t(at)][1] = char(spoilt[size_t(at)][1] ^ 0x80);
+        const ProgramRead opened = Opened(spoilt);
+        sim.SetFault("E_RQ_PROG_A", Fault{Fault::Flipped, 12, 0, 1, 0, int(at)});
+        const size_t acks = ReceivedWith("E_ACK_PROG_A").size();
+        const ProgramRead fetched = Fetched(false);
+        EXPECT_FALSE(fetched.ok);
+        EXPECT_EQ(fetched, opened);
+        EXPECT_EQ(ReceivedWith("E_ACK_PROG_A").size(), acks + 1) << "it came whole";
+    }
 }
 
 TEST_F(DocumentCommands, APartNameCannotBreakTheRequestLine)
@@ -1539,7 +1626,9 @@ using documentcommandstest::DocumentCommands;
 using documentcommandstest::DocumentCompensation;
 using documentcommandstest::DownloadFirmware;
 using documentcommandstest::DownloadTestChecks;
+using documentcommandstest::FetchedAsItsFile;
 using documentcommandstest::LostPort;
+using documentcommandstest::ProgramMadeElsewhere;
 using documentcommandstest::SendOutcome;
 using documentcommandstest::ServerDownload;
 using documentcommandstest::SpoiltAnswerInACommand;

@@ -1,7 +1,10 @@
-// Which bytes a program's lines may hold where, judged as the reader reads
-// them: a fetched program is held to it before it is taken.
+// Which bytes a program's lines may hold where, judged by what the reader
+// does with them: a fetched program is held to it before it is taken, and
+// taken, it is the program its file opens to.
 #include "AppContext.h"
 #include "Document.h"
+#include "ProgramPlace.h"
+#include "ProgramRead.h"
 #include "ScriptedMessageService.h"
 #include "StepTestHelpers.h"
 #include "TempFolder.h"
@@ -16,49 +19,6 @@ namespace programbytestest {
 
 const std::string kTrim = "TRIM, X, **********";
 
-// A program with every section that holds a text; the numbers in the
-// comments are the lines' indexes.
-const CStringArray kProgram = {
-    "[Definition]",
-    "",
-    "01", // 2
-    "",
-    "[Part]", // 4
-    "",
-    "TX1042", // 6
-    "",
-    "[Fixture]",
-    "",
-    "ADAPTER 12", // 10
-    "",
-    "[Schematic]",
-    "",
-    "1, L, 1, P1, 1",
-    "1, L, 1, P2, 2",
-    "",
-    "[Header]",
-    "",
-    "00000000000010",
-    "",
-    "[Bins]",
-    "",
-    "[Listing]",
-    "",
-    "ACRT, XN, 1.5000k, 50.000, 2.0000, P1 , P2 , 0.0000, 5.0000m, **********",
-    kTrim, // 26
-    "",
-    "[Custom Text]", // 28
-    "",
-    "TRUE", // 30
-    "",
-    "NOTE 1", // 32
-    "",
-    "[External Source]",
-    "",
-    "AMP,0,0,0,0,50,C,20", // 36
-    "",
-};
-
 std::string join(const CStringArray &lines)
 {
     std::string text;
@@ -72,15 +32,21 @@ void insert(CStringArray &lines, size_t at, const std::string &line)
     lines.insert(lines.begin() + static_cast<long>(at), line);
 }
 
+// The cases change ProgramPlace::Program() by its lines' indexes: 2 "01",
+// 4 "[Part]", 6 the part name, 8 "[Fixture]", 10 the fixture line,
+// 12 "[Schematic]", 28 the Listing's TRIM step, 36 "[Custom Text]", 38 its
+// flag, 40 its line, 44 the source's line.
 struct BytesCase
 {
     const char *name;
     std::function<void(CStringArray &)> edit;
     bool holds;
-    // What the reader takes from the program that holds, as the file reads.
+    // What the reader takes from the program that holds, as the file reads;
+    // `opens` false: the file does not open.
     std::string part = "TX1042";
     std::string fixture = "ADAPTER 12";
     CStringArray custom = {"NOTE 1"};
+    bool opens = true;
 };
 
 void PrintTo(const BytesCase &c, std::ostream *os)
@@ -88,7 +54,7 @@ void PrintTo(const BytesCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class ProgramBytes : public testing::TestWithParam<BytesCase>
+class ProgramBytesTest : public testing::Test
 {
 protected:
     void SetUp() override
@@ -97,35 +63,65 @@ protected:
         testenv::ResetApp();
         TheApp().m_strTesterType = "KM4100";
         TheApp().m_strIniPath = folder.File("Tessel.ini");
-        doc = std::make_unique<Document>();
-        doc->OnNewDocument();
     }
     void TearDown() override { testenv::ResetApp(); }
 
+    // The file holding `lines` opened, and the lines taken as a fetch takes
+    // them, each by a document of its own, both made before either reads, so
+    // that neither starts from a source the other stored in the settings.
+    struct BothWays
+    {
+        ProgramRead opened;
+        ProgramRead fetched;
+    };
+    BothWays ReadBothWays(const CStringArray &lines)
+    {
+        Document file, fetch;
+        file.OnNewDocument();
+        fetch.OnNewDocument();
+        const std::string path = folder.Write("p.kmp", join(lines));
+        BothWays both;
+        both.opened = ProgramRead::Of(file, messages, [&] { return file.OnOpenDocument(path); });
+        both.fetched = ProgramRead::Of(fetch, messages, [&] { return fetch.TakeProgram(lines); });
+        doc.SwapProgram(file);
+        return both;
+    }
+
     TempFolder folder;
     ScriptedMessageService messages;
-    std::unique_ptr<Document> doc;
+    // The program the file opened to.
+    Document doc;
+};
+
+class ProgramBytes : public ProgramBytesTest, public testing::WithParamInterface<BytesCase>
+{
 };
 
 // The lines as they came (a fetch's, with no line ends) are judged by what
-// the file's reader takes of them: a text a user writes takes every byte
-// the reader keeps there, brackets and all, and what the reader writes back
-// of a program it took passes the same judgement.
-TEST_P(ProgramBytes, AreJudgedWhereTheReaderTakesThem)
+// the file's reader does with them: a text a user writes takes every byte
+// the reader keeps there, brackets and all, and a header spoilt on its way
+// is a line the reader passes over, as the file holding it is read. A
+// program that holds is taken as its file opens, and what the reader
+// writes back of it passes the same judgement.
+TEST_P(ProgramBytes, AreJudgedByWhatTheReaderDoesWithThem)
 {
     const BytesCase &c = GetParam();
-    CStringArray lines = kProgram;
+    CStringArray lines = ProgramPlace::Program();
     c.edit(lines);
     EXPECT_EQ(CKM4100TestProgramDocument::HoldsOnlyItsBytes(lines), c.holds);
     if (!c.holds)
         return;
-    ASSERT_TRUE(doc->OnOpenDocument(folder.Write("p.kmp", join(lines))));
-    EXPECT_TRUE(messages.Ids().empty());
-    EXPECT_EQ(doc->m_strPartName, c.part);
-    EXPECT_EQ(doc->m_strFixture, c.fixture);
-    EXPECT_EQ(doc->m_arCustomText, c.custom);
+    const BothWays both = ReadBothWays(lines);
+    EXPECT_EQ(both.fetched, both.opened);
+    ASSERT_EQ(both.opened.ok, c.opens);
+    if (!c.opens)
+        return;
+    EXPECT_TRUE(both.opened.messages.empty());
+    EXPECT_EQ(doc.m_strPartName, c.part);
+    EXPECT_EQ(doc.m_strFixture, c.fixture);
+    EXPECT_EQ(doc.m_arCustomText, c.custom);
     CStringArray written;
-    doc->WriteProgram(written);
+    doc.WriteProgram(written);
     EXPECT_TRUE(CKM4100TestProgramDocument::HoldsOnlyItsBytes(written));
 }
 
@@ -136,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The custom text's own writer cuts a line after its first "]".
         BytesCase{"AUnitInBracketsEndsATextLine",
                   [](CStringArray &l) {
-                      l[32] = "Strom [\xB5"
+                      l[40] = "Strom [\xB5"
                               "A]";
                   },
                   true,
@@ -146,9 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "A]"}},
         BytesCase{"TextOfTheCodePageAfterABracketedLine",
                   [](CStringArray &l) {
-                      l[32] = "Strom [mA]";
+                      l[40] = "Strom [mA]";
                       insert(l,
-                             33,
+                             41,
                              "Gr\xFC\xDF"
                              "e, Ma\xDF");
                   },
@@ -173,9 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "ADAPTER [\xFC]"},
         BytesCase{"ATextLineBeginningWithABracket",
                   [](CStringArray &l) {
-                      l[32] = "[1] Strom";
+                      l[40] = "[1] Strom";
                       insert(l,
-                             33,
+                             41,
                              "Gr\xFC\xDF"
                              "e");
                   },
@@ -187,26 +183,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "e"}},
         // No header ends the custom text: only an empty line does.
         BytesCase{"ATextLineThatReadsAsAHeader",
-                  [](CStringArray &l) { l[32] = "[External Source]"; },
+                  [](CStringArray &l) { l[40] = "[External Source]"; },
                   true,
                   "TX1042",
                   "ADAPTER 12",
                   {"[External Source]"}},
         BytesCase{"ASourceNameOfTheCodePage",
-                  [](CStringArray &l) { l[36] = "AMP \xC4,0,0,0,0,50,C,20"; },
+                  [](CStringArray &l) { l[44] = "AMP \xC4,0,0,0,0,50,C,20"; },
                   true},
         // What the reader drops, a comment or what follows a "]", may hold
         // the code page's characters.
         BytesCase{"ACommentOfTheCodePageAfterAStep",
                   [](CStringArray &l) {
-                      l[26] = kTrim
+                      l[28] = kTrim
                               + " ; Pr\xFC"
                                 "fung";
                   },
                   true},
         BytesCase{"TextOfTheCodePageDroppedAfterABracket",
                   [](CStringArray &l) {
-                      l[32] = "Strom [\xB5"
+                      l[40] = "Strom [\xB5"
                               "A] \xE4lter";
                   },
                   true,
@@ -214,56 +210,168 @@ INSTANTIATE_TEST_SUITE_P(
                   "ADAPTER 12",
                   {"Strom [\xB5"
                    "A]"}},
-        // A top bit flipped, a control character, a byte the code page
-        // leaves unassigned: noise, in a bracketed line as in any other.
+        // A top bit flipped in a field the reader takes is noise, beside
+        // texts in brackets as anywhere.
         BytesCase{
-            "TopBitInAStep", [](CStringArray &l) { l[26] = "TRIM, X, *****\xAA****"; }, false},
-        BytesCase{"TopBitInABracketedLineAmongTheSteps",
-                  [](CStringArray &l) { insert(l, 27, "TR\xC9M [1]"); },
+            "TopBitInAStep", [](CStringArray &l) { l[28] = "TRIM, X, *****\xAA****"; }, false},
+        BytesCase{"TopBitInTheNumbersOfASource",
+                  [](CStringArray &l) { l[44] = "AMP,0,0,0,0,5\xB0,C,20"; },
                   false},
-        BytesCase{
-            "TopBitInTheTextsHeader", [](CStringArray &l) { l[28] = "[Custom T\xE5xt]"; }, false},
-        BytesCase{"TopBitInTheBracketOfTheTextsHeader",
+        // A header or a flag spoilt on its way is none, and is read as the
+        // file holding it is. Where a section's reading ends there, the
+        // reader passes over it and all that follows it ...
+        BytesCase{"ASpoiltLineAmongTheSteps",
+                  [](CStringArray &l) { insert(l, 29, "TR\xC9M [1]"); },
+                  true,
+                  "TX1042",
+                  "ADAPTER 12",
+                  {}},
+        BytesCase{"ASpoiltHeaderOfTheText",
+                  [](CStringArray &l) { l[36] = "[Custom T\xE5xt]"; },
+                  true,
+                  "TX1042",
+                  "ADAPTER 12",
+                  {}},
+        BytesCase{"ASpoiltBracketOfTheTextsHeader",
                   [](CStringArray &l) {
-                      l[28] = "\xDB"
+                      l[36] = "\xDB"
                               "Custom Text]";
                   },
+                  true,
+                  "TX1042",
+                  "ADAPTER 12",
+                  {}},
+        BytesCase{"ASpoiltFlagOfTheText",
+                  [](CStringArray &l) { l[38] = "TRU\xC5"; },
+                  true,
+                  "TX1042",
+                  "ADAPTER 12",
+                  {}},
+        BytesCase{"ASpoiltDefinition", [](CStringArray &l) { l[2] = "0\xB1"; }, true},
+        // ... and where a section runs on past it, the line is that
+        // section's: the part name's section then holds more than its one
+        // text, and the program does not open, nor is it fetched.
+        BytesCase{"ASpoiltHeaderOfThePartName",
+                  [](CStringArray &l) { l[4] = "[P\xE1rt]"; },
+                  true,
+                  "",
+                  "",
+                  {},
                   false},
-        BytesCase{
-            "TopBitInTheHeaderOfThePartName", [](CStringArray &l) { l[4] = "[P\xE1rt]"; }, false},
-        // A spoilt header is no header: the section before it runs on, and
-        // holds more than its one text.
-        BytesCase{"TopBitInTheHeaderAfterThePartName",
+        BytesCase{"ASpoiltHeaderAfterThePartName",
                   [](CStringArray &l) { l[8] = "[\xC6ixture]"; },
+                  true,
+                  "",
+                  "",
+                  {},
                   false},
-        BytesCase{"TopBitInTheBracketAfterAFixtureOfTheCodePage",
+        BytesCase{"ASpoiltBracketAfterAFixtureOfTheCodePage",
                   [](CStringArray &l) {
                       l[10] = "ADAPTER [\xFC]";
                       l[12] = "\xDB"
                               "Schematic]";
                   },
+                  true,
+                  "",
+                  "",
+                  {},
                   false},
-        BytesCase{"TopBitInTheDefinition", [](CStringArray &l) { l[2] = "0\xB1"; }, false},
-        BytesCase{"TopBitInTheFlagOfTheText", [](CStringArray &l) { l[30] = "TRU\xC5"; }, false},
-        BytesCase{"TopBitInTheNumbersOfASource",
-                  [](CStringArray &l) { l[36] = "AMP,0,0,0,0,5\xB0,C,20"; },
-                  false},
+        // A control character or a byte the code page leaves unassigned is
+        // noise wherever it stands.
         BytesCase{"ControlCharacterInABracketedText",
                   [](CStringArray &l) {
-                      l[32] = "Strom [\x01"
+                      l[40] = "Strom [\x01"
                               "A]";
                   },
                   false},
         BytesCase{"ControlCharacterInAHeader",
-                  [](CStringArray &l) { l[28] = "[Custom\x1BText]"; },
+                  [](CStringArray &l) { l[36] = "[Custom\x1BText]"; },
                   false},
         BytesCase{"UnassignedByteInAText", [](CStringArray &l) { l[6] = "TX\x81"; }, false},
         BytesCase{"UnassignedByteDroppedAfterABracket",
-                  [](CStringArray &l) { l[32] = "Strom [mA]\x8D"; },
+                  [](CStringArray &l) { l[40] = "Strom [mA]\x8D"; },
                   false},
         BytesCase{
-            "ControlCharacterInAComment", [](CStringArray &l) { l[26] = kTrim + ";\x7F"; }, false}),
+            "ControlCharacterInAComment", [](CStringArray &l) { l[28] = kTrim + ";\x7F"; }, false}),
     [](const testing::TestParamInfo<BytesCase> &info) { return std::string(info.param.name); });
+
+class PlaceOfAProgram : public ProgramBytesTest, public testing::WithParamInterface<ProgramPlace>
+{
+};
+
+// Every kind of line the reader knows: the code page's letters pass where
+// the reader takes a text or passes over what stands there, and the lines
+// that hold them are taken as their file opens, whether it opens or not;
+// where it takes a field, they are noise, though the file opens. A control
+// character and a byte the code page leaves unassigned are noise everywhere.
+TEST_P(PlaceOfAProgram, HoldsTheCodePagesLettersWhereTheReaderDoes)
+{
+    const ProgramPlace &place = GetParam();
+    const CStringArray lines = place.With(ProgramPlace::kLetters);
+    EXPECT_EQ(CKM4100TestProgramDocument::HoldsOnlyItsBytes(lines), place.letters);
+    const BothWays both = ReadBothWays(lines);
+    EXPECT_EQ(both.opened.ok, place.opens);
+    if (place.letters) {
+        EXPECT_EQ(both.fetched, both.opened);
+    }
+    for (const char *noise : {"\x01", "\x1B", "\x7F", "\x81", "\x8D", "\x8F", "\x90", "\x9D"}) {
+        EXPECT_FALSE(CKM4100TestProgramDocument::HoldsOnlyItsBytes(
+            place.With(ProgramPlace::kLetters.substr(0, 8) + noise)))
+            << testing::PrintToString(std::string(noise));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places,
+                         PlaceOfAProgram,
+                         testing::ValuesIn(ProgramPlace::All()),
+                         [](const testing::TestParamInfo<ProgramPlace> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// A line longer than the reader's piece reads as several, fetched as in its
+// file: a line of custom text of 300 characters is two, one of 255 leaves
+// its line end behind as an empty line that ends the text, and a step of
+// 300 characters is refused with the rest of its program.
+TEST_F(ProgramBytesTest, ALongLineIsReadAsItsFileReadsIt)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(CStringArray &)> edit;
+        bool opens;
+        CStringArray custom;
+    };
+    const std::string long300 = "Gr\xFC\xDF"
+                                "e "
+                                + std::string(295, 'x');
+    const Case cases[] = {
+        {"TextOf300",
+         [&](CStringArray &l) { l[40] = long300; },
+         true,
+         {long300.substr(0, 255), long300.substr(255)}},
+        {"TextOf255ThenMore",
+         [&](CStringArray &l) {
+             l[40] = long300.substr(0, 255);
+             insert(l, 41, "NOTE 2");
+         },
+         true,
+         {long300.substr(0, 255)}},
+        {"StepOf300",
+         [](CStringArray &l) { l[28] = kTrim + std::string(281, ' ') + "x"; },
+         false,
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CStringArray lines = ProgramPlace::Program();
+        c.edit(lines);
+        ASSERT_TRUE(CKM4100TestProgramDocument::HoldsOnlyItsBytes(lines));
+        const BothWays both = ReadBothWays(lines);
+        EXPECT_EQ(both.fetched, both.opened);
+        EXPECT_EQ(both.opened.ok, c.opens);
+        EXPECT_EQ(doc.m_arCustomText, c.custom);
+    }
+}
 
 // Every program the writer writes, of every step type, passes as it was
 // written.
