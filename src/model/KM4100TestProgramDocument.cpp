@@ -66,6 +66,25 @@ std::string header(Section section)
     return CProgramLayout::HeaderOf(section);
 }
 
+// Whether `line` holds a byte from 0x80 and reads, with the top bit of
+// every byte cleared, as a word the reader looks for: a section's header or
+// the custom text's flag.
+bool spoiltWord(std::string_view line)
+{
+    if (codepage::holdsOnlyPlainBytes(line))
+        return false;
+    std::string cleared(line);
+    for (char &c : cleared)
+        c = static_cast<char>(static_cast<unsigned char>(c) & 0x7F);
+    if (cleared == "TRUE" || cleared == "FALSE")
+        return true;
+    for (int s = 0; s <= static_cast<int>(Section::ExternalSource); ++s) {
+        if (cleared == CProgramLayout::HeaderOf(static_cast<Section>(s)))
+            return true;
+    }
+    return false;
+}
+
 std::string upper(std::string text)
 {
     for (char &c : text)
@@ -349,7 +368,7 @@ bool CKM4100TestProgramDocument::HoldsOnlyItsBytes(const CStringArray &lines)
             text = field.size();
         // What the reader drops, a comment or what follows a "]", holds the
         // code page's letters as a line passed over does.
-        if (!codepage::holdsOnlyTextBytes(field.substr(0, text))
+        if (spoiltWord(field) || !codepage::holdsOnlyTextBytes(field.substr(0, text))
             || !codepage::holdsOnlyPlainBytes(field.substr(text))
             || !codepage::holdsOnlyTextBytes(std::string_view(pieces[i]).substr(field.size())))
             return false;

@@ -133,7 +133,10 @@ public:
     // it cannot take, a comment, what follows a "]") may hold the code
     // page's letters too. A control character or a byte the code page leaves
     // unassigned is in no place: a program that came over the line holding
-    // a byte out of its place was spoilt on its way.
+    // a byte out of its place was spoilt on its way. So was one holding a
+    // section's header or the custom text's flag with the top bit of a byte
+    // set (the commonest noise), which no one writes: passed over, it would
+    // drop the sections after it without a word.
     static bool HoldsOnlyItsBytes(const CStringArray &lines);
     // True when every character is allowed; otherwise reports the first bad one.
     static bool CheckNameChars(const std::string &text);

@@ -1426,29 +1426,40 @@ INSTANTIATE_TEST_SUITE_P(Places,
                          ::testing::ValuesIn(ProgramPlace::All()),
                          linktest::ByName);
 
-// A header whose top bit noise flipped is no header: the reader passes over
-// it, or reads it into the section before it, as the file holding it is
-// read. The fetch, which came whole and is acknowledged, is told as that
-// file would be (no "[Definition]", a part name's section of more than one
-// line, no "[Header]"), not as damaged.
-TEST_F(FetchedAsItsFile, ASpoiltHeaderIsToldAsItsFileWouldBe)
+// A section's header or the custom text's flag with a byte's top bit flipped
+// (the commonest noise) is a word no one writes with a letter of the code
+// page: read as its file would be, it would refuse the program for a
+// section it holds, or drop the sections after it without a word. It is
+// told as damage, and the program that was open stays.
+TEST_F(FetchedAsItsFile, ASpoiltHeaderOrFlagIsDamage)
 {
     const CStringArray &stored = ProgramPlace::Program();
     sim.SetProgram(stored);
-    for (const std::string header : {"[Definition]", "[Fixture]", "[Header]"}) {
-        SCOPED_TRACE(header);
-        const auto at = std::find(stored.begin(), stored.end(), header) - stored.begin();
-        // The framed line is "A_PROG_E,0," and the program's line: its byte
-        // 12 is the header's first letter.
-        CStringArray spoilt = stored;
-        spoilt[size_t(at)][1] = char(spoilt[size_t(at)][1] ^ 0x80);
-        const ProgramRead opened = Opened(spoilt);
-        sim.SetFault("E_RQ_PROG_A", Fault{Fault::Flipped, 12, 0, 1, 0, int(at)});
-        const size_t acks = ReceivedWith("E_ACK_PROG_A").size();
-        const ProgramRead fetched = Fetched(false);
-        EXPECT_FALSE(fetched.ok);
-        EXPECT_EQ(fetched, opened);
-        EXPECT_EQ(ReceivedWith("E_ACK_PROG_A").size(), acks + 1) << "it came whole";
+    const std::vector<std::string> words = {"[Definition]",
+                                            "[Part]",
+                                            "[Fixture]",
+                                            "[Schematic]",
+                                            "[Header]",
+                                            "[Bins]",
+                                            "[Listing]",
+                                            "[Audit]",
+                                            "[Custom Text]",
+                                            "TRUE",
+                                            "[External Source]"};
+    for (const std::string &word : words) {
+        for (const int byte : {0, 1, int(word.size()) - 1}) {
+            SCOPED_TRACE(word + " byte " + std::to_string(byte));
+            const auto at = std::find(stored.begin(), stored.end(), word) - stored.begin();
+            ASSERT_LT(size_t(at), stored.size());
+            // The framed line is "A_PROG_E,n," and the program's line.
+            sim.SetFault("E_RQ_PROG_A", Fault{Fault::Flipped, 11 + byte, 0, 1, 0, int(at)});
+            const size_t acks = ReceivedWith("E_ACK_PROG_A").size();
+            const ProgramRead fetched = Fetched(false);
+            EXPECT_FALSE(fetched.ok);
+            EXPECT_EQ(messages.Ids(), std::vector<int>{IDS_FETCH_DAMAGED});
+            EXPECT_EQ(ReceivedWith("E_ACK_PROG_A").size(), acks);
+            sim.ClearFaults();
+        }
     }
 }
 

@@ -99,8 +99,8 @@ class ProgramBytes : public ProgramBytesTest, public testing::WithParamInterface
 
 // The lines as they came (a fetch's, with no line ends) are judged by what
 // the file's reader does with them: a text a user writes takes every byte
-// the reader keeps there, brackets and all, and a header spoilt on its way
-// is a line the reader passes over, as the file holding it is read. A
+// the reader keeps there, brackets and all, a line the reader passes over
+// the code page's letters, and a header spoilt on its way is damage. A
 // program that holds is taken as its file opens, and what the reader
 // writes back of it passes the same judgement.
 TEST_P(ProgramBytes, AreJudgedByWhatTheReaderDoesWithThem)
@@ -217,53 +217,33 @@ INSTANTIATE_TEST_SUITE_P(
         BytesCase{"TopBitInTheNumbersOfASource",
                   [](CStringArray &l) { l[44] = "AMP,0,0,0,0,5\xB0,C,20"; },
                   false},
-        // A header or a flag spoilt on its way is none, and is read as the
-        // file holding it is. Where a section's reading ends there, the
-        // reader passes over it and all that follows it ...
-        BytesCase{"ASpoiltLineAmongTheSteps",
+        // A line that ends the steps' reading is read as the file holding it
+        // is: the reader passes over it and all that follows it.
+        BytesCase{"ALineWithABracketAmongTheSteps",
                   [](CStringArray &l) { insert(l, 29, "TR\xC9M [1]"); },
                   true,
                   "TX1042",
                   "ADAPTER 12",
                   {}},
-        BytesCase{"ASpoiltHeaderOfTheText",
-                  [](CStringArray &l) { l[36] = "[Custom T\xE5xt]"; },
-                  true,
-                  "TX1042",
-                  "ADAPTER 12",
-                  {}},
+        BytesCase{"ASpoiltDefinition", [](CStringArray &l) { l[2] = "0\xB1"; }, true},
+        // A section's header or the text's flag with a byte's top bit set is
+        // a word no one writes so, but noise: passed over, it would refuse
+        // the program for a section it holds, or drop the sections after it
+        // without a word.
+        BytesCase{
+            "ASpoiltHeaderOfTheText", [](CStringArray &l) { l[36] = "[Custom T\xE5xt]"; }, false},
         BytesCase{"ASpoiltBracketOfTheTextsHeader",
                   [](CStringArray &l) {
                       l[36] = "\xDB"
                               "Custom Text]";
                   },
-                  true,
-                  "TX1042",
-                  "ADAPTER 12",
-                  {}},
-        BytesCase{"ASpoiltFlagOfTheText",
-                  [](CStringArray &l) { l[38] = "TRU\xC5"; },
-                  true,
-                  "TX1042",
-                  "ADAPTER 12",
-                  {}},
-        BytesCase{"ASpoiltDefinition", [](CStringArray &l) { l[2] = "0\xB1"; }, true},
-        // ... and where a section runs on past it, the line is that
-        // section's: the part name's section then holds more than its one
-        // text, and the program does not open, nor is it fetched.
-        BytesCase{"ASpoiltHeaderOfThePartName",
-                  [](CStringArray &l) { l[4] = "[P\xE1rt]"; },
-                  true,
-                  "",
-                  "",
-                  {},
                   false},
-        BytesCase{"ASpoiltHeaderAfterThePartName",
-                  [](CStringArray &l) { l[8] = "[\xC6ixture]"; },
-                  true,
-                  "",
-                  "",
-                  {},
+        BytesCase{"ASpoiltFlagOfTheText", [](CStringArray &l) { l[38] = "TRU\xC5"; }, false},
+        BytesCase{"ASpoiltHeaderOfThePartName", [](CStringArray &l) { l[4] = "[P\xE1rt]"; }, false},
+        BytesCase{
+            "ASpoiltHeaderAfterThePartName", [](CStringArray &l) { l[8] = "[\xC6ixture]"; }, false},
+        BytesCase{"ASpoiltClosingBracketOfTheSources",
+                  [](CStringArray &l) { l[42] = "[External Source\xDD"; },
                   false},
         BytesCase{"ASpoiltBracketAfterAFixtureOfTheCodePage",
                   [](CStringArray &l) {
@@ -271,10 +251,6 @@ INSTANTIATE_TEST_SUITE_P(
                       l[12] = "\xDB"
                               "Schematic]";
                   },
-                  true,
-                  "",
-                  "",
-                  {},
                   false},
         // A control character or a byte the code page leaves unassigned is
         // noise wherever it stands.
