@@ -11,6 +11,7 @@
 #include "MessageService.h"
 #include "ModelLimits.h"
 #include "PartName.h"
+#include "ProgramLayout.h"
 #include "StringIds.h"
 #include "TesselLink.h"
 #include "TesterModels.h"
@@ -236,11 +237,13 @@ bool Document::SaveProgramFile(const std::string &path)
     if (!WriteProgram(lines, &overlong, &unreadable)) {
         if (unreadable.list >= 0) {
             // The list by its section header, the step by its place in it.
-            static const char *const sections[] = {"[Listing]", "[Audit]", "[Diagnostic]"};
+            using Section = CProgramLayout::Section;
+            static const Section sections[]
+                = {Section::Listing, Section::Audit, Section::Diagnostic};
             ShowMessage(IDS_STEP_NOT_READ_BACK,
                         MsgIcon::Error,
                         MsgButtons::Ok,
-                        std::string(sections[unreadable.list]) + " "
+                        std::string(CProgramLayout::HeaderOf(sections[unreadable.list])) + " "
                             + std::to_string(unreadable.position + 1) + ": " + unreadable.line);
         } else {
             ShowMessage(IDS_LINE_TOO_LONG, MsgIcon::Error, MsgButtons::Ok, overlong);
