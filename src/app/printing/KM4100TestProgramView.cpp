@@ -339,7 +339,9 @@ std::vector<std::pair<int, std::string>> CKM4100TestProgramView::ProgramDataRows
 
     return {
         {IDS_PRINT_FAIL_MODE,
-         LoadString(option(4) == '0'   ? IDS_PRINT_OFF
+         // Not the Off of the other rows: the word of Program Options'
+         // choice, which needs a letter of its own for its access key.
+         LoadString(option(4) == '0'   ? IDS_PRINT_FAIL_MODE_0
                     : option(4) == '1' ? IDS_PRINT_FAIL_MODE_1
                                        : IDS_PRINT_FAIL_MODE_OTHER)},
         {IDS_PRINT_OPTION_0, onOff(0)},
