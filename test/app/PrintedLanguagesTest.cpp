@@ -257,11 +257,7 @@ private slots:
         QVERIFY(
             CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language.toStdString()));
         Document document;
-        document.OnNewDocument();
-        document.m_strPartName = "TX7100";
-        document.m_strFixture = "FX7";
-        document.m_strFileName
-            = "/home/engineer/programs/customer-acme/production-line-7/TX7100-REV-C-FINAL.kmp";
+        printtest::StartHeader(document, "TX7100", "FX7");
         CKM4100TestProgramView view;
         view.SetPrintTime(QDateTime(QDate(2026, 3, 14), QTime(9, 30)));
         view.OnPreparePrinting(document);
