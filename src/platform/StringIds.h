@@ -611,6 +611,8 @@ inline constexpr int IDS_PRINT_PAGE_OF = 82500;
 inline constexpr int IDS_PRINT_PRODUCT_LINE = 82501;
 inline constexpr int IDS_PRINT_START_FAILED = 82502;
 inline constexpr int IDS_PRINT_PREVIEW_TITLE = 82503;
+// Stop on Failure off, in the word Program Options ticks it with.
+inline constexpr int IDS_PRINT_FAIL_MODE_0 = 82504;
 
 // The results window.
 inline constexpr int IDS_RESULTS_RUN_FAILED = 41;

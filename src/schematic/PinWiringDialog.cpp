@@ -4,6 +4,7 @@
 #include "Fixture.h"
 #include "HelpContext.h"
 #include "LanguagePack.h"
+#include "PinListModel.h"
 #include "SafeFormat.h"
 #include "StringIds.h"
 
@@ -67,8 +68,10 @@ CPinWiringDialog::CPinWiringDialog(const CFixture &fixture, int element, QWidget
         }
         label->setText(
             dialogtext::fromAnsi(SafeFormat(LoadString(labels[row]), {Arg(m_arNames[row])})));
+        auto *entries = new CPinListModel(pins);
+        pins->setModel(entries);
         for (int pin = 0; pin <= CFixture::kPinCount; ++pin)
-            pins->addItem(QString(), pin);
+            entries->AddPin(pin, QString());
         // A pin the fixture does not have reads as none, as on the drawing.
         const int wired = fixture.GetPinOfName(m_arNames[row]);
         m_arShown.push_back(CFixture::IsPin(wired) ? wired : 0);

@@ -13,6 +13,7 @@
 #include "PartName.h"
 #include "QtTestMain.h"
 #include "Reach.h"
+#include "ReachChecks.h"
 #include "SafeFormat.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
@@ -361,6 +362,58 @@ private slots:
             pressKeyOf(lines->text());
             QCOMPARE(QApplication::focusWidget(),
                      dialog.controlWidget(configuredialogtest::D::kFirstCustomLine));
+        }
+        testenv::LoadEnglish();
+    }
+
+    // Each Stop on Failure choice answers a key of its own, and the keys of
+    // the window are unique with OK and Cancel in every state it takes (the
+    // second header line's entries and the sources button greyed or not),
+    // in three languages; the key ticks its choice.
+    void theStopChoicesAnswerKeysOfTheirOwn_data() { testenv::AddLanguageRows(); }
+
+    void theStopChoicesAnswerKeysOfTheirOwn()
+    {
+        QFETCH(QString, language);
+        QVERIFY(
+            CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language.toStdString()));
+        {
+            configuredialogtest::Options o;
+            o.doc.AddExternalSource("ALPHA,0,0,0,0,50,C,1,20,0", 10);
+            o.dialog.LoadFromDocument();
+            o.dialog.show();
+            o.dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&o.dialog, 30000));
+            reachcheck::KeyTally tally(&o.dialog);
+            for (int state = 0; state < 8; ++state) {
+                o.check(configuredialogtest::D::kCountOn, state & 1);
+                o.check(configuredialogtest::D::kNumberOn, state & 2);
+                o.dialog.control<QComboBox>(configuredialogtest::D::kSource)
+                    ->setCurrentIndex(state & 4 ? 1 : 0);
+                tally.Add();
+            }
+            const QStringList problems = tally.Problems();
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+
+            // From the first choice to the others and back, each by its key.
+            using D = configuredialogtest::D;
+            const int choices[]
+                = {D::kStopAtFirstFailure, D::kStopAtEndOfTest, D::kStopOnFailureRadio};
+            const int values[] = {'1', '3', '0'};
+            for (size_t i = 0; i < std::size(choices); ++i) {
+                auto *choice = o.dialog.control<QRadioButton>(choices[i]);
+                const QChar key = reach::AccessKey(choice->text());
+                QVERIFY2(!key.isNull(), qPrintable(choice->text()));
+                // A button's key clicks it a moment after it is pressed.
+                QSignalSpy ticked(choice, &QAbstractButton::toggled);
+                QTest::keyClick(QApplication::focusWidget(),
+                                Qt::Key(Qt::Key_A + (key.unicode() - 'a')),
+                                Qt::AltModifier);
+                QVERIFY(choice->isChecked() || ticked.wait(30000));
+                QCOMPARE(o.dialog.radioValue(D::kStopOnFailureRadio), values[i]);
+            }
+            apptest::SaveScreenshot(
+                o.dialog, "program-options-stop-keys-" + apptest::LanguageSuffix(language));
         }
         testenv::LoadEnglish();
     }

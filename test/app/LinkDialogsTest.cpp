@@ -25,6 +25,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <filesystem>
@@ -173,6 +174,52 @@ private slots:
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(TheApp().m_strComPort, typedPort);
         QCOMPARE(target, typedPort);
+    }
+
+    // Down in the ports offered below the entry shows the offer in the
+    // entry, as desktop completion does; Escape closes the offers and gives
+    // back the text as typed, and Enter takes it. Enter on the offer takes
+    // the offer into the entry, and Enter again takes that.
+    void escapeGivesBackThePortAsTyped_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Down, Escape, Enter") << true;
+        QTest::newRow("Down, Enter, Enter") << false;
+    }
+    void escapeGivesBackThePortAsTyped()
+    {
+        QFETCH(bool, escape);
+        linkdialogstest::Ports p;
+        std::filesystem::create_directory(p.folder.File("pts"));
+        // Both open; the longer is the application's, so that it is listed.
+        const std::string typedPort = p.folder.File("pts/1");
+        const std::string offeredPort = p.folder.File("pts/19");
+        std::filesystem::create_symlink(p.sim.SlavePath(), typedPort);
+        std::filesystem::create_symlink(p.sim.SlavePath(), offeredPort);
+        TheApp().m_strComPort = offeredPort;
+        std::string target;
+        CCommsDialog d(&target, nullptr, p.folder.Path());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d, 30000));
+        auto *ports = d.control<QComboBox>(CCommsDialog::kPortList);
+        QLineEdit *entry = ports->lineEdit();
+        QCOMPARE(QApplication::focusWidget(), ports);
+        QTest::keyClicks(ports, QString::fromStdString(typedPort));
+        QAbstractItemView *offers = entry->completer()->popup();
+        QVERIFY(QTest::qWaitForWindowExposed(offers->window(), 30000));
+        QTest::keyClick(offers, Qt::Key_Down);
+        QCOMPARE(entry->text(), QString::fromStdString(offeredPort));
+        QTest::keyClick(offers, escape ? Qt::Key_Escape : Qt::Key_Return);
+        const std::string taken = escape ? typedPort : offeredPort;
+        QCOMPARE(entry->text(), QString::fromStdString(taken));
+        QVERIFY(!offers->isVisible());
+        QVERIFY(d.isVisible());
+        QCOMPARE(QApplication::focusWidget(), ports);
+        QTest::keyClick(ports, Qt::Key_Return);
+        QVERIFY(p.messages.Ids().empty());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(TheApp().m_strComPort, taken);
+        QCOMPARE(target, taken);
     }
 
     void cancelAfterAFailedOkKeepsTheChosenPort()

@@ -116,6 +116,17 @@ inline int DarkPixels(const QImage &image, QRect area = QRect())
     return dark;
 }
 
+// A new program whose header names `part` and `fixture`, saved under a
+// file name as long as a folder of production programs gives.
+inline void StartHeader(Document &document, const std::string &part, const std::string &fixture)
+{
+    document.OnNewDocument();
+    document.m_strPartName = part;
+    document.m_strFixture = fixture;
+    document.m_strFileName
+        = "/home/engineer/programs/customer-acme/production-line-7/TX7100-REV-C-FINAL.kmp";
+}
+
 // A printer that writes an A4 PDF file to `path`.
 inline std::unique_ptr<QPrinter> PdfPrinter(const std::string &path)
 {

@@ -242,6 +242,82 @@ private slots:
         }
     }
 
+    // Every label of the page header prints in the header's own size in
+    // each language, whatever its length or that of the file name beside
+    // it, and each value of the left column begins after its label.
+    void theHeaderLabelsPrintInOneSize_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"English", "German", "Italian"})
+            QTest::newRow(language) << language;
+    }
+    void theHeaderLabelsPrintInOneSize()
+    {
+        QFETCH(QString, language);
+        QVERIFY(
+            CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language.toStdString()));
+        Document document;
+        printtest::StartHeader(document, "TX7100", "FX7");
+        CKM4100TestProgramView view;
+        view.SetPrintTime(QDateTime(QDate(2026, 3, 14), QTime(9, 30)));
+        view.OnPreparePrinting(document);
+        const std::string pdf = m_folder.File("header-" + language.toStdString() + ".pdf");
+        QVERIFY(view.PrintDocument(*printtest::PdfPrinterAt(pdf, 600)));
+        QString error;
+        const auto pages = printtest::ReadPdfWords(QString::fromStdString(pdf), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        std::vector<PdfWord> header;
+        for (const PdfWord &w : pages.front()) {
+            if (w.top < 37)
+                header.push_back(w);
+        }
+        const auto find = [&header](const QString &text) -> const PdfWord * {
+            for (const PdfWord &w : header) {
+                if (w.text == text)
+                    return &w;
+            }
+            return nullptr;
+        };
+        // The header's size: the product line's.
+        const PdfWord *product = find(QStringLiteral("Tarquen"));
+        QVERIFY(product);
+        const double size = product->bottom - product->top;
+        // Each label with the value that follows it (none for the page and
+        // the file, which end the right column).
+        const std::pair<QString, QString> labels[] = {
+            {printedlanguagestest::fromAnsi(LoadString(IDS_PRINT_PART_NAME) + ":"),
+             QStringLiteral("TX7100")},
+            {printedlanguagestest::fromAnsi(LoadString(IDS_PRINT_FIXTURE) + ":"),
+             QStringLiteral("FX7")},
+            {printedlanguagestest::fromAnsi(LoadString(IDS_PRINT_PAGE)), QString()},
+            {printedlanguagestest::fromAnsi(LoadString(IDS_PRINT_FILE) + ":"), QString()},
+        };
+        for (const auto &[label, value] : labels) {
+            const QStringList words = label.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            double right = 0;
+            for (const QString &word : words) {
+                const PdfWord *w = find(word);
+                QVERIFY2(w, qPrintable(word));
+                QVERIFY2(std::abs(w->bottom - w->top - size) < 0.01,
+                         qPrintable(QStringLiteral("%1 is %2 mm high, the header's texts %3 mm")
+                                        .arg(word)
+                                        .arg(w->bottom - w->top)
+                                        .arg(size)));
+                right = std::max(right, w->right);
+            }
+            if (!value.isEmpty()) {
+                const PdfWord *v = find(value);
+                QVERIFY2(v && v->left > right + 0.5 && v->right < 124.9, qPrintable(value));
+            }
+        }
+        QVERIFY(printtest::SavePdfPictures(
+            QString::fromStdString(pdf),
+            1,
+            1,
+            150,
+            printtest::ScreenshotPath(QStringLiteral("print-header-") + language.toLower())));
+    }
+
     // A line wider than the frame, as no pack makes one: narrowed, with
     // every word inside the frame and in its order.
     void aLineWiderThanTheFrameIsNarrowedToFit()

@@ -469,11 +469,9 @@ private slots:
     void headerTextsKeepToTheirCellsWhateverTheFont()
     {
         Document document;
-        document.OnNewDocument();
-        document.m_strPartName = "TRANSFORMER 7100 MAINS PRIMARY ASSEMBLY";
-        document.m_strFixture = "FIXTURE FOR THE 7100 FAMILY, REVISION C";
-        document.m_strFileName
-            = "/home/engineer/programs/customer-acme/production-line-7/TX7100-REV-C-FINAL.kmp";
+        printtest::StartHeader(document,
+                               "TRANSFORMER 7100 MAINS PRIMARY ASSEMBLY",
+                               "FIXTURE FOR THE 7100 FAMILY, REVISION C");
         TestView view;
         fixTime(view);
         for (int font = 0; font < 7; ++font)

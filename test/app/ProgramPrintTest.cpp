@@ -105,7 +105,7 @@ private slots:
         QTest::addColumn<int>("valueId"); // 0: the text below
         QTest::addColumn<QString>("text");
         QTest::newRow("position 4 '0'") << "00000000000010"
-                                        << "0,0,0,0" << 0 << IDS_PRINT_OFF << "";
+                                        << "0,0,0,0" << 0 << IDS_PRINT_FAIL_MODE_0 << "";
         QTest::newRow("position 4 '1'") << "00001000000010"
                                         << "0,0,0,0" << 0 << IDS_PRINT_FAIL_MODE_1 << "";
         QTest::newRow("position 4 '2'") << "00002000000010"

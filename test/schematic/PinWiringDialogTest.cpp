@@ -15,9 +15,11 @@
 #include "StringIds.h"
 #include "TestEnvironment.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace pinwiringdialogtest {
@@ -177,6 +179,74 @@ private slots:
             const Chosen chosen = ok ? Chosen{{"A", 2}} : Chosen{};
             QCOMPARE(dialog.m_arChosen, chosen);
         }
+    }
+
+    // A pin number typed in a list chooses that pin in every language, as a
+    // desktop list searches: "1" then "7" in quick succession pin 17, "1"
+    // alone pin 1 (never pin 10), the same digit twice the pin it makes
+    // twice; a letter still finds an entry by its words. In the list as it
+    // stands and in the list dropped open, which Enter takes.
+    void aTypedPinNumberChoosesThatPin_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("schematic");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<int>("chosen");
+        for (const char *language : {"English", "German", "Italian"}) {
+            QTest::addRow("%s, 5", language) << language << "L:A,B"
+                                             << "5" << false << 5;
+            QTest::addRow("%s, 1 and 7", language) << language << "L:A,B"
+                                                   << "17" << false << 17;
+            QTest::addRow("%s, 2 and 0", language) << language << "L:A,B"
+                                                   << "20" << false << 20;
+            QTest::addRow("%s, 1 from pin 5", language) << language << "L:A=5,B"
+                                                        << "1" << false << 1;
+            QTest::addRow("%s, 1 twice", language) << language << "L:A,B"
+                                                   << "11" << false << 11;
+            QTest::addRow("%s, a letter", language) << language << "L:A=5,B"
+                                                    << "n" << false << 0;
+            QTest::addRow("%s, 1 and 2 dropped open", language) << language << "L:A,B"
+                                                                << "12" << true << 12;
+        }
+    }
+    void aTypedPinNumberChoosesThatPin()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, schematic);
+        QFETCH(QString, typed);
+        QFETCH(bool, dropped);
+        QFETCH(int, chosen);
+        QVERIFY(
+            CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language.toStdString()));
+        // The keys of a row are one search however slowly a loaded machine
+        // delivers them.
+        const int interval = QApplication::keyboardInputInterval();
+        QApplication::setKeyboardInputInterval(60000);
+        CFixture fixture;
+        BuildSchematic(fixture, schematic.toStdString());
+        CPinWiringDialog dialog(fixture, 1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog, 30000));
+        QComboBox *list = pins(dialog, 0);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QSignalSpy changed(list, &QComboBox::currentIndexChanged);
+        if (dropped) {
+            QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+            QVERIFY(QTest::qWaitForWindowExposed(list->view()->window(), 30000));
+            QTest::keyClicks(list->view(), typed);
+            QCOMPARE(list->view()->currentIndex().row(), chosen);
+            QTest::keyClick(list->view(), Qt::Key_Return);
+        } else {
+            QTest::keyClicks(list, typed);
+        }
+        while (list->currentIndex() != chosen && changed.wait(30000)) {
+        }
+        QApplication::setKeyboardInputInterval(interval);
+        QCOMPARE(list->currentIndex(), chosen);
+        QVERIFY(dialog.isVisible());
+        if (dropped)
+            QVERIFY(!list->view()->isVisible());
     }
 
     // In each language: every control named, the keys unique with OK and

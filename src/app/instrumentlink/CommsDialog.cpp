@@ -8,8 +8,10 @@
 #include "RS232.h"
 #include "StringIds.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -64,6 +66,8 @@ CCommsDialog::CCommsDialog(std::string *target, QWidget *parent, const std::stri
     completer->setCompletionMode(QCompleter::PopupCompletion);
     completer->setCaseSensitivity(Qt::CaseSensitive);
     combo->setCompleter(completer);
+    // Before the completer's own filter, which closes the list on Escape.
+    completer->popup()->installEventFilter(this);
     combo->setMinimumContentsLength(28);
     int chosen = -1;
     const commsdialog::PortLister lister(TheApp().m_strComPort);
@@ -77,6 +81,22 @@ CCommsDialog::CCommsDialog(std::string *target, QWidget *parent, const std::stri
         combo->setEditText(QString());
     connect(control<QPushButton>(kTest), &QPushButton::clicked, this, [this] { onTest(); });
     FitToContents();
+}
+
+bool CCommsDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // Down in the ports offered below the entry shows each in the entry;
+    // Escape closes the list and gives back the text as typed, as desktop
+    // completion does, so that a look at the offers never changes the port.
+    if (event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
+        auto *combo = control<QComboBox>(kPortList);
+        const QCompleter *completer = combo->completer();
+        if (completer && watched == completer->popup()
+            && combo->lineEdit()->text() != completer->completionPrefix())
+            combo->lineEdit()->setText(completer->completionPrefix());
+    }
+    return CTemplateDialog::eventFilter(watched, event);
 }
 
 std::string CCommsDialog::chosenPort() const

@@ -26,6 +26,7 @@ public:
 
 protected:
     void OnOK() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::string chosenPort() const;

@@ -29,6 +29,8 @@ public:
     // Position 4, when the instrument stops on a failed test: '0' off, '1'
     // at the first failure, '3' at the end of the test.
     static constexpr int kStopOnFailureRadio = 1067;
+    static constexpr int kStopAtFirstFailure = 1590;
+    static constexpr int kStopAtEndOfTest = 1591;
     static constexpr int kFormatRadio = 1070; // position 13: '0', 'D', 'F'
     static constexpr int kFormatD = 1071;
     static constexpr int kFormatF = 1072;

@@ -43,6 +43,16 @@ constexpr double kPenWidth = 1.5;
 // A header text may shrink to this part of its font's size before it is
 // cut short with an ellipsis.
 constexpr double kSmallestHeaderFont = 0.7;
+// The left column of the header: its values begin 1 mm after the longer
+// label, at 67 mm at the earliest and at 80 mm at the latest, so that they
+// keep half of the column whatever a language calls the labels.
+constexpr double kValueLeftMm = 67;
+constexpr double kLatestValueLeftMm = 80;
+constexpr double kLabelGapMm = 1;
+constexpr double kLeftColumnRightMm = 124;
+// The right column's texts end at 189 mm and begin no further left than 126 mm.
+constexpr double kRightTextMm = 189;
+constexpr double kRightColumnLeftMm = 126;
 
 QFont makeFont(const char *family, QFont::StyleHint hint, double height, double scale)
 {
@@ -55,6 +65,28 @@ QFont makeFont(const char *family, QFont::StyleHint hint, double height, double 
 std::string label(int id)
 {
     return LoadString(id) + ":";
+}
+
+// `font` at the largest size, down to kSmallestHeaderFont of its own, at
+// which each of `texts` is at most `room` wide on `device` (logical units);
+// at the smallest where they are wider still.
+QFont fittedFont(const QFont &font,
+                 QPaintDevice *device,
+                 std::initializer_list<QString> texts,
+                 double room)
+{
+    QFont fitted = font;
+    const int size = font.pixelSize();
+    const int smallest = std::max(1, static_cast<int>(size * kSmallestHeaderFont));
+    for (int px = size; px >= smallest; --px) {
+        fitted.setPixelSize(px);
+        const QFontMetricsF metrics(fitted, device);
+        if (std::all_of(texts.begin(), texts.end(), [&](const QString &text) {
+                return metrics.horizontalAdvance(text) <= room;
+            }))
+            break;
+    }
+    return fitted;
 }
 
 // Whether a print job can start on `printer`: a recording (the print
@@ -236,37 +268,99 @@ void CKM4100TestProgramView::PrintPageHeader(QPainter &painter, int page)
     SelectFont(painter, F1);
     TextInCellMM(painter, kTextLeftMm, 14.705556, m_strPrintHeader, kTextLeftMm, 194);
     SelectFont(painter, F2);
-    TextInCellMM(painter,
-                 kTextLeftMm,
-                 21.408333,
-                 km4100testprogramview::label(IDS_PRINT_PART_NAME),
-                 kTextLeftMm,
-                 66);
-    TextInCellMM(painter, 67, 21.408333, m_pDocument->m_strPartName, 67, 124);
-    TextInCellMM(painter,
-                 kTextLeftMm,
-                 25.994446,
-                 km4100testprogramview::label(IDS_PRINT_FIXTURE),
-                 kTextLeftMm,
-                 66);
-    TextInCellMM(painter, 67, 25.994446, m_pDocument->m_strFixture, 67, 124);
+
+    // The labels print in one size, the header's own unless the longer label
+    // of the left column is wider than half the column: a label made to fit
+    // a cell of its own would print smaller than the texts around it as soon
+    // as a language names it at length.
+    namespace km = km4100testprogramview;
+    const double perMm = 10 * m_fScaleX; // logical units
+    const QString partLabel = dialogtext::fromAnsi(km::label(IDS_PRINT_PART_NAME));
+    const QString fixtureLabel = dialogtext::fromAnsi(km::label(IDS_PRINT_FIXTURE));
+    const QFontMetricsF full(painter.font(), painter.device());
+    const double widest
+        = std::max(full.horizontalAdvance(partLabel), full.horizontalAdvance(fixtureLabel));
+    const double valueMm = std::clamp(
+        kTextLeftMm + widest / perMm + km::kLabelGapMm, km::kValueLeftMm, km::kLatestValueLeftMm);
+    const double labelRoom = (valueMm - km::kLabelGapMm - kTextLeftMm) * perMm;
+    const QFont labelFont
+        = km::fittedFont(painter.font(), painter.device(), {partLabel, fixtureLabel}, labelRoom);
+    const QFontMetricsF labelMetrics(labelFont, painter.device());
+    // A text narrowed to its room stays on the line of the row.
+    const auto value =
+        [&](QPointF at, const std::string &text, double room, Qt::TextElideMode elide, bool right) {
+            const QString shown = dialogtext::fromAnsi(text);
+            return drawInCell(painter,
+                              at,
+                              shown,
+                              room,
+                              km::fittedFont(painter.font(), painter.device(), {shown}, room),
+                              elide,
+                              right,
+                              at.y() + full.ascent());
+        };
+    const std::pair<QString, const std::string *> rows[]
+        = {{partLabel, &m_pDocument->m_strPartName}, {fixtureLabel, &m_pDocument->m_strFixture}};
+    const double rowTops[] = {21.408333, 25.994446};
+    for (size_t row = 0; row < std::size(rows); ++row) {
+        const QPoint at = ToLogical(kTextLeftMm, rowTops[row]);
+        drawInCell(painter,
+                   at,
+                   rows[row].first,
+                   labelRoom,
+                   labelFont,
+                   Qt::ElideRight,
+                   false,
+                   at.y() + full.ascent());
+        value(ToLogical(valueMm, rowTops[row]),
+              *rows[row].second,
+              (km::kLeftColumnRightMm - valueMm) * perMm,
+              Qt::ElideRight,
+              false);
+    }
     TextInCellMM(painter,
                  kTextLeftMm,
                  31.991667,
                  SafeFormat(LoadString(IDS_PRINT_PRODUCT_LINE), {Arg(kProgramVersion)}),
                  kTextLeftMm,
-                 124);
-    TextInCellMM(painter, 189, 21.408333, date, 126, 189, Qt::ElideRight, true);
-    TextInCellMM(
-        painter, 189, 25.994446, PageText(page, m_nPageCount), 126, 189, Qt::ElideRight, true);
+                 km::kLeftColumnRightMm);
     TextInCellMM(painter,
-                 189,
-                 31.991667,
-                 LoadString(IDS_PRINT_FILE) + ": " + m_pDocument->m_strFileName,
-                 126,
-                 189,
-                 Qt::ElideMiddle,
+                 km::kRightTextMm,
+                 21.408333,
+                 date,
+                 km::kRightColumnLeftMm,
+                 km::kRightTextMm,
+                 Qt::ElideRight,
                  true);
+    TextInCellMM(painter,
+                 km::kRightTextMm,
+                 25.994446,
+                 PageText(page, m_nPageCount),
+                 km::kRightColumnLeftMm,
+                 km::kRightTextMm,
+                 Qt::ElideRight,
+                 true);
+    // The file's label keeps the labels' size; the name takes the room the
+    // label leaves, cut short in its middle where it is longer.
+    const QString fileLabel = dialogtext::fromAnsi(LoadString(IDS_PRINT_FILE) + ": ");
+    const double fileRoom = (km::kRightTextMm - km::kRightColumnLeftMm) * perMm;
+    const QPoint fileAt = ToLogical(km::kRightTextMm, 31.991667);
+    const double nameLeft
+        = m_pDocument->m_strFileName.empty()
+              ? fileAt.x()
+              : value(fileAt,
+                      m_pDocument->m_strFileName,
+                      std::max(0.0, fileRoom - labelMetrics.horizontalAdvance(fileLabel)),
+                      Qt::ElideMiddle,
+                      true);
+    drawInCell(painter,
+               QPointF(nameLeft, fileAt.y()),
+               fileLabel,
+               fileRoom,
+               labelFont,
+               Qt::ElideRight,
+               true,
+               fileAt.y() + full.ascent());
 
     static const double kLines[][4] = {
         {30, 14, 195, 14},
@@ -339,7 +433,9 @@ std::vector<std::pair<int, std::string>> CKM4100TestProgramView::ProgramDataRows
 
     return {
         {IDS_PRINT_FAIL_MODE,
-         LoadString(option(4) == '0'   ? IDS_PRINT_OFF
+         // Not the Off of the other rows: the word of Program Options'
+         // choice, which needs a letter of its own for its access key.
+         LoadString(option(4) == '0'   ? IDS_PRINT_FAIL_MODE_0
                     : option(4) == '1' ? IDS_PRINT_FAIL_MODE_1
                                        : IDS_PRINT_FAIL_MODE_OTHER)},
         {IDS_PRINT_OPTION_0, onOff(0)},
@@ -468,26 +564,36 @@ void CKM4100TestProgramView::TextInCellMM(QPainter &painter,
 {
     if (text.empty())
         return;
-    const QPoint at = ToLogical(xMm, yMm);
     const double room = ToLogical(cellRightMm, yMm).x() - ToLogical(cellLeftMm, yMm).x();
-    QString shown = dialogtext::fromAnsi(text);
-    const QFont font = painter.font();
-    QFont fitted = font;
-    const int size = font.pixelSize();
-    const int smallest
-        = std::max(1, static_cast<int>(size * km4100testprogramview::kSmallestHeaderFont));
-    for (int px = size; px >= smallest; --px) {
-        fitted.setPixelSize(px);
-        if (QFontMetricsF(fitted, painter.device()).horizontalAdvance(shown) <= room)
-            break;
-    }
-    const QFontMetricsF metrics(fitted, painter.device());
-    shown = metrics.elidedText(shown, elide, room);
-    painter.setFont(fitted);
+    const QString shown = dialogtext::fromAnsi(text);
+    drawInCell(painter,
+               ToLogical(xMm, yMm),
+               shown,
+               room,
+               km4100testprogramview::fittedFont(painter.font(), painter.device(), {shown}, room),
+               elide,
+               right);
+}
+
+double CKM4100TestProgramView::drawInCell(QPainter &painter,
+                                          QPointF at,
+                                          const QString &text,
+                                          double room,
+                                          const QFont &font,
+                                          Qt::TextElideMode elide,
+                                          bool right,
+                                          double baseline)
+{
+    const QFontMetricsF metrics(font, painter.device());
+    const QString shown = metrics.elidedText(text, elide, room);
     const double x = right ? at.x() - metrics.horizontalAdvance(shown) : at.x();
-    // The smaller font keeps the line's top, as the full-size text has it.
-    painter.drawText(QPointF(x, at.y() + metrics.ascent()), shown);
+    const QFont before = painter.font();
     painter.setFont(font);
+    // Alone, a smaller font keeps the line's top, as the full-size text has it.
+    painter.drawText(QPointF(x, std::isnan(baseline) ? at.y() + metrics.ascent() : baseline),
+                     shown);
+    painter.setFont(before);
+    return x;
 }
 
 double CKM4100TestProgramView::NextTabStop(double x, double gap) const

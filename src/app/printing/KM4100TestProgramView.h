@@ -7,8 +7,10 @@
 #include <QDateTime>
 #include <QFont>
 #include <QPoint>
+#include <QPointF>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -144,6 +146,17 @@ protected:
 
 private:
     void drawSchematic(QPainter &painter, const SchematicPrintArea &area);
+    // `text` in `font` at a point (its top-right with `right`), cut short
+    // to `room` (logical units), on `baseline` where one is given; returns
+    // the left edge of what it drew.
+    double drawInCell(QPainter &painter,
+                      QPointF at,
+                      const QString &text,
+                      double room,
+                      const QFont &font,
+                      Qt::TextElideMode elide,
+                      bool right,
+                      double baseline = std::numeric_limits<double>::quiet_NaN());
 
     const CKM4100TestProgramDocument *m_pDocument = nullptr;
     std::string m_strPrintHeader;
