@@ -7,6 +7,7 @@
 #include "LanguagePack.h"
 #include "LinkFixture.h"
 #include "MessageService.h"
+#include "ProgramLayout.h"
 #include "ProgramPlace.h"
 #include "ProgramRead.h"
 #include "RS232.h"
@@ -1435,17 +1436,14 @@ TEST_F(FetchedAsItsFile, ASpoiltHeaderOrFlagIsDamage)
 {
     const CStringArray &stored = ProgramPlace::Program();
     sim.SetProgram(stored);
-    const std::vector<std::string> words = {"[Definition]",
-                                            "[Part]",
-                                            "[Fixture]",
-                                            "[Schematic]",
-                                            "[Header]",
-                                            "[Bins]",
-                                            "[Listing]",
-                                            "[Audit]",
-                                            "[Custom Text]",
-                                            "TRUE",
-                                            "[External Source]"};
+    // Every section's header the program holds, and the flag.
+    std::vector<std::string> words = {"TRUE"};
+    for (int section = 0; section <= int(CProgramLayout::Section::ExternalSource); ++section) {
+        const std::string header = CProgramLayout::HeaderOf(CProgramLayout::Section(section));
+        if (std::find(stored.begin(), stored.end(), header) != stored.end())
+            words.push_back(header);
+    }
+    ASSERT_EQ(words.size(), 11u);
     for (const std::string &word : words) {
         for (const int byte : {0, 1, int(word.size()) - 1}) {
             SCOPED_TRACE(word + " byte " + std::to_string(byte));
