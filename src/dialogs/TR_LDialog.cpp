@@ -348,7 +348,8 @@ void ratiodialog::PairBlock(
 {
     const int combos[] = {high, low};
     // The first pair's labels are those of every window's pair, with their
-    // shared keys; a further pair's read alike and take letters of their own.
+    // shared keys; a further pair's read and answer alike, and go without
+    // where the first pair holds the key.
     static constexpr int kTexts[] = {IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL};
     static constexpr int kFurtherTexts[] = {IDS_DLG_SECOND_HIGH, IDS_DLG_SECOND_LOW};
     rows.wideLabel(kTerminalGroup, row, 0, 2, heading, headingId)

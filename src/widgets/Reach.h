@@ -37,8 +37,10 @@ QString PlainText(const QString &text);
 // then the controls given ShareKey their pack's key or none; the others
 // take their pack's key where it is free, a letter of their own where it is
 // not (units last: a run of them may run out of letters). No radio or check
-// box takes the first letter of an entry shown with it, and a radio given
-// ChangesMode not that of any entry of the window (CKeyDealing).
+// box takes the first letter of an entry shown with it, a radio given
+// ChangesMode not that of any entry of the window, and what the window
+// keeps for its kind (KeepKeys) none but the controls it is kept for
+// (CKeyDealing).
 // Where two controls want one letter, the earlier wins: the widgets of
 // `order` first, in that order, then the others in Tab order. The keys are
 // dealt from the texts the pack gave the controls, whatever an earlier
