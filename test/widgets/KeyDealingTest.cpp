@@ -226,8 +226,9 @@ private slots:
     }
 
     // An entry's key never hangs on what else the window holds or keeps:
-    // the letters the entries answer, read from the windows once, are those
-    // they answer however the windows keep their other controls' keys.
+    // the keys of the entries alone (DealEntries), from which the letters
+    // the entries of a kind of window answer are worked out, are those the
+    // window deals them however it keeps its other controls' keys.
     void anEntrysKeyHangsOnNothingElse()
     {
         const std::vector<Control> controls{entry("&Level"),
@@ -237,14 +238,16 @@ private slots:
                                             unit("&mV"),
                                             ok(),
                                             cancel()};
-        const QString keys = keysOf(controls);
-        QCOMPARE(keys.left(2), QStringLiteral("lg"));
-        for (const CKeyDealing::Kept &kept :
-             {CKeyDealing::Kept{.entryLetters = "lgm", .commandKeys = {}},
-              CKeyDealing::Kept{.entryLetters = "lgami", .commandKeys = "a"}}) {
-            const QString kept_ = keysOf(controls, {}, kept);
-            QCOMPARE(kept_.left(2), keys.left(2));
+        const std::vector<qsizetype> alone = CKeyDealing::DealEntries(controls, {}, "a");
+        for (const QString &entryLetters :
+             {QString(), QStringLiteral("lgm"), QStringLiteral("lgmi")}) {
+            const std::vector<qsizetype> at = CKeyDealing::Deal(
+                controls, {}, {.entryLetters = entryLetters, .commandKeys = "a"});
+            for (size_t i = 0; i < controls.size(); ++i)
+                QCOMPARE(alone[i], controls[i].entry ? at[i] : -1);
         }
+        QCOMPARE(keysOf(controls, {}, {.entryLetters = "lgmi", .commandKeys = "a"}),
+                 QStringLiteral("lg-n-oc"));
     }
 
     // Keys unique in every state of a window whose controls outnumber the
