@@ -519,7 +519,8 @@ std::vector<qsizetype> CKeyDealing::DealEntries(const std::vector<Control> &cont
         }
     }
     const std::vector<qsizetype> firstAt
-        = Dealing(first, taken, {.entryLetters = {}, .commandKeys = commandKeys}).Deal();
+        = Dealing(first, taken, {.entryLetters = {}, .commandKeys = commandKeys, .ofKind = true})
+              .Deal();
     std::vector<qsizetype> at(controls.size(), -1);
     for (size_t k = 0; k < first.size(); ++k) {
         if (first[k].entry)
@@ -533,6 +534,8 @@ std::vector<qsizetype> CKeyDealing::Deal(const std::vector<Control> &controls,
                                          const Kept &kept)
 {
     using namespace keydealing;
+    if (!kept.ofKind)
+        return Dealing(controls, taken, kept).Deal();
     // The entries first, then the others around the keys they hold.
     std::vector<qsizetype> held = DealEntries(controls, taken, kept.commandKeys);
     for (size_t i = 0; i < controls.size(); ++i) {

@@ -24,12 +24,14 @@
 // show together (a limit mode's entries and another's) may answer one key;
 // the keys are unique in every state of the window.
 //
-// The entries' labels are dealt first, beside OK, Cancel and the shared
-// controls that an entry off its first letter leaves their keys to (the
-// commands, the offset, the limit modes), and keep what they are dealt:
-// what the other controls are and what the window keeps from them never
-// moves an entry's key, so that the letters the entries of a kind of window
-// answer can be read from the windows once and kept from the others.
+// In a window of a kind (Kept), the entries' labels are dealt first,
+// beside OK, Cancel and the shared controls that an entry off its first
+// letter leaves their keys to (the commands, the offset, the limit modes),
+// and keep what they are dealt: what the other controls are and what the
+// window keeps from them never moves an entry's key, so that the letters
+// the entries of the kind answer can be worked out from their windows'
+// controls alone (DealEntries) and kept from the others. A window on its
+// own deals all its controls at once.
 class CKeyDealing
 {
 public:
@@ -73,10 +75,12 @@ public:
     // keys of the commands many windows share: Measure, adding, removing),
     // so that a command's key means that command in every window, even
     // where the window has no such command.
+    // The entries' keys of such a window are dealt first (see above).
     struct Kept
     {
         QString entryLetters;
         QString commandKeys;
+        bool ofKind; // the window is one of such a kind
     };
 
     // The place of each control's key in its text as it shows (markers

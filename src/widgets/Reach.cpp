@@ -130,7 +130,8 @@ void assign(std::vector<KeyItem> &items,
     std::vector<CKeyDealing::Control> controls;
     // What the dealing is made of: dealt again with all of it as it was and
     // every text as it was dealt, it would give the same keys.
-    QString signature = taken + QChar(0x1c) + kept.entryLetters + QChar(0x1c) + kept.commandKeys;
+    QString signature = taken + QChar(0x1c) + kept.entryLetters + QChar(0x1c) + kept.commandKeys
+                        + QChar(0x1c) + QString::number(int(kept.ofKind));
     bool asDealt = true;
     for (KeyItem &item : items) {
         item.control.text = packTextOf(item);
@@ -604,7 +605,9 @@ void AssignAccessKeys(QWidget *window,
     assign(items,
            taken,
            window,
-           {.entryLetters = KeptEntryLetters(window), .commandKeys = KeptCommandKeys(window)});
+           {.entryLetters = KeptEntryLetters(window),
+            .commandKeys = KeptCommandKeys(window),
+            .ofKind = window->property(kKeptEntryLetters).isValid()});
     guardGreyedKeys();
     meetAssistiveTools(window);
 }

@@ -88,7 +88,9 @@ bool IsSilent(const QWidget *control);
 // `entryLetters` (the letters their entries answer or begin with), and only
 // the control given ShareKey whose pack's key it is a letter of
 // `commandKeys` (the keys of the commands they share: Measure, adding,
-// removing), even where `window` has no such command (CKeyDealing::Kept).
+// removing), even where `window` has no such command; and its entries are
+// dealt their keys first, so that what it keeps moves none of theirs
+// (CKeyDealing::Kept).
 void KeepKeys(QWidget *window, const QString &entryLetters, const QString &commandKeys);
 QString KeptEntryLetters(const QWidget *window);
 QString KeptCommandKeys(const QWidget *window);

@@ -221,7 +221,9 @@ private slots:
         QFETCH(QString, entryLetters);
         QFETCH(QString, commandKeys);
         QFETCH(QString, keys);
-        QCOMPARE(keysOf(controls, {}, {.entryLetters = entryLetters, .commandKeys = commandKeys}),
+        QCOMPARE(keysOf(controls,
+                        {},
+                        {.entryLetters = entryLetters, .commandKeys = commandKeys, .ofKind = true}),
                  keys);
     }
 
@@ -242,11 +244,11 @@ private slots:
         for (const QString &entryLetters :
              {QString(), QStringLiteral("lgm"), QStringLiteral("lgmi")}) {
             const std::vector<qsizetype> at = CKeyDealing::Deal(
-                controls, {}, {.entryLetters = entryLetters, .commandKeys = "a"});
+                controls, {}, {.entryLetters = entryLetters, .commandKeys = "a", .ofKind = true});
             for (size_t i = 0; i < controls.size(); ++i)
                 QCOMPARE(alone[i], controls[i].entry ? at[i] : -1);
         }
-        QCOMPARE(keysOf(controls, {}, {.entryLetters = "lgmi", .commandKeys = "a"}),
+        QCOMPARE(keysOf(controls, {}, {.entryLetters = "lgmi", .commandKeys = "a", .ofKind = true}),
                  QStringLiteral("lg-n-oc"));
     }
 
