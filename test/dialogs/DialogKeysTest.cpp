@@ -923,6 +923,36 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 60).join('\n')));
     }
 
+    // Once a fault: in Italian, Alt+Z put the cursor in ILOS's load
+    // resistance and ticked Hz in ANGL, where 100 typed in kHz was then
+    // stored as 100 Hz without a word. The key of ILOS's entry leaves ANGL's
+    // frequency as it was typed.
+    void theLoadResistancesKeyLeavesTheFrequencysUnit()
+    {
+        using T = CTesselCommonDialog;
+        QChar key;
+        {
+            DialogHarness ilos;
+            QVERIFY(ilos.UseLanguage("Italian"));
+            QVERIFY(ilos.Open("ILOS"));
+            for (const QLabel *label : ilos.dialog->findChildren<QLabel *>()) {
+                if (reach::PlainText(label->text()).trimmed()
+                    == dialogkeystest::plain(IDS_SIGNAL_SECOND_RESISTANCE).trimmed())
+                    key = reach::AccessKey(label->text());
+            }
+        }
+        QVERIFY(dialogkeystest::isTypeable(key));
+        DialogHarness h;
+        QVERIFY(h.UseLanguage("Italian"));
+        QVERIFY(h.Open("ANGL"));
+        h.Type(T::kFrequencyEdit, "100");
+        h.Click(T::kFrequencyKilohertz);
+        h.Control<QLineEdit>(T::kFrequencyEdit)->setFocus();
+        QTest::keyClick(h.dialog.get(), dialogkeystest::keyOf(key), Qt::AltModifier);
+        QVERIFY(h.IsChecked(T::kFrequencyKilohertz));
+        QCOMPARE(h.Text(T::kFrequencyEdit), QStringLiteral("100"));
+    }
+
     // The rules across the windows of a language hold each planted fault to
     // account, and windows without one pass: a silent radio on the letter
     // an entry of another window answers, a run marked as showing whose
