@@ -695,6 +695,11 @@ private:
 // radios that change a mode or not. And a run of three, unmarked, whose
 // third alone shows the entry.
 enum : int { kFirst = 10, kSecond, kEntryLabel, kEntry, kOther, kThird };
+// OK and Cancel under the rows of the small windows.
+constexpr ControlSpec kOkCancel[] = {
+    {.id = 1, .kind = ControlKind::Button, .textId = IDS_BUTTON_OK, .row = 3},
+    {.id = 2, .kind = ControlKind::Button, .textId = IDS_BUTTON_CANCEL, .row = 3, .column = 1},
+};
 constexpr ControlSpec kUnmarked[] = {
     {.id = kFirst, .kind = ControlKind::Radio, .textId = IDS_DLG_MODE_LOWER, .runLength = 2},
     {.id = kSecond,
@@ -705,8 +710,8 @@ constexpr ControlSpec kUnmarked[] = {
     {.id = kEntryLabel, .kind = ControlKind::Label, .textId = IDS_DLG_UPPER_LIMIT, .row = 1},
     {.id = kEntry, .kind = ControlKind::Edit, .row = 1, .column = 1},
     {.id = kOther, .kind = ControlKind::Edit, .row = 2, .column = 1},
-    {.id = 1, .kind = ControlKind::Button, .textId = IDS_BUTTON_OK, .row = 3},
-    {.id = 2, .kind = ControlKind::Button, .textId = IDS_BUTTON_CANCEL, .row = 3, .column = 1},
+    kOkCancel[0],
+    kOkCancel[1],
 };
 constexpr ControlSpec kMarked[] = {
     {.id = kFirst,
@@ -796,10 +801,6 @@ bool toggleByAssistiveTool(QAbstractButton *radio)
 // that takes its F, so that it answers another key; a button that a test
 // names a command (its text the label Level's) beside an entry on L.
 enum : int { kPlantLabel = 20, kPlantEdit, kPlantRadio, kPlantRadio2, kPlantLabel2, kPlantEdit2 };
-constexpr ControlSpec kOkCancel[] = {
-    {.id = 1, .kind = ControlKind::Button, .textId = IDS_BUTTON_OK, .row = 3},
-    {.id = 2, .kind = ControlKind::Button, .textId = IDS_BUTTON_CANCEL, .row = 3, .column = 1},
-};
 constexpr ControlSpec kFrequencyEntry[] = {
     {.id = kPlantLabel, .kind = ControlKind::Label, .textId = IDS_DLG_FREQUENCY},
     {.id = kPlantEdit, .kind = ControlKind::Edit, .column = 1},
