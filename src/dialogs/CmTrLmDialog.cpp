@@ -5,7 +5,6 @@
 #include "LimitBlock.h"
 #include "MessageService.h"
 #include "RangeCheck.h"
-#include "Reach.h"
 #include "StringIds.h"
 
 #include <QAbstractButton>
@@ -92,21 +91,6 @@ CCmTrLmDialog::CCmTrLmDialog(DialogTemplate table,
             });
         }
     };
-    // The entries of the modes never shown together may answer one key.
-    quint32 lower = 0, upper = 0, nominal = 0;
-    for (int mode = 0; mode < CLimitModes::kModeCount; ++mode) {
-        lower |= CLimitModes::ShowsLower(mode) ? 1u << mode : 0;
-        upper |= CLimitModes::ShowsUpper(mode) ? 1u << mode : 0;
-        nominal |= CLimitModes::ShowsNominal(mode) ? 1u << mode : 0;
-    }
-    for (const auto &[controls, modes] : {std::pair(m_layout.lowerControls, lower),
-                                          std::pair(m_layout.upperControls, upper),
-                                          std::pair(m_layout.nominalControls, nominal)}) {
-        for (int id : controls) {
-            if (QWidget *control = findControlWidget(id))
-                reach::ShownOnlyIn(control, QStringLiteral("limit mode"), modes);
-        }
-    }
     watch(kLowerEdit, &CCmTrLmDialog::OnChangeLowerUpper);
     watch(kUpperEdit, &CCmTrLmDialog::OnChangeLowerUpper);
     watch(kNominalEdit, &CCmTrLmDialog::OnChangeNominal);

@@ -34,6 +34,9 @@ public:
     static constexpr int kModeDeviation = 1438;
     // The highest percentage tolerance of mode P.
     static constexpr float kMaxTolerance = range::kMaxTolerance;
+    // The choice of the limit mode, as the template names the states its
+    // controls show in (DialogTemplate.h, `shownChoice`: bit m for mode m).
+    static constexpr char kLimitModeChoice[] = "limit mode";
 
     // What the limits are checked against: a tester-range pair, its range
     // message and the message of a lower limit above the upper; pair -1:

@@ -65,7 +65,8 @@ DialogTemplate templateOf(const LeakageDialogType &type)
                   .textId = IDS_DLG_USE_SECOND_PAIR,
                   .group = second,
                   .row = row++,
-                  .columnSpan = 2});
+                  .columnSpan = 2,
+                  .showsOnTick = true});
         rows.entry(second,
                    row,
                    D::kSecondHighLabel,

@@ -5,7 +5,6 @@
 #include "Document.h"
 #include "MessageService.h"
 #include "RangeCheck.h"
-#include "Reach.h"
 #include "SignalTrial.h"
 #include "StringIds.h"
 #include "TurnsRatioTestObject.h"
@@ -119,13 +118,6 @@ CTR_LDialog::CTR_LDialog(DialogTemplate table,
     };
     onClick(kTypeRatio, [this] { SetLimitType(ratiolimits::kRatio); });
     onClick(kTypeTurns, [this] { SetLimitType(ratiolimits::kTurns); });
-    // The entries of the two limit types never show together.
-    for (const auto &[controls, type] :
-         {std::pair(std::span<const int>(tr_ldialog::kRatioControls), ratiolimits::kRatio),
-          std::pair(std::span<const int>(tr_ldialog::kTurnsControls), ratiolimits::kTurns)}) {
-        for (int id : controls)
-            reach::ShownOnlyIn(controlWidget(id), QStringLiteral("limit type"), 1u << type);
-    }
 }
 
 CTR_LDialog::Ranges CTR_LDialog::LoadTesterRanges() const
@@ -345,6 +337,9 @@ TemplateRows ratiodialog::CommonRows()
         .label(g, 5, 4, IDS_DLG_TURNS_UNIT, tr_ldialog::kTurnsUnit)
         .offset(g, 6)
         .buttons(2, 1);
+    // The entries of the two limit types never show together.
+    rows.shownOnlyIn(tr_ldialog::kRatioControls, "limit type", 1u << ratiolimits::kRatio)
+        .shownOnlyIn(tr_ldialog::kTurnsControls, "limit type", 1u << ratiolimits::kTurns);
     return rows;
 }
 
@@ -353,7 +348,8 @@ void ratiodialog::PairBlock(
 {
     const int combos[] = {high, low};
     // The first pair's labels are those of every window's pair, with their
-    // shared keys; a further pair's read alike and take letters of their own.
+    // shared keys; a further pair's read and answer alike, and go without
+    // where the first pair holds the key.
     static constexpr int kTexts[] = {IDS_DLG_HIGH_TERMINAL, IDS_DLG_LOW_TERMINAL};
     static constexpr int kFurtherTexts[] = {IDS_DLG_SECOND_HIGH, IDS_DLG_SECOND_LOW};
     rows.wideLabel(kTerminalGroup, row, 0, 2, heading, headingId)

@@ -134,11 +134,11 @@ TemplateRows &TemplateRows::radios(
 }
 
 TemplateRows &TemplateRows::modeRadios(
-    int group, int row, int column, std::span<const RadioSpec> run, int columnSpan)
+    int group, int row, int column, std::span<const RadioSpec> run, int columnSpan, Tick tick)
 {
     const size_t first = m_rows.size();
     radios(group, row, column, run, columnSpan);
-    markModes(first);
+    markModes(first, tick);
     return *this;
 }
 
@@ -149,10 +149,12 @@ bool TemplateRows::holdsText(int textId) const
     });
 }
 
-void TemplateRows::markModes(size_t first)
+void TemplateRows::markModes(size_t first, Tick tick)
 {
-    for (size_t i = first; i < m_rows.size(); ++i)
+    for (size_t i = first; i < m_rows.size(); ++i) {
         m_rows[i].changesMode = true;
+        m_rows[i].showsOnTick = tick == Tick::Shows;
+    }
 }
 
 TemplateRows &TemplateRows::signal(
@@ -267,9 +269,40 @@ TemplateRows &TemplateRows::modes(int group, int row, std::span<const ModeSpec> 
              .runLength = i == 0 ? int(run.size()) : 0,
              .value = run[i].mode,
              .columnSpan = columnSpan,
-             .changesMode = true});
+             .changesMode = true,
+             .showsOnTick = true});
     }
     return *this;
+}
+
+TemplateRows &TemplateRows::shownOnlyIn(std::span<const int> ids,
+                                        const char *choice,
+                                        unsigned states)
+{
+    for (const int id : ids) {
+        if (id == 0)
+            continue;
+        const auto it = std::find_if(
+            m_rows.begin(), m_rows.end(), [id](const ControlSpec &row) { return row.id == id; });
+        if (it == m_rows.end())
+            throw std::logic_error("no row of the template has the id " + std::to_string(id));
+        it->shownChoice = choice;
+        it->shownIn = states;
+    }
+    return *this;
+}
+
+void TemplateRows::shownInModes(const BlockControls &controls)
+{
+    unsigned lower = 0, upper = 0, nominal = 0;
+    for (int mode = 0; mode < CLimitModes::kModeCount; ++mode) {
+        lower |= CLimitModes::ShowsLower(mode) ? 1u << mode : 0;
+        upper |= CLimitModes::ShowsUpper(mode) ? 1u << mode : 0;
+        nominal |= CLimitModes::ShowsNominal(mode) ? 1u << mode : 0;
+    }
+    shownOnlyIn(controls.Lower(), CCmTrLmDialog::kLimitModeChoice, lower);
+    shownOnlyIn(controls.Upper(), CCmTrLmDialog::kLimitModeChoice, upper);
+    shownOnlyIn(controls.Nominal(), CCmTrLmDialog::kLimitModeChoice, nominal);
 }
 
 int TemplateRows::limitEntries(int group, int row, const LimitBlock &block)
@@ -296,6 +329,7 @@ int TemplateRows::limitEntries(int group, int row, const LimitBlock &block)
             .label(group, row + 1, 2, IDS_DLG_PERCENT, block.plusPercent);
         row += 2;
     }
+    shownInModes(ControlsOf(block));
     return row;
 }
 
@@ -306,7 +340,8 @@ TemplateRows &TemplateRows::offset(int group, int row, int unitText, int unitId)
          .kind = K::Check,
          .textId = IDS_DLG_USER_OFFSET,
          .group = group,
-         .row = row});
+         .row = row,
+         .showsOnTick = true});
     add({.id = D::kOffsetEdit, .kind = K::Edit, .group = group, .row = row, .column = 1});
     if (unitText)
         label(group, row, 2, unitText, unitId);
@@ -386,6 +421,7 @@ int TemplateRows::labelledLimitEntries(int group, int row, const LabelledLimits 
                    {ids.plusLabel, IDS_DLG_PLUS, D::kPlusEdit, ids.plusUnit}};
     for (const auto &e : entries)
         entryWithUnit(group, row++, e.label, e.text, e.edit, unitText, e.unit);
+    shownInModes(ControlsOf(ids));
     return row;
 }
 

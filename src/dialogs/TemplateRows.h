@@ -105,12 +105,21 @@ public:
     // A run of radios from `column`, standing for 0, 1, 2, ...
     TemplateRows &radios(
         int group, int row, int column, std::span<const RadioSpec> run, int columnSpan = 1);
+    // What the tick of a radio that changes a mode does to the window: it
+    // shows or hides controls or names them anew (a drive, a limit type),
+    // or it only changes what an entry means, with no sign (a measuring
+    // type), a silent tick (DialogTemplate.h, `showsOnTick`).
+    enum class Tick { Shows, Silent };
     // The same for radios whose tick changes what the window shows or what
     // its entries mean (a drive, a measuring type, a limit type): each row
     // marked `changesMode`, so that no access key of theirs takes the letter
-    // an entry begins with.
-    TemplateRows &modeRadios(
-        int group, int row, int column, std::span<const RadioSpec> run, int columnSpan = 1);
+    // an entry begins with, and `showsOnTick` where `tick` says so.
+    TemplateRows &modeRadios(int group,
+                             int row,
+                             int column,
+                             std::span<const RadioSpec> run,
+                             int columnSpan = 1,
+                             Tick tick = Tick::Shows);
     // A plain label at (row, column).
     TemplateRows &label(int group, int row, int column, int textId, int id = 0);
     // The level with its unit radios, the frequency on Hz, kHz, MHz, in
@@ -132,8 +141,9 @@ public:
     // OK, Cancel and, when `measure`, Measure in column `column` from `row`.
     TemplateRows &buttons(int row, int column, bool measure = true);
 
-    // The user offset: its check box and edit in `row`, with a unit
-    // label (`unitText`, id `unitId`; 0: one of our own) when there is one.
+    // The user offset: its check box (whose tick greys or frees the edit)
+    // and edit in `row`, with a unit label (`unitText`, id `unitId`; 0: one
+    // of our own) when there is one.
     TemplateRows &offset(int group, int row, int unitText = 0, int unitId = 0);
     // A label in column 0 and a terminal pair's two combos right of it.
     TemplateRows &pairRow(int group, int row, int textId, int first, int second);
@@ -146,6 +156,11 @@ public:
     // std::logic_error when no label says `from`.
     TemplateRows &retext(int from, int to);
 
+    // The rows written so far of the controls `ids` show only in `states`
+    // of the window's choice `choice` (DialogTemplate.h, `shownChoice`).
+    // Throws std::logic_error for an id no row has.
+    TemplateRows &shownOnlyIn(std::span<const int> ids, const char *choice, unsigned states);
+
     std::vector<ControlSpec> take() { return std::move(m_rows); }
     // Whether a row written so far shows the text `textId`.
     bool holdsText(int textId) const;
@@ -153,16 +168,18 @@ public:
     // The logo over `columnSpan` columns, for tables begun without one.
     TemplateRows &logo(int columnSpan = 1);
     // A run of mode radios whose first spans `firstSpan` columns from
-    // `column`, the others one column each right of it.
+    // `column`, the others one column each right of it; each tick shows.
     TemplateRows &modeRadiosWideFirst(
         int group, int row, int column, std::span<const RadioSpec> run, int firstSpan);
     // The limit-mode radios of `run` in row `row` from column 0, each
-    // `columnSpan` wide, standing for their modes; marked `changesMode`.
+    // `columnSpan` wide, standing for their modes; marked `changesMode` and
+    // `showsOnTick`.
     TemplateRows &modes(int group, int row, std::span<const ModeSpec> run, int columnSpan = 2);
     // The entries of a limit block from `row` on, without mode radios and
     // offset: lower and upper with their unit radios, nominal when it has
     // a label, minus and plus with their percent
-    // labels when the block has tolerances. Returns the row after the last.
+    // labels when the block has tolerances; each shown in the limit modes
+    // that show it. Returns the row after the last.
     int limitEntries(int group, int row, const LimitBlock &block);
     // A label over `columnSpan` columns (a note across a frame); id 0: one
     // of our own.
@@ -196,7 +213,8 @@ public:
         int lowerUnit, upperUnit, minusUnit, plusUnit, nominalUnit;
     };
     // Lower, upper, nominal, minus and plus from `row`, each with
-    // `unitText` beside it. Returns the row after the last.
+    // `unitText` beside it and shown in the limit modes that show it.
+    // Returns the row after the last.
     int labelledLimitEntries(int group, int row, const LabelledLimits &ids, int unitText);
 
     // The controls a limit block shows and hides with each of its entries,
@@ -308,8 +326,11 @@ public:
 
 private:
     int nextId() { return m_nextId++; }
-    // Marks the rows from `first` on as radios that change a mode.
-    void markModes(size_t first);
+    // Marks the controls of a limit block with the limit modes each shows in.
+    void shownInModes(const BlockControls &controls);
+    // Marks the rows from `first` on as radios that change a mode, and
+    // whose tick shows where `tick` says so.
+    void markModes(size_t first, Tick tick);
     std::vector<ControlSpec> m_rows;
     int m_nextId = 30001;
 };

@@ -28,94 +28,66 @@
 #include <QShowEvent>
 
 #include <algorithm>
-#include <set>
+
 #include <span>
 
 namespace testdialog {
-// The controls that stand in several windows: a user learns the key of
-// each once (Alt+A for Measure), and it never does another thing in the
-// next window.
-constexpr int kSharedKeys[] = {IDS_DLG_MEASURE,
-                               IDS_TLB_ADD,
-                               IDS_TLB_REMOVE,
-                               IDS_TLB_LOW_ADD,
-                               IDS_TLB_LOW_REMOVE,
-                               IDS_DLG_ADD,
-                               IDS_DLG_REMOVE,
-                               IDS_DLG_USER_OFFSET,
-                               IDS_DLG_SPEED_SHORT,
-                               IDS_DLG_SPEED_MEDIUM,
-                               IDS_DLG_SPEED_LONG,
-                               IDS_DLG_HIGH_TERMINAL,
-                               IDS_DLG_LOW_TERMINAL,
-                               IDS_TLB_HIGH,
-                               IDS_TLB_LOW,
-                               IDS_DLG_MODE_PERCENT,
-                               IDS_DLG_MODE_LOWER_UPPER,
-                               IDS_DLG_MODE_LOWER,
-                               IDS_DLG_MODE_UPPER,
-                               IDS_DLG_MODE_DEVIATION,
-                               IDS_DLG_POLARITY_IN_PHASE,
-                               IDS_DLG_POLARITY_INVERTED,
-                               IDS_DLG_POLARITY_NOT_CHECKED,
-                               IDS_DLG_MEASURE_TYPE_A,
-                               IDS_DLG_MEASURE_TYPE_D,
-                               IDS_DLG_MEASURE_TYPE_R,
-                               IDS_MAG_TYPE_M,
-                               IDS_LVOC_TYPE_A,
-                               IDS_LVOC_TYPE_D,
-                               IDS_DLG_DRIVE_CURRENT,
-                               IDS_DLG_DRIVE_VOLTAGE,
-                               IDS_DLG_LIMIT_TYPE_RATIO,
-                               IDS_DLG_LIMIT_TYPE_TURNS};
+// The controls that stand in several windows besides the commands
+// (CWindowKeys::Commands): a user learns the key of each once, and it never
+// does another thing in the next window.
+constexpr int kSharedControls[] = {IDS_DLG_USER_OFFSET,
+                                   IDS_DLG_SPEED_SHORT,
+                                   IDS_DLG_SPEED_MEDIUM,
+                                   IDS_DLG_SPEED_LONG,
+                                   IDS_DLG_HIGH_TERMINAL,
+                                   IDS_DLG_LOW_TERMINAL,
+                                   IDS_TLB_HIGH,
+                                   IDS_TLB_LOW,
+                                   IDS_DLG_MODE_PERCENT,
+                                   IDS_DLG_MODE_LOWER_UPPER,
+                                   IDS_DLG_MODE_LOWER,
+                                   IDS_DLG_MODE_UPPER,
+                                   IDS_DLG_MODE_DEVIATION,
+                                   IDS_DLG_POLARITY_IN_PHASE,
+                                   IDS_DLG_POLARITY_INVERTED,
+                                   IDS_DLG_POLARITY_NOT_CHECKED,
+                                   IDS_DLG_MEASURE_TYPE_A,
+                                   IDS_DLG_MEASURE_TYPE_D,
+                                   IDS_DLG_MEASURE_TYPE_R,
+                                   IDS_MAG_TYPE_M,
+                                   IDS_LVOC_TYPE_A,
+                                   IDS_LVOC_TYPE_D,
+                                   IDS_DLG_DRIVE_CURRENT,
+                                   IDS_DLG_DRIVE_VOLTAGE,
+                                   IDS_DLG_LIMIT_TYPE_RATIO,
+                                   IDS_DLG_LIMIT_TYPE_TURNS};
 
-constexpr int kNominalAndTolerances[] = {IDS_DLG_NOMINAL, IDS_DLG_MINUS, IDS_DLG_PLUS};
-
-bool among(std::span<const int> ids, int id)
-{
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-int textOf(DialogTemplate table, int id)
-{
-    for (const ControlSpec &row : table) {
-        if (row.id == id)
-            return row.textId;
-    }
-    return 0;
-}
 } // namespace testdialog
 
 std::span<const int> CTestDialog::SharedKeyTexts()
 {
-    return testdialog::kSharedKeys;
+    static const std::vector<int> texts = [] {
+        std::vector<int> ids(CWindowKeys::Commands().begin(), CWindowKeys::Commands().end());
+        ids.insert(ids.end(),
+                   std::begin(testdialog::kSharedControls),
+                   std::end(testdialog::kSharedControls));
+        return ids;
+    }();
+    return texts;
 }
 
 CTestDialog::CTestDialog(DialogTemplate table, int titleId, QWidget *parent)
     : CTemplateDialog(table, titleId, parent)
 {
-    // What a user learns in one parameter window holds in the next: no unit
-    // takes a letter an entry of any of them answers, no control but those
-    // they share or an entry the key of a command they share, and an
-    // entry's label that stands in several of them answers one key in all.
+    // What a user learns in one parameter window holds in the next: no
+    // silent radio or check box and no command takes a letter an entry of
+    // any of them answers, no control but a command its key, and a control
+    // that stands in several of them answers one key in all (Alt+N, Alt+M
+    // and Alt+P the nominal and its tolerances wherever they show).
     reach::KeepKeys(this, CWindowKeys::EntryLetters(), CWindowKeys::CommandKeys());
-    const std::set<QString> standing = CWindowKeys::SharedEntryLabels();
-    for (const auto &[label, entry] : Buddies(table)) {
-        if (standing.count(reach::PlainText(text(testdialog::textOf(table, label))).trimmed()))
-            reach::ShareKey(controlWidget(label));
-    }
-    // Alt+N, Alt+M and Alt+P are the nominal and its tolerances wherever
-    // they show: their labels take their first letters before any other
-    // entry's.
-    std::vector<int> limits;
-    for (const ControlSpec &row : table) {
-        if (testdialog::among(SharedKeyTexts(), row.textId))
-            reach::ShareKey(controlWidget(row.id));
-        if (row.kind == ControlKind::Label
-            && testdialog::among(testdialog::kNominalAndTolerances, row.textId))
-            limits.push_back(row.id);
-    }
-    dealKeysFirst(limits);
+    for (const int id : CWindowKeys::SharedRows(table))
+        reach::ShareKey(controlWidget(id));
+    dealKeysFirst(CWindowKeys::FirstRows(table));
     // Some dialogs measure nothing.
     if (auto *measure = findControl<QAbstractButton>(kMeasure)) {
         connect(measure, &QAbstractButton::clicked, this, [this] {

@@ -1308,7 +1308,7 @@ inline constexpr int IDS_SERVER_ANSWER_DAMAGED = 89522;
 inline constexpr int IDS_MODEL_ANSWER_DAMAGED = 89523;
 
 // The low row's buttons of the terminal lists: worded as the high row's,
-// with an access key of their own, the same in every window.
+// commands of their own, each on one access key in every window or none.
 inline constexpr int IDS_TLB_LOW_ADD = 89650;
 inline constexpr int IDS_TLB_LOW_REMOVE = 89651;
 

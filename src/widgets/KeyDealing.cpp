@@ -19,8 +19,9 @@ using Tier = CKeyDealing::Tier;
 // key; a radio without one; any other control off its pack's key; a unit
 // without a key; and last, how far down its letters a key lies. Forbidden:
 // a shared control off its pack's key, the first letter of an entry shown
-// beside it for any control but an entry that begins alike, and a letter
-// the window keeps for its kind (Kept).
+// beside it for any control but an entry that begins alike, a letter the
+// window keeps for its kind (Kept) and the key of an entry dealt before
+// (see Deal) shown with it.
 constexpr long long kForbidden = 100'000'000'000'000'000LL;
 constexpr long long kEntryMoved = 10'000'000'000'000LL;
 constexpr long long kEntryOrder = 10'000'000'000LL;
@@ -37,6 +38,8 @@ constexpr long long kUnitWithoutKey = 1'000;
 constexpr long long kSometimes = 20;
 // The dealings of the states again, at most, until no key moves.
 constexpr int kRounds = 4;
+// A control dealt in this dealing, not held at a key dealt before.
+constexpr qsizetype kDealt = -2;
 
 bool typeable(QChar c)
 {
@@ -54,30 +57,33 @@ QString keyLetters()
     return letters;
 }
 
-// The cheapest assignment of rows to columns of `cost` (rows <= columns,
-// every row with a column it may take at less than kForbidden): the column
-// of each row. Kuhn and Munkres' method with potentials.
-std::vector<size_t> cheapestAssignment(const std::vector<std::vector<long long>> &cost)
+// The cheapest assignment of rows to columns of `cost` (`rows` rows of
+// `columns` cells one after the other, rows <= columns, every row with a
+// column it may take at less than kForbidden): the column of each row. Kuhn
+// and Munkres' method with potentials.
+std::vector<size_t> cheapestAssignment(const std::vector<long long> &cost,
+                                       size_t rows,
+                                       size_t columns)
 {
-    const size_t rows = cost.size();
-    const size_t columns = rows ? cost.front().size() : 0;
     // 1-based, column 0 the row being placed.
     std::vector<long long> u(rows + 1), v(columns + 1);
     std::vector<size_t> rowOf(columns + 1), way(columns + 1);
+    std::vector<long long> least(columns + 1);
+    std::vector<char> used(columns + 1);
     for (size_t row = 1; row <= rows; ++row) {
         rowOf[0] = row;
         size_t column = 0;
-        std::vector<long long> least(columns + 1, std::numeric_limits<long long>::max());
-        std::vector<bool> used(columns + 1, false);
+        std::fill(least.begin(), least.end(), std::numeric_limits<long long>::max());
+        std::fill(used.begin(), used.end(), 0);
         do {
-            used[column] = true;
+            used[column] = 1;
             const size_t r = rowOf[column];
             long long delta = std::numeric_limits<long long>::max();
             size_t next = 0;
             for (size_t c = 1; c <= columns; ++c) {
                 if (used[c])
                     continue;
-                const long long reduced = cost[r - 1][c - 1] - u[r] - v[c];
+                const long long reduced = cost[(r - 1) * columns + c - 1] - u[r] - v[c];
                 if (reduced < least[c]) {
                     least[c] = reduced;
                     way[c] = column;
@@ -191,9 +197,13 @@ std::vector<std::vector<size_t>> statesOf(const std::vector<CKeyDealing::Control
 class Dealing
 {
 public:
+    // `held`: for each control, where its key lies in its shown text (-1
+    // for none) where an earlier dealing gave it one to keep, kDealt where
+    // this one deals it; empty: every control is dealt.
     Dealing(const std::vector<CKeyDealing::Control> &controls,
             const QString &taken,
-            const CKeyDealing::Kept &kept)
+            const CKeyDealing::Kept &kept,
+            const std::vector<qsizetype> &held = {})
         : m_controls(controls)
         , m_letters(keyLetters())
         , m_blocked(taken)
@@ -243,9 +253,32 @@ public:
                 m_tier[i] = Tier::Control;
             }
         }
+        // The keys held from an earlier dealing: each control's own, and
+        // the letters each other control shown with them may not take.
+        m_heldBeside.resize(n);
+        for (size_t i = 0; i < n && !held.empty(); ++i) {
+            if (held[i] == kDealt || m_fixed[i] >= 0)
+                continue;
+            m_fixed[i] = held[i];
+            if (held[i] < 0 || held[i] >= m_plains[i].size())
+                continue;
+            for (size_t j = 0; j < n; ++j) {
+                if (j != i && CKeyDealing::ShowTogether(controls[i].shownIn, controls[j].shownIn))
+                    m_heldBeside[j] += m_plains[i][held[i]].toLower();
+            }
+        }
         for (size_t i = 0; i < n; ++i) {
-            if (m_fixed[i] < 0 && !m_plains[i].isEmpty())
+            if (m_fixed[i] < 0 && (held.empty() || held[i] == kDealt) && !m_plains[i].isEmpty())
                 m_dealt.push_back(i);
+        }
+        // What each control weighs on each of its letters and without a
+        // key, the same in every round of the dealing.
+        m_weights.resize(n);
+        m_withoutKey.resize(n);
+        for (const size_t i : m_dealt) {
+            for (size_t rank = 0; rank < m_choices[i].size(); ++rank)
+                m_weights[i].push_back(weight(i, rank));
+            m_withoutKey[i] = withoutKey(i);
         }
     }
 
@@ -284,13 +317,15 @@ private:
     }
 
     // Whether letter c is kept from control i for the windows of its kind:
-    // an entry's letter from a unit, a shared command's from any other
-    // control that presses or ticks.
+    // an entry's letter from a silent radio or check box and from a push
+    // button, a shared command's key from every control but that command.
     bool keptFrom(size_t i, QChar c) const
     {
-        if (m_tier[i] == Tier::Unit && m_kept.fromUnits.contains(c))
+        const CKeyDealing::Control &control = m_controls[i];
+        if (m_kept.commandKeys.contains(c) && !(control.shared && c == m_pack[i]))
             return true;
-        return !m_controls[i].shared && !m_controls[i].entry && m_kept.forShared.contains(c);
+        const bool presses = control.tier == Tier::Control && !control.ticks;
+        return m_kept.entryLetters.contains(c) && (control.silent || presses);
     }
 
     // What an entry's label off its first letter weighs; an earlier one more.
@@ -310,8 +345,9 @@ private:
         // presses it.
         const bool entrysLetter
             = m_initialsBeside[i].contains(c) && !(wantsInitial(i) && c == m_initial[i]);
-        if (m_blocked.contains(c) || m_tier[i] == Tier::Title || (control.shared && c != pack)
-            || (control.mode && m_initials.contains(c)) || entrysLetter || keptFrom(i, c))
+        if (m_blocked.contains(c) || m_heldBeside[i].contains(c) || m_tier[i] == Tier::Title
+            || (control.shared && c != pack) || (control.mode && m_initials.contains(c))
+            || entrysLetter || keptFrom(i, c))
             return kForbidden;
         long long weight = (long long)rank;
         if (wantsInitial(i)) {
@@ -343,19 +379,19 @@ private:
         }
     }
 
-    // What a dealing costs in all.
+    // What a dealing costs in all (of the controls it deals).
     long long total(const std::vector<qsizetype> &at) const
     {
         long long sum = 0;
         for (const size_t i : m_dealt) {
             if (at[i] < 0) {
-                sum += withoutKey(i);
+                sum += m_withoutKey[i];
                 continue;
             }
             const QChar c = m_plains[i][at[i]].toLower();
             for (size_t rank = 0; rank < m_choices[i].size(); ++rank) {
                 if (m_choices[i][rank].first == c)
-                    sum += weight(i, rank);
+                    sum += m_weights[i][rank];
             }
         }
         return sum;
@@ -371,20 +407,20 @@ private:
               long long sometimes) const
     {
         const size_t letters = size_t(m_letters.size());
-        std::vector<std::vector<long long>> cost(
-            rows.size(), std::vector<long long>(letters + rows.size(), kForbidden));
+        const size_t columns = letters + rows.size();
+        std::vector<long long> cost(rows.size() * columns, kForbidden);
         for (size_t row = 0; row < rows.size(); ++row) {
             const size_t i = rows[row];
             const QString others = othersOf(i);
             for (size_t rank = 0; rank < m_choices[i].size(); ++rank) {
                 const QChar c = m_choices[i][rank].first;
                 if (!others.contains(c))
-                    cost[row][size_t(m_letters.indexOf(c))] = weight(i, rank);
+                    cost[row * columns + size_t(m_letters.indexOf(c))] = m_weights[i][rank];
             }
-            cost[row][letters + row]
-                = m_controls[i].shownIn.empty() ? withoutKey(i) : withoutKey(i) / sometimes;
+            cost[row * columns + letters + row]
+                = m_controls[i].shownIn.empty() ? m_withoutKey[i] : m_withoutKey[i] / sometimes;
         }
-        const std::vector<size_t> columnOf = cheapestAssignment(cost);
+        const std::vector<size_t> columnOf = cheapestAssignment(cost, rows.size(), columns);
         for (size_t row = 0; row < rows.size(); ++row) {
             const size_t i = rows[row];
             at[i] = -1;
@@ -437,21 +473,76 @@ private:
     const CKeyDealing::Kept m_kept;
     QString m_initials; // the first letters of the entries' labels
     std::vector<QString> m_initialsBeside;
+    std::vector<QString> m_heldBeside; // the held keys shown with each control
     std::vector<QString> m_plains;
     std::vector<std::vector<std::pair<QChar, qsizetype>>> m_choices;
     std::vector<QChar> m_pack, m_initial;
     std::vector<Tier> m_tier;
-    std::vector<qsizetype> m_fixed;
-    std::vector<size_t> m_dealt; // the controls dealt a key of their own
+    std::vector<qsizetype> m_fixed;                // OK's, Cancel's and the held keys
+    std::vector<size_t> m_dealt;                   // the controls dealt a key of their own
+    std::vector<std::vector<long long>> m_weights; // by control and rank (weight)
+    std::vector<long long> m_withoutKey;
 };
 
 } // namespace keydealing
+
+namespace keydealing {
+
+// Whether an entry off its first letter leaves its key to `control`
+// (KeyDealing.h): a shared command, check box or label, or a shared radio
+// that changes a mode.
+bool outranksEntries(const CKeyDealing::Control &control)
+{
+    if (control.entry || control.tier == Tier::Fixed)
+        return true;
+    if (!control.shared)
+        return false;
+    return control.tier == Tier::Control || control.tier == Tier::Entry
+           || (control.tier == Tier::Choice && control.mode);
+}
+
+} // namespace keydealing
+
+std::vector<qsizetype> CKeyDealing::DealEntries(const std::vector<Control> &controls,
+                                                const QString &taken,
+                                                const QString &commandKeys)
+{
+    using namespace keydealing;
+    // Among the controls they leave their keys to, with nothing a window
+    // keeps from the others: what those are never moves an entry's key.
+    std::vector<Control> first;
+    std::vector<size_t> from;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (outranksEntries(controls[i])) {
+            first.push_back(controls[i]);
+            from.push_back(i);
+        }
+    }
+    const std::vector<qsizetype> firstAt
+        = Dealing(first, taken, {.entryLetters = {}, .commandKeys = commandKeys, .ofKind = true})
+              .Deal();
+    std::vector<qsizetype> at(controls.size(), -1);
+    for (size_t k = 0; k < first.size(); ++k) {
+        if (first[k].entry)
+            at[from[k]] = firstAt[k];
+    }
+    return at;
+}
 
 std::vector<qsizetype> CKeyDealing::Deal(const std::vector<Control> &controls,
                                          const QString &taken,
                                          const Kept &kept)
 {
-    return keydealing::Dealing(controls, taken, kept).Deal();
+    using namespace keydealing;
+    if (!kept.ofKind)
+        return Dealing(controls, taken, kept).Deal();
+    // The entries first, then the others around the keys they hold.
+    std::vector<qsizetype> held = DealEntries(controls, taken, kept.commandKeys);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (!controls[i].entry)
+            held[i] = kDealt;
+    }
+    return Dealing(controls, taken, kept, held).Deal();
 }
 
 bool CKeyDealing::ShowTogether(const States &a, const States &b)

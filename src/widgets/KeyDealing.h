@@ -20,9 +20,18 @@
 // with it, and a radio that changes a mode not that of any entry of its
 // window: a user who reads "Plus tolerance" and presses Alt+P must never
 // tick a radio and change the step. What a window keeps for its kind (Kept)
-// no unit, and no control but a shared one or an entry, takes. Controls that never show together (a
-// limit mode's entries and another's) may answer one key; the keys are
-// unique in every state of the window.
+// no silent control, push button or other command takes. Controls that never
+// show together (a limit mode's entries and another's) may answer one key;
+// the keys are unique in every state of the window.
+//
+// In a window of a kind (Kept), the entries' labels are dealt first,
+// beside OK, Cancel and the shared controls that an entry off its first
+// letter leaves their keys to (the commands, the offset, the limit modes),
+// and keep what they are dealt: what the other controls are and what the
+// window keeps from them never moves an entry's key, so that the letters
+// the entries of the kind answer can be worked out from their windows'
+// controls alone (DealEntries) and kept from the others. A window on its
+// own deals all its controls at once.
 class CKeyDealing
 {
 public:
@@ -49,20 +58,29 @@ public:
         bool entry = false;  // an entry's label: the user reads its first letter
         bool ticks = false;  // a radio or check box: its key changes a setting
         bool mode = false;   // a radio that changes a mode
+        // A radio or check box whose tick shows, hides and greys nothing (a
+        // unit, a speed, a polarity, a bin, a relay): the step changes
+        // without a sign on the screen.
+        bool silent = false;
         States shownIn = {};
     };
 
     // Letters that the windows of one kind keep from some of their
     // controls, for the keys a user learns in one window and presses in the
-    // next: no unit takes a letter of `fromUnits` (the letters entries of
-    // any such window answer), so that a habit never changes a value's
-    // unit; and only a shared control or an entry's label takes a letter
-    // of `forShared` (the keys of the commands many windows share: Measure,
-    // adding, removing), even where the window has no such command.
+    // next: no silent radio or check box and no push button but OK and
+    // Cancel takes a letter of `entryLetters` (the letters the entries of
+    // any such window answer or begin with), so that a habit never changes a
+    // value without a sign nor presses a command; and only the shared
+    // control whose pack's key it is takes a letter of `commandKeys` (the
+    // keys of the commands many windows share: Measure, adding, removing),
+    // so that a command's key means that command in every window, even
+    // where the window has no such command.
+    // The entries' keys of such a window are dealt first (see above).
     struct Kept
     {
-        QString fromUnits;
-        QString forShared;
+        QString entryLetters;
+        QString commandKeys;
+        bool ofKind; // the window is one of such a kind
     };
 
     // The place of each control's key in its text as it shows (markers
@@ -70,6 +88,12 @@ public:
     static std::vector<qsizetype> Deal(const std::vector<Control> &controls,
                                        const QString &taken = {},
                                        const Kept &kept = {});
+    // The keys Deal gives the entries' labels (-1 for every other control):
+    // they hang on the entries, OK and Cancel, the shared controls an entry
+    // leaves its key to and `commandKeys` alone.
+    static std::vector<qsizetype> DealEntries(const std::vector<Control> &controls,
+                                              const QString &taken,
+                                              const QString &commandKeys);
 
     // Whether two controls ever show together: in some state of every
     // choice both name.

@@ -45,6 +45,8 @@ constexpr char kKeepsKey[] = "reachKeepsPackKey";
 // A control many windows share (ShareKey) and a unit radio (MarkUnit).
 constexpr char kSharesKey[] = "reachSharesKey";
 constexpr char kUnit[] = "reachUnit";
+// A radio or check box whose tick the window shows (ShowsOnTick).
+constexpr char kShowsOnTick[] = "reachShowsOnTick";
 // A radio that changes what the window shows or means (ChangesMode).
 constexpr char kChangesMode[] = "reachChangesMode";
 // The states of each choice of its window a control shows in (ShownOnlyIn).
@@ -59,8 +61,8 @@ constexpr char kDealtText[] = "reachDealtText";
 // has it deals its keys.
 constexpr char kDealing[] = "reachDealing";
 // What a window keeps of its keys for its kind (KeepKeys).
-constexpr char kKeptFromUnits[] = "reachKeptFromUnits";
-constexpr char kKeptForShared[] = "reachKeptForShared";
+constexpr char kKeptEntryLetters[] = "reachKeptEntryLetters";
+constexpr char kKeptCommandKeys[] = "reachKeptCommandKeys";
 
 // A text's markers escaped again, for putting a new marker in.
 QString escaped(const QString &plain)
@@ -101,6 +103,23 @@ QString packTextOf(const KeyItem &item)
     return pack.toString();
 }
 
+// The keys CKeyDealing deals the controls of a signature (see assign), each
+// dealt once for the program: a window opened again, or one of another step
+// of a kind, deals as the one before it did.
+const std::vector<qsizetype> &dealtOnce(const QString &signature,
+                                        const std::vector<CKeyDealing::Control> &controls,
+                                        const QString &taken,
+                                        const CKeyDealing::Kept &kept)
+{
+    static std::map<QString, std::vector<qsizetype>> dealt;
+    if (const auto it = dealt.find(signature); it != dealt.end())
+        return it->second;
+    // A run meets some hundred windows built alike at most.
+    if (dealt.size() >= 1024)
+        dealt.clear();
+    return dealt.emplace(signature, CKeyDealing::Deal(controls, taken, kept)).first->second;
+}
+
 // Deals the items their keys (KeyDealing.h) from their pack texts alone:
 // the same items get the same keys whatever the window showed before.
 void assign(std::vector<KeyItem> &items,
@@ -111,7 +130,8 @@ void assign(std::vector<KeyItem> &items,
     std::vector<CKeyDealing::Control> controls;
     // What the dealing is made of: dealt again with all of it as it was and
     // every text as it was dealt, it would give the same keys.
-    QString signature = taken + QChar(0x1c) + kept.fromUnits + QChar(0x1c) + kept.forShared;
+    QString signature = taken + QChar(0x1c) + kept.entryLetters + QChar(0x1c) + kept.commandKeys
+                        + QChar(0x1c) + QString::number(int(kept.ofKind));
     bool asDealt = true;
     for (KeyItem &item : items) {
         item.control.text = packTextOf(item);
@@ -119,7 +139,8 @@ void assign(std::vector<KeyItem> &items,
         const CKeyDealing::Control &c = item.control;
         signature += QChar(0x1f) + c.text + QChar(0x1e) + QString::number(int(c.tier))
                      + QString::number(int(c.shared)) + QString::number(int(c.entry))
-                     + QString::number(int(c.mode));
+                     + QString::number(int(c.ticks)) + QString::number(int(c.mode))
+                     + QString::number(int(c.silent));
         for (const auto &[choice, states] : c.shownIn)
             signature += QChar(0x1d) + choice + QChar('=') + QString::number(states);
         asDealt
@@ -127,7 +148,7 @@ void assign(std::vector<KeyItem> &items,
     }
     if (asDealt && memo && memo->property(kDealing).toString() == signature)
         return;
-    const std::vector<qsizetype> at = CKeyDealing::Deal(controls, taken, kept);
+    const std::vector<qsizetype> at = dealtOnce(signature, controls, taken, kept);
     for (size_t i = 0; i < items.size(); ++i) {
         const QString plain = reach::PlainText(controls[i].text);
         const QString wanted = plain.isEmpty() ? controls[i].text
@@ -556,6 +577,7 @@ void AssignAccessKeys(QWidget *window,
                                          .shared = shared,
                                          .ticks = ticks,
                                          .mode = radio && button->property(kChangesMode).toBool(),
+                                         .silent = IsSilent(button),
                                          .shownIn = shownIn}});
         } else if (auto *label = qobject_cast<QLabel *>(w)) {
             if (label->textFormat() == Qt::RichText || label->text().isEmpty())
@@ -583,7 +605,9 @@ void AssignAccessKeys(QWidget *window,
     assign(items,
            taken,
            window,
-           {.fromUnits = KeptFromUnits(window), .forShared = KeptForShared(window)});
+           {.entryLetters = KeptEntryLetters(window),
+            .commandKeys = KeptCommandKeys(window),
+            .ofKind = window->property(kKeptEntryLetters).isValid()});
     guardGreyedKeys();
     meetAssistiveTools(window);
 }
@@ -638,20 +662,31 @@ void MarkUnit(QAbstractButton *radio)
     radio->setProperty(kUnit, true);
 }
 
-void KeepKeys(QWidget *window, const QString &fromUnits, const QString &forShared)
+void ShowsOnTick(QAbstractButton *control)
 {
-    window->setProperty(kKeptFromUnits, fromUnits.toLower());
-    window->setProperty(kKeptForShared, forShared.toLower());
+    control->setProperty(kShowsOnTick, true);
 }
 
-QString KeptFromUnits(const QWidget *window)
+bool IsSilent(const QWidget *control)
 {
-    return window->property(kKeptFromUnits).toString();
+    return (qobject_cast<const QRadioButton *>(control) || qobject_cast<const QCheckBox *>(control))
+           && !control->property(kShowsOnTick).toBool();
 }
 
-QString KeptForShared(const QWidget *window)
+void KeepKeys(QWidget *window, const QString &entryLetters, const QString &commandKeys)
 {
-    return window->property(kKeptForShared).toString();
+    window->setProperty(kKeptEntryLetters, entryLetters.toLower());
+    window->setProperty(kKeptCommandKeys, commandKeys.toLower());
+}
+
+QString KeptEntryLetters(const QWidget *window)
+{
+    return window->property(kKeptEntryLetters).toString();
+}
+
+QString KeptCommandKeys(const QWidget *window)
+{
+    return window->property(kKeptCommandKeys).toString();
 }
 
 bool IsUnit(const QWidget *control)

@@ -37,8 +37,10 @@ QString PlainText(const QString &text);
 // then the controls given ShareKey their pack's key or none; the others
 // take their pack's key where it is free, a letter of their own where it is
 // not (units last: a run of them may run out of letters). No radio or check
-// box takes the first letter of an entry shown with it, and a radio given
-// ChangesMode not that of any entry of the window (CKeyDealing).
+// box takes the first letter of an entry shown with it, a radio given
+// ChangesMode not that of any entry of the window, and what the window
+// keeps for its kind (KeepKeys) none but the controls it is kept for
+// (CKeyDealing).
 // Where two controls want one letter, the earlier wins: the widgets of
 // `order` first, in that order, then the others in Tab order. The keys are
 // dealt from the texts the pack gave the controls, whatever an earlier
@@ -74,15 +76,24 @@ QString PackTextOf(const QObject *control);
 // A radio that stands for a unit of the entry beside it: dealt a key after
 // every other control, it goes without where no letter of it is left.
 void MarkUnit(QAbstractButton *radio);
+// A radio or check box whose tick shows, hides or greys other controls of
+// its window (a limit mode, the offset's check box): the user sees what
+// the tick did. Every other radio and check box is silent (a unit, a speed,
+// a polarity, a bin, a relay): its tick changes the step without a sign.
+void ShowsOnTick(QAbstractButton *control);
+bool IsSilent(const QWidget *control);
 // What the windows of one kind (the parameter windows of a language) keep
-// of their keys for a user's habit: no unit radio of `window` takes a
-// letter of `fromUnits` (the letters their entries answer), and only a
-// control given ShareKey or an entry's label a letter of `forShared` (the
-// keys of the commands they share: Measure, adding, removing), even where
-// `window` has no such command (CKeyDealing::Kept).
-void KeepKeys(QWidget *window, const QString &fromUnits, const QString &forShared);
-QString KeptFromUnits(const QWidget *window);
-QString KeptForShared(const QWidget *window);
+// of their keys for a user's habit: no silent radio or check box and no
+// push button but OK and Cancel of `window` takes a letter of
+// `entryLetters` (the letters their entries answer or begin with), and only
+// the control given ShareKey whose pack's key it is a letter of
+// `commandKeys` (the keys of the commands they share: Measure, adding,
+// removing), even where `window` has no such command; and its entries are
+// dealt their keys first, so that what it keeps moves none of theirs
+// (CKeyDealing::Kept).
+void KeepKeys(QWidget *window, const QString &entryLetters, const QString &commandKeys);
+QString KeptEntryLetters(const QWidget *window);
+QString KeptCommandKeys(const QWidget *window);
 bool IsUnit(const QWidget *control);
 // `control` shows only in `states` (bit s for state s) of a choice its
 // window makes (a limit mode, a limit type): controls that never show

@@ -270,13 +270,13 @@ CTemplateDialog::CTemplateDialog(DialogTemplate table, int titleId, QWidget *par
             }
             if (row.changesMode)
                 reach::ChangesMode(static_cast<QRadioButton *>(widget));
-            // A radio in an entry's row stands for a unit of that entry.
-            for (const ControlSpec &other : table) {
-                if (other.kind == ControlKind::Edit && other.group == row.group
-                    && other.row == row.row)
-                    reach::MarkUnit(static_cast<QRadioButton *>(widget));
-            }
+            if (IsUnitRow(table, row))
+                reach::MarkUnit(static_cast<QRadioButton *>(widget));
         }
+        if ((row.kind == ControlKind::Radio || row.kind == ControlKind::Check) && row.showsOnTick)
+            reach::ShowsOnTick(static_cast<QAbstractButton *>(widget));
+        if (row.shownChoice)
+            reach::ShownOnlyIn(widget, QString::fromLatin1(row.shownChoice), row.shownIn);
         if (row.kind == ControlKind::Button) {
             auto *button = static_cast<QPushButton *>(widget);
             button->setAutoDefault(false);
@@ -369,6 +369,21 @@ std::vector<std::pair<int, int>> CTemplateDialog::Buddies(DialogTemplate table)
     return buddies;
 }
 
+std::vector<int> CTemplateDialog::KeyOrder(DialogTemplate table)
+{
+    return rowByRow(table);
+}
+
+bool CTemplateDialog::IsUnitRow(DialogTemplate table, const ControlSpec &row)
+{
+    // A radio in an entry's row stands for a unit of that entry.
+    return row.kind == ControlKind::Radio
+           && std::any_of(table.begin(), table.end(), [&row](const ControlSpec &other) {
+                  return other.kind == ControlKind::Edit && other.group == row.group
+                         && other.row == row.row;
+              });
+}
+
 std::vector<int> CTemplateDialog::TabOrder(DialogTemplate table)
 {
     TabWalk walk;
@@ -400,7 +415,7 @@ void CTemplateDialog::fixKeyOrder()
         order.push_back(w);
     QWidget *previous = nullptr;
     QWidget *first = nullptr;
-    for (const int id : rowByRow(m_table)) {
+    for (const int id : KeyOrder(m_table)) {
         QWidget *widget = controlWidget(id);
         const auto at = std::find(order.begin(), order.end(), widget);
         if (!takesAccessKey(widget) || at == order.end())

@@ -86,6 +86,14 @@ public:
     // Tab visits them: the dialog's grid column by column, each column top
     // to bottom, and a frame inside it row by row, each frame whole.
     static std::vector<int> TabOrder(DialogTemplate table);
+    // The ids of all a table's rows in the order its controls are dealt
+    // their access keys, where two want one letter the earlier winning:
+    // row by row, by the cell of each row's outermost frame, then by the
+    // cells inside it (dealKeysFirst puts some before them).
+    static std::vector<int> KeyOrder(DialogTemplate table);
+    // Whether `row` of `table` is a radio that stands for a unit of the
+    // entry in its row (its access key is dealt last).
+    static bool IsUnitRow(DialogTemplate table, const ControlSpec &row);
     // Access keys unique in the dialog and a name for every control (see
     // Reach.h); the dialog runs it when it shows and after it changes texts.
     void refreshReach();

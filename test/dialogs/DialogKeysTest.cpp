@@ -5,17 +5,23 @@
 // control keeps its key in all of them; Alt + the first letter of each
 // entry shown lands in that entry and ticks nothing (unless OK, Cancel or
 // an earlier entry of that letter holds it); a radio whose tick changes
-// what the window shows is marked as one that changes a mode; the controls
-// that stand in several windows answer one key in all of them, or none
-// where a window holds it, and are marked as shared; across the windows of
-// a language no unit answers a letter an entry answers or begins with, no
-// control but the shared ones answers the key of Measure or of an adding or
-// removing button, and an entry's label answers one key wherever it
-// stands; the key of a greyed or hidden control, and an Alt+letter no
-// control holds, type nothing into the entry that has the focus. The
-// window opens in its first entry, and Tab enters each radio run at its
-// ticked radio, whose neighbours the arrow keys tick. An assistive tool's
-// tick of a radio changes the window as a click does.
+// what the window shows is marked as one that changes a mode; every radio
+// and check box is ticked in every state, and one whose tick shows, hides,
+// greys or names anew nothing is silent, as the window marks it, and one
+// whose tick does is marked so. Across the windows of a language: the
+// letters the entries answer (their keys and their first letters) are
+// those CWindowKeys works out from the templates, and no silent radio or
+// check box and no button but OK and Cancel answers one of them; each
+// command many windows share answers one key, another than every other
+// command's and no other control's; a label answers one key wherever it
+// stands, or none; the controls that stand in several windows are marked
+// as shared and answer their pack's key, or none where it is not free.
+// The key of a greyed or hidden control, and an Alt+letter no control
+// holds, type nothing into the entry that has the focus. The window opens
+// in its first entry, and Tab enters each radio run at its ticked radio,
+// whose neighbours the arrow keys tick. An assistive tool's tick of a radio
+// changes the window as a click does. Small windows with planted faults
+// hold the rules across windows to account.
 #include "CmTrLmDialog.h"
 #include "DialogFactory.h"
 #include "DialogHarness.h"
@@ -24,13 +30,16 @@
 #include "StringIds.h"
 #include "TemplateDialog.h"
 #include "TestEnvironment.h"
+#include "WindowKeys.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace dialogkeystest {
@@ -75,189 +84,233 @@ Qt::Key keyOf(QChar c)
                        : Qt::Key(Qt::Key_A + (c.unicode() - 'a'));
 }
 
-// A radio in the row of an entry stands for a unit of it.
-bool isUnit(QWidget *radio)
+// What a window shows of its controls: each control of its template shown,
+// with its text and whether it is greyed. A tick that changes it is seen.
+QStringList shows(const QWidget *window)
 {
-    auto *grid = qobject_cast<QGridLayout *>(radio->parentWidget()->layout());
-    const int index = grid ? grid->indexOf(radio) : -1;
-    if (index < 0)
-        return false;
-    int row = 0, column = 0, rows = 0, columns = 0;
-    grid->getItemPosition(index, &row, &column, &rows, &columns);
-    for (int i = 0; i < grid->count(); ++i) {
-        int r = 0, c = 0, rs = 0, cs = 0;
-        grid->getItemPosition(i, &r, &c, &rs, &cs);
-        if (r == row && qobject_cast<QLineEdit *>(grid->itemAt(i)->widget()))
-            return true;
+    QStringList out;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        // The template's controls are named "c" and their id.
+        const QString name = w->objectName();
+        if (name.size() < 2 || name[0] != QLatin1Char('c') || !name[1].isDigit()
+            || !w->isVisibleTo(window) || w->window() != window)
+            continue;
+        out << name + QLatin1Char('=') + textOf(w) + (w->isEnabled() ? "" : " (greyed)");
     }
-    return false;
+    return out;
 }
 
-// What a user's habit meets across the windows of one language, each
-// control as it showed in some state: a unit never answers a letter an
-// entry of any window begins with, nor the key of an entry's label that
-// stands in several windows; no control but the commands many windows
-// share (Measure, adding, removing) and the other shared controls, each on
-// its own key everywhere, answers their keys; and an entry's label answers
-// one key wherever it stands, or none.
-struct Habits
+// What the windows of one language showed of their controls, and the
+// rules a user's habit meets across them: a letter an entry answers
+// anywhere (its key, or the first letter of its label) ticks no silent
+// radio or check box and presses no button but OK and Cancel, and it is
+// one of the letters CWindowKeys works out; each command answers one key
+// in every window, or none, a letter no other command and no other control
+// answers; a label answers one key wherever it stands, or none; and a
+// control that stands in several windows is marked as shared and answers
+// its pack's key in each, or none where that key is not free beside it.
+class LanguageKeys
 {
-    QString initials;
-    std::vector<std::pair<QChar, QString>> units; // key, window: unit
-    std::map<QChar, QStringList> pressers;        // key: window: control
-    // label: key ('-' for none): windows
-    std::map<QString, std::map<QChar, QStringList>> labels;
-    std::set<QChar> commandKeys;
-
-    static QStringList Commands()
-    {
-        QStringList texts;
-        for (const int id : {IDS_DLG_MEASURE,
-                             IDS_TLB_ADD,
-                             IDS_TLB_REMOVE,
-                             IDS_TLB_LOW_ADD,
-                             IDS_TLB_LOW_REMOVE,
-                             IDS_DLG_ADD,
-                             IDS_DLG_REMOVE})
-            texts << plain(id);
-        return texts;
-    }
-
-    // `repeated`: the window shows the text twice (a second pair's "High
-    // terminal"), each a label of its own, told apart by its pack text.
-    void Add(const QString &window,
-             const QWidget *w,
-             const QString &text,
-             QChar key,
-             bool unit,
-             bool repeated)
-    {
-        const QString shown = reach::PlainText(text).trimmed();
-        if (isEntryLabel(w)) {
-            initials += initialOf(w);
-            labels[repeated ? reach::PackTextOf(w) : shown][key.isNull() ? QChar('-') : key]
-                << window;
-            return;
-        }
-        if (key.isNull())
-            return;
-        if (unit)
-            units.emplace_back(key, window + ": " + shown);
-        if (Commands().contains(shown))
-            commandKeys.insert(key);
-        else if (!reach::SharesKey(w))
-            pressers[key] << window + ": " + shown;
-    }
-
-    QStringList Problems() const
-    {
-        QStringList problems;
-        QString entryLetters = initials;
-        for (const auto &[label, keys] : labels) {
-            QStringList seen;
-            std::set<QString> windows;
-            for (const auto &[key, in] : keys) {
-                windows.insert(in.begin(), in.end());
-                if (key != '-')
-                    seen << QStringLiteral("Alt+%1 in %2").arg(key, in.mid(0, 3).join(", "));
-            }
-            if (seen.size() > 1)
-                problems << label + QStringLiteral(" answers ") + seen.join("; ");
-            for (const auto &[key, in] : keys) {
-                if (windows.size() > 1 && key != '-')
-                    entryLetters += key;
-            }
-        }
-        for (const auto &[key, what] : units) {
-            if (entryLetters.contains(key))
-                problems << QStringLiteral("the unit %1 answers Alt+%2, an entry's letter")
-                                .arg(what, key);
-        }
-        for (const QChar key : commandKeys) {
-            const auto it = pressers.find(key);
-            if (it != pressers.end())
-                problems << QStringLiteral("Alt+%1 is a shared command's, and %2 answers it")
-                                .arg(key, it->second.join(", "));
-        }
-        return problems;
-    }
-};
-
-// What the windows of one language showed of the controls that stand in
-// several of them: for each control (by its text, and by its id where one
-// window shows that text twice) the key each window gives it.
-struct SharedKeys
-{
-    Habits habits;
-
+public:
+    // One control as one window showed it.
     struct Seen
     {
         QString window;
-        QChar key;
-        QChar pack;               // its pack text's key
-        bool packKeyFree = false; // no control shown with it held the pack's key
-        bool marked = false;      // marked as shared (reach::ShareKey)
-        bool entry = false;
-        QString held; // the keys and entries' first letters shown with it
+        // Its text as it shows; where its window shows the text twice (the
+        // high and the low row's "Add >"), one control for each id.
+        QString control;
+        QString text;        // as it shows
+        QString pack;        // as the pack gave it
+        QChar key;           // null: none
+        bool entry = false;  // an entry's label
+        bool button = false; // a push button but OK and Cancel
+        bool silent = false; // a radio or check box whose tick showed nothing
+        bool shared = false; // marked as shared (reach::ShareKey)
+        // The letters shown with it: keys, and the entries' first letters.
+        QString held;
     };
-    std::map<QString, std::vector<Seen>> byControl;
+
+    // `commands`: the commands' texts as the pack gives them; `worked`:
+    // the letters that the entries answer as CWindowKeys works them out
+    // (none: not compared).
+    LanguageKeys(QStringList commands, std::optional<QString> worked)
+        : m_commands(std::move(commands))
+        , m_worked(std::move(worked))
+    {}
+
+    void Add(Seen seen) { m_seen.push_back(std::move(seen)); }
+
+    // The letters the entries answer in the windows as they were walked:
+    // the first letter of every entry's label and its key.
+    QString EntryLetters() const
+    {
+        QString letters;
+        for (const Seen &s : m_seen) {
+            if (!s.entry)
+                continue;
+            for (const QChar c : {reachcheck::KeyTally::InitialOf(s.text), s.key}) {
+                if (isTypeable(c) && !letters.contains(c))
+                    letters += c;
+            }
+        }
+        std::sort(letters.begin(), letters.end());
+        return letters;
+    }
 
     QStringList Problems() const
     {
         QStringList problems;
+        const QString letters = EntryLetters();
+        QString worked = m_worked.value_or(letters);
+        std::sort(worked.begin(), worked.end());
+        if (worked != letters)
+            problems << QStringLiteral("the entries answer %1, and CWindowKeys works out %2")
+                            .arg(letters, worked);
+        // Who answers or begins with each entry's letter, for the messages.
+        std::map<QChar, QString> entryOf;
+        for (const Seen &s : m_seen) {
+            if (s.entry) {
+                for (const QChar c : {reachcheck::KeyTally::InitialOf(s.text), s.key})
+                    entryOf.emplace(c, s.window + ": " + s.text);
+            }
+        }
+        // The commands' keys, and what answers each.
+        std::map<QString, std::set<QChar>> keysOfCommand;
+        std::map<QChar, std::set<QString>> commandsOn;
+        for (const Seen &s : m_seen) {
+            if (isCommand(s) && !s.key.isNull()) {
+                keysOfCommand[s.pack].insert(s.key);
+                commandsOn[s.key].insert(s.text);
+            }
+        }
+        for (const auto &[command, keys] : keysOfCommand) {
+            if (keys.size() > 1)
+                problems << QStringLiteral("the command %1 answers %2 keys across the windows")
+                                .arg(reach::PlainText(command))
+                                .arg(keys.size());
+        }
+        for (const auto &[key, commands] : commandsOn) {
+            if (commands.size() > 1)
+                problems << QStringLiteral("Alt+%1 is the key of the commands %2")
+                                .arg(key, QStringList(commands.begin(), commands.end()).join(", "));
+        }
+        for (const Seen &s : m_seen) {
+            if (s.key.isNull())
+                continue;
+            const QString where = s.window + ": " + s.text;
+            if (letters.contains(s.key)) {
+                const QString entry = entryOf[s.key];
+                if (s.silent)
+                    problems << QStringLiteral("%1, a silent tick, answers Alt+%2, an entry's "
+                                               "letter (%3)")
+                                    .arg(where, s.key, entry);
+                else if (s.button || isCommand(s))
+                    problems << QStringLiteral("%1 presses on Alt+%2, an entry's letter (%3)")
+                                    .arg(where, s.key, entry);
+            }
+            const auto command = commandsOn.find(s.key);
+            if (!isCommand(s) && command != commandsOn.end())
+                problems << QStringLiteral("%1 answers Alt+%2, the key of the command %3")
+                                .arg(where, s.key, *command->second.begin());
+        }
+        // A label's keys, wherever it stands.
+        std::map<QString, std::map<QChar, QStringList>> labels;
+        for (const Seen &s : m_seen) {
+            if (s.entry)
+                labels[s.text][s.key.isNull() ? QChar('-') : s.key] << s.window;
+        }
+        for (const auto &[label, keys] : labels) {
+            QStringList answers;
+            for (const auto &[key, in] : keys) {
+                if (key != '-')
+                    answers << QStringLiteral("Alt+%1 in %2").arg(key, in.mid(0, 3).join(", "));
+            }
+            if (answers.size() > 1)
+                problems << label + QStringLiteral(" answers ") + answers.join("; ");
+        }
+        return problems + sharedProblems(letters);
+    }
+
+private:
+    bool isCommand(const Seen &s) const { return s.button && m_commands.contains(s.pack); }
+
+    // Whether `c` is kept from the control across the windows: an entry's
+    // letter from a silent tick and a button, a command's key from every
+    // control but that command.
+    bool kept(const Seen &s, QChar c, const QString &letters) const
+    {
+        if ((s.silent || s.button || isCommand(s)) && letters.contains(c))
+            return true;
+        for (const Seen &other : m_seen) {
+            if (isCommand(other) && reach::AccessKey(other.pack) == c && other.pack != s.pack)
+                return true;
+        }
+        return false;
+    }
+
+    // The controls that stand in several windows.
+    QStringList sharedProblems(const QString &letters) const
+    {
         // The keys the shared controls answer, OK's and Cancel's: a shared
         // control whose pack text names no key has none of its letters free
         // of them in any of its windows.
         QString reserved = reach::AccessKey(dialogtext::packText(IDS_BUTTON_OK));
         reserved += reach::AccessKey(dialogtext::packText(IDS_BUTTON_CANCEL));
-        for (const auto &[control, seen] : byControl) {
-            for (const Seen &s : seen) {
-                if (s.marked && !s.pack.isNull())
-                    reserved += s.pack;
-            }
+        std::map<QString, std::vector<const Seen *>> byControl;
+        for (const Seen &s : m_seen) {
+            if (s.shared && !reach::AccessKey(s.pack).isNull())
+                reserved += reach::AccessKey(s.pack);
+            byControl[s.control].push_back(&s);
+        }
+        QStringList problems;
+        // A pack's key that no window may give its control misleads.
+        std::set<QString> stale;
+        for (const Seen &s : m_seen) {
+            const QChar pack = reach::AccessKey(s.pack);
+            if (s.shared && !pack.isNull() && kept(s, pack, letters) && stale.insert(s.pack).second)
+                problems << QStringLiteral("the pack gives %1 Alt+%2, which every window keeps "
+                                           "from it")
+                                .arg(s.text, pack);
         }
         for (const auto &[control, seen] : byControl) {
-            const QString letters = control.section('#', 0, 0).toLower();
-            for (const Seen &s : seen) {
-                const auto free = [&](QChar c) {
-                    return isTypeable(c) && !reserved.contains(c) && !s.held.contains(c);
-                };
-                if (s.marked && s.pack.isNull()
-                    && std::any_of(letters.begin(), letters.end(), free)) {
-                    problems << s.window
-                                    + QStringLiteral(": %1 is shared, its pack names no key, and "
-                                                     "a letter of it is free")
-                                          .arg(control);
-                    break;
-                }
-            }
-        }
-        for (const auto &[control, seen] : byControl) {
+            if (control.isEmpty())
+                continue;
             std::set<QString> windows;
             std::set<QChar> keys;
-            for (const Seen &s : seen) {
-                windows.insert(s.window.section(' ', 0, 0));
-                if (!s.key.isNull())
-                    keys.insert(s.key);
+            for (const Seen *s : seen) {
+                windows.insert(s->window.section(' ', 0, 0));
+                if (!s->key.isNull())
+                    keys.insert(s->key);
             }
             if (windows.size() < 2)
                 continue;
-            for (const Seen &s : seen) {
-                if (!s.marked && !s.entry)
-                    problems << s.window
+            const QString letters_ = control.section('#', 0, 0).toLower();
+            for (const Seen *s : seen) {
+                const QChar pack = reach::AccessKey(s->pack);
+                const auto free = [&](QChar c) {
+                    return isTypeable(c) && !reserved.contains(c) && !s->held.contains(c)
+                           && !kept(*s, c, letters);
+                };
+                if (!s->shared && !s->entry)
+                    problems << s->window
                                     + QStringLiteral(": %1 stands in %2 windows, not marked shared")
                                           .arg(control)
                                           .arg(windows.size());
-                else if (s.key.isNull() && s.packKeyFree && !s.pack.isNull())
-                    problems << s.window
+                else if (s->shared && pack.isNull()
+                         && std::any_of(letters_.begin(), letters_.end(), free))
+                    problems << s->window
+                                    + QStringLiteral(": %1 is shared, its pack names no key, and "
+                                                     "a letter of it is free")
+                                          .arg(control);
+                else if (s->shared && s->key.isNull() && !pack.isNull() && !s->held.contains(pack)
+                         && !kept(*s, pack, letters))
+                    problems << s->window
                                     + QStringLiteral(": %1 answers no key, its free Alt+%2 not")
-                                          .arg(control, s.pack);
-                else if (!s.key.isNull() && s.key != s.pack)
-                    problems << s.window
+                                          .arg(control, pack);
+                else if (s->shared && !s->key.isNull() && s->key != pack)
+                    problems << s->window
                                     + QStringLiteral(": %1 answers Alt+%2, not its Alt+%3")
-                                          .arg(control,
-                                               s.key,
-                                               s.pack.isNull() ? QChar(u'-') : s.pack);
+                                          .arg(control, s->key, pack.isNull() ? QChar(u'-') : pack);
             }
             if (keys.size() > 1)
                 problems
@@ -267,40 +320,19 @@ struct SharedKeys
         return problems;
     }
 
-    // The keys Measure answers and those of every adding or removing
-    // button: never one key for both, in any window.
-    QStringList MeasureProblems() const
-    {
-        std::set<QChar> measure, moves;
-        const QString measureText = plain(IDS_DLG_MEASURE);
-        QStringList moveTexts;
-        for (const int id : {IDS_TLB_ADD,
-                             IDS_TLB_REMOVE,
-                             IDS_TLB_LOW_ADD,
-                             IDS_TLB_LOW_REMOVE,
-                             IDS_DLG_ADD,
-                             IDS_DLG_REMOVE})
-            moveTexts << plain(id);
-        for (const auto &[control, seen] : byControl) {
-            for (const Seen &s : seen) {
-                if (s.key.isNull())
-                    continue;
-                if (control.section('#', 0, 0) == measureText)
-                    measure.insert(s.key);
-                else if (moveTexts.contains(control.section('#', 0, 0)))
-                    moves.insert(s.key);
-            }
-        }
-        QStringList problems;
-        for (const QChar key : measure) {
-            if (moves.count(key))
-                problems << QStringLiteral("Alt+%1 measures in one window and adds or removes in "
-                                           "another")
-                                .arg(key);
-        }
-        return problems;
-    }
+    QStringList m_commands;
+    std::optional<QString> m_worked;
+    std::vector<Seen> m_seen;
 };
+
+// The commands' texts as the pack gives them.
+QStringList commandTexts()
+{
+    QStringList texts;
+    for (const int id : CWindowKeys::Commands())
+        texts << dialogtext::packText(id);
+    return texts;
+}
 
 // One window walked through its states.
 class Walk
@@ -362,6 +394,7 @@ public:
                                            state);
         }
         entriesAnswerTheirFirstLetters(state);
+        tickEveryTick();
     }
 
     // Ticks every radio of every run, each in a state that shows it, and
@@ -464,12 +497,23 @@ public:
     }
 
     // Each entry answers its first letter unless a control shown with it
-    // holds that letter; the window's controls that may stand in other
-    // windows too are noted.
-    void finish(SharedKeys &shared)
+    // holds that letter; a radio or check box is marked silent exactly
+    // where its tick showed nothing; what the window showed of each control
+    // is noted for the rules across the windows.
+    void finish(LanguageKeys &keys)
     {
         for (const QString &p : m_tally.Problems())
             problems << m_where + ": " + p;
+        for (const auto &[button, seen] : m_ticks) {
+            const bool silent = !seen.changed;
+            if (silent != reach::IsSilent(button))
+                problems << m_where
+                                + (silent ? QStringLiteral(": ticking %1 shows nothing, and it is "
+                                                           "marked as a tick the window shows")
+                                          : QStringLiteral(": ticking %1 changes what the window "
+                                                           "shows, and it is marked silent"))
+                                      .arg(reach::PlainText(button->text()));
+        }
         // A text a window shows twice (the high and the low row's "Add >")
         // is one control for each id.
         std::map<QString, int> count;
@@ -484,29 +528,62 @@ public:
                 problems << m_where
                                 + QStringLiteral(": %1 answers Alt+%2, its free first letter not")
                                       .arg(reach::PlainText(text), key);
-            const bool unit = qobject_cast<QRadioButton *>(w) && isUnit(w);
-            if (m_beside.count(w))
-                shared.habits.Add(m_where, w, text, key, unit, count[reach::PlainText(text)] > 1);
-            if (qobject_cast<QGroupBox *>(w) || unit || (qobject_cast<QLabel *>(w) && !marked)
-                || w->objectName() == "c1" || w->objectName() == "c2")
+            const bool fixed = w->objectName() == "c1" || w->objectName() == "c2";
+            if (!m_beside.count(w) || qobject_cast<QGroupBox *>(w) || fixed)
                 continue;
             QString control = reach::PlainText(text);
             if (count[control] > 1)
                 control += '#' + w->objectName();
-            const QChar pack = reach::AccessKey(reach::PackTextOf(w));
-            const bool packFree
-                = !m_beside[w].contains(pack) && !m_initialsBeside[w].contains(pack);
-            shared.byControl[control].push_back({m_where,
-                                                 key,
-                                                 pack,
-                                                 packFree,
-                                                 marked,
-                                                 qobject_cast<QLabel *>(w) != nullptr,
-                                                 m_beside[w] + m_initialsBeside[w]});
+            auto *button = qobject_cast<QAbstractButton *>(w);
+            const auto tick = button ? m_ticks.find(button) : m_ticks.end();
+            const bool silent = tick != m_ticks.end() ? !tick->second.changed : reach::IsSilent(w);
+            keys.Add({.window = m_where,
+                      // Units and the labels of entries of one window each
+                      // stand alone.
+                      .control = (qobject_cast<QLabel *>(w) && !marked) || reach::IsUnit(w)
+                                     ? QString()
+                                     : control,
+                      .text = reach::PlainText(text).trimmed(),
+                      .pack = reach::PackTextOf(w),
+                      .key = key,
+                      .entry = isEntryLabel(w),
+                      .button = qobject_cast<QPushButton *>(w) != nullptr,
+                      .silent = ticks(w) && silent,
+                      .shared = marked,
+                      .held = m_beside[w] + m_initialsBeside[w]});
         }
     }
 
 private:
+    // What a window's ticks showed: whether one changed what it shows.
+    struct Ticked
+    {
+        bool changed = false;
+    };
+
+    // Ticks every radio and check box the window shows, each back as it
+    // was after: whether its tick changes what the window shows, in this
+    // state.
+    void tickEveryTick()
+    {
+        for (QAbstractButton *button : m_window->findChildren<QAbstractButton *>()) {
+            auto *radio = qobject_cast<QRadioButton *>(button);
+            if ((!radio && !qobject_cast<QCheckBox *>(button)) || !button->isVisible()
+                || !button->isEnabled() || (radio && button->isChecked()))
+                continue;
+            QAbstractButton *was
+                = radio && radio->group() ? radio->group()->checkedButton() : nullptr;
+            if (radio && !was)
+                continue;
+            // The window follows a click at once; only its keys and names
+            // wait for the events, and the window is as it was after.
+            const QStringList before = dialogkeystest::shows(m_window);
+            button->click();
+            m_ticks[button].changed |= before != dialogkeystest::shows(m_window);
+            (radio ? was : button)->click();
+        }
+    }
+
     // Ticks each radio shown and not yet ticked, as it stands in order;
     // where a tick changes the window, the radios of that state in turn.
     void tickEach(std::set<QRadioButton *> &ticked, int depth)
@@ -516,9 +593,11 @@ private:
                 || !ticked.insert(radio).second)
                 continue;
             const QStringList shown = reachcheck::Showing(m_window);
+            const QStringList before = dialogkeystest::shows(m_window);
             radio->click();
             QCoreApplication::processEvents();
             const bool changed = shown != reachcheck::Showing(m_window);
+            m_ticks[radio].changed |= before != dialogkeystest::shows(m_window);
             const bool mode = reach::ChangesModeOf(radio);
             if (changed && !mode)
                 problems << m_where
@@ -608,6 +687,7 @@ private:
     std::map<QWidget *, QChar> m_keys;
     std::map<QWidget *, QString> m_beside;
     std::map<QWidget *, QString> m_initialsBeside;
+    std::map<QAbstractButton *, Ticked> m_ticks;
 };
 
 // A window of its own for the walk's rule on mode radios: a run of two
@@ -615,6 +695,11 @@ private:
 // radios that change a mode or not. And a run of three, unmarked, whose
 // third alone shows the entry.
 enum : int { kFirst = 10, kSecond, kEntryLabel, kEntry, kOther, kThird };
+// OK and Cancel under the rows of the small windows.
+constexpr ControlSpec kOkCancel[] = {
+    {.id = 1, .kind = ControlKind::Button, .textId = IDS_BUTTON_OK, .row = 3},
+    {.id = 2, .kind = ControlKind::Button, .textId = IDS_BUTTON_CANCEL, .row = 3, .column = 1},
+};
 constexpr ControlSpec kUnmarked[] = {
     {.id = kFirst, .kind = ControlKind::Radio, .textId = IDS_DLG_MODE_LOWER, .runLength = 2},
     {.id = kSecond,
@@ -625,21 +710,23 @@ constexpr ControlSpec kUnmarked[] = {
     {.id = kEntryLabel, .kind = ControlKind::Label, .textId = IDS_DLG_UPPER_LIMIT, .row = 1},
     {.id = kEntry, .kind = ControlKind::Edit, .row = 1, .column = 1},
     {.id = kOther, .kind = ControlKind::Edit, .row = 2, .column = 1},
-    {.id = 1, .kind = ControlKind::Button, .textId = IDS_BUTTON_OK, .row = 3},
-    {.id = 2, .kind = ControlKind::Button, .textId = IDS_BUTTON_CANCEL, .row = 3, .column = 1},
+    kOkCancel[0],
+    kOkCancel[1],
 };
 constexpr ControlSpec kMarked[] = {
     {.id = kFirst,
      .kind = ControlKind::Radio,
      .textId = IDS_DLG_MODE_LOWER,
      .runLength = 2,
-     .changesMode = true},
+     .changesMode = true,
+     .showsOnTick = true},
     {.id = kSecond,
      .kind = ControlKind::Radio,
      .textId = IDS_DLG_MODE_UPPER,
      .column = 1,
      .value = 1,
-     .changesMode = true},
+     .changesMode = true,
+     .showsOnTick = true},
     kUnmarked[2],
     kUnmarked[3],
     kUnmarked[4],
@@ -707,6 +794,64 @@ bool toggleByAssistiveTool(QAbstractButton *radio)
     return radio->isChecked();
 }
 
+// Small windows of their own, each with the fault a rule across windows
+// must find: an entry on F; a silent run whose first radio answers F (the
+// entry's letter, where no entry of its window holds it); a silent run
+// marked as one whose tick shows; the label "Frequency" behind an entry
+// that takes its F, so that it answers another key; a button that a test
+// names a command (its text the label Level's) beside an entry on L.
+enum : int { kPlantLabel = 20, kPlantEdit, kPlantRadio, kPlantRadio2, kPlantLabel2, kPlantEdit2 };
+constexpr ControlSpec kFrequencyEntry[] = {
+    {.id = kPlantLabel, .kind = ControlKind::Label, .textId = IDS_DLG_FREQUENCY},
+    {.id = kPlantEdit, .kind = ControlKind::Edit, .column = 1},
+    kOkCancel[0],
+    kOkCancel[1],
+};
+constexpr ControlSpec kLevelEntry[] = {
+    {.id = kPlantLabel, .kind = ControlKind::Label, .textId = IDS_DLG_LEVEL},
+    {.id = kPlantEdit, .kind = ControlKind::Edit, .column = 1},
+    kOkCancel[0],
+    kOkCancel[1],
+};
+constexpr ControlSpec kSilentRun[] = {
+    {.id = kPlantRadio, .kind = ControlKind::Radio, .textId = IDS_DLG_FREQUENCY, .runLength = 2},
+    {.id = kPlantRadio2,
+     .kind = ControlKind::Radio,
+     .textId = IDS_DLG_UNIT_HZ,
+     .column = 1,
+     .value = 1},
+    kOkCancel[0],
+    kOkCancel[1],
+};
+constexpr ControlSpec kRunMarkedShowing[] = {
+    {.id = kPlantRadio,
+     .kind = ControlKind::Radio,
+     .textId = IDS_DLG_UNIT_KHZ,
+     .runLength = 2,
+     .showsOnTick = true},
+    {.id = kPlantRadio2,
+     .kind = ControlKind::Radio,
+     .textId = IDS_DLG_UNIT_HZ,
+     .column = 1,
+     .value = 1,
+     .showsOnTick = true},
+    kOkCancel[0],
+    kOkCancel[1],
+};
+constexpr ControlSpec kFrequencyBehind[] = {
+    {.id = kPlantLabel2, .kind = ControlKind::Label, .textId = IDS_RESP_ADD_FREQUENCY},
+    {.id = kPlantEdit2, .kind = ControlKind::Edit, .column = 1},
+    {.id = kPlantLabel, .kind = ControlKind::Label, .textId = IDS_DLG_FREQUENCY, .row = 1},
+    {.id = kPlantEdit, .kind = ControlKind::Edit, .row = 1, .column = 1},
+    kOkCancel[0],
+    kOkCancel[1],
+};
+constexpr ControlSpec kCommandButton[] = {
+    {.id = kPlantRadio, .kind = ControlKind::Button, .textId = IDS_DLG_LEVEL},
+    kOkCancel[0],
+    kOkCancel[1],
+};
+
 } // namespace dialogkeystest
 
 class DialogKeysTest : public QObject
@@ -714,6 +859,8 @@ class DialogKeysTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The small windows of the tests take their texts from the pack too.
+    void initTestCase() { QVERIFY(testenv::LoadEnglish()); }
     void cleanup() { DialogHarness::RestoreEnglish(); }
 
     void everyWindowInEveryState_data()
@@ -731,11 +878,13 @@ private slots:
         QFETCH(bool, existing);
         const auto lines = DialogHarness::SampleLines();
         QStringList problems;
-        dialogkeystest::SharedKeys shared;
+        std::optional<dialogkeystest::LanguageKeys> keys;
         int windows = 0;
         for (const std::string &keyword : CDialogFactory::Keywords()) {
             DialogHarness h;
             QVERIFY(h.UseLanguage(language));
+            if (!keys)
+                keys.emplace(dialogkeystest::commandTexts(), CWindowKeys::EntryLetters());
             const auto line = lines.find(keyword);
             QVERIFY2(!existing || line != lines.end(), keyword.c_str());
             QVERIFY2(h.Open(keyword, existing ? line->second : std::string()), keyword.c_str());
@@ -762,25 +911,110 @@ private slots:
             walk.greyedKeysTypeNothing();
             walk.everyState();
             walk.radioRuns();
-            walk.finish(shared);
+            walk.finish(*keys);
             problems += walk.problems;
             h.messages.Clear();
         }
-        // Each control that stands in several windows answers one key in
-        // all of them, or none where a window holds it.
-        problems += shared.Problems() + shared.MeasureProblems() + shared.habits.Problems();
-        QStringList without;
-        for (const auto &[control, seen] : shared.byControl) {
-            for (const dialogkeystest::SharedKeys::Seen &s : seen) {
-                if (s.key.isNull() && s.marked && !s.pack.isNull())
-                    without << s.window + " " + control;
-            }
-        }
-        qInfo("%s: %d windows; shared controls without their key where it is held: %s",
+        // What a habit meets across the windows of the language.
+        problems += keys->Problems();
+        qInfo("%s: %d windows; the entries answer %s",
               qPrintable(language),
               windows,
-              qPrintable(without.join(", ")));
+              qPrintable(keys->EntryLetters()));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 60).join('\n')));
+    }
+
+    // Once a fault: in Italian, Alt+Z put the cursor in ILOS's load
+    // resistance and ticked Hz in ANGL, where 100 typed in kHz was then
+    // stored as 100 Hz without a word. The key of ILOS's entry leaves ANGL's
+    // frequency as it was typed.
+    void theLoadResistancesKeyLeavesTheFrequencysUnit()
+    {
+        using T = CTesselCommonDialog;
+        QChar key;
+        {
+            DialogHarness ilos;
+            QVERIFY(ilos.UseLanguage("Italian"));
+            QVERIFY(ilos.Open("ILOS"));
+            for (const QLabel *label : ilos.dialog->findChildren<QLabel *>()) {
+                if (reach::PlainText(label->text()).trimmed()
+                    == dialogkeystest::plain(IDS_SIGNAL_SECOND_RESISTANCE).trimmed())
+                    key = reach::AccessKey(label->text());
+            }
+        }
+        QVERIFY(dialogkeystest::isTypeable(key));
+        DialogHarness h;
+        QVERIFY(h.UseLanguage("Italian"));
+        QVERIFY(h.Open("ANGL"));
+        h.Type(T::kFrequencyEdit, "100");
+        h.Click(T::kFrequencyKilohertz);
+        h.Control<QLineEdit>(T::kFrequencyEdit)->setFocus();
+        QTest::keyClick(h.dialog.get(), dialogkeystest::keyOf(key), Qt::AltModifier);
+        QVERIFY(h.IsChecked(T::kFrequencyKilohertz));
+        QCOMPARE(h.Text(T::kFrequencyEdit), QStringLiteral("100"));
+    }
+
+    // The rules across the windows of a language hold each planted fault to
+    // account, and windows without one pass: a silent radio on the letter
+    // an entry of another window answers, a run marked as showing whose
+    // tick shows nothing, a label on two keys, a command on an entry's
+    // letter, and letters worked out that are not the windows'.
+    void plantedFaultsFailTheRulesAcrossWindows()
+    {
+        using namespace dialogkeystest;
+        const struct
+        {
+            const char *fault;
+            std::vector<DialogTemplate> windows;
+            QStringList commands;
+            std::optional<QString> worked;
+            QString named; // in a problem; empty: none
+        } cases[] = {
+            {"none", {kFrequencyEntry, kLevelEntry}, {}, QStringLiteral("fl"), {}},
+            {"a silent radio on an entry's letter",
+             {kFrequencyEntry, kSilentRun},
+             {},
+             {},
+             QStringLiteral("a silent tick, answers Alt+f, an entry's letter")},
+            {"a silent run marked as showing",
+             {kRunMarkedShowing},
+             {},
+             {},
+             QStringLiteral("shows nothing, and it is marked as a tick the window shows")},
+            {"a label on two keys",
+             {kFrequencyEntry, kFrequencyBehind},
+             {},
+             {},
+             QStringLiteral("Frequency answers Alt+f in")},
+            {"a command on an entry's letter",
+             {kLevelEntry, kCommandButton},
+             {dialogtext::packText(IDS_DLG_LEVEL)},
+             {},
+             QStringLiteral("presses on Alt+l, an entry's letter")},
+            {"letters worked out that the windows' entries do not answer",
+             {kFrequencyEntry},
+             {},
+             QStringLiteral("fz"),
+             QStringLiteral("and CWindowKeys works out fz")},
+        };
+        for (const auto &plant : cases) {
+            LanguageKeys keys(plant.commands, plant.worked);
+            QStringList problems;
+            int n = 0;
+            for (const DialogTemplate table : plant.windows) {
+                CTemplateDialog window(table, 0);
+                window.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
+                Walk walk(&window, QStringLiteral("window %1").arg(++n), true);
+                walk.everyState();
+                walk.finish(keys);
+                problems += walk.problems;
+            }
+            problems += keys.Problems();
+            const QString all = problems.join('\n');
+            QVERIFY2(plant.named.isEmpty() ? problems.isEmpty() : all.contains(plant.named),
+                     qPrintable(QString(plant.fault) + ":\n" + all));
+        }
     }
 
     // The walk's rule on mode radios holds it to account: a run whose tick

@@ -161,7 +161,9 @@ private slots:
     // The program pane's call: OK gives 1 with the step rewritten, Cancel 2.
     // A limit mode shows the rows of its entries whole - label, edit, unit
     // radios or label, the tolerances with the nominal - and hides the
-    // others whole: what a block shows and hides follows its declaration.
+    // others whole: what a block shows and hides follows its declaration,
+    // and so do the limit modes its template says each control shows in
+    // (the keys of controls never shown together may be one).
     void eachLimitModeShowsTheWholeRowsOfItsEntries()
     {
         using L = CCmTrLmDialog;
@@ -194,9 +196,13 @@ private slots:
                     if (row == h.dialog->Table().end())
                         continue;
                     for (const ControlSpec &other : h.dialog->Table()) {
+                        const bool declared
+                            = other.shownChoice
+                              && std::string(other.shownChoice) == L::kLimitModeChoice
+                              && (other.shownIn & (1u << mode)) != 0;
                         if (other.group == row->group && other.row == row->row
                             && other.kind != ControlKind::Group)
-                            QVERIFY2(h.IsShown(other.id) == shown,
+                            QVERIFY2(h.IsShown(other.id) == shown && declared == shown,
                                      (keyword + " mode " + std::to_string(mode) + ": control "
                                       + std::to_string(other.id))
                                          .c_str());

@@ -79,7 +79,8 @@ private slots:
 
     // Each Alt shortcut of a dialog reaches one control: the keys the
     // window shows, OK's and Cancel's counted (a pack text's key is only
-    // the one it prefers).
+    // the one it prefers); two controls that never show together (a limit
+    // mode's entries and another's) may answer one.
     void shortcutsAreUnique()
     {
         testenv::LoadEnglish();
@@ -100,18 +101,28 @@ private slots:
                                     "LLO",
                                     "LLU"}) {
             auto dialog = CDialogFactory::Create(keyword);
-            QMap<QChar, QString> seen;
-            for (const ControlSpec &row : dialog->Table()) {
+            QMap<QChar, const ControlSpec *> seen;
+            const auto textOf = [&dialog](const ControlSpec &row) {
                 QWidget *control = dialog->findControlWidget(row.id);
                 const auto *button = qobject_cast<QAbstractButton *>(control);
                 const auto *label = qobject_cast<QLabel *>(control);
-                const QString text = button ? button->text() : label ? label->text() : QString();
-                const QChar key = reach::AccessKey(text);
+                return button ? button->text() : label ? label->text() : QString();
+            };
+            const auto together = [](const ControlSpec &a, const ControlSpec &b) {
+                return !a.shownChoice || !b.shownChoice
+                       || QByteArray(a.shownChoice) != QByteArray(b.shownChoice)
+                       || (a.shownIn & b.shownIn) != 0;
+            };
+            for (const ControlSpec &row : dialog->Table()) {
+                const QChar key = reach::AccessKey(textOf(row));
                 if (key.isNull())
                     continue;
-                QVERIFY2(!seen.contains(key),
-                         qPrintable(QString("%1: %2 and %3").arg(keyword, seen.value(key), text)));
-                seen.insert(key, text);
+                if (const ControlSpec *other = seen.value(key))
+                    QVERIFY2(
+                        !together(*other, row),
+                        qPrintable(
+                            QString("%1: %2 and %3").arg(keyword, textOf(*other), textOf(row))));
+                seen.insert(key, &row);
             }
         }
     }

@@ -280,13 +280,16 @@ public:
                                      ? QString(reach::AccessKey(reach::PackTextOf(w)))
                                      : reach::PlainText(text);
             // An entry's first letter is that entry's, or an earlier one's;
-            // what the window keeps for its kind is no unit's, and no
-            // control's but a shared one's or an entry's.
+            // what the window keeps for its kind: the entries' letters are
+            // no silent radio's or check box's and no push button's, and a
+            // command's key is no other control's.
             m_keyless[w].second += keys + initials;
-            if (reach::IsUnit(w))
-                m_keyless[w].second += reach::KeptFromUnits(m_window);
-            if (!reach::SharesKey(w) && !IsEntryLabel(w))
-                m_keyless[w].second += reach::KeptForShared(m_window);
+            if (reach::IsSilent(w) || qobject_cast<QPushButton *>(w))
+                m_keyless[w].second += reach::KeptEntryLetters(m_window);
+            QString commands = reach::KeptCommandKeys(m_window);
+            if (reach::SharesKey(w))
+                commands.remove(reach::AccessKey(reach::PackTextOf(w)));
+            m_keyless[w].second += commands;
         }
     }
 

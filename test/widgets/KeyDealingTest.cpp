@@ -27,13 +27,14 @@ Control entry(const QString &text, CKeyDealing::States shownIn = {}, bool shared
 {
     return {.text = text, .tier = Tier::Entry, .shared = shared, .entry = true, .shownIn = shownIn};
 }
+// Radios and check boxes are silent unless they change a mode.
 Control radio(const QString &text, bool shared = false)
 {
-    return {.text = text, .tier = Tier::Choice, .shared = shared, .ticks = true};
+    return {.text = text, .tier = Tier::Choice, .shared = shared, .ticks = true, .silent = true};
 }
 Control check(const QString &text, bool shared = false)
 {
-    return {.text = text, .tier = Tier::Control, .shared = shared, .ticks = true};
+    return {.text = text, .tier = Tier::Control, .shared = shared, .ticks = true, .silent = true};
 }
 Control mode(const QString &text, CKeyDealing::States shownIn = {})
 {
@@ -46,7 +47,7 @@ Control mode(const QString &text, CKeyDealing::States shownIn = {})
 }
 Control unit(const QString &text, CKeyDealing::States shownIn = {})
 {
-    return {.text = text, .tier = Tier::Unit, .ticks = true, .shownIn = shownIn};
+    return {.text = text, .tier = Tier::Unit, .ticks = true, .silent = true, .shownIn = shownIn};
 }
 
 // The key each control answers, '-' for none: "oca-".
@@ -171,12 +172,13 @@ private slots:
 
     // What the windows of a kind keep for a user's habit: once, in one
     // window Alt+M ticked "mOhm" where the others put the cursor in Minus
-    // tolerance, and in another a frequency's Add answered Measure's Alt+A.
+    // tolerance, Alt+S ticked "Short" where others reached an entry, and in
+    // another a frequency's Add answered Measure's Alt+A.
     void keptLetters_data()
     {
         QTest::addColumn<std::vector<Control>>("controls");
-        QTest::addColumn<QString>("fromUnits");
-        QTest::addColumn<QString>("forShared");
+        QTest::addColumn<QString>("entryLetters");
+        QTest::addColumn<QString>("commandKeys");
         QTest::addColumn<QString>("keys");
         const std::vector<Control> units{
             unit("&mOhm"), unit("&Ohm"), unit("&kOhm"), entry("&Level")};
@@ -184,26 +186,70 @@ private slots:
             << units << QString() << QString() << "mokl";
         QTest::newRow("no unit takes a letter an entry of another window answers")
             << units << "mohl" << QString() << "--kl";
-        QTest::newRow("only shared controls and entries take a shared command's key")
+        QTest::newRow("no silent radio or check box takes an entry's letter")
+            << std::vector<Control>{radio("&Short", true),
+                                    check("&Relay 1"),
+                                    mode("&Percent"),
+                                    ok(),
+                                    cancel()}
+            << "sr1p" << QString() << "-epoc";
+        QTest::newRow("no push button takes an entry's letter")
+            << std::vector<Control>{button("&Delete"), entry("&Frequency"), ok(), cancel()} << "df"
+            << QString() << "efoc";
+        QTest::newRow("only the command takes its key")
             << std::vector<Control>{button("&Add"),
                                     check("&Auto range"),
-                                    entry("&Available"),
+                                    entry("&Time"),
+                                    entry("T&ab"),
                                     button("Me&asure", true)}
             << QString() << "ad"
-            << "-ra-";
-        QTest::newRow("the shared command keeps its key")
+            << "-rtba";
+        QTest::newRow("the command keeps its key")
             << std::vector<Control>{button("&Add"), button("Me&asure", true), ok(), cancel()}
             << QString() << "ad"
             << "-aoc";
+        QTest::newRow("a command on an entry's letter goes without")
+            << std::vector<Control>{button("Me&asure", true), entry("&Level"), ok(), cancel()}
+            << "al"
+            << "a"
+            << "-loc";
     }
 
     void keptLetters()
     {
         QFETCH(std::vector<Control>, controls);
-        QFETCH(QString, fromUnits);
-        QFETCH(QString, forShared);
+        QFETCH(QString, entryLetters);
+        QFETCH(QString, commandKeys);
         QFETCH(QString, keys);
-        QCOMPARE(keysOf(controls, {}, {.fromUnits = fromUnits, .forShared = forShared}), keys);
+        QCOMPARE(keysOf(controls,
+                        {},
+                        {.entryLetters = entryLetters, .commandKeys = commandKeys, .ofKind = true}),
+                 keys);
+    }
+
+    // An entry's key never hangs on what else the window holds or keeps:
+    // the keys of the entries alone (DealEntries), from which the letters
+    // the entries of a kind of window answer are worked out, are those the
+    // window deals them however it keeps its other controls' keys.
+    void anEntrysKeyHangsOnNothingElse()
+    {
+        const std::vector<Control> controls{entry("&Level"),
+                                            entry("Log"),
+                                            radio("Lon&g", true),
+                                            button("&Gain"),
+                                            unit("&mV"),
+                                            ok(),
+                                            cancel()};
+        const std::vector<qsizetype> alone = CKeyDealing::DealEntries(controls, {}, "a");
+        for (const QString &entryLetters :
+             {QString(), QStringLiteral("lgm"), QStringLiteral("lgmi")}) {
+            const std::vector<qsizetype> at = CKeyDealing::Deal(
+                controls, {}, {.entryLetters = entryLetters, .commandKeys = "a", .ofKind = true});
+            for (size_t i = 0; i < controls.size(); ++i)
+                QCOMPARE(alone[i], controls[i].entry ? at[i] : -1);
+        }
+        QCOMPARE(keysOf(controls, {}, {.entryLetters = "lgmi", .commandKeys = "a", .ofKind = true}),
+                 QStringLiteral("lg-n-oc"));
     }
 
     // Keys unique in every state of a window whose controls outnumber the
