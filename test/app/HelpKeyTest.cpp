@@ -83,6 +83,35 @@ struct Started
                      const QStringList &arguments = {})
         : language(language)
     {
+        start(port, arguments);
+    }
+    // On `sim`'s port, its answers timed by the test's clock from the start:
+    // the identity asked as the program starts takes no time on the clock
+    // however slowly the machine runs.
+    Started(const QString &language, const CKMSeriesSim &sim)
+        : language(language)
+        , watched(&sim)
+    {
+        box.clock.Watch(sim);
+        start(sim.SlavePath(), {});
+    }
+    ~Started()
+    {
+        if (watched)
+            box.clock.Unwatch(*watched);
+        testenv::LoadEnglish();
+    }
+    CMainFrame &frame() { return *box.App().MainFrame(); }
+    Document &doc() { return *box.App().GetDocument(); }
+
+    QString language;
+    const CKMSeriesSim *watched = nullptr;
+    Sandbox box;
+    QList<QUrl> opened;
+
+private:
+    void start(const std::string &port, const QStringList &arguments)
+    {
         box.WriteSettings(language.toStdString(), port);
         box.messages.Plan({IDOK});
         box.Start(arguments);
@@ -92,13 +121,6 @@ struct Started
             return true;
         };
     }
-    ~Started() { testenv::LoadEnglish(); }
-    CMainFrame &frame() { return *box.App().MainFrame(); }
-    Document &doc() { return *box.App().GetDocument(); }
-
-    QString language;
-    Sandbox box;
-    QList<QUrl> opened;
 };
 
 // The labels of `window`'s fields as it shows them, as a help page writes them.
@@ -916,8 +938,7 @@ private slots:
     {
         CKMSeriesSim sim("KM4100");
         sim.Start();
-        helpkeytest::Started s("English", sim.SlavePath());
-        s.box.clock.Watch(sim);
+        helpkeytest::Started s("English", sim);
         for (const auto &[command, page] :
              {std::pair{ID_DOWNLOAD_FIRMWARE, CHelpPages::kFirmware},
               std::pair{ID_SELF_TEST_RESULTS, CHelpPages::kSelfTest}}) {
@@ -932,7 +953,6 @@ private slots:
             s.frame().RunCommand(command);
             QVERIFY(asked);
         }
-        s.box.clock.Unwatch(sim);
     }
 
     // Qt's print, preview, page-setup and file windows name no page: they
@@ -1150,8 +1170,7 @@ private slots:
     {
         CKMSeriesSim sim("KM4100");
         sim.Start();
-        helpkeytest::Started s("Italian", sim.SlavePath());
-        s.box.clock.Watch(sim);
+        helpkeytest::Started s("Italian", sim);
         std::unique_ptr<CTestDialog> dialog = helpkeytest::openTrialWindow(s);
         QVERIFY(dialog);
         QVERIFY(s.doc().m_TestContainer.GetTest(0, 0)->GetCompensationNeeds() != 0);
@@ -1161,7 +1180,6 @@ private slots:
         CTestDialog::TrialReading reading;
         dialog->RunTrial("R,M,1,2", reading);
         QCOMPARE(shown, QStringLiteral("CCompensateDialog"));
-        s.box.clock.Unwatch(sim);
     }
 
     // A trial whose answer arrives damaged: F1 on the message opens the
@@ -1175,8 +1193,7 @@ private slots:
         sim.Start();
         // The result row's tag garbled on the line.
         sim.Script("E_CMEAS_A", {"A_RES_E,1,M", "A_RE#_E,0,1,R,0,0,PASS,1.0,X", "A_RES_E,2,0.35"});
-        helpkeytest::Started s(language, sim.SlavePath());
-        s.box.clock.Watch(sim);
+        helpkeytest::Started s(language, sim);
         std::unique_ptr<CTestDialog> dialog = helpkeytest::openTrialWindow(s);
         QVERIFY(dialog);
         TheApp().m_bMeasureCompensation = false;
@@ -1194,7 +1211,6 @@ private slots:
         QVERIFY2(apptest::PackText(language, IDS_MEASUREMENT_DAMAGED).startsWith(told)
                      && !told.isEmpty(),
                  qPrintable(told));
-        s.box.clock.Unwatch(sim);
     }
 
     // The last messages without a section of their own, where the program
@@ -1213,8 +1229,7 @@ private slots:
         sim.SetFault("E_MEAS_TEST_A", {.kind = Fault::Error, .value = 1, .times = 1});
         sim.SetFault("E_MEAS_TEST_A", {.kind = Fault::Error, .value = 4, .times = 1});
         sim.Start();
-        helpkeytest::Started s(language, sim.SlavePath());
-        s.box.clock.Watch(sim);
+        helpkeytest::Started s(language, sim);
         std::unique_ptr<CTestDialog> dialog = helpkeytest::openTrialWindow(s);
         QVERIFY(dialog);
         TheApp().m_bMeasureCompensation = false;
@@ -1231,7 +1246,6 @@ private slots:
         QCOMPARE(told,
                  QStringList({apptest::PackText(language, IDS_DLG_INSTRUMENT_ERROR_1),
                               apptest::PackText(language, IDS_DLG_INSTRUMENT_ERROR_4)}));
-        s.box.clock.Unwatch(sim);
 
         // A folder that does not exist; then a tolerance that reads, and
         // would be written wider than its reader takes.
@@ -1275,8 +1289,7 @@ private slots:
         sim.SetFault("E_RUN", {.kind = CKMSeriesSim::Fault::Silent, .times = 1});
         sim.Script("E_RUN", {"A_RES_E,1,TX1", "A_RES_E,3,ERROR, 2"});
         sim.Start();
-        helpkeytest::Started s(language, sim.SlavePath());
-        s.box.clock.Watch(sim);
+        helpkeytest::Started s(language, sim);
         QCOMPARE(s.box.App().m_strTesterType, std::string("KM4100"));
         helpkeytest::RealMessageBoxes boxes;
         QStringList told;
@@ -1302,7 +1315,6 @@ private slots:
         QVERIFY(!dialog->RunTrial("R,M,1,2", reading));
         QCOMPARE(told.size(), 1);
         QVERIFY2(told[0].contains(QStringLiteral("2.50")), qPrintable(told[0]));
-        s.box.clock.Unwatch(sim);
     }
 
     // Where no browser opens a page, the user learns which file to open by
@@ -1359,8 +1371,7 @@ private slots:
     {
         CKMSeriesSim sim("KM4100");
         sim.Start();
-        helpkeytest::Started s("English", sim.SlavePath());
-        s.box.clock.Watch(sim);
+        helpkeytest::Started s("English", sim);
         s.box.App().m_openUrl = [](const QUrl &) { return false; };
         bool insideTheWait = false;
         QTimer::singleShot(0, [&] {
@@ -1383,7 +1394,6 @@ private slots:
         QCOMPARE(s.box.messages.Ids(), std::vector<int>{IDS_HELP_NOT_OPENED});
         QVERIFY(s.box.messages.Messages().front().extra.find(CHelpPages::kPrinting)
                 != std::string::npos);
-        s.box.clock.Unwatch(sim);
     }
 };
 

@@ -31,15 +31,26 @@ constexpr const char *kSettings = "[Language]\nDll=English\n[Serial Communicatio
 // A started application whose dialogs are answered by `answer`.
 struct Started
 {
-    explicit Started(const std::string &settings = kSettings)
+    // With `sim`, its answers are timed by the test's clock from the start:
+    // the identity asked as the program starts takes no time on the clock.
+    explicit Started(const std::string &settings = kSettings, const CKMSeriesSim *sim = nullptr)
+        : watched(sim)
     {
+        if (sim)
+            box.clock.Watch(*sim);
         box.WriteIni(settings);
         box.messages.Plan({IDOK});
         box.Start();
         box.messages.Clear();
     }
+    ~Started()
+    {
+        if (watched)
+            box.clock.Unwatch(*watched);
+    }
     CTesselApp &app() { return box.App(); }
     void answer(std::function<int(QDialog &)> f) { box.App().m_runDialog = std::move(f); }
+    const CKMSeriesSim *watched = nullptr;
     Sandbox box;
 };
 
@@ -263,8 +274,7 @@ private slots:
     {
         CKMSeriesSim sim;
         QVERIFY(sim.Start());
-        smalldialogstest::Started s(apptest::SettingsText("English", sim.SlavePath()));
-        s.box.clock.Watch(sim);
+        smalldialogstest::Started s(apptest::SettingsText("English", sim.SlavePath()), &sim);
         bool busyDuringCommand = false;
         // The command runs its own modal dialog: answer it from inside its exec().
         apptest::WhenModal([&](QDialog &dialog) {
