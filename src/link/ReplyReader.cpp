@@ -55,12 +55,7 @@ bool gluedToTheNext(const std::string &line, const std::string &tag)
 // commonest noise left it, with a top bit flipped in the tag itself.
 bool names(const std::string &line, const std::string &tag)
 {
-    if (carries(line, tag))
-        return true;
-    std::string cleared = line;
-    for (char &c : cleared)
-        c = static_cast<char>(static_cast<unsigned char>(c) & 0x7F);
-    return carries(cleared, tag);
+    return carries(line, tag) || carries(codepage::withTopBitsCleared(line), tag);
 }
 
 // Whether a line spoilt on its way was the answer that ends the wait for

@@ -73,9 +73,7 @@ bool spoiltWord(std::string_view line)
 {
     if (codepage::holdsOnlyPlainBytes(line))
         return false;
-    std::string cleared(line);
-    for (char &c : cleared)
-        c = static_cast<char>(static_cast<unsigned char>(c) & 0x7F);
+    const std::string cleared = codepage::withTopBitsCleared(line);
     if (cleared == "TRUE" || cleared == "FALSE")
         return true;
     for (int s = 0; s <= static_cast<int>(Section::ExternalSource); ++s) {

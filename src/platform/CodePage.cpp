@@ -68,6 +68,14 @@ bool holdsOnlyTextBytes(std::string_view text)
         text.begin(), text.end(), [](char c) { return isTextByte(static_cast<unsigned char>(c)); });
 }
 
+std::string withTopBitsCleared(std::string_view text)
+{
+    std::string cleared(text);
+    for (char &c : cleared)
+        c = static_cast<char>(static_cast<unsigned char>(c) & 0x7F);
+    return cleared;
+}
+
 std::string ansiToUtf8(std::string_view ansi)
 {
     std::string out;

@@ -26,5 +26,8 @@ bool isPlainByte(unsigned char byte);
 bool isTextByte(unsigned char byte);
 bool holdsOnlyPlainBytes(std::string_view text);
 bool holdsOnlyTextBytes(std::string_view text);
+// `text` with the top bit of every byte cleared: a line the commonest noise
+// on the serial line spoilt (a top bit flipped) reads so as it was sent.
+std::string withTopBitsCleared(std::string_view text);
 
 } // namespace codepage
