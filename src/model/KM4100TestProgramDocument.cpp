@@ -74,13 +74,7 @@ bool spoiltWord(std::string_view line)
     if (codepage::holdsOnlyPlainBytes(line))
         return false;
     const std::string cleared = codepage::withTopBitsCleared(line);
-    if (cleared == "TRUE" || cleared == "FALSE")
-        return true;
-    for (int s = 0; s <= static_cast<int>(Section::ExternalSource); ++s) {
-        if (cleared == CProgramLayout::HeaderOf(static_cast<Section>(s)))
-            return true;
-    }
-    return false;
+    return cleared == "TRUE" || cleared == "FALSE" || CProgramLayout::IsHeader(cleared);
 }
 
 std::string upper(std::string text)

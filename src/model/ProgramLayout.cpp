@@ -41,6 +41,11 @@ const char *CProgramLayout::HeaderOf(Section section)
     return kHeaders[static_cast<size_t>(section)];
 }
 
+bool CProgramLayout::IsHeader(std::string_view line)
+{
+    return std::find(std::begin(kHeaders), std::end(kHeaders), line) != std::end(kHeaders);
+}
+
 CProgramLayout::CProgramLayout(const CStringArray &lines)
     : m_lines(lines.size(), Line::Unread)
     , m_textLengths(lines.size(), 0)

@@ -3,6 +3,7 @@
 #include "StringArrays.h"
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 // How the program reader takes the lines of a program (each as
@@ -60,6 +61,8 @@ public:
 
     // The line a section's header stands on: "[Part]" for Section::Part.
     static const char *HeaderOf(Section section);
+    // Whether `line` is the header of a section, wherever it stands.
+    static bool IsHeader(std::string_view line);
 
     explicit CProgramLayout(const CStringArray &lines);
 
