@@ -27,9 +27,9 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
-#include <algorithm>
-
+#include <iterator>
 #include <span>
+#include <vector>
 
 namespace testdialog {
 // The controls that stand in several windows besides the commands
