@@ -53,6 +53,8 @@ constexpr double kLeftColumnRightMm = 124;
 // The right column's texts end at 189 mm and begin no further left than 126 mm.
 constexpr double kRightTextMm = 189;
 constexpr double kRightColumnLeftMm = 126;
+// The tops of the header's three rows below its title, in both columns.
+constexpr double kRowTopMm[] = {21.408333, 25.994446, 31.991667};
 
 QFont makeFont(const char *family, QFont::StyleHint hint, double height, double scale)
 {
@@ -301,9 +303,8 @@ void CKM4100TestProgramView::PrintPageHeader(QPainter &painter, int page)
         };
     const std::pair<QString, const std::string *> rows[]
         = {{partLabel, &m_pDocument->m_strPartName}, {fixtureLabel, &m_pDocument->m_strFixture}};
-    const double rowTops[] = {21.408333, 25.994446};
     for (size_t row = 0; row < std::size(rows); ++row) {
-        const QPoint at = ToLogical(kTextLeftMm, rowTops[row]);
+        const QPoint at = ToLogical(kTextLeftMm, km::kRowTopMm[row]);
         drawInCell(painter,
                    at,
                    rows[row].first,
@@ -312,7 +313,7 @@ void CKM4100TestProgramView::PrintPageHeader(QPainter &painter, int page)
                    Qt::ElideRight,
                    false,
                    at.y() + full.ascent());
-        value(ToLogical(valueMm, rowTops[row]),
+        value(ToLogical(valueMm, km::kRowTopMm[row]),
               *rows[row].second,
               (km::kLeftColumnRightMm - valueMm) * perMm,
               Qt::ElideRight,
@@ -320,13 +321,13 @@ void CKM4100TestProgramView::PrintPageHeader(QPainter &painter, int page)
     }
     TextInCellMM(painter,
                  kTextLeftMm,
-                 31.991667,
+                 km::kRowTopMm[2],
                  SafeFormat(LoadString(IDS_PRINT_PRODUCT_LINE), {Arg(kProgramVersion)}),
                  kTextLeftMm,
                  km::kLeftColumnRightMm);
     TextInCellMM(painter,
                  km::kRightTextMm,
-                 21.408333,
+                 km::kRowTopMm[0],
                  date,
                  km::kRightColumnLeftMm,
                  km::kRightTextMm,
@@ -334,7 +335,7 @@ void CKM4100TestProgramView::PrintPageHeader(QPainter &painter, int page)
                  true);
     TextInCellMM(painter,
                  km::kRightTextMm,
-                 25.994446,
+                 km::kRowTopMm[1],
                  PageText(page, m_nPageCount),
                  km::kRightColumnLeftMm,
                  km::kRightTextMm,
@@ -344,7 +345,7 @@ void CKM4100TestProgramView::PrintPageHeader(QPainter &painter, int page)
     // label leaves, cut short in its middle where it is longer.
     const QString fileLabel = dialogtext::fromAnsi(LoadString(IDS_PRINT_FILE) + ": ");
     const double fileRoom = (km::kRightTextMm - km::kRightColumnLeftMm) * perMm;
-    const QPoint fileAt = ToLogical(km::kRightTextMm, 31.991667);
+    const QPoint fileAt = ToLogical(km::kRightTextMm, km::kRowTopMm[2]);
     const double nameLeft
         = m_pDocument->m_strFileName.empty()
               ? fileAt.x()
