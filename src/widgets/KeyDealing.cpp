@@ -484,10 +484,6 @@ private:
     std::vector<long long> m_withoutKey;
 };
 
-} // namespace keydealing
-
-namespace keydealing {
-
 // Whether an entry off its first letter leaves its key to `control`
 // (KeyDealing.h): a shared command, check box or label, or a shared radio
 // that changes a mode.
