@@ -375,13 +375,17 @@ bool CKM4100TestProgramDocument::IsAllowedChar(char c)
     return CPartName::IsTypedCharacter(c) || c == '\r' || c == '\n';
 }
 
+char CKM4100TestProgramDocument::FirstRefusedChar(std::string_view text)
+{
+    const auto bad = std::find_if_not(text.begin(), text.end(), IsAllowedChar);
+    return bad == text.end() ? 0 : *bad;
+}
+
 bool CKM4100TestProgramDocument::CheckNameChars(const std::string &text)
 {
-    for (const char c : text) {
-        if (!IsAllowedChar(c)) {
-            ShowMessage(IDS_BAD_NAME_CHAR, MsgIcon::Warning, MsgButtons::Ok, std::string(1, c));
-            return false;
-        }
+    if (const char bad = FirstRefusedChar(text)) {
+        ShowMessage(IDS_BAD_NAME_CHAR, MsgIcon::Warning, MsgButtons::Ok, std::string(1, bad));
+        return false;
     }
     return true;
 }

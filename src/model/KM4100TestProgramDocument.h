@@ -140,6 +140,8 @@ public:
     static bool HoldsOnlyItsBytes(const CStringArray &lines);
     // True when every character is allowed; otherwise reports the first bad one.
     static bool CheckNameChars(const std::string &text);
+    // The first character of `text` that IsAllowedChar refuses; 0 when none.
+    static char FirstRefusedChar(std::string_view text);
     // A character of a fixture line or a line of custom text: one a part
     // name may hold (CPartName), of either case, or a line end. (A terminal
     // name has a rule of its own, CTerminalName.)

@@ -230,15 +230,6 @@ bool parseNumber(const QString &text, double &value)
     return end && *end == '\0';
 }
 
-// The first character of `text` that a fixture line or a line of custom
-// text may not hold; 0 when there is none.
-char firstRefused(const std::string &text)
-{
-    const auto bad
-        = std::find_if_not(text.begin(), text.end(), CKM4100TestProgramDocument::IsAllowedChar);
-    return bad == text.end() ? 0 : *bad;
-}
-
 // The marks the lines take, as a message names them: each apart in
 // brackets, the brackets as a pair ("( ) (/) (-) (.)"), so that none reads
 // as the sentence's own.
@@ -374,7 +365,7 @@ void CConfigureDialog::onEditSources()
 void CConfigureDialog::OnOK()
 {
     const std::string fixture = dialogtext::toAnsi(control<QLineEdit>(kFixture)->text());
-    if (const char bad = configuredialog::firstRefused(fixture)) {
+    if (const char bad = CKM4100TestProgramDocument::FirstRefusedChar(fixture)) {
         ShowMessage(
             IDS_FIXTURE_CHAR_NOT_ALLOWED, MsgIcon::Warning, MsgButtons::Ok, std::string(1, bad));
         control<QLineEdit>(kFixture)->setFocus();
@@ -384,7 +375,7 @@ void CConfigureDialog::OnOK()
     for (int i = 0; i < kCustomLines; ++i) {
         custom.push_back(dialogtext::toAnsi(control<QLineEdit>(kFirstCustomLine + i)->text()));
         // Which line, and what the lines take: the window shows seven alike.
-        if (const char bad = configuredialog::firstRefused(custom.back())) {
+        if (const char bad = CKM4100TestProgramDocument::FirstRefusedChar(custom.back())) {
             ShowMessage(
                 IDS_CUSTOM_TEXT_CHAR_NOT_ALLOWED,
                 MsgIcon::Warning,
