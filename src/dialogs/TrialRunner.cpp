@@ -59,20 +59,12 @@ CTrialRunner::StatusAction CTrialRunner::DecodeStatus(unsigned status, int mode)
 
 int CTrialRunner::ErrorMessage(int errorNumber)
 {
-    switch (errorNumber) {
-    case 1:
-        return IDS_DLG_INSTRUMENT_ERROR_1;
-    case 2:
-        return IDS_DLG_INSTRUMENT_ERROR_2;
-    case 3:
-        return IDS_DLG_INSTRUMENT_ERROR_3;
-    case 4:
-        return IDS_DLG_INSTRUMENT_ERROR_4;
-    case 5:
-        return IDS_DLG_INSTRUMENT_ERROR_5;
-    default:
-        return 0;
-    }
+    static constexpr int kMessages[kLastToldError] = {IDS_DLG_INSTRUMENT_ERROR_1,
+                                                      IDS_DLG_INSTRUMENT_ERROR_2,
+                                                      IDS_DLG_INSTRUMENT_ERROR_3,
+                                                      IDS_DLG_INSTRUMENT_ERROR_4,
+                                                      IDS_DLG_INSTRUMENT_ERROR_5};
+    return errorNumber >= 1 && errorNumber <= kLastToldError ? kMessages[errorNumber - 1] : 0;
 }
 
 bool CTrialRunner::ParseResult(const std::string &text, unsigned &status, float &value, char &unit)

@@ -64,7 +64,10 @@ public:
 
     // Pure parts, tested without an instrument.
     static StatusAction DecodeStatus(unsigned status, int mode);
-    // The message of an instrument error number (1..5), 0 for the others.
+    // The instrument's error numbers a trial tells, each by a message of its
+    // own: 1 to kLastToldError. Any other ends the trial without a word.
+    static constexpr int kLastToldError = 5;
+    // The message of an instrument error number, 0 for one not told.
     static int ErrorMessage(int errorNumber);
     // The status, value and unit letter of a result text
     // ("<n>,<keyword>,<c>,<status>,<value>,<unit>"); false with fewer than three.

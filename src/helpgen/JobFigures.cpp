@@ -14,6 +14,7 @@
 #include "TesselLink.h"
 #include "TestContainer.h"
 #include "TesterModels.h"
+#include "TrialRunner.h"
 
 #include <cstdlib>
 #include <string>
@@ -171,6 +172,8 @@ std::vector<HelpFigure> CJobFigures::All()
         {"kme-level-d", Limits::kKMeLevelD, "V"},
         // The RESP window's list of further frequencies.
         {"resp-frequencies", CRESPDialog::kMaxEntries},
+        // The highest error number a trial measurement tells the user.
+        {"trial-error-last", double(CTrialRunner::kLastToldError)},
     };
     jobfigures::firmwareFiles(figures);
     jobfigures::limitModeExamples(figures);

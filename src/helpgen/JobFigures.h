@@ -7,8 +7,9 @@
 // The figures the job pages state ("{{figure:NAME}}"), each read from the
 // constant the window or the check it describes uses: the program options,
 // the external sources, the part name, the passwords, the print header, the
-// lists, the fixture, the firmware the program needs and the smaller
-// models' limits that sending checks.
+// lists, the fixture, the firmware the program needs, the smaller models'
+// limits that sending checks and the instrument's error numbers a trial
+// measurement tells.
 class CJobFigures
 {
 public:

@@ -400,6 +400,9 @@ private slots:
         QVERIFY(!CTrialRunner::ParseResult("1,LS,P,32", status, value, unit));
         QVERIFY(!CTrialRunner::ParseResult("", status, value, unit));
         QCOMPARE(CTrialRunner::ErrorMessage(1), IDS_DLG_INSTRUMENT_ERROR_1);
+        QCOMPARE(CTrialRunner::ErrorMessage(2), IDS_DLG_INSTRUMENT_ERROR_2);
+        QCOMPARE(CTrialRunner::ErrorMessage(3), IDS_DLG_INSTRUMENT_ERROR_3);
+        QCOMPARE(CTrialRunner::ErrorMessage(4), IDS_DLG_INSTRUMENT_ERROR_4);
         QCOMPARE(CTrialRunner::ErrorMessage(5), IDS_DLG_INSTRUMENT_ERROR_5);
         QCOMPARE(CTrialRunner::ErrorMessage(0), 0);
         QCOMPARE(CTrialRunner::ErrorMessage(6), 0);
