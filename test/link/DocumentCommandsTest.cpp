@@ -7,6 +7,7 @@
 #include "LanguagePack.h"
 #include "LinkFixture.h"
 #include "MessageService.h"
+#include "PartName.h"
 #include "ProgramLayout.h"
 #include "ProgramPlace.h"
 #include "ProgramRead.h"
@@ -1362,22 +1363,28 @@ TEST_F(DocumentCommands, AFetchedProgramReadsAsItsFileWould)
 class FetchedAsItsFile : public DocumentCommands
 {
 protected:
-    // What opening the file that holds `lines` gives, in a document of its own.
-    ProgramRead Opened(const CStringArray &lines)
+    // The file made elsewhere that holds `lines`.
+    std::string FileOf(const CStringArray &lines)
     {
         std::string text;
         for (const std::string &line : lines)
             text += line + "\r\n";
-        const std::string path = folder.Write("ELSEWHERE.kmp", text);
+        return folder.Write("ELSEWHERE.kmp", text);
+    }
+    // What opening the file that holds `lines` gives, in a document of its own.
+    ProgramRead Opened(const CStringArray &lines)
+    {
+        const std::string path = FileOf(lines);
         Document file;
         file.OnNewDocument();
         return ProgramRead::Of(file, messages, [&] { return file.OnOpenDocument(path); });
     }
-    // What fetching the program from the instrument or the server gives.
-    ProgramRead Fetched(bool server)
+    // What fetching the program from the instrument or the server (by
+    // `partName`) gives.
+    ProgramRead Fetched(bool server, const std::string &partName = "TX1042")
     {
         doc->OnNewDocument();
-        linkDialogs.partName = "TX1042";
+        linkDialogs.partName = partName;
         return ProgramRead::Of(*doc, messages, [&] {
             return server ? doc->OnUploadFromServer() : doc->OnUploadFromInstrument();
         });
@@ -1425,6 +1432,53 @@ TEST_P(ProgramMadeElsewhere, IsFetchedAsItsFileOpens)
 INSTANTIATE_TEST_SUITE_P(Places,
                          ProgramMadeElsewhere,
                          ::testing::ValuesIn(ProgramPlace::All()),
+                         linktest::ByName);
+
+class OpenedMadeElsewhere : public ProgramMadeElsewhere
+{
+};
+
+// Such a program, the code page's letters where the reader takes a text or
+// passes over what stands there, opened from its file is sent as it opened,
+// to the instrument and to the server: each stores exactly what the writer
+// writes, which holds all the file gave the program, and the one message
+// says that it was sent. What was sent is fetched back as the program that
+// opened, without a word; from the server by the name it is filed under,
+// where that name can be typed.
+TEST_P(OpenedMadeElsewhere, IsSentAndFetchedBackAsItOpened)
+{
+    const std::string path = FileOf(GetParam().With(ProgramPlace::kLetters));
+    ProgramRead opened = ProgramRead::Of(*doc, messages, [&] { return doc->OnOpenDocument(path); });
+    ASSERT_TRUE(opened.ok);
+    // What the file's reader told when it opened is not told again.
+    opened.messages.clear();
+    // The model that takes every list.
+    sim.SetModel("KM7100");
+    for (const bool server : {false, true}) {
+        SCOPED_TRACE(server ? "server" : "instrument");
+        messages.Clear();
+        EXPECT_TRUE(server ? doc->OnDownloadToServer() : doc->OnDownloadChecked());
+        EXPECT_EQ(
+            messages.Ids(),
+            std::vector<int>{server ? IDS_PROGRAM_SENT_TO_SERVER : IDS_PROGRAM_SENT_TO_INSTRUMENT});
+        const std::string partName = doc->m_strPartName;
+        EXPECT_EQ(server ? sim.ServerProgram(partName) : sim.Program(), Written());
+        if (!server || CPartName::IsValidTyped(partName)) {
+            EXPECT_EQ(Fetched(server, partName), opened);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places,
+                         OpenedMadeElsewhere,
+                         ::testing::ValuesIn([] {
+                             std::vector<ProgramPlace> opening;
+                             for (const ProgramPlace &place : ProgramPlace::All()) {
+                                 if (place.letters && place.opens)
+                                     opening.push_back(place);
+                             }
+                             return opening;
+                         }()),
                          linktest::ByName);
 
 // A section's header or the custom text's flag with a byte's top bit flipped
