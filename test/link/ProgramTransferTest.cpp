@@ -454,6 +454,13 @@ TEST_F(Transfer, ProgramLinesNamingStatusTagsComeBackByteForByte)
     EXPECT_EQ(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"), Fetched);
     EXPECT_EQ(fetched, lines);
     EXPECT_TRUE(messages.Ids().empty());
+
+    // Quoted with a middle line's flag, the reply's own tag cannot be told
+    // from the next line glued on where a line end was lost: refused.
+    lines.insert(lines.end() - 2, "SEE A_PROG_E,0,NEXT");
+    sim.ClearFaults();
+    sim.SetProgram(lines);
+    EXPECT_EQ(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"), Fetch::Damaged);
 }
 
 // A status line that ends the wait before the last line leaves a program
