@@ -5,6 +5,7 @@
 
 #include "AppContext.h"
 #include "LinkFixture.h"
+#include "LinkTestSupport.h"
 #include "MessageService.h"
 #include "StringIds.h"
 
@@ -859,6 +860,8 @@ struct LostCase
     const char *hangUpOn;
     // Runs the request; true when it failed and left its values as they were.
     std::function<bool(TesselLink &)> failsUntouched;
+    // A request left unanswered before it, so that the request is made.
+    const char *silentOn = nullptr;
 };
 
 void PrintTo(const LostCase &c, std::ostream *os)
@@ -878,8 +881,16 @@ TEST_P(LostInTheWait, IsOneBoxAndNoValue)
 {
     const LostCase &c = GetParam();
     sim.SetProgram(CKMSeriesSim::Lines{"[Part]", "", "TX1042"});
+    if (c.silentOn)
+        sim.SetFault(c.silentOn, Fault{Fault::Silent});
     sim.SetFault(c.hangUpOn, Fault{Fault::Hangup, 0});
-    const long long start = clock.NowMs();
+    // From the wait for the answer to the request the instrument hangs up on.
+    long long start = clock.NowMs();
+    const linktest::AtWaits waits(
+        [&](bool begins, const std::string &command, const std::string &) {
+            if (begins && command.rfind(c.hangUpOn, 0) == 0)
+                start = clock.NowMs();
+        });
     EXPECT_TRUE(c.failsUntouched(link));
     EXPECT_EQ(messages.Ids(), std::vector<int>{IDS_PORT_LOST});
     EXPECT_LT(Since(start), 1000) << "the lost port ends the wait, not a time-out";
@@ -935,6 +946,7 @@ INSTANTIATE_TEST_SUITE_P(
     LostInTheWait,
     ::testing::Values(
         LostCase{"Identity", "$IDN", [](TesselLink &link) { return lostModel(link); }},
+        LostCase{"IdentityAskedAgain", "*IDN?", lostModel, "$IDN"},
         LostCase{"Version",
                  "$IDN",
                  [](TesselLink &link) {
