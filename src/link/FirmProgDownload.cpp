@@ -4,6 +4,7 @@
 #include "BootImage.h"
 #include "BootPacket.h"
 #include "CLocale.h"
+#include "CodePage.h"
 #include "ConversationGate.h"
 #include "FileIO.h"
 #include "FirmwareFile.h"
@@ -95,6 +96,14 @@ std::string fieldUntil(const std::string &text, size_t at, const char *stops, si
 {
     const size_t end = std::min(text.find_first_of(stops, at), text.size());
     return limited(text.substr(at, end - at), limit);
+}
+
+// Whether `byte` is one a reply's text holds: a plain byte or a line end's.
+// A zero byte would end the text where it stands; any other control
+// character, or a byte beyond ASCII, is noise that spoilt it on the way.
+bool holdsItsText(unsigned char byte)
+{
+    return byte == '\r' || byte == '\n' || codepage::isPlainByte(byte);
 }
 
 // Live objects: the main window is disabled from the first to the last.
@@ -209,9 +218,8 @@ bool CFirmProgDownload::ReadReply(int count, int seconds)
         const unsigned arrived
             = unsigned(std::clamp(m_pPort->count, 0, int(m_nReplyCapacity - before)));
         // The reply's text ends at its first zero byte: one that came with
-        // it cut the rest off on the way.
-        if (std::find(m_reply.begin() + before, m_reply.begin() + before + arrived, '\0')
-            != m_reply.begin() + before + arrived)
+        // it cut the rest off on the way, as noise spoils what it hits.
+        if (FirstSpoiltByte(std::string_view(m_reply).substr(before, arrived)) != std::string::npos)
             MarkDamaged();
         for (unsigned i = 0; i < arrived; ++i) {
             ++m_nReplyLength;
@@ -243,10 +251,10 @@ bool CFirmProgDownload::ReadLineSlow(int count, int tries)
         return false;
     while (m_nReplyLength < m_nReplyCapacity && triesLeft > 0) {
         const int byte = m_pPort->ops.ReadChar(m_pPort);
-        // A zero byte would end the line's text where it stands, and a byte
-        // no text holds is dropped: either way the line lost something on
-        // its way.
-        if (byte == 0 || byte > 127)
+        // A zero byte would end the line's text where it stands, a byte
+        // beyond ASCII is dropped and any other control character is noise:
+        // either way the line lost something on its way.
+        if (byte >= 0 && !holdsItsText(static_cast<unsigned char>(byte)))
             MarkDamaged();
         if (byte >= 0 && byte <= 127) {
             m_reply[m_nReplyLength++] = char(byte);
@@ -264,6 +272,14 @@ bool CFirmProgDownload::ReadLineSlow(int count, int tries)
             break;
     }
     return triesLeft > 0;
+}
+
+size_t CFirmProgDownload::FirstSpoiltByte(std::string_view text)
+{
+    const auto spoilt = std::find_if(text.begin(), text.end(), [](char c) {
+        return !holdsItsText(static_cast<unsigned char>(c));
+    });
+    return spoilt == text.end() ? std::string::npos : size_t(spoilt - text.begin());
 }
 
 std::string CFirmProgDownload::ReplyText() const

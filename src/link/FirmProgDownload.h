@@ -48,11 +48,14 @@ public:
     bool WaitSeconds(int seconds);
     // Reads one reply of at most `count` bytes within `seconds`: true when a
     // line feed or `count` bytes arrived in time. The reply is ReplyText();
-    // ReplyDamaged when a zero byte among the bytes read cut it short.
+    // ReplyDamaged when a byte among those read is one no text holds: a zero
+    // byte that cut it short, another control character but the line end's,
+    // or a byte beyond ASCII.
     bool ReadReply(int count, int seconds);
     // Reads one line of at most `count` bytes byte by byte, giving up after
     // `tries` seconds in a row without a byte. ReplyDamaged when the line
-    // held a zero byte or a byte of 128 or more (dropped).
+    // held a byte no text holds, as ReadReply judges it; a byte of 128 or
+    // more is dropped.
     bool ReadLineSlow(int count, int tries);
     // Sends an empty line, waits a second, empties both queues and clears the
     // port's status.
@@ -125,6 +128,10 @@ public:
 
     // The last reply as text: up to its first zero byte.
     std::string ReplyText() const;
+    // Where the first byte of `text` stands that no reply's text holds (a
+    // control character but the line end's, a byte beyond ASCII), or npos:
+    // such a byte is noise that spoilt the reply on its way.
+    static size_t FirstSpoiltByte(std::string_view text);
     unsigned ReplyLength() const { return m_nReplyLength; }
     const std::string &SerialNumber() const { return m_strSerialNumber; }
     const std::string &HardwareRevision() const { return m_strHardwareRevision; }

@@ -40,12 +40,17 @@ bool opensWith(const std::string &text, const std::string &prefix)
     return text.rfind(prefix, 0) == 0;
 }
 
-// A line end spoilt on its way (its top bit flipped) glues the next line to
-// this one: the tag again, right after a byte beyond ASCII.
+// A line end spoilt on its way glues the next line to this one: the tag
+// again, right after a byte beyond ASCII where its top bit was flipped, or
+// with a middle line's flag where the whole line end was lost. Taken as one
+// line, the two would leave the reply a line short that reads as whole. A
+// program's text that quotes the tag with that flag cannot be told from
+// them; the last line's flag glued on leaves the reply without its end.
 bool gluedToTheNext(const std::string &line, const std::string &tag)
 {
     for (size_t at = line.find(tag, 1); at != std::string::npos; at = line.find(tag, at + 1)) {
-        if (static_cast<unsigned char>(line[at - 1]) >= 0x80)
+        if (static_cast<unsigned char>(line[at - 1]) >= 0x80
+            || line.compare(at + tag.size(), 3, ",0,") == 0)
             return true;
     }
     return false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 constexpr int kStatusReplySize = 10;
@@ -19,6 +20,8 @@ constexpr int kTextSeconds = 15;
 // what came whole before it, and says why it ends there.
 constexpr const char *kDamagedLine = "Error: a line of the result file arrived damaged.";
 constexpr const char *kDamagedText = "Error: the test results arrived damaged.";
+// The element of the XML report that says whether the instrument passed.
+constexpr std::string_view kVerdict = "<overallpass>";
 
 std::string withoutCr(std::string text)
 {
@@ -26,11 +29,13 @@ std::string withoutCr(std::string text)
     return text;
 }
 
-// The text's lines that came whole before a damaged one, and why the report
-// ends there.
+// The text's lines that came whole before a damaged one (the line of its
+// first spoilt byte, or its last, which a zero byte cut short), and why the
+// report ends there.
 bool endDamaged(std::string &report, const std::string &text)
 {
-    report += text.substr(0, text.rfind('\n') + 1);
+    const size_t spoilt = CFirmProgDownload::FirstSpoiltByte(text);
+    report += text.substr(0, text.rfind('\n', spoilt) + 1);
     report += kDamagedText;
     return false;
 }
@@ -64,14 +69,16 @@ bool CSelfTestReport::ReadSelfTestXml(CFirmProgDownload &link, std::string &repo
             report += "Error getting result file.";
             return false;
         }
-        if (link.ReplyDamaged()) {
+        const std::string line = link.ReplyText();
+        // The verdict stands on a line of its own: after other text, it lost
+        // the line end before it on the way, and would not be read.
+        if (link.ReplyDamaged() || line.find(kVerdict, 1) != std::string::npos) {
             report += kDamagedLine;
             return false;
         }
-        const std::string line = link.ReplyText();
         report += line;
-        if (line.starts_with("<overallpass>"))
-            pass = line.compare(13, 4, "Pass") == 0;
+        if (line.starts_with(kVerdict))
+            pass = line.compare(kVerdict.size(), 4, "Pass") == 0;
         if (lines % kXmlLinesPerPause == 0)
             link.WaitSeconds(1);
         if (line == "</selftest>\n")

@@ -1,8 +1,9 @@
 // While the instrument talks, nothing else runs. The simulator holds its
-// answer to a send, a fetch and a run; meanwhile every command of the
-// command table (as a menu item, a toolbar button, a shortcut, or reaching
-// the table all the same), every menu of the menu bar and closing the window
-// are refused: no window opens and no second conversation starts. The
+// answer to a send, a fetch, a run and a compensation (one that ends early
+// too); meanwhile every command of the command table (as a menu item, a
+// toolbar button, a shortcut, or reaching the table all the same), every
+// menu of the menu bar and closing the window are refused: no window opens
+// and no second conversation starts. The
 // conversation ends as soon as the instrument answers; the close it refused
 // is carried out then, and in the program started again every command acts.
 // A quit during a send waits for the instrument's answer and then ends the
@@ -257,12 +258,18 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("request");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("holdsProgram");
         QTest::newRow("send") << ID_DOWNLOAD_CHECKED << "E_PROG_A,2"
-                              << "A_ACK_PROG_E";
+                              << "A_ACK_PROG_E" << true;
         QTest::newRow("fetch") << ID_UPLOAD_FROM_INSTRUMENT << "E_RQ_PROG_A"
-                               << "A_PROG_E";
+                               << "A_PROG_E" << true;
         QTest::newRow("run") << ID_RUN_PROGRAM << "E_RUN"
-                             << "A_RES_E";
+                             << "A_RES_E" << true;
+        QTest::newRow("compensation") << ID_MEASURE_COMPENSATION << "E_SCOMP_A"
+                                      << "A_SCOMP_E" << true;
+        // Ended early: nothing to compensate, told in the one box.
+        QTest::newRow("compensation of no program") << ID_MEASURE_COMPENSATION << "E_SCOMP_A"
+                                                    << "A_SCOMP_E" << false;
     }
 
     void whileTheInstrumentHoldsItsAnswerNothingElseRuns()
@@ -270,10 +277,23 @@ private slots:
         QFETCH(int, command);
         QFETCH(QString, request);
         QFETCH(QString, expected);
+        QFETCH(bool, holdsProgram);
         conversationruletest::App a;
         QVERIFY(a.started && a.opened && a.active);
         const CKMSeriesSim::Lines fetched = apptest::readLines(testenv::DataPath("TX7100.kmp"));
-        a.sim.SetProgram(fetched);
+        if (holdsProgram)
+            a.sim.SetProgram(fetched);
+        else
+            a.sim.SetProgram(std::nullopt);
+        if (command == ID_MEASURE_COMPENSATION) {
+            // A step that needs both compensations; Yes to both questions.
+            QVERIFY(a.doc().m_TestContainer.AddTestFromLine(
+                "LS",
+                "LS, VPN, 1.0000, 1.0000k, M, P1, P2, 0.0000, 10.000m, -05.00, 05.00, **********",
+                0));
+            a.doc().SetModifiedFlag(false);
+            a.box.messages.Plan({IDYES, IDYES});
+        }
         a.sim.SetFault(request.toStdString(),
                        conversationruletest::Fault{conversationruletest::Fault::Held});
         bool walked = false;
@@ -313,6 +333,15 @@ private slots:
         case ID_UPLOAD_FROM_INSTRUMENT:
             QCOMPARE(a.box.messages.Ids(), std::vector<int>{});
             QCOMPARE(a.doc().m_strPartName, std::string("TX7100-B"));
+            break;
+        case ID_MEASURE_COMPENSATION:
+            QCOMPARE(a.box.messages.Ids(),
+                     holdsProgram
+                         ? (std::vector<int>{IDS_ASK_SHORT_COMPENSATION,
+                                             IDS_ASK_OPEN_COMPENSATION,
+                                             IDS_COMPENSATION_DONE})
+                         : (std::vector<int>{IDS_ASK_SHORT_COMPENSATION, IDS_COMPENSATE_NOTHING}));
+            QCOMPARE(a.shown.names.size(), windowsBefore);
             break;
         default:
             QCOMPARE(a.box.messages.Ids(), std::vector<int>{});

@@ -427,35 +427,43 @@ private slots:
         QCOMPARE(polls, 3);
     }
 
-    // A report line lost on its way (a zero byte in it) is never written as
-    // if whole, be it the first, a middle or the last: the report keeps the
-    // lines before it and says where and why it stops, and the user is told
-    // that it was not read completely.
+    // A report line spoilt on its way (a zero byte, another control
+    // character or a byte beyond ASCII in it) is never written as if whole,
+    // be it the first, a middle or the last, nor is the verdict when the line
+    // end before it was lost: the report keeps the lines before it and says
+    // where and why it stops, and the user is told that it was not read
+    // completely, never that the instrument failed its test.
     void aDamagedXmlLineEndsTheReport_data()
     {
-        QTest::addColumn<int>("line");
-        QTest::newRow("first") << 0;
-        QTest::newRow("verdict") << 1;
-        QTest::newRow("last") << 2;
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QByteArray>("kept");
+        const QByteArray first = "<selftest>\n";
+        const QByteArray verdict = "<overallpass>Pass</overallpass>\n";
+        const QByteArray last = "</selftest>\n";
+        const QByteArray firstKept = "<selftest>\r\n";
+        QTest::newRow("zero in the first")
+            << QByteArray("<se\0lftest>\n", 12) + verdict + last << QByteArray();
+        QTest::newRow("zero in the verdict")
+            << first + QByteArray("<ov\0erallpass>Pass</overallpass>\n", 33) + last << firstKept;
+        QTest::newRow("zero in the last") << first + verdict + QByteArray("</s\0elftest>\n", 13)
+                                          << firstKept + "<overallpass>Pass</overallpass>\r\n";
+        QTest::newRow("control character in the verdict")
+            << first + "<overallpass>P\x01ss</overallpass>\n" + last << firstKept;
+        QTest::newRow("top bit in the verdict")
+            << first + "<overallpass>P\xE1ss</overallpass>\n" + last << firstKept;
+        QTest::newRow("line end before the verdict lost")
+            << "<selftest>" + verdict + last << QByteArray();
     }
     void aDamagedXmlLineEndsTheReport()
     {
-        QFETCH(int, line);
+        QFETCH(QByteArray, xml);
+        QFETCH(QByteArray, kept);
         firmwarecommandstest::Conversation c;
         c.sim.On("*IDN?", [](const std::string &) {
             return std::string("TARQUEN, KM7100, 71000042, 2.61\r\n");
         });
         c.sim.On(":SLF:TST:STAT", [](const std::string &) { return std::string("0\n"); });
-        std::vector<std::string> lines
-            = {"<selftest>\n", "<overallpass>Pass</overallpass>\n", "</selftest>\n"};
-        std::string before;
-        for (int i = 0; i < line; ++i)
-            before += lines[size_t(i)].substr(0, lines[size_t(i)].size() - 1) + "\r\n";
-        lines[size_t(line)].insert(3, 1, '\0');
-        std::string xml;
-        for (const std::string &text : lines)
-            xml += text;
-        c.sim.On(":SLF:TST:XML", [xml](const std::string &) { return xml; });
+        c.sim.On(":SLF:TST:XML", [xml](const std::string &) { return xml.toStdString(); });
         const std::string path = c.folder.Path("SelfTest.xml");
         firmwarecommandstest::Commands cmd(path);
         cmd.commands.OnSelfTestResults();
@@ -463,7 +471,7 @@ private slots:
         QCOMPARE(c.messages.Ids(),
                  (std::vector<int>{IDS_SELF_TEST_STARTING, IDS_SELF_TEST_NOT_READ}));
         QCOMPARE(firmwarecommandstest::readAll(path),
-                 before + "Error: a line of the result file arrived damaged.");
+                 kept.toStdString() + "Error: a line of the result file arrived damaged.");
     }
 
     void aDamagedTextReportEndsWhereItWasDamaged_data()
@@ -475,6 +483,14 @@ private slots:
                                     << QByteArray("$TXT All tests PASS") << QByteArray();
         QTest::newRow("result line")
             << QByteArray("Relay check ... PASS") << QByteArray("$TXT All\0 tests PASS", 20)
+            << QByteArray("Relay check ... PASS\r\n");
+        // Noise that leaves the line its end: the spoilt line is not kept.
+        QTest::newRow("top bit in the first line")
+            << QByteArray("Relay ch\xE5"
+                          "ck ... PASS")
+            << QByteArray("$TXT All tests PASS") << QByteArray();
+        QTest::newRow("control character in the result line")
+            << QByteArray("Relay check ... PASS") << QByteArray("$TXT All tests P\x01SS")
             << QByteArray("Relay check ... PASS\r\n");
     }
     void aDamagedTextReportEndsWhereItWasDamaged()

@@ -319,13 +319,22 @@ void measurable(App &a)
     a.sim.SetMeasurement("1,R,0,0,12.5,X", "1.5, 2.5, 3.5");
 }
 
-// A trial measurement of one step, as a parameter dialog runs it.
-void trial(App &a)
+// A trial measurement of one step that needs the compensations `needs`, as
+// a parameter dialog runs it.
+void trialNeeding(App &a, int needs)
 {
     CTrialRunner runner;
     float value = 0.0f;
     char unit = ' ';
-    a.trialResult = runner.Measure(kStep, value, unit, 0, 0);
+    a.trialResult = runner.Measure(kStep, value, unit, needs, 0);
+}
+void trial(App &a)
+{
+    trialNeeding(a, 0);
+}
+void trialNeedingShort(App &a)
+{
+    trialNeeding(a, CTrialRunner::kNeedsShort);
 }
 
 bool measured(App &a)
@@ -371,15 +380,53 @@ Point compensationQuestion(const char *name, int answer, std::function<bool(App 
                         Qt::LeftButton);
                 });
             },
-            [](App &a) {
-                CTrialRunner runner;
-                float value = 0.0f;
-                char unit = ' ';
-                a.trialResult = runner.Measure(kStep, value, unit, CTrialRunner::kNeedsShort, 0);
-            },
+            trialNeedingShort,
             {},
             std::move(answerTaken),
             {Quit, CloseBox}};
+}
+
+// The compensation command on an instrument that holds no program: the
+// short circuit asked, told once that there is nothing to compensate, and
+// the command ends there.
+void compensationOfNoProgram(App &a)
+{
+    compensation(a);
+    a.sim.SetProgram(std::nullopt);
+}
+bool compensatedNothing(App &a)
+{
+    const std::vector<std::string> lines = a.sim.ReceivedLines();
+    return std::count(lines.begin(), lines.end(), "E_SCOMP_A") == 1
+           && std::count(lines.begin(), lines.end(), "E_OCOMP_A") == 0;
+}
+
+// A trial measurement of a step that needs the short-circuit compensation,
+// on an instrument that lost the test it acknowledged: the compensation is
+// asked for, told once that there is nothing to compensate, and the trial
+// ends there, measuring nothing.
+void trialOfALostTest(App &a)
+{
+    measurable(a);
+    a.sim.SetKeepsTest(false);
+    a.box.messages.Plan({IDYES});
+    apptest::WhenModal([](QDialog &dialog) {
+        QVERIFY(qobject_cast<CCompensateDialog *>(&dialog));
+        QTest::mouseClick(static_cast<CTemplateDialog &>(dialog).control<QPushButton>(
+                              CCompensateDialog::kCompensate),
+                          Qt::LeftButton);
+    });
+}
+bool measuredNothing(App &a)
+{
+    const std::vector<std::string> lines = a.sim.ReceivedLines();
+    return notMeasured(a) && std::find(lines.begin(), lines.end(), "E_CMEAS_A") == lines.end();
+}
+
+// A run on an instrument that holds no program: told once, no results.
+void runOfNoProgram(App &a)
+{
+    a.sim.SetProgram(std::nullopt);
 }
 
 // A point where the simulator keeps its answer to the next request beginning
@@ -636,6 +683,48 @@ const std::vector<Point> &points()
                  damagedRun,
                  command(ID_RUN_PROGRAM),
                  {IDS_RUN_RESULTS_DAMAGED},
+                 noResultsShown),
+        // A compensation, a trial and a run that end early: the instrument
+        // holds no program, or lost the test, told in the one box, the
+        // request made in the wait and while the box says so.
+        held("compensation of no program",
+             "E_SCOMP_A",
+             0,
+             compensationOfNoProgram,
+             compensate,
+             {IDS_ASK_SHORT_COMPENSATION, IDS_COMPENSATE_NOTHING},
+             compensatedNothing),
+        question("compensation of no program box",
+                 IDS_COMPENSATE_NOTHING,
+                 compensationOfNoProgram,
+                 compensate,
+                 {IDS_ASK_SHORT_COMPENSATION, IDS_COMPENSATE_NOTHING},
+                 compensatedNothing),
+        held("trial of a lost test",
+             "E_MEAS_SCOMP_A",
+             0,
+             trialOfALostTest,
+             trialNeedingShort,
+             {IDS_DLG_ASK_SHORT_COMPENSATION, IDS_COMPENSATE_NOTHING},
+             measuredNothing),
+        question("trial of a lost test box",
+                 IDS_COMPENSATE_NOTHING,
+                 trialOfALostTest,
+                 trialNeedingShort,
+                 {IDS_DLG_ASK_SHORT_COMPENSATION, IDS_COMPENSATE_NOTHING},
+                 measuredNothing),
+        held("run of no program",
+             "E_RUN",
+             0,
+             runOfNoProgram,
+             command(ID_RUN_PROGRAM),
+             {IDS_RUN_NO_PROGRAM},
+             noResultsShown),
+        question("run of no program box",
+                 IDS_RUN_NO_PROGRAM,
+                 runOfNoProgram,
+                 command(ID_RUN_PROGRAM),
+                 {IDS_RUN_NO_PROGRAM},
                  noResultsShown),
         // The instrument's password: its dialog is the command's wait.
         dialog(

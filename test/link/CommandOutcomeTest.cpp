@@ -412,7 +412,8 @@ class LostCompensation : public Outcome, public ::testing::WithParamInterface<Co
 };
 
 // A lost port ends the whole compensation command: no Retry on the closed
-// port, and no question after it.
+// port, and no question after it. The next compensation, on the instrument
+// switched on again, is made.
 TEST_P(LostCompensation, EndsTheCommand)
 {
     const CompensationCase &c = GetParam();
@@ -425,6 +426,14 @@ TEST_P(LostCompensation, EndsTheCommand)
     EXPECT_EQ(messages.Ids(), c.messages);
     ExpectLinkGone();
     EXPECT_LE(ReceivedWith("E_SCOMP_A").size(), 1u) << "nothing asked again";
+
+    sim.ClearFaults();
+    ASSERT_TRUE(sim.Start());
+    TheApp().m_strComPort = sim.SlavePath();
+    messages.Clear();
+    messages.Plan({IDYES, IDYES});
+    doc.OnMeasureCompensation();
+    EXPECT_EQ(messages.Ids(), (Ids{kAskShort, kAskOpen, IDS_COMPENSATION_DONE}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

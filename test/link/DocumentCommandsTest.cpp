@@ -7,6 +7,7 @@
 #include "LanguagePack.h"
 #include "LinkFixture.h"
 #include "MessageService.h"
+#include "PartName.h"
 #include "ProgramLayout.h"
 #include "ProgramPlace.h"
 #include "ProgramRead.h"
@@ -739,13 +740,13 @@ struct LostPortCase
     const char *name;
     const char *request; // the simulator hangs up on the first request beginning so
     int bytes;           // of its answer, sent before (-1: all)
-    bool fetch;          // the command: fetch from the instrument, else the checked download
+    bool fetch;          // the command: a fetch, else a send (the checked download)
     std::vector<int> messages;
     // Steps of the program. More than the terminal holds on its way to the
     // simulator: the port cannot have handed on its last line before the
     // simulator took the first.
     int steps = 40;
-    bool server = false; // a fetch from the program server
+    bool server = false; // the fetch or the send is the program server's
 };
 
 void PrintTo(const LostPortCase &c, std::ostream *os)
@@ -774,18 +775,24 @@ TEST_P(LostPort, EndsTheCommandAtOnce)
         Stub("LSB").m_fBiasCurrent = 0.6f;
     doc->SetModifiedFlag(false);
     const Lines before = Written();
-    // A send starts on an instrument that holds nothing: what it holds
-    // afterwards is what the send stored, and the message must say so.
-    if (c.fetch)
+    // A send starts on an instrument and a server that hold nothing: what
+    // they hold afterwards is what the send stored, and the message must say
+    // so.
+    if (c.fetch) {
         sim.SetProgram(before);
-    sim.SetServerProgram(doc->m_strPartName, before);
+        sim.SetServerProgram(doc->m_strPartName, before);
+    }
     linkDialogs.partName = doc->m_strPartName;
     sim.SetFault(c.request, Fault{Fault::Hangup, c.bytes});
     const auto fetch
         = [&] { return c.server ? doc->OnUploadFromServer() : doc->OnUploadFromInstrument(); };
+    const auto send
+        = [&] { return c.server ? doc->OnDownloadToServer() : doc->OnDownloadChecked(); };
+    const auto stored
+        = [&] { return c.server ? sim.ServerProgram(doc->m_strPartName) : sim.Program(); };
 
     const long long start = clock.NowMs();
-    const bool done = c.fetch ? fetch() : doc->OnDownloadChecked();
+    const bool done = c.fetch ? fetch() : send();
     EXPECT_LT(Since(start), 1000) << "the lost port ends the command, not a time-out";
     EXPECT_FALSE(done);
     EXPECT_TRUE(sim.HasHungUp());
@@ -796,10 +803,12 @@ TEST_P(LostPort, EndsTheCommandAtOnce)
     EXPECT_EQ(progress.cursors, 0);
     EXPECT_EQ(Written(), before);
     EXPECT_FALSE(doc->IsModified());
-    if (!c.fetch && c.messages == std::vector<int>{IDS_SEND_OUTCOME_UNKNOWN}) {
-        EXPECT_EQ(sim.Program(), before) << "told that it may hold the program: it does";
+    const bool unknown = c.messages == std::vector<int>{IDS_SEND_OUTCOME_UNKNOWN}
+                         || c.messages == std::vector<int>{IDS_SERVER_SEND_OUTCOME_UNKNOWN};
+    if (!c.fetch && unknown) {
+        EXPECT_EQ(stored(), before) << "told that it may hold the program: it does";
     } else if (!c.fetch) {
-        EXPECT_FALSE(sim.Program()) << "told that nothing was sent: nothing was stored";
+        EXPECT_FALSE(stored()) << "told that nothing was sent: nothing was stored";
     }
 
     // The next command, on the instrument switched on again.
@@ -815,9 +824,11 @@ TEST_P(LostPort, EndsTheCommandAtOnce)
         EXPECT_TRUE(messages.Ids().empty());
         EXPECT_EQ(Written(), before);
     } else {
-        EXPECT_TRUE(doc->OnDownloadChecked());
-        EXPECT_EQ(messages.Ids(), std::vector<int>{IDS_PROGRAM_SENT_TO_INSTRUMENT});
-        EXPECT_EQ(sim.Program(), before);
+        EXPECT_TRUE(send());
+        EXPECT_EQ(messages.Ids(),
+                  std::vector<int>{c.server ? IDS_PROGRAM_SENT_TO_SERVER
+                                            : IDS_PROGRAM_SENT_TO_INSTRUMENT});
+        EXPECT_EQ(stored(), before);
     }
 }
 
@@ -825,6 +836,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases,
     LostPort,
     ::testing::Values(
+        LostPortCase{"DuringTheIdentity", "$IDN", 0, false, {IDS_SEND_LOST_NOT_SENT}},
         LostPortCase{"DuringAQuery", "E_MAX_BIAS_A", 0, false, {IDS_SEND_LOST_NOT_SENT}},
         LostPortCase{"BeforeTheProgramLines", "E_RQ_CTRL", -1, false, {IDS_SEND_LOST_NOT_SENT}},
         LostPortCase{
@@ -832,6 +844,27 @@ INSTANTIATE_TEST_SUITE_P(
         // Every line out: the instrument may hold the program, which is
         // what the user is told, once.
         LostPortCase{"AfterTheLastLine", "E_PROG_A,2", 0, false, {IDS_SEND_OUTCOME_UNKNOWN}},
+        LostPortCase{"WhileTheServerIsAskedItsPassword",
+                     "E_RQ_PW_S",
+                     0,
+                     false,
+                     {IDS_SERVER_SEND_LOST_NOT_SENT},
+                     40,
+                     true},
+        LostPortCase{"DuringTheServersProgramLines",
+                     "E_PROG_S,1",
+                     0,
+                     false,
+                     {IDS_SERVER_SEND_LOST_NOT_SENT},
+                     600,
+                     true},
+        LostPortCase{"AfterTheServersLastLine",
+                     "E_PROG_S,2",
+                     0,
+                     false,
+                     {IDS_SERVER_SEND_OUTCOME_UNKNOWN},
+                     40,
+                     true},
         LostPortCase{"DuringAFetch", "E_RQ_PROG_A", 300, true, {IDS_FETCH_LOST}},
         LostPortCase{"DuringAFetchFromTheServer",
                      "E_RQ_PROG_S",
@@ -1362,22 +1395,28 @@ TEST_F(DocumentCommands, AFetchedProgramReadsAsItsFileWould)
 class FetchedAsItsFile : public DocumentCommands
 {
 protected:
-    // What opening the file that holds `lines` gives, in a document of its own.
-    ProgramRead Opened(const CStringArray &lines)
+    // The file made elsewhere that holds `lines`.
+    std::string FileOf(const CStringArray &lines)
     {
         std::string text;
         for (const std::string &line : lines)
             text += line + "\r\n";
-        const std::string path = folder.Write("ELSEWHERE.kmp", text);
+        return folder.Write("ELSEWHERE.kmp", text);
+    }
+    // What opening the file that holds `lines` gives, in a document of its own.
+    ProgramRead Opened(const CStringArray &lines)
+    {
+        const std::string path = FileOf(lines);
         Document file;
         file.OnNewDocument();
         return ProgramRead::Of(file, messages, [&] { return file.OnOpenDocument(path); });
     }
-    // What fetching the program from the instrument or the server gives.
-    ProgramRead Fetched(bool server)
+    // What fetching the program from the instrument or the server (by
+    // `partName`) gives.
+    ProgramRead Fetched(bool server, const std::string &partName = "TX1042")
     {
         doc->OnNewDocument();
-        linkDialogs.partName = "TX1042";
+        linkDialogs.partName = partName;
         return ProgramRead::Of(*doc, messages, [&] {
             return server ? doc->OnUploadFromServer() : doc->OnUploadFromInstrument();
         });
@@ -1425,6 +1464,53 @@ TEST_P(ProgramMadeElsewhere, IsFetchedAsItsFileOpens)
 INSTANTIATE_TEST_SUITE_P(Places,
                          ProgramMadeElsewhere,
                          ::testing::ValuesIn(ProgramPlace::All()),
+                         linktest::ByName);
+
+class OpenedMadeElsewhere : public ProgramMadeElsewhere
+{
+};
+
+// Such a program, the code page's letters where the reader takes a text or
+// passes over what stands there, opened from its file is sent as it opened,
+// to the instrument and to the server: each stores exactly what the writer
+// writes, which holds all the file gave the program, and the one message
+// says that it was sent. What was sent is fetched back as the program that
+// opened, without a word; from the server by the name it is filed under,
+// where that name can be typed.
+TEST_P(OpenedMadeElsewhere, IsSentAndFetchedBackAsItOpened)
+{
+    const std::string path = FileOf(GetParam().With(ProgramPlace::kLetters));
+    ProgramRead opened = ProgramRead::Of(*doc, messages, [&] { return doc->OnOpenDocument(path); });
+    ASSERT_TRUE(opened.ok);
+    // What the file's reader told when it opened is not told again.
+    opened.messages.clear();
+    // The model that takes every list.
+    sim.SetModel("KM7100");
+    for (const bool server : {false, true}) {
+        SCOPED_TRACE(server ? "server" : "instrument");
+        messages.Clear();
+        EXPECT_TRUE(server ? doc->OnDownloadToServer() : doc->OnDownloadChecked());
+        EXPECT_EQ(
+            messages.Ids(),
+            std::vector<int>{server ? IDS_PROGRAM_SENT_TO_SERVER : IDS_PROGRAM_SENT_TO_INSTRUMENT});
+        const std::string partName = doc->m_strPartName;
+        EXPECT_EQ(server ? sim.ServerProgram(partName) : sim.Program(), Written());
+        if (!server || CPartName::IsValidTyped(partName)) {
+            EXPECT_EQ(Fetched(server, partName), opened);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places,
+                         OpenedMadeElsewhere,
+                         ::testing::ValuesIn([] {
+                             std::vector<ProgramPlace> opening;
+                             for (const ProgramPlace &place : ProgramPlace::All()) {
+                                 if (place.letters && place.opens)
+                                     opening.push_back(place);
+                             }
+                             return opening;
+                         }()),
                          linktest::ByName);
 
 // A section's header or the custom text's flag with a byte's top bit flipped

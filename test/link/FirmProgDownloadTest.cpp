@@ -79,6 +79,32 @@ TEST_F(FirmProgDownloadTest, AReplyEndsAtItsLineFeedOrItsCount)
     EXPECT_LT(c.clock.NowMs() - start, 5000);
 }
 
+// Both readers judge every byte of a reply alike: a zero byte, any other
+// control character but the line end's, and a byte beyond ASCII were noise
+// on the line. The next line, whole with a tab in it, is not damaged.
+TEST_F(FirmProgDownloadTest, ALineHoldingAByteNoTextHoldsIsDamaged)
+{
+    CFirmProgDownload download;
+    ASSERT_TRUE(download.OpenPort());
+    for (const bool slow : {false, true}) {
+        const auto read
+            = [&] { return slow ? download.ReadLineSlow(256, 20) : download.ReadReply(50, 10); };
+        for (const char spoilt : {'\0', '\x01', '\x1B', '\x7F', '\xB1'}) {
+            SCOPED_TRACE(std::string(slow ? "slow" : "reply") + " byte "
+                         + std::to_string(static_cast<unsigned char>(spoilt)));
+            c.sim.Send(std::string("ab") + spoilt + "c\r\n");
+            ASSERT_TRUE(c.sim.WaitUntilSent(20000));
+            EXPECT_TRUE(read());
+            EXPECT_TRUE(download.ReplyDamaged());
+            c.sim.Send("a\tb c\r\n");
+            ASSERT_TRUE(c.sim.WaitUntilSent(20000));
+            EXPECT_TRUE(read());
+            EXPECT_EQ(download.ReplyText(), "a\tb c\r\n");
+            EXPECT_FALSE(download.ReplyDamaged());
+        }
+    }
+}
+
 TEST_F(FirmProgDownloadTest, WaitsAndTimeOutsAreCountedInSecondsOfTheTestClock)
 {
     CFirmProgDownload download;

@@ -5,6 +5,7 @@
 
 #include "AppContext.h"
 #include "LinkFixture.h"
+#include "LinkTestSupport.h"
 #include "MessageService.h"
 #include "StringIds.h"
 
@@ -843,7 +844,14 @@ INSTANTIATE_TEST_SUITE_P(
         NoiseCase{"TrialRowControl", "E_CMEAS_A", Fault{Fault::Flipped, 24, 0, 1, 0, 1, 0x3F}},
         NoiseCase{"TrialLastLine", "E_CMEAS_A", Fault{Fault::Flipped, 11, 0, 1, 0, 2}},
         NoiseCase{"TrialLastFlag", "E_CMEAS_A", Fault{Fault::Flipped, 8, 0, 1, 0, 2}},
-        NoiseCase{"TrialLastLineEnd", "E_CMEAS_A", Fault{Fault::Flipped, -1, 0, 1, 0, 2}}),
+        NoiseCase{"TrialLastLineEnd", "E_CMEAS_A", Fault{Fault::Flipped, -1, 0, 1, 0, 2}},
+        // A line end lost whole glues the next line to its line: the answer
+        // would read a row short, the trial's without its row.
+        NoiseCase{"RunFirstLineEndLost", "E_RUN", Fault{Fault::LineEndLost, 0, 0, 1, 0, 0}},
+        NoiseCase{"RunRowLineEndLost", "E_RUN", Fault{Fault::LineEndLost, 0, 0, 1, 0, 1}},
+        NoiseCase{"RunLastRowLineEndLost", "E_RUN", Fault{Fault::LineEndLost, 0, 0, 1, 0, 2}},
+        NoiseCase{"TrialFirstLineEndLost", "E_CMEAS_A", Fault{Fault::LineEndLost, 0, 0, 1, 0, 0}},
+        NoiseCase{"TrialRowLineEndLost", "E_CMEAS_A", Fault{Fault::LineEndLost, 0, 0, 1, 0, 1}}),
     linktest::ByName);
 
 struct LostCase
@@ -852,6 +860,8 @@ struct LostCase
     const char *hangUpOn;
     // Runs the request; true when it failed and left its values as they were.
     std::function<bool(TesselLink &)> failsUntouched;
+    // A request left unanswered before it, so that the request is made.
+    const char *silentOn = nullptr;
 };
 
 void PrintTo(const LostCase &c, std::ostream *os)
@@ -871,8 +881,16 @@ TEST_P(LostInTheWait, IsOneBoxAndNoValue)
 {
     const LostCase &c = GetParam();
     sim.SetProgram(CKMSeriesSim::Lines{"[Part]", "", "TX1042"});
+    if (c.silentOn)
+        sim.SetFault(c.silentOn, Fault{Fault::Silent});
     sim.SetFault(c.hangUpOn, Fault{Fault::Hangup, 0});
-    const long long start = clock.NowMs();
+    // From the wait for the answer to the request the instrument hangs up on.
+    long long start = clock.NowMs();
+    const linktest::AtWaits waits(
+        [&](bool begins, const std::string &command, const std::string &) {
+            if (begins && command.rfind(c.hangUpOn, 0) == 0)
+                start = clock.NowMs();
+        });
     EXPECT_TRUE(c.failsUntouched(link));
     EXPECT_EQ(messages.Ids(), std::vector<int>{IDS_PORT_LOST});
     EXPECT_LT(Since(start), 1000) << "the lost port ends the wait, not a time-out";
@@ -928,6 +946,7 @@ INSTANTIATE_TEST_SUITE_P(
     LostInTheWait,
     ::testing::Values(
         LostCase{"Identity", "$IDN", [](TesselLink &link) { return lostModel(link); }},
+        LostCase{"IdentityAskedAgain", "*IDN?", lostModel, "$IDN"},
         LostCase{"Version",
                  "$IDN",
                  [](TesselLink &link) {
@@ -1023,14 +1042,17 @@ class SpoiltAnswer : public Commands, public ::testing::WithParamInterface<Spoil
 // a control character or its line end spoilt, came all the same: the wait
 // ends at once, not when its time runs out, nothing of the answer is taken,
 // and the reply is damaged, told with the damage message where the link tells
-// it, never that the instrument did not answer, refused or failed.
+// it, never that the instrument did not answer, refused or failed. An answer
+// whose line end was lost on its way is told alike, once its wait has run
+// out: the line never ends.
 TEST_P(SpoiltAnswer, EndsTheWaitAsDamage)
 {
     const SpoiltAnswerCase &c = GetParam();
     const CKMSeriesSim::Lines program{"[Part]", "", "TX1042"};
     for (const Fault &fault : {Fault{Fault::Flipped, c.flippedAt, 0, 1},
                                Fault{Fault::Flipped, c.controlAt, 0, 1, 0, -1, c.controlBits},
-                               Fault{Fault::Flipped, -1, 0, 1}}) {
+                               Fault{Fault::Flipped, -1, 0, 1},
+                               Fault{Fault::LineEndLost, 0, 0, 1}}) {
         sim.ClearFaults();
         sim.SetProgram(program);
         sim.SetServer(true, "SECRET");
@@ -1042,7 +1064,9 @@ TEST_P(SpoiltAnswer, EndsTheWaitAsDamage)
         messages.Clear();
         const long long start = clock.NowMs();
         EXPECT_TRUE(c.failsUntouched(link)) << "byte " << fault.value;
-        EXPECT_LT(Since(start), 1000) << "byte " << fault.value << ": the answer ends the wait";
+        if (fault.kind != Fault::LineEndLost) {
+            EXPECT_LT(Since(start), 1000) << "byte " << fault.value << ": the answer ends the wait";
+        }
         EXPECT_TRUE(link.ReplyDamaged()) << "byte " << fault.value;
         EXPECT_EQ(messages.Ids(), c.messages) << "byte " << fault.value;
         EXPECT_FALSE(link.WasLost());

@@ -188,10 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
         // carriage return made another control character.
         AckFaultCase{"TopBitInTheTag", Fault{Fault::Flipped, 4}, MayHaveStored, true},
         AckFaultCase{"TopBitInTheLineEnd", Fault{Fault::Flipped, -1}, MayHaveStored, true},
-        AckFaultCase{"ControlCharacter",
-                     Fault{Fault::Flipped, -2, 0, -1, 0, -1, 0x0C},
-                     MayHaveStored,
-                     true}),
+        AckFaultCase{
+            "ControlCharacter", Fault{Fault::Flipped, -2, 0, -1, 0, -1, 0x0C}, MayHaveStored, true},
+        AckFaultCase{"LineEndLost", Fault{Fault::LineEndLost}, MayHaveStored}),
     linktest::ByName);
 
 // How the port's driver counts the bytes it still holds.
@@ -455,6 +454,13 @@ TEST_F(Transfer, ProgramLinesNamingStatusTagsComeBackByteForByte)
     EXPECT_EQ(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"), Fetched);
     EXPECT_EQ(fetched, lines);
     EXPECT_TRUE(messages.Ids().empty());
+
+    // Quoted with a middle line's flag, the reply's own tag cannot be told
+    // from the next line glued on where a line end was lost: refused.
+    lines.insert(lines.end() - 2, "SEE A_PROG_E,0,NEXT");
+    sim.ClearFaults();
+    sim.SetProgram(lines);
+    EXPECT_EQ(link.ReceiveProgram(fetched, "E_RQ_PROG_A", "A_PROG_E"), Fetch::Damaged);
 }
 
 // A status line that ends the wait before the last line leaves a program
@@ -547,24 +553,30 @@ TEST_P(DamagedFetch, IsRefusedWhole)
 INSTANTIATE_TEST_SUITE_P(
     Cases,
     DamagedFetch,
-    ::testing::Values(DamageCase{"ZeroInTheFirstLine", Fault{Fault::ZeroByte, 3, 0, 1, 0, 0}},
-                      DamageCase{"ZeroInAMiddleLine", Fault{Fault::ZeroByte, 12, 0, 1, 0, 3}},
-                      DamageCase{"ZeroInTheLastLine", Fault{Fault::ZeroByte, 12, 0, 1, 0, 7}},
-                      DamageCase{"ZeroInTwoPieces", Fault{Fault::ZeroByte, 12, 1000, 1, 0, 4}},
-                      DamageCase{"TagLost", Fault{Fault::Garbled, 2, 0, 1, 0, 3}},
-                      DamageCase{"FlagGarbled", Fault{Fault::Garbled, 9, 0, 1, 0, 3}},
-                      DamageCase{"NoiseInTheText", Fault{Fault::Garbled, 13, 0, 1, 0, 4}},
-                      DamageCase{"LineTooLong", Fault{Fault::OverLong, 0, 0, 1, 0, 5}},
-                      // A top bit flipped in the frame (its tag or flag) or a
-                      // line end, or a control character anywhere; the text
-                      // itself is the program file reader's to judge.
-                      DamageCase{"TopBitInTheFirstFlag", Fault{Fault::Flipped, 9, 0, 1, 0, 0}},
-                      DamageCase{"TopBitInATag", Fault{Fault::Flipped, 2, 0, 1, 0, 3}},
-                      DamageCase{"ControlCharacterInTheText",
-                                 Fault{Fault::Flipped, 11, 0, 1, 0, 4, 0x40}},
-                      DamageCase{"AMiddleLineEnd", Fault{Fault::Flipped, -1, 0, 1, 0, 4}},
-                      DamageCase{"TheLastFlag", Fault{Fault::Flipped, 9, 0, 1, 0, 7}},
-                      DamageCase{"TheLastLineEnd", Fault{Fault::Flipped, -1, 0, 1, 0, 7}}),
+    ::testing::Values(
+        DamageCase{"ZeroInTheFirstLine", Fault{Fault::ZeroByte, 3, 0, 1, 0, 0}},
+        DamageCase{"ZeroInAMiddleLine", Fault{Fault::ZeroByte, 12, 0, 1, 0, 3}},
+        DamageCase{"ZeroInTheLastLine", Fault{Fault::ZeroByte, 12, 0, 1, 0, 7}},
+        DamageCase{"ZeroInTwoPieces", Fault{Fault::ZeroByte, 12, 1000, 1, 0, 4}},
+        DamageCase{"TagLost", Fault{Fault::Garbled, 2, 0, 1, 0, 3}},
+        DamageCase{"FlagGarbled", Fault{Fault::Garbled, 9, 0, 1, 0, 3}},
+        DamageCase{"NoiseInTheText", Fault{Fault::Garbled, 13, 0, 1, 0, 4}},
+        DamageCase{"LineTooLong", Fault{Fault::OverLong, 0, 0, 1, 0, 5}},
+        // A top bit flipped in the frame (its tag or flag) or a
+        // line end, or a control character anywhere; the text
+        // itself is the program file reader's to judge.
+        DamageCase{"TopBitInTheFirstFlag", Fault{Fault::Flipped, 9, 0, 1, 0, 0}},
+        DamageCase{"TopBitInATag", Fault{Fault::Flipped, 2, 0, 1, 0, 3}},
+        DamageCase{"ControlCharacterInTheText", Fault{Fault::Flipped, 11, 0, 1, 0, 4, 0x40}},
+        DamageCase{"AMiddleLineEnd", Fault{Fault::Flipped, -1, 0, 1, 0, 4}},
+        DamageCase{"TheLastFlag", Fault{Fault::Flipped, 9, 0, 1, 0, 7}},
+        DamageCase{"TheLastLineEnd", Fault{Fault::Flipped, -1, 0, 1, 0, 7}},
+        // A line end lost whole glues the next line to its
+        // line, an empty one too: the program a line short.
+        DamageCase{"TheFirstLineEndLost", Fault{Fault::LineEndLost, 0, 0, 1, 0, 0}},
+        DamageCase{"AnEmptyLinesEndLost", Fault{Fault::LineEndLost, 0, 0, 1, 0, 1}},
+        DamageCase{"AMiddleLineEndLost", Fault{Fault::LineEndLost, 0, 0, 1, 0, 4}},
+        DamageCase{"TheLastButOneLineEndLost", Fault{Fault::LineEndLost, 0, 0, 1, 0, 6}}),
     linktest::ByName);
 
 struct PasswordCase
