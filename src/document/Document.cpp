@@ -488,7 +488,25 @@ bool Document::CheckProgram()
         ShowMessage(IDS_NO_FIXTURE, MsgIcon::Warning);
         ok = false;
     }
+    if (!CheckFetchable())
+        ok = false;
     return ok;
+}
+
+bool Document::CheckFetchable() const
+{
+    // What is sent must come back whole: a line holding a byte its place
+    // cannot hold (a letter of the code page in the header's options, its
+    // second line or the audit interval, which only a file made elsewhere
+    // can put there, or a control character) would be refused as damaged on
+    // every fetch of it.
+    CStringArray lines;
+    WriteProgram(lines);
+    if (const std::string line = FirstOutOfPlace(lines); !line.empty()) {
+        ShowMessage(IDS_LINE_NOT_FETCHABLE, MsgIcon::Warning, MsgButtons::Ok, line);
+        return false;
+    }
+    return true;
 }
 
 bool Document::CheckBeforeSend(const InstrumentAnswers &answers)

@@ -103,6 +103,9 @@ bool Document::OnDownloadToServer()
                 return false;
         }
     }
+    // The server keeps what it is sent for the fetch that asks for it.
+    if (!CheckFetchable())
+        return false;
     return DownloadProgram("E_PROG_S", 'S');
 }
 

@@ -343,6 +343,11 @@ CStringArray CKM4100TestProgramDocument::ReadLinesOf(const CStringArray &lines,
 
 bool CKM4100TestProgramDocument::HoldsOnlyItsBytes(const CStringArray &lines)
 {
+    return FirstOutOfPlace(lines).empty();
+}
+
+std::string CKM4100TestProgramDocument::FirstOutOfPlace(const CStringArray &lines)
+{
     // Judged as the reader reads them, from a file or a fetch: what StripLine
     // keeps of each piece, placed by the reader's own walk.
     CStringArray pieces;
@@ -363,9 +368,9 @@ bool CKM4100TestProgramDocument::HoldsOnlyItsBytes(const CStringArray &lines)
         if (spoiltWord(field) || !codepage::holdsOnlyTextBytes(field.substr(0, text))
             || !codepage::holdsOnlyPlainBytes(field.substr(text))
             || !codepage::holdsOnlyTextBytes(std::string_view(pieces[i]).substr(field.size())))
-            return false;
+            return pieces[i].empty() ? std::string(1, ' ') : pieces[i];
     }
-    return true;
+    return {};
 }
 
 bool CKM4100TestProgramDocument::IsAllowedChar(char c)

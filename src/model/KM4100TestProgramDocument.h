@@ -138,6 +138,9 @@ public:
     // set (the commonest noise), which no one writes: passed over, it would
     // drop the sections after it without a word.
     static bool HoldsOnlyItsBytes(const CStringArray &lines);
+    // The first piece of `lines` (as ReadLinesOf reads them) holding a byte
+    // out of its place, as it came; empty when every byte is in its place.
+    static std::string FirstOutOfPlace(const CStringArray &lines);
     // True when every character is allowed; otherwise reports the first bad one.
     static bool CheckNameChars(const std::string &text);
     // The first character of `text` that IsAllowedChar refuses; 0 when none.

@@ -1318,3 +1318,6 @@ inline constexpr int IDS_PROGRAM_SENT_TO_INSTRUMENT = 89700;
 inline constexpr int IDS_PROGRAM_SENT_TO_SERVER = 89701;
 inline constexpr int IDS_PROGRAM_NOT_SENT_TO_INSTRUMENT = 89702;
 inline constexpr int IDS_PROGRAM_NOT_SENT_TO_SERVER = 89703;
+// A line of the program holds what no fetch would take back (the program
+// check, on opening and before a send).
+inline constexpr int IDS_LINE_NOT_FETCHABLE = 89704;

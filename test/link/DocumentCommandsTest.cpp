@@ -1470,47 +1470,70 @@ class OpenedMadeElsewhere : public ProgramMadeElsewhere
 {
 };
 
-// Such a program, the code page's letters where the reader takes a text or
-// passes over what stands there, opened from its file is sent as it opened,
-// to the instrument and to the server: each stores exactly what the writer
-// writes, which holds all the file gave the program, and the one message
-// says that it was sent. What was sent is fetched back as the program that
-// opened, without a word; from the server by the name it is filed under,
-// where that name can be typed.
-TEST_P(OpenedMadeElsewhere, IsSentAndFetchedBackAsItOpened)
+// Such a program, the code page's letters or a control character at any
+// place, opened from its file, is never sent to be refused on every fetch.
+// Where what it writes would come back whole (letters where the reader
+// takes a text or passes over what stands there, a control character on a
+// line it drops), it is sent as it opened, to the instrument and to the
+// server: each stores exactly what the writer writes, the one message says
+// that it was sent, and it is fetched back as the program that opened,
+// without a word; from the server by the name it is filed under, where that
+// name can be typed. Where a line it writes holds what no fetch takes back
+// (a letter in the header's options or the audit interval, a control
+// character in a text), opening names that line, and the send names it
+// again and sends nothing.
+TEST_P(OpenedMadeElsewhere, IsSentOnlyToBeFetchedBackAsItOpened)
 {
-    const std::string path = FileOf(GetParam().With(ProgramPlace::kLetters));
-    ProgramRead opened = ProgramRead::Of(*doc, messages, [&] { return doc->OnOpenDocument(path); });
-    ASSERT_TRUE(opened.ok);
-    // What the file's reader told when it opened is not told again.
-    opened.messages.clear();
     // The model that takes every list.
     sim.SetModel("KM7100");
-    for (const bool server : {false, true}) {
-        SCOPED_TRACE(server ? "server" : "instrument");
-        messages.Clear();
-        EXPECT_TRUE(server ? doc->OnDownloadToServer() : doc->OnDownloadChecked());
-        EXPECT_EQ(
-            messages.Ids(),
-            std::vector<int>{server ? IDS_PROGRAM_SENT_TO_SERVER : IDS_PROGRAM_SENT_TO_INSTRUMENT});
-        const std::string partName = doc->m_strPartName;
-        EXPECT_EQ(server ? sim.ServerProgram(partName) : sim.Program(), Written());
-        if (!server || CPartName::IsValidTyped(partName)) {
-            EXPECT_EQ(Fetched(server, partName), opened);
+    TheApp().m_strTesterType = "KM7100";
+    for (const std::string &sample :
+         {ProgramPlace::kLetters, ProgramPlace::kLetters.substr(0, 8) + "\x1B"}) {
+        SCOPED_TRACE(sample.size() > 9 ? "letters" : "a control character");
+        const std::string path = FileOf(GetParam().With(sample));
+        ProgramRead opened
+            = ProgramRead::Of(*doc, messages, [&] { return doc->OnOpenDocument(path); });
+        if (!opened.ok)
+            continue;
+        const auto &told = opened.messages;
+        const bool named = std::any_of(told.begin(), told.end(), [](const auto &m) {
+            return m.first == IDS_LINE_NOT_FETCHABLE;
+        });
+        for (const bool server : {false, true}) {
+            SCOPED_TRACE(server ? "server" : "instrument");
+            const std::string partName = doc->m_strPartName;
+            const auto held = [&] { return server ? sim.ServerProgram(partName) : sim.Program(); };
+            const std::optional<Lines> before = held();
+            messages.Clear();
+            const bool sent = server ? doc->OnDownloadToServer() : doc->OnDownloadChecked();
+            if (named) {
+                EXPECT_FALSE(sent);
+                EXPECT_EQ(messages.Ids(), std::vector<int>{IDS_LINE_NOT_FETCHABLE});
+                EXPECT_EQ(held(), before);
+                continue;
+            }
+            EXPECT_TRUE(sent);
+            EXPECT_EQ(messages.Ids(),
+                      std::vector<int>{server ? IDS_PROGRAM_SENT_TO_SERVER
+                                              : IDS_PROGRAM_SENT_TO_INSTRUMENT});
+            EXPECT_EQ(held(), Written());
+            if (!server || CPartName::IsValidTyped(partName)) {
+                // What the file's reader told when it opened is not told again.
+                ProgramRead expected = opened;
+                expected.messages.clear();
+                EXPECT_EQ(Fetched(server, partName), expected);
+            }
         }
+        // Letters in the user's texts and on the lines the reader passes
+        // over are always sent.
+        const bool letters = sample.size() > 9;
+        EXPECT_FALSE(named && letters && GetParam().letters);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Places,
                          OpenedMadeElsewhere,
-                         ::testing::ValuesIn([] {
-                             std::vector<ProgramPlace> opening;
-                             for (const ProgramPlace &place : ProgramPlace::All()) {
-                                 if (place.letters && place.opens)
-                                     opening.push_back(place);
-                             }
-                             return opening;
-                         }()),
+                         ::testing::ValuesIn(ProgramPlace::All()),
                          linktest::ByName);
 
 // A section's header or the custom text's flag with a byte's top bit flipped

@@ -151,6 +151,7 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_BIN_NOT_UP_TO_DATE, P::kProgramPane, "bin"},
         {IDS_SHARED_PIN, P::kExternalSources, "check"},
         {IDS_RANGE_FAILURES, P::kSendProgram, "program"},
+        {IDS_LINE_NOT_FETCHABLE, P::kSendProgram, "program"},
         {IDS_NO_PART_NAME, P::kMainWindow, "save"},
         {IDS_NO_FIXTURE, P::kProgramOptions, "fixture"},
         {IDS_PROGRAM_CHECK_FAILED, P::kSendProgram, "program"},
