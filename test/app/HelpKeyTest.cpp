@@ -1276,7 +1276,8 @@ private slots:
     // The run's messages and the firmware question, where the program shows
     // them: a run the instrument does not answer tells that (116), alone; a
     // run it answers with an error Tessel cannot name, that the program
-    // could not be run (41); a trial on a KM4100 whose firmware is older
+    // could not be run (41); a fetch from an instrument that holds no
+    // program, that it holds none; a trial on a KM4100 whose firmware is older
     // than the program needs asks whether to go on (304), and its No
     // measures nothing. F1 in each opens its own section, in every language;
     // the pictures show the boxes.
@@ -1305,6 +1306,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(told.size(), 2, 30000);
         QCOMPARE(told[0], apptest::PackText(language, IDS_RUN_NO_ANSWER));
         QCOMPARE(told[1], apptest::PackText(language, IDS_RESULTS_RUN_FAILED));
+        // A fetch from an instrument that answers it holds no program.
+        sim.SetFault("E_RQ_PROG_A", {.kind = CKMSeriesSim::Fault::NotFound, .times = 1});
+        pressF1("message-fetch-holds-none", QStringLiteral("none"), CHelpPages::kFetchProgram);
+        QVERIFY(s.frame().RunCommand(ID_UPLOAD_FROM_INSTRUMENT));
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 3, 30000);
+        QCOMPARE(told[2], apptest::PackText(language, IDS_FETCH_INSTRUMENT_HOLDS_NONE));
 
         std::unique_ptr<CTestDialog> dialog = helpkeytest::openTrialWindow(s);
         QVERIFY(dialog);

@@ -243,6 +243,7 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_SEND_LOST_NOT_SENT, P::kSendProgram, "lost-before"},
         {IDS_SERVER_SEND_LOST_NOT_SENT, P::kProgramServer, "send"},
         {IDS_FETCH_LOST, P::kFetchProgram, "lost"},
+        {IDS_FETCH_INSTRUMENT_HOLDS_NONE, P::kFetchProgram, "none"},
         {IDS_SERVER_FETCH_LOST, P::kProgramServer, "fetch"},
         {IDS_FETCH_DAMAGED, P::kFetchProgram, "damaged"},
         {IDS_SERVER_FETCH_DAMAGED, P::kProgramServer, "fetch"},
