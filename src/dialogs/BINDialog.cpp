@@ -8,7 +8,9 @@
 #include "StringIds.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 
@@ -75,6 +77,8 @@ CBINDialog::CBINDialog(QWidget *parent)
                                * (bindialog::kKeywordColumn + bindialog::kBinColumn)
                          + 48);
     connect(box, &QListWidget::currentRowChanged, this, [this] { OnListSelChange(); });
+    // The list would take a digit as the start of a row's text.
+    box->installEventFilter(this);
 }
 
 QListWidget *CBINDialog::list() const
@@ -213,6 +217,51 @@ void CBINDialog::OnBinButton()
     AdvanceToNextBinnable();
     selectCurrent();
     UpdateControls();
+}
+
+bool CBINDialog::ChooseBin(int bin)
+{
+    if (bin < 1 || bin > kBinCount)
+        return false;
+    auto *radio = control<QAbstractButton>(kFirstBin + bin - 1);
+    if (!radio->isEnabled())
+        return false;
+    radio->click();
+    return true;
+}
+
+int CBINDialog::typedBin(const QKeyEvent &key)
+{
+    if (key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
+        return 0;
+    return key.key() >= Qt::Key_1 && key.key() <= Qt::Key_9 ? key.key() - Qt::Key_0 : 0;
+}
+
+bool CBINDialog::arrowsTick(const QButtonGroup &run) const
+{
+    return &run != radioGroup(kFirstBin);
+}
+
+bool CBINDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == list() && event->type() == QEvent::KeyPress) {
+        if (const int bin = typedBin(*static_cast<QKeyEvent *>(event))) {
+            ChooseBin(bin);
+            return true;
+        }
+    }
+    return CStepDialog::eventFilter(watched, event);
+}
+
+void CBINDialog::keyPressEvent(QKeyEvent *event)
+{
+    // A digit that no control took: the buttons, the bins, the frames.
+    if (const int bin = typedBin(*event)) {
+        ChooseBin(bin);
+        event->accept();
+        return;
+    }
+    CStepDialog::keyPressEvent(event);
 }
 
 bool CBINDialog::isInputComplete() const

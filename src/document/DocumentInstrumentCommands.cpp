@@ -238,7 +238,10 @@ bool Document::UploadProgram(const std::string &request, const std::string &tag)
     case Outcome::Fetched:
         break;
     case Outcome::NotFound:
-        ShowMessage(IDS_FETCH_NOT_FOUND, MsgIcon::Warning);
+        // The instrument answers so when it holds no program at all; the
+        // server, when it holds none of the name asked for.
+        ShowMessage(server ? IDS_FETCH_NOT_FOUND : IDS_FETCH_INSTRUMENT_HOLDS_NONE,
+                    MsgIcon::Warning);
         return false;
     case Outcome::Invalid:
         ShowMessage(IDS_FETCH_INVALID, MsgIcon::Warning);

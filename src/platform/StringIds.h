@@ -1321,3 +1321,14 @@ inline constexpr int IDS_PROGRAM_NOT_SENT_TO_SERVER = 89703;
 // A line of the program holds what no fetch would take back (the program
 // check, on opening and before a send).
 inline constexpr int IDS_LINE_NOT_FETCHABLE = 89704;
+
+// A fetch from an instrument that answered it holds no program.
+inline constexpr int IDS_FETCH_INSTRUMENT_HOLDS_NONE = 90100;
+// The marks a part name may hold, each named as a message lists it, and the
+// joints of such a list ("a, b, c and d").
+inline constexpr int IDS_MARK_BRACKETS = 90101;
+inline constexpr int IDS_MARK_SLASHES = 90102;
+inline constexpr int IDS_MARK_HYPHENS = 90103;
+inline constexpr int IDS_MARK_FULL_STOPS = 90104;
+inline constexpr int IDS_LIST_JOINT = 90105;
+inline constexpr int IDS_LIST_LAST_JOINT = 90106;

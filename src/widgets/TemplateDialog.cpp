@@ -562,7 +562,7 @@ bool CTemplateDialog::chooseByArrow(QRadioButton &radio, const QKeyEvent &key)
         if (!next->isVisibleTo(this) || !next->isEnabled())
             continue;
         next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        if (!next->isChecked())
+        if (!next->isChecked() && arrowsTick(*radio.group()))
             next->click();
         return true;
     }

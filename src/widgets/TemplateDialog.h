@@ -117,11 +117,16 @@ protected:
     void reject() override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Whether the arrow keys tick the radios of `run` as they move among
+    // them; a run whose tick acts on more than the run (a bin given and the
+    // next test chosen) answers false, and its arrows only move the focus.
+    virtual bool arrowsTick(const QButtonGroup & /*run*/) const { return true; }
 
 private:
     void setTabOrderFromGrid();
     // An arrow key pressed on a radio of a run: ticks the next or the
-    // previous radio of the run; false for another key.
+    // previous radio of the run (moves to it, where the run's arrows do not
+    // tick); false for another key.
     bool chooseByArrow(QRadioButton &radio, const QKeyEvent &key);
     void fixKeyOrder();
     void scheduleReach();

@@ -241,9 +241,11 @@ private slots:
 
     // A character a line of the custom text may not hold, typed by keys
     // alone: OK names the character, its line and every mark the lines take
-    // besides letters, digits and blanks, each set apart in brackets, as the
-    // part-name rule has them, in every language; the cursor goes back into
-    // the line, and the program keeps its text.
+    // besides letters, digits and blanks, each named and set apart in
+    // brackets ("brackets ( ), slashes (/), ..."), as the part-name rule has
+    // them and in the words the fixture line's refusal uses, in every
+    // language; the cursor goes back into the line, and the program keeps
+    // its text.
     void aCustomLineNamesWhatItRefuses_data() { testenv::AddLanguageRows(); }
     void aCustomLineNamesWhatItRefuses()
     {
@@ -290,11 +292,77 @@ private slots:
             }
             QVERIFY2(missing.isEmpty() && named.size() > 3, qPrintable(text));
             QVERIFY2(text.contains(QStringLiteral(" 3 ")), qPrintable(text));
+            // What the lines take reads as what the fixture line takes.
+            const QString fixture = QString::fromStdString(
+                codepage::ansiToUtf8(MessageText(IDS_FIXTURE_CHAR_NOT_ALLOWED, ",")));
+            QCOMPARE(text.section(QLatin1Char('\n'), 1), fixture.section(QLatin1Char('\n'), 1));
             QCOMPARE(QApplication::focusWidget(), third);
             QVERIFY(dialog.isVisible());
             QCOMPARE(doc.m_arCustomText, CStringArray{"LINE ONE"});
         }
         testenv::LoadEnglish();
+    }
+
+    // A program made elsewhere, whose fixture line and custom text hold
+    // letters of the code page that opening, sending and fetching take: OK
+    // with them as they opened takes them as they are, byte for byte, and
+    // typing beside them is checked for what was typed alone; a refused
+    // character typed, even where such letters stand already, is refused.
+    void aProgramMadeElsewhereKeepsItsTexts()
+    {
+        configuredialogtest::Options o;
+        const std::string fixture = "ADAPTER \xC4\xB1"; // an A with its dots, plus-minus
+        const CStringArray custom = {"20 \xB0"
+                                     "C",
+                                     "",
+                                     "\xA7 4 \xE8"};
+        o.doc.m_strFixture = fixture;
+        o.doc.m_arCustomText = custom;
+        o.doc.m_bCustomText = true;
+        o.dialog.LoadFromDocument();
+        o.dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&o.dialog, 30000));
+        o.ok();
+        QVERIFY(o.messages.Ids().empty());
+        QCOMPARE(o.doc.m_strFixture, fixture);
+        QCOMPARE(o.doc.m_arCustomText, (CStringArray{custom[0], "", custom[2], "", "", "", ""}));
+
+        // Typed after the letters that stand: checked alone, and kept.
+        o.dialog.show();
+        auto *first = o.dialog.control<QLineEdit>(configuredialogtest::D::kFirstCustomLine);
+        first->setFocus();
+        first->end(false);
+        QTest::keyClicks(first, " MAX");
+        o.ok();
+        QVERIFY(o.messages.Ids().empty());
+        QCOMPARE(o.doc.m_arCustomText[0], custom[0] + " MAX");
+
+        // A refused character typed, here into the fixture line beside its
+        // own letters: refused, and the program keeps its texts.
+        o.dialog.LoadFromDocument();
+        o.dialog.show();
+        auto *line = o.dialog.control<QLineEdit>(configuredialogtest::D::kFixture);
+        line->setFocus();
+        line->home(false);
+        QTest::sendKeyEvent(
+            QTest::Click, line, Qt::Key_Eacute, QStringLiteral("\u00e9"), Qt::NoModifier);
+        o.ok();
+        QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_FIXTURE_CHAR_NOT_ALLOWED});
+        QCOMPARE(o.messages.Messages()[0].extra, std::string("\xE9"));
+        QCOMPARE(o.doc.m_strFixture, fixture);
+        // The same in a line of custom text, past the letters that stand.
+        o.messages.Clear();
+        line->setText(dialogtext::fromAnsi(fixture));
+        auto *third = o.dialog.control<QLineEdit>(configuredialogtest::D::kFirstCustomLine + 2);
+        third->setFocus();
+        third->end(false);
+        QTest::keyClicks(third, QStringLiteral(" [x]"));
+        o.ok();
+        QCOMPARE(o.messages.Ids(), std::vector<int>{IDS_CUSTOM_TEXT_CHAR_NOT_ALLOWED});
+        QCOMPARE(o.messages.Messages()[0].extra.substr(0, 1), std::string("["));
+        QCOMPARE(o.doc.m_arCustomText[2], custom[2]);
+        QVERIFY(o.dialog.isVisible());
+        QCOMPARE(o.dialog.focusWidget(), third);
     }
 
     void customTextAndTheSourceAreTakenOver()

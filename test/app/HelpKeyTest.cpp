@@ -221,14 +221,15 @@ void whenBoxPressF1(Started &s,
     });
 }
 
-// The window of an R step added to the program, open for a trial
-// measurement; null when it does not open.
-std::unique_ptr<CTestDialog> openTrialWindow(Started &s)
+// The window of an R step (or of `line`'s step) added to the program, open
+// for a trial measurement; null when it does not open.
+std::unique_ptr<CTestDialog> openTrialWindow(
+    Started &s, const std::string &line = "R, VA, M, P1, P2, 1.0000, 10.000, 20.000, **********")
 {
-    if (!s.doc().m_TestContainer.AddTestFromLine(
-            "R", "R, VA, M, P1, P2, 1.0000, 10.000, 20.000, **********", 0))
+    const std::string keyword = line.substr(0, line.find(','));
+    if (!s.doc().m_TestContainer.AddTestFromLine(keyword, line, 0))
         return nullptr;
-    std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create("R", &s.frame());
+    std::unique_ptr<CTestDialog> dialog = CDialogFactory::Create(keyword, &s.frame());
     if (!dialog || !dialog->Open(&s.doc(), s.doc().m_TestContainer.GetTest(0, 0)))
         return nullptr;
     return dialog;
@@ -430,8 +431,16 @@ const PassedOn kPassedOn[] = {
     {"dialogs/TesselCommonDialog.cpp", "messageId", {}},
     {"dialogs/TestDialog.cpp", "messageId", {}},
     {"dialogs/R2Dialog.cpp", "rule.message", {}},
-    {"dialogs/TrialRunner.cpp", "questionId", {}},
-    {"dialogs/TrialRunner.cpp", "failed", {}},
+    // A trial's compensation: the command's questions, and its failures
+    // or the answer that arrived damaged.
+    {"dialogs/TrialRunner.cpp",
+     "questionId",
+     {IDS_DLG_ASK_SHORT_COMPENSATION, IDS_DLG_ASK_OPEN_COMPENSATION}},
+    {"dialogs/TrialRunner.cpp",
+     "failed",
+     {IDS_COMPENSATION_ANSWER_DAMAGED,
+      IDS_DLG_SHORT_COMPENSATION_FAILED,
+      IDS_DLG_OPEN_COMPENSATION_FAILED}},
     // The instrument's refusal of a trial, by its error number.
     {"dialogs/TrialRunner.cpp",
      "message",
@@ -480,9 +489,6 @@ const int kLeftOut[] = {
     // Outcomes and notes that leave nothing to put right.
     IDS_PROGRAM_SENT_TO_INSTRUMENT,
     IDS_PROGRAM_SENT_TO_SERVER,
-    IDS_COMPENSATION_DONE,
-    IDS_DLG_COMPENSATION_DONE,
-    IDS_NO_COMPENSATION,
     IDS_NOTHING_TO_COMPENSATE,
     IDS_FIRMWARE_DONE,
     IDS_SELF_TEST_STARTING,
@@ -490,8 +496,6 @@ const int kLeftOut[] = {
     IDS_LANGUAGE_NEXT_START,
     IDS_PORT_OPENS,
     // Questions, answered where they are asked.
-    IDS_ASK_OPEN_COMPENSATION,
-    IDS_ASK_SHORT_COMPENSATION,
     IDS_SOURCE_ASK_DELETE,
     IDS_PASSWORD_ASK_EMPTY,
     IDS_ASK_TO_SAVE,
@@ -516,15 +520,12 @@ const int kLeftOut[] = {
     IDS_DLG_FILL_TERMINAL_LIST,
     IDS_DLG_RESULT_UNREADABLE,
     IDS_DLG_NO_ACKNOWLEDGEMENT,
-    IDS_MEASURE_FAILED,
     IDS_INSTRUMENT_SILENT,
     // The command's page answers them: sending, fetching, the program
     // server, compensating, running, printing.
     IDS_NOTHING_RECEIVED,
     IDS_FETCH_NOT_FOUND,
     IDS_COMPENSATE_NOTHING,
-    IDS_SHORT_COMPENSATION_FAILED,
-    IDS_OPEN_COMPENSATION_FAILED,
     IDS_RUN_NO_PROGRAM,
     IDS_PRINT_START_FAILED,
     // The firmware and self-test commands.
@@ -1182,6 +1183,89 @@ private slots:
         QCOMPARE(shown, QStringLiteral("CCompensateDialog"));
     }
 
+    // The boxes of a trial's compensation open the compensation page at the
+    // section that tells them, as Instrument > Compensate's do, and the
+    // measurement the instrument answers with an error other than 1 its
+    // own section of the parameter windows' page, in every language. The
+    // compensations fail in the first trial and pass in the second.
+    void theTrialsCompensationBoxesOpenTheCompensationPage_data() { languages_data(); }
+    void theTrialsCompensationBoxesOpenTheCompensationPage()
+    {
+        QFETCH(QString, language);
+        CKMSeriesSim sim("KM4100");
+        sim.SetCompensation("FAIL", "FAIL");
+        sim.Script("E_CMEAS_A", {"A_RES_E,1,M", "A_RES_E,3,ERROR,2"});
+        sim.Start();
+        helpkeytest::Started s(language, sim);
+        std::unique_ptr<CTestDialog> dialog = helpkeytest::openTrialWindow(
+            s, "LS, VPN, 1.0000, 1.0000k, M, P1, P2, 0.0000, 10.000m, -05.00, 05.00, **********");
+        QVERIFY(dialog);
+        QCOMPARE(s.doc().m_TestContainer.GetTest(0, 0)->GetCompensationNeeds(), 3);
+        TheApp().m_bMeasureCompensation = true;
+        helpkeytest::RealMessageBoxes boxes;
+        QStringList told;
+        // The question whether to compensate first: Compensate.
+        const auto compensate = [] {
+            apptest::WhenModal([](QDialog &question) {
+                if (auto *yes = question.findChild<QPushButton *>(
+                        CTemplateDialog::objectNameFor(CCompensateDialog::kCompensate)))
+                    yes->click();
+                else
+                    question.reject();
+            });
+        };
+        // The next box: F1 in it opens `page` at `section` (none: no F1),
+        // then `answer` closes it.
+        const auto box
+            = [&](std::string_view page, const char *section, QMessageBox::StandardButton answer) {
+                  apptest::WhenModal([&s, &told, page, section, answer](QDialog &shown) {
+                      auto *message = qobject_cast<QMessageBox *>(&shown);
+                      if (!message) {
+                          shown.reject();
+                          QFAIL("not a message box");
+                      }
+                      told << apptest::BoxText(*message);
+                      if (section)
+                          helpkeytest::pressF1InQtWindow(s, shown, page, QLatin1String(section));
+                      if (QAbstractButton *button = message->button(answer))
+                          button->click();
+                      else
+                          shown.reject();
+                  });
+              };
+        using B = QMessageBox;
+        const std::string_view compensation = CHelpPages::kCompensation;
+        compensate();
+        box(compensation, "asks", B::Yes);
+        box(compensation, "asks", B::Cancel);
+        box(compensation, "asks", B::Yes);
+        box(compensation, "asks", B::Cancel);
+        box(compensation, "asks", B::Ok);
+        box(CHelpPages::kParameterWindows, "measure-failed", B::Ok);
+        CTestDialog::TrialReading reading;
+        QVERIFY(!dialog->RunTrial("LS,1.0,1000,M,1,2", reading));
+        const auto packText = [&language](int id) { return apptest::PackText(language, id); };
+        QCOMPARE(told,
+                 QStringList({packText(IDS_DLG_ASK_SHORT_COMPENSATION),
+                              packText(IDS_DLG_SHORT_COMPENSATION_FAILED),
+                              packText(IDS_DLG_ASK_OPEN_COMPENSATION),
+                              packText(IDS_DLG_OPEN_COMPENSATION_FAILED),
+                              packText(IDS_DLG_NO_COMPENSATION),
+                              packText(IDS_MEASURE_FAILED)}));
+
+        told.clear();
+        sim.SetCompensation("PASS", "PASS");
+        compensate();
+        box(compensation, nullptr, B::Yes);
+        box(compensation, nullptr, B::No);
+        box(compensation, "asks", B::Ok);
+        box(CHelpPages::kParameterWindows, nullptr, B::Ok);
+        QVERIFY(!dialog->RunTrial("LS,1.0,1000,M,1,2", reading));
+        QCOMPARE(told.size(), 4);
+        QCOMPARE(told[2], packText(IDS_DLG_COMPENSATION_DONE));
+        apptest::ForgetModal();
+    }
+
     // A trial whose answer arrives damaged: F1 on the message opens the
     // section of the parameter windows' page that says what happened and
     // what to do, in every language.
@@ -1276,7 +1360,8 @@ private slots:
     // The run's messages and the firmware question, where the program shows
     // them: a run the instrument does not answer tells that (116), alone; a
     // run it answers with an error Tessel cannot name, that the program
-    // could not be run (41); a trial on a KM4100 whose firmware is older
+    // could not be run (41); a fetch from an instrument that holds no
+    // program, that it holds none; a trial on a KM4100 whose firmware is older
     // than the program needs asks whether to go on (304), and its No
     // measures nothing. F1 in each opens its own section, in every language;
     // the pictures show the boxes.
@@ -1305,6 +1390,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(told.size(), 2, 30000);
         QCOMPARE(told[0], apptest::PackText(language, IDS_RUN_NO_ANSWER));
         QCOMPARE(told[1], apptest::PackText(language, IDS_RESULTS_RUN_FAILED));
+        // A fetch from an instrument that answers it holds no program.
+        sim.SetFault("E_RQ_PROG_A", {.kind = CKMSeriesSim::Fault::NotFound, .times = 1});
+        pressF1("message-fetch-holds-none", QStringLiteral("none"), CHelpPages::kFetchProgram);
+        QVERIFY(s.frame().RunCommand(ID_UPLOAD_FROM_INSTRUMENT));
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 3, 30000);
+        QCOMPARE(told[2], apptest::PackText(language, IDS_FETCH_INSTRUMENT_HOLDS_NONE));
 
         std::unique_ptr<CTestDialog> dialog = helpkeytest::openTrialWindow(s);
         QVERIFY(dialog);

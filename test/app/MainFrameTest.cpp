@@ -2,6 +2,7 @@
 // command, the busy link, dropped files, help, and pictures of the window.
 #include "AppSandbox.h"
 
+#include "DialogText.h"
 #include "Document.h"
 #include "FormattedListBox.h"
 #include "KMSeriesSim.h"
@@ -11,6 +12,7 @@
 #include "ProgramPane.h"
 #include "ProgramTab.h"
 #include "QtTestMain.h"
+#include "Reach.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
 #include "View.h"
@@ -344,6 +346,54 @@ private slots:
                          qPrintable(menu->text() + " > " + command->text()));
             }
         }
+    }
+
+    // The Instrument menu's commands answer the letters their packs mark,
+    // the ones a user reads for them, each its own, in every language: the
+    // natural S of Send Program sends to the instrument, not to the program
+    // server, and no command is dealt a letter its pack did not ask for.
+    void theInstrumentMenuAnswersTheLettersItsPacksMark_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("letters");
+        QTest::newRow("English") << "English"
+                                 << "sfcrnvptd";
+        QTest::newRow("German") << "German"
+                                << "shkanvptf";
+        QTest::newRow("Italian") << "Italian"
+                                 << "ircesvpaf";
+    }
+    void theInstrumentMenuAnswersTheLettersItsPacksMark()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, letters);
+        static constexpr int kTexts[] = {IDS_MENU_DOWNLOAD_CHECKED,
+                                         IDS_MENU_UPLOAD_INSTRUMENT,
+                                         IDS_MENU_COMPENSATION,
+                                         IDS_MENU_RUN_PROGRAM,
+                                         IDS_MENU_DOWNLOAD_SERVER,
+                                         IDS_MENU_UPLOAD_SERVER,
+                                         IDS_MENU_SET_PASSWORD,
+                                         IDS_MENU_SELF_TEST,
+                                         IDS_MENU_FIRMWARE};
+        mainframetest::Started s(language.toStdString());
+        s.frame().RefreshReach();
+        QMenu *instrument = nullptr;
+        for (QAction *menu : s.frame().menuBar()->actions()) {
+            if (reach::PlainText(menu->text())
+                == reach::PlainText(dialogtext::packText(IDS_MENU_INSTRUMENT)))
+                instrument = menu->menu();
+        }
+        QVERIFY(instrument);
+        QString answered, marked;
+        for (QAction *command : instrument->actions()) {
+            if (!command->isSeparator())
+                answered += reach::AccessKey(command->text());
+        }
+        for (const int text : kTexts)
+            marked += reach::AccessKey(dialogtext::packText(text));
+        QCOMPARE(answered, letters);
+        QCOMPARE(marked, letters);
     }
 
     void pictures_data()

@@ -318,6 +318,70 @@ private slots:
             printtest::ScreenshotPath(QStringLiteral("print-header-") + language.toLower())));
     }
 
+    // The Stop on Failure choice prints as Program Options writes it, its
+    // capitals included, in every language.
+    void theStopOnFailureChoicePrintsAsTheWindowWritesIt_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<char>("option");
+        QTest::addColumn<int>("choice");
+        for (const char *language : {"English", "German", "Italian"}) {
+            QTest::addRow("%s, never", language) << language << '0' << IDS_OPTIONS_STOP_OFF;
+            QTest::addRow("%s, first failure", language)
+                << language << '1' << IDS_OPTIONS_STOP_FIRST_FAILURE;
+            QTest::addRow("%s, test end", language)
+                << language << '3' << IDS_OPTIONS_STOP_END_OF_TEST;
+        }
+    }
+    void theStopOnFailureChoicePrintsAsTheWindowWritesIt()
+    {
+        QFETCH(QString, language);
+        QFETCH(char, option);
+        QFETCH(int, choice);
+        QVERIFY(
+            CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language.toStdString()));
+        Document document;
+        printtest::StartHeader(document, "TX7100", "FX7");
+        document.m_strHeaderOptions[4] = option;
+        CKM4100TestProgramView view;
+        view.OnPreparePrinting(document);
+        const std::string pdf
+            = m_folder.File("stop-" + language.toStdString() + "-" + option + ".pdf");
+        // The page of the program data, the second, alone.
+        const auto printer = printtest::PdfPrinterAt(pdf, 300);
+        printer->setPrintRange(QPrinter::PageRange);
+        printer->setFromTo(2, 2);
+        QVERIFY(view.PrintDocument(*printer));
+        QString error;
+        const auto pages = printtest::ReadPdfWords(QString::fromStdString(pdf), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        // The label's line, and on it the words of the value's column.
+        QCOMPARE(int(pages.size()), 1);
+        const std::vector<PdfWord> &page = pages.front();
+        const QString label = printedlanguagestest::fromAnsi(LoadString(IDS_PRINT_FAIL_MODE));
+        const QString first = label.section(QLatin1Char(' '), 0, 0);
+        const PdfWord *at = nullptr;
+        for (const PdfWord &w : page) {
+            if (w.text == first && !at)
+                at = &w;
+        }
+        QVERIFY2(at, qPrintable(first));
+        std::vector<PdfWord> value;
+        for (const PdfWord &w : page) {
+            if (std::abs(w.top - at->top) < 0.5 && w.left > 119)
+                value.push_back(w);
+        }
+        std::sort(value.begin(), value.end(), [](const PdfWord &a, const PdfWord &b) {
+            return a.left < b.left;
+        });
+        QStringList printed;
+        for (const PdfWord &w : value)
+            printed << w.text;
+        QString window = printedlanguagestest::fromAnsi(LoadString(choice));
+        window.remove(QLatin1Char('&'));
+        QCOMPARE(printed.join(QLatin1Char(' ')), window);
+    }
+
     // A line wider than the frame, as no pack makes one: narrowed, with
     // every word inside the frame and in its order.
     void aLineWiderThanTheFrameIsNarrowedToFit()

@@ -410,6 +410,54 @@ private slots:
         QVERIFY(CRS232::TestPort(m_sim->SlavePath(), "9600")); // closed after the window
     }
 
+    // Run Again that brings no results is told as the first run is, in one
+    // box, and the window keeps the runs it shows: an error the link leaves
+    // to its caller (2 to 5) says that the program could not be run.
+    void aFailedRunAgainIsToldInOneBox_data()
+    {
+        QTest::addColumn<QStringList>("reply");
+        QTest::addColumn<bool>("programStored");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<int>("message");
+        QTest::newRow("no program") << QStringList() << false << false << IDS_RUN_NO_PROGRAM;
+        QTest::newRow("no answer") << QStringList() << true << true << IDS_RUN_NO_ANSWER;
+        QTest::newRow("error 1") << QStringList{"A_RES_E,1,TX1", "A_RES_E,3,ERROR, 1"} << true
+                                 << false << IDS_INSTRUMENT_ERROR_1;
+        for (const int error : {2, 5})
+            QTest::addRow("error %d", error)
+                << QStringList{"A_RES_E,1,TX1", QStringLiteral("A_RES_E,3,ERROR, %1").arg(error)}
+                << true << false << IDS_RESULTS_RUN_FAILED;
+    }
+    void aFailedRunAgainIsToldInOneBox()
+    {
+        QFETCH(QStringList, reply);
+        QFETCH(bool, programStored);
+        QFETCH(bool, silent);
+        QFETCH(int, message);
+        CSimClock clock;
+        clock.Watch(*m_sim);
+        Results r;
+        QVERIFY(r.Start(false));
+        const std::string before = r.dialog.Results().DisplayText();
+        if (!programStored)
+            m_sim->SetProgram(std::nullopt);
+        if (silent)
+            m_sim->SetFault("E_RUN", {CKMSeriesSim::Fault::Silent});
+        if (!reply.isEmpty()) {
+            CKMSeriesSim::Lines lines;
+            for (const QString &line : reply)
+                lines.push_back(line.toStdString());
+            m_sim->Script("E_RUN", lines);
+        }
+        r.dialog.OnRunAgain();
+        QCOMPARE(m_messages->Ids(), std::vector<int>{message});
+        QCOMPARE(m_messages->Messages()[0].icon,
+                 message == IDS_INSTRUMENT_ERROR_1 ? MsgIcon::None : MsgIcon::Warning);
+        m_messages->Clear();
+        QCOMPARE(r.dialog.Results().DisplayText(), before);
+        QCOMPARE(r.dialog.Results().LineCount(), 11);
+    }
+
     // The port goes away during a run. The first run says so, in one box: the
     // window does not add that the program could not be run, which nobody
     // knows. A later run says the same; Run Again then opens the port anew: while it is still

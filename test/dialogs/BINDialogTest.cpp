@@ -8,6 +8,7 @@
 #include "QtTestMain.h"
 
 #include <QListWidget>
+#include <QRadioButton>
 #include <QtTest>
 
 namespace bindialogtest {
@@ -65,6 +66,8 @@ class BINDialogTest : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { DialogHarness::RestoreEnglish(); }
+
     void newStepListsEveryStepAndMovesOn()
     {
         using namespace bindialogtest;
@@ -130,6 +133,90 @@ private slots:
         h.dialog = CDialogFactory::Create("BIN");
         QVERIFY(h.dialog->Open(h.doc.get(), h.step.get()));
         QCOMPARE(bindialogtest::rows(h), QStringList({"Test 1|LS|BIN 3", "Test 2|D|BIN 4"}));
+    }
+
+    // By keys, in every language: a digit typed in the list or on a bin
+    // gives that bin and moves on, as a click does; the arrows only move
+    // among the bins, and Space gives the one they stand on. A row that
+    // takes no bin takes no digit either.
+    void binsByKeys_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("English") << "English"
+                                 << "keys";
+        QTest::newRow("German") << "German"
+                                << "keys-de";
+        QTest::newRow("Italian") << "Italian"
+                                 << "keys-it";
+    }
+    void binsByKeys()
+    {
+        using namespace bindialogtest;
+        QFETCH(QString, language);
+        QFETCH(QString, suffix);
+        DialogHarness h;
+        QVERIFY(h.UseLanguage(language));
+        addSteps(*h.doc, {"LS", "OUT", "C", "R", "D"});
+        QVERIFY(h.Open("BIN"));
+        auto &bins = static_cast<CBINDialog &>(*h.dialog);
+        auto *box = h.Control<QListWidget>(kList);
+        const auto radio = [&h](int bin) { return h.Control<QRadioButton>(kBin1 + bin - 1); };
+
+        // Typed in the list: bin 2 for LS, past OUT; the keypad's 7 for C.
+        QTest::keyClick(box, Qt::Key_2);
+        QCOMPARE(bins.Bins()[0], std::string("1"));
+        QCOMPARE(currentRow(h), 2);
+        QTest::keyClick(box, Qt::Key_7, Qt::KeypadModifier);
+        QCOMPARE(bins.Bins()[2], std::string("6"));
+        QCOMPARE(currentRow(h), 3);
+
+        // The arrows from bin 1: Right, Right and Down reach bin 4 and give
+        // none; Left from bin 1 goes round to bin 9.
+        radio(1)->setFocus();
+        QTest::keyClick(radio(1), Qt::Key_Right);
+        QCOMPARE(h.dialog->focusWidget(), radio(2));
+        QTest::keyClick(radio(2), Qt::Key_Right);
+        QTest::keyClick(radio(3), Qt::Key_Down);
+        QCOMPARE(h.dialog->focusWidget(), radio(4));
+        QCOMPARE(bins.Bins()[3], std::string("-1"));
+        QCOMPARE(currentRow(h), 3);
+        QVERIFY(!radio(4)->isChecked());
+        // Space gives the bin the cursor stands on, and moves on.
+        QTest::keyClick(radio(4), Qt::Key_Space);
+        QCOMPARE(bins.Bins()[3], std::string("3"));
+        QCOMPARE(currentRow(h), 4);
+        // From a ticked bin (the row shown again) the arrows still give none.
+        box->setCurrentRow(3);
+        QVERIFY(radio(4)->isChecked());
+        radio(4)->setFocus();
+        QTest::keyClick(radio(4), Qt::Key_Up);
+        QTest::keyClick(radio(3), Qt::Key_Left);
+        QTest::keyClick(radio(2), Qt::Key_Left);
+        QTest::keyClick(radio(1), Qt::Key_Left);
+        QCOMPARE(h.dialog->focusWidget(), radio(9));
+        QCOMPARE(bins.Bins()[3], std::string("3"));
+        QCOMPARE(currentRow(h), 3);
+        // A digit typed on a bin gives its own bin, not the focused one.
+        QTest::keyClick(radio(9), Qt::Key_5);
+        QCOMPARE(bins.Bins()[3], std::string("4"));
+        QCOMPARE(currentRow(h), 4);
+        QVERIFY(!h.OkEnabled());
+        // OUT takes no bin, by digit or otherwise; 0 is no bin.
+        box->setCurrentRow(1);
+        QTest::keyClick(box, Qt::Key_3);
+        QTest::keyClick(h.Control<QWidget>(2), Qt::Key_0);
+        QCOMPARE(bins.Bins()[1], std::string("-1"));
+        QCOMPARE(currentRow(h), 1);
+        // The last one typed on the Cancel button, which the digit passes by.
+        box->setCurrentRow(4);
+        QTest::keyClick(h.Control<QWidget>(2), Qt::Key_9);
+        QCOMPARE(bins.Bins()[4], std::string("8"));
+        QVERIFY(h.OkEnabled());
+        h.Snap("BIN", suffix);
+        QVERIFY(h.PressOk());
+        QCOMPARE(QString::fromStdString(h.StepLine()),
+                 QStringLiteral("BIN, X, 2, , 7, 5, 9, E, **********"));
     }
 
     void programWithoutStepsOrOnlyItsBin_data()

@@ -175,6 +175,29 @@ private slots:
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
+
+    // Sections no other page leads to from a word a user looks up: the
+    // index does, in every language.
+    void theIndexLeadsToTheseSections()
+    {
+        static const char *const kSections[] = {
+            "keyboard.html#test-windows",
+            "parameter-windows.html#measure-failed",
+            "fetch-program.html#none",
+        };
+        QStringList missing;
+        for (const char *language : {"English", "German", "Italian"}) {
+            const std::string page
+                = termsindextest::read(std::filesystem::path(TESSEL_HELP_BUILD_DIR) / language
+                                       / std::string(CHelpPages::kTerms));
+            QVERIFY2(!page.empty(), language);
+            for (const char *section : kSections) {
+                if (page.find("href=\"" + std::string(section) + "\"") == std::string::npos)
+                    missing << QStringLiteral("%1: %2").arg(language, section);
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+    }
 };
 
 TESSEL_QTEST_MAIN(TermsIndexTest)

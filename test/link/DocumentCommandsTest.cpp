@@ -987,6 +987,17 @@ TEST_F(DocumentCommands, NothingFetchedLeavesTheDocument)
     ASSERT_EQ(messages.Ids(), std::vector<int>{9});
     EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Error);
     EXPECT_EQ(Written(), before);
+
+    // An instrument that answers it holds no program is told as what it
+    // said, not as the program server's answer to a name.
+    messages.Clear();
+    sim.ClearReceived();
+    sim.SetFault("E_RQ_PROG_A", {CKMSeriesSim::Fault::NotFound});
+    EXPECT_FALSE(doc->OnUploadFromInstrument());
+    ASSERT_EQ(messages.Ids(), std::vector<int>{IDS_FETCH_INSTRUMENT_HOLDS_NONE});
+    EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(Written(), before);
+    EXPECT_TRUE(ReceivedWith("E_ACK_PROG").empty());
 }
 
 TEST_F(DocumentCommands, AFetchWaitsForTheUserToSaveFirst)

@@ -23,6 +23,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace configuredialog {
 using K = ControlKind;
@@ -230,19 +233,54 @@ bool parseNumber(const QString &text, double &value)
     return end && *end == '\0';
 }
 
-// The marks the lines take, as a message names them: each apart in
-// brackets, the brackets as a pair ("( ) (/) (-) (.)"), so that none reads
-// as the sentence's own.
-std::string marksApart()
+// The marks the lines take besides letters, digits and blanks, named as a
+// message lists them ("brackets ( ), slashes (/), hyphens (-) and full
+// stops (.)"), from the part-name rule: a mark the list has no word for
+// stands in brackets alone.
+std::string marksNamed()
 {
-    std::string apart;
+    static constexpr std::pair<char, int> kNames[] = {
+        {'(', IDS_MARK_BRACKETS},
+        {')', IDS_MARK_BRACKETS},
+        {'/', IDS_MARK_SLASHES},
+        {'-', IDS_MARK_HYPHENS},
+        {'.', IDS_MARK_FULL_STOPS},
+    };
+    std::vector<std::string> names;
     for (const char mark : CPartName::Marks()) {
-        if (mark == ')')
-            continue;
-        apart += (apart.empty() ? "" : " ")
-                 + (mark == '(' ? std::string("( )") : "(" + std::string(1, mark) + ")");
+        const auto named = std::find_if(std::begin(kNames),
+                                        std::end(kNames),
+                                        [mark](const auto &name) { return name.first == mark; });
+        const std::string name = named == std::end(kNames) ? "(" + std::string(1, mark) + ")"
+                                                           : LoadString(named->second);
+        // The brackets are one name for the pair.
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
     }
-    return apart;
+    std::string list;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i == 0)
+            list = names[i];
+        else
+            list = SafeFormat(
+                LoadString(i + 1 == names.size() ? IDS_LIST_LAST_JOINT : IDS_LIST_JOINT),
+                {Arg(list), Arg(names[i])});
+    }
+    return list;
+}
+
+// What of `now` was typed or changed since the window showed `opened`: the
+// stretch between the longest start and the longest end the two share.
+QString changedPart(const QString &opened, const QString &now)
+{
+    qsizetype start = 0;
+    while (start < opened.size() && start < now.size() && opened[start] == now[start])
+        ++start;
+    qsizetype end = 0;
+    while (end < opened.size() - start && end < now.size() - start
+           && opened[opened.size() - 1 - end] == now[now.size() - 1 - end])
+        ++end;
+    return now.mid(start, now.size() - start - end);
 }
 
 // "0 ... 30000", "0.001 ... 50": the bounds of a range message.
@@ -308,14 +346,20 @@ void CConfigureDialog::LoadFromDocument()
     const char format = configuredialog::optionAt(options, 13);
     setRadioValue(kFormatRadio, format == 'F' || format == 'D' ? format : '0');
 
-    control<QLineEdit>(kFixture)->setText(dialogtext::fromAnsi(m_doc.m_strFixture));
+    m_opened.clear();
+    const auto show = [this](int id, const std::string &text) {
+        auto *edit = control<QLineEdit>(id);
+        edit->setText(dialogtext::fromAnsi(text));
+        // A text longer than the edit takes is kept as far as it shows.
+        const bool whole = edit->text() == dialogtext::fromAnsi(text);
+        m_opened[id] = {whole ? text : dialogtext::toAnsi(edit->text()), edit->text()};
+    };
+    show(kFixture, m_doc.m_strFixture);
     control<QCheckBox>(kCustomTextOn)->setChecked(m_doc.m_bCustomText);
     for (int i = 0; i < kCustomLines; ++i) {
         const size_t n = size_t(i);
-        control<QLineEdit>(kFirstCustomLine + i)
-            ->setText(n < m_doc.m_arCustomText.size()
-                          ? dialogtext::fromAnsi(m_doc.m_arCustomText[n])
-                          : QString());
+        show(kFirstCustomLine + i,
+             n < m_doc.m_arCustomText.size() ? m_doc.m_arCustomText[n] : std::string());
     }
 
     fillSources();
@@ -362,26 +406,47 @@ void CConfigureDialog::onEditSources()
     m_doc.m_nSelectedSource = sources.IndexAfterDeletions(saved);
 }
 
+CConfigureDialog::Edited CConfigureDialog::edited(int id) const
+{
+    const QString now = control<QLineEdit>(id)->text();
+    const auto opened = m_opened.find(id);
+    if (opened == m_opened.end())
+        return {dialogtext::toAnsi(now),
+                CKM4100TestProgramDocument::FirstRefusedChar(dialogtext::toAnsi(now))};
+    // A text kept as it opened stays as the program holds it, byte for byte.
+    if (now == opened->second.shown)
+        return {opened->second.text, 0};
+    return {dialogtext::toAnsi(now),
+            CKM4100TestProgramDocument::FirstRefusedChar(
+                dialogtext::toAnsi(configuredialog::changedPart(opened->second.shown, now)))};
+}
+
 void CConfigureDialog::OnOK()
 {
-    const std::string fixture = dialogtext::toAnsi(control<QLineEdit>(kFixture)->text());
-    if (const char bad = CKM4100TestProgramDocument::FirstRefusedChar(fixture)) {
-        ShowMessage(
-            IDS_FIXTURE_CHAR_NOT_ALLOWED, MsgIcon::Warning, MsgButtons::Ok, std::string(1, bad));
+    // Only what the user typed or changed here is refused: a program made
+    // elsewhere may hold letters that opening, sending and fetching take,
+    // and that OK must not make the user delete.
+    const Edited fixture = edited(kFixture);
+    if (fixture.refused) {
+        ShowMessage(IDS_FIXTURE_CHAR_NOT_ALLOWED,
+                    MsgIcon::Warning,
+                    MsgButtons::Ok,
+                    std::string(1, fixture.refused));
         control<QLineEdit>(kFixture)->setFocus();
         return;
     }
     std::vector<std::string> custom;
     for (int i = 0; i < kCustomLines; ++i) {
-        custom.push_back(dialogtext::toAnsi(control<QLineEdit>(kFirstCustomLine + i)->text()));
+        const Edited line = edited(kFirstCustomLine + i);
+        custom.push_back(line.text);
         // Which line, and what the lines take: the window shows seven alike.
-        if (const char bad = CKM4100TestProgramDocument::FirstRefusedChar(custom.back())) {
-            ShowMessage(
-                IDS_CUSTOM_TEXT_CHAR_NOT_ALLOWED,
-                MsgIcon::Warning,
-                MsgButtons::Ok,
-                MessageArgs(
-                    {std::string(1, bad), std::to_string(i + 1), configuredialog::marksApart()}));
+        if (line.refused) {
+            ShowMessage(IDS_CUSTOM_TEXT_CHAR_NOT_ALLOWED,
+                        MsgIcon::Warning,
+                        MsgButtons::Ok,
+                        MessageArgs({std::string(1, line.refused),
+                                     std::to_string(i + 1),
+                                     configuredialog::marksNamed()}));
             control<QLineEdit>(kFirstCustomLine + i)->setFocus();
             return;
         }
@@ -421,7 +486,7 @@ void CConfigureDialog::OnOK()
         return;
     }
 
-    m_doc.m_strFixture = fixture;
+    m_doc.m_strFixture = fixture.text;
     m_doc.m_arCustomText = custom;
     std::string options = CKM4100TestProgramDocument::kDefaultHeaderOptions;
     for (size_t i = 0; i < kPositionChecks.size(); ++i) {

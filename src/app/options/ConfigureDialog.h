@@ -3,7 +3,10 @@
 #include "KM4100TestProgramDocument.h"
 #include "TemplateDialog.h"
 
+#include <QString>
+
 #include <array>
+#include <map>
 #include <string>
 
 // The program options (template 113): fixture line, header options, second
@@ -66,9 +69,26 @@ protected:
     void OnOK() override;
 
 private:
+    // A text of the window as OK takes it, and the first character of what
+    // the user typed or changed in it that its line may not hold (0 for
+    // none).
+    struct Edited
+    {
+        std::string text;
+        char refused = 0;
+    };
+    Edited edited(int id) const;
     void fillSources();
     void onEditSources();
     void enableNumberEdits();
 
     CKM4100TestProgramDocument &m_doc;
+    // The fixture line and the custom text lines as the program held them
+    // when the window opened, and as the window showed them, by edit.
+    struct Opened
+    {
+        std::string text;
+        QString shown;
+    };
+    std::map<int, Opened> m_opened;
 };

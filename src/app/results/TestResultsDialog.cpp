@@ -125,20 +125,25 @@ void CTestResultsDialog::setRunning(bool running)
         button->setEnabled(!running);
 }
 
-bool CTestResultsDialog::runOnce(bool first)
+bool CTestResultsDialog::runOnce(bool first, bool *failed)
 {
     if (!m_pLink || !mayAct())
         return false;
     // A run after the port went away asks the instrument again on the port
     // opened anew, not on the closed one; a port still gone is told as the
     // run command tells it.
-    if (!m_pLink->ReopenAfterLoss())
+    if (!m_pLink->ReopenAfterLoss()) {
+        if (failed)
+            *failed = true;
         return false;
+    }
     float totalTime = 0;
     m_arResults.clear();
     setRunning(true);
     const bool ran = m_pLink->Run(m_arResults, totalTime);
     setRunning(false);
+    if (failed)
+        *failed = !ran;
     if (first ? !ran : !(totalTime > 0))
         return false;
     m_results.AddRun(m_arResults, totalTime);
@@ -172,8 +177,15 @@ int CTestResultsDialog::DoModal()
 void CTestResultsDialog::OnRunAgain()
 {
     const int before = m_results.LineCount();
-    if (!runOnce(false))
+    // A run again that fails is told as the first run's failure is: the
+    // link's box where it says why, else that the program could not be run.
+    CMessageWatch told;
+    bool failed = false;
+    if (!runOnce(false, &failed)) {
+        if (failed && !told.AnyShown())
+            ShowMessage(IDS_RESULTS_RUN_FAILED, MsgIcon::Warning, MsgButtons::Ok);
         return;
+    }
     // The first row of the new run at the top.
     m_pText->verticalScrollBar()->setValue(before);
 }

@@ -78,7 +78,9 @@ protected:
 
 private:
     // One run on the link; false when it yielded no positive total time.
-    bool runOnce(bool first);
+    // `failed` is set when the instrument was asked and the run brought no
+    // results (not for a click refused while a conversation holds the line).
+    bool runOnce(bool first, bool *failed = nullptr);
     // No run waits, here or on any other conversation.
     bool mayAct() const;
     void setRunning(bool running);

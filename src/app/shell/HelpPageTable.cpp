@@ -214,6 +214,16 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_SERVER_ANSWER_DAMAGED, P::kProgramServer, "answer-damaged"},
         {IDS_VERSION_ANSWER_DAMAGED, P::kCompensation, "answer-damaged"},
         {IDS_COMPENSATION_ANSWER_DAMAGED, P::kCompensation, "answer-damaged"},
+        // The compensation's questions and outcomes, from the command and
+        // before a trial measurement alike: a trial shows the command's
+        // texts, and a note of its own when the compensation was made.
+        {IDS_ASK_SHORT_COMPENSATION, P::kCompensation, "asks"},
+        {IDS_ASK_OPEN_COMPENSATION, P::kCompensation, "asks"},
+        {IDS_SHORT_COMPENSATION_FAILED, P::kCompensation, "asks"},
+        {IDS_OPEN_COMPENSATION_FAILED, P::kCompensation, "asks"},
+        {IDS_COMPENSATION_DONE, P::kCompensation, "asks"},
+        {IDS_DLG_COMPENSATION_DONE, P::kCompensation, "asks"},
+        {IDS_NO_COMPENSATION, P::kCompensation, "asks"},
         // The identity spoilt, asked before a firmware download or a
         // self-test's results.
         {IDS_MODEL_ANSWER_DAMAGED, P::kFirmware, "answer-damaged"},
@@ -227,6 +237,9 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_DLG_INSTRUMENT_ERROR_3, P::kParameterWindows, "other-errors"},
         {IDS_DLG_INSTRUMENT_ERROR_4, P::kParameterWindows, "other-errors"},
         {IDS_DLG_INSTRUMENT_ERROR_5, P::kParameterWindows, "other-errors"},
+        // A trial measurement the instrument took and then answered with an
+        // error in place of the result.
+        {IDS_MEASURE_FAILED, P::kParameterWindows, "measure-failed"},
         // A run the instrument did not answer, and a first run that brought
         // no results while nothing else said why.
         {IDS_RUN_NO_ANSWER, P::kResults, "no-answer"},
@@ -243,6 +256,7 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_SEND_LOST_NOT_SENT, P::kSendProgram, "lost-before"},
         {IDS_SERVER_SEND_LOST_NOT_SENT, P::kProgramServer, "send"},
         {IDS_FETCH_LOST, P::kFetchProgram, "lost"},
+        {IDS_FETCH_INSTRUMENT_HOLDS_NONE, P::kFetchProgram, "none"},
         {IDS_SERVER_FETCH_LOST, P::kProgramServer, "fetch"},
         {IDS_FETCH_DAMAGED, P::kFetchProgram, "damaged"},
         {IDS_SERVER_FETCH_DAMAGED, P::kProgramServer, "fetch"},
