@@ -179,7 +179,7 @@ bool CFirmProgDownload::ReadReply(int count, int seconds)
     m_nReplyCapacity = unsigned(std::max(count, 0));
     m_reply.assign(m_nReplyCapacity, '\0');
     m_nReplyLength = 0;
-    ExpectRawReply();
+    m_bReplyDamaged = false;
     if (!m_pPort || !StartTickTimer())
         return false;
     m_bLineOpen = true;
@@ -200,7 +200,7 @@ bool CFirmProgDownload::ReadReply(int count, int seconds)
         // The reply's text ends at its first zero byte: one that came with
         // it cut the rest off on the way, as noise spoils what it hits.
         if (FirstSpoiltByte(std::string_view(m_reply).substr(before, arrived)) != std::string::npos)
-            MarkDamaged();
+            m_bReplyDamaged = true;
         for (unsigned i = 0; i < arrived; ++i) {
             ++m_nReplyLength;
             if (m_reply[before + i] == '\n') {
@@ -225,7 +225,7 @@ bool CFirmProgDownload::ReadLineSlow(int count, int tries)
     m_reply.assign(m_nReplyCapacity + 1, '\0');
     m_nReplyLength = 0;
     m_bLineOpen = true;
-    ExpectRawReply();
+    m_bReplyDamaged = false;
     int triesLeft = tries;
     if (!m_pPort)
         return false;
@@ -235,7 +235,7 @@ bool CFirmProgDownload::ReadLineSlow(int count, int tries)
         // beyond ASCII is dropped and any other control character is noise:
         // either way the line lost something on its way.
         if (byte >= 0 && !holdsItsText(static_cast<unsigned char>(byte)))
-            MarkDamaged();
+            m_bReplyDamaged = true;
         if (byte >= 0 && byte <= 127) {
             m_reply[m_nReplyLength++] = char(byte);
             triesLeft = tries;

@@ -115,6 +115,10 @@ public:
 
     // The last reply as text: up to its first zero byte.
     std::string ReplyText() const;
+    // Whether a byte of the last reply read (ReadReply, ReadLineSlow) is one
+    // no reply's text holds: noise spoilt it on its way. The line protocol's
+    // reader of the link judges nothing here.
+    bool ReplyDamaged() const override { return m_bReplyDamaged; }
     // Where the first byte of `text` stands that no reply's text holds (a
     // control character but the line end's, a byte beyond ASCII), or npos:
     // such a byte is noise that spoilt the reply on its way.
@@ -172,6 +176,7 @@ private:
     std::string m_reply; // zero-filled to the capacity of the read
     unsigned m_nReplyLength = 0;
     unsigned m_nReplyCapacity = 0;
+    bool m_bReplyDamaged = false;
     int m_nSecondsLeft = 0;
     int m_nProgressMarker = -1; // 0 or more: every timer message moves the bar
     bool m_bLineOpen = false;
