@@ -7,7 +7,6 @@
 #include "CodePage.h"
 #include "ConversationGate.h"
 #include "FileIO.h"
-#include "FirmwareFile.h"
 #include "FirmwarePacker.h"
 #include "LanguagePack.h"
 #include "MainWindowAccess.h"
@@ -27,8 +26,6 @@
 namespace {
 
 // Limits of the status texts (the sizes of the buffers they were made in).
-constexpr size_t kBlockStatusLimit = 59;
-constexpr size_t kChunkStatusLimit = 99;
 constexpr size_t kRecordStatusLimit = 59;
 constexpr size_t kCheckStatusLimit = 19;
 constexpr size_t kBootRecordStatusLimit = 34;
@@ -39,33 +36,16 @@ constexpr size_t kRevisionLimit = 3;
 constexpr size_t kCustomerLimit = 28;
 constexpr size_t kBootVersionCopy = 9;
 
-// Longest ":MEM:FLA" command the instrument takes.
-constexpr size_t kMaxFlashCommand = 499;
 constexpr int kPacketAckMs = 5000;
 constexpr int kReadBlockMs = 50;
 // A wait's own safety margin beyond its timer, on the serial clock.
 constexpr qint64 kWaitMarginMs = 5000;
-
-// The sections the KM7100's download writes by name.
-const char *const kRequiredSections[] = {"OTP", "MAIN", "GUI", "EXTMAIN"};
 
 std::string limited(std::string text, size_t limit)
 {
     if (text.size() > limit)
         text.resize(limit);
     return text;
-}
-
-std::string hexAddress(uint32_t address)
-{
-    return clocale::format("%06X", address);
-}
-
-std::string flashCommand(const CFirmwareChunk &chunk)
-{
-    return clocale::format(
-               ":MEM:FLA %u, %u, ", unsigned(chunk.m_nLength), unsigned(chunk.m_nAddress))
-           + chunk.m_strData + "\n";
 }
 
 // Position just after the n-th comma of `text`, or npos.
@@ -199,7 +179,7 @@ bool CFirmProgDownload::ReadReply(int count, int seconds)
     m_nReplyCapacity = unsigned(std::max(count, 0));
     m_reply.assign(m_nReplyCapacity, '\0');
     m_nReplyLength = 0;
-    ExpectRawReply();
+    m_bReplyDamaged = false;
     if (!m_pPort || !StartTickTimer())
         return false;
     m_bLineOpen = true;
@@ -220,7 +200,7 @@ bool CFirmProgDownload::ReadReply(int count, int seconds)
         // The reply's text ends at its first zero byte: one that came with
         // it cut the rest off on the way, as noise spoils what it hits.
         if (FirstSpoiltByte(std::string_view(m_reply).substr(before, arrived)) != std::string::npos)
-            MarkDamaged();
+            m_bReplyDamaged = true;
         for (unsigned i = 0; i < arrived; ++i) {
             ++m_nReplyLength;
             if (m_reply[before + i] == '\n') {
@@ -245,7 +225,7 @@ bool CFirmProgDownload::ReadLineSlow(int count, int tries)
     m_reply.assign(m_nReplyCapacity + 1, '\0');
     m_nReplyLength = 0;
     m_bLineOpen = true;
-    ExpectRawReply();
+    m_bReplyDamaged = false;
     int triesLeft = tries;
     if (!m_pPort)
         return false;
@@ -255,7 +235,7 @@ bool CFirmProgDownload::ReadLineSlow(int count, int tries)
         // beyond ASCII is dropped and any other control character is noise:
         // either way the line lost something on its way.
         if (byte >= 0 && !holdsItsText(static_cast<unsigned char>(byte)))
-            MarkDamaged();
+            m_bReplyDamaged = true;
         if (byte >= 0 && byte <= 127) {
             m_reply[m_nReplyLength++] = char(byte);
             triesLeft = tries;
@@ -482,194 +462,15 @@ void CFirmProgDownload::ShowStatus(int id)
     SetStatusText(LoadString(id));
 }
 
+std::string CFirmProgDownload::AddressText(uint32_t address)
+{
+    return clocale::format("%06X", address);
+}
+
 void CFirmProgDownload::ResetProgress()
 {
     m_pProgress->ShowProgress();
     m_nProgressMarker = 0;
-}
-
-// --- KM7100: sectioned firmware file ----------------------------------------
-
-namespace {
-
-// Why a firmware file that loaded still cannot be sent, or an empty text.
-std::string sendingProblem(const CFirmwareFile &file)
-{
-    for (const char *name : kRequiredSections) {
-        if (!file.FindSection(name))
-            return SafeFormat(LoadString(IDS_FILE_NO_SECTION), {Arg(name)});
-    }
-    for (int i = 0; i < file.GetSectionCount(); ++i) {
-        const CFirmwareSection *section = file.GetSection(i);
-        for (const auto &chunk : section->m_arChunks) {
-            if (flashCommand(*chunk).size() > kMaxFlashCommand) {
-                return SafeFormat(LoadString(IDS_FILE_LINE_TOO_LONG),
-                                  {Arg(section->m_strName), Arg(hexAddress(chunk->m_nAddress))});
-            }
-        }
-    }
-    return {};
-}
-
-// What a firmware file that did not load lacks.
-std::string loadProblem(const CFirmwareFile &file)
-{
-    switch (file.LastError()) {
-    case CFirmwareFile::Error::NotFirmwareFile:
-        return LoadString(IDS_FILE_NOT_FIRMWARE);
-    case CFirmwareFile::Error::BadHeader:
-        return SafeFormat(LoadString(IDS_FILE_BAD_HEADER), {Arg(file.ErrorLine() + 1)});
-    case CFirmwareFile::Error::BadData:
-        return SafeFormat(LoadString(IDS_FILE_BAD_DATA), {Arg(file.ErrorLine() + 1)});
-    case CFirmwareFile::Error::MissingDataLine:
-        return SafeFormat(LoadString(IDS_FILE_MISSING_LINE), {Arg(file.ErrorLine() + 1)});
-    default:
-        return {};
-    }
-}
-
-} // namespace
-
-bool CFirmProgDownload::DownloadSections(const std::string &path)
-{
-    ShowStatus(IDS_PREPARING);
-    // The whole file is read and checked before anything is sent.
-    CFirmwareFile file;
-    if (!file.Load(path)) {
-        // A file that does not open has been reported by the loader.
-        if (file.LastError() != CFirmwareFile::Error::CannotOpen)
-            ShowMessage(IDS_FILE_UNREADABLE,
-                        MsgIcon::Warning,
-                        MsgButtons::Ok,
-                        fileio::PathText(path) + "\n" + loadProblem(file));
-        return false;
-    }
-    if (const std::string problem = sendingProblem(file); !problem.empty()) {
-        ShowMessage(IDS_FILE_UNREADABLE,
-                    MsgIcon::Warning,
-                    MsgButtons::Ok,
-                    fileio::PathText(path) + "\n" + problem);
-        return false;
-    }
-
-    const int answer = Identify(true, CTesterModels::kKM7100);
-    if (answer == 0)
-        return false;
-    const bool bootLoaderAtStart = answer == -1;
-
-    m_pProgress->SetRange(0, file.GetChunkCount() + file.GetBlockCount());
-    m_pProgress->ShowProgress();
-    if (!bootLoaderAtStart && !ProgramAppSections(file))
-        return false;
-
-    ShowStatus(IDS_ENTERING_BOOT);
-    const std::vector<std::string> portsBefore = ListPorts(m_strDeviceFolder);
-    Send(":SYS:PC:JMP:BOOT\n");
-    WaitSeconds(15);
-    Send(":OTP:VER\n");
-    if (!ReadReply(50, 10)) {
-        // The boot loader may come up as a port of its own (a USB device
-        // that enumerates anew): the first port that was not there before.
-        bool answered = false;
-        const std::vector<std::string> portsAfter = ListPorts(m_strDeviceFolder);
-        const auto fresh
-            = std::find_if(portsAfter.begin(), portsAfter.end(), [&](const std::string &p) {
-                  return std::find(portsBefore.begin(), portsBefore.end(), p) == portsBefore.end();
-              });
-        if (fresh != portsAfter.end() && Reopen(*fresh)) {
-            Send(":OTP:VER\n");
-            answered = ReadReply(50, 10);
-        }
-        if (!answered) {
-            ShowMessage(IDS_BOOT_SILENT, MsgIcon::Error);
-            return false;
-        }
-    }
-    if (ReplyText().compare(0, 1, "1") != 0 && !FlashSection(*file.FindSection("OTP")))
-        return false;
-    const CFirmwareSection &main = *file.FindSection("MAIN");
-    if (!EraseSection(main) || !FlashSection(main))
-        return false;
-
-    ShowStatus(IDS_RESTARTING);
-    Send(":RESET\n");
-    WaitSeconds(15);
-    if (bootLoaderAtStart && !ProgramAppSections(file))
-        return false;
-    return true;
-}
-
-bool CFirmProgDownload::ProgramAppSections(const CFirmwareFile &file)
-{
-    AllowHardwareAccess();
-    for (int i = file.GetSectionCount() - 1; i >= 0; --i) {
-        const CFirmwareSection &section = *file.GetSection(i);
-        if (section.m_bEnabled && (!EraseSection(section) || !FlashSection(section)))
-            return false;
-    }
-    const CFirmwareSection *gui = file.FindSection("GUI");
-    const CFirmwareSection *extMain = file.FindSection("EXTMAIN");
-    if (!gui || !extMain)
-        return false; // refused before anything was sent; a caller of its own is told here
-    Send(":CHK:SEC 2\n");
-    Send(clocale::format(
-        ":CHK:SEC:REC 0, %u, %u, %u\n", gui->m_nAddress, gui->m_nLength, gui->m_nChecksum));
-    Send(clocale::format(":CHK:SEC:REC 1, %u, %u, %u\n",
-                         extMain->m_nAddress,
-                         extMain->m_nLength,
-                         extMain->m_nChecksum));
-    return true;
-}
-
-bool CFirmProgDownload::EraseSection(const CFirmwareSection &section)
-{
-    if (section.m_strName == "MAIN") {
-        ShowStatus(IDS_ERASING);
-        Send(":MEM:FLASH:ERASE:INT\n");
-        if (ReadReply(50, 35) && ReplyText().compare(0, 1, "1") == 0) {
-            m_pProgress->StepBy(1, false);
-            return true;
-        }
-    } else {
-        const int blocks = section.m_nLastBlock - section.m_nFirstBlock + 1;
-        bool erased = true;
-        for (int block = section.m_nFirstBlock; block <= section.m_nLastBlock; ++block) {
-            Send(clocale::format(":MEM:FLASH:ERASE:EXT:SECT %d\n", block));
-            if (!ReadReply(50, 10) || ReplyText().compare(0, 1, "1") != 0) {
-                erased = false;
-                break;
-            }
-            m_pProgress->StepBy(1, false);
-            SetStatusText(
-                limited(LoadString(IDS_ERASING)
-                            + clocale::format("\n\n%d / %d", block - section.m_nFirstBlock, blocks),
-                        kBlockStatusLimit));
-        }
-        if (erased)
-            return true;
-    }
-    ShowMessage(IDS_ERASE_FAILED, MsgIcon::Error);
-    return false;
-}
-
-bool CFirmProgDownload::FlashSection(const CFirmwareSection &section)
-{
-    const int count = int(section.m_arChunks.size());
-    for (int i = 0; i < count; ++i) {
-        const CFirmwareChunk &chunk = *section.m_arChunks[size_t(i)];
-        Send(flashCommand(chunk));
-        if (!ReadReply(50, 10)) {
-            ShowMessage(
-                IDS_NO_ANSWER, MsgIcon::Error, MsgButtons::Ok, fileio::PathText(PortName()));
-            return false;
-        }
-        m_pProgress->StepBy(1, false);
-        SetStatusText(limited(section.m_strName + "\n\n"
-                                  + SafeFormat(LoadString(IDS_WRITING),
-                                               {Arg(hexAddress(chunk.m_nAddress)), Arg(count - i)}),
-                              kChunkStatusLimit));
-    }
-    return true;
 }
 
 // --- KM4100 and KMe: boot-loader upload -------------------------------------
@@ -712,7 +513,7 @@ bool CFirmProgDownload::SendS2Record(const std::string &record)
     if (!CBootPacket::FromS2Record(record, packet, address))
         return false;
     SetStatusText(limited(
-        SafeFormat(LoadString(IDS_WRITING), {Arg(hexAddress(address)), Arg(m_nRecordCounter)}),
+        SafeFormat(LoadString(IDS_WRITING), {Arg(AddressText(address)), Arg(m_nRecordCounter)}),
         kRecordStatusLimit));
     return SendPacketRetry(packet, 'K');
 }

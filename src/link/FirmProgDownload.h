@@ -10,18 +10,16 @@
 #include <string_view>
 #include <vector>
 
-class CFirmwareFile;
-class CFirmwareSection;
-
 // The firmware conversations derive from the line-protocol link but use none
 // of its framing or reply collection: only the port and the timers of its
 // window.
 using CFirmProgDownloadBase = TesselLink;
 
 // Every conversation with the instrument below the line protocol: the
-// sectioned firmware download of the KM7100, the boot-loader upload of the
-// KM4100 and KMe with the checks of their packed files, and the identity and
-// hardware queries around them.
+// boot-loader upload of the KM4100 and KMe with the checks of their packed
+// files, and the identity and hardware queries around them; the sectioned
+// firmware download of the KM7100 (CSectionedDownload) and the self-test
+// report (CSelfTestReport) run over it.
 //
 // Commands go out exactly as written (the port is opened without a line
 // terminator; each command carries its own line end), replies are read raw,
@@ -77,17 +75,6 @@ public:
     // Shows the bar and keeps it moving on every timer message.
     void ResetProgress();
 
-    // --- KM7100: sectioned firmware file ------------------------------------
-
-    // The whole download; true when the instrument was reset into the new
-    // firmware and, where due, its enabled sections were written.
-    bool DownloadSections(const std::string &path);
-    // Erases and writes every enabled section, then sends the checksum records.
-    bool ProgramAppSections(const CFirmwareFile &file);
-    bool EraseSection(const CFirmwareSection &section);
-    // Writes every chunk of the section (no erase).
-    bool FlashSection(const CFirmwareSection &section);
-
     // --- KM4100 and KMe: boot-loader upload ---------------------------------
 
     // Results of the file senders and uploads.
@@ -128,6 +115,10 @@ public:
 
     // The last reply as text: up to its first zero byte.
     std::string ReplyText() const;
+    // Whether a byte of the last reply read (ReadReply, ReadLineSlow) is one
+    // no reply's text holds: noise spoilt it on its way. The line protocol's
+    // reader of the link judges nothing here.
+    bool ReplyDamaged() const override { return m_bReplyDamaged; }
     // Where the first byte of `text` stands that no reply's text holds (a
     // control character but the line end's, a byte beyond ASCII), or npos:
     // such a byte is noise that spoilt the reply on its way.
@@ -141,6 +132,10 @@ public:
     IProgressWindow &ProgressWindow() { return *m_pProgress; }
     // Where a port that appears after the jump to the boot loader is looked for.
     void SetDeviceFolder(const std::string &folder) { m_strDeviceFolder = folder; }
+    const std::string &DeviceFolder() const { return m_strDeviceFolder; }
+    // An address as the status texts and messages show it: six hexadecimal
+    // digits.
+    static std::string AddressText(uint32_t address);
 
     // Codes the boot loader expects after "$UPL": upload mode, application
     // firmware follows, boot-loader image follows.
@@ -176,12 +171,12 @@ private:
     // "$RUN", then whether the application answers.
     int RunApplication(bool reportFailure);
     int SendRecords(std::istream &file, bool sendEnd, bool recoverAfterFailure);
-    bool CheckSectionsBeforeSending(const CFirmwareFile &file);
 
     int m_nTickTimer = 0;
     std::string m_reply; // zero-filled to the capacity of the read
     unsigned m_nReplyLength = 0;
     unsigned m_nReplyCapacity = 0;
+    bool m_bReplyDamaged = false;
     int m_nSecondsLeft = 0;
     int m_nProgressMarker = -1; // 0 or more: every timer message moves the bar
     bool m_bLineOpen = false;

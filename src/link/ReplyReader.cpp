@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "MessageService.h"
+#include "RS232.h"
 #include "SerialClock.h"
 #include "StringIds.h"
 
@@ -77,15 +78,13 @@ bool endsTheWait(const std::string &line, const std::string &expected, bool sing
 
 } // namespace
 
-CReplyReader::CReplyReader()
-    : CRS232(Window::With)
+CReplyReader::CReplyReader(CRS232 &port)
+    : m_port(port)
 {}
-
-CReplyReader::~CReplyReader() = default;
 
 void CReplyReader::StartPollTimer()
 {
-    m_nPollTimerId = SetTimer(kPollTimerId, kPollPeriodMs);
+    m_nPollTimerId = m_port.SetTimer(kPollTimerId, kPollPeriodMs);
     if (m_nPollTimerId == 0)
         ShowMessage(IDS_LINK_TIMER_FAILED, MsgIcon::Warning);
 }
@@ -93,7 +92,7 @@ void CReplyReader::StartPollTimer()
 void CReplyReader::KillPollTimer()
 {
     if (m_nPollTimerId != 0) {
-        KillTimer(m_nPollTimerId);
+        m_port.KillTimer(m_nPollTimerId);
         m_nPollTimerId = 0;
     }
 }
@@ -104,11 +103,15 @@ void CReplyReader::OnTimer(int id)
         Receive();
 }
 
-void CReplyReader::Expect(const std::string &tag, int ticks)
+void CReplyReader::Expect(const Awaited &awaited)
 {
+    if (!awaited.keepEarlierLines)
+        m_replyLines.clear();
+    if (awaited.mayFindNoProgram)
+        m_bProgramPresent = true;
     m_bReplyDamaged = false;
-    m_strExpected = tag;
-    m_nTicks = ticks;
+    m_strExpected = awaited.tag;
+    m_nTicks = awaited.ticks;
 }
 
 int CReplyReader::Await()
@@ -142,11 +145,6 @@ void CReplyReader::StopExpecting()
     m_nState = Idle;
 }
 
-void CReplyReader::ExpectRawReply()
-{
-    m_bReplyDamaged = false;
-}
-
 void CReplyReader::MarkDamaged()
 {
     m_bReplyDamaged = true;
@@ -157,24 +155,23 @@ void CReplyReader::ForgetReplyLines()
     m_replyLines.clear();
 }
 
-void CReplyReader::OnPortReadable()
+bool CReplyReader::ReadArrived()
 {
     // Only what the poll timer would read now: nothing while it is stopped
     // or between transactions.
-    if (m_nPollTimerId == 0 || m_nState == Idle) {
-        WatchPort(false);
-        return;
-    }
-    Poll();
-    if (IsLineReady())
+    if (m_nPollTimerId == 0 || m_nState == Idle)
+        return false;
+    m_port.Poll();
+    if (m_port.IsLineReady())
         Receive();
+    return true;
 }
 
 void CReplyReader::Receive()
 {
     if (m_nState == Idle) {
         // Between transactions whatever comes belongs to no request.
-        Flush();
+        m_port.Flush();
         return;
     }
     const std::string line = ReadReplyLine();
@@ -266,7 +263,7 @@ void CReplyReader::CollectReply(std::string line)
     // Every line that has come is taken now, up to the reply's last.
     for (;;) {
         CollectReplyLine(line);
-        if (m_nState != MultiLine || !IsLineReady())
+        if (m_nState != MultiLine || !m_port.IsLineReady())
             break;
         line = ReadReplyLine();
     }
@@ -277,7 +274,7 @@ void CReplyReader::JudgeLineArriving()
     // An answer spoilt before its line end came, or with its line end
     // spoilt, may wait for an end that never comes: nothing still to come
     // makes it whole. A reply line of many is judged once whole.
-    std::string part = PartArriving();
+    std::string part = m_port.PartArriving();
     part.erase(0, part.find_first_not_of("\r\n"));
     while (!part.empty() && part.back() == '\r')
         part.pop_back();
@@ -291,9 +288,9 @@ void CReplyReader::JudgeLineArriving()
 
 std::string CReplyReader::ReadReplyLine()
 {
-    const int lost = DamagedLines();
-    std::string line = ReadLine();
-    if (m_nState != Idle && DamagedLines() != lost)
+    const int lost = m_port.DamagedLines();
+    std::string line = m_port.ReadLine();
+    if (m_nState != Idle && m_port.DamagedLines() != lost)
         m_bReplyDamaged = true;
     return line;
 }
@@ -328,9 +325,9 @@ void CReplyReader::CollectReplyLine(const std::string &line)
 bool CReplyReader::LineCutOff()
 {
     // What has come is taken first: its bytes may be the last ones.
-    if (!HoldsPartOfALine())
+    if (!m_port.HoldsPartOfALine())
         return false;
-    return SerialClock().NowMs() - LastArrivalMs() >= kStillSendingMs;
+    return SerialClock().NowMs() - m_port.LastArrivalMs() >= kStillSendingMs;
 }
 
 std::string CReplyReader::ReplyLine0() const

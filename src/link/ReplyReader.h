@@ -1,10 +1,11 @@
 #pragma once
 
-#include "RS232.h"
 #include "StringArrays.h"
 
 #include <cstddef>
 #include <string>
+
+class CRS232;
 
 // The line protocol's reader of replies: on every poll of the port, and as
 // soon as bytes arrive while a reply is awaited, it takes the lines that have
@@ -12,13 +13,12 @@
 // lines of a framed reply of many), a status line that ends or cuts short the
 // wait, the instrument's word that it is busy, a line spoilt on its way, or a
 // line that belongs to no reply. What it learns is the state of the awaited
-// reply, which it alone keeps: the transactions of the link (TesselLink) tell
-// it what they await and what they found beyond its reading, and read the
-// rest.
-class CReplyReader : public CRS232
+// reply, which it alone keeps. The link (TesselLink) holds one reader for its
+// port: each of its exchanges tells the reader once what it awaits (Expect),
+// when the request is out (Await), how the time passes and how the wait
+// ended; the link's operations read the rest.
+class CReplyReader
 {
-    Q_OBJECT
-
 public:
     // Conversation states.
     enum State { Idle = 0, SingleLine = 1, MultiLine = 2, Aborted = 3 };
@@ -34,13 +34,25 @@ public:
     // by the end of its wait, the shortest of which lasts 2 s.
     static constexpr int kStillSendingMs = 500;
 
-    CReplyReader();
-    ~CReplyReader() override;
+    // Reads the lines of `port` and runs its poll timer on the port's window.
+    explicit CReplyReader(CRS232 &port);
+    CReplyReader(const CReplyReader &) = delete;
+    CReplyReader &operator=(const CReplyReader &) = delete;
 
     // The poll timer of the port window reads the line (Receive); a timer
     // that cannot be set is reported (message 27).
     void StartPollTimer();
     void KillPollTimer();
+    // A timer of the port window has fired: the poll timer reads and sorts
+    // what has arrived.
+    void OnTimer(int id);
+    // Bytes have arrived on the watched port: they are read and sorted now,
+    // as the poll timer would read them. False when the reader reads nothing
+    // now (its poll timer stopped, or no reply awaited): the port need not
+    // be watched.
+    bool ReadArrived();
+    // Reads and sorts what has arrived (on every poll timer message).
+    void Receive();
 
     // Framed lines: tag, ",", flag, ",", text. The order check of the flags
     // of one message (`last` starts at -1): 1 or 3 only first, 0 and 2 only
@@ -64,8 +76,7 @@ public:
 
     // What callers read after a transaction.
     int GetState() const { return m_nState; }
-    // Whether a line of the last reply (or of a raw reply read by the
-    // firmware conversations) could not be read: lost or spoilt on its way,
+    // Whether a line of the last reply could not be read: lost or spoilt on its way,
     // without its tag, with a flag or text that does not read, or cut off
     // when the wait ran out and nothing more came. A reply of many lines so
     // damaged is not whole, whether or not its last line came; a single
@@ -78,22 +89,35 @@ public:
     int TicksLeft() const { return m_nTicks; }
     bool IsPolling() const { return m_nPollTimerId != 0; }
 
-protected:
-    // The poll timer reads and sorts what has arrived (Receive).
-    void OnTimer(int id) override;
-    void OnPortReadable() override;
-    // Reads and sorts what has arrived (on every poll timer message).
-    void Receive();
+    // What one request awaits, as its exchange tells the reader before the
+    // request goes out.
+    struct Awaited
+    {
+        // The tag of the answer; its line, or the lines of a reply of many (a
+        // run's results, a program, but not the acknowledgement of one), as
+        // the tag says (Await).
+        std::string tag;
+        int ticks = kDefaultTicks;
+        // Whether the lines kept by earlier replies stay: a bare transaction
+        // keeps them, as the protocol's engine has it; every operation's
+        // exchange lets them go, so that none of them may pass for its
+        // answer (a single reply that is not kept, an acknowledgement,
+        // leaves the kept lines as they were).
+        bool keepEarlierLines = false;
+        // Whether the request is one the instrument answers "A_NO_PROG_E"
+        // when it holds no program: a program is there until that answer
+        // comes (IsProgramPresent).
+        bool mayFindNoProgram = false;
+    };
 
-    // What the link's transactions tell the reader. A request answered by the
-    // line(s) carrying `tag` is about to go out, with `ticks` ticks to wait:
-    // the reply starts undamaged. The wait for it begins with Await once the
-    // request is out; until then what comes is sorted as it was before.
-    void Expect(const std::string &tag, int ticks);
+    // What the link's exchange tells the reader, in this order. A request
+    // answered as `awaited` says is about to go out: the reply starts
+    // undamaged. The wait for it begins with Await once the request is
+    // out; until then what comes is sorted as it was before.
+    void Expect(const Awaited &awaited);
     // The request is out: the wait for the expected reply begins, for one
-    // line, or for the lines of a reply of many (a run's results, a program,
-    // but not the acknowledgement of one). The state of the wait (SingleLine
-    // or MultiLine).
+    // line or for the lines of a reply of many. The state of the wait
+    // (SingleLine or MultiLine).
     int Await();
     // A tick of the wait's time-out has passed.
     void TickPassed();
@@ -105,22 +129,16 @@ protected:
     // The conversation ends before its reply (the port went away): nothing is
     // awaited any more, and whatever arrives is discarded.
     void StopExpecting();
-    // A reply read raw, past the line protocol (the firmware conversations),
-    // is awaited: it starts undamaged, and its reader marks it when a byte
-    // spoilt it.
-    void ExpectRawReply();
-    // The reply counts as damaged, though the reader took it: a caller that
-    // reads further than the reader found what it holds unreadable (a run's
-    // rows, a program's text, a password), or one of two asks for the same
-    // answer came spoilt. The mark holds until the next reply is expected.
+
+    // What the link's operations tell the reader once they have read the
+    // reply. The reply counts as damaged, though the reader took it: an
+    // operation that reads further than the reader found what it holds
+    // unreadable (a run's rows, a program's text, a password), or one of two
+    // asks for the same answer came spoilt. The mark holds until the next
+    // reply is expected.
     void MarkDamaged();
-    // The lines kept by earlier transactions go: a single reply that is not
-    // kept (an acknowledgement) leaves them as they were, and none of them
-    // may pass for its answer.
+    // The operation is done with the kept lines: they go.
     void ForgetReplyLines();
-    // Before a request the instrument answers "A_NO_PROG_E" when it holds no
-    // program: a program is there until that answer comes.
-    void AssumeProgramPresent() { m_bProgramPresent = true; }
     // The first line of the reply, or an empty text when none was kept.
     std::string ReplyLine0() const;
 
@@ -139,6 +157,7 @@ private:
     // not noise.
     bool LineCutOff();
 
+    CRS232 &m_port;
     std::string m_strExpected;
     int m_nState = Idle;
     bool m_bReplyDamaged = false;

@@ -27,6 +27,7 @@ namespace {
 constexpr const char *kLineTerminator = "\n";
 // Longest the window goes unserved while program lines are written.
 constexpr qint64 kServeWindowMs = 5;
+constexpr int kDefaultTicks = CReplyReader::kDefaultTicks;
 // Ticks of the identity and frequency queries.
 constexpr int kShortTicks = 4;
 // Longest password the program server may have.
@@ -57,7 +58,7 @@ TesselLink::TesselLink()
 
 TesselLink::~TesselLink()
 {
-    KillPollTimer();
+    m_reader.KillPollTimer();
     KillTickTimer();
     if (m_nOpenCount > 0)
         CRS232::Close();
@@ -76,7 +77,7 @@ bool TesselLink::Open()
     if (!OpenSettingsPort())
         return false;
     ++m_nOpenCount;
-    StartPollTimer();
+    m_reader.StartPollTimer();
     return true;
 }
 
@@ -84,7 +85,7 @@ void TesselLink::Close()
 {
     if (m_nOpenCount > 0)
         --m_nOpenCount;
-    KillPollTimer();
+    m_reader.KillPollTimer();
     CRS232::Close();
 }
 
@@ -98,8 +99,8 @@ bool TesselLink::ReopenAfterLoss()
     if (!OpenSettingsPort())
         return false;
     m_bLossHandled = false;
-    StopExpecting();
-    StartPollTimer();
+    m_reader.StopExpecting();
+    m_reader.StartPollTimer();
     return true;
 }
 
@@ -121,24 +122,27 @@ bool TesselLink::Transact(const std::optional<std::string> &command,
                           const std::optional<std::string> &expected,
                           int ticks)
 {
+    return Ask(
+        {.command = command, .expected = expected, .ticks = ticks, .keepEarlierLines = true});
+}
+
+bool TesselLink::Ask(const Request &request)
+{
     bool written = false;
-    const Reply reply = Exchange(command, expected, ticks, written);
+    const Reply reply = Exchange(request, written);
     if (reply == Reply::Lost)
         TellPortLost();
     return reply == Reply::Answered;
 }
 
-TesselLink::Reply TesselLink::Exchange(const std::optional<std::string> &command,
-                                       const std::optional<std::string> &expected,
-                                       int ticks,
-                                       bool &written,
-                                       int outStatusId)
+TesselLink::Reply TesselLink::Exchange(const Request &request, bool &written)
 {
+    const std::optional<std::string> &command = request.command;
     // Nothing of this command is out until SendLine has written it.
     written = false;
     if (PortGone())
         return EndOnLostPort();
-    if (!expected) {
+    if (!request.expected) {
         if (command) {
             const int sent = SendLine(*command);
             if (m_pMeter)
@@ -158,13 +162,14 @@ TesselLink::Reply TesselLink::Exchange(const std::optional<std::string> &command
     // transaction on the same link (a retried compensation, a second run)
     // would then never hear its reply. What arrived meanwhile is stale, as
     // the running poll timer would have found it.
-    if (!IsPolling() && m_pPort)
-        StartPollTimer();
+    if (!m_reader.IsPolling() && m_pPort)
+        m_reader.StartPollTimer();
     // Whatever is buffered or waiting belongs to no answer of this request:
     // the head of a line cut short, or a reply that came after its wait gave
     // up, would otherwise be glued to the answer.
     DiscardInput();
-    Expect(*expected, ticks);
+    m_reader.Expect(
+        {*request.expected, request.ticks, request.keepEarlierLines, request.mayFindNoProgram});
     if (command) {
         const int sent = SendLine(*command);
         if (m_pMeter)
@@ -173,27 +178,27 @@ TesselLink::Reply TesselLink::Exchange(const std::optional<std::string> &command
     } else {
         written = true;
     }
-    const int state = Await();
+    const int state = m_reader.Await();
     // An answer is to what is on the line, not to what the driver still
     // holds: the wait is told once the command is out. The time-out runs
     // meanwhile. An answer that comes first is taken as ever, and proves
     // the command out as well; only a line that stood still until the time
     // was up leaves no wait to tell.
     bool tell = true;
-    if (outStatusId != 0 && m_pMeter && written) {
+    if (request.outStatusId != 0 && m_pMeter && written) {
         tell = WaitUntilOut(state) || GetState() != state || IsLost();
         // A port gone with bytes still on their way is no wait for an answer.
         if (tell && m_pProgressWindow && !IsLost())
-            m_pProgressWindow->SetStatusText(LoadString(outStatusId));
+            m_pProgressWindow->SetStatusText(LoadString(request.outStatusId));
     }
     std::optional<CLinkWaitNotice> notice;
     if (tell)
-        notice.emplace(command.value_or(std::string()), *expected);
+        notice.emplace(command.value_or(std::string()), *request.expected);
     const bool answered = Wait(state);
     if (PortGone())
         return EndOnLostPort();
     if (!answered)
-        EndUnansweredWait();
+        m_reader.EndUnansweredWait();
     return answered ? Reply::Answered : Reply::Unanswered;
 }
 
@@ -236,9 +241,9 @@ TesselLink::Reply TesselLink::EndOnLostPort()
     if (m_bLossHandled)
         return Reply::Unanswered;
     m_bLossHandled = true;
-    StopExpecting();
+    m_reader.StopExpecting();
     KillTickTimer();
-    KillPollTimer();
+    m_reader.KillPollTimer();
     CRS232::Close();
     return Reply::Lost;
 }
@@ -280,24 +285,30 @@ bool TesselLink::Wait(int state)
     }
     WatchPort(false);
     KillTickTimer();
-    return GetState() == Idle && !IsLost();
+    return GetState() == CReplyReader::Idle && !IsLost();
 }
 
 bool TesselLink::StillWaiting(int state) const
 {
-    return TicksLeft() > 0 && GetState() == state;
+    return m_reader.TicksLeft() > 0 && GetState() == state;
 }
 
 void TesselLink::OnTimer(int id)
 {
-    CReplyReader::OnTimer(id);
+    m_reader.OnTimer(id);
     if (id == m_nTickTimerId)
-        TickPassed();
+        m_reader.TickPassed();
     // A send's bar shows how far its bytes are, and never goes back.
     if (m_pMeter)
         ShowSendProgress();
     else if (m_pProgressWindow)
         m_pProgressWindow->StepBy(5, true);
+}
+
+void TesselLink::OnPortReadable()
+{
+    if (!m_reader.ReadArrived())
+        WatchPort(false);
 }
 
 std::string TesselLink::KeepIdentifierChars(const std::string &text)
@@ -313,14 +324,13 @@ std::string TesselLink::KeepIdentifierChars(const std::string &text)
 
 bool TesselLink::AskIdentity(const char *query)
 {
-    return Transact(query, "TARQUEN", kShortTicks);
+    return Ask({.command = query, .expected = "TARQUEN", .ticks = kShortTicks});
 }
 
 bool TesselLink::GetModel(std::string &model)
 {
     m_bQuery = true;
     SendEmptyLine();
-    ForgetReplyLines();
     bool spoilt = false;
     const auto ask = [this, &spoilt](const char *query) {
         const bool answered = AskIdentity(query);
@@ -330,7 +340,7 @@ bool TesselLink::GetModel(std::string &model)
     const bool answered = ask("$IDN") || ask("*IDN?");
     // What the identity as a whole was: spoilt if either reply came so.
     if (spoilt)
-        MarkDamaged();
+        m_reader.MarkDamaged();
     if (!answered) {
         // Only silence makes it the oldest model: an identity spoilt on its
         // way, or a port lost, names none.
@@ -338,7 +348,7 @@ bool TesselLink::GetModel(std::string &model)
             model = CTesterModels::kKM7100;
         return false;
     }
-    return ParseModel(ReplyLine0(), model);
+    return ParseModel(m_reader.ReplyLine0(), model);
 }
 
 bool TesselLink::ParseModel(const std::string &line, std::string &model)
@@ -357,7 +367,6 @@ bool TesselLink::GetVersion(std::string &version, bool useStarIdn)
 {
     m_bQuery = true;
     SendEmptyLine();
-    ForgetReplyLines();
     if (!AskIdentity(useStarIdn ? "*IDN?" : "$IDN")) {
         // Only silence gives "NONE": an answer spoilt on its way, or a port
         // lost, gives no version at all.
@@ -365,7 +374,7 @@ bool TesselLink::GetVersion(std::string &version, bool useStarIdn)
             version = "NONE";
         return false;
     }
-    version = ParseVersion(ReplyLine0());
+    version = ParseVersion(m_reader.ReplyLine0());
     return true;
 }
 
@@ -380,10 +389,9 @@ bool TesselLink::QueryField(const char *request, const char *reply, int ticks, s
 {
     m_bQuery = true;
     SendEmptyLine();
-    ForgetReplyLines();
-    if (!Transact(request, reply, ticks))
+    if (!Ask({.command = request, .expected = reply, .ticks = ticks}))
         return false;
-    field = ParseField(ReplyLine0(), reply);
+    field = ParseField(m_reader.ReplyLine0(), reply);
     return true;
 }
 
@@ -434,9 +442,8 @@ bool TesselLink::TakeControl()
 {
     // An error line ends the wait as an answer would; like a refusal, it
     // means that control was not handed over.
-    ForgetReplyLines();
-    return Transact(kTakeControl, "A_STAT,0,0", kDefaultTicks)
-           && !contains(ReplyLine0(), "A_ERROR_E");
+    return Ask({.command = kTakeControl, .expected = "A_STAT,0,0"})
+           && !contains(m_reader.ReplyLine0(), "A_ERROR_E");
 }
 
 bool TesselLink::CheckTesterVersion(float minimum, char kind)
@@ -483,10 +490,10 @@ bool TesselLink::QueryAfterControl(const std::string &command, const char *tag, 
 {
     CLinkProgress progress(*this, IDS_MEASURING, true);
     SendEmptyLine();
-    const bool answered = TakeControl() && Transact(command, tag, kDefaultTicks);
-    line = answered ? ReplyLine0() : std::string();
+    const bool answered = TakeControl() && Ask({.command = command, .expected = tag});
+    line = answered ? m_reader.ReplyLine0() : std::string();
     progress.End();
-    ForgetReplyLines();
+    m_reader.ForgetReplyLines();
     // A lost port has been told, once; values that did not come stand for
     // none.
     if (!answered && !WasLost())
@@ -549,12 +556,11 @@ bool TesselLink::MeasureTest(const std::string &testLine, int &errorCode)
 {
     errorCode = 0;
     SendEmptyLine();
-    // The acknowledgement is not kept: an error line left by an earlier
-    // transaction must not pass for this one's answer.
-    ForgetReplyLines();
-    if (!Transact("E_MEAS_TEST_A," + testLine, "A_ACK_MEAS_E", kDefaultTicks))
+    // The acknowledgement is not kept: only an error line of this exchange
+    // stands as its answer.
+    if (!Ask({.command = "E_MEAS_TEST_A," + testLine, .expected = "A_ACK_MEAS_E"}))
         return false;
-    const std::string line = ReplyLine0();
+    const std::string line = m_reader.ReplyLine0();
     if (contains(line, "A_ERROR_E")) {
         errorCode = ErrorNumber(line);
         return false;
@@ -568,15 +574,13 @@ bool TesselLink::MeasureCurrent(
     errorCode = 0;
     CLinkProgress progress(*this, IDS_MEASURING, true);
     SendEmptyLine();
-    ForgetReplyLines();
-    const bool answered = Transact("E_CMEAS_A", "A_RES_E", kDefaultTicks);
+    const bool answered = Ask({.command = "E_CMEAS_A", .expected = "A_RES_E"});
     if (answered && !ReplyDamaged() && ReplyLines().size() == 3) {
         const std::string row = ParseMeasureResult(ReplyLines()[1]);
-        ForgetReplyLines();
-        const bool reported = Transact("E_RQ_COND_A", "A_CONDS_E", kDefaultTicks);
-        const std::string conditions = ReplyLine0();
+        const bool reported = Ask({.command = "E_RQ_COND_A", .expected = "A_CONDS_E"});
+        const std::string conditions = m_reader.ReplyLine0();
         progress.End();
-        ForgetReplyLines();
+        m_reader.ForgetReplyLines();
         // A measurement whose conditions did not come is none: the window
         // would put back zeros for the level the instrument chose. A lost
         // port has been told, once.
@@ -593,13 +597,13 @@ bool TesselLink::MeasureCurrent(
     progress.End();
     // A lost port has been told; what it left is no failure of its own.
     if (WasLost()) {
-        ForgetReplyLines();
+        m_reader.ForgetReplyLines();
         return false;
     }
     // An answer with a line lost or garbled on its way is no measurement,
     // and no failure of it either.
     if (ReplyDamaged()) {
-        ForgetReplyLines();
+        m_reader.ForgetReplyLines();
         ShowMessage(IDS_MEASUREMENT_DAMAGED, MsgIcon::Warning);
         return false;
     }
@@ -626,12 +630,9 @@ bool TesselLink::MeasureCompensation(const char *command, const char *tag, bool 
 {
     CLinkProgress progress(*this, IDS_COMPENSATING, false);
     SendEmptyLine();
-    ForgetReplyLines();
-    if (programForm)
-        AssumeProgramPresent();
-    if (!Transact(command, tag, kDefaultTicks))
+    if (!Ask({.command = command, .expected = tag, .mayFindNoProgram = programForm}))
         return false;
-    const std::string line = ReplyLine0();
+    const std::string line = m_reader.ReplyLine0();
     // Nothing to compensate is no compensation done: the caller must not
     // report success.
     if ((programForm && !IsProgramPresent()) || (!programForm && contains(line, "A_NO_TEST_E"))) {
@@ -670,9 +671,8 @@ bool TesselLink::Run(CStringArray &results, float &totalTime)
     results.clear();
     totalTime = 0.0f;
     SendEmptyLine();
-    ForgetReplyLines();
-    AssumeProgramPresent();
-    const bool answered = Transact("E_RUN", "A_RES_E", kDefaultTicks);
+    const bool answered
+        = Ask({.command = "E_RUN", .expected = "A_RES_E", .mayFindNoProgram = true});
     // A lost port has been reported; the instrument was not silent.
     if (WasLost())
         return false;
@@ -696,14 +696,14 @@ bool TesselLink::Run(CStringArray &results, float &totalTime)
         if (unreadable) {
             // Lines framed as results that do not read as rows came spoilt
             // all the same.
-            MarkDamaged();
+            m_reader.MarkDamaged();
             ShowMessage(IDS_RUN_RESULTS_DAMAGED, MsgIcon::Warning);
         } else if (error == 1) {
             ShowMessage(IDS_INSTRUMENT_ERROR_1, MsgIcon::None, MsgButtons::Ok);
         }
         return false;
     }
-    ForgetReplyLines();
+    m_reader.ForgetReplyLines();
     return true;
 }
 
@@ -741,13 +741,13 @@ bool TesselLink::ParseRunReply(const CStringArray &lines,
         // A line that is no result line, whose text is too long for a row,
         // or a row or time line without its text, was damaged on its way.
         int frameFlag = 0;
-        const size_t at = SplitFlagLine(frameFlag, line);
+        const size_t at = CReplyReader::SplitFlagLine(frameFlag, line);
         const bool hasText = at != std::string::npos && at < line.size();
         if (read < 1 || (read < 2 && hasText))
             return refuse(true);
         if (i == 0)
             flag = 1; // the first line opens the reply whatever its flag says
-        if (!CheckLineFlag(flag, last))
+        if (!CReplyReader::CheckLineFlag(flag, last))
             return refuse(false);
         if (flag == 0 && !hasText)
             return refuse(true);
@@ -825,15 +825,14 @@ TesselLink::SendOutcome TesselLink::SendProgram(const CStringArray &lines, const
     }
     // The acknowledgement is not kept, so an error line among the reply
     // lines, or the program flag gone, tells an answer that is none.
-    ForgetReplyLines();
-    AssumeProgramPresent();
-    const int ticks = int(std::clamp<size_t>(n, kDefaultTicks, 1000000));
     bool written = false;
-    const Reply reply = Exchange(framed.back(),
-                                 toInstrument ? "A_ACK_PROG_E" : "S_ACK_PROG_E",
-                                 ticks,
-                                 written,
-                                 toInstrument ? IDS_WAIT_INSTRUMENT_ACK : IDS_WAIT_SERVER_ACK);
+    const Reply reply
+        = Exchange({.command = framed.back(),
+                    .expected = toInstrument ? "A_ACK_PROG_E" : "S_ACK_PROG_E",
+                    .ticks = int(std::clamp<size_t>(n, kDefaultTicks, 1000000)),
+                    .mayFindNoProgram = true,
+                    .outStatusId = toInstrument ? IDS_WAIT_INSTRUMENT_ACK : IDS_WAIT_SERVER_ACK},
+                   written);
     const bool allOut = written && meter.AllOut(m_pPort);
     progress.End();
     switch (reply) {
@@ -875,10 +874,9 @@ TesselLink::FetchOutcome TesselLink::ReceiveProgram(CStringArray &lines,
     CLinkProgress progress(
         *this, startsWith(request, "E_RQ_PROG_S") ? IDS_FETCH_SERVER : IDS_FETCH_INSTRUMENT, true);
     SendEmptyLine();
-    ForgetReplyLines();
     // A reply with a line lost, spoilt or cut off on the way is refused
     // whole, whether or not its last line came.
-    if (!Transact(request, tag, kDefaultTicks)) {
+    if (!Ask({.command = request, .expected = tag})) {
         if (WasLost())
             return FetchOutcome::Lost;
         return ReplyDamaged() ? FetchOutcome::Damaged : FetchOutcome::NothingReceived;
@@ -888,12 +886,12 @@ TesselLink::FetchOutcome TesselLink::ReceiveProgram(CStringArray &lines,
     if (ReplyLines().size() == 1) {
         int flag = 0;
         const std::string &line = ReplyLines().front();
-        const size_t at = SplitFlagLine(flag, line);
+        const size_t at = CReplyReader::SplitFlagLine(flag, line);
         const std::string text = at == std::string::npos ? std::string() : line.substr(at);
         // A reply of one line is a word of the instrument's or the server's,
         // never a program's text: a byte no word holds spoilt it.
-        if (!ReadsWhole(text)) {
-            MarkDamaged();
+        if (!CReplyReader::ReadsWhole(text)) {
+            m_reader.MarkDamaged();
             return FetchOutcome::Damaged;
         }
         if (text == "NOT FOUND")
@@ -906,7 +904,7 @@ TesselLink::FetchOutcome TesselLink::ReceiveProgram(CStringArray &lines,
     // holds, came damaged as much as a line that lost its tag.
     if (!ParseProgramReply(ReplyLines(), lines) || (judge && !lines.empty() && !judge(lines))) {
         lines.clear();
-        MarkDamaged();
+        m_reader.MarkDamaged();
         return FetchOutcome::Damaged;
     }
     Transact(tag == "A_PROG_E" ? "E_ACK_PROG_A" : "E_ACK_PROG_S", std::nullopt, 0);
@@ -920,10 +918,10 @@ bool TesselLink::ParseProgramReply(const CStringArray &replyLines, CStringArray 
     int last = -1;
     for (const std::string &line : replyLines) {
         int flag = 0;
-        const size_t at = SplitFlagLine(flag, line);
+        const size_t at = CReplyReader::SplitFlagLine(flag, line);
         // A line without its flag or text lost them on the way: passed over,
         // it would leave the program a line short.
-        if (!ReadsAsFramedLine(line) || !CheckLineFlag(flag, last)) {
+        if (!CReplyReader::ReadsAsFramedLine(line) || !CReplyReader::CheckLineFlag(flag, last)) {
             lines.clear();
             return false;
         }
@@ -943,15 +941,14 @@ bool TesselLink::GetServerPassword(std::string &password)
     password.clear();
     m_bQuery = true;
     SendEmptyLine();
-    ForgetReplyLines();
-    const bool answered = Transact("E_RQ_PW_S", "S_RQ_PW_E", kDefaultTicks);
+    const bool answered = Ask({.command = "E_RQ_PW_S", .expected = "S_RQ_PW_E"});
     m_bQuery = false;
     if (!answered)
         return false;
     // An answer that came and reads as no password could not be read: the
     // server was not silent.
-    if (!ParseServerPassword(ReplyLine0(), password)) {
-        MarkDamaged();
+    if (!ParseServerPassword(m_reader.ReplyLine0(), password)) {
+        m_reader.MarkDamaged();
         return false;
     }
     return true;

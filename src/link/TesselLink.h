@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LinkActivity.h"
+#include "RS232.h"
 #include "ReplyReader.h"
 #include "StringArrays.h"
 
@@ -22,12 +23,14 @@ class IProgressWindow;
 // carrying the expected tag arrives, a status line aborts the wait, the port
 // goes away, or a number of 500 ms ticks has run out. A quit never ends a
 // wait: the gate holds it until the command has told its outcome. Two timers
-// of the port window drive it: the poll timer reads and sorts the reply
-// lines (CReplyReader), the tick timer counts the time-out down.
+// of the port window drive it: the poll timer of the link's reader reads and
+// sorts the reply lines (CReplyReader), the tick timer counts the time-out
+// down. Each exchange tells the reader what it awaits, and how its wait went,
+// in one place (Exchange); the operations read the reply the reader kept.
 //
 // Every command builds a link on the stack, opens it, runs its transactions
 // and closes it. The firmware conversations derive from it.
-class TesselLink : public CReplyReader
+class TesselLink : public CRS232
 {
     Q_OBJECT
 
@@ -66,14 +69,15 @@ public:
     // cannot be set, or when the port has gone away. A lost port ends the
     // conversation at once: it is reported once (message 86200, unless the
     // caller tells it) and closed, and every later transaction of this link
-    // fails at once. A line spoilt on its way (ReadsWhole) is none: in
-    // place of a single reply or a status line it is passed over and the
-    // reply counts as damaged (ReplyDamaged); in a reply of many lines it
-    // damages the reply. One that still names the answer that would end the
+    // fails at once. A line spoilt on its way (CReplyReader::ReadsWhole) is
+    // none: in place of a single reply or a status line it is passed over
+    // and the reply counts as damaged (ReplyDamaged); in a reply of many
+    // lines it damages the reply. One that still names the answer that would end the
     // wait (the single reply's tag, or a status line that ends or cuts short
     // the wait, its tag whole or with a top bit flipped) ends the wait at
     // once as one that ran out, even before its line end has come: no whole
-    // answer follows it.
+    // answer follows it. The reply lines kept by earlier transactions stay
+    // until a reply that is kept replaces them.
     bool Transact(const std::optional<std::string> &command,
                   const std::optional<std::string> &expected,
                   int ticks);
@@ -244,12 +248,22 @@ public:
     void AttachProgress(IProgressWindow *window) { m_pProgressWindow = window; }
     void DetachProgress(IProgressWindow *window);
 
-    // What callers read after a transaction, beside the reply's state
-    // (CReplyReader).
+    // What callers read after a transaction: the state of the wait
+    // (CReplyReader::State), the reply line(s) kept, whether the reply came
+    // damaged (CReplyReader::ReplyDamaged; the firmware conversations judge
+    // their raw replies themselves), and whether the instrument holds a
+    // program, as far as an exchange that asked it learnt.
+    int GetState() const { return m_reader.GetState(); }
+    const CStringArray &ReplyLines() const { return m_reader.ReplyLines(); }
+    virtual bool ReplyDamaged() const { return m_reader.ReplyDamaged(); }
+    bool IsProgramPresent() const { return m_reader.IsProgramPresent(); }
+    bool IsPolling() const { return m_reader.IsPolling(); }
     int OpenCount() const { return m_nOpenCount; }
 
 protected:
     void OnTimer(int id) override;
+    // Bytes that arrive while a reply is awaited are read at once.
+    void OnPortReadable() override;
     void KillTickTimer();
     // Sends `request` after an empty line and takes the field after `reply`
     // (at most 9 characters; empty when longer); false without an answer.
@@ -270,22 +284,39 @@ private:
     // Opens the port of the application's settings; one that does not open
     // is reported (message 115).
     bool OpenSettingsPort();
+    // One exchange of the line protocol, as a transaction or an operation
+    // asks it: what goes out, and what is awaited and for how long.
+    struct Request
+    {
+        // The line sent; none: nothing is sent.
+        std::optional<std::string> command;
+        // The tag of the answer awaited; none: the line is only sent. The
+        // reader waits for its one line, or for the lines of a reply of
+        // many, as the tag says.
+        std::optional<std::string> expected;
+        int ticks = CReplyReader::kDefaultTicks;
+        // What the reader is told beside (CReplyReader::Awaited): whether
+        // the lines kept by earlier replies stay (a bare transaction), and
+        // whether "A_NO_PROG_E" may answer the request.
+        bool keepEarlierLines = false;
+        bool mayFindNoProgram = false;
+        // A send whose bytes are metered: the wait is told, and the progress
+        // window shows this text, only once the command is out on the line.
+        int outStatusId = 0;
+    };
+    // How one exchange ended. A port lost in it ends the conversation
+    // (Lost, the first time) but is not yet told.
+    enum class Reply { Answered, Unanswered, Lost };
+    // The whole of one exchange: the request goes out, the reader is told
+    // what it awaits, the wait runs and its end is judged. A lost port is
+    // not told; `written` says whether the command was written whole.
+    Reply Exchange(const Request &request, bool &written);
+    // Exchange, a lost port told once: true when the answer came.
+    bool Ask(const Request &request);
     bool Wait(int state);
     // Whether the wait begun in `state` goes on: its reply has not ended it
     // and its time is not up.
     bool StillWaiting(int state) const;
-    // How one transaction ended. A port lost in it ends the conversation
-    // (Lost, the first time) but is not yet told.
-    enum class Reply { Answered, Unanswered, Lost };
-    // Transact without telling a lost port; `written` says whether the
-    // command was written whole. With `outStatusId` (a send whose bytes are
-    // metered), the wait is told, and the progress window shows that text,
-    // only once the command is out on the line.
-    Reply Exchange(const std::optional<std::string> &command,
-                   const std::optional<std::string> &expected,
-                   int ticks,
-                   bool &written,
-                   int outStatusId = 0);
     // Waits, as a transaction waits for its answer, until every byte handed
     // to the port is out (or the answer came, the time is up or the port
     // went); true when they are out.
@@ -306,6 +337,8 @@ private:
     // has not been served for a while: a long send stays responsive.
     void KeepWindowAlive();
 
+    // Sorts the lines of this link's port as they arrive.
+    CReplyReader m_reader{*this};
     // The conversation lasts as long as the link object, past its port.
     CLinkConversationScope m_conversation;
     // A lost port ended this conversation: it was closed, and the loss told

@@ -12,6 +12,7 @@
 // messages too.
 #include "Document.h"
 #include "MessageService.h"
+#include "ReplyReader.h"
 #include "TesselLink.h"
 
 #include <cstddef>
@@ -64,8 +65,8 @@ bool fetch(const CStringArray &lines, CStringArray &fetched)
     for (size_t i = 0; i < lines.size(); ++i) {
         const char *flag = i == 0 ? ",1," : i + 1 == lines.size() ? ",2," : ",0,";
         reply.push_back("A_PROG_E" + std::string(flag) + lines[i]);
-        if (!TesselLink::ReadsAsFramedLine(reply.back())
-            || !TesselLink::ReadsWhole(reply.back(), true))
+        if (!CReplyReader::ReadsAsFramedLine(reply.back())
+            || !CReplyReader::ReadsWhole(reply.back(), true))
             return false;
     }
     return TesselLink::ParseProgramReply(reply, fetched) && fetched == lines;

@@ -5,6 +5,8 @@
 // how many bytes one read of the port hands over, so that lines arrive split
 // anywhere.
 #include "MessageService.h"
+#include "RS232.h"
+#include "ReplyReader.h"
 #include "SerialPort.h"
 #include "TesselLink.h"
 
@@ -41,24 +43,16 @@ int nothing(SerialPort *)
     return 0;
 }
 
-// A link whose port is the input, waiting as a transaction would.
-class FuzzLink : public TesselLink
+// A port object whose port is the input.
+class FuzzPort : public CRS232
 {
 public:
-    explicit FuzzLink(SerialPort &port)
+    explicit FuzzPort(SerialPort &port)
     {
         m_pPort = &port;
         m_strTerminator = "\n";
     }
-    ~FuzzLink() override { m_pPort = nullptr; }
-
-    // The wait for `expected` begins, one line or many as the tag asks.
-    void AwaitReply(const std::string &expected)
-    {
-        Expect(expected, kDefaultTicks);
-        Await();
-    }
-    using TesselLink::Receive;
+    ~FuzzPort() override { m_pPort = nullptr; }
 };
 
 // The tags awaited: a single reply's (the first thirteen) or a reply of
@@ -97,12 +91,12 @@ size_t parseAll(const std::string &line, const CStringArray &lines)
     seen += TesselLink::ParseCompensation(line, "A_SCOMP_E") ? 1 : 0;
     seen += TesselLink::ParseServerPassword(line, text) ? text.size() : 0;
     seen += TesselLink::KeepIdentifierChars(line).size();
-    seen += TesselLink::ReadsWhole(line) ? 1 : 0;
-    seen += TesselLink::ReadsWhole(line, true) ? 1 : 0;
+    seen += CReplyReader::ReadsWhole(line) ? 1 : 0;
+    seen += CReplyReader::ReadsWhole(line, true) ? 1 : 0;
     int flag = 0;
-    seen += TesselLink::SplitFlagLine(flag, line) != std::string::npos ? 1 : 0;
+    seen += CReplyReader::SplitFlagLine(flag, line) != std::string::npos ? 1 : 0;
     int last = -1;
-    seen += TesselLink::CheckLineFlag(flag, last) ? 1 : 0;
+    seen += CReplyReader::CheckLineFlag(flag, last) ? 1 : 0;
 
     CStringArray out;
     int error = 0;
@@ -137,12 +131,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     g_feed = stream;
     g_chunk = kChunks[data[0] >> 4];
     {
-        FuzzLink link(port);
-        link.AwaitReply(awaited);
+        FuzzPort fuzzPort(port);
+        // The reader waits for `awaited` as a transaction would: one line or
+        // many, as the tag asks.
+        CReplyReader reader(fuzzPort);
+        reader.Expect({awaited});
+        reader.Await();
         // Every read takes at least one byte, so the feed runs dry.
-        for (int turn = 0; turn < 100000 && (!g_feed.empty() || link.IsLineReady()); ++turn)
-            link.Receive();
-        const CStringArray &kept = link.ReplyLines();
+        for (int turn = 0; turn < 100000 && (!g_feed.empty() || fuzzPort.IsLineReady()); ++turn)
+            reader.Receive();
+        const CStringArray &kept = reader.ReplyLines();
         sink = parseAll(kept.empty() ? std::string() : kept.front(), kept);
     }
 

@@ -1,5 +1,6 @@
 #include "CaseNames.h"
 #include "FirmProgDownload.h"
+#include "SectionedDownload.h"
 
 #include "AppContext.h"
 
@@ -60,7 +61,7 @@ TEST_F(KM7100Download, FromTheApplicationTheEnabledSectionsGoFirst)
     {
         CFirmProgDownload download;
         ASSERT_TRUE(download.OpenPort());
-        EXPECT_TRUE(download.DownloadSections(path));
+        EXPECT_TRUE(CSectionedDownload::DownloadSections(download, path));
         EXPECT_FALSE(c.mainWindow.enabled);
     }
     c.Settle();
@@ -104,7 +105,7 @@ TEST_F(KM7100Download, FromTheBootLoaderTheEnabledSectionsFollowTheReset)
     Attach(instrument);
     CFirmProgDownload download;
     ASSERT_TRUE(download.OpenPort());
-    EXPECT_TRUE(download.DownloadSections(path));
+    EXPECT_TRUE(CSectionedDownload::DownloadSections(download, path));
     c.Settle();
     EXPECT_TRUE(c.messages.Ids().empty());
     EXPECT_TRUE(instrument.Errors().empty()) << instrument.Errors().front();
@@ -123,7 +124,7 @@ TEST_F(KM7100Download, AnOtpSectionWrittenBeforeIsLeftAlone)
     Attach(instrument);
     CFirmProgDownload download;
     ASSERT_TRUE(download.OpenPort());
-    EXPECT_TRUE(download.DownloadSections(path));
+    EXPECT_TRUE(CSectionedDownload::DownloadSections(download, path));
     c.Settle();
     EXPECT_EQ(instrument.OtpWrites(), 0);
     EXPECT_EQ(instrument.Flash(), writer.Expected({"MAIN", "GUI", "EXTMAIN"}));
@@ -148,7 +149,7 @@ TEST_F(KM7100Download, ABootLoaderOnAPortOfItsOwnIsFollowed)
         CFirmProgDownload download;
         download.SetDeviceFolder(dev.string());
         ASSERT_TRUE(download.OpenPort());
-        EXPECT_TRUE(download.DownloadSections(path));
+        EXPECT_TRUE(CSectionedDownload::DownloadSections(download, path));
         EXPECT_EQ(download.PortName(), (dev / "ttyUSB0").string());
     }
     linktest::Settle(bootPort);
@@ -191,7 +192,7 @@ TEST_P(KM7100DownloadFailure, EndsCleanlyWithItsMessage)
     {
         CFirmProgDownload download;
         ASSERT_TRUE(download.OpenPort());
-        EXPECT_FALSE(download.DownloadSections(path));
+        EXPECT_FALSE(CSectionedDownload::DownloadSections(download, path));
     }
     c.Settle();
     EXPECT_LT(c.clock.NowMs() - start, 120000) << "no wait beyond its limit";
@@ -307,7 +308,8 @@ TEST_F(KM7100Download, ADamagedFileIsRefusedBeforeAnythingIsSent)
         c.messages.Clear();
         CFirmProgDownload download;
         ASSERT_TRUE(download.OpenPort());
-        EXPECT_FALSE(download.DownloadSections(c.folder.Write("bad.kmfw", t.text)));
+        EXPECT_FALSE(
+            CSectionedDownload::DownloadSections(download, c.folder.Write("bad.kmfw", t.text)));
         ASSERT_EQ(c.messages.Ids(), std::vector<int>{93});
         EXPECT_NE(c.messages.Messages()[0].extra.find(t.why), std::string::npos)
             << c.messages.Messages()[0].extra;
@@ -316,7 +318,7 @@ TEST_F(KM7100Download, ADamagedFileIsRefusedBeforeAnythingIsSent)
     c.messages.Clear();
     CFirmProgDownload download;
     ASSERT_TRUE(download.OpenPort());
-    EXPECT_FALSE(download.DownloadSections(c.folder.Path("Main.KMFW")));
+    EXPECT_FALSE(CSectionedDownload::DownloadSections(download, c.folder.Path("Main.KMFW")));
     EXPECT_EQ(c.messages.Ids(), std::vector<int>{93});
     EXPECT_TRUE(c.sim.Received().empty());
 }

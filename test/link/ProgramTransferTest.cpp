@@ -331,6 +331,28 @@ TEST_F(Transfer, ANoProgramAnswerInPlaceOfTheAcknowledgementIsNoSuccess)
     EXPECT_EQ(link.SendProgram(program(5), "E_PROG_A"), NotSent);
 }
 
+// What an earlier exchange on the same link left, an error line kept or the
+// instrument's word that it held no program, is no answer to a send: the
+// acknowledgement that comes makes the program sent.
+TEST_F(Transfer, WhatAnEarlierExchangeLeftIsNoAnswerToASend)
+{
+    int error = 0;
+    sim.SetMeasureError(3);
+    EXPECT_FALSE(link.MeasureTest("R", error));
+    ASSERT_EQ(link.ReplyLines().size(), 1u) << "the error line is kept";
+    EXPECT_EQ(link.SendProgram(program(5, "PT-7"), "E_PROG_S"), Sent);
+    EXPECT_EQ(sim.ServerProgram("PT-7"), program(5, "PT-7"));
+
+    sim.SetProgram(std::nullopt);
+    CStringArray results;
+    float total = 0;
+    EXPECT_FALSE(link.Run(results, total));
+    ASSERT_FALSE(link.IsProgramPresent());
+    EXPECT_EQ(link.SendProgram(program(5), "E_PROG_A"), Sent);
+    EXPECT_EQ(sim.Program(), program(5));
+    EXPECT_EQ(messages.Ids(), std::vector<int>{IDS_RUN_NO_PROGRAM});
+}
+
 TEST_F(Transfer, TheServerTakesAProgramWithoutControl)
 {
     const Lines lines = program(6, "PT-7");

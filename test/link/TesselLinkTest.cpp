@@ -7,6 +7,7 @@
 #include "ConversationGate.h"
 #include "LinkFixture.h"
 #include "LinkTestSupport.h"
+#include "ReplyReader.h"
 #include "SerialPort.h"
 
 #include <QCoreApplication>
@@ -50,7 +51,7 @@ TEST_F(Engine, ATransactionWithoutExpectedTagOnlySends)
     ASSERT_TRUE(link.Open());
     EXPECT_TRUE(link.Transact("E_RUN", std::nullopt, 0));
     EXPECT_EQ(clock.NowMs(), 0) << "nothing was awaited";
-    EXPECT_EQ(link.GetState(), TesselLink::Idle);
+    EXPECT_EQ(link.GetState(), CReplyReader::Idle);
     EXPECT_TRUE(link.Transact(std::string(), std::nullopt, 0));
     EXPECT_TRUE(link.Transact(std::nullopt, std::nullopt, 0));
     ASSERT_TRUE(sim.WaitForReceived(9, 20000));
@@ -63,12 +64,12 @@ TEST_F(Engine, AStatusLineAnswersOnlyAWaitForIt)
     ASSERT_TRUE(link.Open());
     sim.Script("E_RQ_CTRL", {"A_STAT,0,0"});
     EXPECT_TRUE(link.Transact("E_RQ_CTRL", "A_STAT", 30));
-    EXPECT_EQ(link.GetState(), TesselLink::Idle);
+    EXPECT_EQ(link.GetState(), CReplyReader::Idle);
 
     sim.Script("E_XY_A", {"A_STAT,1,0"});
     const long long start = clock.NowMs();
     EXPECT_FALSE(link.Transact("E_XY_A", "A_XY_E", 30));
-    EXPECT_EQ(link.GetState(), TesselLink::Aborted);
+    EXPECT_EQ(link.GetState(), CReplyReader::Aborted);
     EXPECT_LT(Since(start), 1000) << "the status line ends the wait at once";
 }
 
@@ -99,7 +100,7 @@ TEST_P(EngineTimeouts, RunOutAfterTheirTicks)
     const long long start = clock.NowMs();
     EXPECT_FALSE(link.Transact("E_XY_A", "A_XY_E", GetParam().ticks));
     EXPECT_EQ(Since(start), GetParam().elapsedMs);
-    EXPECT_EQ(link.GetState(), TesselLink::SingleLine) << "a failed wait keeps its state";
+    EXPECT_EQ(link.GetState(), CReplyReader::SingleLine) << "a failed wait keeps its state";
     EXPECT_EQ(link.ReplyLines(), kept) << "and the reply lines";
 }
 
@@ -237,7 +238,7 @@ TEST_F(Engine, AnErrorLineAnswersAnyWait)
     sim.SetFault("E_MEAS_TEST_A", Fault{Fault::Error, 3});
     EXPECT_TRUE(link.Transact("E_MEAS_TEST_A,R", "A_ACK_MEAS_E", 30));
     EXPECT_EQ(link.ReplyLines(), CStringArray{"A_ERROR_E, 3"});
-    EXPECT_EQ(link.GetState(), TesselLink::Idle);
+    EXPECT_EQ(link.GetState(), CReplyReader::Idle);
 }
 
 TEST_F(Engine, NoProgramAnswersAnyWaitAndClearsTheProgramFlag)
@@ -445,7 +446,7 @@ TEST(LineFlags, AreCheckedInOrder)
         int last = -1;
         for (size_t i = 0; i < c.flags.size(); ++i) {
             const int before = last;
-            EXPECT_EQ(TesselLink::CheckLineFlag(c.flags[i], last), c.accepted[i])
+            EXPECT_EQ(CReplyReader::CheckLineFlag(c.flags[i], last), c.accepted[i])
                 << "flag " << c.flags[i] << " at " << i;
             if (!c.accepted[i]) {
                 EXPECT_EQ(last, before) << "a refused flag leaves the last one";
@@ -472,7 +473,7 @@ TEST(LineFlags, SplitIntoFlagAndText)
     };
     for (const Case &c : cases) {
         int flag = -7;
-        EXPECT_EQ(TesselLink::SplitFlagLine(flag, c.line), c.text) << c.line;
+        EXPECT_EQ(CReplyReader::SplitFlagLine(flag, c.line), c.text) << c.line;
         EXPECT_EQ(flag, c.flag) << c.line;
     }
 }

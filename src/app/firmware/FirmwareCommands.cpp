@@ -7,6 +7,7 @@
 #include "FirmProgDownload.h"
 #include "FirmwareFiles.h"
 #include "MessageService.h"
+#include "SectionedDownload.h"
 #include "SelfTestReport.h"
 #include "StringIds.h"
 #include "TemplateDialog.h"
@@ -123,7 +124,7 @@ void CFirmwareCommands::OnDownloadFirmware()
     if (DownloadPath(model) == Path::Sections) {
         // The name tests ignore case; the file itself is opened as chosen,
         // since this file system tells the cases apart.
-        bool done = download.OpenPort() && download.DownloadSections(path);
+        bool done = download.OpenPort() && CSectionedDownload::DownloadSections(download, path);
         download.Close();
         if (done)
             ShowMessage(IDS_FIRMWARE_DONE, MsgIcon::Information);
