@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -29,9 +30,16 @@ public:
     using CRS232::CRS232;
     using CRS232::m_pPort;
     std::vector<int> fired;
+    // Called after each timer message is recorded.
+    std::function<void()> afterFired;
 
 protected:
-    void OnTimer(int id) override { fired.push_back(id); }
+    void OnTimer(int id) override
+    {
+        fired.push_back(id);
+        if (afterFired)
+            afterFired();
+    }
 };
 
 class RS232 : public ::testing::Test
@@ -498,10 +506,17 @@ TEST_F(RS232, ATimerKeepsFiringWhileTheDriverWaits)
 {
     TestRS232 port;
     OpenSim(port);
+    // The byte the read waits for comes only once the timer has fired five
+    // times inside the wait: the read returns it only if the timer went on.
+    // The deadline is far beyond what a loaded machine needs.
+    constexpr size_t kFires = 5;
+    port.afterFired = [&] {
+        if (port.fired.size() == kFires)
+            sim.Send("x");
+    };
     ASSERT_EQ(port.SetTimer(3198, 20), 3198);
-    sim.SetSilent(true);
-    EXPECT_EQ(SerialReadCharTimed(port.m_pPort, 300), SERIAL_TIMEOUT);
-    EXPECT_GE(port.fired.size(), 5u);
+    EXPECT_EQ(SerialReadCharTimed(port.m_pPort, 30000), 'x');
+    EXPECT_GE(port.fired.size(), kFires);
     port.KillTimer(3198);
 }
 
