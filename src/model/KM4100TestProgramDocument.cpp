@@ -73,6 +73,20 @@ std::string upper(std::string text)
     return text;
 }
 
+// The first line the reader left unread after the custom text, as it was
+// read; empty when nothing stands there or what does was read.
+std::string firstUnreadAfterCustomText(const CStringArray &lines, const CProgramLayout &layout)
+{
+    const auto &sections = layout.Sections();
+    if (sections.empty() || sections.back().section != Section::CustomText)
+        return {};
+    for (size_t i = sections.back().end; i < lines.size(); ++i) {
+        if (!lines[i].empty())
+            return lines[i];
+    }
+    return {};
+}
+
 // A step line's keyword: its first token; none when it is longer than any.
 std::string keywordOf(const std::string &line)
 {
@@ -490,6 +504,11 @@ bool CKM4100TestProgramDocument::ParseProgram(const CStringArray &lines)
                         MsgIcon::Warning,
                         MsgButtons::Ok,
                         unreadSchematicText());
+        // Nor are the lines after the custom text, which its first empty
+        // line ends, or a line of it that holds only a comment: what follows
+        // is read only when it is the external source's header.
+        if (const std::string line = firstUnreadAfterCustomText(lines, layout); !line.empty())
+            ShowMessage(IDS_UNREAD_AFTER_CUSTOM_TEXT, MsgIcon::Warning, MsgButtons::Ok, line);
         if (!CheckProgram())
             ShowMessage(IDS_PROGRAM_CHECK_FAILED, MsgIcon::Warning);
         m_bLoaded = true;

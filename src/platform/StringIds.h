@@ -1321,3 +1321,6 @@ inline constexpr int IDS_PROGRAM_NOT_SENT_TO_SERVER = 89703;
 // A line of the program holds what no fetch would take back (the program
 // check, on opening and before a send).
 inline constexpr int IDS_LINE_NOT_FETCHABLE = 89704;
+// The custom text ended before lines that the reader then left unread
+// (on opening and fetching a program).
+inline constexpr int IDS_UNREAD_AFTER_CUSTOM_TEXT = 89800;
