@@ -2,7 +2,6 @@
 
 #include "AppContext.h"
 #include "CLocale.h"
-#include "CodePage.h"
 #include "DocumentDialogs.h"
 #include "DocumentViews.h"
 #include "FieldScanner.h"
@@ -11,6 +10,7 @@
 #include "LanguagePack.h"
 #include "MessageService.h"
 #include "PartName.h"
+#include "ProgramNoise.h"
 #include "SafeFormat.h"
 #include "StringIds.h"
 #include "TerminalName.h"
@@ -66,22 +66,34 @@ std::string header(Section section)
     return CProgramLayout::HeaderOf(section);
 }
 
-// Whether `line` holds a byte from 0x80 and reads, with the top bit of
-// every byte cleared, as a word the reader looks for: a section's header or
-// the custom text's flag.
-bool spoiltWord(std::string_view line)
-{
-    if (codepage::holdsOnlyPlainBytes(line))
-        return false;
-    const std::string cleared = codepage::withTopBitsCleared(line);
-    return cleared == "TRUE" || cleared == "FALSE" || CProgramLayout::IsHeader(cleared);
-}
-
 std::string upper(std::string text)
 {
     for (char &c : text)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
+}
+
+// The first line the reader left unread after the custom text, as it was
+// read; empty when nothing stands there or what does was read.
+std::string firstUnreadAfterCustomText(const CStringArray &lines, const CProgramLayout &layout)
+{
+    const auto &sections = layout.Sections();
+    if (sections.empty() || sections.back().section != Section::CustomText)
+        return {};
+    for (size_t i = sections.back().end; i < lines.size(); ++i) {
+        if (!lines[i].empty())
+            return lines[i];
+    }
+    return {};
+}
+
+// A step line's keyword: its first token; none when it is longer than any.
+std::string keywordOf(const std::string &line)
+{
+    std::string keyword;
+    if (ScanFields(line, "%15[^ \t,]", {&keyword}) != 1)
+        keyword.clear();
+    return keyword;
 }
 
 int leadingInt(const std::string &text)
@@ -348,29 +360,7 @@ bool CKM4100TestProgramDocument::HoldsOnlyItsBytes(const CStringArray &lines)
 
 std::string CKM4100TestProgramDocument::FirstOutOfPlace(const CStringArray &lines)
 {
-    // Judged as the reader reads them, from a file or a fetch: what StripLine
-    // keeps of each piece, placed by the reader's own walk.
-    CStringArray pieces;
-    const CStringArray kept = ReadLinesOf(lines, &pieces);
-    const CProgramLayout layout(kept);
-    for (size_t i = 0; i < kept.size(); ++i) {
-        const std::string_view field = kept[i];
-        size_t text = layout.TextLength(i);
-        // A schematic line the reader cannot take is left out, and named
-        // when the program opens: it is passed over as any line is that the
-        // reader takes for nothing.
-        CConnection connection;
-        if (layout.What(i) == CProgramLayout::Line::SchematicLine
-            && !readConnection(kept[i], connection))
-            text = field.size();
-        // What the reader drops, a comment or what follows a "]", holds the
-        // code page's letters as a line passed over does.
-        if (spoiltWord(field) || !codepage::holdsOnlyTextBytes(field.substr(0, text))
-            || !codepage::holdsOnlyPlainBytes(field.substr(text))
-            || !codepage::holdsOnlyTextBytes(std::string_view(pieces[i]).substr(field.size())))
-            return pieces[i].empty() ? std::string(1, ' ') : pieces[i];
-    }
-    return {};
+    return CProgramNoise::FirstNoisyPiece(lines);
 }
 
 bool CKM4100TestProgramDocument::IsAllowedChar(char c)
@@ -514,6 +504,11 @@ bool CKM4100TestProgramDocument::ParseProgram(const CStringArray &lines)
                         MsgIcon::Warning,
                         MsgButtons::Ok,
                         unreadSchematicText());
+        // Nor are the lines after the custom text, which its first empty
+        // line ends, or a line of it that holds only a comment: what follows
+        // is read only when it is the external source's header.
+        if (const std::string line = firstUnreadAfterCustomText(lines, layout); !line.empty())
+            ShowMessage(IDS_UNREAD_AFTER_CUSTOM_TEXT, MsgIcon::Warning, MsgButtons::Ok, line);
         if (!CheckProgram())
             ShowMessage(IDS_PROGRAM_CHECK_FAILED, MsgIcon::Warning);
         m_bLoaded = true;
@@ -587,13 +582,13 @@ void CKM4100TestProgramDocument::readSchematicSection(const Taken &taken)
 bool CKM4100TestProgramDocument::readSchematicLine(const std::string &line)
 {
     CConnection c;
-    if (!readConnection(line, c))
+    if (!ReadConnection(line, c))
         return false;
     m_Fixture.AddConnection(c.m_nElement, c.m_strName, c.m_cSide, c.m_nPin, c.m_nFlag);
     return true;
 }
 
-bool CKM4100TestProgramDocument::readConnection(const std::string &line, CConnection &connection)
+bool CKM4100TestProgramDocument::ReadConnection(const std::string &line, CConnection &connection)
 {
     std::string side, name;
     int element = 0, pin = 0;
@@ -651,10 +646,15 @@ bool CKM4100TestProgramDocument::readAuditSection(const Taken &taken)
 
 bool CKM4100TestProgramDocument::addTestFromLine(const std::string &line, int list)
 {
-    std::string keyword;
-    if (ScanFields(line, "%15[^ \t,]", {&keyword}) != 1)
-        keyword.clear();
-    return m_TestContainer.AddTestFromLine(keyword, line, list);
+    return m_TestContainer.AddTestFromLine(keywordOf(line), line, list);
+}
+
+std::unique_ptr<CTestObject> CKM4100TestProgramDocument::ReadStep(const std::string &line)
+{
+    std::unique_ptr<CTestObject> step = CTestContainer::CreateTestObject(keywordOf(line));
+    if (!step || !step->ReadLine(line))
+        return nullptr;
+    return step;
 }
 
 void CKM4100TestProgramDocument::readCustomTextSection(const Taken &taken)

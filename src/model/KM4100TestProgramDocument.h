@@ -122,24 +122,13 @@ public:
     // so that a fetched program reads as that file does, a line longer than
     // a piece and a comment included.
     static CStringArray ReadLinesOf(const CStringArray &lines, CStringArray *pieces = nullptr);
-    // Whether a program's lines as they came (a fetch's) hold only bytes
-    // their places may hold, each piece judged by what the reader does with
-    // it (ReadLinesOf, CProgramLayout): what the reader takes as a header, a
-    // flag, a number, a step or a connection holds printable ASCII and tabs;
-    // a text a user writes (the part name, the fixture line, the lines of
-    // custom text, an external source's name) and whatever the reader
-    // passes over (a line before "[Definition]", its content, a line a
-    // section skips or a line after the last section read, a schematic line
-    // it cannot take, a comment, what follows a "]") may hold the code
-    // page's letters too. A control character or a byte the code page leaves
-    // unassigned is in no place: a program that came over the line holding
-    // a byte out of its place was spoilt on its way. So was one holding a
-    // section's header or the custom text's flag with the top bit of a byte
-    // set (the commonest noise), which no one writes: passed over, it would
-    // drop the sections after it without a word.
+    // Whether a program's lines as they came (a fetch's) hold no noise of
+    // the serial line, by the one rule of what noise is (CProgramNoise): a
+    // program that came over the line holding noise was spoilt on its way,
+    // and nothing of it is taken.
     static bool HoldsOnlyItsBytes(const CStringArray &lines);
-    // The first piece of `lines` (as ReadLinesOf reads them) holding a byte
-    // out of its place, as it came; empty when every byte is in its place.
+    // The first piece of `lines` (as ReadLinesOf reads them) holding noise,
+    // as it came; empty when none does.
     static std::string FirstOutOfPlace(const CStringArray &lines);
     // True when every character is allowed; otherwise reports the first bad one.
     static bool CheckNameChars(const std::string &text);
@@ -152,6 +141,12 @@ public:
     static bool IsValidSide(const std::string &side);
     static bool IsValidElement(int element);
     static bool IsValidPin(int pin);
+    // The connection a schematic line describes; false for a line the
+    // reader cannot take.
+    static bool ReadConnection(const std::string &line, CConnection &connection);
+    // The step a program's line reads as, alone (a BIN step knowing no step
+    // before it); null for a line the reader refuses.
+    static std::unique_ptr<CTestObject> ReadStep(const std::string &line);
 
     // External sources. `fieldCount` is 8 for a program-file line, 10 for a settings entry.
     static bool ParseExternalSourceLine(const std::string &line,
@@ -225,9 +220,6 @@ private:
     // Adds the connection of a schematic line; false, with nothing added,
     // for a line it cannot take.
     bool readSchematicLine(const std::string &line);
-    // The connection a schematic line describes; false for a line the
-    // reader cannot take.
-    static bool readConnection(const std::string &line, CConnection &connection);
     // The schematic lines the last parse could not take, one a line.
     std::string unreadSchematicText() const;
 

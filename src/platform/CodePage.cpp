@@ -71,9 +71,24 @@ bool holdsOnlyTextBytes(std::string_view text)
 std::string withTopBitsCleared(std::string_view text)
 {
     std::string cleared(text);
-    for (char &c : cleared)
-        c = static_cast<char>(static_cast<unsigned char>(c) & 0x7F);
+    for (char &c : cleared) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0xA0 && byte < 0xFF)
+            c = static_cast<char>(byte & 0x7F);
+    }
     return cleared;
+}
+
+std::string withoutInsertedBytes(std::string_view text)
+{
+    std::string kept;
+    kept.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F)
+            kept += c;
+    }
+    return kept;
 }
 
 std::string ansiToUtf8(std::string_view ansi)

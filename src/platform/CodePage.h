@@ -26,8 +26,13 @@ bool isPlainByte(unsigned char byte);
 bool isTextByte(unsigned char byte);
 bool holdsOnlyPlainBytes(std::string_view text);
 bool holdsOnlyTextBytes(std::string_view text);
-// `text` with the top bit of every byte cleared: a line the commonest noise
-// on the serial line spoilt (a top bit flipped) reads so as it was sent.
+// The two ways noise on the serial line spoils a line, undone. The
+// commonest flips a byte's top bit: `text` with the top bit cleared of every
+// byte it turns into a printable ASCII character reads as it was sent (a
+// byte no printable character gives so stays).
 std::string withTopBitsCleared(std::string_view text);
+// The other inserts bytes: `text` without those noise puts into a line, the
+// bytes from 0x80 and the control characters, the tab too.
+std::string withoutInsertedBytes(std::string_view text);
 
 } // namespace codepage

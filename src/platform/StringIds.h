@@ -1321,6 +1321,9 @@ inline constexpr int IDS_PROGRAM_NOT_SENT_TO_SERVER = 89703;
 // A line of the program holds what no fetch would take back (the program
 // check, on opening and before a send).
 inline constexpr int IDS_LINE_NOT_FETCHABLE = 89704;
+// The custom text ended before lines that the reader then left unread
+// (on opening and fetching a program).
+inline constexpr int IDS_UNREAD_AFTER_CUSTOM_TEXT = 89800;
 
 // A fetch from an instrument that answered it holds no program.
 inline constexpr int IDS_FETCH_INSTRUMENT_HOLDS_NONE = 90100;

@@ -10,11 +10,20 @@
 // document that takes them, as a fetch is taken, is the one the file opens
 // to, with the same messages; or when both refuse them, with the same
 // messages too.
+//
+// Noise never passes for a program: what the writer writes of a program the
+// file opens to, as the instrument holds it, with noise on one line of its
+// structure (two bytes from 0x80 inserted, a top bit flipped, a control
+// character inserted, at places the input's bytes choose), is refused by the
+// fetch, or taken as the program it is without the noise, with the same
+// messages.
 #include "Document.h"
 #include "MessageService.h"
+#include "ProgramLayout.h"
 #include "ReplyReader.h"
 #include "TesselLink.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -83,6 +92,111 @@ CStringArray held(const Document &doc)
     return written;
 }
 
+// Where the program's structure begins in a line the writer wrote: the
+// line's start, or right after a source's name; npos in a text a user
+// writes (the part name, the fixture line, a line of custom text, and the
+// lines about an empty fixture line, where noise writes one): noise there
+// cannot be told from letters.
+size_t structureFrom(const CStringArray &program, const CProgramLayout &layout, size_t index)
+{
+    using Line = CProgramLayout::Line;
+    switch (layout.What(index)) {
+    case Line::PartName:
+    case Line::FixtureLine:
+    case Line::CustomText:
+        return std::string::npos;
+    case Line::Source:
+        return std::min(program[index].find(','), program[index].size() - 1) + 1;
+    default:
+        break;
+    }
+    for (const CProgramLayout::Span &span : layout.Sections()) {
+        if (span.section != CProgramLayout::Section::Fixture || index <= span.header
+            || index >= span.end)
+            continue;
+        for (size_t i = span.header + 1; i < span.end; ++i) {
+            if (layout.What(i) == Line::FixtureLine)
+                return 0;
+        }
+        return std::string::npos;
+    }
+    return 0;
+}
+
+// `line` with one noise of the serial line, on its bytes from `from` on,
+// which `pick` chooses.
+std::string spoilt(std::string line, size_t from, uint32_t pick)
+{
+    const size_t at = from + pick / 4 % (line.size() - from + 1);
+    switch (pick % 4) {
+    case 0:
+        return line.insert(at, "\xFE\xFF");
+    case 1:
+        if (at < line.size()) {
+            line[at] = static_cast<char>(static_cast<unsigned char>(line[at]) ^ 0x80);
+            return line;
+        }
+        return line.insert(at, "\xFE\xFF");
+    case 2:
+        return line.insert(at, "\t");
+    default:
+        return line.insert(at, "\x1B");
+    }
+}
+
+// What a fetch of `lines` takes, past the link and the fetch's check: false
+// for a fetch refused as damaged; else the document and the messages.
+struct Taken
+{
+    bool read = false;
+    Shown shown;
+    CStringArray program;
+};
+bool fetchTaken(const CStringArray &lines, RecordedMessages &messages, Taken &taken)
+{
+    CStringArray fetched;
+    if (!fetch(lines, fetched) || !CKM4100TestProgramDocument::HoldsOnlyItsBytes(fetched))
+        return false;
+    Document doc;
+    doc.InitTesterLimits();
+    messages.shown.clear();
+    taken.read = doc.TakeProgram(fetched);
+    taken.shown = messages.shown;
+    taken.program = taken.read ? held(doc) : CStringArray();
+    return true;
+}
+
+// Noise on lines of the written program's structure, each in turn: refused,
+// or the clean program taken.
+void noiseNeverPasses(const CStringArray &written,
+                      const uint8_t *data,
+                      size_t size,
+                      RecordedMessages &messages)
+{
+    Taken clean;
+    if (!fetchTaken(written, messages, clean))
+        return;
+    const CProgramLayout layout(written);
+    // The places, from the input's bytes.
+    uint32_t pick = 2166136261u;
+    for (size_t i = 0; i < size; ++i)
+        pick = (pick ^ data[i]) * 16777619u;
+    for (int round = 0; round < 4; ++round) {
+        pick = pick * 1664525u + 1013904223u;
+        const size_t index = (pick >> 8) % written.size();
+        const size_t from = structureFrom(written, layout, index);
+        if (from == std::string::npos)
+            continue;
+        CStringArray noisy = written;
+        noisy[index] = spoilt(noisy[index], from, pick >> 12);
+        Taken taken;
+        if (fetchTaken(noisy, messages, taken)
+            && (taken.read != clean.read || taken.shown != clean.shown
+                || taken.program != clean.program))
+            __builtin_trap();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -125,6 +239,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // takes them again: sent and fetched, it is never refused as spoilt.
     if (holds && !CKM4100TestProgramDocument::HoldsOnlyItsBytes(written))
         __builtin_trap();
+    // What is sent: every line reads back, and every byte comes back whole.
+    if (overlong.empty() && unreadable.list < 0
+        && CKM4100TestProgramDocument::HoldsOnlyItsBytes(written))
+        noiseNeverPasses(written, data, size, messages);
     doc.CheckProgram();
     for (int list = 0; list < CTestContainer::kListCount; ++list) {
         for (int i = 0; i < doc.m_TestContainer.GetCount(list); ++i) {

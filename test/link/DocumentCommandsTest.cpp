@@ -1104,6 +1104,18 @@ INSTANTIATE_TEST_SUITE_P(
     DamagedFetchedProgram,
     ::testing::Values(
         DamagedCase{"TheFirstLine", false, "[Definition]", kZeroByte, IDS_FETCH_DAMAGED},
+        // The simulator's noise from a byte on: "A_PROG_E,1,[Definition]" with
+        // its last two bytes "#" and 0x80, or its bracket 0x80.
+        DamagedCase{"TheFirstLinesEndGarbled",
+                    false,
+                    "[Definition]",
+                    Fault{Fault::Garbled, 21},
+                    IDS_FETCH_DAMAGED},
+        DamagedCase{"TheServersFirstBracketGarbled",
+                    true,
+                    "[Definition]",
+                    Fault{Fault::Garbled, 22},
+                    IDS_SERVER_FETCH_DAMAGED},
         DamagedCase{"ThePartName", false, "TX1042", kZeroByte, IDS_FETCH_DAMAGED},
         DamagedCase{"TheHeader", false, "[Header]", kZeroByte, IDS_FETCH_DAMAGED},
         DamagedCase{"TheLastLine", false, "", kZeroByte, IDS_FETCH_DAMAGED},

@@ -1,8 +1,10 @@
 // Which bytes a program's lines may hold where, judged by what the reader
-// does with them: a fetched program is held to it before it is taken, and
-// taken, it is the program its file opens to.
+// does with them, and what noise on the line may never do to them: a
+// fetched program is held to it before it is taken, and taken, it is the
+// program its file opens to.
 #include "AppContext.h"
 #include "Document.h"
+#include "LineNoise.h"
 #include "ProgramPlace.h"
 #include "ProgramRead.h"
 #include "ScriptedMessageService.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -307,7 +310,8 @@ INSTANTIATE_TEST_SUITE_P(Places,
 // A line longer than the reader's piece reads as several, fetched as in its
 // file: a line of custom text of 300 characters is two, one of 255 leaves
 // its line end behind as an empty line that ends the text, and a step of
-// 300 characters is refused with the rest of its program.
+// 300 characters, a long comment on it too, is refused with the rest of its
+// program.
 TEST_F(ProgramBytesTest, ALongLineIsReadAsItsFileReadsIt)
 {
     struct Case
@@ -336,6 +340,16 @@ TEST_F(ProgramBytesTest, ALongLineIsReadAsItsFileReadsIt)
          [](CStringArray &l) { l[28] = kTrim + std::string(281, ' ') + "x"; },
          false,
          {}},
+        // A long comment of the code page's letters on a step: its rest reads
+        // as a line of its own, which no step reads; no noise in it.
+        {"StepOf300WithAComment",
+         [](CStringArray &l) {
+             l[28] = kTrim + " ; " + std::string(250, 'x')
+                     + " Gr\xFC\xDF"
+                       "e";
+         },
+         false,
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -346,6 +360,75 @@ TEST_F(ProgramBytesTest, ALongLineIsReadAsItsFileReadsIt)
         EXPECT_EQ(both.fetched, both.opened);
         EXPECT_EQ(both.opened.ok, c.opens);
         EXPECT_EQ(doc.m_arCustomText, c.custom);
+    }
+}
+
+// Every line of each sample program that holds its structure (all but the
+// texts a user writes), spoilt by each noise of the line in turn: the check
+// refuses it, or the program taken is the clean one, with the same messages.
+// Noise never passes for a header, the custom text's flag, the header's
+// options, a step or a connection, nor makes the reader drop what it holds.
+TEST_F(ProgramBytesTest, NoiseInTheStructureIsRefusedOrChangesNothing)
+{
+    Document fetch;
+    fetch.OnNewDocument();
+    const auto taken = [&](const CStringArray &lines) {
+        return ProgramRead::Of(fetch, messages, [&] { return fetch.TakeProgram(lines); });
+    };
+    for (const NoiseSample &sample : NoiseSample::All()) {
+        SCOPED_TRACE(sample.name);
+        TheApp().m_strTesterType = sample.model;
+        ASSERT_FALSE(sample.lines.empty());
+        ASSERT_TRUE(CKM4100TestProgramDocument::HoldsOnlyItsBytes(sample.lines));
+        const ProgramRead clean = taken(sample.lines);
+        ASSERT_TRUE(clean.ok);
+        ASSERT_TRUE(clean.messages.empty());
+        for (size_t i = 0; i < sample.lines.size(); ++i) {
+            const size_t from = LineNoise::StructureFrom(sample.lines, i);
+            if (from == std::string::npos)
+                continue;
+            for (const LineNoise &noise : LineNoise::In(sample.lines[i], from)) {
+                CStringArray noisy = sample.lines;
+                noisy[i] = noise.line;
+                if (!CKM4100TestProgramDocument::HoldsOnlyItsBytes(noisy))
+                    continue;
+                EXPECT_EQ(taken(noisy), clean)
+                    << "line " << i << " \"" << sample.lines[i] << "\", " << noise.name;
+            }
+        }
+    }
+}
+
+// Letters of the code page in a text that, taken out, would leave the reader
+// less to take (noise only adds), the content of "[Definition]", which is
+// never interpreted, and a tab the reader takes as the blank it stands
+// beside, pass the check: a program made elsewhere holding them is fetched.
+TEST_F(ProgramBytesTest, LettersThatLeaveTheReaderLessAreNoNoise)
+{
+    const CStringArray program = NoiseSample::All().front().lines;
+    struct Case
+    {
+        const char *name;
+        const char *line; // replaced
+        const char *by;
+    };
+    const Case cases[] = {
+        // A line of letters alone, taken out, would end the custom text
+        // before the line that ends it: the reader would take less.
+        {"ATextLineOfLettersAlone", "NOTE 1", "\xB0\xB1"},
+        {"APartNameOfLettersAlone", "TX1042", "\xC4\xD6\xDC"},
+        {"AFixtureLineOfLettersAlone", "ADAPTER 12", "\xA7"},
+        {"TheDefinitionsContent", "01", "0\xB1"},
+        {"ATabBesideABlankInAStep", "TRIM, X, **********", "TRIM,\t X, **********"},
+        {"ATabAfterAConnection", "1, L, 1, P1, 1", "1, L, 1, P1, 1\t"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CStringArray lines = program;
+        const auto at = std::find(lines.begin(), lines.end(), c.line);
+        ASSERT_NE(at, lines.end());
+        *at = c.by;
+        EXPECT_TRUE(CKM4100TestProgramDocument::HoldsOnlyItsBytes(lines));
     }
 }
 

@@ -449,6 +449,59 @@ TEST_F(ProgramFile, SchematicLinesThatFailTheirChecksAreLeftOutAndNamed)
     }
 }
 
+// The custom text ends at its first empty line, and a line of it that holds
+// only a comment is one: what follows is read only when it is the external
+// source's header. A file whose text goes on after such a line opens without
+// the lines after it (an external source among them), and says so, naming
+// the first; one whose text ends as the writer ends it says nothing.
+TEST_F(ProgramFile, LinesLeftUnreadAfterTheCustomTextAreNamed)
+{
+    const std::string source = "AMP,0,0.000000,0.000000,0.000000,50.000000,C,20.000000,0";
+    struct Case
+    {
+        const char *name;
+        CStringArray text;
+        const char *named; // empty: no message
+    };
+    const Case cases[] = {
+        {"ACommentOnlyLine", {"NOTE 1", "; Anmerkung \xFC", "NOTE 2"}, "NOTE 2"},
+        {"ASecondParagraph", {"NOTE 1", "", "NOTE 2"}, "NOTE 2"},
+        {"AnEmptyLineBeforeTheSource", {"NOTE 1", ""}, "[External Source]"},
+        {"AsTheWriterWritesIt", {"NOTE 1"}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CStringArray lines(kExample.begin(), kExample.end() - 4);
+        for (const char *line : {"[Custom Text]", "", "TRUE", ""})
+            lines.push_back(line);
+        lines.insert(lines.end(), c.text.begin(), c.text.end());
+        for (const std::string &line : {std::string(),
+                                        std::string("[External Source]"),
+                                        std::string(),
+                                        source,
+                                        std::string()})
+            lines.push_back(line);
+        messages.Clear();
+        ASSERT_TRUE(load(join(lines)));
+        EXPECT_EQ(doc->m_arCustomText, CStringArray{"NOTE 1"});
+        if (*c.named == 0) {
+            EXPECT_TRUE(messages.Ids().empty());
+            EXPECT_NE(doc->GetSelectedSource(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(doc->GetSelectedSource(), nullptr);
+        ASSERT_EQ(messages.Ids(), std::vector<int>{IDS_UNREAD_AFTER_CUSTOM_TEXT});
+        EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(messages.Messages()[0].extra, c.named);
+    }
+    for (const char *language : {"German", "Italian", "English"}) {
+        ASSERT_TRUE(CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language));
+        EXPECT_NE(MessageText(IDS_UNREAD_AFTER_CUSTOM_TEXT, "NOTE 2").find("\nNOTE 2\n"),
+                  std::string::npos)
+            << language;
+    }
+}
+
 // Where the line left out leaves a gap in the elements, the program cannot
 // be read: the message names the Schematic section and the line.
 TEST_F(ProgramFile, ASchematicLineLeftOutThatLeavesAGapIsNamedWithTheSection)

@@ -133,6 +133,7 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_FILE_EMPTY, P::kMainWindow, "file"},
         {IDS_SECTION_FAILED, P::kMainWindow, "file"},
         {IDS_SCHEMATIC_LINES_LEFT_OUT, P::kMainWindow, "schematic-lines"},
+        {IDS_UNREAD_AFTER_CUSTOM_TEXT, P::kMainWindow, "custom-text-end"},
         // A program not saved, the file on disk left as it was: the file
         // could not be written, or a step would not open again as written.
         {IDS_SAVE_FAILED, P::kMainWindow, "save-failed"},
