@@ -1321,3 +1321,7 @@ inline constexpr int IDS_PROGRAM_NOT_SENT_TO_SERVER = 89703;
 // A line of the program holds what no fetch would take back (the program
 // check, on opening and before a send).
 inline constexpr int IDS_LINE_NOT_FETCHABLE = 89704;
+
+// The tooltip of Measure in the parameter windows, naming the key that
+// presses it in every one of them (%s: the key).
+inline constexpr int IDS_DLG_MEASURE_TIP = 90000;
