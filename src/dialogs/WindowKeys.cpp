@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -366,14 +367,4 @@ QString CWindowKeys::EntryLetters()
 std::map<QString, QChar> CWindowKeys::ActingKeys()
 {
     return windowkeys::language().acting;
-}
-
-std::set<QString> CWindowKeys::SharedEntryLabels()
-{
-    return windowkeys::language().standing;
-}
-
-std::map<QString, QChar> CWindowKeys::CommonLetters()
-{
-    return windowkeys::language().common;
 }

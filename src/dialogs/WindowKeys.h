@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <map>
-#include <set>
 #include <span>
 #include <vector>
 
@@ -56,10 +55,4 @@ public:
     // but OK and Cancel, not a limit mode) by its label as it shows, the
     // same in every window of the language; null: it goes without.
     static std::map<QString, QChar> ActingKeys();
-    // The labels of entries that stand in several parameter windows, as
-    // they show: each answers its pack's key wherever it stands, or none.
-    static std::set<QString> SharedEntryLabels();
-    // The letter each of those labels answers (its pack's), where it has
-    // one: no other entry takes it in a window where the label stands.
-    static std::map<QString, QChar> CommonLetters();
 };

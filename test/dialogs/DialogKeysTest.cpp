@@ -14,8 +14,9 @@
 // letters) are those CWindowKeys works out from the templates, and no
 // radio, check box or button but the limit modes, OK and Cancel answers one
 // of them, whatever its tick shows or greys; a letter that ticks or presses
-// means one label in every window where it does, and a label that goes
-// without has none of its letters free; each command many windows share
+// means one label in every window where it does, the key CWindowKeys works
+// out for it, and a label that goes without has none of its letters free;
+// each command many windows share
 // answers one key, another than every other command's and no other
 // control's; a label answers one key wherever it stands, or none, and the
 // letter an entry's label answers in most of its windows is no other
@@ -156,10 +157,14 @@ public:
 
     // `commands`: the commands' texts as the pack gives them; `worked`:
     // the letters that the entries answer as CWindowKeys works them out
-    // (none: not compared).
-    LanguageKeys(QStringList commands, std::optional<QString> worked)
+    // (none: not compared); `acting`: the key of each label that ticks or
+    // presses, as CWindowKeys works it out.
+    LanguageKeys(QStringList commands,
+                 std::optional<QString> worked,
+                 std::map<QString, QChar> acting = {})
         : m_commands(std::move(commands))
         , m_worked(std::move(worked))
+        , m_acting(std::move(acting))
     {}
 
     void Add(Seen seen) { m_seen.push_back(std::move(seen)); }
@@ -249,6 +254,11 @@ public:
             const QString where = s.window + ": " + s.text;
             if (acts(s)) {
                 actsOn[s.key][s.text] << s.window;
+                const auto worked = m_acting.find(s.text);
+                if (worked != m_acting.end() && worked->second != s.key && !s.key.isNull())
+                    problems << QStringLiteral("%1 answers Alt+%2, and CWindowKeys works out %3")
+                                    .arg(where, s.key)
+                                    .arg(worked->second.isNull() ? QChar('-') : worked->second);
                 if (!s.relays && letters.contains(s.key))
                     problems << QStringLiteral("%1 %2 on Alt+%3, an entry's letter (%4)")
                                     .arg(where, s.button ? "presses" : "ticks", s.key)
@@ -444,6 +454,7 @@ private:
 
     QStringList m_commands;
     std::optional<QString> m_worked;
+    std::map<QString, QChar> m_acting;
     std::vector<Seen> m_seen;
     // The labels each letter ticks or presses, once they are all seen.
     mutable std::map<QChar, std::set<QString>> m_actsOn;
@@ -1061,7 +1072,9 @@ private slots:
             DialogHarness h;
             QVERIFY(h.UseLanguage(language));
             if (!keys)
-                keys.emplace(dialogkeystest::commandTexts(), CWindowKeys::EntryLetters());
+                keys.emplace(dialogkeystest::commandTexts(),
+                             CWindowKeys::EntryLetters(),
+                             CWindowKeys::ActingKeys());
             const auto line = lines.find(keyword);
             QVERIFY2(!existing || line != lines.end(), keyword.c_str());
             QVERIFY2(h.Open(keyword, existing ? line->second : std::string()), keyword.c_str());
