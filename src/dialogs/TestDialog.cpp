@@ -6,7 +6,7 @@
 #include "DialogValues.h"
 #include "Document.h"
 #include "MessageService.h"
-#include "Reach.h"
+#include "SafeFormat.h"
 #include "SpeedRadios.h"
 #include "StringIds.h"
 #include "TesselLink.h"
@@ -25,69 +25,25 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QShowEvent>
 
-#include <iterator>
-#include <span>
 #include <vector>
 
-namespace testdialog {
-// The controls that stand in several windows besides the commands
-// (CWindowKeys::Commands): a user learns the key of each once, and it never
-// does another thing in the next window.
-constexpr int kSharedControls[] = {IDS_DLG_USER_OFFSET,
-                                   IDS_DLG_SPEED_SHORT,
-                                   IDS_DLG_SPEED_MEDIUM,
-                                   IDS_DLG_SPEED_LONG,
-                                   IDS_DLG_HIGH_TERMINAL,
-                                   IDS_DLG_LOW_TERMINAL,
-                                   IDS_TLB_HIGH,
-                                   IDS_TLB_LOW,
-                                   IDS_DLG_MODE_PERCENT,
-                                   IDS_DLG_MODE_LOWER_UPPER,
-                                   IDS_DLG_MODE_LOWER,
-                                   IDS_DLG_MODE_UPPER,
-                                   IDS_DLG_MODE_DEVIATION,
-                                   IDS_DLG_POLARITY_IN_PHASE,
-                                   IDS_DLG_POLARITY_INVERTED,
-                                   IDS_DLG_POLARITY_NOT_CHECKED,
-                                   IDS_DLG_MEASURE_TYPE_A,
-                                   IDS_DLG_MEASURE_TYPE_D,
-                                   IDS_DLG_MEASURE_TYPE_R,
-                                   IDS_MAG_TYPE_M,
-                                   IDS_LVOC_TYPE_A,
-                                   IDS_LVOC_TYPE_D,
-                                   IDS_DLG_DRIVE_CURRENT,
-                                   IDS_DLG_DRIVE_VOLTAGE,
-                                   IDS_DLG_LIMIT_TYPE_RATIO,
-                                   IDS_DLG_LIMIT_TYPE_TURNS};
-
-} // namespace testdialog
-
-std::span<const int> CTestDialog::SharedKeyTexts()
+QKeySequence CTestDialog::MeasureKey()
 {
-    static const std::vector<int> texts = [] {
-        std::vector<int> ids(CWindowKeys::Commands().begin(), CWindowKeys::Commands().end());
-        ids.insert(ids.end(),
-                   std::begin(testdialog::kSharedControls),
-                   std::end(testdialog::kSharedControls));
-        return ids;
-    }();
-    return texts;
+    return QKeySequence(Qt::Key_F9);
 }
 
 CTestDialog::CTestDialog(DialogTemplate table, int titleId, QWidget *parent)
     : CTemplateDialog(table, titleId, parent)
 {
-    // What a user learns in one parameter window holds in the next: no
-    // silent radio or check box and no command takes a letter an entry of
-    // any of them answers, no control but a command its key, and a control
-    // that stands in several of them answers one key in all (Alt+N, Alt+M
-    // and Alt+P the nominal and its tolerances wherever they show).
-    reach::KeepKeys(this, CWindowKeys::EntryLetters(), CWindowKeys::CommandKeys());
-    for (const int id : CWindowKeys::SharedRows(table))
-        reach::ShareKey(controlWidget(id));
-    dealKeysFirst(CWindowKeys::FirstRows(table));
+    // What a user learns in one parameter window holds in the next: a
+    // letter that ticks or presses means one control in all of them and no
+    // entry answers it, and a control that stands in several of them
+    // answers one key in all (Alt+N, Alt+M and Alt+P the nominal and its
+    // tolerances wherever they show).
+    describeKeys(CWindowKeys::KeyRows(table), true);
     // Some dialogs measure nothing.
     if (auto *measure = findControl<QAbstractButton>(kMeasure)) {
         connect(measure, &QAbstractButton::clicked, this, [this] {
@@ -96,6 +52,17 @@ CTestDialog::CTestDialog(DialogTemplate table, int titleId, QWidget *parent)
             OnMeasure();
             // The reading may have completed an entry.
             UpdateControls();
+        });
+        // Measure has no letter left in the windows: a key of its own,
+        // the same in all of them, which a greyed or hidden Measure does
+        // not answer.
+        const QString key = MeasureKey().toString(QKeySequence::NativeText);
+        measure->setToolTip(dialogtext::fromAnsi(
+            SafeFormat(LoadString(IDS_DLG_MEASURE_TIP), {Arg(dialogtext::toAnsi(key))})));
+        auto *shortcut = new QShortcut(MeasureKey(), this);
+        connect(shortcut, &QShortcut::activated, measure, [measure] {
+            if (measure->isVisible() && measure->isEnabled())
+                measure->click();
         });
     }
 }

@@ -4,8 +4,9 @@
 #include "TemplateDialog.h"
 #include "TrialRunner.h"
 
+#include <QKeySequence>
+
 #include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -47,11 +48,10 @@ public:
     CTestDialog(DialogTemplate table, int titleId, QWidget *parent = nullptr);
     ~CTestDialog() override;
 
-    // The texts of the controls that stand in several parameter windows
-    // (Measure, the terminal rows' buttons, the offset, the speeds, the
-    // terminals, the limit modes and the other choices), which answer one
-    // access key across the windows, or none (Reach.h, ShareKey).
-    static std::span<const int> SharedKeyTexts();
+    // The key that presses Measure in every parameter window, beside the
+    // letter it may answer: one that no window and no menu uses for
+    // anything else, named in its tooltip.
+    static QKeySequence MeasureKey();
 
     // Runs the dialog modally on `step` of `document` (neither owned).
     // Returns 1 (OK, the step rewritten) or 2 (Cancel, or a step this

@@ -3,17 +3,20 @@
 #include "DialogFactory.h"
 #include "DialogText.h"
 #include "KeyDealing.h"
+#include "LanguagePack.h"
 #include "Reach.h"
 #include "StringIds.h"
-#include "TemplateDialog.h"
-#include "TestDialog.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace windowkeys {
+
+using KeyRow = CTemplateDialog::KeyRow;
+using Tier = CKeyDealing::Tier;
 
 // The commands many windows share: a key that measures in one window never
 // adds or removes in the next.
@@ -25,9 +28,101 @@ constexpr int kCommands[] = {IDS_DLG_MEASURE,
                              IDS_DLG_ADD,
                              IDS_DLG_REMOVE};
 
+// The controls that stand in several windows besides the commands: a user
+// learns the key of each once, and it never does another thing in the next
+// window.
+constexpr int kSharedControls[] = {IDS_DLG_USER_OFFSET,
+                                   IDS_DLG_SPEED_SHORT,
+                                   IDS_DLG_SPEED_MEDIUM,
+                                   IDS_DLG_SPEED_LONG,
+                                   IDS_DLG_HIGH_TERMINAL,
+                                   IDS_DLG_LOW_TERMINAL,
+                                   IDS_TLB_HIGH,
+                                   IDS_TLB_LOW,
+                                   IDS_DLG_MODE_PERCENT,
+                                   IDS_DLG_MODE_LOWER_UPPER,
+                                   IDS_DLG_MODE_LOWER,
+                                   IDS_DLG_MODE_UPPER,
+                                   IDS_DLG_MODE_DEVIATION,
+                                   IDS_DLG_POLARITY_IN_PHASE,
+                                   IDS_DLG_POLARITY_INVERTED,
+                                   IDS_DLG_POLARITY_NOT_CHECKED,
+                                   IDS_DLG_MEASURE_TYPE_A,
+                                   IDS_DLG_MEASURE_TYPE_D,
+                                   IDS_DLG_MEASURE_TYPE_R,
+                                   IDS_MAG_TYPE_M,
+                                   IDS_LVOC_TYPE_A,
+                                   IDS_LVOC_TYPE_D,
+                                   IDS_DLG_DRIVE_CURRENT,
+                                   IDS_DLG_DRIVE_VOLTAGE,
+                                   IDS_DLG_LIMIT_TYPE_RATIO,
+                                   IDS_DLG_LIMIT_TYPE_TURNS};
+
+// The limit modes: their tick re-lays the window, which the user sees.
+constexpr int kLimitModes[] = {IDS_DLG_MODE_PERCENT,
+                               IDS_DLG_MODE_LOWER_UPPER,
+                               IDS_DLG_MODE_LOWER,
+                               IDS_DLG_MODE_UPPER,
+                               IDS_DLG_MODE_DEVIATION};
+
 constexpr int kNominalAndTolerances[] = {IDS_DLG_NOMINAL, IDS_DLG_MINUS, IDS_DLG_PLUS};
 
-// The text of every entry's label of the parameter windows, with the
+template<class Ids>
+bool among(const Ids &ids, int textId)
+{
+    return textId && std::find(std::begin(ids), std::end(ids), textId) != std::end(ids);
+}
+
+// A text as the user reads it.
+QString shown(const QString &text)
+{
+    return reach::PlainText(text).trimmed();
+}
+
+bool typeable(QChar c)
+{
+    return c.unicode() < 128 && c.isLetterOrNumber();
+}
+
+// Whether `control` acts on its key: it ticks a radio or a check
+// box or presses a button; OK, Cancel and the limit modes aside.
+bool acts(const CKeyDealing::Control &control)
+{
+    return !control.relays && (control.ticks || (control.tier == Tier::Control && !control.entry));
+}
+
+// `text` with its key marked on `key` (the pack's place where it marks that
+// letter, else the letter's first place at the start of a word, else its
+// first place), or with no key where `key` is null.
+QString markedWith(const QString &text, QChar key)
+{
+    const QString plain = reach::PlainText(text);
+    const auto escaped = [](QString part) { return part.replace('&', QLatin1String("&&")); };
+    qsizetype at = -1;
+    const qsizetype pack = CKeyDealing::PackKeyAt(text);
+    if (!key.isNull() && pack >= 0 && pack < plain.size() && plain[pack].toLower() == key)
+        at = pack;
+    for (qsizetype i = 0; !key.isNull() && at < 0 && i < plain.size(); ++i) {
+        if (plain[i].toLower() == key && (i == 0 || !plain[i - 1].isLetterOrNumber()))
+            at = i;
+    }
+    if (!key.isNull() && at < 0)
+        at = plain.toLower().indexOf(key);
+    if (at < 0)
+        return escaped(plain);
+    return escaped(plain.left(at)) + '&' + escaped(plain.mid(at));
+}
+
+// The text id of each row of `table`.
+std::map<int, int> textIds(DialogTemplate table)
+{
+    std::map<int, int> ids;
+    for (const ControlSpec &row : table)
+        ids[row.id] = row.textId;
+    return ids;
+}
+
+// The text id of every entry's label of the parameter windows, with the
 // windows it stands in (by their place in the keyword table). The same in
 // every language: the packs differ only in the texts.
 const std::map<int, std::set<size_t>> &entryLabels()
@@ -37,9 +132,7 @@ const std::map<int, std::set<size_t>> &entryLabels()
         const auto table = CDialogFactory::Table();
         for (size_t window = 0; window < table.size(); ++window) {
             const DialogTemplate rows = table[window].table();
-            std::map<int, int> textOf;
-            for (const ControlSpec &row : rows)
-                textOf[row.id] = row.textId;
+            std::map<int, int> textOf = textIds(rows);
             for (const auto &[label, entry] : CTemplateDialog::Buddies(rows)) {
                 if (textOf[label])
                     out[textOf[label]].insert(window);
@@ -50,95 +143,188 @@ const std::map<int, std::set<size_t>> &entryLabels()
     return labels;
 }
 
-QString shown(int textId)
+// What the windows of the pack in use keep of their keys.
+struct Language
 {
-    return reach::PlainText(dialogtext::packText(textId)).trimmed();
-}
+    std::set<QString> standing;      // entry labels that stand in several windows
+    std::map<QString, QChar> common; // of these, each one's letter
+    QString entryLetters;
+    QString reserved; // the keys of OK, Cancel and the limit modes
+    std::map<QString, QChar> acting;
+    QString actingKeys;
+};
 
-bool typeable(QChar c)
+// The rows of a window of `table` as the windows of the language deal
+// them, but for the keys of the controls that act: in their order, shared
+// where many windows show them, the limit modes re-laying the window, and
+// each entry kept from the letters of the labels many windows show beside
+// it (what Language holds of them so far).
+std::vector<KeyRow> entryRows(DialogTemplate table, const Language &language)
 {
-    return c.unicode() < 128 && c.isLetterOrNumber();
-}
-
-// The ids of the controls of `table` that many windows share, with the
-// labels that stand in several windows `standing` (SharedRows).
-std::vector<int> sharedRows(DialogTemplate table, const std::set<QString> &standing)
-{
-    const std::span<const int> texts = CTestDialog::SharedKeyTexts();
-    std::vector<int> ids;
-    for (const ControlSpec &row : table) {
-        if (std::find(texts.begin(), texts.end(), row.textId) != texts.end())
-            ids.push_back(row.id);
+    std::vector<KeyRow> rows;
+    std::vector<KeyRow> rest;
+    const std::map<int, int> textOf = textIds(table);
+    for (const KeyRow &row : CTemplateDialog::KeyRows(table)) {
+        (row.control.entry && among(kNominalAndTolerances, textOf.at(row.id)) ? rows : rest)
+            .push_back(row);
     }
-    for (const auto &[label, entry] : CTemplateDialog::Buddies(table)) {
-        const auto row = std::find_if(
-            table.begin(), table.end(), [label = label](auto &r) { return r.id == label; });
-        if (standing.count(shown(row->textId))
-            && std::find(ids.begin(), ids.end(), label) == ids.end())
-            ids.push_back(label);
+    rows.insert(rows.end(), rest.begin(), rest.end());
+    for (KeyRow &row : rows) {
+        CKeyDealing::Control &c = row.control;
+        const int textId = textOf.at(row.id);
+        c.relays = among(kLimitModes, textId);
+        c.shared = among(kCommands, textId) || among(kSharedControls, textId)
+                   || (c.entry && language.standing.count(shown(c.text)));
     }
-    return ids;
-}
-
-// The controls of `table` that take an access key, as its window deals
-// them (Reach.h, AssignAccessKeys; CTestDialog): in the order it deals
-// them, each what the window makes it; `labels` gets the place of each
-// entry's label among them.
-std::vector<CKeyDealing::Control> keyedControls(DialogTemplate table,
-                                                std::vector<size_t> &labels,
-                                                const std::set<QString> &standing)
-{
-    using Tier = CKeyDealing::Tier;
-    std::vector<int> order = CWindowKeys::FirstRows(table);
-    for (const int id : CTemplateDialog::KeyOrder(table)) {
-        if (std::find(order.begin(), order.end(), id) == order.end())
-            order.push_back(id);
-    }
-    std::vector<int> buddied;
-    for (const auto &[label, entry] : CTemplateDialog::Buddies(table))
-        buddied.push_back(label);
-    const std::vector<int> shared = sharedRows(table, standing);
-    std::vector<CKeyDealing::Control> controls;
-    for (const int id : order) {
-        const auto row = std::find_if(
-            table.begin(), table.end(), [id](const ControlSpec &r) { return r.id == id; });
-        const QString text = dialogtext::packText(row->textId);
-        if (text.isEmpty())
+    // No entry takes the letter of a label many windows show that stands
+    // beside it; two such labels on one letter leave it to the dealing.
+    for (KeyRow &row : rows) {
+        CKeyDealing::Control &c = row.control;
+        if (!c.entry)
             continue;
-        CKeyDealing::Control control{.text = text};
-        control.shared = std::find(shared.begin(), shared.end(), id) != shared.end();
-        if (row->shownChoice)
-            control.shownIn[QString::fromLatin1(row->shownChoice)] = row->shownIn;
-        switch (row->kind) {
-        case ControlKind::Button:
-            control.tier = id == CTestDialog::kOk || id == CTestDialog::kCancel ? Tier::Fixed
-                                                                                : Tier::Control;
-            break;
-        case ControlKind::Radio:
-        case ControlKind::Check:
-            control.tier = row->kind == ControlKind::Check           ? Tier::Control
-                           : CTemplateDialog::IsUnitRow(table, *row) ? Tier::Unit
-                                                                     : Tier::Choice;
-            control.ticks = true;
-            control.mode = row->kind == ControlKind::Radio && row->changesMode;
-            control.silent = !row->showsOnTick;
-            break;
-        case ControlKind::Label:
-            if (std::find(buddied.begin(), buddied.end(), id) == buddied.end())
+        const auto own = language.common.find(shown(c.text));
+        for (const KeyRow &other : rows) {
+            const auto common = language.common.find(shown(other.control.text));
+            if (!other.control.entry || common == language.common.end()
+                || common->first == shown(c.text)
+                || !CKeyDealing::ShowTogether(c.shownIn, other.control.shownIn)
+                || (own != language.common.end() && own->second == common->second))
                 continue;
-            control.tier = Tier::Entry;
-            control.entry = true;
-            labels.push_back(controls.size());
-            break;
-        case ControlKind::Group:
-            control.tier = Tier::Title;
-            break;
-        default:
+            if (!c.kept.contains(common->second))
+                c.kept += common->second;
+        }
+    }
+    return rows;
+}
+
+// The rows with the keys of the controls that act: each the key of its
+// label in every window, or none; one whose text its window sets keeps off
+// every letter the others answer.
+void withActingKeys(std::vector<KeyRow> &rows, const Language &language)
+{
+    for (KeyRow &row : rows) {
+        CKeyDealing::Control &c = row.control;
+        if (c.tier == Tier::Title) {
+            c.kept = language.actingKeys;
             continue;
         }
-        controls.push_back(control);
+        if (!acts(c))
+            continue;
+        const auto key = language.acting.find(shown(c.text));
+        if (!c.text.isEmpty() && key != language.acting.end()) {
+            c.text = markedWith(c.text, key->second);
+            c.shared = true;
+        } else {
+            c.kept = language.entryLetters + language.reserved + language.actingKeys;
+        }
     }
-    return controls;
+}
+
+// The letters of `text` as the user reads it, lower case, for a set.
+void addLetter(QString &letters, QChar c)
+{
+    c = c.toLower();
+    if (typeable(c) && !letters.contains(c))
+        letters += c;
+}
+
+Language workOut()
+{
+    Language language;
+    // The entries' labels that stand in several windows, and their letters.
+    std::map<QString, std::set<size_t>> windows;
+    for (const auto &[textId, in] : entryLabels())
+        windows[shown(dialogtext::packText(textId))].insert(in.begin(), in.end());
+    for (const auto &[label, in] : windows) {
+        if (in.size() > 1 && !label.isEmpty())
+            language.standing.insert(label);
+    }
+    for (const auto &[textId, in] : entryLabels()) {
+        const QString text = dialogtext::packText(textId);
+        const QChar key = reach::AccessKey(text);
+        if (language.standing.count(shown(text)) && typeable(key))
+            language.common.emplace(shown(text), key);
+    }
+    // The letters the entries answer, dealt as their windows deal them.
+    struct Acting
+    {
+        QString text;
+        std::set<size_t> windows;
+        size_t first = 0;
+    };
+    std::map<QString, Acting> acting;
+    const auto table = CDialogFactory::Table();
+    for (size_t window = 0; window < table.size(); ++window) {
+        std::vector<CKeyDealing::Control> controls;
+        for (const KeyRow &row : entryRows(table[window].table(), language)) {
+            if (row.control.text.isEmpty())
+                continue;
+            controls.push_back(row.control);
+            if (row.control.tier == Tier::Fixed || row.control.relays)
+                addLetter(language.reserved, reach::AccessKey(row.control.text));
+            if (acts(row.control)) {
+                Acting &a = acting[shown(row.control.text)];
+                if (a.windows.empty()) {
+                    a.text = row.control.text;
+                    a.first = acting.size();
+                }
+                a.windows.insert(window);
+            }
+        }
+        const std::vector<qsizetype> at = CKeyDealing::DealEntries(controls, {});
+        for (size_t i = 0; i < controls.size(); ++i) {
+            const QString plain = reach::PlainText(controls[i].text);
+            if (!controls[i].entry || plain.trimmed().isEmpty())
+                continue;
+            addLetter(language.entryLetters, plain.trimmed().front());
+            if (at[i] >= 0)
+                addLetter(language.entryLetters, plain[at[i]]);
+        }
+    }
+    // One key for each label that acts, the same in every window and no
+    // other's, off the entries' letters and the keys of OK, Cancel and the
+    // limit modes: the labels that stand in more windows first, where they
+    // want one letter.
+    std::vector<const std::pair<const QString, Acting> *> order;
+    for (const auto &label : acting)
+        order.push_back(&label);
+    std::stable_sort(order.begin(), order.end(), [](auto *a, auto *b) {
+        if (a->second.windows.size() != b->second.windows.size())
+            return a->second.windows.size() > b->second.windows.size();
+        return a->second.first < b->second.first;
+    });
+    std::vector<CKeyDealing::Control> labels;
+    for (const auto *label : order)
+        labels.push_back({.text = label->second.text, .tier = Tier::Choice, .ticks = true});
+    const std::vector<qsizetype> at
+        = CKeyDealing::Deal(labels, language.entryLetters + language.reserved);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const QChar key = at[i] < 0 ? QChar() : reach::PlainText(labels[i].text)[at[i]].toLower();
+        language.acting[order[i]->first] = key;
+        if (!key.isNull())
+            language.actingKeys += key;
+    }
+    return language;
+}
+
+// The rules for the pack in use, worked out once for each pack.
+const Language &language()
+{
+    // The texts every window is built from, which the keys are dealt from:
+    // another pack, or one loaded again with other texts, is worked out
+    // anew.
+    std::string texts;
+    for (const CDialogFactory::Entry &entry : CDialogFactory::Table()) {
+        for (const ControlSpec &row : entry.table())
+            texts += LoadString(row.textId) + '\x1f';
+    }
+    static std::map<std::string, Language> worked;
+    if (const auto it = worked.find(texts); it != worked.end())
+        return it->second;
+    // A few packs at most in one run (a test going through the languages).
+    if (worked.size() > 8)
+        worked.clear();
+    return worked.emplace(std::move(texts), workOut()).first->second;
 }
 
 } // namespace windowkeys
@@ -148,89 +334,37 @@ std::span<const int> CWindowKeys::Commands()
     return windowkeys::kCommands;
 }
 
-std::set<QString> CWindowKeys::SharedEntryLabels()
+std::span<const int> CWindowKeys::SharedTexts()
 {
-    // Two texts that show alike are one label to the user.
-    std::map<QString, std::set<size_t>> windows;
-    for (const auto &[textId, in] : windowkeys::entryLabels())
-        windows[windowkeys::shown(textId)].insert(in.begin(), in.end());
-    std::set<QString> shared;
-    for (const auto &[label, in] : windows) {
-        if (in.size() > 1 && !label.isEmpty())
-            shared.insert(label);
-    }
-    return shared;
+    static const std::vector<int> texts = [] {
+        std::vector<int> ids(std::begin(windowkeys::kCommands), std::end(windowkeys::kCommands));
+        ids.insert(ids.end(),
+                   std::begin(windowkeys::kSharedControls),
+                   std::end(windowkeys::kSharedControls));
+        return ids;
+    }();
+    return texts;
 }
 
-std::vector<int> CWindowKeys::SharedRows(DialogTemplate table)
+std::span<const int> CWindowKeys::LimitModes()
 {
-    return windowkeys::sharedRows(table, SharedEntryLabels());
+    return windowkeys::kLimitModes;
 }
 
-std::vector<int> CWindowKeys::FirstRows(DialogTemplate table)
+std::vector<CTemplateDialog::KeyRow> CWindowKeys::KeyRows(DialogTemplate table)
 {
-    std::vector<int> ids;
-    for (const ControlSpec &row : table) {
-        if (row.kind == ControlKind::Label
-            && std::find(std::begin(windowkeys::kNominalAndTolerances),
-                         std::end(windowkeys::kNominalAndTolerances),
-                         row.textId)
-                   != std::end(windowkeys::kNominalAndTolerances))
-            ids.push_back(row.id);
-    }
-    return ids;
+    const windowkeys::Language &language = windowkeys::language();
+    std::vector<CTemplateDialog::KeyRow> rows = windowkeys::entryRows(table, language);
+    windowkeys::withActingKeys(rows, language);
+    return rows;
 }
 
 QString CWindowKeys::EntryLetters()
 {
-    using namespace windowkeys;
-    // The texts every window is built from, which the keys are dealt from:
-    // another pack, or one loaded again with other texts, is worked out
-    // anew.
-    std::string texts;
-    for (const CDialogFactory::Entry &entry : CDialogFactory::Table()) {
-        for (const ControlSpec &row : entry.table())
-            texts += LoadString(row.textId) + '\x1f';
-    }
-    static std::map<std::string, QString> dealt;
-    if (const auto it = dealt.find(texts); it != dealt.end())
-        return it->second;
-    const std::set<QString> standing = SharedEntryLabels();
-    const QString commands = CommandKeys();
-    QString letters;
-    const auto add = [&letters](QChar c) {
-        c = c.toLower();
-        if (typeable(c) && !letters.contains(c))
-            letters += c;
-    };
-    for (const CDialogFactory::Entry &entry : CDialogFactory::Table()) {
-        std::vector<size_t> labels;
-        const std::vector<CKeyDealing::Control> controls
-            = keyedControls(entry.table(), labels, standing);
-        const std::vector<qsizetype> at = CKeyDealing::DealEntries(controls, {}, commands);
-        for (const size_t i : labels) {
-            const QString plain = reach::PlainText(controls[i].text);
-            if (plain.trimmed().isEmpty())
-                continue;
-            add(plain.trimmed().front());
-            if (at[i] >= 0)
-                add(plain[at[i]]);
-        }
-    }
-    // A few packs at most in one run (a test going through the languages).
-    if (dealt.size() > 8)
-        dealt.clear();
-    dealt.emplace(std::move(texts), letters);
-    return letters;
+    return windowkeys::language().entryLetters;
 }
 
-QString CWindowKeys::CommandKeys()
+std::map<QString, QChar> CWindowKeys::ActingKeys()
 {
-    QString keys;
-    for (const int id : windowkeys::kCommands) {
-        const QChar key = reach::AccessKey(dialogtext::packText(id));
-        if (!key.isNull() && !keys.contains(key))
-            keys += key;
-    }
-    return keys;
+    return windowkeys::language().acting;
 }

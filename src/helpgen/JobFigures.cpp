@@ -13,6 +13,7 @@
 #include "TerminalName.h"
 #include "TesselLink.h"
 #include "TestContainer.h"
+#include "TestDialog.h"
 #include "TesterModels.h"
 #include "TrialRunner.h"
 
@@ -174,6 +175,10 @@ std::vector<HelpFigure> CJobFigures::All()
         {"resp-frequencies", CRESPDialog::kMaxEntries},
         // The highest error number a trial measurement tells the user.
         {"trial-error-last", double(CTrialRunner::kLastToldError)},
+        // The key that presses Measure in every parameter window.
+        HelpFigure::Word(
+            "measure-key",
+            CTestDialog::MeasureKey().toString(QKeySequence::NativeText).toStdString()),
     };
     jobfigures::firmwareFiles(figures);
     jobfigures::limitModeExamples(figures);

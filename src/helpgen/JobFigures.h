@@ -8,8 +8,8 @@
 // constant the window or the check it describes uses: the program options,
 // the external sources, the part name, the passwords, the print header, the
 // lists, the fixture, the firmware the program needs, the smaller models'
-// limits that sending checks and the instrument's error numbers a trial
-// measurement tells.
+// limits that sending checks, the instrument's error numbers a trial
+// measurement tells and the key that presses Measure.
 class CJobFigures
 {
 public:

@@ -1325,6 +1325,10 @@ inline constexpr int IDS_LINE_NOT_FETCHABLE = 89704;
 // (on opening and fetching a program).
 inline constexpr int IDS_UNREAD_AFTER_CUSTOM_TEXT = 89800;
 
+// The tooltip of Measure in the parameter windows, naming the key that
+// presses it in every one of them (%s: the key).
+inline constexpr int IDS_DLG_MEASURE_TIP = 90000;
+
 // A fetch from an instrument that answered it holds no program.
 inline constexpr int IDS_FETCH_INSTRUMENT_HOLDS_NONE = 90100;
 // The marks a part name may hold, each named as a message lists it, and the

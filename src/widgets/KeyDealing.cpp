@@ -20,8 +20,8 @@ using Tier = CKeyDealing::Tier;
 // without a key; and last, how far down its letters a key lies. Forbidden:
 // a shared control off its pack's key, the first letter of an entry shown
 // beside it for any control but an entry that begins alike, a letter the
-// window keeps for its kind (Kept) and the key of an entry dealt before
-// (see Deal) shown with it.
+// windows of its kind keep from it (Control::kept) and the key of an entry
+// dealt before (see Deal) shown with it.
 constexpr long long kForbidden = 100'000'000'000'000'000LL;
 constexpr long long kEntryMoved = 10'000'000'000'000LL;
 constexpr long long kEntryOrder = 10'000'000'000LL;
@@ -202,12 +202,10 @@ public:
     // this one deals it; empty: every control is dealt.
     Dealing(const std::vector<CKeyDealing::Control> &controls,
             const QString &taken,
-            const CKeyDealing::Kept &kept,
             const std::vector<qsizetype> &held = {})
         : m_controls(controls)
         , m_letters(keyLetters())
         , m_blocked(taken)
-        , m_kept(kept)
     {
         const size_t n = controls.size();
         m_plains.resize(n);
@@ -316,18 +314,6 @@ private:
                && (!m_controls[i].shared || m_pack[i] == m_initial[i]);
     }
 
-    // Whether letter c is kept from control i for the windows of its kind:
-    // an entry's letter from a silent radio or check box and from a push
-    // button, a shared command's key from every control but that command.
-    bool keptFrom(size_t i, QChar c) const
-    {
-        const CKeyDealing::Control &control = m_controls[i];
-        if (m_kept.commandKeys.contains(c) && !(control.shared && c == m_pack[i]))
-            return true;
-        const bool presses = control.tier == Tier::Control && !control.ticks;
-        return m_kept.entryLetters.contains(c) && (control.silent || presses);
-    }
-
     // What an entry's label off its first letter weighs; an earlier one more.
     long long entryMoved(size_t i) const
     {
@@ -347,7 +333,7 @@ private:
             = m_initialsBeside[i].contains(c) && !(wantsInitial(i) && c == m_initial[i]);
         if (m_blocked.contains(c) || m_heldBeside[i].contains(c) || m_tier[i] == Tier::Title
             || (control.shared && c != pack) || (control.mode && m_initials.contains(c))
-            || entrysLetter || keptFrom(i, c))
+            || entrysLetter || control.kept.contains(c))
             return kForbidden;
         long long weight = (long long)rank;
         if (wantsInitial(i)) {
@@ -470,7 +456,6 @@ private:
     const std::vector<CKeyDealing::Control> &m_controls;
     const QString m_letters;
     QString m_blocked;
-    const CKeyDealing::Kept m_kept;
     QString m_initials; // the first letters of the entries' labels
     std::vector<QString> m_initialsBeside;
     std::vector<QString> m_heldBeside; // the held keys shown with each control
@@ -484,39 +469,30 @@ private:
     std::vector<long long> m_withoutKey;
 };
 
-// Whether an entry off its first letter leaves its key to `control`
-// (KeyDealing.h): a shared command, check box or label, or a shared radio
-// that changes a mode.
-bool outranksEntries(const CKeyDealing::Control &control)
+// Whether `control` is dealt its key with the entries in a window of a
+// kind (KeyDealing.h): an entry, OK, Cancel or a limit mode.
+bool dealtWithEntries(const CKeyDealing::Control &control)
 {
-    if (control.entry || control.tier == Tier::Fixed)
-        return true;
-    if (!control.shared)
-        return false;
-    return control.tier == Tier::Control || control.tier == Tier::Entry
-           || (control.tier == Tier::Choice && control.mode);
+    return control.entry || control.tier == Tier::Fixed || control.relays;
 }
 
 } // namespace keydealing
 
 std::vector<qsizetype> CKeyDealing::DealEntries(const std::vector<Control> &controls,
-                                                const QString &taken,
-                                                const QString &commandKeys)
+                                                const QString &taken)
 {
     using namespace keydealing;
-    // Among the controls they leave their keys to, with nothing a window
-    // keeps from the others: what those are never moves an entry's key.
+    // Among the controls dealt with them, with nothing kept from the others:
+    // what those are never moves an entry's key.
     std::vector<Control> first;
     std::vector<size_t> from;
     for (size_t i = 0; i < controls.size(); ++i) {
-        if (outranksEntries(controls[i])) {
+        if (dealtWithEntries(controls[i])) {
             first.push_back(controls[i]);
             from.push_back(i);
         }
     }
-    const std::vector<qsizetype> firstAt
-        = Dealing(first, taken, {.entryLetters = {}, .commandKeys = commandKeys, .ofKind = true})
-              .Deal();
+    const std::vector<qsizetype> firstAt = Dealing(first, taken).Deal();
     std::vector<qsizetype> at(controls.size(), -1);
     for (size_t k = 0; k < first.size(); ++k) {
         if (first[k].entry)
@@ -527,18 +503,18 @@ std::vector<qsizetype> CKeyDealing::DealEntries(const std::vector<Control> &cont
 
 std::vector<qsizetype> CKeyDealing::Deal(const std::vector<Control> &controls,
                                          const QString &taken,
-                                         const Kept &kept)
+                                         bool entriesFirst)
 {
     using namespace keydealing;
-    if (!kept.ofKind)
-        return Dealing(controls, taken, kept).Deal();
+    if (!entriesFirst)
+        return Dealing(controls, taken).Deal();
     // The entries first, then the others around the keys they hold.
-    std::vector<qsizetype> held = DealEntries(controls, taken, kept.commandKeys);
+    std::vector<qsizetype> held = DealEntries(controls, taken);
     for (size_t i = 0; i < controls.size(); ++i) {
         if (!controls[i].entry)
             held[i] = kDealt;
     }
-    return Dealing(controls, taken, kept, held).Deal();
+    return Dealing(controls, taken, held).Deal();
 }
 
 bool CKeyDealing::ShowTogether(const States &a, const States &b)

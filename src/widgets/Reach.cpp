@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -42,15 +43,13 @@ constexpr char kAutoName[] = "reachAutoName";
 constexpr char kSpokenName[] = "reachSpokenName";
 // A button that keeps its pack's key in every window (KeepPackKey).
 constexpr char kKeepsKey[] = "reachKeepsPackKey";
-// A control many windows share (ShareKey) and a unit radio (MarkUnit).
+// What the last dealing took a control for, where its window described it
+// (the queries SharesKey, IsUnit, IsSilent, ChangesModeOf, KeptFrom).
 constexpr char kSharesKey[] = "reachSharesKey";
 constexpr char kUnit[] = "reachUnit";
-// A radio or check box whose tick the window shows (ShowsOnTick).
 constexpr char kShowsOnTick[] = "reachShowsOnTick";
-// A radio that changes what the window shows or means (ChangesMode).
 constexpr char kChangesMode[] = "reachChangesMode";
-// The states of each choice of its window a control shows in (ShownOnlyIn).
-constexpr char kShownIn[] = "reachShownIn";
+constexpr char kKept[] = "reachKept";
 // Keys are dealt from the texts the pack gave the controls, not from the
 // keys an earlier dealing put in, so that a window deals the same keys in
 // every state, whichever states it went through: the pack's text, and the
@@ -60,9 +59,6 @@ constexpr char kDealtText[] = "reachDealtText";
 // What the window's last dealing was made of (see assign); a window that
 // has it deals its keys.
 constexpr char kDealing[] = "reachDealing";
-// What a window keeps of its keys for its kind (KeepKeys).
-constexpr char kKeptEntryLetters[] = "reachKeptEntryLetters";
-constexpr char kKeptCommandKeys[] = "reachKeptCommandKeys";
 
 // A text's markers escaped again, for putting a new marker in.
 QString escaped(const QString &plain)
@@ -89,10 +85,18 @@ struct KeyItem
     CKeyDealing::Control control;
 };
 
-// The text the pack gave the item's control (see kPackText).
+// The text the pack gave the item's control (see kPackText); the text its
+// description gives it, where its window described it with one and shows
+// that text still (a window may write a label of its own, a name in it).
 QString packTextOf(const KeyItem &item)
 {
     const QString shown = item.get();
+    if (!item.control.text.isEmpty()
+        && reach::PlainText(shown) == reach::PlainText(item.control.text)) {
+        if (item.owner && item.owner->property(kPackText).toString() != item.control.text)
+            item.owner->setProperty(kPackText, item.control.text);
+        return item.control.text;
+    }
     if (!item.owner)
         return shown;
     const QVariant pack = item.owner->property(kPackText);
@@ -109,7 +113,7 @@ QString packTextOf(const KeyItem &item)
 const std::vector<qsizetype> &dealtOnce(const QString &signature,
                                         const std::vector<CKeyDealing::Control> &controls,
                                         const QString &taken,
-                                        const CKeyDealing::Kept &kept)
+                                        bool entriesFirst)
 {
     static std::map<QString, std::vector<qsizetype>> dealt;
     if (const auto it = dealt.find(signature); it != dealt.end())
@@ -117,7 +121,7 @@ const std::vector<qsizetype> &dealtOnce(const QString &signature,
     // A run meets some hundred windows built alike at most.
     if (dealt.size() >= 1024)
         dealt.clear();
-    return dealt.emplace(signature, CKeyDealing::Deal(controls, taken, kept)).first->second;
+    return dealt.emplace(signature, CKeyDealing::Deal(controls, taken, entriesFirst)).first->second;
 }
 
 // Deals the items their keys (KeyDealing.h) from their pack texts alone:
@@ -125,13 +129,12 @@ const std::vector<qsizetype> &dealtOnce(const QString &signature,
 void assign(std::vector<KeyItem> &items,
             const QString &taken,
             QObject *memo,
-            const CKeyDealing::Kept &kept = {})
+            bool entriesFirst = false)
 {
     std::vector<CKeyDealing::Control> controls;
     // What the dealing is made of: dealt again with all of it as it was and
     // every text as it was dealt, it would give the same keys.
-    QString signature = taken + QChar(0x1c) + kept.entryLetters + QChar(0x1c) + kept.commandKeys
-                        + QChar(0x1c) + QString::number(int(kept.ofKind));
+    QString signature = taken + QChar(0x1c) + QString::number(int(entriesFirst));
     bool asDealt = true;
     for (KeyItem &item : items) {
         item.control.text = packTextOf(item);
@@ -140,7 +143,8 @@ void assign(std::vector<KeyItem> &items,
         signature += QChar(0x1f) + c.text + QChar(0x1e) + QString::number(int(c.tier))
                      + QString::number(int(c.shared)) + QString::number(int(c.entry))
                      + QString::number(int(c.ticks)) + QString::number(int(c.mode))
-                     + QString::number(int(c.silent));
+                     + QString::number(int(c.relays)) + QString::number(int(c.silent)) + QChar(0x1d)
+                     + c.kept;
         for (const auto &[choice, states] : c.shownIn)
             signature += QChar(0x1d) + choice + QChar('=') + QString::number(states);
         asDealt
@@ -148,7 +152,7 @@ void assign(std::vector<KeyItem> &items,
     }
     if (asDealt && memo && memo->property(kDealing).toString() == signature)
         return;
-    const std::vector<qsizetype> at = dealtOnce(signature, controls, taken, kept);
+    const std::vector<qsizetype> at = dealtOnce(signature, controls, taken, entriesFirst);
     for (size_t i = 0; i < items.size(); ++i) {
         const QString plain = reach::PlainText(controls[i].text);
         const QString wanted = plain.isEmpty() ? controls[i].text
@@ -504,6 +508,53 @@ void assignActions(const QList<QAction *> &actions)
     assign(items, {}, nullptr);
 }
 
+// The control `w` takes a key as, told from the widget alone: OK and
+// Cancel (KeepPackKey) keep theirs, a push button, check box, radio, label
+// of an entry or frame title takes one; none for any other widget (a label
+// without a buddy loses its marker).
+std::optional<KeyItem> describedFromWidget(QWidget *w)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        // A toolbar's buttons show their action's picture; the action's
+        // menu entry has the key.
+        if (button->text().isEmpty() || qobject_cast<QToolBar *>(button->parentWidget()))
+            return std::nullopt;
+        const bool radio = qobject_cast<QRadioButton *>(button) != nullptr;
+        const bool ticks = radio || qobject_cast<QCheckBox *>(button) != nullptr;
+        return KeyItem{.owner = button,
+                       .get = [button] { return button->text(); },
+                       .set = [button](const QString &t) { button->setText(t); },
+                       .control = {.text = {},
+                                   .tier = button->property(kKeepsKey).toBool() ? Tier::Fixed
+                                           : radio                              ? Tier::Choice
+                                                                                : Tier::Control,
+                                   .ticks = ticks,
+                                   .silent = ticks}};
+    }
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        if (label->textFormat() == Qt::RichText || label->text().isEmpty())
+            return std::nullopt;
+        if (label->buddy())
+            return KeyItem{.owner = label,
+                           .get = [label] { return label->text(); },
+                           .set = [label](const QString &t) { label->setText(t); },
+                           .control = {.text = {},
+                                       .tier = Tier::Entry,
+                                       .entry = !qobject_cast<QAbstractButton *>(label->buddy())}};
+        if (label->text().contains(QLatin1Char('&')))
+            label->setText(escaped(reach::PlainText(label->text())));
+        return std::nullopt;
+    }
+    if (auto *box = qobject_cast<QGroupBox *>(w)) {
+        if (!box->title().isEmpty())
+            return KeyItem{.owner = box,
+                           .get = [box] { return box->title(); },
+                           .set = [box](const QString &t) { box->setTitle(t); },
+                           .control = {.text = {}, .tier = Tier::Title}};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 namespace reach {
@@ -554,64 +605,52 @@ void AssignAccessKeys(QWidget *window,
     }
     std::vector<KeyItem> items;
     for (QWidget *w : widgets) {
-        const bool shared = w->property(kSharesKey).toBool();
-        CKeyDealing::States shownIn;
-        const QVariantMap states = w->property(kShownIn).toMap();
-        for (auto it = states.begin(); it != states.end(); ++it)
-            shownIn[it.key()] = it.value().toUInt();
-        if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-            // A toolbar's buttons show their action's picture; the action's
-            // menu entry has the key.
-            if (button->text().isEmpty() || qobject_cast<QToolBar *>(button->parentWidget()))
-                continue;
-            const bool radio = qobject_cast<QRadioButton *>(button) != nullptr;
-            const bool ticks = radio || qobject_cast<QCheckBox *>(button) != nullptr;
-            items.push_back({.owner = button,
-                             .get = [button] { return button->text(); },
-                             .set = [button](const QString &t) { button->setText(t); },
-                             .control = {.text = {},
-                                         .tier = button->property(kKeepsKey).toBool() ? Tier::Fixed
-                                                 : !radio                           ? Tier::Control
-                                                 : button->property(kUnit).toBool() ? Tier::Unit
-                                                                                    : Tier::Choice,
-                                         .shared = shared,
-                                         .ticks = ticks,
-                                         .mode = radio && button->property(kChangesMode).toBool(),
-                                         .silent = IsSilent(button),
-                                         .shownIn = shownIn}});
-        } else if (auto *label = qobject_cast<QLabel *>(w)) {
-            if (label->textFormat() == Qt::RichText || label->text().isEmpty())
-                continue;
-            if (label->buddy())
-                items.push_back(
-                    {.owner = label,
-                     .get = [label] { return label->text(); },
-                     .set = [label](const QString &t) { label->setText(t); },
-                     .control = {.text = {},
-                                 .tier = Tier::Entry,
-                                 .shared = shared,
-                                 .entry = !qobject_cast<QAbstractButton *>(label->buddy()),
-                                 .shownIn = shownIn}});
-            else if (label->text().contains(QLatin1Char('&')))
-                label->setText(escaped(PlainText(label->text())));
-        } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
-            if (!box->title().isEmpty())
-                items.push_back({.owner = box,
-                                 .get = [box] { return box->title(); },
-                                 .set = [box](const QString &t) { box->setTitle(t); },
-                                 .control = {.text = {}, .tier = Tier::Title}});
-        }
+        if (std::optional<KeyItem> item = describedFromWidget(w))
+            items.push_back(std::move(*item));
     }
-    assign(items,
-           taken,
-           window,
-           {.entryLetters = KeptEntryLetters(window),
-            .commandKeys = KeptCommandKeys(window),
-            .ofKind = window->property(kKeptEntryLetters).isValid()});
+    assign(items, taken, window);
     guardGreyedKeys();
     meetAssistiveTools(window);
 }
 
+void AssignAccessKeys(QWidget *window, const std::vector<Keyed> &controls, bool entriesFirst)
+{
+    std::vector<KeyItem> items;
+    std::vector<const QWidget *> described;
+    for (const Keyed &keyed : controls) {
+        QWidget *w = keyed.widget;
+        if (!w || !inWindow(w, window)
+            || std::find(described.begin(), described.end(), w) != described.end())
+            continue;
+        described.push_back(w);
+        std::optional<KeyItem> item = describedFromWidget(w);
+        if (!item)
+            continue;
+        // What the window took the control for, as the queries answer it.
+        const CKeyDealing::Control &c = keyed.control;
+        const auto note = [w](const char *name, const QVariant &value) {
+            if (w->property(name) != value)
+                w->setProperty(name, value);
+        };
+        note(kKeepsKey, c.tier == Tier::Fixed);
+        note(kSharesKey, c.shared);
+        note(kUnit, c.tier == Tier::Unit);
+        note(kShowsOnTick, c.ticks && !c.silent);
+        note(kChangesMode, c.mode);
+        note(kKept, c.kept);
+        item->control = c;
+        items.push_back(std::move(*item));
+    }
+    for (QWidget *w : windowWidgets(window)) {
+        if (std::find(described.begin(), described.end(), w) != described.end())
+            continue;
+        if (std::optional<KeyItem> item = describedFromWidget(w))
+            items.push_back(std::move(*item));
+    }
+    assign(items, {}, window, entriesFirst);
+    guardGreyedKeys();
+    meetAssistiveTools(window);
+}
 void AssignAccessKeys(QMenu *menu)
 {
     assignActions(menu->actions());
@@ -652,51 +691,20 @@ void KeepPackKey(QAbstractButton *button)
     button->setProperty(kKeepsKey, true);
 }
 
-void ShareKey(QWidget *control)
-{
-    control->setProperty(kSharesKey, true);
-}
-
-void MarkUnit(QAbstractButton *radio)
-{
-    radio->setProperty(kUnit, true);
-}
-
-void ShowsOnTick(QAbstractButton *control)
-{
-    control->setProperty(kShowsOnTick, true);
-}
-
 bool IsSilent(const QWidget *control)
 {
     return (qobject_cast<const QRadioButton *>(control) || qobject_cast<const QCheckBox *>(control))
            && !control->property(kShowsOnTick).toBool();
 }
 
-void KeepKeys(QWidget *window, const QString &entryLetters, const QString &commandKeys)
+QString KeptFrom(const QWidget *control)
 {
-    window->setProperty(kKeptEntryLetters, entryLetters.toLower());
-    window->setProperty(kKeptCommandKeys, commandKeys.toLower());
-}
-
-QString KeptEntryLetters(const QWidget *window)
-{
-    return window->property(kKeptEntryLetters).toString();
-}
-
-QString KeptCommandKeys(const QWidget *window)
-{
-    return window->property(kKeptCommandKeys).toString();
+    return control->property(kKept).toString();
 }
 
 bool IsUnit(const QWidget *control)
 {
     return control->property(kUnit).toBool();
-}
-
-void ChangesMode(QAbstractButton *radio)
-{
-    radio->setProperty(kChangesMode, true);
 }
 
 bool SharesKey(const QWidget *control)
@@ -722,13 +730,6 @@ QString PackTextOf(const QObject *control)
     if (!pack.isValid() || control->property(kDealtText).toString() != shown)
         return shown;
     return pack.toString();
-}
-
-void ShownOnlyIn(QWidget *control, const QString &choice, quint32 states)
-{
-    QVariantMap shownIn = control->property(kShownIn).toMap();
-    shownIn[choice] = states;
-    control->setProperty(kShownIn, shownIn);
 }
 
 void SetSpokenName(QWidget *widget, const QString &name)

@@ -158,15 +158,6 @@ bool takesKeys(const QWidget *widget)
            && !qobject_cast<const QGroupBox *>(widget);
 }
 
-// A control dealt an access key: one the keyboard reaches, or the label
-// that names an entry, so that of two entries beginning alike the one read
-// first keeps the letter.
-bool takesAccessKey(const QWidget *widget)
-{
-    const auto *label = qobject_cast<const QLabel *>(widget);
-    return takesKeys(widget) || (label && label->buddy());
-}
-
 // Tab enters a run of radios at its ticked radio (the first where none is),
 // as desktop users know it: the others of the run are reached by the arrow
 // keys. Qt moves the Tab stop only when a radio of the run takes the focus.
@@ -268,20 +259,10 @@ CTemplateDialog::CTemplateDialog(DialogTemplate table, int titleId, QWidget *par
                 widget->installEventFilter(this);
                 --runLeft;
             }
-            if (row.changesMode)
-                reach::ChangesMode(static_cast<QRadioButton *>(widget));
-            if (IsUnitRow(table, row))
-                reach::MarkUnit(static_cast<QRadioButton *>(widget));
         }
-        if ((row.kind == ControlKind::Radio || row.kind == ControlKind::Check) && row.showsOnTick)
-            reach::ShowsOnTick(static_cast<QAbstractButton *>(widget));
-        if (row.shownChoice)
-            reach::ShownOnlyIn(widget, QString::fromLatin1(row.shownChoice), row.shownIn);
         if (row.kind == ControlKind::Button) {
             auto *button = static_cast<QPushButton *>(widget);
             button->setAutoDefault(false);
-            if (row.id == kOkId || row.id == kCancelId)
-                reach::KeepPackKey(button);
             if (row.id == kOkId) {
                 button->setDefault(true);
                 connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
@@ -298,7 +279,7 @@ CTemplateDialog::CTemplateDialog(DialogTemplate table, int titleId, QWidget *par
         connect(group, &QButtonGroup::buttonToggled, this, [group] { tabStopAtTicked(group); });
         tabStopAtTicked(group);
     }
-    fixKeyOrder();
+    m_keyRows = KeyRows(table);
     setTabOrderFromGrid();
     // A click or a choice may switch a mode that shows other labels: keys and
     // names follow once the dialog has done so.
@@ -374,6 +355,50 @@ std::vector<int> CTemplateDialog::KeyOrder(DialogTemplate table)
     return rowByRow(table);
 }
 
+std::vector<CTemplateDialog::KeyRow> CTemplateDialog::KeyRows(DialogTemplate table)
+{
+    using Tier = CKeyDealing::Tier;
+    std::vector<int> entryLabels;
+    for (const auto &[label, entry] : Buddies(table))
+        entryLabels.push_back(label);
+    std::vector<KeyRow> rows;
+    for (const int id : KeyOrder(table)) {
+        const ControlSpec &row = *std::find_if(
+            table.begin(), table.end(), [id](const ControlSpec &r) { return r.id == id; });
+        CKeyDealing::Control control{.text = row.textId ? text(row.textId) : QString()};
+        switch (row.kind) {
+        case ControlKind::Button:
+            control.tier = id == kOkId || id == kCancelId ? Tier::Fixed : Tier::Control;
+            break;
+        case ControlKind::Radio:
+        case ControlKind::Check:
+            control.tier = row.kind == ControlKind::Check ? Tier::Control
+                           : IsUnitRow(table, row)        ? Tier::Unit
+                                                          : Tier::Choice;
+            control.ticks = true;
+            control.mode = row.kind == ControlKind::Radio && row.changesMode;
+            control.silent = !row.showsOnTick;
+            break;
+        case ControlKind::Label:
+            // A label that names no entry takes no key.
+            if (std::find(entryLabels.begin(), entryLabels.end(), id) == entryLabels.end())
+                continue;
+            control.tier = Tier::Entry;
+            control.entry = true;
+            break;
+        case ControlKind::Group:
+            control.tier = Tier::Title;
+            break;
+        default:
+            continue;
+        }
+        if (row.shownChoice)
+            control.shownIn[QString::fromLatin1(row.shownChoice)] = row.shownIn;
+        rows.push_back({id, control});
+    }
+    return rows;
+}
+
 bool CTemplateDialog::IsUnitRow(DialogTemplate table, const ControlSpec &row)
 {
     // A radio in an entry's row stands for a unit of that entry.
@@ -403,58 +428,10 @@ std::vector<int> CTemplateDialog::TabOrder(DialogTemplate table)
     return walk.ids;
 }
 
-void CTemplateDialog::fixKeyOrder()
+void CTemplateDialog::describeKeys(std::vector<KeyRow> rows, bool entriesFirst)
 {
-    // Where two texts want one letter, the earlier wins. That order is fixed
-    // here, apart from the Tab order, so that Tab reading the dialog by
-    // columns moves no key: the widgets as they were made, with the controls
-    // that take the keyboard and the labels of entries gathered row by row
-    // behind the first of them.
-    std::vector<QWidget *> order;
-    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
-        order.push_back(w);
-    QWidget *previous = nullptr;
-    QWidget *first = nullptr;
-    for (const int id : KeyOrder(m_table)) {
-        QWidget *widget = controlWidget(id);
-        const auto at = std::find(order.begin(), order.end(), widget);
-        if (!takesAccessKey(widget) || at == order.end())
-            continue;
-        // One that follows the previous already, past widgets that take no
-        // focus (the ring runs on through the dialog), stays where it is.
-        size_t before = size_t(at - order.begin());
-        for (size_t step = 0; step < order.size(); ++step) {
-            before = (before + order.size() - 1) % order.size();
-            if (order[before]->focusPolicy() != Qt::NoFocus)
-                break;
-        }
-        if (previous && order[before] != previous) {
-            order.erase(at);
-            order.insert(std::find(order.begin(), order.end(), previous) + 1, widget);
-        }
-        previous = widget;
-        if (!first)
-            first = widget;
-    }
-    // The ring read from the first row on: a row made last (a dialog's own
-    // rows after the shared ones) still comes first where it stands first.
-    if (first)
-        std::rotate(order.begin(), std::find(order.begin(), order.end(), first), order.end());
-    m_keyOrder.assign(order.begin(), order.end());
-}
-
-void CTemplateDialog::dealKeysFirst(const std::vector<int> &ids)
-{
-    if (ids.empty())
-        return;
-    std::vector<QPointer<QWidget>> first;
-    for (const int id : ids) {
-        QWidget *widget = controlWidget(id);
-        first.emplace_back(widget);
-        m_keyOrder.erase(std::remove(m_keyOrder.begin(), m_keyOrder.end(), widget),
-                         m_keyOrder.end());
-    }
-    m_keyOrder.insert(m_keyOrder.begin(), first.begin(), first.end());
+    m_keyRows = std::move(rows);
+    m_bEntriesFirst = entriesFirst;
     refreshReach();
 }
 
@@ -480,7 +457,10 @@ void CTemplateDialog::setTabOrderFromGrid()
 
 void CTemplateDialog::refreshReach()
 {
-    reach::AssignAccessKeys(this, {}, m_keyOrder);
+    std::vector<reach::Keyed> keyed;
+    for (const KeyRow &row : m_keyRows)
+        keyed.push_back({controlWidget(row.id), row.control});
+    reach::AssignAccessKeys(this, keyed, m_bEntriesFirst);
     reach::NameControls(this);
     describeControls();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "DialogTemplate.h"
+#include "KeyDealing.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <QString>
 
 #include <map>
@@ -89,8 +89,26 @@ public:
     // The ids of all a table's rows in the order its controls are dealt
     // their access keys, where two want one letter the earlier winning:
     // row by row, by the cell of each row's outermost frame, then by the
-    // cells inside it (dealKeysFirst puts some before them).
+    // cells inside it.
     static std::vector<int> KeyOrder(DialogTemplate table);
+    // One control of a table that takes an access key, and what it is to
+    // the dealing (KeyDealing.h).
+    struct KeyRow
+    {
+        int id = 0;
+        CKeyDealing::Control control;
+    };
+    // The controls of a table that take an access key, in key order (its
+    // buttons, radios, check boxes, labels of entries and frames), each
+    // described from its row alone: the text the pack gives it (none for a
+    // row without one, whose window sets its text), OK and Cancel keeping
+    // their keys, a radio in an entry's row a unit, and what the row
+    // declares of its tick (`changesMode`, `showsOnTick`) and of the states
+    // it shows in (`shownChoice`, `shownIn`). The one description of each
+    // control: the window deals its keys from it (or from what a kind of
+    // window makes of it, describeKeys), and what works out a kind's keys
+    // without a window reads the same.
+    static std::vector<KeyRow> KeyRows(DialogTemplate table);
     // Whether `row` of `table` is a radio that stands for a unit of the
     // entry in its row (its access key is dealt last).
     static bool IsUnitRow(DialogTemplate table, const ControlSpec &row);
@@ -104,10 +122,10 @@ public:
     void FitToContents();
 
 protected:
-    // The controls `ids` are dealt their access keys before every other,
-    // in that order: where another wants one of their letters, they keep
-    // it.
-    void dealKeysFirst(const std::vector<int> &ids);
+    // The window's controls as its dealing of keys takes them, in that
+    // order: in place of KeyRows, a description a kind of window makes of
+    // its rows; `entriesFirst`: the window is one of a kind (KeyDealing.h).
+    void describeKeys(std::vector<KeyRow> rows, bool entriesFirst);
     // The line of context help of control `id` (see ControlHelp.h); empty
     // for the line of its kind.
     virtual QString controlHelp(int id, const QWidget *control) const;
@@ -128,7 +146,6 @@ private:
     // previous radio of the run (moves to it, where the run's arrows do not
     // tick); false for another key.
     bool chooseByArrow(QRadioButton &radio, const QKeyEvent &key);
-    void fixKeyOrder();
     void scheduleReach();
     void describeControls();
     QGridLayout *layoutFor(int group) const;
@@ -137,8 +154,9 @@ private:
     std::map<int, QWidget *> m_controls;
     std::map<int, QGridLayout *> m_groupLayouts;
     std::map<int, QButtonGroup *> m_radioGroups;
-    // The order in which the widgets are dealt their access keys.
-    std::vector<QPointer<QWidget>> m_keyOrder;
+    // The controls as they are dealt their access keys, in that order.
+    std::vector<KeyRow> m_keyRows;
+    bool m_bEntriesFirst = false;
     bool m_bInCancel = false;
     bool m_bReachPending = false;
 };

@@ -39,6 +39,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QtTest>
 
 #include <functional>
@@ -196,6 +197,13 @@ private slots:
             QAction *newTest = frame.Action(ID_NEW_TEST);
             QCOMPARE(newTest->shortcut().toString(QKeySequence::NativeText),
                      dialogtext::packText(IDS_KEY_INS));
+            // The key that presses Measure in the parameter windows is no
+            // command's of the main window, its panes' and menus' included.
+            for (const QAction *action : frame.findChildren<QAction *>())
+                QVERIFY2(!action->shortcuts().contains(CTestDialog::MeasureKey()),
+                         qPrintable(action->text()));
+            for (const QShortcut *shortcut : frame.findChildren<QShortcut *>())
+                QVERIFY(!shortcut->keys().contains(CTestDialog::MeasureKey()));
             // The schematic pane reads out its schematic, winding by winding.
             auto *schematic = frame.findChild<CSchematicEditDialog *>();
             QVERIFY(schematic);

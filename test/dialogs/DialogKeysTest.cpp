@@ -4,17 +4,23 @@
 // ticked in turn): its access keys are unique in each state and each
 // control keeps its key in all of them; Alt + the first letter of each
 // entry shown lands in that entry and ticks nothing (unless OK, Cancel or
-// an earlier entry of that letter holds it); a radio whose tick changes
-// what the window shows is marked as one that changes a mode; every radio
-// and check box is ticked in every state, and one whose tick shows, hides,
-// greys or names anew nothing is silent, as the window marks it, and one
-// whose tick does is marked so. Across the windows of a language: the
-// letters the entries answer (their keys and their first letters) are
-// those CWindowKeys works out from the templates, and no silent radio or
-// check box and no button but OK and Cancel answers one of them; each
-// command many windows share answers one key, another than every other
-// command's and no other control's; a label answers one key wherever it
-// stands, or none; the controls that stand in several windows are marked
+// an earlier entry of that letter holds it, or it is the letter of a label
+// beside it that most windows give it); a radio whose tick changes what the
+// window shows is marked as one that changes a mode; every radio and check
+// box is ticked in every state, and one whose tick shows, hides, greys or
+// names anew nothing is silent, as the window marks it, and one whose tick
+// does is marked so; Measure's tooltip names its key. Across the windows of
+// a language: the letters the entries answer (their keys and their first
+// letters) are those CWindowKeys works out from the templates, and no
+// radio, check box or button but the limit modes, OK and Cancel answers one
+// of them, whatever its tick shows or greys; a letter that ticks or presses
+// means one label in every window where it does, the key CWindowKeys works
+// out for it, and a label that goes without has none of its letters free;
+// each command many windows share
+// answers one key, another than every other command's and no other
+// control's; a label answers one key wherever it stands, or none, and the
+// letter an entry's label answers in most of its windows is no other
+// entry's beside it; the controls that stand in several windows are marked
 // as shared and answer their pack's key, or none where it is not free.
 // The key of a greyed or hidden control, and an Alt+letter no control
 // holds, type nothing into the entry that has the focus. The window opens
@@ -78,6 +84,16 @@ bool isTypeable(QChar c)
     return c.unicode() < 128 && c.isLetterOrNumber();
 }
 
+// Whether a control's text is a limit mode's, which re-lays the window.
+bool isLimitMode(const QString &text)
+{
+    for (const int id : CWindowKeys::LimitModes()) {
+        if (plain(id).trimmed() == reach::PlainText(text).trimmed())
+            return true;
+    }
+    return false;
+}
+
 Qt::Key keyOf(QChar c)
 {
     return c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue())
@@ -102,13 +118,18 @@ QStringList shows(const QWidget *window)
 
 // What the windows of one language showed of their controls, and the
 // rules a user's habit meets across them: a letter an entry answers
-// anywhere (its key, or the first letter of its label) ticks no silent
-// radio or check box and presses no button but OK and Cancel, and it is
-// one of the letters CWindowKeys works out; each command answers one key
-// in every window, or none, a letter no other command and no other control
-// answers; a label answers one key wherever it stands, or none; and a
-// control that stands in several windows is marked as shared and answers
-// its pack's key in each, or none where that key is not free beside it.
+// anywhere (its key, or the first letter of its label) ticks no radio or
+// check box, whatever its tick shows or greys, and presses no button (but
+// the limit modes', OK's and Cancel's), and it is one of the letters
+// CWindowKeys works out; a letter that ticks or presses means one label in
+// every window where it does; each command answers one key in every window,
+// or none, a letter no other command and no other control answers; a label
+// answers one key wherever it stands, or none, and one that goes without
+// has none of its letters free in every window; the letter an entry's label
+// answers in most of the windows it stands in is no other entry's beside
+// it; and a control that stands in several windows is marked as shared and
+// answers its pack's key in each, or none where that key is not free
+// beside it.
 class LanguageKeys
 {
 public:
@@ -124,18 +145,26 @@ public:
         QChar key;           // null: none
         bool entry = false;  // an entry's label
         bool button = false; // a push button but OK and Cancel
+        bool ticks = false;  // a radio or check box
+        bool relays = false; // a limit mode
         bool silent = false; // a radio or check box whose tick showed nothing
-        bool shared = false; // marked as shared (reach::ShareKey)
+        bool shared = false; // marked as shared (reach::SharesKey)
         // The letters shown with it: keys, and the entries' first letters.
         QString held;
+        // The entries' labels shown with it (an entry's), as they show.
+        QStringList entriesBeside;
     };
 
     // `commands`: the commands' texts as the pack gives them; `worked`:
     // the letters that the entries answer as CWindowKeys works them out
-    // (none: not compared).
-    LanguageKeys(QStringList commands, std::optional<QString> worked)
+    // (none: not compared); `acting`: the key of each label that ticks or
+    // presses, as CWindowKeys works it out.
+    LanguageKeys(QStringList commands,
+                 std::optional<QString> worked,
+                 std::map<QString, QChar> acting = {})
         : m_commands(std::move(commands))
         , m_worked(std::move(worked))
+        , m_acting(std::move(acting))
     {}
 
     void Add(Seen seen) { m_seen.push_back(std::move(seen)); }
@@ -155,6 +184,29 @@ public:
         }
         std::sort(letters.begin(), letters.end());
         return letters;
+    }
+
+    // The letter each entry's label answers in most of the windows it
+    // stands in, where it has one.
+    std::map<QString, QChar> UsualLetters() const
+    {
+        std::map<QString, std::set<QString>> windows;
+        std::map<QString, std::map<QChar, std::set<QString>>> keys;
+        for (const Seen &s : m_seen) {
+            if (!s.entry)
+                continue;
+            windows[s.text].insert(s.window);
+            if (!s.key.isNull())
+                keys[s.text][s.key].insert(s.window);
+        }
+        std::map<QString, QChar> usual;
+        for (const auto &[label, byKey] : keys) {
+            for (const auto &[key, in] : byKey) {
+                if (2 * in.size() > windows[label].size())
+                    usual[label] = key;
+            }
+        }
+        return usual;
     }
 
     QStringList Problems() const
@@ -194,30 +246,43 @@ public:
                 problems << QStringLiteral("Alt+%1 is the key of the commands %2")
                                 .arg(key, QStringList(commands.begin(), commands.end()).join(", "));
         }
+        // What each letter that ticks or presses does across the windows.
+        std::map<QChar, std::map<QString, QStringList>> actsOn;
         for (const Seen &s : m_seen) {
             if (s.key.isNull())
                 continue;
             const QString where = s.window + ": " + s.text;
-            if (letters.contains(s.key)) {
-                const QString entry = entryOf[s.key];
-                if (s.silent)
-                    problems << QStringLiteral("%1, a silent tick, answers Alt+%2, an entry's "
-                                               "letter (%3)")
-                                    .arg(where, s.key, entry);
-                else if (s.button || isCommand(s))
-                    problems << QStringLiteral("%1 presses on Alt+%2, an entry's letter (%3)")
-                                    .arg(where, s.key, entry);
+            if (acts(s)) {
+                actsOn[s.key][s.text] << s.window;
+                const auto worked = m_acting.find(s.text);
+                if (worked != m_acting.end() && worked->second != s.key && !s.key.isNull())
+                    problems << QStringLiteral("%1 answers Alt+%2, and CWindowKeys works out %3")
+                                    .arg(where, s.key)
+                                    .arg(worked->second.isNull() ? QChar('-') : worked->second);
+                if (!s.relays && letters.contains(s.key))
+                    problems << QStringLiteral("%1 %2 on Alt+%3, an entry's letter (%4)")
+                                    .arg(where, s.button ? "presses" : "ticks", s.key)
+                                    .arg(entryOf[s.key]);
             }
             const auto command = commandsOn.find(s.key);
             if (!isCommand(s) && command != commandsOn.end())
                 problems << QStringLiteral("%1 answers Alt+%2, the key of the command %3")
                                 .arg(where, s.key, *command->second.begin());
         }
+        for (const auto &[key, labels] : actsOn) {
+            if (labels.size() < 2)
+                continue;
+            QStringList what;
+            for (const auto &[label, in] : labels)
+                what << QStringLiteral("%1 in %2").arg(label, in.mid(0, 3).join(", "));
+            problems << QStringLiteral("Alt+%1 ticks or presses %2").arg(key, what.join("; "));
+        }
         // A label's keys, wherever it stands.
         std::map<QString, std::map<QChar, QStringList>> labels;
         for (const Seen &s : m_seen) {
-            if (s.entry)
-                labels[s.text][s.key.isNull() ? QChar('-') : s.key] << s.window;
+            if (s.entry || acts(s))
+                labels[(s.entry ? "entry " : "") + s.text][s.key.isNull() ? QChar('-') : s.key]
+                    << s.window;
         }
         for (const auto &[label, keys] : labels) {
             QStringList answers;
@@ -228,18 +293,85 @@ public:
             if (answers.size() > 1)
                 problems << label + QStringLiteral(" answers ") + answers.join("; ");
         }
-        return problems + sharedProblems(letters);
+        // The letter an entry's label answers in most of its windows is no
+        // other entry's beside it.
+        const std::map<QString, QChar> usual = UsualLetters();
+        for (const Seen &s : m_seen) {
+            if (!s.entry || s.key.isNull())
+                continue;
+            for (const QString &beside : s.entriesBeside) {
+                const auto letter = usual.find(beside);
+                if (beside != s.text && letter != usual.end() && letter->second == s.key)
+                    problems << QStringLiteral("%1: %2 answers Alt+%3, the letter of %4")
+                                    .arg(s.window, s.text, s.key, beside);
+            }
+        }
+        return problems + withoutKeyProblems(letters) + sharedProblems(letters);
     }
 
 private:
     bool isCommand(const Seen &s) const { return s.button && m_commands.contains(s.pack); }
+    // A control whose key ticks or presses.
+    static bool acts(const Seen &s) { return s.ticks || s.button; }
+
+    // The letters no label that acts may take but its own: those that
+    // tick or press another label somewhere, and OK's and Cancel's.
+    QString actingKeysBut(const QString &label) const
+    {
+        if (m_actsOn.empty()) {
+            for (const Seen &s : m_seen) {
+                if (acts(s) && !s.key.isNull())
+                    m_actsOn[s.key].insert(s.text);
+            }
+        }
+        QString keys = reach::AccessKey(dialogtext::packText(IDS_BUTTON_OK));
+        keys += reach::AccessKey(dialogtext::packText(IDS_BUTTON_CANCEL));
+        for (const auto &[key, labels] : m_actsOn) {
+            if (labels.size() > 1 || !labels.count(label))
+                keys += key;
+        }
+        return keys;
+    }
+
+    // A label that ticks or presses goes without a key only where each of
+    // its letters is an entry's, or ticks or presses another label.
+    QStringList withoutKeyProblems(const QString &letters) const
+    {
+        std::map<QString, const Seen *> without;
+        std::set<QString> keyed;
+        for (const Seen &s : m_seen) {
+            if (!acts(s) || s.relays)
+                continue;
+            if (s.key.isNull())
+                without.emplace(s.text, &s);
+            else
+                keyed.insert(s.text);
+        }
+        QStringList problems;
+        for (const auto &[label, s] : without) {
+            if (keyed.count(label))
+                continue;
+            const QString taken = letters + actingKeysBut(label);
+            for (const QChar c : label.toLower()) {
+                if (isTypeable(c) && !taken.contains(c)) {
+                    problems << QStringLiteral("%1 goes without a key in every window, and its "
+                                               "Alt+%2 is free")
+                                    .arg(label, c);
+                    break;
+                }
+            }
+        }
+        return problems;
+    }
 
     // Whether `c` is kept from the control across the windows: an entry's
-    // letter from a silent tick and a button, a command's key from every
-    // control but that command.
+    // letter from a control that acts, a command's key from every control
+    // but that command, another label's key from one that acts.
     bool kept(const Seen &s, QChar c, const QString &letters) const
     {
-        if ((s.silent || s.button || isCommand(s)) && letters.contains(c))
+        if (acts(s) && !s.relays && letters.contains(c))
+            return true;
+        if (acts(s) && !s.relays && actingKeysBut(s.text).contains(c))
             return true;
         for (const Seen &other : m_seen) {
             if (isCommand(other) && reach::AccessKey(other.pack) == c && other.pack != s.pack)
@@ -296,7 +428,7 @@ private:
                                     + QStringLiteral(": %1 stands in %2 windows, not marked shared")
                                           .arg(control)
                                           .arg(windows.size());
-                else if (s->shared && pack.isNull()
+                else if (s->shared && pack.isNull() && !acts(*s)
                          && std::any_of(letters_.begin(), letters_.end(), free))
                     problems << s->window
                                     + QStringLiteral(": %1 is shared, its pack names no key, and "
@@ -322,7 +454,10 @@ private:
 
     QStringList m_commands;
     std::optional<QString> m_worked;
+    std::map<QString, QChar> m_acting;
     std::vector<Seen> m_seen;
+    // The labels each letter ticks or presses, once they are all seen.
+    mutable std::map<QChar, std::set<QString>> m_actsOn;
 };
 
 // The commands' texts as the pack gives them.
@@ -352,13 +487,16 @@ public:
         m_tally.Add();
         const auto keyed = m_tally.keyed();
         QString shown, initials, allInitials;
+        QStringList entries;
         for (const auto &[w, text] : keyed) {
             if (w->isVisibleTo(m_window) && !reach::AccessKey(text).isNull())
                 shown += reach::AccessKey(text);
             if (isEntryLabel(w)) {
                 allInitials += initialOf(w);
-                if (w->isVisibleTo(m_window))
+                if (w->isVisibleTo(m_window)) {
                     initials += initialOf(w);
+                    entries << reach::PlainText(text).trimmed();
+                }
             }
         }
         for (const auto &[w, text] : keyed) {
@@ -381,6 +519,8 @@ public:
             if (isEntryLabel(w))
                 others.remove(others.indexOf(initialOf(w)), 1);
             m_initialsBeside[w] += others;
+            if (isEntryLabel(w))
+                m_entriesBeside[w].insert(entries.begin(), entries.end());
             if (!ticks(w) || key.isNull())
                 continue;
             const bool mode = reach::ChangesModeOf(w);
@@ -524,7 +664,7 @@ public:
             const QChar initial = initialOf(w);
             const bool marked = reach::SharesKey(w);
             if (isEntryLabel(w) && !marked && !key.isNull() && key != initial && isTypeable(initial)
-                && !m_beside[w].contains(initial))
+                && !m_beside[w].contains(initial) && !reach::KeptFrom(w).contains(initial))
                 problems << m_where
                                 + QStringLiteral(": %1 answers Alt+%2, its free first letter not")
                                       .arg(reach::PlainText(text), key);
@@ -548,9 +688,13 @@ public:
                       .key = key,
                       .entry = isEntryLabel(w),
                       .button = qobject_cast<QPushButton *>(w) != nullptr,
+                      .ticks = ticks(w),
+                      .relays = ticks(w) && isLimitMode(text),
                       .silent = ticks(w) && silent,
                       .shared = marked,
-                      .held = m_beside[w] + m_initialsBeside[w]});
+                      .held = m_beside[w] + m_initialsBeside[w],
+                      .entriesBeside
+                      = QStringList(m_entriesBeside[w].begin(), m_entriesBeside[w].end())});
         }
     }
 
@@ -644,9 +788,12 @@ private:
                 pressLandsIn(static_cast<QLabel *>(w), initial, what, state);
                 continue;
             }
-            const bool allowed = held && !nominal
-                                 && ((isEntryLabel(held) && initialOf(held) == initial)
-                                     || held->objectName() == "c1" || held->objectName() == "c2");
+            // The letter of a label many windows show, which stands beside
+            // it, may reach nothing: neither entry takes it.
+            const bool allowed = (held && !nominal
+                                  && ((isEntryLabel(held) && initialOf(held) == initial)
+                                      || held->objectName() == "c1" || held->objectName() == "c2"))
+                                 || (!held && reach::KeptFrom(w).contains(initial));
             if (!allowed)
                 problems << what
                                 + (held ? QStringLiteral("reaches %1 in %2")
@@ -687,6 +834,7 @@ private:
     std::map<QWidget *, QChar> m_keys;
     std::map<QWidget *, QString> m_beside;
     std::map<QWidget *, QString> m_initialsBeside;
+    std::map<QWidget *, std::set<QString>> m_entriesBeside;
     std::map<QAbstractButton *, Ticked> m_ticks;
 };
 
@@ -846,6 +994,46 @@ constexpr ControlSpec kFrequencyBehind[] = {
     kOkCancel[0],
     kOkCancel[1],
 };
+// A kHz radio; "X not checked" on K in a run of polarities; a check box
+// whose tick greys the entry beside it, on T; Test voltage on T.
+constexpr ControlSpec kKilohertz[] = {
+    {.id = kPlantRadio, .kind = ControlKind::Radio, .textId = IDS_DLG_UNIT_KHZ, .runLength = 2},
+    {.id = kPlantRadio2,
+     .kind = ControlKind::Radio,
+     .textId = IDS_DLG_UNIT_HZ,
+     .column = 1,
+     .value = 1},
+    kOkCancel[0],
+    kOkCancel[1],
+};
+constexpr ControlSpec kNotChecked[] = {
+    {.id = kPlantRadio,
+     .kind = ControlKind::Radio,
+     .textId = IDS_DLG_POLARITY_NOT_CHECKED,
+     .runLength = 2},
+    {.id = kPlantRadio2,
+     .kind = ControlKind::Radio,
+     .textId = IDS_DLG_POLARITY_IN_PHASE,
+     .column = 1,
+     .value = 1},
+    kOkCancel[0],
+    kOkCancel[1],
+};
+constexpr ControlSpec kGreyingCheck[] = {
+    {.id = kPlantRadio,
+     .kind = ControlKind::Check,
+     .textId = IDS_DLG_USER_OFFSET,
+     .showsOnTick = true},
+    {.id = kPlantEdit, .kind = ControlKind::Edit, .column = 1},
+    kOkCancel[0],
+    kOkCancel[1],
+};
+constexpr ControlSpec kTestVoltageEntry[] = {
+    {.id = kPlantLabel, .kind = ControlKind::Label, .textId = IDS_WS_TEST_VOLTAGE},
+    {.id = kPlantEdit, .kind = ControlKind::Edit, .column = 1},
+    kOkCancel[0],
+    kOkCancel[1],
+};
 constexpr ControlSpec kCommandButton[] = {
     {.id = kPlantRadio, .kind = ControlKind::Button, .textId = IDS_DLG_LEVEL},
     kOkCancel[0],
@@ -884,7 +1072,9 @@ private slots:
             DialogHarness h;
             QVERIFY(h.UseLanguage(language));
             if (!keys)
-                keys.emplace(dialogkeystest::commandTexts(), CWindowKeys::EntryLetters());
+                keys.emplace(dialogkeystest::commandTexts(),
+                             CWindowKeys::EntryLetters(),
+                             CWindowKeys::ActingKeys());
             const auto line = lines.find(keyword);
             QVERIFY2(!existing || line != lines.end(), keyword.c_str());
             QVERIFY2(h.Open(keyword, existing ? line->second : std::string()), keyword.c_str());
@@ -907,6 +1097,13 @@ private slots:
                                 + QStringLiteral(": opens in %1, not in %2")
                                       .arg(focus ? reachcheck::describe(focus) : "nothing",
                                            first ? reachcheck::describe(first) : "nothing");
+            // Measure, which has no letter left, names its own key.
+            if (auto *measure = h.dialog->findControl<QAbstractButton>(CTestDialog::kMeasure);
+                measure
+                && !measure->toolTip().contains(
+                    CTestDialog::MeasureKey().toString(QKeySequence::NativeText)))
+                problems << where + QStringLiteral(": Measure's tooltip names no key: ")
+                                + measure->toolTip();
             dialogkeystest::Walk walk(h.dialog.get(), where, language == "English");
             walk.greyedKeysTypeNothing();
             walk.everyState();
@@ -955,10 +1152,13 @@ private slots:
     }
 
     // The rules across the windows of a language hold each planted fault to
-    // account, and windows without one pass: a silent radio on the letter
-    // an entry of another window answers, a run marked as showing whose
-    // tick shows nothing, a label on two keys, a command on an entry's
-    // letter, and letters worked out that are not the windows'.
+    // account, and windows without one pass: a radio on the letter an entry
+    // of another window answers, and a check box whose tick greys an entry
+    // on such a letter; two ticks on one letter in two windows; an entry on
+    // the letter a label that stands beside it answers in most windows; a
+    // run marked as showing whose tick shows nothing, a label on two keys,
+    // a command on an entry's letter, and letters worked out that are not
+    // the windows'.
     void plantedFaultsFailTheRulesAcrossWindows()
     {
         using namespace dialogkeystest;
@@ -971,11 +1171,26 @@ private slots:
             QString named; // in a problem; empty: none
         } cases[] = {
             {"none", {kFrequencyEntry, kLevelEntry}, {}, QStringLiteral("fl"), {}},
-            {"a silent radio on an entry's letter",
+            {"a radio on an entry's letter",
              {kFrequencyEntry, kSilentRun},
              {},
              {},
-             QStringLiteral("a silent tick, answers Alt+f, an entry's letter")},
+             QStringLiteral("window 2: Frequency ticks on Alt+f, an entry's letter")},
+            {"a greying tick on an entry's letter",
+             {kTestVoltageEntry, kGreyingCheck},
+             {},
+             {},
+             QStringLiteral("window 2: User offset ticks on Alt+t, an entry's letter")},
+            {"two ticks on one letter in two windows",
+             {kKilohertz, kNotChecked},
+             {},
+             {},
+             QStringLiteral("Alt+k ticks or presses X not checked in window 2; kHz in window 1")},
+            {"an entry on the letter of a label most windows give it",
+             {kFrequencyEntry, kFrequencyEntry, kFrequencyBehind},
+             {},
+             {},
+             QStringLiteral("window 3: Frequency to add answers Alt+f, the letter of Frequency")},
             {"a silent run marked as showing",
              {kRunMarkedShowing},
              {},
@@ -1003,6 +1218,12 @@ private slots:
             int n = 0;
             for (const DialogTemplate table : plant.windows) {
                 CTemplateDialog window(table, 0);
+                // The offset's tick greys and frees its entry.
+                if (auto *check = window.findControl<QCheckBox>(kPlantRadio)) {
+                    QWidget *entry = window.controlWidget(kPlantEdit);
+                    entry->setEnabled(check->isChecked());
+                    QObject::connect(check, &QCheckBox::toggled, entry, &QWidget::setEnabled);
+                }
                 window.show();
                 QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
                 Walk walk(&window, QStringLiteral("window %1").arg(++n), true);

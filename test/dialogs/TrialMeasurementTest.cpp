@@ -534,6 +534,25 @@ private slots:
         QCOMPARE(t.h.Text(trialmeasurementtest::Dlg::kLowerEdit), QStringLiteral("90"));
     }
 
+    // Measure's key measures as a click does, and only while Measure can
+    // be pressed: greyed, it does nothing.
+    void theMeasureKeyMeasures()
+    {
+        using namespace trialmeasurementtest;
+        Trial t;
+        QWidget *measure = t.h.Control<QWidget>(kMeasure);
+        QVERIFY(measure->toolTip().contains(
+            CTestDialog::MeasureKey().toString(QKeySequence::NativeText)));
+        t.h.Control<QWidget>(Dlg::kLowerEdit)->setFocus();
+        measure->setEnabled(false);
+        QTest::keySequence(t.h.dialog.get(), CTestDialog::MeasureKey());
+        QVERIFY(t.sim.TrialLines().empty());
+        measure->setEnabled(true);
+        QTest::keySequence(t.h.dialog.get(), CTestDialog::MeasureKey());
+        QCOMPARE(t.sim.TrialLines(), std::vector<std::string>{"LS,V,100.00m,1.0000k,M,1,2"});
+        QCOMPARE(t.h.Text(Dlg::kLowerEdit), QStringLiteral("123.45"));
+    }
+
     void buttonsAreDisabledWhileTheLinkTalks()
     {
         using namespace trialmeasurementtest;

@@ -198,7 +198,7 @@ inline QStringList TabOrderProblems(QWidget *window)
 // goes without a key only where every letter it may take is held by a
 // control shown with it in some state (a run of units: mV, V; a window with
 // more controls than letters) or kept by the window for its kind
-// (reach::KeepKeys): a control many windows share takes only its pack's
+// (reach::KeptFrom): a control many windows share takes only its pack's
 // key, and no control the first letter of an entry shown with it.
 class KeyTally
 {
@@ -280,16 +280,9 @@ public:
                                      ? QString(reach::AccessKey(reach::PackTextOf(w)))
                                      : reach::PlainText(text);
             // An entry's first letter is that entry's, or an earlier one's;
-            // what the window keeps for its kind: the entries' letters are
-            // no silent radio's or check box's and no push button's, and a
-            // command's key is no other control's.
-            m_keyless[w].second += keys + initials;
-            if (reach::IsSilent(w) || qobject_cast<QPushButton *>(w))
-                m_keyless[w].second += reach::KeptEntryLetters(m_window);
-            QString commands = reach::KeptCommandKeys(m_window);
-            if (reach::SharesKey(w))
-                commands.remove(reach::AccessKey(reach::PackTextOf(w)));
-            m_keyless[w].second += commands;
+            // and what the windows of its kind keep from it (the letters the
+            // entries answer, the keys of the controls that act).
+            m_keyless[w].second += keys + initials + reach::KeptFrom(w);
         }
     }
 

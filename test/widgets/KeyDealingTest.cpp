@@ -50,12 +50,31 @@ Control unit(const QString &text, CKeyDealing::States shownIn = {})
     return {.text = text, .tier = Tier::Unit, .ticks = true, .silent = true, .shownIn = shownIn};
 }
 
+// `control` with the letters the windows of its kind keep from it.
+Control kept(Control control, const QString &letters)
+{
+    control.kept = letters;
+    return control;
+}
+// A radio that changes a mode many windows do not share (a drive).
+Control drive(const QString &text)
+{
+    return {.text = text, .tier = Tier::Choice, .ticks = true, .mode = true};
+}
+// A limit mode: it re-lays the window.
+Control limitMode(const QString &text)
+{
+    Control control = mode(text);
+    control.relays = true;
+    return control;
+}
+
 // The key each control answers, '-' for none: "oca-".
 QString keysOf(const std::vector<Control> &controls,
                const QString &taken = {},
-               const CKeyDealing::Kept &kept = {})
+               bool entriesFirst = false)
 {
-    const std::vector<qsizetype> at = CKeyDealing::Deal(controls, taken, kept);
+    const std::vector<qsizetype> at = CKeyDealing::Deal(controls, taken, entriesFirst);
     QString keys;
     for (size_t i = 0; i < controls.size(); ++i) {
         const QString plain = reach::PlainText(controls[i].text);
@@ -170,67 +189,68 @@ private slots:
         QCOMPARE(keysOf(controls, taken), keys);
     }
 
-    // What the windows of a kind keep for a user's habit: once, in one
-    // window Alt+M ticked "mOhm" where the others put the cursor in Minus
-    // tolerance, Alt+S ticked "Short" where others reached an entry, and in
-    // another a frequency's Add answered Measure's Alt+A.
+    // What the windows of a kind keep from a control for a user's habit:
+    // once, in one window Alt+M ticked "mOhm" where the others put the
+    // cursor in Minus tolerance, Alt+S ticked "Short" where others reached
+    // an entry, Alt+K ticked kHz in one window and "X not checked" in the
+    // next, and in another a frequency's Add answered Measure's Alt+A. No
+    // control takes a letter kept from it, and the others take the letters
+    // nothing keeps from them.
     void keptLetters_data()
     {
         QTest::addColumn<std::vector<Control>>("controls");
-        QTest::addColumn<QString>("entryLetters");
-        QTest::addColumn<QString>("commandKeys");
         QTest::addColumn<QString>("keys");
-        const std::vector<Control> units{
-            unit("&mOhm"), unit("&Ohm"), unit("&kOhm"), entry("&Level")};
         QTest::newRow("units take the entries' letters where nothing keeps them")
-            << units << QString() << QString() << "mokl";
-        QTest::newRow("no unit takes a letter an entry of another window answers")
-            << units << "mohl" << QString() << "--kl";
-        QTest::newRow("no silent radio or check box takes an entry's letter")
-            << std::vector<Control>{radio("&Short", true),
-                                    check("&Relay 1"),
-                                    mode("&Percent"),
+            << std::vector<Control>{unit("&mOhm"), unit("&Ohm"), unit("&kOhm"), entry("&Level")}
+            << "mokl";
+        QTest::newRow("no unit takes a letter kept from it")
+            << std::vector<Control>{kept(unit("&mOhm"), "mohl"),
+                                    kept(unit("&Ohm"), "mohl"),
+                                    kept(unit("&kOhm"), "mohl"),
+                                    entry("&Level")}
+            << "--kl";
+        QTest::newRow("no radio or check box takes a letter kept from it, showing or silent")
+            << std::vector<Control>{kept(radio("&Short", true), "sr1p"),
+                                    kept(check("&Relay 1"), "sr1p"),
+                                    kept(drive("Curre&nt"), "n"),
+                                    limitMode("&Percent"),
                                     ok(),
                                     cancel()}
-            << "sr1p" << QString() << "-epoc";
-        QTest::newRow("no push button takes an entry's letter")
-            << std::vector<Control>{button("&Delete"), entry("&Frequency"), ok(), cancel()} << "df"
-            << QString() << "efoc";
+            << "-eupoc";
+        QTest::newRow("no push button takes a letter kept from it")
+            << std::vector<Control>{kept(button("&Delete"), "df"),
+                                    entry("&Frequency"),
+                                    ok(),
+                                    cancel()}
+            << "efoc";
         QTest::newRow("only the command takes its key")
-            << std::vector<Control>{button("&Add"),
-                                    check("&Auto range"),
+            << std::vector<Control>{kept(button("&Add"), "a"),
+                                    kept(check("&Auto range"), "a"),
                                     entry("&Time"),
-                                    entry("T&ab"),
+                                    kept(entry("T&ab"), "a"),
                                     button("Me&asure", true)}
-            << QString() << "ad"
-            << "-rtba";
-        QTest::newRow("the command keeps its key")
-            << std::vector<Control>{button("&Add"), button("Me&asure", true), ok(), cancel()}
-            << QString() << "ad"
-            << "-aoc";
-        QTest::newRow("a command on an entry's letter goes without")
-            << std::vector<Control>{button("Me&asure", true), entry("&Level"), ok(), cancel()}
-            << "al"
-            << "a"
-            << "-loc";
+            << "drtba";
+        QTest::newRow("an entry keeps off a common label's letter beside it")
+            << std::vector<Control>{kept(entry("Tempo"), "t"),
+                                    entry("&Tensione", {}, true),
+                                    ok(),
+                                    cancel()}
+            << "etoc";
     }
 
     void keptLetters()
     {
         QFETCH(std::vector<Control>, controls);
-        QFETCH(QString, entryLetters);
-        QFETCH(QString, commandKeys);
         QFETCH(QString, keys);
-        QCOMPARE(keysOf(controls,
-                        {},
-                        {.entryLetters = entryLetters, .commandKeys = commandKeys, .ofKind = true}),
-                 keys);
+        QCOMPARE(keysOf(controls, {}, true), keys);
     }
 
     // An entry's key never hangs on what else the window holds or keeps:
     // the keys of the entries alone (DealEntries), from which the letters
     // the entries of a kind of window answer are worked out, are those the
-    // window deals them however it keeps its other controls' keys.
+    // window deals them however it keeps its other controls' keys. Only OK,
+    // Cancel and the limit modes are dealt with them: a shared radio that
+    // only changes a mode leaves its key to an entry off its first letter.
     void anEntrysKeyHangsOnNothingElse()
     {
         const std::vector<Control> controls{entry("&Level"),
@@ -238,18 +258,24 @@ private slots:
                                             radio("Lon&g", true),
                                             button("&Gain"),
                                             unit("&mV"),
+                                            limitMode("&Percent"),
                                             ok(),
                                             cancel()};
-        const std::vector<qsizetype> alone = CKeyDealing::DealEntries(controls, {}, "a");
-        for (const QString &entryLetters :
-             {QString(), QStringLiteral("lgm"), QStringLiteral("lgmi")}) {
-            const std::vector<qsizetype> at = CKeyDealing::Deal(
-                controls, {}, {.entryLetters = entryLetters, .commandKeys = "a", .ofKind = true});
+        const std::vector<qsizetype> alone = CKeyDealing::DealEntries(controls, {});
+        for (const QString &letters : {QString(), QStringLiteral("lgm"), QStringLiteral("lgmi")}) {
+            std::vector<Control> keptFrom = controls;
+            for (Control &control : keptFrom) {
+                if (!control.entry && control.tier != CKeyDealing::Tier::Fixed && !control.relays)
+                    control.kept = letters;
+            }
+            const std::vector<qsizetype> at = CKeyDealing::Deal(keptFrom, {}, true);
             for (size_t i = 0; i < controls.size(); ++i)
                 QCOMPARE(alone[i], controls[i].entry ? at[i] : -1);
         }
-        QCOMPARE(keysOf(controls, {}, {.entryLetters = "lgmi", .commandKeys = "a", .ofKind = true}),
-                 QStringLiteral("lg-n-oc"));
+        std::vector<Control> keptFrom = controls;
+        for (const size_t i : {2, 3, 4})
+            keptFrom[i].kept = "lgmi";
+        QCOMPARE(keysOf(keptFrom, {}, true), QStringLiteral("lg-a-poc"));
     }
 
     // Keys unique in every state of a window whose controls outnumber the
