@@ -95,34 +95,39 @@ CProgramLayout::CProgramLayout(const CStringArray &lines)
     }
 
     for (size_t i = 0; i < lines.size(); ++i) {
-        switch (m_lines[i]) {
-        // Fields. A schematic line the reader cannot take is one it passes
-        // over, which only the reader of a connection can tell.
-        case Line::SectionHeader:
-        case Line::SchematicLine:
-        case Line::HeaderOptions:
-        case Line::SecondHeader:
-        case Line::AuditParameter:
-        case Line::Step:
-        case Line::CustomTextFlag:
-            break;
-        case Line::Source:
-            // The name is the first field; the type, the values, the drive
-            // and its number follow it.
+        // The name is a source's first field; the type, the values, the
+        // drive and its number follow it. A schematic line the reader cannot
+        // take is one it passes over, which only the reader of a connection
+        // can tell.
+        if (m_lines[i] == Line::Source)
             m_textLengths[i] = std::min(lines[i].find(','), lines[i].size());
-            break;
-        // Lines taken for nothing, and texts a user writes.
-        case Line::Unread:
-        case Line::Passed:
-        case Line::Definition:
-        case Line::PartName:
-        case Line::FixtureLine:
-        case Line::Surplus:
-        case Line::CustomText:
+        else if (!IsField(m_lines[i]))
             m_textLengths[i] = lines[i].size();
-            break;
-        }
     }
+}
+
+bool CProgramLayout::IsField(Line what)
+{
+    switch (what) {
+    case Line::SectionHeader:
+    case Line::SchematicLine:
+    case Line::HeaderOptions:
+    case Line::SecondHeader:
+    case Line::AuditParameter:
+    case Line::Step:
+    case Line::CustomTextFlag:
+    case Line::Source:
+        return true;
+    case Line::Unread:
+    case Line::Passed:
+    case Line::Definition:
+    case Line::PartName:
+    case Line::FixtureLine:
+    case Line::Surplus:
+    case Line::CustomText:
+        return false;
+    }
+    return false;
 }
 
 size_t CProgramLayout::addSection(Section section, size_t header, size_t end)

@@ -63,6 +63,11 @@ public:
     static const char *HeaderOf(Section section);
     // Whether `line` is the header of a section, wherever it stands.
     static bool IsHeader(std::string_view line);
+    // Whether the reader takes a line of this kind as a field (a header, the
+    // flag, a number, a step, a connection, a source): plain ASCII, but for
+    // a source's name. The others are texts a user writes and lines taken
+    // for nothing.
+    static bool IsField(Line what);
 
     explicit CProgramLayout(const CStringArray &lines);
 

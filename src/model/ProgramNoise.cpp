@@ -16,31 +16,6 @@ namespace {
 using Line = CProgramLayout::Line;
 using Document = CKM4100TestProgramDocument;
 
-// A field the reader takes: what noise may never change.
-bool isField(Line what)
-{
-    switch (what) {
-    case Line::SectionHeader:
-    case Line::SchematicLine:
-    case Line::HeaderOptions:
-    case Line::SecondHeader:
-    case Line::AuditParameter:
-    case Line::Step:
-    case Line::CustomTextFlag:
-    case Line::Source:
-        return true;
-    case Line::Unread:
-    case Line::Passed:
-    case Line::Definition:
-    case Line::PartName:
-    case Line::FixtureLine:
-    case Line::Surplus:
-    case Line::CustomText:
-        return false;
-    }
-    return false;
-}
-
 // Whether the reader takes a line for anything: a field, a text, a line too many.
 bool isTaken(Line what)
 {
@@ -271,7 +246,7 @@ private:
                 continue;
             walk = walk || marksOf(was) != marksOf(read[j]);
             const Line what = m_layout.What(p0 + j);
-            if (isField(what) && !m_read.dropped[p0 + j]
+            if (CProgramLayout::IsField(what) && !m_read.dropped[p0 + j]
                 && takenAs(what, was) != takenAs(what, read[j]))
                 return true;
         }
@@ -292,7 +267,7 @@ private:
 
         for (size_t j = 0; j < count; ++j) {
             const Line was = m_layout.What(p0 + j);
-            if (!isField(was) || m_read.dropped[p0 + j])
+            if (!CProgramLayout::IsField(was) || m_read.dropped[p0 + j])
                 continue;
             if (j >= read.size() || walk.What(p0 + j) != was
                 || takenAs(was, m_read.kept[p0 + j]) != takenAs(was, read[j]))

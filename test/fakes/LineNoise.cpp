@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "Document.h"
+#include "NoiseStructure.h"
 #include "ProgramLayout.h"
 #include "TestEnvironment.h"
 
@@ -59,30 +60,7 @@ std::vector<LineNoise> LineNoise::Sample(const std::string &line, size_t from)
 
 size_t LineNoise::StructureFrom(const CStringArray &program, size_t index)
 {
-    using Line = CProgramLayout::Line;
-    const CProgramLayout layout(program);
-    switch (layout.What(index)) {
-    case Line::PartName:
-    case Line::FixtureLine:
-    case Line::CustomText:
-        return std::string::npos;
-    case Line::Source:
-        // The source's name ends at the first comma.
-        return std::min(program[index].find(','), program[index].size() - 1) + 1;
-    default:
-        break;
-    }
-    for (const CProgramLayout::Span &span : layout.Sections()) {
-        if (span.section != CProgramLayout::Section::Fixture || index <= span.header
-            || index >= span.end)
-            continue;
-        bool fixture = false;
-        for (size_t i = span.header + 1; i < span.end; ++i)
-            fixture = fixture || layout.What(i) == Line::FixtureLine;
-        if (!fixture)
-            return std::string::npos;
-    }
-    return 0;
+    return NoiseStructureFrom(program, CProgramLayout(program), index);
 }
 
 void PrintTo(const LineNoise &noise, std::ostream *os)

@@ -19,6 +19,7 @@
 // messages.
 #include "Document.h"
 #include "MessageService.h"
+#include "NoiseStructure.h"
 #include "ProgramLayout.h"
 #include "ReplyReader.h"
 #include "TesselLink.h"
@@ -92,37 +93,6 @@ CStringArray held(const Document &doc)
     return written;
 }
 
-// Where the program's structure begins in a line the writer wrote: the
-// line's start, or right after a source's name; npos in a text a user
-// writes (the part name, the fixture line, a line of custom text, and the
-// lines about an empty fixture line, where noise writes one): noise there
-// cannot be told from letters.
-size_t structureFrom(const CStringArray &program, const CProgramLayout &layout, size_t index)
-{
-    using Line = CProgramLayout::Line;
-    switch (layout.What(index)) {
-    case Line::PartName:
-    case Line::FixtureLine:
-    case Line::CustomText:
-        return std::string::npos;
-    case Line::Source:
-        return std::min(program[index].find(','), program[index].size() - 1) + 1;
-    default:
-        break;
-    }
-    for (const CProgramLayout::Span &span : layout.Sections()) {
-        if (span.section != CProgramLayout::Section::Fixture || index <= span.header
-            || index >= span.end)
-            continue;
-        for (size_t i = span.header + 1; i < span.end; ++i) {
-            if (layout.What(i) == Line::FixtureLine)
-                return 0;
-        }
-        return std::string::npos;
-    }
-    return 0;
-}
-
 // `line` with one noise of the serial line, on its bytes from `from` on,
 // which `pick` chooses.
 std::string spoilt(std::string line, size_t from, uint32_t pick)
@@ -184,7 +154,7 @@ void noiseNeverPasses(const CStringArray &written,
     for (int round = 0; round < 4; ++round) {
         pick = pick * 1664525u + 1013904223u;
         const size_t index = (pick >> 8) % written.size();
-        const size_t from = structureFrom(written, layout, index);
+        const size_t from = NoiseStructureFrom(written, layout, index);
         if (from == std::string::npos)
             continue;
         CStringArray noisy = written;
