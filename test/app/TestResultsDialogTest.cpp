@@ -141,6 +141,34 @@ class TestResultsDialogTest : public QObject
         return said;
     }
 
+    // The cases every failed run shares: the simulator's own answer unless a
+    // reply is scripted; with no program stored, or silent.
+    static void failedRunColumns()
+    {
+        QTest::addColumn<QStringList>("reply");
+        QTest::addColumn<bool>("programStored");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<int>("message");
+        QTest::newRow("no program") << QStringList() << false << false << IDS_RUN_NO_PROGRAM;
+        QTest::newRow("no answer") << QStringList() << true << true << IDS_RUN_NO_ANSWER;
+        QTest::newRow("error 1") << QStringList{"A_RES_E,1,TX1", "A_RES_E,3,ERROR, 1"} << true
+                                 << false << IDS_INSTRUMENT_ERROR_1;
+    }
+
+    void scriptFailedRun(const QStringList &reply, bool programStored, bool silent)
+    {
+        if (!programStored)
+            m_sim->SetProgram(std::nullopt);
+        if (silent)
+            m_sim->SetFault("E_RUN", {CKMSeriesSim::Fault::Silent});
+        if (!reply.isEmpty()) {
+            CKMSeriesSim::Lines lines;
+            for (const QString &line : reply)
+                lines.push_back(line.toStdString());
+            m_sim->Script("E_RUN", lines);
+        }
+    }
+
     std::unique_ptr<CKMSeriesSim> m_sim;
     std::unique_ptr<ScriptedMessageService> m_messages;
     std::unique_ptr<TempFolder> m_folder;
@@ -364,16 +392,7 @@ private slots:
     // link afterwards.
     void aFailedFirstRunIsToldInOneBox_data()
     {
-        // The simulator's own answer unless a reply is scripted; with no
-        // program stored, or silent.
-        QTest::addColumn<QStringList>("reply");
-        QTest::addColumn<bool>("programStored");
-        QTest::addColumn<bool>("silent");
-        QTest::addColumn<int>("message");
-        QTest::newRow("no program") << QStringList() << false << false << IDS_RUN_NO_PROGRAM;
-        QTest::newRow("no answer") << QStringList() << true << true << IDS_RUN_NO_ANSWER;
-        QTest::newRow("error 1") << QStringList{"A_RES_E,1,TX1", "A_RES_E,3,ERROR, 1"} << true
-                                 << false << IDS_INSTRUMENT_ERROR_1;
+        failedRunColumns();
         QTest::newRow("error 2") << QStringList{"A_RES_E,1,TX1", "A_RES_E,3,ERROR, 2"} << true
                                  << false << IDS_RESULTS_RUN_FAILED;
         QTest::newRow("an error line alone")
@@ -388,16 +407,7 @@ private slots:
         QFETCH(bool, programStored);
         QFETCH(bool, silent);
         QFETCH(int, message);
-        if (!programStored)
-            m_sim->SetProgram(std::nullopt);
-        if (silent)
-            m_sim->SetFault("E_RUN", {CKMSeriesSim::Fault::Silent});
-        if (!reply.isEmpty()) {
-            CKMSeriesSim::Lines lines;
-            for (const QString &line : reply)
-                lines.push_back(line.toStdString());
-            m_sim->Script("E_RUN", lines);
-        }
+        scriptFailedRun(reply, programStored, silent);
         // The run's time-out passes on a clock that moves on while the
         // simulator is silent.
         CSimClock clock;
@@ -415,14 +425,7 @@ private slots:
     // to its caller (2 to 5) says that the program could not be run.
     void aFailedRunAgainIsToldInOneBox_data()
     {
-        QTest::addColumn<QStringList>("reply");
-        QTest::addColumn<bool>("programStored");
-        QTest::addColumn<bool>("silent");
-        QTest::addColumn<int>("message");
-        QTest::newRow("no program") << QStringList() << false << false << IDS_RUN_NO_PROGRAM;
-        QTest::newRow("no answer") << QStringList() << true << true << IDS_RUN_NO_ANSWER;
-        QTest::newRow("error 1") << QStringList{"A_RES_E,1,TX1", "A_RES_E,3,ERROR, 1"} << true
-                                 << false << IDS_INSTRUMENT_ERROR_1;
+        failedRunColumns();
         for (const int error : {2, 5})
             QTest::addRow("error %d", error)
                 << QStringList{"A_RES_E,1,TX1", QStringLiteral("A_RES_E,3,ERROR, %1").arg(error)}
@@ -439,16 +442,7 @@ private slots:
         Results r;
         QVERIFY(r.Start(false));
         const std::string before = r.dialog.Results().DisplayText();
-        if (!programStored)
-            m_sim->SetProgram(std::nullopt);
-        if (silent)
-            m_sim->SetFault("E_RUN", {CKMSeriesSim::Fault::Silent});
-        if (!reply.isEmpty()) {
-            CKMSeriesSim::Lines lines;
-            for (const QString &line : reply)
-                lines.push_back(line.toStdString());
-            m_sim->Script("E_RUN", lines);
-        }
+        scriptFailedRun(reply, programStored, silent);
         r.dialog.OnRunAgain();
         QCOMPARE(m_messages->Ids(), std::vector<int>{message});
         QCOMPARE(m_messages->Messages()[0].icon,
