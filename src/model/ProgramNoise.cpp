@@ -82,11 +82,9 @@ Marks marksOf(const std::string &line)
             line.find("FALSE") != std::string::npos};
 }
 
-// A byte noise puts into a line: one from 0x80, or a control character.
 bool isNoiseByte(char c)
 {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte >= 0x7F;
+    return codepage::isNoiseByte(static_cast<unsigned char>(c));
 }
 
 // A line noise may have reached: one holding a byte noise puts in.

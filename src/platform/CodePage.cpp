@@ -79,13 +79,17 @@ std::string withTopBitsCleared(std::string_view text)
     return cleared;
 }
 
+bool isNoiseByte(unsigned char byte)
+{
+    return byte < 0x20 || byte >= 0x7F;
+}
+
 std::string withoutInsertedBytes(std::string_view text)
 {
     std::string kept;
     kept.reserve(text.size());
     for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F)
+        if (!isNoiseByte(static_cast<unsigned char>(c)))
             kept += c;
     }
     return kept;

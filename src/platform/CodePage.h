@@ -31,8 +31,9 @@ bool holdsOnlyTextBytes(std::string_view text);
 // byte it turns into a printable ASCII character reads as it was sent (a
 // byte no printable character gives so stays).
 std::string withTopBitsCleared(std::string_view text);
-// The other inserts bytes: `text` without those noise puts into a line, the
-// bytes from 0x80 and the control characters, the tab too.
+// The other inserts bytes: those from 0x80 and the control characters, the
+// tab too (isNoiseByte); `text` without them.
+bool isNoiseByte(unsigned char byte);
 std::string withoutInsertedBytes(std::string_view text);
 
 } // namespace codepage
