@@ -348,7 +348,7 @@ private slots:
         const std::string pdf
             = m_folder.File("stop-" + language.toStdString() + "-" + option + ".pdf");
         // The page of the program data, the second, alone.
-        const auto printer = printtest::PdfPrinterAt(pdf, 300);
+        const auto printer = printtest::PdfPrinterAt(pdf, 600);
         printer->setPrintRange(QPrinter::PageRange);
         printer->setFromTo(2, 2);
         QVERIFY(view.PrintDocument(*printer));
