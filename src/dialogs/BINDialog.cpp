@@ -234,7 +234,10 @@ int CBINDialog::typedBin(const QKeyEvent &key)
 {
     if (key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
         return 0;
-    return key.key() >= Qt::Key_1 && key.key() <= Qt::Key_9 ? key.key() - Qt::Key_0 : 0;
+    // The bins are the digits from 1 on, as many as there are bins.
+    static_assert(kBinCount <= 9);
+    const int bin = key.key() - Qt::Key_0;
+    return bin >= 1 && bin <= kBinCount ? bin : 0;
 }
 
 bool CBINDialog::arrowsTick(const QButtonGroup &run) const

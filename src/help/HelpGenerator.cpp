@@ -491,6 +491,8 @@ bool CHelpGenerator::resolve(const std::string &name,
     }
     if (name == "entry")
         return entryFacts(argument, out, error);
+    if (name == "keyless")
+        return keyless(argument, out, error);
     if (name == "art") {
         // "{{art:di,figure:NAME}}": in Italian a number after a preposition
         // takes its article ("del 5 %", "dell'8 %"), which depends on the
@@ -569,6 +571,35 @@ bool CHelpGenerator::entryFacts(const std::string &argument,
         return fail(error, "no window " + keyword + " has an entry " + selector);
     out = factSpan(argument, text);
     return true;
+}
+
+bool CHelpGenerator::keyless(const std::string &argument,
+                             std::string &out,
+                             std::string &error) const
+{
+    const std::vector<std::string> names = split(argument, ',');
+    if (names.empty())
+        return fail(error, "names no text");
+    for (const std::string &name : names) {
+        const auto id = m_ids.find(name);
+        if (id == m_ids.end())
+            return fail(error, "no such text " + name);
+        bool stands = false;
+        for (const auto &[keyword, window] : m_windows) {
+            for (const WindowKey &control : window.keys) {
+                if (control.textId != id->second)
+                    continue;
+                stands = true;
+                if (control.key)
+                    return fail(error,
+                                "the " + keyword + " window gives " + name + " the key "
+                                    + std::string(1, control.key));
+            }
+        }
+        if (!stands)
+            return fail(error, "no parameter window shows " + name);
+    }
+    return packText(names.front(), out, error);
 }
 
 namespace helpgenerator {

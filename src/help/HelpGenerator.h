@@ -92,6 +92,12 @@ private:
     // value of the entry that moves its bound from which on it no longer
     // does). The entries asked must agree on it.
     bool entryFacts(const std::string &argument, std::string &out, std::string &error) const;
+    // "{{keyless:IDS_X,IDS_Y...}}": the text of IDS_X as {{text:}} writes
+    // it, where no parameter window that shows IDS_X or the controls it
+    // names (a label's choices) gives any of them an access key, as the
+    // windows deal their keys: a page that says a control goes without a
+    // letter holds only while it does.
+    bool keyless(const std::string &argument, std::string &out, std::string &error) const;
     // Pack text `name` (an ids constant) as a sentence names it.
     bool packText(const std::string &name, std::string &out, std::string &error) const;
     std::string entryRows(const StepWindow &window) const;

@@ -101,6 +101,15 @@ struct WindowQuotient
     bool operator==(const WindowQuotient &) const = default;
 };
 
+// A control of the window that shows a text of the pack (a label, a frame,
+// a radio, a check box, a button), with the letter Alt reaches it by as the
+// window deals its keys, lower case (0: it goes without one).
+struct WindowKey
+{
+    int textId = 0;
+    char key = 0;
+};
+
 struct StepWindow
 {
     std::string keyword;
@@ -116,4 +125,5 @@ struct StepWindow
     // frames, check boxes, radios; not the buttons' captions), for the
     // index of terms.
     std::vector<std::string> labels;
+    std::vector<WindowKey> keys;
 };

@@ -1,6 +1,7 @@
 #include "JobFigures.h"
 
 #include "AppContext.h"
+#include "BINDialog.h"
 #include "ExternalSource.h"
 #include "FirmwareFiles.h"
 #include "Fixture.h"
@@ -171,6 +172,8 @@ std::vector<HelpFigure> CJobFigures::All()
         {"small-model-ir-resistance", Limits::kSmallModelIrResistance / 1e9, "GOhm"},
         {"kme-level-a", Limits::kKMeLevelA, "V"},
         {"kme-level-d", Limits::kKMeLevelD, "V"},
+        // The last bin a BIN step gives, from 1, each typed as its digit.
+        {"bin-last", CBINDialog::kBinCount},
         // The RESP window's list of further frequencies.
         {"resp-frequencies", CRESPDialog::kMaxEntries},
         // The highest error number a trial measurement tells the user.

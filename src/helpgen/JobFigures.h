@@ -9,7 +9,8 @@
 // the external sources, the part name, the passwords, the print header, the
 // lists, the fixture, the firmware the program needs, the smaller models'
 // limits that sending checks, the instrument's error numbers a trial
-// measurement tells and the key that presses Measure.
+// measurement tells, the key that presses Measure and the bins a BIN step
+// gives.
 class CJobFigures
 {
 public:

@@ -9,6 +9,7 @@
 #include "LanguagePack.h"
 #include "MessageService.h"
 #include "RangeCheck.h"
+#include "Reach.h"
 #include "ScopedService.h"
 #include "TR_LDialog.h"
 #include "TesselCommonDialog.h"
@@ -16,6 +17,8 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
 
 #include <algorithm>
 #include <cmath>
@@ -544,6 +547,29 @@ std::vector<WindowTerminals> terminalsOf(const CCmTrDialog &dialog)
         out.push_back(std::move(terminals));
     return out;
 }
+// The key of each control that shows a pack text, as the window deals the
+// keys when it shows: after it has set its texts for the step.
+std::vector<WindowKey> keysOf(CTemplateDialog &dialog)
+{
+    dialog.refreshReach();
+    std::vector<WindowKey> keys;
+    for (const ControlSpec &row : dialog.Table()) {
+        const QWidget *widget = dialog.findControl<QWidget>(row.id);
+        if (!row.textId || !widget)
+            continue;
+        QString shown;
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            shown = button->text();
+        else if (const auto *label = qobject_cast<const QLabel *>(widget))
+            shown = label->text();
+        else if (const auto *frame = qobject_cast<const QGroupBox *>(widget))
+            shown = frame->title();
+        const QChar key = reach::AccessKey(shown);
+        // A letter beyond ASCII is a key all the same.
+        keys.push_back({row.textId, key.unicode() < 128 ? char(key.unicode()) : '?'});
+    }
+    return keys;
+}
 } // namespace stepwindowreader
 
 bool CStepWindowReader::Read(const std::string &keyword, StepWindow &window, std::string &error)
@@ -594,5 +620,6 @@ bool CStepWindowReader::Read(const std::string &keyword, StepWindow &window, std
         window.quotients = reading.Quotients();
         window.entries = reading.Entries();
     }
+    window.keys = keysOf(*dialog);
     return true;
 }

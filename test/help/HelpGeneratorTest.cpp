@@ -204,7 +204,8 @@ void writeSources(const TempFolder &folder, const std::string &extraSection = ""
         "{{key:IDS_MENU_FILE}}"
         "{{step:LS}}<table>{{step-index}}</table>"
         "<p>{{entry:LS,IDS_DLG_USER_OFFSET,units}} | {{entry:*,tolerance,range}} | "
-        "{{entry:*,IDS_DLG_LEVEL,high}} | {{entry:SURG,IDS_SURG_VOLTAGE,bound-stops}}</p>");
+        "{{entry:*,IDS_DLG_LEVEL,high}} | {{entry:SURG,IDS_SURG_VOLTAGE,bound-stops}}</p>"
+        "<p>{{keyless:IDS_DLG_SPEED,IDS_DLG_SPEED_SHORT}} {{keyless:IDS_DLG_MEASURE}}</p>");
     folder.Write("English/compensation.html",
                  "<h1>Compensation</h1><h2 id=\"question\">Asked</h2><p id=\"plain\">x</p>"
                  "<p>{{figure:name-length}}, {{figure:highest}}, {{figure:firmware}}, "
@@ -228,6 +229,12 @@ bool readWindow(const std::string &keyword, StepWindow &window, std::string &)
     window.title = keyword + " window";
     window.labels = {"Level", "+ in phase", "\u00C4nderung", "mV"};
     window.speedChosen = "Medium";
+    // The speed and Measure go without a key in every window; the level
+    // answers Alt+L, and in LS the check box of the offset Alt+T.
+    window.keys = {
+        {IDS_DLG_LEVEL, 'l'}, {IDS_DLG_SPEED, 0}, {IDS_DLG_SPEED_SHORT, 0}, {IDS_DLG_MEASURE, 0}};
+    if (keyword == "LS")
+        window.keys.push_back({IDS_DLG_USER_OFFSET, 't'});
     WindowEntry level;
     level.edit = 1054;
     level.label = "Level";
@@ -355,6 +362,9 @@ TEST(HelpGenerator, MakesTheJobPagesAndAPagePerStepFromTheWindows)
     // A number after a preposition with its article, whatever fills it.
     EXPECT_TRUE(has(output.Read("English/compensation.html"),
                     "<p>dell'1.0, tra lo <span data-fact=\"*,tolerance,low\">0 %</span></p>"));
+    // A control the page says goes without a key, named as {{text:}} names
+    // it: a label by the label's text, whose choices go without as well.
+    EXPECT_TRUE(has(index, "<p>Speed Measure</p>")) << index;
     // A window's access key as the pack marks it.
     EXPECT_TRUE(has(index, "File \u203A Open...</span> <kbd>Alt+F</kbd>")) << index;
     // The windows' figures, each marked with what it states: one entry of
@@ -548,6 +558,17 @@ TEST(HelpGenerator, NamesTheSourceOfEveryRefusal)
     refused("English/about.html",
             "<h1>About</h1>{{figure:name-lenght}}",
             "{{figure:name-lenght}}: no such figure");
+    // A control said to go without a key that a window gives one, or that
+    // no window shows.
+    refused("English/about.html",
+            "<h1>About</h1>{{keyless:IDS_DLG_SPEED,IDS_DLG_LEVEL}}",
+            "window gives IDS_DLG_LEVEL the key l");
+    refused("English/about.html",
+            "<h1>About</h1>{{keyless:IDS_DLG_USER_OFFSET}}",
+            "the LS window gives IDS_DLG_USER_OFFSET the key t");
+    refused("English/about.html",
+            "<h1>About</h1>{{keyless:IDS_DLG_SPEED_LONG}}",
+            "no parameter window shows IDS_DLG_SPEED_LONG");
     // An article for what is no number, or for nothing.
     refused("English/about.html",
             "<h1>About</h1>{{art:di,text:IDS_PANE_PREVIEW_HEADING}}",
