@@ -164,6 +164,9 @@ private:
     void Send(const std::string &text);
     void Drain();
     void ShowStatus(int id);
+    // The instrument did not answer (message 108), or its port has gone away
+    // (told once).
+    void TellNoAnswer();
     // Sends the upload-mode code until the boot loader says it is ready.
     bool EnterUploadMode();
     // Asks the boot loader to take a file of kind `code` and waits out its erase.
@@ -177,6 +180,7 @@ private:
     unsigned m_nReplyLength = 0;
     unsigned m_nReplyCapacity = 0;
     bool m_bReplyDamaged = false;
+    bool m_bLossTold = false;
     int m_nSecondsLeft = 0;
     int m_nProgressMarker = -1; // 0 or more: every timer message moves the bar
     bool m_bLineOpen = false;
