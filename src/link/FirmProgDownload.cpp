@@ -466,17 +466,10 @@ bool CFirmProgDownload::ReadCustomerName(std::string &text)
 
 void CFirmProgDownload::TellNoAnswer()
 {
-    // A port gone is told as lost, not as an instrument that keeps silent;
-    // it fails every later read of the conversation as well: told once, not
-    // once for each reading that follows.
-    const bool lost = IsLost() || CheckLost();
-    if (lost && m_bLossTold)
-        return;
-    m_bLossTold = lost;
-    ShowMessage(lost ? IDS_PORT_LOST : IDS_NO_ANSWER,
-                MsgIcon::Warning,
-                MsgButtons::Ok,
-                fileio::PathText(PortName()));
+    // A port gone is told as lost, not as an instrument that keeps silent,
+    // and once: it fails every later read of the conversation as well.
+    if (!EndIfPortLost())
+        ShowMessage(IDS_NO_ANSWER, MsgIcon::Warning, MsgButtons::Ok, fileio::PathText(PortName()));
 }
 
 void CFirmProgDownload::SetStatusText(const std::string &text)

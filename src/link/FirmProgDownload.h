@@ -180,7 +180,6 @@ private:
     unsigned m_nReplyLength = 0;
     unsigned m_nReplyCapacity = 0;
     bool m_bReplyDamaged = false;
-    bool m_bLossTold = false;
     int m_nSecondsLeft = 0;
     int m_nProgressMarker = -1; // 0 or more: every timer message moves the bar
     bool m_bLineOpen = false;
