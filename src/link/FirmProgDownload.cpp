@@ -299,8 +299,7 @@ int CFirmProgDownload::Identify(bool reportFailure, std::string_view model)
     Send(newest ? "*IDN?\r\n" : "$IDN\r\n");
     if (!ReadReply(50, 10)) {
         if (reportFailure)
-            ShowMessage(
-                IDS_NO_ANSWER, MsgIcon::Warning, MsgButtons::Ok, fileio::PathText(PortName()));
+            TellNoAnswer();
         return 0;
     }
     const std::string reply = ReplyText();
@@ -327,7 +326,7 @@ bool CFirmProgDownload::ReadSerialNumber()
     Drain();
     Send("$IDN\r\n");
     if (!ReadReply(50, 10)) {
-        ShowMessage(IDS_NO_ANSWER, MsgIcon::Warning, MsgButtons::Ok, fileio::PathText(PortName()));
+        TellNoAnswer();
         return false;
     }
     const std::string reply = ReplyText();
@@ -336,7 +335,8 @@ bool CFirmProgDownload::ReadSerialNumber()
         while (at < reply.size() && !isDigit(reply[at]))
             ++at;
     }
-    if (at == std::string::npos || at + 1 >= reply.size() || !isDigit(reply[at])
+    // A reply spoilt on its way holds no serial number to write in a report.
+    if (ReplyDamaged() || at == std::string::npos || at + 1 >= reply.size() || !isDigit(reply[at])
         || !isDigit(reply[at + 1])) {
         ShowMessage(IDS_BAD_SERIAL, MsgIcon::Warning);
         return false;
@@ -372,10 +372,16 @@ bool CFirmProgDownload::ReadHardwareRevision(bool newestModel)
         Send("E_HARDWARE_A\r\n");
     }
     if (!ReadReply(50, 10)) {
-        ShowMessage(IDS_NO_ANSWER, MsgIcon::Warning, MsgButtons::Ok, fileio::PathText(PortName()));
+        TellNoAnswer();
         return false;
     }
     const std::string reply = ReplyText();
+    // A control character spoilt on its way in place of a digit would be
+    // skipped, leaving the digits after it as the revision.
+    if (ReplyDamaged()) {
+        ShowMessage(IDS_BAD_REVISION, MsgIcon::Warning);
+        return false;
+    }
     if (newestModel) {
         m_strHardwareRevision = fieldUntil(reply, 0, "\r\n", kRevisionLimit);
         return true;
@@ -420,7 +426,13 @@ bool CFirmProgDownload::ReadCustomerName(std::string &text)
     Drain();
     Send("$IDN\r\n");
     if (!ReadReply(50, 10)) {
-        ShowMessage(IDS_NO_ANSWER, MsgIcon::Warning, MsgButtons::Ok, fileio::PathText(PortName()));
+        TellNoAnswer();
+        return false;
+    }
+    // A spoilt version could skip the question, or ask it of firmware
+    // without a customer name; a spoilt name must not stand in the report.
+    if (ReplyDamaged()) {
+        ShowMessage(IDS_BAD_CUSTOMER, MsgIcon::Warning);
         return false;
     }
     const std::string identity = ReplyText();
@@ -432,12 +444,12 @@ bool CFirmProgDownload::ReadCustomerName(std::string &text)
         return true; // firmware without a customer name
     Send("E_CUSTOMER_A\r\n");
     if (!ReadReply(50, 10)) {
-        ShowMessage(IDS_NO_ANSWER, MsgIcon::Warning, MsgButtons::Ok, fileio::PathText(PortName()));
+        TellNoAnswer();
         return false;
     }
     const std::string reply = ReplyText();
     const size_t at = reply.find(',');
-    if (reply.compare(0, 12, "A_CUSTOMER_E") != 0 || at == std::string::npos) {
+    if (ReplyDamaged() || reply.compare(0, 12, "A_CUSTOMER_E") != 0 || at == std::string::npos) {
         ShowMessage(IDS_BAD_CUSTOMER, MsgIcon::Warning);
         return false;
     }
@@ -450,6 +462,14 @@ bool CFirmProgDownload::ReadCustomerName(std::string &text)
         m_strCustomerName = name;
     text = m_strCustomerName;
     return true;
+}
+
+void CFirmProgDownload::TellNoAnswer()
+{
+    // A port gone is told as lost, not as an instrument that keeps silent,
+    // and once: it fails every later read of the conversation as well.
+    if (!EndIfPortLost())
+        ShowMessage(IDS_NO_ANSWER, MsgIcon::Warning, MsgButtons::Ok, fileio::PathText(PortName()));
 }
 
 void CFirmProgDownload::SetStatusText(const std::string &text)

@@ -164,6 +164,9 @@ private:
     void Send(const std::string &text);
     void Drain();
     void ShowStatus(int id);
+    // The instrument did not answer (message 108), or its port has gone away
+    // (told once).
+    void TellNoAnswer();
     // Sends the upload-mode code until the boot loader says it is ready.
     bool EnterUploadMode();
     // Asks the boot loader to take a file of kind `code` and waits out its erase.

@@ -248,6 +248,15 @@ TesselLink::Reply TesselLink::EndOnLostPort()
     return Reply::Lost;
 }
 
+bool TesselLink::EndIfPortLost()
+{
+    if (!PortGone())
+        return false;
+    if (EndOnLostPort() == Reply::Lost)
+        TellPortLost();
+    return true;
+}
+
 void TesselLink::TellPortLost()
 {
     if (!m_bCallerTellsLoss)

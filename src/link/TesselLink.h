@@ -265,6 +265,10 @@ protected:
     // Bytes that arrive while a reply is awaited are read at once.
     void OnPortReadable() override;
     void KillTickTimer();
+    // For reads past the line protocol: when the port has gone away, ends
+    // the conversation as a lost exchange does, told the first time; true
+    // when it has gone.
+    bool EndIfPortLost();
     // Sends `request` after an empty line and takes the field after `reply`
     // (at most 9 characters; empty when longer); false without an answer.
     bool QueryField(const char *request, const char *reply, int ticks, std::string &field);

@@ -91,9 +91,12 @@ struct Commands
 };
 
 // The self-test command on a KM4100 whose "$TST" is answered `reply`.
+// With `fault` on the requests beginning with `faulted`.
 struct TextSelfTest
 {
-    explicit TextSelfTest(const CKMSeriesSim::Lines &reply)
+    explicit TextSelfTest(const CKMSeriesSim::Lines &reply,
+                          const std::string &faulted = std::string(),
+                          const CKMSeriesSim::Fault &fault = {})
     {
         Conversation c;
         CKMSeriesSim sim("KM4100");
@@ -102,6 +105,8 @@ struct TextSelfTest
         c.clock.Watch(sim);
         sim.Script("E_CUSTOMER_A", {"A_CUSTOMER_E, Acme Windings"});
         sim.Script("$TST", reply);
+        if (!faulted.empty())
+            sim.SetFault(faulted, fault);
         const std::string path = c.folder.Path("SelfTest.txt");
         Commands cmd(path);
         cmd.commands.OnSelfTestResults();
@@ -390,6 +395,78 @@ private slots:
         const firmwarecommandstest::TextSelfTest t({"Relay check ... PASS"});
         QCOMPARE(t.messages, (std::vector<int>{IDS_SELF_TEST_STARTING, IDS_SELF_TEST_NOT_READ}));
         QVERIFY(t.report.ends_with("Relay check ... PASS\r\nError reading test results"));
+    }
+
+    // The header's readings of a text report, each answer spoilt on its way
+    // (a top bit flipped in the value, a control character in its place) or
+    // the port lost in its wait: no spoilt value is written as the
+    // instrument's, and the user is told once.
+    void aSpoiltOrLostHeaderReadingIsToldOnce_data()
+    {
+        using Fault = CKMSeriesSim::Fault;
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<int>("skip");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<std::vector<int>>("messages");
+        // "$IDN" is asked for the model, the version, then by the customer
+        // name's reading and by the serial number's: "TARQUEN, KM4100,
+        // 041207, 3.20". "A_CUSTOMER_E, Acme Windings", "A_HARDWARE_E, 100".
+        const std::vector<int> customer
+            = {IDS_SELF_TEST_STARTING, IDS_BAD_CUSTOMER, IDS_SELF_TEST_PASSED};
+        const std::vector<int> revision = {IDS_SELF_TEST_STARTING, IDS_BAD_REVISION};
+        const std::vector<int> serial = {IDS_SELF_TEST_STARTING, IDS_BAD_SERIAL};
+        QTest::newRow("customer name, top bit")
+            << "E_CUSTOMER_A" << 0 << int(Fault::Flipped) << 16 << 0x80 << customer;
+        QTest::newRow("customer name, control character")
+            << "E_CUSTOMER_A" << 0 << int(Fault::Flipped) << 16 << 0x68 << customer;
+        QTest::newRow("customer name's version, top bit")
+            << "$IDN" << 2 << int(Fault::Flipped) << 26 << 0x80 << customer;
+        QTest::newRow("hardware revision, control character")
+            << "E_HARDWARE_A" << 0 << int(Fault::Flipped) << 14 << 0x30 << revision;
+        QTest::newRow("hardware revision, top bit")
+            << "E_HARDWARE_A" << 0 << int(Fault::Flipped) << 16 << 0x80 << revision;
+        QTest::newRow("serial number, top bit")
+            << "$IDN" << 3 << int(Fault::Flipped) << 20 << 0x80 << serial;
+        QTest::newRow("serial number, control character")
+            << "$IDN" << 3 << int(Fault::Flipped) << 20 << 0x30 << serial;
+        const std::vector<int> lost = {IDS_SELF_TEST_STARTING, IDS_PORT_LOST};
+        QTest::newRow("lost at the customer name's version")
+            << "$IDN" << 2 << int(Fault::Hangup) << 0 << 0 << lost;
+        QTest::newRow("lost at the customer name")
+            << "E_CUSTOMER_A" << 0 << int(Fault::Hangup) << 0 << 0 << lost;
+        QTest::newRow("lost at the hardware revision")
+            << "E_HARDWARE_A" << 0 << int(Fault::Hangup) << 0 << 0 << lost;
+        QTest::newRow("lost at the serial number")
+            << "$IDN" << 3 << int(Fault::Hangup) << 0 << 0 << lost;
+    }
+    void aSpoiltOrLostHeaderReadingIsToldOnce()
+    {
+        QFETCH(QString, request);
+        QFETCH(int, skip);
+        QFETCH(int, kind);
+        QFETCH(int, at);
+        QFETCH(int, bits);
+        QFETCH(std::vector<int>, messages);
+        CKMSeriesSim::Fault fault{CKMSeriesSim::Fault::Kind(kind), at, 0, 1, skip};
+        fault.bits = bits;
+        const firmwarecommandstest::TextSelfTest t(
+            {"Relay check ... PASS", "$TXT All tests PASS"}, request.toStdString(), fault);
+        QCOMPARE(t.messages, messages);
+        // Whatever was written holds only what came whole.
+        for (const char c : t.report)
+            QVERIFY2(c == '\r' || c == '\n' || (c >= ' ' && c < 0x7F), t.report.c_str());
+        for (const char *line : {"Serial Number: 041207\r\n", "CPU Hardware Revision: 100\r\n"}) {
+            const std::string label = std::string(line).substr(0, std::string(line).find(':'));
+            QVERIFY2(t.report.find(label) == std::string::npos
+                         || t.report.find(line) != std::string::npos,
+                     t.report.c_str());
+        }
+        QVERIFY(t.report.find("Customer Name: \r\n") != std::string::npos
+                || t.report.find("Customer Name: Acme Windings\r\n") != std::string::npos
+                || t.report.empty());
+        QVERIFY(t.mainWindowEnabled);
     }
 
     void anXmlReportIsKeptAsSentAndItsVerdictRead_data()
