@@ -304,6 +304,13 @@ int CFirmProgDownload::Identify(bool reportFailure, std::string_view model)
     }
     const std::string reply = ReplyText();
     if (newest) {
+        // Which of the two answers decides what is written where: a spoilt
+        // word would send the application's sections to the boot loader.
+        if (ReplyDamaged()) {
+            if (reportFailure)
+                ShowMessage(IDS_BAD_ANSWER, MsgIcon::Warning);
+            return 0;
+        }
         // A reply that begins with the word is not the boot loader's.
         const size_t at = reply.find("BOOTLOADER");
         return at != std::string::npos && at > 0 ? -1 : 1;

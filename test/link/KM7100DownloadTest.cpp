@@ -7,6 +7,7 @@
 #include "FirmwareTestSupport.h"
 #include "KM7100FirmwareSim.h"
 #include "LanguagePack.h"
+#include "StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -263,6 +264,25 @@ INSTANTIATE_TEST_SUITE_P(
             MsgIcon::Error,
             ":CHK:SEC"}),
     linktest::ByName);
+
+// The boot loader's answer to who it is, spoilt on the line, no longer
+// names it: the download stops before anything is written, rather than
+// take it for the application.
+TEST_F(KM7100Download, ASpoiltIdentityWritesNothing)
+{
+    CKM7100FirmwareSim instrument(true);
+    c.sim.On("*IDN?", CInstrumentSim::Line("TARQUEN,KM7100 BOOT\xCCOADER,71000042,1.02"));
+    Attach(instrument);
+    {
+        CFirmProgDownload download;
+        ASSERT_TRUE(download.OpenPort());
+        EXPECT_FALSE(CSectionedDownload::DownloadSections(download, path));
+    }
+    c.Settle();
+    EXPECT_EQ(c.messages.Ids(), std::vector<int>{IDS_BAD_ANSWER});
+    EXPECT_EQ(indexOf(instrument.Requests(), ":MEM:FLASH:ERASE"), std::string::npos);
+    EXPECT_EQ(instrument.Flash(), writer.Expected({}));
+}
 
 // Every fault of the file is found before anything goes to the instrument.
 TEST_F(KM7100Download, ADamagedFileIsRefusedBeforeAnythingIsSent)
