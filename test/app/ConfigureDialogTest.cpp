@@ -365,6 +365,50 @@ private slots:
         QCOMPARE(o.dialog.focusWidget(), third);
     }
 
+    // A fixture line and a custom text line longer than the window lets a
+    // user type, as a program made elsewhere may hold them: shown whole, and
+    // OK with them as they opened keeps them whole; typed into, they grow no
+    // longer than they came.
+    void textsLongerThanTheWindowTakesStayWhole()
+    {
+        configuredialogtest::Options o;
+        const std::string fixture = "ADAPTER (7) \xC4/12-B.3 LONG LINE"; // 29 characters
+        const std::string custom = "20 \xB0"
+                                   "C (MAX) / 40 \xB0"
+                                   "C (ABS) - SEE SHEET 4";
+        QVERIFY(int(fixture.size()) > CConfigureDialog::kFixtureLength);
+        QVERIFY(int(custom.size()) > CConfigureDialog::kCustomLineLength);
+        o.doc.m_strFixture = fixture;
+        o.doc.m_arCustomText = {custom};
+        o.doc.m_bCustomText = true;
+        o.dialog.LoadFromDocument();
+        o.dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&o.dialog, 30000));
+        auto *line = o.dialog.control<QLineEdit>(configuredialogtest::D::kFixture);
+        QCOMPARE(line->text(), dialogtext::fromAnsi(fixture));
+        o.ok();
+        QVERIFY(o.messages.Ids().empty());
+        QCOMPARE(o.doc.m_strFixture, fixture);
+        QCOMPARE(o.doc.m_arCustomText[0], custom);
+
+        // Typed at the end of the whole line: nothing more goes in; a
+        // letter taken away makes room for one.
+        o.dialog.LoadFromDocument();
+        o.dialog.show();
+        line->setFocus();
+        line->end(false);
+        QTest::keyClicks(line, "X");
+        QCOMPARE(line->text(), dialogtext::fromAnsi(fixture));
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClicks(line, "XY");
+        o.ok();
+        QCOMPARE(o.doc.m_strFixture, fixture.substr(0, fixture.size() - 1) + "X");
+        // A short text still takes only what the window lets a user type.
+        o.doc.m_strFixture = "A";
+        o.dialog.LoadFromDocument();
+        QCOMPARE(line->maxLength(), CConfigureDialog::kFixtureLength);
+    }
+
     void customTextAndTheSourceAreTakenOver()
     {
         configuredialogtest::Options o;

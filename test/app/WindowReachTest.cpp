@@ -31,6 +31,7 @@
 #include "TerminalEntryDialog.h"
 #include "TestDialog.h"
 #include "TestEnvironment.h"
+#include "TestResultsDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -278,6 +279,8 @@ private slots:
             windows.push_back(std::make_unique<CAboutDlg>());
             windows.push_back(std::make_unique<CExternalSources>(doc));
             windows.push_back(std::make_unique<CTerminalEntryDialog>('L', &fixture));
+            // Before its first run: the buttons as a run leaves them.
+            windows.push_back(std::make_unique<CTestResultsDialog>(nullptr, "TX1"));
             QStringList problems;
             for (auto &window : windows) {
                 problems += windowreachtest::problemsOf(*window);

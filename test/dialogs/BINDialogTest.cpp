@@ -7,6 +7,7 @@
 #include "Document.h"
 #include "QtTestMain.h"
 
+#include <QAccessible>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QtTest>
@@ -217,6 +218,40 @@ private slots:
         QVERIFY(h.PressOk());
         QCOMPARE(QString::fromStdString(h.StepLine()),
                  QStringLiteral("BIN, X, 2, , 7, 5, 9, E, **********"));
+    }
+
+    // A screen reader's or a voice control's tick or press of a bin gives
+    // the bin and moves on, as a click does; a bin of a row that takes none
+    // offers neither.
+    void anAssistiveToolGivesTheBin()
+    {
+        using namespace bindialogtest;
+        DialogHarness h;
+        addSteps(*h.doc, {"LS", "C", "OUT", "R"});
+        QVERIFY(h.Open("BIN"));
+        auto &bins = static_cast<CBINDialog &>(*h.dialog);
+        const auto act = [&h](int bin, const QString &action) {
+            QAccessibleInterface *iface
+                = QAccessible::queryAccessibleInterface(h.Control<QRadioButton>(kBin1 + bin - 1));
+            QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+            // Press is done as a tool does it, though a tick offers toggle.
+            if (!actions
+                || !actions->actionNames().contains(QAccessibleActionInterface::toggleAction()))
+                return false;
+            actions->doAction(action);
+            QCoreApplication::processEvents();
+            return true;
+        };
+        QVERIFY(act(4, QAccessibleActionInterface::toggleAction()));
+        QCOMPARE(bins.Bins()[0], std::string("3"));
+        QCOMPARE(currentRow(h), 1);
+        QVERIFY(act(6, QAccessibleActionInterface::pressAction()));
+        QCOMPARE(bins.Bins()[1], std::string("5"));
+        QCOMPARE(currentRow(h), 3);
+        h.Control<QListWidget>(kList)->setCurrentRow(2);
+        QVERIFY(!act(2, QAccessibleActionInterface::toggleAction()));
+        QCOMPARE(bins.Bins()[2], std::string("-1"));
+        QCOMPARE(currentRow(h), 2);
     }
 
     void programWithoutStepsOrOnlyItsBin_data()

@@ -566,6 +566,16 @@ private slots:
         QVERIFY(std::none_of(seen.begin(), seen.end(), [](bool enabled) { return enabled; }));
         QVERIFY(t.h.OkEnabled());
         QVERIFY(t.h.Control<QWidget>(kMeasure)->isEnabled());
+
+        // Measure's key pressed while the link talks starts no second trial.
+        const size_t before = t.sim.TrialLines().size();
+        previous = SetProgressWindowFactory([&] {
+            QTest::keySequence(t.h.dialog.get(), CTestDialog::MeasureKey());
+            return std::unique_ptr<IProgressWindow>(new ButtonWatch(t.h, seen));
+        });
+        QTest::keySequence(t.h.dialog.get(), CTestDialog::MeasureKey());
+        SetProgressWindowFactory(std::move(previous));
+        QCOMPARE(t.sim.TrialLines().size(), before + 1);
     }
 };
 

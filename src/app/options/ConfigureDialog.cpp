@@ -347,18 +347,22 @@ void CConfigureDialog::LoadFromDocument()
     setRadioValue(kFormatRadio, format == 'F' || format == 'D' ? format : '0');
 
     m_opened.clear();
-    const auto show = [this](int id, const std::string &text) {
+    const auto show = [this](int id, int length, const std::string &text) {
         auto *edit = control<QLineEdit>(id);
-        edit->setText(dialogtext::fromAnsi(text));
-        // A text longer than the edit takes is kept as far as it shows.
-        const bool whole = edit->text() == dialogtext::fromAnsi(text);
-        m_opened[id] = {whole ? text : dialogtext::toAnsi(edit->text()), edit->text()};
+        const QString shown = dialogtext::fromAnsi(text);
+        // A longer text, which a program made elsewhere may hold, shows
+        // whole and stays whole when it is left as it opened: what is typed
+        // never makes it longer than it came.
+        edit->setMaxLength(std::max(length, int(shown.size())));
+        edit->setText(shown);
+        m_opened[id] = {text, edit->text()};
     };
-    show(kFixture, m_doc.m_strFixture);
+    show(kFixture, kFixtureLength, m_doc.m_strFixture);
     control<QCheckBox>(kCustomTextOn)->setChecked(m_doc.m_bCustomText);
     for (int i = 0; i < kCustomLines; ++i) {
         const size_t n = size_t(i);
         show(kFirstCustomLine + i,
+             kCustomLineLength,
              n < m_doc.m_arCustomText.size() ? m_doc.m_arCustomText[n] : std::string());
     }
 

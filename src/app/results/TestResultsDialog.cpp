@@ -72,6 +72,8 @@ CTestResultsDialog::CTestResultsDialog(TesselLink *link,
     m_pRunAgain->setObjectName(QString::number(kRunAgainId));
     m_pSaveCsv->setObjectName(QString::number(kSaveCsvId));
 
+    // No label stands beside the results: they are what the window is.
+    reach::SetSpokenName(m_pText, dialogtext::packText(IDS_RESULTS_TITLE));
     m_pText->setReadOnly(true);
     m_pText->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_pText->setFont(testresultsdialog::fixedFont(8));
