@@ -991,13 +991,16 @@ TEST_F(DocumentCommands, NothingFetchedLeavesTheDocument)
     // An instrument that answers it holds no program is told as what it
     // said, not as the program server's answer to a name.
     messages.Clear();
+    // What the first fetch wrote last may still be on its way to the
+    // instrument: it is none of the second's.
+    ASSERT_EQ(sim.CatchUp(false), "");
     sim.ClearReceived();
     sim.SetFault("E_RQ_PROG_A", {CKMSeriesSim::Fault::NotFound});
     EXPECT_FALSE(doc->OnUploadFromInstrument());
     ASSERT_EQ(messages.Ids(), std::vector<int>{IDS_FETCH_INSTRUMENT_HOLDS_NONE});
     EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Warning);
     EXPECT_EQ(Written(), before);
-    EXPECT_TRUE(ReceivedWith("E_ACK_PROG").empty());
+    EXPECT_EQ(ReceivedWith("E_ACK_PROG"), std::vector<std::string>{});
 }
 
 TEST_F(DocumentCommands, AFetchWaitsForTheUserToSaveFirst)
