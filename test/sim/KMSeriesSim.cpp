@@ -520,6 +520,12 @@ std::string CKMSeriesSim::Deliver(const std::string &request,
             bytes += hits(n) ? reply[n] : Line(reply[n]);
         return bytes;
     }
+    case Fault::Replaced:
+        for (size_t n = 0; n < reply.size(); ++n) {
+            if (hits(n))
+                reply[n] = fault.text;
+        }
+        return join(reply);
     case Fault::Streaming: {
         {
             std::lock_guard lock(m_state);

@@ -54,16 +54,20 @@ public:
                          // sends on a line without end instead, `value` bytes every
                          // `interval` ms, as the rest of an earlier reply still coming
                          // (value 0: it only falls silent), until the faults are cleared
+            Replaced,    // the answer with each line it hits sent as `text` (its line end
+                         // added): the bytes noise on the line left of it
         };
         Kind kind = Silent;
         int value = 0;
         int interval = 0;
         int times = -1; // requests it hits; -1 every one
         int skip = 0;   // requests it lets pass before it hits
-        // The line of the answer that Garbled, OverLong, ZeroByte, Flipped
-        // and LineEndLost spoil, from 0; -1 every line.
+        // The line of the answer that Garbled, OverLong, ZeroByte, Flipped,
+        // LineEndLost and Replaced spoil, from 0; -1 every line.
         int line = -1;
         int bits = 0x80;
+        // What Replaced sends in place of a line.
+        std::string text;
     };
 
     // The instrument of `model` ("KM7100", "KM4100", "KM2100", "KMe") with
