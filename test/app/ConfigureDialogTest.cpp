@@ -242,10 +242,10 @@ private slots:
     // A character a line of the custom text may not hold, typed by keys
     // alone: OK names the character, its line and every mark the lines take
     // besides letters, digits and blanks, each named and set apart in
-    // brackets ("brackets ( ), slashes (/), ..."), as the part-name rule has
-    // them and in the words the fixture line's refusal uses, in every
-    // language; the cursor goes back into the line, and the program keeps
-    // its text.
+    // brackets ("round brackets ( ), slashes (/), ..."), as the part-name
+    // rule has them and in the words the fixture line's refusal uses, in
+    // every language; the cursor goes back into the line, and the program
+    // keeps its text.
     void aCustomLineNamesWhatItRefuses_data() { testenv::AddLanguageRows(); }
     void aCustomLineNamesWhatItRefuses()
     {

@@ -234,9 +234,9 @@ bool parseNumber(const QString &text, double &value)
 }
 
 // The marks the lines take besides letters, digits and blanks, named as a
-// message lists them ("brackets ( ), slashes (/), hyphens (-) and full
-// stops (.)"), from the part-name rule: a mark the list has no word for
-// stands in brackets alone.
+// message lists them ("round brackets ( ), slashes (/), hyphens (-) and
+// full stops (.)"), from the part-name rule: a mark the list has no word
+// for stands in brackets alone.
 std::string marksNamed()
 {
     static constexpr std::pair<char, int> kNames[] = {
