@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "BINTestObject.h"
+#include "CodePage.h"
 #include "DocumentDialogs.h"
 #include "DocumentViews.h"
 #include "FileIO.h"
@@ -22,6 +23,8 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -123,6 +126,56 @@ void markPins(const CFixture &fixture, const CStringArray &names, PinMarks &mark
         if (CFixture::IsPin(c.m_nPin) && IsStringInArray(c.m_strName, names))
             marks[static_cast<size_t>(c.m_nPin)] = true;
     }
+}
+
+// Where the user puts right the piece `named` of the program's `lines`, as
+// the check of what a fetch takes back names it: the text that says so, by
+// what the reader takes the line for; 0 for a line no window sets.
+int whereMended(const CStringArray &lines, const std::string &named)
+{
+    using Line = CProgramLayout::Line;
+    using Section = CProgramLayout::Section;
+    CStringArray pieces;
+    const CProgramLayout layout(CKM4100TestProgramDocument::ReadLinesOf(lines, &pieces));
+    // A byte no line holds is named wherever it stands, a letter of the code
+    // page only in a field: of two pieces alike, the one named is the first
+    // that holds it there.
+    const bool anywhere = !codepage::holdsOnlyTextBytes(named);
+    std::optional<size_t> found;
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        if (pieces[p] != named && !(pieces[p].empty() && named == " "))
+            continue;
+        if (!found)
+            found = p;
+        if (anywhere || CProgramLayout::IsField(layout.What(p))) {
+            found = p;
+            break;
+        }
+    }
+    if (!found)
+        return 0;
+    const Line what = layout.What(*found);
+    if (what == Line::Step)
+        return IDS_LINE_MENDED_IN_STEP_WINDOW;
+    for (const CProgramLayout::Span &span : layout.Sections()) {
+        if (*found < span.header || *found >= span.end)
+            continue;
+        switch (span.section) {
+        case Section::Part:
+            return IDS_LINE_MENDED_BY_SAVE_AS;
+        case Section::Fixture:
+        case Section::Header:
+        case Section::CustomText:
+            return IDS_LINE_MENDED_IN_PROGRAM_OPTIONS;
+        case Section::Audit:
+            return what == Line::AuditParameter ? IDS_LINE_MENDED_IN_PROGRAM_OPTIONS : 0;
+        case Section::ExternalSource:
+            return IDS_LINE_MENDED_IN_EXTERNAL_SOURCES;
+        default:
+            return 0;
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -503,7 +556,15 @@ bool Document::CheckFetchable() const
     CStringArray lines;
     WriteProgram(lines);
     if (const std::string line = FirstOutOfPlace(lines); !line.empty()) {
-        ShowMessage(IDS_LINE_NOT_FETCHABLE, MsgIcon::Warning, MsgButtons::Ok, line);
+        const int where = whereMended(lines, line);
+        // The line as the message shows it: the byte that parts a message's
+        // values cannot stand in one.
+        std::string shown = line;
+        std::replace(shown.begin(), shown.end(), '\x1F', ' ');
+        ShowMessage(IDS_LINE_NOT_FETCHABLE,
+                    MsgIcon::Warning,
+                    MsgButtons::Ok,
+                    MessageArgs({shown, where ? LoadString(where) : std::string()}));
         return false;
     }
     return true;

@@ -1319,8 +1319,15 @@ inline constexpr int IDS_PROGRAM_SENT_TO_SERVER = 89701;
 inline constexpr int IDS_PROGRAM_NOT_SENT_TO_INSTRUMENT = 89702;
 inline constexpr int IDS_PROGRAM_NOT_SENT_TO_SERVER = 89703;
 // A line of the program holds what no fetch would take back (the program
-// check, on opening and before a send).
+// check, on opening and before a send); %s: the line, then where it is put
+// right (one of the texts below, or none).
 inline constexpr int IDS_LINE_NOT_FETCHABLE = 89704;
+// Where such a line is put right, by what the line is: a step's, one of the
+// program options, the part name, the program's external source.
+inline constexpr int IDS_LINE_MENDED_IN_STEP_WINDOW = 90250;
+inline constexpr int IDS_LINE_MENDED_IN_PROGRAM_OPTIONS = 90251;
+inline constexpr int IDS_LINE_MENDED_BY_SAVE_AS = 90252;
+inline constexpr int IDS_LINE_MENDED_IN_EXTERNAL_SOURCES = 90253;
 // The custom text ended before lines that the reader then left unread
 // (on opening and fetching a program).
 inline constexpr int IDS_UNREAD_AFTER_CUSTOM_TEXT = 89800;

@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "BINTestObject.h"
 #include "LanguagePack.h"
+#include "MessageService.h"
 #include "RecordingDocumentViews.h"
 #include "RecordingWaitCursor.h"
 #include "ScriptedDocumentDialogs.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace documenttest {
@@ -246,6 +248,91 @@ TEST_F(DocumentFixture, EveryHighVoltageTypeGuardsItsHighTerminals)
         doc->CheckProgram();
         const auto ids = messages.Ids();
         EXPECT_EQ(std::count(ids.begin(), ids.end(), 341), conflicts ? 1 : 0) << line;
+    }
+}
+
+// A line that would not come back whole from a fetch is named with where it
+// is put right, by what the line is: a step in its window, whatever the
+// step's byte (the reader takes a letter of the code page or a control
+// character in a terminal's name); the header's lines, the audit interval,
+// the fixture name and the custom text in the program options; the part
+// name by a new file name; the source among the external sources.
+TEST_F(DocumentFixture, TheLineNotFetchableSaysWhereItIsPutRight)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void()> spoil;
+        std::string named; // what the message shows of the line
+        int where;
+    };
+    Document &d = *doc;
+    const std::vector<Case> cases = {
+        {"a letter in a step's terminal",
+         [this] { add(acrt("A\xC9", "B")); },
+         "A\xC9 , B",
+         IDS_LINE_MENDED_IN_STEP_WINDOW},
+        {"a control character in a step's terminal",
+         [this] { add(acrt("A", "B\x01")); },
+         "A , B\x01",
+         IDS_LINE_MENDED_IN_STEP_WINDOW},
+        {"a letter in the header options",
+         [&d] { d.m_strHeaderOptions += "\xC9"; },
+         "00000000000010\xC9",
+         IDS_LINE_MENDED_IN_PROGRAM_OPTIONS},
+        {"a letter in the second header line",
+         [&d] {
+             d.m_strHeaderOptions = "00000000100010";
+             d.m_strHeader2 = "1,5,0,0.000000\xC9";
+         },
+         "1,5,0,0.000000\xC9",
+         IDS_LINE_MENDED_IN_PROGRAM_OPTIONS},
+        {"a letter in the audit interval",
+         [this, &d] {
+             TheApp().m_strTesterType = CTesterModels::kKM7100;
+             add(kTrim, 1);
+             d.m_strAudit = "10\xC9";
+         },
+         "10\xC9",
+         IDS_LINE_MENDED_IN_PROGRAM_OPTIONS},
+        {"a control character in the fixture name",
+         [&d] { d.m_strFixture = "ADAPTER\x1B"; },
+         "ADAPTER\x1B",
+         IDS_LINE_MENDED_IN_PROGRAM_OPTIONS},
+        {"a control character in the custom text",
+         [&d] { d.m_arCustomText = {"NOTE\x1B"}; },
+         "NOTE\x1B",
+         IDS_LINE_MENDED_IN_PROGRAM_OPTIONS},
+        {"a control character in the part name",
+         [&d] { d.m_strPartName = "TX1\x1B"; },
+         "TX1\x1B",
+         IDS_LINE_MENDED_BY_SAVE_AS},
+        {"a control character in the source's name",
+         [&d] {
+             ASSERT_TRUE(d.AddExternalSource("AMP\x1B,0,0,0,0,50,C,1,20,0", 10));
+             d.m_nSelectedSource = int(d.m_arExternalSources.size()) - 1;
+         },
+         "AMP\x1B,0,",
+         IDS_LINE_MENDED_IN_EXTERNAL_SOURCES},
+    };
+    const int kWheres[] = {IDS_LINE_MENDED_IN_STEP_WINDOW,
+                           IDS_LINE_MENDED_IN_PROGRAM_OPTIONS,
+                           IDS_LINE_MENDED_BY_SAVE_AS,
+                           IDS_LINE_MENDED_IN_EXTERNAL_SOURCES};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        doc->OnNewDocument();
+        complete();
+        add(acrt("A", "B"));
+        c.spoil();
+        messages.Clear();
+        EXPECT_FALSE(doc->CheckProgram());
+        ASSERT_EQ(messages.Ids(), (std::vector<int>{IDS_LINE_NOT_FETCHABLE}));
+        const std::string told = MessageText(IDS_LINE_NOT_FETCHABLE, messages.Messages()[0].extra);
+        EXPECT_NE(told.find(c.named), std::string::npos) << told;
+        for (const int where : kWheres)
+            EXPECT_EQ(told.find(LoadString(where)) != std::string::npos, where == c.where)
+                << where << ": " << told;
     }
 }
 
