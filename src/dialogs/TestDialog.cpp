@@ -5,6 +5,7 @@
 #include "DialogText.h"
 #include "DialogValues.h"
 #include "Document.h"
+#include "HelpContext.h"
 #include "MessageService.h"
 #include "SafeFormat.h"
 #include "SpeedRadios.h"
@@ -28,6 +29,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 
+#include <string>
 #include <vector>
 
 QKeySequence CTestDialog::MeasureKey()
@@ -313,14 +315,26 @@ bool CTestDialog::IdentifyTester(std::string &model)
 }
 
 namespace testdialog {
+// The step type whose page the dialog opens.
+std::string helpStepOf(const QWidget &dialog)
+{
+    for (const CHelpContext::Named &named : CHelpContext::Chain(&dialog)) {
+        if (!named.keyword.empty())
+            return named.keyword;
+    }
+    return {};
+}
+
 // Measure, OK and Cancel stay disabled while a conversation runs, so the
-// dialog can be neither closed nor entered twice.
+// dialog can be neither closed nor entered twice; and the conversation's
+// boxes are the dialog's on F1, whatever window they stand over.
 class BusyScope
 {
 public:
     BusyScope(CTestDialog &dialog, bool &flag)
         : m_dialog(dialog)
         , m_flag(flag)
+        , m_help(helpStepOf(dialog))
     {
         m_flag = true;
         setEnabled(false);
@@ -343,6 +357,7 @@ private:
     }
     CTestDialog &m_dialog;
     bool &m_flag;
+    const CHelpContext::StepScope m_help;
 };
 } // namespace testdialog
 

@@ -8,6 +8,7 @@ constexpr const char *kContextProperty = "tesselHelpContext";
 constexpr const char *kStepProperty = "tesselHelpStep";
 constexpr const char *kMessageProperty = "tesselHelpMessage";
 int g_scopeContext = 0;
+std::string g_scopeStep;
 } // namespace
 
 void CHelpContext::Set(QWidget *window, int context)
@@ -54,4 +55,20 @@ CHelpContext::Scope::~Scope()
 int CHelpContext::ScopeContext()
 {
     return g_scopeContext;
+}
+
+CHelpContext::StepScope::StepScope(std::string_view keyword)
+    : m_previous(g_scopeStep)
+{
+    g_scopeStep = keyword;
+}
+
+CHelpContext::StepScope::~StepScope()
+{
+    g_scopeStep = m_previous;
+}
+
+std::string CHelpContext::ScopeStep()
+{
+    return g_scopeStep;
 }

@@ -14,7 +14,8 @@ class QWidget;
 // The one rule F1 follows: a window that names no page of its own (Qt's
 // print, page-setup and file windows, a message box whose message has no
 // page) stands for what asked for it: the nearest window up its parents
-// that names a page, else the command that runs (Scope).
+// that names a page, else the parameter window whose trial measurement runs
+// (StepScope), else the command that runs (Scope).
 class CHelpContext
 {
 public:
@@ -48,4 +49,21 @@ public:
     };
     // The innermost scope's context; 0 outside every scope.
     static int ScopeContext();
+
+    // While a step scope lives (a parameter window's trial measurement), the
+    // boxes of its conversation are that window's, whatever window they
+    // stand over (the progress window, when it has become the active one).
+    class StepScope
+    {
+    public:
+        explicit StepScope(std::string_view keyword);
+        ~StepScope();
+        StepScope(const StepScope &) = delete;
+        StepScope &operator=(const StepScope &) = delete;
+
+    private:
+        std::string m_previous;
+    };
+    // The step type of the innermost step scope; empty outside every one.
+    static std::string ScopeStep();
 };

@@ -16,6 +16,7 @@
 #include "ExternalSources.h"
 #include "GetServerPasswordDialog.h"
 #include "HeaderDlg.h"
+#include "HelpContext.h"
 #include "HelpFormat.h"
 #include "HelpPageTable.h"
 #include "HelpPages.h"
@@ -41,6 +42,7 @@
 #include "TestDialog.h"
 #include "TestEnvironment.h"
 #include "TestResultsDialog.h"
+#include "TrialRunner.h"
 #include "View.h"
 
 #include <QAbstractButton>
@@ -66,6 +68,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <vector>
@@ -449,7 +452,16 @@ const PassedOn kPassedOn[] = {
       IDS_DLG_INSTRUMENT_ERROR_3,
       IDS_DLG_INSTRUMENT_ERROR_4,
       IDS_DLG_INSTRUMENT_ERROR_5}},
-    {"dialogs/TrialRunner.cpp", "action.messageId", {}},
+    // The instrument's status after a trial: it could not measure the part,
+    // or stopped; or its question whether to measure again at a level it
+    // chooses.
+    {"dialogs/TrialRunner.cpp",
+     "action.messageId",
+     {IDS_DLG_MEASURE_ABORTED,
+      IDS_DLG_MEASURE_ABORTED_2,
+      IDS_DLG_MEASURE_REJECTED,
+      IDS_DLG_BIAS_REJECTED,
+      IDS_DLG_ASK_AUTO_LEVEL}},
     {"app/firmware/FirmwareCommands.cpp", "result", {}},
     // Why a port did not open.
     {"app/firmware/FirmwareCommands.cpp",
@@ -513,19 +525,18 @@ const int kLeftOut[] = {
     IDS_RESULTS_PRINT_FAILED,
     IDS_RESULTS_SAVE_FAILED,
     IDS_SOURCE_NOT_STORED,
-    // A parameter window's checks and its trial measurement: the page of
-    // its step type.
+    // A parameter window's checks: the page of its step type.
     IDS_DLG_ENTER_NUMBER_BETWEEN,
     IDS_DLG_CHOOSE_TERMINAL_IN,
     IDS_DLG_FILL_TERMINAL_LIST,
-    IDS_DLG_RESULT_UNREADABLE,
-    IDS_DLG_NO_ACKNOWLEDGEMENT,
+    // The instrument silent before a firmware download or a compensation:
+    // the command's page (a trial's opens a section of its own,
+    // CHelpPageTable::TrialMessagePages).
     IDS_INSTRUMENT_SILENT,
     // The command's page answers them: sending, fetching, the program
     // server, compensating, running, printing.
     IDS_NOTHING_RECEIVED,
     IDS_FETCH_NOT_FOUND,
-    IDS_COMPENSATE_NOTHING,
     IDS_RUN_NO_PROGRAM,
     IDS_PRINT_START_FAILED,
     // The firmware and self-test commands.
@@ -559,6 +570,42 @@ const int kLeftOut[] = {
     IDS_LINE_TOO_LONG,
     IDS_HELP_NOT_OPENED,
 };
+
+// The messages the calls of the message service in `file` (below src/) can
+// show: those a call names, and those kPassedOn lists for a call that passes
+// a number on.
+std::set<int> messagesShownIn(const std::string &file)
+{
+    const std::filesystem::path sources = TESSEL_RESOURCES_DIR "/../src";
+    const std::map<std::string, int> numbers = textNumbers(sources);
+    static const std::regex named(R"(\bIDS_\w+)");
+    std::set<int> shown;
+    for (const MessageCall &call : messageCalls(sources)) {
+        if (call.file != file)
+            continue;
+        for (auto it = std::sregex_iterator(call.argument.begin(), call.argument.end(), named);
+             it != std::sregex_iterator();
+             ++it) {
+            if (const auto number = numbers.find(it->str()); number != numbers.end())
+                shown.insert(number->second);
+        }
+    }
+    for (const PassedOn &site : kPassedOn) {
+        if (site.file == file)
+            shown.insert(site.messages.begin(), site.messages.end());
+    }
+    return shown;
+}
+
+// Shows a parameter window as it stands during its trial measurement:
+// active, so that the trial's boxes stand over it. (Not modal: the boxes'
+// WhenModal actions would take the window for one of them.)
+bool showAsInATrial(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window, 30000);
+}
 
 // The keys a help page states: the letter of each "Alt+X" it writes, in
 // the order written, between `from` and the first `to` after it.
@@ -1033,6 +1080,8 @@ private slots:
             targets.emplace_back(page.page, page.section);
         for (const CHelpPageTable::MessagePage &page : CHelpPageTable::MessagePages())
             targets.emplace_back(page.page, page.section);
+        for (const CHelpPageTable::MessagePage &page : CHelpPageTable::TrialMessagePages())
+            targets.emplace_back(page.page, page.section);
         QVERIFY(targets.size() > 100);
         QStringList missing;
         for (const char *language : {"English", "German", "Italian"}) {
@@ -1138,6 +1187,11 @@ private slots:
         for (const int number : mapped) {
             if (!shown.count(number))
                 problems << QStringLiteral("%1: mapped, but no call shows it").arg(number);
+        }
+        for (const CHelpPageTable::MessagePage &page : CHelpPageTable::TrialMessagePages()) {
+            if (!shown.count(page.message))
+                problems << QStringLiteral("%1: mapped for a trial, but no call shows it")
+                                .arg(page.message);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
@@ -1264,6 +1318,157 @@ private slots:
         QCOMPARE(told.size(), 4);
         QCOMPARE(told[2], packText(IDS_DLG_COMPENSATION_DONE));
         apptest::ForgetModal();
+    }
+
+    // The instrument that holds nothing to compensate when a trial
+    // compensates, and the connection lost in a trial's measurement: F1 in
+    // either box, over the parameter window, opens the section that says
+    // what it means and what to do, the compensation page's and the
+    // parameter windows' page's, not the step's page or the send-program
+    // page, in every language. The pictures show the boxes.
+    void theTrialsNothingToCompensateAndLostPortBoxesOpenTheirSections_data() { languages_data(); }
+    void theTrialsNothingToCompensateAndLostPortBoxesOpenTheirSections()
+    {
+        QFETCH(QString, language);
+        CKMSeriesSim sim("KM4100");
+        // The test sent for the trial is acknowledged and then lost: its
+        // compensation finds nothing to compensate.
+        sim.SetKeepsTest(false);
+        sim.Start();
+        helpkeytest::Started s(language, sim);
+        std::unique_ptr<CTestDialog> dialog = helpkeytest::openTrialWindow(s);
+        QVERIFY(dialog);
+        QCOMPARE(s.doc().m_TestContainer.GetTest(0, 0)->GetCompensationNeeds(),
+                 int(CTrialRunner::kNeedsShort));
+        QVERIFY(helpkeytest::showAsInATrial(*dialog));
+        TheApp().m_bMeasureCompensation = true;
+        helpkeytest::RealMessageBoxes boxes;
+        QStringList told;
+        apptest::WhenModal([](QDialog &question) {
+            if (auto *yes = question.findChild<QPushButton *>(
+                    CTemplateDialog::objectNameFor(CCompensateDialog::kCompensate)))
+                yes->click();
+            else
+                question.reject();
+        });
+        apptest::WhenModal([&told](QDialog &shown) {
+            if (auto *message = qobject_cast<QMessageBox *>(&shown)) {
+                told << apptest::BoxText(*message);
+                if (QAbstractButton *yes = message->button(QMessageBox::Yes)) {
+                    yes->click();
+                    return;
+                }
+            }
+            shown.reject();
+        });
+        helpkeytest::whenBoxPressF1(
+            s, told, "message-trial-nothing-to-compensate", CHelpPages::kCompensation, "nothing");
+        CTestDialog::TrialReading reading;
+        QVERIFY(!dialog->RunTrial("R,M,1,2", reading));
+        QCOMPARE(told,
+                 QStringList({apptest::PackText(language, IDS_DLG_ASK_SHORT_COMPENSATION),
+                              apptest::PackText(language, IDS_COMPENSATE_NOTHING)}));
+
+        // The instrument switched off while it measures.
+        told.clear();
+        TheApp().m_bMeasureCompensation = false;
+        sim.SetKeepsTest(true);
+        sim.SetFault("E_CMEAS_A", {.kind = CKMSeriesSim::Fault::Hangup, .value = 0});
+        QVERIFY(helpkeytest::showAsInATrial(*dialog));
+        helpkeytest::whenBoxPressF1(
+            s, told, "message-trial-port-lost", CHelpPages::kParameterWindows, "lost");
+        QVERIFY(!dialog->RunTrial("R,M,1,2", reading));
+        QCOMPARE(told, QStringList({apptest::PackText(language, IDS_PORT_LOST, sim.SlavePath())}));
+        apptest::ForgetModal();
+    }
+
+    // Every box a trial measurement can show opens, over its parameter
+    // window, the section that explains it, in every language: the port's,
+    // the firmware's and the compensation's pages for what every command
+    // shows alike, the parameter windows' page for what only a trial tells,
+    // and for a lost connection and an instrument that does not answer,
+    // what they mean there. The table holds every message the trial's own
+    // code shows.
+    void everyBoxOfATrialOpensThePageThatExplainsIt_data() { languages_data(); }
+    void everyBoxOfATrialOpensThePageThatExplainsIt()
+    {
+        QFETCH(QString, language);
+        using P = CHelpPages;
+        const struct
+        {
+            int message;
+            std::string_view page;
+            const char *section;
+        } kBoxes[] = {
+            // The port and the firmware version, before the test is sent.
+            {IDS_PORT_NOT_OPENED, P::kSerialPort, ""},
+            {IDS_INSTRUMENT_SILENT, P::kParameterWindows, "no-answer"},
+            {IDS_VERSION_ANSWER_DAMAGED, P::kCompensation, "answer-damaged"},
+            {IDS_FIRMWARE_TOO_OLD, P::kFirmware, "download"},
+            {IDS_FIRMWARE_BELOW_REQUIRED, P::kFirmware, "older"},
+            // At any moment of the conversation.
+            {IDS_PORT_LOST, P::kParameterWindows, "lost"},
+            // The test sent.
+            {IDS_DLG_NO_ACKNOWLEDGEMENT, P::kParameterWindows, "no-answer"},
+            {IDS_MEASUREMENT_DAMAGED, P::kParameterWindows, "damaged"},
+            {IDS_DLG_INSTRUMENT_ERROR_1, P::kParameterWindows, "error-1"},
+            {IDS_DLG_INSTRUMENT_ERROR_2, P::kParameterWindows, "other-errors"},
+            {IDS_DLG_INSTRUMENT_ERROR_3, P::kParameterWindows, "other-errors"},
+            {IDS_DLG_INSTRUMENT_ERROR_4, P::kParameterWindows, "other-errors"},
+            {IDS_DLG_INSTRUMENT_ERROR_5, P::kParameterWindows, "other-errors"},
+            // The compensation.
+            {IDS_DLG_ASK_SHORT_COMPENSATION, P::kCompensation, "asks"},
+            {IDS_DLG_ASK_OPEN_COMPENSATION, P::kCompensation, "asks"},
+            {IDS_DLG_SHORT_COMPENSATION_FAILED, P::kCompensation, "asks"},
+            {IDS_DLG_OPEN_COMPENSATION_FAILED, P::kCompensation, "asks"},
+            {IDS_COMPENSATION_ANSWER_DAMAGED, P::kCompensation, "answer-damaged"},
+            {IDS_COMPENSATE_NOTHING, P::kCompensation, "nothing"},
+            {IDS_DLG_COMPENSATION_DONE, P::kCompensation, "asks"},
+            {IDS_DLG_NO_COMPENSATION, P::kCompensation, "asks"},
+            // The measurement, its result and its conditions.
+            {IDS_INSTRUMENT_ERROR_1, P::kResults, "error-1"},
+            {IDS_MEASURE_FAILED, P::kParameterWindows, "measure-failed"},
+            {IDS_NO_CONDITIONS, P::kParameterWindows, "conditions"},
+            {IDS_DLG_RESULT_UNREADABLE, P::kParameterWindows, "unreadable"},
+            {IDS_DLG_MEASURE_REJECTED, P::kParameterWindows, "not-measured"},
+            {IDS_DLG_BIAS_REJECTED, P::kParameterWindows, "not-measured"},
+            {IDS_DLG_MEASURE_ABORTED, P::kParameterWindows, "not-measured"},
+            {IDS_DLG_MEASURE_ABORTED_2, P::kParameterWindows, "not-measured"},
+            {IDS_DLG_ASK_AUTO_LEVEL, P::kParameterWindows, "auto-level"},
+        };
+        std::set<int> inTable;
+        for (const auto &box : kBoxes)
+            inTable.insert(box.message);
+        for (const int message : helpkeytest::messagesShownIn("dialogs/TrialRunner.cpp"))
+            QVERIFY2(inTable.count(message), qPrintable(QString::number(message)));
+
+        helpkeytest::Started s(language);
+        std::unique_ptr<CTestDialog> dialog = helpkeytest::openTrialWindow(s);
+        QVERIFY(dialog);
+        helpkeytest::RealMessageBoxes real;
+        // Each box over the parameter window, and over another window (the
+        // progress window, when it has become the active one) while the
+        // parameter window measures.
+        for (const bool overTheWindow : {true, false}) {
+            std::optional<CHelpContext::StepScope> measuring;
+            if (!overTheWindow)
+                measuring.emplace("R");
+            QWidget &under = overTheWindow ? static_cast<QWidget &>(*dialog) : s.frame();
+            for (const auto &box : kBoxes) {
+                const QString what = QStringLiteral("%1 %2").arg(box.message).arg(overTheWindow);
+                QVERIFY2(helpkeytest::showAsInATrial(under), qPrintable(what));
+                const QWidget *over = nullptr;
+                apptest::WhenModal([&](QDialog &shown) {
+                    over = shown.parentWidget();
+                    helpkeytest::pressF1InQtWindow(s, shown, box.page, QLatin1String(box.section));
+                    shown.reject();
+                });
+                ShowMessage(box.message, MsgIcon::Warning, MsgButtons::Ok, "x");
+                QVERIFY2(over == &under, qPrintable(what));
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
     }
 
     // A trial whose answer arrives damaged: F1 on the message opens the

@@ -184,6 +184,14 @@ private slots:
             "keyboard.html#test-windows",
             "parameter-windows.html#measure-failed",
             "fetch-program.html#none",
+            // What only a trial measurement tells, and a compensation that
+            // finds nothing to compensate.
+            "parameter-windows.html#auto-level",
+            "parameter-windows.html#unreadable",
+            "parameter-windows.html#no-answer",
+            "parameter-windows.html#lost",
+            "parameter-windows.html#not-measured",
+            "compensation.html#nothing",
         };
         QStringList missing;
         for (const char *language : {"English", "German", "Italian"}) {

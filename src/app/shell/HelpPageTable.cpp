@@ -225,6 +225,9 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         {IDS_COMPENSATION_DONE, P::kCompensation, "asks"},
         {IDS_DLG_COMPENSATION_DONE, P::kCompensation, "asks"},
         {IDS_NO_COMPENSATION, P::kCompensation, "asks"},
+        // An instrument that holds nothing to compensate, for the command
+        // and for a trial alike: the program is sent first.
+        {IDS_COMPENSATE_NOTHING, P::kCompensation, "nothing"},
         // The identity spoilt, asked before a firmware download or a
         // self-test's results.
         {IDS_MODEL_ANSWER_DAMAGED, P::kFirmware, "answer-damaged"},
@@ -249,6 +252,17 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
         // and one whose answer arrived damaged.
         {IDS_NO_CONDITIONS, P::kParameterWindows, "conditions"},
         {IDS_MEASUREMENT_DAMAGED, P::kParameterWindows, "damaged"},
+        // The rest of what only a trial measurement tells: the test not
+        // acknowledged, a result that does not read, the instrument that
+        // could not measure the part or stopped, and its question whether
+        // to measure again at a level it chooses.
+        {IDS_DLG_NO_ACKNOWLEDGEMENT, P::kParameterWindows, "no-answer"},
+        {IDS_DLG_RESULT_UNREADABLE, P::kParameterWindows, "unreadable"},
+        {IDS_DLG_MEASURE_REJECTED, P::kParameterWindows, "not-measured"},
+        {IDS_DLG_BIAS_REJECTED, P::kParameterWindows, "not-measured"},
+        {IDS_DLG_MEASURE_ABORTED, P::kParameterWindows, "not-measured"},
+        {IDS_DLG_MEASURE_ABORTED_2, P::kParameterWindows, "not-measured"},
+        {IDS_DLG_ASK_AUTO_LEVEL, P::kParameterWindows, "auto-level"},
         // TR and TRL limits that do not convert to the other limit type.
         {IDS_DLG_LIMIT_CONVERSION_FAILED, P::kParameterWindows, "conversion-failed"},
         // A port lost in a send or a fetch, told once; a fetched program
@@ -268,11 +282,31 @@ std::span<const CHelpPageTable::MessagePage> CHelpPageTable::MessagePages()
     return kPages;
 }
 
-std::string CHelpPageTable::PageForMessage(int messageId)
+std::span<const CHelpPageTable::MessagePage> CHelpPageTable::TrialMessagePages()
 {
-    for (const MessagePage &page : MessagePages()) {
-        if (page.message == messageId)
-            return helppagetable::pageName(page.page, page.section);
+    using P = CHelpPages;
+    static constexpr MessagePage kPages[] = {
+        // The link's messages that every command shows, as they concern a
+        // trial: what a lost connection and an instrument that does not
+        // answer mean for the step's entries.
+        {IDS_PORT_LOST, P::kParameterWindows, "lost"},
+        {IDS_INSTRUMENT_SILENT, P::kParameterWindows, "no-answer"},
+    };
+    return kPages;
+}
+
+std::string CHelpPageTable::PageForMessage(int messageId, bool overParameterWindow)
+{
+    const auto find = [messageId](std::span<const MessagePage> pages) {
+        for (const MessagePage &page : pages) {
+            if (page.message == messageId)
+                return helppagetable::pageName(page.page, page.section);
+        }
+        return std::string();
+    };
+    if (overParameterWindow) {
+        if (std::string page = find(TrialMessagePages()); !page.empty())
+            return page;
     }
-    return {};
+    return find(MessagePages());
 }

@@ -17,8 +17,10 @@ public:
     static std::string PageFor(int context);
     // The page of a message that explains it better than the command that
     // showed it (the port that did not open: the serial port's; a check of
-    // the program: where it is put right); empty for the others.
-    static std::string PageForMessage(int messageId);
+    // the program: where it is put right); empty for the others. A message
+    // shown over a parameter window comes from its trial measurement, which
+    // explains some messages of every command in its own way.
+    static std::string PageForMessage(int messageId, bool overParameterWindow = false);
     // Every message that names a page, with its page and section.
     struct MessagePage
     {
@@ -27,6 +29,8 @@ public:
         std::string_view section = {};
     };
     static std::span<const MessagePage> MessagePages();
+    // The messages whose page differs over a parameter window, with that page.
+    static std::span<const MessagePage> TrialMessagePages();
     // Every window and command that names a page, with its page and section.
     struct ContextPage
     {

@@ -45,9 +45,12 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
+#include <vector>
 
 namespace tesselapp {
 
@@ -539,14 +542,25 @@ void CTesselApp::OnPreferences()
 
 std::string CTesselApp::HelpPageOf(const QWidget *widget) const
 {
-    for (const CHelpContext::Named &named : CHelpContext::Chain(widget)) {
-        if (!named.keyword.empty())
-            return CHelpPages::StepPage(named.keyword);
-        if (named.context != 0)
-            return CHelpPageTable::PageFor(named.context);
-        if (std::string page = CHelpPageTable::PageForMessage(named.message); !page.empty())
+    // A parameter window that measures on trial: its conversation's boxes
+    // are its own, whatever window they stand over.
+    const std::string measuring = CHelpContext::ScopeStep();
+    const std::vector<CHelpContext::Named> chain = CHelpContext::Chain(widget);
+    for (auto named = chain.begin(); named != chain.end(); ++named) {
+        if (!named->keyword.empty())
+            return CHelpPages::StepPage(named->keyword);
+        if (named->context != 0)
+            return CHelpPageTable::PageFor(named->context);
+        // A message over a parameter window is its trial measurement's.
+        const bool trial = !measuring.empty()
+                           || std::any_of(std::next(named), chain.end(), [](const auto &under) {
+                                  return !under.keyword.empty();
+                              });
+        if (std::string page = CHelpPageTable::PageForMessage(named->message, trial); !page.empty())
             return page;
     }
+    if (!measuring.empty())
+        return CHelpPages::StepPage(measuring);
     if (const int command = CHelpContext::ScopeContext())
         return CHelpPageTable::PageFor(command);
     // The main window's own bars: the page of the pane it shows.

@@ -120,8 +120,10 @@ public:
     // help folder; where no browser opens it, says so and names the file.
     void OpenHelpPage(const std::string &page);
     // The page F1 opens in `widget`: that of its window or of the nearest
-    // window below it that names one (see CHelpContext), else that of the
-    // command that runs, else that of the pane the main window shows
+    // window below it that names one (see CHelpContext; a message as a
+    // trial measurement explains it when a parameter window lies below or
+    // measures), else that of the parameter window that measures, else that
+    // of the command that runs, else that of the pane the main window shows
     // (CHelpPageTable).
     std::string HelpPageOf(const QWidget *widget) const;
 
