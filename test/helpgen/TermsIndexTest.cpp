@@ -206,6 +206,36 @@ private slots:
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
     }
+
+    // The key that presses Measure, as the parameter windows declare it, is
+    // a term of its own, leading to the trial measurement's section and to
+    // the keyboard page's line on the key, and that section names the key,
+    // in every language.
+    void theMeasureKeyIsInTheIndexAndTheTrialSection()
+    {
+        namespace fs = std::filesystem;
+        const std::string key = helpformat::Escape(
+            CTestDialog::MeasureKey().toString(QKeySequence::NativeText).toStdString());
+        QVERIFY(!key.empty());
+        for (const char *language : {"English", "German", "Italian"}) {
+            const fs::path folder = fs::path(TESSEL_HELP_BUILD_DIR) / language;
+            const std::string terms
+                = termsindextest::read(folder / std::string(CHelpPages::kTerms));
+            const size_t entry = terms.find("<li>" + key + ": ");
+            QVERIFY2(entry != std::string::npos, language);
+            const std::string links = terms.substr(entry, terms.find("</li>", entry) - entry);
+            for (const char *link : {"parameter-windows.html#trial", "keyboard.html#measure-key"})
+                QVERIFY2(links.find("href=\"" + std::string(link) + "\"") != std::string::npos,
+                         qPrintable(QStringLiteral("%1: %2").arg(language, link)));
+            const std::string windows
+                = termsindextest::read(folder / std::string(CHelpPages::kParameterWindows));
+            const size_t trial = windows.find("<h2 id=\"trial\">");
+            QVERIFY2(trial != std::string::npos, language);
+            const std::string section
+                = windows.substr(trial, windows.find("<h2", trial + 1) - trial);
+            QVERIFY2(section.find("<kbd>" + key + "</kbd>") != std::string::npos, language);
+        }
+    }
 };
 
 TESSEL_QTEST_MAIN(TermsIndexTest)
