@@ -949,15 +949,33 @@ bool TesselLink::GetServerPassword(std::string &password)
 {
     password.clear();
     m_bQuery = true;
-    SendEmptyLine();
-    const bool answered = Ask({.command = "E_RQ_PW_S", .expected = "S_RQ_PW_E"});
-    m_bQuery = false;
-    if (!answered)
-        return false;
+    const auto ask = [this](std::string &line) {
+        SendEmptyLine();
+        const bool answered = Ask({.command = "E_RQ_PW_S", .expected = "S_RQ_PW_E"});
+        line = answered ? m_reader.ReplyLine0() : std::string();
+        return answered;
+    };
+    std::string line;
+    bool answered = ask(line);
     // An answer that came and reads as no password could not be read: the
     // server was not silent.
-    if (!ParseServerPassword(m_reader.ReplyLine0(), password)) {
-        m_reader.MarkDamaged();
+    bool readable = !answered || ParseServerPassword(line, password);
+    // The line has no checksum: a byte from 0x80 may be a letter of the
+    // password or one that noise put in. Noise does not repeat itself at the
+    // same place, so such a password is asked for again and taken only when
+    // both answers are the same, byte for byte.
+    const bool beyondAscii = std::any_of(
+        line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (answered && readable && beyondAscii) {
+        std::string again;
+        answered = ask(again);
+        readable = !answered || again == line;
+    }
+    m_bQuery = false;
+    if (!answered || !readable) {
+        password.clear();
+        if (answered)
+            m_reader.MarkDamaged();
         return false;
     }
     return true;

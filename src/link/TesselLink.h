@@ -241,7 +241,9 @@ public:
     // The program server's password: true with it (empty when the server
     // has none); false with an empty text when the server did not answer,
     // or answered spoilt or with something that is no password
-    // (ReplyDamaged then).
+    // (ReplyDamaged then). A password that holds bytes from 0x80 (the code
+    // page's letters, or noise) is asked for a second time and taken only
+    // when both answers are the same; two that differ are damaged.
     bool GetServerPassword(std::string &password);
 
     // The progress window stepped by every timer message (not owned).

@@ -610,6 +610,24 @@ const std::vector<Point> &points()
             command(ID_DOWNLOAD_TO_SERVER),
             serverSaid,
             serverStored),
+        // A password of letters is asked twice: the request to end the
+        // program made in the second wait is held as in the first.
+        {"server password second answer",
+         [](App &a, Ask ask) {
+             a.sim.SetServer(true,
+                             "\xC9"
+                             "COLE");
+             a.HoldAt(ask, "E_RQ_PW_S", 1);
+             apptest::WhenModal([](QDialog &dialog) {
+                 QVERIFY(qobject_cast<CGetServerPasswordDialog *>(&dialog));
+                 typeInto(
+                     dialog, CGetServerPasswordDialog::kEntry, QString::fromUtf8("\u00e9cole"));
+                 ok(dialog);
+             });
+         },
+         command(ID_DOWNLOAD_TO_SERVER),
+         serverSaid,
+         serverStored},
         held("server acknowledgement",
              "E_PROG_S,2",
              0,

@@ -927,8 +927,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ServerCase{"Right", "SECRET", "SECRET", {IDS_PROGRAM_SENT_TO_SERVER}, true},
                       ServerCase{"Wrong", "SECRET", "SECRE", {315}, false},
                       ServerCase{"CaseMatters", "Secret", "SECRET", {315}, false},
-                      ServerCase{"Cancelled", "SECRET", std::nullopt, {}, false}),
+                      ServerCase{"Cancelled", "SECRET", std::nullopt, {}, false},
+                      // The window hands the entry over in the code page, in
+                      // capitals: \xC9 for the \xE9 typed.
+                      ServerCase{"Letters",
+                                 "\xC9"
+                                 "COLE-M\xDCLLER",
+                                 "\xC9"
+                                 "COLE-M\xDCLLER",
+                                 {IDS_PROGRAM_SENT_TO_SERVER},
+                                 true},
+                      ServerCase{"LettersDiffer",
+                                 "\xC9"
+                                 "COLE-M\xDCLLER",
+                                 "ECOLE-MULLER",
+                                 {315},
+                                 false}),
     linktest::ByName);
+
+// A port lost while the server's password of letters is asked the second
+// time is told once, as in the first wait: nothing asked of the user,
+// nothing sent.
+TEST_F(DocumentCommands, APortLostAtTheSecondAnswerOfAPasswordIsToldOnce)
+{
+    Stub("TRIM");
+    sim.SetServer(true,
+                  "\xC9"
+                  "COLE");
+    sim.SetFault("E_RQ_PW_S", Fault{Fault::Hangup, 0, 0, 1, 1});
+    linkDialogs.password = "\xC9"
+                           "COLE";
+    EXPECT_FALSE(doc->OnDownloadToServer());
+    EXPECT_EQ(ReceivedWith("E_RQ_PW_S").size(), 2u);
+    EXPECT_EQ(messages.Ids(), std::vector<int>{IDS_SERVER_SEND_LOST_NOT_SENT});
+    EXPECT_EQ(linkDialogs.passwordAsked, 0);
+    EXPECT_FALSE(sim.ServerProgram("TX1"));
+    EXPECT_EQ(SerialOpenPorts(), nullptr) << "the port is closed";
+}
 
 TEST_F(DocumentCommands, AServerThatDoesNotAnswerOrAnswersBadlyGetsNothing)
 {
