@@ -781,6 +781,31 @@ const std::vector<Point> &points()
             [](App &a) {
                 return apptest::readFile(a.report).find("$TXT Self-Test PASS") != std::string::npos;
             }),
+        // A customer name of letters is read twice, in the one progress
+        // window: the request made in the second reading is held as in
+        // the first, and the name taken.
+        held(
+            "self-test customer name second reading",
+            "E_CUSTOMER_A",
+            1,
+            [](App &a) {
+                a.sim.Script("E_CUSTOMER_A", {"A_CUSTOMER_E, \xC9TUDES \xC9LECTRIQUES"});
+                a.sim.Script("$TST", {"Relay check ... PASS", "$TXT All tests PASS"});
+                a.report = a.box.Folder() + "/SelfTest.txt";
+                apptest::WhenModal([&a](QDialog &dialog) {
+                    auto *chooser = qobject_cast<QFileDialog *>(&dialog);
+                    QVERIFY(chooser);
+                    chooser->selectFile(QString::fromStdString(a.report));
+                    static_cast<QDialog *>(chooser)->accept();
+                });
+            },
+            command(ID_SELF_TEST_RESULTS),
+            {IDS_SELF_TEST_STARTING, IDS_SELF_TEST_PASSED},
+            [](App &a) {
+                return apptest::readFile(a.report).find(
+                           "Customer Name: \xC9TUDES \xC9LECTRIQUES\r\n")
+                       != std::string::npos;
+            }),
         held(
             "firmware download identity",
             "$IDN",
