@@ -492,6 +492,19 @@ Point dialog(const char *name,
             {Quit, CloseBox}};
 }
 
+// The program held with a letter of the code page in its custom text: one
+// reply cannot tell it from noise, so a fetch asks for it twice.
+void holdsLetters(App &a)
+{
+    std::replace(a.fetched.begin(),
+                 a.fetched.end(),
+                 std::string("FIRST NOTE"),
+                 std::string("\xDC"
+                             "BUNG"));
+    a.sim.SetProgram(a.fetched);
+    a.sim.SetServerProgram("TX7100-B", a.fetched);
+}
+
 void withServer(App &a)
 {
     a.sim.SetServer(true, "");
@@ -543,6 +556,13 @@ const std::vector<Point> &points()
          [](App &a) { return sent(a) && !a.insideWait; }},
         held("send acknowledgement", "E_PROG_A,2", 0, {}, send, sentSaid, sent),
         held("fetch", "E_RQ_PROG_A", 0, {}, command(ID_UPLOAD_FROM_INSTRUMENT), {}, fetchedProgram),
+        held("fetch second reply",
+             "E_RQ_PROG_A",
+             1,
+             holdsLetters,
+             command(ID_UPLOAD_FROM_INSTRUMENT),
+             {},
+             fetchedProgram),
         // The compensation: the firmware version, both questions, both runs.
         held("compensation firmware version",
              "$IDN",
@@ -629,6 +649,20 @@ const std::vector<Point> &points()
             0,
             [](App &a) {
                 serverHoldsTX7100(a);
+                apptest::WhenModal([](QDialog &dialog) {
+                    fillInPartName(dialog);
+                    ok(dialog);
+                });
+            },
+            command(ID_UPLOAD_FROM_SERVER),
+            {},
+            fetchedProgram),
+        held(
+            "server fetch second reply",
+            "E_RQ_PROG_S",
+            1,
+            [](App &a) {
+                holdsLetters(a);
                 apptest::WhenModal([](QDialog &dialog) {
                     fillInPartName(dialog);
                     ok(dialog);
