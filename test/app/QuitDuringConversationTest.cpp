@@ -521,6 +521,26 @@ void fillInPartName(QDialog &dialog)
     typeInto(dialog, CPartNameDialog::kName, "TX7100-B");
 }
 
+// The server's fetch held at its reply `skip` (from 0), the server holding
+// the program as `holds` sets it, the part name given.
+Point serverFetchHeld(const char *name, int skip, void (*holds)(App &))
+{
+    return held(
+        name,
+        "E_RQ_PROG_S",
+        skip,
+        [holds](App &a) {
+            holds(a);
+            apptest::WhenModal([](QDialog &dialog) {
+                fillInPartName(dialog);
+                ok(dialog);
+            });
+        },
+        command(ID_UPLOAD_FROM_SERVER),
+        {},
+        fetchedProgram);
+}
+
 const std::vector<Point> &points()
 {
     const auto send = command(ID_DOWNLOAD_CHECKED);
@@ -643,34 +663,8 @@ const std::vector<Point> &points()
                command(ID_UPLOAD_FROM_SERVER),
                {},
                fetchedProgram),
-        held(
-            "server fetch",
-            "E_RQ_PROG_S",
-            0,
-            [](App &a) {
-                serverHoldsTX7100(a);
-                apptest::WhenModal([](QDialog &dialog) {
-                    fillInPartName(dialog);
-                    ok(dialog);
-                });
-            },
-            command(ID_UPLOAD_FROM_SERVER),
-            {},
-            fetchedProgram),
-        held(
-            "server fetch second reply",
-            "E_RQ_PROG_S",
-            1,
-            [](App &a) {
-                holdsLetters(a);
-                apptest::WhenModal([](QDialog &dialog) {
-                    fillInPartName(dialog);
-                    ok(dialog);
-                });
-            },
-            command(ID_UPLOAD_FROM_SERVER),
-            {},
-            fetchedProgram),
+        serverFetchHeld("server fetch", 0, serverHoldsTX7100),
+        serverFetchHeld("server fetch second reply", 1, holdsLetters),
         // The trial measurement of a parameter dialog: the firmware version,
         // the test loaded, measured, its conditions.
         held("trial firmware version", "$IDN", 0, measurable, trial, {}, measured),

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -21,8 +22,8 @@
 // reading of a program's reply and its rule of replies that agree
 // (TesselLink::ReadProgramReply, AgreedProgram). Only the wait's clock, the
 // port and the progress window are left out, which the fetches on the
-// simulator hold. Header-only, so that the fuzz target, which links none of
-// the test helpers, shares it.
+// simulator hold. Header-only, so that the fuzz targets, which link none of
+// the test helpers, share it.
 namespace fedreplies {
 
 using Outcome = TesselLink::FetchOutcome;
@@ -34,10 +35,17 @@ inline std::string_view &Feed()
     return feed;
 }
 
+// How many bytes one read of the port hands over at most.
+inline size_t &Chunk()
+{
+    static size_t chunk = SIZE_MAX;
+    return chunk;
+}
+
 inline int ReadBlock(SerialPort *port, char *buffer, int length)
 {
     std::string_view &feed = Feed();
-    const size_t n = std::min(feed.size(), static_cast<size_t>(std::max(length, 0)));
+    const size_t n = std::min({feed.size(), Chunk(), static_cast<size_t>(std::max(length, 0))});
     std::memcpy(buffer, feed.data(), n);
     feed.remove_prefix(n);
     port->count = static_cast<int>(n);
@@ -63,6 +71,10 @@ class FedPort : public CRS232
 public:
     explicit FedPort(SerialPort &port)
     {
+        port.ops.ReadBlock = ReadBlock;
+        port.ops.ClearLineStatus = Nothing;
+        port.ops.ClearStatus = Nothing;
+        port.ops.Close = Nothing;
         m_pPort = &port;
         m_strTerminator = "\n";
     }
@@ -79,10 +91,6 @@ inline Outcome Read(const std::string &bytes,
     static Quiet quiet;
     const CScopedService<IMessageService> quietly(quiet);
     SerialPort port;
-    port.ops.ReadBlock = ReadBlock;
-    port.ops.ClearLineStatus = Nothing;
-    port.ops.ClearStatus = Nothing;
-    port.ops.Close = Nothing;
     Feed() = bytes;
     FedPort fed(port);
     CReplyReader reader(fed);
