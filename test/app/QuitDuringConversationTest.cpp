@@ -492,6 +492,19 @@ Point dialog(const char *name,
             {Quit, CloseBox}};
 }
 
+// The program held with a letter of the code page in its custom text: one
+// reply cannot tell it from noise, so a fetch asks for it twice.
+void holdsLetters(App &a)
+{
+    std::replace(a.fetched.begin(),
+                 a.fetched.end(),
+                 std::string("FIRST NOTE"),
+                 std::string("\xDC"
+                             "BUNG"));
+    a.sim.SetProgram(a.fetched);
+    a.sim.SetServerProgram("TX7100-B", a.fetched);
+}
+
 void withServer(App &a)
 {
     a.sim.SetServer(true, "");
@@ -506,6 +519,26 @@ void fillInPartName(QDialog &dialog)
 {
     QVERIFY(qobject_cast<CPartNameDialog *>(&dialog));
     typeInto(dialog, CPartNameDialog::kName, "TX7100-B");
+}
+
+// The server's fetch held at its reply `skip` (from 0), the server holding
+// the program as `holds` sets it, the part name given.
+Point serverFetchHeld(const char *name, int skip, void (*holds)(App &))
+{
+    return held(
+        name,
+        "E_RQ_PROG_S",
+        skip,
+        [holds](App &a) {
+            holds(a);
+            apptest::WhenModal([](QDialog &dialog) {
+                fillInPartName(dialog);
+                ok(dialog);
+            });
+        },
+        command(ID_UPLOAD_FROM_SERVER),
+        {},
+        fetchedProgram);
 }
 
 const std::vector<Point> &points()
@@ -543,6 +576,13 @@ const std::vector<Point> &points()
          [](App &a) { return sent(a) && !a.insideWait; }},
         held("send acknowledgement", "E_PROG_A,2", 0, {}, send, sentSaid, sent),
         held("fetch", "E_RQ_PROG_A", 0, {}, command(ID_UPLOAD_FROM_INSTRUMENT), {}, fetchedProgram),
+        held("fetch second reply",
+             "E_RQ_PROG_A",
+             1,
+             holdsLetters,
+             command(ID_UPLOAD_FROM_INSTRUMENT),
+             {},
+             fetchedProgram),
         // The compensation: the firmware version, both questions, both runs.
         held("compensation firmware version",
              "$IDN",
@@ -641,20 +681,8 @@ const std::vector<Point> &points()
                command(ID_UPLOAD_FROM_SERVER),
                {},
                fetchedProgram),
-        held(
-            "server fetch",
-            "E_RQ_PROG_S",
-            0,
-            [](App &a) {
-                serverHoldsTX7100(a);
-                apptest::WhenModal([](QDialog &dialog) {
-                    fillInPartName(dialog);
-                    ok(dialog);
-                });
-            },
-            command(ID_UPLOAD_FROM_SERVER),
-            {},
-            fetchedProgram),
+        serverFetchHeld("server fetch", 0, serverHoldsTX7100),
+        serverFetchHeld("server fetch second reply", 1, holdsLetters),
         // The trial measurement of a parameter dialog: the firmware version,
         // the test loaded, measured, its conditions.
         held("trial firmware version", "$IDN", 0, measurable, trial, {}, measured),
