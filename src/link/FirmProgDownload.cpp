@@ -495,11 +495,11 @@ bool CFirmProgDownload::ReadCustomerName(std::string &text)
         ShowMessage(IDS_BAD_CUSTOMER, MsgIcon::Warning);
         return false;
     }
-    // A byte from 0x80 in the name may be one of its letters or one that
-    // noise put there; the line has no checksum to tell. Noise does not
+    // A byte from 0x80 or a tab in the name may be one of its own or one
+    // that noise put there; the line has no checksum to tell. Noise does not
     // repeat itself at the same place: the name is asked for again, as it
     // was asked, and taken only when both replies are the same.
-    if (ReplyDamaged()) {
+    if (codepage::holdsANoiseByte(std::string_view(reply).substr(0, reply.find_first_of("\r\n")))) {
         Drain();
         Send("E_CUSTOMER_A\r\n");
         if (!ReadReply(50, 10)) {

@@ -45,8 +45,6 @@ CProgramReplies::Verdict CProgramReplies::disagreed() const
 bool CProgramReplies::MayHoldNoise(const CStringArray &lines)
 {
     return std::any_of(lines.begin(), lines.end(), [](const std::string &line) {
-        return std::any_of(line.begin(), line.end(), [](char c) {
-            return codepage::isNoiseByte(static_cast<unsigned char>(c));
-        });
+        return codepage::holdsANoiseByte(line);
     });
 }

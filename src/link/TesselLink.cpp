@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "CLocale.h"
+#include "CodePage.h"
 #include "ConversationGate.h"
 #include "FieldScanner.h"
 #include "FileIO.h"
@@ -1006,13 +1007,11 @@ bool TesselLink::GetServerPassword(std::string &password)
     // An answer that came and reads as no password could not be read: the
     // server was not silent.
     bool readable = !answered || ParseServerPassword(line, password);
-    // The line has no checksum: a byte from 0x80 may be a letter of the
-    // password or one that noise put in. Noise does not repeat itself at the
-    // same place, so such a password is asked for again and taken only when
-    // both answers are the same, byte for byte.
-    const bool beyondAscii = std::any_of(
-        line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if (answered && readable && beyondAscii) {
+    // The line has no checksum: a byte from 0x80 or a tab may be the
+    // password's own or one that noise put in. Noise does not repeat itself
+    // at the same place, so such a password is asked for again and taken
+    // only when both answers are the same, byte for byte.
+    if (answered && readable && codepage::holdsANoiseByte(line)) {
         std::string again;
         answered = ask(again);
         readable = !answered || again == line;

@@ -84,6 +84,13 @@ bool isNoiseByte(unsigned char byte)
     return byte < 0x20 || byte >= 0x7F;
 }
 
+bool holdsANoiseByte(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return isNoiseByte(static_cast<unsigned char>(c));
+    });
+}
+
 std::string ansiToUtf8(std::string_view ansi)
 {
     std::string out;

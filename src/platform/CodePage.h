@@ -30,6 +30,8 @@ bool holdsOnlyTextBytes(std::string_view text);
 // the control characters, the tab and DEL too. One reply cannot tell them
 // from the code page's letters or a tab of the line's own.
 bool isNoiseByte(unsigned char byte);
+// Whether `text` holds such a byte: one reply of it may hold noise.
+bool holdsANoiseByte(std::string_view text);
 // The commonest noise flips a byte's top bit: `text` with the top bit
 // cleared of every byte it turns into a printable ASCII character reads as
 // it was sent (a byte no printable character gives so stays).

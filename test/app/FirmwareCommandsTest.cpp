@@ -529,6 +529,9 @@ private slots:
             << letters << flipped << 16 << 1 << QByteArray() << 2 << refused << QByteArray();
         QTest::newRow("plain, a top bit flipped in the name")
             << plain << flipped << 16 << 0 << QByteArray() << 2 << refused << QByteArray();
+        QTest::newRow("plain, a tab inserted in the first")
+            << plain << replaced << 0 << 0 << QByteArray("A_CUSTOMER_E, Acme\tWindings") << 2
+            << refused << QByteArray();
         QTest::newRow("letters, a control character")
             << letters << replaced << 0 << 0
             << QByteArray("A_CUSTOMER_E, \xC9TUDES \x05\xC9LECTRIQUES") << 1 << refused

@@ -780,6 +780,9 @@ INSTANTIATE_TEST_SUITE_P(
             "PlainWithAByteInserted", "SECRET", {answeredAs("S_RQ_PW_E,SEC\xD2RET")}, 2, false, ""},
         LettersCase{
             "PlainWithATopBitFlipped", "SECRET", {Fault{Fault::Flipped, 12, 0, 1}}, 2, false, ""},
+        // A tab is noise's as much as a letter's: asked again.
+        LettersCase{
+            "PlainWithATabInserted", "SECRET", {answeredAs("S_RQ_PW_E,SEC\tRET")}, 2, false, ""},
         // No password holds these: damage at once.
         LettersCase{"ControlCharacterInserted",
                     kLetters,
