@@ -94,11 +94,11 @@ CStringArray held(const Document &doc)
 }
 
 // `line` with one noise of the serial line, which `pick` chooses.
-std::string spoilt(std::string line, uint32_t pick)
+std::string spoiltOnce(std::string line, uint32_t pick)
 {
     const size_t at = pick / 8 % (line.size() + 1);
     const char high = static_cast<char>(0x80 | (pick >> 16 & 0x7F));
-    switch (pick % 8) {
+    switch (pick % 6) {
     case 0:
         return line.insert(at, 1, high);
     case 1:
@@ -106,7 +106,7 @@ std::string spoilt(std::string line, uint32_t pick)
     case 2:
     case 3:
         if (at < line.size()) {
-            line[at] = pick % 8 == 2
+            line[at] = pick % 6 == 2
                            ? high
                            : static_cast<char>(static_cast<unsigned char>(line[at]) ^ 0x80);
             return line;
@@ -114,12 +114,17 @@ std::string spoilt(std::string line, uint32_t pick)
         return line.insert(at, 1, high);
     case 4:
         return line.insert(at, "\t");
-    case 5:
-        return line.insert(at, 1, static_cast<char>(pick >> 16 & 0x1F));
     default:
-        // Two in one line.
-        return spoilt(spoilt(std::move(line), pick >> 3), pick * 2654435761u);
+        return line.insert(at, 1, static_cast<char>(pick >> 16 & 0x1F));
     }
+}
+
+// One noise, or two in one line, as `pick` chooses.
+std::string spoilt(const std::string &line, uint32_t pick)
+{
+    if (pick % 4 == 3)
+        return spoiltOnce(spoiltOnce(line, pick >> 2), pick * 2654435761u >> 5);
+    return spoiltOnce(line, pick >> 2);
 }
 
 // The program `held` fetched with noise that `pick` places on its reply's
