@@ -2,7 +2,6 @@
 
 #include "AppContext.h"
 #include "BINTestObject.h"
-#include "CodePage.h"
 #include "DocumentDialogs.h"
 #include "DocumentViews.h"
 #include "FileIO.h"
@@ -12,7 +11,9 @@
 #include "MessageService.h"
 #include "ModelLimits.h"
 #include "PartName.h"
+#include "ProgramBytes.h"
 #include "ProgramLayout.h"
+#include "ProgramLines.h"
 #include "StringIds.h"
 #include "TesselLink.h"
 #include "TesterModels.h"
@@ -128,54 +129,32 @@ void markPins(const CFixture &fixture, const CStringArray &names, PinMarks &mark
     }
 }
 
-// Where the user puts right the piece `named` of the program's `lines`, as
-// the check of what a fetch takes back names it: the text that says so, by
-// what the reader takes the line for; 0 for a line no window sets.
-int whereMended(const CStringArray &lines, const std::string &named)
+// Where the user puts right the line of a program that holds a byte out of
+// place, by what the reader takes it for: the text that says so; 0 for a
+// line no window sets.
+int whereMended(const CProgramBytes::OutOfPlace &found)
 {
-    using Line = CProgramLayout::Line;
     using Section = CProgramLayout::Section;
-    CStringArray pieces;
-    const CProgramLayout layout(CKM4100TestProgramDocument::ReadLinesOf(lines, &pieces));
-    // A byte no line holds is named wherever it stands, a letter of the code
-    // page only in a field: of two pieces alike, the one named is the first
-    // that holds it there.
-    const bool anywhere = !codepage::holdsOnlyTextBytes(named);
-    std::optional<size_t> found;
-    for (size_t p = 0; p < pieces.size(); ++p) {
-        if (pieces[p] != named && !(pieces[p].empty() && named == " "))
-            continue;
-        if (!found)
-            found = p;
-        if (anywhere || CProgramLayout::IsField(layout.What(p))) {
-            found = p;
-            break;
-        }
-    }
-    if (!found)
-        return 0;
-    const Line what = layout.What(*found);
-    if (what == Line::Step)
+    if (found.what == CProgramLayout::Line::Step)
         return IDS_LINE_MENDED_IN_STEP_WINDOW;
-    for (const CProgramLayout::Span &span : layout.Sections()) {
-        if (*found < span.header || *found >= span.end)
-            continue;
-        switch (span.section) {
-        case Section::Part:
-            return IDS_LINE_MENDED_BY_SAVE_AS;
-        case Section::Fixture:
-        case Section::Header:
-        case Section::CustomText:
-            return IDS_LINE_MENDED_IN_PROGRAM_OPTIONS;
-        case Section::Audit:
-            return what == Line::AuditParameter ? IDS_LINE_MENDED_IN_PROGRAM_OPTIONS : 0;
-        case Section::ExternalSource:
-            return IDS_LINE_MENDED_IN_EXTERNAL_SOURCES;
-        default:
-            return 0;
-        }
+    if (!found.section)
+        return 0;
+    switch (*found.section) {
+    case Section::Part:
+        return IDS_LINE_MENDED_BY_SAVE_AS;
+    case Section::Fixture:
+    case Section::Header:
+    case Section::CustomText:
+        return IDS_LINE_MENDED_IN_PROGRAM_OPTIONS;
+    case Section::Audit:
+        return found.what == CProgramLayout::Line::AuditParameter
+                   ? IDS_LINE_MENDED_IN_PROGRAM_OPTIONS
+                   : 0;
+    case Section::ExternalSource:
+        return IDS_LINE_MENDED_IN_EXTERNAL_SOURCES;
+    default:
+        return 0;
     }
-    return 0;
 }
 
 } // namespace
@@ -242,7 +221,7 @@ bool Document::TakeProgram(const CStringArray &lines)
     // bytes having judged them so: a comment, and what follows a line's
     // first "]", are no part of the program, and a long line reads as
     // several.
-    if (ParseProgram(ReadLinesOf(lines)))
+    if (ParseProgram(CProgramLines::ReadLinesOf(lines)))
         return true;
     SwapProgram(held);
     return false;
@@ -267,7 +246,7 @@ void Document::readTestTypeList()
     case fileio::ReadStatus::Ok:
         break;
     }
-    for (std::string &piece : SplitIntoPieces(content)) {
+    for (std::string &piece : CProgramLines::SplitIntoPieces(content)) {
         if (!piece.empty() && piece.back() == '\n')
             piece.pop_back();
         m_arTestTypes.push_back(std::move(piece));
@@ -555,11 +534,11 @@ bool Document::CheckFetchable() const
     // every fetch of it.
     CStringArray lines;
     WriteProgram(lines);
-    if (const std::string line = FirstOutOfPlace(lines); !line.empty()) {
-        const int where = whereMended(lines, line);
+    if (const std::optional<CProgramBytes::OutOfPlace> found = CProgramBytes::Find(lines)) {
+        const int where = whereMended(*found);
         // The line as the message shows it: the byte that parts a message's
         // values cannot stand in one.
-        std::string shown = line;
+        std::string shown = found->piece;
         std::replace(shown.begin(), shown.end(), '\x1F', ' ');
         ShowMessage(IDS_LINE_NOT_FETCHABLE,
                     MsgIcon::Warning,
