@@ -67,7 +67,7 @@ public:
         int line = -1;
         int bits = 0x80;
         // What Replaced sends in place of a line.
-        std::string text;
+        std::string text{};
     };
 
     // The instrument of `model` ("KM7100", "KM4100", "KM2100", "KMe") with
