@@ -65,8 +65,7 @@ DialogTemplate templateOf(const LeakageDialogType &type)
                   .textId = IDS_DLG_USE_SECOND_PAIR,
                   .group = second,
                   .row = row++,
-                  .columnSpan = 2,
-                  .showsOnTick = true});
+                  .columnSpan = 2});
         rows.entry(second,
                    row,
                    D::kSecondHighLabel,

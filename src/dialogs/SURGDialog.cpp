@@ -77,8 +77,7 @@ std::vector<ControlSpec> buildTemplate()
               .group = kSignalGroup,
               .row = 3,
               .column = 1,
-              .nameId = IDS_SURG_NO_INDUCTANCE,
-              .showsOnTick = true})
+              .nameId = IDS_SURG_NO_INDUCTANCE})
         .buttons(2, 1)
         .frame(kTerminalGroup, IDS_DLG_TERMINALS, 1, 1)
         .terminals(kTerminalGroup, kCombos, kComboTexts, kPairLabel1)

@@ -134,11 +134,11 @@ TemplateRows &TemplateRows::radios(
 }
 
 TemplateRows &TemplateRows::modeRadios(
-    int group, int row, int column, std::span<const RadioSpec> run, int columnSpan, Tick tick)
+    int group, int row, int column, std::span<const RadioSpec> run, int columnSpan)
 {
     const size_t first = m_rows.size();
     radios(group, row, column, run, columnSpan);
-    markModes(first, tick);
+    markModes(first);
     return *this;
 }
 
@@ -149,12 +149,10 @@ bool TemplateRows::holdsText(int textId) const
     });
 }
 
-void TemplateRows::markModes(size_t first, Tick tick)
+void TemplateRows::markModes(size_t first)
 {
-    for (size_t i = first; i < m_rows.size(); ++i) {
+    for (size_t i = first; i < m_rows.size(); ++i)
         m_rows[i].changesMode = true;
-        m_rows[i].showsOnTick = tick == Tick::Shows;
-    }
 }
 
 TemplateRows &TemplateRows::signal(
@@ -269,8 +267,7 @@ TemplateRows &TemplateRows::modes(int group, int row, std::span<const ModeSpec> 
              .runLength = i == 0 ? int(run.size()) : 0,
              .value = run[i].mode,
              .columnSpan = columnSpan,
-             .changesMode = true,
-             .showsOnTick = true});
+             .changesMode = true});
     }
     return *this;
 }
@@ -340,8 +337,7 @@ TemplateRows &TemplateRows::offset(int group, int row, int unitText, int unitId)
          .kind = K::Check,
          .textId = IDS_DLG_USER_OFFSET,
          .group = group,
-         .row = row,
-         .showsOnTick = true});
+         .row = row});
     add({.id = D::kOffsetEdit, .kind = K::Edit, .group = group, .row = row, .column = 1});
     if (unitText)
         label(group, row, 2, unitText, unitId);

@@ -105,21 +105,12 @@ public:
     // A run of radios from `column`, standing for 0, 1, 2, ...
     TemplateRows &radios(
         int group, int row, int column, std::span<const RadioSpec> run, int columnSpan = 1);
-    // What the tick of a radio that changes a mode does to the window: it
-    // shows or hides controls or names them anew (a drive, a limit type),
-    // or it only changes what an entry means, with no sign (a measuring
-    // type), a silent tick (DialogTemplate.h, `showsOnTick`).
-    enum class Tick { Shows, Silent };
     // The same for radios whose tick changes what the window shows or what
     // its entries mean (a drive, a measuring type, a limit type): each row
     // marked `changesMode`, so that no access key of theirs takes the letter
-    // an entry begins with, and `showsOnTick` where `tick` says so.
-    TemplateRows &modeRadios(int group,
-                             int row,
-                             int column,
-                             std::span<const RadioSpec> run,
-                             int columnSpan = 1,
-                             Tick tick = Tick::Shows);
+    // an entry begins with.
+    TemplateRows &modeRadios(
+        int group, int row, int column, std::span<const RadioSpec> run, int columnSpan = 1);
     // A plain label at (row, column).
     TemplateRows &label(int group, int row, int column, int textId, int id = 0);
     // The level with its unit radios, the frequency on Hz, kHz, MHz, in
@@ -168,12 +159,11 @@ public:
     // The logo over `columnSpan` columns, for tables begun without one.
     TemplateRows &logo(int columnSpan = 1);
     // A run of mode radios whose first spans `firstSpan` columns from
-    // `column`, the others one column each right of it; each tick shows.
+    // `column`, the others one column each right of it.
     TemplateRows &modeRadiosWideFirst(
         int group, int row, int column, std::span<const RadioSpec> run, int firstSpan);
     // The limit-mode radios of `run` in row `row` from column 0, each
-    // `columnSpan` wide, standing for their modes; marked `changesMode` and
-    // `showsOnTick`.
+    // `columnSpan` wide, standing for their modes; marked `changesMode`.
     TemplateRows &modes(int group, int row, std::span<const ModeSpec> run, int columnSpan = 2);
     // The entries of a limit block from `row` on, without mode radios and
     // offset: lower and upper with their unit radios, nominal when it has
@@ -328,9 +318,8 @@ private:
     int nextId() { return m_nextId++; }
     // Marks the controls of a limit block with the limit modes each shows in.
     void shownInModes(const BlockControls &controls);
-    // Marks the rows from `first` on as radios that change a mode, and
-    // whose tick shows where `tick` says so.
-    void markModes(size_t first, Tick tick);
+    // Marks the rows from `first` on as radios that change a mode.
+    void markModes(size_t first);
     std::vector<ControlSpec> m_rows;
     int m_nextId = 30001;
 };

@@ -35,7 +35,7 @@ constexpr CCmTrDialog::PairIds kPairs[]
 void signalRows(TemplateRows &rows)
 {
     rows.label(kSignalGroup, 5, 0, IDS_DLG_MEASURE_TYPE)
-        .modeRadios(kSignalGroup, 5, 1, kTypes, 1, TemplateRows::Tick::Silent)
+        .modeRadios(kSignalGroup, 5, 1, kTypes)
         .label(kSignalGroup, 6, 0, IDS_DLG_POLARITY)
         .radios(kSignalGroup, 6, 1, kPolarities);
 }

@@ -11,7 +11,9 @@
 #include "MessageService.h"
 #include "ModelLimits.h"
 #include "PartName.h"
+#include "ProgramBytes.h"
 #include "ProgramLayout.h"
+#include "ProgramLines.h"
 #include "StringIds.h"
 #include "TesselLink.h"
 #include "TesterModels.h"
@@ -192,7 +194,7 @@ bool Document::TakeProgram(const CStringArray &lines)
     // bytes having judged them so: a comment, and what follows a line's
     // first "]", are no part of the program, and a long line reads as
     // several.
-    if (ParseProgram(ReadLinesOf(lines)))
+    if (ParseProgram(CProgramLines::ReadLinesOf(lines)))
         return true;
     SwapProgram(held);
     return false;
@@ -217,7 +219,7 @@ void Document::readTestTypeList()
     case fileio::ReadStatus::Ok:
         break;
     }
-    for (std::string &piece : SplitIntoPieces(content)) {
+    for (std::string &piece : CProgramLines::SplitIntoPieces(content)) {
         if (!piece.empty() && piece.back() == '\n')
             piece.pop_back();
         m_arTestTypes.push_back(std::move(piece));
@@ -505,7 +507,7 @@ bool Document::CheckFetchable() const
     // every fetch of it.
     CStringArray lines;
     WriteProgram(lines);
-    if (const std::string line = FirstOutOfPlace(lines); !line.empty()) {
+    if (const std::string line = CProgramBytes::FirstOutOfPlace(lines); !line.empty()) {
         ShowMessage(IDS_LINE_NOT_FETCHABLE, MsgIcon::Warning, MsgButtons::Ok, line);
         return false;
     }

@@ -59,8 +59,9 @@ public:
 
     // The check before a download and after a load; reports what fails.
     bool CheckProgram() override;
-    // Whether every line the program writes would come back whole from a
-    // fetch (HoldsOnlyItsBytes); names the first that would not.
+    // Whether every line the program writes holds only the bytes its place
+    // may hold, so that a fetch would take it back (CProgramBytes); names
+    // the first that would not.
     bool CheckFetchable() const;
 
     // What the instrument answered before a send: its firmware version, the

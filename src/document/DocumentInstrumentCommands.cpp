@@ -11,6 +11,7 @@
 #include "LanguagePack.h"
 #include "LinkDialogs.h"
 #include "MessageService.h"
+#include "ProgramBytes.h"
 #include "StringIds.h"
 #include "TesselLink.h"
 #include "TesterModels.h"
@@ -224,7 +225,7 @@ bool Document::UploadProgram(const std::string &request, const std::string &tag)
         // A program whose every line came is taken, even if the port went
         // away after its last line; otherwise the open program stays as it
         // was.
-        outcome = link.ReceiveProgram(lines, request, tag, HoldsOnlyItsBytes);
+        outcome = link.ReceiveProgram(lines, request, tag, CProgramBytes::HoldsOnlyItsBytes);
         link.Close();
         port = link.PortName();
         // Reading the program, refilling the panes and painting them holds

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 
@@ -84,6 +85,27 @@ std::string fieldUntil(const std::string &text, size_t at, const char *stops, si
 bool holdsItsText(unsigned char byte)
 {
     return byte == '\r' || byte == '\n' || codepage::isPlainByte(byte);
+}
+
+// Whether `byte` is one a text the instrument keeps may hold as well: a
+// character of the code page, a letter from 0x80 among them. Only a second
+// reading tells such a letter from noise.
+bool holdsAStoredText(unsigned char byte)
+{
+    return byte == '\r' || byte == '\n' || codepage::isTextByte(byte);
+}
+
+bool beyondAscii(char c)
+{
+    return static_cast<unsigned char>(c) >= 0x80;
+}
+
+// A character of the code page that shows: none of the blanks (the
+// no-break space too) or the control characters.
+bool isPrintable(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return codepage::isTextByte(byte) && byte != ' ' && byte != '\t' && byte != 0xA0;
 }
 
 // Live objects: the main window is disabled from the first to the last.
@@ -180,6 +202,7 @@ bool CFirmProgDownload::ReadReply(int count, int seconds)
     m_reply.assign(m_nReplyCapacity, '\0');
     m_nReplyLength = 0;
     m_bReplyDamaged = false;
+    m_bReplyHoldsNonText = false;
     if (!m_pPort || !StartTickTimer())
         return false;
     m_bLineOpen = true;
@@ -199,8 +222,13 @@ bool CFirmProgDownload::ReadReply(int count, int seconds)
             = unsigned(std::clamp(m_pPort->count, 0, int(m_nReplyCapacity - before)));
         // The reply's text ends at its first zero byte: one that came with
         // it cut the rest off on the way, as noise spoils what it hits.
-        if (FirstSpoiltByte(std::string_view(m_reply).substr(before, arrived)) != std::string::npos)
+        const std::string_view bytes = std::string_view(m_reply).substr(before, arrived);
+        if (FirstSpoiltByte(bytes) != std::string::npos)
             m_bReplyDamaged = true;
+        if (std::any_of(bytes.begin(), bytes.end(), [](char c) {
+                return !holdsAStoredText(static_cast<unsigned char>(c));
+            }))
+            m_bReplyHoldsNonText = true;
         for (unsigned i = 0; i < arrived; ++i) {
             ++m_nReplyLength;
             if (m_reply[before + i] == '\n') {
@@ -226,6 +254,7 @@ bool CFirmProgDownload::ReadLineSlow(int count, int tries)
     m_nReplyLength = 0;
     m_bLineOpen = true;
     m_bReplyDamaged = false;
+    m_bReplyHoldsNonText = false;
     int triesLeft = tries;
     if (!m_pPort)
         return false;
@@ -236,6 +265,8 @@ bool CFirmProgDownload::ReadLineSlow(int count, int tries)
         // either way the line lost something on its way.
         if (byte >= 0 && !holdsItsText(static_cast<unsigned char>(byte)))
             m_bReplyDamaged = true;
+        if (byte >= 0 && !holdsAStoredText(static_cast<unsigned char>(byte)))
+            m_bReplyHoldsNonText = true;
         if (byte >= 0 && byte <= 127) {
             m_reply[m_nReplyLength++] = char(byte);
             triesLeft = tries;
@@ -455,20 +486,48 @@ bool CFirmProgDownload::ReadCustomerName(std::string &text)
         return false;
     }
     const std::string reply = ReplyText();
-    const size_t at = reply.find(',');
-    if (ReplyDamaged() || reply.compare(0, 12, "A_CUSTOMER_E") != 0 || at == std::string::npos) {
+    const size_t start = CustomerNameAt(reply);
+    // What no name holds (a control character, a zero byte, a byte the code
+    // page leaves unassigned) is noise, and so is a byte from 0x80 in the tag
+    // or before the name.
+    if (ReplyHoldsNonText() || start == std::string::npos
+        || std::any_of(reply.begin(), reply.begin() + std::ptrdiff_t(start), beyondAscii)) {
         ShowMessage(IDS_BAD_CUSTOMER, MsgIcon::Warning);
         return false;
     }
-    size_t start = at + 1;
-    while (start < reply.size() && !std::isgraph(static_cast<unsigned char>(reply[start])))
-        ++start;
+    // A byte from 0x80 or a tab in the name may be one of its own or one
+    // that noise put there; the line has no checksum to tell. Noise does not
+    // repeat itself at the same place: the name is asked for again, as it
+    // was asked, and taken only when both replies are the same.
+    if (codepage::holdsANoiseByte(std::string_view(reply).substr(0, reply.find_first_of("\r\n")))) {
+        Drain();
+        Send("E_CUSTOMER_A\r\n");
+        if (!ReadReply(50, 10)) {
+            TellNoAnswer();
+            return false;
+        }
+        if (ReplyHoldsNonText() || ReplyText() != reply) {
+            ShowMessage(IDS_BAD_CUSTOMER, MsgIcon::Warning);
+            return false;
+        }
+    }
     const std::string name = fieldUntil(reply, start, "\r", kCustomerLimit);
     // An empty name field keeps the name read before, as the scan always did.
     if (!name.empty())
         m_strCustomerName = name;
     text = m_strCustomerName;
     return true;
+}
+
+size_t CFirmProgDownload::CustomerNameAt(const std::string &reply)
+{
+    const size_t comma = reply.find(',');
+    if (reply.compare(0, 12, "A_CUSTOMER_E") != 0 || comma == std::string::npos)
+        return std::string::npos;
+    size_t start = comma + 1;
+    while (start < reply.size() && !isPrintable(reply[start]))
+        ++start;
+    return start;
 }
 
 void CFirmProgDownload::TellNoAnswer()

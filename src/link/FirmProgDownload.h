@@ -69,7 +69,9 @@ public:
     bool ReadHardwareRevision(bool newestModel);
     bool GetHardwareRevisionText(std::string &text, bool newestModel);
     // The customer name the instrument keeps (firmware 2.32 and later);
-    // `text` is left as it is for older firmware.
+    // `text` is left as it is for older firmware. A name that holds the
+    // code page's letters (bytes from 0x80) is read twice and taken, as the
+    // instrument sent it, only when both replies are the same.
     bool ReadCustomerName(std::string &text);
     void SetStatusText(const std::string &text);
     // Shows the bar and keeps it moving on every timer message.
@@ -119,6 +121,12 @@ public:
     // no reply's text holds: noise spoilt it on its way. The line protocol's
     // reader of the link judges nothing here.
     bool ReplyDamaged() const override { return m_bReplyDamaged; }
+    // Whether a byte of the last reply read is one that not even a text the
+    // instrument keeps holds: a control character but the line end's, a
+    // zero byte, or a byte the code page leaves unassigned. A byte from 0x80
+    // that the code page assigns is not among them, though ReplyDamaged
+    // counts it: it may be a letter of such a text, or noise.
+    bool ReplyHoldsNonText() const { return m_bReplyHoldsNonText; }
     // Where the first byte of `text` stands that no reply's text holds (a
     // control character but the line end's, a byte beyond ASCII), or npos:
     // such a byte is noise that spoilt the reply on its way.
@@ -164,6 +172,10 @@ private:
     void Send(const std::string &text);
     void Drain();
     void ShowStatus(int id);
+    // Where the name of a customer-name reply ("A_CUSTOMER_E, <name>")
+    // begins: at its first printable character after the comma (or at the
+    // reply's end); npos for a reply without the tag or the comma.
+    static size_t CustomerNameAt(const std::string &reply);
     // The instrument did not answer (message 108), or its port has gone away
     // (told once).
     void TellNoAnswer();
@@ -180,6 +192,7 @@ private:
     unsigned m_nReplyLength = 0;
     unsigned m_nReplyCapacity = 0;
     bool m_bReplyDamaged = false;
+    bool m_bReplyHoldsNonText = false;
     int m_nSecondsLeft = 0;
     int m_nProgressMarker = -1; // 0 or more: every timer message moves the bar
     bool m_bLineOpen = false;

@@ -21,6 +21,10 @@ constexpr const char *kKeptReplyTags[] = {"A_CONDS_E", "A_SCOMP_E", "A_OCOMP_E",
 // leaves the kept lines as they were.
 constexpr const char *kKeptAnswerTags[]
     = {"TARQUEN", "A_MAX_FREQ_E", "A_HARDWARE_E", "A_MAX_BIAS_E", "S_RQ_PW_E"};
+// The single replies whose text, after the tag and its comma, is a text a
+// user stored (the program server's password): it may hold the code page's
+// letters, which the operation tells from noise by asking twice.
+constexpr const char *kStoredTextTags[] = {"S_RQ_PW_E"};
 // The status lines the engine knows, which may come in any wait.
 constexpr const char *kStatusTags[] = {"A_NO_PROG_E", "A_ERROR_E", "A_BUSY_E", "A_STAT"};
 
@@ -239,10 +243,11 @@ CReplyReader::Kind CReplyReader::Sort(const std::string &line) const
         return Kind::Error;
     if (whole && carries(line, "A_BUSY_E"))
         return Kind::Busy;
-    if (!replyLine && !whole && m_nState != Aborted && endsTheWait(line, m_strExpected, single))
+    const bool answer = whole || (single && ReadsWholeAnswer(line));
+    if (!replyLine && !answer && m_nState != Aborted && endsTheWait(line, m_strExpected, single))
         return Kind::SpoiltAnswer;
     if (single)
-        return whole ? Kind::Single : Kind::Spoilt;
+        return answer ? Kind::Single : Kind::Spoilt;
     return m_nState == MultiLine ? Kind::OfMany : Kind::None;
 }
 
@@ -279,7 +284,8 @@ void CReplyReader::JudgeLineArriving()
     while (!part.empty() && part.back() == '\r')
         part.pop_back();
     const bool single = m_nState == SingleLine;
-    if ((single || (m_nState == MultiLine && !carries(part, m_strExpected))) && !ReadsWhole(part)
+    const bool whole = single ? ReadsWholeAnswer(part) : ReadsWhole(part);
+    if ((single || (m_nState == MultiLine && !carries(part, m_strExpected))) && !whole
         && endsTheWait(part, m_strExpected, single)) {
         m_bReplyDamaged = true;
         m_nTicks = 0;
@@ -376,6 +382,22 @@ bool CReplyReader::ReadsWhole(const std::string &line, bool programText)
     // program's reader's to say; no line holds a control character.
     return codepage::holdsOnlyPlainBytes(frame)
            && codepage::holdsOnlyTextBytes(std::string_view(line).substr(frame.size()));
+}
+
+bool CReplyReader::ReadsWholeAnswer(const std::string &line) const
+{
+    if (ReadsWhole(line))
+        return true;
+    if (m_strExpected.empty() || !carriesAny(m_strExpected, kStoredTextTags))
+        return false;
+    // The tag and its comma are the protocol's; a byte from 0x80 in them, or
+    // before them, is noise.
+    const size_t at = line.find(m_strExpected);
+    const size_t text = at == std::string::npos ? at : at + m_strExpected.size() + 1;
+    if (text == std::string::npos || text > line.size() || line[text - 1] != ',')
+        return false;
+    return codepage::holdsOnlyPlainBytes(std::string_view(line).substr(0, text))
+           && codepage::holdsOnlyTextBytes(std::string_view(line).substr(text));
 }
 
 bool CReplyReader::ReadsAsFramedLine(const std::string &line)

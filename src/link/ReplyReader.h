@@ -181,6 +181,12 @@ private:
         None,         // nothing awaited any more (the wait was cut short)
     };
     Kind Sort(const std::string &line) const;
+    // Whether a line reads whole as the single reply awaited: as ReadsWhole
+    // has it, or, for a reply whose text is one a user stored (the program
+    // server's password), with plain bytes up to the comma after its tag and
+    // any character of the code page after it. Noise cannot be told from
+    // such a text's letters in one reply: its operation asks for it twice.
+    bool ReadsWholeAnswer(const std::string &line) const;
     // A whole line in the wait for a single reply: the reply (kept when its
     // operation reads it), a status line that cuts the wait short, or
     // another line, dropped.

@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "CLocale.h"
+#include "CodePage.h"
 #include "ConversationGate.h"
 #include "FieldScanner.h"
 #include "FileIO.h"
@@ -9,6 +10,7 @@
 #include "LinkActivity.h"
 #include "LinkProgress.h"
 #include "MessageService.h"
+#include "ProgramReplies.h"
 #include "ProgressWindow.h"
 #include "SerialClock.h"
 #include "StringIds.h"
@@ -879,9 +881,56 @@ TesselLink::FetchOutcome TesselLink::ReceiveProgram(CStringArray &lines,
                                                     const std::string &tag,
                                                     const ProgramJudge &judge)
 {
-    lines.clear();
+    // One window for every reply the fetch asks for.
     CLinkProgress progress(
         *this, startsWith(request, "E_RQ_PROG_S") ? IDS_FETCH_SERVER : IDS_FETCH_INSTRUMENT, true);
+    const auto ask = [&](CStringArray &program, CStringArray &reply) {
+        const FetchOutcome outcome = AskForProgram(request, tag, program);
+        reply = ReplyLines();
+        return outcome;
+    };
+    const FetchOutcome outcome = AgreedProgram(ask, judge, lines);
+    if (outcome == FetchOutcome::Damaged)
+        m_reader.MarkDamaged();
+    if (outcome != FetchOutcome::Fetched)
+        return outcome;
+    // Only the program taken is acknowledged.
+    Transact(tag == "A_PROG_E" ? "E_ACK_PROG_A" : "E_ACK_PROG_S", std::nullopt, 0);
+    // "No program" ends the reply without a line: nothing to take.
+    return lines.empty() ? FetchOutcome::NothingReceived : FetchOutcome::Fetched;
+}
+
+TesselLink::FetchOutcome TesselLink::AgreedProgram(const AskProgram &ask,
+                                                   const ProgramJudge &judge,
+                                                   CStringArray &lines)
+{
+    using Verdict = CProgramReplies::Verdict;
+    lines.clear();
+    CProgramReplies replies(judge);
+    for (;;) {
+        CStringArray program;
+        CStringArray reply;
+        const FetchOutcome outcome = ask(program, reply);
+        // A port lost, a silence or a word in place of the program ends the
+        // fetch, in a later reply as in the first.
+        if (outcome != FetchOutcome::Fetched && outcome != FetchOutcome::Damaged)
+            return outcome;
+        const Verdict verdict
+            = outcome == FetchOutcome::Fetched ? replies.Add(reply, program) : replies.AddDamaged();
+        if (verdict == Verdict::Damaged)
+            return FetchOutcome::Damaged;
+        if (verdict == Verdict::Take) {
+            lines = replies.Program();
+            return FetchOutcome::Fetched;
+        }
+    }
+}
+
+TesselLink::FetchOutcome TesselLink::AskForProgram(const std::string &request,
+                                                   const std::string &tag,
+                                                   CStringArray &lines)
+{
+    lines.clear();
     SendEmptyLine();
     // A reply with a line lost, spoilt or cut off on the way is refused
     // whole, whether or not its last line came.
@@ -890,35 +939,33 @@ TesselLink::FetchOutcome TesselLink::ReceiveProgram(CStringArray &lines,
             return FetchOutcome::Lost;
         return ReplyDamaged() ? FetchOutcome::Damaged : FetchOutcome::NothingReceived;
     }
-    if (ReplyDamaged())
+    return ReadProgramReply(ReplyLines(), ReplyDamaged(), lines);
+}
+
+TesselLink::FetchOutcome TesselLink::ReadProgramReply(const CStringArray &replyLines,
+                                                      bool damaged,
+                                                      CStringArray &lines)
+{
+    lines.clear();
+    if (damaged)
         return FetchOutcome::Damaged;
-    if (ReplyLines().size() == 1) {
+    if (replyLines.size() == 1) {
         int flag = 0;
-        const std::string &line = ReplyLines().front();
+        const std::string &line = replyLines.front();
         const size_t at = CReplyReader::SplitFlagLine(flag, line);
         const std::string text = at == std::string::npos ? std::string() : line.substr(at);
         // A reply of one line is a word of the instrument's or the server's,
         // never a program's text: a byte no word holds spoilt it.
-        if (!CReplyReader::ReadsWhole(text)) {
-            m_reader.MarkDamaged();
+        if (!CReplyReader::ReadsWhole(text))
             return FetchOutcome::Damaged;
-        }
         if (text == "NOT FOUND")
             return FetchOutcome::NotFound;
         if (text == "INVALID")
             return FetchOutcome::Invalid;
         return FetchOutcome::NothingReceived;
     }
-    // Lines out of order, or a program whose text holds what no field of it
-    // holds, came damaged as much as a line that lost its tag.
-    if (!ParseProgramReply(ReplyLines(), lines) || (judge && !lines.empty() && !judge(lines))) {
-        lines.clear();
-        m_reader.MarkDamaged();
-        return FetchOutcome::Damaged;
-    }
-    Transact(tag == "A_PROG_E" ? "E_ACK_PROG_A" : "E_ACK_PROG_S", std::nullopt, 0);
-    // "No program" ends the reply without a line: nothing to take.
-    return lines.empty() ? FetchOutcome::NothingReceived : FetchOutcome::Fetched;
+    // Lines out of order came damaged as much as a line that lost its tag.
+    return ParseProgramReply(replyLines, lines) ? FetchOutcome::Fetched : FetchOutcome::Damaged;
 }
 
 bool TesselLink::ParseProgramReply(const CStringArray &replyLines, CStringArray &lines)
@@ -949,15 +996,31 @@ bool TesselLink::GetServerPassword(std::string &password)
 {
     password.clear();
     m_bQuery = true;
-    SendEmptyLine();
-    const bool answered = Ask({.command = "E_RQ_PW_S", .expected = "S_RQ_PW_E"});
-    m_bQuery = false;
-    if (!answered)
-        return false;
+    const auto ask = [this](std::string &line) {
+        SendEmptyLine();
+        const bool answered = Ask({.command = "E_RQ_PW_S", .expected = "S_RQ_PW_E"});
+        line = answered ? m_reader.ReplyLine0() : std::string();
+        return answered;
+    };
+    std::string line;
+    bool answered = ask(line);
     // An answer that came and reads as no password could not be read: the
     // server was not silent.
-    if (!ParseServerPassword(m_reader.ReplyLine0(), password)) {
-        m_reader.MarkDamaged();
+    bool readable = !answered || ParseServerPassword(line, password);
+    // The line has no checksum: a byte from 0x80 or a tab may be the
+    // password's own or one that noise put in. Noise does not repeat itself
+    // at the same place, so such a password is asked for again and taken
+    // only when both answers are the same, byte for byte.
+    if (answered && readable && codepage::holdsANoiseByte(line)) {
+        std::string again;
+        answered = ask(again);
+        readable = !answered || again == line;
+    }
+    m_bQuery = false;
+    if (!answered || !readable) {
+        password.clear();
+        if (answered)
+            m_reader.MarkDamaged();
         return false;
     }
     return true;

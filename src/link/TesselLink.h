@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LinkActivity.h"
+#include "ProgramReplies.h"
 #include "RS232.h"
 #include "ReplyReader.h"
 #include "StringArrays.h"
@@ -230,18 +231,38 @@ public:
     };
     // Whether a program's lines, each as it came, hold only what its fields
     // may hold (the program file's reader knows which).
-    using ProgramJudge = std::function<bool(const CStringArray &)>;
+    using ProgramJudge = CProgramReplies::Judge;
     // Fetches a program: request "E_RQ_PROG_A" with tag "A_PROG_E", or
     // "E_RQ_PROG_S,3," and a part name with tag "S_PROG_E". `lines` holds
-    // the program only when Fetched.
+    // the program only when Fetched. A reply that may hold noise (a letter,
+    // a tab) is asked for again, in the same window, until two replies
+    // agree (AgreedProgram). Only the reply taken is acknowledged.
     FetchOutcome ReceiveProgram(CStringArray &lines,
                                 const std::string &request,
                                 const std::string &tag,
                                 const ProgramJudge &judge = {});
+    // One request for a program and its reply, once the wait has ended:
+    // the outcome, the program's lines and the reply's lines as they came.
+    using AskProgram = std::function<FetchOutcome(CStringArray &lines, CStringArray &reply)>;
+    // The replies of one fetch, each asked for by `ask`, until they agree on
+    // a program (CProgramReplies: Fetched, with it in `lines`) or came
+    // damaged. A later reply that ends otherwise (a port lost, no answer,
+    // "NOT FOUND") ends the fetch as the first would have.
+    static FetchOutcome AgreedProgram(const AskProgram &ask,
+                                      const ProgramJudge &judge,
+                                      CStringArray &lines);
+    // What the reply to a request for a program gives, its wait ended with
+    // the reply (`damaged`: a line of it came spoilt): Fetched with the
+    // program's lines (none: "no program"), or why not.
+    static FetchOutcome ReadProgramReply(const CStringArray &replyLines,
+                                         bool damaged,
+                                         CStringArray &lines);
     // The program server's password: true with it (empty when the server
     // has none); false with an empty text when the server did not answer,
     // or answered spoilt or with something that is no password
-    // (ReplyDamaged then).
+    // (ReplyDamaged then). A password that holds bytes from 0x80 (the code
+    // page's letters, or noise) is asked for a second time and taken only
+    // when both answers are the same; two that differ are damaged.
     bool GetServerPassword(std::string &password);
 
     // The progress window stepped by every timer message (not owned).
@@ -362,6 +383,12 @@ private:
     // Conditions or X/Y that did not come (117), or came spoilt.
     void TellNoConditions();
     bool MeasureCompensation(const char *command, const char *tag, bool programForm);
+    // One request for a program and its reply, without the acknowledgement:
+    // Fetched with the program's lines (the reply's, as they came, kept by
+    // the reader), or how it ended otherwise.
+    FetchOutcome AskForProgram(const std::string &request,
+                               const std::string &tag,
+                               CStringArray &lines);
     // An empty line: the instrument drops whatever it had half received.
     void SendEmptyLine() { Transact(std::string(), std::nullopt, 0); }
 };

@@ -10,10 +10,8 @@
 #include "LanguagePack.h"
 #include "MessageService.h"
 #include "PartName.h"
-#include "ProgramNoise.h"
 #include "SafeFormat.h"
 #include "StringIds.h"
-#include "TerminalName.h"
 #include "TesterModels.h"
 
 #include <algorithm>
@@ -278,7 +276,7 @@ bool CKM4100TestProgramDocument::WriteProgram(CStringArray &lines,
     for (const std::string &text : m_arCustomText) {
         // A line that stripping empties (";note") is written as the empty
         // line it now is: an empty line would end the section on reading.
-        const std::string stripped = StripLine(text);
+        const std::string stripped = CProgramLines::StripLine(text);
         put(stripped.empty() ? "*" : stripped, kMaxCustomTextLine);
     }
 
@@ -294,74 +292,6 @@ bool CKM4100TestProgramDocument::WriteProgram(CStringArray &lines,
 
 // ---------------------------------------------------------------------------
 // Reading
-
-CStringArray CKM4100TestProgramDocument::SplitIntoPieces(std::string_view text)
-{
-    std::string normal;
-    normal.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            continue;
-        normal += text[i];
-    }
-    CStringArray pieces;
-    size_t start = 0;
-    while (start < normal.size()) {
-        const size_t lf = normal.find('\n', start);
-        size_t end = lf == std::string::npos ? normal.size() : lf + 1;
-        end = std::min(end, start + kMaxReadPiece);
-        pieces.push_back(normal.substr(start, end - start));
-        start = end;
-    }
-    return pieces;
-}
-
-std::string CKM4100TestProgramDocument::StripLine(std::string_view text)
-{
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == ';' || c == '\r' || c == '\n' || c == '\0')
-            return std::string(text.substr(0, i));
-        if (c == ']')
-            return std::string(text.substr(0, i + 1));
-    }
-    return std::string(text);
-}
-
-CStringArray CKM4100TestProgramDocument::ReadLinesOfText(std::string_view text,
-                                                         CStringArray *pieces)
-{
-    CStringArray lines;
-    for (std::string &piece : SplitIntoPieces(text)) {
-        lines.push_back(StripLine(piece));
-        if (pieces) {
-            if (!piece.empty() && piece.back() == '\n')
-                piece.pop_back();
-            pieces->push_back(std::move(piece));
-        }
-    }
-    return lines;
-}
-
-CStringArray CKM4100TestProgramDocument::ReadLinesOf(const CStringArray &lines,
-                                                     CStringArray *pieces)
-{
-    // The text a save of these lines writes: each line ends with CR LF.
-    std::string text;
-    for (const std::string &line : lines)
-        text += line + "\r\n";
-    return ReadLinesOfText(text, pieces);
-}
-
-bool CKM4100TestProgramDocument::HoldsOnlyItsBytes(const CStringArray &lines)
-{
-    return FirstOutOfPlace(lines).empty();
-}
-
-std::string CKM4100TestProgramDocument::FirstOutOfPlace(const CStringArray &lines)
-{
-    return CProgramNoise::FirstNoisyPiece(lines);
-}
 
 bool CKM4100TestProgramDocument::IsAllowedChar(char c)
 {
@@ -385,21 +315,6 @@ bool CKM4100TestProgramDocument::CheckNameChars(const std::string &text)
     return true;
 }
 
-bool CKM4100TestProgramDocument::IsValidSide(const std::string &side)
-{
-    return !side.empty() && (side[0] == 'L' || side[0] == 'R');
-}
-
-bool CKM4100TestProgramDocument::IsValidElement(int element)
-{
-    return element >= 1 && element <= 20;
-}
-
-bool CKM4100TestProgramDocument::IsValidPin(int pin)
-{
-    return pin >= 0 && pin <= CFixture::kPinCount;
-}
-
 bool CKM4100TestProgramDocument::OnOpenDocument(const std::string &path)
 {
     DeleteContents();
@@ -419,7 +334,7 @@ bool CKM4100TestProgramDocument::LoadProgramFile(const std::string &path)
     case fileio::ReadStatus::Ok:
         break;
     }
-    const CStringArray lines = ReadLinesOfText(content);
+    const CStringArray lines = CProgramLines::ReadLinesOfText(content);
     if (lines.empty())
         return false;
     m_strFileName = fileio::PathText(fileio::FileNameOf(path));
@@ -582,22 +497,9 @@ void CKM4100TestProgramDocument::readSchematicSection(const Taken &taken)
 bool CKM4100TestProgramDocument::readSchematicLine(const std::string &line)
 {
     CConnection c;
-    if (!ReadConnection(line, c))
+    if (!CProgramLines::ReadConnection(line, c))
         return false;
     m_Fixture.AddConnection(c.m_nElement, c.m_strName, c.m_cSide, c.m_nPin, c.m_nFlag);
-    return true;
-}
-
-bool CKM4100TestProgramDocument::ReadConnection(const std::string &line, CConnection &connection)
-{
-    std::string side, name;
-    int element = 0, pin = 0;
-    if (ScanFields(line, "%*d, %3[^ \t,], %d, %9[^ \t,], %d", {&side, &element, &name, &pin}) != 4)
-        return false;
-    if (!IsValidSide(side) || !IsValidElement(element) || !CTerminalName::IsValidTyped(name)
-        || !IsValidPin(pin))
-        return false;
-    connection = CConnection(element, name, side[0], pin, 1);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "ExternalSource.h"
 #include "Fixture.h"
 #include "ProgramLayout.h"
+#include "ProgramLines.h"
 #include "StringArrays.h"
 #include "TestContainer.h"
 
@@ -43,8 +44,8 @@ public:
     static constexpr long kAuditLow = 1;
     static constexpr long kAuditHigh = 999;
     // The reader takes at most this many characters of a line at once; the
-    // rest of a longer line becomes a line of its own.
-    static constexpr size_t kMaxReadPiece = 255;
+    // rest of a longer line becomes a line of its own (CProgramLines).
+    static constexpr size_t kMaxReadPiece = CProgramLines::kMaxReadPiece;
 
     CKM4100TestProgramDocument();
     virtual ~CKM4100TestProgramDocument();
@@ -108,28 +109,6 @@ public:
     // Marks the document modified when it holds a test or a connection.
     void SetModifiedIfNotEmpty();
 
-    // Splits file text into the pieces a 256-byte line reader would return:
-    // each ends after its line end (CR LF counts as one LF) or after 255 characters.
-    static CStringArray SplitIntoPieces(std::string_view text);
-    // The text up to the first ";", CR, LF or NUL, or up to and including the first "]".
-    static std::string StripLine(std::string_view text);
-    // The lines the reader reads of a program file's text: what StripLine
-    // keeps of each of its pieces. `pieces` (when given) receives each piece
-    // as it came, without its line end.
-    static CStringArray ReadLinesOfText(std::string_view text, CStringArray *pieces = nullptr);
-    // The lines the reader reads of a program's lines as they came (a
-    // fetch's, without line ends): those of the file a save of them writes,
-    // so that a fetched program reads as that file does, a line longer than
-    // a piece and a comment included.
-    static CStringArray ReadLinesOf(const CStringArray &lines, CStringArray *pieces = nullptr);
-    // Whether a program's lines as they came (a fetch's) hold no noise of
-    // the serial line, by the one rule of what noise is (CProgramNoise): a
-    // program that came over the line holding noise was spoilt on its way,
-    // and nothing of it is taken.
-    static bool HoldsOnlyItsBytes(const CStringArray &lines);
-    // The first piece of `lines` (as ReadLinesOf reads them) holding noise,
-    // as it came; empty when none does.
-    static std::string FirstOutOfPlace(const CStringArray &lines);
     // True when every character is allowed; otherwise reports the first bad one.
     static bool CheckNameChars(const std::string &text);
     // The first character of `text` that IsAllowedChar refuses; 0 when none.
@@ -138,12 +117,6 @@ public:
     // name may hold (CPartName), of either case, or a line end. (A terminal
     // name has a rule of its own, CTerminalName.)
     static bool IsAllowedChar(char c);
-    static bool IsValidSide(const std::string &side);
-    static bool IsValidElement(int element);
-    static bool IsValidPin(int pin);
-    // The connection a schematic line describes; false for a line the
-    // reader cannot take.
-    static bool ReadConnection(const std::string &line, CConnection &connection);
     // The step a program's line reads as, alone (a BIN step knowing no step
     // before it); null for a line the reader refuses.
     static std::unique_ptr<CTestObject> ReadStep(const std::string &line);

@@ -7,7 +7,7 @@
 #include <vector>
 
 // How the program reader takes the lines of a program (each as
-// CKM4100TestProgramDocument::StripLine left it): the sections it reads, in
+// CProgramLines::StripLine left it): the sections it reads, in
 // the order it finds them, and what each line is to it. The reader reads
 // the sections by this walk, the writer writes their headers from it, and
 // the check of a fetched program's bytes judges each line by what it is

@@ -84,15 +84,11 @@ bool isNoiseByte(unsigned char byte)
     return byte < 0x20 || byte >= 0x7F;
 }
 
-std::string withoutInsertedBytes(std::string_view text)
+bool holdsANoiseByte(std::string_view text)
 {
-    std::string kept;
-    kept.reserve(text.size());
-    for (const char c : text) {
-        if (!isNoiseByte(static_cast<unsigned char>(c)))
-            kept += c;
-    }
-    return kept;
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return isNoiseByte(static_cast<unsigned char>(c));
+    });
 }
 
 std::string ansiToUtf8(std::string_view ansi)

@@ -26,14 +26,15 @@ bool isPlainByte(unsigned char byte);
 bool isTextByte(unsigned char byte);
 bool holdsOnlyPlainBytes(std::string_view text);
 bool holdsOnlyTextBytes(std::string_view text);
-// The two ways noise on the serial line spoils a line, undone. The
-// commonest flips a byte's top bit: `text` with the top bit cleared of every
-// byte it turns into a printable ASCII character reads as it was sent (a
-// byte no printable character gives so stays).
-std::string withTopBitsCleared(std::string_view text);
-// The other inserts bytes: those from 0x80 and the control characters, the
-// tab too (isNoiseByte); `text` without them.
+// The bytes noise on the serial line puts into a line: those from 0x80 and
+// the control characters, the tab and DEL too. One reply cannot tell them
+// from the code page's letters or a tab of the line's own.
 bool isNoiseByte(unsigned char byte);
-std::string withoutInsertedBytes(std::string_view text);
+// Whether `text` holds such a byte: one reply of it may hold noise.
+bool holdsANoiseByte(std::string_view text);
+// The commonest noise flips a byte's top bit: `text` with the top bit
+// cleared of every byte it turns into a printable ASCII character reads as
+// it was sent (a byte no printable character gives so stays).
+std::string withTopBitsCleared(std::string_view text);
 
 } // namespace codepage

@@ -44,12 +44,6 @@ struct ControlSpec
     // off the first letter of every entry of the window (KeyDealing.h,
     // `mode`). Every radio of such a run carries it.
     bool changesMode = false;
-    // Radio or check box: ticking it shows, hides or greys other controls of
-    // the window (a limit mode, the offset's check box), so that the user
-    // sees what it did. Every other radio and check box is silent (a unit, a
-    // speed, a polarity): its tick changes the step without a sign
-    // (KeyDealing.h, `silent`; Reach.h, IsSilent).
-    bool showsOnTick = false;
     // The states of a choice of the window (`shownChoice`, by its name: a
     // limit mode, a limit type) the control alone shows in, bit s for state
     // s; null: it shows in every state. Controls that never show together

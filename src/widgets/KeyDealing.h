@@ -58,10 +58,6 @@ public:
         // A radio that re-lays the window (a limit mode): a window of a kind
         // deals it its key with the entries'.
         bool relays = false;
-        // A radio or check box whose tick shows, hides and greys nothing (a
-        // unit, a speed, a polarity, a bin, a relay): the step changes
-        // without a sign on the screen.
-        bool silent = false;
         States shownIn = {};
         // The letters the windows of its kind keep from it, so that a key a
         // user learns in one window means the same in the next (the letters

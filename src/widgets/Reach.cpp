@@ -43,13 +43,6 @@ constexpr char kAutoName[] = "reachAutoName";
 constexpr char kSpokenName[] = "reachSpokenName";
 // A button that keeps its pack's key in every window (KeepPackKey).
 constexpr char kKeepsKey[] = "reachKeepsPackKey";
-// What the last dealing took a control for, where its window described it
-// (the queries SharesKey, IsUnit, IsSilent, ChangesModeOf, KeptFrom).
-constexpr char kSharesKey[] = "reachSharesKey";
-constexpr char kUnit[] = "reachUnit";
-constexpr char kShowsOnTick[] = "reachShowsOnTick";
-constexpr char kChangesMode[] = "reachChangesMode";
-constexpr char kKept[] = "reachKept";
 // Keys are dealt from the texts the pack gave the controls, not from the
 // keys an earlier dealing put in, so that a window deals the same keys in
 // every state, whichever states it went through: the pack's text, and the
@@ -143,8 +136,7 @@ void assign(std::vector<KeyItem> &items,
         signature += QChar(0x1f) + c.text + QChar(0x1e) + QString::number(int(c.tier))
                      + QString::number(int(c.shared)) + QString::number(int(c.entry))
                      + QString::number(int(c.ticks)) + QString::number(int(c.mode))
-                     + QString::number(int(c.relays)) + QString::number(int(c.silent)) + QChar(0x1d)
-                     + c.kept;
+                     + QString::number(int(c.relays)) + QChar(0x1d) + c.kept;
         for (const auto &[choice, states] : c.shownIn)
             signature += QChar(0x1d) + choice + QChar('=') + QString::number(states);
         asDealt
@@ -528,8 +520,7 @@ std::optional<KeyItem> describedFromWidget(QWidget *w)
                                    .tier = button->property(kKeepsKey).toBool() ? Tier::Fixed
                                            : radio                              ? Tier::Choice
                                                                                 : Tier::Control,
-                                   .ticks = ticks,
-                                   .silent = ticks}};
+                                   .ticks = ticks}};
     }
     if (auto *label = qobject_cast<QLabel *>(w)) {
         if (label->textFormat() == Qt::RichText || label->text().isEmpty())
@@ -626,19 +617,7 @@ void AssignAccessKeys(QWidget *window, const std::vector<Keyed> &controls, bool 
         std::optional<KeyItem> item = describedFromWidget(w);
         if (!item)
             continue;
-        // What the window took the control for, as the queries answer it.
-        const CKeyDealing::Control &c = keyed.control;
-        const auto note = [w](const char *name, const QVariant &value) {
-            if (w->property(name) != value)
-                w->setProperty(name, value);
-        };
-        note(kKeepsKey, c.tier == Tier::Fixed);
-        note(kSharesKey, c.shared);
-        note(kUnit, c.tier == Tier::Unit);
-        note(kShowsOnTick, c.ticks && !c.silent);
-        note(kChangesMode, c.mode);
-        note(kKept, c.kept);
-        item->control = c;
+        item->control = keyed.control;
         items.push_back(std::move(*item));
     }
     for (QWidget *w : windowWidgets(window)) {
@@ -689,32 +668,6 @@ QWidget *FirstEntry(QWidget *window)
 void KeepPackKey(QAbstractButton *button)
 {
     button->setProperty(kKeepsKey, true);
-}
-
-bool IsSilent(const QWidget *control)
-{
-    return (qobject_cast<const QRadioButton *>(control) || qobject_cast<const QCheckBox *>(control))
-           && !control->property(kShowsOnTick).toBool();
-}
-
-QString KeptFrom(const QWidget *control)
-{
-    return control->property(kKept).toString();
-}
-
-bool IsUnit(const QWidget *control)
-{
-    return control->property(kUnit).toBool();
-}
-
-bool SharesKey(const QWidget *control)
-{
-    return control->property(kSharesKey).toBool();
-}
-
-bool ChangesModeOf(const QWidget *control)
-{
-    return control->property(kChangesMode).toBool();
 }
 
 QString PackTextOf(const QObject *control)

@@ -74,19 +74,7 @@ QString AssignAccessKeys(QMenuBar *bar);
 // window (so that a user's Alt+O is OK wherever it is pressed), dealt before
 // any other control; no other control of its window takes that key.
 void KeepPackKey(QAbstractButton *button);
-// What the last dealing took a described control for: one many windows
-// share, which answers its pack text's key in every window or none; a
-// radio that changes what its window shows or what an entry means; a
-// radio that stands for a unit of the entry beside it; a radio or check
-// box whose tick shows, hides and greys nothing (a silent one: every tick
-// of a window not described is); the letters the windows of its kind keep
-// from it. And the text the pack gave a control (before a dealing moved its
-// key).
-bool SharesKey(const QWidget *control);
-bool ChangesModeOf(const QWidget *control);
-bool IsUnit(const QWidget *control);
-bool IsSilent(const QWidget *control);
-QString KeptFrom(const QWidget *control);
+// The text the pack gave a control, before a dealing moved its key.
 QString PackTextOf(const QObject *control);
 
 // The control `window` opens in, so that the first keys typed go there: its

@@ -377,7 +377,6 @@ std::vector<CTemplateDialog::KeyRow> CTemplateDialog::KeyRows(DialogTemplate tab
                                                           : Tier::Choice;
             control.ticks = true;
             control.mode = row.kind == ControlKind::Radio && row.changesMode;
-            control.silent = !row.showsOnTick;
             break;
         case ControlKind::Label:
             // A label that names no entry takes no key.

@@ -102,13 +102,16 @@ public:
     // buttons, radios, check boxes, labels of entries and frames), each
     // described from its row alone: the text the pack gives it (none for a
     // row without one, whose window sets its text), OK and Cancel keeping
-    // their keys, a radio in an entry's row a unit, and what the row
-    // declares of its tick (`changesMode`, `showsOnTick`) and of the states
-    // it shows in (`shownChoice`, `shownIn`). The one description of each
-    // control: the window deals its keys from it (or from what a kind of
-    // window makes of it, describeKeys), and what works out a kind's keys
-    // without a window reads the same.
+    // their keys, a radio in an entry's row a unit, a radio that changes a
+    // mode where its row says so (`changesMode`), and the states it shows
+    // in (`shownChoice`, `shownIn`). The one description of each control:
+    // the window deals its keys from it (or from what a kind of window
+    // makes of it, describeKeys), and what works out a kind's keys without
+    // a window reads the same.
     static std::vector<KeyRow> KeyRows(DialogTemplate table);
+    // The description this window deals its keys from, in that order:
+    // KeyRows of its table, or what its kind made of them.
+    const std::vector<KeyRow> &KeyDescription() const { return m_keyRows; }
     // Whether `row` of `table` is a radio that stands for a unit of the
     // entry in its row (its access key is dealt last).
     static bool IsUnitRow(DialogTemplate table, const ControlSpec &row);

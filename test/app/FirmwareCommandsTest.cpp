@@ -90,23 +90,33 @@ struct Commands
     QStringList proposals;
 };
 
-// The self-test command on a KM4100 whose "$TST" is answered `reply`.
-// With `fault` on the requests beginning with `faulted`.
+using Faults = std::vector<std::pair<std::string, CKMSeriesSim::Fault>>;
+
+// The self-test command on a KM4100 whose "$TST" is answered `reply` and
+// whose customer name is `customer`, with `faults` on the requests they
+// name.
 struct TextSelfTest
 {
     explicit TextSelfTest(const CKMSeriesSim::Lines &reply,
                           const std::string &faulted = std::string(),
                           const CKMSeriesSim::Fault &fault = {})
+        : TextSelfTest(reply,
+                       "A_CUSTOMER_E, Acme Windings",
+                       faulted.empty() ? Faults() : Faults{{faulted, fault}})
+    {}
+    TextSelfTest(const CKMSeriesSim::Lines &reply,
+                 const std::string &customer,
+                 const Faults &faults)
     {
         Conversation c;
         CKMSeriesSim sim("KM4100");
         sim.Start();
         TheApp().m_strComPort = sim.SlavePath();
         c.clock.Watch(sim);
-        sim.Script("E_CUSTOMER_A", {"A_CUSTOMER_E, Acme Windings"});
+        sim.Script("E_CUSTOMER_A", {customer});
         sim.Script("$TST", reply);
-        if (!faulted.empty())
-            sim.SetFault(faulted, fault);
+        for (const auto &[request, fault] : faults)
+            sim.SetFault(request, fault);
         const std::string path = c.folder.Path("SelfTest.txt");
         Commands cmd(path);
         cmd.commands.OnSelfTestResults();
@@ -116,11 +126,14 @@ struct TextSelfTest
         proposals = cmd.proposals;
         report = readAll(path);
         mainWindowEnabled = c.mainWindow.enabled;
+        for (const std::string &line : sim.ReceivedLines())
+            customerReadings += line == "E_CUSTOMER_A" ? 1 : 0;
     }
     std::vector<int> messages;
     QStringList proposals;
     std::string report;
     bool mainWindowEnabled = false;
+    int customerReadings = 0;
 };
 // Runs the self-test or the firmware download against a simulator with the
 // faults given on the identity's questions, and holds what follows to one
@@ -417,6 +430,8 @@ private slots:
             = {IDS_SELF_TEST_STARTING, IDS_BAD_CUSTOMER, IDS_SELF_TEST_PASSED};
         const std::vector<int> revision = {IDS_SELF_TEST_STARTING, IDS_BAD_REVISION};
         const std::vector<int> serial = {IDS_SELF_TEST_STARTING, IDS_BAD_SERIAL};
+        // A top bit flipped in the name makes a letter of the code page: the
+        // name is read again, and the two replies differ.
         QTest::newRow("customer name, top bit")
             << "E_CUSTOMER_A" << 0 << int(Fault::Flipped) << 16 << 0x80 << customer;
         QTest::newRow("customer name, control character")
@@ -466,6 +481,97 @@ private slots:
         QVERIFY(t.report.find("Customer Name: \r\n") != std::string::npos
                 || t.report.find("Customer Name: Acme Windings\r\n") != std::string::npos
                 || t.report.empty());
+        QVERIFY(t.mainWindowEnabled);
+    }
+
+    // The customer name is a text the instrument keeps, and may hold the
+    // code page's letters: a reply with a byte from 0x80 in the name is read
+    // a second time and the name taken, as sent, only when both replies are
+    // the same; a plain reply is read once. Noise in either reply leaves the
+    // name out of the report, told once; what no name holds (a control
+    // character, a byte from 0x80 in or after the tag) is told at once, and
+    // a port lost in the second reading as in the first.
+    void aCustomerNameWithLettersIsTakenWhenTwoReadingsAgree_data()
+    {
+        using Fault = CKMSeriesSim::Fault;
+        QTest::addColumn<QByteArray>("customer");
+        // The fault on "E_CUSTOMER_A" (-1: none), the byte it hits, the
+        // readings it lets pass and the line Replaced sends.
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("skip");
+        QTest::addColumn<QByteArray>("noise");
+        QTest::addColumn<int>("readings");
+        QTest::addColumn<std::vector<int>>("messages");
+        QTest::addColumn<QByteArray>("written");
+        // \xC9TUDES \xC9LECTRIQUES in Windows-1252.
+        const QByteArray letters = "A_CUSTOMER_E, \xC9TUDES \xC9LECTRIQUES";
+        const QByteArray plain = "A_CUSTOMER_E, Acme Windings";
+        const int replaced = int(Fault::Replaced);
+        const int flipped = int(Fault::Flipped);
+        const std::vector<int> taken = {IDS_SELF_TEST_STARTING, IDS_SELF_TEST_PASSED};
+        const std::vector<int> refused
+            = {IDS_SELF_TEST_STARTING, IDS_BAD_CUSTOMER, IDS_SELF_TEST_PASSED};
+        QTest::newRow("plain") << plain << -1 << 0 << 0 << QByteArray() << 1 << taken
+                               << QByteArray("Acme Windings");
+        QTest::newRow("letters") << letters << -1 << 0 << 0 << QByteArray() << 2 << taken
+                                 << QByteArray("\xC9TUDES \xC9LECTRIQUES");
+        QTest::newRow("letters, a byte inserted in the first")
+            << letters << replaced << 0 << 0
+            << QByteArray("A_CUSTOMER_E, \xC9TUDES \xC9L\xC9"
+                          "ECTRIQUES")
+            << 2 << refused << QByteArray();
+        QTest::newRow("letters, a byte replaced in the second")
+            << letters << replaced << 0 << 1
+            << QByteArray("A_CUSTOMER_E, \xC9TUDES \xC9LECTR\xC9QUES") << 2 << refused
+            << QByteArray();
+        QTest::newRow("letters, a top bit flipped in the second")
+            << letters << flipped << 16 << 1 << QByteArray() << 2 << refused << QByteArray();
+        QTest::newRow("plain, a top bit flipped in the name")
+            << plain << flipped << 16 << 0 << QByteArray() << 2 << refused << QByteArray();
+        QTest::newRow("plain, a tab inserted in the first")
+            << plain << replaced << 0 << 0 << QByteArray("A_CUSTOMER_E, Acme\tWindings") << 2
+            << refused << QByteArray();
+        QTest::newRow("letters, a control character")
+            << letters << replaced << 0 << 0
+            << QByteArray("A_CUSTOMER_E, \xC9TUDES \x05\xC9LECTRIQUES") << 1 << refused
+            << QByteArray();
+        QTest::newRow("letters, a top bit flipped in the tag")
+            << letters << flipped << 3 << 0 << QByteArray() << 1 << refused << QByteArray();
+        QTest::newRow("letters, a byte inserted before the comma")
+            << letters << replaced << 0 << 0
+            << QByteArray("A_CUSTOMER_E\xE9, \xC9TUDES \xC9LECTRIQUES") << 1 << refused
+            << QByteArray();
+        QTest::newRow("letters, port lost in the second reading")
+            << letters << int(Fault::Hangup) << 0 << 1 << QByteArray() << 2
+            << std::vector<int>{IDS_SELF_TEST_STARTING, IDS_PORT_LOST} << QByteArray();
+    }
+    void aCustomerNameWithLettersIsTakenWhenTwoReadingsAgree()
+    {
+        QFETCH(QByteArray, customer);
+        QFETCH(int, kind);
+        QFETCH(int, at);
+        QFETCH(int, skip);
+        QFETCH(QByteArray, noise);
+        QFETCH(int, readings);
+        QFETCH(std::vector<int>, messages);
+        QFETCH(QByteArray, written);
+        firmwarecommandstest::Faults faults;
+        if (kind >= 0) {
+            CKMSeriesSim::Fault fault{CKMSeriesSim::Fault::Kind(kind), at, 0, 1, skip};
+            fault.text = noise.toStdString();
+            faults.emplace_back("E_CUSTOMER_A", fault);
+        }
+        const firmwarecommandstest::TextSelfTest t(
+            {"Relay check ... PASS", "$TXT All tests PASS"}, customer.toStdString(), faults);
+        QCOMPARE(t.messages, messages);
+        QCOMPARE(t.customerReadings, readings);
+        if (messages.back() == IDS_PORT_LOST)
+            QCOMPARE(t.report, std::string());
+        else
+            QVERIFY2(t.report.find("\r\nCustomer Name: " + written.toStdString() + "\r\n")
+                         != std::string::npos,
+                     t.report.c_str());
         QVERIFY(t.mainWindowEnabled);
     }
 

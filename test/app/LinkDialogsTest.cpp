@@ -348,6 +348,31 @@ private slots:
         QVERIFY(entry->text().isEmpty());
     }
 
+    // A server's password may hold the code page's letters: the entry comes
+    // back in the code page, in its capitals, whichever way the letter was
+    // typed or pasted (one character, or a letter and its accent).
+    void theServerPasswordsLettersComeBackInTheCodePage_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("password");
+        QTest::newRow("one character") << QString::fromUtf8("\u00e9cole-m\u00fcller")
+                                       << QByteArray("\xC9"
+                                                     "COLE-M\xDCLLER");
+        QTest::newRow("letter and accent") << QString::fromUtf8("e\u0301cole-mu\u0308ller")
+                                           << QByteArray("\xC9"
+                                                         "COLE-M\xDCLLER");
+    }
+    void theServerPasswordsLettersComeBackInTheCodePage()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, password);
+        testenv::LoadEnglish();
+        CGetServerPasswordDialog d;
+        d.control<QLineEdit>(CGetServerPasswordDialog::kEntry)->insert(typed);
+        linkdialogstest::click(d, 1);
+        QCOMPARE(d.TakePassword(), password.toStdString());
+    }
+
     void okWaitsForTwoEqualEntries()
     {
         testenv::LoadEnglish();

@@ -492,6 +492,19 @@ Point dialog(const char *name,
             {Quit, CloseBox}};
 }
 
+// The program held with a letter of the code page in its custom text: one
+// reply cannot tell it from noise, so a fetch asks for it twice.
+void holdsLetters(App &a)
+{
+    std::replace(a.fetched.begin(),
+                 a.fetched.end(),
+                 std::string("FIRST NOTE"),
+                 std::string("\xDC"
+                             "BUNG"));
+    a.sim.SetProgram(a.fetched);
+    a.sim.SetServerProgram("TX7100-B", a.fetched);
+}
+
 void withServer(App &a)
 {
     a.sim.SetServer(true, "");
@@ -506,6 +519,26 @@ void fillInPartName(QDialog &dialog)
 {
     QVERIFY(qobject_cast<CPartNameDialog *>(&dialog));
     typeInto(dialog, CPartNameDialog::kName, "TX7100-B");
+}
+
+// The server's fetch held at its reply `skip` (from 0), the server holding
+// the program as `holds` sets it, the part name given.
+Point serverFetchHeld(const char *name, int skip, void (*holds)(App &))
+{
+    return held(
+        name,
+        "E_RQ_PROG_S",
+        skip,
+        [holds](App &a) {
+            holds(a);
+            apptest::WhenModal([](QDialog &dialog) {
+                fillInPartName(dialog);
+                ok(dialog);
+            });
+        },
+        command(ID_UPLOAD_FROM_SERVER),
+        {},
+        fetchedProgram);
 }
 
 const std::vector<Point> &points()
@@ -543,6 +576,13 @@ const std::vector<Point> &points()
          [](App &a) { return sent(a) && !a.insideWait; }},
         held("send acknowledgement", "E_PROG_A,2", 0, {}, send, sentSaid, sent),
         held("fetch", "E_RQ_PROG_A", 0, {}, command(ID_UPLOAD_FROM_INSTRUMENT), {}, fetchedProgram),
+        held("fetch second reply",
+             "E_RQ_PROG_A",
+             1,
+             holdsLetters,
+             command(ID_UPLOAD_FROM_INSTRUMENT),
+             {},
+             fetchedProgram),
         // The compensation: the firmware version, both questions, both runs.
         held("compensation firmware version",
              "$IDN",
@@ -610,6 +650,24 @@ const std::vector<Point> &points()
             command(ID_DOWNLOAD_TO_SERVER),
             serverSaid,
             serverStored),
+        // A password of letters is asked twice: the request to end the
+        // program made in the second wait is held as in the first.
+        {"server password second answer",
+         [](App &a, Ask ask) {
+             a.sim.SetServer(true,
+                             "\xC9"
+                             "COLE");
+             a.HoldAt(ask, "E_RQ_PW_S", 1);
+             apptest::WhenModal([](QDialog &dialog) {
+                 QVERIFY(qobject_cast<CGetServerPasswordDialog *>(&dialog));
+                 typeInto(
+                     dialog, CGetServerPasswordDialog::kEntry, QString::fromUtf8("\u00e9cole"));
+                 ok(dialog);
+             });
+         },
+         command(ID_DOWNLOAD_TO_SERVER),
+         serverSaid,
+         serverStored},
         held("server acknowledgement",
              "E_PROG_S,2",
              0,
@@ -623,20 +681,8 @@ const std::vector<Point> &points()
                command(ID_UPLOAD_FROM_SERVER),
                {},
                fetchedProgram),
-        held(
-            "server fetch",
-            "E_RQ_PROG_S",
-            0,
-            [](App &a) {
-                serverHoldsTX7100(a);
-                apptest::WhenModal([](QDialog &dialog) {
-                    fillInPartName(dialog);
-                    ok(dialog);
-                });
-            },
-            command(ID_UPLOAD_FROM_SERVER),
-            {},
-            fetchedProgram),
+        serverFetchHeld("server fetch", 0, serverHoldsTX7100),
+        serverFetchHeld("server fetch second reply", 1, holdsLetters),
         // The trial measurement of a parameter dialog: the firmware version,
         // the test loaded, measured, its conditions.
         held("trial firmware version", "$IDN", 0, measurable, trial, {}, measured),
@@ -762,6 +808,31 @@ const std::vector<Point> &points()
             {IDS_SELF_TEST_STARTING, IDS_SELF_TEST_PASSED},
             [](App &a) {
                 return apptest::readFile(a.report).find("$TXT Self-Test PASS") != std::string::npos;
+            }),
+        // A customer name of letters is read twice, in the one progress
+        // window: the request made in the second reading is held as in
+        // the first, and the name taken.
+        held(
+            "self-test customer name second reading",
+            "E_CUSTOMER_A",
+            1,
+            [](App &a) {
+                a.sim.Script("E_CUSTOMER_A", {"A_CUSTOMER_E, \xC9TUDES \xC9LECTRIQUES"});
+                a.sim.Script("$TST", {"Relay check ... PASS", "$TXT All tests PASS"});
+                a.report = a.box.Folder() + "/SelfTest.txt";
+                apptest::WhenModal([&a](QDialog &dialog) {
+                    auto *chooser = qobject_cast<QFileDialog *>(&dialog);
+                    QVERIFY(chooser);
+                    chooser->selectFile(QString::fromStdString(a.report));
+                    static_cast<QDialog *>(chooser)->accept();
+                });
+            },
+            command(ID_SELF_TEST_RESULTS),
+            {IDS_SELF_TEST_STARTING, IDS_SELF_TEST_PASSED},
+            [](App &a) {
+                return apptest::readFile(a.report).find(
+                           "Customer Name: \xC9TUDES \xC9LECTRIQUES\r\n")
+                       != std::string::npos;
             }),
         held(
             "firmware download identity",

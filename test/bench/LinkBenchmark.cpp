@@ -7,7 +7,9 @@
 // gap between two ticks of a 5 ms timer on the GUI thread (how long the
 // window could not answer), less what the machine itself stalled meanwhile
 // (a thread that only sleeps overslept as long). Goals: within 1.1 times the
-// line's time, no gap over 16 ms. Then a short soak against the simulator
+// line's time, no gap over 16 ms. The same fetch of a program holding the
+// code page's letters, which is asked for twice, is told as a multiple of
+// the plain fetch too (goal: at most 2.1). Then a short soak against the simulator
 // at full speed: rounds of open, send, fetch, measure and print for 40
 // seconds, and at least until
 // every wait below has been met, with the resident memory, the open
@@ -304,9 +306,10 @@ public:
     // (return true) and show `expected` (its confirmation) and no other
     // message; one that does not fails the benchmark: its figures time a
     // failure.
-    void Measure(const char *name,
-                 const std::function<bool()> &exchange,
-                 const std::vector<int> &expected = {})
+    // The seconds it took.
+    double Measure(const char *name,
+                   const std::function<bool()> &exchange,
+                   const std::vector<int> &expected = {})
     {
         // What the set-up left for the window (a refill's paint) is done
         // first: it is no pause of this exchange.
@@ -342,6 +345,23 @@ public:
                     ratio > 1.1 ? "  [ratio above 1.1]" : "",
                     own > 16.0 ? "  [pause above 16 ms]" : "");
         Expect(name, succeeded, expected);
+        return seconds;
+    }
+    // The program the instrument holds with a line of custom text of the
+    // code page's letters: one reply cannot tell them from noise, so a
+    // fetch asks for it twice.
+    void HoldLetters()
+    {
+        std::optional<CKMSeriesSim::Lines> held = sim.Program();
+        if (!held)
+            return;
+        const auto header = std::find(held->begin(), held->end(), "[Custom Text]");
+        const size_t text = std::min(size_t(header - held->begin()) + 4, held->size());
+        held->insert(held->begin() + long(text),
+                     "PR\xDC"
+                     "FUNG BEI 20 \xB0"
+                     "C");
+        sim.SetProgram(held);
     }
 
     // Whether an exchange succeeded and showed just the messages `expected`
@@ -650,7 +670,14 @@ int main(int argc, char **argv)
         bench.Measure("send 100 steps",
                       [&] { return bench.Run(ID_DOWNLOAD_CHECKED); },
                       {IDS_PROGRAM_SENT_TO_INSTRUMENT});
-        bench.Measure("fetch 100 steps", [&] { return bench.Fetch(); });
+        const double once = bench.Measure("fetch 100 steps", [&] { return bench.Fetch(); });
+        bench.HoldLetters();
+        const double twice = bench.Measure("fetch with letters", [&] { return bench.Fetch(); });
+        // Asked twice: two replies and their requests, one acknowledgement.
+        const double times = once > 0 ? twice / once : 0.0;
+        std::printf("fetch with letters / fetch 100 steps: %.2f%s\n",
+                    times,
+                    times > 2.1 ? "  [above 2.1]" : "");
     }
     if (soaking)
         Soak(bench);

@@ -6,22 +6,19 @@
 // entry shown lands in that entry and ticks nothing (unless OK, Cancel or
 // an earlier entry of that letter holds it, or it is the letter of a label
 // beside it that most windows give it); a radio whose tick changes what the
-// window shows is marked as one that changes a mode; every radio and check
-// box is ticked in every state, and one whose tick shows, hides, greys or
-// names anew nothing is silent, as the window marks it, and one whose tick
-// does is marked so; Measure's tooltip names its key. Across the windows of
-// a language: the letters the entries answer (their keys and their first
-// letters) are those CWindowKeys works out from the templates, and no
-// radio, check box or button but the limit modes, OK and Cancel answers one
-// of them, whatever its tick shows or greys; a letter that ticks or presses
-// means one label in every window where it does, the key CWindowKeys works
-// out for it, and a label that goes without has none of its letters free;
-// each command many windows share
-// answers one key, another than every other command's and no other
+// window shows is marked as one that changes a mode; Measure's tooltip
+// names its key. Across the windows of a language: the letters the entries answer (their keys and
+// their first letters) are those CWindowKeys works out from the templates, and no radio, check box
+// or button but the limit modes, OK and Cancel answers one of them, whatever its tick shows or
+// greys; a letter that ticks or presses means one label in every window where it does, the key
+// CWindowKeys works out for it, and a label that goes without has none of its letters free; each
+// command many windows share answers one key, another than every other command's and no other
 // control's; a label answers one key wherever it stands, or none, and the
 // letter an entry's label answers in most of its windows is no other
-// entry's beside it; the controls that stand in several windows are marked
-// as shared and answer their pack's key, or none where it is not free.
+// entry's beside it; the controls that stand in several windows are
+// described as shared and answer their pack's key, or none where it is not
+// free. What a window took each control for is read from the description
+// it deals its keys from (reachcheck::DescriptionOf).
 // The key of a greyed or hidden control, and an Alt+letter no control
 // holds, type nothing into the entry that has the focus. The window opens
 // in its first entry, and Tab enters each radio run at its ticked radio,
@@ -79,6 +76,12 @@ bool ticks(const QWidget *w)
     return qobject_cast<const QRadioButton *>(w) || qobject_cast<const QCheckBox *>(w);
 }
 
+// What the window's dealing of keys took `w` for.
+CKeyDealing::Control described(const QWidget *w)
+{
+    return reachcheck::DescriptionOf(w);
+}
+
 bool isTypeable(QChar c)
 {
     return c.unicode() < 128 && c.isLetterOrNumber();
@@ -100,22 +103,6 @@ Qt::Key keyOf(QChar c)
                        : Qt::Key(Qt::Key_A + (c.unicode() - 'a'));
 }
 
-// What a window shows of its controls: each control of its template shown,
-// with its text and whether it is greyed. A tick that changes it is seen.
-QStringList shows(const QWidget *window)
-{
-    QStringList out;
-    for (const QWidget *w : window->findChildren<QWidget *>()) {
-        // The template's controls are named "c" and their id.
-        const QString name = w->objectName();
-        if (name.size() < 2 || name[0] != QLatin1Char('c') || !name[1].isDigit()
-            || !w->isVisibleTo(window) || w->window() != window)
-            continue;
-        out << name + QLatin1Char('=') + textOf(w) + (w->isEnabled() ? "" : " (greyed)");
-    }
-    return out;
-}
-
 // What the windows of one language showed of their controls, and the
 // rules a user's habit meets across them: a letter an entry answers
 // anywhere (its key, or the first letter of its label) ticks no radio or
@@ -127,8 +114,8 @@ QStringList shows(const QWidget *window)
 // answers one key wherever it stands, or none, and one that goes without
 // has none of its letters free in every window; the letter an entry's label
 // answers in most of the windows it stands in is no other entry's beside
-// it; and a control that stands in several windows is marked as shared and
-// answers its pack's key in each, or none where that key is not free
+// it; and a control that stands in several windows is described as shared
+// and answers its pack's key in each, or none where that key is not free
 // beside it.
 class LanguageKeys
 {
@@ -147,8 +134,7 @@ public:
         bool button = false; // a push button but OK and Cancel
         bool ticks = false;  // a radio or check box
         bool relays = false; // a limit mode
-        bool silent = false; // a radio or check box whose tick showed nothing
-        bool shared = false; // marked as shared (reach::SharesKey)
+        bool shared = false; // described as shared
         // The letters shown with it: keys, and the entries' first letters.
         QString held;
         // The entries' labels shown with it (an entry's), as they show.
@@ -523,7 +509,7 @@ public:
                 m_entriesBeside[w].insert(entries.begin(), entries.end());
             if (!ticks(w) || key.isNull())
                 continue;
-            const bool mode = reach::ChangesModeOf(w);
+            const bool mode = described(w).mode;
             if ((mode ? allInitials : initials).contains(key))
                 problems << m_where
                                 + QStringLiteral(": the %1 %2 holds Alt+%3, an entry's first "
@@ -534,7 +520,6 @@ public:
                                            state);
         }
         entriesAnswerTheirFirstLetters(state);
-        tickEveryTick();
     }
 
     // Ticks every radio of every run, each in a state that shows it, and
@@ -637,23 +622,12 @@ public:
     }
 
     // Each entry answers its first letter unless a control shown with it
-    // holds that letter; a radio or check box is marked silent exactly
-    // where its tick showed nothing; what the window showed of each control
-    // is noted for the rules across the windows.
+    // holds that letter; what the window showed of each control is noted
+    // for the rules across the windows.
     void finish(LanguageKeys &keys)
     {
         for (const QString &p : m_tally.Problems())
             problems << m_where + ": " + p;
-        for (const auto &[button, seen] : m_ticks) {
-            const bool silent = !seen.changed;
-            if (silent != reach::IsSilent(button))
-                problems << m_where
-                                + (silent ? QStringLiteral(": ticking %1 shows nothing, and it is "
-                                                           "marked as a tick the window shows")
-                                          : QStringLiteral(": ticking %1 changes what the window "
-                                                           "shows, and it is marked silent"))
-                                      .arg(reach::PlainText(button->text()));
-        }
         // A text a window shows twice (the high and the low row's "Add >")
         // is one control for each id.
         std::map<QString, int> count;
@@ -662,9 +636,10 @@ public:
         for (const auto &[w, text] : m_tally.keyed()) {
             const QChar key = m_keys[w];
             const QChar initial = initialOf(w);
-            const bool marked = reach::SharesKey(w);
+            const CKeyDealing::Control description = described(w);
+            const bool marked = description.shared;
             if (isEntryLabel(w) && !marked && !key.isNull() && key != initial && isTypeable(initial)
-                && !m_beside[w].contains(initial) && !reach::KeptFrom(w).contains(initial))
+                && !m_beside[w].contains(initial) && !description.kept.contains(initial))
                 problems << m_where
                                 + QStringLiteral(": %1 answers Alt+%2, its free first letter not")
                                       .arg(reach::PlainText(text), key);
@@ -674,13 +649,11 @@ public:
             QString control = reach::PlainText(text);
             if (count[control] > 1)
                 control += '#' + w->objectName();
-            auto *button = qobject_cast<QAbstractButton *>(w);
-            const auto tick = button ? m_ticks.find(button) : m_ticks.end();
-            const bool silent = tick != m_ticks.end() ? !tick->second.changed : reach::IsSilent(w);
             keys.Add({.window = m_where,
                       // Units and the labels of entries of one window each
                       // stand alone.
-                      .control = (qobject_cast<QLabel *>(w) && !marked) || reach::IsUnit(w)
+                      .control = (qobject_cast<QLabel *>(w) && !marked)
+                                         || description.tier == CKeyDealing::Tier::Unit
                                      ? QString()
                                      : control,
                       .text = reach::PlainText(text).trimmed(),
@@ -690,7 +663,6 @@ public:
                       .button = qobject_cast<QPushButton *>(w) != nullptr,
                       .ticks = ticks(w),
                       .relays = ticks(w) && isLimitMode(text),
-                      .silent = ticks(w) && silent,
                       .shared = marked,
                       .held = m_beside[w] + m_initialsBeside[w],
                       .entriesBeside
@@ -699,35 +671,6 @@ public:
     }
 
 private:
-    // What a window's ticks showed: whether one changed what it shows.
-    struct Ticked
-    {
-        bool changed = false;
-    };
-
-    // Ticks every radio and check box the window shows, each back as it
-    // was after: whether its tick changes what the window shows, in this
-    // state.
-    void tickEveryTick()
-    {
-        for (QAbstractButton *button : m_window->findChildren<QAbstractButton *>()) {
-            auto *radio = qobject_cast<QRadioButton *>(button);
-            if ((!radio && !qobject_cast<QCheckBox *>(button)) || !button->isVisible()
-                || !button->isEnabled() || (radio && button->isChecked()))
-                continue;
-            QAbstractButton *was
-                = radio && radio->group() ? radio->group()->checkedButton() : nullptr;
-            if (radio && !was)
-                continue;
-            // The window follows a click at once; only its keys and names
-            // wait for the events, and the window is as it was after.
-            const QStringList before = dialogkeystest::shows(m_window);
-            button->click();
-            m_ticks[button].changed |= before != dialogkeystest::shows(m_window);
-            (radio ? was : button)->click();
-        }
-    }
-
     // Ticks each radio shown and not yet ticked, as it stands in order;
     // where a tick changes the window, the radios of that state in turn.
     void tickEach(std::set<QRadioButton *> &ticked, int depth)
@@ -737,12 +680,10 @@ private:
                 || !ticked.insert(radio).second)
                 continue;
             const QStringList shown = reachcheck::Showing(m_window);
-            const QStringList before = dialogkeystest::shows(m_window);
             radio->click();
             QCoreApplication::processEvents();
             const bool changed = shown != reachcheck::Showing(m_window);
-            m_ticks[radio].changed |= before != dialogkeystest::shows(m_window);
-            const bool mode = reach::ChangesModeOf(radio);
+            const bool mode = described(radio).mode;
             if (changed && !mode)
                 problems << m_where
                                 + QStringLiteral(": ticking %1 changes what the window shows, and "
@@ -778,7 +719,7 @@ private:
                 continue;
             const bool nominal
                 = m_strictNominal && nominalTexts.contains(reach::PlainText(text).trimmed());
-            if (reach::SharesKey(w) && !nominal)
+            if (described(w).shared && !nominal)
                 continue;
             QWidget *held = holder.count(initial) ? holder[initial] : nullptr;
             const QString what = m_where
@@ -793,7 +734,7 @@ private:
             const bool allowed = (held && !nominal
                                   && ((isEntryLabel(held) && initialOf(held) == initial)
                                       || held->objectName() == "c1" || held->objectName() == "c2"))
-                                 || (!held && reach::KeptFrom(w).contains(initial));
+                                 || (!held && described(w).kept.contains(initial));
             if (!allowed)
                 problems << what
                                 + (held ? QStringLiteral("reaches %1 in %2")
@@ -835,7 +776,6 @@ private:
     std::map<QWidget *, QString> m_beside;
     std::map<QWidget *, QString> m_initialsBeside;
     std::map<QWidget *, std::set<QString>> m_entriesBeside;
-    std::map<QAbstractButton *, Ticked> m_ticks;
 };
 
 // A window of its own for the walk's rule on mode radios: a run of two
@@ -866,15 +806,13 @@ constexpr ControlSpec kMarked[] = {
      .kind = ControlKind::Radio,
      .textId = IDS_DLG_MODE_LOWER,
      .runLength = 2,
-     .changesMode = true,
-     .showsOnTick = true},
+     .changesMode = true},
     {.id = kSecond,
      .kind = ControlKind::Radio,
      .textId = IDS_DLG_MODE_UPPER,
      .column = 1,
      .value = 1,
-     .changesMode = true,
-     .showsOnTick = true},
+     .changesMode = true},
     kUnmarked[2],
     kUnmarked[3],
     kUnmarked[4],
@@ -943,11 +881,11 @@ bool toggleByAssistiveTool(QAbstractButton *radio)
 }
 
 // Small windows of their own, each with the fault a rule across windows
-// must find: an entry on F; a silent run whose first radio answers F (the
-// entry's letter, where no entry of its window holds it); a silent run
-// marked as one whose tick shows; the label "Frequency" behind an entry
-// that takes its F, so that it answers another key; a button that a test
-// names a command (its text the label Level's) beside an entry on L.
+// must find: an entry on F; a run whose first radio answers F (the entry's
+// letter, where no entry of its window holds it); the label "Frequency"
+// behind an entry that takes its F, so that it answers another key; a
+// button that a test names a command (its text the label Level's) beside
+// an entry on L.
 enum : int { kPlantLabel = 20, kPlantEdit, kPlantRadio, kPlantRadio2, kPlantLabel2, kPlantEdit2 };
 constexpr ControlSpec kFrequencyEntry[] = {
     {.id = kPlantLabel, .kind = ControlKind::Label, .textId = IDS_DLG_FREQUENCY},
@@ -961,28 +899,13 @@ constexpr ControlSpec kLevelEntry[] = {
     kOkCancel[0],
     kOkCancel[1],
 };
-constexpr ControlSpec kSilentRun[] = {
+constexpr ControlSpec kFrequencyRun[] = {
     {.id = kPlantRadio, .kind = ControlKind::Radio, .textId = IDS_DLG_FREQUENCY, .runLength = 2},
     {.id = kPlantRadio2,
      .kind = ControlKind::Radio,
      .textId = IDS_DLG_UNIT_HZ,
      .column = 1,
      .value = 1},
-    kOkCancel[0],
-    kOkCancel[1],
-};
-constexpr ControlSpec kRunMarkedShowing[] = {
-    {.id = kPlantRadio,
-     .kind = ControlKind::Radio,
-     .textId = IDS_DLG_UNIT_KHZ,
-     .runLength = 2,
-     .showsOnTick = true},
-    {.id = kPlantRadio2,
-     .kind = ControlKind::Radio,
-     .textId = IDS_DLG_UNIT_HZ,
-     .column = 1,
-     .value = 1,
-     .showsOnTick = true},
     kOkCancel[0],
     kOkCancel[1],
 };
@@ -1020,10 +943,7 @@ constexpr ControlSpec kNotChecked[] = {
     kOkCancel[1],
 };
 constexpr ControlSpec kGreyingCheck[] = {
-    {.id = kPlantRadio,
-     .kind = ControlKind::Check,
-     .textId = IDS_DLG_USER_OFFSET,
-     .showsOnTick = true},
+    {.id = kPlantRadio, .kind = ControlKind::Check, .textId = IDS_DLG_USER_OFFSET},
     {.id = kPlantEdit, .kind = ControlKind::Edit, .column = 1},
     kOkCancel[0],
     kOkCancel[1],
@@ -1156,9 +1076,8 @@ private slots:
     // of another window answers, and a check box whose tick greys an entry
     // on such a letter; two ticks on one letter in two windows; an entry on
     // the letter a label that stands beside it answers in most windows; a
-    // run marked as showing whose tick shows nothing, a label on two keys,
-    // a command on an entry's letter, and letters worked out that are not
-    // the windows'.
+    // label on two keys, a command on an entry's letter, and letters worked
+    // out that are not the windows'.
     void plantedFaultsFailTheRulesAcrossWindows()
     {
         using namespace dialogkeystest;
@@ -1172,7 +1091,7 @@ private slots:
         } cases[] = {
             {"none", {kFrequencyEntry, kLevelEntry}, {}, QStringLiteral("fl"), {}},
             {"a radio on an entry's letter",
-             {kFrequencyEntry, kSilentRun},
+             {kFrequencyEntry, kFrequencyRun},
              {},
              {},
              QStringLiteral("window 2: Frequency ticks on Alt+f, an entry's letter")},
@@ -1191,11 +1110,6 @@ private slots:
              {},
              {},
              QStringLiteral("window 3: Frequency to add answers Alt+f, the letter of Frequency")},
-            {"a silent run marked as showing",
-             {kRunMarkedShowing},
-             {},
-             {},
-             QStringLiteral("shows nothing, and it is marked as a tick the window shows")},
             {"a label on two keys",
              {kFrequencyEntry, kFrequencyBehind},
              {},
@@ -1313,8 +1227,8 @@ private slots:
             QVERIFY2(h.Open(keyword), keyword.c_str());
             for (QRadioButton *radio : h.dialog->findChildren<QRadioButton *>()) {
                 QAbstractButton *was = radio->group() ? radio->group()->checkedButton() : nullptr;
-                if (!reach::ChangesModeOf(radio) || !radio->isVisible() || !radio->isEnabled()
-                    || radio->isChecked() || !was)
+                if (!dialogkeystest::described(radio).mode || !radio->isVisible()
+                    || !radio->isEnabled() || radio->isChecked() || !was)
                     continue;
                 radio->click();
                 QCoreApplication::processEvents();

@@ -51,7 +51,8 @@ private slots:
             // Each mode (a limit mode, a limit type, a drive, a measuring
             // type) shows its own labels: keys and names follow.
             for (QRadioButton *radio : h.dialog->findChildren<QRadioButton *>()) {
-                if (!reach::ChangesModeOf(radio) || !radio->isVisible() || !radio->isEnabled())
+                if (!reachcheck::DescriptionOf(radio).mode || !radio->isVisible()
+                    || !radio->isEnabled())
                     continue;
                 radio->click();
                 QCoreApplication::processEvents();

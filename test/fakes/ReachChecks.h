@@ -5,8 +5,10 @@
 // access keys, texts that do not fit. Header only: the window tests link
 // the widgets, the other tests do not.
 #include "DialogText.h"
+#include "KeyDealing.h"
 #include "Reach.h"
 #include "StringIds.h"
+#include "TemplateDialog.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -32,6 +34,21 @@ namespace reachcheck {
 inline QString describe(const QWidget *w)
 {
     return QStringLiteral("%1 '%2'").arg(w->metaObject()->className(), w->objectName());
+}
+
+// What the dealing of its window's keys takes `w` for: as the window
+// describes it where the window is built from rows
+// (CTemplateDialog::KeyDescription); a control no description names is
+// taken for what its widget is, nothing shared and nothing kept from it.
+inline CKeyDealing::Control DescriptionOf(const QWidget *w)
+{
+    if (const auto *dialog = qobject_cast<const CTemplateDialog *>(w->window())) {
+        for (const CTemplateDialog::KeyRow &row : dialog->KeyDescription()) {
+            if (dialog->findControlWidget(row.id) == w)
+                return row.control;
+        }
+    }
+    return {};
 }
 
 inline bool focusable(const QWidget *w)
@@ -198,7 +215,7 @@ inline QStringList TabOrderProblems(QWidget *window)
 // goes without a key only where every letter it may take is held by a
 // control shown with it in some state (a run of units: mV, V; a window with
 // more controls than letters) or kept by the window for its kind
-// (reach::KeptFrom): a control many windows share takes only its pack's
+// (DescriptionOf): a control many windows share takes only its pack's
 // key, and no control the first letter of an entry shown with it.
 class KeyTally
 {
@@ -276,13 +293,13 @@ public:
                 || !reach::AccessKey(text).isNull())
                 continue;
             // A control many windows share answers its pack's key or none.
-            m_keyless[w].first = reach::SharesKey(w)
-                                     ? QString(reach::AccessKey(reach::PackTextOf(w)))
-                                     : reach::PlainText(text);
+            const CKeyDealing::Control described = DescriptionOf(w);
+            m_keyless[w].first = described.shared ? QString(reach::AccessKey(reach::PackTextOf(w)))
+                                                  : reach::PlainText(text);
             // An entry's first letter is that entry's, or an earlier one's;
             // and what the windows of its kind keep from it (the letters the
             // entries answer, the keys of the controls that act).
-            m_keyless[w].second += keys + initials + reach::KeptFrom(w);
+            m_keyless[w].second += keys + initials + described.kept;
         }
     }
 

@@ -12,15 +12,17 @@
 // messages too.
 //
 // Noise never passes for a program: what the writer writes of a program the
-// file opens to, as the instrument holds it, with noise on one line of its
-// structure (two bytes from 0x80 inserted, a top bit flipped, a control
-// character inserted, at places the input's bytes choose), is refused by the
-// fetch, or taken as the program it is without the noise, with the same
-// messages.
+// file opens to, and the file's own lines, as the instrument holds them,
+// fetched with noise on a line of a reply (bytes from 0x80 inserted or in
+// place of others, a top bit flipped, a control character inserted, at
+// places the input's bytes choose), in the first reply, the second or both,
+// never the same noise twice, read by the link's reader and its rule of
+// replies that agree: the fetch gives the program held, or comes damaged.
 #include "Document.h"
+#include "FedReplies.h"
 #include "MessageService.h"
-#include "NoiseStructure.h"
-#include "ProgramLayout.h"
+#include "ProgramBytes.h"
+#include "ProgramLines.h"
 #include "ReplyReader.h"
 #include "TesselLink.h"
 
@@ -62,24 +64,22 @@ CStringArray linesOf(const std::string &file)
     return lines;
 }
 
-// The lines as the instrument sends them and the link takes them; false when
-// one of them could not come so: the link refuses its bytes, or it does not
-// come back as it went (the blanks right after the flag's comma belong to
-// the frame, so a line beginning with a blank loses them). A program of one
-// line is none: a lone line is a word of the instrument's.
+// The lines as the instrument sends them, fetched as the link reads and
+// judges the replies; false when they could not come so: the link refuses
+// their bytes, or they do not come back as they went (the blanks right
+// after the flag's comma belong to the frame, so a line beginning with a
+// blank loses them). A program of one line is none: a lone line is a word
+// of the instrument's.
 bool fetch(const CStringArray &lines, CStringArray &fetched)
 {
     if (lines.size() < 2)
         return false;
-    CStringArray reply;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const char *flag = i == 0 ? ",1," : i + 1 == lines.size() ? ",2," : ",0,";
-        reply.push_back("A_PROG_E" + std::string(flag) + lines[i]);
-        if (!CReplyReader::ReadsAsFramedLine(reply.back())
-            || !CReplyReader::ReadsWhole(reply.back(), true))
-            return false;
-    }
-    return TesselLink::ParseProgramReply(reply, fetched) && fetched == lines;
+    return fedreplies::Fetch({fedreplies::Framed("A_PROG_E", lines)},
+                             "A_PROG_E",
+                             CProgramBytes::HoldsOnlyItsBytes,
+                             fetched)
+               == TesselLink::FetchOutcome::Fetched
+           && fetched == lines;
 }
 
 // The program a document holds, as the writer writes it (every list: the
@@ -93,78 +93,86 @@ CStringArray held(const Document &doc)
     return written;
 }
 
-// `line` with one noise of the serial line, on its bytes from `from` on,
-// which `pick` chooses.
-std::string spoilt(std::string line, size_t from, uint32_t pick)
+// `line` with one noise of the serial line, which `pick` chooses.
+std::string spoiltOnce(std::string line, uint32_t pick)
 {
-    const size_t at = from + pick / 4 % (line.size() - from + 1);
-    switch (pick % 4) {
+    const size_t at = pick / 8 % (line.size() + 1);
+    const char high = static_cast<char>(0x80 | (pick >> 16 & 0x7F));
+    switch (pick % 6) {
     case 0:
-        return line.insert(at, "\xFE\xFF");
+        return line.insert(at, 1, high);
     case 1:
+        return line.insert(at, {high, '\xFF'});
+    case 2:
+    case 3:
         if (at < line.size()) {
-            line[at] = static_cast<char>(static_cast<unsigned char>(line[at]) ^ 0x80);
+            line[at] = pick % 6 == 2
+                           ? high
+                           : static_cast<char>(static_cast<unsigned char>(line[at]) ^ 0x80);
             return line;
         }
-        return line.insert(at, "\xFE\xFF");
-    case 2:
+        return line.insert(at, 1, high);
+    case 4:
         return line.insert(at, "\t");
     default:
-        return line.insert(at, "\x1B");
+        return line.insert(at, 1, static_cast<char>(pick >> 16 & 0x1F));
     }
 }
 
-// What a fetch of `lines` takes, past the link and the fetch's check: false
-// for a fetch refused as damaged; else the document and the messages.
-struct Taken
+// One noise, or two in one line, as `pick` chooses.
+std::string spoilt(const std::string &line, uint32_t pick)
 {
-    bool read = false;
-    Shown shown;
-    CStringArray program;
-};
-bool fetchTaken(const CStringArray &lines, RecordedMessages &messages, Taken &taken)
-{
-    CStringArray fetched;
-    if (!fetch(lines, fetched) || !CKM4100TestProgramDocument::HoldsOnlyItsBytes(fetched))
-        return false;
-    Document doc;
-    doc.InitTesterLimits();
-    messages.shown.clear();
-    taken.read = doc.TakeProgram(fetched);
-    taken.shown = messages.shown;
-    taken.program = taken.read ? held(doc) : CStringArray();
-    return true;
+    if (pick % 4 == 3)
+        return spoiltOnce(spoiltOnce(line, pick >> 2), pick * 2654435761u >> 5);
+    return spoiltOnce(line, pick >> 2);
 }
 
-// Noise on lines of the written program's structure, each in turn: refused,
-// or the clean program taken.
-void noiseNeverPasses(const CStringArray &written,
-                      const uint8_t *data,
-                      size_t size,
-                      RecordedMessages &messages)
+// The program `held` fetched with noise that `pick` places on its reply's
+// lines, in one reply or two, as the link reads and judges the replies:
+// the program held, or damaged.
+void noiseNeverPasses(const CStringArray &held, uint32_t pick)
 {
-    Taken clean;
-    if (!fetchTaken(written, messages, clean))
+    if (held.size() < 2)
         return;
-    const CProgramLayout layout(written);
-    // The places, from the input's bytes.
-    uint32_t pick = 2166136261u;
-    for (size_t i = 0; i < size; ++i)
-        pick = (pick ^ data[i]) * 16777619u;
-    for (int round = 0; round < 4; ++round) {
-        pick = pick * 1664525u + 1013904223u;
-        const size_t index = (pick >> 8) % written.size();
-        const size_t from = NoiseStructureFrom(written, layout, index);
-        if (from == std::string::npos)
-            continue;
-        CStringArray noisy = written;
-        noisy[index] = spoilt(noisy[index], from, pick >> 12);
-        Taken taken;
-        if (fetchTaken(noisy, messages, taken)
-            && (taken.read != clean.read || taken.shown != clean.shown
-                || taken.program != clean.program))
-            __builtin_trap();
+    const std::string clean = fedreplies::Framed("A_PROG_E", held);
+    CStringArray framed;
+    for (size_t start = 0; start < clean.size();) {
+        const size_t end = clean.find("\r\n", start);
+        framed.push_back(clean.substr(start, end - start));
+        start = end + 2;
     }
+    const auto spoil = [&](uint32_t p) {
+        CStringArray lines = framed;
+        const size_t index = (p >> 4) % lines.size();
+        lines[index] = spoilt(lines[index], p * 2246822519u);
+        std::string bytes;
+        for (const std::string &line : lines)
+            bytes += line + "\r\n";
+        return bytes;
+    };
+    const std::string first = spoil(pick);
+    const std::string second = spoil(pick * 3266489917u + 1);
+    std::vector<std::string> replies;
+    switch (pick % 3) {
+    case 0:
+        replies = {first, clean};
+        break;
+    case 1:
+        replies = {clean, first, clean};
+        break;
+    default:
+        // Noise never repeats itself.
+        if (first == second)
+            return;
+        replies = {first, second, clean};
+        break;
+    }
+    CStringArray lines;
+    const TesselLink::FetchOutcome outcome
+        = fedreplies::Fetch(replies, "A_PROG_E", CProgramBytes::HoldsOnlyItsBytes, lines);
+    if (outcome == TesselLink::FetchOutcome::Fetched ? lines != held
+                                                     : outcome != TesselLink::FetchOutcome::Damaged)
+        __builtin_trap();
 }
 
 } // namespace
@@ -185,11 +193,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     doc.InitTesterLimits();
     fetchedDoc.InitTesterLimits();
     messages.shown.clear();
-    const bool opened = doc.ParseProgram(CKM4100TestProgramDocument::ReadLinesOfText(file));
+    const bool opened = doc.ParseProgram(CProgramLines::ReadLinesOfText(file));
     const Shown whenOpened = messages.shown;
 
+    // Where the noise goes, from the input's bytes.
+    uint32_t pick = 2166136261u;
+    for (size_t i = 0; i < size; ++i)
+        pick = (pick ^ data[i]) * 16777619u;
+
     CStringArray fetched;
-    if (fetch(linesOf(file), fetched) && CKM4100TestProgramDocument::HoldsOnlyItsBytes(fetched)) {
+    if (fetch(linesOf(file), fetched)) {
+        noiseNeverPasses(fetched, pick);
         messages.shown.clear();
         const bool taken = fetchedDoc.TakeProgram(fetched);
         if (taken != opened || messages.shown != whenOpened
@@ -200,19 +214,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
 
     // What a fetch is judged by before it is read.
-    const bool holds = CKM4100TestProgramDocument::HoldsOnlyItsBytes(linesOf(file));
+    const bool holds = CProgramBytes::HoldsOnlyItsBytes(linesOf(file));
     CStringArray written;
     std::string overlong;
     CKM4100TestProgramDocument::UnreadableStep unreadable;
     doc.WriteProgram(written, &overlong, &unreadable);
     // A program taken whole is written back with its bytes where the reader
     // takes them again: sent and fetched, it is never refused as spoilt.
-    if (holds && !CKM4100TestProgramDocument::HoldsOnlyItsBytes(written))
+    if (holds && !CProgramBytes::HoldsOnlyItsBytes(written))
         __builtin_trap();
     // What is sent: every line reads back, and every byte comes back whole.
-    if (overlong.empty() && unreadable.list < 0
-        && CKM4100TestProgramDocument::HoldsOnlyItsBytes(written))
-        noiseNeverPasses(written, data, size, messages);
+    if (overlong.empty() && unreadable.list < 0 && CProgramBytes::HoldsOnlyItsBytes(written))
+        noiseNeverPasses(written, pick * 1664525u + 1013904223u);
     doc.CheckProgram();
     for (int list = 0; list < CTestContainer::kListCount; ++list) {
         for (int i = 0; i < doc.m_TestContainer.GetCount(list); ++i) {

@@ -4,6 +4,7 @@
 // line of the input on its own. The first byte chooses the awaited reply and
 // how many bytes one read of the port hands over, so that lines arrive split
 // anywhere.
+#include "FedReplies.h"
 #include "MessageService.h"
 #include "RS232.h"
 #include "ReplyReader.h"
@@ -23,36 +24,6 @@ class SilentMessages : public IMessageService
 {
 public:
     int Show(int, MsgIcon, MsgButtons, const std::string &) override { return IDNO; }
-};
-
-// What the port has still to hand over, and how much per read.
-std::string_view g_feed;
-size_t g_chunk = 1;
-
-int readBlock(SerialPort *port, char *buffer, int length)
-{
-    const size_t n = std::min({g_feed.size(), g_chunk, static_cast<size_t>(std::max(length, 0))});
-    std::memcpy(buffer, g_feed.data(), n);
-    g_feed.remove_prefix(n);
-    port->count = static_cast<int>(n);
-    return n > 0 ? 0 : SERIAL_TIMEOUT;
-}
-
-int nothing(SerialPort *)
-{
-    return 0;
-}
-
-// A port object whose port is the input.
-class FuzzPort : public CRS232
-{
-public:
-    explicit FuzzPort(SerialPort &port)
-    {
-        m_pPort = &port;
-        m_strTerminator = "\n";
-    }
-    ~FuzzPort() override { m_pPort = nullptr; }
 };
 
 // The tags awaited: a single reply's (the first thirteen) or a reply of
@@ -122,23 +93,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string_view stream(reinterpret_cast<const char *>(data) + 1, size - 1);
 
     SerialPort port;
-    port.ops.ReadBlock = readBlock;
-    port.ops.ClearLineStatus = nothing;
-    port.ops.ClearStatus = nothing;
-    port.ops.Close = nothing;
 
     [[maybe_unused]] static volatile size_t sink;
-    g_feed = stream;
-    g_chunk = kChunks[data[0] >> 4];
+    fedreplies::Feed() = stream;
+    fedreplies::Chunk() = kChunks[data[0] >> 4];
     {
-        FuzzPort fuzzPort(port);
+        fedreplies::FedPort fuzzPort(port);
         // The reader waits for `awaited` as a transaction would: one line or
         // many, as the tag asks.
         CReplyReader reader(fuzzPort);
         reader.Expect({awaited});
         reader.Await();
         // Every read takes at least one byte, so the feed runs dry.
-        for (int turn = 0; turn < 100000 && (!g_feed.empty() || fuzzPort.IsLineReady()); ++turn)
+        for (int turn = 0; turn < 100000 && (!fedreplies::Feed().empty() || fuzzPort.IsLineReady());
+             ++turn)
             reader.Receive();
         const CStringArray &kept = reader.ReplyLines();
         sink = parseAll(kept.empty() ? std::string() : kept.front(), kept);

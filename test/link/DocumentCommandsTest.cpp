@@ -927,8 +927,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ServerCase{"Right", "SECRET", "SECRET", {IDS_PROGRAM_SENT_TO_SERVER}, true},
                       ServerCase{"Wrong", "SECRET", "SECRE", {315}, false},
                       ServerCase{"CaseMatters", "Secret", "SECRET", {315}, false},
-                      ServerCase{"Cancelled", "SECRET", std::nullopt, {}, false}),
+                      ServerCase{"Cancelled", "SECRET", std::nullopt, {}, false},
+                      // The window hands the entry over in the code page, in
+                      // capitals: \xC9 for the \xE9 typed.
+                      ServerCase{"Letters",
+                                 "\xC9"
+                                 "COLE-M\xDCLLER",
+                                 "\xC9"
+                                 "COLE-M\xDCLLER",
+                                 {IDS_PROGRAM_SENT_TO_SERVER},
+                                 true},
+                      ServerCase{"LettersDiffer",
+                                 "\xC9"
+                                 "COLE-M\xDCLLER",
+                                 "ECOLE-MULLER",
+                                 {315},
+                                 false}),
     linktest::ByName);
+
+// A port lost while the server's password of letters is asked the second
+// time is told once, as in the first wait: nothing asked of the user,
+// nothing sent.
+TEST_F(DocumentCommands, APortLostAtTheSecondAnswerOfAPasswordIsToldOnce)
+{
+    Stub("TRIM");
+    sim.SetServer(true,
+                  "\xC9"
+                  "COLE");
+    sim.SetFault("E_RQ_PW_S", Fault{Fault::Hangup, 0, 0, 1, 1});
+    linkDialogs.password = "\xC9"
+                           "COLE";
+    EXPECT_FALSE(doc->OnDownloadToServer());
+    EXPECT_EQ(ReceivedWith("E_RQ_PW_S").size(), 2u);
+    EXPECT_EQ(messages.Ids(), std::vector<int>{IDS_SERVER_SEND_LOST_NOT_SENT});
+    EXPECT_EQ(linkDialogs.passwordAsked, 0);
+    EXPECT_FALSE(sim.ServerProgram("TX1"));
+    EXPECT_EQ(SerialOpenPorts(), nullptr) << "the port is closed";
+}
 
 TEST_F(DocumentCommands, AServerThatDoesNotAnswerOrAnswersBadlyGetsNothing)
 {
@@ -1107,18 +1142,6 @@ INSTANTIATE_TEST_SUITE_P(
     DamagedFetchedProgram,
     ::testing::Values(
         DamagedCase{"TheFirstLine", false, "[Definition]", kZeroByte, IDS_FETCH_DAMAGED},
-        // The simulator's noise from a byte on: "A_PROG_E,1,[Definition]" with
-        // its last two bytes "#" and 0x80, or its bracket 0x80.
-        DamagedCase{"TheFirstLinesEndGarbled",
-                    false,
-                    "[Definition]",
-                    Fault{Fault::Garbled, 21},
-                    IDS_FETCH_DAMAGED},
-        DamagedCase{"TheServersFirstBracketGarbled",
-                    true,
-                    "[Definition]",
-                    Fault{Fault::Garbled, 22},
-                    IDS_SERVER_FETCH_DAMAGED},
         DamagedCase{"ThePartName", false, "TX1042", kZeroByte, IDS_FETCH_DAMAGED},
         DamagedCase{"TheHeader", false, "[Header]", kZeroByte, IDS_FETCH_DAMAGED},
         DamagedCase{"TheLastLine", false, "", kZeroByte, IDS_FETCH_DAMAGED},
@@ -1563,14 +1586,19 @@ INSTANTIATE_TEST_SUITE_P(Places,
                          linktest::ByName);
 
 // A section's header or the custom text's flag with a byte's top bit flipped
-// (the commonest noise) is a word no one writes with a letter of the code
-// page: read as its file would be, it would refuse the program for a
-// section it holds, or drop the sections after it without a word. It is
-// told as damage, and the program that was open stays.
-TEST_F(FetchedAsItsFile, ASpoiltHeaderOrFlagIsDamage)
+// (the commonest noise) in one reply: read as its file would be, it would
+// refuse the program for a section it holds, or drop the sections after it
+// without a word. Where the spoilt header leaves a byte from 0x80 where a
+// field stands, the reply is damage at once; elsewhere one reply cannot
+// tell it from a letter: the fetch asks again, and takes the program held
+// from the two replies that agree (three requests, one acknowledgement),
+// the spoilt one never.
+TEST_F(FetchedAsItsFile, ASpoiltHeaderOrFlagInOneReplyIsNeverTaken)
 {
     const CStringArray &stored = ProgramPlace::Program();
     sim.SetProgram(stored);
+    const ProgramRead clean = Fetched(false);
+    ASSERT_TRUE(clean.ok);
     // Every section's header the program holds, and the flag.
     std::vector<std::string> words = {"TRUE"};
     for (int section = 0; section <= int(CProgramLayout::Section::ExternalSource); ++section) {
@@ -1587,10 +1615,15 @@ TEST_F(FetchedAsItsFile, ASpoiltHeaderOrFlagIsDamage)
             // The framed line is "A_PROG_E,n," and the program's line.
             sim.SetFault("E_RQ_PROG_A", Fault{Fault::Flipped, 11 + byte, 0, 1, 0, int(at)});
             const size_t acks = ReceivedWith("E_ACK_PROG_A").size();
+            const size_t asked = ReceivedWith("E_RQ_PROG_A").size();
             const ProgramRead fetched = Fetched(false);
-            EXPECT_FALSE(fetched.ok);
-            EXPECT_EQ(messages.Ids(), std::vector<int>{IDS_FETCH_DAMAGED});
-            EXPECT_EQ(ReceivedWith("E_ACK_PROG_A").size(), acks);
+            if (fetched.ok) {
+                EXPECT_EQ(fetched, clean);
+            } else {
+                EXPECT_EQ(messages.Ids(), std::vector<int>{IDS_FETCH_DAMAGED});
+            }
+            EXPECT_EQ(ReceivedWith("E_RQ_PROG_A").size(), asked + (fetched.ok ? 3 : 1));
+            EXPECT_EQ(ReceivedWith("E_ACK_PROG_A").size(), acks + (fetched.ok ? 1 : 0));
             sim.ClearFaults();
         }
     }

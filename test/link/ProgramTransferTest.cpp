@@ -664,6 +664,189 @@ TEST_F(Transfer, AGarbledPasswordIsNoAnswer)
     EXPECT_EQ(password, "");
 }
 
+// A password of Windows-1252 letters: MÜLLER-ÉTÉ.
+const std::string kLetters = "M\xDCLLER-\xC9T\xC9";
+
+// The server's answer sent, the `skip`-th time it is asked and once, as
+// noise on the line left it.
+Fault answeredAs(const std::string &line, int skip = 0)
+{
+    Fault fault{Fault::Replaced, 0, 0, 1, skip};
+    fault.text = line;
+    return fault;
+}
+
+struct LettersCase
+{
+    const char *name;
+    std::string serverPassword;
+    std::vector<Fault> faults; // on "E_RQ_PW_S"
+    int readings;              // how often the server is asked
+    bool answered;
+    std::string password;
+};
+
+void PrintTo(const LettersCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PasswordWithLetters : public Transfer, public ::testing::WithParamInterface<LettersCase>
+{
+};
+
+// The line protocol has no checksum: one answer cannot tell a letter of the
+// server's password from a byte that noise put in, two can. A password that
+// holds a byte from 0x80 is asked for again and taken only when both answers
+// agree; noise in either makes the answer damaged. A plain password is read
+// once, and what no password holds (a control character, a byte from 0x80
+// in or before the tag, a byte the code page leaves unassigned) is damage
+// at once, unasked again.
+TEST_P(PasswordWithLetters, IsTakenWhenTwoAnswersAgree)
+{
+    const LettersCase &c = GetParam();
+    sim.SetServer(true, c.serverPassword);
+    for (const Fault &fault : c.faults)
+        sim.SetFault("E_RQ_PW_S", fault);
+    std::string password = "old";
+    EXPECT_EQ(link.GetServerPassword(password), c.answered);
+    EXPECT_EQ(password, c.password);
+    EXPECT_EQ(ReceivedWith("E_RQ_PW_S").size(), size_t(c.readings));
+    EXPECT_EQ(link.ReplyDamaged(), !c.answered);
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_FALSE(link.WasLost());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    PasswordWithLetters,
+    ::testing::Values(
+        LettersCase{"Plain", "SECRET", {}, 1, true, "SECRET"},
+        LettersCase{"Letters", kLetters, {}, 2, true, kLetters},
+        LettersCase{"EveryAssignedByteFrom0x80",
+                    "\x80\x8A\x9F\xA0\xA9\xFF",
+                    {},
+                    2,
+                    true,
+                    "\x80\x8A\x9F\xA0\xA9\xFF"},
+        LettersCase{"ByteInsertedAtTheStartOfTheFirst",
+                    kLetters,
+                    {answeredAs("S_RQ_PW_E,\xE9M\xDCLLER-\xC9T\xC9")},
+                    2,
+                    false,
+                    ""},
+        LettersCase{"ByteInsertedInTheMiddleOfTheFirst",
+                    kLetters,
+                    {answeredAs("S_RQ_PW_E,M\xDCLL\xA7"
+                                "ER-\xC9T\xC9")},
+                    2,
+                    false,
+                    ""},
+        LettersCase{"ByteInsertedAtTheEndOfTheSecond",
+                    kLetters,
+                    {answeredAs("S_RQ_PW_E,M\xDCLLER-\xC9T\xC9\xFE", 1)},
+                    2,
+                    false,
+                    ""},
+        LettersCase{"TwoBytesInsertedInTheSecond",
+                    kLetters,
+                    {answeredAs("S_RQ_PW_E,\xC3M\xDCLLER-\xC9T\xC9\x80", 1)},
+                    2,
+                    false,
+                    ""},
+        LettersCase{"ByteReplacedInTheFirst",
+                    kLetters,
+                    {answeredAs("S_RQ_PW_E,M\xDCLL\xC5R-\xC9T\xC9")},
+                    2,
+                    false,
+                    ""},
+        LettersCase{"TwoBytesReplacedInTheSecond",
+                    kLetters,
+                    {answeredAs("S_RQ_PW_E,M\xDC\xCCLER-\xC9\xD4\xC9", 1)},
+                    2,
+                    false,
+                    ""},
+        LettersCase{
+            "TopBitFlippedInTheFirst", kLetters, {Fault{Fault::Flipped, 10, 0, 1}}, 2, false, ""},
+        LettersCase{"TopBitFlippedInTheSecond",
+                    kLetters,
+                    {Fault{Fault::Flipped, 15, 0, 1, 1}},
+                    2,
+                    false,
+                    ""},
+        // A plain password that noise gave a byte from 0x80 is asked again
+        // as one of letters would be.
+        LettersCase{
+            "PlainWithAByteInserted", "SECRET", {answeredAs("S_RQ_PW_E,SEC\xD2RET")}, 2, false, ""},
+        LettersCase{
+            "PlainWithATopBitFlipped", "SECRET", {Fault{Fault::Flipped, 12, 0, 1}}, 2, false, ""},
+        // A tab is noise's as much as a letter's: asked again.
+        LettersCase{
+            "PlainWithATabInserted", "SECRET", {answeredAs("S_RQ_PW_E,SEC\tRET")}, 2, false, ""},
+        // No password holds these: damage at once.
+        LettersCase{"ControlCharacterInserted",
+                    kLetters,
+                    {answeredAs("S_RQ_PW_E,M\xDCL\x07LER-\xC9T\xC9")},
+                    1,
+                    false,
+                    ""},
+        LettersCase{"UnassignedByteInserted",
+                    kLetters,
+                    {answeredAs("S_RQ_PW_E,M\xDCLLER\x81-\xC9T\xC9")},
+                    1,
+                    false,
+                    ""},
+        LettersCase{"ByteInsertedBeforeTheTag",
+                    kLetters,
+                    {answeredAs("\xE9S_RQ_PW_E,M\xDCLLER-\xC9T\xC9")},
+                    1,
+                    false,
+                    ""},
+        LettersCase{"ByteInsertedBeforeTheComma",
+                    kLetters,
+                    {answeredAs("S_RQ_PW_E\xE9,M\xDCLLER-\xC9T\xC9")},
+                    1,
+                    false,
+                    ""},
+        LettersCase{
+            "TopBitFlippedInTheTag", kLetters, {Fault{Fault::Flipped, 4, 0, 1}}, 1, false, ""},
+        LettersCase{"AByteInsertedAndAControlCharacter",
+                    kLetters,
+                    {answeredAs("S_RQ_PW_E,M\xDCL\xB5LER-\xC9\x1BT\xC9")},
+                    1,
+                    false,
+                    ""},
+        // What the single answer's rule refuses needs no second answer.
+        LettersCase{"LettersTooLong", std::string(30, '\xC9'), {}, 1, false, ""}),
+    linktest::ByName);
+
+// The second answer is awaited as the first: a port lost in its wait is
+// told once and gives no password; a server silent to it gives none either,
+// as a server silent to the first.
+TEST_F(Transfer, ThePasswordsSecondAnswerIsAwaitedAsTheFirst)
+{
+    sim.SetServer(true, kLetters);
+    sim.SetFault("E_RQ_PW_S", Fault{Fault::Silent, 0, 0, 1, 1});
+    std::string password = "old";
+    const long long start = clock.NowMs();
+    EXPECT_FALSE(link.GetServerPassword(password));
+    // The first answer, then the second wait's whole time.
+    EXPECT_GE(Since(start), 15000);
+    EXPECT_LT(Since(start), 16000);
+    EXPECT_EQ(password, "");
+    EXPECT_FALSE(link.ReplyDamaged());
+    EXPECT_TRUE(messages.Messages().empty());
+
+    sim.ClearFaults();
+    sim.SetFault("E_RQ_PW_S", Fault{Fault::Hangup, 0, 0, 1, 1});
+    password = "old";
+    EXPECT_FALSE(link.GetServerPassword(password));
+    EXPECT_EQ(password, "");
+    EXPECT_TRUE(link.WasLost());
+    EXPECT_EQ(messages.Ids(), std::vector<int>{IDS_PORT_LOST});
+    EXPECT_EQ(ReceivedWith("E_RQ_PW_S").size(), 4u);
+}
+
 // One line per step type, as the program writes them.
 Lines allStepTypes()
 {

@@ -1,7 +1,9 @@
 // Which bytes a program's lines may hold where, judged by what the reader
-// does with them, and what noise on the line may never do to them: a
-// fetched program is held to it before it is taken, and taken, it is the
-// program its file opens to.
+// does with them: a fetched program is held to it before it is taken (a
+// byte out of place is damage at once), and taken, it is the program its
+// file opens to. A letter or a tab where one may stand cannot be told from
+// noise in one reply: the link asks again (NoisyFetch).
+#include "ProgramBytes.h"
 #include "AppContext.h"
 #include "Document.h"
 #include "LineNoise.h"
@@ -111,7 +113,7 @@ TEST_P(ProgramBytes, AreJudgedByWhatTheReaderDoesWithThem)
     const BytesCase &c = GetParam();
     CStringArray lines = ProgramPlace::Program();
     c.edit(lines);
-    EXPECT_EQ(CKM4100TestProgramDocument::HoldsOnlyItsBytes(lines), c.holds);
+    EXPECT_EQ(CProgramBytes::HoldsOnlyItsBytes(lines), c.holds);
     if (!c.holds)
         return;
     const BothWays both = ReadBothWays(lines);
@@ -125,7 +127,7 @@ TEST_P(ProgramBytes, AreJudgedByWhatTheReaderDoesWithThem)
     EXPECT_EQ(doc.m_arCustomText, c.custom);
     CStringArray written;
     doc.WriteProgram(written);
-    EXPECT_TRUE(CKM4100TestProgramDocument::HoldsOnlyItsBytes(written));
+    EXPECT_TRUE(CProgramBytes::HoldsOnlyItsBytes(written));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -229,32 +231,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "ADAPTER 12",
                   {}},
         BytesCase{"ASpoiltDefinition", [](CStringArray &l) { l[2] = "0\xB1"; }, true},
-        // A section's header or the text's flag with a byte's top bit set is
-        // a word no one writes so, but noise: passed over, it would refuse
-        // the program for a section it holds, or drop the sections after it
-        // without a word.
-        BytesCase{
-            "ASpoiltHeaderOfTheText", [](CStringArray &l) { l[36] = "[Custom T\xE5xt]"; }, false},
-        BytesCase{"ASpoiltBracketOfTheTextsHeader",
-                  [](CStringArray &l) {
-                      l[36] = "\xDB"
-                              "Custom Text]";
-                  },
-                  false},
-        BytesCase{"ASpoiltFlagOfTheText", [](CStringArray &l) { l[38] = "TRU\xC5"; }, false},
-        BytesCase{"ASpoiltHeaderOfThePartName", [](CStringArray &l) { l[4] = "[P\xE1rt]"; }, false},
-        BytesCase{
-            "ASpoiltHeaderAfterThePartName", [](CStringArray &l) { l[8] = "[\xC6ixture]"; }, false},
-        BytesCase{"ASpoiltClosingBracketOfTheSources",
-                  [](CStringArray &l) { l[42] = "[External Source\xDD"; },
-                  false},
-        BytesCase{"ASpoiltBracketAfterAFixtureOfTheCodePage",
-                  [](CStringArray &l) {
-                      l[10] = "ADAPTER [\xFC]";
-                      l[12] = "\xDB"
-                              "Schematic]";
-                  },
-                  false},
         // A control character or a byte the code page leaves unassigned is
         // noise wherever it stands.
         BytesCase{"ControlCharacterInABracketedText",
@@ -287,14 +263,14 @@ TEST_P(PlaceOfAProgram, HoldsTheCodePagesLettersWhereTheReaderDoes)
 {
     const ProgramPlace &place = GetParam();
     const CStringArray lines = place.With(ProgramPlace::kLetters);
-    EXPECT_EQ(CKM4100TestProgramDocument::HoldsOnlyItsBytes(lines), place.letters);
+    EXPECT_EQ(CProgramBytes::HoldsOnlyItsBytes(lines), place.letters);
     const BothWays both = ReadBothWays(lines);
     EXPECT_EQ(both.opened.ok, place.opens);
     if (place.letters) {
         EXPECT_EQ(both.fetched, both.opened);
     }
     for (const char *noise : {"\x01", "\x1B", "\x7F", "\x81", "\x8D", "\x8F", "\x90", "\x9D"}) {
-        EXPECT_FALSE(CKM4100TestProgramDocument::HoldsOnlyItsBytes(
+        EXPECT_FALSE(CProgramBytes::HoldsOnlyItsBytes(
             place.With(ProgramPlace::kLetters.substr(0, 8) + noise)))
             << testing::PrintToString(std::string(noise));
     }
@@ -355,7 +331,7 @@ TEST_F(ProgramBytesTest, ALongLineIsReadAsItsFileReadsIt)
         SCOPED_TRACE(c.name);
         CStringArray lines = ProgramPlace::Program();
         c.edit(lines);
-        ASSERT_TRUE(CKM4100TestProgramDocument::HoldsOnlyItsBytes(lines));
+        ASSERT_TRUE(CProgramBytes::HoldsOnlyItsBytes(lines));
         const BothWays both = ReadBothWays(lines);
         EXPECT_EQ(both.fetched, both.opened);
         EXPECT_EQ(both.opened.ok, c.opens);
@@ -363,47 +339,43 @@ TEST_F(ProgramBytesTest, ALongLineIsReadAsItsFileReadsIt)
     }
 }
 
-// Every line of each sample program that holds its structure (all but the
-// texts a user writes), spoilt by each noise of the line in turn: the check
-// refuses it, or the program taken is the clean one, with the same messages.
-// Noise never passes for a header, the custom text's flag, the header's
-// options, a step or a connection, nor makes the reader drop what it holds.
-TEST_F(ProgramBytesTest, NoiseInTheStructureIsRefusedOrChangesNothing)
+// A section's header, the text's flag or a connection with a byte of it
+// spoilt by noise (a top bit flipped, a byte replaced) is a line no field
+// reads as: the reader passes over it, so one reply cannot tell it from a
+// line made elsewhere. It holds, the link asks again, and a program whose
+// replies agree on it is taken as its file opens, whether that opens or
+// not, with the file's messages.
+TEST_F(ProgramBytesTest, ASpoiltWordIsTakenAsItsFileReadsIt)
 {
-    Document fetch;
-    fetch.OnNewDocument();
-    const auto taken = [&](const CStringArray &lines) {
-        return ProgramRead::Of(fetch, messages, [&] { return fetch.TakeProgram(lines); });
+    const std::pair<size_t, const char *> cases[] = {
+        {36, "[Custom T\xE5xt]"},
+        {36,
+         "\xDB"
+         "Custom Text]"},
+        {38, "TRU\xC5"},
+        {4, "[P\xE1rt]"},
+        {8, "[\xC6ixture]"},
+        {42, "[External Source\xDD"},
+        {12,
+         "\xDB"
+         "Schematic]"},
+        {14, "\xFE, L, 1, P1, 1"},
     };
-    for (const NoiseSample &sample : NoiseSample::All()) {
-        SCOPED_TRACE(sample.name);
-        TheApp().m_strTesterType = sample.model;
-        ASSERT_FALSE(sample.lines.empty());
-        ASSERT_TRUE(CKM4100TestProgramDocument::HoldsOnlyItsBytes(sample.lines));
-        const ProgramRead clean = taken(sample.lines);
-        ASSERT_TRUE(clean.ok);
-        ASSERT_TRUE(clean.messages.empty());
-        for (size_t i = 0; i < sample.lines.size(); ++i) {
-            const size_t from = LineNoise::StructureFrom(sample.lines, i);
-            if (from == std::string::npos)
-                continue;
-            for (const LineNoise &noise : LineNoise::In(sample.lines[i], from)) {
-                CStringArray noisy = sample.lines;
-                noisy[i] = noise.line;
-                if (!CKM4100TestProgramDocument::HoldsOnlyItsBytes(noisy))
-                    continue;
-                EXPECT_EQ(taken(noisy), clean)
-                    << "line " << i << " \"" << sample.lines[i] << "\", " << noise.name;
-            }
-        }
+    for (const auto &[at, line] : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(line)));
+        CStringArray lines = ProgramPlace::Program();
+        lines[at] = line;
+        ASSERT_TRUE(CProgramBytes::HoldsOnlyItsBytes(lines));
+        const BothWays both = ReadBothWays(lines);
+        EXPECT_EQ(both.fetched, both.opened);
     }
 }
 
-// Letters of the code page in a text that, taken out, would leave the reader
-// less to take (noise only adds), the content of "[Definition]", which is
-// never interpreted, and a tab the reader takes as the blank it stands
-// beside, pass the check: a program made elsewhere holding them is fetched.
-TEST_F(ProgramBytesTest, LettersThatLeaveTheReaderLessAreNoNoise)
+// Letters of the code page in the texts a user writes, the content of
+// "[Definition]", which is never interpreted, and a tab wherever it stands
+// pass the check: a program made elsewhere holding them is fetched (asked
+// for twice), as its file opens.
+TEST_F(ProgramBytesTest, LettersAndTabsWhereTheyMayStandPass)
 {
     const CStringArray program = NoiseSample::All().front().lines;
     struct Case
@@ -421,6 +393,9 @@ TEST_F(ProgramBytesTest, LettersThatLeaveTheReaderLessAreNoNoise)
         {"TheDefinitionsContent", "01", "0\xB1"},
         {"ATabBesideABlankInAStep", "TRIM, X, **********", "TRIM,\t X, **********"},
         {"ATabAfterAConnection", "1, L, 1, P1, 1", "1, L, 1, P1, 1\t"},
+        {"ATabAfterASource",
+         "AMP,0,0.000000,0.000000,0.000000,50.000000,C,20.000000,0",
+         "AMP,0,0.000000,0.000000,0.000000,50.000000,C,20.000000,0\t"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -428,7 +403,7 @@ TEST_F(ProgramBytesTest, LettersThatLeaveTheReaderLessAreNoNoise)
         const auto at = std::find(lines.begin(), lines.end(), c.line);
         ASSERT_NE(at, lines.end());
         *at = c.by;
-        EXPECT_TRUE(CKM4100TestProgramDocument::HoldsOnlyItsBytes(lines));
+        EXPECT_TRUE(CProgramBytes::HoldsOnlyItsBytes(lines));
     }
 }
 
@@ -448,7 +423,7 @@ TEST(ProgramBytesWritten, EveryStepTypeAndSamplePassesAsWritten)
         ASSERT_TRUE(doc.OnOpenDocument(testenv::DataPath(file))) << file;
         CStringArray written;
         doc.WriteProgram(written);
-        EXPECT_TRUE(CKM4100TestProgramDocument::HoldsOnlyItsBytes(written)) << file;
+        EXPECT_TRUE(CProgramBytes::HoldsOnlyItsBytes(written)) << file;
     }
     doc.DeleteContents();
     std::ifstream in(testenv::DataPath("AllStepTypes.lines"), std::ios::binary);
@@ -456,7 +431,7 @@ TEST(ProgramBytesWritten, EveryStepTypeAndSamplePassesAsWritten)
         ASSERT_TRUE(doc.m_TestContainer.AddTestFromLine(steptest::KeywordOf(line), line, 0));
     CStringArray written;
     doc.WriteProgram(written);
-    EXPECT_TRUE(CKM4100TestProgramDocument::HoldsOnlyItsBytes(written));
+    EXPECT_TRUE(CProgramBytes::HoldsOnlyItsBytes(written));
     testenv::ResetApp();
 }
 

@@ -3,6 +3,7 @@
 #include "FileIO.h"
 #include "LanguagePack.h"
 #include "MessageService.h"
+#include "ProgramLines.h"
 #include "SafeFormat.h"
 #include "ScriptedMessageService.h"
 #include "StepTestHelpers.h"
@@ -573,13 +574,13 @@ TEST_F(ProgramFile, FilesThatCannotBeReadLoadNothing)
 
 TEST_F(ProgramFile, LineEndsAndLongLinesReadAsTheLineReaderDoes)
 {
-    EXPECT_EQ(CKM4100TestProgramDocument::SplitIntoPieces("a\r\nb\nc\rd\r\n\r\ne"),
+    EXPECT_EQ(CProgramLines::SplitIntoPieces("a\r\nb\nc\rd\r\n\r\ne"),
               (CStringArray{"a\n", "b\n", "c\rd\n", "\n", "e"}));
     const std::string line300(300, 'x');
-    EXPECT_EQ(CKM4100TestProgramDocument::SplitIntoPieces(line300 + "\r\n"),
+    EXPECT_EQ(CProgramLines::SplitIntoPieces(line300 + "\r\n"),
               (CStringArray{line300.substr(0, 255), line300.substr(255) + "\n"}));
     // 255 characters fill the buffer: the line end comes as a piece of its own.
-    EXPECT_EQ(CKM4100TestProgramDocument::SplitIntoPieces(std::string(255, 'y') + "\n"),
+    EXPECT_EQ(CProgramLines::SplitIntoPieces(std::string(255, 'y') + "\n"),
               (CStringArray{std::string(255, 'y'), "\n"}));
 }
 
@@ -604,7 +605,7 @@ TEST(ProgramFileStripLine, CommentsLineEndsAndBrackets)
         {"", ""},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(CKM4100TestProgramDocument::StripLine(c.in), c.out) << c.in;
+        EXPECT_EQ(CProgramLines::StripLine(c.in), c.out) << c.in;
 }
 
 TEST(ProgramFileNames, AllowedCharacters)

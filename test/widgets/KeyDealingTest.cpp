@@ -27,14 +27,13 @@ Control entry(const QString &text, CKeyDealing::States shownIn = {}, bool shared
 {
     return {.text = text, .tier = Tier::Entry, .shared = shared, .entry = true, .shownIn = shownIn};
 }
-// Radios and check boxes are silent unless they change a mode.
 Control radio(const QString &text, bool shared = false)
 {
-    return {.text = text, .tier = Tier::Choice, .shared = shared, .ticks = true, .silent = true};
+    return {.text = text, .tier = Tier::Choice, .shared = shared, .ticks = true};
 }
 Control check(const QString &text, bool shared = false)
 {
-    return {.text = text, .tier = Tier::Control, .shared = shared, .ticks = true, .silent = true};
+    return {.text = text, .tier = Tier::Control, .shared = shared, .ticks = true};
 }
 Control mode(const QString &text, CKeyDealing::States shownIn = {})
 {
@@ -47,7 +46,7 @@ Control mode(const QString &text, CKeyDealing::States shownIn = {})
 }
 Control unit(const QString &text, CKeyDealing::States shownIn = {})
 {
-    return {.text = text, .tier = Tier::Unit, .ticks = true, .silent = true, .shownIn = shownIn};
+    return {.text = text, .tier = Tier::Unit, .ticks = true, .shownIn = shownIn};
 }
 
 // `control` with the letters the windows of its kind keep from it.
@@ -209,7 +208,7 @@ private slots:
                                     kept(unit("&kOhm"), "mohl"),
                                     entry("&Level")}
             << "--kl";
-        QTest::newRow("no radio or check box takes a letter kept from it, showing or silent")
+        QTest::newRow("no radio or check box takes a letter kept from it, a mode's or not")
             << std::vector<Control>{kept(radio("&Short", true), "sr1p"),
                                     kept(check("&Relay 1"), "sr1p"),
                                     kept(drive("Curre&nt"), "n"),

@@ -47,7 +47,10 @@ std::string CGetServerPasswordDialog::TakePassword()
 void CGetServerPasswordDialog::OnOK()
 {
     auto *entry = control<QLineEdit>(kEntry);
-    m_strPassword = dialogtext::upperAnsi(dialogtext::toAnsi(entry->text()));
+    // The server compares bytes of the code page: a letter pasted as a base
+    // letter and its accent is the one character the code page has for it.
+    m_strPassword = dialogtext::upperAnsi(
+        dialogtext::toAnsi(entry->text().normalized(QString::NormalizationForm_C)));
     entry->clear();
     accept();
 }

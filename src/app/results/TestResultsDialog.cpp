@@ -127,26 +127,38 @@ void CTestResultsDialog::setRunning(bool running)
         button->setEnabled(!running);
 }
 
-bool CTestResultsDialog::runOnce(bool first, bool *failed)
+bool CTestResultsDialog::runOnce(bool first)
 {
-    if (!m_pLink || !mayAct())
+    // The link tells most failures of a run itself, each as what it is (no
+    // answer, no program, error 1, results damaged, the port lost or not
+    // opened again); that the program could not be run would only say it
+    // again. It is told when nothing else said why: an error the link
+    // leaves to its caller, result lines out of their order.
+    CMessageWatch told;
+    const auto failed = [&told] {
+        if (!told.AnyShown())
+            ShowMessage(IDS_RESULTS_RUN_FAILED, MsgIcon::Warning, MsgButtons::Ok);
         return false;
+    };
+    // A click that a wait let through does nothing; the window cannot open
+    // without its first run.
+    if (!m_pLink || !mayAct())
+        return first ? failed() : false;
     // A run after the port went away asks the instrument again on the port
     // opened anew, not on the closed one; a port still gone is told as the
     // run command tells it.
-    if (!m_pLink->ReopenAfterLoss()) {
-        if (failed)
-            *failed = true;
-        return false;
-    }
+    if (!m_pLink->ReopenAfterLoss())
+        return failed();
     float totalTime = 0;
     m_arResults.clear();
     setRunning(true);
     const bool ran = m_pLink->Run(m_arResults, totalTime);
     setRunning(false);
-    if (failed)
-        *failed = !ran;
-    if (first ? !ran : !(totalTime > 0))
+    if (!ran)
+        return failed();
+    // The first run shows what it brought; a later one only a run with a
+    // time.
+    if (!first && !(totalTime > 0))
         return false;
     m_results.AddRun(m_arResults, totalTime);
     m_pText->setPlainText(testresultsdialog::controlText(m_results.DisplayText()));
@@ -155,18 +167,7 @@ bool CTestResultsDialog::runOnce(bool first, bool *failed)
 
 bool CTestResultsDialog::OnInitDialog()
 {
-    // The link tells most failures of a run itself, each as what it is (no
-    // answer, no program, error 1, results damaged, the port lost); that the
-    // program could not be run would only say it again. It is told when
-    // nothing else said why: an error the link leaves to its caller, result
-    // lines out of their order.
-    CMessageWatch told;
-    if (!runOnce(true)) {
-        if (!told.AnyShown())
-            ShowMessage(IDS_RESULTS_RUN_FAILED, MsgIcon::Warning, MsgButtons::Ok);
-        return false;
-    }
-    return true;
+    return runOnce(true);
 }
 
 int CTestResultsDialog::DoModal()
@@ -179,15 +180,8 @@ int CTestResultsDialog::DoModal()
 void CTestResultsDialog::OnRunAgain()
 {
     const int before = m_results.LineCount();
-    // A run again that fails is told as the first run's failure is: the
-    // link's box where it says why, else that the program could not be run.
-    CMessageWatch told;
-    bool failed = false;
-    if (!runOnce(false, &failed)) {
-        if (failed && !told.AnyShown())
-            ShowMessage(IDS_RESULTS_RUN_FAILED, MsgIcon::Warning, MsgButtons::Ok);
+    if (!runOnce(false))
         return;
-    }
     // The first row of the new run at the top.
     m_pText->verticalScrollBar()->setValue(before);
 }

@@ -77,10 +77,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // One run on the link; false when it yielded no positive total time.
-    // `failed` is set when the instrument was asked and the run brought no
-    // results (not for a click refused while a conversation holds the line).
-    bool runOnce(bool first, bool *failed = nullptr);
+    // One run on the link (`first`: the run the window opens on); true when
+    // its results were added. A run that brought no results is told here,
+    // the first as Run Again; a later run that yields no positive total
+    // time, or a click that a wait let through, changes nothing and says
+    // nothing.
+    bool runOnce(bool first);
     // No run waits, here or on any other conversation.
     bool mayAct() const;
     void setRunning(bool running);
