@@ -172,6 +172,7 @@ void Document::LoadExternalSources()
     // so does the selection where the new list still has its place.
     if (m_arExternalSources.size() > 1)
         m_arExternalSources.resize(1);
+    m_arUnreadSourceKeys.clear();
     const std::string &ini = SettingsPath();
     CIniFile settings;
     settings.Load(ini);
@@ -185,6 +186,8 @@ void Document::LoadExternalSources()
             entry += ",C,1,20";
         if (!AddExternalSource(entry, 10)) {
             ShowMessage(IDS_BAD_SOURCE_ENTRY, MsgIcon::Warning, MsgButtons::Ok);
+            // Left in the file under its key, which no source may take.
+            m_arUnreadSourceKeys.push_back(n);
             continue;
         }
         if (completed)

@@ -689,7 +689,7 @@ bool CKM4100TestProgramDocument::MergeExternalSource(const std::string &line, in
     const int n = static_cast<int>(m_arExternalSources.size()) - 1;
     profile::WriteString(SettingsPath(),
                          kSourcesSection,
-                         SourceKey(n),
+                         SourceKey(SourceKeyNumber(n)),
                          m_arExternalSources.back()->SettingsEntry(false));
     m_nSelectedSource = n;
     return true;
@@ -709,6 +709,46 @@ bool CKM4100TestProgramDocument::StoreExternalSource(int index, const ExternalSo
         m_arExternalSources.push_back(std::make_unique<ExternalSource>(source));
     else
         *m_arExternalSources[static_cast<size_t>(index)] = source;
-    return profile::WriteString(
-        SettingsPath(), kSourcesSection, SourceKey(index), source.SettingsEntry(true));
+    return profile::WriteString(SettingsPath(),
+                                kSourcesSection,
+                                SourceKey(SourceKeyNumber(index)),
+                                source.SettingsEntry(true));
+}
+
+int CKM4100TestProgramDocument::SourceKeyNumber(int index) const
+{
+    // Writing source n under key n would overwrite an entry that the
+    // loading skipped, or the one after it.
+    int key = index;
+    for (const int unread : m_arUnreadSourceKeys) {
+        if (unread <= key)
+            ++key;
+    }
+    return key;
+}
+
+bool CKM4100TestProgramDocument::RemoveExternalSource(int index)
+{
+    const int count = static_cast<int>(m_arExternalSources.size());
+    if (index < 1 || index >= count)
+        return false;
+    const int removed = SourceKeyNumber(index);
+    const int end = SourceKeyNumber(count);
+    m_arExternalSources.erase(m_arExternalSources.begin() + index);
+    // What the settings file holds at most per key, as a fixed buffer took it.
+    constexpr size_t kEntrySize = 200;
+    const std::string &ini = SettingsPath();
+    int b = removed;
+    for (; b + 1 < end; ++b) {
+        const std::string next
+            = profile::GetString(ini, kSourcesSection, SourceKey(b + 1), "none", kEntrySize);
+        if (next != "none")
+            profile::WriteString(ini, kSourcesSection, SourceKey(b), next);
+    }
+    profile::WriteString(ini, kSourcesSection, SourceKey(b), "none");
+    for (int &unread : m_arUnreadSourceKeys) {
+        if (unread > removed)
+            --unread;
+    }
+    return true;
 }

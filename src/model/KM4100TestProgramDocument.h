@@ -133,6 +133,11 @@ public:
     // is written in the ten-field form. False when the index is out of range
     // or the settings file could not be written (the array is updated all the same).
     bool StoreExternalSource(int index, const ExternalSource &source);
+    // Removes source `index` (1 to the number of sources less one) and
+    // closes up the settings entries behind its own, every one moved down
+    // by one key as it stands, with "none" after the last. False when the
+    // index is out of range.
+    bool RemoveExternalSource(int index);
     // The selected source, or null for none.
     const ExternalSource *GetSelectedSource() const;
 
@@ -169,6 +174,14 @@ protected:
     // The settings file's section of the external sources, and its keys.
     static constexpr const char *kSourcesSection = "External Sources";
     static std::string SourceKey(int n);
+    // The number of the settings key source `index` stands under (the
+    // number of sources: the key a new one takes). An entry the loading
+    // could not read keeps its key, so the numbers run past the indexes
+    // behind it.
+    int SourceKeyNumber(int index) const;
+    // The keys of the settings entries the loading could not read, in
+    // ascending order.
+    std::vector<int> m_arUnreadSourceKeys;
 
 private:
     // A section of the lines being read, as the program's layout took them.

@@ -1346,3 +1346,9 @@ inline constexpr int IDS_MARK_HYPHENS = 90103;
 inline constexpr int IDS_MARK_FULL_STOPS = 90104;
 inline constexpr int IDS_LIST_JOINT = 90105;
 inline constexpr int IDS_LIST_LAST_JOINT = 90106;
+
+// Under the lines of custom text in Program Options: the program holds
+// more lines than the window shows, and they are kept as they are (one
+// line; %d more lines).
+inline constexpr int IDS_OPTIONS_ONE_MORE_CUSTOM_LINE = 90200;
+inline constexpr int IDS_OPTIONS_MORE_CUSTOM_LINES = 90201;

@@ -1,10 +1,15 @@
 // The program options and the part-name entry.
 #include "ConfigureDialog.h"
+#include "AppDocumentDialogs.h"
 #include "AppTestSupport.h"
 #include "PartNameDialog.h"
+#include "ProgramOptionsCommands.h"
 
+#include "AppContext.h"
 #include "CodePage.h"
 #include "DialogText.h"
+#include "Document.h"
+#include "IniFile.h"
 #include "KM4100TestProgramDocument.h"
 #include "KeyboardUser.h"
 #include "LanguagePack.h"
@@ -14,11 +19,14 @@
 #include "QtTestMain.h"
 #include "Reach.h"
 #include "ReachChecks.h"
+#include "RecordingDocumentViews.h"
 #include "SafeFormat.h"
 #include "ScriptedMessageService.h"
 #include "StringIds.h"
+#include "TempFolder.h"
 #include "TestEnvironment.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +35,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 namespace configuredialogtest {
 using D = CConfigureDialog;
@@ -54,6 +66,129 @@ struct Options
     ScriptedMessageService messages;
     D dialog{doc};
 };
+
+// A program as another program writes it, in the form this one writes it
+// too (CR LF, the custom text in the code page), so that what a save
+// changes is what the window changed.
+struct MadeElsewhere
+{
+    std::string options;
+    std::string second; // written when position 8 is '1'
+    std::string audit;
+    int customLines = 0;
+    bool source = false;
+};
+
+// The stored source beside the program's own, so that the program's is
+// not the first in the list.
+constexpr const char *kStoredSource
+    = "ALPHA,0,0.000000,0.000000,0.000000,50.000000,C,1.000000,20.000000,0";
+constexpr const char *kProgramSource = "RIG 2,1,10.000000,0.000000,0.000000,0.000000,C,20.000000,0";
+
+// Line `n` (from 1) of the custom text: letters of the code page, an empty
+// line ("*") and a line longer than the window lets a user type among them.
+std::string customLine(int n)
+{
+    if (n == 4)
+        return "*";
+    if (n == 2)
+        return "K\xC4SE (\xC9TAT 2) - \xD6L/\xDC 40 MAX. 120 V RMS";
+    return "LINE " + std::to_string(n) + (n % 3 == 0 ? " CAF\xC9 \xC4\xD6\xDC" : " TEXT");
+}
+
+std::string fileOf(const MadeElsewhere &program)
+{
+    const std::string acrt
+        = "ACRT, XN, 1.5000k, 50.000, 2.0000, P1 P2 , S1 S2 , 0.0000, 5.0000m, **********";
+    std::string text = "[Definition]\r\n\r\n01\r\n\r\n[Part]\r\n\r\nTX1042\r\n\r\n"
+                       "[Fixture]\r\n\r\nADAPTER 12\r\n\r\n[Schematic]\r\n\r\n"
+                       "1, L, 1, P1, 1\r\n1, L, 1, P2, 2\r\n1, R, 2, S1, 3\r\n1, R, 2, S2, 4\r\n"
+                       "\r\n[Header]\r\n\r\n"
+                       + program.options + "\r\n";
+    if (program.options.size() > 8 && program.options[8] == '1')
+        text += program.second + "\r\n";
+    text += "\r\n[Bins]\r\n\r\n[Listing]\r\n\r\n" + acrt + "\r\nTRIM, X, **********\r\n\r\n"
+            + "[Audit]\r\n\r\n" + program.audit + "\r\n\r\n" + acrt + "\r\n\r\n"
+            + "[Custom Text]\r\n\r\nTRUE\r\n\r\n";
+    for (int n = 1; n <= program.customLines; ++n)
+        text += customLine(n) + "\r\n";
+    if (program.source)
+        text += "\r\n[External Source]\r\n\r\n" + std::string(kProgramSource) + "\r\n\r\n";
+    return text;
+}
+
+// A program made elsewhere, opened as the user opens it, with the
+// program's windows and a settings file that stores one source.
+struct Opened
+{
+    explicit Opened(const MadeElsewhere &program)
+        : text(fileOf(program))
+    {
+        testenv::LoadEnglish();
+        testenv::ResetApp();
+        TheApp().m_strIniPath = folder.File("Tessel.ini");
+        profile::WriteString(TheApp().m_strIniPath, "External Sources", "Source1", kStoredSource);
+        doc = std::make_unique<Document>();
+        doc->SetViews(&views);
+        doc->SetDialogs(&dialogs);
+        doc->OnNewDocument();
+        path = folder.Write("TX1042.kmp", text);
+        opened = doc->OnOpenDocument(path);
+        doc->SetPathName(path);
+    }
+    ~Opened() { testenv::ResetApp(); }
+
+    // Program > Options; `act` does what the user does in the window
+    // before OK is pressed. True when the window ended with OK.
+    bool options(const std::function<void(D &)> &act)
+    {
+        apptest::WhenModal([act](QDialog &dialog) {
+            auto &options = static_cast<D &>(dialog);
+            act(options);
+            QTest::mouseClick(options.control<QPushButton>(1), Qt::LeftButton);
+            // A refused OK leaves the window open: the test goes on, and
+            // fails on the window's end.
+            if (options.isVisible())
+                QTest::mouseClick(options.control<QPushButton>(2), Qt::LeftButton);
+        });
+        return CProgramOptionsCommands::OnConfigure(*doc);
+    }
+    // Save, into the file it came from; the file as it is then.
+    std::string saved()
+    {
+        if (!doc->OnFileSave())
+            return {};
+        return folder.Read("TX1042.kmp");
+    }
+
+    TempFolder folder;
+    ScriptedMessageService messages;
+    RecordingDocumentViews views;
+    CAppDocumentDialogs dialogs;
+    std::unique_ptr<Document> doc;
+    std::string text;
+    std::string path;
+    bool opened = false;
+};
+
+// What the user does to one control of the window: a check box or a radio
+// is clicked, an entry typed into (a greyed one's check box ticked first),
+// the list of sources set to the line the text names.
+void change(D &dialog, int id, const QString &input)
+{
+    QWidget *widget = dialog.controlWidget(id);
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        if (!edit->isEnabled())
+            dialog.control<QCheckBox>(id == D::kCount ? D::kCountOn : D::kNumberOn)->click();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, input);
+    } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        combo->setCurrentIndex(input.toInt());
+    } else {
+        qobject_cast<QAbstractButton *>(widget)->click();
+    }
+}
 } // namespace configuredialogtest
 
 class ConfigureDialogTest : public QObject
@@ -80,7 +215,9 @@ private slots:
         o.dialog.LoadFromDocument();
         QCOMPARE(o.dialog.radioValue(configuredialogtest::D::kStopOnFailureRadio), radio);
         o.ok();
-        QCOMPARE(o.doc.m_strHeaderOptions[4], char(radio));
+        // Left alone, the radios keep the character they were shown for,
+        // one that none of them writes included.
+        QCOMPARE(QString::fromStdString(o.doc.m_strHeaderOptions), options);
     }
 
     void checkBoxesAndTheFormatRadioFollowTheirPositions()
@@ -95,7 +232,9 @@ private slots:
         QCOMPARE(o.dialog.radioValue(configuredialogtest::D::kFormatRadio), int('0'));
         o.dialog.control<QRadioButton>(configuredialogtest::D::kFormatF)->click();
         o.ok();
-        QCOMPARE(o.doc.m_strHeaderOptions, std::string("1010310100011F"));
+        // The format alone was changed: the other positions stay as they
+        // were, the 'X' the third radio was shown for included.
+        QCOMPARE(o.doc.m_strHeaderOptions, std::string("1010X1010001DF"));
     }
 
     void aShortOptionStringReadsOffWhereItEnds()
@@ -109,7 +248,13 @@ private slots:
         QCOMPARE(o.dialog.radioValue(configuredialogtest::D::kStopOnFailureRadio), int('0'));
         QCOMPARE(o.dialog.radioValue(configuredialogtest::D::kFormatRadio), int('0'));
         o.ok();
-        QCOMPARE(o.doc.m_strHeaderOptions, std::string("11100000000010"));
+        QCOMPARE(o.doc.m_strHeaderOptions, std::string("111"));
+        // A position past its end, ticked, takes a new program's
+        // characters up to it.
+        o.dialog.LoadFromDocument();
+        o.check(configuredialogtest::D::kPosition7Check, true);
+        o.ok();
+        QCOMPARE(o.doc.m_strHeaderOptions, std::string("11100001"));
     }
 
     void withBothSecondLineChecksOffTheLineIsZeros()
@@ -325,7 +470,7 @@ private slots:
         o.ok();
         QVERIFY(o.messages.Ids().empty());
         QCOMPARE(o.doc.m_strFixture, fixture);
-        QCOMPARE(o.doc.m_arCustomText, (CStringArray{custom[0], "", custom[2], "", "", "", ""}));
+        QCOMPARE(o.doc.m_arCustomText, custom);
 
         // Typed after the letters that stand: checked alone, and kept.
         o.dialog.show();
@@ -425,7 +570,7 @@ private slots:
         o.ok();
         QCOMPARE(o.doc.m_nSelectedSource, 1);
         QVERIFY(o.doc.m_bCustomText);
-        QCOMPARE(o.doc.m_arCustomText, (CStringArray{"LINE ONE", "", "THIRD", "", "", "", ""}));
+        QCOMPARE(o.doc.m_arCustomText, (CStringArray{"LINE ONE", "", "THIRD"}));
     }
 
     // The Format and the lines of custom text each have a key. The
@@ -526,6 +671,226 @@ private slots:
             }
             apptest::SaveScreenshot(
                 o.dialog, "program-options-stop-keys-" + apptest::LanguageSuffix(language));
+        }
+        testenv::LoadEnglish();
+    }
+
+    // --- A program made elsewhere ---------------------------------------------------
+
+    // OK with nothing touched, then Save: the file is the one that was
+    // opened, byte for byte, whatever it holds that the window does not
+    // show or would write otherwise (custom text past the seventh line or
+    // short of it, header options the window has no control or no value
+    // for, a second header line it would reformat or refuse, an audit value
+    // it would write otherwise, the program's source).
+    void okUnchangedKeepsTheProgramMadeElsewhere_data()
+    {
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("audit");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("source");
+        QTest::newRow("8 lines") << "00000000000010"
+                                 << ""
+                                 << "10" << 8 << false;
+        QTest::newRow("9 lines, a second header line follows") << "00000000110101"
+                                                               << "0,0,0,0"
+                                                               << "010" << 9 << true;
+        QTest::newRow("20 lines, a second header line written elsewhere") << "00000000100010"
+                                                                          << "1,250,0,0.5"
+                                                                          << "7" << 20 << true;
+        QTest::newRow("3 lines, odd characters") << "2000X00A0031ZQ"
+                                                 << ""
+                                                 << "1000" << 3 << false;
+        QTest::newRow("no lines, a short string, values out of range") << "0010000010"
+                                                                       << "1,40000,1,99"
+                                                                       << "0" << 0 << true;
+        QTest::newRow("8 characters") << "00000000"
+                                      << ""
+                                      << "10" << 7 << false;
+    }
+
+    void okUnchangedKeepsTheProgramMadeElsewhere()
+    {
+        QFETCH(QString, options);
+        QFETCH(QString, second);
+        QFETCH(QString, audit);
+        QFETCH(int, lines);
+        QFETCH(bool, source);
+        configuredialogtest::Opened o(
+            {options.toStdString(), second.toStdString(), audit.toStdString(), lines, source});
+        QVERIFY(o.opened);
+        QVERIFY(o.messages.Ids().empty());
+        QCOMPARE(o.doc->m_nSelectedSource, source ? 2 : 0);
+        QVERIFY(o.options([](configuredialogtest::D &) {}));
+        QVERIFY(o.messages.Ids().empty());
+        QCOMPARE(o.doc->m_nSelectedSource, source ? 2 : 0);
+        const std::string saved = o.saved();
+        QVERIFY(o.messages.Ids().empty());
+        QCOMPARE(QByteArray::fromStdString(saved), QByteArray::fromStdString(o.text));
+    }
+
+    // One control changed writes its own position or line, and nothing
+    // else of the program changes: the lines past the seventh stay, and
+    // so do the positions, the second header line and the audit value the
+    // window has no control for or that the user left alone.
+    void oneControlChangedWritesOnlyWhatItOwns_data()
+    {
+        QTest::addColumn<int>("base"); // 0: nine lines, 1: odd characters, 2: eight characters
+        QTest::addColumn<int>("control");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        using D = configuredialogtest::D;
+        QTest::newRow("position 0 ticked")
+            << 0 << D::kPosition0Check << "" << QByteArray("\n00000000110101\r")
+            << QByteArray("\n10000000110101\r");
+        QTest::newRow("position 11 cleared")
+            << 0 << D::kPosition11Check << "" << QByteArray("\n00000000110101\r")
+            << QByteArray("\n00000000110001\r");
+        QTest::newRow("stop at the first failure")
+            << 0 << D::kStopAtFirstFailure << "" << QByteArray("\n00000000110101\r")
+            << QByteArray("\n00001000110101\r");
+        QTest::newRow("format D") << 0 << D::kFormatD << "" << QByteArray("\n00000000110101\r")
+                                  << QByteArray("\n0000000011010D\r");
+        QTest::newRow("count ticked") << 0 << D::kCount << "250" << QByteArray("\n0,0,0,0\r")
+                                      << QByteArray("\n1,250,0,0.000000\r");
+        QTest::newRow("audit typed")
+            << 0 << D::kAudit << "20" << QByteArray("\n010\r") << QByteArray("\n20\r");
+        QTest::newRow("second line of custom text typed")
+            << 0 << D::kFirstCustomLine + 1 << "NEW TEXT"
+            << QByteArray::fromStdString("\n" + configuredialogtest::customLine(2) + "\r")
+            << QByteArray("\nNEW TEXT\r");
+        QTest::newRow("custom text cleared")
+            << 0 << D::kCustomTextOn << "" << QByteArray("\nTRUE\r") << QByteArray("\nFALSE\r");
+        QTest::newRow("no source")
+            << 0 << D::kSource << "0"
+            << QByteArray::fromStdString("\r\n[External Source]\r\n\r\n"
+                                         + std::string(configuredialogtest::kProgramSource)
+                                         + "\r\n\r\n")
+            << QByteArray();
+        QTest::newRow("fixture typed") << 0 << D::kFixture << "JIG 4"
+                                       << QByteArray("\nADAPTER 12\r") << QByteArray("\nJIG 4\r");
+        QTest::newRow("position 1 ticked beside odd characters")
+            << 1 << D::kPosition1Check << "" << QByteArray("\n2000X00A0031ZQ\r")
+            << QByteArray("\n2100X00A0031ZQ\r");
+        QTest::newRow("stop off where an odd character stood")
+            << 1 << D::kStopOnFailureRadio << "" << QByteArray("\n2000X00A0031ZQ\r")
+            << QByteArray("\n2000000A0031ZQ\r");
+        QTest::newRow("number ticked where no second line stood")
+            << 1 << D::kNumber << "2.5" << QByteArray("\n2000X00A0031ZQ\r")
+            << QByteArray("\n2000X00A1031ZQ\r\n0,0,1,2.500000\r");
+        QTest::newRow("a fourth line typed after three")
+            << 1 << D::kFirstCustomLine + 3 << "FOURTH"
+            << QByteArray::fromStdString("\n" + configuredialogtest::customLine(3) + "\r\n")
+            << QByteArray::fromStdString("\n" + configuredialogtest::customLine(3)
+                                         + "\r\nFOURTH\r\n");
+        QTest::newRow("a sixth line typed after three")
+            << 1 << D::kFirstCustomLine + 5 << "SIXTH"
+            << QByteArray::fromStdString("\n" + configuredialogtest::customLine(3) + "\r\n")
+            << QByteArray::fromStdString("\n" + configuredialogtest::customLine(3)
+                                         + "\r\n*\r\n*\r\nSIXTH\r\n");
+        QTest::newRow("position 11 ticked past the string's end")
+            << 2 << D::kPosition11Check << "" << QByteArray("\n00000000\r")
+            << QByteArray("\n000000000001\r");
+    }
+
+    void oneControlChangedWritesOnlyWhatItOwns()
+    {
+        QFETCH(int, base);
+        QFETCH(int, control);
+        QFETCH(QString, input);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        const configuredialogtest::MadeElsewhere bases[] = {
+            {"00000000110101", "0,0,0,0", "010", 9, true},
+            {"2000X00A0031ZQ", "", "1000", 3, false},
+            {"00000000", "", "10", 0, false},
+        };
+        configuredialogtest::Opened o(bases[base]);
+        QVERIFY(o.opened);
+        QVERIFY(o.options([&](configuredialogtest::D &dialog) {
+            configuredialogtest::change(dialog, control, input);
+        }));
+        QVERIFY(o.messages.Ids().empty());
+        QByteArray expected = QByteArray::fromStdString(o.text);
+        QCOMPARE(expected.count(from), 1);
+        expected.replace(from, to);
+        QCOMPARE(QByteArray::fromStdString(o.saved()), expected);
+    }
+
+    // A program with more lines of custom text than the window shows: the
+    // note under the seven says how many more it holds and that they are
+    // kept, for the eye and for a screen reader (with each line); the
+    // window by keys alone, its keys unique, OK on its own key; a line
+    // typed into is taken and the lines past the seventh stay; in three
+    // languages.
+    void theNoteTellsOfTheLinesPastTheSeventh_data() { testenv::AddLanguageRows(); }
+    void theNoteTellsOfTheLinesPastTheSeventh()
+    {
+        QFETCH(QString, language);
+        QVERIFY(
+            CLanguagePack::Current().LoadFromFolder(TESSEL_LANGUAGES_DIR, language.toStdString()));
+        {
+            using D = configuredialogtest::D;
+            ScriptedMessageService messages;
+            CKM4100TestProgramDocument doc;
+            CStringArray lines;
+            for (int n = 1; n <= 9; ++n)
+                lines.push_back(n == 4 ? std::string() : configuredialogtest::customLine(n));
+            doc.m_arCustomText = lines;
+            doc.m_bCustomText = true;
+            CConfigureDialog dialog(doc);
+            dialog.LoadFromDocument();
+            dialog.show();
+            auto *note = dialog.control<QLabel>(D::kMoreCustomLines);
+            QVERIFY(note->isVisible());
+            const QString said = dialogtext::fromAnsi(
+                SafeFormat(LoadString(IDS_OPTIONS_MORE_CUSTOM_LINES), {Arg(2)}));
+            QCOMPARE(note->text(), said);
+            QVERIFY2(said.contains(QStringLiteral(" 2 ")), qPrintable(said));
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(note);
+            QVERIFY(spoken);
+            QCOMPARE(spoken->text(QAccessible::Name), said);
+            auto *first = dialog.control<QLineEdit>(D::kFirstCustomLine);
+            QCOMPARE(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Description),
+                     said);
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog, 30000));
+            const QStringList problems = reachcheck::NameProblems(&dialog)
+                                         + reachcheck::KeyProblems(&dialog)
+                                         + reachcheck::FitProblems(&dialog);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+            apptest::SaveScreenshot(
+                dialog, "program-options-more-lines-" + apptest::LanguageSuffix(language));
+
+            // By keys alone: the heading's key to the first line, a word at
+            // its end, OK by its key.
+            const QLabel *heading = nullptr;
+            for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+                if (label->buddy() == first)
+                    heading = label;
+            }
+            QVERIFY(heading);
+            QVERIFY(keyboarduser::AltKey(dialog, heading->text()));
+            QCOMPARE(QApplication::focusWidget(), first);
+            QVERIFY(keyboarduser::TypeIn(dialog, Qt::Key_End));
+            QVERIFY(keyboarduser::TypeTextIn(dialog, QStringLiteral(" MAX")));
+            QSignalSpy accepted(&dialog, &QDialog::accepted);
+            QVERIFY(keyboarduser::AltKey(dialog, dialog.control<QPushButton>(1)->text()));
+            QVERIFY(accepted.count() == 1 || accepted.wait(30000));
+            QVERIFY(messages.Ids().empty());
+            lines[0] += " MAX";
+            QCOMPARE(doc.m_arCustomText, lines);
+
+            // One line more says so in its own words; none more, nothing.
+            doc.m_arCustomText.resize(8);
+            dialog.LoadFromDocument();
+            QCOMPARE(note->text(), dialogtext::packText(IDS_OPTIONS_ONE_MORE_CUSTOM_LINE));
+            QVERIFY(!note->text().isEmpty());
+            doc.m_arCustomText.resize(7);
+            dialog.LoadFromDocument();
+            QVERIFY(note->isHidden());
+            QVERIFY(first->accessibleDescription().isEmpty());
         }
         testenv::LoadEnglish();
     }

@@ -176,6 +176,64 @@ TEST_F(ExternalSources, LoadedFromTheSettingsFile)
     EXPECT_EQ(profile::GetString(TheApp().m_strIniPath, "Language", "Dll", "", 100), "English");
 }
 
+// An entry the loading could not read keeps its key, and so does every
+// source behind it: a source added, changed or removed writes under its own
+// key, never over a stored source or the entry that was skipped; the
+// removal moves the entries behind it down as they stand.
+TEST_F(ExternalSources, AnUnreadEntryKeepsItsKeyAndTheSourcesBehindIt)
+{
+    folder.Write("Tessel.ini",
+                 "[External Sources]\n"
+                 "Source1=GEN,1,100,0,0,0,V,3,0,1\n"
+                 "Source2=BROKEN,1\n"
+                 "Source3=AMP,2,0,2,4,0,C,2,5,1\n"
+                 "Source4=none\n");
+    const auto doc = makeDocument();
+    EXPECT_EQ(names(*doc), (std::vector<std::string>{"None", "GEN", "AMP"}));
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{276}));
+
+    // A program's source that is not stored yet goes after the last entry.
+    EXPECT_TRUE(doc->MergeExternalSource("NEW,0,0,0,0,10,C,20", 8));
+    EXPECT_EQ(doc->m_nSelectedSource, 3);
+    EXPECT_EQ(setting("Source3"), "AMP,2,0,2,4,0,C,2,5,1");
+    EXPECT_EQ(setting("Source4"),
+              "NEW,0,0.000000,0.000000,0.000000,10.000000,C,1.000000,20.000000");
+    // A source changed is written under its own key.
+    ExternalSource amp = *doc->m_arExternalSources[2];
+    amp.m_fValueC = 6.0f;
+    EXPECT_TRUE(doc->StoreExternalSource(2, amp));
+    EXPECT_EQ(setting("Source2"), "BROKEN,1");
+    EXPECT_EQ(setting("Source3"),
+              "AMP,2,0.000000,2.000000,4.000000,0.000000,C,2.000000,6.000000,1");
+    // One added from the list's window likewise.
+    ExternalSource extra = amp;
+    extra.m_strName = "EXTRA";
+    EXPECT_TRUE(doc->StoreExternalSource(4, extra));
+    EXPECT_EQ(setting("Source4").substr(0, 4), "NEW,");
+    EXPECT_EQ(setting("Source5").substr(0, 6), "EXTRA,");
+
+    // The first removed: the entries behind it move down, the skipped one
+    // as it stands, and a later change still finds its own key.
+    EXPECT_TRUE(doc->RemoveExternalSource(1));
+    EXPECT_EQ(names(*doc), (std::vector<std::string>{"None", "AMP", "NEW", "EXTRA"}));
+    EXPECT_EQ(setting("Source1"), "BROKEN,1");
+    EXPECT_EQ(setting("Source2").substr(0, 4), "AMP,");
+    EXPECT_EQ(setting("Source4").substr(0, 6), "EXTRA,");
+    EXPECT_EQ(setting("Source5"), "none");
+    ExternalSource renamed = *doc->m_arExternalSources[2];
+    renamed.m_strName = "NEWER";
+    EXPECT_TRUE(doc->StoreExternalSource(2, renamed));
+    EXPECT_EQ(setting("Source3").substr(0, 6), "NEWER,");
+    EXPECT_FALSE(doc->RemoveExternalSource(0));
+    EXPECT_FALSE(doc->RemoveExternalSource(4));
+
+    // Loaded again, the file holds the same sources.
+    messages.Clear();
+    doc->LoadExternalSources();
+    EXPECT_EQ(names(*doc), (std::vector<std::string>{"None", "AMP", "NEWER", "EXTRA"}));
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{276}));
+}
+
 // Loading again reads the document's settings file as it is now, in place
 // of what the document held.
 TEST_F(ExternalSources, LoadedAgainFromTheDocumentsSettingsPath)

@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -201,6 +202,7 @@ constexpr ControlSpec kTemplate[] = {
     {.id = 1535, .kind = K::Edit, .group = kCustomGroup, .row = 6, .column = 0},
     {.id = 1536, .kind = K::Edit, .group = kCustomGroup, .row = 7, .column = 0},
     {.id = 1537, .kind = K::Edit, .group = kCustomGroup, .row = 8, .column = 0},
+    {.id = D::kMoreCustomLines, .kind = K::Label, .group = kCustomGroup, .row = 9, .column = 0},
     {.id = 1, .kind = K::Button, .textId = IDS_BUTTON_OK, .row = 6, .column = 1},
     {.id = 2, .kind = K::Button, .textId = IDS_BUTTON_CANCEL, .row = 6, .column = 2},
 };
@@ -210,6 +212,24 @@ char optionAt(const std::string &options, size_t i)
 {
     return i < options.size() ? options[i] : '0';
 }
+
+// The controls whose own position or line OK writes only when the user
+// changed them (the texts of the program are kept as they opened too).
+constexpr int kKeptUnlessChanged[] = {D::kPosition0Check,
+                                      D::kPosition1Check,
+                                      D::kPosition2Check,
+                                      D::kPosition3Check,
+                                      D::kStopOnFailureRadio,
+                                      D::kPosition5Check,
+                                      D::kPosition6Check,
+                                      D::kPosition7Check,
+                                      D::kCountOn,
+                                      D::kCount,
+                                      D::kNumberOn,
+                                      D::kNumber,
+                                      D::kPosition11Check,
+                                      D::kFormatRadio,
+                                      D::kCustomTextOn};
 
 // A whole decimal integer, or nothing.
 bool parseInt(const QString &text, long &value)
@@ -365,6 +385,7 @@ void CConfigureDialog::LoadFromDocument()
              kCustomLineLength,
              n < m_doc.m_arCustomText.size() ? m_doc.m_arCustomText[n] : std::string());
     }
+    showMoreCustomLines();
 
     fillSources();
 
@@ -377,8 +398,29 @@ void CConfigureDialog::LoadFromDocument()
         numberOn ? QString::fromStdString(clocale::format("%g", double(number))) : QString());
     control<QCheckBox>(kCountOn)->setChecked(countOn != 0);
     control<QLineEdit>(kCount)->setText(countOn ? QString::number(count) : QString());
-    control<QLineEdit>(kAudit)->setText(dialogtext::fromAnsi(m_doc.m_strAudit));
+    show(kAudit, 3, m_doc.m_strAudit);
     enableNumberEdits();
+    for (const int id : configuredialog::kKeptUnlessChanged)
+        m_opened[id] = {{}, state(id)};
+}
+
+void CConfigureDialog::showMoreCustomLines()
+{
+    const size_t lines = m_doc.m_arCustomText.size();
+    const size_t more = lines > size_t(kCustomLines) ? lines - size_t(kCustomLines) : 0;
+    auto *note = control<QLabel>(kMoreCustomLines);
+    const QString said
+        = more == 0   ? QString()
+          : more == 1 ? text(IDS_OPTIONS_ONE_MORE_CUSTOM_LINE)
+                      : dialogtext::fromAnsi(
+                          SafeFormat(LoadString(IDS_OPTIONS_MORE_CUSTOM_LINES), {Arg(int(more))}));
+    note->setTextFormat(Qt::PlainText);
+    note->setText(said);
+    note->setVisible(more > 0);
+    // A screen reader reads it with each line, where the user stands when
+    // the lines are edited.
+    for (int i = 0; i < kCustomLines; ++i)
+        control<QLineEdit>(kFirstCustomLine + i)->setAccessibleDescription(said);
 }
 
 void CConfigureDialog::fillSources()
@@ -410,6 +452,27 @@ void CConfigureDialog::onEditSources()
     m_doc.m_nSelectedSource = sources.IndexAfterDeletions(saved);
 }
 
+QString CConfigureDialog::state(int id) const
+{
+    if (findRadioGroup(id))
+        return QString::number(radioValue(id));
+    QWidget *widget = controlWidget(id);
+    if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+        return edit->text();
+    if (const auto *box = qobject_cast<const QCheckBox *>(widget))
+        return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+        return QString::number(combo->currentIndex());
+    return {};
+}
+
+bool CConfigureDialog::changed(int id) const
+{
+    // Before the window was loaded everything counts as the user's.
+    const auto opened = m_opened.find(id);
+    return opened == m_opened.end() || state(id) != opened->second.shown;
+}
+
 CConfigureDialog::Edited CConfigureDialog::edited(int id) const
 {
     const QString now = control<QLineEdit>(id)->text();
@@ -439,10 +502,12 @@ void CConfigureDialog::OnOK()
         control<QLineEdit>(kFixture)->setFocus();
         return;
     }
-    std::vector<std::string> custom;
+    // The window shows the first seven lines: those past them, and the
+    // lines a program shorter than seven lacks, stay as the program holds
+    // them, unless the user typed into a line it lacks.
+    CStringArray custom = m_doc.m_arCustomText;
     for (int i = 0; i < kCustomLines; ++i) {
         const Edited line = edited(kFirstCustomLine + i);
-        custom.push_back(line.text);
         // Which line, and what the lines take: the window shows seven alike.
         if (line.refused) {
             ShowMessage(IDS_CUSTOM_TEXT_CHAR_NOT_ALLOWED,
@@ -454,13 +519,25 @@ void CConfigureDialog::OnOK()
             control<QLineEdit>(kFirstCustomLine + i)->setFocus();
             return;
         }
+        const size_t n = size_t(i);
+        if (n < custom.size()) {
+            custom[n] = line.text;
+        } else if (changed(kFirstCustomLine + i)) {
+            custom.resize(n + 1);
+            custom[n] = line.text;
+        }
     }
+    // The second header line is written anew only when one of its controls
+    // was changed; a value is checked when the user ticked or typed it.
     const bool countOn = control<QCheckBox>(kCountOn)->isChecked();
     const bool numberOn = control<QCheckBox>(kNumberOn)->isChecked();
+    const bool countChanged = changed(kCountOn) || changed(kCount);
+    const bool numberChanged = changed(kNumberOn) || changed(kNumber);
     long count = 0;
     const bool countRead = configuredialog::parseInt(control<QLineEdit>(kCount)->text(), count);
     using Doc = CKM4100TestProgramDocument;
-    if (countOn && (!countRead || count < Doc::kCountLow || count > Doc::kCountHigh)) {
+    if (countOn && countChanged
+        && (!countRead || count < Doc::kCountLow || count > Doc::kCountHigh)) {
         ShowMessage(IDS_HEADER_COUNT_RANGE,
                     MsgIcon::Warning,
                     MsgButtons::Ok,
@@ -471,7 +548,8 @@ void CConfigureDialog::OnOK()
     double number = 0.0;
     const bool numberRead
         = configuredialog::parseNumber(control<QLineEdit>(kNumber)->text(), number);
-    if (numberOn && (!numberRead || number < Doc::kNumberLow || number > Doc::kNumberHigh)) {
+    if (numberOn && numberChanged
+        && (!numberRead || number < Doc::kNumberLow || number > Doc::kNumberHigh)) {
         ShowMessage(IDS_HEADER_NUMBER_RANGE,
                     MsgIcon::Warning,
                     MsgButtons::Ok,
@@ -479,9 +557,11 @@ void CConfigureDialog::OnOK()
         control<QLineEdit>(kNumber)->setFocus();
         return;
     }
+    const bool auditChanged = changed(kAudit);
     long audit = 0;
-    if (!configuredialog::parseInt(control<QLineEdit>(kAudit)->text(), audit)
-        || audit < Doc::kAuditLow || audit > Doc::kAuditHigh) {
+    if (auditChanged
+        && (!configuredialog::parseInt(control<QLineEdit>(kAudit)->text(), audit)
+            || audit < Doc::kAuditLow || audit > Doc::kAuditHigh)) {
         ShowMessage(IDS_AUDIT_RANGE,
                     MsgIcon::Warning,
                     MsgButtons::Ok,
@@ -492,29 +572,50 @@ void CConfigureDialog::OnOK()
 
     m_doc.m_strFixture = fixture.text;
     m_doc.m_arCustomText = custom;
-    std::string options = CKM4100TestProgramDocument::kDefaultHeaderOptions;
+    // Each control writes its own position, and only when the user changed
+    // it: the positions the window has no control for, and a character
+    // that none of a control's values stands for, stay as the program
+    // holds them.
+    std::string options = m_doc.m_strHeaderOptions;
+    const auto put = [&options](size_t i, char c) {
+        // A string from a file may end before the position: what it lacks
+        // up to there is a new program's.
+        const std::string_view fresh = Doc::kDefaultHeaderOptions;
+        while (options.size() <= i)
+            options += options.size() < fresh.size() ? fresh[options.size()] : '0';
+        options[i] = c;
+    };
     for (size_t i = 0; i < kPositionChecks.size(); ++i) {
-        if (kPositionChecks[i])
-            options[i] = control<QCheckBox>(kPositionChecks[i])->isChecked() ? '1' : '0';
+        if (kPositionChecks[i] && changed(kPositionChecks[i]))
+            put(i, control<QCheckBox>(kPositionChecks[i])->isChecked() ? '1' : '0');
     }
-    const int stop = radioValue(kStopOnFailureRadio);
-    options[4] = stop > 0 ? char(stop) : '0';
-    m_doc.m_bCustomText = control<QCheckBox>(kCustomTextOn)->isChecked();
-    m_doc.m_strAudit = std::to_string(audit);
-    if (!countOn && !numberOn) {
-        m_doc.m_strHeader2 = CKM4100TestProgramDocument::kDefaultHeader2;
-        options[8] = '0';
-    } else {
-        m_doc.m_strHeader2 = clocale::format("%c,%d,%c,%f",
-                                             countOn ? '1' : '0',
-                                             countRead ? int(count) : 0,
-                                             numberOn ? '1' : '0',
-                                             numberRead ? number : 0.0);
-        options[8] = '1';
+    if (changed(kStopOnFailureRadio)) {
+        const int stop = radioValue(kStopOnFailureRadio);
+        put(4, stop > 0 ? char(stop) : '0');
     }
-    options[11] = control<QCheckBox>(kPosition11Check)->isChecked() ? '1' : '0';
-    const int format = radioValue(kFormatRadio);
-    options[13] = format > 0 ? char(format) : '0';
+    if (changed(kCustomTextOn))
+        m_doc.m_bCustomText = control<QCheckBox>(kCustomTextOn)->isChecked();
+    if (auditChanged)
+        m_doc.m_strAudit = std::to_string(audit);
+    if (countChanged || numberChanged) {
+        if (!countOn && !numberOn) {
+            m_doc.m_strHeader2 = Doc::kDefaultHeader2;
+            put(8, '0');
+        } else {
+            m_doc.m_strHeader2 = clocale::format("%c,%d,%c,%f",
+                                                 countOn ? '1' : '0',
+                                                 countRead ? int(count) : 0,
+                                                 numberOn ? '1' : '0',
+                                                 numberRead ? number : 0.0);
+            put(8, '1');
+        }
+    }
+    if (changed(kPosition11Check))
+        put(11, control<QCheckBox>(kPosition11Check)->isChecked() ? '1' : '0');
+    if (changed(kFormatRadio)) {
+        const int format = radioValue(kFormatRadio);
+        put(13, format > 0 ? char(format) : '0');
+    }
     m_doc.m_strHeaderOptions = options;
     m_doc.m_nSelectedSource = std::max(0, control<QComboBox>(kSource)->currentIndex());
     accept();

@@ -11,7 +11,10 @@
 
 // The program options (template 113): fixture line, header options, second
 // header line, audit value, custom text and the program's external source.
-// The document changes only on an OK whose checks all pass.
+// The document changes only on an OK whose checks all pass, and then only
+// in what the user changed: what the window has no control for, and what a
+// control left alone shows of a program made elsewhere, stay as the
+// program holds them.
 class CConfigureDialog : public CTemplateDialog
 {
     Q_OBJECT
@@ -54,6 +57,9 @@ public:
                                                            kPosition6Check,
                                                            kPosition7Check};
     static constexpr int kPosition11Check = 1068;
+    // Under the lines of custom text: how many more lines the program holds
+    // than the window shows, kept as they are; hidden when it holds none.
+    static constexpr int kMoreCustomLines = 1109;
 
     static constexpr int kFixtureLength = CKM4100TestProgramDocument::kFixtureLength;
     static constexpr int kCustomLineLength = CKM4100TestProgramDocument::kCustomLineLength;
@@ -78,13 +84,21 @@ private:
         char refused = 0;
     };
     Edited edited(int id) const;
+    // What control `id` shows now: an entry's text, a check box's tick, a
+    // radio run's value, the source's line.
+    QString state(int id) const;
+    // Whether the user changed control `id` from what it showed when the
+    // window opened.
+    bool changed(int id) const;
+    void showMoreCustomLines();
     void fillSources();
     void onEditSources();
     void enableNumberEdits();
 
     CKM4100TestProgramDocument &m_doc;
-    // The fixture line and the custom text lines as the program held them
-    // when the window opened, and as the window showed them, by edit.
+    // What each control showed when the window opened, by id; for the
+    // texts of the program (the fixture line, the lines of custom text, the
+    // audit value) also the text as the program held it.
     struct Opened
     {
         std::string text;

@@ -5,7 +5,6 @@
 #include "DialogText.h"
 #include "FileIO.h"
 #include "HelpContext.h"
-#include "IniFile.h"
 #include "KM4100TestProgramDocument.h"
 #include "KeywordTable.h"
 #include "LanguagePack.h"
@@ -90,16 +89,6 @@ constexpr int kDetailControls[] = {D::kType,
                                    D::kEnabled,
                                    D::kTypeLabel,
                                    D::kDriveComboLabel};
-
-constexpr const char *kSourcesSection = "External Sources";
-constexpr const char *kEndOfList = "none";
-// What the settings file holds per key at most, as a fixed buffer would take it.
-constexpr size_t kSettingsValueSize = 200;
-
-std::string sourceKey(int n)
-{
-    return "Source" + std::to_string(n);
-}
 
 QString numberText(float value)
 {
@@ -552,7 +541,8 @@ void CExternalSources::onDelete()
     if (AskMessage(IDS_SOURCE_ASK_DELETE, MsgIcon::Question, MsgButtons::YesNo, IDNO) != IDYES)
         return;
 
-    m_doc.m_arExternalSources.erase(m_doc.m_arExternalSources.begin() + selected);
+    // The settings keys behind the removed one close up with it.
+    m_doc.RemoveExternalSource(selected);
     auto *list = control<QListWidget>(kSourceList);
     m_bLoading = true;
     delete list->takeItem(selected);
@@ -564,25 +554,6 @@ void CExternalSources::onDelete()
         programSource = 0;
     else if (programSource > selected)
         --programSource;
-
-    // Close up the settings keys behind the removed one.
-    const std::string &ini = m_doc.SettingsPath();
-    const int lines = list->count();
-    int b = selected;
-    for (; b < lines; ++b) {
-        const std::string next = profile::GetString(ini,
-                                                    externalsources::kSourcesSection,
-                                                    externalsources::sourceKey(b + 1),
-                                                    externalsources::kEndOfList,
-                                                    externalsources::kSettingsValueSize);
-        if (next != externalsources::kEndOfList)
-            profile::WriteString(
-                ini, externalsources::kSourcesSection, externalsources::sourceKey(b), next);
-    }
-    profile::WriteString(ini,
-                         externalsources::kSourcesSection,
-                         externalsources::sourceKey(b),
-                         externalsources::kEndOfList);
 
     select(selected - 1);
     loadSource(selected - 1);
