@@ -780,9 +780,12 @@ INSTANTIATE_TEST_SUITE_P(
             "PlainWithAByteInserted", "SECRET", {answeredAs("S_RQ_PW_E,SEC\xD2RET")}, 2, false, ""},
         LettersCase{
             "PlainWithATopBitFlipped", "SECRET", {Fault{Fault::Flipped, 12, 0, 1}}, 2, false, ""},
-        // A tab is noise's as much as a letter's: asked again.
+        // A tab is noise's as much as a letter's: asked again (one in the
+        // middle parts the password in two, which no password is).
         LettersCase{
-            "PlainWithATabInserted", "SECRET", {answeredAs("S_RQ_PW_E,SEC\tRET")}, 2, false, ""},
+            "PlainWithATabAtTheEnd", "SECRET", {answeredAs("S_RQ_PW_E,SECRET\t")}, 2, false, ""},
+        LettersCase{
+            "PlainWithATabInTheMiddle", "SECRET", {answeredAs("S_RQ_PW_E,SEC\tRET")}, 1, false, ""},
         // No password holds these: damage at once.
         LettersCase{"ControlCharacterInserted",
                     kLetters,
