@@ -630,6 +630,18 @@ QString keyOf(const QString &text)
     return reach::AccessKey(text).toUpper();
 }
 
+// The question whether to compensate first, when it comes: Compensate.
+void compensateWhenAsked()
+{
+    apptest::WhenModal([](QDialog &question) {
+        if (auto *yes = question.findChild<QPushButton *>(
+                CTemplateDialog::objectNameFor(CCompensateDialog::kCompensate)))
+            yes->click();
+        else
+            question.reject();
+    });
+}
+
 } // namespace helpkeytest
 
 class HelpKeyTest : public QObject
@@ -1258,16 +1270,6 @@ private slots:
         TheApp().m_bMeasureCompensation = true;
         helpkeytest::RealMessageBoxes boxes;
         QStringList told;
-        // The question whether to compensate first: Compensate.
-        const auto compensate = [] {
-            apptest::WhenModal([](QDialog &question) {
-                if (auto *yes = question.findChild<QPushButton *>(
-                        CTemplateDialog::objectNameFor(CCompensateDialog::kCompensate)))
-                    yes->click();
-                else
-                    question.reject();
-            });
-        };
         // The next box: F1 in it opens `page` at `section` (none: no F1),
         // then `answer` closes it.
         const auto box
@@ -1289,7 +1291,7 @@ private slots:
               };
         using B = QMessageBox;
         const std::string_view compensation = CHelpPages::kCompensation;
-        compensate();
+        helpkeytest::compensateWhenAsked();
         box(compensation, "asks", B::Yes);
         box(compensation, "asks", B::Cancel);
         box(compensation, "asks", B::Yes);
@@ -1309,7 +1311,7 @@ private slots:
 
         told.clear();
         sim.SetCompensation("PASS", "PASS");
-        compensate();
+        helpkeytest::compensateWhenAsked();
         box(compensation, nullptr, B::Yes);
         box(compensation, nullptr, B::No);
         box(compensation, "asks", B::Ok);
@@ -1344,13 +1346,7 @@ private slots:
         TheApp().m_bMeasureCompensation = true;
         helpkeytest::RealMessageBoxes boxes;
         QStringList told;
-        apptest::WhenModal([](QDialog &question) {
-            if (auto *yes = question.findChild<QPushButton *>(
-                    CTemplateDialog::objectNameFor(CCompensateDialog::kCompensate)))
-                yes->click();
-            else
-                question.reject();
-        });
+        helpkeytest::compensateWhenAsked();
         apptest::WhenModal([&told](QDialog &shown) {
             if (auto *message = qobject_cast<QMessageBox *>(&shown)) {
                 told << apptest::BoxText(*message);

@@ -541,6 +541,37 @@ Point serverFetchHeld(const char *name, int skip, void (*holds)(App &))
         fetchedProgram);
 }
 
+// The self-test report held at the reply to `request` (after `skip` such
+// replies), the instrument keeping `customer` as its customer's name; the
+// report it writes holds `reported`.
+Point selfTestHeld(const char *name,
+                   const char *request,
+                   int skip,
+                   const std::string &customer,
+                   const std::string &reported)
+{
+    return held(
+        name,
+        request,
+        skip,
+        [customer](App &a) {
+            a.sim.Script("E_CUSTOMER_A", {"A_CUSTOMER_E, " + customer});
+            a.sim.Script("$TST", {"Relay check ... PASS", "$TXT All tests PASS"});
+            a.report = a.box.Folder() + "/SelfTest.txt";
+            apptest::WhenModal([&a](QDialog &dialog) {
+                auto *chooser = qobject_cast<QFileDialog *>(&dialog);
+                QVERIFY(chooser);
+                chooser->selectFile(QString::fromStdString(a.report));
+                static_cast<QDialog *>(chooser)->accept();
+            });
+        },
+        command(ID_SELF_TEST_RESULTS),
+        {IDS_SELF_TEST_STARTING, IDS_SELF_TEST_PASSED},
+        [reported](App &a) {
+            return apptest::readFile(a.report).find(reported) != std::string::npos;
+        });
+}
+
 const std::vector<Point> &points()
 {
     const auto send = command(ID_DOWNLOAD_CHECKED);
@@ -789,51 +820,15 @@ const std::vector<Point> &points()
             }),
         // The self-test: the instrument's report, awaited as a firmware
         // conversation awaits it; and the firmware download's identity.
-        held(
-            "self-test report",
-            "$TST",
-            0,
-            [](App &a) {
-                a.sim.Script("E_CUSTOMER_A", {"A_CUSTOMER_E, Acme Windings"});
-                a.sim.Script("$TST", {"Relay check ... PASS", "$TXT All tests PASS"});
-                a.report = a.box.Folder() + "/SelfTest.txt";
-                apptest::WhenModal([&a](QDialog &dialog) {
-                    auto *chooser = qobject_cast<QFileDialog *>(&dialog);
-                    QVERIFY(chooser);
-                    chooser->selectFile(QString::fromStdString(a.report));
-                    static_cast<QDialog *>(chooser)->accept();
-                });
-            },
-            command(ID_SELF_TEST_RESULTS),
-            {IDS_SELF_TEST_STARTING, IDS_SELF_TEST_PASSED},
-            [](App &a) {
-                return apptest::readFile(a.report).find("$TXT Self-Test PASS") != std::string::npos;
-            }),
+        selfTestHeld("self-test report", "$TST", 0, "Acme Windings", "$TXT Self-Test PASS"),
         // A customer name of letters is read twice, in the one progress
         // window: the request made in the second reading is held as in
         // the first, and the name taken.
-        held(
-            "self-test customer name second reading",
-            "E_CUSTOMER_A",
-            1,
-            [](App &a) {
-                a.sim.Script("E_CUSTOMER_A", {"A_CUSTOMER_E, \xC9TUDES \xC9LECTRIQUES"});
-                a.sim.Script("$TST", {"Relay check ... PASS", "$TXT All tests PASS"});
-                a.report = a.box.Folder() + "/SelfTest.txt";
-                apptest::WhenModal([&a](QDialog &dialog) {
-                    auto *chooser = qobject_cast<QFileDialog *>(&dialog);
-                    QVERIFY(chooser);
-                    chooser->selectFile(QString::fromStdString(a.report));
-                    static_cast<QDialog *>(chooser)->accept();
-                });
-            },
-            command(ID_SELF_TEST_RESULTS),
-            {IDS_SELF_TEST_STARTING, IDS_SELF_TEST_PASSED},
-            [](App &a) {
-                return apptest::readFile(a.report).find(
-                           "Customer Name: \xC9TUDES \xC9LECTRIQUES\r\n")
-                       != std::string::npos;
-            }),
+        selfTestHeld("self-test customer name second reading",
+                     "E_CUSTOMER_A",
+                     1,
+                     "\xC9TUDES \xC9LECTRIQUES",
+                     "Customer Name: \xC9TUDES \xC9LECTRIQUES\r\n"),
         held(
             "firmware download identity",
             "$IDN",
