@@ -129,7 +129,8 @@ std::string spoilt(const std::string &line, uint32_t pick)
 
 // The program `held` fetched with noise that `pick` places on its reply's
 // lines, in one reply or two, as the link reads and judges the replies:
-// the program held, or damaged.
+// what a fetch without noise takes of it, or damaged. (A line beginning
+// with a blank loses it to the frame, noise or none.)
 void noiseNeverPasses(const CStringArray &held, uint32_t pick)
 {
     if (held.size() < 2)
@@ -167,10 +168,14 @@ void noiseNeverPasses(const CStringArray &held, uint32_t pick)
         replies = {first, second, clean};
         break;
     }
+    CStringArray taken;
+    if (fedreplies::Fetch({clean}, "A_PROG_E", CProgramBytes::HoldsOnlyItsBytes, taken)
+        != TesselLink::FetchOutcome::Fetched)
+        return;
     CStringArray lines;
     const TesselLink::FetchOutcome outcome
         = fedreplies::Fetch(replies, "A_PROG_E", CProgramBytes::HoldsOnlyItsBytes, lines);
-    if (outcome == TesselLink::FetchOutcome::Fetched ? lines != held
+    if (outcome == TesselLink::FetchOutcome::Fetched ? lines != taken
                                                      : outcome != TesselLink::FetchOutcome::Damaged)
         __builtin_trap();
 }
