@@ -85,14 +85,14 @@ test)
     # alike; the benchmarks' build compiles at -O2, so what optimisation
     # alone warns of is caught there, under CI's -Werror.
     . tools/ci-tests.sh
-    build_ci_tests build/test -DTESSEL_WERROR=OFF "${@:2}"
-    use_ci_test_environment
 
-    # Beside the tests, at the lowest priority, so that they take only the
-    # processor time the tests leave (the window tests wait on their windows,
-    # the link tests on the simulator): the benchmarks' build and the fuzz
-    # targets' build. Each in a process group of its own, so that it stops
-    # whole when the script ends early (a failing test ends it at once).
+    # Beside the tests' build and the tests, at the lowest priority, so that
+    # they take only the processor time the tests leave (the build's first
+    # and last steps, which keep few cores busy; the window tests wait on
+    # their windows, the link tests on the simulator): the benchmarks' build
+    # and the fuzz targets' build. Each in a process group of its own, so
+    # that it stops whole when the script ends early (a failing build or
+    # test ends it at once).
     build_benchmarks() {
         echo "Building the benchmarks optimised (build/bench)..."
         # Optimised as ./build.sh run builds; debug information changes no
@@ -163,11 +163,26 @@ test)
         echo "The build of the $1 failed (output: $2)" >&2
         exit 1
     }
-    echo "Running the tests; beside them the benchmarks and the fuzz targets build (build/bench.log, build/fuzz.log), the batched sources that lean on their batch compile alone (build/compile-alone.log) and a short soak of the link and the application runs..."
+    echo "Building the tests; beside them the benchmarks and the fuzz targets build (build/bench.log, build/fuzz.log)..."
+    mkdir -p build
     rm -f build/fuzz/faults
+    # In the tests' environment, as when they started once the tests were
+    # built; the tests' build keeps its own.
     set -m
-    build_benchmarks "${@:2}" >build/bench.log 2>&1 &
+    (use_ci_test_environment && build_benchmarks "${@:2}") >build/bench.log 2>&1 &
     besides=("$!")
+    if [ "$fuzz" = 1 ]; then
+        (use_ci_test_environment && build_fuzz_targets) >build/fuzz.log 2>&1 &
+        fuzz_build=$!
+        besides+=("$fuzz_build")
+    fi
+    set +m
+    trap 'stop_beside "${besides[@]}"' EXIT
+    build_ci_tests build/test -DTESSEL_WERROR=OFF "${@:2}"
+    use_ci_test_environment
+
+    echo "Running the tests; beside them the benchmarks and the fuzz targets go on building, the batched sources that lean on their batch compile alone (build/compile-alone.log) and a short soak of the link and the application runs..."
+    set -m
     # The sources the test build compiled in a batch, or with precompiled
     # headers, that use a name only their batch declares, compiled alone and
     # syntax only, at the lowest priority as the benchmarks build: a file
@@ -176,11 +191,6 @@ test)
     nice -n 19 python3 tools/compile-alone.py build/test --jobs "$jobs" >build/compile-alone.log 2>&1 &
     alone=$!
     besides+=("$alone")
-    if [ "$fuzz" = 1 ]; then
-        build_fuzz_targets >build/fuzz.log 2>&1 &
-        fuzz_build=$!
-        besides+=("$fuzz_build")
-    fi
     # The soak times nothing: it runs from the sanitized build, beside the
     # tests and at their priority, so that a fault that only many rounds
     # bring (a use after free, a leak, a stale window) is caught where it
